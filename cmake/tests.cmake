@@ -1,0 +1,22 @@
+enable_testing()
+include(GoogleTest)
+
+gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    foreach(device keyboard pad touch)
+        add_test(NAME play.${name}.${device}
+                 COMMAND mirelo-play ${script} --device ${device} --shots ${CMAKE_BINARY_DIR}/shots/${device})
+        set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST 10)
+    endforeach()
+endforeach()
+
+# Tests of the programs from outside; each is handed the folder that holds them.
+file(GLOB scripts CONFIGURE_DEPENDS tests/programs/*.sh)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME programs.${name} COMMAND bash ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_tests_properties(programs.${name} PROPERTIES TIMEOUT 900 COST 10)
+endforeach()

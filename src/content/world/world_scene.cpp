@@ -1,0 +1,42 @@
+#include "content/world/world_scene.h"
+
+#include "game/shell/scene_names.h"
+
+namespace mirelo {
+namespace {
+
+SceneStep Step(void (*add)(World&)) {
+    return [add](Scene& scene) {
+        World world{scene, scene.Require<MireloGlobal>()};
+        add(world);
+    };
+}
+
+void AddHub(Scene& scene) {
+    scene.Add("Mirelo Global").Add<MireloGlobal>();
+}
+
+}  // namespace
+
+void DefineWorldScene(Scenes& scenes) {
+    std::vector<SceneStep> steps{AddHub};
+    [[maybe_unused]] const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
+
+    // The place
+
+    // The camera, sky and clock
+
+    // Sound and talk
+
+    // The player
+
+    // Things, animals and people
+
+    // Screens
+
+    // Navigation, which needs every collider
+
+    scenes.Define(kWorldScene, std::move(steps));
+}
+
+}  // namespace mirelo

@@ -1,0 +1,31 @@
+#include "engine/core/log.h"
+
+#include <mutex>
+#include <utility>
+
+namespace mirelo {
+namespace {
+
+std::recursive_mutex logMutex;
+LogSink::Writer currentWriter;
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view line) {
+    const std::lock_guard lock(logMutex);
+    if (currentWriter) return currentWriter(level, line);
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    fmt::print(stderr, "{}{}\n", prefix, line);
+}
+
+LogSink::LogSink(Writer writer) {
+    const std::lock_guard lock(logMutex);
+    previous = std::exchange(currentWriter, std::move(writer));
+}
+
+LogSink::~LogSink() {
+    const std::lock_guard lock(logMutex);
+    currentWriter = std::move(previous);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/math/math.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+
+enum class Device { Keyboard, Pad, Touch };  // the mouse counts as the keyboard
+enum class PadBrand { Xbox, PlayStation, Switch };
+
+/// Ties a physical control to a named action. Controls are named "key:" + the key's name ("key:Space", "key:W",
+/// "key:Left Shift"); "mouse:" + left, right, middle, x, y or wheel; "pad:" + a, b, x, y (by place, as on an Xbox pad),
+/// back, start, leftstick, rightstick, leftshoulder, rightshoulder, lefttrigger, righttrigger, dpup, dpdown, dpleft,
+/// dpright, leftx, lefty, rightx or righty. Up and right are positive.
+struct Binding {
+    std::string action;
+    std::string control;
+    float scale = 1;  // negative for the other end of an axis
+    /// The map it belongs to; empty for the one that is always on.
+    std::string category;
+
+    bool operator==(const Binding&) const = default;
+};
+
+Device DeviceOf(std::string_view control);
+
+/// The mouse, or one finger. Positions are pixels from the bottom left.
+struct Pointer {
+    static constexpr int kMouse = -1;
+
+    int id = kMouse;
+    Vec2 position;
+    Vec2 delta;
+    bool pressed = false;  // this frame
+    bool held = false;
+    bool released = false;  // this frame
+};
+
+/// Turns keys, pads and on-screen controls into named actions. What it reports stands still for a whole frame.
+class Input : public Service {
+public:
+    Input();
+
+    // Actions. An axis also acts as two buttons, its positive and its negative end.
+
+    bool Pressed(std::string_view action) const;
+    bool Held(std::string_view action) const;
+    bool Released(std::string_view action) const;
+    /// The first press, and then again and again while it is held.
+    bool Repeating(std::string_view action) const;
+    bool NegativePressed(std::string_view action) const;
+    bool NegativeHeld(std::string_view action) const;
+    bool NegativeRepeating(std::string_view action) const;
+    /// -1..1 from a stick or keys; this frame's movement from a mouse, wheel, drag or pinch.
+    float Axis(std::string_view action) const;
+    /// False when this frame's value is a movement.
+    bool IsAbsolute(std::string_view action) const;
+    /// Any key, button or finger went down this frame.
+    bool AnyPressed() const { return anyPressed; }
+
+    // Bindings
+
+    void SetDefaultBindings(std::vector<Binding> defaults);
+    void RestoreDefaultBindings() { SetBindings(defaultBindings); }
+    const std::vector<Binding>& Bindings() const { return bindings; }
+    void SetBindings(std::vector<Binding> chosen);
+    /// The bindings of an action on one device as they act now, layout included; the main one first.
+    std::vector<Binding> BindingsOf(std::string_view action, Device device) const;
+    /// Categories start switched off.
+    void SetCategoryEnabled(std::string_view category, bool on);
+    bool CategoryEnabled(std::string_view category) const;
+    /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
+    void SetLayout(std::string_view layout);
+    /// Hands the next key or button pressed to `receive` instead of to the actions. Null stops waiting.
+    void CaptureNextControl(std::function<void(std::string control)> receive);
+    bool Capturing() const { return capture != nullptr; }
+
+    // Devices
+
+    Device LastDevice() const { return lastDevice; }
+    PadBrand LastPadBrand() const { return padBrand; }
+    int PadCount() const { return padCount; }
+    /// Motor 0 is the heavy one, 1 the light; the level is 0..1. Without a time it runs until it is set again.
+    void SetRumble(int motor, float level, float realSeconds = kInfinity);
+    void StopRumble();
+    float Rumble(int motor) const;
+    /// Hides and holds the cursor. Mouse movement feeds actions only while it is locked or the right button is held.
+    void SetCursorLocked(bool locked) { cursorLocked = locked; }
+    bool CursorLocked() const { return cursorLocked; }
+
+    // For the interface
+
+    /// The mouse first, then the fingers.
+    const std::vector<Pointer>& Pointers() const { return pointers; }
+    float Wheel() const { return ControlValue("mouse:wheel"); }
+    /// While set, mouse buttons that go down and the wheel feed no action.
+    void SetMouseOverInterface(bool over) { mouseOverInterface = over; }
+    /// While set, only Escape, Return and the arrow keys feed actions.
+    void SetTyping(bool on) { typing = on; }
+    bool Typing() const { return typing; }
+    /// This frame's typed characters, as UTF-8.
+    const std::string& TypedText() const { return typedText; }
+    /// One physical control, whatever it is bound to.
+    float ControlValue(std::string_view control) const;
+    bool ControlPressed(std::string_view control) const;
+    bool ControlRepeating(std::string_view control) const;
+
+    // On-screen controls (and tests) feed actions directly, from the next frame on.
+
+    /// Holds an action at a value until it is set back to 0. The shortest tap still lasts a frame.
+    void SetActionValue(std::string_view action, float value);
+    /// One frame's movement on a relative axis.
+    void AddActionDelta(std::string_view action, float delta);
+
+    // The window feeds these, from the next frame on.
+
+    void FeedControl(std::string_view control, float value);
+    void FeedDelta(std::string_view control, float delta);
+    void FeedPointer(int id, Vec2 position, bool down);
+    void FeedText(std::string_view text);
+    void FeedPads(int count, PadBrand brand);
+    /// Lets go of everything on a device, for a lost focus or an unplugged pad.
+    void FeedReleaseAll(Device device);
+
+    /// The last device changed, or a pad was plugged in or out.
+    Event<> OnDeviceChanged;
+
+private:
+    /// A value that changes between frames, and is read once a frame so that no tap is lost.
+    struct Source {
+        void Feed(float next);
+        void Advance();
+
+        std::vector<float> pending;
+        float pendingDelta = 0;
+        float value = 0;
+        float delta = 0;
+        bool swallowed = false;  // feeds no action until it is let go
+    };
+
+    struct Button {
+        void Advance(bool down);
+        bool Pressed() const { return heldFrames == 1; }
+        bool Repeating() const;
+
+        int heldFrames = 0;
+        bool released = false;
+    };
+
+    struct Control : Source {
+        Button button;
+    };
+
+    struct Action {
+        Source direct;
+        float absolute = 0;
+        float relative = 0;
+        Button positive;
+        Button negative;
+    };
+
+    struct PointerChange {
+        int id;
+        Vec2 position;
+        bool down;
+    };
+
+    void Advance();
+    void AdvanceControls();
+    void NoticePress(const std::string& name, Control& control);
+    void AdvancePointers();
+    void AdvanceActions();
+    bool Feeds(const Binding& binding, const Control& control) const;
+    std::string_view ControlOf(const Binding& binding) const;
+    void NoticeDevice(Device device);
+    const Action& Find(std::string_view action) const;
+
+    std::vector<Binding> defaultBindings;
+    std::vector<Binding> bindings;
+    std::set<std::string, std::less<>> enabledCategories;
+    std::map<std::string, Control, std::less<>> controls;
+    std::map<std::string, Action, std::less<>> actions;
+    std::vector<Pointer> pointers;
+    std::vector<PointerChange> pointerChanges;
+    std::function<void(std::string)> capture;
+    std::string typedText;
+    std::string pendingText;
+    Device lastDevice = Device::Keyboard;
+    PadBrand padBrand = PadBrand::Xbox;
+    int padCount = 0;
+    float rumbleLevels[2] = {};
+    float rumbleEnds[2] = {};
+    bool deviceChanged = false;
+    bool anyPressed = false;
+    bool swapConfirm = false;
+    bool cursorLocked = false;
+    bool mouseOverInterface = false;
+    bool typing = false;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests. Arguments go to ctest (-R NAME picks tests).
+# PRESET=sanitize runs them under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+preset=${PRESET:-default}
+tools/setup.sh "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" --parallel "$(nproc)" "$@"
