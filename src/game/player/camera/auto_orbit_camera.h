@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Camera;
+class my_Cam;
+
+/// The automatic camera of the options: it swings round behind the player by itself. It borrows the zoom and the
+/// sensitivity of the follow camera beside it.
+class AutoOrbitCamera : public Component {
+public:
+    static constexpr int kPriority = 51;
+
+    /// Aligns to the zone's heading instead of the direction of travel.
+    void SetCamZone(SceneObject& zone);
+    void StopCamZone();
+    /// Half the size of the near clip plane.
+    Vec3 CameraHalfExtends() const;
+    /// The heading, 0..360, of a unit direction in x and z.
+    static float GetAngle(Vec2 direction);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    bool mainMenu = false;  ///< does nothing
+    bool freeze = false;
+    bool freezeControl = false;
+    Ref<SceneObject> focus;
+    Vec3 offset;
+    float tinyMult = 1;  ///< weight of the movement in aligning
+    float distance = 5;
+    float goalDistance = 1;
+    float focusRadius = 5;        ///< metres of lag
+    float focusCentering = 0.5f;  ///< share of the lag removed each second
+    float rotationSpeed = 90;     ///< degrees a second
+    float autoSpeed = 180;
+    float minVerticalAngle = -45;
+    float maxVerticalAngle = 45;
+    float alignDelay = 5;         ///< seconds after a manual turn
+    float alignSmoothRange = 45;  ///< degrees
+    bool checkObstacle = true;
+    LayerMask obstructionMask = kAllLayers;
+
+    Vec2 orbitAngles{45, 0};  ///< pitch, yaw
+    Vec3 focusPoint;
+    bool inCamZone = false;
+    Ref<SceneObject> camZone;
+    float timeSinceZone = 0;
+
+private:
+    void UpdateZoom();
+    void UpdateFocusPoint();
+    bool ManualRotation();
+    bool AutomaticRotation();
+    float AlignStep(float sqrMovement);
+    void ConstrainAngles();
+    Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) const;
+
+    Ref<my_Cam> cam;
+    Ref<Camera> regularCamera;
+    Vec3 previousFocusPoint;
+    float lastManualRotationTime = 0;
+    std::array<float, 3> averageMove{};
+    int frame = 0;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class AutoOrbitCamera;
+class Camera;
+class char_controller;
+
+/// The camera that follows the player. Activities take it over through its fields; whoever sets a mode clears it.
+class my_Cam : public Component {
+public:
+    /// After whatever moves its target, before whatever follows it on screen.
+    static constexpr int kPriority = 50;
+
+    enum class UpdateMode { EveryFrame, PhysicsStep, LateFrame, PhysicsStepLate };
+
+    void SetTarget(SceneObject* t);
+    /// Adopts the present view as the orbit's angles, after a scripted turn.
+    void SetAngle();
+    void SetPos();
+    void SetFixedCamera(SceneObject& fixy);
+    void StopFixed();
+    void Override(float h, float v) { overrideControl = {h, v}; }
+    void SetSmooth(bool smoothie) { smoothFollow = smoothie; }
+    /// Follows without lag for a moment.
+    void DelaySmooth();
+    void SkipSmooth(Vec3 newpos);
+    /// Keeps the lag behind a target that jumped from `oldPos`.
+    void TeleportCam(Vec3 oldPos);
+    /// Draws only the interface that stands in the world, as a menu.
+    void WorldUI(bool tog);
+    /// Hands the screen and the ears to another camera, or takes them back.
+    void TempToggle(bool tog);
+    /// The zoom of whichever camera is in use.
+    float GetDistance() const;
+    void SetDistance(float newDist);
+    void GetMask() const;
+    /// This frame's zoom input in metres; nearer is negative.
+    float ZoomStep() const;
+    void UpdateTransform();
+    void UpdateTransform(float deltaTime);
+    void UpdateShaders();
+
+    static float ClampAngle(float angle, float min, float max);
+    /// An axis as this frame's movement, whether it comes from a stick or a mouse.
+    static float GetAxisRelative(const char* action, float absoluteToRelMult);
+    /// The camera axes come from a mouse or a drag.
+    static bool LookIsRelative();
+    /// Holds the mouse in play and frees it for menus.
+    static void UpdateCursor(bool playing);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+
+    // Options
+    bool invertY = false;
+    float sensSetting = 1;
+    bool updateShadersOnly = false;  ///< the automatic camera is in use
+
+    // Taking over
+    bool freezeAll = false;    ///< this camera moves even while the automatic one is in use
+    bool freezeAngle = false;  ///< turn to `manualRotation` instead of orbiting
+    Quat manualRotation;
+    float manualSpeed = 10;  ///< degrees a second
+    bool fixedCam = false;
+    Ref<SceneObject> fixedTarget;
+    bool swapMoveCam = false;  ///< `overrideControl` turns the camera
+    Vec2 overrideControl;
+    Ref<SceneObject> dualFocus;  ///< a second thing to keep in view
+    float forceZoom = -1;
+    float ManualZoom = 0;  ///< metres a frame
+
+    // Following
+    Ref<SceneObject> target;
+    Ref<SceneObject> tempTarget;  ///< parked while another is followed
+    Ref<SceneObject> secondaryTarget;
+    Ref<SceneObject> rotationSpace;  ///< optional: its up axis tilts the orbit
+    UpdateMode updateMode = UpdateMode::LateFrame;
+    bool smoothFollow = false;
+    Vec3 offset{0, 1.5f, 0.5f};  ///< turns with the camera
+    Vec3 cafeOffset;
+    float followSpeed = 10;
+    float focus = 0;  ///< weight of the house in the followed point
+
+    // Turning
+    float x = 0;                       ///< yaw
+    float y = 0;                       ///< pitch
+    float rotationSensitivity = 3.5f;  ///< degrees a second
+    float mouseMultiplier = 1;
+    float yMinLimit = -20;
+    float yMaxLimit = 80;
+    bool rotateAlways = true;
+    bool rotateOnLeftButton = false;
+    bool rotateOnRightButton = false;
+    bool rotateOnMiddleButton = false;
+
+    // Zoom
+    float distance = 10;
+    float distanceTarget = 10;
+    float minDistance = 4;
+    float maxDistance = 10;
+    float zoomSpeed = 10;       ///< metres a second
+    float zoomSensitivity = 1;  ///< metres a notch
+    float controllerZoom = 4;   ///< notches a second
+
+    // Obstacles
+    LayerMask blockingLayers = kAllLayers;  ///< all layers: no test
+    float blockingRadius = 1;
+    float blockingSmoothTime = 0.1f;
+    float blockedOffset = 0.5f;
+    float seaLevel = -7.677826f;
+
+    Ref<SceneObject> uiCam;
+    Ref<AutoOrbitCamera> autoCam;
+    Ref<Camera> cam;
+    Ref<char_controller> p_Control;
+    LayerMask cullMask = kAllLayers;  ///< the camera's, when it was created
+    Vec3 smoothPosition;
+    Vec3 target_Offset;
+    Vec3 position;
+    Quat rotation;
+
+private:
+    void MoveToFixed();
+    void UpdateInput();
+    bool TurnButtonHeld() const;
+    void Turn(Vec2 degrees, float maxPitch);
+    void Zoom();
+    Vec3 UpdateFocus(float deltaTime);
+    void Follow(float deltaTime);
+    void AvoidObstacles(Vec3 centre, Vec3 back);
+
+    float createdAt = 0;
+    bool fixedFrame = false;
+    float fixedDeltaTime = 0;
+    Quat tilt;
+    Vec3 lastUp{0, 1, 0};
+    float blockedDistance = 10;
+    float blockedDistanceV = 0;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class char_controller;
+class InteractionObject;
+class PickupObject;
+
+/// The overhead carry: both hands lift a load, tilt it to pour, set it down or throw it.
+class PickupOverhead : public Component {
+public:
+    void DoPickup(PickupObject& pickupObject);
+    void DoPour();
+    void StopPour();
+    void DoDrop();
+    /// The hands follow the load for `letGoDelay`.
+    void DoThrow();
+    void BendElbows(float weight);
+    void ResetElbows() { BendElbows(0); }
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    float throwForce = 1;        ///< newtons, for one physics step
+    float pickUpTime = 0.3f;     ///< seconds
+    float letGoDelay = 0.5f;     ///< seconds
+    Ref<SceneObject> holdPoint;  ///< where the load rests
+    Ref<SceneObject> movePoint;  ///< below the hold point; the load hangs under it
+    Ref<InteractionObject> obj;  ///< the grip, on the move point
+    Vec3 pourEuler;
+    Vec3 pourOffset;
+    float pourTiltSpeed = 5;   ///< degrees a frame
+    float pourMoveSpeed = 1;   ///< metres a frame
+    float forwardDrop = 0.1f;  ///< metres
+
+    Ref<PickupObject> pickup;
+    bool holding = false;
+    bool heldInPlace = false;
+    bool pouring = false;
+    bool stopPouring = false;
+    float holdWeight = 0;
+
+private:
+    void ChooseFacing();
+    void Lift();
+    void TiltTowards(Vec3 euler, Vec3 offset);
+    void LetGo();
+    Routine FollowThrough();
+    void FinishRelease();
+
+    Ref<char_controller> player;
+    RoutineHandle release;
+    Vec3 movePosition;
+    Quat pickupRotation;
+    Quat targetRotation;
+    float holdWeightVel = 0;
+};
+
+}  // namespace mirelo

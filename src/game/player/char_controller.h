@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_listener.h"
+#include "engine/scene/component.h"
+#include "game/people/biome.h"
+#include "game/player/control_mode.h"
+
+namespace mirelo {
+
+class Animator;
+class CapsuleCollider;
+class CharInput;
+class ContextPrompt;
+class Footsteps;
+class FullBodyIK;
+class GrabObject;
+class InteractionObject;
+class InteractionSystem;
+class kitty_AI;
+class LookAt;
+class MThirdPersonCharacter;
+class PickupObject;
+class PickupOverhead;
+class Renderer;
+class Rigidbody;
+class UseObject;
+struct Image;
+
+/// The player's avatar: what it is doing and holding, and the one way to take control from it and give it back.
+class char_controller : public Component, public PhysicsListener {
+public:
+    static constexpr int kPriority = -900;
+
+    // Pausing and hiding
+
+    /// Freezes the player and the clock, but not the time scale. Pauses do not count: one `UnPause` ends them all.
+    void Pause();
+    /// Refused while the inventory or the furniture cursor is open.
+    void UnPause();
+    void HidePlayer();
+    void ShowPlayer();
+    void ToggleMeshes(bool toggle);
+    /// Forgets the talk trigger in a moment, so that the press which ended a talk starts nothing.
+    void PauseJump();
+    void SetName(std::string newName) { playerName = std::move(newName); }
+    /// Stands upright again, and at full size unless something carries the player.
+    void FixAngle();
+    void CheckMode();
+    void CheckBiome();
+    void LookAtClosest();
+
+    // Carrying and using
+
+    void GrabButton();
+    void UnGrabButton();
+    void StoreButton();
+    /// Picks up or uses whatever the context prompt offers.
+    void TryGrab();
+    void Grab_Overhead(PickupObject& pickup);
+    void Drop_Object();
+    void Drop_Immediate();
+    void Throw_Overhead();
+    void Stop_Overhead();
+    void Stop_Front();
+    /// Ends the use of the last thing the player used.
+    void ClearUseObject();
+    void unholdHUD();
+    bool HoldsFrontPickup() const;
+
+    // Poses
+
+    void Crouch();
+    void Uncrouch();
+    void BendElbows(float weight);
+    void ResetElbows() { BendElbows(0); }
+
+    // Animals and toys
+
+    bool Riding() const;
+    bool Mounted() const;
+    bool MountingOrDismounting() const;
+    bool HoldsAnimalInArms() const;
+    bool ToyShown() const;
+    bool TeamMenuShown() const { return TeamUI && TeamUI->ActiveInHierarchy(); }
+
+    // Potions, the inventory and furniture
+
+    void EndPotion();
+    bool InventoryOpen() const;
+    bool FurnitureCursorOn() const;
+    bool CantFurnitureTransition() const;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // State
+    std::string playerName;
+    bool paused = true;
+    bool tiny = false;
+    bool sitting = false;
+    bool holdingOverhead = false;
+    bool inNPCTrigger = false;
+    bool birdHat = false;
+    bool bunnyHat = false;
+    ControlMode controlMode = ControlMode::Default;
+    Biome biome = Biome::Heart;
+    Ref<SceneObject> m_Holding;   ///< in the arms or overhead
+    Ref<SceneObject> m_Current;   ///< of the last grab attempt
+    Ref<SceneObject> m_Stored_1;  ///< the animal on the head
+    Ref<PickupObject> pickupObj;  ///< of what is held; none for an animal in the arms
+    Ref<UseObject> lastUse;
+    Ref<SceneObject> NPCLook;  ///< the head of whoever the player stands by
+    Ref<SceneObject> m_House;  ///< none outside the house and its yard
+    Ref<SceneObject> furnitureParent;
+    Ref<SceneObject> potionObject;  ///< the bottle in the hands
+    Ref<SceneObject> potionTarget;
+    Ref<kitty_AI> birdAnim;
+    Ref<kitty_AI> mountKitty;
+    float lastFurnitureTransition = 0;  ///< real seconds
+
+    Event<> OnPickup;  ///< of an animal
+    Event<> OnDrop;    ///< of anything
+
+    // Set by the scene
+    Ref<SceneObject> m_Holdpoint;  ///< where a potion bottle goes
+    Ref<SceneObject> m_Head;       ///< where a small animal sits
+    Ref<SceneObject> RigRoot;
+    Ref<CapsuleCollider> LeftHand;
+    Ref<CapsuleCollider> RightHand;
+    Ref<SceneObject> TeamUI;
+    Ref<SceneObject> defaultCafe;
+    Ref<SceneObject> mountText;
+    Ref<SceneObject> throwLine;  ///< the arc for the present size
+    Ref<SceneObject> throwLineTiny;
+    Ref<SceneObject> throwLineBig;
+    std::shared_ptr<const Image> biomeMap;  ///< red is a tenth of one more than the biome
+    Ref<Component> proximitySelector;       ///< optional: offers conversations
+    Ref<Component> minput;                  ///< optional: the rider's input
+    /// Switched off while the player is paused on foot.
+    std::vector<Ref<Component>> disableWhilePaused;
+
+    // Found when created
+    Ref<CharInput> inputs;
+    Ref<MThirdPersonCharacter> thirp;
+    Ref<Rigidbody> rigidbody;
+    Ref<CapsuleCollider> playerCapsule;
+    Ref<Animator> m_Animator;
+    Ref<FullBodyIK> body_IK;
+    Ref<InteractionSystem> int_sys;
+    Ref<InteractionObject> int_self;  ///< the crouch
+    Ref<LookAt> lookIK;
+    Ref<GrabObject> grabPickup;
+    Ref<PickupOverhead> pickupOverHead;
+    Ref<ContextPrompt> prompt;
+    Ref<Footsteps> footsteps;
+    std::vector<Ref<CapsuleCollider>> bodyCollide;
+    int tempConstraints = 0;  ///< the body's, as the world began
+    int mountLayer = -1;
+
+private:
+    void SetPaused(bool on);
+    void SetSelectorEnabled(bool on);
+    void SetSolid(bool solid);
+    void UpdateIKWeight();
+    ControlMode HoldMode() const;
+
+    void GrabOnFoot();
+    void PickUp(SceneObject& target);
+    bool MayUse(const SceneObject& target) const;
+    void ShowThrowLine(bool shown);
+    /// What every way of letting go has in common.
+    void EmptyHands();
+
+    std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid
+};
+
+}  // namespace mirelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class AudioSource;
+class ParticleSystem;
+class Renderer;
+
+/// A puff of sparkles and a sound, behind which a thing appears or vanishes a moment later. Every poofer hands its
+/// puffs to the hub's, which owns the one pool.
+class MagicPoofer : public Component {
+public:
+    static constexpr float kBigRadius = 0.1f;
+    static constexpr float kSmallRadius = 0.01f;
+
+    void PoofInRadius(SceneObject& target) { PoofRadius(target, true, kBigRadius); }
+    void PoofOutRadius(SceneObject& target) { PoofRadius(target, false, kBigRadius); }
+    void PoofInBig(SceneObject& target) { PoofRadius(target, true, kBigRadius); }
+    void PoofOutBig(SceneObject& target) { PoofRadius(target, false, kBigRadius); }
+    void PoofInSmall(SceneObject& target) { PoofRadius(target, true, kSmallRadius); }
+    void PoofOutSmall(SceneObject& target) { PoofRadius(target, false, kSmallRadius); }
+    /// Shows the target when `tog` is set, else hides it.
+    void PoofRadius(SceneObject& target, bool tog, float radius);
+    /// Puffs from the surface of the target's first mesh.
+    void PoofOne(SceneObject& target, bool tog);
+    /// Puffs from all its meshes, out of this poofer's own pool.
+    void PoofAll(SceneObject& target, bool tog);
+    /// Only the particles.
+    void Poof(Renderer& mesh);
+
+    void OnCreate() override;
+
+    bool isMain = false;
+    Template particleTemplate;  ///< must deactivate itself when it has finished
+    Ref<AudioSource> poofSound;
+    std::vector<Ref<ParticleSystem>> particlePool;
+
+private:
+    ParticleSystem& CheckPool();
+    ParticleSystem& GrowPool();
+    void SoundAndToggle(SceneObject& target, bool tog);
+};
+
+}  // namespace mirelo

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_listener.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Animator;
+class char_controller;
+class MThirdPersonInput;
+class ReactiveAudio;
+
+/// Walks by the animator's root motion; jumps, glides, floats and swims as a physics body.
+class MThirdPersonCharacter : public Component, public PhysicsListener {
+public:
+    /// One step. `move` is a world direction up to 1 long.
+    void Move(Vec3 move, bool jump, float speed);
+    /// For an input source of another kind: x and z in the world.
+    virtual void SetInputAxis(Vec2 move) { m_Move = {move.x, 0, move.y}; }
+    /// A launch with no steering until the next landing.
+    void Fling(Vec3 velocity);
+    void LaunchAirControl(Vec3 velocity);
+    void TempDisable();
+    void TempEnable();
+    /// Grips the ground, so as not to slide down slopes.
+    void SetStatic();
+    /// Puts the animator in the standing pose at once.
+    void StandStill();
+    void CheckForward();
+    void PauseSwim();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+    // On the ground
+    LayerMask m_Mask = kAllLayers;
+    float m_GroundCheckDistance = 0.1f;  ///< metres; the probe starts 0.25 above the feet
+    float m_MovingTurnSpeed = 360;       ///< degrees a second for each radian left to turn
+    float m_StationaryTurnSpeed = 180;
+    float m_MoveSpeedMultiplier = 1;
+    float m_AnimSpeedMultiplier = 1;
+    float m_RunCycleLegOffset = 0.2f;
+    float runDelay = 6;  ///< seconds of walking before running by itself
+    bool momentum = false;
+    float momentumDelay = 2;  ///< seconds
+    bool noAnimMove = false;  ///< move by the input instead of by root motion
+    bool SlowSlopes = true;
+    bool projectMovement = true;
+    bool tiny = false;
+    float manualForward = 0;
+    float manualTurn = 0;
+    PhysicsMaterial staticMat;
+    PhysicsMaterial moveMat;
+
+    // In the air
+    float m_JumpPower = 12;  ///< metres a second
+    float m_GravityMultiplier = 2;
+    float fallMult = 2.5f;   ///< extra gravity when falling,
+    float lowFallMult = 2;   ///< when rising with the button let go,
+    float holdJumpMult = 1;  ///< and with it held
+    float MaxSpeed = 4;
+    float airDrag = 1;  ///< share of the speed kept each step
+    float airAccel = 1;
+    float birdSpeed = -3;  ///< the fastest fall under a bird
+    bool bunnyHop = false;
+    bool balloon = false;
+    bool snowPotion = false;
+
+    // In water
+    float swimHeight = 1;  ///< metres from the feet to the surface
+    float FloatSpeed = 100;
+    ForceMode floatForceMode = ForceMode::Acceleration;
+
+    Ref<ReactiveAudio> sound;
+    Ref<SceneObject> shadow;  ///< shown while off the ground
+
+    // Written by the input
+    Vec3 m_Move;
+    bool m_Jump = false;
+    bool sprintButton = false;
+    bool holdingJump = false;
+    float jumpHeld = 0;  ///< seconds
+
+    // State
+    bool m_IsGrounded = false;
+    bool swimming = false;
+    bool inWater = false;
+    bool noSwim = false;
+    bool flung = false;
+    bool blocked = false;
+    float SpeedMult = 1;
+    float m_TurnAmount = 0;  ///< radians
+    float m_ForwardAmount = 0;
+    float movingTime = 0;
+    float stoppedTime = 0;
+    float airTime = 0;
+    float lastGroundSpeed = 0;
+    float lastGroundY = 0;
+    float scaler = 1;
+    float _waterSurfacePosY = 0;
+    Vec3 m_GroundNormal{0, 1, 0};
+    Ref<SceneObject> CurrentWater;
+
+    Ref<Rigidbody> m_Rigidbody;
+    Ref<Animator> m_Animator;
+    Ref<CapsuleCollider> controlCollider;
+    Ref<MThirdPersonInput> inputs;
+    Ref<char_controller> player;
+
+private:
+    float GetWaterHeight() const;
+    void CheckGroundStatus();
+    /// Returns whether the player hopped straight off again.
+    bool Land();
+    void LeaveGround();
+    void SetGrounded(bool grounded);
+    void UpdateFriction(Vec3 move);
+    void UpdateSwimming(Vec3 move);
+    bool AutoRunning() const { return movingTime > runDelay && !tiny; }
+    Vec3 ScaleMove(Vec3 move);
+    void TurnTowardsMove(Vec3 move);
+    void DoJump();
+    void HandleAirborneMovement(bool jump);
+    void SteerInAir();
+    void AddExtraGravity();
+    void Glide();
+    void HandleSwimMovement(bool jump);
+    void OnEnterWater();
+    void Launch(Vec3 velocity);
+    void OnAnimatorMove();
+    void UpdateAnimator(Vec3 move);
+    void SetHorizontalVelocity(Vec3 velocity);
+    void Play(const char* clip);
+
+    float m_OrigGroundCheckDistance = 0;
+    Vec3 swimVector;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class char_controller;
+class MThirdPersonCharacter;
+
+/// The movement axes as a level direction in the world, as seen from the main camera.
+Vec3 CameraRelativeMove();
+
+/// Reads moving, jumping and sprinting for the character on the same object.
+class MThirdPersonInput : public Component {
+public:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    Vec3 m_Move;
+    bool m_Jump = false;  ///< stays set until a physics step takes it
+    bool sprint = false;
+    bool waitFrame = false;
+
+private:
+    void ReadJump();
+
+    Ref<MThirdPersonCharacter> m_Character;
+    Ref<char_controller> player;
+};
+
+}  // namespace mirelo

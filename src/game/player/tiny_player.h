@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class char_controller;
+class Material;
+class Renderer;
+
+/// Shrinks the player for cooking and grows it back, with everything that depends on its size.
+class TinyPlayer : public Component {
+public:
+    void Smol();
+    void Big();
+    void ResetOutline();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    Ref<SceneObject> SmolSpawn;
+    Ref<SceneObject> BigSpawn;
+    float scale = 0.1f;
+    float speedMultiplier = 1;
+    float animationSpeed = 1;
+    Ref<Renderer> playerSkin;
+    Ref<Renderer> undies;
+    std::vector<std::shared_ptr<Material>> materials;  ///< gathered when shrinking
+
+    /// Raised at the end of `Smol` with true, and of `Big` with false.
+    Event<bool> OnResized;
+
+private:
+    struct Size;
+
+    void Resize(const Size& size, SceneObject& spawn);
+    void ResizeCameras(const Size& size);
+    void ResizeLook(const Size& size);
+
+    Ref<char_controller> player;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class AnimationProp;
+class char_controller;
+class NPCLocation;
+class Rigidbody;
+class TargetMarker;
+
+/// Anything that a character uses in place: a seat, a counter, a plant, the way into an activity. The player finds it
+/// by its object's tag ("UseObject", "TinyUseObject", "Furniture" or "UseAnimal").
+class UseObject : public Component {
+public:
+    virtual void Use(SceneObject& user);
+    virtual void Stop(SceneObject& user);
+    /// Ends the use when no user is known: the player counts as the user.
+    virtual void StopEmpty();
+    /// Lets the user play a closing animation, then stops.
+    virtual void StopAnim(const std::string& animName);
+    /// For callers that tear a use down. With no user, the last one.
+    virtual void StopImmediate(SceneObject* user);
+    /// Where townsfolk walk to use it; zero when there is no ground near.
+    virtual Vec3 ValidNavPos();
+
+    /// Puts it in or out of the player's reach, by its tag.
+    void ToggleUse(bool tog);
+    void Reserve();
+    void Unreserve();
+    /// Sends the user on to the next thing to do.
+    void DoNextImmediate();
+    void UseProp(SceneObject& user);
+    void StopProp();
+    void ToggleTarget(bool tog);
+
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    bool active = true;
+    std::string promptLabel;    ///< empty for no prompt
+    bool localizeLabel = true;  ///< the label is a field of the text tables
+    bool NPCUseable = true;
+    bool multipleUsers = false;
+    bool pausePlayer = false;
+    bool lockOnUse = true;  ///< off: a one-shot that never stays in use
+    bool startDisabled = false;
+    bool holdUse = false;    ///< repeats while the grab button is held, and stops with it
+    float holdCooldown = 0;  ///< seconds
+    bool cancelButton = false;
+    std::string DoAnimation;  ///< a state for the user to play
+    bool doNextActivity = false;
+    bool moveToPosition = false;
+    bool movePhys = false;          ///< move the user's body, in physics steps
+    Ref<SceneObject> moveToTarget;  ///< none: this object
+    float posSpeed = 1;             ///< metres a second
+    float turnSpeed = 5;            ///< share of the remaining turn a second
+    Ref<AnimationProp> prop;
+    Ref<NPCLocation> npcLocation;  ///< the place that lists this as an activity
+
+    Event<SceneObject&> OnUse;
+    Event<> OnStop;
+    /// The user is done here. The place that lists this activity listens, and sends townsfolk on.
+    Event<SceneObject&> OnNextActivity;
+
+    bool inUse = false;
+    bool reserved = false;
+    bool moving = false;
+    float lastHold = 0;
+    float doNextDelay = 0;  ///< seconds
+    Ref<SceneObject> savedUser;
+    Ref<Rigidbody> userRB;
+    Ref<char_controller> charplayer;  ///< none while townsfolk use it
+    std::string useTag;
+    Ref<TargetMarker> uiTarget;
+
+protected:
+    /// A place on the navigation mesh close to the object, tried at random; zero when every try misses.
+    Vec3 RandomNavPos(int tries) const;
+
+private:
+    void EndUse(SceneObject* user);
+    void MoveUser();
+    void RepeatHeldUse();
+    Routine WaitForAnimation();
+    Routine FollowUp();
+    Routine StopAfterAnimation();
+};
+
+}  // namespace mirelo
