@@ -1,0 +1,88 @@
+// Pass 0 seeds the edge pixels, 1 (one axis) and 3 (both) spread the way to the nearest seed, 2 inks the picture.
+#include "include/edges.glsl"
+#pragma passes 4
+#pragma variant _wiggleAnimate _gapCutoff _noiseStrength _invert
+
+#ifdef FRAGMENT
+// The field holds the way from each pixel to its seed. Zero, the cleared value, reads as very far.
+uniform highp isampler2D _BlitSource;
+
+ivec4 Encode(vec2 way) { return ivec4(clamp(way * 64.0 + 16384.5, 0.0, 32767.0), 0, 0); }
+vec2 WayFrom(ivec2 pixel) { return (vec2(texelFetch(_BlitSource, pixel, 0).xy) - 16384.0) / 64.0 + vec2(pixel - Pixel()); }
+vec2 Nearer(vec2 a, vec2 b) { return dot(a, a) <= dot(b, b) ? a : b; }
+
+#if PASS == 0
+out ivec4 outWay;
+
+void main() {
+    vec4 edges = Edges();
+    // The line itself lies on the border to the neighbours, which smooths its steps.
+    vec2 towards = edges.yw - edges.xz;
+    float count = dot(edges, vec4(1.0));
+    outWay = count > 0.0 ? Encode(towards * (count > 1.0 ? 0.25 : 0.47)) : ivec4(0);
+}
+#elif PASS == 1
+uniform vec2 _AxisWidth;
+out ivec4 outWay;
+
+void main() {
+    ivec2 jump = ivec2(_AxisWidth);
+    outWay = Encode(Nearer(WayFrom(Pixel()), Nearer(WayFrom(PixelAt(-jump)), WayFrom(PixelAt(jump)))));
+}
+#elif PASS == 3
+uniform float _StepWidth;
+out ivec4 outWay;
+
+void main() {
+    vec2 way = vec2(-256.0);
+    for (int i = 0; i < 9; ++i) way = Nearer(way, WayFrom(PixelAt(ivec2(i % 3 - 1, i / 3 - 1) * int(_StepWidth))));
+    outWay = Encode(way);
+}
+#else
+uniform sampler2D _MainColor;
+uniform sampler2D _WorldColor;
+uniform sampler2D _NoiseTex;
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform float _OutlineMod1;  // metres at which lines are half way to their thinnest
+uniform float _OutlineMod2;  // the thinnest line, as a share of the width
+uniform float _fogFactor;
+uniform float _gapFreq1, _gapFreq2, _gapCutoff;
+uniform float _wiggleFreq1, _wiggleFreq2, _wiggleStrength, _wiggleAnimate;
+uniform float _noiseStrength;
+uniform float _darkMode;  // = 1
+out vec4 outColor;
+
+void main() {
+    ivec2 pixel = Pixel();
+    vec2 place = gl_FragCoord.xy * _ScreenSize.w;
+#ifdef HAS_wiggleAnimate
+    vec2 wave = sin(place.yx * vec2(_wiggleFreq1, _wiggleFreq2) + _Time * _wiggleAnimate * 6.0);
+    pixel = PixelAt(ivec2(round(wave * _wiggleStrength * _OutlineWidth)));
+#endif
+    vec2 way = WayFrom(pixel) - vec2(pixel - Pixel());
+    ivec2 seed = PixelAt(pixel - Pixel() + ivec2(floor(way + 0.5)));
+    float depth = DepthAt(seed);
+
+    float width = _OutlineWidth * mix(_OutlineMod2, 1.0, _OutlineMod1 / (_OutlineMod1 + depth));
+#ifdef HAS_noiseStrength
+    width *= 1.0 + _noiseStrength * (textureLod(_NoiseTex, place, 0.0).z - 0.5);
+#endif
+    float ink = saturate(width + 0.5 - length(way)) * saturate(2.0 * _OutlineWidth) * _OutlineColor.a;
+#ifdef HAS_gapCutoff
+    ink *= step(_gapCutoff, textureLod(_NoiseTex, place * vec2(_gapFreq1, _gapFreq2), 0.0).w);
+#endif
+    ink *= saturate(1.0 - depth * _fogFactor * 0.005);
+
+    // The picture's alpha is what transparent things have left uncovered.
+    vec4 picture = texelFetch(_MainColor, Pixel(), 0);
+    vec3 line = texelFetch(_WorldColor, seed, 0).rgb;
+    line = mix(1.0 - 0.3 * (1.0 - line), line * _OutlineColor.rgb, _darkMode);
+    vec3 color = mix(picture.rgb * mix(vec3(0.16, 0.14, 0.26), vec3(1.0), _darkMode), line, ink * picture.a);
+#ifdef HAS_invert
+    color = 1.0 - color;
+#endif
+    outColor = vec4(color, 1.0);
+}
+#endif
+#endif

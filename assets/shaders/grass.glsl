@@ -1,0 +1,84 @@
+// Tufts on a grid that travels with the camera. Each takes its looks from its place in the world, so none moves
+// when the grid does. With `positionBuffer` the grid is given; without, it is counted from the instance number.
+#include "include/lighting.glsl"
+#include "include/ground.glsl"
+#pragma state cull=off
+#pragma variant positionBuffer
+
+uniform highp sampler2D _TerrainHeightmapTexture;
+uniform sampler2D _TerrainSplatMap;
+uniform vec2 hmScale;
+uniform vec3 terrainSize;
+uniform vec3 terrainPosition;
+uniform vec3 targetPos;
+uniform vec3 leadPos;
+uniform vec3 _playerPos;
+uniform float _Spacing;       // = 0.2
+uniform float _gridSize;      // = 100
+uniform float _CullFarStart;  // = 1000
+uniform vec3 _BaseColor;      // = 0.62 0.85 0.55
+uniform vec3 _TipColor;       // = 0.76 0.93 0.62
+
+varying vec3 vColor;
+varying vec3 vWorld;
+varying vec3 vShadow;
+varying float vDepth;
+
+#ifdef VERTEX
+layout(location = 9) in vec4 positionBuffer;
+
+float GroundHeight(vec2 across) {
+    ivec2 last = textureSize(_TerrainHeightmapTexture, 0) - 1;
+    vec2 point = clamp(across, 0.0, 0.9999) * vec2(last);
+    ivec2 texel = ivec2(point);
+    vec2 f = fract(point);
+    // The three corners of the terrain triangle under the point.
+    float first = texelFetch(_TerrainHeightmapTexture, texel, 0).r;
+    float side = texelFetch(_TerrainHeightmapTexture, texel + (f.x > f.y ? ivec2(1, 0) : ivec2(0, 1)), 0).r;
+    float far = texelFetch(_TerrainHeightmapTexture, texel + 1, 0).r;
+    float height = first + (side - first) * max(f.x, f.y) + (far - side) * min(f.x, f.y);
+    return terrainPosition.y + height * terrainSize.y;
+}
+
+vec2 GridCell() {
+#ifdef HAS_positionBuffer
+    return round((targetPos.xz + positionBuffer.xz) / _Spacing + 0.25);
+#else
+    int side = int(_gridSize);
+    return round(leadPos.xz / _Spacing) + vec2(gl_InstanceID / side, gl_InstanceID % side) - float(side / 2);
+#endif
+}
+
+void main() {
+    vec2 cell = GridCell();
+    vec3 random = Hash3(cell);
+    vec2 place = (cell + random.xy - 0.5) * _Spacing;
+    vec2 across = (place - terrainPosition.xz) * hmScale;
+    vec3 root = vec3(place.x, GroundHeight(across), place.y);
+    vec4 noise = GroundNoise(place);
+
+    float size = smoothstep(0.7, 0.9, textureLod(_TerrainSplatMap, across, 0.0).b);
+    size *= saturate(4.0 - 4.0 * distance(place, leadPos.xz) / (0.5 * _Spacing * _gridSize));
+    size *= saturate(1.0 + 0.2 * (_CullFarStart - distance(root, _CameraPosition)));
+    size *= (0.6 + 0.6 * random.z) * (0.45 + 1.1 * noise.z);
+
+    // Tufts face the camera, lean in the breeze and part around the player's feet.
+    vec2 right = normalize(vec2(_View[0][0], _View[2][0]) + (random.yx - 0.5) * 0.9);
+    vec3 fromPlayer = root - _playerPos;
+    vec2 lean = Breeze(root) * 0.2 + fromPlayer.xz * 5.0 * saturate(1.0 - length(fromPlayer) / 0.6);
+    vec2 spread = right * aPosition.x + lean * aPosition.y;
+    vWorld = root + vec3(spread.x, aPosition.y, spread.y) * size;
+
+    vec3 ground = Meadow(_BaseColor, noise.x);
+    vec3 tip = random.x < 0.45 ? ground * vec3(0.84, 0.93, 0.9) : Meadow(_TipColor, noise.x);
+    vColor = mix(ground, tip, aUv.y);
+    vShadow = ShadowPoint(root, vec3(0.0, 1.0, 0.0));
+    vDepth = EyeDepth(vWorld);
+    gl_Position = size > 0.05 ? _ViewProjection * vec4(vWorld, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
+}
+#else
+void main() {
+    vec3 up = vec3(0.0, 1.0, 0.0);
+    WriteOpaque(vColor * LightAt(vWorld, up, Sunlit(vShadow)), up, vDepth, 0.0, 0.0);
+}
+#endif

@@ -1,0 +1,40 @@
+// Finds the pixels that an outline runs through.
+#include "include/screen.glsl"
+
+#ifdef FRAGMENT
+uniform highp sampler2D _CameraDepthTexture;
+uniform sampler2D _CameraDepthNormalsTexture;
+uniform float _DepthSensitivity;    // = 1
+uniform float _NormalsSensitivity;  // = 1
+uniform float _Mod1;                // = 25
+uniform float _Mod2;                // = 0.012
+
+float DepthAt(ivec2 pixel) { return texelFetch(_CameraDepthTexture, pixel, 0).r; }
+vec4 EdgeDataAt(ivec2 pixel) { return texelFetch(_CameraDepthNormalsTexture, pixel, 0); }
+
+// For the neighbours to the left, right, below and above: 1 where a line parts this pixel from that one.
+// _Mod1 is the distance at which creases are lost, _Mod2 the smallest step in depth, as a share of the distance.
+vec4 Edges() {
+    ivec2 left = PixelAt(ivec2(-1, 0)), right = PixelAt(ivec2(1, 0));
+    ivec2 below = PixelAt(ivec2(0, -1)), above = PixelAt(ivec2(0, 1));
+    float depth = DepthAt(Pixel());
+    vec4 data = EdgeDataAt(Pixel());
+    vec4 a = EdgeDataAt(left), b = EdgeDataAt(right), c = EdgeDataAt(below), d = EdgeDataAt(above);
+    vec4 kinds = vec4(a.w, b.w, c.w, d.w);
+
+    // The reciprocal of depth is linear across a flat face, however steeply it is seen.
+    vec4 behind = 1.0 - depth / vec4(DepthAt(left), DepthAt(right), DepthAt(below), DepthAt(above));
+    float least = (data.w < 0.5 ? 0.2 : _Mod2) / _DepthSensitivity;
+    vec4 edges = step(least, min(behind, behind + behind.yxwz));
+
+    // Where two objects touch, the one on the ground or the nearer draws the line. Grass parts nothing.
+    vec4 other = step(0.0005, abs(vec4(a.z, b.z, c.z, d.z) - data.z));
+    vec4 mine = max(step(0.0, behind), step(kinds, vec4(0.5)) * step(-0.01, behind));
+    edges = max(edges, other * mine * step(0.1, kinds) * step(0.5, data.w));
+
+    vec4 x = vec4(a.x, b.x, c.x, d.x) - data.x, y = vec4(a.y, b.y, c.y, d.y) - data.y;
+    float fold = (0.085 + 0.5 * depth * depth / (_Mod1 * _Mod1)) / _NormalsSensitivity;
+    vec4 creases = step(fold, x * x + y * y) * step(0.9, min(kinds, data.w)) * step(abs(behind), vec4(least));
+    return max(edges, creases * vec4(0.0, 1.0, 0.0, 1.0)) * step(0.1, data.w);
+}
+#endif

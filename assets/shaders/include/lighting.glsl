@@ -1,0 +1,59 @@
+// Two-tone light, shadows, lamps and haze, and the three outputs of every opaque shader.
+#include "include/mesh.glsl"
+#pragma variant SHADOWS LAMPS
+
+uniform mat4 _ShadowMatrix;
+uniform vec3 _ShadowParams;           // strength, one texel in map units, one texel in metres
+uniform float _MireloShadowStrength;  // = 1
+
+#ifdef VERTEX
+vec3 ShadowPoint(vec3 world, vec3 normal) {
+    return (_ShadowMatrix * vec4(world + normal * _ShadowParams.z * 1.8, 1.0)).xyz;
+}
+#elif !defined(SHADOW_PASS)
+uniform highp sampler2DShadow _ShadowMap;
+uniform mat4 _LampPlaces;  // a lamp to a column: position, 1 / range squared
+uniform mat4 _LampColors;
+
+layout(location = 0) out vec4 outColor;
+layout(location = 1) out vec4 outNormal;
+layout(location = 2) out float outDepth;
+
+float Sunlit(vec3 point) {
+#ifdef HAS_SHADOWS
+    vec2 reach = vec2(0.6, 0.35) * _ShadowParams.y;
+    float lit = texture(_ShadowMap, point + vec3(reach, 0.0)) +
+                texture(_ShadowMap, point + vec3(-reach.x, reach.y, 0.0)) +
+                texture(_ShadowMap, point + vec3(0.0, -2.0 * reach.y, 0.0));
+    vec2 fromMiddle = point.xy * 2.0 - 1.0;
+    float inside = saturate((1.0 - dot(fromMiddle, fromMiddle)) * 5.0);
+    return 1.0 - smoothstep(0.7, 2.3, 3.0 - lit) * inside * _ShadowParams.x * _MireloShadowStrength;
+#else
+    return 1.0;
+#endif
+}
+
+float Facing(vec3 normal) { return smoothstep(0.04, 0.14, dot(normal, _LightDirection)); }
+
+vec3 LightAt(vec3 world, vec3 normal, float lit) {
+    // A little sky from above keeps the form of things that stand wholly in shade.
+    vec3 light = mix(_ShadeColor * (1.01 + 0.05 * normal.y + 0.025 * normal.x), _LitColor, lit);
+#ifdef HAS_LAMPS
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec3 toLamp = _LampPlaces[i].xyz - world;
+        float reach = saturate(1.0 - dot(toLamp, toLamp) * _LampPlaces[i].w);
+        lamps += _LampColors[i].rgb * reach * reach * saturate(0.6 + dot(normal, toLamp));
+    }
+    light += saturate(lamps) * max(1.05 - light, 0.0);
+#endif
+    return light;
+}
+
+// `outline`: 0 none, 1/3 only against what lies far behind, 2/3 the silhouette, 1 creases too.
+void WriteOpaque(vec3 color, vec3 normal, float depth, float id, float outline) {
+    outColor = vec4(mix(color, _HazeColor, Haze(depth)), 1.0);
+    outNormal = vec4((mat3(_View) * normal).xy * 0.5 + 0.5, id, outline);
+    outDepth = depth;
+}
+#endif

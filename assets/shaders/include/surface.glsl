@@ -1,0 +1,90 @@
+// A lit, shadowed, outlined world shader. Include this and write `void Paint(inout Surface s)`.
+// Define CUTOUT before the include if Paint may clear `s.visible`.
+#include "include/lighting.glsl"
+#pragma shadow
+#pragma variant _MainTex _Wind _Cutoff TRANSPARENT
+
+struct Surface {
+    vec4 color;  // starts as vertex colour x _MainTex x _BaseColor
+    vec3 emission;
+    float outline;
+    bool visible;
+    vec4 vertexColor;
+    vec3 world;
+    vec3 local;  // in the model's rest pose, so that patterns stay put on moving things
+    vec3 normal;
+    vec2 uv;
+};
+
+uniform vec4 _BaseColor;   // = 1 1 1 1
+uniform vec4 _MainTex_ST;  // = 1 1 0 0
+uniform vec3 _Emission;
+uniform vec4 _NightGlow;  // the colour taken on at night, and how fully
+uniform float _Wind;      // metres of sway for each metre of height
+uniform float _Cutoff;
+uniform float _Outline;  // = 1
+uniform float _Unlit;
+uniform sampler2D _MainTex;
+
+#if !defined(SHADOW_PASS) || defined(CUTOUT) || defined(HAS_Cutoff)
+#define PAINTED
+varying vec4 vColor;
+varying vec3 vWorld;
+varying vec3 vLocal;
+varying vec3 vNormal;
+varying vec3 vShadow;
+varying vec2 vUv;
+varying float vDepth;
+flat varying vec2 vInstance;
+#endif
+
+#ifdef VERTEX
+void main() {
+    vec3 world = ToWorld(aPosition);
+#ifdef HAS_Wind
+    world.xz += Breeze(world) * _Wind * max(world.y - ObjectOrigin().y, 0.0);
+#endif
+    gl_Position = _ViewProjection * vec4(world, 1.0);
+#ifdef PAINTED
+    vColor = aColor;
+    vWorld = world;
+    vLocal = aRestPosition;
+    vNormal = NormalToWorld(aNormal);
+    vShadow = ShadowPoint(world, vNormal);
+    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+    vDepth = EyeDepth(world);
+    vInstance = aInstance.xy;
+#endif
+}
+#elif !defined(PAINTED)
+void main() {}
+#else
+void Paint(inout Surface s);
+
+void main() {
+    Surface s = Surface(vColor * _BaseColor, _Emission, _Outline, true, vColor, vWorld, vLocal,
+                        normalize(gl_FrontFacing ? vNormal : -vNormal), vUv);
+#ifdef HAS_MainTex
+    s.color *= texture(_MainTex, vUv);
+#endif
+    Paint(s);
+#if defined(CUTOUT) || defined(HAS_Cutoff)
+    if (!s.visible || s.color.a < _Cutoff) discard;
+#endif
+#ifndef SHADOW_PASS
+    float lit = Facing(s.normal) * max(Sunlit(vShadow), 1.0 - vInstance.y);
+    vec3 color = s.color.rgb * mix(LightAt(vWorld, s.normal, lit), vec3(1.0), _Unlit);
+
+    // Sunlit tops are a touch paler, and edges catch a soft rim of the light.
+    float rim = saturate(1.0 - dot(s.normal, normalize(_CameraPosition - vWorld)) * 2.2);
+    float top = smoothstep(0.72, 0.9, dot(s.normal, _LightDirection));
+    color += (_LitColor - color) * (lit * top * 0.09 + rim * (0.04 + 0.12 * lit)) * Luma(s.color.rgb);
+
+    color = mix(color, _NightGlow.rgb, _NightGlow.a * _Night) + s.emission;
+    WriteOpaque(color, s.normal, vDepth, vInstance.x, s.outline);
+#ifdef HAS_TRANSPARENT
+    outColor.a = s.color.a;
+#endif
+#endif
+}
+#endif

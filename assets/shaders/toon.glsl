@@ -1,0 +1,4 @@
+// The standard material.
+#include "include/surface.glsl"
+
+void Paint(inout Surface s) {}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+
+class Camera;
+class CommandList;
+class Pipeline;
+class PointLight;
+class Renderer;
+class SunLight;
+
+/// What one quality level draws.
+struct Quality {
+    int shadowMapSize;     // 0 for no shadows
+    float shadowDistance;  // metres
+    float detail;          // scales how fine meshes and the ground are, and how far small things are seen
+    float renderScale;     // of the main camera
+    int grassGridSize;
+};
+
+/// What the last picture took, shadows and screen passes included.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the game. It works on the thread's current OpenGL ES 3.1 context, which needs a depth buffer and must outlive
+/// the runtime; without one, nothing is drawn and what is read back is clear.
+class Graphics : public Service {
+public:
+    static constexpr int kQualityLevels = 6;
+    static constexpr int kDefaultQualityLevel = 3;
+
+    Graphics();
+    ~Graphics() override;
+
+    static bool HasContext();
+
+    /// Every enabled camera, then the overlay canvases, at the size of `Screen`. A GL error is logged as an error.
+    void DrawPicture();
+    /// The picture just drawn, before it is presented.
+    Image ReadScreen();
+    /// Draws one camera now, enabled or not. With `only`, it sees just those renderers, in plain daylight.
+    void Draw(Camera& camera, const std::vector<Renderer*>* only = nullptr);
+    /// Runs the commands now; they name their targets themselves.
+    void Execute(const CommandList& commands);
+    Image Read(const TexturePtr& texture);
+
+    int QualityLevel() const { return qualityLevel; }
+    void SetQualityLevel(int level);
+    const Quality& CurrentQuality() const;
+    const DrawStats& Stats() const { return stats; }
+
+    /// The running game's one material or texture under a key, made on first use.
+    MaterialPtr SharedMaterial(const std::string& key, const std::function<MaterialPtr()>& make);
+    TexturePtr SharedTexture(const std::string& key, const std::function<TexturePtr()>& make);
+
+    /// Values that every shader sees. A keyword is a value that is 1 or 0; "SHADOWS_DISABLED" switches shadows off.
+    Properties globals;
+
+private:
+    friend class Camera;
+    friend class PointLight;
+    friend class Renderer;
+    friend class SunLight;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    /// Null without a context.
+    Pipeline* ReadyPipeline();
+
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<const SunLight*> suns;
+    std::vector<const PointLight*> lamps;
+    std::unordered_map<std::string, MaterialPtr> materials;
+    std::unordered_map<std::string, TexturePtr> textures;
+    int qualityLevel = kDefaultQualityLevel;
+    DrawStats stats;
+    std::unique_ptr<Pipeline> pipeline;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace mirelo {
+
+/// Draws a mesh. Those with the same mesh and material are drawn in one call. To change a mesh, assign a changed copy.
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    /// Without a material it has the plain toon one.
+    explicit MeshRenderer(MeshPtr mesh, MaterialPtr material = {});
+
+    Bounds WorldBounds() const override;
+    /// Where a vertex is now, in the world.
+    virtual Vec3 VertexPosition(std::size_t index) const;
+    void Submit(DrawList& list) override;
+
+    MeshPtr mesh;
+    /// Ever coarser meshes, used as it gets smaller on screen. Clear them when `mesh` is replaced.
+    std::vector<MeshPtr> lods;
+    /// Beyond this many metres it is not drawn.
+    float drawDistance = kInfinity;
+    /// No line is drawn where renderers of the same group meet. 0 is a group of its own.
+    std::uint32_t outlineGroup = 0;
+
+private:
+    mutable Bounds worldBounds;
+    mutable Bounds boundedBox;
+    mutable std::uint32_t boundedPose = 0;
+};
+
+/// Draws a mesh that is bent by bones and blend shapes. With bones, its own object's pose plays no part.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    using MeshRenderer::MeshRenderer;
+
+    static constexpr float kFullWeight = 100;
+
+    int BlendShapeCount() const;
+    /// -1 when the mesh has no such shape.
+    int BlendShapeIndex(std::string_view name) const;
+    /// Weights run from 0 to 100. A shape that the mesh lacks is ignored, and reads as 0.
+    void SetBlendShapeWeight(int index, float weight);
+    void SetBlendShapeWeight(std::string_view name, float weight);
+    float BlendShapeWeight(int index) const;
+
+    /// The mesh as it stands now, in the world.
+    Mesh Bake() const;
+
+    Bounds WorldBounds() const override;
+    Vec3 VertexPosition(std::size_t index) const override;
+    void Submit(DrawList& list) override;
+
+    /// What the mesh's joints refer to.
+    std::vector<Ref<SceneObject>> bones;
+    std::vector<Mat4> inverseBindMatrices;
+
+private:
+    Mat4 BoneMatrix(std::size_t joint) const;
+    void Deform(const Mesh& source, Mesh& result) const;
+
+    std::vector<float> weights;
+    std::shared_ptr<Mesh> deformed;
+    std::uint32_t revision = 0;
+    mutable std::weak_ptr<const Mesh> measuredMesh;
+    mutable std::vector<std::pair<std::size_t, float>> boneReaches;  // how far each bone's vertices lie from it
+};
+
+}  // namespace mirelo
