@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace mirelo {
+
+/// Bytes that are not UTF-8 become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+/// One character or inline picture of a text.
+struct Letter {
+    char32_t code = 0;
+    bool bold = false;
+    bool italic = false;
+    float scale = 1;
+    std::optional<Color> color;
+    std::string sprite;
+    float advance = 0;  // in font sizes
+};
+
+/// With `rich`, reads <b>, <i>, <color=#rrggbb[aa]> or a colour's name, <size=80%>, <br> and <sprite=icons/paw>.
+/// Anything else in angle brackets stays as it is.
+std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold);
+
+/// A run of letters on one line.
+struct TextLine {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;  // in font sizes, without trailing spaces
+    bool splitsWord = false;
+};
+
+/// Breaks at spaces, after hyphens and between Chinese and Japanese characters; inside a word only when it alone is too
+/// wide. `maxWidth` is in font sizes.
+std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWidth);
+
+}  // namespace mirelo

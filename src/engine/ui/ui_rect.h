@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Canvas;
+class UiPainter;
+class UiRect;
+
+/// Points of a rectangle as shares of its size, for anchors, pivots and alignment.
+namespace Anchor {
+inline const Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
+inline const Vec2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
+inline const Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+}  // namespace Anchor
+
+struct Padding {
+    Padding(float all = 0) : Padding(all, all) {}
+    Padding(float sides, float ends) : Padding(sides, ends, sides, ends) {}
+    Padding(float left, float top, float right, float bottom) : min(left, bottom), max(right, top) {}
+
+    Vec2 Total() const { return min + max; }
+
+    Vec2 min;  // left, bottom
+    Vec2 max;  // right, top
+};
+
+/// A component that gives its object's rectangle content: a size, places for its children, or a look.
+class UiElement : public Component {
+public:
+    UiRect& Box() const;
+
+    virtual float PreferredWidth() { return 0; }
+    virtual float PreferredHeight(float /*width*/) { return 0; }
+    /// Runs once the rectangle has its size, before its children are placed.
+    virtual void Arrange() {}
+    /// Paints from (0, 0) to `Box().Size()`. Runs only when a picture is taken, so it must not change the game.
+    virtual void Paint(UiPainter&) {}
+
+private:
+    mutable UiRect* box = nullptr;
+};
+
+/// Where an object lies on its canvas, in canvas units with y up. The object's own scale and roll apply about the
+/// pivot. On an axis whose two anchors meet, a size of 0 means "as big as the content".
+class UiRect : public Component {
+public:
+    /// Pins the rectangle's own `anchor` point to the same point of its parent.
+    UiRect& Pin(Vec2 anchor, Vec2 offset = {});
+    /// Covers the parent, less the margins.
+    UiRect& Fill(Padding margins = {});
+    UiRect& Sized(float width, float height);
+    UiRect& Flex(float share = 1);
+
+    // The results of the last layout, which runs after the late hooks or on `UiSystem::UpdateLayout`.
+
+    Vec2 Size() const { return size; }
+    /// It was on an enabled canvas then, and is still active.
+    bool Shown() const;
+    /// Shown, and neither faded out nor wholly outside its mask.
+    bool Visible() const;
+    Canvas* GetCanvas() const { return canvas; }
+    /// Local points run from (0, 0) at the bottom left to `Size()`; screen points are pixels.
+    Vec2 LocalToScreen(Vec2 local) const;
+    Vec2 ScreenToLocal(Vec2 screen) const;
+    Rect ScreenRect() const;
+    /// The part of `ScreenRect` that masks leave to be seen.
+    Rect UnmaskedScreenRect() const;
+    /// Where the pivot is, in pixels.
+    Vec2 ScreenPosition() const { return screenPosition ? *screenPosition : LocalToScreen(pivot * size); }
+
+    // For elements, during a layout.
+
+    float MeasureWidth();
+    float MeasureHeight(float width);
+    /// The children that a row, column or grid places.
+    const std::vector<UiRect*>& LayoutChildren() const { return layoutChildren; }
+    void PlaceAt(Rect inParent) { slot = inParent; }
+
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 anchoredPosition;
+    /// The size beyond the distance between the anchors.
+    Vec2 sizeDelta;
+    /// Limits on a size that comes from the content; wrapping text grows downward at `maxWidth`.
+    Vec2 minSize;
+    float maxWidth = kInfinity;
+    /// In a row or column: this rectangle's share of the room that the others leave.
+    float flex = 0;
+    /// Keeps its anchors inside a row, column or grid.
+    bool ignoreLayout = false;
+    /// Moves it after it has been placed, for animation.
+    Vec2 shift;
+    /// While set, the pivot is at this pixel whatever the anchors say.
+    std::optional<Vec2> screenPosition;
+    bool maskable = true;
+
+private:
+    friend class Canvas;
+    friend class UiSystem;
+
+    Rect AnchoredIn(Vec2 parentSize);
+    Rect CanvasBounds() const;
+
+    Canvas* canvas = nullptr;
+    ObjectId canvasId;
+    std::int64_t pass = -1;
+    Vec2 size;
+    Mat3 toCanvas;
+    Rect clip;  // on the canvas
+    const UiRect* mask = nullptr;
+    float alpha = 1;
+    bool interactable = true;
+    bool takesPointers = true;
+
+    // Valid only during a layout.
+    std::vector<UiElement*> elements;
+    std::vector<UiRect*> children;
+    std::vector<UiRect*> layoutChildren;
+    std::optional<Rect> slot;
+    std::optional<float> measuredWidth;
+    std::optional<Vec2> measuredHeight;  // the width asked for, and the answer
+};
+
+/// A new child with a rectangle, centred and as big as its content.
+UiRect& AddRect(SceneObject& parent, std::string name);
+
+}  // namespace mirelo

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+
+namespace mirelo {
+
+struct Pointer;
+
+/// The actions that drive the interface.
+namespace UiAction {
+inline constexpr const char* Horizontal = "Move Horizontal";
+inline constexpr const char* Vertical = "Move Vertical";
+inline constexpr const char* Submit = "UISubmit";
+inline constexpr const char* Cancel = "UICancel";
+inline constexpr const char* Pause = "Pause";
+inline constexpr const char* TabLeft = "UITabLeft";
+inline constexpr const char* TabRight = "UITabRight";
+}  // namespace UiAction
+
+/// Lays out every canvas, hands pointers to what is under them and holds the one selection. It ignores the time scale
+/// and needs no graphics.
+class UiSystem : public Service {
+public:
+    UiSystem();
+
+    /// It may be hidden, and then takes no input.
+    Selectable* Selected() const { return selected; }
+    SceneObject* SelectedObject() const { return selected ? &selected->Owner() : nullptr; }
+    /// Null clears the selection.
+    void Select(Selectable* control);
+    /// Selects the object's control, or the first one below it.
+    void SelectObject(SceneObject* object);
+
+    /// Lays everything out now, for code that needs a rectangle it has just changed.
+    void UpdateLayout();
+    /// The frontmost area under a pixel.
+    UiPointerArea* AreaAt(Vec2 screenPoint) const;
+    /// Every enabled element of the last layout, back to front.
+    std::vector<UiElement*> Elements() const;
+    /// The controls that navigation may visit now.
+    std::vector<Selectable*> NavigableControls() const;
+    /// True unless a scope that does not hold the object is in front.
+    bool HasFocus(const SceneObject& object) const;
+    /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
+    bool TakeCancel();
+
+    /// Paints every canvas of one mode, back to front.
+    void Paint(UiPainter& painter, Canvas::Mode mode) const;
+
+    /// Off stops the stick and "UISubmit" from reaching the selection.
+    bool navigationEnabled = true;
+    /// The player moved the selection.
+    Event<> OnNavigate;
+
+private:
+    friend class Canvas;
+    friend class Selectable;
+    friend class UiRect;
+
+    struct Press {
+        UiPointer pointer;
+        Ref<UiPointerArea> area;
+        bool mayClick = true;
+        bool dragging = false;
+    };
+
+    void HandleInput();
+    void Hover(const Pointer& mouse);
+    void BeginPress(const Pointer& pointer);
+    void ContinuePress(Press& press, const Pointer& pointer);
+    void EndPress(const Press& press);
+    void Navigate();
+    void SettleFocus();
+    void SelectDefault();
+    bool CanNavigateTo(const Selectable* control) const;
+    Selectable* Nearest(const Selectable& from, UiDirection direction) const;
+    static bool IsInteractable(const UiRect& rect) { return rect.interactable; }
+
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Canvas>> shownCanvases;  // back to front
+    std::int64_t pass = 0;
+    Ref<Selectable> selected;
+    Ref<UiFocusScope> scope;
+    Ref<UiPointerArea> hovered;
+    std::vector<Press> presses;
+};
+
+}  // namespace mirelo

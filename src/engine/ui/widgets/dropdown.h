@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace mirelo {
+
+/// One choice from a list that opens over the screen. "UICancel" or a click beside it closes the list.
+class UiDropdown : public Selectable {
+public:
+    int Value() const { return value; }
+    /// Clamps, and raises `OnChange` when it is a change.
+    void SetValue(int index);
+    void SetValueSilently(int index);
+    /// An option as the player reads it.
+    std::string OptionText(int index) const;
+    bool IsOpen() const { return list != nullptr; }
+    void Close();
+
+    void Submit() override;
+    void Arrange() override;
+    void OnDisable() override;
+
+    std::vector<std::string> options;
+    /// The options are fields of the text tables.
+    bool localizeOptions = false;
+    Ref<UiText> caption;
+    /// Builds the open list on an empty canvas and returns a button for each option.
+    std::function<std::vector<UiButton*>(UiDropdown&, SceneObject& canvas)> buildList;
+    Event<int> OnChange;
+
+private:
+    void Choose(int index);
+
+    int value = 0;
+    Ref<SceneObject> list;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Camera;
+class Canvas;
+class UiGraphic;
+
+/// Keeps an interface element over a point of the world, and can make it pop: rise, wiggle and fade.
+class UIFollowTransform : public Component {
+public:
+    /// After the cameras have moved.
+    static constexpr int kPriority = 900;
+
+    void SetTransform(SceneObject* target);
+    void SetPos(Vec3 point);
+    void SetScreenCenter(Vec3 center);
+    void StartWiggle(SceneObject* target) { SetTransform(target), StartPop(true); }
+    void StartWiggle(Vec3 point) { SetPos(point), StartPop(true); }
+    void StartFade(SceneObject* target) { SetTransform(target), StartPop(false); }
+    void StartFade(Vec3 point) { SetPos(point), StartPop(false); }
+    virtual void Fade_In_Out(bool in);
+    virtual void Fade_In(float seconds);
+    virtual void Fade_Out(float seconds);
+    /// Where the line from the screen's centre through `point` meets the edge, `edgeBuffer` pixels in; `angle` is the
+    /// line's, in degrees.
+    static Vec3 ScreenPointEdgeClamp(Vec2 point, float edgeBuffer, float& angle);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+    /// `SetTransform` shows the element for a target and hides it for none.
+    bool selfEnable = false;
+    Ref<Camera> MainCamera;
+    Ref<SceneObject> WorldTransform;
+    /// Glide instead of jumping.
+    bool Lerp = false;
+    /// Take the target's pose in the world.
+    bool worldCanvas = false;
+    bool StartOff = false;
+    float Smoothness = 20;
+    Color FadeOut = kClear;
+    Color FadeIn = kWhite;
+    float time = 0.3f;  // seconds of a fade
+    Ref<UiGraphic> graphic;
+    Vec3 worldOffset;
+    Vec3 screenOffset;  // pixels
+    /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
+    float maxDistance = 0;
+    Ref<Canvas> canvas;
+    bool relativeDistance = false;
+    Ref<SceneObject> relativeTarget;
+    /// Where a gliding element rests without a target.
+    Vec3 ScreenCenter;
+    Vec3 screenPos;  // pixels, and the camera depth
+    float rando = 0;
+    bool usePos = false;
+    Vec3 targetPos;
+    float wiggleAmplitude = 10;  // pixels
+    float wiggleFrequency = 0.5f;
+    float riseSpeed = 50;  // pixels a second
+    bool anim = false;
+    bool wiggle = false;
+    float animLength = 2;  // seconds
+    float animTime = 0;
+
+private:
+    void Align();
+    void Glide();
+    void StartPop(bool rises);
+    void StepPop();
+    void MoveTo(Vec2 pixel);
+};
+
+}  // namespace mirelo
