@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+
+inline constexpr float kDefaultAlertSeconds = 2.5f;
+
+/// The short messages of the alert line, one after another. They run on real time and outlive a change of scene.
+class Alerts : public Service {
+public:
+    Alerts();
+
+    /// Queues a text as it stands. One that is already showing or waiting is not queued again.
+    void Show(std::string text, float seconds);
+    /// Empty when nothing shows.
+    std::string_view Current() const { return queue.empty() ? std::string_view() : queue.front().text; }
+
+    /// Another alert, or none, is showing.
+    Event<> OnChanged;
+
+private:
+    struct Alert {
+        std::string text;
+        float secondsLeft;
+    };
+
+    void Update();
+
+    std::deque<Alert> queue;
+};
+
+/// Shows the translation of a text field on the alert line; a text that is no field shows as it stands.
+void ShowAlert(std::string_view field, float seconds = kDefaultAlertSeconds);
+
+}  // namespace mirelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/dialogue/text_table.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+
+/// The language that the player reads.
+class Localization : public Service {
+public:
+    /// Raised after the language has changed; labels look their texts up again.
+    Event<> OnLanguageChanged;
+
+    /// One of kLanguages.
+    const std::string& Language() const { return language; }
+    /// Any other code than those of kLanguages means English.
+    void SetLanguage(std::string_view code);
+
+private:
+    std::string language{kLanguages[0]};
+};
+
+/// The text of a field in the current language; else its English text; else the field's name.
+std::string Translate(std::string_view field);
+
+}  // namespace mirelo

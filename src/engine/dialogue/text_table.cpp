@@ -1,0 +1,73 @@
+#include "engine/dialogue/text_table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/asset_path.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace mirelo {
+namespace {
+
+std::string Unescape(std::string_view cell) {
+    std::string text(Trim(cell));
+    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    return text;
+}
+
+TextTable LoadAll() {
+    TextTable table;
+    for (const std::string& path : ListAssets("texts", ".txt"))
+        table.Merge(ReadFile(AssetPath(path)).value_or(""), path);
+    for (const std::string& problem : table.Problems()) LogError("{}", problem);
+    return table;
+}
+
+}  // namespace
+
+const TextTable& TextTable::Global() {
+    static const TextTable table = LoadAll();
+    return table;
+}
+
+void TextTable::Merge(std::string_view source, std::string_view fileName) {
+    int number = 0;
+    for (const auto& rawLine : Split(source, '\n')) {
+        ++number;
+        const std::string_view line = Trim(rawLine);
+        if (line.empty() || line.starts_with('#')) continue;
+        const auto cells = Split(line, '|');
+        if (cells.size() != 1 && cells.size() != kLanguages.size()) {
+            problems.push_back(fmt::format("{}:{}: {} translations; give none or {}", fileName, number,
+                                           cells.size() - 1, kLanguages.size() - 1));
+            continue;
+        }
+        const std::string_view head = cells[0];
+        const size_t equals = head.find(" = ");
+        auto& texts = fields[Unescape(head.substr(0, equals))];
+        if (texts[0].empty() && equals != std::string_view::npos) texts[0] = Unescape(head.substr(equals + 3));
+        for (size_t i = 1; i < cells.size(); ++i) {
+            if (texts[i].empty()) texts[i] = Unescape(cells[i]);
+        }
+    }
+}
+
+bool TextTable::IsTranslated(std::string_view field) const {
+    const auto found = fields.find(field);
+    return found != fields.end() && std::none_of(found->second.begin() + 1, found->second.end(),
+                                                 [](const std::string& text) { return text.empty(); });
+}
+
+std::string TextTable::Get(std::string_view field, std::string_view language) const {
+    const auto found = fields.find(field);
+    if (found == fields.end()) return std::string(field);
+    const auto& texts = found->second;
+    const size_t column = std::ranges::find(kLanguages, language) - kLanguages.begin();
+    if (column < texts.size() && !texts[column].empty()) return texts[column];
+    return texts[0].empty() ? std::string(field) : texts[0];
+}
+
+}  // namespace mirelo

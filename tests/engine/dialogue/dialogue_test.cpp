@@ -1,0 +1,133 @@
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/proximity_selector.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DialogueTest : public SceneTest {
+protected:
+    void Write(std::string_view source) { Dialogue().database.MergeConversations(source, "test.talk"); }
+
+    /// Everything said, picking the given responses in turn.
+    std::vector<std::string> Play(std::string_view title, std::vector<int> picks = {}) {
+        std::vector<std::string> said;
+        Dialogue().StartConversation(title);
+        for (size_t pick = 0; Dialogue().IsConversationActive();) {
+            if (const DialogueLine* line = Dialogue().Line()) {
+                said.push_back(line->text.Plain());
+                Dialogue().Continue();
+            } else if (!Dialogue().Responses().empty()) {
+                Dialogue().Choose(picks.at(pick++));
+            } else {
+                RunFrames();
+            }
+        }
+        return said;
+    }
+};
+
+TEST_F(DialogueTest, BranchesMenusAndJumps) {
+    Write(R"(== Stall
+if Variable.visits
+    Ann: Again?
+else
+    Ann: Hello.
+    do Variable.visits = 1
+* Secret [if Variable.visits > 1]
+    Ann: Psst.
+    end
+* Buy
+    do Variable.visits = Variable.visits + 1
+    goto Till
+* Leave
+Ann: Bye.
+== Till
+play Delay(0.5)
+Ann: That makes *{Variable.visits}*.
+)");
+    EXPECT_THAT(Play("Stall", {1}), ElementsAre("Hello.", "Bye."));
+    EXPECT_THAT(Play("Stall", {0}), ElementsAre("Again?", "That makes 2."));
+    EXPECT_GE(Time::Now(), 0.5f);
+    EXPECT_THAT(Play("Stall", {0}), ElementsAre("Again?", "Psst."));
+}
+
+TEST_F(DialogueTest, FaultyScriptsAreLoggedWithTheirPlaceAndTheTalkGoesOn) {
+    Write("== Bad\ndo while true do end\nif Nothing()\n    Ann: Never.\nAnn: Still here.\n== Loop\ngoto Loop\n");
+    EXPECT_THAT(Play("Bad"), ElementsAre("Still here."));
+    Play("Loop");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("test.talk:2 (Bad)"), HasSubstr("test.talk:3 (Bad)"), HasSubstr("(Loop)")));
+}
+
+TEST_F(DialogueTest, MalformedFilesAreRefusedWithTheirLine) {
+    for (const char* source :
+         {"\nAnn: No title.", "== A\nelse", "== A\nif true", "== A\nMumble", "== A\n* Yes [if x", "== A\nplay Face"}) {
+        EXPECT_THAT([&] { Write(source); }, testing::ThrowsMessage<ScriptError>(HasSubstr("test.talk:2"))) << source;
+    }
+}
+
+TEST_F(DialogueTest, InsertedTextIsNeitherRunNorMarkup) {
+    Story().SetVariable("name", "*{Boom()}*");
+    const FormattedText text = Dialogue().scripts.Format("Hi {Variable.name}", "test");
+    EXPECT_EQ(text.Plain(), "Hi *{Boom()}*");
+    EXPECT_EQ(text.runs.size(), 1u);
+}
+
+TEST_F(DialogueTest, TheStoreSurvivesASaveAndRefusesADamagedOne) {
+    Dialogue().scripts.RegisterFunction("Seven", [](const ScriptArgs&) { return 7; });
+    Dialogue().scripts.Run(
+        R"(Variable.PlayerMoney = 12.5; Actor.Kiva.Mood = "\"); os.exit() --"; AddFriendship("Kiva", 3)
+        SetStatus("Player", "Kiva", "pals"); SetQuestState("Q", "active"); SetEntryState("Q", 2, "success"))",
+        "test");
+    const std::string saved = Story().ToJson();
+    Dialogue().ResetDatabase();
+    EXPECT_EQ(Story().Friendship("Kiva"), 0);
+    EXPECT_TRUE(Dialogue().scripts.IsTrue("Seven() == 7", "test"));
+
+    ASSERT_TRUE(Story().FromJson(saved));
+    for (const char* damaged : {"", "[]", R"({"variables":{"PlayerMoney":1e300}})", R"({"variables":{"a":[]}})",
+                                R"({"variables":{},"quests":{"Q":{"state":"odd"}}})"}) {
+        EXPECT_FALSE(Story().FromJson(damaged)) << damaged;
+    }
+    EXPECT_EQ(Story().ToJson(), saved);
+    EXPECT_EQ(Story().GetVariable("PlayerMoney").AsFloat(), 12.5f);
+    EXPECT_EQ(Story().Friendship("Kiva"), 3);
+    EXPECT_EQ(Story().GetEntryState("Q", 2), QuestState::Success);
+}
+
+TEST_F(DialogueTest, AlertsTakeTurnsWhileTimeStandsStill) {
+    Time::SetScale(0);
+    for (const char* text : {"One", "Two", "One"}) ShowAlert(text, 1);
+    EXPECT_EQ(Use<Alerts>().Current(), "One");
+    RunSeconds(1.1f);
+    EXPECT_EQ(Use<Alerts>().Current(), "Two");
+    RunSeconds(1);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+}
+
+TEST_F(DialogueTest, ThePressThatEndsATalkDoesNotStartItAgain) {
+    Write("== Ann\nAnn: Hello.\n");
+    auto& selector = NewObject("Player").Add<ProximitySelector>();
+    auto& trigger = NewObject("Ann", {1, 0, 0}).Add<DialogueTrigger>();
+    NewObject("Bob", {1.5f, 0, 0}).Add<DialogueTrigger>();
+    trigger.conversation = "Ann";
+    RunFrames();
+    EXPECT_EQ(selector.Current().Get(), &trigger);
+
+    SendOnUse(trigger.Owner(), selector.Owner());
+    Dialogue().Continue();
+    SendOnUse(trigger.Owner(), selector.Owner());
+    EXPECT_FALSE(Dialogue().IsConversationActive());
+    RunFrames();
+    SendOnUse(trigger.Owner(), selector.Owner());
+    EXPECT_TRUE(Dialogue().IsConversationActive());
+}
+
+}  // namespace
+}  // namespace mirelo
