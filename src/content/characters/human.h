@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace mirelo {
+
+class Animator;
+class BlendShapeAnimator;
+class FullBodyIK;
+class InteractionSystem;
+class LookAt;
+class ShoulderRotator;
+class SimpleAnim;
+struct AnimStyles;
+
+/// The first blend shapes of every human model shape the body; the rest are expressions.
+inline constexpr int kHumanBodyShapes = 6;
+/// A standing person's ankles, the bones "FootL" and "FootR", are 0.07 m up; every step crosses these two heights.
+inline constexpr float kHumanFootUp = 0.125f, kHumanFootDown = 0.095f;
+/// "SitDown" sits on a seat this high, right above the root. "LieDownL" and "LieDownR" lie at the root's own height,
+/// head to the back.
+inline constexpr float kHumanSeatHeight = 0.42f;
+
+/// What a person is made of: models on the one human skeleton.
+struct HumanLook {
+    /// Has the bones. A townsperson is whole in this one model, with nothing `worn`.
+    std::string body = "human/body";
+    std::vector<std::string> worn = {"human/face",  "human/hair_twintails", "human/blouse",
+                                     "human/skirt", "human/socks",          "human/shoes"};
+};
+
+/// A built person, 1.45 m tall, for the caller to wire up.
+struct Human {
+    SceneObject& model;  // a child of the root; the bones are below it
+    SceneObject& head;   // the bone, at the chin; the top of the hair is 0.42 m above it
+    SceneObject& leftHand;
+    SceneObject& rightHand;
+    SceneObject& leftFoot;
+    SceneObject& rightFoot;
+    Animator& animator;
+    SimpleAnim& anim;
+    LookAt& lookAt;
+    FullBodyIK& ik;
+    InteractionSystem& interactions;
+    ShoulderRotator& shoulders;
+    /// Null for a look without a face. Expressions: Default, Happy, Smile, Talk, Sad, Angry, Surprised, Wink, Sleep.
+    BlendShapeAnimator* face;
+};
+
+/// Makes `root` a dressed, animated person; the components go on `root`.
+///
+/// Parameters: "Vertical" (0.5 walks at 1 m/s, 1 runs at 2.3, 2 sprints at 3.6), "Horizontal" (radians left to turn),
+/// "Grounded", "Swim", "Glide", "JumpHeight", "JumpLeg", "LoopAction", "IdleSpeed", "ActionSpeed". The states are
+/// listed in human_controller.cpp.
+Human AddHuman(SceneObject& root, const HumanLook& look = {});
+
+/// Puts another human model on the person's skeleton, and returns its object.
+SceneObject& Wear(SceneObject& humanModel, const std::string& model);
+
+/// The three idle and three run styles, the default first.
+AnimStyles HumanStyles();
+
+}  // namespace mirelo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+/// Adjusts bones after the animators have posed them. What it did is taken back before the next frame's animation, so
+/// it never piles up on a bone that nothing animates.
+class PoseModifier : public Component {
+public:
+    /// In running order.
+    enum class Stage { Interactions, Limbs, Gaze, Springs };
+
+    explicit PoseModifier(Stage stage) : stage(stage) {}
+
+    /// Runs once a frame by itself while enabled; a disabled modifier can be stepped by calling this.
+    void Apply();
+    /// Restores the bones that nobody else has moved since.
+    void Revert();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Stage stage;
+
+protected:
+    virtual void Modify() = 0;
+    /// Call before changing a bone.
+    void Remember(SceneObject& bone);
+    /// Adds a turn given in the world's space.
+    void Turn(SceneObject& bone, Quat turn);
+
+private:
+    struct Change {
+        Ref<SceneObject> bone;
+        Vec3 positionBefore;
+        Quat rotationBefore;
+        Vec3 positionAfter{};
+        Quat rotationAfter{};
+    };
+
+    std::vector<Change> changes;
+};
+
+}  // namespace mirelo
