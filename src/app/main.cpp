@@ -1,1 +1,51 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "app/loop.h"
+#include "content/game.h"
+#include "engine/scene/runtime.h"
+#include "engine/window/window.h"
+
+namespace mirelo {
+namespace {
+
+std::string PrepareDataFolder(const std::string& chosen) {
+    if (chosen.empty()) return Window::DefaultDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(chosen, error);
+    if (error) throw std::runtime_error(fmt::format("cannot keep saved games in {} ({})", chosen, error.message()));
+    return chosen;
+}
+
+void Play(const std::string& dataFolder) {
+    Window window;
+    window.PrepareToDraw();
+    Runtime runtime({.dataFolder = PrepareDataFolder(dataFolder),
+                     .seed = std::random_device()(),
+                     .wallClock = [] { return std::time(nullptr); },
+                     .systemLanguage = Window::SystemLanguage()});
+    StartGame();
+    RunLoop(runtime, window);
+}
+
+}  // namespace
+}  // namespace mirelo
+
+int main(int argc, char** argv) {
+    CLI::App options("Mirelo: run a cat café in a small, friendly world.", "mirelo");
+    std::string dataFolder;
+    options.add_option("--data-dir", dataFolder, "Keep saved games and settings in this folder")->type_name("DIR");
+    options.set_version_flag("--version", "Mirelo " MIRELO_VERSION);
+    CLI11_PARSE(options, argc, argv);
+    try {
+        mirelo::Play(dataFolder);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "mirelo: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,13 +1,13 @@
 #include "content/game.h"
 
 #include "content/world/world_scene.h"
-#include "engine/input/input.h"
+#include "game/shell/controls.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
 
 void DefineGame() {
-    Use<Input>();
+    Use<Controls>();
     DefineWorldScene(Use<Scenes>());
 }
 

@@ -49,5 +49,7 @@ namespace mirelo::InputCategory {
 
 inline constexpr const char* FurnitureMode = "Furniture Mode";
 inline constexpr const char* Hidden = "Hidden";
+/// On whenever a screen or a conversation has the controls, so that the direction pad can steer it.
+inline constexpr const char* Menus = "Menus";
 
 }  // namespace mirelo::InputCategory

@@ -1,0 +1,48 @@
+-- The default bindings: an action, then its controls, the main one of each device first. A number after a control
+-- scales it. engine/input/input.h lists the controls' names.
+return {
+    {"Move Horizontal", "key:D", "key:A", -1, "key:Right", "key:Left", -1, "pad:leftx"},
+    {"Move Vertical", "key:W", "key:S", -1, "key:Up", "key:Down", -1, "pad:lefty"},
+    {"Move Horizontal", "pad:dpright", "pad:dpleft", -1, category = "Menus"},
+    {"Move Vertical", "pad:dpup", "pad:dpdown", -1, category = "Menus"},
+    {"Camera Horizontal", "mouse:x", 0.1, "pad:rightx"},
+    {"Camera Vertical", "mouse:y", 0.1, "pad:righty"},
+    {"Zoom", "mouse:wheel", "key:=", "key:-", -1, "pad:dpup", "pad:dpdown", -1},
+
+    {"Jump", "key:Space", "pad:a"},
+    {"Speed", "key:Left Shift", "pad:leftstick"},
+    {"PlayerSpeed", "key:Right Shift"},
+    {"Grab", "key:E", "mouse:left", "pad:x"},
+    {"Store", "key:Q", "pad:y"},
+    {"Pet", "key:F", "pad:b"},
+    {"Mount", "key:R", "pad:leftshoulder"},
+    {"Use Toy", "key:T", "pad:righttrigger"},
+    {"Hold To Move Object", "key:Left Ctrl", "mouse:middle", "pad:lefttrigger"},
+    {"Move Object Horizontal", "mouse:x", 0.1, "pad:rightx"},
+    {"Move Object Vertical", "mouse:y", 0.1, "pad:righty"},
+    {"Flip", "key:V", "pad:rightstick"},
+
+    {"Inventory", "key:Tab", "key:I", "pad:back"},
+    {"Animal Menu", "key:G", "pad:rightshoulder"},
+    {"CharacterCreator", "key:C", "pad:dpleft"},
+    {"JournalNPC", "key:J", "pad:paddle1"},
+    {"JournalAnimals", "key:K", "pad:paddle2"},
+    {"JournalQuests", "key:L", "pad:paddle3"},
+    {"JournalMap", "key:M", "pad:paddle4"},
+    {"Hide UI", "key:H", "pad:touchpad"},
+
+    {"Furniture Mode", "key:B", "pad:dpright"},
+    {"Grab Furniture", "key:E", "mouse:left", "pad:x", category = "Furniture Mode"},
+    {"Store Furniture", "key:Q", "pad:y", category = "Furniture Mode"},
+    {"Rotate Left", "key:Z", "pad:lefttrigger", category = "Furniture Mode"},
+    {"Rotate Right", "key:R", "pad:righttrigger", category = "Furniture Mode"},
+
+    {"Pause", "key:Escape", "key:P", "pad:start"},
+    {"UISubmit", "key:Return", "key:Space", "pad:a"},
+    {"UICancel", "key:Escape", "pad:b"},
+    {"UIOption", "key:X", "key:Delete", "pad:x"},
+    {"UIOption2", "key:Y", "pad:y"},
+    {"UITabLeft", "key:Q", "pad:leftshoulder"},
+    {"UITabRight", "key:E", "pad:rightshoulder"},
+    {"Enter", "key:Return", "pad:start"},
+}

@@ -1,0 +1,85 @@
+#include "engine/scene/component.h"
+#include "play/driver/play.h"
+
+namespace mirelo {
+namespace {
+
+SceneObject* FindByPath(std::string_view path, Inactive inactive) {
+    const size_t slash = path.find('/');
+    if (SceneObject* found = FindObject(path, inactive); found || slash == path.npos) return found;
+    SceneObject* above = FindObject(path.substr(0, slash), inactive);
+    return above ? above->Find(path.substr(slash + 1)) : nullptr;
+}
+
+std::string IdText(const SceneObject& object) { return fmt::format("{}.{}", object.Id().slot, object.Id().generation); }
+
+SceneObject* FindById(const std::string& text) {
+    ObjectId id;
+    std::sscanf(text.c_str(), "%u.%u", &id.slot, &id.generation);
+    return Use<Scenes>().Search([id](SceneObject& object) { return object.Id() == id; }, Inactive::Include);
+}
+
+Value DescribeAll(const std::vector<SceneObject*>& objects) {
+    std::vector<Value> described;
+    for (const SceneObject* object : objects) described.push_back(DescribeThing(*object));
+    return described;
+}
+
+Value Find(Play&, const Value& args) {
+    const SceneObject* object = FindThing(args[0]);
+    return object ? DescribeThing(*object) : Value();
+}
+
+Value FindAll(Play&, const Value& args) {
+    std::vector<SceneObject*> found;
+    Use<Scenes>().Search([&](SceneObject& object) {
+        if (object.name == args[0].Text()) found.push_back(&object);
+        return false;
+    });
+    return DescribeAll(found);
+}
+
+const Verbs kVerbs{
+    {"find", Find},
+    {"find_all", FindAll},
+    {"tagged", [](Play&, const Value& args) { return DescribeAll(FindAllWithTag(args[0].Text())); }},
+    {"children", [](Play&, const Value& args) { return DescribeAll(RequireThing(args[0]).Children()); }},
+    {"position", [](Play&, const Value& args) -> Value { return PlaceOf(args[0]); }},
+    {"within", [](Play&, const Value& args) -> Value { return RequireThing(args[0]).IsWithin(RequireThing(args[1])); }},
+};
+
+}  // namespace
+
+SceneObject* FindThing(const Value& thing) {
+    if (thing.IsTable()) return FindById(thing["id"].Text());
+    SceneObject* active = FindByPath(thing.Text(), Inactive::Skip);
+    return active ? active : FindByPath(thing.Text(), Inactive::Include);
+}
+
+SceneObject& RequireThing(const Value& thing) {
+    if (SceneObject* object = FindThing(thing)) return *object;
+    throw std::runtime_error("there is no object " + (thing.IsTable() ? thing["name"] : thing).Text());
+}
+
+Vec3 PlaceOf(const Value& thingOrPoint) {
+    const bool isPoint = thingOrPoint.IsTable() && thingOrPoint["id"].IsNil();
+    return isPoint ? thingOrPoint.Point() : RequireThing(thingOrPoint).Position();
+}
+
+Value DescribeThing(const SceneObject& object) {
+    const Vec3 position = object.Position();
+    return Value::Table({{"id", IdText(object)},
+                         {"name", object.name},
+                         {"tag", object.tag},
+                         {"path", object.Path()},
+                         {"parent", object.Parent() ? Value(object.Parent()->name) : Value()},
+                         {"active", object.ActiveInHierarchy()},
+                         {"x", position.x},
+                         {"y", position.y},
+                         {"z", position.z},
+                         {"yaw", YawOf(object.Forward())},
+                         {"forward", object.Forward()},
+                         {"scale", object.WorldScale().y}});
+}
+
+}  // namespace mirelo
