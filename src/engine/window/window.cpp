@@ -41,7 +41,8 @@ std::vector<Resolution> OfferedResolutions(int display) {
     std::vector<Resolution> offered{{960, 540, 60}, {1280, 720, 60}};
     for (int index = 0; index < SDL_GetNumDisplayModes(display); ++index) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(display, index, &mode) == 0 && mode.w >= kSmallestOffered.x && mode.h >= kSmallestOffered.y)
+        if (SDL_GetDisplayMode(display, index, &mode) == 0 && mode.w >= kSmallestOffered.x &&
+            mode.h >= kSmallestOffered.y)
             offered.push_back({mode.w, mode.h, mode.refresh_rate});
     }
     const auto size = [](const Resolution& resolution) { return std::pair(resolution.width, resolution.height); };
@@ -62,6 +63,7 @@ Window::Window(Kind kind, Vec2i size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window = SDL_CreateWindow("Mirelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("cannot open a window with OpenGL ES 3.1");

@@ -29,7 +29,9 @@ std::optional<SavedGameData> Parse(const std::string& text) {
 
 }  // namespace
 
-void DiskSavedGameDataStorer::OnCreate() { Use<SaveSystem>().SetStorer(*this); }
+void DiskSavedGameDataStorer::OnCreate() {
+    Use<SaveSystem>().SetStorer(*this);
+}
 
 void DiskSavedGameDataStorer::OnFrame() {
     if (Debugging()) LogInfo("Save System: DiskSavedGameDataStorer : {}", m_savedGameInfo.size());
@@ -47,7 +49,9 @@ std::string DiskSavedGameDataStorer::GetSaveGameFilename(int slot) const {
     return DataPath(fmt::format("save_{}.dat", slot));
 }
 
-std::string DiskSavedGameDataStorer::GetSavedGameInfoFilename() const { return DataPath("saveinfo.dat"); }
+std::string DiskSavedGameDataStorer::GetSavedGameInfoFilename() const {
+    return DataPath("saveinfo.dat");
+}
 
 bool DiskSavedGameDataStorer::HasDataInSlot(int slot) const {
     return slot >= 0 && slot < std::ssize(m_savedGameInfo) && !m_savedGameInfo[slot].sceneName.empty();
@@ -104,7 +108,8 @@ void DiskSavedGameDataStorer::WriteIndex() const {
     if (Debugging()) LogInfo("Save System: DiskSavedGameDataStorer updating {}", path);
     std::string text;
     for (const SavedGameInfo& info : m_savedGameInfo) text += OnOneLine(info.sceneName) + "\n";
-    if (!WriteFileAtomically(path, text)) LogError("Save System: DiskSavedGameDataStorer - Can't create file: {}", path);
+    if (!WriteFileAtomically(path, text))
+        LogError("Save System: DiskSavedGameDataStorer - Can't create file: {}", path);
 }
 
 }  // namespace mirelo

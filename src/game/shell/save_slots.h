@@ -9,6 +9,8 @@ inline constexpr int kFirstAutoSlot = 4;
 inline constexpr int kLastAutoSlot = 5;
 inline constexpr int kSettingsSlot = 6;
 
-constexpr bool IsManualSlot(int slot) { return slot >= 0 && slot < kManualSlotCount; }
+constexpr bool IsManualSlot(int slot) {
+    return slot >= 0 && slot < kManualSlotCount;
+}
 
 }  // namespace mirelo

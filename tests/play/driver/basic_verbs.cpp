@@ -13,7 +13,9 @@ void Step(Play& play, const Value& args) {
     std::fflush(stdout);
 }
 
-void Shot(Play& play, const Value& args) { play.SavePicture(args[0].Text(), play.Picture()); }
+void Shot(Play& play, const Value& args) {
+    play.SavePicture(args[0].Text(), play.Picture());
+}
 
 /// Pastes the middle of a picture into a strip, at half size.
 void PasteIntoStrip(Image& strip, int place, int width, const Image& picture) {
@@ -66,19 +68,45 @@ Value Logged(Play& play, const Value& args) {
     return static_cast<int>(std::ranges::count_if(play.LogLines(), mentions));
 }
 
-void SetPadPlugged(Play& play, const Value& args) { args[0].Bool() ? play.hands.PlugPad() : play.hands.UnplugPad(); }
-void Frames(Play& play, const Value& args) { play.RunFrames(args[0].Int(1)); }
-void Press(Play& play, const Value& args) { play.Press(args[0].Text()); }
-void Hold(Play& play, const Value& args) { play.Hold(args[0].Text(), true); }
-void Release(Play& play, const Value& args) { play.Hold(args[0].Text(), false); }
-void Axis(Play& play, const Value& args) { play.SetAxis(args[0].Text(), args[1].Float()); }
-void Move(Play& play, const Value& args) { play.Move({args[0].Float(), args[1].Float()}); }
-void LetGo(Play& play, const Value&) { play.LetGo(); }
-void Control(Play& play, const Value& args) { play.hands.Set(args[0].Text(), args[1].Float()); }
-void LoseFocus(Play& play, const Value&) { play.hands.LoseFocus(); }
-void Resize(Play& play, const Value& args) { play.Resize({args[0].Int(), args[1].Int()}), play.RunFrames(2); }
-void Restart(Play& play, const Value&) { play.Restart(); }
-void AllowError(Play& play, const Value& args) { play.AllowError(args[0].Text()); }
+void SetPadPlugged(Play& play, const Value& args) {
+    args[0].Bool() ? play.hands.PlugPad() : play.hands.UnplugPad();
+}
+void Frames(Play& play, const Value& args) {
+    play.RunFrames(args[0].Int(1));
+}
+void Press(Play& play, const Value& args) {
+    play.Press(args[0].Text());
+}
+void Hold(Play& play, const Value& args) {
+    play.Hold(args[0].Text(), true);
+}
+void Release(Play& play, const Value& args) {
+    play.Hold(args[0].Text(), false);
+}
+void Axis(Play& play, const Value& args) {
+    play.SetAxis(args[0].Text(), args[1].Float());
+}
+void Move(Play& play, const Value& args) {
+    play.Move({args[0].Float(), args[1].Float()});
+}
+void LetGo(Play& play, const Value&) {
+    play.LetGo();
+}
+void Control(Play& play, const Value& args) {
+    play.hands.Set(args[0].Text(), args[1].Float());
+}
+void LoseFocus(Play& play, const Value&) {
+    play.hands.LoseFocus();
+}
+void Resize(Play& play, const Value& args) {
+    play.Resize({args[0].Int(), args[1].Int()}), play.RunFrames(2);
+}
+void Restart(Play& play, const Value&) {
+    play.Restart();
+}
+void AllowError(Play& play, const Value& args) {
+    play.AllowError(args[0].Text());
+}
 
 const Verbs kVerbs{
     {"step", Doing<Step>},

@@ -16,7 +16,8 @@ void PushFinger(Uint32 type, int finger, Vec2 position) {
 }
 
 void PushMouseMotion(Vec2i place, Vec2i movement) {
-    SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = place.x, .y = place.y, .xrel = movement.x, .yrel = movement.y}};
+    SDL_Event event{
+        .motion = {.type = SDL_MOUSEMOTION, .x = place.x, .y = place.y, .xrel = movement.x, .yrel = movement.y}};
     SDL_PushEvent(&event);
 }
 

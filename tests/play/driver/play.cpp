@@ -23,7 +23,9 @@ std::vector<Binding> UsableBindings(const std::string& action, Device device) {
     return bindings;
 }
 
-bool IsMouseMovement(const Binding& binding) { return binding.control == "mouse:x" || binding.control == "mouse:y"; }
+bool IsMouseMovement(const Binding& binding) {
+    return binding.control == "mouse:x" || binding.control == "mouse:y";
+}
 bool IsStick(const Binding& binding) {
     return binding.control.starts_with("pad:") && binding.control.size() > 8 &&
            (binding.control.ends_with('x') || binding.control.ends_with('y'));
@@ -38,7 +40,9 @@ std::vector<Verb>& Verbs::All() {
 
 Play::Play(PlayOptions given)
     : options(std::move(given)),
-      device(options.device == "pad" ? Device::Pad : options.device == "touch" ? Device::Touch : Device::Keyboard),
+      device(options.device == "pad"     ? Device::Pad
+             : options.device == "touch" ? Device::Touch
+                                         : Device::Keyboard),
       sink([this](LogLevel level, std::string_view line) { Record(level, line); }),
       window(Window::Kind::Offscreen) {
     if (device == Device::Pad) hands.PlugPad();

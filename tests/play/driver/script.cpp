@@ -39,7 +39,8 @@ void RunFile(lua_State* lua, const std::string& path) {
 /// The `lib` folder beside the script, or beside a folder above it.
 std::string LibraryFolder(const std::string& script) {
     namespace fs = std::filesystem;
-    for (fs::path folder = fs::absolute(script).parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+    for (fs::path folder = fs::absolute(script).parent_path(); folder.has_relative_path();
+         folder = folder.parent_path())
         if (fs::exists(folder / "lib/basics.lua")) return folder / "lib";
     return "tests/play/lib";
 }

@@ -11,7 +11,9 @@ SceneObject* FindByPath(std::string_view path, Inactive inactive) {
     return above ? above->Find(path.substr(slash + 1)) : nullptr;
 }
 
-std::string IdText(const SceneObject& object) { return fmt::format("{}.{}", object.Id().slot, object.Id().generation); }
+std::string IdText(const SceneObject& object) {
+    return fmt::format("{}.{}", object.Id().slot, object.Id().generation);
+}
 
 SceneObject* FindById(const std::string& text) {
     ObjectId id;

@@ -29,9 +29,15 @@ Value Value::Table(std::vector<std::pair<std::string, Value>> fields) {
     return table;
 }
 
-bool Value::Bool() const { return std::holds_alternative<bool>(plain) ? std::get<bool>(plain) : !IsNil(); }
-float Value::Float() const { return static_cast<float>(Expect<double>(plain, "a number")); }
-const std::string& Value::Text() const { return Expect<std::string>(plain, "a text"); }
+bool Value::Bool() const {
+    return std::holds_alternative<bool>(plain) ? std::get<bool>(plain) : !IsNil();
+}
+float Value::Float() const {
+    return static_cast<float>(Expect<double>(plain, "a number"));
+}
+const std::string& Value::Text() const {
+    return Expect<std::string>(plain, "a text");
+}
 
 Vec3 Value::Point() const {
     const Value& self = *this;
@@ -39,7 +45,9 @@ Vec3 Value::Point() const {
     return {self[0].Float(), self[1].Float(), self[2].Float()};
 }
 
-const Value& Value::operator[](int index) const { return index < std::ssize(items) ? items[index] : kNil; }
+const Value& Value::operator[](int index) const {
+    return index < std::ssize(items) ? items[index] : kNil;
+}
 
 const Value& Value::operator[](const char* key) const {
     for (const auto& [name, value] : fields)
@@ -68,7 +76,8 @@ Value Value::Read(lua_State* lua, int index) {
 void Value::Push(lua_State* lua) const {
     luaL_checkstack(lua, 2, "the table is too deep");
     if (const auto* flag = std::get_if<bool>(&plain)) return lua_pushboolean(lua, *flag);
-    if (const auto* text = std::get_if<std::string>(&plain)) return void(lua_pushlstring(lua, text->data(), text->size()));
+    if (const auto* text = std::get_if<std::string>(&plain))
+        return void(lua_pushlstring(lua, text->data(), text->size()));
     if (const auto* number = std::get_if<double>(&plain)) {
         const bool whole = *number == std::floor(*number) && std::abs(*number) < 1e15;
         return whole ? lua_pushinteger(lua, static_cast<lua_Integer>(*number)) : lua_pushnumber(lua, *number);
