@@ -77,7 +77,7 @@ ObjectClips& AddStepClips(SceneObject& object) {
 
 void FollowClock(AudioManager& director, TimeDateManager& clock) {
     director.timeDate = clock;
-    director.objectClips->rain = [weather = director.timeDate] { return weather->raining ? 1.0f : 0.0f; };
+    director.objectClips->rain = [&clock] { return clock.raining ? 1.0f : 0.0f; };
     clock.OnMorning.Wire(director, &AudioManager::Day);
     clock.OnNight.Wire(director, &AudioManager::Night);
 }
@@ -105,7 +105,7 @@ void AddWorldSound(World& world) {
     AddNamedMusic(audio, "Cafe Music", "cafe");
     AddNamedMusic(audio, "Cooking Music", "cooking");
     AddAmbience(audio, "Indoor Ambience", kIndoorVolume);
-    if (world.hub.m_TimeDate) FollowClock(director, *world.hub.m_TimeDate);
+    if (TimeDateManager* clock = world.hub.m_TimeDate) FollowClock(director, *clock);
 }
 
 }  // namespace mirelo

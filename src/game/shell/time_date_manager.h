@@ -27,6 +27,7 @@ public:
     float Hour24 = 12;
     int Day = 1;     ///< 1 to 28
     int Season = 1;  ///< 1 to 4
+    int floorHour = 0;
     bool isNight = false;
     bool timeMoving = false;
     float defaultSpeed = 50;  ///< game seconds to a second of play
@@ -86,7 +87,6 @@ private:
     void ShowMoney();
     Routine ShowNewDay();
 
-    int floorHour = 0;
     int previousHour = 0;
     float moneyTime = 0;
     Vec2 ndPos;

@@ -46,14 +46,16 @@ void AudioManager::OnFirstFrame() {
 }
 
 void AudioManager::OnFrame() {
-    if (quietHour || !timeDate) return;
-    if (timeDate->floorHour != kQuietHourBeforeDawn && timeDate->floorHour != kQuietHourBeforeDusk) return;
+    const TimeDateManager* clock = timeDate;
+    if (quietHour || !clock) return;
+    if (clock->floorHour != kQuietHourBeforeDawn && clock->floorHour != kQuietHourBeforeDusk) return;
     quietHour = true;
     StopMusic();
 }
 
 bool AudioManager::IsNight() const {
-    return timeDate && timeDate->isNight;
+    const TimeDateManager* clock = timeDate;
+    return clock && clock->isNight;
 }
 
 void AudioManager::ChangeMusic(RandomAudio* newMusic) {
