@@ -13,8 +13,12 @@ namespace mirelo {
 struct ModelMaterial {
     std::string name;  // the slot, such as "skin"
     Color color = kWhite;
-    std::string texture;  // an image name, or empty
-    float glow = 0;
+    std::string texture;       // an image name, or empty
+    float glow = 0;            // how much it shines by itself, 0..1
+    Color nightGlow = kClear;  // the colour it takes on at night, and how fully
+    float wind = 0;            // metres of sway for each metre of height
+    float outline = 1;
+    bool transparent = false;
 };
 
 /// A part or a bone of a model. Parents come before their children.
@@ -65,5 +69,9 @@ struct Model {
 
 /// The baked model "models/NAME.glb", read once. Throws when it is missing or damaged.
 std::shared_ptr<const Model> LoadModel(std::string_view name);
+/// From the bytes of a binary glTF file. Throws when they are damaged.
+Model DecodeModel(std::string_view bytes);
+/// Each node's place in the model's space.
+std::vector<Mat4> NodeMatrices(const std::vector<ModelNode>& nodes);
 
 }  // namespace mirelo

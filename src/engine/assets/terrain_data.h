@@ -25,12 +25,15 @@ struct TerrainData {
     std::vector<TerrainLayer> layers;
     /// The layers' weights over the whole terrain, four layers to a picture; a picture's y runs along z.
     std::vector<Image> layerMaps;
+    /// Covers the terrain like a layer map; a pixel's red, 0..255, is the number of its region.
+    Image regionMap;
 
     /// Both are clamped to the terrain.
     float HeightAt(float x, float z) const;
     Vec3 NormalAt(float x, float z) const;
     /// The index of the strongest layer.
     int LayerAt(float x, float z) const;
+    int RegionAt(float x, float z) const;
 };
 
 /// A copy of the baked terrain, which its user may paint on.

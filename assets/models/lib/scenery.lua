@@ -1,0 +1,226 @@
+-- Pieces that the village's buildings and props share. Things for walls face +z from the plane z = 0.
+
+local scenery = {}
+
+scenery.materials = {
+    Window = { night_glow = "ffd98c" },
+    Leaves = { wind = .012 },
+    Petals = { wind = .09, outline = .5 },
+}
+scenery.petals = { "blossom", "white", "butter", "lilac", "rose", "sky" }
+
+-- Markers that the game turns into a box collider, an upright round one, and a light that shines at night.
+function scenery.solid(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Solid" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] }, mirror = t.mirror }
+end
+
+function scenery.post(radius, height, on)
+    return part "Post" { at = vec(on or {}) + { 0, height / 2, 0 }, scale = { 2 * radius, height, 2 * radius } }
+end
+
+function scenery.light(at) return part "Light" { at = at } end
+
+-- A box that is its own collider.
+function scenery.block(t) return { box(t), scenery.solid(t) } end
+
+-- A flat shape seen from the front only.
+function scenery.decal(outline, t)
+    local face, area = {}, 0
+    for i, p in ipairs(outline) do
+        local q = outline[i % #outline + 1]
+        area = area + p[1] * q[2] - q[1] * p[2]
+    end
+    for i = 1, #outline do face[i] = area > 0 and i or #outline + 1 - i end
+    return mesh(with(t, { positions = outline, triangles = { face } }))
+end
+
+local decal = scenery.decal
+
+-- A bloom that faces +z.
+function scenery.bloom(radius, color, t)
+    local outline = {}
+    for petal = 0, 4 do
+        for _, p in ipairs { { -36, .45 }, { -19, 1 }, { 19, 1 } } do
+            outline[#outline + 1] = { radius * p[2] * sin(72 * petal + p[1]), radius * p[2] * cos(72 * petal + p[1]) }
+        end
+    end
+    return group(with(t or {}, {
+        decal(outline, { color = color }),
+        decal(circle(radius * .8, 5), { color = color, rot = 180, at = { 0, 0, -.002 } }),
+        decal(circle(radius * .33, 5), { color = color == "butter" and "orange" or "butter", at = { 0, 0, radius * .12 } }),
+    }))
+end
+
+function scenery.flower_box(width, color)
+    local count = floor(width / .3)
+    return group {
+        box { width, .22, .26, at = { 0, 0, .15 }, color = color or "wood" },
+        ball { width / 2, .13, .14, at = { 0, .13, .15 }, color = "leaf", sides = 6 },
+        group { lod = 0, row(count, { .16 - width / 2, .24, .27 }, { width / 2 - .16, .24, .27 }, function(i)
+            return scenery.bloom(.095, pick(scenery.petals, i * 2 + count), { rot = { -25, 0, i * 20 }, at = { 0, i % 2 * .05, 0 } })
+        end) },
+    }
+end
+
+-- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers.
+function scenery.window(t)
+    local w, h, trim = t[1], t[2], t.trim or "white"
+    local function outline(grow)
+        if t.arched then return arch(w + 2 * grow, h + grow, 6) end
+        return { { -w / 2 - grow, 0 }, { w / 2 + grow, 0 }, { w / 2 + grow, h + grow }, { -w / 2 - grow, h + grow } }
+    end
+    return group { at = t.at, rot = t.rot, mirror = t.mirror, color = trim,
+        extrude { outline = outline(.09), depth = .12 },
+        decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = "Window" }),
+        box { w + .32, .09, .24, at = { 0, 0, .04 } },
+        quad { .055, h, on = { 0, 0, .08 } },
+        quad { w, .055, at = { 0, h * .55, .08 } },
+        decal({ { w * .1, h * .1 }, { w * .2, h * .1 }, { w * .42, h * .42 }, { w * .32, h * .42 } },
+            { at = { 0, 0, .07 }, color = "e4f5ff", material = "Window", lod = 0 }),
+        t.curtain and decal({ { w / 2, h * .2 }, { w / 2, h }, { w * .08, h }, { w * .2, h * .68 }, { w * .4, h * .45 } },
+            { at = { 0, 0, .074 }, color = t.curtain, mirror = true, lod = 0 }),
+        t.shutters and group { mirror = true, at = { w * .7 + .12, 0, .02 },
+            box { w * .4, h, .07, on = { 0, .04, 0 }, color = t.shutters },
+            decal(heart(w * .18), { at = { 0, h * .65, .04 }, lod = 0 }),
+        },
+        t.flowers and group { scenery.flower_box(w + .2, t.flowers), at = { 0, -.2, 0 } },
+    }
+end
+
+function scenery.porthole(radius, t)
+    return group(with(t, {
+        cylinder { radius + .08, .16, rot = { 90, 0, 0 } },
+        decal(circle(radius, 12), { at = { 0, 0, .085 }, color = "a8d8f5", material = "Window" }),
+        quad { .045, 2 * radius, at = { 0, 0, .095 } },
+        quad { 2 * radius, .045, at = { 0, 0, .095 } },
+        color = t.color or "white",
+    }))
+end
+
+function scenery.lantern(at)
+    return group { at = at, color = "plum", sides = 6,
+        cylinder { .09, .24, top = .13, color = "fff3c9", material = "Window" },
+        cone { .2, .16, on = { 0, .12, 0 } },
+        cylinder { .05, .05, top = .11, at = { 0, -.145, 0 } },
+        scenery.light { 0, 0, 0 },
+    }
+end
+
+-- A closed door with its step and lantern.
+function scenery.door(color, t)
+    return group(with(t, {
+        extrude { outline = arch(1.36, 2.2), depth = .2, color = "white" },
+        extrude { outline = arch(1.1, 2.07), depth = .26, color = color },
+        decal(heart(.36), { at = { 0, 1.55, .135 }, color = "a8d8f5", material = "Window" }),
+        row(3, { -.28, .65, .133 }, { .28, .65, .133 }, quad { .02, 1.1, color = darker(color), lod = 0 }),
+        ball { .06, at = { -.4, .95, .17 }, color = "gold", sides = 6 },
+        cylinder { .95, .12, at = { 0, .01, .1 }, color = "stone" },
+        box { .05, .05, .4, at = { 1, 2.1, .1 }, color = "plum" },
+        scenery.lantern { 1, 1.86, .3 },
+    }))
+end
+
+local function scalloped(width, height, count, dip)
+    local points, step = { { width / 2, 0 }, { -width / 2, 0 } }, width / count
+    for i = 0, count - 1 do
+        for _, p in ipairs { { 0, 0 }, { .22, 1 }, { .78, 1 } } do
+            points[#points + 1] = { (i + p[1]) * step - width / 2, -height - dip * p[2] }
+        end
+    end
+    points[#points + 1] = { width / 2, -height }
+    return points
+end
+
+-- A tiled roof over walls `w` by `d`, with its ridge along x. It stands on y = 0.
+function scenery.roof(w, d, rise, color, wall)
+    local eave, pitch = .45, atan(rise, d / 2)
+    local slope, width = sqrt(rise ^ 2 + d * d / 4) + eave, w + 2 * eave
+    local rows = floor(slope / .85 + .5)
+    return group {
+        extrude { { -d / 2, 0 }, { d / 2, 0 }, { 0, rise }, depth = w, rot = 90, color = wall },
+        group { at = { 0, rise + .06, 0 }, rot = { pitch, 0, 0 }, mirror = "z",
+            box { width - .04, .14, slope, at = { 0, 0, slope / 2 }, color = color },
+            box { .14, .3, slope + .08, at = { width / 2, 0, slope / 2 }, color = "white", mirror = true },
+            times(rows, function(i)
+                return extrude { outline = scalloped(width - .1, slope / rows, floor(width / .9) + i % 2, .17), depth = .06,
+                    at = { 0, .06, (i - 1) * slope / rows }, rot = { -96, 0, 0 }, crease = 60, lod = 0,
+                    color = i % 2 == 0 and lighter(color, .16) or color }
+            end),
+        },
+        limb { { -width / 2, rise + .16, 0 }, { width / 2, rise + .16, 0 }, .17, color = lighter(color, .35) },
+    }
+end
+
+-- Hangs from y = 0 and reaches out along z.
+function scenery.awning(width, reach, colors, t)
+    local count = floor(width / .5 / 2) * 2 + 1
+    local stripe, drop = width / count, reach * .42
+    local x, tongue = stripe / 2, stripe * .45
+    local section = { { 0, 0 }, { reach * .6, -drop * .4 }, { reach, -drop }, { reach, -drop - .05 }, { reach * .58, -drop * .4 - .06 }, { 0, -.06 } }
+    local hem = { { x, 0 }, { -x, 0 }, { -x, -tongue * .5 }, { -x * .5, -tongue }, { x * .5, -tongue }, { x, -tongue * .5 } }
+    return group(with(t, { row(count, { x - width / 2, 0, 0 }, { width / 2 - x, 0, 0 }, function(i)
+        return group { color = pick(colors, i),
+            extrude { outline = section, depth = stripe, rot = -90 },
+            extrude { outline = hem, depth = .03, at = { 0, -drop, reach } },
+        }
+    end) }))
+end
+
+function scenery.chimney(on, height, color)
+    return group { at = on,
+        box { .7, height, .7, on = { 0, 0, 0 }, color = color or "peach" },
+        box { .9, .22, .9, on = { 0, height, 0 }, round = .05, color = "white" },
+        cylinder { .2, .3, on = { 0, height + .2, 0 }, color = "wood", sides = 8 },
+    }
+end
+
+-- A round board to hang an emblem on.
+function scenery.sign(radius, color, emblem, t)
+    return group(with(t, {
+        cylinder { radius, .12, rot = { 90, 0, 0 }, color = color, sides = 16 },
+        decal(circle(radius * .85, 16), { at = { 0, 0, .065 }, color = "cream" }),
+        group { emblem, at = { 0, 0, .09 }, scale = radius },
+    }))
+end
+
+function scenery.paw(color)
+    return group { color = color,
+        decal(circle(.33, 10), { at = { 0, -.2, 0 }, scale = { 1.15, .9, 1 } }),
+        decal(circle(.13, 8), { at = { .17, .36, 0 }, mirror = true }),
+        decal(circle(.12, 8), { at = { .45, .14, 0 }, mirror = true }),
+    }
+end
+
+function scenery.pot(on, color, size)
+    return group { at = on, scale = size,
+        lathe { { .14, 0 }, { .2, .26 }, { .23, .27 }, { .23, .33 }, color = "e8a188", sides = 8 },
+        ball { .26, .22, .26, at = { 0, .46, 0 }, color = "leaf", sides = 7 },
+        group { lod = 0, ring(4, .2, scenery.bloom(.09, color, { at = { 0, .6, 0 }, rot = { -45, 0, 0 } })) },
+    }
+end
+
+function scenery.crate(on, fruit, yaw)
+    return group { at = on, rot = yaw,
+        box { .62, .3, .46, on = { 0, 0, 0 }, color = "honey" },
+        quad { .5, .04, at = { 0, .15, .232 }, color = "wood", lod = 0 },
+        times(6, function(i)
+            return ball { .1, at = { (i % 3 - 1) * .18, .33, i > 3 and .1 or -.1 }, color = fruit, sides = 5, crease = 90, lod = 0 }
+        end),
+    }
+end
+
+function scenery.barrel(on)
+    return group { at = on, sides = 10,
+        lathe { { .28, 0 }, { .36, .28 }, { .36, .52 }, { .28, .8 }, color = "wood" },
+        row(2, { 0, .2, 0 }, { 0, .6, 0 }, cylinder { .355, .06, color = "stone" }),
+        scenery.post(.35, .8),
+    }
+end
+
+-- A model with the village's materials.
+function scenery.model(name)
+    return function(t) model(name)(with({ materials = scenery.materials }, t)) end
+end
+
+return scenery

@@ -1,0 +1,174 @@
+-- The café: two hollow storeys whose walls, upper floor and roof are parts that can be cut away.
+
+local s = require "models/lib/scenery"
+
+local W, D, WALL = 12, 10, .25
+local FLOOR, STOREY, UPPER = .05, 3.3, 2.6
+local DOOR_W, DOOR_H = 1.7, 2.5
+local STAIR_W, STAIR_RUN, STAIR_STEPS = 1.4, 5.2, 16
+local STAIR_FOOT, STAIR_Z = -.9, WALL - D / 2 + STAIR_W / 2
+local PAPER = "ffe9e4"
+
+local function planks(y, x0, x1, z0, z1)
+    local count = floor((z1 - z0) / .5 + .5)
+    return times(count, function(i)
+        return quad { x1 - x0, (z1 - z0) / count, at = { (x0 + x1) / 2, y + .002, lerp(z0, z1, (i - .5) / count) },
+            rot = { -90, 0, 0 }, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
+    end)
+end
+
+local function two_sided(t)
+    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = "blossom", rot = 180,
+        at = { t.at[1], t.at[2], -WALL } } }
+end
+
+-- A stretch of wall whose outer face is z = 0.
+local function wall(from, to, height, color)
+    local width, x = to - from, (from + to) / 2
+    return group { at = { x, 0, 0 },
+        s.block { width, height, WALL, on = { 0, 0, -WALL / 2 }, color = color },
+        group { rot = 180, at = { 0, 0, -WALL - .005 },
+            quad { width - .02, height, on = { 0, 0, 0 }, color = PAPER },
+            quad { width - .02, .95, on = { 0, 0, .005 }, color = "bfe8dd" },
+            quad { width - .02, .07, on = { 0, .95, .008 }, color = "white" },
+        },
+    }
+end
+
+local function lower_wall(from, to)
+    return { wall(from, to, STOREY, "cream"), box { to - from, .7, .14, at = { (from + to) / 2, .15, .04 }, color = "e3c3cf" } }
+end
+
+local function corner_posts(width, height)
+    return box { .3, height, .3, on = { width / 2 - .1, 0, -.1 }, color = "white", mirror = true }
+end
+
+local function side(name, yaw, width, depth, y, shapes)
+    return part(name) { rot = yaw, group { at = { 0, y, depth / 2 }, shapes } }
+end
+
+local function plain_side(name, yaw, width, depth, places)
+    return side(name, yaw, width, depth, 0, { lower_wall(-width / 2, width / 2), map(places, function(x)
+        return two_sided { 1.4, 1.4, at = { x, 1.15, 0 }, shutters = "mint", flowers = "wood" }
+    end), yaw == 180 and corner_posts(width, STOREY) })
+end
+
+local function upper_side(name, yaw, width, depth, places, extra)
+    return side(name, yaw, width, depth, STOREY, {
+        wall(-width / 2, width / 2, UPPER, "ffdfe0"),
+        box { width + .2, .22, .2, at = { 0, .05, .05 }, color = "white" },
+        yaw % 180 == 0 and corner_posts(width, UPPER),
+        map(places, function(x)
+            return two_sided { 1.1, 1.4, at = { x, .75, 0 }, arched = true, flowers = yaw == 0 and "lilac" }
+        end),
+        extra,
+    })
+end
+
+-- The arch over the doorway, as a piece of wall `width` wide and `height` high.
+local function archway(width, height, opening)
+    local outline = { { -width / 2, 0 }, { -width / 2, height }, { width / 2, height }, { width / 2, 0 }, { opening / 2, 0 } }
+    local inner = arch(opening, DOOR_H)
+    return table.move(inner, 1, #inner - 1, #outline + 1, outline)
+end
+
+local frame = arch(DOOR_W, DOOR_H)
+table.remove(frame)
+table.insert(frame, 1, { DOOR_W / 2, 0 })
+
+local cup = group { color = "rose",
+    s.decal({ { -.45, .15 }, { -.38, -.25 }, { -.2, -.45 }, { .2, -.45 }, { .38, -.25 }, { .45, .15 } }, { at = { 0, 0, .02 } }),
+    torus { .17, .05, at = { -.48, -.1, 0 }, rot = { 90, 0, 0 }, sides = 8, smooth = 4 },
+    s.decal({ { -.36, .1 }, { -.36, .62 }, { -.14, .46 }, { .14, .46 }, { .36, .62 }, { .36, .1 } }, { color = "orange" }),
+    s.decal(circle(.04, 6), { at = { .15, .29, .02 }, color = "ink", mirror = true }),
+    s.decal(heart(.26), { at = { 0, -.13, .04 }, color = "white" }),
+}
+
+local front = side("WallFront", 0, W, D, 0, {
+    lower_wall(-W / 2, -1), lower_wall(1, W / 2), corner_posts(W, STOREY),
+    extrude { outline = archway(2, STOREY, DOOR_W), depth = WALL, at = { 0, 0, -WALL / 2 }, color = "cream" },
+    s.solid { 2, STOREY - DOOR_H, WALL, on = { 0, DOOR_H, -WALL / 2 } },
+    s.solid { .15, DOOR_H, WALL, on = { .925, 0, -WALL / 2 }, mirror = true },
+    tube { points = frame, r = .09, at = { 0, 0, 0 }, color = "white", blunt = true },
+    cylinder { 1.4, .1, at = { 0, -.01, .1 }, color = "stone", sides = 16 },
+    map({ -3.6, 3.6 }, function(x)
+        return {
+            two_sided { 2.6, 1.45, at = { x, 1, 0 }, trim = "lilac", curtain = "white", flowers = "wood" },
+            s.awning(3.7, 1.1, { "mint", "white" }, { at = { x, 3.2, 0 } }),
+        }
+    end),
+    group { mirror = true, box { .05, .05, .4, at = { 1.35, 2.3, .1 }, color = "plum" }, s.lantern { 1.35, 2.06, .3 } },
+    s.pot({ 1.55, 0, .45 }, "blossom", 1.3), s.pot({ -1.55, 0, .45 }, "butter", 1.3),
+})
+
+local ear = group { at = { 3.9, 2.7, 0 }, rot = { 0, 0, -14 }, mirror = true,
+    extrude { { -1.45, 0 }, { 1.45, 0 }, { .3, 2.3 }, { 0, 2.45 }, { -.3, 2.3 }, depth = 1.3, round = .3, color = "rose" },
+    s.decal({ { -.7, .75 }, { .7, .75 }, { .1, 1.9 }, { -.1, 1.9 } }, { at = { 0, 0, .66 }, color = "ffd3e0" }),
+}
+
+local stair_end = STAIR_FOOT + STAIR_RUN
+local well_edge = STAIR_Z + STAIR_W / 2
+
+local function slab(x0, x1, z0, z1)
+    return {
+        s.block { x1 - x0, .2, z1 - z0, at = { (x0 + x1) / 2, STOREY + FLOOR - .1, (z0 + z1) / 2 }, color = "cream" },
+        planks(STOREY + FLOOR, x0, x1, z0, z1),
+    }
+end
+
+local function banister(from, to, count)
+    local top = vec(0, .85, 0)
+    return group { color = "white",
+        limb { top + from, top + to, .05, color = "rose" },
+        row(count, from, to, box { .06, .85, .06, on = { 0, 0, 0 } }),
+    }
+end
+
+local X, Z = W / 2 - WALL, D / 2 - WALL
+
+s.model "cafe" {
+    part "Floor" { s.block { W - .1, .5, D - .1, at = { 0, FLOOR - .25, 0 }, color = "honey" }, planks(FLOOR, -X, X, -Z, Z),
+        s.light { -2.5, 2.4, 0 }, s.light { 2.5, 2.4, 0 } },
+    front,
+    plain_side("WallBack", 180, W, D, { 3.4 }),
+    plain_side("WallRight", 90, D - 2 * WALL, W, { -2.4, 1.2 }),
+    plain_side("WallLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
+    part "Stairs" {
+        times(STAIR_STEPS, function(i)
+            local run, top = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS
+            return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "honey", "f3d4ae" }, i) }
+        end),
+        s.block { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z }, color = "honey" },
+        banister(vec(STAIR_FOOT + .15, .2, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 9),
+        group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },
+            s.solid { sqrt(STAIR_RUN ^ 2 + STOREY ^ 2), .3, STAIR_W, at = { 0, -.15, 0 } } },
+        s.solid { STAIR_RUN - .3, STOREY + 1, .1, on = { STAIR_FOOT + STAIR_RUN / 2 + .15, 0, well_edge } },
+    },
+    part "Upstairs" {
+        part "UpperFloor" {
+            slab(-X, X, well_edge, Z), slab(-X, STAIR_FOOT, -Z, well_edge), slab(stair_end, X, -Z, well_edge),
+            banister(vec(STAIR_FOOT, STOREY, well_edge + .05), vec(stair_end, STOREY, well_edge + .05), 10),
+            banister(vec(STAIR_FOOT, STOREY, -Z + .1), vec(STAIR_FOOT, STOREY, well_edge), 3),
+            s.solid { .1, 1, STAIR_W, on = { STAIR_FOOT - .05, STOREY, STAIR_Z } },
+        },
+        upper_side("UpperFront", 0, W, D, { -4.3, -2.3, 2.3, 4.3 }, s.sign(1.05, "lilac", cup, { at = { 0, .8, .2 } })),
+        upper_side("UpperBack", 180, W, D, { -3, 3 }),
+        upper_side("UpperRight", 90, D - 2 * WALL, W, { -2.2, 2.2 }),
+        upper_side("UpperLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
+    },
+    part "Roof" { group { at = { 0, STOREY + UPPER, 0 },
+        s.roof(W, D, 3.5, "rose", "ffdfe0"), ear,
+        s.porthole(.6, { at = { W / 2, 1.3, 0 }, rot = 90, mirror = true }),
+        s.solid { W, .2, D, on = { 0, 0, 0 } },
+    } },
+}
+
+-- Hinged at the origin; it closes the doorway along +x.
+s.model "cafe_door" { group { at = { DOOR_W / 2, 0, 0 },
+    extrude { outline = arch(DOOR_W - .06, DOOR_H - .05), depth = .08, color = "a08ae0" },
+    group { mirror = "z",
+        s.porthole(.26, { at = { 0, 1.75, -.02 } }),
+        group { s.paw("lilac"), at = { 0, .65, .045 }, scale = .45 },
+        ball { .07, at = { .62, 1, .09 }, color = "gold", sides = 8 },
+    },
+} }

@@ -1,0 +1,275 @@
+local s = require "models/lib/scenery"
+
+-- Two metres along x.
+s.model "fence" { color = "white", lods = { .3 },
+    row(6, { -.83, -.1, 0 }, { .83, -.1, 0 }, extrude { { -.07, 0 }, { .07, 0 }, { .07, .88 }, { 0, .98 }, { -.07, .88 }, depth = .04 }),
+    row(2, { 0, .25, -.04 }, { 0, .6, -.04 }, box { 2, .07, .04 }),
+    s.solid { 2, .9, .14, on = { 0, 0, 0 } },
+}
+
+s.model "rail_fence" { color = "honey",
+    cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 6, crease = 70, color = "wood" },
+    row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
+    s.solid { 2, .9, .14, on = { 0, 0, 0 } },
+}
+
+s.model "lamp" { color = "plum", sides = 8,
+    lathe { { .2, -.1 }, { .18, .12 }, { .08, .3 }, { .05, .9 }, { .05, 2.45 }, { .14, 2.55 }, crease = 60 },
+    ball { .25, .23, .25, at = { 0, 2.75, 0 }, color = "fff3c9", material = "Window", sides = 10 },
+    cone { .1, .18, at = { .15, 2.98, 0 }, rot = { 0, 0, -28 }, color = "fff3c9", material = "Window", sides = 5, crease = 80, mirror = true },
+    box { .6, .04, .04, at = { .28, 2.25, 0 } },
+    extrude { { -.17, 0 }, { -.17, -.5 }, { 0, -.62 }, { .17, -.5 }, { .17, 0 }, depth = .02, at = { .36, 2.22, 0 }, color = "blossom" },
+    group { s.paw("white"), at = { .36, 1.96, .015 }, scale = .2, mirror = "z" },
+    s.light { 0, 2.7, 0 },
+    s.post(.12, 2.6),
+}
+
+-- The seat's top is .42 high.
+s.model "bench" {
+    row(3, { 0, .395, -.15 }, { 0, .395, .15 }, box { 1.6, .05, .135, color = "honey" }),
+    row(2, { 0, .6, -.25 }, { 0, .79, -.29 }, box { 1.6, .15, .045, rot = { -12, 0, 0 }, color = "honey" }),
+    group { mirror = true, color = "mint", at = { .76, 0, 0 }, sides = 5,
+        tube { { 0, 0, .2 }, { 0, .5, .2 }, { 0, .61, .1 }, { 0, .62, -.27 }, r = .04 },
+        tube { { 0, 0, -.24 }, { 0, .42, -.24 }, { 0, .9, -.34 }, r = .04 },
+    },
+    s.solid { 1.6, .42, .46, on = { 0, 0, -.03 } },
+}
+
+local function sitting_cat(color)
+    return {
+        blob { color = color, blend = .05, tris = 600,
+            ball { .17, .2, .16, at = { 0, .18, 0 } },
+            ball { .19, .15, .15, at = { 0, .46, .03 } },
+            limb { { .1, .54, .02 }, { .14, .67, .02 }, .06, .015, blend = .02, mirror = true },
+            limb { { .07, .2, .12 }, { .07, .04, .15 }, .045, mirror = true, blend = .02 },
+            tube { { 0, .05, -.14 }, { .2, .05, -.1 }, { .22, .05, .1 }, r = .04, smooth = 3, blend = .02 },
+        },
+        tube { { .045, .46, .178 }, { .075, .48, .168 }, { .105, .46, .158 }, r = .008, sides = 4, color = "plum", mirror = true },
+        ball { .016, .011, .01, at = { 0, .435, .18 }, color = "rose", sides = 6 },
+        extrude { outline = heart(.17), depth = .06, round = .02, at = { 0, .25, .18 }, color = "rose" },
+    }
+end
+
+s.model "fountain" { sides = 24, color = "efe4f2", lods = { .35 },
+    lathe { { 2.3, -.1 }, { 2.3, .4 }, { 2.4, .44 }, { 2.4, .56 }, { 2, .56 }, { 2, .1 }, { 0, .1 } },
+    cylinder { 2.32, .12, at = { 0, .22, 0 }, color = "lilac" },
+    lathe { { .55, .1 }, { .3, .6 }, { .3, 1 }, { 1.05, 1.3 }, { 1.1, 1.45 }, { .95, 1.45 }, { .9, 1.38 }, sides = 16 },
+    cylinder { .93, .02, at = { 0, 1.41, 0 }, color = "a5e0f2", sides = 16 },
+    cylinder { .45, .25, on = { 0, 1.4, 0 }, sides = 12 },
+    group { sitting_cat("fff8f0"), at = { 0, 1.62, 0 }, scale = 2.1 },
+    ring(6, 1, tube { { 0, 1.42, 0 }, { 0, 1.42, .25 }, { 0, 1.05, .5 }, { 0, .36, .62 }, r = { .035, .06 }, smooth = 2, sides = 5, color = "cdf0fb" }),
+    part "Water" { at = { 0, .4, 0 }, scale = { 4.1, 1, 4.1 } },
+    times(4, function(i) return s.solid { 4.5, .56, 1.9, on = { 0, 0, 0 }, rot = 45 * i } end),
+    s.post(.7, 3),
+}
+
+-- Eight metres along z.
+local SPAN, RISE, PLANKS = 8, .75, 16
+local function deck(t) return vec(0, RISE * (1 - (2 * t - 1) ^ 2) - .03, (t - .5) * SPAN) end
+local function along_deck(count, make)
+    return times(count, function(i)
+        local from, to = deck((i - 1) / count), deck(i / count)
+        return group { at = (from + to) / 2, rot = { -atan(to[2] - from[2], to[3] - from[3]), 0, 0 }, make((to - from):length(), i) }
+    end)
+end
+
+s.model "bridge" {
+    along_deck(PLANKS, function(length, i) return box { 2.8, .12, length - .02, at = { 0, -.04, 0 }, color = pick({ "honey", "f0cda4" }, i) } end),
+    along_deck(8, function(length)
+        return { s.solid { 2.8, .2, length + .02, at = { 0, -.08, 0 } }, s.solid { .14, 1, length, on = { 1.35, 0, 0 }, mirror = true },
+            box { .16, .32, length + .04, at = { 1.38, -.12, 0 }, color = "rose", mirror = true } }
+    end),
+    group { mirror = true, at = { 1.35, 0, 0 },
+        times(7, function(_, t)
+            return group { at = deck(t), box { .13, 1.2, .13, on = { 0, -.2, 0 }, color = "white" }, ball { .11, at = { 0, 1.06, 0 }, color = "rose", sides = 7 } }
+        end),
+        map({ .45, .85 }, function(y)
+            return tube { points = times(9, function(_, t) return deck(t) + { 0, y, 0 } end), r = y * .07, color = "white", blunt = true }
+        end),
+    },
+}
+
+s.model "jetty" {
+    row(9, { 0, -.04, -1.8 }, { 0, -.04, 1.8 }, function(i) return box { 1.7, .1, .42, color = pick({ "honey", "f0cda4" }, i) } end),
+    row(2, { 0, -1, -.5 }, { 0, -1, 1.8 }, cylinder { .11, 2.8, at = { .85, 0, 0 }, color = "wood", sides = 7, crease = 70, mirror = true }),
+    s.solid { 1.7, .1, 4.05, at = { 0, -.04, 0 } },
+}
+
+s.model "rose_arch" {
+    group { mirror = "z", tube { points = (function()
+        local points = arch(2.9, 3.3)
+        table.insert(points, 1, table.remove(points))
+        return points
+    end)(), at = { 0, 0, .22 }, r = .05, color = "white", blunt = true } },
+    times(11, function(i, t)
+        local angle = lerp(-22, 202, t)
+        return group { at = { 1.47 * cos(clamp(angle, 0, 180)), 1.85 + 1.47 * sin(angle), 0 },
+            ball { .3, .28, .34, color = pick({ "leaf", "86cf8e" }, i), sides = 7 },
+            s.bloom(.14, pick({ "blossom", "white", "rose" }, i), { at = { 0, 0, .35 }, rot = { 0, 0, i * 25 }, mirror = "z" }),
+        }
+    end),
+    s.solid { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
+}
+
+local chair = group { color = "white", sides = 8,
+    cylinder { .23, .06, at = { 0, .39, 0 }, color = "blossom", round = .02, sides = 10 },
+    group { rot = 45, ring(4, .17, cylinder { .02, .38, on = { 0, 0, 0 }, sides = 4 }) },
+    tube { points = map(heart(.42), function(p) return { p[1], p[2] + .62, -.21 } end), r = .018, closed = true, sides = 3 },
+}
+
+s.model "parasol_table" { lods = { .35 },
+    lathe { { .3, 0 }, { .05, .08 }, { .05, .66 }, { .6, .68 }, { .6, .73 }, color = "white", sides = 14 },
+    cylinder { .025, 1.9, on = { 0, .7, 0 }, color = "wood", sides = 5 },
+    times(10, function(i)
+        return lathe { { 1.35, 2.1 }, { 1.33, 2.24 }, { .75, 2.55 }, { 0, 2.7 }, { 0, 2.62 }, { 1.3, 2.2 }, closed = true, arc = 36, sides = 10, rot = 36 * i,
+            color = pick({ "butter", "white" }, i) }
+    end),
+    ball { .07, at = { 0, 2.74, 0 }, color = "rose", sides = 6 },
+    group { at = { 0, .73, .3 }, lod = 0,
+        cylinder { .12, .09, on = { 0, 0, 0 }, color = "fff3c9" }, cylinder { .125, .03, on = { 0, .09, 0 }, color = "blossom" },
+        ball { .025, at = { 0, .14, 0 }, color = "berry", sides = 6 } },
+    group { chair, at = { .95, 0, 0 }, rot = -90, mirror = true },
+    s.post(.55, 1.1),
+}
+
+s.model "menu_board" {
+    group { mirror = "z", at = { 0, 0, .26 }, rot = { -13, 0, 0 },
+        box { .66, 1.05, .04, on = { 0, 0, 0 }, color = "wood" },
+        quad { .54, .75, at = { 0, .6, .022 }, color = "5d4a78" },
+        group { s.paw("blossom"), at = { 0, .79, .026 }, scale = .22 },
+        row(3, { 0, .54, .026 }, { 0, .34, .026 }, function(i) return quad { .44 - i * .06, .025, color = "cream" } end),
+    },
+    s.solid { .66, 1, .5, on = { 0, 0, 0 } },
+}
+
+s.model "mailbox" {
+    box { .09, .95, .09, on = { 0, 0, 0 }, color = "white" },
+    extrude { outline = arch(.32, .32, 6), depth = .46, at = { 0, .92, 0 }, color = "rose" },
+    s.decal(heart(.16), { at = { 0, 1.07, .235 }, color = "white" }),
+    box { .02, .22, .1, at = { .17, 1.22, -.1 }, color = "butter" },
+    s.post(.12, 1.2),
+}
+
+s.model "signpost" {
+    cylinder { .07, 2, on = { 0, 0, 0 }, color = "wood", sides = 6, crease = 70 },
+    ball { .1, at = { 0, 2.05, 0 }, color = "butter", sides = 7 },
+    map({ { "blossom", 10 }, { "mint", 165 }, { "lilac", 60 } }, function(arm, i)
+        return group { at = { 0, 2.05 - i * .3, 0 }, rot = arm[2],
+            extrude { { -.2, -.11 }, { .6, -.11 }, { .75, 0 }, { .6, .11 }, { -.2, .11 }, depth = .16, color = arm[1] },
+            s.decal(heart(.14), { at = { .35, 0, .085 }, color = "white", mirror = "z" }),
+        }
+    end),
+    s.post(.1, 2),
+}
+
+-- Ten metres along x, between two poles.
+local function sag(t) return vec(lerp(-5, 5, t), 4.2 - .8 * (1 - (2 * t - 1) ^ 2), 0) end
+
+s.model "bunting" {
+    group { mirror = true, cylinder { .06, 4.4, on = { 5, -.1, 0 }, color = "white", sides = 6, crease = 70 },
+        ball { .12, at = { 5, 4.35, 0 }, color = "butter", sides = 7 }, s.post(.08, 4, { 5, 0, 0 }) },
+    tube { points = times(11, function(_, t) return sag(t) end), r = .012, sides = 3, color = "white", blunt = true },
+    times(17, function(i, t)
+        t = lerp(.05, .95, t)
+        return s.decal({ { -.2, 0 }, { 0, -.45 }, { .2, 0 } }, { at = sag(t), rot = { 0, 0, (t - .5) * 36 }, mirror = "z",
+            color = pick({ "rose", "butter", "mint", "lilac", "sky" }, i) })
+    end),
+}
+
+s.model "planter" { lods = { .3 },
+    cylinder { .6, .42, top = .7, on = { 0, 0, 0 }, color = "cream", round = .05 },
+    ball { .62, .3, .62, at = { 0, .45, 0 }, color = "leaf" },
+    group { lod = 0, ring(8, .5, function(i) return s.bloom(.13, pick(s.petals, i), { at = { 0, .67, 0 }, rot = { -45, 0, 0 } }) end),
+        ring(3, .18, function(i) return s.bloom(.13, pick(s.petals, i + 4), { at = { 0, .77, 0 }, rot = { -70, 0, 0 } }) end) },
+    s.post(.65, 1.3),
+}
+
+s.model "well" {
+    lathe { { .85, -.1 }, { .85, .7 }, { .92, .72 }, { .92, .85 }, { .62, .85 }, { .62, .4 }, color = "stone" },
+    cylinder { .63, .02, at = { 0, .55, 0 }, color = "sky" },
+    box { .12, 1.4, .12, on = { .76, .8, 0 }, color = "wood", mirror = true },
+    limb { { -.9, 1.7, 0 }, { .9, 1.7, 0 }, .05, color = "wood" },
+    cylinder { .012, .35, at = { 0, 1.5, 0 }, color = "cream", sides = 3 },
+    cylinder { .11, .2, top = .14, at = { 0, 1.25, 0 }, color = "mint", sides = 8 },
+    group { at = { 0, 2.15, 0 }, scale = .5, s.roof(3.3, 2.8, 1.3, "rose", "cream") },
+    s.post(.9, 2.4),
+}
+
+s.model "picnic" {
+    times(25, function(i)
+        local x, z = (i - 1) % 5 - 2, (i - 1) // 5 - 2
+        return quad { .44, .44, at = { x * .44, .04, z * .44 }, rot = { -90, 0, 0 }, color = mix("white", "rose", (x % 2 + z % 2) / 2.4) }
+    end),
+    group { at = { .5, .04, -.5 }, rot = 30, color = "honey",
+        box { .5, .26, .34, on = { 0, 0, 0 }, round = .05 }, torus { .2, .02, at = { 0, .26, 0 }, rot = { 90, 0, 0 }, smooth = 4 } },
+    cylinder { .2, .02, on = { -.3, .045, .2 }, color = "white" },
+    cylinder { .12, .07, top = .15, on = { -.3, .06, .2 }, color = "gold" },
+}
+
+s.model "hay" {
+    cylinder { .6, 1, round = .12, at = { 0, .55, 0 }, rot = { 90, 0, 0 }, color = "f7dc8c" },
+    row(2, { 0, .55, -.22 }, { 0, .55, .22 }, cylinder { .61, .05, rot = { 90, 0, 0 }, color = "rose" }),
+    s.solid { 1.1, 1.1, 1, on = { 0, 0, 0 } },
+}
+
+s.model "scarecrow" {
+    cylinder { .04, 1.3, on = { 0, 0, 0 }, color = "wood", sides = 5 },
+    limb { { -.55, 1.15, 0 }, { .55, 1.15, 0 }, .08, color = "mint" },
+    cylinder { .3, .6, top = .16, at = { 0, .95, 0 }, color = "mint", sides = 8 },
+    ball { .09, at = { .64, 1.15, 0 }, color = "butter", sides = 6, mirror = true },
+    ball { .26, .22, .22, at = { 0, 1.46, 0 }, color = "cream" },
+    ball { .025, at = { .09, 1.47, .2 }, color = "ink", sides = 5, mirror = true },
+    s.decal(circle(.04, 6), { at = { .16, 1.4, .175 }, rot = 35, color = "blossom", mirror = true }),
+    lathe { { .42, 1.58 }, { .2, 1.66 }, { .14, 1.84 }, color = "f7dc8c" },
+    s.post(.15, 1.6),
+}
+
+s.model "washing_line" {
+    group { mirror = true, cylinder { .05, 1.9, on = { 1.8, 0, 0 }, color = "wood", sides = 5 }, s.post(.06, 1.9, { 1.8, 0, 0 }) },
+    limb { { -1.8, 1.8, 0 }, { 1.8, 1.8, 0 }, .01, color = "white", sides = 3 },
+    row(4, { -1.2, 1.8, 0 }, { 1.2, 1.8, 0 }, function(i)
+        local drop = pick({ .8, .5, .65 }, i)
+        return box { .62, drop, .02, at = { 0, -drop / 2, 0 }, color = pick({ "white", "blossom", "sky", "butter" }, i) }
+    end),
+}
+
+s.model "duck" { color = "fff8e0", sides = 8,
+    ball { .14, .11, .2, at = { 0, .04, 0 } }, ball { .095, at = { 0, .2, .12 } },
+    cone { .06, .14, at = { 0, .11, -.2 }, rot = { -55, 0, 0 }, sides = 5, crease = 80 },
+    ball { .045, .018, .05, at = { 0, .185, .22 }, color = "orange", sides = 6 },
+    ball { .014, at = { .055, .23, .185 }, color = "ink", sides = 4, mirror = true },
+}
+
+s.model "butterfly" { color = "butter", sides = 6,
+    limb { { 0, 0, -.03 }, { 0, 0, .03 }, .008, color = "plum", sides = 3 },
+    part "LeftWing" { mirror = true, ball { .05, .004, .035, at = { -.05, 0, .025 } }, ball { .035, .004, .028, at = { -.035, 0, -.03 }, color = "white" } },
+    clips = { clip "Flap" { length = .3, loop = true, pose = function(_, p, phase)
+        local lift = 25 + 45 * sin(360 * phase)
+        p.LeftWing.rot, p.RightWing.rot = { 0, 0, -lift }, { 0, 0, lift }
+    end } },
+}
+
+s.model "balloon" {
+    times(12, function(i)
+        return lathe { { .7, 2 }, { 2.4, 4.2 }, { 3.2, 6.2 }, { 2.6, 8.2 }, { 0, 9.3 }, smooth = 2, arc = 30, rot = 30 * i,
+            color = pick({ "blossom", "cream", "mint", "cream" }, i) }
+    end),
+    cylinder { .6, .8, top = .75, on = { 0, 0, 0 }, color = "wood", sides = 8 },
+    ring(4, .66, cylinder { .03, 1.3, on = { 0, .75, 0 }, color = "cocoa", sides = 3 }),
+}
+
+-- Seen only from afar.
+s.model "far_city" { times(14, function(i)
+    local out, height, color = 9 * sqrt(i), 46 - 2.2 * i + random(-5, 5), pick({ "blossom", "sky", "cream", "lilac", "mint" }, i)
+    return group { at = { out * sin(i * 137), -6, out * cos(i * 137) }, rot = i * 20,
+        box { 9, height, 9, on = { 0, 0, 0 }, color = color },
+        cone { 7.4, 7, on = { 0, height, 0 }, sides = 4, color = pick({ "rose", "plum", "7fb2ea" }, i) },
+        times(3, function(level) return box { 9.2, 1.4, 9.2, at = { 0, height - level * 5, 0 }, color = "e4f5ff", material = "Window" } end),
+    }
+end) }
+
+s.model "far_lighthouse" {
+    times(5, function(i) return cylinder { 4.4 - i * .4, 5, top = 4 - i * .4, on = { 0, i * 5 - 8, 0 }, color = pick({ "white", "rose" }, i) } end),
+    cylinder { 1.6, 3, on = { 0, 22, 0 }, color = "fff3c9", material = "Window" },
+    cone { 2.8, 3, on = { 0, 25, 0 }, color = "rose" },
+}
