@@ -11,7 +11,7 @@ constexpr int kOversampling = 2;
 constexpr float kFrameMargin = 1.12f;
 constexpr float kOutlineStep = 0.03f;  // a jump in depth, as a share of the view's width
 const Vec3 kLit(1, 0.99f, 0.97f), kShade(0.8f, 0.76f, 0.92f);
-const Vec3 kToLight = glm::normalize(Vec3(-0.45f, 0.65f, -0.6f));  // in the view's space
+const Vec3 kToLight = glm::normalize(Vec3(-0.3f, 0.55f, -0.78f));  // in the view's space
 
 template <class T>
 void SampleInto(T& value, const std::vector<T>& samples, float progress) {

@@ -63,7 +63,7 @@ function paint(t) return with(t.kind and t or group(t), { role = "paint" }) end
 
 function ball(t)
     local radii = triple(type(t[1]) == "table" and t[1] or t)
-    return shape("ball", t, { size = radii, bottom = -radii[2] })
+    return shape("ball", t, { size = radii, bottom = -radii[2], crease = t.crease or 110 })
 end
 
 function box(t)

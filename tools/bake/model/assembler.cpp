@@ -53,6 +53,12 @@ float ToleranceFor(const Shape& shape, float detail) {
     return middle * kPaintTolerance / detail;
 }
 
+float FinestTolerance(const Shape& shape, float detail) {
+    float tolerance = shape.children.empty() ? ToleranceFor(shape, detail) : kInfinity;
+    for (const Shape& child : shape.children) tolerance = std::min(tolerance, FinestTolerance(child, detail));
+    return tolerance;
+}
+
 /// Paints with a shape, or as a cut or keep outside a blob, opens the surfaces that it meets.
 void Affect(std::vector<Piece>& pieces, const Shape& tool, float detail) {
     if (tool.role == ShapeRole::Paint && !tool.ownLook) {
@@ -70,7 +76,7 @@ void Affect(std::vector<Piece>& pieces, const Shape& tool, float detail) {
                  [&](Vec3 p) { return 1 - glm::smoothstep(-tool.soft, tool.soft, field(p)); });
             continue;
         }
-        Piece inside = TakeInside(pieces[i], field, ToleranceFor(tool, detail));
+        Piece inside = TakeInside(pieces[i], field, FinestTolerance(tool, detail));
         if (tool.role == ShapeRole::Keep) pieces[i] = std::move(inside);
         if (tool.role == ShapeRole::Paint) pieces.push_back(Dressed(std::move(inside), tool.look));
     }
