@@ -7,6 +7,8 @@
 
 #include "app/loop.h"
 #include "content/game.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
 #include "engine/scene/runtime.h"
 #include "engine/window/window.h"
 
@@ -24,10 +26,12 @@ std::string PrepareDataFolder(const std::string& chosen) {
 void Play(const std::string& dataFolder) {
     Window window;
     window.PrepareToDraw();
+    AudioDevice speakers;
     Runtime runtime({.dataFolder = PrepareDataFolder(dataFolder),
                      .seed = std::random_device()(),
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
+    Use<Audio>().mixer = speakers.Output();
     StartGame();
     RunLoop(runtime, window);
 }
