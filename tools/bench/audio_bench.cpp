@@ -11,8 +11,13 @@ void MixOneSecond(benchmark::State& state) {
     clips.insert(clips.end(), state.range(0), LoadSound("pour_loop"));
     std::vector<VoiceOrder> orders;
     for (const AudioClipPtr& clip : clips) {
-        orders.push_back({.id = orders.size(), .clip = clip, .loop = true, .isNew = true,
-                          .pitch = 1 + 0.003f * orders.size(), .leftGain = 0.1f, .rightGain = 0.1f});
+        orders.push_back({.id = orders.size(),
+                          .clip = clip,
+                          .loop = true,
+                          .isNew = true,
+                          .pitch = 1 + 0.003f * orders.size(),
+                          .leftGain = 0.1f,
+                          .rightGain = 0.1f});
     }
     Mixer mixer;
     mixer.Submit(0, orders);

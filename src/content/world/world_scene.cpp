@@ -1,5 +1,6 @@
 #include "content/world/world_scene.h"
 
+#include "content/audio/music.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
@@ -27,6 +28,7 @@ void DefineWorldScene(Scenes& scenes) {
     // The camera, sky and clock
 
     // Sound and talk
+    add(AddWorldSound);
 
     // The player
 
