@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/physics_setup.h"
 #include "content/world/world_scene.h"
 #include "game/shell/controls.h"
 #include "game/shell/scene_names.h"
@@ -8,6 +9,7 @@ namespace mirelo {
 
 void DefineGame() {
     Use<Controls>();
+    SetUpPhysics();
     DefineWorldScene(Use<Scenes>());
 }
 

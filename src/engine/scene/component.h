@@ -46,6 +46,9 @@ public:
     virtual void OnDestroy() {}
     /// This object, or one above it, got another parent. Only after `OnCreate`.
     virtual void OnParentChanged() {}
+    /// The world pose changed for the first time since it was read, on an object that was told to `ReportMoves`. It
+    /// comes in the middle of the change: take a note, and touch nothing.
+    virtual void OnMoved() {}
 
 private:
     friend class SceneObject;

@@ -176,6 +176,8 @@ void SceneObject::Finish() {
 
 void SceneObject::MarkStale() {
     poseStale = true;
+    if (reportsMoves)
+        for (const auto& component : components) component->OnMoved();
     for (SceneObject* child : children) child->Moved();
 }
 

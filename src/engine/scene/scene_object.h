@@ -162,6 +162,8 @@ public:
     Vec3 WorldToLocal(Vec3 point) const;
     /// Changes whenever the world pose may have, so that a service can tell cheaply that nothing moved.
     std::uint32_t PoseVersion() const { return Resolved().poseVersion; }
+    /// From now on, the components here get `OnMoved`.
+    void ReportMoves() { reportsMoves = true; }
 
     /// Bits for the hooks that a component's class overrides.
     enum Hook : std::uint8_t { kPhysicsStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kFirstFrameHook = 8 };
@@ -226,6 +228,7 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool beingBuilt = false;
+    bool reportsMoves = false;
     Vec3 localScale{1};
     mutable std::uint32_t poseVersion = 0;
     SceneObject* parent = nullptr;

@@ -1,0 +1,45 @@
+#include "content/physics_setup.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+void SetUpLayerMatrix() {
+    using namespace layer;
+    constexpr LayerMask kLoose = MaskOf(kProp, kIngredient, kPooledIngredient, kCauldron);
+    constexpr LayerMask kWalkers = kAnimals | MaskOf(kPlayer, kNpc);
+    constexpr LayerMask kFurnishing = MaskOf(kFurnitureCursor, kDoorBlocker);
+
+    // Layers meet unless a row says otherwise; a later row overrules the earlier ones.
+    Physics& physics = Use<Physics>();
+    physics.SetLayerCollisions(kTrigger, kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kFurniture, kTrigger));
+    physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
+    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kFurniture, kTrigger, kDoorBlocker));
+    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kFurniture, kTrigger) | kFurnishing);
+    physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
+    // Small animals thread between legs and past each other, so that they never trip or pen in the player.
+    physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp));
+    physics.SetLayerCollisions(kRagdoll, kScenery | MaskOf(kRagdoll, kPlayerParts));
+    physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));
+    physics.SetLayerCollisions(kUi, 0);
+    physics.SetLayerCollisions(kIconStudio, 0);
+}
+
+std::optional<ParticleHit> ProbeForParticle(Vec3 from, Vec3 to, LayerMask layers) {
+    const auto hit = Use<Physics>().Linecast(from, to, layers);
+    if (!hit) return {};
+    return ParticleHit{hit->collider->Owner(), hit->point, hit->normal, {}};
+}
+
+}  // namespace
+
+void SetUpPhysics() {
+    SetUpLayerMatrix();
+    Use<ParticleColliders>().probe = ProbeForParticle;
+}
+
+}  // namespace mirelo

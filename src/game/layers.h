@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/physics/layer_mask.h"
+
+namespace mirelo {
+
+/// What a scene object is to physics, queries and cameras. content/physics_setup.cpp says which meet which.
+namespace layer {
+
+constexpr int kDefault = 0;  ///< Buildings, fences, trees and other fixed scenery.
+constexpr int kIgnoreRaycast = kIgnoreRaycastLayer;
+constexpr int kWater = 4;
+constexpr int kUi = 5;
+constexpr int kTerrain = 6;
+constexpr int kPlayer = 8;
+constexpr int kPlayerParts = 9;  ///< Hands and other colliders on the player's bones; they only brush ragdolls.
+constexpr int kRagdoll = 10;
+constexpr int kFurniture = 11;
+constexpr int kCombinedFurniture = 12;
+constexpr int kIngredient = 13;
+constexpr int kProp = 14;  ///< Loose things: carryables and toys.
+constexpr int kSmallAnimal = 15;
+constexpr int kBigAnimal = 16;
+constexpr int kPooledIngredient = 17;
+constexpr int kDoorBlocker = 18;  ///< The piece on the furniture cursor, and what keeps it from leaving by a door.
+constexpr int kNpc = 19;
+constexpr int kPlayerBlocker = 20;  ///< Unseen walls that stop only the player and a mount.
+constexpr int kTrigger = 21;        ///< Zones and prompts: meets all but the terrain, water and ragdolls.
+constexpr int kFurnitureCursor = 22;
+constexpr int kCauldron = 24;
+constexpr int kIconStudio = 31;
+
+/// What does not move by itself: blocks cameras and shapes the navigation mesh.
+constexpr LayerMask kScenery = MaskOf(kDefault, kTerrain, kFurniture, kCombinedFurniture);
+/// What can be stood on.
+constexpr LayerMask kGround = kScenery | MaskOf(kProp);
+constexpr LayerMask kAnimals = MaskOf(kSmallAnimal, kBigAnimal);
+
+}  // namespace layer
+
+/// What a scene object is to the player's actions.
+namespace tag {
+
+constexpr const char* kPlayer = "Player";
+constexpr const char* kAnimal = "Animal";
+constexpr const char* kNpc = "NPC";
+constexpr const char* kUseAnimal = "UseAnimal";
+constexpr const char* kUseObject = "UseObject";
+constexpr const char* kTinyUseObject = "TinyUseObject";
+constexpr const char* kGrabObject = "GrabObject";
+constexpr const char* kFood = "Food";
+constexpr const char* kFurniture = "Furniture";
+constexpr const char* kDoor = "Door";
+constexpr const char* kToyTarget = "ToyTarget";
+constexpr const char* kFly = "Fly";
+constexpr const char* kClimb = "Climb";
+
+}  // namespace tag
+
+/// Kinds of ground on the navigation mesh.
+namespace nav_area {
+
+constexpr int kWalkable = 0;
+constexpr int kNotWalkable = 1;
+constexpr int kJump = 2;
+constexpr int kWater = 3;
+constexpr int kIndoors = 4;
+constexpr int kSmallAnimalsOnly = 5;
+constexpr int kPath = 6;
+constexpr int kYard = 11;
+
+constexpr int kTownsfolkMask = MaskOf(kWalkable, kIndoors, kPath, kYard);
+constexpr int kBigAnimalMask = MaskOf(kWalkable, kJump, kWater, kPath, kYard);
+
+}  // namespace nav_area
+
+}  // namespace mirelo

@@ -1,0 +1,323 @@
+#include "engine/physics/physics.h"
+
+#include "engine/assets/mesh.h"
+#include "engine/assets/terrain_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_listener.h"
+#include "engine/physics/rigidbody.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::ElementsAre;
+
+class Diary : public Component, public PhysicsListener {
+public:
+    void OnTriggerEnter(Collider& other) override { entries.push_back("enter " + other.Owner().name); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { entries.push_back("exit " + other.Owner().name); }
+    void OnCollisionEnter(const Collision& hit) override {
+        entries.push_back("hit " + hit.other.Owner().name);
+        normal = hit.normal;
+        impactSpeed = Length(hit.relativeVelocity);
+    }
+
+    std::vector<std::string> entries;
+    int stays = 0;
+    Vec3 normal;
+    float impactSpeed = 0;
+};
+
+class PhysicsTest : public SceneTest {
+protected:
+    BoxCollider& Box(std::string name, Vec3 position, Vec3 size) {
+        auto& box = NewObject(std::move(name), position).Add<BoxCollider>();
+        box.size = size;
+        return box;
+    }
+    BoxCollider& Floor(Vec3 top = {}) { return Box("Floor", top - kUp * 0.5f, {20, 1, 20}); }
+    Rigidbody& Crate(Vec3 position, float size = 1) {
+        return Box("Crate", position, Vec3(size)).Owner().Add<Rigidbody>();
+    }
+
+    /// Two triangles with no thickness.
+    void Sheet(Vec3 position) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->positions = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        NewObject("Sheet", position).Add<MeshCollider>().mesh = mesh;
+    }
+
+    static void Steps(int count) {
+        Time::SetPhysicsStep(Time::kFrameSeconds);
+        for (int i = 0; i < count; ++i) Runtime::Current().RunFrame();
+    }
+};
+
+TEST_F(PhysicsTest, ABodyLandsReportsItAndSleepsUntilTheFloorGoes) {
+    auto& floor = Floor();
+    auto& crate = Crate({0, 2.5f, 0});
+    auto& diary = crate.Owner().Add<Diary>();
+    RunSeconds(4);
+    EXPECT_THAT(crate.Owner().Position(), Near({0, 0.5f, 0}, 0.01f));
+    EXPECT_THAT(diary.entries, ElementsAre("hit Floor"));
+    EXPECT_THAT(diary.normal, Near(kUp));
+    EXPECT_NEAR(diary.impactSpeed, 6.2f, 0.4f);
+    EXPECT_TRUE(crate.IsSleeping());
+
+    floor.SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_LT(crate.Owner().Position().y, -1);
+}
+
+TEST_F(PhysicsTest, CentimetreThingsRestOnThinSurfacesFarFromTheOrigin) {
+    const Vec3 counter(308, 49.5f, -44);
+    Use<Physics>().gravity = {0, -1, 0};
+    Sheet(counter);
+    auto& lower = Crate(counter + kUp * 0.01f, 0.01f);
+    auto& upper = Crate(counter + kUp * 0.025f, 0.01f);
+    auto& shot = Crate(counter + Vec3(1, 1, 0), 0.01f);
+    shot.velocity = {0, -20, 0};
+    RunSeconds(3);
+    EXPECT_THAT(lower.Owner().Position(), Near(counter + kUp * 0.005f, 0.002f));
+    EXPECT_THAT(upper.Owner().Position(), Near(counter + kUp * 0.015f, 0.003f));
+    EXPECT_NEAR(shot.Owner().Position().y, counter.y + 0.005f, 0.002f);
+}
+
+TEST_F(PhysicsTest, ForceModesDragAndConstraints) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 3 * Time::kFrameSeconds},
+                                                 {ForceMode::Acceleration, 6 * Time::kFrameSeconds},
+                                                 {ForceMode::Impulse, 3},
+                                                 {ForceMode::VelocityChange, 6}};
+    auto& crate = Crate({});
+    crate.mass = 2;
+    crate.constraints = freeze::kPositionY;
+    for (const auto& [mode, speed] : cases) {
+        crate.velocity = {};
+        crate.AddForce({6, 6, 0}, mode);
+        Steps(1);
+        EXPECT_THAT(crate.velocity, Near({speed, 0, 0}));
+    }
+    crate.drag = 1;
+    Steps(60);
+    EXPECT_NEAR(crate.velocity.x, 6 / std::exp(1.0f), 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggersReportToBothSidesAndNotOnDeactivation) {
+    auto& zone = Box("Zone", {}, Vec3(2));
+    zone.isTrigger = true;
+    Floor();
+    auto& zoneDiary = zone.Owner().Add<Diary>();
+    SceneObject& walker = NewObject("Walker", {5, 0, 0});
+    walker.Add<Rigidbody>().isKinematic = true;
+    walker.AddChild("Foot").Add<SphereCollider>();
+    auto& walkerDiary = walker.Add<Diary>();
+
+    for (const float x : {1.6f, 1.4f, 0.0f, 1.6f, 0.0f}) {
+        walker.SetPosition({x, 0, 0});
+        Steps(1);
+    }
+    walker.SetActive(false);
+    Steps(1);
+    walker.SetActive(true);
+    Steps(1);
+    EXPECT_THAT(zoneDiary.entries, ElementsAre("enter Foot", "exit Foot", "enter Foot", "enter Foot"));
+    EXPECT_THAT(walkerDiary.entries, ElementsAre("enter Zone", "exit Zone", "enter Zone", "enter Zone"));
+    EXPECT_EQ(zoneDiary.stays, 4);
+}
+
+TEST_F(PhysicsTest, LayersAndIgnoredPairsTakeEffectOnRestingBodies) {
+    auto& floor = Floor();
+    auto& ignoring = Crate({-3, 0.5f, 0});
+    auto& ghost = Crate({3, 0.5f, 0});
+    auto& solid = Crate({0, 0.5f, 0});
+    RunSeconds(3);
+    Use<Physics>().IgnoreCollision(floor, ignoring.Owner().Require<Collider>());
+    Use<Physics>().SetLayerCollisions(7, 0);
+    ghost.Owner().layer = 7;
+    RunSeconds(1);
+    EXPECT_LT(ignoring.Owner().Position().y, -2);
+    EXPECT_LT(ghost.Owner().Position().y, -2);
+    EXPECT_NEAR(solid.Owner().Position().y, 0.5f, 0.01f);
+}
+
+TEST_F(PhysicsTest, AChildColliderJoinsAndLeavesTheBodyAndFollowsItsScale) {
+    Floor();
+    auto& body = Crate({0, 3, 0});
+    body.constraints = freeze::kRotation;
+    auto& stilt = Box("Stilt", {0, 1.5f, 0}, {1, 2, 1});
+    stilt.Owner().SetParent(&body.Owner());
+    RunSeconds(2);
+    EXPECT_EQ(stilt.AttachedRigidbody(), &body);
+    EXPECT_NEAR(body.Owner().Position().y, 2.5f, 0.01f);
+
+    body.Owner().SetLocalScale(0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(body.Owner().Position().y, 1.25f, 0.01f);
+
+    stilt.Owner().SetParent(nullptr);
+    stilt.Owner().SetPosition({5, 0, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(body.Owner().Position().y, 0.25f, 0.01f);
+}
+
+TEST_F(PhysicsTest, AKinematicTrayCarriesWhatLiesOnIt) {
+    auto& tray = Floor().Owner().Add<Rigidbody>();
+    tray.isKinematic = true;
+    auto& crate = Crate({0, 0.5f, 0});
+    RunSeconds(3);
+    for (int i = 0; i < 120; ++i) {
+        tray.MovePosition(tray.Owner().Position() + kRight * 0.01f);
+        Steps(1);
+    }
+    EXPECT_THAT(crate.Owner().Position(), Near({1.2f, 0.5f, 0}, 0.06f));
+}
+
+TEST_F(PhysicsTest, AnInterpolatedBodyMovesEvenlyAndCanStillBeTurnedAndPlaced) {
+    auto& crate = Crate({});
+    crate.useGravity = false;
+    crate.interpolate = true;
+    crate.velocity = {6, 0, 0};
+    RunFrames(5);
+    for (int i = 0; i < 12; ++i) {
+        const float before = crate.Owner().Position().x;
+        crate.Owner().Rotate(AngleAxis(5, kUp));
+        RunFrames();
+        EXPECT_NEAR(crate.Owner().Position().x - before, 0.1f, 1e-3f);
+    }
+    EXPECT_NEAR(YawOf(crate.Owner().Forward()), 60, 0.1f);
+    crate.Owner().SetPosition({0, 50, 0});
+    RunFrames();
+    EXPECT_THAT(crate.Owner().Position(), Near({0, 50, 0}, 0.13f));
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyAreNow) {
+    Physics& physics = Use<Physics>();
+    auto& wall = Box("Wall", {0, 0, 5}, {4, 4, 1});
+    Box("Zone", {0, 0, 2}, Vec3(1)).isTrigger = true;
+    const auto hit = physics.Raycast({}, kForward * 3.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &wall);
+    EXPECT_THAT(hit->point, Near({0, 0, 4.5f}));
+    EXPECT_THAT(hit->normal, Near(-kForward));
+    EXPECT_FALSE(physics.Raycast({}, kForward, 4));
+    EXPECT_FALSE(physics.Raycast({}, kForward, 10, LayerBit(3)));
+    EXPECT_FALSE(physics.Raycast({0, 0, 5}, kForward));
+    EXPECT_FALSE(physics.SphereCast({0, 0, 4.4f}, 0.5f, kForward));
+    EXPECT_EQ(physics.RaycastAll({}, kForward, 10, {kAllLayers, true}).size(), 2u);
+
+    wall.Owner().SetPosition({0, 0, 8});
+    const auto swept = physics.SphereCast({}, 0.015f, kForward).value();
+    EXPECT_NEAR(swept.distance, 7.485f, 2e-3f);
+    EXPECT_THAT(swept.point, Near({0, 0, 7.5f}, 2e-3f));
+    EXPECT_THAT(swept.normal, Near(-kForward));
+    EXPECT_NEAR(physics.BoxCast({2.4f, 0, 0}, Vec3(0.5f), {}, kForward).value().distance, 7, 0.01f);
+    EXPECT_THAT(physics.OverlapSphere({0, 0, 7}, 0.51f), ElementsAre(&wall));
+    EXPECT_TRUE(physics.OverlapSphere({2.4f, 0, 7.1f}, 0.51f).empty());
+    EXPECT_THAT(wall.ClosestPoint({9, 1, 0}), Near({2, 1, 7.5f}));
+    EXPECT_THAT(NewObject("Ball", {1, 1, 1}).Add<SphereCollider>().ClosestPoint({1, 9, 1}), Near({1, 1.5f, 1}));
+}
+
+TEST_F(PhysicsTest, ACapsuleSlidesOverTerrainWithoutTripping) {
+    auto terrain = std::make_shared<TerrainData>();
+    terrain->origin = {100, 0, -20};
+    terrain->size = {40, 10, 20};
+    terrain->resolution = {41, 11};
+    for (int i = 0; i < 41 * 11; ++i) terrain->heights.push_back(i % 41 > 35 ? 9 : 5);
+    NewObject().Add<TerrainCollider>().terrain = terrain;
+    EXPECT_NEAR(Use<Physics>().Raycast({138.5f, 50, -3}, -kUp).value().point.y, 9, 1e-3f);
+    EXPECT_NEAR(Use<Physics>().SphereCast({110, 6, -3}, 0.2f, -kUp).value().distance, 0.8f, 2e-3f);
+
+    SceneObject& walker = NewObject("Walker", {102, 6, -15});
+    walker.Add<CapsuleCollider>().material = {.friction = 0, .frictionCombine = Combine::Minimum};
+    auto& body = walker.Add<Rigidbody>();
+    body.constraints = freeze::kRotation;
+    RunSeconds(0.5f);
+    body.velocity = {5, 0, 1};
+    for (int i = 0; i < 180; ++i) {
+        RunFrames();
+        ASSERT_NEAR(walker.Position().y, 6, 5e-3f);
+    }
+    EXPECT_THAT(body.velocity, Near({5, 0, 1}, 0.05f));
+}
+
+TEST_F(PhysicsTest, SceneryTrianglesFaceOutwards) {
+    Box("Block", {3, 0, 0}, Vec3(2));
+    Crate({});
+    const auto corners = Use<Physics>().SceneryTriangles(Bounds::Around({}, Vec3(20)), kAllLayers);
+    ASSERT_EQ(corners.size(), 36u);
+    for (std::size_t i = 0; i < corners.size(); i += 3)
+        EXPECT_GT(Dot(Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]), corners[i] - Vec3(3, 0, 0)), 0);
+}
+
+TEST_F(PhysicsTest, AHingeObeysItsMotorSpringAndLimits) {
+    auto& hinge = Crate({0, 5, 0}).Owner().Add<HingeJoint>();
+    hinge.axis = kUp;
+    hinge.anchor = {0.5f, 0, 0};
+    hinge.useMotor = true;
+    hinge.motorTargetVelocity = 90;
+    hinge.motorForce = 100;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(hinge.Angle(), 45, 3);
+    EXPECT_NEAR(YawOf(hinge.Owner().Forward()), 45, 3);
+    EXPECT_THAT(hinge.CurrentForce(), Near({0, 9.81f, 0}, 1.5f));
+
+    hinge.useLimits = true;
+    hinge.minAngle = -50;
+    hinge.maxAngle = 60;
+    RunSeconds(1);
+    EXPECT_NEAR(hinge.Angle(), 60, 1);
+
+    hinge.useMotor = false;
+    hinge.useSpring = true;
+    hinge.spring = {.spring = 50, .damper = 8};
+    hinge.springTargetAngle = -30;
+    RunSeconds(2);
+    EXPECT_NEAR(hinge.Angle(), -30, 1);
+    EXPECT_THAT(hinge.Owner().LocalToWorld(hinge.anchor), Near({0.5f, 5, 0}, 0.01f));
+}
+
+TEST_F(PhysicsTest, FixedSpringAndConfigurableJointsHoldUntilTheyGo) {
+    auto& hook = Crate({0, 10, 0});
+    hook.isKinematic = true;
+    auto& fixed = Crate({2, 10, 0}).Owner().Add<FixedJoint>();
+    fixed.connectedBody = hook;
+    auto& rope = Crate({-4, 10, 0}).Owner().Add<SpringJoint>();
+    rope.spring = 100;
+    rope.damper = 15;
+    rope.maxDistance = 1;
+    auto& neck = Crate({8, 10, 0}).Owner().Add<ConfigurableJoint>();
+    neck.slerpDrive = {.spring = 100, .damper = 10};
+    neck.targetRotation = Euler(20, 30, 0);
+    RunFrames(2);
+    hook.Owner().SetPosition({0, 10.3f, 0});
+    RunSeconds(3);
+    EXPECT_THAT(fixed.Owner().Position(), Near({2, 10.3f, 0}, 0.02f));
+    EXPECT_THAT(rope.Owner().Position(), Near({-4, 8.9f, 0}, 0.05f));
+    EXPECT_LT(Angle(neck.Owner().Rotation(), Euler(20, 30, 0)), 1);
+
+    Destroy(fixed);
+    SceneObject& load = fixed.Owner();
+    RunSeconds(1);
+    EXPECT_LT(load.Position().y, 7);
+}
+
+TEST_F(PhysicsTest, TheSameHeapFallsTheSameWayTwice) {
+    const auto tumble = [this] {
+        Floor();
+        std::vector<Rigidbody*> heap;
+        for (int i = 0; i < 20; ++i) heap.push_back(&Crate(Rng().InsideSphere() + kUp * (2.0f + i), 0.7f));
+        RunSeconds(3);
+        std::vector<Vec3> places;
+        for (Rigidbody* crate : heap) places.push_back(crate->Owner().Position());
+        return places;
+    };
+    const auto first = tumble();
+    Restart();
+    EXPECT_EQ(tumble(), first);
+}
+
+}  // namespace
+}  // namespace mirelo
