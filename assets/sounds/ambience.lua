@@ -21,7 +21,7 @@ local function owl(r)
 end
 
 return {
-  breeze = { loop = 13, stream = true, level = -12, bed({ 330, 520, 380, 640, 420, 330 }, 13, { low = 1300, tremolo = { 2 / 13, 0.5 } }), bed(2600, 13, { gain = 0.05, low = 4000, tremolo = { 3 / 13, 0.9 } }) },
+  breeze = { loop = 13, stream = true, level = -17, bed({ 330, 520, 380, 640, 420, 330 }, 13, { low = 1300, tremolo = { 2 / 13, 0.5 } }), bed(2600, 13, { gain = 0.05, low = 4000, tremolo = { 3 / 13, 0.9 } }) },
   birds = { loop = 29, stream = true, level = -11, room = 0.5, scatter(5, 11, 29, birdsong), place(0, 0.3, scatter(21, 13, 29, birdsong)) },
   crickets = { loop = 23, stream = true, level = -13, room = 0.5, place(0, 0.3, scatter(3, 34, 23, cricket(3700))), place(0, 0.16, scatter(8, 25, 23, cricket(4300))), scatter(4, 1, 20, owl) },
   rain_loop = { loop = 7, stream = true, level = -8, bed(2000, 7, { q = 0.5, low = 4500 }), bed(380, 7, { gain = 0.8 }), scatter(2, 170, 7, function(r) return puff(1300 + 3000 * r, 0.02, { q = 4, gain = 3, attack = 0.001 }) end) },

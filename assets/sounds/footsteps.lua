@@ -16,7 +16,7 @@ local surfaces = {
   wet = function(p, i) return { puff(2000 * p, 0.13), k.place(0, 0.3, k.scatter(i, 3, 0.08, function(r) return k.bubble((650 + 700 * r) * p, 0.04) end)) } end,
 }
 
-local walkers = { human = { pitch = 1, level = -13 }, small = { pitch = 1.6, level = -20 }, big = { pitch = 0.7, level = -12 } }
+local walkers = { human = { pitch = 1, level = -5 }, small = { pitch = 1.6, level = -14 }, big = { pitch = 0.7, level = -6 } }
 
 local sounds = {}
 for surface, layers in pairs(surfaces) do
