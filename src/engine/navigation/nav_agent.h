@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/navigation/navigation.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class OffMeshLink;
+
+/// The link that an agent has come to, with its ends in the order of travel.
+struct LinkCrossing {
+    Ref<OffMeshLink> link;
+    Vec3 start, end;
+};
+
+/// Plans a way over the navigation mesh and says where to steer. Each frame, after the frame hooks, it advances its own
+/// "next position" along the path. Paths are ready at once. Calls on an inactive or off-mesh agent do nothing.
+class NavAgent : public Component {
+public:
+    NavAgent();
+    ~NavAgent() override;
+
+    float speed = 3.5f;  ///< Metres per second.
+    float stoppingDistance = 0.0f;
+    float radius = 0.3f;  ///< The room it wants from other agents.
+    AreaMask areaMask = kAllAreas;
+    bool isStopped = false;  ///< Keeps the path, but stands still.
+    bool avoidOthers = true;
+    /// Whether the object follows the agent. If not, let the agent follow the object with `SetNextPosition`.
+    bool updatePosition = true;
+    bool updateRotation = true;
+    /// If not, the agent waits at a link for `CompleteOffMeshLink`.
+    bool autoTraverseOffMeshLink = true;
+
+    bool IsOnNavMesh();
+    /// False when no way to near that point was found.
+    bool SetDestination(Vec3 point);
+    void ResetPath();
+    /// Puts the agent and its object on the mesh near the point, and forgets the path.
+    bool Warp(Vec3 point);
+
+    Vec3 NextPosition();
+    /// Slides the agent over the mesh towards the point; from far off it starts afresh there.
+    void SetNextPosition(Vec3 point);
+
+    bool HasPath() const;
+    PathStatus Status() const;
+    /// The last point asked for, moved onto the mesh.
+    Vec3 Destination() const;
+    /// The agent's position, then each corner ahead.
+    std::vector<Vec3> Corners() const;
+    /// Along the path; 0 without one.
+    float RemainingDistance() const;
+    /// The next corner.
+    Vec3 SteeringTarget() const;
+    /// Towards the next corner and around other agents; zero within `stoppingDistance` of the end.
+    Vec3 DesiredVelocity() const;
+
+    /// Null unless the agent stands at, or is on, a link.
+    const LinkCrossing* CurrentLink() const;
+    void CompleteOffMeshLink();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+    struct State;
+
+    void Advance(float seconds);
+    void PlaceAt(Vec3 point);
+    void Plan();
+    void LookAhead();
+    void BeginLinkIfReached();
+    Vec3 RoundOthers(Vec3 heading) const;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,152 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+class NavigationTest : public SceneTest {
+protected:
+    NavigationTest() { Box({0, -0.5f, 0}, {24, 1, 24}); }
+
+    SceneObject& Box(Vec3 position, Vec3 size) {
+        SceneObject& box = NewObject("Box", position);
+        box.Add<BoxCollider>().size = size;
+        return box;
+    }
+
+    NavMeshSurface& BuildMesh() {
+        const auto fill = [](SceneObject& object) {
+            object.Add<NavMeshSurface>().bounds = Bounds::Around({}, {30, 10, 30});
+        };
+        return Build(fill).Require<NavMeshSurface>();
+    }
+
+    NavAgent& Agent(Vec3 position) { return NewObject("Agent", position).Add<NavAgent>(); }
+    static PathStatus Across(AreaMask areas = kAllAreas) {
+        return Use<Navigation>().FindPath(kWest, kEast, areas).status;
+    }
+
+    static inline const Vec3 kWest{-6, 0, 0}, kEast{6, 0, 0};
+    static constexpr float kMeshError = 0.25f;
+};
+
+TEST_F(NavigationTest, AnAgentWalksRoundAWallAndStopsShort) {
+    Box({0, 1, 0}, {1, 2, 10});
+    BuildMesh();
+    NavAgent& agent = Agent(kWest);
+    agent.stoppingDistance = 1;
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    EXPECT_NEAR(agent.RemainingDistance(), 16.6f, 0.7f);
+    float widest = 0;
+    for (int i = 0; i < 360; ++i) {
+        RunFrames();
+        widest = std::max(widest, std::abs(agent.Owner().Position().z));
+    }
+    EXPECT_GT(widest, 5.1f);
+    EXPECT_NEAR(Distance(agent.Owner().Position(), kEast), 1, 0.1f);
+    EXPECT_EQ(agent.DesiredVelocity(), Vec3());
+}
+
+TEST_F(NavigationTest, AnAgentThatOnlyPlansFollowsItsObjectEvenOverALeap) {
+    BuildMesh();
+    NavAgent& agent = Agent(kWest);
+    agent.updatePosition = agent.updateRotation = false;
+    agent.SetDestination(kEast);
+    RunFrames(30);
+    EXPECT_EQ(agent.Owner().Position(), kWest);
+    agent.SetNextPosition({6, 0, 8});
+    EXPECT_NEAR(agent.RemainingDistance(), 8, 0.3f);
+    EXPECT_THAT(Normalized(agent.DesiredVelocity()), Near(-kForward, 0.2f));
+}
+
+TEST_F(NavigationTest, AreasKeepSomeWalkersOutButLetThemLeave) {
+    auto& river = NewObject().Add<NavMeshVolume>();
+    river.size = {4, 4, 30};
+    river.area = 3;
+    BuildMesh();
+    EXPECT_EQ(Across(), PathStatus::Complete);
+    EXPECT_EQ(Across(1), PathStatus::Partial);
+    EXPECT_THAT(Use<Navigation>().SamplePosition({1, 0, 3}, 5, 1).value(), Near({2, 0, 3}, kMeshError));
+    EXPECT_FALSE(Use<Navigation>().SamplePosition({1, 0, 3}, 0.5f, 1));
+
+    NavAgent& stranded = Agent({});
+    stranded.areaMask = 1;
+    stranded.SetDestination(kEast);
+    EXPECT_EQ(stranded.Status(), PathStatus::Complete);
+}
+
+TEST_F(NavigationTest, ALinkIsCrossedWhileItIsOn) {
+    Box({0, 2, 0}, {1, 4, 30});
+    BuildMesh();
+    auto& link = NewObject().Add<OffMeshLink>();
+    link.start = NewObject("Start", {-1.5f, 0, 2});
+    link.end = NewObject("End", {1.5f, 0, 2});
+    link.UpdatePositions();
+
+    NavAgent& agent = Agent(kEast);
+    agent.autoTraverseOffMeshLink = false;
+    agent.SetDestination(kWest);
+    RunSeconds(3);
+    ASSERT_TRUE(agent.CurrentLink());
+    EXPECT_EQ(agent.CurrentLink()->link, &link);
+    EXPECT_THAT(agent.CurrentLink()->end, Near(link.start->Position(), kMeshError));
+    agent.autoTraverseOffMeshLink = true;
+    RunSeconds(3);
+    EXPECT_THAT(agent.Owner().Position(), Near(kWest, kMeshError));
+
+    EXPECT_EQ(Use<Navigation>().FindPath(kWest, kEast, kAllAreas, false).status, PathStatus::Partial);
+    link.Owner().SetActive(false);
+    EXPECT_EQ(Across(), PathStatus::Partial);
+}
+
+TEST_F(NavigationTest, ABackgroundRebuildArrivesOnAFixedFrameAndAgentsPlanAgain) {
+    NavMeshSurface& surface = BuildMesh();
+    NavAgent& agent = Agent(kWest);
+    agent.SetDestination(kEast);
+    Box({3, 2, 0}, {1, 4, 30});
+    surface.UpdateNavMesh();
+    RunFrames(29);
+    EXPECT_EQ(Across(), PathStatus::Complete);
+    RunFrames(1);
+    EXPECT_EQ(Across(), PathStatus::Partial);
+    EXPECT_EQ(agent.Status(), PathStatus::Partial);
+}
+
+TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
+    BuildMesh();
+    NavAgent &first = Agent(kWest), &second = Agent(kEast);
+    first.SetDestination(kEast);
+    second.SetDestination(kWest);
+    for (int i = 0; i < 300; ++i) {
+        RunFrames();
+        ASSERT_GT(Distance(first.Owner().Position(), second.Owner().Position()), 0.45f);
+    }
+    EXPECT_THAT(first.Owner().Position(), Near(kEast, kMeshError));
+}
+
+TEST_F(NavigationTest, CallsOffTheMeshOrWhileInactiveAreHarmless) {
+    NavAgent& agent = Agent(kWest);
+    const auto prod = [&agent] {
+        EXPECT_FALSE(agent.SetDestination(kEast));
+        agent.SetNextPosition(kWest);
+        agent.CompleteOffMeshLink();
+        agent.ResetPath();
+        EXPECT_EQ(agent.NextPosition(), kWest);
+        EXPECT_EQ(agent.DesiredVelocity(), Vec3());
+    };
+    prod();
+    NavMeshSurface& surface = BuildMesh();
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    agent.Owner().SetActive(false);
+    prod();
+    agent.Owner().SetActive(true);
+    surface.SetEnabled(false);
+    prod();
+}
+
+}  // namespace
+}  // namespace mirelo
