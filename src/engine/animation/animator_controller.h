@@ -23,7 +23,7 @@ struct Motion {
     std::vector<Motion> children{};
 };
 
-inline Motion Blend(std::string parameter, std::vector<Motion> children, float threshold = 0) {
+inline Motion BlendTree(std::string parameter, std::vector<Motion> children, float threshold = 0) {
     return {.threshold = threshold, .parameter = std::move(parameter), .children = std::move(children)};
 }
 
