@@ -110,6 +110,7 @@ s.model "home_farm" { lods = LODS,
 }
 
 s.model "windmill" { lods = LODS,
+    clips = { clip "Turn" { length = 16, fps = 2, loop = true, pose = function(_, p, phase) p.Sails.rot = { 0, 0, 360 * phase } end } },
     cylinder { 2.5, 8, top = 1.6, on = { 0, -1, 0 }, color = "cream", sides = 14 },
     cylinder { 2.55, 1.6, top = 2.4, at = { 0, -.2, 0 }, color = "stone", sides = 14 },
     s.post(2.4, 8),

@@ -273,3 +273,21 @@ s.model "far_lighthouse" {
     cylinder { 1.6, 3, on = { 0, 22, 0 }, color = "fff3c9", material = "Window" },
     cone { 2.8, 3, on = { 0, 25, 0 }, color = "rose" },
 }
+
+-- Rings of flagstones round the fountain.
+model "paving" { material = "Stones", materials = { Stones = { outline = 0 } }, times(8, function(band)
+    local radius = 2.15 + band * .78
+    local count = floor(radius * 6.2)
+    local half, tall, nick = pi * radius / count - .045, .345, .11
+    local stone = { { -half + nick, -tall }, { half - nick, -tall }, { half, nick - tall }, { half, tall - nick },
+        { half - nick, tall }, { nick - half, tall }, { -half, tall - nick }, { -half, nick - tall } }
+    return group { rot = band * 13, ring(count, radius, function(i)
+        local color = band == 3 and pick({ "ffd0dd", "fff6e8" }, i) or band == 8 and pick({ "dccdf3", "e6daf7" }) or pick { "fff0dc", "fbe6d6", "fff6e8", "f9e2dc" }
+        return s.decal(stone, { at = { 0, .015, 0 }, rot = { -90, 0, 0 }, color = color })
+    end) }
+end) }
+
+s.model "beach_ball" { times(6, function(i)
+    return lathe { outline = times(7, function(_, t) return { .3 * sin(180 * t), -.3 * cos(180 * t) } end), arc = 60, rot = 60 * i,
+        color = pick({ "rose", "white", "butter", "white", "mint", "white" }, i) }
+end) }

@@ -1,0 +1,322 @@
+-- Heart Village: the named spots that other content looks up, and everything that stands there.
+
+local plan = require "world/plan"
+
+local village = { spots = {}, things = {}, wanderers = {}, water = plan.water, sea = plan.sea, stream = plan.stream_nodes, edge = plan.edge }
+
+local function sin(degrees) return math.sin(math.rad(degrees)) end
+local function cos(degrees) return math.cos(math.rad(degrees)) end
+local function heading(x, z, to) return math.deg(math.atan(to[1] - x, to[2] - z)) end
+
+local seed = 11
+local function random(low, high)
+    seed = (seed * 48271) % 2147483647
+    return low + (high - low) * seed / 2147483647
+end
+local function pick(list) return list[math.floor(random(1, #list + 1))] end
+
+-- Spots and things stand on the ground unless they have a `y`.
+local function spot(name, x, z, yaw, t)
+    t = t or {}
+    village.spots[name] = { x = x, z = z, yaw = yaw, y = t.y, size = t.size }
+end
+
+local function spot_beside(name, building, right, forward, turn, t)
+    local x, z = plan.beside(building, right, forward)
+    spot(name, x, z, building[4] + turn, t)
+end
+
+local function area_spot(name, area, y)
+    spot(name, area[1], area[2], 0, { y = y, size = { area.width or 2 * area.radius, area.depth or 2 * area.radius } })
+end
+
+local taken = {}
+
+-- `t` may give name, y, scale, small (no shadow, and not drawn from afar), group, and the radius kept `clear`.
+local function put(model, x, z, yaw, t)
+    t = t or {}
+    local thing = { model = "village/" .. model, x = x, z = z, yaw = yaw, name = t.name, y = t.y, scale = t.scale,
+        small = t.small, group = t.group, clip = t.clip }
+    village.things[#village.things + 1] = thing
+    if t.clear ~= 0 then taken[#taken + 1] = { x, z, radius = t.clear or 1 } end
+end
+
+local function put_building(name, building)
+    put(building[1], building[2], building[3], building[4], { name = name, group = "Buildings", clear = 0, clip = building.clip })
+end
+
+local function put_beside(model, building, right, forward, turn, t)
+    local x, z = plan.beside(building, right, forward)
+    put(model, x, z, building[4] + (turn or 0), t)
+end
+
+local function fence(model, points)
+    for i = 2, #points do
+        local a, b = points[i - 1], points[i]
+        local length = plan.to_point(a, b[1], b[2])
+        local count = math.max(1, math.floor(length / 2 + .5))
+        for j = 1, count do
+            local t = (j - .5) / count
+            put(model, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, heading(a[1], a[2], b) + 90,
+                { scale = { length / count / 2, 1, 1 }, group = "Fences", clear = 0 })
+        end
+    end
+end
+
+local FLOWERS = { "flowers_white", "flowers_pink", "flowers_blue", "tulips", "lavender" }
+
+local function plant(model, x, z, y) put(model, x, z, random(0, 360), { small = true, scale = random(.9, 1.25), y = y, group = "Flowers", clear = 0 }) end
+
+local function flower_bed(model, from, to)
+    local count = math.floor(plan.to_point(from, to[1], to[2]) / .9)
+    for i = 0, count do plant(model, from[1] + (to[1] - from[1]) * i / count, from[2] + (to[2] - from[2]) * i / count) end
+end
+
+local function tree(kind, x, z, scale, group)
+    put("tree_" .. kind, x, z, random(0, 360), { scale = scale or random(.9, 1.25), group = group or "Trees", clear = 1.4 })
+end
+
+local benches = 0
+local function bench(x, z, yaw)
+    benches = benches + 1
+    put("bench", x, z, yaw, { name = "Bench " .. benches, clear = 1.5 })
+    spot("bench." .. benches, x, z, yaw)
+end
+
+-- The café and its yard
+
+local cafe, floor = plan.cafe, { y = plan.ground + .05 }
+put_building("Cafe", cafe)
+spot_beside("cafe", cafe, 0, 0, 0, { y = floor.y, size = { 11.5, 9.5 } })
+spot_beside("cafe.upstairs", cafe, 0, 0, 0, { y = floor.y + 3.3, size = { 11.5, 9.5 } })
+spot_beside("cafe.hinge", cafe, -.85, 4.88, 0, floor)
+spot("cafe.door", 308, -49.94, 180, { y = 48.58 })
+spot("cafe.gate", 308, -58, 180)
+area_spot("cafe.yard", plan.yard)
+
+fence("fence", { { 306.5, -58 }, { 295, -58 }, { 295, -35 }, { 321, -35 }, { 321, -58 }, { 309.5, -58 } })
+put("rose_arch", 308, -58, 0)
+put("mailbox", 310.6, -58.7, 180)
+put("menu_board", 305.4, -51.2, 160)
+put("parasol_table", 313.2, -52.6, 20, { clear = 2 })
+put("parasol_table", 301.8, -53.6, -15, { clear = 2 })
+bench(317.8, -50, 225)
+tree("blossom", 298.2, -46.5, 1.35)
+tree("blossom", 318.2, -45.5, 1.3)
+tree("lilac", 298, -38, 1.15)
+tree("apple", 318.4, -37.8, 1.05)
+flower_bed("tulips", { 296, -57.1 }, { 305.4, -57.1 })
+flower_bed("tulips", { 310.6, -57.1 }, { 320, -57.1 })
+flower_bed("lavender", { 302.5, -49.3 }, { 305.4, -49.3 })
+flower_bed("lavender", { 310.6, -49.3 }, { 313.5, -49.3 })
+for _, p in ipairs { { 301.2, -48.6 }, { 314.8, -48.6 }, { 296.3, -55.5 }, { 319.7, -55.6 } } do put("bush_rose", p[1], p[2], p[1] * 9) end
+
+-- The square and its shops
+
+local square = plan.square
+local function on_square(angle, radius) return square[1] + radius * sin(angle), square[2] + radius * cos(angle) end
+
+area_spot("square", square)
+spot("fountain", square[1], square[2], 0, { size = { 4.8, 4.8 } })
+put("fountain", square[1], square[2], 0, { name = "Fountain" })
+put("paving", square[1], square[2], 0, { name = "Paving" })
+for _, angle in ipairs { -38, 112, -112 } do
+    local x, z = on_square(angle, 8)
+    bench(x, z, angle + 180)
+end
+for _, angle in ipairs { -17, 17, 66, -66, 162, -162 } do
+    local x, z = on_square(angle, 9.2)
+    put("lamp", x, z, angle)
+end
+for _, angle in ipairs { -53, -26, 124, 153, -153, -124, 57 } do
+    local x, z = on_square(angle, 8.7)
+    put("planter", x, z, angle)
+end
+put("bunting", 308, -63.8, 0, { clear = 0 })
+put("bunting", 308, -87.5, 0, { clear = 0 })
+put("bunting", 297.2, -74, 90, { clear = 0 })
+put("bunting", 318.8, -74, 90, { clear = 0 })
+put("signpost", 305.4, -63.3, 0)
+
+for _, name in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
+    local shop, key = plan.shops[name], "shop." .. name
+    local counter = shop.walk_in and -1.2 or .6
+    put_building("Shop " .. name, shop)
+    spot_beside(key, shop, 0, 0, 0, { size = shop.walk_in and { 6.5, 5.5 } or { 3.2, 2 } })
+    spot_beside(key .. ".counter", shop, 0, counter, 0, { y = plan.ground + .8, size = { 2.6, .7 } })
+    spot_beside(key .. ".keeper", shop, 0, counter - .8, 0)
+    spot_beside(key .. ".customer", shop, 0, counter + 1.1, 180)
+    spot_beside(key .. ".front", shop, 0, shop.walk_in and 4.5 or 2.8, 0)
+end
+
+-- Homes
+
+for i, home in ipairs(plan.homes) do
+    put_building("Home " .. i, home)
+    spot_beside("home." .. i, home, 0, 0, 0)
+    spot_beside("home." .. i .. ".doorstep", home, home[1] == "home_gable" and -1.1 or 0, 3.9, 0)
+    put_beside("mailbox", home, 1.7, 4.8)
+    put_beside(i % 2 == 0 and "bush_rose" or "bush_daisy", home, -3.3, 3.3)
+    put_beside("bush", home, 3.5, 3.2)
+    for _, side in ipairs { -1, 1 } do
+        flower_bed(FLOWERS[i % #FLOWERS + 1], { plan.beside(home, side * 2.2, 4.1) }, { plan.beside(home, side * 4, 4.4) })
+    end
+end
+put("washing_line", 270, -68.5, 15, { clear = 2.5 })
+put("washing_line", 339, -50.5, -20, { clear = 2.5 })
+put("well", 284, -66.5, 30, { clear = 2 })
+spot("well", 284, -64.8, 180)
+bench(331, -66, 60)
+
+for _, p in ipairs { { 296, -63.4 }, { 280.5, -59.3 }, { 275.3, -71 }, { 289, -82.8 }, { 322.5, -59.2 }, { 339.4, -69 }, { 329, -83.6 },
+    { 306, -92.2 }, { 310.3, -101.9 }, { 320, -105.4 }, { 344, -77.9 } } do
+    put("lamp", p[1], p[2], p[1] * 37)
+end
+
+-- The garden
+
+local garden = plan.garden
+area_spot("garden", garden)
+fence("fence", { { 280.8, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 }, { 287, -82 }, { 283.2, -82 } })
+put("scarecrow", 286, -89, -35)
+for x = 277.5, 286.5, 1 do put("sunflower", x, -90.6 + random(-.15, .15), random(-25, 25), { scale = random(.9, 1.2), clear = 0 }) end
+for i = 0, 7 do spot("garden." .. i + 1, 279 + i % 4 * 2, -84.6 - i // 4 * 2.6, 0) end
+for _, p in ipairs { { 272, -86 }, { 267.5, -84.5 }, { 270, -90.5 }, { 291.5, -88.5 } } do tree("apple", p[1], p[2]) end
+
+-- The stream, the pond and the meadow
+
+local pond, meadow = plan.pond, plan.meadow
+area_spot("pond", pond, plan.water)
+spot("pond.shore", 335, -86.5, 110)
+spot("pond.jetty", 346, -82.6, 180, { y = plan.ground + .02 })
+spot("bridge", plan.bridge[1], plan.bridge[2], 180, { y = plan.ground + .75, size = { 2.5, 8 } })
+area_spot("meadow", meadow)
+put("bridge", plan.bridge[1], plan.bridge[2], 0, { name = "Bridge", y = plan.ground, clear = 4 })
+put("jetty", 346, -81, 180, { name = "Jetty", y = plan.ground + .01, clear = 2.5 })
+bench(351.5, -78.6, 205)
+bench(314, -92, 180)
+bench(311.5, -110, 260)
+plan.windmill.clip = "Turn"
+put_building("Windmill", plan.windmill)
+spot_beside("windmill", plan.windmill, 0, 4, 0)
+put("picnic", 329, -88, 25, { clear = 2, y = plan.ground })
+spot("picnic", 329, -88, 25)
+for _, p in ipairs { { 288, -112 }, { 289.2, -113.4 }, { 305, -121 } } do put("hay", p[1], p[2], p[1] * 50) end
+for _, p in ipairs { { 261.6, -94.2, 2.2 }, { 262.6, -97.4, 1.6 }, { 263.6, -92.2, 1.4 }, { 355.6, -95, 1.7 }, { 354, -97.2, 1.1 }, { 338.5, -82.4, 1 } } do
+    put("rock", p[1], p[2], p[1] * 70, { scale = p[3] })
+end
+for _, angle in ipairs { 35, 70, 95, 140, 175, 200, 315 } do
+    local radius = random(5.5, 7.2)
+    plant("lily_pads", pond[1] + radius * sin(angle), pond[2] + radius * cos(angle), plan.water)
+    for _ = 1, 3 do
+        local bank = angle + random(-9, 9)
+        plant("reeds", pond[1] + 9.1 * sin(bank), pond[2] + 9.1 * cos(bank))
+    end
+end
+for i, p in ipairs(plan.stream) do
+    local side = i % 2 * 2 - 1
+    if math.abs(p[1] - plan.bridge[1]) > 3 and p[1] < 335 then
+        plant("reeds", p[1], p[2] + side * 1.9)
+        if i % 3 == 0 then put("rock", p[1], p[2] - side * 2.1, i * 50, { scale = random(.5, .9) }) end
+    end
+end
+
+-- Trees, and whatever grows by itself
+
+for _, t in ipairs {
+    { "blossom", 298.5, -66, 1.25 }, { "lilac", 291, -65.5 }, { "blossom", 325, -65.5, 1.2 }, { "blossom", 302.5, -90.5, 1.2 },
+    { "lilac", 322, -90, 1.15 }, { "blossom", 333.5, -93, 1.1 }, { "green", 283.5, -73 }, { "lilac", 332, -72 },
+    { "blossom", 357, -84, 1.4 }, { "lilac", 350, -103, 1.3 }, { "blossom", 339.5, -103, 1.25 }, { "blossom", 314, -114, 1.5 },
+    { "green", 291.5, -49 }, { "green", 325, -50 }, { "blossom", 278, -50, 1.2 }, { "lilac", 346, -70, 1.1 },
+} do
+    tree(table.unpack(t))
+end
+
+local function room_at(x, z)
+    local room = math.min(plan.to_path(x, z), plan.to_water(x, z) - .9, plan.to_building(x, z), plan.to_area(plan.garden, x, z))
+    for _, other in ipairs(taken) do
+        if math.abs(other[1] - x) < 6 then room = math.min(room, plan.to_area(other, x, z)) end
+    end
+    return room
+end
+
+local function on_ring(angle, out) return plan.edge.x + out * plan.edge.wide * sin(angle), plan.edge.z + out * plan.edge.deep * cos(angle) end
+
+local function scatter(tries, inner, outer, room, make)
+    for _ = 1, tries do
+        local x, z = on_ring(random(0, 360), math.sqrt(random(inner ^ 2, outer ^ 2)))
+        if room_at(x, z) > room then make(x, z) end
+    end
+end
+
+local function in_the_open(x, z) return plan.to_area(plan.yard, x, z) < 1.5 or plan.to_area(meadow, x, z) < 0 end
+
+local TREES = { "blossom", "blossom", "blossom", "lilac", "green", "green", "pine" }
+scatter(110, .62, .96, 3.6, function(x, z) if not in_the_open(x, z) then tree(pick(TREES), x, z) end end)
+scatter(150, 1.05, 1.38, 3.4, function(x, z) tree(pick(TREES), x, z, random(1.15, 1.7), "Outskirts") end)
+scatter(190, .2, .98, 1.3, function(x, z)
+    if in_the_open(x, z) then return end
+    put(pick { "bush", "bush", "bush_rose", "bush_rose", "bush_daisy", "rock" }, x, z, random(0, 360), { scale = random(.8, 1.3), group = "Trees" })
+end)
+scatter(45, .55, .98, .2, function(x, z) plant("toadstools", x, z) end)
+scatter(330, 0, .98, .5, function(x, z)
+    local kind = pick(FLOWERS)
+    for _ = 1, 3 do
+        local px, pz = x + random(-1.4, 1.4), z + random(-1.4, 1.4)
+        if room_at(px, pz) > .3 then plant(kind, px, pz) end
+    end
+end)
+for _ = 1, 60 do
+    local angle, radius = random(0, 360), meadow.radius * math.sqrt(random(0, 1))
+    local x, z = meadow[1] + radius * sin(angle), meadow[2] + radius * cos(angle)
+    if room_at(x, z) > .3 then plant(FLOWERS[math.floor(random(1, 4))], x, z) end
+end
+for _ = 1, 46 do
+    local x, z = random(296, 320), random(-56, -49)
+    if plan.to_path(x, z) > .5 then plant(FLOWERS[math.floor(random(1, 4))], x, z) end
+end
+
+local boundary = {}
+for angle = 0, 360, 5 do boundary[#boundary + 1] = { on_ring(angle, 1) } end
+fence("rail_fence", boundary)
+
+-- The distance
+
+local function far(model, x, z, scale) put(model, x, z, random(0, 360), { scale = scale, group = "Distance", clear = 0 }) end
+
+for _ = 1, 110 do
+    local x, z = on_ring(random(0, 360), random(1.5, 2.7))
+    far(pick { "grove_green", "grove_green", "grove_blossom", "grove_pine" }, x, z, random(.8, 1.25))
+end
+for region, model in ipairs { false, "grove_pine", false, "grove_green", "grove_gold", "grove_dusk" } do
+    local centre = plan.regions[region]
+    for _ = 1, model and 28 or 0 do
+        local angle, radius = random(0, 360), region == 2 and random(85, 110) or random(0, region == 4 and 25 or 60)
+        if region == 2 then angle = random(110, 250) end
+        far(model, centre[1] + radius * sin(angle), centre[2] + radius * cos(angle), random(1.2, 1.9))
+    end
+end
+far("far_city", plan.regions[3][1], plan.regions[3][2], 1.5)
+far("far_lighthouse", 440, -190, 2)
+
+-- Things that go round and round: `seconds` for one lap of `path`.
+
+local function lap(x, y, z, wide, deep, bob)
+    local path = {}
+    for angle = 0, 315, 45 do
+        path[#path + 1] = { x + wide * sin(angle) * random(.8, 1.1), y + random(-bob, bob), z + deep * cos(angle) * random(.8, 1.1) }
+    end
+    return path
+end
+
+local ducks = lap(pond[1], plan.water, pond[2] - 1, 4.6, 3.8, 0)
+for i, scale in ipairs { 1.4, .75, .75, .75 } do
+    village.wanderers[i] = { model = "village/duck", path = ducks, seconds = 70, start = .5 - i * .022, scale = scale }
+end
+for _, p in ipairs { { 303, -55 }, { 315, -54.5 }, { 299, -110 }, { 296, -114 }, { 283, -86 }, { 330, -87 }, { 297, -87 }, { 287, -58 } } do
+    village.wanderers[#village.wanderers + 1] = { model = "village/butterfly", clip = "Flap", small = true,
+        path = lap(p[1], plan.ground + 1.3, p[2], 2.5, 2, .4), seconds = random(14, 20) }
+end
+village.wanderers[#village.wanderers + 1] = { model = "village/balloon", path = lap(309, 84, -70, 105, 105, 4), seconds = 900, start = .9 }
+
+return village
