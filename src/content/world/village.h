@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace mirelo {
+
+struct World;
+
+/// A named place of assets/world/village.lua.
+struct Spot {
+    Vec3 position;
+    float yaw = 0;  ///< the way that something standing there faces
+    Vec2 size;      ///< of an area: across and along that direction, in metres
+
+    Quat Rotation() const { return Euler(0, yaw, 0); }
+    /// From the spot's own space, in which it faces +z.
+    Vec3 ToWorld(Vec3 offset) const { return position + Rotation() * offset; }
+};
+
+/// Such as "cafe.door" or "shop.general.keeper". Throws when there is none.
+Spot VillageSpot(std::string_view name);
+/// "bench" gives "bench.1", "bench.2" and so on.
+std::vector<Spot> VillageSpots(std::string_view name);
+/// The point of the terrain's surface there.
+Vec3 OnGround(float x, float z);
+
+/// "Terrain" and "Sea".
+void AddLand(World& world);
+/// "Heart Village", with "Cafe", "Shop NAME", "Home N", "Bench N", "Pond", "Stream" and "Village Edge" below it.
+void AddVillage(World& world);
+
+}  // namespace mirelo

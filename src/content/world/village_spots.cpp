@@ -1,0 +1,38 @@
+#include <fmt/core.h>
+
+#include "content/world/village.h"
+#include "content/world/village_data.h"
+#include "engine/assets/terrain_data.h"
+
+namespace mirelo {
+
+Vec3 OnGround(float x, float z) {
+    static const std::shared_ptr<const TerrainData> terrain = LoadTerrain(kTerrainName);
+    return {x, terrain->HeightAt(x, z), z};
+}
+
+Data VillageData() {
+    return Data::Load("world/village.lua");
+}
+
+Spot ReadSpot(const Data& entry) {
+    Spot spot{OnGround(entry["x"].Float(), entry["z"].Float()), entry["yaw"].Float(0), entry["size"].Vector2({})};
+    spot.position.y = entry["y"].Float(spot.position.y);
+    return spot;
+}
+
+Spot VillageSpot(std::string_view name) {
+    const Data entry = VillageData()["spots"][name];
+    if (!entry) entry.Fail("there is no such spot");
+    return ReadSpot(entry);
+}
+
+std::vector<Spot> VillageSpots(std::string_view name) {
+    std::vector<Spot> spots;
+    while (const Data entry = VillageData()["spots"][fmt::format("{}.{}", name, spots.size() + 1)]) {
+        spots.push_back(ReadSpot(entry));
+    }
+    return spots;
+}
+
+}  // namespace mirelo
