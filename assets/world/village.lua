@@ -32,11 +32,11 @@ end
 
 local taken = {}
 
--- `t` may give name, y, scale, small (no shadow, and not drawn from afar), group, and the radius kept `clear`.
+-- `t` may give name, y, scale, shadows, small (no shadow, and not drawn from afar), group, clip, and the radius kept `clear`.
 local function put(model, x, z, yaw, t)
     t = t or {}
     local thing = { model = "village/" .. model, x = x, z = z, yaw = yaw, name = t.name, y = t.y, scale = t.scale,
-        small = t.small, group = t.group, clip = t.clip }
+        small = t.small, shadows = t.shadows, group = t.group, clip = t.clip }
     village.things[#village.things + 1] = thing
     if t.clear ~= 0 then taken[#taken + 1] = { x, z, radius = t.clear or 1 } end
 end
@@ -119,7 +119,7 @@ local function on_square(angle, radius) return square[1] + radius * sin(angle), 
 area_spot("square", square)
 spot("fountain", square[1], square[2], 0, { size = { 4.8, 4.8 } })
 put("fountain", square[1], square[2], 0, { name = "Fountain" })
-put("paving", square[1], square[2], 0, { name = "Paving" })
+put("paving", square[1], square[2], 0, { name = "Paving", shadows = false })
 for _, angle in ipairs { -38, 112, -112 } do
     local x, z = on_square(angle, 8)
     bench(x, z, angle + 180)
@@ -282,7 +282,7 @@ fence("rail_fence", boundary)
 
 -- The distance
 
-local function far(model, x, z, scale) put(model, x, z, random(0, 360), { scale = scale, group = "Distance", clear = 0 }) end
+local function far(model, x, z, scale) put(model, x, z, random(0, 360), { scale = scale, group = "Distance", shadows = false, clear = 0 }) end
 
 for _ = 1, 110 do
     local x, z = on_ring(random(0, 360), random(1.5, 2.7))

@@ -108,7 +108,8 @@ void BakeTerrain(Job& job) {
 
     const std::string folder = job.PathWith("/");
     job.Write(folder + "terrain.json", Header(terrain));
-    job.Write(folder + "heights.f32", {reinterpret_cast<const char*>(terrain.heights.data()), terrain.heights.size() * sizeof(float)});
+    job.Write(folder + "heights.f32",
+              {reinterpret_cast<const char*>(terrain.heights.data()), terrain.heights.size() * sizeof(float)});
     job.Write(folder + "regions.png", EncodePng(PaintRegions(terrain, from)));
     for (size_t i = 0; i < terrain.layerMaps.size(); ++i) {
         job.Write(fmt::format("{}layers{}.png", folder, i), EncodePng(terrain.layerMaps[i]));

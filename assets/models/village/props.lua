@@ -58,7 +58,7 @@ s.model "fountain" { sides = 24, color = "efe4f2", lods = { .35 },
     cylinder { .45, .25, on = { 0, 1.4, 0 }, sides = 12 },
     group { sitting_cat("fff8f0"), at = { 0, 1.62, 0 }, scale = 2.1 },
     ring(6, 1, tube { { 0, 1.42, 0 }, { 0, 1.42, .25 }, { 0, 1.05, .5 }, { 0, .36, .62 }, r = { .035, .06 }, smooth = 2, sides = 5, color = "cdf0fb" }),
-    part "Water" { at = { 0, .4, 0 }, scale = { 4.1, 1, 4.1 } },
+    s.decal(circle(2.05, 24), { at = { 0, .4, 0 }, rot = { -90, 0, 0 }, color = "white", material = "water" }),
     times(4, function(i) return s.solid { 4.5, .56, 1.9, on = { 0, 0, 0 }, rot = 45 * i } end),
     s.post(.7, 3),
 }

@@ -11,6 +11,10 @@ public:
     static constexpr int kBig = 2;    ///< carried overhead, and ridden
 
     int sizeClass = kSmall;
+    /// What its legs are asked to do: a direction in the world, of length 1 for full speed.
+    Vec3 moveInput;
+
+    void Move(Vec3 direction) { moveInput = direction; }
 };
 
 }  // namespace mirelo

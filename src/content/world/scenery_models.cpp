@@ -1,0 +1,51 @@
+#include "content/world/scenery_models.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/primitives.h"
+#include "engine/render/spawn_model.h"
+
+namespace mirelo {
+namespace {
+
+/// A capsule's round ends are sunk into the ground and lifted over the top, so that its sides are upright.
+void AddPost(SceneObject& marker) {
+    const Vec3 size = marker.LocalScale();
+    marker.SetLocalScale(1);
+    auto& post = marker.Add<CapsuleCollider>();
+    post.radius = size.x / 2;
+    post.height = size.y + post.radius;
+    post.center.y = -post.radius / 2;
+}
+
+void AddLamp(SceneObject& marker) {
+    auto& light = marker.Add<PointLight>();
+    light.onlyAtNight = true;
+    light.range = 4 + marker.LocalPosition().y;
+}
+
+}  // namespace
+
+void AddSceneryModel(SceneObject& object, std::string_view model) {
+    for (const auto& node : AddModel(object, model).nodes) {
+        if (node->name == "Solid") node->Add<BoxCollider>();
+        if (node->name == "Post") AddPost(*node);
+        if (node->name == "Light") AddLamp(*node);
+    }
+}
+
+void LoopModelClip(SceneObject& object, std::string_view clip) {
+    object.Add<Animator>().SetController(
+        AnimatorController::ForClips(object.Require<ModelInstance>().model->clips, clip));
+}
+
+SceneObject& AddWaterSurface(SceneObject& parent, Vec3 centre, Vec2 size) {
+    SceneObject& surface = parent.AddChild("Surface");
+    surface.SetPosition(centre);
+    surface.SetLocalScale({size.x, 1, size.y});
+    surface.Add<MeshRenderer>(PlaneMesh(), Material::Create("water")).shadows = ShadowCasting::Off;
+    return surface;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,195 @@
+#include "content/world/village.h"
+
+#include "content/world/scenery_models.h"
+#include "content/world/village_data.h"
+#include "content/world/world_scene.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/spawn_model.h"
+#include "engine/render/terrain.h"
+#include "game/layers.h"
+#include "game/presentation/world/cull_zone.h"
+#include "game/presentation/world/follow_spline.h"
+#include "game/presentation/world/opacity_trigger.h"
+#include "game/presentation/world/player_distance.h"
+#include "game/presentation/world/water.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kSeaMetres = 4000;
+constexpr float kSmallThingMetres = 34;  // flowers and butterflies are gone beyond this
+constexpr float kWaterDepthMetres = 4;
+constexpr float kBankMetres = 2.5f;  // how far sheets and volumes of water reach in under the banks
+constexpr int kEdgeWalls = 48;
+constexpr float kEdgeHeightMetres = 120;
+constexpr float kEdgeThicknessMetres = 2;
+constexpr float kRoofOpacity = 0.12f;
+
+SceneObject& GroupOf(SceneObject& village, const std::string& name) {
+    for (SceneObject* group : village.Children()) {
+        if (group->name == name) return *group;
+    }
+    return village.AddChild(name);
+}
+
+void Dress(SceneObject& object, const Data& entry) {
+    const Data scale = entry["scale"];
+    object.SetLocalScale(scale.IsTable() ? scale.Vector3() : Vec3(scale.Float(1)));
+    AddSceneryModel(object, entry["model"].Text());
+    if (entry["clip"]) LoopModelClip(object, entry["clip"].Text());
+    const bool small = entry["small"].Bool(false);
+    for (const auto& renderer : object.Require<ModelInstance>().renderers) {
+        if (!renderer) continue;
+        if (small) renderer->drawDistance = kSmallThingMetres;
+        if (small || !entry["shadows"].Bool(true)) renderer->shadows = ShadowCasting::Off;
+    }
+}
+
+std::string NameOf(const Data& entry) {
+    const std::string model = entry["model"].Text();
+    return entry["name"].Text(model.substr(model.rfind('/') + 1));
+}
+
+void AddThing(SceneObject& village, const Data& entry) {
+    const Spot spot = ReadSpot(entry);
+    Dress(GroupOf(village, entry["group"].Text("Props")).AddChild(NameOf(entry), spot.position, spot.Rotation()),
+          entry);
+}
+
+void AddWanderers(SceneObject& village) {
+    SceneObject& group = village.AddChild("Wanderers");
+    auto& nearOnly = group.Add<DisableDistance>();
+    nearOnly.m_Distance = kSmallThingMetres;
+    for (const Data& entry : VillageData()["wanderers"].Items()) {
+        std::vector<Vec3> nodes;
+        for (const Data& node : entry["path"].Items()) nodes.push_back(node.Vector3());
+        SceneObject& object = group.AddChild(NameOf(entry), nodes.at(0));
+        Dress(object, entry);
+        auto& follower = object.Add<FollowSpline>();
+        follower.spline = group.AddChild("Path").Add<SplinePath>();
+        follower.spline->path = Spline(std::move(nodes), true);
+        follower.target = object;
+        follower.useConstant = true;
+        follower.constant = entry["start"].Float(0);
+        follower.constantSpeed = 1 / entry["seconds"].Float();
+        if (entry["small"]) nearOnly.Targets.emplace_back(object);
+    }
+}
+
+BoxCollider& AddZone(SceneObject& object, int onLayer, Vec3 centre, Vec3 size) {
+    object.layer = onLayer;
+    auto& box = object.Add<BoxCollider>();
+    box.isTrigger = true;
+    box.center = centre;
+    box.size = size;
+    return box;
+}
+
+/// The object stands on the water's surface.
+WaterTrigger& AddWaterVolume(SceneObject& object, Vec2 size) {
+    AddZone(object, layer::kWater, {0, -kWaterDepthMetres / 2, 0}, {size.x, kWaterDepthMetres, size.y});
+    return object.Add<WaterTrigger>();
+}
+
+/// The pond and the stream lie at one level, under one sheet that the banks hide the rest of.
+void AddPondAndStream(SceneObject& village) {
+    const Spot pond = VillageSpot("pond");
+    AddWaterVolume(village.AddChild("Pond", pond.position), pond.size + kBankMetres);
+    Bounds all = Bounds::Around(pond.position, {pond.size.x, 0, pond.size.y});
+
+    SceneObject& stream = village.AddChild("Stream");
+    std::vector<Vec3> nodes;
+    for (const Data& node : VillageData()["stream"].Items()) {
+        all.Include(nodes.emplace_back(node.Vector2().x, pond.position.y, node.Vector2().y));
+    }
+    const Spline& path = stream.Add<SplinePath>().path = Spline(nodes);
+    const float reach = path.Length() / static_cast<float>(nodes.size());
+    for (float metres = reach / 2; metres < path.Length(); metres += reach) {
+        const Spline::Sample sample = path.AtDistance(metres);
+        SceneObject& volume = stream.AddChild("Stream Water", sample.position, LookRotation(sample.tangent));
+        AddWaterVolume(volume, {2 * kBankMetres, reach + kBankMetres}).distance = metres;
+    }
+    AddWaterSurface(village, all.Center(), Vec2(all.Size().x, all.Size().z) + 2 * kBankMetres);
+}
+
+void AddBeachBall(SceneObject& village) {
+    SceneObject& ball = village.AddChild("Beach Ball", VillageSpot("pond").ToWorld({-3, 0.1f, 5.5f}), Euler(30, 0, 20));
+    ball.layer = layer::kProp;
+    ball.Add<SphereCollider>().radius = AddModel(ball, "village/beach_ball").model->bounds.max.y;
+    auto& body = ball.Add<Rigidbody>();
+    body.mass = 0.5f;
+    body.angularDrag = 1;
+    body.interpolate = true;
+    auto& floater = ball.Add<FloatOnWater>();
+    floater.floatCenter = ball;
+    floater.swimHeight = -0.05f;
+    floater.bouyancy = 0.08f;
+}
+
+void AddEdge(SceneObject& village) {
+    const Data edge = VillageData()["edge"];
+    const Vec3 centre = OnGround(edge["x"].Float(), edge["z"].Float());
+    const Vec3 radii(edge["wide"].Float(), 0, edge["deep"].Float());
+    const auto corner = [&](int i) { return centre + radii * (Euler(0, 360.0f * i / kEdgeWalls, 0) * kForward); };
+    SceneObject& walls = village.AddChild("Village Edge");
+    walls.layer = layer::kPlayerBlocker;
+    for (int i = 0; i < kEdgeWalls; ++i) {
+        const Vec3 from = corner(i), to = corner(i + 1);
+        auto& wall = walls.AddChild("Wall", (from + to) / 2.0f, LookRotation(to - from)).Add<BoxCollider>();
+        wall.size = {kEdgeThicknessMetres, kEdgeHeightMetres, Distance(from, to) + kEdgeThicknessMetres / 2};
+        wall.center.x = -kEdgeThicknessMetres / 2;
+    }
+}
+
+/// So that the camera can follow the player in.
+void AddFadingRoof(SceneObject& shop) {
+    auto& roof = shop.Require("Roof").Require<MeshRenderer>();
+    const Vec3 size = roof.mesh->bounds.Size();
+    SceneObject& inside = shop.AddChild("Inside");
+    AddZone(inside, layer::kTrigger, {0, size.y / 2, 0}, {size.x - 2, size.y, size.z - 2});
+    auto& trigger = inside.Add<OpacityTrigger>();
+    trigger.Bottle = roof;
+    trigger.m_Opaque = roof.material;
+    trigger.m_Transparent = Material::Toon(kWhite.WithAlpha(kRoofOpacity));
+}
+
+void AddCullZones(SceneObject& village) {
+    SceneObject& zones = village.AddChild("Cull Zones");
+    zones.Add<CullZoneManager>();
+    zones.SetActive(false);
+
+    const Spot cafe = VillageSpot("cafe");
+    SceneObject& indoors = zones.AddChild("Cafe Zone", cafe.position, cafe.Rotation());
+    auto& zone = indoors.Add<CullZone>();
+    zone.box = AddZone(indoors, layer::kTrigger, {0, 3, 0}, {cafe.size.x, 7, cafe.size.y});
+    zone.box->SetEnabled(false);
+    zone.objects = {village.Require("Flowers"), village.Require("Distance")};
+}
+
+}  // namespace
+
+void AddLand(World& world) {
+    SceneObject& land = world.scene.Add("Terrain");
+    land.layer = layer::kTerrain;
+    const auto data = LoadTerrain(kTerrainName);
+    land.Add<Terrain>(data);
+    land.Add<TerrainCollider>().terrain = data;
+
+    Vec3 middle = data->origin + data->size / 2.0f;
+    middle.y = VillageData()["sea"].Float();
+    AddWaterSurface(world.scene.Add("Sea"), middle, Vec2(kSeaMetres));
+}
+
+void AddVillage(World& world) {
+    SceneObject& village = world.scene.Add("Heart Village");
+    for (const Data& entry : VillageData()["things"].Items()) AddThing(village, entry);
+    for (const char* shop : {"Shop general", "Shop clothes"}) AddFadingRoof(village.Require(shop));
+    AddWanderers(village);
+    AddPondAndStream(village);
+    AddBeachBall(village);
+    AddEdge(village);
+    AddCullZones(village);
+}
+
+}  // namespace mirelo

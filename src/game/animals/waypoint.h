@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+/// A place that animals stroll to.
+class MWayPoint : public Component {
+public:
+    std::vector<Ref<SceneObject>> nextWayPoints;
+
+    void UpdateGroup(const std::vector<Ref<SceneObject>>& group) { nextWayPoints = group; }
+};
+
+/// A place where animals do something, such as eat or sleep.
+class ActionZone : public Component {};
+
+}  // namespace mirelo
