@@ -2,7 +2,7 @@
 
 #include "content/physics_setup.h"
 #include "content/world/world_scene.h"
-#include "game/shell/controls.h"
+#include "game/shell/options/controls.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {

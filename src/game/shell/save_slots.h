@@ -9,8 +9,15 @@ inline constexpr int kFirstAutoSlot = 4;
 inline constexpr int kLastAutoSlot = 5;
 inline constexpr int kSettingsSlot = 6;
 
+inline constexpr float kLongAlertSeconds = 5;
+inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
+
 constexpr bool IsManualSlot(int slot) {
     return slot >= 0 && slot < kManualSlotCount;
 }
+
+bool HasSave(int slot);
+/// Tells the player of a save that failed.
+void AlertUnlessSaved(bool saved);
 
 }  // namespace mirelo

@@ -1,4 +1,4 @@
-#include "game/shell/disk_saved_game_data_storer.h"
+#include "game/shell/records/disk_saved_game_data_storer.h"
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"

@@ -1,0 +1,144 @@
+#include "content/menus/menu_scenes.h"
+
+#include <fmt/core.h>
+
+#include "content/audio/music.h"
+#include "content/kit/kit.h"
+#include "content/menus/options_menu.h"
+#include "content/menus/title_backdrop.h"
+#include "game/input_action.h"
+#include "game/shell/menus/load_menu.h"
+#include "game/shell/menus/loading_screen_controller.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/records/save_player.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kTitleColumnWidth = 520;
+constexpr float kSlotHeight = 120;
+
+void AddTitlePanel(PauseManager& menu) {
+    SceneObject& screen = kit::Screen(menu.Owner().AddChild("Title"), kit::Order::Menu, kit::Backdrop::None);
+    UiImage& logo = kit::Icon(screen, "menus/logo");
+    kit::Box(logo).Sized(720, 360).Pin(Anchor::TopLeft, {20, -10});
+    SceneObject& column = kit::Panel(screen, "Choices", {kTitleColumnWidth, 0});
+    kit::Box(column).Pin(Anchor::Right, {-2 * kit::kScreenMargin, 0});
+    kit::PopIn(column);
+    const auto addButton = [&](const char* field, const char* icon, void (PauseManager::*choose)()) -> SceneObject& {
+        UiButton& button = kit::Button(column, field, icon);
+        button.OnClick.Wire(menu, choose);
+        return button.Owner();
+    };
+    menu.continueButton = addButton("Continue", "play", &PauseManager::Resume);
+    menu.newGameButton = addButton("New Game", "paw", &PauseManager::NewGame);
+    addButton("Load Game", "folder", &PauseManager::LoadMenu);
+    AddOptionsButtons(column, menu);
+    addButton("Quit", "door", &PauseManager::quitGame);
+    menu.TitleTexts = logo.Owner();
+    menu.mainPanel = screen;
+}
+
+struct SlotButton {
+    UiButton& button;
+    UiImage& icon;
+    UiText& label;
+};
+
+SlotButton AddSlotButton(SceneObject& parent, std::string name, const char* icon) {
+    UiButton& button = kit::BlankButton(parent, std::move(name), kSlotHeight);
+    UiImage& picture = kit::Icon(button.Owner(), icon, 80);
+    UiText& label = kit::Text(button.Owner(), "Label");
+    label.align = Anchor::Left;
+    kit::Box(label).Flex();
+    return {button, picture, label};
+}
+
+void AddManualSlot(SceneObject& column, PauseManager& menu, int slot) {
+    LoadMenu& loader = *menu.loader;
+    SceneObject& row = kit::Row(column);
+    const SlotButton parts = AddSlotButton(row, fmt::format("Slot {}", slot + 1), "plus");
+    kit::Box(parts.button).Flex();
+    parts.button.OnClick.Wire(menu, &PauseManager::LoadSlot, slot);
+    UiButton& bin = kit::IconButton(row, fmt::format("Delete {}", slot + 1), "trash");
+    bin.OnClick.Wire(loader, &LoadMenu::DeleteSlot, slot);
+    loader.OnSlotLabelled.Wire(bin, [slot, &bin, &icon = parts.icon](int labelled, bool filled) {
+        if (labelled != slot) return;
+        icon.sprite = kit::IconSprite(filled ? "cat" : "plus");
+        bin.interactable = filled;
+    });
+    loader.slotButtons[slot] = parts.button.Owner();
+    loader.loadSlots[slot] = parts.label;
+}
+
+void AddAutoSlot(SceneObject& row, PauseManager& menu, int slot) {
+    const int place = slot - kFirstAutoSlot;
+    const SlotButton parts = AddSlotButton(row, fmt::format("Autosave {}", place + 1), "clock");
+    kit::Box(parts.button).Flex();
+    parts.label.fontSize = kit::kSmallSize;
+    kit::Label(parts.button.Owner(), "Autosave", kit::kSmallSize).color = kit::kSoftInk;
+    parts.button.OnClick.Wire(menu, &PauseManager::LoadAuto, slot);
+    menu.loader->autoButtons[place] = parts.button.Owner();
+    menu.loader->autoTexts[place] = parts.label;
+}
+
+void AddDeleteQuestion(LoadMenu& loader) {
+    const kit::Confirmation question = kit::Confirm(loader.Owner(), "DELETE");
+    question.message.Owner().Require<LocalizedText>().SetEnabled(false);
+    question.message.richText = false;
+    question.yes.OnClick.Wire(loader, &LoadMenu::ConfirmDelete, true);
+    question.no.OnClick.Wire(loader, &LoadMenu::ConfirmDelete, false);
+    loader.deleteConfirm = question.root;
+    loader.deleteConfirmText = question.message;
+}
+
+void AddSlotsPage(PauseManager& menu) {
+    SceneObject& screen = *menu.loadMenu;
+    SceneObject& body = kit::Window(screen, "Load Game", "folder", 1300);
+    for (int slot = 0; slot < kManualSlotCount; ++slot) AddManualSlot(body, menu, slot);
+    SceneObject& autosaves = kit::Row(body, "Autosaves");
+    for (const int slot : {kFirstAutoSlot, kLastAutoSlot}) AddAutoSlot(autosaves, menu, slot);
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UIOption, "Delete");
+    kit::Prompt(footer, InputAction::UICancel, "Back", "back");
+    AddDeleteQuestion(*menu.loader);
+
+    // There is no player here to save: the slots only need the key of its record.
+    auto& key = menu.Owner().Add<SavePlayer>();
+    key.key = kPlayerSaveKey;
+    key.SetEnabled(false);
+    menu.loader->savePlayer = key;
+}
+
+void AddTitle(Scene& scene) {
+    PauseManager& menu = AddMenuController(scene);
+    menu.isMainMenu = true;
+    AddTitlePanel(menu);
+    AddSlotsPage(menu);
+    AddTitleBackdrop(scene, menu);
+    AddMenuMusic(scene);
+}
+
+SceneStep LoadingScreenFor(const char* sceneName) {
+    return [sceneName](Scene& scene) {
+        SceneObject& screen = kit::Layer(scene.Add("Loading Screen"), kit::Order::Menu);
+        kit::Box(kit::Shape(screen, "Backdrop", Color::Hex(0xe6d8fa), 0)).Fill();
+        UiImage& cat = kit::Icon(screen, "menus/sleepy_cat_0");
+        kit::Box(cat).Sized(640, 480).Pin(Anchor::Center, {0, 70});
+        kit::Box(kit::Label(screen, "Loading", kit::kTitleSize)).Pin(Anchor::Center, {0, -230});
+        auto& controller = cat.Owner().Add<LoadingScreenController>();
+        controller.sceneName = sceneName;
+        controller.sleepycats = {kit::IconSprite("menus/sleepy_cat_0"), kit::IconSprite("menus/sleepy_cat_1")};
+    };
+}
+
+}  // namespace
+
+void DefineMenuScenes(Scenes& scenes) {
+    scenes.Define(kMainMenuScene, {AddTitle});
+    scenes.Define(kMainMenuSkipScene, {AddTitle});
+    scenes.Define(kLoadingScene, {LoadingScreenFor(kWorldScene)});
+    scenes.Define(kLoadingMainMenuScene, {LoadingScreenFor(kMainMenuScene)});
+}
+
+}  // namespace mirelo

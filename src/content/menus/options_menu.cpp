@@ -1,0 +1,153 @@
+#include "content/menus/options_menu.h"
+
+#include "content/kit/kit.h"
+#include "engine/audio/audio.h"
+#include "engine/script/data.h"
+#include "game/input_action.h"
+#include "game/presentation/audio/audio_settings.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/menus/load_menu.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/options/control_mapper.h"
+#include "game/shell/options/graphics_settings.h"
+#include "game/shell/options/option_widgets.h"
+#include "game/shell/records/save_settings.h"
+
+namespace mirelo {
+namespace {
+
+SceneObject& AddPage(PauseManager& menu, std::string name) {
+    SceneObject& screen = kit::Screen(menu.Owner().AddChild(std::move(name)), kit::Order::Pause);
+    screen.SetActive(false);
+    return screen;
+}
+
+SceneObject& AddBackPrompt(SceneObject& screen, GraphicsSettings& settings) {
+    SceneObject& footer = kit::Footer(screen);
+    auto& listener = screen.Add<SwapABListener>();
+    listener.uiControl = kit::Prompt(footer, InputAction::UICancel, "Back", "back");
+    listener.gSetObject = settings;
+    return footer;
+}
+
+UiToggle& AddToggle(SceneObject& column, const char* field, const char* icon, bool on, GraphicsSettings& settings,
+                    void (GraphicsSettings::*change)(bool)) {
+    UiToggle& toggle = kit::ToggleRow(column, field, icon);
+    toggle.SetOnSilently(on);
+    toggle.OnChange.Wire(settings, change);
+    return toggle;
+}
+
+void AddPlayOptions(SceneObject& column, GraphicsSettings& s) {
+    s.languageDropdown = kit::DropdownRow(column, "Language", "globe", GraphicsSettings::LanguageNames());
+    s.languageDropdown->OnChange.Wire(s, [&s](int index) { s.Language(index); });
+    s.invertToggle = AddToggle(column, "Invert Camera", "flip", s.invertOn, s, &GraphicsSettings::InvertY);
+    s.camSensSlider = kit::SliderRow(column, "Camera Speed", "camera", s.kLeastSensitivity, s.kMostSensitivity);
+    s.camSensSlider->steps = 14;
+    s.camSensSlider->SetValueSilently(s.cameraSensitivity);
+    s.camSensSlider->OnChange.Wire(s, &GraphicsSettings::CamSens);
+    s.autoCamToggle = AddToggle(column, "Auto Camera", "eye", s.useAutoCam, s, &GraphicsSettings::AutoCam);
+    s.swapABToggle = AddToggle(column, "Swap Confirm", "swap", s.swapAB, s, &GraphicsSettings::SwapAB);
+}
+
+void AddMachineOptions(SceneObject& column, GraphicsSettings& s) {
+    s.qualityDropdown = kit::DropdownRow(column, "Quality", "sparkle");
+    s.qualityDropdown->OnChange.Wire(s, &GraphicsSettings::ChooseQuality);
+    s.resolutionDropdown = kit::DropdownRow(column, "Resolution", "zoom");
+    s.resolutionDropdown->OnChange.Wire(s, &GraphicsSettings::SetResolution);
+    s.fullScreenToggle = AddToggle(column, "Full Screen", "screen", false, s, &GraphicsSettings::SetFullscreen);
+    s.grassToggle = AddToggle(column, "Grass", "leaf", true, s, &GraphicsSettings::ToggleGrass);
+    s.vibrateToggle = AddToggle(column, "Vibration", "vibrate", s.controllerVibration, s, &GraphicsSettings::ControllerVibrate);
+}
+
+void AddOptionsPage(PauseManager& menu, GraphicsSettings& settings) {
+    SceneObject& screen = AddPage(menu, "Options Page");
+    SceneObject& columns = kit::Row(kit::Window(screen, "Options", "gear", 1720), "Columns", 2 * kit::kGap);
+    for (const auto fill : {AddPlayOptions, AddMachineOptions}) {
+        SceneObject& column = kit::Column(columns);
+        kit::Box(column).Flex();
+        fill(column, settings);
+    }
+    AddBackPrompt(screen, settings);
+    menu.vidPanel = screen;
+    menu.vidDefault = settings.languageDropdown->Owner();
+}
+
+MireloAudioSettings& AddSoundPage(PauseManager& menu, GraphicsSettings& settings) {
+    SceneObject& screen = AddPage(menu, "Sound Page");
+    SceneObject& body = kit::Window(screen, "Sound", "speaker", 1000);
+    auto& volumes = screen.Add<MireloAudioSettings>();
+    volumes.volumeGroups.assign(Audio::kVolumeGroups.begin(), Audio::kVolumeGroups.end());
+    volumes.sliderTemplate = [&body](const std::string& group) -> UiSlider& {
+        const char* icon = group == "Music" ? "music" : group == "Ambience" ? "leaf" : group == "Effects" ? "paw" : "speaker";
+        return kit::SliderRow(body, group, icon);
+    };
+    volumes.InitSliders();
+    AddBackPrompt(screen, settings);
+    menu.audioPanel = screen;
+    return volumes;
+}
+
+void AddBindingCell(SceneObject& row, ControlMapper& mapper, const Data& entry, Device device) {
+    constexpr float kCellWidth = 330;
+    const bool pad = device == Device::Pad;
+    UiButton& button = kit::BlankButton(row, entry["label"].Text() + (pad ? " Pad" : " Key"));
+    kit::Box(button).Sized(kCellWidth, kit::kRowHeight);
+    kit::Icon(button.Owner(), pad ? "gamepad" : "keyboard");
+    UiText& label = kit::Text(button.Owner(), "Control", {}, kit::kSmallSize);
+    kit::Box(label).Flex();
+    button.interactable = !pad || !entry["end"];
+    button.OnClick.Wire(mapper, &ControlMapper::Rebind, static_cast<int>(mapper.cells.size()));
+    mapper.cells.push_back({entry["action"].Text(), pad ? 1 : entry["end"].Float(1), device, label});
+}
+
+void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
+    SceneObject& screen = AddPage(menu, "Controls Page");
+    auto& mapper = screen.Add<ControlMapper>();
+    SceneObject& body = kit::Window(screen, "Controls", "gamepad", 1300, 860);
+    SceneObject& list = kit::ScrollList(body, "Bindings");
+    list.GetInParents<UiScrollView>()->Owner().Add<DropdownAutoscroller>();
+    for (const Data& entry : Data::Load("controls_page.lua").Items()) {
+        SceneObject& row = kit::Row(list);
+        kit::Icon(row, entry["icon"].Text());
+        UiText& label = kit::Label(row, entry["label"].Text());
+        label.align = Anchor::Left;
+        kit::Box(label).Flex();
+        for (const Device device : {Device::Keyboard, Device::Pad}) AddBindingCell(row, mapper, entry, device);
+    }
+    kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
+    AddBackPrompt(screen, settings);
+    mapper.OnIdle.Wire(menu, &PauseManager::ResetControls);
+    mapper.OnCancel.Wire(menu, &PauseManager::CloseSubMenu);
+    menu.controlMapper = mapper;
+}
+
+}  // namespace
+
+PauseManager& AddMenuController(Scene& scene) {
+    SceneObject& root = scene.Add("Menus");
+    auto& menu = root.Add<PauseManager>();
+    auto& settings = root.Add<GraphicsSettings>();
+    auto& saver = root.Add<SaveSettings>();
+    AddOptionsPage(menu, settings);
+    saver.key = "Settings";
+    saver.graphics = settings;
+    saver.audioSettings = AddSoundPage(menu, settings);
+    AddControlsPage(menu, settings);
+
+    menu.gfx = settings;
+    menu.saveSettings = saver;
+    menu.loadMenu = AddPage(menu, "Slots Page");
+    menu.loader = menu.loadMenu->Add<LoadMenu>();
+    menu.loader->pauseManager = menu;
+    menu.loader->saveSettings = saver;
+    return menu;
+}
+
+void AddOptionsButtons(SceneObject& column, PauseManager& menu) {
+    kit::Button(column, "Options", "gear").OnClick.Wire(menu, &PauseManager::Video);
+    kit::Button(column, "Sound", "speaker").OnClick.Wire(menu, &PauseManager::Audio);
+    kit::Button(column, "Controls", "gamepad").OnClick.Wire(menu, &PauseManager::Controls);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace mirelo {
+
+class PauseManager;
+
+inline constexpr const char* kPlayerSaveKey = "Player";
+
+/// The menu controller with what the title and the world share: the options pages, their saver and the slot reader.
+PauseManager& AddMenuController(Scene& scene);
+
+/// The buttons that open the options pages.
+void AddOptionsButtons(SceneObject& column, PauseManager& menu);
+
+}  // namespace mirelo

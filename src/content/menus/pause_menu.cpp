@@ -1,0 +1,97 @@
+#include "content/menus/pause_menu.h"
+
+#include "content/kit/kit.h"
+#include "content/menus/options_menu.h"
+#include "content/world/world_scene.h"
+#include "engine/animation/full_body_ik.h"
+#include "engine/render/terrain.h"
+#include "game/input_action.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/shell/menus/auto_saver.h"
+#include "game/shell/menus/load_menu.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/options/graphics_settings.h"
+#include "game/shell/records/save_player.h"
+#include "game/shell/records/save_time_date.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kMenuWidth = 680;
+
+void AddPausePanel(PauseManager& menu) {
+    SceneObject& screen = kit::Screen(menu.Owner().AddChild("Pause Menu"), kit::Order::Pause);
+    SceneObject& body = kit::Window(screen, "Paused", "cup", kMenuWidth);
+    UiButton& resume = kit::Button(body, "Continue", "play");
+    resume.OnClick.Wire(menu, &PauseManager::Resume);
+    AddOptionsButtons(body, menu);
+    kit::Button(body, "Save and Quit", "save").OnClick.Wire(menu, &PauseManager::SaveAndQuit);
+    kit::Prompt(kit::Footer(screen), InputAction::UICancel, "Back", "back");
+    screen.SetActive(false);
+    menu.pauseMenu = screen;
+    menu.pauseContinue = menu.defualtSelectedMain = resume.Owner();
+}
+
+void AddCookingPausePanel(PauseManager& menu) {
+    SceneObject& screen = kit::Screen(menu.Owner().AddChild("Cooking Pause Menu"), kit::Order::Pause);
+    SceneObject& column = kit::Column(kit::Window(screen, "Paused", "pot", kMenuWidth), "Cooking Pause Buttons");
+    UiButton& resume = kit::Button(column, "Continue", "play");
+    resume.OnClick.Wire(menu, &PauseManager::CookingUnpause);
+    AddOptionsButtons(column, menu);
+    kit::Prompt(kit::Footer(screen), InputAction::Pause, "Back", "back");
+    screen.SetActive(false);
+    menu.foodPause = screen;
+    menu.foodPauseDefault = resume.Owner();
+}
+
+void AddAutoSaver(PauseManager& menu, char_controller& player) {
+    SceneObject& badge = kit::Pill(kit::Layer(menu.Owner().AddChild("Autosave"), kit::Order::Alert), "Autosave Icon");
+    kit::Box(badge).Pin(Anchor::Top, {0, -kit::kScreenMargin});
+    kit::Icon(badge, "save");
+    kit::Label(badge, "Autosave", kit::kSmallSize);
+    kit::PopIn(badge);
+    badge.SetActive(false);
+    auto& saver = menu.Owner().Add<AutoSaver>();
+    saver.saveIcon = badge;
+    saver.player = player;
+    saver.pauseManager = menu;
+}
+
+void AddSavers(World& world, PauseManager& menu) {
+    SceneObject& player = world.hub.m_Player->Owner();
+    auto& saver = player.Add<SavePlayer>();
+    saver.key = kPlayerSaveKey;
+    saver.playerAnim = player.GetInChildren<SimpleAnim>();
+    saver.pauseManager = menu;
+    menu.loader->savePlayer = saver;
+    world.hub.m_TimeDate->Owner().Add<SaveTimeDate>().key = "Clock";
+}
+
+void ConnectSettings(World& world, GraphicsSettings& settings) {
+    settings.cam = world.hub.m_Cam;
+    settings.autoCam = world.hub.m_Cam->autoCam;
+    settings.playerIK = world.hub.m_Player->Owner().GetInChildren<FullBodyIK>();
+    for (Terrain* terrain : world.scene.Root().GetAllInChildren<Terrain>()) settings.terrains.push_back(terrain);
+}
+
+}  // namespace
+
+void AddPauseMenu(World& world) {
+    PauseManager& menu = AddMenuController(world.scene);
+    // Any slot will do until a game is loaded, but with none the player's record would be skipped.
+    menu.saveSlot = 0;
+    menu.playerModels = world.hub.m_Player->Owner();
+    menu.mainCam = world.hub.m_Cam->Owner();
+    AddPausePanel(menu);
+    AddCookingPausePanel(menu);
+    AddAutoSaver(menu, *world.hub.m_Player);
+    AddSavers(world, menu);
+    ConnectSettings(world, *menu.gfx);
+    world.hub.m_PauseMenu = menu;
+    world.hub.m_Settings = menu.gfx;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,181 @@
+#include "game/shell/menus/load_menu.h"
+
+#include "engine/core/date.h"
+#include "engine/core/log.h"
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
+#include "engine/save/save_system.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/options/graphics_settings.h"
+#include "game/shell/records/save_player.h"
+#include "game/shell/records/save_settings.h"
+
+namespace mirelo {
+namespace {
+
+/// The game's code for a system language such as "pt_BR"; nothing for one that the game does not speak.
+std::optional<std::string> LanguageFor(const std::string& system) {
+    if (system == "zh_TW" || system == "zh_HK" || system == "zh_MO") return "zh_trad";
+    const std::string code = system.substr(0, system.find('_'));
+    if (std::ranges::count(kLanguages, code) == 0) return std::nullopt;
+    return code;
+}
+
+}  // namespace
+
+std::string LoadMenu::Summary::Label() const { return playerName + "\n" + FormatLocalDate(date); }
+
+LoadMenu::Summary LoadMenu::Summarise(int slot) const {
+    const auto saved = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
+    const auto record = saved ? saved->GetData(savePlayer->Key()) : std::nullopt;
+    if (!record) throw RecordError("there is no player in the save");
+    const auto player = Deserialize<PlayerData>(*record);
+    const auto date = ParseIsoDate(player.saveDate);
+    if (!date) throw RecordError("the save has no date");
+    return {player.playerName, *date};
+}
+
+std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
+    if (!HasSave(slot)) return std::nullopt;
+    try {
+        return Summarise(slot);
+    } catch (const RecordError& error) {
+        if (IsManualSlot(slot)) LogWarning("Error while retrieving save data: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void LoadMenu::SetLabel(int slot, const std::optional<Summary>& save) {
+    saveNames[slot] = save ? save->Label() : fmt::format("{} {}", Translate("New Game"), slot + 1);
+    if (loadSlots[slot]) loadSlots[slot]->text = saveNames[slot];
+    OnSlotLabelled.Raise(slot, HasSave(slot));
+}
+
+void LoadMenu::OnEnable() {
+    for (int slot = 0; slot < kManualSlotCount; ++slot) {
+        const auto save = Read(slot);
+        if (save || !HasSave(slot)) {
+            SetLabel(slot, save);
+        } else {
+            LogError("Something went wrong while trying to get labels for Save Data in the LoadMenu. Fuck!!!");
+        }
+    }
+}
+
+int LoadMenu::MostRecentSave() {
+    int newest = kNoSlot;
+    dateManual = Time::WallClock();
+    for (int slot = 0; slot < kManualSlotCount; ++slot) {
+        const auto save = Read(slot);
+        SetLabel(slot, save);
+        if (save && (newest == kNoSlot || save->date > dateManual)) newest = slot, dateManual = save->date;
+    }
+    return newest;
+}
+
+int LoadMenu::MostRecentAutoSave() {
+    int newest = kNoSlot;
+    dateAuto = Time::WallClock();
+    for (int slot = kFirstAutoSlot; slot <= kLastAutoSlot; ++slot) {
+        const auto save = Read(slot);
+        const int row = slot - kFirstAutoSlot;
+        if (autoButtons[row]) autoButtons[row]->SetActive(save.has_value());
+        if (save && autoTexts[row]) autoTexts[row]->text = save->Label();
+        if (save && (newest == kNoSlot || save->date > dateAuto)) newest = slot, dateAuto = save->date;
+    }
+    return newest;
+}
+
+bool LoadMenu::NoManualSavesExist() const {
+    for (int slot = 0; slot < kManualSlotCount; ++slot)
+        if (HasSave(slot)) return false;
+    return true;
+}
+
+int LoadMenu::FirstSaveMatchingCurrPlayerName() const {
+    for (int slot = 0; slot < kManualSlotCount; ++slot)
+        if (const auto save = Read(slot); save && save->playerName == MireloGlobal::player()->playerName) return slot;
+    return kNoSlot;
+}
+
+void LoadMenu::OpenMainMenu() {
+    // First, so that the labels are in the player's language.
+    ApplySettings();
+    FindNewestSaves();
+}
+
+void LoadMenu::FindNewestSaves() {
+    const int manual = MostRecentSave();
+    pauseManager->autoSaveSlot = lastAuto = MostRecentAutoSave();
+    if (!pauseManager->forceSlot) pauseManager->saveSlot = std::max(manual, 0);
+    autoMoreRecent = lastAuto != kNoSlot && dateManual < dateAuto;
+    if (pauseManager->continueButton) pauseManager->continueButton->SetActive(manual != kNoSlot);
+}
+
+void LoadMenu::ApplySettings() {
+    const auto saved = HasSave(kSettingsSlot) ? Use<SaveSystem>().Storer().RetrieveSavedGameData(kSettingsSlot) : std::nullopt;
+    if (!saved) return ApplySystemLanguage();
+    try {
+        saveSettings->ApplyData(saved->GetData(saveSettings->Key()));
+    } catch (const RecordError& error) {
+        LogWarning("[LoadMenu] The saved settings are damaged: {}", error.what());
+    }
+    if (!pauseManager->defaultLanguage.empty()) pauseManager->gfx->Language(pauseManager->defaultLanguage);
+}
+
+void LoadMenu::ApplySystemLanguage() {
+    const auto language = LanguageFor(Runtime::Current().options.systemLanguage);
+    if (language) pauseManager->gfx->Language(*language == "en" ? pauseManager->defaultLanguage : *language);
+}
+
+void LoadMenu::DeleteSlot(int slot) {
+    deleteNum = slot;
+    askedFrame = Time::Frame();
+    deleteConfirmText->text = fmt::format("{} {}?", Translate("DELETE"), saveNames.at(slot));
+    deleteConfirm->SetActive(true);
+}
+
+void LoadMenu::ConfirmDelete(bool confirm) {
+    const int slot = std::exchange(deleteNum, kNoSlot);
+    deleteConfirm->SetActive(false);
+    if (!confirm || slot == kNoSlot) return;
+    if (!Use<SaveSystem>().DeleteSavedGameInSlot(slot)) ShowAlert("The save could not be deleted", kLongAlertSeconds);
+    // "Continue" must not go on pointing at what is gone.
+    FindNewestSaves();
+}
+
+void LoadMenu::OnFrame() {
+    const Input& input = Use<Input>();
+    KeepSelection();
+    if (input.Pressed(InputAction::UICancel)) {
+        if (Confirming()) return ConfirmDelete(false);
+        Owner().SetActive(false);
+        return pauseManager->Main();
+    }
+    if (input.ControlValue("mouse:left") > 0 || input.ControlValue("mouse:right") > 0) return;
+    if (Confirming() && input.Pressed(InputAction::UISubmit) && askedFrame != Time::Frame()) ConfirmDelete(true);
+    if (input.Pressed(InputAction::UIOption)) Confirming() ? ConfirmDelete(false) : OfferSelectedSlot();
+}
+
+void LoadMenu::KeepSelection() {
+    UiSystem& ui = Use<UiSystem>();
+    const SceneObject* selected = ui.SelectedObject();
+    if (pauseManager->mouseMenu) {
+        ui.Select(nullptr);
+    } else if (!Confirming() && (!selected || !selected->ActiveInHierarchy())) {
+        ui.SelectObject(slotButtons[0]);
+    }
+}
+
+void LoadMenu::OfferSelectedSlot() {
+    for (int slot = 0; slot < kManualSlotCount; ++slot)
+        if (slotButtons[slot] == Use<UiSystem>().SelectedObject()) return DeleteSlot(slot);
+}
+
+}  // namespace mirelo

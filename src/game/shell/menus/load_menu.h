@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/shell/save_slots.h"
+
+namespace mirelo {
+
+class PauseManager;
+class SavePlayer;
+class SaveSettings;
+class UiText;
+
+/// The list of saved games: their labels, which is the newest, and deleting one.
+class LoadMenu : public Component {
+public:
+    /// Finds the newest saves and applies the saved settings. It works while the menu is hidden.
+    void OpenMainMenu();
+    /// Both give `kNoSlot` when there is no readable save, and write their slots' labels.
+    int MostRecentSave();
+    int MostRecentAutoSave();
+    bool NoManualSavesExist() const;
+    int FirstSaveMatchingCurrPlayerName() const;
+    bool IsReadable(int slot) const { return Read(slot).has_value(); }
+
+    /// Asks first.
+    void DeleteSlot(int slot);
+    void ConfirmDelete(bool confirm);
+    bool Confirming() const { return deleteConfirm && deleteConfirm->ActiveInHierarchy(); }
+    void SetStorerSubClass() {}
+
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Ref<PauseManager> pauseManager;
+    Ref<SavePlayer> savePlayer;
+    Ref<SaveSettings> saveSettings;
+    std::array<std::string, kManualSlotCount> saveNames{"New Game 1", "New Game 2", "New Game 3", "New Game 4"};
+    std::array<Ref<UiText>, kManualSlotCount> loadSlots;
+    std::array<Ref<SceneObject>, kManualSlotCount> slotButtons;
+    std::array<Ref<SceneObject>, 2> autoButtons;
+    std::array<Ref<UiText>, 2> autoTexts;
+    Ref<SceneObject> deleteConfirm;
+    Ref<UiText> deleteConfirmText;
+    int deleteNum = kNoSlot;
+    int lastAuto = kNoSlot;
+    bool autoMoreRecent = false;
+    std::int64_t dateManual = 0;
+    std::int64_t dateAuto = 0;
+
+    /// A manual slot got its label; true when it holds a save.
+    Event<int, bool> OnSlotLabelled;
+
+private:
+    struct Summary {
+        std::string playerName;
+        std::int64_t date;
+
+        std::string Label() const;
+    };
+
+    /// Throws for a slot that cannot be read.
+    Summary Summarise(int slot) const;
+    std::optional<Summary> Read(int slot) const;
+    void SetLabel(int slot, const std::optional<Summary>& save);
+    void FindNewestSaves();
+    void ApplySettings();
+    void ApplySystemLanguage();
+    void KeepSelection();
+    void OfferSelectedSlot();
+
+    std::int64_t askedFrame = -1;
+};
+
+}  // namespace mirelo

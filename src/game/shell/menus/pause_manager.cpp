@@ -1,0 +1,335 @@
+#include "game/shell/menus/pause_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
+#include "engine/save/save_system.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/audio/audio_settings.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/menus/load_menu.h"
+#include "game/shell/menus/save_manager.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/options/control_mapper.h"
+#include "game/shell/options/graphics_settings.h"
+#include "game/shell/records/save_settings.h"
+#include "game/shell/scene_names.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kReleaseSeconds = 0.15f;
+constexpr float kResetHoldSeconds = 3;
+constexpr float kLeastMove = 0.01f;
+constexpr float kLeastMousePixels = 2.5f;
+constexpr float kTitleCameraMetres = 2;
+constexpr float kTitleCameraHeight = 1;
+constexpr float kTitleGazeHeight = 0.6666f;
+constexpr int kAllInterfaceHidden = 2;
+constexpr const char* kOutOfSlotsAlert = "Out of save slots, delete save file to make room";
+
+bool Shown(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+void Show(SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Select(SceneObject* object) { Use<UiSystem>().SelectObject(object); }
+void EnableMenuMap(bool on) { Use<Input>().SetCategoryEnabled(InputCategory::Hidden, on); }
+
+int FirstFreeSlot() {
+    for (int slot = 0; slot < kManualSlotCount; ++slot)
+        if (!HasSave(slot)) return slot;
+    return kNoSlot;
+}
+
+/// A click already presses what is under it; as "UISubmit" it would press the selection too.
+void UnbindMouseConfirm() {
+    auto bindings = Use<Input>().Bindings();
+    std::erase_if(bindings, [](const Binding& binding) {
+        return binding.action == InputAction::UISubmit && binding.control == "mouse:left";
+    });
+    Use<Input>().SetBindings(std::move(bindings));
+}
+
+}  // namespace
+
+void PauseManager::OnFirstFrame() {
+    Use<Input>().SetCursorLocked(false);
+    Show(mainPanel, isMainMenu);
+    Show(TitleTexts, true);
+    Show(vidPanel, false);
+    Show(audioPanel, false);
+    if (isMainMenu) {
+        BeginAsMainMenu();
+    } else {
+        MireloGlobal::cam()->SetTarget(&MireloGlobal::player()->Owner());
+        StartGame(kNoSlot);
+    }
+    loader->OpenMainMenu();
+    if (Use<Scenes>().Active().Name() == kMainMenuSkipScene) Resume();
+}
+
+void PauseManager::BeginAsMainMenu() {
+    // A new game has just reset the story and may have written to it since.
+    if (!startingNew) Dialogue().ResetDatabase();
+    for (const auto& canvas : DisableOnMain) canvas->SetEnabled(false);
+    Time::SetScale(kMainMenuTimeScale);
+    Show(AnimalStorm, true);
+    const SceneObject& model = *playerModels;
+    mainCam->SetPosition(model.Position() + model.Forward() * kTitleCameraMetres + model.Up() * kTitleCameraHeight);
+    mainCam->LookAt(model.Position() + model.Up() * kTitleGazeHeight);
+    EnableMenuMap(true);
+    UnbindMouseConfirm();
+    SaveManager::Find().settingsChanged = false;
+}
+
+void PauseManager::OnFrame() {
+    DetectMouseMenu();
+    KeepSelection();
+    if (Shown(loadMenu) || MireloGlobal::UIReserved()) return;
+    if (!isMainMenu) HandlePauseInput();
+    if (Use<Input>().Pressed(InputAction::UICancel) && (Shown(vidPanel) || Shown(audioPanel))) CloseSubMenu();
+}
+
+void PauseManager::DetectMouseMenu() {
+    const Input& input = Use<Input>();
+    moveMenu = std::abs(input.Axis(InputAction::MoveHorizontal)) + std::abs(input.Axis(InputAction::MoveVertical)) > kLeastMove;
+    if (moveMenu || Time::Scale() == 1 || input.LastDevice() == Device::Pad) {
+        mouseMenu = false;
+    } else if (std::abs(input.ControlValue("mouse:x")) + std::abs(input.ControlValue("mouse:y")) > kLeastMousePixels) {
+        mouseMenu = true;
+    }
+}
+
+void PauseManager::KeepSelection() {
+    SceneObject* fallback = DefaultSelection();
+    if (!fallback) return;
+    if (mouseMenu) {
+        Select(nullptr);
+    } else if (!Shown(Use<UiSystem>().SelectedObject())) {
+        Select(fallback);
+    }
+}
+
+SceneObject* PauseManager::DefaultSelection() const {
+    if (isMainMenu && Shown(mainPanel)) return Shown(continueButton) ? continueButton : newGameButton;
+    if (Shown(pauseContinue)) return pauseContinue;
+    if (Shown(foodPause)) return foodPauseDefault;
+    return Shown(vidPanel) ? vidDefault.Get() : nullptr;
+}
+
+bool PauseManager::OptionsPageShown() const { return Shown(vidPanel) || Shown(audioPanel) || controlMapper->IsOpen(); }
+
+void PauseManager::HandlePauseInput() {
+    const Input& input = Use<Input>();
+    const char_controller& player = *MireloGlobal::player();
+    if (!input.Pressed(InputAction::Pause) || (startingNew && !player.tiny)) {
+        if (input.Pressed(InputAction::UICancel) && Shown(pauseMenu)) Unpause();
+    } else if (OptionsPageShown()) {
+        CloseSubMenu();
+    } else if (player.tiny) {
+        Shown(foodPause) ? CookingUnpause() : CookingPause();
+    } else if (Shown(pauseMenu)) {
+        Unpause();
+    } else if (!player.paused) {
+        Pause();
+    }
+}
+
+void PauseManager::CloseSubMenu() {
+    if (Shown(vidPanel)) gfx->SaveSettingsToFile(false);
+    if (Shown(audioPanel)) gfx->SaveSettingsToFile(saveSettings->audioSettings->TakeVolumeChanged());
+    controlMapper->Close();
+    ActivePanel(inCooking ? foodPause : isMainMenu ? mainPanel : pauseMenu);
+    if (inCooking) Select(foodPauseDefault);
+}
+
+void PauseManager::ActivePanel(SceneObject* panel) {
+    for (SceneObject* other : {mainPanel, OptionsPanel, vidPanel, audioPanel, pauseMenu, foodPause}) Show(other, false);
+    Show(panel, true);
+}
+
+void PauseManager::Main() {
+    ActivePanel(mainPanel);
+    Select(DefaultSelection());
+}
+
+void PauseManager::LoadMenu() {
+    ActivePanel(nullptr);
+    Show(loadMenu, true);
+}
+
+void PauseManager::Controls() {
+    ActivePanel(nullptr);
+    controlMapper->Open();
+}
+
+void PauseManager::Video() {
+    ActivePanel(vidPanel);
+    if (isMainMenu) SaveManager::Find().settingsChanged = true;
+}
+
+void PauseManager::ResetControls() {
+    const bool held = Use<Input>().ControlValue("key:Backspace") > 0;
+    resetControls = held ? resetControls + Time::PhysicsStep() : 0;
+    if (resetControls <= kResetHoldSeconds) return;
+    resetControls = 0;
+    controlMapper->RestoreDefaults();
+}
+
+void PauseManager::Freeze(bool frozen) {
+    EnableMenuMap(frozen);
+    (frozen ? OnPause : OnResume).Raise();
+    Time::SetScale(frozen ? 0 : timeScale);
+}
+
+void PauseManager::SetHiddenHudCamera(bool shown) {
+    const ControlHUD* hud = MireloGlobal::controlHUD();
+    if (hud && hud->hideLoop == kAllInterfaceHidden) Show(hud->UICam, shown);
+}
+
+void PauseManager::Pause() {
+    SetHiddenHudCamera(true);
+    Freeze(true);
+    Show(pauseMenu, true);
+    Show(TitleTexts, true);
+    Select(defualtSelectedMain);
+}
+
+void PauseManager::Unpause() {
+    SetHiddenHudCamera(false);
+    Freeze(false);
+    ActivePanel(nullptr);
+    Show(TitleTexts, false);
+}
+
+void PauseManager::CookingPause() {
+    inCooking = true;
+    Freeze(true);
+    Show(foodPause, true);
+    Select(foodPauseDefault);
+}
+
+void PauseManager::CookingUnpause() {
+    Freeze(false);
+    Show(foodPause, false);
+    inCooking = false;
+}
+
+void PauseManager::HidePanelsForPlay() {
+    Time::SetScale(timeScale);
+    for (SceneObject* panel : {mainPanel, vidPanel, audioPanel, TitleTexts}) Show(panel, false);
+}
+
+void PauseManager::Resume() {
+    if (startingNew) return;
+    if (!isMainMenu) {
+        HidePanelsForPlay();
+        return Unpause();
+    }
+    const int slot = loader->autoMoreRecent ? autoSaveSlot : saveSlot;
+    if (!HasSave(slot)) return Show(continueButton, false);
+    EnableMenuMap(false);
+    OnNewGame.Raise();
+    LoadSlot(slot);
+}
+
+void PauseManager::LoadSlot(int slot) {
+    if (loader->Confirming()) return;
+    if (HasSave(slot)) return LoadAuto(slot);
+    saveSlot = slot;
+    Show(loadMenu, false);
+    NewGame();
+}
+
+void PauseManager::LoadAuto(int slot) {
+    if (!loader->IsReadable(slot)) return ShowAlert(kUnreadableSaveAlert, kLongAlertSeconds);
+    SaveManager::Find().Load(slot, *gfx);
+}
+
+void PauseManager::NewGame() {
+    if (!isMainMenu) return HidePanelsForPlay();
+    const int slot = FirstFreeSlot();
+    if (slot == kNoSlot) return ShowAlert(kOutOfSlotsAlert, kLongAlertSeconds);
+    SaveManager::Find().NewGame(slot, *gfx);
+}
+
+void PauseManager::LoadNewGame(int slot, const std::string& language) {
+    gfx->Language(language);
+    saveSlot = slot;
+    isMainMenu = startingNew = forceSlot = true;
+    Dialogue().ResetDatabase();
+    ActivePanel(nullptr);
+    StartGame(kNoSlot);
+    Show(AnimalStorm, false);
+    EnableMenuMap(false);
+    StartRoutine(SettleNewGame(language));
+}
+
+Routine PauseManager::SettleNewGame(std::string language) {
+    co_await Seconds(kReleaseSeconds);
+    Show(AnimalStorm, false);
+    ActivePanel(nullptr);
+    Time::SetScale(timeScale);
+    gfx->Language(language);
+}
+
+Routine PauseManager::Release(int loadSlot) {
+    LogInfo("[PauseManager] StartGame() invoked. saveSlot={}", saveSlot);
+    co_await Seconds(kReleaseSeconds);
+    Show(AnimalStorm, false);
+    ActivePanel(nullptr);
+    isMainMenu = startingNew = false;
+    Select(defualtSelectedMain);
+    MireloGlobal::cam()->updateShadersOnly = gfx->useAutoCam;
+    MireloGlobal::player()->UnPause();
+    for (const auto& canvas : DisableOnMain) canvas->SetEnabled(true);
+    Time::SetScale(timeScale);
+    if (loadSlot != kNoSlot) saveSlot = IsManualSlot(loadSlot) ? loadSlot : SlotForAutosavedGame();
+    forceSlot = true;
+}
+
+int PauseManager::SlotForAutosavedGame() {
+    const int own = loader->FirstSaveMatchingCurrPlayerName();
+    LogInfo("First save matching curr player name is: {}", own);
+    if (own != kNoSlot) return own;
+    const int free = FirstFreeSlot();
+    LogInfo("[PauseManager] saveSlot changed to: {}", free);
+    if (free == kNoSlot) ShowAlert(kOutOfSlotsAlert, kLongAlertSeconds);
+    return free;
+}
+
+bool PauseManager::SaveGame() {
+    if (saveSlot == kNoSlot) {
+        ShowAlert(kOutOfSlotsAlert, kLongAlertSeconds);
+        return false;
+    }
+    const bool saved = Use<SaveSystem>().SaveToSlotImmediate(saveSlot);
+    if (saved) ShowAlert("Game Saved!");
+    AlertUnlessSaved(saved);
+    return saved;
+}
+
+void PauseManager::AutoSave(int slot, bool immediate) {
+    if (immediate) return AlertUnlessSaved(Use<SaveSystem>().SaveToSlotImmediate(slot));
+    Use<SaveSystem>().SaveToSlot(slot, AlertUnlessSaved);
+}
+
+void PauseManager::SaveAndQuit() {
+    if (SaveGame()) ReturnToTitle();
+}
+
+void PauseManager::ReturnToTitle() {
+    Use<SaveSystem>().RestartGame(kLoadingMainMenuScene);
+    Time::SetScale(1);
+}
+
+void PauseManager::quitGame() { Runtime::Current().RequestQuit(); }
+
+}  // namespace mirelo

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/shell/save_slots.h"
+
+namespace mirelo {
+
+class Canvas;
+class ControlMapper;
+class GraphicsSettings;
+class LoadMenu;
+class SaveSettings;
+
+/// Runs the title menu in the menu scenes and the pause menus in the world, and knows the slot that saves go to.
+class PauseManager : public Component {
+public:
+    /// Before any screen can close, so that the key which closes one does not also pause the game.
+    static constexpr int kPriority = -950;
+    static constexpr float kMainMenuTimeScale = 0.99f;
+
+    // Into play
+
+    /// On the title, continues the newest save; in the world, closes the pause menu.
+    void Resume();
+    void LoadSlot(int slot);
+    void LoadAuto(int slot);
+    void NewGame();
+    /// The world is in, and a new game is to begin in it.
+    void LoadNewGame(int slot, const std::string& language);
+    void LoadSave(int slot) { StartGame(slot); }
+    /// Hands the player the controls in a moment. `loadSlot` is the slot that was loaded, or `kNoSlot`.
+    void StartGame(int loadSlot) { StartRoutine(Release(loadSlot)); }
+    void QuickStart() { StartGame(kNoSlot); }
+
+    // Saving. Each tells the player when it fails.
+
+    bool SaveGame();
+    void AutoSave(int slot, bool immediate);
+    /// Stays in the game when the save fails.
+    void SaveAndQuit();
+    /// Without saving.
+    void ReturnToTitle();
+    void quitGame();
+
+    // Panels
+
+    void Pause();
+    void Unpause();
+    void CookingPause();
+    void CookingUnpause();
+    /// Shows this panel alone; null for none.
+    void ActivePanel(SceneObject* panel);
+    void Main();
+    void LoadMenu();
+    void Controls();
+    void Video();
+    void Audio() { ActivePanel(audioPanel); }
+    void CancelOptions() { ActivePanel(mainPanel); }
+    /// Leaves an options page, saving what was changed.
+    void CloseSubMenu();
+    /// Every frame of the controls screen: holding Backspace restores the default bindings.
+    void ResetControls();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    bool isMainMenu = false;
+    /// Where manual saves go.
+    int saveSlot = kNoSlot;
+    /// `saveSlot` is settled.
+    bool forceSlot = false;
+    int autoSaveSlot = kNoSlot;
+    float timeScale = 1;
+    std::string defaultLanguage;
+    bool inCooking = false;
+    bool startingNew = false;
+    bool moveMenu = false;
+    /// The mouse drives the menus, so nothing is highlighted.
+    bool mouseMenu = false;
+    float resetControls = 0;  ///< seconds
+
+    Ref<mirelo::LoadMenu> loader;
+    Ref<GraphicsSettings> gfx;
+    Ref<SaveSettings> saveSettings;
+    Ref<ControlMapper> controlMapper;
+    Ref<SceneObject> mainCam;
+
+    // A scene leaves out the objects that it has no use for.
+    Ref<SceneObject> mainPanel, continueButton, newGameButton, TitleTexts;
+    Ref<SceneObject> loadMenu, OptionsPanel, vidPanel, vidDefault, audioPanel;
+    Ref<SceneObject> pauseMenu, pauseContinue, defualtSelectedMain;
+    Ref<SceneObject> foodPause, foodPauseDefault;
+    Ref<SceneObject> playerModels, AnimalStorm;
+    std::vector<Ref<Canvas>> DisableOnMain;
+
+    Event<> OnNewGame;
+    Event<> OnResume;
+    Event<> OnPause;
+
+private:
+    void BeginAsMainMenu();
+    void DetectMouseMenu();
+    void KeepSelection();
+    SceneObject* DefaultSelection() const;
+    void HandlePauseInput();
+    bool OptionsPageShown() const;
+    void Freeze(bool frozen);
+    void HidePanelsForPlay();
+    void SetHiddenHudCamera(bool shown);
+    Routine SettleNewGame(std::string language);
+    Routine Release(int loadSlot);
+    int SlotForAutosavedGame();
+};
+
+}  // namespace mirelo

@@ -1,0 +1,82 @@
+#include "game/shell/options/control_mapper.h"
+
+#include <algorithm>
+
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
+#include "engine/ui/ui_text.h"
+#include "game/input_action.h"
+#include "game/shell/options/controls.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kWaitSeconds = 5;
+
+template <class Bindings>
+auto* MainBinding(Bindings& bindings, const ControlMapper::Cell& cell) {
+    const auto found = std::ranges::find_if(bindings, [&](const Binding& binding) {
+        return binding.action == cell.action && DeviceOf(binding.control) == cell.device && binding.scale * cell.end > 0;
+    });
+    return found != bindings.end() ? &*found : nullptr;
+}
+
+std::string ControlName(const std::string& control) {
+    // Keys are called what they are called; the tables name the mouse's and the pad's controls.
+    return control.starts_with("key:") ? control.substr(4) : Translate(control);
+}
+
+bool Cancels(const std::string& control) { return control == "key:Escape" || control == "pad:start"; }
+
+}  // namespace
+
+void ControlMapper::Rebind(int cell) {
+    waitingCell = cell;
+    waitEnds = Time::RealNow() + kWaitSeconds;
+    Use<Input>().CaptureNextControl([this](std::string control) { Receive(control); });
+    Refresh();
+}
+
+void ControlMapper::Receive(const std::string& control) {
+    const Cell& cell = cells.at(*waitingCell);
+    auto bindings = Use<Input>().Bindings();
+    Binding* binding = MainBinding(bindings, cell);
+    if (binding && !Cancels(control) && DeviceOf(control) == cell.device) {
+        // An action that had this control takes the old one, so that neither is left doing two things.
+        for (const Cell& other : cells)
+            if (Binding* taken = MainBinding(bindings, other); taken && taken->control == control && taken->category == binding->category)
+                taken->control = binding->control;
+        binding->control = control;
+        Use<Input>().SetBindings(std::move(bindings));
+        Use<Controls>().Save();
+    }
+    StopWaiting();
+}
+
+void ControlMapper::StopWaiting() {
+    waitingCell.reset();
+    Use<Input>().CaptureNextControl(nullptr);
+    Refresh();
+}
+
+void ControlMapper::RestoreDefaults() {
+    Use<Input>().RestoreDefaultBindings();
+    Use<Controls>().Save();
+    StopWaiting();
+    ShowAlert("Controls Reset!");
+}
+
+void ControlMapper::OnFrame() {
+    if (waitingCell && Time::RealNow() > waitEnds) StopWaiting();
+    if (!waitingCell) OnIdle.Raise();
+    if (Use<Input>().Pressed(InputAction::UICancel)) OnCancel.Raise();
+}
+
+void ControlMapper::Refresh() {
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const Binding* binding = MainBinding(Use<Input>().Bindings(), cells[index]);
+        cells[index].label->text = waitingCell == index ? Translate("Press a button") : binding ? ControlName(binding->control) : "";
+    }
+}
+
+}  // namespace mirelo

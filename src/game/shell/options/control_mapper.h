@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class UiText;
+
+/// The screen on which the player moves an action to another key or button. It is open while its object is active.
+class ControlMapper : public Component {
+public:
+    /// The main binding of one action, or of one end of an axis, on one device.
+    struct Cell {
+        std::string action;
+        float end = 1;
+        Device device = Device::Keyboard;
+        Ref<UiText> label;
+    };
+
+    void Open() { Owner().SetActive(true); }
+    void Close() { Owner().SetActive(false); }
+    bool IsOpen() const { return Owner().ActiveInHierarchy(); }
+    /// Waits a few seconds for the cell's new control.
+    void Rebind(int cell);
+    void RestoreDefaults();
+
+    void OnEnable() override { Refresh(); }
+    void OnDisable() override { StopWaiting(); }
+    void OnFrame() override;
+
+    std::vector<Cell> cells;
+    /// Every frame while it is open and not waiting for a control.
+    Event<> OnIdle;
+    Event<> OnCancel;
+
+private:
+    void Receive(const std::string& control);
+    void StopWaiting();
+    void Refresh();
+
+    std::optional<int> waitingCell;
+    float waitEnds = 0;  // real seconds
+};
+
+}  // namespace mirelo

@@ -1,0 +1,70 @@
+#include "game/shell/records/save_player.h"
+
+#include "engine/core/date.h"
+#include "engine/core/log.h"
+#include "game/player/char_controller.h"
+#include "game/shell/menus/pause_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kFarthestPlaceMetres = 2000;
+
+}  // namespace
+
+void PlayerData::Describe(RecordFields& field) {
+    field("playerName", playerName);
+    field("inCafe", inCafe);
+    field("blendShapes", blendShapes);
+    field("position", position);
+    field("rotation", rotation);
+    field("idle", idle);
+    field("run", run);
+    field("saveDate", saveDate);
+    field("saveSlot", saveSlot);
+    field("gleamMenuOpened", gleamMenuOpened);
+}
+
+std::string SavePlayer::RecordData() {
+    const auto& player = Owner().Require<char_controller>();
+    if (!player.m_House) m_data.inCafe = 0;
+    m_data.position = Owner().Position();
+    m_data.rotation = Owner().Rotation();
+    m_data.idle = playerAnim->playerIdle;
+    m_data.run = playerAnim->playerRun;
+    m_data.playerName = player.playerName;
+    m_data.saveDate = FormatIsoDate(Time::WallClock());
+    m_data.saveSlot = pauseManager->saveSlot;
+    return Serialize(m_data);
+}
+
+void SavePlayer::ApplyData(const std::optional<std::string>& data) {
+    if (!data || data->empty() || pauseManager->saveSlot == kNoSlot) {
+        LogInfo("[SavePlayer] New Game detected — skipping load.");
+        LogInfo("[SavePlayer] SKIPPING LOAD because saveSlot={} and s='{}'", pauseManager->saveSlot, data.value_or(""));
+        return;
+    }
+    DeserializeInto(*data, m_data);
+    if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("the player is outside the world");
+    StartRoutine(PlaceAt(m_data.position));
+    ApplyStyles(playerAnim);
+    ApplyStyles(creatorAnim);
+    Owner().Require<char_controller>().playerName = m_data.playerName;
+    if (IsManualSlot(m_data.saveSlot)) pauseManager->saveSlot = m_data.saveSlot;
+}
+
+void SavePlayer::ApplyStyles(SimpleAnim* anim) const {
+    const auto holds = [](const auto& list, int index) { return index >= 0 && index < std::ssize(list); };
+    if (anim && holds(styles.idles, m_data.idle) && holds(styles.runs, m_data.run))
+        anim->Load(m_data.idle, m_data.run, styles);
+}
+
+Routine SavePlayer::PlaceAt(Vec3 position) {
+    // The world's first frames settle the player at its start; the saved place comes after them.
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await EndOfFrame();
+    Owner().SetPosition(position);
+}
+
+}  // namespace mirelo

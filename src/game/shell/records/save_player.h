@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/save/saver.h"
+#include "game/presentation/animation/simple_anim.h"
+#include "game/shell/save_slots.h"
+
+namespace mirelo {
+
+class PauseManager;
+
+struct PlayerData {
+    std::string playerName;
+    /// 1 in the house, 3 in the yard, 0 elsewhere. Never applied.
+    int inCafe = 0;
+    std::vector<float> blendShapes;
+    Vec3 position;
+    Quat rotation{0, 0, 0, 0};
+    int idle = 0;
+    int run = 0;
+    std::string saveDate;
+    int saveSlot = kNoSlot;
+    bool gleamMenuOpened = false;
+
+    void Describe(RecordFields& field);
+};
+
+/// Saves who the player is and where. It stands on the player's object; the slot menu reads its record for its labels.
+class SavePlayer : public Saver {
+public:
+    std::string RecordData() override;
+    void ApplyData(const std::optional<std::string>& data) override;
+
+    Ref<SimpleAnim> playerAnim;
+    Ref<SimpleAnim> creatorAnim;
+    AnimStyles styles;
+    Ref<PauseManager> pauseManager;
+    PlayerData m_data;
+
+private:
+    void ApplyStyles(SimpleAnim* anim) const;
+    Routine PlaceAt(Vec3 position);
+};
+
+}  // namespace mirelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/save/saver.h"
+
+namespace mirelo {
+
+struct TimeData {
+    float Hour24 = 0;
+    int Day = 0;
+    int Season = 0;
+
+    void Describe(RecordFields& field) { field("Hour24", Hour24), field("Day", Day), field("Season", Season); }
+};
+
+/// Saves the clock and calendar of the `TimeDateManager` beside it.
+class SaveTimeDate : public Saver {
+public:
+    std::string RecordData() override;
+    void ApplyData(const std::optional<std::string>& data) override;
+
+    TimeData m_data;
+
+private:
+    void ReadClock();
+};
+
+}  // namespace mirelo
