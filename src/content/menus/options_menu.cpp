@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/script/data.h"
 #include "game/input_action.h"
-#include "game/presentation/audio/audio_settings.h"
+#include "game/presentation/audio/mirelo_audio_settings.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/pause_manager.h"
@@ -57,7 +57,8 @@ void AddMachineOptions(SceneObject& column, GraphicsSettings& s) {
     s.resolutionDropdown->OnChange.Wire(s, &GraphicsSettings::SetResolution);
     s.fullScreenToggle = AddToggle(column, "Full Screen", "screen", false, s, &GraphicsSettings::SetFullscreen);
     s.grassToggle = AddToggle(column, "Grass", "leaf", true, s, &GraphicsSettings::ToggleGrass);
-    s.vibrateToggle = AddToggle(column, "Vibration", "vibrate", s.controllerVibration, s, &GraphicsSettings::ControllerVibrate);
+    s.vibrateToggle =
+        AddToggle(column, "Vibration", "vibrate", s.controllerVibration, s, &GraphicsSettings::ControllerVibrate);
 }
 
 void AddOptionsPage(PauseManager& menu, GraphicsSettings& settings) {
@@ -79,7 +80,10 @@ MireloAudioSettings& AddSoundPage(PauseManager& menu, GraphicsSettings& settings
     auto& volumes = screen.Add<MireloAudioSettings>();
     volumes.volumeGroups.assign(Audio::kVolumeGroups.begin(), Audio::kVolumeGroups.end());
     volumes.sliderTemplate = [&body](const std::string& group) -> UiSlider& {
-        const char* icon = group == "Music" ? "music" : group == "Ambience" ? "leaf" : group == "Effects" ? "paw" : "speaker";
+        const char* icon = group == "Music"      ? "music"
+                           : group == "Ambience" ? "leaf"
+                           : group == "Effects"  ? "paw"
+                                                 : "speaker";
         return kit::SliderRow(body, group, icon);
     };
     volumes.InitSliders();

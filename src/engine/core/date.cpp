@@ -36,6 +36,8 @@ std::optional<std::int64_t> ParseIsoDate(const std::string& text) {
     return timegm(&fields) - offset;
 }
 
-std::string FormatLocalDate(std::int64_t date) { return Format(date, "%x %X", ""); }
+std::string FormatLocalDate(std::int64_t date) {
+    return Format(date, "%x %X", "");
+}
 
 }  // namespace mirelo

@@ -5,7 +5,9 @@
 
 namespace mirelo {
 
-bool HasSave(int slot) { return Use<SaveSystem>().HasSavedGameInSlot(slot); }
+bool HasSave(int slot) {
+    return Use<SaveSystem>().HasSavedGameInSlot(slot);
+}
 
 void AlertUnlessSaved(bool saved) {
     if (!saved) ShowAlert("Could not save! Is the disk full?", kLongAlertSeconds);

@@ -29,7 +29,9 @@ std::optional<std::string> LanguageFor(const std::string& system) {
 
 }  // namespace
 
-std::string LoadMenu::Summary::Label() const { return playerName + "\n" + FormatLocalDate(date); }
+std::string LoadMenu::Summary::Label() const {
+    return playerName + "\n" + FormatLocalDate(date);
+}
 
 LoadMenu::Summary LoadMenu::Summarise(int slot) const {
     const auto saved = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
@@ -119,7 +121,8 @@ void LoadMenu::FindNewestSaves() {
 }
 
 void LoadMenu::ApplySettings() {
-    const auto saved = HasSave(kSettingsSlot) ? Use<SaveSystem>().Storer().RetrieveSavedGameData(kSettingsSlot) : std::nullopt;
+    const auto saved =
+        HasSave(kSettingsSlot) ? Use<SaveSystem>().Storer().RetrieveSavedGameData(kSettingsSlot) : std::nullopt;
     if (!saved) return ApplySystemLanguage();
     try {
         saveSettings->ApplyData(saved->GetData(saveSettings->Key()));

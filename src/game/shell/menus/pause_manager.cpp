@@ -10,7 +10,7 @@
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
-#include "game/presentation/audio/audio_settings.h"
+#include "game/presentation/audio/mirelo_audio_settings.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/save_manager.h"
@@ -33,14 +33,20 @@ constexpr float kTitleGazeHeight = 0.6666f;
 constexpr int kAllInterfaceHidden = 2;
 constexpr const char* kOutOfSlotsAlert = "Out of save slots, delete save file to make room";
 
-bool Shown(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+bool Shown(const SceneObject* object) {
+    return object && object->ActiveInHierarchy();
+}
 
 void Show(SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Select(SceneObject* object) { Use<UiSystem>().SelectObject(object); }
-void EnableMenuMap(bool on) { Use<Input>().SetCategoryEnabled(InputCategory::Hidden, on); }
+void Select(SceneObject* object) {
+    Use<UiSystem>().SelectObject(object);
+}
+void EnableMenuMap(bool on) {
+    Use<Input>().SetCategoryEnabled(InputCategory::Hidden, on);
+}
 
 int FirstFreeSlot() {
     for (int slot = 0; slot < kManualSlotCount; ++slot)
@@ -99,7 +105,8 @@ void PauseManager::OnFrame() {
 
 void PauseManager::DetectMouseMenu() {
     const Input& input = Use<Input>();
-    moveMenu = std::abs(input.Axis(InputAction::MoveHorizontal)) + std::abs(input.Axis(InputAction::MoveVertical)) > kLeastMove;
+    moveMenu = std::abs(input.Axis(InputAction::MoveHorizontal)) + std::abs(input.Axis(InputAction::MoveVertical)) >
+               kLeastMove;
     if (moveMenu || Time::Scale() == 1 || input.LastDevice() == Device::Pad) {
         mouseMenu = false;
     } else if (std::abs(input.ControlValue("mouse:x")) + std::abs(input.ControlValue("mouse:y")) > kLeastMousePixels) {
@@ -124,7 +131,9 @@ SceneObject* PauseManager::DefaultSelection() const {
     return Shown(vidPanel) ? vidDefault.Get() : nullptr;
 }
 
-bool PauseManager::OptionsPageShown() const { return Shown(vidPanel) || Shown(audioPanel) || controlMapper->IsOpen(); }
+bool PauseManager::OptionsPageShown() const {
+    return Shown(vidPanel) || Shown(audioPanel) || controlMapper->IsOpen();
+}
 
 void PauseManager::HandlePauseInput() {
     const Input& input = Use<Input>();
@@ -330,6 +339,8 @@ void PauseManager::ReturnToTitle() {
     Time::SetScale(1);
 }
 
-void PauseManager::quitGame() { Runtime::Current().RequestQuit(); }
+void PauseManager::quitGame() {
+    Runtime::Current().RequestQuit();
+}
 
 }  // namespace mirelo

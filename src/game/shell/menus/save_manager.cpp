@@ -9,7 +9,9 @@
 
 namespace mirelo {
 
-SaveManager& SaveManager::Find() { return Use<Scenes>().Persistent().Require<SaveManager>(); }
+SaveManager& SaveManager::Find() {
+    return Use<Scenes>().Persistent().Require<SaveManager>();
+}
 
 void SaveManager::OnCreate() {
     // The save system must hear of a new scene before a slot is applied to it.
@@ -17,8 +19,12 @@ void SaveManager::OnCreate() {
     Use<Scenes>().OnSceneLoaded.Listen(*this, [this](Scene& scene, LoadMode) { Arrive(scene); });
 }
 
-void SaveManager::Load(int slot, const GraphicsSettings& settings) { Depart(slot, settings, true); }
-void SaveManager::NewGame(int slot, const GraphicsSettings& settings) { Depart(slot, settings, false); }
+void SaveManager::Load(int slot, const GraphicsSettings& settings) {
+    Depart(slot, settings, true);
+}
+void SaveManager::NewGame(int slot, const GraphicsSettings& settings) {
+    Depart(slot, settings, false);
+}
 
 void SaveManager::Depart(int slot, const GraphicsSettings& settings, bool loadSave) {
     language = settings.langName;

@@ -16,7 +16,8 @@ constexpr float kWaitSeconds = 5;
 template <class Bindings>
 auto* MainBinding(Bindings& bindings, const ControlMapper::Cell& cell) {
     const auto found = std::ranges::find_if(bindings, [&](const Binding& binding) {
-        return binding.action == cell.action && DeviceOf(binding.control) == cell.device && binding.scale * cell.end > 0;
+        return binding.action == cell.action && DeviceOf(binding.control) == cell.device &&
+               binding.scale * cell.end > 0;
     });
     return found != bindings.end() ? &*found : nullptr;
 }
@@ -26,7 +27,9 @@ std::string ControlName(const std::string& control) {
     return control.starts_with("key:") ? control.substr(4) : Translate(control);
 }
 
-bool Cancels(const std::string& control) { return control == "key:Escape" || control == "pad:start"; }
+bool Cancels(const std::string& control) {
+    return control == "key:Escape" || control == "pad:start";
+}
 
 }  // namespace
 
@@ -44,7 +47,8 @@ void ControlMapper::Receive(const std::string& control) {
     if (binding && !Cancels(control) && DeviceOf(control) == cell.device) {
         // An action that had this control takes the old one, so that neither is left doing two things.
         for (const Cell& other : cells)
-            if (Binding* taken = MainBinding(bindings, other); taken && taken->control == control && taken->category == binding->category)
+            if (Binding* taken = MainBinding(bindings, other);
+                taken && taken->control == control && taken->category == binding->category)
                 taken->control = binding->control;
         binding->control = control;
         Use<Input>().SetBindings(std::move(bindings));
@@ -75,7 +79,9 @@ void ControlMapper::OnFrame() {
 void ControlMapper::Refresh() {
     for (int index = 0; index < std::ssize(cells); ++index) {
         const Binding* binding = MainBinding(Use<Input>().Bindings(), cells[index]);
-        cells[index].label->text = waitingCell == index ? Translate("Press a button") : binding ? ControlName(binding->control) : "";
+        cells[index].label->text = waitingCell == index ? Translate("Press a button")
+                                   : binding            ? ControlName(binding->control)
+                                                        : "";
     }
 }
 

@@ -37,7 +37,8 @@ std::vector<Binding> LoadDefaultBindings() {
 std::vector<Binding> WithSavedChanges(const std::vector<Binding>& defaults) {
     std::vector<Binding> bindings = defaults;
     try {
-        for (const auto& change : Deserialize<std::vector<Rebinding>>(Use<Preferences>().GetString(kPreferenceKey, "[]")))
+        for (const auto& change :
+             Deserialize<std::vector<Rebinding>>(Use<Preferences>().GetString(kPreferenceKey, "[]")))
             for (size_t index = 0; index < defaults.size(); ++index)
                 if (defaults[index].action == change.action && defaults[index].control == change.from)
                     bindings[index].control = change.to;

@@ -29,7 +29,7 @@ struct LanguageName {
 };
 
 constexpr LanguageName kLanguageNames[] = {
-    {"Default", "Default"}, {"zh", "中文"},     {"zh_trad", "中文（繁體）"}, {"ja", "日本語"},  {"de", "Deutsch"},
+    {"Default", "Default"}, {"zh", "中文"},     {"zh_trad", "中文（繁體）"}, {"ja", "日本語"}, {"de", "Deutsch"},
     {"pt", "Português"},    {"it", "Italiano"}, {"fr", "Français"},          {"ko", "한국어"}, {"es", "Español"}};
 
 struct Preset {
@@ -55,7 +55,9 @@ void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
     for (const auto& object : objects) object->SetActive(shown);
 }
 
-bool InScene(std::string_view name) { return Use<Scenes>().Active().Name() == name; }
+bool InScene(std::string_view name) {
+    return Use<Scenes>().Active().Name() == name;
+}
 
 }  // namespace
 
@@ -96,7 +98,7 @@ void GraphicsSettings::ApplyQualityPreset(int index) {
 
 void GraphicsSettings::UseCheapestEffects(bool cheapest) {
     if (playerIK) playerIK->iterations = cheapest ? 1 : 4;
-    Use<Graphics>().globals.Set("SHADOWS_DISABLED", cheapest ? 1.0f : 0.0f);
+    Use<Graphics>().globals.SetFloat("SHADOWS_DISABLED", cheapest ? 1.0f : 0.0f);
 }
 
 void GraphicsSettings::SetVegetationDistance(float) {}

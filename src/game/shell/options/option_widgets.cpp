@@ -59,7 +59,9 @@ void DropdownAutoscroller::ListControls() {
 }
 
 void DropdownAutoscroller::OnFrame() {
-    const auto pushed = [](const char* axis) { return Use<Input>().Pressed(axis) || Use<Input>().NegativePressed(axis); };
+    const auto pushed = [](const char* axis) {
+        return Use<Input>().Pressed(axis) || Use<Input>().NegativePressed(axis);
+    };
     if (!pushed(InputAction::MoveHorizontal) && !pushed(InputAction::MoveVertical)) return;
     const auto selected = std::find(selectables.begin(), selectables.end(), Use<UiSystem>().Selected());
     if (selected == selectables.end()) return;
@@ -70,12 +72,16 @@ void DropdownAutoscroller::OnFrame() {
 void BakeAutoNav::Bake() {
     Use<UiSystem>().UpdateLayout();
     auto controls = Owner().GetAllInChildren<Selectable>();
-    std::erase_if(controls, [](const Selectable* control) { return control->navigation == Selectable::Navigation::None; });
-    const std::pair<UiDirection, Vec2> ways[] = {
-        {UiDirection::Left, {-1, 0}}, {UiDirection::Right, {1, 0}}, {UiDirection::Up, {0, 1}}, {UiDirection::Down, {0, -1}}};
+    std::erase_if(controls,
+                  [](const Selectable* control) { return control->navigation == Selectable::Navigation::None; });
+    const std::pair<UiDirection, Vec2> ways[] = {{UiDirection::Left, {-1, 0}},
+                                                 {UiDirection::Right, {1, 0}},
+                                                 {UiDirection::Up, {0, 1}},
+                                                 {UiDirection::Down, {0, -1}}};
     for (Selectable* control : controls) {
         control->navigation = Selectable::Navigation::Explicit;
-        for (const auto& [direction, way] : ways) control->Link(direction, NearestInLine(*control, way, controls, tolerance));
+        for (const auto& [direction, way] : ways)
+            control->Link(direction, NearestInLine(*control, way, controls, tolerance));
     }
     LogInfo("Navigation updated!");
 }

@@ -1,6 +1,6 @@
 #include "game/shell/records/save_settings.h"
 
-#include "game/presentation/audio/audio_settings.h"
+#include "game/presentation/audio/mirelo_audio_settings.h"
 #include "game/shell/menus/save_manager.h"
 #include "game/shell/options/graphics_settings.h"
 

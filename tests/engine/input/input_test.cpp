@@ -1,0 +1,81 @@
+#include "engine/input/input.h"
+
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+class InputTest : public SceneTest {
+protected:
+    InputTest() {
+        input.SetDefaultBindings({{"Jump", "key:Space"},
+                                  {"Walk", "key:A", -1},
+                                  {"Look", "mouse:x", 0.1f},
+                                  {"Look", "pad:rightx"},
+                                  {"Place", "key:Space", 1, "Decorating"},
+                                  {"UISubmit", "pad:a"},
+                                  {"UICancel", "pad:b"}});
+    }
+
+    void Set(std::string_view control, float value) {
+        input.FeedControl(control, value);
+        RunFrames();
+    }
+
+    Input& input = Use<Input>();
+};
+
+TEST_F(InputTest, ATapBetweenTwoFramesIsNotLost) {
+    input.FeedControl("key:Space", 1);
+    Set("key:Space", 0);
+    EXPECT_TRUE(input.Pressed("Jump") && input.Held("Jump"));
+    RunFrames();
+    EXPECT_TRUE(input.Released("Jump") && !input.Held("Jump"));
+}
+
+TEST_F(InputTest, AHeldAxisRepeatsAfterAPause) {
+    input.FeedControl("key:A", 1);
+    std::vector<int> repeats;
+    for (int frame = 1; frame <= 35; ++frame)
+        if (RunFrames(); input.NegativeRepeating("Walk")) repeats.push_back(frame);
+    EXPECT_THAT(repeats, testing::ElementsAre(1, 24, 31));
+}
+
+TEST_F(InputTest, TheMouseIsRelativeAndTurnsOnlyWhileHeldByTheGame) {
+    for (const bool locked : {false, true}) {
+        input.SetCursorLocked(locked);
+        input.FeedDelta("mouse:x", 30);
+        RunFrames();
+        EXPECT_FLOAT_EQ(input.Axis("Look"), locked ? 3 : 0);
+    }
+    EXPECT_FALSE(input.IsAbsolute("Look"));
+    Set("pad:rightx", 0.75f);
+    EXPECT_TRUE(input.IsAbsolute("Look") && input.Axis("Look") == 0.75f);
+}
+
+TEST_F(InputTest, CategoriesLayoutsAndTypingDecideWhatAControlDoes) {
+    Set("key:Space", 1);
+    EXPECT_FALSE(input.Held("Place"));
+    input.SetCategoryEnabled("Decorating", true);
+    RunFrames();
+    EXPECT_TRUE(input.Held("Place"));
+    input.SetTyping(true);
+    input.SetLayout("swapAB");
+    Set("pad:a", 1);
+    EXPECT_TRUE(input.Pressed("UICancel") && !input.Held("UISubmit") && !input.Held("Jump"));
+}
+
+TEST_F(InputTest, UnpluggingThePadLetsGoAndReturnsToTheKeyboard) {
+    input.FeedPads(1, PadBrand::Xbox);
+    Set("pad:a", 1);
+    EXPECT_EQ(input.LastDevice(), Device::Pad);
+    int changes = 0;
+    input.OnDeviceChanged.Listen(input, [&] { ++changes; });
+    input.FeedReleaseAll(Device::Pad);
+    input.FeedPads(0, PadBrand::Xbox);
+    RunFrames();
+    EXPECT_TRUE(input.Released("UISubmit") && input.LastDevice() == Device::Keyboard && changes == 1);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,47 @@
+#include "engine/math/curve.h"
+#include "engine/math/spline.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+TEST(Math, AnglesFollowTheGamesConventions) {
+    EXPECT_THAT(Euler(0, 90, 0) * kForward, Near(kRight));
+    EXPECT_THAT(Euler(90, 0, 0) * kForward, Near(-kUp));
+    EXPECT_THAT(EulerAngles(Euler(-30, -90, 10)), Near({330, 270, 10}));
+    EXPECT_THAT(EulerAngles(Euler(90, 40, 0)), Near({90, 40, 0}, 0.1f));
+    EXPECT_THAT(EulerAngles(LookRotation({1, 0, 1})), Near({0, 45, 0}));
+    EXPECT_THAT(FromToRotation(kUp, -kUp) * kUp, Near(-kUp));
+    EXPECT_FLOAT_EQ(SignedAngle(kForward, kRight, kUp), 90);
+    EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+    EXPECT_EQ(RoundToInt(2.5f) + RoundToInt(3.5f), 6);
+}
+
+TEST(Math, ApproachesLandExactlyAndNeverOvershoot) {
+    EXPECT_EQ(MoveTowards(Vec3(0), Vec3(0.3f, 0, 0), 1), Vec3(0.3f, 0, 0));
+    EXPECT_NEAR(Angle(Quat(), TurnTowards(Quat(), Euler(0, 90, 0), 30)), 30, 0.01f);
+    EXPECT_EQ(TurnTowards(Quat(), Euler(0, 0.1f, 0), 0), Euler(0, 0.1f, 0));
+    float value = 0, velocity = 0;
+    for (int frame = 0; frame < 120; ++frame) ASSERT_LE(value = SmoothDamp(value, 5, velocity, 0.2f, 1 / 60.0f), 5);
+    EXPECT_NEAR(value, 5, 1e-3f);
+}
+
+TEST(Math, CurvesAndSplinesPassThroughTheirKeys) {
+    const Curve line = Curve::Linear({{0, 1}, {2, 5}});
+    EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 2);
+    EXPECT_FLOAT_EQ(line.Evaluate(9), 5);
+    const Spline path({{0, 0, 0}, {0, 0, 4}, {0, 0, 10}});
+    EXPECT_THAT(path.AtRate(1).position, Near({0, 0, 4}));
+    EXPECT_THAT(path.AtDistance(7).position, Near({0, 0, 7}, 0.02f));
+    EXPECT_THAT(path.Nearest({3, 0, 6}).position, Near({0, 0, 6}, 0.02f));
+}
+
+TEST(Math, AnIntegerRangeExcludesItsTop) {
+    Random random(7);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-1, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+}
+
+}  // namespace
+}  // namespace mirelo
