@@ -28,6 +28,7 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+add_link_options(LINKER:--gc-sections)
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -23,11 +23,12 @@ std::string PrepareDataFolder(const std::string& chosen) {
     return chosen;
 }
 
-void Play(const std::string& dataFolder) {
+void Play(const std::string& chosenFolder) {
+    const std::string dataFolder = PrepareDataFolder(chosenFolder);
     Window window;
     window.PrepareToDraw();
     AudioDevice speakers;
-    Runtime runtime({.dataFolder = PrepareDataFolder(dataFolder),
+    Runtime runtime({.dataFolder = dataFolder,
                      .seed = std::random_device()(),
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
