@@ -1,5 +1,6 @@
 // Tufts on a grid that travels with the camera. Each takes its looks from its place in the world, so none moves
 // when the grid does. With `positionBuffer` the grid is given; without, it is counted from the instance number.
+// The mesh is a few tufts; the normals hold each one's place in the cell (x, z) and how far it may stray (y).
 #include "include/lighting.glsl"
 #include "include/ground.glsl"
 #pragma state cull=off
@@ -42,7 +43,7 @@ float GroundHeight(vec2 across) {
 
 vec2 GridCell() {
 #ifdef HAS_positionBuffer
-    return round((targetPos.xz + positionBuffer.xz) / _Spacing + 0.25);
+    return floor((targetPos.xz + positionBuffer.xz) / _Spacing + 0.25);
 #else
     int side = int(_gridSize);
     return round(leadPos.xz / _Spacing) + vec2(gl_InstanceID / side, gl_InstanceID % side) - float(side / 2);
@@ -50,9 +51,9 @@ vec2 GridCell() {
 }
 
 void main() {
-    vec2 cell = GridCell();
-    vec3 random = Hash3(cell);
-    vec2 place = (cell + random.xy - 0.5) * _Spacing;
+    vec2 cell = GridCell() + aNormal.xz;
+    vec3 random = Hash3(mod(cell, 128.0) * 17.0);
+    vec2 place = (cell + (random.xy - 0.5) * aNormal.y) * _Spacing;
     vec2 across = (place - terrainPosition.xz) * hmScale;
     vec3 root = vec3(place.x, GroundHeight(across), place.y);
     vec4 noise = GroundNoise(place);

@@ -42,10 +42,11 @@ void main() {
 uniform sampler2D _MainColor;
 uniform sampler2D _WorldColor;
 uniform sampler2D _NoiseTex;
-uniform vec4 _OutlineColor;
+uniform vec4 _OutlineColor;  // = 0.62 0.46 0.58 1
 uniform float _OutlineWidth;
-uniform float _OutlineMod1;  // metres at which lines are half way to their thinnest
-uniform float _OutlineMod2;  // the thinnest line, as a share of the width
+// The metres at which lines are half way to their thinnest, and the thinnest as a share of the width.
+uniform float _OutlineMod1;  // = 10
+uniform float _OutlineMod2;  // = 1
 uniform float _fogFactor;
 uniform float _gapFreq1, _gapFreq2, _gapCutoff;
 uniform float _wiggleFreq1, _wiggleFreq2, _wiggleStrength, _wiggleAnimate;

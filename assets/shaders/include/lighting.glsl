@@ -3,12 +3,12 @@
 #pragma variant SHADOWS LAMPS
 
 uniform mat4 _ShadowMatrix;
-uniform vec3 _ShadowParams;           // strength, one texel in map units, one texel in metres
+uniform vec2 _ShadowTexel;            // in map units, in metres
 uniform float _MireloShadowStrength;  // = 1
 
 #ifdef VERTEX
 vec3 ShadowPoint(vec3 world, vec3 normal) {
-    return (_ShadowMatrix * vec4(world + normal * _ShadowParams.z * 1.8, 1.0)).xyz;
+    return (_ShadowMatrix * vec4(world + normal * _ShadowTexel.y * 1.8, 1.0)).xyz;
 }
 #elif !defined(SHADOW_PASS)
 uniform highp sampler2DShadow _ShadowMap;
@@ -21,13 +21,13 @@ layout(location = 2) out float outDepth;
 
 float Sunlit(vec3 point) {
 #ifdef HAS_SHADOWS
-    vec2 reach = vec2(0.6, 0.35) * _ShadowParams.y;
+    vec2 reach = vec2(0.6, 0.35) * _ShadowTexel.x;
     float lit = texture(_ShadowMap, point + vec3(reach, 0.0)) +
                 texture(_ShadowMap, point + vec3(-reach.x, reach.y, 0.0)) +
                 texture(_ShadowMap, point + vec3(0.0, -2.0 * reach.y, 0.0));
     vec2 fromMiddle = point.xy * 2.0 - 1.0;
     float inside = saturate((1.0 - dot(fromMiddle, fromMiddle)) * 5.0);
-    return 1.0 - smoothstep(0.7, 2.3, 3.0 - lit) * inside * _ShadowParams.x * _MireloShadowStrength;
+    return 1.0 - smoothstep(0.7, 2.3, 3.0 - lit) * inside * _MireloShadowStrength;
 #else
     return 1.0;
 #endif

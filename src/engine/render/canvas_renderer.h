@@ -52,6 +52,7 @@ public:
 private:
     struct Slot {
         std::shared_ptr<Mesh> mesh;
+        MaterialPtr material;
         Properties properties;
     };
 

@@ -78,7 +78,8 @@ private:
     /// Null without a context.
     Pipeline* ReadyPipeline();
 
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> renderers;  // with gaps
+    std::size_t gaps = 0;
     std::vector<Camera*> cameras;
     std::vector<const SunLight*> suns;
     std::vector<const PointLight*> lamps;

@@ -69,7 +69,7 @@ private:
     std::shared_ptr<Mesh> deformed;
     std::uint32_t revision = 0;
     mutable std::weak_ptr<const Mesh> measuredMesh;
-    mutable std::vector<std::pair<std::size_t, float>> boneReaches;  // how far each bone's vertices lie from it
+    mutable std::vector<Bounds> boneBoxes;  // around the vertices that each bone moves, at rest
 };
 
 }  // namespace mirelo

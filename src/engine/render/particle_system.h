@@ -169,6 +169,7 @@ private:
     void Report(std::vector<ParticleHit> hits);
     /// The particle as it is drawn: in the world, with the size and colour of its age.
     Particle Shown(Particle particle) const;
+    Mat4 Placement(const Particle& shown, const DrawList& list) const;
 
     std::vector<Particle> particles;
     Random random{Rng().Next()};

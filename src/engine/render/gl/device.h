@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/graphics.h"
+
+namespace mirelo {
+
+/// Where drawing goes: textures, or with none of them the screen.
+struct Surface {
+    std::vector<TexturePtr> colors;
+    TexturePtr depth;
+    Rect area;  // pixels
+
+    static Surface Of(TexturePtr color, TexturePtr depth = {}) {
+        const Vec2 size = (color ? color : depth)->Size();
+        return {color ? std::vector{color} : std::vector<TexturePtr>{}, std::move(depth), {{0, 0}, size}};
+    }
+};
+
+/// Turns targets, materials and meshes into GL calls.
+class Device {
+public:
+    static constexpr int kShadowPass = -2;
+
+    Device(const Properties& globals, DrawStats& stats);
+    ~Device();
+
+    void Bind(const Surface& surface);
+    /// A second and third colour target are cleared to what the sky writes.
+    void Clear(std::optional<Color> color, bool depth);
+    /// The items differ only in their matrices and instance values.
+    void Draw(std::span<const DrawItem> items, int pass = 0);
+    /// Between textures of one size and format.
+    void Copy(const TexturePtr& source, const TexturePtr& destination);
+    void Dispatch(const Material& material, const TexturePtr& destination, Vec2i groups);
+    /// The bound surface's first colours.
+    Image Read();
+    /// Frees what is no longer used, and logs any GL error.
+    void Tidy();
+
+    /// Values that hold for one camera's picture.
+    Properties view;
+    /// While set, blending leaves in alpha how much of the opaque picture still shows.
+    bool alphaIsUncovered = false;
+
+private:
+    const PropertyValue* Find(PropertyId name, const Material& material, const Properties* own) const;
+    const Program& ProgramFor(const Material& material, const Properties* own, int pass);
+    bool UseProgram(const Material& material, const Properties* own, int pass);
+    void SetState(const DrawItem& item);
+    void SetScissor(const Rect& area);
+    void SetVertices(const DrawItem& item);
+    void SetInstances(std::span<const DrawItem> items);
+    GpuTexture& Ready(const TexturePtr& texture);
+
+    const Properties& globals;
+    DrawStats& stats;
+    Twins<Texture, GpuTexture> textures;
+    Twins<Mesh, GpuMesh> meshes;
+    Twins<std::vector<Vec4>, GpuBuffer> records;
+    std::map<std::tuple<const Shader*, int, std::uint32_t>, Program> programs;
+    GpuBuffer instances;
+    TexturePtr white;
+    Surface bound;
+    GLuint vertexArray = 0;
+    GLuint framebuffers[2] = {};  // to draw into, to copy from
+};
+
+}  // namespace mirelo

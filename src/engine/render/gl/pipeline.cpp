@@ -1,0 +1,208 @@
+#include "engine/render/gl/pipeline.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/light.h"
+#include "engine/scene/scheduler.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kShadowDepthMetres = 45;  // to each side of the middle, along the light
+constexpr float kUsualNearClip = 0.1f;
+constexpr float kSmallestShadowScale = 0.2f;
+
+/// A camera that looks at tiny things, as its near plane shows, gets a smaller and finer map.
+float ShadowRadius(const Camera& camera, const Quality& quality) {
+    return 0.6f * quality.shadowDistance * Clamp(camera.nearClip / kUsualNearClip, kSmallestShadowScale, 1);
+}
+
+/// Covers the ground ahead of the camera, and moves in whole texels so that edges keep still.
+Mat4 ShadowProjection(const Camera& camera, Vec3 toLight, float radius, int mapSize) {
+    const Mat4 turn = glm::mat4_cast(Inverse(LookRotation(-toLight)));
+    const Vec3 ahead = camera.Owner().Position() + Flat(camera.Owner().Forward()) * radius * 0.65f;
+    const float texel = 2 * radius / static_cast<float>(mapSize);
+    const Vec3 middle = glm::round(Vec3(turn * Vec4(ahead, 1)) / texel) * texel;
+    const Vec3 half(radius, radius, kShadowDepthMetres), low = middle - half, high = middle + half;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * turn;
+}
+
+std::vector<ImageEffect*> EffectsOf(const Camera& camera) {
+    auto effects = camera.Owner().GetAll<ImageEffect>();
+    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->Enabled(); });
+    return effects;
+}
+
+bool NeedsOwnTargets(const Camera& camera) {
+    const auto hasCommands = [&](CameraEvent event) { return !camera.CommandsAt(event).empty(); };
+    return !camera.colorBuffers.empty() || camera.makesDepthTexture || !EffectsOf(camera).empty() ||
+           hasCommands(CameraEvent::BeforeOpaque) || hasCommands(CameraEvent::BeforeTransparent) ||
+           hasCommands(CameraEvent::AfterTransparent);
+}
+
+void Collect(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList& list) {
+    // By index, as painting a canvas may enable another renderer.
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* renderer = renderers[i];
+        if (renderer && (layers & LayerBit(renderer->Owner().layer))) Guarded(*renderer, "drawing", [&] { renderer->Submit(list); });
+    }
+}
+
+/// Items with equal keys can be drawn in one call.
+auto BatchKey(const DrawItem& item) {
+    const bool mirrored = glm::determinant(Mat3(item.matrix)) < 0;
+    return std::tuple(item.mesh.get(), item.material, item.properties, item.deformed.get(), item.records.get(), item.copies, item.order, mirrored);
+}
+
+}  // namespace
+
+void Pipeline::BeginView() {
+    player.ReturnAll();
+    device.view.Clear();
+    device.view.SetFloat("_Time", Time::Now());
+    device.view.SetTexture("_Noise", noise);
+}
+
+void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
+    BeginView();
+    const Daylight daylight(stage.sun, camera);
+    daylight.Publish(device.view);
+
+    const bool wholeScene = camera.clear == CameraClear::Sky && stage.sun;
+    const int mapSize = wholeScene && stage.sun->castsShadows ? stage.quality.shadowMapSize : 0;
+    const float radius = ShadowRadius(camera, stage.quality);
+    const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
+    DrawList list(&camera, stage.quality.detail, mapSize ? std::optional(Frustum(shadowProjection)) : std::nullopt);
+    Collect(stage.renderers, camera.cullingMask, list);
+    if (mapSize) DrawShadows(list.shadowCasters, shadowProjection, radius, mapSize);
+
+    daylight.PublishLamps(device.view, stage.lamps, camera);
+    PublishCamera(camera);
+    const bool indirect = NeedsOwnTargets(camera);
+    const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
+    DrawScene(camera, list, surface, wholeScene ? stage.sun->sky.get() : nullptr);
+    if (indirect) Present(camera, surface.colors[0]);
+}
+
+void Pipeline::PublishCamera(const Camera& camera) {
+    const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();
+    device.view.SetMatrix("_View", view);
+    device.view.SetMatrix("_ViewProjection", projection * view);
+    device.view.SetMatrix("_InverseViewProjection", glm::inverse(projection * Mat4(Mat3(view))));
+    device.view.SetVector("_CameraPosition", camera.Owner().Position());
+}
+
+Surface Pipeline::FinalSurface(const Camera& camera) {
+    const TexturePtr& texture = camera.targetTexture;
+    if (!texture) return {.area = camera.PixelRect()};
+    return {{texture}, player.Borrow(texture->Size(), TextureFormat::Depth), camera.PixelRect()};
+}
+
+Surface Pipeline::SceneSurface(const Camera& camera) {
+    if (!camera.colorBuffers.empty()) return {camera.colorBuffers, camera.depthBuffer, {{0, 0}, camera.colorBuffers[0]->Size()}};
+    const Vec2i size = camera.PixelSize();
+    Surface surface = Surface::Of(player.Borrow(size, TextureFormat::Rgba8), player.Borrow(size, TextureFormat::Depth));
+    if (camera.makesDepthTexture) {
+        surface.colors.push_back(player.Borrow(size, TextureFormat::Rgb10A2));
+        surface.colors.push_back(player.Borrow(size, TextureFormat::RFloat));
+        device.view.SetTexture("_CameraDepthNormalsTexture", surface.colors[1]);
+        device.view.SetTexture("_CameraDepthTexture", surface.colors[2]);
+    }
+    return surface;
+}
+
+void Pipeline::DrawShadows(std::vector<DrawItem>& casters, const Mat4& projection, float radius, int mapSize) {
+    const TexturePtr map = player.Borrow(Vec2i(mapSize), TextureFormat::Depth);
+    device.Bind(Surface::Of(nullptr, map));
+    device.Clear({}, true);
+    device.view.SetMatrix("_ViewProjection", projection);
+    DrawBatched(casters, Device::kShadowPass);
+
+    const float texel = 1.0f / static_cast<float>(mapSize);
+    device.view.SetFloat("SHADOWS", 1);
+    device.view.SetTexture("_ShadowMap", map);
+    device.view.SetMatrix("_ShadowMatrix", PoseMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection);
+    device.view.SetVector("_ShadowTexel", Vec2(texel, 2 * radius * texel));
+}
+
+void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky) {
+    player.cameraSurface = surface;
+    player.cameraSize = surface.area.size;
+    const bool painted = camera.clear == CameraClear::Color || (camera.clear == CameraClear::Sky && !sky);
+    device.Bind(surface);
+    device.Clear(painted ? std::optional(camera.background) : std::nullopt, camera.clear != CameraClear::Nothing);
+    PlayCommands(camera, CameraEvent::BeforeOpaque);
+
+    device.Bind(surface);
+    DrawBatched(list.opaque, 0);
+    const DrawItem dome{FullscreenTriangle(), sky};
+    if (sky) device.Draw({&dome, 1});
+    PlayCommands(camera, CameraEvent::BeforeTransparent);
+
+    Surface colorOnly = surface;
+    if (colorOnly.colors.size() > 1) colorOnly.colors.resize(1);
+    device.Bind(colorOnly);
+    device.alphaIsUncovered = surface.colors.size() > 1;
+    DrawInOrder(list.transparent);
+    device.alphaIsUncovered = false;
+    PlayCommands(camera, CameraEvent::AfterTransparent);
+}
+
+void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {
+    std::ranges::sort(items, [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return std::pair(BatchKey(a), a.distance) < std::pair(BatchKey(b), b.distance);
+    });
+    std::vector<std::span<const DrawItem>> batches;
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end = std::find_if(first, items.end(), [key = BatchKey(*first)](const DrawItem& item) { return BatchKey(item) != key; });
+        batches.emplace_back(first, end);
+        first = end;
+    }
+    // Near things first, so that what they hide is never shaded.
+    std::ranges::sort(batches, {}, [](auto batch) { return std::pair(batch[0].order, batch[0].distance); });
+    for (const auto batch : batches) device.Draw(batch, pass);
+}
+
+void Pipeline::DrawInOrder(std::vector<DrawItem>& items) {
+    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
+    for (const DrawItem& item : items) device.Draw({&item, 1});
+}
+
+void Pipeline::PlayCommands(const Camera& camera, CameraEvent event) {
+    for (const CommandListPtr& commands : camera.CommandsAt(event)) player.Play(*commands);
+}
+
+void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
+    player.cameraSurface = FinalSurface(camera);
+    const auto effects = EffectsOf(camera);
+    CommandList commands("Image effects");
+    if (effects.empty()) commands.Blit(picture, kCameraTarget);
+    Target source = picture;
+    for (ImageEffect* effect : effects) {
+        const Target destination = effect == effects.back() ? kCameraTarget : player.Borrow(camera.PixelRect().size, TextureFormat::Rgba8);
+        Guarded(*effect, "drawing", [&] { effect->OnRenderImage(commands, source, destination); });
+        source = destination;
+    }
+    player.Play(commands);
+}
+
+void Pipeline::DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize) {
+    BeginView();
+    DrawList list(nullptr, 1);
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        if (auto* canvas = dynamic_cast<CanvasRenderer*>(renderers[i])) Guarded(*canvas, "drawing", [&] { canvas->Submit(list); });
+    const Vec2 size = screenSize;
+    device.Bind({.area = {{0, 0}, size}});
+    device.view.SetMatrix("_ViewProjection", glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.x, size.x));
+    DrawInOrder(list.transparent);
+}
+
+void Pipeline::Execute(const CommandList& commands) {
+    BeginView();
+    player.Play(commands);
+}
+
+}  // namespace mirelo

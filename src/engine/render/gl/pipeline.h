@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/command_player.h"
+#include "engine/render/gl/daylight.h"
+
+namespace mirelo {
+
+/// What a camera may see.
+struct Stage {
+    const std::vector<Renderer*>& renderers;
+    const SunLight* sun;
+    std::span<const PointLight* const> lamps;
+    Quality quality;
+};
+
+/// The passes of a picture, in order: shadows, opaque things, sky, transparent things, image effects, overlay.
+class Pipeline {
+public:
+    Pipeline(Properties& globals, DrawStats& stats) : device(globals, stats), player(device, globals) {}
+
+    void DrawCamera(Camera& camera, const Stage& stage);
+    void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
+    void Execute(const CommandList& commands);
+
+    Device device;
+    CommandPlayer player;
+
+private:
+    void BeginView();
+    void PublishCamera(const Camera& camera);
+    Surface FinalSurface(const Camera& camera);
+    Surface SceneSurface(const Camera& camera);
+    void DrawShadows(std::vector<DrawItem>& casters, const Mat4& projection, float radius, int mapSize);
+    void DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky);
+    void DrawBatched(std::vector<DrawItem>& items, int pass);
+    void DrawInOrder(std::vector<DrawItem>& items);
+    void PlayCommands(const Camera& camera, CameraEvent event);
+    void Present(const Camera& camera, const TexturePtr& picture);
+
+    TexturePtr noise = MakeNoiseTexture();
+};
+
+}  // namespace mirelo

@@ -1,0 +1,96 @@
+#include "engine/render/gl/resources.h"
+
+#include <bit>
+
+namespace mirelo {
+namespace {
+
+struct GlFormat {
+    GLenum stored, channels, type;
+    std::size_t pixelBytes;
+    bool filters;
+};
+
+GlFormat Describe(TextureFormat format) {
+    switch (format) {
+        case TextureFormat::R8:
+            return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, true};
+        case TextureFormat::Rgb10A2:
+            return {GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4, true};
+        case TextureFormat::RgbaHalf:
+            return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8, true};
+        case TextureFormat::RFloat:
+            return {GL_R32F, GL_RED, GL_FLOAT, 4, false};
+        case TextureFormat::Rg16Int:
+            return {GL_RG16I, GL_RG_INTEGER, GL_SHORT, 4, false};
+        case TextureFormat::Depth:
+            return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 4, true};
+        default:
+            return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, true};
+    }
+}
+
+}  // namespace
+
+void GpuBuffer::Upload(std::span<const std::byte> bytes, GLenum usage) {
+    filled = !bytes.empty();
+    if (!filled) return;
+    if (!id) glGenBuffers(1, &id);
+    glBindBuffer(GL_ARRAY_BUFFER, id);
+    glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), usage);
+}
+
+void GpuMesh::Update(const Mesh& mesh, std::uint32_t newRevision) {
+    if (positions.filled && revision == newRevision) return;
+    revision = newRevision;
+    const GLenum usage = revision ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    positions.Upload(mesh.positions, usage);
+    normals.Upload(mesh.normals, usage);
+    colors.Upload(mesh.colors, usage);
+    uvs.Upload(mesh.uvs, usage);
+    indices.Upload(mesh.indices, usage);
+}
+
+void GpuTexture::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (!storage || revision != texture.Revision()) Upload(texture);
+    if (sampling != std::pair(texture.filter, texture.wrap)) SetSampling(texture);
+    if (texture.filter == TextureFilter::Mipmapped && std::exchange(mipmapsStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::Upload(const Texture& texture) {
+    const GlFormat format = Describe(texture.Format());
+    const Vec2i size = texture.Size();
+    if (storage != std::pair(size, texture.Format())) {
+        // Storage is fixed once made, so another size needs another texture.
+        glDeleteTextures(1, &id);
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
+        const int levels = texture.filter == TextureFilter::Mipmapped ? std::bit_width(longest) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, format.stored, size.x, size.y);
+        storage = {size, texture.Format()};
+        sampling.reset();
+    }
+    const std::size_t bytes = format.pixelBytes * size.x * size.y;
+    const std::vector<std::uint8_t> zeros(texture.Pixels().size() < bytes ? bytes : 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.channels, format.type,
+                    (zeros.empty() ? texture.Pixels() : zeros).data());
+    revision = texture.Revision();
+    mipmapsStale = true;
+}
+
+void GpuTexture::SetSampling(const Texture& texture) {
+    sampling = {texture.filter, texture.wrap};
+    const bool smooth = texture.filter != TextureFilter::Point && Describe(texture.Format()).filters;
+    const GLint near = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && texture.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture.Format() == TextureFormat::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,120 @@
+#include "engine/render/graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/window/screen.h"
+
+namespace mirelo {
+namespace {
+
+constexpr Quality kQualities[Graphics::kQualityLevels] = {
+    {.shadowMapSize = 0, .shadowDistance = 0, .detail = 0.5f, .renderScale = 0.75f, .grassGridSize = 14},
+    {.shadowMapSize = 1024, .shadowDistance = 24, .detail = 0.65f, .renderScale = 1, .grassGridSize = 18},
+    {.shadowMapSize = 1536, .shadowDistance = 32, .detail = 0.8f, .renderScale = 1, .grassGridSize = 24},
+    {.shadowMapSize = 2048, .shadowDistance = 40, .detail = 1, .renderScale = 1, .grassGridSize = 30},
+    {.shadowMapSize = 4096, .shadowDistance = 55, .detail = 1.5f, .renderScale = 1.5f, .grassGridSize = 44},
+    {.shadowMapSize = 4096, .shadowDistance = 65, .detail = 2.2f, .renderScale = 2, .grassGridSize = 60},
+};
+
+constexpr Color kEmptyScreen = Color::Hex(0x3a2b3f);
+
+template <class Cache, class Make>
+auto FindOrMake(Cache& cache, const std::string& key, const Make& make) {
+    const auto found = cache.find(key);
+    return found != cache.end() ? found->second : cache.emplace(key, make()).first->second;
+}
+
+}  // namespace
+
+Graphics::Graphics() { Use<Screen>(); }
+
+Graphics::~Graphics() = default;
+
+bool Graphics::HasContext() { return SDL_GL_GetCurrentContext() || OffscreenContext::IsCurrent(); }
+
+Pipeline* Graphics::ReadyPipeline() {
+    if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, stats);
+    return pipeline.get();
+}
+
+void Graphics::DrawPicture() {
+    if (!ReadyPipeline()) return;
+    stats = {};
+    const Vec2i size = Use<Screen>().size;
+    pipeline->device.Bind({.area = {{0, 0}, size}});
+    pipeline->device.Clear(kEmptyScreen, true);
+
+    // What draws into a texture goes first, so that the screen shows this picture's.
+    std::vector<Camera*> ordered = cameras;
+    std::ranges::stable_sort(ordered, {}, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    for (Camera* camera : ordered) Draw(*camera);
+    pipeline->DrawOverlay(renderers, size);
+    pipeline->player.DropIdle();
+    pipeline->device.Tidy();
+}
+
+void Graphics::Draw(Camera& camera, const std::vector<Renderer*>* only) {
+    if (!ReadyPipeline()) return;
+    Quality quality = only ? kQualities[kQualityLevels - 1] : CurrentQuality();
+    if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
+    if (only) return pipeline->DrawCamera(camera, {*only, nullptr, {}, quality});
+    pipeline->DrawCamera(camera, {renderers, suns.empty() ? nullptr : suns.back(), lamps, quality});
+}
+
+void Graphics::Execute(const CommandList& commands) {
+    if (ReadyPipeline()) pipeline->Execute(commands);
+}
+
+Image Graphics::ReadScreen() {
+    const Vec2i size = Use<Screen>().size;
+    if (!ReadyPipeline()) return Image(size.x, size.y);
+    pipeline->device.Bind({.area = {{0, 0}, size}});
+    Image image = pipeline->device.Read();
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;
+    return image;
+}
+
+Image Graphics::Read(const TexturePtr& texture) {
+    if (!ReadyPipeline()) return Image(texture->Size().x, texture->Size().y);
+    // Only 8-bit colour is sure to be readable.
+    const TexturePtr plain = Texture::Blank(texture->Size());
+    CommandList copy("Read back");
+    copy.Blit(texture, plain);
+    pipeline->Execute(copy);
+    pipeline->device.Bind(Surface::Of(plain));
+    const Image image = pipeline->device.Read();
+    pipeline->device.Tidy();
+    return image;
+}
+
+void Graphics::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kQualityLevels - 1); }
+
+const Quality& Graphics::CurrentQuality() const { return kQualities[qualityLevel]; }
+
+MaterialPtr Graphics::SharedMaterial(const std::string& key, const std::function<MaterialPtr()>& make) {
+    return FindOrMake(materials, key, make);
+}
+
+TexturePtr Graphics::SharedTexture(const std::string& key, const std::function<TexturePtr()>& make) {
+    return FindOrMake(textures, key, make);
+}
+
+void Graphics::Add(Renderer& renderer) {
+    renderer.place = renderers.size();
+    renderers.push_back(&renderer);
+}
+
+void Graphics::Remove(Renderer& renderer) {
+    // The gaps are closed now and then, in order, so that canvases of equal rank never swap.
+    renderers[renderer.place] = nullptr;
+    if (++gaps * 2 < renderers.size()) return;
+    std::erase(renderers, nullptr);
+    for (std::size_t place = 0; place < renderers.size(); ++place) renderers[place]->place = place;
+    gaps = 0;
+}
+
+}  // namespace mirelo

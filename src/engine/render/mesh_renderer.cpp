@@ -1,0 +1,173 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kLeastPixels = 7;        // smaller things are not drawn
+constexpr float kLeastShadowPixels = 22;
+constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds
+
+/// One of the 1022 values that the outline tells objects apart by; 0 is the ground's.
+float OutlineId(std::uint32_t number) { return static_cast<float>(number * 37 % 1022 + 1) / 1023; }
+
+const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
+    const float affordableIndices = 3 * pixels * pixels / kPixelsPerTriangle;
+    const MeshPtr* chosen = &renderer.mesh;
+    for (const MeshPtr& coarser : renderer.lods)
+        if (static_cast<float>((*chosen)->indices.size()) > affordableIndices) chosen = &coarser;
+    return *chosen;
+}
+
+/// The item for a renderer at the detail it needs, with the passes it shows in; nothing when it shows in none.
+std::optional<std::pair<DrawItem, DrawList::Sight>> Plan(const MeshRenderer& renderer, const DrawList& list) {
+    if (!renderer.mesh || !renderer.material) return {};
+    const Bounds bounds = renderer.WorldBounds();
+    DrawList::Sight sight = list.See(renderer, bounds);
+    if (!sight) return {};
+
+    const float distance = list.DistanceTo(bounds);
+    const float pixels = list.Pixels(Length(bounds.Size()), distance);
+    if (distance > renderer.drawDistance || pixels < kLeastPixels) return {};
+    sight.shadow &= pixels >= kLeastShadowPixels;
+
+    // What is out of view matters only by its shadow.
+    DrawItem item = list.ItemFor(renderer, MeshForSize(renderer, sight.picture ? pixels : 0), bounds);
+    item.instance.x = OutlineId(renderer.outlineGroup ? renderer.outlineGroup : renderer.Id().slot);
+    return std::pair{std::move(item), sight};
+}
+
+void AddOffsets(std::vector<Vec3>& values, const std::vector<Vec3>& offsets, float share) {
+    for (std::size_t i = 0; i < std::min(values.size(), offsets.size()); ++i) values[i] += offsets[i] * share;
+}
+
+template <class MatrixOf>
+Mat4 BlendBones(const Mesh& mesh, std::size_t vertex, MatrixOf matrixOf) {
+    const Vec4 shares = mesh.weights[vertex];
+    Mat4 blend = matrixOf(mesh.joints[vertex][0]) * shares[0];
+    for (int i = 1; i < 4; ++i)
+        if (shares[i] > 0) blend += matrixOf(mesh.joints[vertex][i]) * shares[i];
+    return blend;
+}
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr paint) : mesh(std::move(mesh)) {
+    material = paint ? std::move(paint) : Use<Graphics>().SharedMaterial("toon", [] { return Material::Toon(); });
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!mesh || mesh->bounds.Empty()) return {};
+    const Bounds& box = mesh->bounds;
+    if (boundedPose != Owner().PoseVersion() || box.min != boundedBox.min || box.max != boundedBox.max) {
+        boundedPose = Owner().PoseVersion();
+        boundedBox = box;
+        worldBounds = box.Transformed(Owner().WorldMatrix());
+    }
+    return worldBounds;
+}
+
+Vec3 MeshRenderer::VertexPosition(std::size_t index) const { return Owner().LocalToWorld(mesh->positions[index]); }
+
+void MeshRenderer::Submit(DrawList& list) {
+    auto plan = Plan(*this, list);
+    if (!plan) return;
+    plan->first.matrix = Owner().WorldMatrix();
+    list.Add(std::move(plan->first), plan->second);
+}
+
+int SkinnedMeshRenderer::BlendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
+
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
+    for (int index = 0; index < BlendShapeCount(); ++index)
+        if (mesh->blendShapes[index].name == name) return index;
+    return -1;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= BlendShapeCount()) return;
+    weights.resize(BlendShapeCount());
+    weights[index] = weight;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight) {
+    SetBlendShapeWeight(BlendShapeIndex(name), weight);
+}
+
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
+    return index >= 0 && index < std::ssize(weights) ? weights[index] : 0;
+}
+
+Mat4 SkinnedMeshRenderer::BoneMatrix(std::size_t joint) const {
+    if (joint >= std::min(bones.size(), inverseBindMatrices.size()) || !bones[joint]) return Owner().WorldMatrix();
+    return bones[joint]->WorldMatrix() * inverseBindMatrices[joint];
+}
+
+void SkinnedMeshRenderer::Deform(const Mesh& source, Mesh& result) const {
+    result.positions = source.positions;
+    result.normals = source.normals;
+    result.normals.resize(source.positions.size(), kUp);
+    for (std::size_t shape = 0; shape < std::min(weights.size(), source.blendShapes.size()); ++shape) {
+        if (weights[shape] == 0) continue;
+        AddOffsets(result.positions, source.blendShapes[shape].positions, weights[shape] / kFullWeight);
+        AddOffsets(result.normals, source.blendShapes[shape].normals, weights[shape] / kFullWeight);
+    }
+
+    std::vector<Mat4> matrices;
+    for (std::size_t joint = 0; joint <= bones.size(); ++joint) matrices.push_back(BoneMatrix(joint));
+    const auto matrixOf = [&](std::size_t joint) -> const Mat4& { return matrices[std::min(joint, bones.size())]; };
+    for (std::size_t vertex = 0; vertex < result.positions.size(); ++vertex) {
+        const Mat4 matrix = source.joints.empty() ? matrices.back() : BlendBones(source, vertex, matrixOf);
+        result.positions[vertex] = Vec3(matrix * Vec4(result.positions[vertex], 1));
+        result.normals[vertex] = Mat3(matrix) * result.normals[vertex];
+    }
+}
+
+Mesh SkinnedMeshRenderer::Bake() const {
+    Mesh baked{.uvs = mesh->uvs, .colors = mesh->colors, .indices = mesh->indices};
+    Deform(*mesh, baked);
+    for (Vec3& normal : baked.normals) normal = Normalized(normal);
+    baked.RecalculateBounds();
+    return baked;
+}
+
+Vec3 SkinnedMeshRenderer::VertexPosition(std::size_t index) const {
+    Vec3 position = mesh->positions[index];
+    for (std::size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape)
+        position += mesh->blendShapes[shape].positions[index] * (weights[shape] / kFullWeight);
+    if (mesh->joints.empty()) return Owner().LocalToWorld(position);
+    return Vec3(BlendBones(*mesh, index, [this](std::size_t joint) { return BoneMatrix(joint); }) * Vec4(position, 1));
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (!mesh || mesh->joints.empty()) return MeshRenderer::WorldBounds();
+    if (measuredMesh.lock() != mesh) {
+        measuredMesh = mesh;
+        boneBoxes.assign(bones.size() + 1, {});
+        for (std::size_t vertex = 0; vertex < mesh->positions.size(); ++vertex)
+            for (int i = 0; i < 4; ++i)
+                if (mesh->weights[vertex][i] > 0)
+                    boneBoxes[std::min<std::size_t>(mesh->joints[vertex][i], bones.size())].Include(mesh->positions[vertex]);
+    }
+    Bounds bounds;
+    for (std::size_t joint = 0; joint < boneBoxes.size(); ++joint)
+        if (!boneBoxes[joint].Empty()) bounds.Include(boneBoxes[joint].Transformed(BoneMatrix(joint)));
+    return bounds;
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    auto plan = Plan(*this, list);
+    if (!plan) return;
+    auto& [item, sight] = *plan;
+    if (!deformed) deformed = std::make_shared<Mesh>();
+    Deform(*item.mesh, *deformed);
+    item.deformed = deformed;
+    item.revision = ++revision;
+    list.Add(std::move(item), sight);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,118 @@
+#include "engine/render/spawn_model.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/graphics.h"
+
+namespace mirelo {
+namespace {
+
+constexpr Color kWindowLight = Color::Hex(0xffdf94);
+constexpr float kGlassOpacity = 0.35f;
+constexpr float kFoliageSway = 0.012f;  // metres for each metre of height
+constexpr float kPetalSway = 0.08f;
+constexpr float kSilhouetteOnly = 2.0f / 3;
+
+MaterialPtr MakeMaterial(const ModelMaterial& description) {
+    const std::string& slot = description.name;
+    MaterialPtr material;
+    if (slot == "water") {
+        material = Material::Create("water");
+    } else {
+        const Color color = slot == "glass" ? description.color.WithAlpha(kGlassOpacity) : description.color;
+        material = Material::Toon(color, description.texture.empty() ? nullptr : Texture::Load(description.texture));
+    }
+    material->name = slot;
+    if (description.glow > 0) material->SetColor("_NightGlow", kWindowLight.WithAlpha(Clamp01(description.glow)));
+    if (slot == "foliage" || slot == "petals") {
+        material->SetFloat("_Wind", slot == "foliage" ? kFoliageSway : kPetalSway);
+        material->SetFloat("_Outline", kSilhouetteOnly);
+    }
+    if (slot == "unlit") material->SetFloat("_Unlit", 1);
+    if (slot == "decal") material->SetFloat("_Outline", 0);
+    return material;
+}
+
+std::string LastPart(std::string_view name) { return std::string(name.substr(name.rfind('/') + 1)); }
+
+MeshRenderer& AddRenderer(SceneObject& object, const ModelNode& node, const ModelInstance& instance) {
+    const MaterialPtr material = MaterialFor(node.material);
+    if (node.mesh->joints.empty() && node.mesh->blendShapes.empty()) return object.Add<MeshRenderer>(node.mesh, material);
+
+    auto& skin = object.Add<SkinnedMeshRenderer>(node.mesh, material);
+    for (const int joint : instance.model->joints) skin.bones.push_back(instance.nodes[joint]);
+    skin.inverseBindMatrices = instance.model->inverseBindMatrices;
+    return skin;
+}
+
+void AddRenderers(ModelInstance& instance) {
+    instance.renderers.resize(instance.nodes.size());
+    for (std::size_t index = 0; index < instance.nodes.size(); ++index) {
+        const ModelNode& node = instance.model->nodes[index];
+        if (!node.mesh) continue;
+        MeshRenderer& renderer = AddRenderer(*instance.nodes[index], node, instance);
+        renderer.lods = node.lods;
+        renderer.outlineGroup = instance.Id().slot;
+        if (node.material.name == "decal") renderer.shadows = ShadowCasting::Off;
+        instance.renderers[index] = renderer;
+    }
+}
+
+SceneObject& AddNode(SceneObject& parent, const ModelNode& node) {
+    SceneObject& object = parent.AddChild(node.name, node.position, node.rotation);
+    object.SetLocalScale(node.scale);
+    return object;
+}
+
+}  // namespace
+
+MaterialPtr MaterialFor(const ModelMaterial& description) {
+    const auto [r, g, b, a] = description.color;
+    const std::string key =
+        fmt::format("model {} {} {} {} {} {} {}", description.name, description.texture, description.glow, r, g, b, a);
+    return Use<Graphics>().SharedMaterial(key, [&] { return MakeMaterial(description); });
+}
+
+std::vector<MeshRenderer*> ModelInstance::Slot(std::string_view slotName) const {
+    std::vector<MeshRenderer*> found;
+    for (std::size_t index = 0; index < renderers.size(); ++index)
+        if (renderers[index] && model->nodes[index].material.name == slotName) found.push_back(renderers[index]);
+    return found;
+}
+
+void ModelInstance::Tint(std::string_view slotName, Color color) const {
+    for (MeshRenderer* renderer : Slot(slotName)) renderer->properties.SetColor("_BaseColor", color);
+}
+
+ModelInstance& AddModel(SceneObject& object, std::shared_ptr<const Model> model) {
+    auto& instance = object.Add<ModelInstance>();
+    instance.model = std::move(model);
+    for (const ModelNode& node : instance.model->nodes)
+        instance.nodes.push_back(AddNode(node.parent < 0 ? object : *instance.nodes[node.parent], node));
+    AddRenderers(instance);
+    return instance;
+}
+
+ModelInstance& AddModel(SceneObject& object, std::string_view name) { return AddModel(object, LoadModel(name)); }
+
+SceneObject& SpawnModel(SceneObject& parent, std::string_view name, Vec3 localPosition, Quat localRotation) {
+    auto model = LoadModel(name);
+    return AddModel(parent.AddChild(LastPart(name), localPosition, localRotation), std::move(model)).Owner();
+}
+
+SceneObject& SpawnSkin(SceneObject& body, std::string_view name) {
+    const auto model = LoadModel(name);
+    std::vector<Ref<SceneObject>> nodes(model->nodes.size());
+    for (const int joint : model->joints) nodes[joint] = body.Find(model->nodes[joint].name);
+
+    SceneObject& skin = body.AddChild(LastPart(name));
+    auto& instance = skin.Add<ModelInstance>();
+    instance.model = model;
+    instance.nodes = std::move(nodes);
+    for (std::size_t index = 0; index < model->nodes.size(); ++index)
+        if (model->nodes[index].mesh) instance.nodes[index] = AddNode(skin, model->nodes[index]);
+    AddRenderers(instance);
+    return skin;
+}
+
+}  // namespace mirelo
