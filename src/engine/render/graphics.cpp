@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <epoxy/gl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -30,7 +31,12 @@ auto FindOrMake(Cache& cache, const std::string& key, const Make& make) {
 
 }  // namespace
 
-Graphics::Graphics() { Use<Screen>(); }
+Graphics::Graphics() {
+    Use<Screen>();
+    if (!HasContext()) return;
+    features.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+}
 
 Graphics::~Graphics() = default;
 

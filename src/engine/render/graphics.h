@@ -27,6 +27,18 @@ struct Quality {
     int grassGridSize;
 };
 
+/// What the graphics card can do. Without a context, everything.
+struct DeviceFeatures {
+    bool CanRenderTo(TextureFormat format) const {
+        return floatTargets || (format != TextureFormat::RFloat && format != TextureFormat::RgbaHalf);
+    }
+
+    std::string api = "OpenGL ES";
+    std::string name;
+    bool floatTargets = true;
+    bool computeShaders = true;
+};
+
 /// What the last picture took, shadows and screen passes included.
 struct DrawStats {
     int drawCalls = 0;
@@ -44,6 +56,7 @@ public:
     ~Graphics() override;
 
     static bool HasContext();
+    bool Supports(const Shader& shader) const { return shader.kernel.empty() || features.computeShaders; }
 
     /// Every enabled camera, then the overlay canvases, at the size of `Screen`. A GL error is logged as an error.
     void DrawPicture();
@@ -66,6 +79,7 @@ public:
 
     /// Values that every shader sees. A keyword is a value that is 1 or 0; "SHADOWS_DISABLED" switches shadows off.
     Properties globals;
+    DeviceFeatures features;
 
 private:
     friend class Camera;

@@ -6,6 +6,8 @@
 
 namespace mirelo {
 
+class CommandList;
+
 inline constexpr Color kDayShade{0.80f, 0.76f, 0.92f};
 
 /// Colours by the height of the sun, from -1 (midnight) through 0 (on the horizon) to 1 (noon).
@@ -28,6 +30,8 @@ public:
     /// The colour of shade.
     Color ambient = kDayShade;
     bool castsShadows = true;
+    /// Runs once the shadow map is drawn, with the map as the camera's target.
+    std::shared_ptr<CommandList> afterShadowMap;
     MaterialPtr sky;
     SkyPalette palette;
     float hazeStart = 25;   // metres

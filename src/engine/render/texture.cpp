@@ -4,6 +4,11 @@
 
 namespace mirelo {
 
+const char* FormatName(TextureFormat format) {
+    constexpr const char* kNames[] = {"Rgba8", "R8", "Rgb10A2", "RgbaHalf", "RFloat", "Rg16Int", "Depth"};
+    return kNames[static_cast<int>(format)];
+}
+
 TexturePtr Texture::FromImage(const Image& image, TextureFilter filter) {
     auto texture = std::make_shared<Texture>();
     texture->filter = filter;

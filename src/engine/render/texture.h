@@ -15,6 +15,8 @@ enum class TextureFormat { Rgba8, R8, Rgb10A2, RgbaHalf, RFloat, Rg16Int, Depth 
 enum class TextureFilter { Point, Linear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
+const char* FormatName(TextureFormat format);
+
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -76,7 +76,10 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
     const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
     DrawList list(&camera, stage.quality.detail, mapSize ? std::optional(Frustum(shadowProjection)) : std::nullopt);
     Collect(stage.renderers, camera.cullingMask, list);
-    if (mapSize) DrawShadows(list.shadowCasters, shadowProjection, radius, mapSize);
+    if (mapSize) {
+        DrawShadows(list.shadowCasters, shadowProjection, radius, mapSize);
+        if (stage.sun->afterShadowMap) player.Play(*stage.sun->afterShadowMap);
+    }
 
     daylight.PublishLamps(device.view, stage.lamps, camera);
     PublishCamera(camera);
@@ -121,6 +124,7 @@ void Pipeline::DrawShadows(std::vector<DrawItem>& casters, const Mat4& projectio
     DrawBatched(casters, Device::kShadowPass);
 
     const float texel = 1.0f / static_cast<float>(mapSize);
+    player.cameraSurface = Surface::Of(map);
     device.view.SetFloat("SHADOWS", 1);
     device.view.SetTexture("_ShadowMap", map);
     device.view.SetMatrix("_ShadowMatrix", PoseMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection);

@@ -1,0 +1,122 @@
+#include "content/world/scenery.h"
+
+#include "content/world/world_scene.h"
+#include "engine/assets/mesh.h"
+#include "engine/render/bloom_effect.h"
+#include "engine/render/terrain.h"
+#include "game/presentation/rendering/auto_intensity.h"
+#include "game/presentation/rendering/effects/antialiasing.h"
+#include "game/presentation/rendering/grass/grass_follow_player.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
+#include "game/presentation/rendering/quality_follower.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kGrassLayer = 2;
+constexpr int kTuftsPerSide = 3;
+
+SkyPalette PastelSky() {
+    // Night, twilight, sunset, golden hour and day.
+    const auto byHeight = [](std::uint32_t night, std::uint32_t twilight, std::uint32_t sunset, std::uint32_t golden, std::uint32_t day) {
+        return Gradient{{-0.26f, Color::Hex(night)}, {-0.1f, Color::Hex(twilight)}, {0.02f, Color::Hex(sunset)},
+                        {0.18f, Color::Hex(golden)}, {0.38f, Color::Hex(day)}};
+    };
+    return {.zenith = byHeight(0x1b2058, 0x474694, 0x8f8fe0, 0x94befa, 0x86c5ff),
+            .horizon = byHeight(0x4a4f9c, 0xdd8fb4, 0xffbf9a, 0xffe0cc, 0xf2e9fb),
+            .haze = byHeight(0x434a92, 0x9877b4, 0xf5bcb4, 0xf1dde6, 0xd7e8fc),
+            .cloud = byHeight(0x5f65ad, 0xb48cc4, 0xffd3d0, 0xfff3ea, 0xffffff),
+            .light = byHeight(0xa6baff, 0xdfa5c8, 0xffd6ae, 0xfff1d9, 0xfffcf7),
+            .shade = byHeight(0xffffff, 0xfff2ff, 0xfff0f4, 0xfffafa, 0xffffff)};
+}
+
+/// One grid cell of tufts, three blades each, laid out as the grass shader expects.
+MeshPtr TuftsMesh() {
+    struct Blade {
+        float root, tip, height;
+    };
+    constexpr Blade kBlades[] = {{-0.028f, -0.075f, 0.1f}, {0, 0.005f, 0.15f}, {0.028f, 0.07f, 0.115f}};
+    constexpr float kHalfWidth = 0.017f, kShare = 1.0f / kTuftsPerSide;
+
+    auto mesh = std::make_shared<Mesh>();
+    for (int tuft = 0; tuft < kTuftsPerSide * kTuftsPerSide; ++tuft) {
+        for (const Blade& blade : kBlades) {
+            for (const Vec2 corner : {Vec2(blade.root - kHalfWidth, 0), Vec2(blade.tip, blade.height), Vec2(blade.root + kHalfWidth, 0)}) {
+                mesh->indices.push_back(mesh->positions.size());
+                mesh->positions.emplace_back(corner, 0);
+                mesh->normals.push_back(Vec3(tuft % kTuftsPerSide, 1, tuft / kTuftsPerSide) * kShare);
+                mesh->uvs.emplace_back(0, corner.y > 0);
+            }
+        }
+    }
+    return mesh;
+}
+
+GrassFollowPlayer& AddGrass(Scene& scene, Terrain& terrain) {
+    auto& grass = scene.Add("Grass").Add<GrassFollowPlayer>();
+    grass.terrain = terrain;
+    grass.mesh = TuftsMesh();
+    grass.spacing = 0.9f;
+    grass.sproutDistance.x = 40;
+    grass.material = Material::Create("grass");
+    const Color green = terrain.Data().layers.at(kGrassLayer).color;
+    grass.material->SetMainColor(green);
+    grass.material->SetColor("_TipColor", Lerp(green, Color::Hex(0xf0ffb8), 0.5f));
+    return grass;
+}
+
+}  // namespace
+
+Camera& AddInkedCamera(Scene& scene) {
+    SceneObject& object = scene.Add("Main Camera");
+    object.tag = kMainCameraTag;
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = 50;
+    auto& quality = object.Add<QualityFollower>();
+    object.Add<Antialiasing>().mode = AAMode::FXAA1PresetB;
+
+    auto& outline = object.Add<PPComputeMultipass>();
+    outline.effectMaterial = Material::Create("effects/world_color");
+    outline.depthShader = Shader::Find("effects/depth");
+    outline.outlineColor = {0.62f, 0.46f, 0.58f};
+    outline.outlinePixelWidth = 1;
+    outline.noiseStrength = 0;
+    quality.outline = outline;
+
+    auto& bloom = object.Add<BloomEffect>();
+    bloom.intensity = 0.9f;
+    bloom.SetEnabled(false);
+    return camera;
+}
+
+SunLight& AddSun(Scene& scene) {
+    // It rises in the east and passes to the south, so that it shines on the café's front.
+    SceneObject& path = scene.Add("Sun Path", {}, Euler(-40, 0, 0) * Euler(0, -90, 0));
+    SceneObject& object = path.AddChild("Sun", {}, Euler(45, 0, 0));
+    auto& sun = object.Add<SunLight>();
+    sun.sky = Material::Create("sky");
+    sun.palette = PastelSky();
+
+    auto& dimmer = object.Add<AutoIntensity>();
+    dimmer.shadowStrength = 1;
+    dimmer.Bloom = scene.Root().GetInChildren<BloomEffect>(Inactive::Include);
+    dimmer.NightAmbient = {0.37f, 0.39f, 0.68f};
+    dimmer.maxIntensity = 1.25f;
+    dimmer.minIntensity = 0.45f;
+    dimmer.dayMat = dimmer.nightMat = sun.sky;
+    return sun;
+}
+
+void AddMainCamera(World& world) {
+    Camera& camera = AddInkedCamera(world.scene);
+    camera.Owner().SetPose({308, 51, -62}, Euler(4, 0, 0));
+    world.hub.m_PostProcess = camera.Owner().Require<PPComputeMultipass>();
+}
+
+void AddSunSkyAndGrass(World& world) {
+    AddSun(world.scene);
+    if (auto* terrain = world.scene.Root().GetInChildren<Terrain>(Inactive::Include))
+        world.scene.Require<QualityFollower>().grass = AddGrass(world.scene, *terrain);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,26 @@
+#include "game/presentation/rendering/quality_follower.h"
+
+#include "engine/render/graphics.h"
+#include "game/presentation/rendering/grass/grass_follow_player.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kRowsPerOutlinePixel = 720;
+constexpr float kMostOversampledRows = 2160;
+constexpr float kGrassLead = 0.36f;  // of the grid's side, so that little of it lies behind the camera
+
+}  // namespace
+
+void QualityFollower::OnFrame() {
+    const Quality& quality = Use<Graphics>().CurrentQuality();
+    Camera& camera = outline->Cam();
+    camera.renderScale = std::min(quality.renderScale, std::max(1.0f, kMostOversampledRows / camera.PixelRect().size.y));
+    outline->outlinePixelWidth = static_cast<float>(camera.PixelSize().y) / kRowsPerOutlinePixel;
+    if (!grass) return;
+    grass->gridSize = quality.grassGridSize;
+    grass->cameraLead.x = kGrassLead * grass->spacing * static_cast<float>(grass->gridSize);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class GrassFollowPlayer;
+class PPComputeMultipass;
+
+/// Fits the camera's resolution, its outlines and the grass to the quality level and the screen.
+class QualityFollower : public Component {
+public:
+    /// Before the outline effect builds its passes.
+    static constexpr int kPriority = -1;
+
+    void OnEnable() override { OnFrame(); }
+    void OnFrame() override;
+
+    Ref<PPComputeMultipass> outline;
+    Ref<GrassFollowPlayer> grass;
+};
+
+}  // namespace mirelo
