@@ -34,10 +34,11 @@ float GroundHeight(vec2 across) {
     ivec2 texel = ivec2(point);
     vec2 f = fract(point);
     // The three corners of the terrain triangle under the point.
-    float first = texelFetch(_TerrainHeightmapTexture, texel, 0).r;
-    float side = texelFetch(_TerrainHeightmapTexture, texel + (f.x > f.y ? ivec2(1, 0) : ivec2(0, 1)), 0).r;
-    float far = texelFetch(_TerrainHeightmapTexture, texel + 1, 0).r;
-    float height = first + (side - first) * max(f.x, f.y) + (far - side) * min(f.x, f.y);
+    bool farHalf = f.x + f.y > 1.0;
+    float corner = texelFetch(_TerrainHeightmapTexture, farHalf ? texel + 1 : texel, 0).r;
+    vec2 sides = vec2(texelFetch(_TerrainHeightmapTexture, texel + ivec2(1, 0), 0).r,
+                      texelFetch(_TerrainHeightmapTexture, texel + ivec2(0, 1), 0).r);
+    float height = corner + dot(sides - corner, farHalf ? 1.0 - f.yx : f);
     return terrainPosition.y + height * terrainSize.y;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 #include "engine/window/screen.h"
@@ -35,6 +36,7 @@ void RunLoop(Runtime& runtime, Window& window) {
             window.Exchange();
             runtime.RunFrame();
         }
+        Use<Graphics>().DrawPicture();
         window.Present();
     }
 }

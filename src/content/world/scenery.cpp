@@ -18,9 +18,13 @@ constexpr int kTuftsPerSide = 3;
 
 SkyPalette PastelSky() {
     // Night, twilight, sunset, golden hour and day.
-    const auto byHeight = [](std::uint32_t night, std::uint32_t twilight, std::uint32_t sunset, std::uint32_t golden, std::uint32_t day) {
-        return Gradient{{-0.26f, Color::Hex(night)}, {-0.1f, Color::Hex(twilight)}, {0.02f, Color::Hex(sunset)},
-                        {0.18f, Color::Hex(golden)}, {0.38f, Color::Hex(day)}};
+    const auto byHeight = [](std::uint32_t night, std::uint32_t twilight, std::uint32_t sunset, std::uint32_t golden,
+                             std::uint32_t day) {
+        return Gradient{{-0.26f, Color::Hex(night)},
+                        {-0.1f, Color::Hex(twilight)},
+                        {0.02f, Color::Hex(sunset)},
+                        {0.18f, Color::Hex(golden)},
+                        {0.38f, Color::Hex(day)}};
     };
     return {.zenith = byHeight(0x1b2058, 0x474694, 0x8f8fe0, 0x94befa, 0x86c5ff),
             .horizon = byHeight(0x4a4f9c, 0xdd8fb4, 0xffbf9a, 0xffe0cc, 0xf2e9fb),
@@ -41,7 +45,8 @@ MeshPtr TuftsMesh() {
     auto mesh = std::make_shared<Mesh>();
     for (int tuft = 0; tuft < kTuftsPerSide * kTuftsPerSide; ++tuft) {
         for (const Blade& blade : kBlades) {
-            for (const Vec2 corner : {Vec2(blade.root - kHalfWidth, 0), Vec2(blade.tip, blade.height), Vec2(blade.root + kHalfWidth, 0)}) {
+            for (const Vec2& corner :
+                 {Vec2(blade.root - kHalfWidth, 0), Vec2(blade.tip, blade.height), Vec2(blade.root + kHalfWidth, 0)}) {
                 mesh->indices.push_back(mesh->positions.size());
                 mesh->positions.emplace_back(corner, 0);
                 mesh->normals.push_back(Vec3(tuft % kTuftsPerSide, 1, tuft / kTuftsPerSide) * kShare);

@@ -1,6 +1,7 @@
 #include "content/world/world_scene.h"
 
 #include "content/audio/music.h"
+#include "content/world/scenery.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
@@ -26,6 +27,8 @@ void DefineWorldScene(Scenes& scenes) {
     // The place
 
     // The camera, sky and clock
+    add(AddMainCamera);
+    add(AddSunSkyAndGrass);
 
     // Sound and talk
     add(AddWorldSound);

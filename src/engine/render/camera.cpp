@@ -19,7 +19,9 @@ Rect Camera::PixelRect() const {
     return {glm::round(viewport.min * whole), glm::max(glm::round(viewport.size * whole), 1.0f)};
 }
 
-Vec2i Camera::PixelSize() const { return glm::max(Vec2i(glm::round(PixelRect().size * renderScale)), 1); }
+Vec2i Camera::PixelSize() const {
+    return glm::max(Vec2i(glm::round(PixelRect().size * renderScale)), 1);
+}
 
 float Camera::Aspect() const {
     const Vec2 size = PixelRect().size;
@@ -30,7 +32,9 @@ Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(Inverse(Owner().Rotation())), -Owner().Position());
 }
 
-Mat4 Camera::ProjectionMatrix() const { return customProjection ? *customProjection : UsualProjection(); }
+Mat4 Camera::ProjectionMatrix() const {
+    return customProjection ? *customProjection : UsualProjection();
+}
 
 Mat4 Camera::UsualProjection() const {
     if (!orthographic) return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearClip, farClip);
@@ -60,7 +64,8 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
     const Mat4 projection = ProjectionMatrix();
     const Vec4 onAxis = projection * Vec4(0, 0, point.z, 1);
-    const Vec2 across = ((Vec2(point) * 2.0f - 1.0f) * onAxis.w - Vec2(onAxis)) / Vec2(projection[0][0], projection[1][1]);
+    const Vec2 across =
+        ((Vec2(point) * 2.0f - 1.0f) * onAxis.w - Vec2(onAxis)) / Vec2(projection[0][0], projection[1][1]);
     return Owner().Position() + Owner().Rotation() * Vec3(across, point.z);
 }
 
@@ -85,7 +90,9 @@ Ray Camera::ScreenRay(Vec2 point) const {
     return ViewportRay((point - rect.min) / rect.size);
 }
 
-bool Camera::Sees(const Bounds& bounds) const { return Frustum(ProjectionMatrix() * ViewMatrix()).Touches(bounds); }
+bool Camera::Sees(const Bounds& bounds) const {
+    return Frustum(ProjectionMatrix() * ViewMatrix()).Touches(bounds);
+}
 
 void Camera::AddCommands(CameraEvent event, std::shared_ptr<CommandList> commands) {
     commandLists.emplace_back(event, std::move(commands));
@@ -102,8 +109,12 @@ std::vector<std::shared_ptr<CommandList>> Camera::CommandsAt(CameraEvent event) 
     return found;
 }
 
-void Camera::OnEnable() { Use<Graphics>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Use<Graphics>().cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Use<Graphics>().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Use<Graphics>().cameras, this);
+}
 
 }  // namespace mirelo

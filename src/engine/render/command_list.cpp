@@ -14,13 +14,17 @@ void CommandList::GetTemporary(PropertyId id, TextureFormat format, TextureFilte
     commands.push_back(Acquire{id, format, filter, size});
 }
 
-void CommandList::ReleaseTemporary(PropertyId id) { commands.push_back(Release{id}); }
+void CommandList::ReleaseTemporary(PropertyId id) {
+    commands.push_back(Release{id});
+}
 
 void CommandList::SetTarget(Target color, std::optional<Target> depth) {
     commands.push_back(Aim{std::move(color), std::move(depth)});
 }
 
-void CommandList::ClearTarget(Color color, bool depthToo) { commands.push_back(Wipe{color, depthToo}); }
+void CommandList::ClearTarget(Color color, bool depthToo) {
+    commands.push_back(Wipe{color, depthToo});
+}
 
 void CommandList::Blit(Target source, Target destination, MaterialPtr material, int pass) {
     commands.push_back(Transfer{std::move(source), std::move(destination), std::move(material), pass});
@@ -34,9 +38,13 @@ void CommandList::DrawFullscreen(MaterialPtr material, int pass) {
     DrawMesh(FullscreenTriangle(), std::move(material), pass);
 }
 
-void CommandList::SetGlobalVector(PropertyId id, Vec4 value) { commands.push_back(Assign{id, value}); }
+void CommandList::SetGlobalVector(PropertyId id, Vec4 value) {
+    commands.push_back(Assign{id, value});
+}
 
-void CommandList::SetGlobalTexture(PropertyId id, Target target) { commands.push_back(Assign{id, std::move(target)}); }
+void CommandList::SetGlobalTexture(PropertyId id, Target target) {
+    commands.push_back(Assign{id, std::move(target)});
+}
 
 void CommandList::Dispatch(MaterialPtr material, Target destination, Vec2i groups) {
     commands.push_back(Compute{std::move(material), std::move(destination), groups});

@@ -17,9 +17,8 @@ Frustum::Frustum(const Mat4& viewProjection) {
 bool Frustum::Touches(const Bounds& bounds) const {
     if (bounds.Empty()) return false;
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
-        return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
-    });
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0; });
 }
 
 DrawList::DrawList(const Camera* camera, float detail, std::optional<Frustum> shadowFrustum)

@@ -1,7 +1,7 @@
 #include "engine/render/graphics.h"
 
-#include <epoxy/gl.h>
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -40,7 +40,9 @@ Graphics::Graphics() {
 
 Graphics::~Graphics() = default;
 
-bool Graphics::HasContext() { return SDL_GL_GetCurrentContext() || OffscreenContext::IsCurrent(); }
+bool Graphics::HasContext() {
+    return SDL_GL_GetCurrentContext() || OffscreenContext::IsCurrent();
+}
 
 Pipeline* Graphics::ReadyPipeline() {
     if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, stats);
@@ -56,7 +58,8 @@ void Graphics::DrawPicture() {
 
     // What draws into a texture goes first, so that the screen shows this picture's.
     std::vector<Camera*> ordered = cameras;
-    std::ranges::stable_sort(ordered, {}, [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    std::ranges::stable_sort(ordered, {},
+                             [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
     for (Camera* camera : ordered) Draw(*camera);
     pipeline->DrawOverlay(renderers, size);
     pipeline->player.DropIdle();
@@ -97,9 +100,13 @@ Image Graphics::Read(const TexturePtr& texture) {
     return image;
 }
 
-void Graphics::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kQualityLevels - 1); }
+void Graphics::SetQualityLevel(int level) {
+    qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
+}
 
-const Quality& Graphics::CurrentQuality() const { return kQualities[qualityLevel]; }
+const Quality& Graphics::CurrentQuality() const {
+    return kQualities[qualityLevel];
+}
 
 MaterialPtr Graphics::SharedMaterial(const std::string& key, const std::function<MaterialPtr()>& make) {
     return FindOrMake(materials, key, make);

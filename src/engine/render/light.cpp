@@ -4,12 +4,20 @@
 
 namespace mirelo {
 
-void SunLight::OnEnable() { Use<Graphics>().suns.push_back(this); }
+void SunLight::OnEnable() {
+    Use<Graphics>().suns.push_back(this);
+}
 
-void SunLight::OnDisable() { std::erase(Use<Graphics>().suns, this); }
+void SunLight::OnDisable() {
+    std::erase(Use<Graphics>().suns, this);
+}
 
-void PointLight::OnEnable() { Use<Graphics>().lamps.push_back(this); }
+void PointLight::OnEnable() {
+    Use<Graphics>().lamps.push_back(this);
+}
 
-void PointLight::OnDisable() { std::erase(Use<Graphics>().lamps, this); }
+void PointLight::OnDisable() {
+    std::erase(Use<Graphics>().lamps, this);
+}
 
 }  // namespace mirelo

@@ -10,7 +10,7 @@ namespace mirelo {
 
 Bounds RibbonRenderer::WorldBounds() const {
     Bounds bounds;
-    for (const Vec3 point : WorldPoints()) bounds.Include(Bounds::Around(point, Vec3(width)));
+    for (const Vec3& point : WorldPoints()) bounds.Include(Bounds::Around(point, Vec3(width)));
     return bounds;
 }
 
@@ -29,7 +29,8 @@ void RibbonRenderer::Submit(DrawList& list) {
         const Vec3 toEye = Normalized(list.eye - points[i]);
         const float breadth = width * (widthCurve.keys.empty() ? 1 : widthCurve.Evaluate(along));
         for (const float across : {0.0f, 1.0f}) {
-            mesh->positions.push_back(points[i] + Normalized(Cross(toEye, Normalized(heading))) * breadth * (across - 0.5f));
+            mesh->positions.push_back(points[i] +
+                                      Normalized(Cross(toEye, Normalized(heading))) * breadth * (across - 0.5f));
             mesh->normals.push_back(toEye);
             mesh->uvs.emplace_back(along, across);
             mesh->colors.push_back(colors.Evaluate(along));
@@ -64,7 +65,8 @@ void TrailRenderer::OnDisable() {
 
 std::vector<Vec3> TrailRenderer::WorldPoints() const {
     std::vector<Vec3> points;
-    if (emitting && !marks.empty() && marks.front().position != Owner().Position()) points.push_back(Owner().Position());
+    if (emitting && !marks.empty() && marks.front().position != Owner().Position())
+        points.push_back(Owner().Position());
     for (const Mark& mark : marks) points.push_back(mark.position);
     return points;
 }

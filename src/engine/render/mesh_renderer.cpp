@@ -8,12 +8,14 @@
 namespace mirelo {
 namespace {
 
-constexpr float kLeastPixels = 7;        // smaller things are not drawn
+constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
 constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds
 
 /// One of the 1022 values that the outline tells objects apart by; 0 is the ground's.
-float OutlineId(std::uint32_t number) { return static_cast<float>(number * 37 % 1022 + 1) / 1023; }
+float OutlineId(std::uint32_t number) {
+    return static_cast<float>(number * 37 % 1022 + 1) / 1023;
+}
 
 const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
     const float affordableIndices = 3 * pixels * pixels / kPixelsPerTriangle;
@@ -36,7 +38,7 @@ std::optional<std::pair<DrawItem, DrawList::Sight>> Plan(const MeshRenderer& ren
     sight.shadow &= pixels >= kLeastShadowPixels;
 
     // What is out of view matters only by its shadow.
-    DrawItem item = list.ItemFor(renderer, MeshForSize(renderer, sight.picture ? pixels : 0), bounds);
+    DrawItem item = list.ItemFor(renderer, MeshForSize(renderer, sight.picture ? pixels : pixels / 2), bounds);
     item.instance.x = OutlineId(renderer.outlineGroup ? renderer.outlineGroup : renderer.Id().slot);
     return std::pair{std::move(item), sight};
 }
@@ -71,7 +73,9 @@ Bounds MeshRenderer::WorldBounds() const {
     return worldBounds;
 }
 
-Vec3 MeshRenderer::VertexPosition(std::size_t index) const { return Owner().LocalToWorld(mesh->positions[index]); }
+Vec3 MeshRenderer::VertexPosition(std::size_t index) const {
+    return Owner().LocalToWorld(mesh->positions[index]);
+}
 
 void MeshRenderer::Submit(DrawList& list) {
     auto plan = Plan(*this, list);
@@ -80,7 +84,9 @@ void MeshRenderer::Submit(DrawList& list) {
     list.Add(std::move(plan->first), plan->second);
 }
 
-int SkinnedMeshRenderer::BlendShapeCount() const { return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0; }
+int SkinnedMeshRenderer::BlendShapeCount() const {
+    return mesh ? static_cast<int>(mesh->blendShapes.size()) : 0;
+}
 
 int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
     for (int index = 0; index < BlendShapeCount(); ++index)
@@ -151,7 +157,8 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
         for (std::size_t vertex = 0; vertex < mesh->positions.size(); ++vertex)
             for (int i = 0; i < 4; ++i)
                 if (mesh->weights[vertex][i] > 0)
-                    boneBoxes[std::min<std::size_t>(mesh->joints[vertex][i], bones.size())].Include(mesh->positions[vertex]);
+                    boneBoxes[std::min<std::size_t>(mesh->joints[vertex][i], bones.size())].Include(
+                        mesh->positions[vertex]);
     }
     Bounds bounds;
     for (std::size_t joint = 0; joint < boneBoxes.size(); ++joint)

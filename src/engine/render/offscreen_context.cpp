@@ -7,8 +7,17 @@
 namespace mirelo {
 
 OffscreenContext::OffscreenContext(Vec2i screenSize) {
-    constexpr EGLint kWanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_RED_SIZE, 8,
-                                  EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24, EGL_NONE};
+    constexpr EGLint kWanted[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES3_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_ALPHA_SIZE,
+                                  8,
+                                  EGL_DEPTH_SIZE,
+                                  24,
+                                  EGL_NONE};
     constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 1, EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, screenSize.x, EGL_HEIGHT, screenSize.y, EGL_NONE};
 
@@ -30,6 +39,8 @@ OffscreenContext::~OffscreenContext() {
     eglDestroySurface(display, surface);
 }
 
-bool OffscreenContext::IsCurrent() { return epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT; }
+bool OffscreenContext::IsCurrent() {
+    return epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
 
 }  // namespace mirelo

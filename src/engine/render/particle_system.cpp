@@ -34,19 +34,14 @@ Ray StartInVolume(const EmitterShape& shape, Random& random) {
     Vec3 point = random.InsideSphere();
     const Vec3 onDisc(random.InsideCircle(), 0);
     switch (shape.kind) {
-        case Kind::Hemisphere:
-            point.z = std::abs(point.z);
-            [[fallthrough]];
-        case Kind::Sphere:
-            return {point * shape.radius, Normalized(point)};
+        case Kind::Hemisphere: point.z = std::abs(point.z); [[fallthrough]];
+        case Kind::Sphere: return {point * shape.radius, Normalized(point)};
         case Kind::Cone:
-            return {onDisc * shape.radius, Normalized(kForward * std::cos(Radians(shape.angle)) + onDisc * std::sin(Radians(shape.angle)))};
-        case Kind::Circle:
-            return {Normalized(onDisc) * shape.radius, Normalized(onDisc)};
-        case Kind::Box:
-            return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * shape.size, kForward};
-        default:
-            return {{}, Normalized(point)};
+            return {onDisc * shape.radius,
+                    Normalized(kForward * std::cos(Radians(shape.angle)) + onDisc * std::sin(Radians(shape.angle)))};
+        case Kind::Circle: return {Normalized(onDisc) * shape.radius, Normalized(onDisc)};
+        case Kind::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * shape.size, kForward};
+        default: return {{}, Normalized(point)};
     }
 }
 
@@ -62,7 +57,8 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>(Inactive::Include)) system->particles.clear();
+    for (ParticleSystem* system : Owner().GetAllInChildren<ParticleSystem>(Inactive::Include))
+        system->particles.clear();
 }
 
 void ParticleSystem::Restart() {
@@ -94,13 +90,14 @@ void ParticleSystem::Emit(int count, const EmitParams& params) {
     for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
         const Ray start = StartOnShape();
         const Color tint = palette.empty() ? kWhite : palette[random.Index(palette.size())];
-        Particle particle{.position = start.origin + (params.position ? *params.position - Owner().Position() : Vec3(0)),
-                          .velocity = params.velocity.value_or(start.direction * Pick(startSpeed) * scale),
-                          .color = params.color.value_or(startColor * tint),
-                          .size = params.size.value_or(Pick(startSize)) * scale,
-                          .rotation = Pick(startRotation),
-                          .spin = Pick(startSpin),
-                          .lifetime = params.lifetime.value_or(Pick(startLifetime))};
+        Particle particle{
+            .position = start.origin + (params.position ? *params.position - Owner().Position() : Vec3(0)),
+            .velocity = params.velocity.value_or(start.direction * Pick(startSpeed) * scale),
+            .color = params.color.value_or(startColor * tint),
+            .size = params.size.value_or(Pick(startSize)) * scale,
+            .rotation = Pick(startRotation),
+            .spin = Pick(startSpin),
+            .lifetime = params.lifetime.value_or(Pick(startLifetime))};
         if (!worldSpace) {
             particle.position = Inverse(Owner().Rotation()) * (particle.position - Owner().Position());
             particle.velocity = Inverse(Owner().Rotation()) * particle.velocity;
@@ -141,7 +138,8 @@ void ParticleSystem::Advance(float seconds) {
         particle.age += seconds;
         particle.rotation += particle.spin * seconds;
         particle.velocity = (particle.velocity + acceleration * seconds) * kept;
-        particle.position += (turbulence > 0 ? particle.velocity + Wander(particle) * turbulence : particle.velocity) * seconds;
+        particle.position +=
+            (turbulence > 0 ? particle.velocity + Wander(particle) * turbulence : particle.velocity) * seconds;
         if (collides) Collide(particle, from, hits);
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -164,9 +162,11 @@ void ParticleSystem::Report(std::vector<ParticleHit> hits) {
     for (const ParticleHit& hit : hits) OnHit.Raise(hit);
     for (auto first = hits.begin(); collision.report && first != hits.end();) {
         SceneObject* object = first->object;
-        const auto end = std::stable_partition(first, hits.end(), [object](const auto& hit) { return hit.object == object; });
+        const auto end =
+            std::stable_partition(first, hits.end(), [object](const auto& hit) { return hit.object == object; });
         if (object)
-            for (auto* receiver : object->GetAll<ParticleReceiver>()) receiver->OnParticleCollision(*this, {first, end});
+            for (auto* receiver : object->GetAll<ParticleReceiver>())
+                receiver->OnParticleCollision(*this, {first, end});
         first = end;
     }
 }
@@ -198,7 +198,9 @@ Mat4 ParticleSystem::Placement(const Particle& shown, const DrawList& list) cons
         const Quat turn = LookRotation(ProjectOnPlane(shown.position - list.eye, heading), heading);
         return PoseMatrix(shown.position, turn, size + kUp * Length(shown.velocity) * stretchSeconds);
     }
-    if (mesh) return PoseMatrix(shown.position, Euler(facing == Facing::Up ? kUp * shown.rotation : Vec3(shown.rotation)), size);
+    if (mesh)
+        return PoseMatrix(shown.position, Euler(facing == Facing::Up ? kUp * shown.rotation : Vec3(shown.rotation)),
+                          size);
     const Quat plane = facing == Facing::Up ? Euler(90, 0, 0) : list.rotation;
     return PoseMatrix(shown.position, plane * AngleAxis(shown.rotation, kForward), size);
 }

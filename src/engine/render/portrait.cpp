@@ -27,10 +27,10 @@ std::vector<Vec3> Extremes(const std::vector<Renderer*>& renderers, const std::o
 
 void Aim(Camera& camera, Quat rotation, const std::vector<Vec3>& points, const PortraitOptions& options) {
     Bounds seen;
-    for (const Vec3 point : points) seen.Include(Inverse(rotation) * point);
+    for (const Vec3& point : points) seen.Include(Inverse(rotation) * point);
     const Vec2 slope = Vec2(camera.Aspect(), 1) * std::tan(Radians(options.fieldOfView / 2)) * (1 - 2 * options.margin);
     float distance = 1e-3f;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 offset = Inverse(rotation) * point - seen.Center();
         distance = std::max(distance, std::max(std::abs(offset.x) / slope.x, std::abs(offset.y) / slope.y) - offset.z);
     }
@@ -60,7 +60,8 @@ CommandListPtr InkCommands(const Camera& camera, float width) {
     commands->SetTarget(field);
     commands->DrawFullscreen(outline);
     commands->SetGlobalFloat("_StepWidth", 1);
-    for (int step = 0; step < CeilToInt(width); ++step, std::swap(field, spare)) commands->Blit(field, spare, outline, 3);
+    for (int step = 0; step < CeilToInt(width); ++step, std::swap(field, spare))
+        commands->Blit(field, spare, outline, 3);
     commands->GetTemporary("_Inked");
     commands->Blit(field, "_Inked", outline, 2);
     commands->Blit("_Inked", kCameraTarget);

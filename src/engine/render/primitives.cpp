@@ -4,7 +4,7 @@ namespace mirelo {
 namespace {
 
 void AddFace(Mesh& mesh, Vec3 normal, Vec3 up, float offset) {
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         mesh.positions.push_back(normal * offset + Cross(normal, up) * (uv.x - 0.5f) + up * (uv.y - 0.5f));
         mesh.normals.push_back(normal);
         mesh.uvs.push_back(uv);
@@ -26,7 +26,7 @@ void JoinGrid(Mesh& mesh, std::uint32_t columns, std::uint32_t rows) {
     for (std::uint32_t row = 0; row + 1 < rows; ++row) {
         for (std::uint32_t column = 0; column + 1 < columns; ++column) {
             const std::uint32_t low = first + row * columns + column, high = low + columns;
-            mesh.indices.insert(mesh.indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+            mesh.indices.insert(mesh.indices.end(), {low, high, low + 1, low + 1, high, high + 1});
         }
     }
 }
@@ -54,8 +54,8 @@ const std::shared_ptr<const Mesh>& PlaneMesh() {
 
 const std::shared_ptr<const Mesh>& CubeMesh() {
     static const auto cube = Made([](Mesh& mesh) {
-        for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) AddFace(mesh, side, kUp, 0.5f);
-        for (const Vec3 end : {kUp, -kUp}) AddFace(mesh, end, kForward, 0.5f);
+        for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) AddFace(mesh, side, kUp, 0.5f);
+        for (const Vec3& end : {kUp, -kUp}) AddFace(mesh, end, kForward, 0.5f);
     });
     return cube;
 }

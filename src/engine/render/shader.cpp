@@ -51,15 +51,24 @@ private:
 
     void ReadState(const std::string& word) {
         RenderState& state = shader.state;
-        if (word == "blend=alpha") state.blend = Blend::Alpha;
-        else if (word == "blend=add") state.blend = Blend::Additive;
-        else if (word == "blend=multiply") state.blend = Blend::Multiply;
-        else if (word == "ztest=always") state.depthTest = DepthTest::Always;
-        else if (word == "ztest=greater") state.depthTest = DepthTest::Greater;
-        else if (word == "zwrite=off") state.depthWrite = false;
-        else if (word == "cull=off") state.cull = Cull::Off;
-        else if (word == "cull=front") state.cull = Cull::Front;
-        else throw std::runtime_error("The shader " + shader.name + " asks for the unknown state " + word);
+        if (word == "blend=alpha")
+            state.blend = Blend::Alpha;
+        else if (word == "blend=add")
+            state.blend = Blend::Additive;
+        else if (word == "blend=multiply")
+            state.blend = Blend::Multiply;
+        else if (word == "ztest=always")
+            state.depthTest = DepthTest::Always;
+        else if (word == "ztest=greater")
+            state.depthTest = DepthTest::Greater;
+        else if (word == "zwrite=off")
+            state.depthWrite = false;
+        else if (word == "cull=off")
+            state.cull = Cull::Off;
+        else if (word == "cull=front")
+            state.cull = Cull::Front;
+        else
+            throw std::runtime_error("The shader " + shader.name + " asks for the unknown state " + word);
     }
 
     void ReadDefault(const std::string& line) {

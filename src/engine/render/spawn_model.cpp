@@ -7,37 +7,37 @@
 namespace mirelo {
 namespace {
 
-constexpr Color kWindowLight = Color::Hex(0xffdf94);
 constexpr float kGlassOpacity = 0.35f;
-constexpr float kFoliageSway = 0.012f;  // metres for each metre of height
-constexpr float kPetalSway = 0.08f;
-constexpr float kSilhouetteOnly = 2.0f / 3;
 
 MaterialPtr MakeMaterial(const ModelMaterial& description) {
     const std::string& slot = description.name;
-    MaterialPtr material;
-    if (slot == "water") {
-        material = Material::Create("water");
-    } else {
-        const Color color = slot == "glass" ? description.color.WithAlpha(kGlassOpacity) : description.color;
-        material = Material::Toon(color, description.texture.empty() ? nullptr : Texture::Load(description.texture));
-    }
+    if (slot == "water") return Material::Create("water");
+
+    const bool plainGlass = slot == "glass" && description.color.a == 1;
+    const Color color = plainGlass ? description.color.WithAlpha(kGlassOpacity) : description.color;
+    MaterialPtr material =
+        Material::Toon(color, description.texture.empty() ? nullptr : Texture::Load(description.texture));
     material->name = slot;
-    if (description.glow > 0) material->SetColor("_NightGlow", kWindowLight.WithAlpha(Clamp01(description.glow)));
-    if (slot == "foliage" || slot == "petals") {
-        material->SetFloat("_Wind", slot == "foliage" ? kFoliageSway : kPetalSway);
-        material->SetFloat("_Outline", kSilhouetteOnly);
-    }
-    if (slot == "unlit") material->SetFloat("_Unlit", 1);
-    if (slot == "decal") material->SetFloat("_Outline", 0);
+    if (description.transparent) material->state.blend = Blend::Alpha;
+    material->SetColor("_NightGlow", description.nightGlow);
+    material->SetFloat("_Wind", description.wind);
+    material->SetFloat("_Unlit", slot == "unlit" ? 1 : description.glow);
+    material->SetFloat("_Outline", slot == "decal" ? 0 : description.outline);
     return material;
 }
 
-std::string LastPart(std::string_view name) { return std::string(name.substr(name.rfind('/') + 1)); }
+std::string KeyOf(Color color) {
+    return fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a);
+}
+
+std::string LastPart(std::string_view name) {
+    return std::string(name.substr(name.rfind('/') + 1));
+}
 
 MeshRenderer& AddRenderer(SceneObject& object, const ModelNode& node, const ModelInstance& instance) {
     const MaterialPtr material = MaterialFor(node.material);
-    if (node.mesh->joints.empty() && node.mesh->blendShapes.empty()) return object.Add<MeshRenderer>(node.mesh, material);
+    if (node.mesh->joints.empty() && node.mesh->blendShapes.empty())
+        return object.Add<MeshRenderer>(node.mesh, material);
 
     auto& skin = object.Add<SkinnedMeshRenderer>(node.mesh, material);
     for (const int joint : instance.model->joints) skin.bones.push_back(instance.nodes[joint]);
@@ -67,9 +67,9 @@ SceneObject& AddNode(SceneObject& parent, const ModelNode& node) {
 }  // namespace
 
 MaterialPtr MaterialFor(const ModelMaterial& description) {
-    const auto [r, g, b, a] = description.color;
-    const std::string key =
-        fmt::format("model {} {} {} {} {} {} {}", description.name, description.texture, description.glow, r, g, b, a);
+    const auto& [name, color, texture, glow, nightGlow, wind, outline, transparent] = description;
+    const std::string key = fmt::format("model {} {} {} {} {} {} {} {}", name, KeyOf(color), texture, glow,
+                                        KeyOf(nightGlow), wind, outline, transparent);
     return Use<Graphics>().SharedMaterial(key, [&] { return MakeMaterial(description); });
 }
 
@@ -93,7 +93,9 @@ ModelInstance& AddModel(SceneObject& object, std::shared_ptr<const Model> model)
     return instance;
 }
 
-ModelInstance& AddModel(SceneObject& object, std::string_view name) { return AddModel(object, LoadModel(name)); }
+ModelInstance& AddModel(SceneObject& object, std::string_view name) {
+    return AddModel(object, LoadModel(name));
+}
 
 SceneObject& SpawnModel(SceneObject& parent, std::string_view name, Vec3 localPosition, Quat localRotation) {
     auto model = LoadModel(name);

@@ -36,9 +36,8 @@ ModelInstance& AddModel(SceneObject& object, std::shared_ptr<const Model> model)
 /// bones of the same names below `body`.
 SceneObject& SpawnSkin(SceneObject& body, std::string_view name);
 
-/// The shared material for a piece of a model. `glow` lights it warmly at night. Some slot names mean more: "foliage"
-/// sways, "petals" sways and has no creases drawn, "glass" is see-through, "water" is water, "unlit" ignores the light
-/// and "decal" has no outline and casts no shadow.
+/// The shared material for a piece of a model. Some slot names mean more: "glass" is see-through, "water" is water,
+/// "unlit" ignores the light and "decal" has no outline and casts no shadow.
 MaterialPtr MaterialFor(const ModelMaterial& description);
 
 }  // namespace mirelo

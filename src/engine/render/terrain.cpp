@@ -35,22 +35,27 @@ float Sample(const TerrainData& data, Vec2i at) {
     return data.heights[at.y * data.resolution.x + at.x];
 }
 
-Vec2 CellSize(const TerrainData& data) { return Vec2(data.size.x, data.size.z) / Vec2(data.resolution - 1); }
+Vec2 CellSize(const TerrainData& data) {
+    return Vec2(data.size.x, data.size.z) / Vec2(data.resolution - 1);
+}
 
 /// The height at a sample when only every `stride`th is drawn.
 float CoarseHeight(const TerrainData& data, Vec2i at, int stride) {
     const Vec2i low = at / stride * stride;
     const Vec2 share = Vec2(at - low) / static_cast<float>(stride);
-    const float first = Sample(data, low), far = Sample(data, low + stride);
-    const float side = Sample(data, low + (share.x > share.y ? Vec2i(stride, 0) : Vec2i(0, stride)));
-    return first + (side - first) * std::max(share.x, share.y) + (far - side) * std::min(share.x, share.y);
+    const bool farHalf = share.x + share.y > 1;
+    const Vec2 toSides = farHalf ? 1.0f - Vec2(share.y, share.x) : share;
+    const float corner = Sample(data, farHalf ? low + stride : low);
+    return corner + (Sample(data, low + Vec2i(stride, 0)) - corner) * toSides.x +
+           (Sample(data, low + Vec2i(0, stride)) - corner) * toSides.y;
 }
 
 TexturePtr NormalMap(const TerrainData& data) {
     Image image(data.resolution.x, data.resolution.y);
     for (int z = 0; z < image.height; ++z) {
         for (int x = 0; x < image.width; ++x) {
-            const Vec2 fall(Sample(data, {x - 1, z}) - Sample(data, {x + 1, z}), Sample(data, {x, z - 1}) - Sample(data, {x, z + 1}));
+            const Vec2 fall(Sample(data, {x - 1, z}) - Sample(data, {x + 1, z}),
+                            Sample(data, {x, z - 1}) - Sample(data, {x, z + 1}));
             const Vec2 slope = fall / (2.0f * CellSize(data));
             const Vec3 packed = Normalized(Vec3(slope.x, 1, slope.y)) * 0.5f + 0.5f;
             image.SetPixel(x, z, {packed.x, packed.y, packed.z});
@@ -77,13 +82,16 @@ void VisitWeights(TerrainData& data, Vec2i corner, LayerWeights& weights, Visit 
         const Vec2i from = glm::max(corner, 0), to = glm::min(corner + weights.size, Vec2i(map.width, map.height));
         for (int z = from.y; z < to.y; ++z)
             for (int x = from.x; x < to.x; ++x)
-                visit(weights.At(x - corner.x, z - corner.y, layer), map.rgba[(z * map.width + x) * kLayersPerMap + layer % kLayersPerMap]);
+                visit(weights.At(x - corner.x, z - corner.y, layer),
+                      map.rgba[(z * map.width + x) * kLayersPerMap + layer % kLayersPerMap]);
     }
 }
 
 }  // namespace
 
-Terrain::Terrain(std::shared_ptr<TerrainData> data) : data(std::move(data)) { shadows = ShadowCasting::Off; }
+Terrain::Terrain(std::shared_ptr<TerrainData> data) : data(std::move(data)) {
+    shadows = ShadowCasting::Off;
+}
 
 Vec2i Terrain::LayerMapSize() const {
     return data->layerMaps.empty() ? Vec2i(0) : Vec2i(data->layerMaps[0].width, data->layerMaps[0].height);
@@ -97,7 +105,8 @@ LayerWeights Terrain::GetWeights(Vec2i corner, Vec2i size) const {
 }
 
 void Terrain::SetWeights(Vec2i corner, LayerWeights weights) {
-    VisitWeights(*data, corner, weights, [](float weight, std::uint8_t& byte) { byte = RoundToInt(Clamp01(weight) * 255); });
+    VisitWeights(*data, corner, weights,
+                 [](float weight, std::uint8_t& byte) { byte = RoundToInt(Clamp01(weight) * 255); });
     for (std::size_t map = 0; map < layerTextures.size(); ++map) layerTextures[map]->SetImage(data->layerMaps[map]);
 }
 
@@ -132,7 +141,7 @@ Terrain::Patch Terrain::Measure(Vec2i corner, int stride) const {
     }
     if (half == 0) return patch;
 
-    for (const Vec2i quarter : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
+    for (const Vec2i& quarter : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
         const Vec2i start = corner + quarter * kPatchSquares * half;
         if (start.x >= end.x || start.y >= end.y) continue;
         const Patch& finer = patch.quarters.emplace_back(Measure(start, half));

@@ -18,7 +18,7 @@ struct LayerWeights {
 };
 
 /// Draws the ground, finely where that shows. The data is in world space, so the object's pose plays no part. Each
-/// square is split along the diagonal from its least x and z to its greatest. Up to eight layers are drawn.
+/// square is split like the collider's, from (x + 1, z) to (x, z + 1). Up to eight layers are drawn.
 class Terrain : public Renderer {
 public:
     explicit Terrain(std::shared_ptr<TerrainData> data);

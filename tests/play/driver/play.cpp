@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/game.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/time.h"
 #include "game/input_action.h"
 #include "play/driver/touch.h"
@@ -142,7 +143,8 @@ void Play::LetGo() {
 
 Image Play::Picture() {
     window.PrepareToDraw();
-    return {};
+    Use<Graphics>().DrawPicture();
+    return Use<Graphics>().ReadScreen();
 }
 
 void Play::SavePicture(const std::string& name, const Image& picture) const {

@@ -69,7 +69,9 @@ void CommandPlayer::Run(const CommandList::Aim& command) {
     device.Bind(surface);
 }
 
-void CommandPlayer::Run(const CommandList::Wipe& command) { device.Clear(command.color, command.depth); }
+void CommandPlayer::Run(const CommandList::Wipe& command) {
+    device.Clear(command.color, command.depth);
+}
 
 void CommandPlayer::Run(const CommandList::Transfer& command) {
     const TexturePtr source = Resolve(command.source);
@@ -81,7 +83,9 @@ void CommandPlayer::Run(const CommandList::Transfer& command) {
     Properties sources;
     sources.SetTexture("_MainTex", source);
     sources.SetTexture("_BlitSource", source);
-    const DrawItem item{.mesh = FullscreenTriangle(), .material = (command.material ? command.material : copier).get(), .properties = &sources};
+    const DrawItem item{.mesh = FullscreenTriangle(),
+                        .material = (command.material ? command.material : copier).get(),
+                        .properties = &sources};
     device.Bind(SurfaceOf(command.destination));
     device.Draw({&item, 1}, command.pass);
 }
@@ -96,7 +100,8 @@ void CommandPlayer::Run(const CommandList::Draw& command) {
 
 void CommandPlayer::Run(const CommandList::Assign& command) {
     // A published target is the camera's business only: the next camera may be lent the same texture.
-    if (const Target* target = std::get_if<Target>(&command.value)) return device.view.SetTexture(command.name, Resolve(*target));
+    if (const Target* target = std::get_if<Target>(&command.value))
+        return device.view.SetTexture(command.name, Resolve(*target));
     globals.SetVector(command.name, std::get<Vec4>(command.value));
 }
 

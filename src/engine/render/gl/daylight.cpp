@@ -25,17 +25,21 @@ constexpr float kLampFadeMetres = 3;
 
 /// Smooth noise in 0..1 that repeats after `cells` cells.
 float TilingNoise(Vec2 across, int cells) {
-    const auto corner = [cells](Vec2i at) { return Random(cells * 7919 + at.x % cells * 104729 + at.y % cells * 1299709).Value(); };
+    const auto corner = [cells](Vec2i at) {
+        return Random(cells * 7919 + at.x % cells * 104729 + at.y % cells * 1299709).Value();
+    };
     const Vec2 place = across * static_cast<float>(cells);
     const Vec2i low = place;
     const Vec2 share = glm::smoothstep(0.0f, 1.0f, glm::fract(place));
-    return Lerp(Lerp(corner(low), corner(low + Vec2i(1, 0)), share.x), Lerp(corner(low + Vec2i(0, 1)), corner(low + 1), share.x), share.y);
+    return Lerp(Lerp(corner(low), corner(low + Vec2i(1, 0)), share.x),
+                Lerp(corner(low + Vec2i(0, 1)), corner(low + 1), share.x), share.y);
 }
 
 }  // namespace
 
 Daylight::Daylight(const SunLight* sun, const Camera& camera) : sun(sun) {
-    toSun = sun ? -sun->Owner().Forward() : Normalized(AngleAxis(YawOf(camera.Owner().Forward()), kUp) * Vec3(-0.5f, 0.75f, -0.7f));
+    toSun = sun ? -sun->Owner().Forward()
+                : Normalized(AngleAxis(YawOf(camera.Owner().Forward()), kUp) * Vec3(-0.5f, 0.75f, -0.7f));
     toLight = toSun.y > kMoonTakesOver ? toSun : -toSun;
     toLight = Normalized(Vec3(toLight.x, std::max(toLight.y, kLowestLight), toLight.z));
     night = InverseLerp(kDuskBegins, kNightBegins, toSun.y);
@@ -56,7 +60,8 @@ void Daylight::Publish(Properties& values) const {
     const Color shade = sun->ambient * palette.shade.Evaluate(height);
     // Light and shade draw together while the sun hands over to the moon, so that the shadows do not jump.
     const float contrast = Clamp01(std::abs(height - kMoonTakesOver) / kHandOverSpan);
-    values.SetColor("_LitColor", Lerp(shade, sun->color * palette.light.Evaluate(height), Clamp01(sun->intensity) * contrast));
+    values.SetColor("_LitColor",
+                    Lerp(shade, sun->color * palette.light.Evaluate(height), Clamp01(sun->intensity) * contrast));
     values.SetColor("_ShadeColor", shade);
     values.SetColor("_ZenithColor", palette.zenith.Evaluate(height));
     values.SetColor("_HorizonColor", palette.horizon.Evaluate(height));
@@ -81,7 +86,8 @@ void Daylight::PublishLamps(Properties& values, std::span<const PointLight* cons
     Mat4 places(0), colors(0);
     for (int slot = 0; slot < std::min<int>(lit.size(), kLampCount); ++slot) {
         const auto [distance, lamp] = lit[slot];
-        const float strength = lamp->intensity * (lamp->onlyAtNight ? night : 1) * Clamp01((cutOff - distance) / kLampFadeMetres);
+        const float strength =
+            lamp->intensity * (lamp->onlyAtNight ? night : 1) * Clamp01((cutOff - distance) / kLampFadeMetres);
         places[slot] = Vec4(lamp->Owner().Position(), 1 / (lamp->range * lamp->range));
         colors[slot] = lamp->color.Rgba() * strength;
     }
@@ -96,7 +102,9 @@ TexturePtr MakeNoiseTexture() {
     for (int y = 0; y < kPixels; ++y) {
         for (int x = 0; x < kPixels; ++x) {
             const Vec2 across = Vec2(x, y) / static_cast<float>(kPixels);
-            const auto layered = [across](int cells) { return Lerp(TilingNoise(across, cells), TilingNoise(across, cells * 2 + 1), 0.35f); };
+            const auto layered = [across](int cells) {
+                return Lerp(TilingNoise(across, cells), TilingNoise(across, cells * 2 + 1), 0.35f);
+            };
             image.SetPixel(x, y, {layered(9), layered(13), layered(19), layered(47)});
         }
     }

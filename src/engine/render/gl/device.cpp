@@ -8,12 +8,15 @@ namespace {
 // As assets/shaders/include/mesh.glsl numbers them.
 enum Attribute { kPosition, kNormal, kColor, kUv, kRestPosition, kModelRows, kInstanceValues = 8, kRecord };
 
-constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2, GL_COLOR_ATTACHMENT3};
+constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2,
+                                   GL_COLOR_ATTACHMENT3};
 constexpr GLenum kSpareTextureUnit = GL_TEXTURE31;
 constexpr float kSkyDepth = 10000;
 constexpr PropertyId kTransparent = "TRANSPARENT";
 
-void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
 
 void SetAttribute(GLuint attribute, const GpuBuffer* buffer, int floats, Vec4 otherwise = {}) {
     if (!buffer || !buffer->filled) {
@@ -65,7 +68,8 @@ void Device::Bind(const Surface& surface) {
             if (twin) twin->mipmapsStale = true;
             glFramebufferTexture2D(GL_FRAMEBUFFER, kAttachments[slot], GL_TEXTURE_2D, twin ? twin->id : 0, 0);
         }
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, surface.depth ? Ready(surface.depth).id : 0, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                               surface.depth ? Ready(surface.depth).id : 0, 0);
         glDrawBuffers(surface.colors.size(), kAttachments);
     }
     const Rect& area = surface.area;
@@ -105,7 +109,8 @@ const Program& Device::ProgramFor(const Material& material, const Properties* ow
     std::uint32_t chosen = 0;
     for (std::size_t bit = 0; bit < variants.size(); ++bit) {
         const PropertyId name = variants[bit].first;
-        if (name == kTransparent ? material.state.blend != Blend::Opaque : IsOn(Find(name, material, own))) chosen |= 1u << bit;
+        if (name == kTransparent ? material.state.blend != Blend::Opaque : IsOn(Find(name, material, own)))
+            chosen |= 1u << bit;
     }
     const std::tuple key(material.shader.get(), pass, chosen);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
@@ -147,7 +152,8 @@ void Device::SetState(const DrawItem& item) {
 
     Switch(GL_BLEND, state.blend != Blend::Opaque);
     if (state.blend == Blend::Alpha)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, alphaIsUncovered ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, alphaIsUncovered ? GL_ZERO : GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     if (state.blend == Blend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     if (state.blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
 }
@@ -177,7 +183,8 @@ void Device::SetInstances(std::span<const DrawItem> items) {
     const DrawItem& first = items.front();
     for (GLuint attribute = kModelRows; attribute <= kInstanceValues; ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>((attribute - kModelRows) * sizeof(Vec4)));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<void*>((attribute - kModelRows) * sizeof(Vec4)));
         glVertexAttribDivisor(attribute, first.copies);
     }
     GpuBuffer* buffer = first.records ? &records.Of(first.records) : nullptr;

@@ -46,14 +46,16 @@ void Collect(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList
     // By index, as painting a canvas may enable another renderer.
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
-        if (renderer && (layers & LayerBit(renderer->Owner().layer))) Guarded(*renderer, "drawing", [&] { renderer->Submit(list); });
+        if (renderer && (layers & LayerBit(renderer->Owner().layer)))
+            Guarded(*renderer, "drawing", [&] { renderer->Submit(list); });
     }
 }
 
 /// Items with equal keys can be drawn in one call.
 auto BatchKey(const DrawItem& item) {
     const bool mirrored = glm::determinant(Mat3(item.matrix)) < 0;
-    return std::tuple(item.mesh.get(), item.material, item.properties, item.deformed.get(), item.records.get(), item.copies, item.order, mirrored);
+    return std::tuple(item.mesh.get(), item.material, item.properties, item.deformed.get(), item.records.get(),
+                      item.copies, item.order, mirrored);
 }
 
 }  // namespace
@@ -104,7 +106,8 @@ Surface Pipeline::FinalSurface(const Camera& camera) {
 }
 
 Surface Pipeline::SceneSurface(const Camera& camera) {
-    if (!camera.colorBuffers.empty()) return {camera.colorBuffers, camera.depthBuffer, {{0, 0}, camera.colorBuffers[0]->Size()}};
+    if (!camera.colorBuffers.empty())
+        return {camera.colorBuffers, camera.depthBuffer, {{0, 0}, camera.colorBuffers[0]->Size()}};
     const Vec2i size = camera.PixelSize();
     Surface surface = Surface::Of(player.Borrow(size, TextureFormat::Rgba8), player.Borrow(size, TextureFormat::Depth));
     if (camera.makesDepthTexture) {
@@ -161,7 +164,8 @@ void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {
     });
     std::vector<std::span<const DrawItem>> batches;
     for (auto first = items.begin(); first != items.end();) {
-        const auto end = std::find_if(first, items.end(), [key = BatchKey(*first)](const DrawItem& item) { return BatchKey(item) != key; });
+        const auto end = std::find_if(first, items.end(),
+                                      [key = BatchKey(*first)](const DrawItem& item) { return BatchKey(item) != key; });
         batches.emplace_back(first, end);
         first = end;
     }
@@ -186,7 +190,8 @@ void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
     if (effects.empty()) commands.Blit(picture, kCameraTarget);
     Target source = picture;
     for (ImageEffect* effect : effects) {
-        const Target destination = effect == effects.back() ? kCameraTarget : player.Borrow(camera.PixelRect().size, TextureFormat::Rgba8);
+        const Target destination =
+            effect == effects.back() ? kCameraTarget : player.Borrow(camera.PixelRect().size, TextureFormat::Rgba8);
         Guarded(*effect, "drawing", [&] { effect->OnRenderImage(commands, source, destination); });
         source = destination;
     }
@@ -197,7 +202,8 @@ void Pipeline::DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screen
     BeginView();
     DrawList list(nullptr, 1);
     for (std::size_t i = 0; i < renderers.size(); ++i)
-        if (auto* canvas = dynamic_cast<CanvasRenderer*>(renderers[i])) Guarded(*canvas, "drawing", [&] { canvas->Submit(list); });
+        if (auto* canvas = dynamic_cast<CanvasRenderer*>(renderers[i]))
+            Guarded(*canvas, "drawing", [&] { canvas->Submit(list); });
     const Vec2 size = screenSize;
     device.Bind({.area = {{0, 0}, size}});
     device.view.SetMatrix("_ViewProjection", glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.x, size.x));

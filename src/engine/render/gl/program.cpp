@@ -23,17 +23,12 @@ void Program::Uniform::Upload(const PropertyValue* value) const {
     const Vec4* given = std::get_if<Vec4>(value);
     const Vec4 vector = given ? *given : Vec4(0);
     switch (type) {
-        case GL_FLOAT:
-            return glUniform1f(location, vector.x);
-        case GL_FLOAT_VEC2:
-            return glUniform2fv(location, 1, &vector.x);
-        case GL_FLOAT_VEC3:
-            return glUniform3fv(location, 1, &vector.x);
-        case GL_FLOAT_VEC4:
-            return glUniform4fv(location, 1, &vector.x);
+        case GL_FLOAT: return glUniform1f(location, vector.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &vector.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &vector.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &vector.x);
         case GL_INT:
-        case GL_BOOL:
-            return glUniform1i(location, static_cast<int>(vector.x));
+        case GL_BOOL: return glUniform1i(location, static_cast<int>(vector.x));
     }
 }
 

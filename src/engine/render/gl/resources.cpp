@@ -13,20 +13,13 @@ struct GlFormat {
 
 GlFormat Describe(TextureFormat format) {
     switch (format) {
-        case TextureFormat::R8:
-            return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, true};
-        case TextureFormat::Rgb10A2:
-            return {GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4, true};
-        case TextureFormat::RgbaHalf:
-            return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8, true};
-        case TextureFormat::RFloat:
-            return {GL_R32F, GL_RED, GL_FLOAT, 4, false};
-        case TextureFormat::Rg16Int:
-            return {GL_RG16I, GL_RG_INTEGER, GL_SHORT, 4, false};
-        case TextureFormat::Depth:
-            return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 4, true};
-        default:
-            return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, true};
+        case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, true};
+        case TextureFormat::Rgb10A2: return {GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV, 4, true};
+        case TextureFormat::RgbaHalf: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8, true};
+        case TextureFormat::RFloat: return {GL_R32F, GL_RED, GL_FLOAT, 4, false};
+        case TextureFormat::Rg16Int: return {GL_RG16I, GL_RG_INTEGER, GL_SHORT, 4, false};
+        case TextureFormat::Depth: return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 4, true};
+        default: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, true};
     }
 }
 
@@ -55,7 +48,8 @@ void GpuTexture::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, id);
     if (!storage || revision != texture.Revision()) Upload(texture);
     if (sampling != std::pair(texture.filter, texture.wrap)) SetSampling(texture);
-    if (texture.filter == TextureFilter::Mipmapped && std::exchange(mipmapsStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.filter == TextureFilter::Mipmapped && std::exchange(mipmapsStale, false))
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTexture::Upload(const Texture& texture) {
@@ -87,10 +81,12 @@ void GpuTexture::SetSampling(const Texture& texture) {
     const GLint near = smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && texture.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smooth && texture.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (texture.Format() == TextureFormat::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (texture.Format() == TextureFormat::Depth)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 }  // namespace mirelo

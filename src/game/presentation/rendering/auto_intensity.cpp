@@ -55,11 +55,16 @@ void AutoIntensity::Night() {
     Owner().SetLocalRotation(Euler(90, 0, 0));
 }
 
-void AutoIntensity::Sunny() { SetWeather(0.4f, 0.09f, 1.34f, 3, -8.5f); }
+void AutoIntensity::Sunny() {
+    SetWeather(0.4f, 0.09f, 1.34f, 3, -8.5f);
+}
 
-void AutoIntensity::Rain() { SetWeather(0.2f, 0.009f, 3, 0.5f, -8); }
+void AutoIntensity::Rain() {
+    SetWeather(0.2f, 0.009f, 3, 0.5f, -8);
+}
 
-void AutoIntensity::SetWeather(float intensity, float scatter, float noiseFrequency, float exposure, float noiseAmplitude) {
+void AutoIntensity::SetWeather(float intensity, float scatter, float noiseFrequency, float exposure,
+                               float noiseAmplitude) {
     mainLight->intensity = intensity;
     if (!skyMat) return;
     skyMat->SetFloat("_Scatter", scatter);

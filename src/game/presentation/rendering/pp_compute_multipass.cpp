@@ -14,7 +14,9 @@ enum Slot { kColor, kNormals, kModifiedDepth };
 constexpr PropertyId kNearestPoint = "_NearestPoint";
 constexpr PropertyId kNearestPointPingPong = "_NearestPointPingPong";
 
-float ToLinear(float gamma) { return gamma <= 0.04045f ? gamma / 12.92f : std::pow((gamma + 0.055f) / 1.055f, 2.4f); }
+float ToLinear(float gamma) {
+    return gamma <= 0.04045f ? gamma / 12.92f : std::pow((gamma + 0.055f) / 1.055f, 2.4f);
+}
 
 }  // namespace
 
@@ -44,19 +46,32 @@ void PPComputeMultipass::SetupTargets() {
     if (!colorTextures.empty()) return;
     antialias = Owner().Require<Antialiasing>();
     RedirectCamera(colorTextures, depthTexture,
-                   {{"ColorCustom", TextureFormat::Rgba8}, {"Normals_Outline", TextureFormat::Rgb10A2}, {"Modified_Depth", TextureFormat::RFloat}});
+                   {{"ColorCustom", TextureFormat::Rgba8},
+                    {"Normals_Outline", TextureFormat::Rgb10A2},
+                    {"Modified_Depth", TextureFormat::RFloat}});
     antialias->rt = colorTextures[kColor];
 }
 
 void PPComputeMultipass::SetParams() {
     Cam().makesDepthTexture = false;
     if (!outlineMat) return;
-    const std::pair<PropertyId, float> numbers[] = {
-        {"_OutlineWidth", outlinePixelWidth}, {"_DepthSensitivity", depthSensitivity}, {"_NormalsSensitivity", normalsSensitivity},
-        {"_Mod1", Modifier1}, {"_Mod2", Modifier2}, {"_fogFactor", fogFactor}, {"_OutlineMod1", OutlineMod1}, {"_OutlineMod2", OutlineMod2},
-        {"_gapFreq1", gapFrequency1}, {"_gapFreq2", gapFrequency2}, {"_gapCutoff", gapCutoff},
-        {"_wiggleFreq1", wiggleFrequency1}, {"_wiggleFreq2", wiggleFrequency2}, {"_wiggleStrength", wiggleStrength},
-        {"_wiggleAnimate", wiggleAnimate}, {"_noiseStrength", noiseStrength}, {"_darkMode", darkMode ? 0.0f : 1.0f}};
+    const std::pair<PropertyId, float> numbers[] = {{"_OutlineWidth", outlinePixelWidth},
+                                                    {"_DepthSensitivity", depthSensitivity},
+                                                    {"_NormalsSensitivity", normalsSensitivity},
+                                                    {"_Mod1", Modifier1},
+                                                    {"_Mod2", Modifier2},
+                                                    {"_fogFactor", fogFactor},
+                                                    {"_OutlineMod1", OutlineMod1},
+                                                    {"_OutlineMod2", OutlineMod2},
+                                                    {"_gapFreq1", gapFrequency1},
+                                                    {"_gapFreq2", gapFrequency2},
+                                                    {"_gapCutoff", gapCutoff},
+                                                    {"_wiggleFreq1", wiggleFrequency1},
+                                                    {"_wiggleFreq2", wiggleFrequency2},
+                                                    {"_wiggleStrength", wiggleStrength},
+                                                    {"_wiggleAnimate", wiggleAnimate},
+                                                    {"_noiseStrength", noiseStrength},
+                                                    {"_darkMode", darkMode ? 0.0f : 1.0f}};
     for (const auto& [name, value] : numbers) outlineMat->SetFloat(name, value);
     outlineMat->SetColor("_OutlineColor", outlineColor);
     outlineMat->SetTexture("_NoiseTex", noiseTex2D);
@@ -80,7 +95,8 @@ void PPComputeMultipass::Create() {
 }
 
 void PPComputeMultipass::RecordDepthCopy(CommandList& commands) const {
-    RecordCopy(commands, colorTextures[kModifiedDepth], "_CameraDepthTexture", "_CameraDepthTexture", TextureFormat::RFloat);
+    RecordCopy(commands, colorTextures[kModifiedDepth], "_CameraDepthTexture", "_CameraDepthTexture",
+               TextureFormat::RFloat);
 }
 
 void PPComputeMultipass::RecordWorldColor(CommandList& commands) const {
@@ -108,7 +124,8 @@ void PPComputeMultipass::RecordFlood(CommandList& commands) const {
         } else {
             const bool odd = step % 2 != 0;
             commands.SetGlobalFloat("_StepWidth", width);
-            commands.Blit(odd ? kNearestPoint : kNearestPointPingPong, odd ? kNearestPointPingPong : kNearestPoint, outlineMat, SHADER_PASS_JFA_FLOOD);
+            commands.Blit(odd ? kNearestPoint : kNearestPointPingPong, odd ? kNearestPointPingPong : kNearestPoint,
+                          outlineMat, SHADER_PASS_JFA_FLOOD);
         }
     }
 }
@@ -127,7 +144,8 @@ void PPComputeMultipass::RecordOutline(CommandList& commands) const {
     RecordFlood(commands);
     commands.Blit(kNearestPoint, colorTextures[kColor], outlineMat, SHADER_PASS_JFA_OUTLINE);
 
-    for (const PropertyId temporary : {kNearestPoint, kNearestPointPingPong, PropertyId("_Temp5"), PropertyId("_Temp6"), PropertyId("_Temp7")})
+    for (const PropertyId temporary :
+         {kNearestPoint, kNearestPointPingPong, PropertyId("_Temp5"), PropertyId("_Temp6"), PropertyId("_Temp7")})
         commands.ReleaseTemporary(temporary);
 }
 

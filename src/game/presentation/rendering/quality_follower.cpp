@@ -16,7 +16,8 @@ constexpr float kGrassLead = 0.36f;  // of the grid's side, so that little of it
 void QualityFollower::OnFrame() {
     const Quality& quality = Use<Graphics>().CurrentQuality();
     Camera& camera = outline->Cam();
-    camera.renderScale = std::min(quality.renderScale, std::max(1.0f, kMostOversampledRows / camera.PixelRect().size.y));
+    camera.renderScale =
+        std::min(quality.renderScale, std::max(1.0f, kMostOversampledRows / camera.PixelRect().size.y));
     outline->outlinePixelWidth = static_cast<float>(camera.PixelSize().y) / kRowsPerOutlinePixel;
     if (!grass) return;
     grass->gridSize = quality.grassGridSize;

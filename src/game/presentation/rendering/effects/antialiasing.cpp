@@ -5,7 +5,8 @@
 namespace mirelo {
 
 MaterialPtr Antialiasing::CurrentAAMaterial() const {
-    const MaterialPtr byMode[] = {materialFXAAII, materialFXAAIII, materialFXAAPreset2, materialFXAAPreset3, nfaa, ssaa, dlaa};
+    const MaterialPtr byMode[] = {
+        materialFXAAII, materialFXAAIII, materialFXAAPreset2, materialFXAAPreset3, nfaa, ssaa, dlaa};
     const auto index = static_cast<std::size_t>(mode);
     return index < std::size(byMode) ? byMode[index] : nullptr;
 }

@@ -25,7 +25,9 @@ bool CameraEffect::NoteSize() {
     return std::min(res.x, res.y) >= kSmallestScreenPixels;
 }
 
-bool CameraEffect::SizeChanged() { return res != Use<Screen>().size || cameraSize != Cam().PixelSize(); }
+bool CameraEffect::SizeChanged() {
+    return res != Use<Screen>().size || cameraSize != Cam().PixelSize();
+}
 
 void CameraEffect::RedirectCamera(std::vector<TexturePtr>& colorTextures, TexturePtr& depthTexture,
                                   const std::vector<std::pair<std::string, TextureFormat>>& targets) {
@@ -53,7 +55,8 @@ void RecordStencil(CommandList& commands, const MaterialPtr& stencilMat, const T
     commands.SetGlobalTexture("_StencilGlobal", "_Temp2");
 }
 
-void RecordCopy(CommandList& commands, const Target& source, PropertyId temporary, PropertyId published, TextureFormat format) {
+void RecordCopy(CommandList& commands, const Target& source, PropertyId temporary, PropertyId published,
+                TextureFormat format) {
     commands.GetTemporary(temporary, format);
     commands.Blit(source, temporary);
     commands.SetGlobalTexture(published, temporary);

@@ -5,7 +5,9 @@
 
 namespace mirelo {
 
-std::string PostProcessBase::Describe() const { return Owner().name + " (" + TypeName(typeid(*this)) + ")"; }
+std::string PostProcessBase::Describe() const {
+    return Owner().name + " (" + TypeName(typeid(*this)) + ")";
+}
 
 MaterialPtr PostProcessBase::CheckShaderAndCreateMaterial(const ShaderPtr& shader, const MaterialPtr& m2Create) {
     if (MaterialPtr material = CreateMaterial(shader, m2Create)) return material;

@@ -7,8 +7,9 @@ namespace mirelo {
 namespace {
 
 /// What the outline takes over from a style.
-constexpr PropertyId kStyleValues[] = {"_Strength", "_HSV", "_FuzzStrength", "_SecondPower", "_ThirdPower", "_outlineStrength",
-                                       "_outlineWidth", "_OutlineColor", "_DepthSens", "_NormalSens", "_ColorSens"};
+constexpr PropertyId kStyleValues[] = {
+    "_Strength",     "_HSV",          "_FuzzStrength", "_SecondPower", "_ThirdPower", "_outlineStrength",
+    "_outlineWidth", "_OutlineColor", "_DepthSens",    "_NormalSens",  "_ColorSens"};
 
 }  // namespace
 
@@ -41,7 +42,8 @@ void PostProcessCompute::SetupTargets() {
     antialias = Owner().Require<Antialiasing>();
     painterly = Owner().Require<PainterlyImageEffect>();
     std::vector<std::pair<std::string, TextureFormat>> targets;
-    for (int index = 0; index < renderTargetCount; ++index) targets.emplace_back("ColorCustom" + std::to_string(index), TextureFormat::Rgba8);
+    for (int index = 0; index < renderTargetCount; ++index)
+        targets.emplace_back("ColorCustom" + std::to_string(index), TextureFormat::Rgba8);
     RestoreCamera(colorTextures, depthTexture);
     RedirectCamera(colorTextures, depthTexture, targets);
     antialias->rt = painterly->rt = colorTextures[0];

@@ -7,8 +7,8 @@ namespace mirelo {
 class Antialiasing;
 class PainterlyImageEffect;
 
-/// A plainer outline effect with styles: a stencil pass, a world-colour pass and an outline pass over targets of its own.
-/// The object needs an `Antialiasing` and a `PainterlyImageEffect`.
+/// A plainer outline effect with styles: a stencil pass, a world-colour pass and an outline pass over targets of its
+/// own. The object needs an `Antialiasing` and a `PainterlyImageEffect`.
 class PostProcessCompute : public StyledEffect {
 public:
     static constexpr int renderTargetCount = 4;

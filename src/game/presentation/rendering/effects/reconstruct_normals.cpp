@@ -20,7 +20,8 @@ void ReconstructNormals::Create() {
     if (commandBuffer || !HasKernel() || !NoteSize()) return;
     commandBuffer = std::make_shared<CommandList>("commandBuffer");
     commandBuffer->GetTemporary("_Temp5");
-    commandBuffer->Dispatch(std::make_shared<Material>(shader), "_Temp5", (Cam().PixelSize() + dimensions - 1) / dimensions);
+    commandBuffer->Dispatch(std::make_shared<Material>(shader), "_Temp5",
+                            (Cam().PixelSize() + dimensions - 1) / dimensions);
     commandBuffer->SetGlobalTexture("_CameraDepthNormalsTexture", "_Temp5");
     Cam().AddCommands(CameraEvent::AfterTransparent, commandBuffer);
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kBoxLiftMetres = 10;
 
-Vec4 TexelSize(Vec2 size) { return {1.0f / size, size}; }
+Vec4 TexelSize(Vec2 size) {
+    return {1.0f / size, size};
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void GrassFollowPlayer::UpdateMatNoCompute() {
     material->SetInt("_gridSize", gridSize);
     material->SetVector("Extent", Vec2(data.size.x, -data.size.z) / Vec2(data.resolution - 1));
     material->SetTexture("_TerrainHeightmapTexture", safeHeightmap);
-    if (const char_controller* player = MireloGlobal::player()) material->SetVector("_playerPos", player->Owner().Position());
+    if (const char_controller* player = MireloGlobal::player())
+        material->SetVector("_playerPos", player->Owner().Position());
     material->SetVector("_TerrainHeightmapTexture_TexelSize", TexelSize(data.resolution));
     material->SetVector("_TerrainSplatMap_TexelSize", TexelSize(terrain->LayerMapSize()));
     material->SetMatrix("_LocalToWorld", Owner().WorldMatrix());

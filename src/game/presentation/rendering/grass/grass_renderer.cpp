@@ -26,9 +26,15 @@ void GrassRenderer::DescribeTerrain(Material& target) const {
     target.SetTexture("_TerrainSplatMap", terrain->LayerTexture(0));
 }
 
-void GrassRenderer::SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize, InstanceRecords records) const {
+void GrassRenderer::SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize,
+                               InstanceRecords records) const {
     if (!list.See(*this, WorldBounds()).picture) return;
-    list.Add({.mesh = blades, .material = &paint, .copies = gridSize * gridSize, .records = std::move(records), .order = kGrassOrder}, {});
+    list.Add({.mesh = blades,
+              .material = &paint,
+              .copies = gridSize * gridSize,
+              .records = std::move(records),
+              .order = kGrassOrder},
+             {});
 }
 
 }  // namespace mirelo

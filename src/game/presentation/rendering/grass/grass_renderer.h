@@ -16,7 +16,8 @@ protected:
     static SceneObject* FindFollowTarget();
     /// Tells the material where the terrain lies, how large it is and where grass grows on it.
     void DescribeTerrain(Material& target) const;
-    void SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize, InstanceRecords records = {}) const;
+    void SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize,
+                    InstanceRecords records = {}) const;
 
     Ref<SceneObject> followTarget;
 };

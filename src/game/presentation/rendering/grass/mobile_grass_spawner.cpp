@@ -52,7 +52,8 @@ void MobileGrassSpawner::LogSetUp() const {
     if (positionBuffer->empty()) return;
     LogInfo("[GRASS DEBUG] Sample Position [0]: {}", Text(positionBuffer->front()));
     LogInfo("[GRASS DEBUG] Sample Position [Last]: {}", Text(positionBuffer->back()));
-    LogInfo("[GRASS DEBUG] Terrain World Pos: {}, HM Scale: {}", Text(terrain->Data().origin), Text(Vec2(grassMaterial->GetVector("hmScale"))));
+    LogInfo("[GRASS DEBUG] Terrain World Pos: {}, HM Scale: {}", Text(terrain->Data().origin),
+            Text(Vec2(grassMaterial->GetVector("hmScale"))));
     LogInfo("[CRITICAL DEBUG] Mesh Index Count (Args 0): {}", grassMesh->indices.size());
     LogInfo("[CRITICAL DEBUG] Mesh Base Vertex (Args 3): 0");
 }
