@@ -12,7 +12,7 @@ local function add(made) clips[#clips + 1] = made end
 local function breathing(angle, changes)
     local breath, sway = sin(2 * angle), sin(angle)
     return with({
-        hips = { .012 * sway, -.011 + .004 * breath, 0 }, pelvis = { 0, 2 * sway, 2 * sway },
+        hips = { .012 * sway, -.004 + .002 * breath, 0 }, pelvis = { 0, 2 * sway, 2 * sway },
         spine = { -1.5 * breath, 0, -3 * sway }, head = { 1.5 * sin(2 * angle - 60), 4 * sin(angle + 70), 3.5 * sin(angle - 40) },
         hand = { .28 + .008 * breath, .608 + .004 * breath, .03 }, shrug = 2 * breath,
     }, changes)
@@ -30,7 +30,7 @@ end))
 add(pose.clip("Idle Proud", 3.2, function(_, a)
     return breathing(a, {
         hand = ON_HIP, elbow = { 1, 0, -.4 }, wrist = { 0, 0, 40 }, foot = { .11, .07, 0 }, toe = { 0, 16, 0 },
-        hips = { .02 * sin(a), -.02 + .007 * cos(4 * a), 0 }, spine = { -7, 0, -4 * sin(a) },
+        hips = { .02 * sin(a), -.012 + .006 * cos(4 * a), 0 }, spine = { -7, 0, -4 * sin(a) },
     })
 end))
 
@@ -70,7 +70,7 @@ add(gait("Sprint", with(RUN, { speed = 3.6, length = .54, duty = .23, lift = .23
 
 -- In the air and the water
 
-local ARMS_UP = { hand = { .36, 1.16, .06 }, elbow = { 1, -.6, -.3 }, shrug = 14 }
+local ARMS_UP = { hand = { .35, 1.15, .13 }, elbow = { 1, -.6, -.3 }, shrug = 14 }
 local LEAP = with(ARMS_UP, { hand = { .4, 1.05, .05 }, spine = { -6, 0, 0 }, head = { -8, 0, 0 }, foot = { .07, .15, -.07 }, toe = { 45, 0, 0 } })
 local KNEE_UP, TRAILING = { .07, .32, .1 }, { .07, .2, -.24 }
 local CROUCH = {
@@ -116,7 +116,7 @@ end))
 local function seated(a, changes)
     return breathing(a, with({
         hips = { 0, -.115, 0 }, pelvis = { -6, 0, 0 }, spine = { 6 - 1.5 * sin(2 * a), 0, 0 }, knee = { 0, 1, 1 }, toe = { 12, 0, 0 },
-        hand = { .13, .7, .2 }, elbow = { 1, -.3, -.6 },
+        hand = { .12, .73, .2 }, elbow = { 1, -.3, -.6 },
         footL = { .06, .235, .29 + .07 * sin(3 * a) }, footR = { .06, .235, .29 - .07 * sin(3 * a) },
     }, changes))
 end
@@ -132,7 +132,7 @@ for s, side in pairs { L = -1, R = 1 } do
     add(pose.clip("LieDown" .. s, 4, function(_, a)
         return {
             hips = { 0, -.53, .1 }, pelvis = { -86, 0, 0 }, spine = { 7 + 1.5 * sin(a), 0, 0 }, head = { 14, 24 * side, 0 },
-            hand = { .08, .76, .15 + .006 * sin(a) }, elbow = { 1, -.4, -.2 }, afloat = 1, foot = { .07, .085, -.06 }, toe = { 25, 12, 0 },
+            hand = { .08, .76, .15 + .006 * sin(a) }, elbow = { 1, -.4, -.2 }, afloat = 1, drape = 1, foot = { .07, .085, -.06 }, toe = { 25, 12, 0 },
         }
     end))
 end
@@ -157,7 +157,7 @@ end
 -- Carrying and handling
 
 local HOLDING = { hand = { .13, .8, .27 }, elbow = { .7, -1, -.3 }, wrist = { 0, 0, 0 } }
-local OVERHEAD = { hand = { .29, 1.26, .09 }, elbow = { 1, 0, .2 }, shrug = 28 }
+local OVERHEAD = { hand = { .28, 1.25, .15 }, elbow = { 1, 0, .2 }, shrug = 28 }
 
 add(pose.clip("Carry Front", 4, function(_, a) return breathing(a, HOLDING) end))
 add(pose.clip("Carry Overhead", 4, function(_, a) return breathing(a, OVERHEAD) end))
@@ -202,7 +202,7 @@ add(pose.once("Sword_Sheath", { { 0, STRUCK }, { .6, DRAWING }, { .8, DRAWING },
 
 add(pose.clip("Wave", 1.5, function(_, a)
     return breathing(a, {
-        handR = { .38 + .05 * sin(3 * a), 1.13 - .02 * sin(3 * a), .1 }, elbowR = { .6, -1, 0 }, wristR = { 0, 0, -22 * sin(3 * a - 40) }, shrugR = 14,
+        handR = { .33 + .05 * sin(3 * a), 1.12 - .02 * sin(3 * a), .18 }, elbowR = { .6, -1, 0 }, wristR = { 0, 0, -22 * sin(3 * a - 40) }, shrugR = 14,
         spine = { 0, 0, 7 }, head = { -3, 0, 8 + 2 * sin(3 * a) },
     })
 end))
@@ -214,7 +214,7 @@ add(pose.clip("HandsOut", 3, function(_, a)
     return breathing(a, { hand = { .33, .8 + .012 * sin(2 * a), .2 }, elbow = { 0, -1, -.4 }, wrist = { 0, 0, 30 }, head = { 0, 0, 8 * sin(a) } })
 end))
 add(pose.clip("Cheer", 1.4, function(_, a)
-    local function fist(angle) return { .35, 1.12 + .08 * sin(angle), .1 } end
+    local function fist(angle) return { .33, 1.11 + .08 * sin(angle), .17 } end
     return with(ARMS_UP, { handL = fist(2 * a), handR = fist(2 * a + 180), hips = { 0, -.03 + .022 * cos(4 * a), 0 }, spine = { -4, 0, 6 * sin(2 * a) }, head = { -8, 0, 0 } })
 end))
 local DIP = pose.mix({}, CROUCH, .4)

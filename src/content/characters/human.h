@@ -53,8 +53,8 @@ struct Human {
 /// Makes `root` a dressed, animated person; the components go on `root`.
 ///
 /// Parameters: "Vertical" (0.5 walks at 1 m/s, 1 runs at 2.3, 2 sprints at 3.6), "Horizontal" (radians left to turn),
-/// "Grounded", "Swim", "Glide", "JumpHeight", "JumpLeg", "LoopAction", "IdleSpeed", "ActionSpeed". The states are
-/// listed in human_controller.cpp.
+/// "Grounded", "Swim", "Glide", "JumpHeight", "JumpLeg", "LoopAction", "IdleSpeed", "ActionSpeed", "Carry". The states
+/// are listed in human_controller.cpp.
 Human AddHuman(SceneObject& root, const HumanLook& look = {});
 
 /// Puts another human model on the person's skeleton, and returns its object.

@@ -48,6 +48,8 @@ bone("HairBack", "Head", vec(0, 1.24, -.24))
 bone("HairTipBack", "HairBack", vec(0, 1.02, -.28))
 bone("Tail", "Hips", vec(0, .63, -.1))
 bone("TailTip", "Tail", vec(0, .6, -.28))
+bone("SkirtL", "ThighL", space.on(rig.hip, -1))
+bone("SkirtR", "ThighR", rig.hip)
 
 local function side_of(p) return p[1] < 0 and "L" or "R", p[1] < 0 and -1 or 1 end
 
@@ -104,8 +106,8 @@ rig.regions = {
     skirt = {
         weights = function(p)
             if p[2] > .66 then return spine_weights(p) end
-            local legs, right = .85 * smoothstep(.68, .5, p[2]), smoothstep(-.07, .07, p[1])
-            return { Hips = 1 - legs, ThighR = legs * right, ThighL = legs * (1 - right) }
+            local legs, right = smoothstep(.68, .54, p[2]), smoothstep(-.07, .07, p[1])
+            return { Hips = 1 - legs, SkirtR = legs * right, SkirtL = legs * (1 - right) }
         end,
         shapes = function(p)
             local shapes = torso_shapes(p)

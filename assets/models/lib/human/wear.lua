@@ -84,21 +84,21 @@ end
 local function skirt_point(t, yaw, hem, flare, gap)
     local waist = body.on_torso(.745, yaw, gap)
     local spread = flare * (1 - (1 - min(t, 1)) ^ 1.7) + .12 * max(0, t - 1)
-    return vec(waist[1] + spread * sin(yaw), lerp(.745, hem, t), waist[3] + spread * cos(yaw))
+    return vec(waist[1] + spread * sin(yaw), lerp(.745, hem, t), waist[3] + .8 * spread * cos(yaw))
 end
 
 -- options: hem (its height above the ground), flare, sash (the colour of a bow at the back).
 function wear.skirt(options)
-    local hem, flare, sides = options.hem or .46, options.flare or .115, 24
+    local hem, flare, sides = options.hem or .44, options.flare or .115, 24
     local function ring(t, u, extra)
         local pleat = .011 * t * cos(180 * sides * u)
         return skirt_point(t, 360 * u - 180, hem, flare, GAP.bottom + pleat + (extra or 0))
     end
-    local steps = { 0, .22, .55, 1 }
-    local lining = loft.sheet(1, sides // 2, function(row, u) return row == 0 and ring(1, u, -.012) or vec(0, .66, 0) end, vec(0, 1, 0))
-    local bloomers = body.leg { { .43, 0 }, { .44, .011 }, { .53, .009 }, { .62, .002 } }
+    local steps = { 0, .22, .45, .7, 1 }
+    local lining = loft.sheet(1, sides // 2, function(row, u) return row == 0 and ring(1, u, -.012) or vec(0, .5, 0) end, vec(0, 1, 0))
+    local bloomers = body.leg { { .4, 0 }, { .41, .011 }, { .53, .009 }, { .62, .002 } }
     return {
-        loft.on("skirt", cloth(options), loft.sheet(3, sides, function(row, u) return ring(steps[row + 1], u) end)),
+        loft.on("skirt", cloth(options), loft.sheet(4, sides, function(row, u) return ring(steps[row + 1], u) end)),
         loft.on("skirt", trim(options), loft.sheet(1, 2 * sides, function(row, u)
             return row == 0 and ring(.95, u, -.005) or ring(1.07 + .06 * abs(cos(90 * sides * u)), u)
         end)),
@@ -146,8 +146,8 @@ end
 function wear.apron(options)
     local flare, bib = options.flare or .115, { .745, .82, .89 }
     return {
-        loft.on("skirt", cloth(options), panel(3, 6, function(row, u)
-            return skirt_point(row / 3 * (.85 - .5 * (u - .5) ^ 2), lerp(-52, 52, u), .46, flare, GAP.apron)
+        loft.on("skirt", cloth(options), panel(4, 8, function(row, u)
+            return skirt_point(row / 4 * (.85 - .5 * (u - .5) ^ 2), lerp(-52, 52, u), .44, flare, GAP.apron)
         end)),
         loft.on("torso", cloth(options), panel(2, 4, function(row, u) return body.on_torso(bib[row + 1], lerp(-34, 34, u), GAP.top + .008) end)),
         loft.on("torso", trim(options), body.torso(band(.72, .768, GAP.apron + .012))),

@@ -1,0 +1,154 @@
+#include "content/characters/human.h"
+
+#include "content/characters/human_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/animation/look_at.h"
+#include "engine/animation/spring_bones.h"
+#include "engine/math/random.h"
+#include "engine/render/spawn_model.h"
+#include "game/presentation/animation/blend_shape_animator.h"
+#include "game/presentation/animation/simple_anim.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kPalmMetres = 0.05f;
+/// The arms are short and the head is big: to hold a thing above it they must stretch.
+constexpr float kArmStretch = 1.5f;
+constexpr float kLookRangeMetres = 6;
+
+struct Expression {
+    const char* name;
+    std::vector<std::pair<const char*, float>> weights;
+};
+
+std::vector<Expression> Expressions() {
+    return {
+        {"Default", {}},
+        {"Happy", {{"BlinkL", 100}, {"BlinkR", 100}, {"Joy", 100}, {"Smile", 100}}},
+        {"Smile", {{"Smile", 100}}},
+        {"Talk", {{"Talk", 100}}},
+        {"Sad", {{"Sad", 100}, {"BlinkL", 18}, {"BlinkR", 18}}},
+        {"Angry", {{"Angry", 100}, {"BlinkL", 25}, {"BlinkR", 25}}},
+        {"Surprised", {{"Surprised", 100}}},
+        {"Wink", {{"BlinkL", 100}, {"Smile", 70}}},
+        {"Sleep", {{"BlinkL", 100}, {"BlinkR", 100}}},
+    };
+}
+
+IKLimb Arm(SceneObject& model, const std::string& side, float outwards) {
+    SceneObject& hand = model.Require("Hand" + side);
+    return {model.Require("UpperArm" + side),
+            model.Require("Forearm" + side),
+            hand,
+            Normalized(hand.LocalPosition()) * kPalmMetres,
+            {outwards, -0.6f, -0.4f},
+            kArmStretch};
+}
+
+IKLimb Leg(SceneObject& model, const std::string& side) {
+    return {model.Require("Thigh" + side), model.Require("Shin" + side), model.Require("Foot" + side), {}};
+}
+
+FullBodyIK& AddLimbs(SceneObject& root, SceneObject& model) {
+    auto& ik = root.Add<FullBodyIK>();
+    ik.hips = model.Require("Hips");
+    ik.spine = model.Require("Spine");
+    ik.leftArm = Arm(model, "L", -1);
+    ik.rightArm = Arm(model, "R", 1);
+    ik.leftLeg = Leg(model, "L");
+    ik.rightLeg = Leg(model, "R");
+    return ik;
+}
+
+LookAt& AddGaze(SceneObject& root, SceneObject& model) {
+    auto& lookAt = root.Add<LookAt>();
+    lookAt.head = model.Require("Head");
+    lookAt.helpers = {model.Require("Chest"), model.Require("Neck")};
+    lookAt.maxYaw = 55;
+    lookAt.maxPitch = 20;
+    lookAt.range = kLookRangeMetres;
+    return lookAt;
+}
+
+void AddHairSprings(SceneObject& model) {
+    auto& springs = model.Add<SpringBones>();
+    springs.maxDegrees = 28;
+    for (const char* bone : {"HairL", "HairR", "HairBack", "Tail"}) springs.AddChain(model.Require(bone));
+}
+
+/// The skin and what is drawn on it are one surface to the outlines.
+void JoinOutlines(SceneObject& spawned, const SceneObject& humanModel) {
+    for (const char* slot : {"Skin", "Face", "decal", "Iris", "Brows", "Blush"}) {
+        for (MeshRenderer* piece : spawned.Require<ModelInstance>().Slot(slot))
+            piece->outlineGroup = humanModel.Id().slot + 1;
+    }
+}
+
+BlendShapeAnimator* AddFace(SceneObject& spawned) {
+    const std::vector<MeshRenderer*> features = spawned.Require<ModelInstance>().Slot("decal");
+    auto* mesh = features.empty() ? nullptr : dynamic_cast<SkinnedMeshRenderer*>(features.front());
+    if (!mesh) return nullptr;
+
+    auto& face = spawned.Add<BlendShapeAnimator>();
+    face.current.mesh = mesh;
+    face.current.blendShapes.resize(mesh->BlendShapeCount());
+    face.eyeLBlinkShape = face.firstFaceShape = mesh->BlendShapeIndex("BlinkL");
+    face.eyeRBlinkShape = mesh->BlendShapeIndex("BlinkR");
+    face.blinkTimerR = Rng().Range(1.0f, face.blinkTimer);
+    face.Profile = std::make_shared<ScriptableBlendShapes>();
+    face.Profile->sourceMesh = mesh;
+    for (const Expression& expression : Expressions()) {
+        MeshBlendShapes& preset = face.Profile->Shapes.emplace_back(face.current);
+        preset.NameID = expression.name;
+        for (const auto& [shape, weight] : expression.weights)
+            preset.blendShapes.at(mesh->BlendShapeIndex(shape)) = weight;
+    }
+    return &face;
+}
+
+}  // namespace
+
+Human AddHuman(SceneObject& root, const HumanLook& look) {
+    SceneObject& model = SpawnModel(root, look.body);
+    JoinOutlines(model, model);
+    BlendShapeAnimator* face = AddFace(model);
+    for (const std::string& name : look.worn) {
+        SceneObject& worn = Wear(model, name);
+        if (!face) face = AddFace(worn);
+    }
+    AddHairSprings(model);
+
+    auto& animator = root.Add<Animator>();
+    animator.SetController(HumanController(), &model.Require("Root"));
+    auto& anim = root.Add<SimpleAnim>();
+    anim.m_Animator = animator;
+    return {model,
+            model.Require("Head"),
+            model.Require("HandL"),
+            model.Require("HandR"),
+            model.Require("FootL"),
+            model.Require("FootR"),
+            animator,
+            anim,
+            AddGaze(root, model),
+            AddLimbs(root, model),
+            root.Add<InteractionSystem>(),
+            root.Add<ShoulderRotator>(),
+            face};
+}
+
+SceneObject& Wear(SceneObject& humanModel, const std::string& model) {
+    SceneObject& worn = SpawnSkin(humanModel, model);
+    JoinOutlines(worn, humanModel);
+    return worn;
+}
+
+AnimStyles HumanStyles() {
+    const auto style = [](const char* clip) { return AnimOverride{.newClip = HumanController()->FindClip(clip)}; };
+    return {{style("Idle Arm"), style("Idle Shy"), style("Idle Proud")},
+            {style("SillyRun"), style("Run Sporty"), style("Run Aeroplane")}};
+}
+
+}  // namespace mirelo

@@ -1,0 +1,91 @@
+#include "content/characters/human.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/presentation/animation/blend_shape_animator.h"
+#include "game/presentation/animation/simple_anim.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+class HumanTest : public SceneTest {
+protected:
+    SceneObject& root = NewObject();
+    Human human = AddHuman(root);
+};
+
+TEST_F(HumanTest, EveryGaitLiftsItsFeetAndPlantsThemWithoutSliding) {
+    constexpr float kPlantedHeight = 0.074f, kSlideMetresPerSecond = 0.25f;
+    human.animator.applyRootMotion = true;
+    const std::pair<float, int> gaits[] = {{0.3f, 0}, {0.5f, 0}, {1, 0}, {1, 1}, {1, 2}, {1.5f, 0}, {2, 0}};
+    for (const auto& [vertical, style] : gaits) {
+        SCOPED_TRACE(testing::Message() << "Vertical " << vertical << ", style " << style);
+        human.anim.Load(0, style, HumanStyles());
+        human.animator.SetFloat("Vertical", vertical);
+        RunFrames();
+        float highest = 0, slid = 0, plantedSeconds = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            const Vec3 before = human.leftFoot.Position();
+            RunFrames();
+            const Vec3 now = human.leftFoot.Position();
+            highest = std::max(highest, now.y);
+            if (std::max(before.y, now.y) > kPlantedHeight) continue;
+            slid += Length(Flat(now - before));
+            plantedSeconds += Time::kFrameSeconds;
+        }
+        EXPECT_GT(highest, kHumanFootUp);
+        EXPECT_GT(plantedSeconds, 0.2f);
+        EXPECT_LT(slid / plantedSeconds, kSlideMetresPerSecond);
+    }
+}
+
+TEST_F(HumanTest, HandsMeetWhatTheyHoldAtAnySizeWhileTheFeetStay) {
+    auto& load = root.AddChild("Load").Add<InteractionObject>();
+    SceneObject& grip = load.AddTarget(Effector::RightHand, {});
+    human.interactions.StartInteraction(Effector::RightHand, load);
+    root.SetPose({300, 48, -50}, Euler(0, 70, 0));
+    for (float scale : {1.0f, 0.1f}) {
+        root.SetLocalScale(scale);
+        for (Vec3 place : {Vec3(0.1f, 0.8f, 0.3f), Vec3(0.26f, 1.45f, 0.1f), Vec3(0.1f, 0.12f, 0.45f)}) {
+            grip.SetLocalPosition(place);
+            RunSeconds(0.5f);
+            EXPECT_THAT(root.WorldToLocal(human.rightHand.LocalToWorld(human.ik.rightArm.tip)), Near(place, 0.02f));
+            EXPECT_THAT(root.WorldToLocal(human.rightFoot.Position()), Near({0.068f, 0.07f, 0}, 0.01f));
+        }
+    }
+}
+
+TEST_F(HumanTest, JumpsSwimsSitsAndGesturesAllLeadBackToWalking) {
+    const auto settlesIn = [this](const char* state) {
+        RunSeconds(2);
+        return human.animator.IsInState(state);
+    };
+    human.animator.SetBool("Grounded", false);
+    EXPECT_TRUE(settlesIn("Airborne"));
+    human.animator.SetBool("Swim", true);
+    EXPECT_TRUE(settlesIn("Swim"));
+    human.animator.SetBool("Swim", false);
+    human.animator.SetBool("Grounded", true);
+    EXPECT_TRUE(settlesIn("Locomotion"));
+    human.anim.PlayLoop("SitDown");
+    EXPECT_TRUE(settlesIn("SitDown"));
+    human.anim.StopLoop();
+    EXPECT_TRUE(settlesIn("Locomotion"));
+    human.anim.PlayOnce("Throw");
+    EXPECT_TRUE(settlesIn("Locomotion"));
+    human.anim.PlayLoop("FishCast");
+    EXPECT_TRUE(settlesIn("FishLoop"));
+}
+
+TEST_F(HumanTest, AnExpressionReachesEveryPieceOfTheFace) {
+    human.face->SetExpression("Sleep");
+    RunSeconds(1);
+    const auto pieces = human.face->Owner().GetAllInChildren<SkinnedMeshRenderer>();
+    EXPECT_GT(pieces.size(), 1u);
+    for (const auto* piece : pieces) EXPECT_EQ(piece->BlendShapeWeight(piece->BlendShapeIndex("BlinkL")), 100);
+}
+
+}  // namespace
+}  // namespace mirelo
