@@ -32,7 +32,7 @@ function hair.cap(options, nape)
     return loft.on("head", material(options), loft.sheet(6, 14, function(row, u)
         local yaw = 360 * u - 180
         return lie(yaw, space.lookup(hairline, abs(yaw)) * row / 6, row == 6 and .004 or .017, .42)
-    end, head.centre), function(p) return sheen(p) * .92 end)
+    end, head.centre), function(p) return sheen(p) - vec(.09, .16, .11) * smoothstep(1.43, 1.3, p[2]) end)
 end
 
 -- One lock from the crown to `drop`: {yaw, drop, width, sweep (degrees sideways at the tip), tuck, flick, region}.
@@ -45,7 +45,15 @@ function hair.lock(options, lock)
         local fullness = (.25 + .75 * sin(min(drop * 1.25, 90))) * (1 - t ^ (lock.drop > 100 and 9 or 7))
         rings[i] = { lie(yaw, drop, gap, lock.tuck), lock.width * fullness, .016 * fullness, across = vec(cos(yaw), 0, -sin(yaw)) }
     end
-    return loft.on(lock.region or "head", material(options), loft.tube(rings, 4), sheen)
+    local piece = loft.on(lock.region or "head", material(options), loft.tube(rings, 4), sheen)
+    -- Locks take the light as one soft mass, and are told apart by their deeper edges.
+    for i, p in ipairs(piece.points) do
+        local outwards = (p - vec(0, min(p[2] + .03, head.centre[2]), 0)):unit()
+        local edge = abs(sin(360 * piece.uvs[i][1])) * smoothstep(1.44, 1.3, p[2])
+        piece.normals[i] = (outwards + piece.normals[i] * .12):unit()
+        piece.colors[i] = piece.colors[i] - vec(.09, .16, .11) * edge
+    end
+    return piece
 end
 
 local FRINGES = {
