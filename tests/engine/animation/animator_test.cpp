@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include "support/slide_clip.h"
 #include "support/scene_test.h"
+#include "support/slide_clip.h"
 
 namespace mirelo {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(AnimatorTest, RootMotionIsTheSameOnEitherClockAndFollowsScale) {
 }
 
 TEST_F(AnimatorTest, AMaskedLayerCoversOnlyItsBonesByItsWeight) {
-    Control({SlideClip("A", 2, 2), SlideClip("B", 10, 10)}, {{"Base", {{"A", {"A"}}}}, {"Arms", {{"B", {"B"}}}, 0, {"Arm"}}});
+    Control({SlideClip("A", 2, 2), SlideClip("B", 10, 10)},
+            {{"Base", {{"A", {"A"}}}}, {"Arms", {{"B", {"B"}}}, 0, {"Arm"}}});
     animator.SetLayerWeight(animator.LayerIndex("Arms"), 0.25f);
     animator.SetLayerWeight(animator.LayerIndex("Missing"), 1);
     RunFrames();

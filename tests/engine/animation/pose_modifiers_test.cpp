@@ -11,7 +11,10 @@ TEST(TwoBoneIk, KeepsTheBonesLengthsAndStretchesOnlyAsAllowed) {
     const struct {
         Vec3 target, end;
         float stretch;
-    } cases[] = {{{1, 0, 0}, {1, 0, 0}, 1}, {{0, 0, 1.5f}, {0, 0, 1.5f}, 1}, {{0, 2.5f, 0}, {0, 2.5f, 0}, 1.25f}, {{9, 0, 0}, {3, 0, 0}, 1.5f}};
+    } cases[] = {{{1, 0, 0}, {1, 0, 0}, 1},
+                 {{0, 0, 1.5f}, {0, 0, 1.5f}, 1},
+                 {{0, 2.5f, 0}, {0, 2.5f, 0}, 1.25f},
+                 {{9, 0, 0}, {3, 0, 0}, 1.5f}};
     for (const auto& c : cases) {
         const TwoBoneOutput out = SolveTwoBone({{}, {0, -1, 0}, {0, -2, 0}, c.target, kForward, 1.5f});
         EXPECT_THAT(out.end, Near(c.end));

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/full_body_ik.h"
-#include "support/slide_clip.h"
 #include "support/scene_test.h"
+#include "support/slide_clip.h"
 
 namespace mirelo {
 namespace {
