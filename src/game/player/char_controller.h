@@ -27,6 +27,7 @@ class PickupObject;
 class PickupOverhead;
 class Renderer;
 class Rigidbody;
+class ShoulderRotator;
 class UseObject;
 struct Image;
 
@@ -68,7 +69,6 @@ public:
     void Stop_Front();
     /// Ends the use of the last thing the player used.
     void ClearUseObject();
-    void unholdHUD();
     bool HoldsFrontPickup() const;
 
     // Poses
@@ -132,6 +132,7 @@ public:
     Ref<SceneObject> m_Holdpoint;  ///< where a potion bottle goes
     Ref<SceneObject> m_Head;       ///< where a small animal sits
     Ref<SceneObject> RigRoot;
+    Ref<InteractionObject> int_self;  ///< the crouch
     Ref<CapsuleCollider> LeftHand;
     Ref<CapsuleCollider> RightHand;
     Ref<SceneObject> TeamUI;
@@ -154,7 +155,7 @@ public:
     Ref<Animator> m_Animator;
     Ref<FullBodyIK> body_IK;
     Ref<InteractionSystem> int_sys;
-    Ref<InteractionObject> int_self;  ///< the crouch
+    Ref<ShoulderRotator> shoulderIK;
     Ref<LookAt> lookIK;
     Ref<GrabObject> grabPickup;
     Ref<PickupOverhead> pickupOverHead;
@@ -166,7 +167,6 @@ public:
 
 private:
     void SetPaused(bool on);
-    void SetSelectorEnabled(bool on);
     void SetSolid(bool solid);
     void UpdateIKWeight();
     ControlMode HoldMode() const;
@@ -177,6 +177,8 @@ private:
     void ShowThrowLine(bool shown);
     /// What every way of letting go has in common.
     void EmptyHands();
+    /// Frees the arms when what they carried has been destroyed.
+    void ForgetLostLoad();
 
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid
 };

@@ -37,7 +37,6 @@ public:
 
 private:
     void OfferToFreeHands(SceneObject& thing);
-    bool OfferTalk(SceneObject& thing);
     bool OfferUse(SceneObject& thing);
 };
 

@@ -8,7 +8,7 @@ namespace mirelo {
 
 class AudioSource;
 class ParticleSystem;
-class Renderer;
+class MeshRenderer;
 
 /// A puff of sparkles and a sound, behind which a thing appears or vanishes a moment later. Every poofer hands its
 /// puffs to the hub's, which owns the one pool.
@@ -30,18 +30,16 @@ public:
     /// Puffs from all its meshes, out of this poofer's own pool.
     void PoofAll(SceneObject& target, bool tog);
     /// Only the particles.
-    void Poof(Renderer& mesh);
-
-    void OnCreate() override;
+    void Poof(MeshRenderer& mesh);
 
     bool isMain = false;
-    Template particleTemplate;  ///< must deactivate itself when it has finished
+    Template particleTemplate;  ///< plays once; a finished puff is used again
     Ref<AudioSource> poofSound;
     std::vector<Ref<ParticleSystem>> particlePool;
 
 private:
+    MagicPoofer* Main();
     ParticleSystem& CheckPool();
-    ParticleSystem& GrowPool();
     void SoundAndToggle(SceneObject& target, bool tog);
 };
 

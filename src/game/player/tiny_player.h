@@ -14,12 +14,14 @@ class Renderer;
 /// Shrinks the player for cooking and grows it back, with everything that depends on its size.
 class TinyPlayer : public Component {
 public:
+    struct Size;
+
     void Smol();
     void Big();
     void ResetOutline();
 
     void OnCreate() override;
-    void OnFirstFrame() override;
+    void OnDestroy() override;
 
     Ref<SceneObject> SmolSpawn;
     Ref<SceneObject> BigSpawn;
@@ -34,9 +36,7 @@ public:
     Event<bool> OnResized;
 
 private:
-    struct Size;
-
-    void Resize(const Size& size, SceneObject& spawn);
+    void Resize(const Size& size, const SceneObject* spawn);
     void ResizeCameras(const Size& size);
     void ResizeLook(const Size& size);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@ class AnimationProp;
 class char_controller;
 class NPCLocation;
 class Rigidbody;
+class SimpleAnim;
 class TargetMarker;
 
 /// Anything that a character uses in place: a seat, a counter, a plant, the way into an activity. The player finds it
@@ -79,6 +81,10 @@ public:
     Ref<TargetMarker> uiTarget;
 
 protected:
+    static constexpr int kNavTries = 30;
+
+    static SimpleAnim* AnimOf(SceneObject* user);
+    static std::optional<Vec3> NavPosNear(Vec3 point, float reach);
     /// A place on the navigation mesh close to the object, tried at random; zero when every try misses.
     Vec3 RandomNavPos(int tries) const;
 

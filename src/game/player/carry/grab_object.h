@@ -17,13 +17,17 @@ class GrabObject : public Component {
 public:
     void DoGrab(PickupObject& grabTarget);
     /// Lets go now; the hand and the colliders come back after `letGoDelay`.
-    Routine DoDrop();
+    void DoDrop();
+    /// Ends the wait of `DoDrop` now, if one is under way.
+    void FinishDrop();
     void DropImmediate();
     void DoStore();
+    /// From the reach until it lets go.
+    bool Carrying() const { return carrying; }
     void BendElbows(float weight);
     void ResetElbows() { BendElbows(0); }
 
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnPhysicsStep() override;
     void OnFrame() override;
 
@@ -46,11 +50,11 @@ public:
 private:
     void OnStart();
     void OnPause();
+    void OnDrop();
     void BlendToHoldPoint();
     void MoveArm();
     void StopSteering();
     void LetGo();
-    void FinishDrop();
 
     Ref<char_controller> player;
     Ref<InteractionSystem> interactionSystem;
@@ -58,7 +62,7 @@ private:
     Vec3 temp_hold;  // the hold point at rest
     Vec3 pickUpPosition;
     float holdWeightVel = 0;
-    bool active = false;  // from the reach to the end of the drop
+    bool carrying = false;
     bool dropping = false;
     bool wasKinematic = false;
 };

@@ -17,11 +17,14 @@ public:
     void DoDrop();
     /// The hands follow the load for `letGoDelay`.
     void DoThrow();
+    /// Takes the hands back from a thrown load now, if they still follow it.
+    void FinishRelease();
     void BendElbows(float weight);
     void ResetElbows() { BendElbows(0); }
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     float throwForce = 1;        ///< newtons, for one physics step
     float pickUpTime = 0.3f;     ///< seconds
@@ -33,7 +36,7 @@ public:
     Vec3 pourOffset;
     float pourTiltSpeed = 5;   ///< degrees a frame
     float pourMoveSpeed = 1;   ///< metres a frame
-    float forwardDrop = 0.1f;  ///< metres
+    float forwardDrop = 0.1f;  ///< metres at full size
 
     Ref<PickupObject> pickup;
     bool holding = false;
@@ -44,14 +47,16 @@ public:
 
 private:
     void ChooseFacing();
+    void TakeGrip();
     void Lift();
     void TiltTowards(Vec3 euler, Vec3 offset);
     void LetGo();
-    Routine FollowThrough();
-    void FinishRelease();
+    Vec3 DropOffset() const;
 
     Ref<char_controller> player;
     RoutineHandle release;
+    bool releasing = false;
+    bool loadIsAnimal = false;
     Vec3 movePosition;
     Quat pickupRotation;
     Quat targetRotation;

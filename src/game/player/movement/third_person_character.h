@@ -32,7 +32,6 @@ public:
     void PauseSwim();
 
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

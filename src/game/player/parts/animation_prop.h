@@ -10,8 +10,6 @@ public:
     void Attach(SceneObject& parent);
     void Detach();
 
-    void OnCreate() override;
-
     Vec3 handPos;
     Vec3 handEuler;
     Ref<SceneObject> spawnParent;

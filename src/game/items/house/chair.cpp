@@ -1,0 +1,104 @@
+#include "game/items/house/chair.h"
+
+#include "engine/dialogue/alerts.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/animation/simple_anim.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kReleaseSeconds = 0.5f;
+constexpr float kMessageSeconds = 7;
+constexpr float kGetUpSpeedFactor = 4;
+constexpr float kLookAheadMetres = 10;
+constexpr float kStandAsideMetres = 0.5f;
+constexpr float kStandReachMetres = 0.2f;
+
+}  // namespace
+
+void Chair::OnCreate() {
+    if (promptLabel.empty()) promptLabel = "Sit";
+}
+
+void Chair::Use(SceneObject& user) {
+    release.Stop();
+    charplayer = user.Get<char_controller>();
+    sitter = user;
+    preSitPos = user.Position();
+    offset = {};
+    if (charplayer) {
+        charplayer->sitting = true;
+        charplayer->rigidbody->isKinematic = true;
+    }
+    inUse = true;
+    Sit();
+    OnUse.Raise(user);
+}
+
+void Chair::Sit() {
+    if (SimpleAnim* anim = AnimOf(sitter)) anim->PlayLoop(sitAnim.empty() ? "SitDown" : sitAnim);
+    sitting = true;
+}
+
+void Chair::SitMessage(const std::string& text) { ShowAlert(text, kMessageSeconds); }
+
+void Chair::OnFrame() {
+    if (!inUse || !sitter) return;
+    if (!sitting) {
+        const float step = kGetUpSpeedFactor * posSpeed * Time::Delta();
+        return sitter->SetPosition(MoveTowards(sitter->Position(), preSitPos, step));
+    }
+    if (!disableMove) MoveOntoSeat();
+    if (charplayer && Time::Scale() == 1 && mirelo::Use<Input>().Pressed(InputAction::Jump)) Stop(*sitter);
+}
+
+void Chair::MoveOntoSeat() {
+    const Vec3 seat = Owner().LocalToWorld(sitPos + offset);
+    const Vec3 ahead = Flat(Owner().LocalToWorld(chairForward * kLookAheadMetres) - sitter->Position());
+    sitter->SetPose(MoveTowards(sitter->Position(), seat, posSpeed * Time::Delta()),
+                    Slerp(sitter->Rotation(), LookRotation(ahead), turnSpeed * Time::Delta()));
+}
+
+void Chair::Stop(SceneObject&) {
+    if (!sitting) return;
+    StandUp();
+    release = After(kReleaseSeconds, [this] { Release(); });
+    OnStop.Raise();
+}
+
+void Chair::StopEmpty() { StopImmediate(nullptr); }
+
+void Chair::StopImmediate(SceneObject*) {
+    if (!inUse) return;
+    release.Stop();
+    StandUp();
+    Release();
+    OnStop.Raise();
+}
+
+void Chair::StandUp() {
+    if (SimpleAnim* anim = AnimOf(sitter)) anim->StopLoop();
+    sitting = false;
+    if (charplayer) charplayer->rigidbody->isKinematic = false;
+}
+
+void Chair::Release() {
+    inUse = false;
+    if (charplayer) charplayer->sitting = false;
+    charplayer = nullptr;
+    Unreserve();
+}
+
+Vec3 Chair::ValidNavPos() {
+    if (moveToPosition) return Owner().Position();
+    const Vec3 sides[] = {{}, chairForward, kRight, -kRight, -chairForward};
+    for (const Vec3 side : sides)
+        if (const auto found = NavPosNear(Owner().LocalToWorld(side * kStandAsideMetres), kStandReachMetres))
+            return *found;
+    return RandomNavPos(kNavTries - std::ssize(sides));
+}
+
+}  // namespace mirelo

@@ -1,0 +1,139 @@
+#include "game/player/camera/auto_orbit_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kCentredMetres = 0.01f;
+constexpr float kLeastTurnInput = 0.001f;
+constexpr float kLeastSqrMovement = 0.0001f;
+constexpr float kFreshZoneSeconds = 3;
+
+}  // namespace
+
+void AutoOrbitCamera::OnCreate() {
+    if (mainMenu) return;
+    cam = Owner().Require<my_Cam>();
+    regularCamera = Owner().Require<Camera>();
+    goalDistance = distance;
+}
+
+// It may take over at any time and place, so it starts from the present view.
+void AutoOrbitCamera::OnEnable() {
+    if (mainMenu || !focus) return;
+    focusPoint = focus->Position() + offset;
+    const Vec3 angles = EulerAngles(Owner().Rotation());
+    orbitAngles = {DeltaAngle(0, angles.x), angles.y};
+}
+
+void AutoOrbitCamera::OnLateFrame() {
+    if (mainMenu) return;
+    my_Cam::UpdateCursor(Time::Scale() == 1);
+    if (freeze || !focus || cam->fixedCam || cam->freezeAngle || cam->swapMoveCam || cam->freezeAll) return;
+    if (inCamZone) timeSinceZone += Time::Delta();
+    UpdateZoom();
+    UpdateFocusPoint();
+
+    Quat lookRotation = Owner().LocalRotation();
+    if (ManualRotation() || AutomaticRotation()) {
+        ConstrainAngles();
+        lookRotation = Euler(orbitAngles.x, orbitAngles.y, 0);
+    }
+    const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
+    Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
+}
+
+void AutoOrbitCamera::SetCamZone(SceneObject& zone) {
+    camZone = zone;
+    inCamZone = true;
+    timeSinceZone = 0;
+}
+
+void AutoOrbitCamera::StopCamZone() {
+    inCamZone = false;
+    camZone = nullptr;
+}
+
+Vec3 AutoOrbitCamera::CameraHalfExtends() const {
+    const float halfHeight = regularCamera->nearClip * std::tan(Radians(regularCamera->fieldOfView) / 2);
+    return {halfHeight * regularCamera->Aspect(), halfHeight, 0};
+}
+
+float AutoOrbitCamera::GetAngle(Vec2 direction) {
+    const float angle = Degrees(std::acos(Clamp(direction.y, -1, 1)));
+    return direction.x < 0 ? 360 - angle : angle;
+}
+
+void AutoOrbitCamera::UpdateZoom() {
+    const float step = Time::Scale() == 1 ? cam->ZoomStep() : 0;
+    goalDistance = Clamp(goalDistance + step, cam->minDistance, cam->maxDistance);
+    distance = MoveTowards(distance, goalDistance, cam->zoomSpeed * Time::Delta());
+}
+
+void AutoOrbitCamera::UpdateFocusPoint() {
+    previousFocusPoint = focusPoint;
+    const Vec3 goal = focus->Position() + offset;
+    const float lag = Distance(goal, focusPoint);
+    float kept = lag > kCentredMetres && focusCentering > 0 ? std::pow(1 - focusCentering, Time::RealDelta()) : 1;
+    if (lag > focusRadius) kept = std::min(kept, focusRadius / lag);
+    focusPoint = focusRadius > 0 ? Lerp(goal, focusPoint, kept) : goal;
+}
+
+bool AutoOrbitCamera::ManualRotation() {
+    if (Time::Scale() != 1 || freezeControl) return false;
+    const Input& input = Use<Input>();
+    const float tilt = input.Axis(InputAction::CameraVertical);
+    const Vec2 turn{cam->invertY ? tilt : -tilt, input.Axis(InputAction::CameraHorizontal)};
+    if (std::abs(turn.x) <= kLeastTurnInput && std::abs(turn.y) <= kLeastTurnInput) return false;
+
+    const float amount = my_Cam::LookIsRelative() ? cam->mouseMultiplier : Time::RealDelta();
+    orbitAngles += turn * cam->sensSetting * rotationSpeed * amount;
+    lastManualRotationTime = Time::RealNow();
+    return true;
+}
+
+bool AutoOrbitCamera::AutomaticRotation() {
+    if (Time::RealNow() - lastManualRotationTime < alignDelay) return false;
+    const Vec3 movement = Flat(focusPoint - previousFocusPoint) * tinyMult;
+    const bool zoned = inCamZone && camZone;
+    const float sqrMovement = zoned && timeSinceZone < kFreshZoneSeconds ? kInfinity : SqrLength(movement);
+    if (sqrMovement < kLeastSqrMovement) return false;
+
+    const float heading = zoned ? EulerAngles(camZone->Rotation()).y : GetAngle(Normalized(Vec2(movement.x, movement.z)));
+    const float remaining = std::abs(DeltaAngle(orbitAngles.y, heading));
+    // It eases off near the heading, and near its opposite, so that walking at the camera does not swing it.
+    const float ease = Clamp01(std::min(remaining, 180 - remaining) / alignSmoothRange);
+    orbitAngles.y = MoveTowardsAngle(orbitAngles.y, heading, AlignStep(sqrMovement) * ease);
+    return true;
+}
+
+float AutoOrbitCamera::AlignStep(float sqrMovement) {
+    averageMove[frame] = autoSpeed * std::min(Time::RealDelta(), sqrMovement);
+    frame = WrapIndex(frame + 1, averageMove.size());
+    return std::accumulate(averageMove.begin(), averageMove.end(), 0.0f) / averageMove.size();
+}
+
+void AutoOrbitCamera::ConstrainAngles() {
+    orbitAngles.x = Clamp(orbitAngles.x, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
+    orbitAngles.y = Repeat(orbitAngles.y, 360);
+}
+
+Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) const {
+    const Vec3 toNearPlane = lookRotation * kForward * regularCamera->nearClip;
+    const Vec3 origin = focus->Position() + offset;
+    const Vec3 line = lookPosition + toNearPlane - origin;
+    const Ray outwards{origin, Normalized(line)};
+    const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line), obstructionMask);
+    return hit ? outwards.At(hit->distance) - toNearPlane : lookPosition;
+}
+
+}  // namespace mirelo

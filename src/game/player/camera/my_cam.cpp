@@ -1,0 +1,276 @@
+#include "game/player/camera/my_cam.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kUnsmoothedSeconds = 0.2f;
+constexpr float kSettlingSeconds = 1;
+constexpr float kMenuTimeScale = 0.99f;
+constexpr float kHiddenDepth = -10;
+constexpr float kSwappedMaxPitch = 90;
+constexpr float kHouseFocusNear = 5;  // metres of zoom
+constexpr float kHouseFocusFar = 10;
+constexpr float kFocusFadeShare = 0.1f;
+
+Vec2 LookInput() {
+    const Input& input = Use<Input>();
+    return {input.Axis(InputAction::CameraHorizontal), input.Axis(InputAction::CameraVertical)};
+}
+
+}  // namespace
+
+void my_Cam::OnCreate() {
+    cam = Owner().Require<Camera>();
+    p_Control = MireloGlobal::player();
+    if (p_Control && !target) target = p_Control->Owner();
+    SetAngle();
+    distanceTarget = distance;
+    smoothPosition = Owner().Position();
+    target_Offset = offset;
+    lastUp = rotationSpace ? rotationSpace->Up() : kUp;
+    cullMask = cam->cullingMask;
+    createdAt = Time::Now();
+    UpdateShaders();
+}
+
+void my_Cam::OnDestroy() { UpdateCursor(false); }
+
+void my_Cam::OnFrame() {
+    if (updateMode == UpdateMode::EveryFrame) UpdateTransform();
+}
+
+void my_Cam::OnPhysicsStep() {
+    fixedFrame = true;
+    fixedDeltaTime += Time::Delta();
+    if (updateMode == UpdateMode::PhysicsStep) UpdateTransform();
+}
+
+void my_Cam::OnLateFrame() {
+    const bool takenOver = swapMoveCam || freezeAngle || freezeAll;
+    if (!takenOver && (updateShadersOnly || fixedCam)) {
+        UpdateShaders();
+        return fixedCam ? MoveToFixed() : SetPos();
+    }
+    UpdateInput();
+    if (updateMode == UpdateMode::LateFrame) UpdateTransform();
+    if (updateMode == UpdateMode::PhysicsStepLate && fixedFrame) UpdateTransform(fixedDeltaTime);
+    fixedDeltaTime = 0;
+    fixedFrame = false;
+}
+
+// Taking over
+
+void my_Cam::SetTarget(SceneObject* t) {
+    target = t;
+    if (autoCam) autoCam->focus = t;
+}
+
+void my_Cam::SetAngle() {
+    const Vec3 angles = EulerAngles(Owner().Rotation());
+    x = angles.y;
+    y = DeltaAngle(0, angles.x);
+}
+
+void my_Cam::SetPos() { smoothPosition = target ? target->Position() + offset : Owner().Position(); }
+
+void my_Cam::SetFixedCamera(SceneObject& fixy) {
+    fixedTarget = fixy;
+    fixedCam = true;
+}
+
+void my_Cam::StopFixed() {
+    fixedTarget = nullptr;
+    fixedCam = false;
+}
+
+void my_Cam::MoveToFixed() {
+    const float seconds = Time::PhysicsStep();
+    Owner().SetPose(MoveTowards(Owner().Position(), fixedTarget->Position(), followSpeed * seconds),
+                    TurnTowards(Owner().Rotation(), fixedTarget->Rotation(), rotationSensitivity * seconds));
+}
+
+void my_Cam::DelaySmooth() {
+    smoothFollow = false;
+    After(kUnsmoothedSeconds, [this] { smoothFollow = true; });
+}
+
+void my_Cam::SkipSmooth(Vec3 newpos) {
+    Owner().SetPosition(newpos);
+    smoothPosition = newpos;
+}
+
+void my_Cam::TeleportCam(Vec3 oldPos) { smoothPosition = target->Position() - (oldPos - smoothPosition); }
+
+void my_Cam::WorldUI(bool tog) {
+    if (!uiCam) return;
+    uiCam->SetActive(!tog);
+    cam->cullingMask = tog ? LayerBit(layer::kUi) : cullMask;
+    Time::SetScale(tog ? kMenuTimeScale : 1);
+}
+
+void my_Cam::TempToggle(bool tog) {
+    if (uiCam) uiCam->SetActive(tog);
+    cam->cullingMask = tog ? cullMask : 0;
+    cam->depth = tog ? 0 : kHiddenDepth;
+    if (auto* ears = Owner().Get<AudioListener>()) ears->SetEnabled(tog);
+    SetEnabled(tog);
+    if (updateShadersOnly && autoCam) autoCam->SetEnabled(tog);
+}
+
+float my_Cam::GetDistance() const { return updateShadersOnly && autoCam ? autoCam->goalDistance : distanceTarget; }
+
+void my_Cam::SetDistance(float newDist) {
+    distanceTarget = newDist;
+    if (autoCam) autoCam->goalDistance = newDist;
+}
+
+void my_Cam::GetMask() const { LogInfo("[my_Cam] culling mask {}", cam->cullingMask); }
+
+// Input
+
+float my_Cam::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return Clamp(angle, min, max);
+}
+
+float my_Cam::GetAxisRelative(const char* action, float absoluteToRelMult) {
+    const Input& input = Use<Input>();
+    return input.Axis(action) * (input.IsAbsolute(action) ? Time::RealDelta() * absoluteToRelMult : 1);
+}
+
+bool my_Cam::LookIsRelative() {
+    const Input& input = Use<Input>();
+    return !input.IsAbsolute(InputAction::CameraHorizontal) || !input.IsAbsolute(InputAction::CameraVertical);
+}
+
+void my_Cam::UpdateCursor(bool playing) {
+    Input& input = Use<Input>();
+    input.SetCursorLocked(playing && input.LastDevice() == Device::Keyboard);
+}
+
+void my_Cam::UpdateInput() {
+    if (!cam->Enabled()) return;
+    const float sensitivity = rotationSensitivity * sensSetting;
+    if (swapMoveCam) {
+        Turn(overrideControl * sensitivity * Time::Delta(), kSwappedMaxPitch);
+        return Zoom();
+    }
+
+    rotateAlways = target && Time::Scale() == 1;
+    rotateOnMiddleButton = !rotateAlways;
+    UpdateCursor(rotateAlways);
+    if (p_Control && p_Control->m_Holding && Use<Input>().Held(InputAction::HoldToMoveObject)) return;
+
+    if ((rotateAlways || TurnButtonHeld()) && !freezeAngle)
+        Turn(LookInput() * sensitivity * (LookIsRelative() ? mouseMultiplier : Time::Delta()), yMaxLimit);
+    Zoom();
+}
+
+bool my_Cam::TurnButtonHeld() const {
+    const auto held = [](const char* button) { return Use<Input>().ControlValue(button) != 0; };
+    return (rotateOnLeftButton && held("mouse:left")) || (rotateOnRightButton && held("mouse:right")) ||
+           (rotateOnMiddleButton && held("mouse:middle"));
+}
+
+void my_Cam::Turn(Vec2 degrees, float maxPitch) {
+    x += degrees.x;
+    y = ClampAngle(y + (invertY ? degrees.y : -degrees.y), yMinLimit, maxPitch);
+}
+
+void my_Cam::Zoom() {
+    const float step = rotateAlways ? ZoomStep() : 0;
+    distanceTarget = forceZoom > 0 ? forceZoom : Clamp(distanceTarget + step + ManualZoom, minDistance, maxDistance);
+}
+
+float my_Cam::ZoomStep() const {
+    const Input& input = Use<Input>();
+    const float zoom = input.Axis(InputAction::Zoom);
+    if (zoom == 0) return 0;
+    return -zoomSensitivity * (input.LastDevice() == Device::Pad ? zoom * controllerZoom * Time::Delta() : Sign(zoom));
+}
+
+// Moving
+
+void my_Cam::UpdateTransform() {
+    UpdateTransform(Time::Delta());
+    UpdateShaders();
+}
+
+void my_Cam::UpdateTransform(float deltaTime) {
+    if (!cam->Enabled()) return;
+    rotation =
+        freezeAngle ? TurnTowards(Owner().Rotation(), manualRotation, manualSpeed * Time::Delta()) : Euler(y, x, 0);
+    if (rotationSpace) {
+        tilt = FromToRotation(lastUp, rotationSpace->Up()) * tilt;
+        rotation = tilt * rotation;
+        lastUp = rotationSpace->Up();
+    }
+    if (target) Follow(deltaTime);
+    Owner().SetRotation(rotation);
+}
+
+Vec3 my_Cam::UpdateFocus(float deltaTime) {
+    const Vec3 followed = target->Position();
+    if (p_Control && p_Control->m_House) {
+        secondaryTarget = p_Control->m_House;
+        focus = InverseLerp(kHouseFocusNear, kHouseFocusFar, distance);
+        return Lerp(followed, secondaryTarget->Position() + cafeOffset, focus);
+    }
+    focus = MoveTowards(focus, 0, followSpeed * deltaTime * kFocusFadeShare);
+    if (!dualFocus) return followed;
+    secondaryTarget = dualFocus;
+    return Lerp(followed, dualFocus->Position(), 0.5f);
+}
+
+void my_Cam::Follow(float deltaTime) {
+    const Vec3 sharedFocus = UpdateFocus(deltaTime);
+    const float catchUp = followSpeed * deltaTime;
+    const bool lags = smoothFollow && Time::Now() - createdAt >= kSettlingSeconds;
+    smoothPosition =
+        lags ? Lerp(smoothPosition, dualFocus ? sharedFocus : target->Position(), catchUp) : target->Position();
+    target_Offset = Lerp(target_Offset, offset, catchUp);
+    distance = MoveTowards(distance, distanceTarget, zoomSpeed * deltaTime);
+
+    const Vec3 centre = smoothPosition + rotation * target_Offset;
+    const Vec3 back = rotation * -kForward;
+    if (blockingLayers != kAllLayers) AvoidObstacles(centre, back);
+    if (std::isnan(distance)) distance = distanceTarget;
+    position = centre + back * distance;
+    position.y = std::max(position.y, seaLevel);
+    Owner().SetPosition(position);
+}
+
+void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
+    const auto hit =
+        Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
+    if (!hit) return;
+    const float clear = hit->distance + blockingRadius * (1 - blockedOffset);
+    blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, Time::Delta());
+    distance = std::min(distance, blockedDistance);
+}
+
+void my_Cam::UpdateShaders() {
+    Properties& globals = Use<Graphics>().globals;
+    if (const SceneObject* subject = p_Control ? &p_Control->Owner() : target.Get())
+        globals.SetVector("_playerPos", subject->Position());
+    globals.SetMatrix("_InverseView", Owner().WorldMatrix());
+    globals.SetVector("_smoothPos", smoothPosition);
+}
+
+}  // namespace mirelo

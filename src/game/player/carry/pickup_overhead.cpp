@@ -1,0 +1,159 @@
+#include "game/player/carry/pickup_overhead.h"
+
+#include <utility>
+
+#include "engine/animation/interaction_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/layers.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kInPlaceWeight = 0.99f;
+constexpr float kArrivedProgress = 0.5f;
+constexpr float kDropMarginMetres = 0.25f;
+
+}  // namespace
+
+void PickupOverhead::OnCreate() { player = Owner().Require<char_controller>(); }
+
+void PickupOverhead::DoPickup(PickupObject& pickupObject) {
+    FinishRelease();
+    pickup = pickupObject;
+    SceneObject& load = pickup->Owner();
+    loadIsAnimal = load.tag == tag::kAnimal;
+    if (pickup->rb) pickup->rb->isKinematic = true;
+    pickup->DisableColliders(*player->playerCapsule);
+    pickup->OnPickUp.Raise();
+
+    movePoint->SetLocalRotation({});
+    movePoint->SetPosition(load.Position());
+    load.SetParent(movePoint);
+    movePosition = movePoint->LocalPosition();
+    pickupRotation = load.LocalRotation();
+    ChooseFacing();
+    TakeGrip();
+    holdWeight = holdWeightVel = 0;
+    holding = true;
+}
+
+// A load is carried facing forwards or backwards, whichever is nearer to how it lay.
+void PickupOverhead::ChooseFacing() {
+    const Quat forwards = Euler(pickup->localEuler);
+    const Quat backwards = Euler(pickup->localEuler - kUp * 180.0f);
+    const bool turned = !pickup->alwaysForward && Angle(pickupRotation, forwards) >= Angle(pickupRotation, backwards);
+    targetRotation = turned ? backwards : forwards;
+    pickup->Owner().SetLocalPosition(pickup->localOffset * (turned ? Vec3(-1, 1, -1) : Vec3(1)));
+}
+
+void PickupOverhead::TakeGrip() {
+    for (const Effector hand : {Effector::LeftHand, Effector::RightHand}) {
+        player->int_sys->StopInteraction(hand);
+        player->int_sys->StartInteraction(hand, *obj);
+    }
+}
+
+void PickupOverhead::OnFrame() {
+    if (!holding || !pickup) return;
+    Lift();
+    if (pouring) {
+        TiltTowards(pourEuler, pourOffset);
+    } else if (stopPouring) {
+        TiltTowards({}, {});
+    }
+}
+
+void PickupOverhead::Lift() {
+    holdWeight = SmoothDamp(holdWeight, 1, holdWeightVel, pickUpTime, Time::Delta());
+    heldInPlace = holdWeight >= kInPlaceWeight;
+    if (heldInPlace) return;
+    BendElbows(holdWeight);
+    movePoint->SetLocalPosition(Lerp(movePosition, Vec3(), holdWeight));
+    pickup->Owner().SetLocalRotation(Lerp(pickupRotation, targetRotation, holdWeight));
+}
+
+void PickupOverhead::BendElbows(float weight) { player->BendElbows(weight); }
+
+// Pouring
+
+void PickupOverhead::DoPour() {
+    stopPouring = false;
+    if (!std::exchange(pouring, true) && pickup) pickup->OnStartPour.Raise();
+}
+
+void PickupOverhead::StopPour() {
+    stopPouring = true;
+    if (std::exchange(pouring, false) && pickup) pickup->OnStopPour.Raise();
+}
+
+void PickupOverhead::TiltTowards(Vec3 euler, Vec3 offset) {
+    movePoint->SetLocalPose(MoveTowards(movePoint->LocalPosition(), offset, pourMoveSpeed),
+                            TurnTowards(movePoint->LocalRotation(), Euler(euler), pourTiltSpeed));
+}
+
+// Letting go
+
+void PickupOverhead::DoDrop() {
+    if (!holding) return;
+    movePoint->SetLocalRotation({});
+    LetGo();
+    player->int_sys->StopAll();
+    heldInPlace = false;
+    ResetElbows();
+    if (!pickup) return;
+    if (!loadIsAnimal) pickup->Owner().SetPosition(pickup->Owner().Position() + DropOffset());
+    pickup->OnDrop.Raise();
+}
+
+// Up to a wall, but never through it.
+Vec3 PickupOverhead::DropOffset() const {
+    const float scale = Owner().WorldScale().x;
+    const float margin = kDropMarginMetres * scale;
+    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(), forwardDrop * scale + margin,
+                                             layer::kScenery);
+    return Owner().Forward() * (wall ? wall->distance - margin : forwardDrop * scale);
+}
+
+void PickupOverhead::DoThrow() {
+    if (!holding) return;
+    LetGo();
+    releasing = true;
+    release = After(letGoDelay, [this] { FinishRelease(); });
+    if (!pickup) return;
+    if (pickup->rb) pickup->rb->AddForce((Owner().Forward() + kUp) * pickup->forceMultiplier * throwForce);
+    pickup->OnDrop.Raise();
+    if (pickup) pickup->OnThrow.Raise();
+}
+
+void PickupOverhead::LetGo() {
+    StopPour();
+    holding = stopPouring = false;
+    if (!pickup) return;
+    pickup->Reparent();
+    pickup->EnableColliders(*player->playerCapsule);
+    if (Rigidbody* body = loadIsAnimal ? nullptr : pickup->rb.Get()) {
+        body->isKinematic = false;
+        body->velocity = body->angularVelocity = {};
+    }
+}
+
+// The move point trails the thrown load but is never its child, so nothing that befalls the load can take it along.
+void PickupOverhead::OnLateFrame() {
+    if (releasing && pickup) movePoint->SetPosition(pickup->Owner().Position());
+}
+
+void PickupOverhead::FinishRelease() {
+    if (!std::exchange(releasing, false)) return;
+    release.Stop();
+    InteractionSystem& hands = *player->int_sys;
+    hands.MinActiveProgress() < kArrivedProgress ? hands.StopAll() : hands.ResumeAll();
+    ResetElbows();
+    heldInPlace = false;
+    movePoint->SetLocalPose({}, {});
+}
+
+}  // namespace mirelo

@@ -1,0 +1,175 @@
+#include "game/player/char_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/full_body_ik.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/animation/look_at.h"
+#include "engine/assets/image.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "game/layers.h"
+#include "game/player/carry/grab_object.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
+#include "game/player/char_input.h"
+#include "game/player/context_prompt.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/presentation/audio/footsteps.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kTalkForgetSeconds = 0.2f;
+const Rect kBiomeMapArea{{-99, -344}, {651, 629}};  // x and z, in metres
+
+void SetEnabledIfAny(Component* component, bool on) {
+    if (component) component->SetEnabled(on);
+}
+
+}  // namespace
+
+void char_controller::OnCreate() {
+    SceneObject& self = Owner();
+    inputs = self.Require<CharInput>();
+    thirp = self.Require<MThirdPersonCharacter>();
+    rigidbody = self.Require<Rigidbody>();
+    playerCapsule = self.Require<CapsuleCollider>();
+    m_Animator = self.Require<Animator>();
+    grabPickup = self.Require<GrabObject>();
+    pickupOverHead = self.Require<PickupOverhead>();
+    footsteps = self.Get<Footsteps>();
+    lookIK = self.GetInChildren<LookAt>();
+    body_IK = self.GetInChildren<FullBodyIK>();
+    shoulderIK = self.GetInChildren<ShoulderRotator>();
+    int_sys = self.GetInChildren<InteractionSystem>();
+    prompt = self.GetInChildren<ContextPrompt>();
+    for (CapsuleCollider* capsule : RigRoot->GetAllInChildren<CapsuleCollider>()) bodyCollide.push_back(capsule);
+    mountLayer = m_Animator->LayerIndex("Mounted");
+    lastFurnitureTransition = Time::RealNow();
+}
+
+void char_controller::OnFirstFrame() {
+    tempConstraints = rigidbody->constraints;
+    Pause();
+}
+
+void char_controller::OnLateFrame() {
+    SetEnabledIfAny(minput, !sitting && !paused && !tiny);
+    ForgetLostLoad();
+    if (!tiny) LookAtClosest();
+    CheckMode();
+    UpdateIKWeight();
+    CheckBiome();
+}
+
+// Pausing and hiding
+
+void char_controller::Pause() {
+    SetPaused(true);
+    SetEnabledIfAny(proximitySelector, false);
+    thirp->StandStill();
+    thirp->SetStatic();
+    rigidbody->velocity = {};
+}
+
+void char_controller::UnPause() {
+    if (InventoryOpen() || FurnitureCursorOn()) return;
+    SetPaused(false);
+    if (!tiny && inputs->Enabled()) SetEnabledIfAny(proximitySelector, true);
+    PauseJump();
+}
+
+void char_controller::SetPaused(bool on) {
+    paused = on;
+    MireloGlobal::SetPaused(on);
+    if (TimeDateManager* clock = MireloGlobal::timeDate()) clock->timeMoving = !on;
+    if (!Riding())
+        for (Component* component : disableWhilePaused) SetEnabledIfAny(component, !on);
+    SetEnabledIfAny(footsteps, !on);
+}
+
+void char_controller::PauseJump() {
+    After(kTalkForgetSeconds, [this] { inNPCTrigger = false; });
+}
+
+void char_controller::HidePlayer() {
+    inputs->SetEnabled(false);
+    Pause();
+    ToggleMeshes(false);
+    SetSolid(false);
+}
+
+void char_controller::ShowPlayer() {
+    inputs->SetEnabled(true);
+    SetEnabledIfAny(proximitySelector, true);
+    UnPause();
+    ToggleMeshes(true);
+    SetSolid(true);
+}
+
+void char_controller::SetSolid(bool solid) {
+    if (Riding()) return;
+    rigidbody->interpolate = solid;
+    rigidbody->isKinematic = !solid;
+}
+
+void char_controller::ToggleMeshes(bool toggle) {
+    if (meshes.empty())
+        for (Renderer* mesh : Owner().GetAllInChildren<Renderer>(Inactive::Include)) meshes.push_back(mesh);
+    for (Renderer* mesh : meshes) SetEnabledIfAny(mesh, toggle);
+    if (toggle) meshes.clear();
+}
+
+void char_controller::FixAngle() {
+    Owner().SetRotation(AngleAxis(EulerAngles(Owner().Rotation()).y, kUp));
+    if (!Owner().Parent()) Owner().SetLocalScale(1);
+}
+
+// Townsfolk
+
+void char_controller::OnTriggerEnter(Collider& other) {
+    if (other.Owner().tag != tag::kNpc) return;
+    inNPCTrigger = true;
+    if (const LookAt* gaze = other.Owner().GetInChildren<LookAt>()) NPCLook = gaze->head;
+}
+
+void char_controller::OnTriggerExit(Collider& other) {
+    if (other.Owner().tag != tag::kNpc) return;
+    inNPCTrigger = false;
+    NPCLook = nullptr;
+}
+
+void char_controller::LookAtClosest() {
+    if (lookIK) lookIK->target = inNPCTrigger ? NPCLook : nullptr;
+}
+
+// What follows from the rest, each frame
+
+void char_controller::CheckMode() {
+    controlMode = ControlMode::Default | HoldMode();
+    if (tiny) controlMode |= ControlMode::Tiny;
+    if (Mounted()) controlMode |= ControlMode::Mounted;
+    if (m_House) controlMode |= ControlMode::InCafe;
+    if (FurnitureCursorOn()) controlMode |= ControlMode::Furniture;
+    if (ToyShown()) controlMode |= ControlMode::Toy;
+}
+
+ControlMode char_controller::HoldMode() const {
+    if (!m_Holding) return ControlMode::None;
+    if (!pickupObj) return holdingOverhead ? ControlMode::HoldBig : ControlMode::HoldSmall;
+    if (pickupObj->pour) return ControlMode::HoldPour;
+    return pickupObj->frontPickup ? ControlMode::HoldUse : ControlMode::HoldThrow;
+}
+
+void char_controller::CheckBiome() {
+    if (!biomeMap) return;
+    const Vec3 position = Owner().Position();
+    const Vec2 share = (Vec2(position.x, position.z) - kBiomeMapArea.min) / kBiomeMapArea.size;
+    const Color pixel = biomeMap->Pixel(int(share.x * biomeMap->width), int(share.y * biomeMap->height));
+    biome = Biome(RoundToInt(pixel.r * 10 - 1));
+}
+
+}  // namespace mirelo

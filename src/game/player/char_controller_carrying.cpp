@@ -1,0 +1,141 @@
+// The player's buttons, and what they do with things: picking up, using and letting go.
+
+#include "game/layers.h"
+#include "game/player/carry/grab_object.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/player/use_object.h"
+
+namespace mirelo {
+
+void char_controller::GrabButton() {
+    if (ToyShown() || TeamMenuShown() || paused) return;
+    if (!Riding() && !Mounted() && !MountingOrDismounting()) GrabOnFoot();
+}
+
+void char_controller::GrabOnFoot() {
+    if (inNPCTrigger || HoldsFrontPickup()) return;
+    if (!m_Holding || prompt->useAnimal) {
+        TryGrab();
+    } else if (HoldsAnimalInArms()) {
+        Drop_Object();
+    } else if (holdingOverhead) {
+        pickupObj && pickupObj->pour ? pickupOverHead->DoPour() : Throw_Overhead();
+    }
+}
+
+void char_controller::UnGrabButton() {
+    if (ToyShown() || TeamMenuShown() || paused) return;
+    if (holdingOverhead && pickupObj && pickupObj->pour) pickupOverHead->StopPour();
+}
+
+void char_controller::StoreButton() {
+    if (holdingOverhead) {
+        if (!ToyShown() && m_Holding && m_Holding->tag != tag::kAnimal) Stop_Overhead();
+        return;
+    }
+    if (TeamMenuShown() || (ToyShown() && !HoldsFrontPickup())) return;
+    if (potionObject) {
+        EndPotion();
+    } else if (HoldsFrontPickup()) {
+        Stop_Front();
+    }
+}
+
+void char_controller::TryGrab() {
+    SceneObject* target = prompt->currentTarget;
+    if (!target) return;
+    const bool carryable = target->tag == tag::kGrabObject || (tiny && target->tag == tag::kFood);
+    if (carryable && !m_Holding && !potionObject) return PickUp(*target);
+
+    UseObject* usable = target->Get<UseObject>();
+    if (!usable || usable->inUse || !MayUse(*target)) return;
+    usable->Use(Owner());
+    lastUse = usable;
+}
+
+bool char_controller::MayUse(const SceneObject& target) const {
+    if (tiny) return target.tag == tag::kTinyUseObject;
+    if (sitting || potionObject) return false;
+    const bool throughTheWall = !m_House && furnitureParent && target.IsWithin(*furnitureParent);
+    return !throughTheWall && (target.tag == tag::kFurniture || target.tag == tag::kUseObject);
+}
+
+void char_controller::ClearUseObject() {
+    if (lastUse) lastUse->StopEmpty();
+    lastUse = nullptr;
+}
+
+// Picking up
+
+void char_controller::PickUp(SceneObject& target) {
+    PickupObject* pickup = target.GetInParents<PickupObject>();
+    if (!pickup) return;
+    pickupObj = pickup;
+    m_Current = pickup->Owner();
+    ShowThrowLine(!pickup->frontPickup && !pickup->pour);
+    if (!pickup->frontPickup) return Grab_Overhead(*pickup);
+
+    pickupOverHead->FinishRelease();
+    m_Holding = pickup->Owner();
+    prompt->currentTarget = nullptr;
+    grabPickup->DoGrab(*pickup);
+}
+
+void char_controller::Grab_Overhead(PickupObject& pickup) {
+    grabPickup->FinishDrop();
+    m_Holding = pickup.Owner();
+    holdingOverhead = true;
+    pickupOverHead->DoPickup(pickup);
+}
+
+bool char_controller::HoldsFrontPickup() const { return m_Holding && pickupObj && pickupObj->frontPickup; }
+
+void char_controller::ShowThrowLine(bool shown) {
+    if (throwLine) throwLine->SetActive(shown);
+}
+
+// Letting go
+
+void char_controller::Drop_Object() {
+    if (HoldsFrontPickup()) grabPickup->DoDrop();
+    EmptyHands();
+}
+
+void char_controller::Drop_Immediate() {
+    grabPickup->DropImmediate();
+    EmptyHands();
+}
+
+void char_controller::Throw_Overhead() {
+    pickupOverHead->DoThrow();
+    holdingOverhead = false;
+    EmptyHands();
+}
+
+void char_controller::Stop_Overhead() {
+    pickupOverHead->DoDrop();
+    holdingOverhead = false;
+    EmptyHands();
+}
+
+void char_controller::Stop_Front() {
+    if (HoldsFrontPickup()) Drop_Immediate();
+}
+
+void char_controller::ForgetLostLoad() {
+    if (m_Holding) return;
+    if (holdingOverhead) Stop_Overhead();
+    if (grabPickup->Carrying()) Drop_Immediate();
+}
+
+void char_controller::EmptyHands() {
+    m_Holding = nullptr;
+    pickupObj = nullptr;
+    ShowThrowLine(false);
+    OnDrop.Raise();
+}
+
+}  // namespace mirelo

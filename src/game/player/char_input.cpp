@@ -1,0 +1,44 @@
+#include "game/player/char_input.h"
+
+#include <utility>
+
+#include "engine/dialogue/dialogue_trigger.h"
+#include "engine/input/input.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+
+namespace mirelo {
+namespace {
+
+/// A press that also mounts is not a grab.
+bool GrabPressed(const Input& input) { return input.Pressed(InputAction::Grab) && !input.Pressed(InputAction::Mount); }
+
+}  // namespace
+
+void CharInput::OnCreate() { charplayer = Owner().Require<char_controller>(); }
+
+void CharInput::OnFrame() {
+    const Input& input = Use<Input>();
+    const bool inMenu = Time::Scale() != 1;
+    if (inMenu) waitFrame = true;
+    ReadReleases(input);
+    if (Time::Scale() == 0) return;
+
+    if (charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
+    if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
+    ReadFreePlay(input);
+}
+
+void CharInput::ReadReleases(const Input& input) {
+    if (input.Released(InputAction::Grab)) charplayer->UnGrabButton();
+}
+
+void CharInput::ReadFreePlay(const Input& input) {
+    if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
+    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && input.Pressed(InputAction::UISubmit))
+        SendOnUse(*npc, Owner());
+    if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
+}
+
+}  // namespace mirelo

@@ -1,0 +1,73 @@
+#include "game/player/context_prompt.h"
+
+#include "engine/physics/collider.h"
+#include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/player/use_object.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo {
+namespace {
+
+constexpr const char* kPickUpLabel = "Pick up";
+
+}  // namespace
+
+void ContextPrompt::OnCreate() { player = Owner().GetInParents<char_controller>(); }
+
+void ContextPrompt::OnPhysicsStep() {
+    playerAvailable = !player->m_Holding && !player->paused && !player->Mounted();
+    talkAvailable = !player->paused;
+    if (UIFollow) {
+        UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
+        UIFollow->SetTransform(currentTarget);
+    }
+    if (talkPrompt) talkPrompt->SetTransform(currentTalk);
+    currentTarget = nullptr;
+    currentTalk = nullptr;
+    frameFirst = true;
+    useAnimal = false;
+}
+
+void ContextPrompt::OnTriggerStay(Collider& other) {
+    if (!frameFirst) return;
+    SceneObject& thing = other.Owner();
+    if (player->HoldsAnimalInArms() && thing.tag == tag::kUseAnimal) {
+        useAnimal = OfferUse(thing);
+    } else if (thing.tag == tag::kNpc) {
+        if (talkAvailable && !player->tiny) TalkTarget(thing);
+    } else if (playerAvailable && !player->ToyShown()) {
+        OfferToFreeHands(thing);
+    }
+}
+
+void ContextPrompt::OfferToFreeHands(SceneObject& thing) {
+    if (thing.tag == tag::kGrabObject || (player->tiny && thing.tag == tag::kFood)) {
+        SetTarget(thing, kPickUpLabel, true);
+    } else if (thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject) {
+        OfferUse(thing);
+    }
+}
+
+bool ContextPrompt::OfferUse(SceneObject& thing) {
+    const UseObject* usable = thing.Get<UseObject>();
+    if (!usable || usable->promptLabel.empty() || usable->inUse || !usable->Enabled()) return false;
+    SetTarget(thing, usable->promptLabel, usable->localizeLabel);
+    return true;
+}
+
+void ContextPrompt::SetTarget(SceneObject& target, const std::string& label, bool localize) {
+    currentTarget = target;
+    frameFirst = false;
+    if (uiControl && uiControl->displayName != label) uiControl->SetLabel(label, localize);
+}
+
+void ContextPrompt::TalkTarget(SceneObject& npc) {
+    currentTarget = nullptr;
+    currentTalk = npc;
+    frameFirst = false;
+    if (talkPrompt) talkPrompt->SetTransform(&npc);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,89 @@
+#include "game/player/magic_poofer.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHiddenByPuffSeconds = 0.2f;
+constexpr float kLargestSmallRadius = 0.05f;
+
+std::vector<ParticleSystem*> SystemsOf(ParticleSystem& puff) {
+    return puff.Owner().GetAllInChildren<ParticleSystem>(Inactive::Include);
+}
+
+bool IsFree(ParticleSystem& puff) {
+    return !puff.Owner().ActiveInHierarchy() || std::ranges::none_of(SystemsOf(puff), &ParticleSystem::IsPlaying);
+}
+
+void Release(ParticleSystem& puff, const EmitterShape& shape) {
+    for (ParticleSystem* system : SystemsOf(puff)) system->shape = shape;
+    puff.Owner().SetActive(true);
+    puff.Play();
+}
+
+/// Plain meshes first, then skinned ones.
+std::vector<MeshRenderer*> MeshesOf(SceneObject& target) {
+    auto meshes = target.GetAllInChildren<MeshRenderer>(target.ActiveInHierarchy() ? Inactive::Skip : Inactive::Include);
+    std::ranges::stable_partition(meshes, [](MeshRenderer* mesh) { return !dynamic_cast<SkinnedMeshRenderer*>(mesh); });
+    return meshes;
+}
+
+}  // namespace
+
+void MagicPoofer::PoofRadius(SceneObject& target, bool tog, float radius) {
+    MagicPoofer* main = Main();
+    if (!main) return;
+    ParticleSystem& puff = main->CheckPool();
+    puff.Owner().SetPosition(target.Position());
+    puff.Owner().SetLocalScale(radius > kLargestSmallRadius ? 2 : 1);
+    EmitterShape dome;
+    dome.kind = EmitterShape::Kind::Hemisphere;
+    dome.radius = radius;
+    Release(puff, dome);
+    main->SoundAndToggle(target, tog);
+}
+
+void MagicPoofer::PoofOne(SceneObject& target, bool tog) {
+    MagicPoofer* main = Main();
+    if (!main) return;
+    if (const auto meshes = MeshesOf(target); !meshes.empty()) main->Poof(*meshes.front());
+    main->SoundAndToggle(target, tog);
+}
+
+void MagicPoofer::PoofAll(SceneObject& target, bool tog) {
+    for (MeshRenderer* mesh : MeshesOf(target)) Poof(*mesh);
+    SoundAndToggle(target, tog);
+}
+
+void MagicPoofer::Poof(MeshRenderer& mesh) {
+    EmitterShape surface;
+    surface.kind = EmitterShape::Kind::Mesh;
+    surface.mesh = mesh;
+    Release(CheckPool(), surface);
+}
+
+MagicPoofer* MagicPoofer::Main() { return isMain ? this : MireloGlobal::poofer().Get(); }
+
+ParticleSystem& MagicPoofer::CheckPool() {
+    for (ParticleSystem* puff : particlePool)
+        if (puff && IsFree(*puff)) return *puff;
+    return *particlePool.emplace_back(particleTemplate.Instantiate(&Owner()).Require<ParticleSystem>());
+}
+
+void MagicPoofer::SoundAndToggle(SceneObject& target, bool tog) {
+    if (poofSound) {
+        poofSound->Owner().SetPosition(target.Position());
+        if (!poofSound->IsPlaying()) poofSound->Play();
+    }
+    After(kHiddenByPuffSeconds, [hidden = Ref<SceneObject>(target), tog] {
+        if (hidden) hidden->SetActive(tog);
+    });
+}
+
+}  // namespace mirelo

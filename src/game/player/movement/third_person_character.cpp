@@ -1,0 +1,349 @@
+#include "game/player/movement/third_person_character.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/player/movement/third_person_input.h"
+#include "game/presentation/audio/reactive_audio.h"
+
+namespace mirelo {
+namespace {
+
+// Lengths are metres at full size.
+constexpr float kProbeRadius = 0.15f;
+constexpr float kProbeHeight = 0.4f;
+constexpr float kTakeOffProbe = 0.1f;
+constexpr float kRisingProbe = 0.01f;
+constexpr float kFallingProbe = 0.5f;
+constexpr float kRisingSpeed = 0.01f;
+constexpr float kLeastGroundNormalY = 0.55f;
+constexpr float kForwardProbeHeight = 0.1f;
+constexpr float kForwardProbeLength = 0.5f;
+
+constexpr float kLeastMove = 0.1f;
+constexpr float kRunMultiplier = 2;
+constexpr float kAutoRunBonus = 0.25f;
+constexpr float kStoppedSeconds = 0.25f;
+constexpr float kLeastMomentum = 0.25f;
+constexpr float kSlowSlopeForward = 0.5f;
+constexpr float kFullTurnSeconds = 0.5f;
+constexpr float kAirTurnBonus = 1000;
+constexpr float kAnimatorDampSeconds = 0.1f;
+
+constexpr float kGraceSeconds = 0.5f;
+constexpr float kGraceSpent = 0.6f;
+constexpr float kJumpBufferSeconds = 0.25f;
+constexpr float kHopBoost = 1.25f;
+constexpr float kRunningHopBoost = 1.1f;
+constexpr float kSteeringCeiling = 2;
+constexpr float kBalloonFallMult = -7;
+constexpr float kBalloonHoldMult = -9;
+
+constexpr float kSwimSlack = 0.2f;
+constexpr float kStrokeMetres = 0.05f;
+constexpr float kWaterJumpBoost = 1.5f;
+constexpr float kNoSwimSeconds = 0.5f;
+constexpr float kBigSplashSpeed = 4;
+constexpr float kSmallSplashSpeed = 1;
+
+}  // namespace
+
+void MThirdPersonCharacter::OnCreate() {
+    m_Rigidbody = Owner().Require<Rigidbody>();
+    m_Animator = Owner().Require<Animator>();
+    controlCollider = Owner().Require<CapsuleCollider>();
+    inputs = Owner().Require<MThirdPersonInput>();
+    player = Owner().Require<char_controller>();
+    m_Animator->OnAnimatorMove.Listen(*this, &MThirdPersonCharacter::OnAnimatorMove);
+    // Not left to the first frame, which a paused player does not get.
+    m_Rigidbody->constraints = freeze::kRotation;
+    m_OrigGroundCheckDistance = m_GroundCheckDistance;
+}
+
+void MThirdPersonCharacter::OnPhysicsStep() {
+    scaler = Owner().WorldScale().x;
+    Move(m_Move, m_Jump, sprintButton ? kRunMultiplier : 1);
+    if (swimming) {
+        const float depth = _waterSurfacePosY - (Owner().Position().y + swimHeight * scaler);
+        m_Rigidbody->AddForce(kUp * FloatSpeed * depth, floatForceMode);
+    }
+    inWater = false;
+}
+
+void MThirdPersonCharacter::Move(Vec3 move, bool jump, float speed) {
+    SpeedMult = speed;
+    _waterSurfacePosY = GetWaterHeight();
+    CheckGroundStatus();
+    UpdateFriction(move);
+    UpdateSwimming(move);
+
+    move = ScaleMove(move);
+    if (noAnimMove) SetHorizontalVelocity(move * m_MoveSpeedMultiplier / Time::Delta());
+    TurnTowardsMove(move);
+
+    if (m_IsGrounded) {
+        if (jump && m_Animator->GetBool("Grounded")) DoJump();
+    } else if (swimming) {
+        HandleSwimMovement(jump);
+    } else {
+        HandleAirborneMovement(jump);
+    }
+    UpdateAnimator(move);
+    inputs->m_Jump = m_Jump = false;
+}
+
+// On the ground
+
+void MThirdPersonCharacter::CheckGroundStatus() {
+    const Vec3 from = Owner().Position() + kUp * kProbeHeight * scaler;
+    const auto hit = Use<Physics>().SphereCast(from, kProbeRadius * scaler, -kUp, m_GroundCheckDistance * scaler, m_Mask);
+    if (!hit || hit->normal.y <= kLeastGroundNormalY) return LeaveGround();
+    if (!m_IsGrounded && !swimming && Land()) return;
+
+    SetGrounded(true);
+    m_GroundNormal = hit->normal;
+    m_GroundCheckDistance = m_OrigGroundCheckDistance;
+    lastGroundY = Owner().Position().y;
+}
+
+bool MThirdPersonCharacter::Land() {
+    Play("Land");
+    flung = false;
+    if (!holdingJump || !(bunnyHop || player->bunnyHat || jumpHeld < kJumpBufferSeconds)) return false;
+    lastGroundY = Owner().Position().y;
+    m_Rigidbody->velocity *= SpeedMult > 1.5f || AutoRunning() ? kRunningHopBoost : kHopBoost;
+    DoJump();
+    return true;
+}
+
+void MThirdPersonCharacter::LeaveGround() {
+    if (m_IsGrounded) {
+        airTime = 0;
+        lastGroundSpeed = Length(Flat(m_Rigidbody->velocity));
+    }
+    SetGrounded(false);
+    m_GroundNormal = kUp;
+}
+
+void MThirdPersonCharacter::SetGrounded(bool grounded) {
+    m_IsGrounded = grounded;
+    m_Animator->applyRootMotion = grounded;
+    if (shadow) shadow->SetActive(!grounded);
+}
+
+void MThirdPersonCharacter::UpdateFriction(Vec3 move) {
+    if (m_IsGrounded && Length(move) < kLeastMove) {
+        SetStatic();
+        stoppedTime += Time::PhysicsStep();
+        if (stoppedTime > kStoppedSeconds) movingTime = 0;
+        return;
+    }
+    controlCollider->material = moveMat;
+    if (!m_IsGrounded) return;
+    movingTime += Time::PhysicsStep();
+    stoppedTime = 0;
+}
+
+void MThirdPersonCharacter::SetStatic() { controlCollider->material = staticMat; }
+
+Vec3 MThirdPersonCharacter::ScaleMove(Vec3 move) {
+    if (momentum) move *= Lerp(kLeastMomentum, 1, movingTime / momentumDelay);
+    if (AutoRunning()) SpeedMult = kRunMultiplier;
+    move *= SpeedMult;
+    return SpeedMult <= 1 ? ClampLength(move, 1) : move;
+}
+
+void MThirdPersonCharacter::TurnTowardsMove(Vec3 move) {
+    const Quat toLocal = Inverse(Owner().Rotation());
+    const Vec3 alongGround = toLocal * ProjectOnPlane(move, m_GroundNormal);
+    const bool project = !tiny && (projectMovement || (SlowSlopes && alongGround.z >= kSlowSlopeForward));
+    const Vec3 local = project ? alongGround : toLocal * move;
+    // Without the test, a move of minus zero would turn the player right round.
+    m_TurnAmount = (SqrLength(Flat(local)) > 0 ? std::atan2(local.x, local.z) : 0) + manualTurn;
+    m_ForwardAmount = local.z + manualForward;
+
+    const float rate = m_IsGrounded ? Lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, movingTime / kFullTurnSeconds)
+                                    : m_MovingTurnSpeed + kAirTurnBonus;
+    if (m_TurnAmount != 0) Owner().Rotate(AngleAxis(m_TurnAmount * rate * Time::Delta(), kUp));
+}
+
+void MThirdPersonCharacter::OnAnimatorMove() {
+    const float seconds = m_Animator->updateMode == AnimatorUpdate::PhysicsStep ? Time::PhysicsStep() : Time::Delta();
+    if (!m_IsGrounded || noAnimMove || !Enabled() || seconds <= 0) return;
+    const float bonus = AutoRunning() ? SpeedMult * kAutoRunBonus : 0;
+    SetHorizontalVelocity(m_Animator->DeltaPosition() * (m_MoveSpeedMultiplier + bonus) / seconds);
+}
+
+void MThirdPersonCharacter::SetHorizontalVelocity(Vec3 velocity) {
+    m_Rigidbody->velocity = {velocity.x, m_Rigidbody->velocity.y, velocity.z};
+}
+
+void MThirdPersonCharacter::CheckForward() {
+    const Vec3 from = Owner().Position() + kUp * kForwardProbeHeight * scaler;
+    blocked = Use<Physics>().Raycast(from, Owner().Forward(), kForwardProbeLength * scaler, m_Mask).has_value();
+}
+
+// In the air
+
+void MThirdPersonCharacter::DoJump() {
+    Play("Jump");
+    m_Rigidbody->velocity.y = m_JumpPower;
+    lastGroundSpeed = Length(Flat(m_Rigidbody->velocity));
+    SetGrounded(false);
+    m_GroundCheckDistance = kTakeOffProbe;
+    airTime = kGraceSpent;  // the grace is for walking off an edge, not for a second jump
+}
+
+void MThirdPersonCharacter::HandleAirborneMovement(bool jump) {
+    airTime += Time::Delta();
+    if (jump && airTime < kGraceSeconds) DoJump();
+    if (!flung) {
+        if (balloon || Owner().Position().y - lastGroundY < kSteeringCeiling) SteerInAir();
+        AddExtraGravity();
+        if (player->birdHat && m_Rigidbody->velocity.y < birdSpeed) Glide();
+    }
+    m_GroundCheckDistance = m_Rigidbody->velocity.y < kRisingSpeed ? kFallingProbe : kRisingProbe;
+}
+
+void MThirdPersonCharacter::SteerInAir() {
+    const Vec3 velocity = m_Rigidbody->velocity;
+    const float acceleration = velocity.y > 0 ? velocity.y * airAccel : airAccel;
+    const float speed = Length(Flat(velocity) * airDrag) + acceleration * m_ForwardAmount * Time::Delta();
+    SetHorizontalVelocity(Owner().Forward() * Clamp(speed, 0, std::max(MaxSpeed * scaler, lastGroundSpeed)));
+}
+
+void MThirdPersonCharacter::AddExtraGravity() {
+    float& rise = m_Rigidbody->velocity.y;
+    if (rise == 0) return;
+    const float falling = balloon ? kBalloonFallMult : fallMult;
+    const float held = balloon ? kBalloonHoldMult : holdJumpMult;
+    const float multiplier = rise < 0 ? falling : holdingJump ? held : lowFallMult;
+    rise += Use<Physics>().gravity.y * multiplier * m_GravityMultiplier * Time::Delta();
+}
+
+void MThirdPersonCharacter::Glide() {
+    const float fastest = 2 * MaxSpeed * scaler * SpeedMult;
+    SetHorizontalVelocity(Owner().Forward() * Clamp(Length(m_Rigidbody->velocity) + m_ForwardAmount, 0, fastest));
+    m_Rigidbody->velocity.y = birdSpeed;
+}
+
+void MThirdPersonCharacter::Fling(Vec3 velocity) {
+    flung = true;
+    Launch(velocity);
+}
+
+void MThirdPersonCharacter::LaunchAirControl(Vec3 velocity) {
+    flung = false;
+    lastGroundY = Owner().Position().y + velocity.y;
+    Launch(velocity);
+}
+
+void MThirdPersonCharacter::Launch(Vec3 velocity) {
+    m_Rigidbody->velocity = velocity;
+    SetGrounded(false);
+    m_GroundCheckDistance = 0;
+    m_Animator->SetFloat("JumpLeg", 0);
+    m_Animator->SetBool("Grounded", false);
+}
+
+// In water
+
+void MThirdPersonCharacter::OnTriggerEnter(Collider& other) {
+    if (other.Owner().layer == layer::kWater) CurrentWater = other.Owner();
+}
+
+void MThirdPersonCharacter::OnTriggerStay(Collider& other) {
+    if (Enabled() && other.Owner().layer == layer::kWater) inWater = true;
+}
+
+float MThirdPersonCharacter::GetWaterHeight() const {
+    if (!inWater || !CurrentWater) return 0;
+    return CurrentWater->Position().y;
+}
+
+void MThirdPersonCharacter::UpdateSwimming(Vec3 move) {
+    const float floatLine = Owner().Position().y + (swimming ? swimHeight - kSwimSlack : swimHeight) * scaler;
+    const bool afloat = inWater && !noSwim && _waterSurfacePosY > floatLine;
+    if (afloat && !swimming) OnEnterWater();
+    swimming = afloat;
+    m_Rigidbody->useGravity = !afloat;
+    if (!afloat) return;
+    swimVector = move;
+    SetGrounded(false);
+}
+
+void MThirdPersonCharacter::OnEnterWater() {
+    const float fall = -m_Rigidbody->velocity.y;
+    if (fall > kSmallSplashSpeed) Play(fall > kBigSplashSpeed ? "Splash Big" : "Splash Small");
+}
+
+void MThirdPersonCharacter::HandleSwimMovement(bool jump) {
+    Vec3& velocity = m_Rigidbody->velocity;
+    if (const float seconds = std::min(Time::Delta(), Time::kFrameSeconds); seconds > 0) {
+        velocity = swimVector * kStrokeMetres * scaler / seconds;
+        if (sound && Length(swimVector) > kLeastMove) sound->Fade(1);
+    }
+    if (!jump) return;
+    PauseSwim();
+    velocity = Vec3(velocity.x, m_JumpPower, velocity.z) * kWaterJumpBoost;
+    SetGrounded(false);
+    m_GroundCheckDistance = m_OrigGroundCheckDistance;
+    airTime = kGraceSpent;
+}
+
+void MThirdPersonCharacter::PauseSwim() {
+    noSwim = true;
+    swimming = false;
+    After(kNoSwimSeconds, [this] { noSwim = false; });
+}
+
+// Showing it
+
+void MThirdPersonCharacter::UpdateAnimator(Vec3 move) {
+    Animator& animator = *m_Animator;
+    if (!animator.ActiveAndEnabled()) return;
+    animator.SetBool("Swim", swimming);
+    animator.SetBool("Grounded", m_IsGrounded);
+    animator.SetBool("Glide", player->birdHat && !m_IsGrounded && !swimming && m_Rigidbody->velocity.y <= birdSpeed);
+    animator.SetFloat("Vertical", m_ForwardAmount, kAnimatorDampSeconds, Time::Delta());
+    animator.SetFloat("Horizontal", m_TurnAmount, kAnimatorDampSeconds, Time::Delta());
+    animator.speed = m_IsGrounded && SqrLength(move) > 0 ? m_AnimSpeedMultiplier : 1;
+    if (m_IsGrounded) {
+        const float cycle = Repeat(animator.CurrentState(0).normalizedTime + m_RunCycleLegOffset, 1);
+        animator.SetFloat("JumpLeg", cycle < 0.5f ? m_ForwardAmount : -m_ForwardAmount);
+    } else {
+        animator.SetFloat("JumpHeight", m_Rigidbody->velocity.y / scaler);
+    }
+}
+
+void MThirdPersonCharacter::StandStill() {
+    m_Animator->SetBool("Grounded", true);
+    m_Animator->SetFloat("Vertical", 0);
+    m_Animator->SetFloat("Horizontal", 0);
+}
+
+void MThirdPersonCharacter::Play(const char* clip) {
+    if (sound) sound->PlayClip(clip);
+}
+
+void MThirdPersonCharacter::TempDisable() {
+    SetEnabled(false);
+    inputs->SetEnabled(false);
+    inputs->waitFrame = true;
+    holdingJump = false;
+    StandStill();
+    m_Rigidbody->isKinematic = true;
+}
+
+void MThirdPersonCharacter::TempEnable() {
+    m_Rigidbody->isKinematic = false;
+    inputs->waitFrame = true;
+    SetEnabled(true);
+    inputs->SetEnabled(true);
+}
+
+}  // namespace mirelo

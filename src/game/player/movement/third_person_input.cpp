@@ -1,0 +1,61 @@
+#include "game/player/movement/third_person_input.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/player/movement/third_person_character.h"
+
+namespace mirelo {
+
+Vec3 CameraRelativeMove() {
+    const Input& input = Use<Input>();
+    const Camera* camera = Camera::Main();
+    const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
+    const Vec3 right = camera ? camera->Owner().Right() : kRight;
+    return forward * input.Axis(InputAction::MoveVertical) + right * input.Axis(InputAction::MoveHorizontal);
+}
+
+void MThirdPersonInput::OnCreate() {
+    m_Character = Owner().Require<MThirdPersonCharacter>();
+    player = Owner().Require<char_controller>();
+}
+
+void MThirdPersonInput::OnFrame() {
+    if (Time::Scale() != 1) {
+        waitFrame = true;
+        return;
+    }
+    if (std::exchange(waitFrame, false)) return;
+
+    const Input& input = Use<Input>();
+    m_Move = {};
+    // On a seat the stick would twist the player, and the jump that stands up would also leap.
+    if (!input.Held(InputAction::Pet) && !player->sitting) {
+        ReadJump();
+        if (input.Pressed(InputAction::Speed) || input.Pressed(InputAction::PlayerSpeed)) sprint = !sprint;
+        m_Move = ClampLength(CameraRelativeMove(), 1);
+    }
+    m_Character->m_Move = m_Move;
+    m_Character->m_Jump = m_Jump;
+    m_Character->sprintButton = sprint;
+}
+
+void MThirdPersonInput::OnDisable() {
+    m_Move = {};
+    m_Jump = false;
+    if (!m_Character) return;
+    m_Character->m_Move = {};
+    m_Character->m_Jump = false;
+}
+
+void MThirdPersonInput::ReadJump() {
+    const Input& input = Use<Input>();
+    const bool pressed = input.Pressed(InputAction::Jump);
+    if (!m_Jump && !player->prompt->currentTalk) m_Jump = pressed;
+    m_Character->holdingJump = input.Held(InputAction::Jump);
+    if (m_Character->holdingJump) m_Character->jumpHeld = (pressed ? 0 : m_Character->jumpHeld) + Time::Delta();
+}
+
+}  // namespace mirelo
