@@ -1,0 +1,263 @@
+#include "content/characters/player.h"
+
+#include "content/audio/emitters.h"
+#include "content/characters/human.h"
+#include "content/characters/player_effects.h"
+#include "content/kit/kit.h"
+#include "content/world/world_scene.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/dialogue/proximity_selector.h"
+#include "engine/render/camera.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/carry/grab_object.h"
+#include "game/player/carry/pickup_overhead.h"
+#include "game/player/char_controller.h"
+#include "game/player/char_input.h"
+#include "game/player/context_prompt.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/movement/push_object.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/player/movement/third_person_input.h"
+#include "game/player/tiny_player.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo {
+namespace {
+
+const Vec3 kStart{308, 48.52f, -52.5f};
+constexpr float kHeight = 1.4f;
+constexpr float kRadius = 0.24f;
+constexpr float kAnkleHeight = 0.07f;
+constexpr float kPace = 1.25f;
+constexpr float kThrowNewtons = 220;
+const Vec3 kOverhead{0, 1.68f, 0.14f};
+const Vec3 kCameraOffset{0, 1.15f, 0};
+constexpr float kCameraPitch = 14;
+constexpr float kCameraDistance = 4.5f;
+constexpr float kCameraTurnSpeed = 150;
+
+void AddCapsule(SceneObject& root) {
+    auto& body = root.Add<Rigidbody>();
+    body.mass = 30;
+    body.interpolate = true;
+    body.continuous = true;
+    body.constraints = freeze::kRotation;
+    auto& capsule = root.Add<CapsuleCollider>();
+    capsule.radius = kRadius;
+    capsule.height = kHeight;
+    capsule.center = kUp * (kHeight / 2);
+}
+
+/// Off until something, such as petting, wants the hand to touch things.
+CapsuleCollider& AddHandCollider(SceneObject& hand) {
+    SceneObject& holder = hand.AddChild(hand.name + " Collider");
+    holder.layer = layer::kPlayerParts;
+    auto& collider = holder.Add<CapsuleCollider>();
+    collider.radius = 0.04f;
+    collider.height = 0.1f;
+    collider.SetEnabled(false);
+    return collider;
+}
+
+void AddLocomotion(SceneObject& root, char_controller& player, Animator& animator) {
+    auto& legs = root.Add<MThirdPersonCharacter>();
+    legs.m_Mask = layer::kGround;
+    legs.m_GroundCheckDistance = 0.5f;
+    legs.m_StationaryTurnSpeed = 560;
+    legs.m_MovingTurnSpeed = 640;
+    legs.m_MoveSpeedMultiplier = legs.m_AnimSpeedMultiplier = kPace;
+    legs.staticMat = {.friction = 3, .frictionCombine = Combine::Maximum};
+    legs.moveMat = {.friction = 0, .frictionCombine = Combine::Minimum};
+    legs.m_JumpPower = 6;
+    legs.m_GravityMultiplier = 1;
+    legs.holdJumpMult = 0.8f;
+    legs.lowFallMult = 2.6f;
+    legs.fallMult = 1.4f;
+    legs.MaxSpeed = 3.2f;
+    legs.airDrag = 0.97f;
+    legs.airAccel = 7;
+    legs.swimHeight = 0.75f;
+    legs.FloatSpeed = 220;
+    legs.sound = AddEmitter(root.AddChild("Voice", kUp), "Player");
+    legs.sound->fetchLoop = "Swim";
+    legs.sound->manualFade = true;
+    legs.sound->autoFadeIn = legs.sound->autoFadeOut = 3;
+    legs.shadow = AddBlobShadow(root);
+    player.disableWhilePaused = {legs, root.Add<MThirdPersonInput>()};
+
+    animator.updateMode = AnimatorUpdate::PhysicsStep;
+    animator.rootMotionScale = 1 / kPace;
+}
+
+void AddCarrying(SceneObject& root, char_controller& player) {
+    auto& front = root.Add<GrabObject>();
+    front.holdPoint = root.AddChild("Hold Point", {0.14f, 0.8f, 0.33f});
+    front.armLimits = {0.2f, 0.22f};
+    front.JiggleSpeed = 1.2f;
+    front.mouseSpeedMultiplier = 0.8f;
+    front.letGoDelay = 0.15f;
+    player.m_Holdpoint = root.AddChild("Bottle Point", {0, 0.8f, 0.3f});
+
+    auto& overhead = root.Add<PickupOverhead>();
+    overhead.holdPoint = root.AddChild("Overhead Point", kOverhead);
+    overhead.movePoint = overhead.holdPoint->AddChild("Move Point");
+    overhead.obj = overhead.movePoint->Add<InteractionObject>();
+    overhead.obj->AddTarget(Effector::LeftHand, {-0.22f, -0.14f, 0});
+    overhead.obj->AddTarget(Effector::RightHand, {0.22f, -0.14f, 0});
+    overhead.obj->reachSeconds = 0.15f;
+    overhead.pickUpTime = 0.2f;
+    overhead.letGoDelay = 0.1f;
+    overhead.throwForce = kThrowNewtons;
+    overhead.forwardDrop = 0.55f;
+    overhead.pourEuler = {55, 0, 0};
+    overhead.pourOffset = {0, -0.5f, 0.38f};
+    overhead.pourTiltSpeed = 3.5f;
+    overhead.pourMoveSpeed = 0.04f;
+
+    const Vec3 throwVelocity = (kForward + kUp) * kThrowNewtons * Time::PhysicsStep();
+    player.throwLine = player.throwLineBig = AddThrowArc(root, kOverhead, throwVelocity, 1);
+    player.throwLineTiny = AddThrowArc(root, kOverhead, throwVelocity, 0.1f);
+}
+
+InteractionObject& AddCrouch(SceneObject& root) {
+    auto& crouch = root.AddChild("Crouch").Add<InteractionObject>();
+    crouch.AddTarget(Effector::Body, {0, 0.36f, -0.08f});
+    crouch.AddTarget(Effector::LeftHand, {-0.13f, 0.38f, 0.2f});
+    crouch.AddTarget(Effector::RightHand, {0.13f, 0.38f, 0.2f});
+    return crouch;
+}
+
+SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float radius) {
+    SceneObject& sense = root.AddChild(name, position);
+    sense.layer = layer::kIgnoreRaycast;
+    // A body of its own keeps what it touches from counting as touching the player.
+    sense.Add<Rigidbody>().isKinematic = true;
+    auto& trigger = sense.Add<SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = radius;
+    return sense;
+}
+
+void AddSenses(SceneObject& root) {
+    AddSense(root, "Reach", {0, 0.45f, 0.4f}, 0.7f).Add<ContextPrompt>().worldOffset = kUp * 0.9f;
+
+    auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f).Add<PushObject>();
+    push.offset = {0, 0, -0.6f};
+    push.distanceTolerance = 0.2f;
+    push.force = 70;
+}
+
+UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char* label, const char* icon) {
+    UIControl& prompt = kit::Prompt(canvas, action, label, icon);
+    prompt.Owner().Add<UIFollowTransform>().selfEnable = true;
+    prompt.Owner().SetActive(false);
+    return prompt;
+}
+
+void AddPrompts(Scene& scene, ContextPrompt& prompt) {
+    SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
+    prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
+    prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
+    prompt.talkPrompt = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
+    prompt.talkPrompt->worldOffset = kUp * 1.75f;
+}
+
+AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
+    auto& orbit = camera.Add<AutoOrbitCamera>();
+    orbit.focus = player;
+    orbit.offset = kCameraOffset;
+    orbit.distance = kCameraDistance;
+    orbit.focusRadius = 0.4f;
+    orbit.focusCentering = 0.97f;
+    orbit.rotationSpeed = kCameraTurnSpeed;
+    orbit.autoSpeed = 180;
+    orbit.alignDelay = 2;
+    orbit.minVerticalAngle = -20;
+    orbit.maxVerticalAngle = 70;
+    orbit.obstructionMask = layer::kScenery;
+    orbit.SetEnabled(false);
+    return orbit;
+}
+
+/// Frees the player in a world that no menu starts.
+class StartsFree : public Component {
+    void OnFirstFrame() override {
+        if (!MireloGlobal::pauseMenu()) MireloGlobal::player()->UnPause();
+    }
+};
+
+}  // namespace
+
+char_controller& AddPlayerBody(SceneObject& root) {
+    root.tag = tag::kPlayer;
+    root.layer = layer::kPlayer;
+    AddCapsule(root);
+    const Human human = AddHuman(root);
+
+    auto& player = root.Add<char_controller>();
+    player.RigRoot = human.model;
+    player.m_Head = human.head.AddChild("Head Seat", kUp * 0.42f);
+    player.LeftHand = AddHandCollider(human.leftHand);
+    player.RightHand = AddHandCollider(human.rightHand);
+    player.int_self = AddCrouch(root);
+    player.proximitySelector = root.Add<ProximitySelector>();
+    root.Add<CharInput>();
+    root.Add<TinyPlayer>();
+    AddLocomotion(root, player, human.animator);
+    AddCarrying(root, player);
+    AddSenses(root);
+    AddFootsteps(root, human.leftFoot, human.rightFoot, kAnkleHeight);
+    AddRushingAir(root);
+    return player;
+}
+
+my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
+    const Quat view = Euler(kCameraPitch, YawOf(player.Forward()), 0);
+    camera.SetPose(player.Position() + view * (kCameraOffset - kForward * kCameraDistance), view);
+
+    auto& follow = camera.Add<my_Cam>();
+    follow.target = player;
+    follow.offset = kCameraOffset;
+    follow.smoothFollow = true;
+    follow.followSpeed = 12;
+    follow.rotationSensitivity = kCameraTurnSpeed;
+    follow.mouseMultiplier = 0.012f;
+    follow.distance = kCameraDistance;
+    follow.minDistance = 1;
+    follow.maxDistance = 10;
+    follow.zoomSpeed = 8;
+    follow.blockingLayers = layer::kScenery;
+    follow.blockingRadius = 0.1f;
+    // It jumps in front of a wall at once, and only comes back gently.
+    follow.blockingSmoothTime = 0;
+    follow.blockedOffset = 1.5f;
+    follow.autoCam = AddOrbitCamera(camera, player);
+    return follow;
+}
+
+MagicPoofer& AddPoofer(SceneObject& object) {
+    auto& poofer = object.Add<MagicPoofer>();
+    poofer.particleTemplate = {"Puff", BuildPuff};
+    poofer.poofSound = AddWorldSource(object.AddChild("Poof Sound"));
+    poofer.poofSound->clip = SoundBank("Objects").GetClip("Poof")->clip;
+    return poofer;
+}
+
+void AddPlayer(World& world) {
+    SceneObject& root = world.scene.Add("Player", kStart);
+    char_controller& player = AddPlayerBody(root);
+    root.Add<StartsFree>();
+    AddPrompts(world.scene, root.Require("Reach").Require<ContextPrompt>());
+
+    world.hub.m_Player = player;
+    world.hub.m_Cam = AddPlayerCameras(world.scene.Require("Main Camera"), root);
+    world.hub.m_Poofer = AddPoofer(world.scene.Add("Magic Poofer"));
+    world.hub.m_Poofer->isMain = true;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,76 @@
+#include "content/characters/player_effects.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
+#include "game/layers.h"
+#include "game/player/parts/blob_shadow.h"
+
+namespace mirelo {
+namespace {
+
+ParticleSystem& AddBurst(SceneObject& object, ParticleSprite sprite, int count) {
+    auto& particles = object.Add<ParticleSystem>();
+    particles.material = ParticleMaterial(sprite);
+    particles.playOnEnable = particles.loop = false;
+    particles.duration = 0.1f;
+    particles.bursts = {{0, count}};
+    particles.drag = 3;
+    particles.sizeOverLife = {{0, 0.4f}, {0.25f, 1}, {0.6f, 0.9f}, {1, 0}};
+    return particles;
+}
+
+}  // namespace
+
+SceneObject& AddBlobShadow(SceneObject& body) {
+    SceneObject& holder = body.AddChild("Blob Shadow");
+    auto& shadow = holder.Add<BlobShadow>();
+    shadow.ground = layer::kGround;
+    shadow.spot = holder.AddChild("Spot");
+    shadow.spot->SetLocalScale(0.55f);
+    auto& spot = shadow.spot->Add<MeshRenderer>(PlaneMesh(), ParticleMaterial(ParticleSprite::Dot)->Clone());
+    spot.material->SetMainColor(Color::Hex(0x5b4a86, 0.25f));
+    spot.shadows = ShadowCasting::Off;
+    holder.SetActive(false);
+    return holder;
+}
+
+SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale) {
+    constexpr float kStepSeconds = 0.05f;
+    SceneObject& arc = body.AddChild("Throw Arc");
+    auto& line = arc.Add<LineRenderer>();
+    line.worldSpace = false;
+    for (Vec3 point = start; point.y > 0;) {
+        const float seconds = kStepSeconds * line.points.size();
+        point = start + velocity * seconds + Physics::kEarthGravity * (seconds * seconds / 2);
+        line.points.push_back(point);
+    }
+    line.material = Material::Unlit();
+    line.width = 0.09f * bodyScale;
+    line.widthCurve = {{0, 0.2f}, {1, 1}};
+    line.colors = {{0.05f, kWhite.WithAlpha(0)}, {0.35f, kWhite.WithAlpha(0.75f)}, {1, Color::Hex(0xe97f98, 0.9f)}};
+    line.shadows = ShadowCasting::Off;
+    arc.SetActive(false);
+    return arc;
+}
+
+void BuildPuff(SceneObject& puff) {
+    puff.SetLocalRotation(LookRotation(kUp, kForward));
+    ParticleSystem& cloud = AddBurst(puff, ParticleSprite::Dot, 22);
+    cloud.startLifetime = {0.45f, 0.7f};
+    cloud.startSpeed = {0.05f, 0.2f};
+    cloud.startSize = {0.04f, 0.075f};
+    cloud.palette = {kWhite, Color::Hex(0xfff0dc), Color::Hex(0xffd6e6), Color::Hex(0xe3d6fa)};
+
+    ParticleSystem& sparkles = AddBurst(puff.AddChild("Sparkles"), ParticleSprite::Sparkle, 12);
+    sparkles.startLifetime = {0.5f, 0.9f};
+    sparkles.startSpeed = {0.25f, 0.45f};
+    sparkles.startSize = {0.015f, 0.035f};
+    sparkles.startSpin = {-180, 180};
+    sparkles.palette = {Color::Hex(0xffe27a), kWhite, Color::Hex(0x86d5c5)};
+    sparkles.sortingOrder = 1;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace mirelo {
+
+/// The spot under a body in the air. It starts hidden.
+SceneObject& AddBlobShadow(SceneObject& body);
+/// A hidden line that shows the flight from `start` at `velocity`, both in the body's space at full size.
+SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale);
+/// A pastel cloud with sparkles that plays once. It is made for kitchen things a few centimetres across.
+void BuildPuff(SceneObject& puff);
+
+}  // namespace mirelo

@@ -1,0 +1,89 @@
+#include "content/things/fixtures.h"
+
+#include "content/audio/emitters.h"
+#include "content/characters/human.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/spawn_model.h"
+#include "game/items/house/chair.h"
+#include "game/layers.h"
+#include "game/player/camera/cam_zone.h"
+#include "game/player/player_zone_trigger.h"
+
+namespace mirelo {
+
+BoxCollider& AddTriggerBox(SceneObject& object, Vec3 size) {
+    object.layer = layer::kTrigger;
+    auto& box = object.Add<BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    box.center = kUp * (size.y / 2);
+    return box;
+}
+
+UseObject& AddUsable(SceneObject& object, std::string label, Vec3 size) {
+    object.tag = tag::kUseObject;
+    AddTriggerBox(object, size);
+    auto& usable = object.Add<UseObject>();
+    usable.promptLabel = std::move(label);
+    return usable;
+}
+
+Chair& AddSeat(SceneObject& parent, Vec3 seatTop) {
+    SceneObject& seat = parent.AddChild("Seat", seatTop - kUp * kHumanSeatHeight);
+    seat.tag = tag::kUseObject;
+    AddTriggerBox(seat, {0.5f, 0.6f, 0.5f});
+    auto& chair = seat.Add<Chair>();
+    chair.posSpeed = 2.6f;
+    chair.turnSpeed = 12;
+    ReactiveAudio& sound = AddEmitter(seat, "Player");
+    chair.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Sit"); });
+    return chair;
+}
+
+SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size) {
+    constexpr float kPushHeight = 0.75f;
+    constexpr float kGap = 0.08f;  // all round, so that it never catches on its frame
+    const Vec3 middle{size.x / 2, kPushHeight, 0};
+    SceneObject& door = hinge.AddChild("Door", middle);
+    door.tag = tag::kDoor;
+    door.layer = layer::kProp;
+    SpawnModel(door, model, -middle);
+
+    auto& leaf = door.Add<BoxCollider>();
+    leaf.size = {size.x - 2 * kGap, size.y - 3 * kGap, kGap};
+    leaf.center = kUp * (size.y / 2 - kPushHeight);
+    leaf.material = {.friction = 0, .frictionCombine = Combine::Minimum};
+    auto& body = door.Add<Rigidbody>();
+    body.mass = 4;
+    body.useGravity = false;
+    body.interpolate = true;
+
+    auto& pin = door.Add<HingeJoint>();
+    pin.anchor = -kRight * (size.x / 2);
+    pin.axis = kUp;
+    pin.useLimits = pin.useSpring = true;
+    pin.minAngle = -100;
+    pin.maxAngle = 100;
+    pin.spring = {.spring = 12, .damper = 8};
+    return door;
+}
+
+PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size) {
+    constexpr float kBelowGround = 0.3f;  // the test is of the player's feet
+    auto& zone = object.Add<PlayerZoneTrigger>();
+    zone.box = AddTriggerBox(object, size);
+    zone.box->center.y -= kBelowGround;
+    zone.box->SetEnabled(false);
+    return zone;
+}
+
+CamZone& AddCameraZone(SceneObject& object, Vec3 size) {
+    auto& zone = object.Add<CamZone>();
+    zone.SetEnabled(false);
+    AddPlayerZone(object, size).OnEnter.Wire(zone, &CamZone::EnterZone);
+    return zone;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scene_object.h"
+
+namespace mirelo {
+
+class BoxCollider;
+class CamZone;
+class Chair;
+class PlayerZoneTrigger;
+class UseObject;
+
+/// A box that stops nothing, standing on the object's origin.
+BoxCollider& AddTriggerBox(SceneObject& object, Vec3 size);
+
+/// Makes `object` something that the player's prompt offers under a text field's name, from within a box.
+UseObject& AddUsable(SceneObject& object, std::string label, Vec3 size);
+
+/// One place to sit, facing the parent's front. `seatTop` is the middle of the cushion, in the parent's space.
+Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
+
+/// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does.
+SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
+
+/// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
+PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size);
+
+/// Makes `object` a zone in which the automatic camera looks the way the object faces.
+CamZone& AddCameraZone(SceneObject& object, Vec3 size);
+
+}  // namespace mirelo

@@ -1,0 +1,233 @@
+#include "play/driver/walking.h"
+
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/carry/pickup_overhead.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/shell/mirelo_global.h"
+#include "play/driver/play.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kDefaultReachMetres = 0.4f;
+constexpr float kDefaultWalkSeconds = 60;
+constexpr float kStoppingSeconds = 0.11f;
+constexpr float kCornerMetres = 0.35f;
+constexpr int kFramesPerPlan = 20;
+constexpr int kFramesPerProgressCheck = 45;
+constexpr float kLeastProgressMetres = 0.12f;
+constexpr float kCameraToleranceDegrees = 2;
+constexpr float kFacingToleranceDegrees = 6;
+
+char_controller& Player() { return *MireloGlobal::player(); }
+Vec3 Here() { return Player().Owner().Position(); }
+float Size() { return Player().Owner().WorldScale().y; }
+/// Metres a second in the player's own size.
+float Speed() { return Length(Flat(Player().rigidbody->velocity)) / Size(); }
+SceneObject& View() { return MireloGlobal::cam()->Owner(); }
+float ViewYaw() { return YawOf(View().Forward()); }
+float ViewPitch() { return DeltaAngle(0, EulerAngles(View().Rotation()).x); }
+
+void Stand(Play& play) {
+    play.Move({});
+    play.RunFrames(2);
+    play.RunUntil([] { return Speed() < 0.05f; }, 1);
+}
+
+/// The corners still ahead on the way to a goal; the last is the goal itself.
+std::vector<Vec3> Plan(Vec3 goal) {
+    std::vector<Vec3> corners;
+    //NAV
+    corners.push_back(goal);
+    return corners;
+}
+
+/// Backs off to one side of whatever is in the way: further with each try, and to alternate sides.
+void Sidestep(Play& play, Vec3 blockedWay, int tries) {
+    Steer(play, AngleAxis(tries % 2 ? 100 : -100, kUp) * blockedWay);
+    play.RunFrames(12 + 10 * std::min(tries, 5));
+}
+
+/// Works an axis until `error` is within the tolerance. `fullAt` is the error that takes the whole axis.
+bool Aim(Play& play, const char* axis, const std::function<float()>& error, float tolerance, float fullAt) {
+    constexpr float kLeastPush = 0.3f;  // past a stick's dead zone
+    const auto aimed = [&] {
+        const float off = error();
+        const bool there = std::abs(off) <= tolerance;
+        play.SetAxis(axis, there ? 0 : Sign(off) * Clamp(std::abs(off) / fullAt, kLeastPush, 1));
+        return there;
+    };
+    const bool reached = play.RunUntil(aimed, 8);
+    play.SetAxis(axis, 0);
+    play.RunFrames(2);
+    return reached;
+}
+
+void TiltCamera(Play& play, const Value& args) {
+    const float down = MireloGlobal::cam()->invertY ? 1 : -1;
+    const auto error = [&] { return (args[0].Float() - ViewPitch()) * down; };
+    if (!Aim(play, InputAction::CameraVertical, error, kCameraToleranceDegrees, 20))
+        throw std::runtime_error(fmt::format("the camera tilts no further than {:.0f}", ViewPitch()));
+}
+
+void ZoomCamera(Play& play, const Value& args) {
+    const my_Cam& cam = *MireloGlobal::cam();
+    const auto error = [&] { return cam.GetDistance() - args[0].Float(); };
+    // In short pushes, since keys and fingers zoom a whole notch each frame.
+    for (int pushes = 0; std::abs(error()) > cam.zoomSensitivity * 0.51f; ++pushes) {
+        if (pushes == 400) throw std::runtime_error(fmt::format("the zoom sticks at {:.2f}", cam.GetDistance()));
+        const float before = cam.GetDistance();
+        play.SetAxis(InputAction::Zoom, Sign(error()));
+        play.RunUntil([&] { return cam.GetDistance() != before; }, 0.1f);
+        play.SetAxis(InputAction::Zoom, 0);
+        play.RunFrames(2);
+    }
+    play.RunFrames(Time::kFramesPerSecond);
+}
+
+// Keys give only eight ways, so the camera turns first.
+void Face(Play& play, const Value& args) {
+    const auto way = [&] { return Normalized(Flat(PlaceOf(args[0]) - Here())); };
+    const auto facing = [&] { return Angle(Player().Owner().Forward(), way()) < kFacingToleranceDegrees; };
+    if (facing()) return;
+    if (play.device == Device::Keyboard) TurnCamera(play, YawOf(way()));
+    const Vec3 first = way();
+    play.RunUntil([&] { return Steer(play, first * 0.6f), Angle(Player().Owner().Forward(), first) < kFacingToleranceDegrees; }, 2);
+    Stand(play);
+}
+
+void WalkToPlace(Play& play, const Value& args) {
+    const Ref<SceneObject> thing = args[0].IsText() || !args[0]["id"].IsNil() ? &RequireThing(args[0]) : nullptr;
+    const auto goal = [&] { return thing ? thing->Position() : PlaceOf(args[0]); };
+    WalkTo(play, goal, args[1].Float(kDefaultReachMetres * Size()), args[2].Float(kDefaultWalkSeconds));
+}
+
+void Approach(Play& play, const Value& args) {
+    const Ref<SceneObject> thing = RequireThing(args[0]);
+    const auto offered = [&] {
+        const ContextPrompt& prompt = *Player().prompt;
+        const SceneObject* target = prompt.currentTarget ? prompt.currentTarget : prompt.currentTalk;
+        return target && (target->IsWithin(*thing) || thing->IsWithin(*target));
+    };
+    for (int tries = 0; tries < 6 && !offered(); ++tries)
+        WalkTo(play, [&] { return thing->Position(); }, 0, args[1].Float(kDefaultWalkSeconds), offered);
+    if (!offered()) throw std::runtime_error("the prompt does not offer " + thing->name);
+}
+
+Value NameOf(const SceneObject* object) { return object ? Value(object->name) : Value(); }
+
+Value DescribePlayer(Play&, const Value&) {
+    const char_controller& player = Player();
+    return Value::Table({{"x", Here().x},
+                         {"y", Here().y},
+                         {"z", Here().z},
+                         {"yaw", YawOf(player.Owner().Forward())},
+                         {"speed", Length(Flat(player.rigidbody->velocity))},
+                         {"state", player.m_Animator->CurrentState().name},
+                         {"paused", player.paused},
+                         {"tiny", player.tiny},
+                         {"sitting", player.sitting},
+                         {"grounded", player.thirp->m_IsGrounded},
+                         {"swimming", player.thirp->swimming},
+                         {"overhead", player.holdingOverhead},
+                         {"pouring", player.pickupOverHead->pouring},
+                         {"holding", NameOf(player.m_Holding)},
+                         {"on_head", NameOf(player.m_Stored_1)},
+                         {"target", NameOf(player.prompt->currentTarget)},
+                         {"talk", NameOf(player.prompt->currentTalk)}});
+}
+
+/// Nothing solid stands between the player and the camera, nor cuts its near plane.
+bool ViewIsClear() {
+    const my_Cam& cam = *MireloGlobal::cam();
+    const auto clear = [](Vec3 from, Vec3 to) { return !Use<Physics>().Linecast(from, to, layer::kScenery); };
+    bool corners = true;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
+        corners = corners && clear(View().Position(), cam.cam->ViewportRay(corner).origin);
+    return corners && (clear(Here() + cam.offset, View().Position()) ||
+                       clear(cam.smoothPosition + View().Rotation() * cam.offset, View().Position()));
+}
+
+Value DescribeCamera(Play&, const Value&) {
+    const my_Cam& cam = *MireloGlobal::cam();
+    const Vec3 position = View().Position();
+    return Value::Table({{"x", position.x},
+                         {"y", position.y},
+                         {"z", position.z},
+                         {"yaw", ViewYaw()},
+                         {"pitch", ViewPitch()},
+                         {"zoom", cam.GetDistance()},
+                         {"automatic", cam.updateShadersOnly},
+                         {"clear", ViewIsClear()}});
+}
+
+void TurnCameraTo(Play& play, const Value& args) { TurnCamera(play, args[0].Float()); }
+void LookTowards(Play& play, const Value& args) { TurnCamera(play, YawOf(PlaceOf(args[0]) - Here())); }
+void SteerTowards(Play& play, const Value& args) { Steer(play, Normalized(Flat(PlaceOf(args[0]) - Here()))); }
+
+const Verbs kVerbs{
+    {"walk_to", Doing<WalkToPlace>},      {"approach", Doing<Approach>},
+    {"steer_to", Doing<SteerTowards>},    {"face", Doing<Face>},
+    {"turn_camera", Doing<TurnCameraTo>}, {"look_towards", Doing<LookTowards>},
+    {"tilt_camera", Doing<TiltCamera>},   {"zoom_camera", Doing<ZoomCamera>},
+    {"player", DescribePlayer},           {"camera", DescribeCamera},
+};
+
+}  // namespace
+
+void Steer(Play& play, Vec3 direction) {
+    const Vec3 seen = AngleAxis(-ViewYaw(), kUp) * direction;
+    // Keys are all or nothing, so they get the whole push.
+    const Vec2 stick(seen.x, seen.z);
+    play.Move(play.device == Device::Keyboard ? Normalized(stick) : stick);
+}
+
+void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float seconds,
+            const std::function<bool()>& done) {
+    const auto left = [&] { return Length(Flat(goal() - Here())); };
+    std::vector<Vec3> corners;
+    Vec3 checkpoint = Here();
+    int sidesteps = 0;
+    const float deadline = Time::RealNow() + seconds;
+    for (int frame = 0; !(done && done()); ++frame) {
+        if (Time::RealNow() > deadline) {
+            play.Move({});
+            throw std::runtime_error(fmt::format("the walk ended {:.2f} m short, at {:.1f}, {:.1f}, {:.1f}{}", left(),
+                                                 Here().x, Here().y, Here().z, Player().paused ? ", paused" : ""));
+        }
+        if (reach > 0 && left() - Speed() * Size() * kStoppingSeconds <= reach * 0.75f) {
+            Stand(play);
+            if (left() <= reach) return;
+            checkpoint = Vec3(kInfinity);
+        }
+        if (frame % kFramesPerPlan == 0) corners = Plan(goal());
+        while (corners.size() > 1 && Length(Flat(corners.front() - Here())) < kCornerMetres * Size())
+            corners.erase(corners.begin());
+        const Vec3 way = Normalized(Flat((corners.size() > 1 ? corners.front() : goal()) - Here()));
+
+        if ((frame + 1) % kFramesPerProgressCheck == 0) {
+            const bool stuck = Distance(std::exchange(checkpoint, Here()), Here()) < kLeastProgressMetres * Size();
+            if (stuck && !Player().paused) Sidestep(play, way, ++sidesteps);
+        }
+        Steer(play, way * Clamp((left() - reach) / Size() + 0.4f, 0.55f, 1));
+        play.RunFrames();
+    }
+    Stand(play);
+}
+
+void TurnCamera(Play& play, float yaw) {
+    const auto error = [yaw] { return DeltaAngle(ViewYaw(), yaw); };
+    if (!Aim(play, InputAction::CameraHorizontal, error, kCameraToleranceDegrees, 20))
+        throw std::runtime_error(fmt::format("the camera will not turn to {:.0f}", yaw));
+}
+
+}  // namespace mirelo
