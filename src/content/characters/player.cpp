@@ -134,7 +134,7 @@ InteractionObject& AddCrouch(SceneObject& root) {
 
 SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float radius) {
     SceneObject& sense = root.AddChild(name, position);
-    sense.layer = layer::kIgnoreRaycast;
+    sense.layer = layer::kTrigger;
     // A body of its own keeps what it touches from counting as touching the player.
     sense.Add<Rigidbody>().isKinematic = true;
     auto& trigger = sense.Add<SphereCollider>();

@@ -95,7 +95,7 @@ void Chair::Release() {
 Vec3 Chair::ValidNavPos() {
     if (moveToPosition) return Owner().Position();
     const Vec3 sides[] = {{}, chairForward, kRight, -kRight, -chairForward};
-    for (const Vec3 side : sides)
+    for (const Vec3& side : sides)
         if (const auto found = NavPosNear(Owner().LocalToWorld(side * kStandAsideMetres), kStandReachMetres))
             return *found;
     return RandomNavPos(kNavTries - std::ssize(sides));

@@ -1,0 +1,104 @@
+#include "content/things/fixtures.h"
+#include "engine/render/camera.h"
+#include "game/input_action.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/cam_zone.h"
+#include "game/player/camera/free_movement.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/tiny_player.h"
+#include "support/player_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace InputAction;
+
+class Cameras : public PlayerTest {
+protected:
+    void ChooseAutomatic(bool on) {
+        cam->updateShadersOnly = on;
+        cam->autoCam->SetEnabled(on);
+    }
+
+    float Yaw() const { return YawOf(cam->Owner().Forward()); }
+    float Pitch() const { return DeltaAngle(0, EulerAngles(cam->Owner().Rotation()).x); }
+};
+
+TEST_F(Cameras, PitchStaysWithinItsLimitsWhichSwappedControlsWiden) {
+    Hold(CameraVertical, -1);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(cam->y, 80);
+    cam->swapMoveCam = true;
+    cam->Override(0, -1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(cam->y, 90);
+}
+
+TEST_F(Cameras, AdoptingAnUpwardViewDoesNotFlipIt) {
+    cam->freezeAngle = true;
+    cam->manualRotation = Euler(-10, 30, 0);
+    cam->manualSpeed = 1000;
+    RunSeconds(0.5f);
+    cam->SetAngle();
+    cam->freezeAngle = false;
+    RunFrames(2);
+    EXPECT_NEAR(Pitch(), -10, 0.1f);
+    EXPECT_NEAR(Yaw(), 30, 0.1f);
+}
+
+TEST_F(Cameras, BothStayInFrontOfWallsAndIgnoreInputInMenus) {
+    AddBlock({0, 5, -2}, {20, 10, 0.2f});
+    for (const bool automatic : {false, true}) {
+        ChooseAutomatic(automatic);
+        RunFrames(2);
+        EXPECT_GT(cam->Owner().Position().z + cam->cam->nearClip, -1.91f);
+
+        Time::SetScale(0.99f);
+        const float zoom = cam->GetDistance();
+        Hold(CameraHorizontal);
+        Hold(Zoom);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(Yaw(), 0, 0.01f);
+        EXPECT_EQ(cam->GetDistance(), zoom);
+        Hold(CameraHorizontal, 0);
+        Hold(Zoom, 0);
+        Time::SetScale(1);
+    }
+}
+
+TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
+    cam->forceZoom = 0.5f;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(cam->distance, 0.5f);
+    cam->SetFixedCamera(NewObject("View", {3, 4, 5}));
+    RunSeconds(1);
+    EXPECT_THAT(cam->Owner().Position(), Near({3, 4, 5}));
+}
+
+TEST_F(Cameras, AZoneTurnsTheAutomaticCameraForPlayersOfItsSize) {
+    ChooseAutomatic(true);
+    RunSeconds(cam->autoCam->alignDelay);
+    Build([](SceneObject& zone) {
+        zone.SetLocalRotation(AngleAxis(90, kUp));
+        AddCameraZone(zone, {4, 3, 4}).bigOnly = true;
+    });
+    RunSeconds(2.5f);
+    EXPECT_NEAR(Yaw(), 90, 1);
+    player->Owner().Require<TinyPlayer>().Smol();
+    RunFrames();
+    EXPECT_FALSE(cam->autoCam->inCamZone);
+}
+
+TEST_F(Cameras, FlyingMovesTheHiddenPlayerFreely) {
+    auto& fly = player->Owner().Add<FreeMovement>();
+    fly.EnterFree();
+    Hold(Jump);
+    RunSeconds(2);
+    EXPECT_TRUE(player->paused);
+    EXPECT_NEAR(Position().y, 1, 0.05f);
+    fly.ExitFree();
+    EXPECT_FALSE(player->paused);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,150 @@
+#include "content/things/carryables.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/input_action.h"
+#include "game/player/carry/grab_object.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
+#include "game/player/tiny_player.h"
+#include "game/presentation/audio/reactive_audio.h"
+#include "support/player_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace InputAction;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class Carrying : public PlayerTest {
+protected:
+    enum class Way { InFront, Throw, Pour };
+
+    PickupObject& Carry(Way way, float yaw = 0) {
+        PickupObject& thing = Build([&](SceneObject& object) {
+                                  object.SetLocalPose(Position() + Vec3(0, 0.2f, 0.6f), AngleAxis(yaw, kUp));
+                                  const LooseThing box{"things/pumpkin", Vec3(0.4f)};
+                                  if (way == Way::InFront) AddHandheld(object, box);
+                                  if (way == Way::Throw) AddThrowable(object, box);
+                                  if (way == Way::Pour) AddPourable(object, box, {});
+                              }).Require<PickupObject>();
+        thing.OnDrop.Listen(thing, [this] { events.push_back("drop"); });
+        thing.OnThrow.Listen(thing, [this] { events.push_back("throw"); });
+        RunFrames(4);
+        Tap(Grab);
+        RunSeconds(2);
+        EXPECT_EQ(player->m_Holding, &thing.Owner());
+        EXPECT_FALSE(player->paused);
+        return thing;
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Carrying, EachWayHasItsControlModeAndEndsWithTheStoreButton) {
+    for (const auto& [way, mode] : {std::pair{Way::InFront, ControlMode::HoldUse},
+                                    {Way::Throw, ControlMode::HoldThrow},
+                                    {Way::Pour, ControlMode::HoldPour}}) {
+        PickupObject& thing = Carry(way);
+        EXPECT_EQ(player->controlMode, ControlMode::Default | mode);
+        EXPECT_EQ(player->throwLine->ActiveSelf(), way == Way::Throw);
+        Tap(Store);
+        RunSeconds(2);
+        EXPECT_EQ(player->controlMode, ControlMode::Default);
+        EXPECT_FALSE(thing.held);
+        EXPECT_LT(thing.Owner().Position().y, 0.3f);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("drop"));
+        Destroy(thing.Owner());
+    }
+}
+
+TEST_F(Carrying, UsesAreCountedWithinCooldownAndLimit) {
+    PickupObject& thing = Carry(Way::InFront);
+    thing.useLimit = 2;
+    std::vector<float> uses;
+    thing.OnUse.Listen(thing, [&](float share) { uses.push_back(share); });
+    thing.OnUseLimit.Listen(thing, [&] { uses.push_back(-1); });
+    for (const float pause : {0.05f, 0.3f, 0.3f, 0.3f, 0.3f}) {
+        Tap(Grab);
+        RunSeconds(pause);
+    }
+    EXPECT_THAT(uses, ElementsAre(FloatEq(0.5f), 1, -1, 1));
+}
+
+TEST_F(Carrying, SteeringStopsAtTheArmsLimitsAndEndsWithEitherDrop) {
+    for (const auto drop : {&char_controller::Drop_Object, &char_controller::Drop_Immediate}) {
+        PickupObject& thing = Carry(Way::InFront);
+        const Vec3 rest = thing.Owner().Position();
+        Hold(HoldToMoveObject);
+        Hold(MoveObjectHorizontal);
+        RunSeconds(1);
+        EXPECT_TRUE(player->paused);
+        EXPECT_THAT(thing.Owner().Position() - rest, Near(kRight * player->grabPickup->armLimits.x, 0.01f));
+
+        (*player.*drop)();
+        EXPECT_FALSE(player->paused);
+        Hold(HoldToMoveObject, 0);
+        Destroy(thing.Owner());
+        RunSeconds(1);
+    }
+    Carry(Way::InFront);
+}
+
+TEST_F(Carrying, ALoadFacesTheNearerWayUnlessItMustFaceForward) {
+    PickupObject& ball = Carry(Way::Throw, 160);
+    EXPECT_THAT(ball.Owner().Forward(), Near(-kForward, 0.05f));
+    Destroy(ball.Owner());
+    RunFrames(2);
+    EXPECT_THAT(Carry(Way::Pour, 160).Owner().Forward(), Near(kForward, 0.05f));
+}
+
+TEST_F(Carrying, AThrownLoadFliesAndCanBeCaughtOrDestroyedAtOnce) {
+    player->pickupOverHead->letGoDelay = 0.5f;
+    PickupObject& ball = Carry(Way::Throw);
+    Tap(Grab);
+    RunFrames(4);
+    EXPECT_THAT(events, ElementsAre("drop", "throw"));
+    EXPECT_NEAR(ball.rb->velocity.z, 4.4f, 0.1f);
+
+    ball.ForceGrab();
+    RunSeconds(2);
+    EXPECT_THAT(ball.Owner().Position(), Near(player->pickupOverHead->holdPoint->Position(), 0.02f));
+    Tap(Grab);
+    Destroy(ball.Owner());
+    RunSeconds(1);
+    Carry(Way::Throw);
+}
+
+TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {
+    PickupObject& can = Carry(Way::Pour);
+    const ReactiveAudio& sound = can.Owner().Require<ReactiveAudio>();
+    Hold(Grab);
+    RunSeconds(1);
+    EXPECT_GT(Angle(can.Owner().Up(), kUp), 45);
+    EXPECT_TRUE(sound.looping);
+    Tap(Store);
+    EXPECT_FALSE(sound.looping);
+}
+
+TEST_F(Carrying, ALoadIsNeverSetDownBeyondAWall) {
+    PickupObject& ball = Carry(Way::Throw);
+    AddBlock({0, 2, 0.5f}, {5, 4, 0.1f});
+    Tap(Store);
+    RunSeconds(2);
+    EXPECT_LT(ball.Owner().Position().z, 0.5f);
+}
+
+TEST_F(Carrying, GrowingLetsGoOfEitherKindOfLoad) {
+    for (const Way way : {Way::InFront, Way::Throw}) {
+        PickupObject& thing = Carry(way);
+        player->Owner().Require<TinyPlayer>().Big();
+        EXPECT_FALSE(thing.held);
+        EXPECT_FALSE(thing.Owner().IsWithin(player->Owner()));
+        Destroy(thing.Owner());
+        RunSeconds(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,160 @@
+#include "content/things/fixtures.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/assets/image.h"
+#include "engine/assets/mesh.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/player/parts/ik_animate_physics.h"
+#include "game/player/parts/loose_follow.h"
+#include "game/player/parts/manual_interaction.h"
+#include "game/player/parts/mesh_color_combine.h"
+#include "game/player/player_zone_trigger.h"
+#include "game/player/tiny_player.h"
+#include "game/shell/mirelo_global.h"
+#include "support/player_test.h"
+
+namespace mirelo {
+namespace {
+
+using Player = PlayerTest;
+
+TEST_F(Player, OneReleaseEndsAnyPausesAndShowingUndoesHiding) {
+    player->Pause();
+    player->Pause();
+    EXPECT_TRUE(MireloGlobal::paused());
+    player->UnPause();
+    EXPECT_FALSE(MireloGlobal::paused() || player->paused);
+
+    const Renderer& body = *player->RigRoot->GetInChildren<Renderer>();
+    player->HidePlayer();
+    EXPECT_TRUE(player->paused && player->rigidbody->isKinematic && !body.Enabled());
+    player->ShowPlayer();
+    EXPECT_TRUE(!player->paused && !player->rigidbody->isKinematic && body.Enabled());
+}
+
+TEST_F(Player, ReadsItsRegionFromTheMap) {
+    auto map = std::make_shared<Image>(2, 1, Color{0.3f, 0, 0});
+    map->SetPixel(1, 0, kBlack);
+    player->biomeMap = map;
+    player->CheckBiome();
+    EXPECT_EQ(player->biome, Biome::City);
+    Place({300, 0, 0});
+    player->CheckBiome();
+    EXPECT_EQ(int(player->biome), -1);
+}
+
+TEST_F(Player, WalksAndJumpsAtATenthOfItsSizeAndGrowsBack) {
+    auto& size = player->Owner().Require<TinyPlayer>();
+    size.SmolSpawn = NewObject("Counter", {5, 0, 5});
+    size.BigSpawn = NewObject("Floor", {-5, 0, 0});
+    size.Smol();
+    RunSeconds(0.5f);
+    EXPECT_EQ(player->controlMode, ControlMode::Default | ControlMode::Tiny);
+    Hold(InputAction::MoveVertical);
+    RunSeconds(2);
+    EXPECT_THAT(Position(), Near({5, 0, 5.42f}, 0.1f));
+    Hold(InputAction::MoveVertical, 0);
+    Hold(InputAction::Jump);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(Position().y, 0.09f, 0.03f);
+
+    size.Big();
+    EXPECT_THAT(Position(), Near({-5, 0, 0}));
+    EXPECT_THAT(Use<Physics>().gravity, Near(Physics::kEarthGravity));
+    EXPECT_EQ(cam->GetDistance(), 4);
+}
+
+TEST_F(Player, OnlyAWholeNewSceneRestoresGravity) {
+    player->Owner().Require<TinyPlayer>().Smol();
+    Use<Scenes>().Define("Empty", {});
+    Use<Scenes>().Define("Kitchen", {});
+    Use<Scenes>().Load("Kitchen", LoadMode::Additive);
+    RunFrames(2);
+    EXPECT_EQ(Use<Physics>().gravity.y, -1);
+    Use<Scenes>().Load("Empty");
+    RunFrames(2);
+    EXPECT_THAT(Use<Physics>().gravity, Near(Physics::kEarthGravity));
+}
+
+TEST_F(Player, AZoneMissesALeapOutUntilThePlayerIsNearAgain) {
+    auto& zone = Build([](SceneObject& object) { AddPlayerZone(object, Vec3(2)); }).Require<PlayerZoneTrigger>();
+    std::string heard;
+    zone.OnEnter.Listen(zone, [&] { heard += 'E'; });
+    zone.OnStay.Listen(zone, [&] { heard += 's'; });
+    zone.OnExit.Listen(zone, [&] { heard += 'X'; });
+    RunFrames(3);
+    Place({50, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(heard, "Ess");
+    Place({1.5f, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(heard, "EssX");
+}
+
+TEST_F(Player, PuffsShareThePoolAndToggleTheirTargetsInOrder) {
+    MagicPoofer& main = *MireloGlobal::poofer();
+    auto& other = NewObject().Add<MagicPoofer>();
+    SceneObject& knife = NewObject("Knife");
+    knife.Add<MeshRenderer>(CubeMesh());
+    other.PoofOutSmall(knife);
+    RunSeconds(0.1f);
+    other.PoofOne(knife, true);
+    EXPECT_TRUE(knife.ActiveSelf());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(knife.ActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(knife.ActiveSelf());
+    main.PoofAll(knife, false);
+    EXPECT_EQ(main.particlePool.size(), 2u);
+}
+
+TEST_F(Player, CrouchesAndReachesForWhatASceneEventNames) {
+    player->Owner().Add<IKAnimatePhysics>().components = {player->body_IK};
+    const float standing = player->body_IK->hips->Position().y;
+    player->Crouch();
+    RunSeconds(1);
+    if (player->body_IK->hips->Position().y > standing - 0.05f) RunFrames();  // one frame in six has no step
+    EXPECT_LT(player->body_IK->hips->Position().y, standing - 0.05f);
+    player->Uncrouch();
+    RunSeconds(1);
+
+    auto& reach = NewObject().Add<ManualInteraction>();
+    reach.playerSystem = true;
+    reach.interactionObject = NewObject("Knob", {0, 1, 0.3f}).Add<InteractionObject>();
+    reach.effectors = {Effector::LeftHand};
+    reach.StartInteraction();
+    RunSeconds(1);
+    EXPECT_TRUE(player->int_sys->IsPaused(Effector::LeftHand));
+    reach.ResumeInteraction();
+    EXPECT_FALSE(player->int_sys->IsPaused(Effector::LeftHand));
+}
+
+using PlayerParts = SceneTest;
+
+TEST_F(PlayerParts, AFollowerCatchesUpWithoutOvershooting) {
+    auto& follower = NewObject().Add<LooseFollow>();
+    follower.target = NewObject("Target", {6, 0, 0});
+    follower.offset = kUp;
+    follower.speed = 10;
+    RunSeconds(1);
+    EXPECT_THAT(follower.Owner().Position(), Near({6, 1, 0}));
+}
+
+TEST_F(PlayerParts, CombiningKeepsEveryTriangleAndHidesThePieces) {
+    auto& tool = NewObject().Add<MeshColorCombine>();
+    const auto& whole = tool.Owner().Add<MeshRenderer>();
+    tool.parent = NewObject("Pieces");
+    for (const auto& mesh : {CubeMesh(), QuadMesh()}) tool.parent->AddChild("Piece").Add<MeshRenderer>(mesh);
+    tool.Combine();
+    EXPECT_EQ(whole.mesh->indices.size(), CubeMesh()->indices.size() + QuadMesh()->indices.size());
+    EXPECT_GE(whole.mesh->indices.back(), CubeMesh()->positions.size());
+    EXPECT_FALSE(tool.parent->GetInChildren<MeshRenderer>());
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,145 @@
+#include "content/things/fixtures.h"
+#include "engine/physics/collider.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/movement/third_person_character.h"
+#include "support/player_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace InputAction;
+
+class Locomotion : public PlayerTest {
+protected:
+    Vec3 Velocity() const { return player->rigidbody->velocity; }
+    float Speed() const { return Length(Flat(Velocity())); }
+
+    void RunUntil(const std::function<bool()>& holds) {
+        for (int frame = 0; !holds(); ++frame, RunFrames()) ASSERT_LT(frame, 600);
+    }
+
+    bool JumpLifts() {
+        const float before = Velocity().y;
+        Tap(Jump);
+        RunFrames();
+        return Velocity().y > before + 0.5f;
+    }
+
+    MThirdPersonCharacter& legs = *player->thirp;
+};
+
+TEST_F(Locomotion, WalksAwayFromTheCameraAndRunsByItselfUntilItStands) {
+    Hold(MoveHorizontal);
+    RunSeconds(2);
+    const float walking = Speed();
+    EXPECT_THAT(Velocity(), Near({2.9f, 0, 0}, 0.4f));
+    RunSeconds(5);
+    EXPECT_GT(Speed(), walking * 1.5f);
+
+    Hold(MoveHorizontal, 0);
+    RunSeconds(1);
+    EXPECT_LT(Speed(), 0.01f);
+    Hold(MoveHorizontal);
+    RunSeconds(1);
+    EXPECT_NEAR(Speed(), walking, 0.3f);
+}
+
+TEST_F(Locomotion, StandsStillWhenPausedPettingOrInAMenu) {
+    Hold(MoveVertical);
+    RunSeconds(1);
+    player->Pause();
+    const Vec3 pausedAt = Position();
+    RunSeconds(1);
+    EXPECT_THAT(Position(), Near(pausedAt, 0.1f));
+
+    Time::SetScale(0.99f);
+    player->UnPause();
+    RunSeconds(1);
+    Hold(Pet);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_THAT(Position(), Near(pausedAt, 0.1f));
+}
+
+TEST_F(Locomotion, JumpsOnceFromTheGroundAndOnceJustAfterAnEdge) {
+    EXPECT_TRUE(JumpLifts());
+    RunFrames(8);
+    EXPECT_FALSE(JumpLifts());
+
+    AddBlock({0, 5, 0}, {2, 10, 2});
+    Place({0, 10, 0});
+    RunSeconds(0.5f);
+    Hold(MoveVertical);
+    RunUntil([&] { return !legs.m_IsGrounded; });
+    RunFrames(10);
+    EXPECT_TRUE(JumpLifts());
+    RunFrames(5);
+    EXPECT_FALSE(JumpLifts());
+}
+
+TEST_F(Locomotion, HopsOnLandingOnlyForAFreshPressOrUnderABunny) {
+    const auto hopsAfterFall = [&](float pressHeight) {
+        Place({0, 6, 0});
+        RunSeconds(0.1f);
+        legs.airTime = 1;
+        RunUntil([&] { return Position().y < pressHeight; });
+        Hold(Jump);
+        RunUntil([&] { return legs.m_IsGrounded || Velocity().y > 1; });
+        const bool hopped = !legs.m_IsGrounded;
+        Hold(Jump, 0);
+        RunSeconds(1.5f);
+        return hopped;
+    };
+    EXPECT_TRUE(hopsAfterFall(1.5f));
+    EXPECT_FALSE(hopsAfterFall(6));
+    player->bunnyHat = true;
+    EXPECT_TRUE(hopsAfterFall(6));
+}
+
+TEST_F(Locomotion, GlidesUnderABirdUnlessFlung) {
+    player->birdHat = true;
+    Place({0, 30, 0});
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Velocity().y, legs.birdSpeed, 0.25f);
+    legs.Fling({2, 0, 0});
+    RunSeconds(1);
+    EXPECT_THAT(Velocity(), Near({2, -9.81f, 0}, 0.4f));
+}
+
+TEST_F(Locomotion, FloatsInDeepWaterAndLeapsOut) {
+    constexpr float kLevel = 4;
+    Build([](SceneObject& water) {
+        water.SetLocalPosition(kUp * kLevel);
+        AddTriggerBox(water, {50, kLevel, 50}).center *= -1;
+        water.layer = layer::kWater;
+    });
+    Place({0, 7, 0});
+    RunSeconds(3);
+    EXPECT_TRUE(legs.swimming);
+    EXPECT_NEAR(Position().y, kLevel - legs.swimHeight, 0.05f);
+
+    Hold(MoveVertical);
+    RunSeconds(1);
+    EXPECT_NEAR(Speed(), 3, 0.1f);
+    Hold(Jump);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(legs.swimming);
+    EXPECT_GT(Position().y, kLevel);
+}
+
+TEST_F(Locomotion, PushesThroughADoorThatClosesBehind) {
+    SceneObject& door = Build([](SceneObject& hinge) {
+                            hinge.SetLocalPosition({-0.7f, 0, 2});
+                            AddSwingDoor(hinge, "village/cafe_door", {1.4f, 2.3f});
+                        }).Require("Door");
+    Hold(MoveVertical);
+    RunSeconds(1);
+    EXPECT_GT(Angle(door.Forward(), kForward), 45);
+    RunSeconds(4);
+    EXPECT_GT(Position().z, 10);
+    EXPECT_LT(Angle(door.Forward(), kForward), 5);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,117 @@
+#include "content/things/fixtures.h"
+#include "engine/animation/animator.h"
+#include "game/input_action.h"
+#include "game/items/house/chair.h"
+#include "game/layers.h"
+#include "game/player/context_prompt.h"
+#include "game/player/parts/animation_prop.h"
+#include "game/player/tiny_player.h"
+#include "support/player_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace InputAction;
+
+class Using : public PlayerTest {
+protected:
+    Using() {
+        usable.OnUse.Listen(usable, [this] { ++uses; });
+        usable.OnStop.Listen(usable, [this] { ++stops; });
+        RunFrames(4);
+    }
+
+    UseObject& usable = Build([](SceneObject& object) {
+                            object.SetLocalPosition({0, 0, 0.6f});
+                            AddUsable(object, "Use", Vec3(1.2f));
+                        }).Require<UseObject>();
+    int uses = 0;
+    int stops = 0;
+};
+
+TEST_F(Using, HoldsThePlayerInPlaceWithAPropUntilCancelled) {
+    usable.pausePlayer = usable.cancelButton = usable.moveToPosition = true;
+    usable.DoAnimation = "SitDown";
+    usable.prop = usable.Owner().AddChild("Cup").Add<AnimationProp>();
+    Tap(Grab);
+    RunSeconds(1);
+    EXPECT_TRUE(player->paused);
+    EXPECT_TRUE(player->m_Animator->GetBool("LoopAction"));
+    EXPECT_THAT(Position(), Near(usable.Owner().Position(), 0.05f));
+    EXPECT_TRUE(usable.prop->Owner().IsWithin(player->Owner()));
+    usable.Use(NewObject("Someone else"));
+
+    Tap(UICancel);
+    EXPECT_FALSE(player->paused);
+    EXPECT_FALSE(player->m_Animator->GetBool("LoopAction"));
+    EXPECT_EQ(usable.prop->Owner().Parent(), &usable.Owner());
+    EXPECT_EQ(std::pair(uses, stops), std::pair(1, 1));
+}
+
+TEST_F(Using, AHeldUseRepeatsAndAOneShotNeverStops) {
+    usable.holdUse = true;
+    usable.holdCooldown = 0.2f;
+    Hold(Grab);
+    RunSeconds(1);
+    Hold(Grab, 0);
+    RunSeconds(1);
+    EXPECT_NEAR(uses, 6, 1);
+    EXPECT_EQ(stops, 1);
+
+    usable.holdUse = usable.lockOnUse = false;
+    Tap(Grab);
+    usable.StopEmpty();
+    EXPECT_FALSE(usable.inUse);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Using, TownsfolkDoNotPauseThePlayerAndMoveOn) {
+    usable.pausePlayer = usable.doNextActivity = true;
+    SceneObject& visitor = NewObject("Visitor");
+    SceneObject* sentOn = nullptr;
+    usable.OnNextActivity.Listen(usable, [&](SceneObject& user) { sentOn = &user; });
+    usable.Reserve();
+    usable.Use(visitor);
+    EXPECT_FALSE(player->paused);
+    EXPECT_EQ(sentOn, &visitor);
+    usable.StopImmediate(nullptr);
+    EXPECT_FALSE(usable.inUse || usable.reserved);
+}
+
+TEST_F(Using, OnlyWhatIsEnabledAndOfThePlayersSizeCanBeUsed) {
+    usable.lockOnUse = false;
+    const auto usedByPress = [&] {
+        RunFrames(4);
+        const int before = uses;
+        Tap(Grab);
+        return uses > before;
+    };
+    usable.ToggleUse(false);
+    EXPECT_FALSE(usedByPress());
+    usable.ToggleUse(true);
+    EXPECT_TRUE(usedByPress());
+    usable.Owner().tag = tag::kTinyUseObject;
+    EXPECT_FALSE(usedByPress());
+    player->Owner().Require<TinyPlayer>().Smol();
+    EXPECT_TRUE(usedByPress());
+}
+
+TEST_F(Using, ASeatTakesThePlayerAndGivesItBackWhereItStood) {
+    usable.ToggleUse(false);
+    Chair& chair = Build([](SceneObject& bench) { AddSeat(bench, {0, 0.42f, 0.8f}); }).Require("Seat").Require<Chair>();
+    RunFrames(4);
+    Tap(Grab);
+    Hold(MoveHorizontal);
+    RunSeconds(1);
+    EXPECT_THAT(Position(), Near({0, 0, 0.8f}, 0.01f));
+    EXPECT_THAT(player->Owner().Forward(), Near(kForward, 0.01f));
+    Hold(MoveHorizontal, 0);
+    Tap(Jump);
+    EXPECT_TRUE(chair.inUse);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(chair.inUse || player->sitting);
+    EXPECT_THAT(Position(), Near({}, 0.05f));
+}
+
+}  // namespace
+}  // namespace mirelo
