@@ -8,13 +8,12 @@ local function face(y, z, spread)
     }
 end
 
-model "beach_ball" { sides = 4,
+model "beach_ball" {
     times(6, function(i)
-        local outline = times(9, function(_, t) return { .25 * sin(180 * t), -.25 * cos(180 * t) } end)
         return surface { function(u, v)
             local ring, turn = .25 * sin(180 * v), 60 * (i + u)
             return ring * sin(turn), -.25 * cos(180 * v), ring * cos(turn)
-        end, 3, #outline, crease = 80, color = pick({ "rose", "white", "mint", "white", "butter", "white" }, i) }
+        end, 4, 14, crease = 80, color = pick({ "rose", "white", "mint", "white", "butter", "white" }, i) }
     end),
     ball { .06, .015, .06, at = { 0, .243, 0 }, color = "lilac", sides = 10, mirror = "y" },
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {

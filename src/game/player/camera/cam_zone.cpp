@@ -4,6 +4,7 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {

@@ -9,6 +9,8 @@
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_input.h"
 #include "game/presentation/audio/reactive_audio.h"
+#include "game/presentation/world/follow_spline.h"
+#include "game/presentation/world/water.h"
 
 namespace mirelo {
 namespace {
@@ -168,7 +170,8 @@ void MThirdPersonCharacter::TurnTowardsMove(Vec3 move) {
 
     const float rate = m_IsGrounded ? Lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, movingTime / kFullTurnSeconds)
                                     : m_MovingTurnSpeed + kAirTurnBonus;
-    if (m_TurnAmount != 0) Owner().Rotate(AngleAxis(m_TurnAmount * rate * Time::Delta(), kUp));
+    const Quat turn = AngleAxis(m_TurnAmount * rate * Time::Delta(), kUp);
+    if (m_TurnAmount != 0) m_Rigidbody->MoveRotation(glm::normalize(Owner().Rotation() * turn));
 }
 
 void MThirdPersonCharacter::OnAnimatorMove() {
@@ -253,7 +256,9 @@ void MThirdPersonCharacter::Launch(Vec3 velocity) {
 // In water
 
 void MThirdPersonCharacter::OnTriggerEnter(Collider& other) {
-    if (other.Owner().layer == layer::kWater) CurrentWater = other.Owner();
+    if (other.Owner().layer != layer::kWater) return;
+    CurrentWater = other.Owner();
+    WaterSpline = CurrentWater->GetInParents<SplinePath>();
 }
 
 void MThirdPersonCharacter::OnTriggerStay(Collider& other) {
@@ -262,7 +267,10 @@ void MThirdPersonCharacter::OnTriggerStay(Collider& other) {
 
 float MThirdPersonCharacter::GetWaterHeight() const {
     if (!inWater || !CurrentWater) return 0;
-    return CurrentWater->Position().y;
+    const auto* trigger = CurrentWater->Get<WaterTrigger>();
+    if (!WaterSpline || !trigger) return CurrentWater->Position().y;
+    const float along = trigger->distance + CurrentWater->WorldToLocal(Owner().Position()).z;
+    return WaterSpline->Owner().LocalToWorld(WaterSpline->path.AtDistance(along).position).y;
 }
 
 void MThirdPersonCharacter::UpdateSwimming(Vec3 move) {

@@ -11,6 +11,7 @@ class Animator;
 class char_controller;
 class MThirdPersonInput;
 class ReactiveAudio;
+class SplinePath;
 
 /// Walks by the animator's root motion; jumps, glides, floats and swims as a physics body.
 class MThirdPersonCharacter : public Component, public PhysicsListener {
@@ -104,6 +105,7 @@ public:
     float _waterSurfacePosY = 0;
     Vec3 m_GroundNormal{0, 1, 0};
     Ref<SceneObject> CurrentWater;
+    Ref<SplinePath> WaterSpline;
 
     Ref<Rigidbody> m_Rigidbody;
     Ref<Animator> m_Animator;

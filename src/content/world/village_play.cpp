@@ -1,0 +1,156 @@
+#include "content/world/village_play.h"
+
+#include <algorithm>
+
+#include "content/audio/emitters.h"
+#include "content/characters/human.h"
+#include "content/things/carryables.h"
+#include "content/things/fixtures.h"
+#include "content/world/village.h"
+#include "content/world/world_scene.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/script/data.h"
+#include "game/player/camera/cam_zone.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/player_zone_trigger.h"
+#include "game/presentation/world/water.h"
+
+namespace mirelo {
+namespace {
+
+const Vec2 kCafeDoorSize{1.7f, 2.5f};
+constexpr float kSeatSpacing = 0.72f;
+constexpr float kRoomHeight = 3;
+constexpr float kLayDownHeight = 0.26f;
+
+/// Using the thing plays a sound of the bank "Toys", and sprinkles sprites from it.
+void AddNoise(PickupObject& pickup, const char* sound, ParticleSprite sprite, Color color) {
+    SceneObject& noise = pickup.Owner().AddChild("Noise");
+    ReactiveAudio& emitter = AddEmitter(noise, "Toys");
+    auto& sprinkles = noise.Add<ParticleSystem>();
+    sprinkles.material = ParticleMaterial(sprite);
+    sprinkles.startColor = color;
+    sprinkles.startSize = {0.06f, 0.11f};
+    sprinkles.startSpeed = 0.5f;
+    sprinkles.startLifetime = 0.7f;
+    sprinkles.acceleration = kUp;
+    sprinkles.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0}};
+    pickup.OnUse.Wire(emitter, [&emitter, &sprinkles, sound] {
+        emitter.PlayRandom(sound);
+        sprinkles.Emit(4);
+    });
+}
+
+void BuildHandBell(SceneObject& object) {
+    const LooseThing bell{.model = "things/hand_bell", .size = {0.14f, 0.24f, 0.14f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    AddNoise(AddHandheld(object, bell, kUp * 0.07f), "Jingle", ParticleSprite::Sparkle, Color::Hex(0xffe27a));
+}
+
+void BuildRubberDuck(SceneObject& object) {
+    const LooseThing duck{.model = "things/rubber_duck", .size = {0.16f, 0.18f, 0.2f}, .mass = 0.2f, .bounciness = 0.4f};
+    AddNoise(AddHandheld(object, duck, {0, -0.07f, -0.02f}), "Squeak", ParticleSprite::Heart, Color::Hex(0xe97f98));
+}
+
+void BuildBeachBall(SceneObject& object) {
+    AddThrowable(object, {.model = "things/beach_ball", .size = Vec3(0.5f), .round = true, .mass = 0.5f, .bounciness = 0.6f});
+}
+
+void BuildPumpkin(SceneObject& object) {
+    AddThrowable(object, {.model = "things/pumpkin", .size = {0.42f, 0.36f, 0.42f}, .mass = 4, .impactSound = "Impact Wood"});
+}
+
+void BuildWateringCan(SceneObject& object) {
+    const LooseThing can{.model = "things/watering_can", .size = {0.38f, 0.32f, 0.38f}, .mass = 3, .impactSound = "Impact Metal"};
+    ParticleSystem& water = AddPourable(object, can, {0, 0.17f, 0.42f});
+    water.material = ParticleMaterial(ParticleSprite::Dot);
+    water.palette = {Color::Hex(0x8fd3f0), Color::Hex(0xcdf0fb), Color::Hex(0x74bfea)};
+    water.facing = ParticleSystem::Facing::Velocity;
+    water.rate = 110;
+    water.startSpeed = {1.2f, 1.8f};
+    water.startSize = {0.025f, 0.04f};
+    water.startLifetime = 0.5f;
+    water.stretchSeconds = 0.03f;
+}
+
+void BuildPetalBasket(SceneObject& object) {
+    const LooseThing basket{.model = "things/petal_basket", .size = {0.4f, 0.28f, 0.4f}, .mass = 2};
+    ParticleSystem& petals = AddPourable(object, basket, {0, 0.15f, 0.18f}, "Pour Dry");
+    petals.material = ParticleMaterial(ParticleSprite::Petal);
+    petals.palette = {Color::Hex(0xffb7d0), kWhite, Color::Hex(0xe97f98), Color::Hex(0xc9b0f0)};
+    petals.shape.radius = 0.12f;
+    petals.rate = 45;
+    petals.startSpeed = {0.6f, 1.6f};
+    petals.startSize = {0.07f, 0.11f};
+    petals.startSpin = {-200, 200};
+    petals.startLifetime = 1.8f;
+    petals.acceleration = -kUp * 2.0f;
+    petals.drag = 1.5f;
+    petals.turbulence = 0.4f;
+}
+
+void MakeItFloat(SceneObject& object) {
+    constexpr float kImpulsePerKilogram = 0.16f;
+    auto& floater = object.Add<FloatOnWater>();
+    floater.floatCenter = object;
+    floater.swimHeight = -0.04f;
+    floater.bouyancy = kImpulsePerKilogram * object.Require<Rigidbody>().mass;
+}
+
+void AddPlaythings(SceneObject& group) {
+    constexpr std::array kBuilders{BuildHandBell, BuildRubberDuck,  BuildBeachBall,
+                                   BuildPumpkin,  BuildWateringCan, BuildPetalBasket};
+    const float waterLevel = VillageSpot("pond").position.y;
+    for (const Data& entry : Data::Load("world/playthings.lua").Items()) {
+        const int kind =
+            entry[0].OneOf({"Hand Bell", "Rubber Duck", "Beach Ball", "Pumpkin", "Watering Can", "Petal Basket"});
+        Vec3 place = OnGround(entry[1].Float(), entry[2].Float());
+        place.y = std::max(place.y + kLayDownHeight, waterLevel);
+        SceneObject& object = group.AddChild(entry[0].Text(), place, AngleAxis(entry[3].Float(), kUp));
+        kBuilders[kind](object);
+        MakeItFloat(object);
+    }
+}
+
+SceneObject& AddAt(Scene& scene, std::string name, const Spot& spot) {
+    return scene.Add(std::move(name), spot.position, spot.Rotation());
+}
+
+void AddBenchSeats(Scene& scene) {
+    const std::size_t benches = VillageSpots("bench").size();
+    for (std::size_t number = 1; number <= benches; ++number) {
+        SceneObject& bench = scene.Require("Bench " + std::to_string(number));
+        for (const float side : {-0.5f, 0.5f}) AddSeat(bench, {side * kSeatSpacing, kHumanSeatHeight, 0.05f});
+    }
+}
+
+void AddCafeDoor(Scene& scene) {
+    SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
+    AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
+    SceneObject& mat = hinge.AddChild("Door Bell", kRight * (kCafeDoorSize.x / 2));
+    ReactiveAudio& bell = AddEmitter(mat, "Objects");
+    AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
+        bell.PlayRandomCooldown("Door Bell", 2);
+    });
+}
+
+/// In a room the camera looks from the door towards the back wall.
+void AddCameraZones(Scene& scene) {
+    SceneObject& zones = scene.Add("Camera Zones");
+    for (const char* name : {"cafe", "shop.general", "shop.clothes"}) {
+        const Spot room = VillageSpot(name);
+        SceneObject& zone = zones.AddChild(name, room.position, AngleAxis(room.yaw + 180, kUp));
+        AddCameraZone(zone, {room.size.x, kRoomHeight, room.size.y}).bigOnly = true;
+    }
+}
+
+}  // namespace
+
+void AddVillagePlay(World& world) {
+    AddBenchSeats(world.scene);
+    AddCafeDoor(world.scene);
+    AddPlaythings(world.scene.Add("Playthings"));
+    AddCameraZones(world.scene);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,97 @@
+-- Carrying: a small thing in the hand, a load overhead to throw, and one to pour.
+
+local function expect_hands_on(thing, reach, hands)
+    for _, hand in ipairs(hands) do
+        expect_near(distance("Player/" .. hand, thing), 0, reach, "the distance from " .. hand .. " to its load")
+    end
+end
+
+local function watch_from(degrees) turn_camera(player().yaw + degrees) end
+
+step "pick up the bell"
+new_game()
+zoom_camera(3)
+approach "Hand Bell"
+frames(5)
+expect(active "Context Prompts/Pick up", "a prompt over the bell")
+watch_from(100)
+shot "prompt"
+press "Grab"
+strip("grab", 6, 9)
+wait(1)
+expect(within("Hand Bell", "Player"), "the bell to go with the player")
+expect_hands_on("Hand Bell", 0.2, { "HandR" })
+expect_sound("toy_jingle", function() press "Grab" end)
+
+step "walk with it, and steer it"
+walk_to { 308, 48.5, -55 }
+expect_hands_on("Hand Bell", 0.2, { "HandR" })
+watch_from(150)
+local resting = find("Hand Bell").y
+hold "Hold To Move Object"
+frames(3)
+axis("Move Object Vertical", 1)
+wait(1)
+expect(player().paused, "the player to stand still while steering")
+expect_near(find("Hand Bell").y - resting, 0.22, 0.03, "how far the bell rose")
+expect_hands_on("Hand Bell", 0.2, { "HandR" })
+shot "steer"
+let_go()
+wait(1)
+expect_near(find("Hand Bell").y, resting, 0.02, "the bell's height afterwards")
+expect(not player().paused, "the player to be free again")
+
+step "drop it"
+put_down()
+wait(1)
+expect(not within("Hand Bell", "Player") and find("Hand Bell").y < player().y + 0.3, "the bell to lie on the ground")
+
+step "lift the ball"
+approach "Beach Ball"
+watch_from(110)
+press "Grab"
+strip("lift", 6, 6)
+wait(1)
+expect(player().overhead and find("Beach Ball").y > player().y + 1.5, "the ball to be overhead")
+expect(active "Player/Throw Arc", "the throw's arc to show")
+walk_to { 308, 48.5, -56 }
+walk_to { 308, 48.5, -61 }
+face { 308, 48.5, -70 }
+expect_hands_on("Beach Ball", 0.38, { "HandL", "HandR" })
+watch_from(35)
+shot "overhead"
+watch_from(120)
+steer_to { 308, 48.5, -70 }
+wait(0.3)
+strip("carry", 6, 4)
+expect_hands_on("Beach Ball", 0.38, { "HandL", "HandR" })
+let_go()
+wait(0.5)
+
+step "throw it"
+expect_sound("throw", function() press "Grab" end)
+strip("throw", 6, 4)
+wait(1)
+expect(not player().holding and flat_distance("Beach Ball", player()) > 4, "the ball to fly")
+
+step "pour from the watering can"
+pick_up "Watering Can"
+watch_from(100)
+hold "Grab"
+wait(1)
+expect(player().pouring and find("Watering Can").forward.y < -0.6, "the can to tip")
+expect(hearing "pour", "the water to be heard")
+expect_hands_on("Watering Can", 0.38, { "HandL", "HandR" })
+shot "pour"
+release "Grab"
+wait(1)
+expect_near(find("Watering Can").forward.y, 0, 0.01, "the can's tilt afterwards")
+
+step "set it down in the middle of a pour"
+hold "Grab"
+wait(0.5)
+put_down()
+release "Grab"
+wait(1)
+expect(not hearing "pour", "the water to stop")
+expect(find("Watering Can").y < player().y + 0.5, "the can to stand on the ground")

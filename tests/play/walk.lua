@@ -1,0 +1,135 @@
+-- Getting about: walking, sprinting, jumping, doors, seats, water, both cameras, and coming back to the same place.
+
+local LANE_WEST, LANE_EAST = { 308, 48.5, -61 }, { 330, 48.5, -60.5 }
+local SHORE, POND, WATER_LEVEL = { 335, 48.5, -86.5 }, { 345, 47.9, -90 }, 47.9
+local IN_CAFE, BY_CAFE_WALL = { 308, 48.5, -45.5 }, { 308, 48.5, -47.2 }
+
+-- The highest value that `measure` takes over some time.
+local function peak(measure, seconds)
+    local highest = -math.huge
+    for _ = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        highest = math.max(highest, measure())
+    end
+    return highest
+end
+
+local function speed() return player().speed end
+local function height() return player().y end
+
+local function try_camera(name)
+    step("the " .. name .. " camera turns, tilts and zooms")
+    walk_to(LANE_WEST)
+    turn_camera(0)
+    tilt_camera(30)
+    zoom_camera(9)
+    expect_near(distance(camera(), player()), 9, 1.3, "the camera's distance")
+    shot(name .. "-far")
+    zoom_camera(2)
+    expect_near(distance(camera(), player()), 2.5, 1, "the camera's distance")
+    tilt_camera(14)
+    zoom_camera(5)
+
+    step("the " .. name .. " camera keeps out of the café's walls")
+    walk_to(IN_CAFE)
+    walk_to { 311, 48.5, -47.2 }
+    local nearest = math.huge
+    axis("Camera Horizontal", 0.8)
+    for _ = 1, 5 * FRAMES_PER_SECOND do
+        frames(1)
+        expect(camera().clear, "the camera to be in no wall")
+        nearest = math.min(nearest, flat_distance(camera(), player()))
+    end
+    let_go()
+    expect(nearest < 2, "the wall to push the camera in")
+    walk_to(IN_CAFE)
+    walk_to(BY_CAFE_WALL)
+end
+
+step "walk"
+new_game()
+shot "start"
+expect_sound("step", function() walk_to(LANE_WEST) end)
+face(LANE_EAST)
+look_towards { 308, 0, 0 }
+steer_to(LANE_EAST)
+local walking = peak(speed, 1)
+expect_near(walking, 2.9, 0.5, "the walking speed")
+strip("walk", 6, 4)
+
+step "sprint"
+press "Speed"
+steer_to(LANE_EAST)
+expect(peak(speed, 0.8) > walking * 1.4, "sprinting to be faster")
+strip("sprint", 6, 3)
+press "Speed"
+let_go()
+wait(1)
+expect_near(speed(), 0, 0.01, "the speed at rest")
+
+step "jump"
+local ground = height()
+hold "Jump"
+local high = peak(height, 1) - ground
+release "Jump"
+expect_near(high, 1, 0.25, "a full jump")
+wait(0.3)
+press "Jump"
+expect(peak(height, 1) - ground < high - 0.15, "a tap to jump lower")
+expect(player().grounded, "a landing")
+hold "Jump"
+strip("jump", 6, 8)
+release "Jump"
+
+step "sit and stand"
+use "Bench 6/Seat"
+wait(1)
+expect(player().sitting and player().state == "SitDown", "the player to sit")
+expect_near(flat_distance(player(), "Bench 6/Seat"), 0, 0.02, "the distance to the seat")
+turn_camera(player().yaw + 150)
+shot "sit"
+press "Jump"
+wait(1)
+expect(not player().sitting and player().state ~= "SitDown", "the player to stand")
+
+step "swim the pond and climb out"
+walk_to(SHORE)
+look_towards(POND)
+steer_to(POND)
+wait_until("the player swims", function() return player().swimming end, 5)
+wait(1)
+expect(hearing "swim", "the strokes to be heard")
+expect_near(height(), WATER_LEVEL - 0.75, 0.15, "the depth")
+strip("swim", 6, 6)
+shot "swim"
+walk_to({ 352, 47.9, -88 }, 0.6)
+expect(player().swimming, "the player to be afloat on the far side")
+walk_to(SHORE)
+expect(player().grounded and height() > WATER_LEVEL, "the player to be on dry land")
+
+step "the fence holds the player in"
+walk_to { 308, 48.5, -104 }
+walk_to({ 308, 48.5, -123 }, 1)
+steer_to { 308, 0, -200 }
+for _ = 1, 4 do
+    hold "Jump"
+    wait(0.9)
+    release "Jump"
+    frames(2)
+end
+let_go()
+expect(player().z > -126.5, "the player to be inside the fence")
+
+step "the door swings open and closes again"
+walk_to { 308, 48.5, -51 }
+local closed = find("Cafe Door/Door").yaw
+local function opening() return math.abs((find("Cafe Door/Door").yaw - closed + 180) % 360 - 180) end
+steer_to(IN_CAFE)
+expect(peak(opening, 1.5) > 45, "the door to open")
+shot "door"
+walk_to { 308, 48.5, -44 }
+wait(3)
+expect_near(opening(), 0, 5, "the door's opening")
+
+try_camera "follow"
+--OPTIONS
