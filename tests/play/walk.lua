@@ -99,7 +99,7 @@ steer_to(POND)
 wait_until("the player swims", function() return player().swimming end, 5)
 wait(1)
 expect(hearing "swim", "the strokes to be heard")
-expect_near(height(), WATER_LEVEL - 0.75, 0.15, "the depth")
+expect_near(height(), WATER_LEVEL - 0.85, 0.15, "the depth")
 strip("swim", 6, 6)
 shot "swim"
 walk_to({ 352, 47.9, -88 }, 0.6)

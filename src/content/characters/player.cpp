@@ -81,12 +81,13 @@ void AddLocomotion(SceneObject& root, char_controller& player, Animator& animato
     legs.MaxSpeed = 3.2f;
     legs.airDrag = 0.97f;
     legs.airAccel = 7;
-    legs.swimHeight = 0.75f;
+    legs.swimHeight = 0.85f;
     legs.FloatSpeed = 220;
     legs.sound = AddEmitter(root.AddChild("Voice", kUp), "Player");
     legs.sound->fetchLoop = "Swim";
     legs.sound->manualFade = true;
     legs.sound->autoFadeIn = legs.sound->autoFadeOut = 3;
+    AddRipples(root, animator, legs.swimHeight);
     legs.shadow = AddBlobShadow(root);
     player.disableWhilePaused = {legs, root.Add<MThirdPersonInput>()};
 

@@ -1,5 +1,6 @@
 #include "content/characters/player_effects.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,6 +36,37 @@ SceneObject& AddBlobShadow(SceneObject& body) {
     spot.shadows = ShadowCasting::Off;
     holder.SetActive(false);
     return holder;
+}
+
+void AddRipples(SceneObject& body, Animator& animator, float waterline) {
+    constexpr float kOverWater = 0.04f;
+    SceneObject& surface = body.AddChild("Ripples", kUp * (waterline + kOverWater));
+    auto& rings = surface.Add<ParticleSystem>();
+    rings.material = ParticleMaterial(ParticleSprite::Ring);
+    rings.playOnEnable = false;
+    rings.facing = ParticleSystem::Facing::Up;
+    rings.shape.kind = EmitterShape::Kind::Point;
+    rings.rate = 1.2f;
+    rings.ratePerMetre = 1.5f;
+    rings.startSpeed = 0;
+    rings.startSize = 1.7f;
+    rings.startLifetime = 1.2f;
+    rings.sizeOverLife = {{0, 0.3f}, {1, 1}};
+    rings.colorOverLife = {{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}};
+
+    ParticleSystem& drops = AddBurst(surface.AddChild("Splash", {}, LookRotation(kUp, kForward)), ParticleSprite::Dot, 24);
+    drops.shape.kind = EmitterShape::Kind::Cone;
+    drops.shape.radius = 0.3f;
+    drops.startSpeed = {2, 3.5f};
+    drops.startSize = {0.05f, 0.12f};
+    drops.startLifetime = 0.6f;
+    drops.drag = 0;
+    drops.acceleration = Physics::kEarthGravity;
+    drops.palette = {kWhite, Color::Hex(0xcdf0fb)};
+
+    animator.OnStateEnter.Wire(rings, [&rings, &animator] {
+        if (animator.IsInState("Swim") != rings.IsEmitting()) rings.IsEmitting() ? rings.Stop() : rings.Play();
+    });
 }
 
 SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale) {

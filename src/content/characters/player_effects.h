@@ -4,8 +4,12 @@
 
 namespace mirelo {
 
+class Animator;
+
 /// The spot under a body in the air. It starts hidden.
 SceneObject& AddBlobShadow(SceneObject& body);
+/// Rings that spread at that height for as long as the animator swims, after a splash as it begins.
+void AddRipples(SceneObject& body, Animator& animator, float waterline);
 /// A hidden line that shows the flight from `start` at `velocity`, both in the body's space at full size.
 SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale);
 /// A pastel cloud with sparkles that plays once. It is made for kitchen things a few centimetres across.

@@ -8,11 +8,14 @@
 #include "content/things/fixtures.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/assets/terrain_data.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/script/data.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/world/water.h"
 
@@ -144,9 +147,18 @@ void AddCameraZones(Scene& scene) {
     }
 }
 
+/// The terrain numbers its regions in steps of one shade; the player reads tenths.
+std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
+    auto map = std::make_shared<Image>(terrain.regionMap);
+    for (int y = 0; y < map->height; ++y)
+        for (int x = 0; x < map->width; ++x) map->SetPixel(x, y, {(map->Pixel(x, y).r * 255 + 1) / 10, 0, 0});
+    return map;
+}
+
 }  // namespace
 
 void AddVillagePlay(World& world) {
+    world.hub.m_Player->biomeMap = BiomeMap(*world.scene.Require<TerrainCollider>().terrain);
     AddBenchSeats(world.scene);
     AddCafeDoor(world.scene);
     AddPlaythings(world.scene.Add("Playthings"));

@@ -61,6 +61,7 @@ void char_controller::OnLateFrame() {
     ForgetLostLoad();
     if (!tiny) LookAtClosest();
     CheckMode();
+    UpdateArmPose();
     UpdateIKWeight();
     CheckBiome();
 }

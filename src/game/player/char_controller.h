@@ -168,6 +168,7 @@ public:
 private:
     void SetPaused(bool on);
     void SetSolid(bool solid);
+    void UpdateArmPose();
     void UpdateIKWeight();
     ControlMode HoldMode() const;
 

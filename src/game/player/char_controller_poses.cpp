@@ -1,12 +1,17 @@
 // The poses that the player's body is pulled into over its animation.
 
+#include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
 
 constexpr Effector kHands[] = {Effector::LeftHand, Effector::RightHand};
+
+/// The values of the animator's "Carry".
+enum class ArmPose { Free, Front, Overhead, Pouring };
 
 }  // namespace
 
@@ -23,6 +28,12 @@ void char_controller::Uncrouch() {
 }
 
 void char_controller::BendElbows(float weight) { body_IK->BendElbows(weight); }
+
+void char_controller::UpdateArmPose() {
+    ArmPose pose = m_Holding && !pickupObj ? ArmPose::Front : ArmPose::Free;
+    if (holdingOverhead) pose = pickupOverHead->pouring ? ArmPose::Pouring : ArmPose::Overhead;
+    m_Animator->SetInteger("Carry", int(pose));
+}
 
 void char_controller::UpdateIKWeight() {
     float pull = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
@@ -146,7 +146,7 @@ Vec3 UseObject::RandomNavPos(int tries) const {
 }
 
 std::optional<Vec3> UseObject::NavPosNear(Vec3 point, float reach) {
-    return mirelo::Use<NavMesh>().Sample(point, reach);
+    return mirelo::Use<Navigation>().SamplePosition(point, reach);
 }
 
 void UseObject::ToggleUse(bool tog) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
@@ -46,7 +47,8 @@ void Stand(Play& play) {
 /// The corners still ahead on the way to a goal; the last is the goal itself.
 std::vector<Vec3> Plan(Vec3 goal) {
     std::vector<Vec3> corners;
-    //NAV
+    if (!Player().tiny) corners = Use<Navigation>().FindPath(Here(), goal, kAllAreas, false).corners;
+    if (!corners.empty()) corners.erase(corners.begin());
     corners.push_back(goal);
     return corners;
 }
