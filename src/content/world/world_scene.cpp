@@ -2,6 +2,8 @@
 
 #include "content/audio/music.h"
 #include "content/world/scenery.h"
+#include "content/characters/player.h"
+#include "content/world/village_play.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
@@ -34,8 +36,10 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddWorldSound);
 
     // The player
+    add(AddPlayer);
 
     // Things, animals and people
+    add(AddVillagePlay);
 
     // Screens
 
