@@ -153,21 +153,6 @@ void AddSenses(SceneObject& root) {
     push.force = 70;
 }
 
-UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char* label, const char* icon) {
-    UIControl& prompt = kit::Prompt(canvas, action, label, icon);
-    prompt.Owner().Add<UIFollowTransform>().selfEnable = true;
-    prompt.Owner().SetActive(false);
-    return prompt;
-}
-
-void AddPrompts(Scene& scene, ContextPrompt& prompt) {
-    SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
-    prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
-    prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
-    prompt.talkPrompt = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
-    prompt.talkPrompt->worldOffset = kUp * 1.75f;
-}
-
 AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
     auto& orbit = camera.Add<AutoOrbitCamera>();
     orbit.focus = player;
@@ -253,7 +238,6 @@ void AddPlayer(World& world) {
     SceneObject& root = world.scene.Add("Player", kStart);
     char_controller& player = AddPlayerBody(root);
     root.Add<StartsFree>();
-    AddPrompts(world.scene, root.Require("Reach").Require<ContextPrompt>());
 
     world.hub.m_Player = player;
     world.hub.m_Cam = AddPlayerCameras(world.scene.Require("Main Camera"), root);

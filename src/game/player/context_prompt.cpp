@@ -21,9 +21,7 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = !player->paused;
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
-        UIFollow->SetTransform(currentTarget);
     }
-    if (talkPrompt) talkPrompt->SetTransform(currentTalk);
     currentTarget = nullptr;
     currentTalk = nullptr;
     frameFirst = true;
@@ -57,17 +55,15 @@ bool ContextPrompt::OfferUse(SceneObject& thing) {
     return true;
 }
 
-void ContextPrompt::SetTarget(SceneObject& target, const std::string& label, bool localize) {
+void ContextPrompt::SetTarget(SceneObject& target, const std::string&, bool) {
     currentTarget = target;
     frameFirst = false;
-    if (uiControl && uiControl->displayName != label) uiControl->SetLabel(label, localize);
 }
 
 void ContextPrompt::TalkTarget(SceneObject& npc) {
     currentTarget = nullptr;
     currentTalk = npc;
     frameFirst = false;
-    if (talkPrompt) talkPrompt->SetTransform(&npc);
 }
 
 }  // namespace mirelo
