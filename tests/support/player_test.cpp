@@ -38,7 +38,9 @@ SceneObject& PlayerTest::AddBlock(Vec3 center, Vec3 size) {
     });
 }
 
-void PlayerTest::Hold(std::string_view action, float value) { Use<Input>().SetActionValue(action, value); }
+void PlayerTest::Hold(std::string_view action, float value) {
+    Use<Input>().SetActionValue(action, value);
+}
 
 void PlayerTest::Place(Vec3 position) {
     player->Owner().SetPosition(position);

@@ -54,7 +54,8 @@ void AddRipples(SceneObject& body, Animator& animator, float waterline) {
     rings.sizeOverLife = {{0, 0.3f}, {1, 1}};
     rings.colorOverLife = {{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}};
 
-    ParticleSystem& drops = AddBurst(surface.AddChild("Splash", {}, LookRotation(kUp, kForward)), ParticleSprite::Dot, 24);
+    ParticleSystem& drops =
+        AddBurst(surface.AddChild("Splash", {}, LookRotation(kUp, kForward)), ParticleSprite::Dot, 24);
     drops.shape.kind = EmitterShape::Kind::Cone;
     drops.shape.radius = 0.3f;
     drops.startSpeed = {2, 3.5f};

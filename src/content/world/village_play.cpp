@@ -46,25 +46,30 @@ void AddNoise(PickupObject& pickup, const char* sound, ParticleSprite sprite, Co
 }
 
 void BuildHandBell(SceneObject& object) {
-    const LooseThing bell{.model = "things/hand_bell", .size = {0.14f, 0.24f, 0.14f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    const LooseThing bell{
+        .model = "things/hand_bell", .size = {0.14f, 0.24f, 0.14f}, .mass = 0.3f, .impactSound = "Impact Metal"};
     AddNoise(AddHandheld(object, bell, kUp * 0.07f), "Jingle", ParticleSprite::Sparkle, Color::Hex(0xffe27a));
 }
 
 void BuildRubberDuck(SceneObject& object) {
-    const LooseThing duck{.model = "things/rubber_duck", .size = {0.16f, 0.18f, 0.2f}, .mass = 0.2f, .bounciness = 0.4f};
+    const LooseThing duck{
+        .model = "things/rubber_duck", .size = {0.16f, 0.18f, 0.2f}, .mass = 0.2f, .bounciness = 0.4f};
     AddNoise(AddHandheld(object, duck, {0, -0.07f, -0.02f}), "Squeak", ParticleSprite::Heart, Color::Hex(0xe97f98));
 }
 
 void BuildBeachBall(SceneObject& object) {
-    AddThrowable(object, {.model = "things/beach_ball", .size = Vec3(0.5f), .round = true, .mass = 0.5f, .bounciness = 0.6f});
+    AddThrowable(object,
+                 {.model = "things/beach_ball", .size = Vec3(0.5f), .round = true, .mass = 0.5f, .bounciness = 0.6f});
 }
 
 void BuildPumpkin(SceneObject& object) {
-    AddThrowable(object, {.model = "things/pumpkin", .size = {0.42f, 0.36f, 0.42f}, .mass = 4, .impactSound = "Impact Wood"});
+    AddThrowable(object,
+                 {.model = "things/pumpkin", .size = {0.42f, 0.36f, 0.42f}, .mass = 4, .impactSound = "Impact Wood"});
 }
 
 void BuildWateringCan(SceneObject& object) {
-    const LooseThing can{.model = "things/watering_can", .size = {0.38f, 0.32f, 0.38f}, .mass = 3, .impactSound = "Impact Metal"};
+    const LooseThing can{
+        .model = "things/watering_can", .size = {0.38f, 0.32f, 0.38f}, .mass = 3, .impactSound = "Impact Metal"};
     ParticleSystem& water = AddPourable(object, can, {0, 0.17f, 0.42f});
     water.material = ParticleMaterial(ParticleSprite::Dot);
     water.palette = {Color::Hex(0x8fd3f0), Color::Hex(0xcdf0fb), Color::Hex(0x74bfea)};

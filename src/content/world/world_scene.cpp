@@ -1,8 +1,9 @@
 #include "content/world/world_scene.h"
 
 #include "content/audio/music.h"
-#include "content/world/scenery.h"
 #include "content/characters/player.h"
+#include "content/world/scenery.h"
+#include "content/world/village.h"
 #include "content/world/village_play.h"
 #include "game/shell/scene_names.h"
 
@@ -27,6 +28,8 @@ void DefineWorldScene(Scenes& scenes) {
     [[maybe_unused]] const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
 
     // The place
+    add(AddLand);
+    add(AddVillage);
 
     // The camera, sky and clock
     add(AddMainCamera);

@@ -4,10 +4,20 @@
 
 namespace mirelo {
 
-bool char_controller::Riding() const { return false; }
-bool char_controller::Mounted() const { return false; }
-bool char_controller::MountingOrDismounting() const { return false; }
-bool char_controller::HoldsAnimalInArms() const { return false; }
-bool char_controller::ToyShown() const { return false; }
+bool char_controller::Riding() const {
+    return false;
+}
+bool char_controller::Mounted() const {
+    return false;
+}
+bool char_controller::MountingOrDismounting() const {
+    return false;
+}
+bool char_controller::HoldsAnimalInArms() const {
+    return false;
+}
+bool char_controller::ToyShown() const {
+    return false;
+}
 
 }  // namespace mirelo

@@ -91,7 +91,9 @@ void char_controller::Grab_Overhead(PickupObject& pickup) {
     pickupOverHead->DoPickup(pickup);
 }
 
-bool char_controller::HoldsFrontPickup() const { return m_Holding && pickupObj && pickupObj->frontPickup; }
+bool char_controller::HoldsFrontPickup() const {
+    return m_Holding && pickupObj && pickupObj->frontPickup;
+}
 
 void char_controller::ShowThrowLine(bool shown) {
     if (throwLine) throwLine->SetActive(shown);

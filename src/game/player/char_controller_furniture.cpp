@@ -13,6 +13,8 @@ bool char_controller::CantFurnitureTransition() const {
     return lastFurnitureTransition + kFurnitureModeRestSeconds > Time::RealNow();
 }
 
-bool char_controller::FurnitureCursorOn() const { return false; }
+bool char_controller::FurnitureCursorOn() const {
+    return false;
+}
 
 }  // namespace mirelo

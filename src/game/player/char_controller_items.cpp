@@ -11,6 +11,8 @@ void char_controller::EndPotion() {
     potionObject = nullptr;
 }
 
-bool char_controller::InventoryOpen() const { return false; }
+bool char_controller::InventoryOpen() const {
+    return false;
+}
 
 }  // namespace mirelo

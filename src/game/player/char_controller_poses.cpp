@@ -27,7 +27,9 @@ void char_controller::Uncrouch() {
         if (int_sys->ObjectOf(hand) == int_self) int_sys->ResumeInteraction(hand);
 }
 
-void char_controller::BendElbows(float weight) { body_IK->BendElbows(weight); }
+void char_controller::BendElbows(float weight) {
+    body_IK->BendElbows(weight);
+}
 
 void char_controller::UpdateArmPose() {
     ArmPose pose = m_Holding && !pickupObj ? ArmPose::Front : ArmPose::Free;

@@ -12,11 +12,15 @@ namespace mirelo {
 namespace {
 
 /// A press that also mounts is not a grab.
-bool GrabPressed(const Input& input) { return input.Pressed(InputAction::Grab) && !input.Pressed(InputAction::Mount); }
+bool GrabPressed(const Input& input) {
+    return input.Pressed(InputAction::Grab) && !input.Pressed(InputAction::Mount);
+}
 
 }  // namespace
 
-void CharInput::OnCreate() { charplayer = Owner().Require<char_controller>(); }
+void CharInput::OnCreate() {
+    charplayer = Owner().Require<char_controller>();
+}
 
 void CharInput::OnFrame() {
     const Input& input = Use<Input>();

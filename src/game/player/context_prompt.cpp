@@ -14,7 +14,9 @@ constexpr const char* kPickUpLabel = "Pick up";
 
 }  // namespace
 
-void ContextPrompt::OnCreate() { player = Owner().GetInParents<char_controller>(); }
+void ContextPrompt::OnCreate() {
+    player = Owner().GetInParents<char_controller>();
+}
 
 void ContextPrompt::OnPhysicsStep() {
     playerAvailable = !player->m_Holding && !player->paused && !player->Mounted();

@@ -29,7 +29,8 @@ void Release(ParticleSystem& puff, const EmitterShape& shape) {
 
 /// Plain meshes first, then skinned ones.
 std::vector<MeshRenderer*> MeshesOf(SceneObject& target) {
-    auto meshes = target.GetAllInChildren<MeshRenderer>(target.ActiveInHierarchy() ? Inactive::Skip : Inactive::Include);
+    auto meshes =
+        target.GetAllInChildren<MeshRenderer>(target.ActiveInHierarchy() ? Inactive::Skip : Inactive::Include);
     std::ranges::stable_partition(meshes, [](MeshRenderer* mesh) { return !dynamic_cast<SkinnedMeshRenderer*>(mesh); });
     return meshes;
 }
@@ -68,7 +69,9 @@ void MagicPoofer::Poof(MeshRenderer& mesh) {
     Release(CheckPool(), surface);
 }
 
-MagicPoofer* MagicPoofer::Main() { return isMain ? this : MireloGlobal::poofer().Get(); }
+MagicPoofer* MagicPoofer::Main() {
+    return isMain ? this : MireloGlobal::poofer().Get();
+}
 
 ParticleSystem& MagicPoofer::CheckPool() {
     for (ParticleSystem* puff : particlePool)

@@ -64,7 +64,9 @@ void TinyPlayer::OnCreate() {
     });
 }
 
-void TinyPlayer::OnDestroy() { SetGravity(kNormal); }
+void TinyPlayer::OnDestroy() {
+    SetGravity(kNormal);
+}
 
 void TinyPlayer::Smol() {
     Resize(kTiny, SmolSpawn);

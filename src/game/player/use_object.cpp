@@ -21,7 +21,9 @@ constexpr float kNavReachMetres = 1;
 
 }  // namespace
 
-SimpleAnim* UseObject::AnimOf(SceneObject* user) { return user ? user->GetInChildren<SimpleAnim>() : nullptr; }
+SimpleAnim* UseObject::AnimOf(SceneObject* user) {
+    return user ? user->GetInChildren<SimpleAnim>() : nullptr;
+}
 
 void UseObject::OnFirstFrame() {
     ToggleUse(active && !startDisabled);
@@ -62,7 +64,9 @@ void UseObject::Use(SceneObject& user) {
     if (!lockOnUse) inUse = false;
 }
 
-void UseObject::Stop(SceneObject& user) { EndUse(&user); }
+void UseObject::Stop(SceneObject& user) {
+    EndUse(&user);
+}
 
 void UseObject::StopEmpty() {
     if (!inUse) return;
@@ -134,7 +138,9 @@ void UseObject::MoveUser() {
     }
 }
 
-Vec3 UseObject::ValidNavPos() { return moveToPosition ? Owner().Position() : RandomNavPos(kNavTries); }
+Vec3 UseObject::ValidNavPos() {
+    return moveToPosition ? Owner().Position() : RandomNavPos(kNavTries);
+}
 
 Vec3 UseObject::RandomNavPos(int tries) const {
     for (int i = 0; i < tries; ++i) {

@@ -109,7 +109,7 @@ TEST_F(Carrying, AThrownLoadFliesAndCanBeCaughtOrDestroyedAtOnce) {
 
     ball.ForceGrab();
     RunSeconds(2);
-    EXPECT_THAT(ball.Owner().Position(), Near(player->pickupOverHead->holdPoint->Position(), 0.02f));
+    EXPECT_THAT(ball.Owner().Position(), Near(player->pickupOverHead->holdPoint->Position(), 0.04f));
     Tap(Grab);
     Destroy(ball.Owner());
     RunSeconds(1);

@@ -29,14 +29,28 @@ constexpr float kLeastProgressMetres = 0.12f;
 constexpr float kCameraToleranceDegrees = 2;
 constexpr float kFacingToleranceDegrees = 6;
 
-char_controller& Player() { return *MireloGlobal::player(); }
-Vec3 Here() { return Player().Owner().Position(); }
-float Size() { return Player().Owner().WorldScale().y; }
+char_controller& Player() {
+    return *MireloGlobal::player();
+}
+Vec3 Here() {
+    return Player().Owner().Position();
+}
+float Size() {
+    return Player().Owner().WorldScale().y;
+}
 /// Metres a second in the player's own size.
-float Speed() { return Length(Flat(Player().rigidbody->velocity)) / Size(); }
-SceneObject& View() { return MireloGlobal::cam()->Owner(); }
-float ViewYaw() { return YawOf(View().Forward()); }
-float ViewPitch() { return DeltaAngle(0, EulerAngles(View().Rotation()).x); }
+float Speed() {
+    return Length(Flat(Player().rigidbody->velocity)) / Size();
+}
+SceneObject& View() {
+    return MireloGlobal::cam()->Owner();
+}
+float ViewYaw() {
+    return YawOf(View().Forward());
+}
+float ViewPitch() {
+    return DeltaAngle(0, EulerAngles(View().Rotation()).x);
+}
 
 void Stand(Play& play) {
     play.Move({});
@@ -103,7 +117,9 @@ void Face(Play& play, const Value& args) {
     if (facing()) return;
     if (play.device == Device::Keyboard) TurnCamera(play, YawOf(way()));
     const Vec3 first = way();
-    play.RunUntil([&] { return Steer(play, first * 0.6f), Angle(Player().Owner().Forward(), first) < kFacingToleranceDegrees; }, 2);
+    play.RunUntil(
+        [&] { return Steer(play, first * 0.6f), Angle(Player().Owner().Forward(), first) < kFacingToleranceDegrees; },
+        2);
     Stand(play);
 }
 
@@ -121,11 +137,14 @@ void Approach(Play& play, const Value& args) {
         return target && (target->IsWithin(*thing) || thing->IsWithin(*target));
     };
     for (int tries = 0; tries < 6 && !offered(); ++tries)
-        WalkTo(play, [&] { return thing->Position(); }, 0, args[1].Float(kDefaultWalkSeconds), offered);
+        WalkTo(
+            play, [&] { return thing->Position(); }, 0, args[1].Float(kDefaultWalkSeconds), offered);
     if (!offered()) throw std::runtime_error("the prompt does not offer " + thing->name);
 }
 
-Value NameOf(const SceneObject* object) { return object ? Value(object->name) : Value(); }
+Value NameOf(const SceneObject* object) {
+    return object ? Value(object->name) : Value();
+}
 
 Value DescribePlayer(Play&, const Value&) {
     const char_controller& player = Player();
@@ -172,9 +191,15 @@ Value DescribeCamera(Play&, const Value&) {
                          {"clear", ViewIsClear()}});
 }
 
-void TurnCameraTo(Play& play, const Value& args) { TurnCamera(play, args[0].Float()); }
-void LookTowards(Play& play, const Value& args) { TurnCamera(play, YawOf(PlaceOf(args[0]) - Here())); }
-void SteerTowards(Play& play, const Value& args) { Steer(play, Normalized(Flat(PlaceOf(args[0]) - Here()))); }
+void TurnCameraTo(Play& play, const Value& args) {
+    TurnCamera(play, args[0].Float());
+}
+void LookTowards(Play& play, const Value& args) {
+    TurnCamera(play, YawOf(PlaceOf(args[0]) - Here()));
+}
+void SteerTowards(Play& play, const Value& args) {
+    Steer(play, Normalized(Flat(PlaceOf(args[0]) - Here())));
+}
 
 const Verbs kVerbs{
     {"walk_to", Doing<WalkToPlace>},      {"approach", Doing<Approach>},

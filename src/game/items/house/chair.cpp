@@ -43,7 +43,9 @@ void Chair::Sit() {
     sitting = true;
 }
 
-void Chair::SitMessage(const std::string& text) { ShowAlert(text, kMessageSeconds); }
+void Chair::SitMessage(const std::string& text) {
+    ShowAlert(text, kMessageSeconds);
+}
 
 void Chair::OnFrame() {
     if (!inUse || !sitter) return;
@@ -69,7 +71,9 @@ void Chair::Stop(SceneObject&) {
     OnStop.Raise();
 }
 
-void Chair::StopEmpty() { StopImmediate(nullptr); }
+void Chair::StopEmpty() {
+    StopImmediate(nullptr);
+}
 
 void Chair::StopImmediate(SceneObject*) {
     if (!inUse) return;

@@ -108,7 +108,8 @@ bool AutoOrbitCamera::AutomaticRotation() {
     const float sqrMovement = zoned && timeSinceZone < kFreshZoneSeconds ? kInfinity : SqrLength(movement);
     if (sqrMovement < kLeastSqrMovement) return false;
 
-    const float heading = zoned ? EulerAngles(camZone->Rotation()).y : GetAngle(Normalized(Vec2(movement.x, movement.z)));
+    const float heading =
+        zoned ? EulerAngles(camZone->Rotation()).y : GetAngle(Normalized(Vec2(movement.x, movement.z)));
     const float remaining = std::abs(DeltaAngle(orbitAngles.y, heading));
     // It eases off near the heading, and near its opposite, so that walking at the camera does not swing it.
     const float ease = Clamp01(std::min(remaining, 180 - remaining) / alignSmoothRange);
@@ -132,7 +133,8 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) c
     const Vec3 origin = focus->Position() + offset;
     const Vec3 line = lookPosition + toNearPlane - origin;
     const Ray outwards{origin, Normalized(line)};
-    const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line), obstructionMask);
+    const auto hit =
+        Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line), obstructionMask);
     return hit ? outwards.At(hit->distance) - toNearPlane : lookPosition;
 }
 

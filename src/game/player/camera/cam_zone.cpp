@@ -9,7 +9,9 @@
 
 namespace mirelo {
 
-void CamZone::OnCreate() { box = Owner().Require<BoxCollider>(); }
+void CamZone::OnCreate() {
+    box = Owner().Require<BoxCollider>();
+}
 
 void CamZone::EnterZone() {
     if (!FitsPlayer()) return;
@@ -28,6 +30,8 @@ void CamZone::OnFrame() {
     if (!FitsPlayer() || !ExtensionMethods::PointInBox(*box, player, margin)) ExitZone();
 }
 
-bool CamZone::FitsPlayer() const { return MireloGlobal::player()->tiny ? !bigOnly : !tinyOnly; }
+bool CamZone::FitsPlayer() const {
+    return MireloGlobal::player()->tiny ? !bigOnly : !tinyOnly;
+}
 
 }  // namespace mirelo

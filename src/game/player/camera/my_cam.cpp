@@ -48,7 +48,9 @@ void my_Cam::OnCreate() {
     UpdateShaders();
 }
 
-void my_Cam::OnDestroy() { UpdateCursor(false); }
+void my_Cam::OnDestroy() {
+    UpdateCursor(false);
+}
 
 void my_Cam::OnFrame() {
     if (updateMode == UpdateMode::EveryFrame) UpdateTransform();
@@ -86,7 +88,9 @@ void my_Cam::SetAngle() {
     y = DeltaAngle(0, angles.x);
 }
 
-void my_Cam::SetPos() { smoothPosition = target ? target->Position() + offset : Owner().Position(); }
+void my_Cam::SetPos() {
+    smoothPosition = target ? target->Position() + offset : Owner().Position();
+}
 
 void my_Cam::SetFixedCamera(SceneObject& fixy) {
     fixedTarget = fixy;
@@ -114,7 +118,9 @@ void my_Cam::SkipSmooth(Vec3 newpos) {
     smoothPosition = newpos;
 }
 
-void my_Cam::TeleportCam(Vec3 oldPos) { smoothPosition = target->Position() - (oldPos - smoothPosition); }
+void my_Cam::TeleportCam(Vec3 oldPos) {
+    smoothPosition = target->Position() - (oldPos - smoothPosition);
+}
 
 void my_Cam::WorldUI(bool tog) {
     if (!uiCam) return;
@@ -132,14 +138,18 @@ void my_Cam::TempToggle(bool tog) {
     if (updateShadersOnly && autoCam) autoCam->SetEnabled(tog);
 }
 
-float my_Cam::GetDistance() const { return updateShadersOnly && autoCam ? autoCam->goalDistance : distanceTarget; }
+float my_Cam::GetDistance() const {
+    return updateShadersOnly && autoCam ? autoCam->goalDistance : distanceTarget;
+}
 
 void my_Cam::SetDistance(float newDist) {
     distanceTarget = newDist;
     if (autoCam) autoCam->goalDistance = newDist;
 }
 
-void my_Cam::GetMask() const { LogInfo("[my_Cam] culling mask {}", cam->cullingMask); }
+void my_Cam::GetMask() const {
+    LogInfo("[my_Cam] culling mask {}", cam->cullingMask);
+}
 
 // Input
 

@@ -69,7 +69,9 @@ void GrabObject::OnPause() {
     pickup->OnPickUp.Raise();
 }
 
-void GrabObject::OnDrop() { holding = false; }
+void GrabObject::OnDrop() {
+    holding = false;
+}
 
 // Holding
 
@@ -96,7 +98,8 @@ void GrabObject::MoveArm() {
     const bool riding = player->Riding() || player->Mounted();
     const Vec3 rest = riding ? temp_hold + ridingOffset : temp_hold;
     const float step = JiggleSpeed * Time::Delta();
-    if (!holdy) return holdPoint->SetLocalPosition(MoveTowards(holdPoint->LocalPosition(), rest, riding ? 2 * step : step));
+    if (!holdy)
+        return holdPoint->SetLocalPosition(MoveTowards(holdPoint->LocalPosition(), rest, riding ? 2 * step : step));
 
     player->Pause();
     const Input& input = Use<Input>();
@@ -125,7 +128,9 @@ void GrabObject::StopSteering() {
     if (std::exchange(holdy, false)) player->UnPause();
 }
 
-void GrabObject::BendElbows(float weight) { interactionSystem->Solver().At(Effector::RightHand).bendWeight = weight; }
+void GrabObject::BendElbows(float weight) {
+    interactionSystem->Solver().At(Effector::RightHand).bendWeight = weight;
+}
 
 // Letting go
 

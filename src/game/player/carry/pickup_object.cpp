@@ -43,9 +43,13 @@ void PickupObject::TogglePickup(bool tog) {
         if (object) object->tag = tog ? pickupTag : kUntagged;
 }
 
-void PickupObject::DisableColliders(Collider& playerCollider) { SetHeld(true, playerCollider); }
+void PickupObject::DisableColliders(Collider& playerCollider) {
+    SetHeld(true, playerCollider);
+}
 
-void PickupObject::EnableColliders(Collider& playerCollider) { SetHeld(false, playerCollider); }
+void PickupObject::EnableColliders(Collider& playerCollider) {
+    SetHeld(false, playerCollider);
+}
 
 void PickupObject::SetHeld(bool on, Collider& playerCollider) {
     held = on;
@@ -112,7 +116,9 @@ void PickupObject::ResetUse() {
     Owner().SetPosition(spawnPos);
 }
 
-void PickupObject::Reparent() { Owner().SetParent(spawnParent); }
+void PickupObject::Reparent() {
+    Owner().SetParent(spawnParent);
+}
 
 void PickupObject::ResetNoParent() {
     ResetUse();

@@ -19,7 +19,9 @@ constexpr float kDropMarginMetres = 0.25f;
 
 }  // namespace
 
-void PickupOverhead::OnCreate() { player = Owner().Require<char_controller>(); }
+void PickupOverhead::OnCreate() {
+    player = Owner().Require<char_controller>();
+}
 
 void PickupOverhead::DoPickup(PickupObject& pickupObject) {
     FinishRelease();
@@ -76,7 +78,9 @@ void PickupOverhead::Lift() {
     pickup->Owner().SetLocalRotation(Lerp(pickupRotation, targetRotation, holdWeight));
 }
 
-void PickupOverhead::BendElbows(float weight) { player->BendElbows(weight); }
+void PickupOverhead::BendElbows(float weight) {
+    player->BendElbows(weight);
+}
 
 // Pouring
 
@@ -113,8 +117,8 @@ void PickupOverhead::DoDrop() {
 Vec3 PickupOverhead::DropOffset() const {
     const float scale = Owner().WorldScale().x;
     const float margin = kDropMarginMetres * scale;
-    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(), forwardDrop * scale + margin,
-                                             layer::kScenery);
+    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(),
+                                             forwardDrop * scale + margin, layer::kScenery);
     return Owner().Forward() * (wall ? wall->distance - margin : forwardDrop * scale);
 }
 

@@ -102,7 +102,8 @@ void MThirdPersonCharacter::Move(Vec3 move, bool jump, float speed) {
 
 void MThirdPersonCharacter::CheckGroundStatus() {
     const Vec3 from = Owner().Position() + kUp * kProbeHeight * scaler;
-    const auto hit = Use<Physics>().SphereCast(from, kProbeRadius * scaler, -kUp, m_GroundCheckDistance * scaler, m_Mask);
+    const auto hit =
+        Use<Physics>().SphereCast(from, kProbeRadius * scaler, -kUp, m_GroundCheckDistance * scaler, m_Mask);
     if (!hit || hit->normal.y <= kLeastGroundNormalY) return LeaveGround();
     if (!m_IsGrounded && !swimming && Land()) return;
 
@@ -150,7 +151,9 @@ void MThirdPersonCharacter::UpdateFriction(Vec3 move) {
     stoppedTime = 0;
 }
 
-void MThirdPersonCharacter::SetStatic() { controlCollider->material = staticMat; }
+void MThirdPersonCharacter::SetStatic() {
+    controlCollider->material = staticMat;
+}
 
 Vec3 MThirdPersonCharacter::ScaleMove(Vec3 move) {
     if (momentum) move *= Lerp(kLeastMomentum, 1, movingTime / momentumDelay);

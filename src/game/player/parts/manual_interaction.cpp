@@ -13,7 +13,9 @@ void ManualInteraction::ResumeInteraction() {
     if (System().ObjectOf(Effector::LeftHand) == interactionObject) System().ResumeAll();
 }
 
-void ManualInteraction::StopInteraction() { System().StopAll(); }
+void ManualInteraction::StopInteraction() {
+    System().StopAll();
+}
 
 InteractionSystem& ManualInteraction::System() {
     if (playerSystem && !interactionSystem) interactionSystem = MireloGlobal::player()->int_sys;
