@@ -38,7 +38,7 @@ AudioManager* AudioManager::AM() {
 }
 
 void AudioManager::OnCreate() {
-    if (!AM()) Use<Registry>().director = this;
+    Use<Registry>().director = this;
 }
 
 void AudioManager::OnFirstFrame() {

@@ -11,7 +11,7 @@ class TimeDateManager;
 /// The director that decides which music and ambience play. Those set when the scene is built start with it.
 class AudioManager : public Component {
 public:
-    /// The registered director, or null.
+    /// The director created last, or null.
     static AudioManager* AM();
 
     bool forceOverride = false;
