@@ -1,6 +1,7 @@
 #include "content/world/world_scene.h"
 
 #include "content/audio/music.h"
+#include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
 #include "content/world/scenery.h"
 #include "content/world/village.h"
@@ -37,6 +38,7 @@ void DefineWorldScene(Scenes& scenes) {
 
     // Sound and talk
     add(AddWorldSound);
+    add(AddVillageSounds);
 
     // The player
     add(AddPlayer);
