@@ -2,7 +2,8 @@
 
 local plan = require "world/plan"
 
-local village = { spots = {}, things = {}, wanderers = {}, water = plan.water, sea = plan.sea, stream = plan.stream_nodes, edge = plan.edge }
+local village = { spots = {}, things = {}, wanderers = {}, water = plan.water, sea = plan.sea, stream = plan.stream_nodes,
+    edge = plan.edge, regions = plan.regions }
 
 local function sin(degrees) return math.sin(math.rad(degrees)) end
 local function cos(degrees) return math.cos(math.rad(degrees)) end

@@ -101,9 +101,9 @@ local front = side("WallFront", 0, W, D, 0, {
     s.pot({ 1.55, 0, .45 }, "blossom", 1.3), s.pot({ -1.55, 0, .45 }, "butter", 1.3),
 })
 
-local ear = group { at = { 3.9, 2.7, 0 }, rot = { 0, 0, -14 }, mirror = true,
+local ear = group { at = { 3.7, 1.05, 3.2 }, rot = { 0, 0, -12 }, scale = { 1.2, 1.35, 1 }, mirror = true,
     extrude { { -1.45, 0 }, { 1.45, 0 }, { .3, 2.3 }, { 0, 2.45 }, { -.3, 2.3 }, depth = 1.3, round = .3, color = "rose" },
-    s.decal({ { -.7, .75 }, { .7, .75 }, { .1, 1.9 }, { -.1, 1.9 } }, { at = { 0, 0, .66 }, color = "ffd3e0" }),
+    s.decal({ { -.8, .45 }, { .8, .45 }, { .1, 1.9 }, { -.1, 1.9 } }, { at = { 0, 0, .66 }, color = "ffd3e0" }),
 }
 
 local stair_end = STAIR_FOOT + STAIR_RUN

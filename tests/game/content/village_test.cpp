@@ -1,0 +1,73 @@
+#include "content/world/village.h"
+
+#include "content/physics_setup.h"
+#include "content/world/village_data.h"
+#include "content/world/world_scene.h"
+#include "engine/assets/terrain_data.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/layers.h"
+#include "game/people/biome.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kPersonRadius = 0.25f;
+
+class VillageTest : public SceneTest {
+protected:
+    VillageTest() {
+        SetUpPhysics();
+        Use<Scenes>().Define("Village", {[](Scene& scene) {
+                                 World world{scene, scene.Add("Hub").Add<MireloGlobal>()};
+                                 AddLand(world);
+                                 AddVillage(world);
+                             }});
+        Use<Scenes>().Load("Village");
+        RunFrames(2);
+    }
+};
+
+TEST_F(VillageTest, PeopleCanStandAtTheirSpotsAndTheEdgeHasNoGap) {
+    auto& physics = Use<Physics>();
+    for (const auto& [name, entry] : VillageData()["spots"].Fields()) {
+        const auto standsAt = [&name = name](const char* ending) { return name.ends_with(ending); };
+        if (std::ranges::none_of(std::array{"door", "gate", "keeper", "customer", "front", "doorstep", "shore", "jetty",
+                                            "bridge", "upstairs", "well", "windmill"}, standsAt)) {
+            continue;
+        }
+        const Vec3 waist = ReadSpot(entry).position + kUp * 0.6f;
+        EXPECT_THAT(physics.OverlapSphere(waist, kPersonRadius, layer::kScenery), testing::IsEmpty()) << name;
+        EXPECT_TRUE(physics.Raycast(waist, -kUp, 0.75f, layer::kScenery)) << name;
+    }
+
+    const Vec3 doorway = VillageSpot("cafe.door").position + kUp * 0.6f;
+    EXPECT_FALSE(physics.SphereCast(doorway, 0.45f, kForward, 6, layer::kScenery));
+    for (float yaw = 0; yaw < 360; yaw += 0.5f) {
+        ASSERT_TRUE(physics.Raycast(VillageSpot("square").position + kUp * 20.0f, Euler(0, yaw, 0) * kForward, 60,
+                                    MaskOf(layer::kPlayerBlocker)));
+    }
+}
+
+TEST(IslandTest, HasADeepPondWithAShoreAndSixRegionsOnLand) {
+    const auto island = LoadTerrain(kTerrainName);
+    const Spot pond = VillageSpot("pond");
+    EXPECT_GT(pond.position.y - island->HeightAt(pond.position.x, pond.position.z), 2);
+    for (float t = 0; t < 1; t += 0.05f) {
+        const Vec3 point = Lerp(pond.position, VillageSpot("pond.shore").position, t);
+        EXPECT_LT(Angle(kUp, island->NormalAt(point.x, point.z)), 35);
+    }
+    EXPECT_NEAR(island->HeightAt(308, -49.94f), 48.5f, 0.01f);
+    EXPECT_EQ(island->layers.at(island->LayerAt(308, -55)).name, "path");
+    EXPECT_EQ(island->RegionAt(308, -55), static_cast<int>(Biome::Heart));
+    for (int region = 0; const Data& centre : VillageData()["regions"].Items()) {
+        const Vec2 place = centre.Vector2();
+        EXPECT_EQ(island->RegionAt(place.x, place.y), region++);
+        EXPECT_GT(island->HeightAt(place.x, place.y), VillageData()["sea"].Float());
+    }
+    EXPECT_ANY_THROW(VillageSpot("nowhere"));
+}
+
+}  // namespace
+}  // namespace mirelo

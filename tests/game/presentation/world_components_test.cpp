@@ -1,0 +1,247 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/waypoint.h"
+#include "game/layers.h"
+#include "game/presentation/world/animate_material.h"
+#include "game/presentation/world/complex_trigger.h"
+#include "game/presentation/world/cull_zone.h"
+#include "game/presentation/world/extension_methods.h"
+#include "game/presentation/world/facing.h"
+#include "game/presentation/world/follow_spline.h"
+#include "game/presentation/world/opacity_trigger.h"
+#include "game/presentation/world/player_distance.h"
+#include "game/presentation/world/water.h"
+#include "game/presentation/world/waypoint_group.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+class WorldComponentsTest : public SceneTest {
+protected:
+    WorldComponentsTest() {
+        player.tag = tag::kPlayer;
+        player.Add<Rigidbody>().isKinematic = true;
+        player.Add<SphereCollider>().radius = 0.1f;
+    }
+
+    static BoxCollider& AddTrigger(SceneObject& object, Vec3 size = Vec3(2)) {
+        auto& box = object.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.size = size;
+        box.Refresh();
+        return box;
+    }
+
+    void WalkTo(float x) {
+        player.SetPosition({x, 0, 0});
+        RunFrames(4);
+    }
+
+    /// Five nodes, a metre apart along z.
+    FollowSpline& NewFollower() {
+        auto& follower = NewObject().Add<FollowSpline>();
+        follower.spline = NewObject("Path", {10, 0, 0}).Add<SplinePath>();
+        follower.spline->path = Spline({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}});
+        follower.target = follower.Owner();
+        follower.DurationInSecond = 1;
+        return follower;
+    }
+
+    SceneObject& player = NewObject("Player", {-10, 0, 0});
+};
+
+TEST_F(WorldComponentsTest, BoxTestsAreStrictAndInTheBoxsOwnSpace) {
+    const BoxCollider& box = AddTrigger(NewObject(), {2, 2, 4});
+    EXPECT_FALSE(ExtensionMethods::PointInBox(box, {1, 0, 0}));
+    EXPECT_FALSE(ExtensionMethods::PointInBoxXZ(box, {0, 0, 2}));
+    EXPECT_FALSE(ExtensionMethods::PointInBox(box, {1.5f, 0, 0}, 0.5f));
+    EXPECT_TRUE(ExtensionMethods::PointInBox(box, {1.4f, 0, 0}, 0.5f));
+    EXPECT_TRUE(ExtensionMethods::PointInBoxXZ(box, {0, 99, 0}));
+    box.Owner().SetRotation(Euler(0, 90, 0));
+    box.Owner().SetLocalScale(2);
+    EXPECT_TRUE(ExtensionMethods::PointInBox(box, {3.9f, 0, 0}));
+    EXPECT_FALSE(ExtensionMethods::PointInBox(box, {0, 0, 2.1f}));
+}
+
+TEST_F(WorldComponentsTest, ACompoundTriggerReportsOneEnterAndOneExit) {
+    SceneObject& room = NewObject();
+    AddTrigger(room);
+    AddTrigger(room.AddChild("Annex", {1.5f, 0, 0}));
+    auto& trigger = room.Add<ComplexTrigger>();
+    trigger.master = true;
+    std::string heard;
+    trigger.onTriggerEnter.Wire(room, [&] { heard += "in "; });
+    trigger.onTriggerExit.Wire(room, [&] { heard += "out "; });
+    for (const float x : {-10.0f, -0.5f, 0.75f, 2.0f, 10.0f}) WalkTo(x);
+    EXPECT_EQ(heard, "in out ");
+
+    trigger.active = false;
+    WalkTo(-0.5f);
+    trigger.ActiveDelay();
+    RunSeconds(0.3f);
+    WalkTo(10);
+    EXPECT_EQ(heard, "in out ") << "an entry that was not counted has no exit";
+
+    for (auto* helper : room.GetAllInChildren<ComplexTrigger>()) helper->delay = true;
+    WalkTo(-0.5f);
+    WalkTo(10);
+    RunSeconds(0.2f);
+    EXPECT_EQ(heard, "in out out in ");
+}
+
+TEST_F(WorldComponentsTest, SharedContentStaysHiddenUntilEveryZoneIsLeft) {
+    SceneObject& shared = NewObject("Forest");
+    SceneObject& zones = NewObject();
+    for (const float x : {0.0f, 1.5f}) {
+        auto& zone = zones.AddChild("Zone", {x, 0, 0}).Add<CullZone>();
+        zone.box = AddTrigger(zone.Owner());
+        zone.objects = {shared};
+    }
+    auto& manager = zones.Add<CullZoneManager>();
+    manager.player = player;
+    WalkTo(0.75f);
+    EXPECT_TRUE(shared.ActiveSelf()) << "the first seconds show everything";
+    RunSeconds(3);
+    WalkTo(0);
+    EXPECT_FALSE(shared.ActiveSelf());
+    manager.DeactivateAll();
+    EXPECT_TRUE(shared.ActiveSelf());
+}
+
+TEST_F(WorldComponentsTest, DistanceSwitchesObjectsAndFadesColours) {
+    SceneObject& target = NewObject();
+    auto& nearOnly = NewObject().Add<DisableDistance>();
+    nearOnly.Targets = {target};
+    nearOnly.m_Player = player;
+    nearOnly.useEvent = true;
+    int switchedOff = 0;
+    nearOnly.onTargetDisable.Wire(target, [&] { ++switchedOff; });
+    auto& renderer = NewObject().Add<MeshRenderer>(nullptr, Material::Toon());
+    auto& fade = renderer.Owner().Add<DistanceFade>();
+    fade.ColorName = "_BaseColor";
+    fade.EndFadeColor = kWhite;
+
+    WalkTo(5);
+    EXPECT_FLOAT_EQ(renderer.material->MainColor().r, 0.5f);
+    WalkTo(30);
+    EXPECT_TRUE(target.ActiveSelf());
+    EXPECT_EQ(renderer.material->MainColor(), kWhite);
+    WalkTo(31);
+    EXPECT_FALSE(target.ActiveSelf());
+    EXPECT_EQ(switchedOff, 1);
+}
+
+TEST_F(WorldComponentsTest, ARendererIsSeeThroughWhileThePlayerIsInside) {
+    SceneObject& bottle = NewObject();
+    AddTrigger(bottle);
+    auto& trigger = bottle.Add<OpacityTrigger>();
+    trigger.Bottle = bottle.Add<MeshRenderer>();
+    trigger.m_Opaque = Material::Toon();
+    trigger.m_Transparent = Material::Toon(kClear);
+    WalkTo(0);
+    EXPECT_EQ(trigger.Bottle->material, trigger.m_Transparent);
+    WalkTo(5);
+    EXPECT_EQ(trigger.Bottle->material, trigger.m_Opaque);
+}
+
+TEST_F(WorldComponentsTest, AFollowerLoopsEndsAndRunsBackFromTheLastNode) {
+    FollowSpline& follower = NewFollower();
+    follower.rate = 4.1f - Time::kFrameSeconds;
+    RunFrames();
+    EXPECT_NEAR(follower.rate, 0.1f, 1e-4f);
+
+    follower.reverse = true;
+    follower.rate = 2 - Time::kFrameSeconds;
+    RunFrames();
+    EXPECT_THAT(follower.target->Position(), Near({10, 0, 2}));
+    EXPECT_THAT(follower.target->Forward(), Near({0, 0, -1}));
+
+    int ends = 0;
+    follower.OnEnd.Wire(follower, [&] { ++ends; });
+    follower.onlyOnce = true;
+    follower.rate = 4;
+    RunFrames(3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_THAT(follower.target->Position(), Near({10, 0, 0}));
+}
+
+TEST_F(WorldComponentsTest, AnAnimalWalksThePathAtItsOwnHeightAndStopsAtTheEnd) {
+    FollowSpline& follower = NewFollower();
+    follower.kitty = follower.Owner().Add<kitty_AI>();
+    follower.animal = follower.useConstant = follower.onlyOnce = follower.forceY = true;
+    follower.target->SetPosition({0, 2.5f, 0});
+    EXPECT_THAT(follower.StartPos(), Near({10, 2.5f, 0}));
+    follower.target->SetPosition({0, 1, 0});
+    RunSeconds(0.5f);
+    EXPECT_THAT(follower.target->Position(), Near({10, 1, 2}, 0.05f));
+    EXPECT_THAT(follower.kitty->moveInput, Near({0, 0, 1}));
+    RunSeconds(1);
+    EXPECT_THAT(follower.kitty->moveInput, Near({}));
+}
+
+TEST_F(WorldComponentsTest, AFloatKeepsTheFirstSurfaceUntilItHasLeftAllWater) {
+    for (const Vec3& place : {Vec3(0, 0, 0), Vec3(3, 0.5f, 0)}) {
+        SceneObject& water = NewObject("Water", place);
+        water.layer = layer::kWater;
+        AddTrigger(water, Vec3(4));
+    }
+    SceneObject& ball = NewObject("Ball", {0, -1, 0});
+    ball.Add<SphereCollider>();
+    auto& body = ball.Add<Rigidbody>();
+    auto& floater = ball.Add<FloatOnWater>();
+    floater.floatCenter = ball;
+    floater.swimHeight = 0;
+    floater.bouyancy = 0.1f;
+    RunSeconds(1);
+    ball.SetPosition({1.5f, -1, 0});
+    RunSeconds(8);
+    EXPECT_EQ(floater._isInWater, 2);
+    EXPECT_NEAR(ball.Position().y, 0, 0.1f);
+    ball.SetPosition({20, 0, 0});
+    RunFrames(4);
+    EXPECT_TRUE(body.useGravity);
+    EXPECT_EQ(body.drag, 0);
+}
+
+TEST_F(WorldComponentsTest, AMaterialSlidesOnItsOwnCopy) {
+    const MaterialPtr shared = Material::Toon();
+    auto& slide = Build([&](SceneObject& object) {
+                      auto& added = object.Add<AnimateMaterial>();
+                      added.renderer = object.Add<MeshRenderer>(nullptr, shared);
+                      added.shaderParams = {{.name = "_Cutoff", .useFloat = true, .endValue = 4, .useColor = true}};
+                  }).Require<AnimateMaterial>();
+    int finishedOut = 0;
+    slide.OnFinishOut.Wire(slide, [&] { ++finishedOut; });
+    slide.TransitionOut();
+    RunFrames(3);
+    EXPECT_EQ(finishedOut, 1);
+    slide.TransitionIn();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(slide.renderer->material->GetFloat("_Cutoff"), 2, 0.01f);
+    EXPECT_EQ(shared->GetFloat("_Cutoff"), 0);
+}
+
+TEST_F(WorldComponentsTest, ABillboardFacesTheCameraAndACompassIgnoresItsParent) {
+    SceneObject& sign = NewObject();
+    sign.Add<BillBoard>().cam = player;
+    auto& compass = sign.Add<Compass>();
+    compass.arrow = sign.AddChild("Arrow");
+    RunFrames(2);
+    EXPECT_THAT(sign.Forward(), Near({-1, 0, 0}));
+    EXPECT_THAT(compass.arrow->Forward(), Near({0, 0, 1}));
+}
+
+TEST_F(WorldComponentsTest, WaypointsLearnOfEachOtherAndThenTheZones) {
+    auto& group = NewObject().Add<WaypointGroup>();
+    auto& bowl = group.Owner().AddChild("Bowl").Add<ActionZone>();
+    auto& rug = group.Owner().AddChild("Rug").Add<MWayPoint>();
+    group.UpdateWaypoints();
+    group.UpdateWaypoints();
+    EXPECT_THAT(rug.nextWayPoints, testing::ElementsAre(Ref<SceneObject>(rug.Owner()), Ref<SceneObject>(bowl.Owner())));
+}
+
+}  // namespace
+}  // namespace mirelo
