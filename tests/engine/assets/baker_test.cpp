@@ -25,13 +25,17 @@ protected:
     }
 
     bool Bake(const std::string& out = "out") {
-        const int status = std::system(fmt::format("MIRELO_BAKE_CACHE='{}' '{}' --source '{}' --out '{}' >'{}' 2>&1", At("cache"),
-                                                   AssetPath("../bin/mirelo-bake"), At("source"), At(out), At("log")).c_str());
+        const int status =
+            std::system(fmt::format("MIRELO_BAKE_CACHE='{}' '{}' --source '{}' --out '{}' >'{}' 2>&1", At("cache"),
+                                    AssetPath("../bin/mirelo-bake"), At("source"), At(out), At("log"))
+                            .c_str());
         printed = ReadFile(At("log")).value_or("");
         return status == 0;
     }
 
-    Image Dot(const std::string& out = "out") { return DecodePng(ReadFile(At(out + "/images/dot.png")).value()).value(); }
+    Image Dot(const std::string& out = "out") {
+        return DecodePng(ReadFile(At(out + "/images/dot.png")).value()).value();
+    }
     std::string At(const std::string& path) const { return folder.Path() + "/" + path; }
 
     TemporaryFolder folder;
@@ -64,7 +68,8 @@ TEST_F(BakerTest, SharesACacheAndPassesOverADamagedOne) {
     ASSERT_TRUE(Bake("second"));
     EXPECT_THAT(printed, HasSubstr("baked 1 of 2")) << "only the copy";
 
-    for (const std::string& entry : ListFiles(At("cache"), ".outputs")) std::filesystem::resize_file(At("cache/" + entry), 30);
+    for (const std::string& entry : ListFiles(At("cache"), ".outputs"))
+        std::filesystem::resize_file(At("cache/" + entry), 30);
     ASSERT_TRUE(Bake("third"));
     EXPECT_EQ(Dot("third").rgba, Dot("second").rgba);
 }

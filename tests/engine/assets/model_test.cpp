@@ -22,7 +22,8 @@ TEST(ModelTest, ShapesKeepTheirSideColourAndWinding) {
         const Mesh& mesh = *node.mesh;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](int k) { return mesh.positions[mesh.indices[i + k]]; };
-            ASSERT_GE(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.normals[mesh.indices[i]]), -1e-7f) << node.name;
+            ASSERT_GE(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.normals[mesh.indices[i]]), -1e-7f)
+                << node.name;
         }
     }
 }
@@ -66,7 +67,8 @@ TEST(ModelTest, MissingAndDamagedFilesThrow) {
     EXPECT_ANY_THROW(LoadModel("no_such_model"));
     const std::string bytes = ReadBakedFile("models/example_cat.glb");
     EXPECT_ANY_THROW(DecodeModel(bytes.substr(0, bytes.size() / 2)));
-    EXPECT_ANY_THROW(DecodeModel(bytes.substr(0, bytes.size() / 2) + std::string(bytes.size() - bytes.size() / 2, '\x7f')));
+    EXPECT_ANY_THROW(
+        DecodeModel(bytes.substr(0, bytes.size() / 2) + std::string(bytes.size() - bytes.size() / 2, '\x7f')));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(VillageTest, PeopleCanStandAtTheirSpotsAndTheEdgeHasNoGap) {
     for (const auto& [name, entry] : VillageData()["spots"].Fields()) {
         const auto standsAt = [&name = name](const char* ending) { return name.ends_with(ending); };
         if (std::ranges::none_of(std::array{"door", "gate", "keeper", "customer", "front", "doorstep", "shore", "jetty",
-                                            "bridge", "upstairs", "well", "windmill"}, standsAt)) {
+                                            "bridge", "upstairs", "well", "windmill"},
+                                 standsAt)) {
             continue;
         }
         const Vec3 waist = ReadSpot(entry).position + kUp * 0.6f;

@@ -2,9 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/terrain.h"
-#include "game/player/char_controller.h"
+#include "engine/scene/scene.h"
+#include "game/layers.h"
 #include "game/presentation/world/extension_methods.h"
-#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -15,7 +15,7 @@ constexpr float kShowAllSeconds = 3;
 
 void CullZoneManager::OnCreate() {
     for (CullZone* zone : Owner().GetAllInChildren<CullZone>()) zones.emplace_back(zone);
-    if (MireloGlobal::player()) player = MireloGlobal::player()->Owner();
+    player = FindWithTag(tag::kPlayer);
 }
 
 void CullZoneManager::OnFrame() {

@@ -3,13 +3,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/layers.h"
-#include "game/player/char_controller.h"
-#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
 void DisableDistance::OnFirstFrame() {
-    if (MireloGlobal::player()) m_Player = MireloGlobal::player()->Owner();
+    m_Player = FindWithTag(tag::kPlayer);
 }
 
 void DisableDistance::OnFrame() {
