@@ -56,8 +56,8 @@ add(gait("Walk", {
     twist = 6, sway = .012, arm = function(swing) return { .28, .612 + .025 * swing ^ 2, .02 + .12 * swing } end,
 }))
 add(gait("SillyRun", with(RUN, {
-    tilt = 4, wrist = { 0, 0, 22 },
-    arm = function(swing) return { .3 - .05 * swing, .76 + .07 * swing, .05 + .15 * swing }, { .3, -1, -.7 } end,
+    tilt = 4, wrist = { 0, 0, 10 },
+    arm = function(swing) return { .27 - .045 * swing, .76 + .07 * swing, .05 + .15 * swing }, { .3, -1, -.7 } end,
 })))
 add(gait("Run Sporty", with(RUN, { lean = 13, lift = .2, twist = 12, wrist = { 0, 0, -10 } })))
 add(gait("Run Aeroplane", with(RUN, {
@@ -132,7 +132,7 @@ for s, side in pairs { L = -1, R = 1 } do
     add(pose.clip("LieDown" .. s, 4, function(_, a)
         return {
             hips = { 0, -.53, .1 }, pelvis = { -86, 0, 0 }, spine = { 7 + 1.5 * sin(a), 0, 0 }, head = { 14, 24 * side, 0 },
-            hand = { .08, .76, .15 + .006 * sin(a) }, elbow = { 1, -.4, -.2 }, afloat = 1, drape = 1, foot = { .07, .085, -.06 }, toe = { 25, 12, 0 },
+            hand = { .08, .76, .15 + .006 * sin(a) }, elbow = { 1, -.4, -.2 }, afloat = 1, foot = { .07, .085, -.06 }, toe = { 25, 12, 0 },
         }
     end))
 end
@@ -157,7 +157,7 @@ end
 -- Carrying and handling
 
 local HOLDING = { hand = { .13, .8, .27 }, elbow = { .7, -1, -.3 }, wrist = { 0, 0, 0 } }
-local OVERHEAD = { hand = { .28, 1.25, .15 }, elbow = { 1, 0, .2 }, shrug = 28 }
+local OVERHEAD = { hand = { .28, 1.25, .15 }, elbow = { 1, 0, .2 }, shrug = 14 }
 
 add(pose.clip("Carry Front", 4, function(_, a) return breathing(a, HOLDING) end))
 add(pose.clip("Carry Overhead", 4, function(_, a) return breathing(a, OVERHEAD) end))

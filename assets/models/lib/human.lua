@@ -17,6 +17,13 @@ local BODY_SHAPES = 6
 -- The slots whose colour is left to their material, so that the game can change it.
 local RECOLOURED = { Skin = true, Face = true, Hair = true, Cloth = true, Iris = true, Brows = true, Blush = true }
 
+-- Lines around the shapes only: creases would scribble on fingers and folds.
+local function soft_outlines()
+    local materials = {}
+    for _, slot in ipairs { "Skin", "Face", "Cloth", "Trim" } do materials[slot] = { outline = 2 / 3 } end
+    return materials
+end
+
 local function flatten(pieces, list)
     for _, piece in ipairs(pieces) do
         if piece.points then list[#list + 1] = piece else flatten(piece, list) end
@@ -51,10 +58,10 @@ end
 -- A model on the human skeleton from (nested lists of) pieces: a garment, a hair style, a face.
 function human.model(name)
     return function(pieces)
-        local made = { skeleton = rig.bones, shapes = rig.shapes, materials = {} }
+        local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines() }
         for i, piece in ipairs(flatten(pieces, {})) do
             local slot, color = table.unpack(piece.material)
-            if RECOLOURED[slot] then made.materials[slot] = { color = color } end
+            if RECOLOURED[slot] then made.materials[slot] = with(made.materials[slot] or {}, { color = color }) end
             made[i] = to_mesh(piece, slot, RECOLOURED[slot] and WHITE or color)
         end
         model(name)(made)
@@ -80,7 +87,7 @@ function human.person(name)
         local skin = { "Skin", t.skin }
         local face = with({ eyes = "cocoa", brows = "cocoa", blush = mix(t.skin, "ff6f8c", .38) }, t.face)
         local all = { human.body.build(skin, { torso = true, feet = true }), human.head.build(skin, skin), human.face.build(face), t }
-        local made = { skeleton = rig.bones, shapes = rig.shapes }
+        local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines() }
         for i, piece in ipairs(flatten(all, {})) do
             local slot, color = table.unpack(piece.material)
             if slot == "Skin" then piece.expressions = nil end

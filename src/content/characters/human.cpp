@@ -9,13 +9,14 @@
 #include "engine/render/spawn_model.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
+#include "game/presentation/animation/skirt_drape.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kPalmMetres = 0.05f;
 /// The arms are short and the head is big: to hold a thing above it they must stretch.
-constexpr float kArmStretch = 1.5f;
+constexpr float kArmStretch = 1.7f;
 constexpr float kLookRangeMetres = 6;
 
 struct Expression {
@@ -43,7 +44,7 @@ IKLimb Arm(SceneObject& model, const std::string& side, float outwards) {
             model.Require("Forearm" + side),
             hand,
             Normalized(hand.LocalPosition()) * kPalmMetres,
-            {outwards, -0.6f, -0.4f},
+            {outwards, -0.6f, -0.1f},
             kArmStretch};
 }
 
@@ -55,6 +56,7 @@ FullBodyIK& AddLimbs(SceneObject& root, SceneObject& model) {
     auto& ik = root.Add<FullBodyIK>();
     ik.hips = model.Require("Hips");
     ik.spine = model.Require("Spine");
+    ik.head = model.Require("Head");
     ik.leftArm = Arm(model, "L", -1);
     ik.rightArm = Arm(model, "R", 1);
     ik.leftLeg = Leg(model, "L");
@@ -119,6 +121,7 @@ Human AddHuman(SceneObject& root, const HumanLook& look) {
         if (!face) face = AddFace(worn);
     }
     AddHairSprings(model);
+    model.Add<SkirtDrape>().bones = {model.Require("SkirtL"), model.Require("SkirtR")};
 
     auto& animator = root.Add<Animator>();
     animator.SetController(HumanController(), &model.Require("Root"));

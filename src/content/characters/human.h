@@ -18,8 +18,8 @@ struct AnimStyles;
 
 /// The first blend shapes of every human model shape the body; the rest are expressions.
 inline constexpr int kHumanBodyShapes = 6;
-/// A standing person's ankles, the bones "FootL" and "FootR", are 0.07 m up; every step crosses these two heights.
-inline constexpr float kHumanFootUp = 0.105f, kHumanFootDown = 0.085f;
+/// The height of the feet's bones while they stand on the ground.
+inline constexpr float kHumanAnkleHeight = 0.07f;
 /// "SitDown" sits on a seat this high, right above the root. "LieDownL" and "LieDownR" lie at the root's own height,
 /// head to the back.
 inline constexpr float kHumanSeatHeight = 0.42f;

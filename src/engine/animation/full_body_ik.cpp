@@ -11,6 +11,10 @@ namespace {
 constexpr float kEasyReach = 0.92f;
 /// The hips go back by this share of a crouch, which keeps the weight over the feet.
 constexpr float kCrouchSetBack = 0.3f;
+/// The head gives back this share of a lean, to keep looking ahead.
+constexpr float kHeadLift = 0.6f;
+/// A raised arm stays bowed, to pass around the head.
+constexpr float kRaisedStraightest = 0.82f;
 
 Vec3 TipOf(const IKLimb& limb) {
     return limb.end->LocalToWorld(limb.tip);
@@ -67,7 +71,9 @@ void FullBodyIK::StoopToReach() {
     const float rising = Clamp01(Dot(Normalized(shortfall), up) * 2);
     const float lean = std::min(Degrees(Length(outwards) / back), maxLeanDegrees) * (1 - rising);
     const Vec3 axis = Normalized(Cross(up, outwards));
-    if (axis != Vec3()) Turn(*spine, AngleAxis(lean, axis));
+    if (axis == Vec3()) return;
+    Turn(*spine, AngleAxis(lean, axis));
+    if (head) Turn(*head, AngleAxis(-lean * kHeadLift, axis));
 }
 
 void FullBodyIK::ReachWithLeg(const IKLimb& leg, Effector foot, Vec3 planted, Quat flat) {
@@ -85,8 +91,10 @@ void FullBodyIK::Reach(const IKLimb& limb, const IKEffector& effector, Vec3 from
     // A limb pulled far from its animation bends the natural way even when nobody asks.
     const float natural = std::max(effector.bendWeight * weight, pull * 0.6f);
     const Vec3 bend = animated == Vec3() ? preferred : Lerp(animated, Normalized(preferred), natural);
+    const float raised = InverseLerp(0.3f, 0.8f, Dot(Normalized(effector.position - root), Owner().Up()));
+    const float straightest = Lerp(1, kRaisedStraightest, raised * pull);
     const TwoBoneOutput solved =
-        SolveTwoBone({root, middle, tip, Lerp(from, effector.position, pull), bend, limb.maxStretch});
+        SolveTwoBone({root, middle, tip, Lerp(from, effector.position, pull), bend, limb.maxStretch, straightest});
 
     Turn(upper, FromToRotation(middle - root, solved.middle - root));
     Remember(lower);

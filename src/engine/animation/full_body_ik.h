@@ -41,11 +41,11 @@ public:
     float weight = 1;
     /// 0 switches the solver off.
     int iterations = 4;
-    Ref<SceneObject> hips, spine;
+    Ref<SceneObject> hips, spine, head;
     IKLimb leftArm, rightArm, leftLeg, rightLeg;
     /// At full size.
-    float maxCrouchMetres = 0.34f;
-    float maxLeanDegrees = 48;
+    float maxCrouchMetres = 0.3f;
+    float maxLeanDegrees = 44;
 
     IKEffector& At(Effector effector) { return effectors[static_cast<std::size_t>(effector)]; }
     /// Sets both arms' bend weight.
@@ -69,7 +69,7 @@ class ShoulderRotator : public PoseModifier {
 public:
     ShoulderRotator() : PoseModifier(Stage::Interactions) {}
 
-    float maxDegrees = 35;
+    float maxDegrees = 12;
 
 private:
     void Modify() override;

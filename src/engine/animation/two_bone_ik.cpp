@@ -12,7 +12,7 @@ TwoBoneOutput SolveTwoBone(const TwoBoneInput& limb) {
     if (upper <= 0 || lower <= 0 || line == Vec3()) return {limb.middle, limb.end};
 
     const float wanted = Distance(limb.root, limb.target);
-    const float stretch = Clamp(wanted / (upper + lower), 1, limb.maxStretch);
+    const float stretch = Clamp(wanted / ((upper + lower) * limb.straightest), 1, limb.maxStretch);
     upper *= stretch;
     lower *= stretch;
     const float span = Clamp(wanted, std::abs(upper - lower), upper + lower);

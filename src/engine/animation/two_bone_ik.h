@@ -14,6 +14,8 @@ struct TwoBoneInput {
     Vec3 bend;
     /// How many times its length the limb may stretch to get there.
     float maxStretch = 1;
+    /// It starts to stretch at this share of its length, which leaves the middle joint bent.
+    float straightest = 1;
 };
 
 struct TwoBoneOutput {

@@ -1,10 +1,12 @@
 #include "content/characters/human.h"
 
+#include "content/audio/emitters.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
+#include "game/presentation/audio/footsteps.h"
 #include "support/scene_test.h"
 
 namespace mirelo {
@@ -18,6 +20,8 @@ protected:
 
 TEST_F(HumanTest, EveryGaitLiftsItsFeetAndPlantsThemWithoutSliding) {
     constexpr float kPlantedHeight = 0.074f, kSlideMetresPerSecond = 0.25f;
+    Footsteps& steps = AddFootsteps(root, human.leftFoot, human.rightFoot, kHumanAnkleHeight);
+    steps.SetEnabled(false);
     human.animator.applyRootMotion = true;
     const std::pair<float, int> gaits[] = {{0.3f, 0}, {0.5f, 0}, {1, 0}, {1, 1}, {1, 2}, {1.5f, 0}, {2, 0}};
     for (const auto& [vertical, style] : gaits) {
@@ -35,7 +39,7 @@ TEST_F(HumanTest, EveryGaitLiftsItsFeetAndPlantsThemWithoutSliding) {
             slid += Length(Flat(now - before));
             plantedSeconds += Time::kFrameSeconds;
         }
-        EXPECT_GT(highest, kHumanFootUp);
+        EXPECT_GT(highest, steps.frontUp);
         EXPECT_GT(plantedSeconds, 0.2f);
         EXPECT_LT(slid / plantedSeconds, kSlideMetresPerSecond);
     }

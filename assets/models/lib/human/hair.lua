@@ -114,8 +114,8 @@ local TAIL_RADII = { .022, .04, .058, .074, .084, .088, .084, .073, .057, .04, .
 
 local function gathered(options, fringe)
     return {
-        hair.cap(options, 128), hair.fringe(options, fringe), hair.temples(options, 128),
-        hair.curtain(options, 106, 6, { drop = 130, width = .082, tuck = .46 }),
+        hair.cap(options, 124), hair.fringe(options, fringe), hair.temples(options, 128),
+        hair.curtain(options, 106, 6, { drop = 140, width = .082, tuck = .4 }),
     }
 end
 

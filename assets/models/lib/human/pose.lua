@@ -11,7 +11,6 @@ local STANDING = {
     hand = { .275, .605, .03 }, elbow = { .35, -.2, -1 }, wrist = { 0, 0, 18 }, shrug = 0,
     foot = { .068, .07, 0 }, knee = { .08, 0, 1 }, toe = { 0, 5, 0 },
     afloat = 0, -- 1 places the feet in the space of the hips instead
-    drape = 0, -- 1 lays a skirt flat whatever the legs do
 }
 local SIDED = { hand = true, elbow = true, wrist = true, shrug = true, foot = true, knee = true, toe = true }
 
@@ -54,18 +53,10 @@ local function place_arm(p, full, s, side)
     p["Hand" .. s].rot = sided_turn(full["wrist" .. s], side)
 end
 
--- A skirt falls flat over a raised thigh instead of standing out from it like a bell.
-local function drape_skirt(p, s, hips_turn, least)
-    local thigh = hips_turn:inverse() * (p:world("Shin" .. s) - p:world("Thigh" .. s))
-    local flat = max(least, smoothstep(15, 70, atan(thigh[3], -thigh[2])))
-    p["Skirt" .. s].scale = { 1 - .12 * flat, 1 + .4 * flat, 1 - .52 * flat }
-end
-
 local function place_leg(p, full, s, side)
     local hips, turned = p:world("Hips")
     local foot, knee = space.on(full["foot" .. s], side), space.on(full["knee" .. s], side)
     p:reach("Foot" .. s, lerp(foot, hips + turned * (foot - rig.rest.Hips), full.afloat), turned * knee)
-    drape_skirt(p, s, turned, full.drape)
     p:orient("Foot" .. s, rotation(full.pelvis * full.afloat) * rotation(sided_turn(full["toe" .. s], side)))
 end
 

@@ -119,7 +119,7 @@ rig.regions = {
         weights = function(p)
             local s, side = side_of(p)
             local d = (space.on(p, side) - rig.shoulder):dot(rig.arm_direction)
-            return along { "Shoulder" .. s, smoothstep(-.07, .02, d), "UpperArm" .. s, smoothstep(.135, .225, d), "Forearm" .. s, smoothstep(.33, .37, d), "Hand" .. s }
+            return along { "Shoulder" .. s, smoothstep(-.07, .02, d), "UpperArm" .. s, smoothstep(.135, .225, d), "Forearm" .. s, smoothstep(.25, .335, d), "Hand" .. s }
         end,
         shapes = function(p)
             local _, side = side_of(p)
