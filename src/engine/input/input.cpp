@@ -100,6 +100,10 @@ bool Input::IsAbsolute(std::string_view action) const {
     return Find(action).relative == 0;
 }
 
+void Input::Consume(std::string_view action) {
+    if (Pressed(action)) ++Entry(actions, action).positive.heldFrames;
+}
+
 float Input::Axis(std::string_view name) const {
     const Action& action = Find(name);
     return action.relative != 0 ? action.relative : action.absolute;

@@ -4,6 +4,10 @@
 
 namespace mirelo {
 
+class Camera;
+class CanvasRenderer;
+struct CanvasBatch;
+
 /// The root of one layer of interface. Disabling it hides all below it without stopping any component. A canvas below
 /// another is a layer of its own that is shown only while the one above is.
 class Canvas : public Component {
@@ -13,6 +17,8 @@ public:
 
     enum class Mode {
         Screen,
+        /// Like `Screen`, but drawn `planeDistance` ahead of `viewCamera`, so that nearer things cover it.
+        Camera,
         /// Stands in the world, in the x-y plane of its object; a canvas unit is one unit of the object's scale.
         World,
     };
@@ -22,8 +28,8 @@ public:
     float Scale() const;
     Vec2 ToScreen(Vec2 canvasPoint) const;
     Vec2 FromScreen(Vec2 screenPoint) const;
-    /// From canvas units to the world, for a world canvas.
-    Mat4 WorldMatrix() const;
+    /// Appends the last layout as triangles: in pixels, or for a world canvas in its object's space.
+    void Paint(std::vector<CanvasBatch>& batches) const;
 
     void OnCreate() override;
 
@@ -32,6 +38,9 @@ public:
     int sortOrder = 0;
     /// When set, the canvas is shown only while this interface camera is active.
     Ref<SceneObject> camera;
+    /// The main camera when not set.
+    Ref<Camera> viewCamera;
+    float planeDistance = 10;  // metres
     /// A world canvas that the world can hide.
     bool depthTest = false;
     /// Off lets every pointer through.
@@ -40,7 +49,8 @@ public:
 private:
     friend class UiSystem;
 
-    void LayOut(std::int64_t pass);
+    Camera* View() const;
+    void LayOut(std::int64_t pass, int drawOrder);
     void Gather(UiRect& rect, std::int64_t pass);
     void GatherChildren(UiRect& rect, const SceneObject& object, std::int64_t pass);
     void Place(UiRect& rect, const UiRect& parent);
@@ -48,6 +58,7 @@ private:
 
     /// Every enabled element, back to front.
     std::vector<Ref<UiElement>> elements;
+    Ref<CanvasRenderer> renderer;
 };
 
 /// Fades, or switches off, everything on and below its object.

@@ -103,13 +103,13 @@ public:
 
 private:
     friend class Canvas;
+    friend class Selectable;
     friend class UiSystem;
 
     Rect AnchoredIn(Vec2 parentSize);
     Rect CanvasBounds() const;
 
-    Canvas* canvas = nullptr;
-    ObjectId canvasId;
+    Ref<Canvas> canvas;
     std::int64_t pass = -1;
     Vec2 size;
     Mat3 toCanvas;
@@ -127,6 +127,9 @@ private:
     std::optional<float> measuredWidth;
     std::optional<Vec2> measuredHeight;  // the width asked for, and the answer
 };
+
+/// The part that two rectangles share; it has no size when they do not meet.
+Rect Overlap(Rect a, Rect b);
 
 /// A new child with a rectangle, centred and as big as its content.
 UiRect& AddRect(SceneObject& parent, std::string name);

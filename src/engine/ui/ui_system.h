@@ -48,9 +48,6 @@ public:
     /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
     bool TakeCancel();
 
-    /// Paints every canvas of one mode, back to front.
-    void Paint(UiPainter& painter, Canvas::Mode mode) const;
-
     /// Off stops the stick and "UISubmit" from reaching the selection.
     bool navigationEnabled = true;
     /// The player moved the selection.
@@ -77,8 +74,7 @@ private:
     void SettleFocus();
     void SelectDefault();
     bool CanNavigateTo(const Selectable* control) const;
-    Selectable* Nearest(const Selectable& from, UiDirection direction) const;
-    static bool IsInteractable(const UiRect& rect) { return rect.interactable; }
+    static Selectable* NearestOf(const std::vector<Selectable*>& controls, const Selectable& from, UiDirection direction);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Canvas>> shownCanvases;  // back to front
@@ -87,6 +83,8 @@ private:
     Ref<UiFocusScope> scope;
     Ref<UiPointerArea> hovered;
     std::vector<Press> presses;
+    /// It has moved since a pad or a finger was last used.
+    bool mouseInUse = false;
 };
 
 }  // namespace mirelo

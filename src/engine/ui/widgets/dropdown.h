@@ -10,6 +10,9 @@ namespace mirelo {
 /// One choice from a list that opens over the screen. "UICancel" or a click beside it closes the list.
 class UiDropdown : public Selectable {
 public:
+    /// Before any screen, so that it has the first claim on "UICancel".
+    static constexpr int kPriority = -800;
+
     int Value() const { return value; }
     /// Clamps, and raises `OnChange` when it is a change.
     void SetValue(int index);
@@ -21,6 +24,7 @@ public:
 
     void Submit() override;
     void Arrange() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     std::vector<std::string> options;

@@ -9,6 +9,9 @@ namespace mirelo {
 /// "UICancel" or selecting something else. A pad or a finger types through an on-screen keyboard instead.
 class UiTextField : public Selectable {
 public:
+    /// Before any screen, so that it has the first claim on "UICancel".
+    static constexpr int kPriority = -800;
+
     UiTextField();
 
     const std::string& Text() const { return text; }
@@ -25,6 +28,7 @@ public:
     void Submit() override;
     bool Move(UiDirection) override { return editing; }
     void Arrange() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     /// In characters; 0 for none.
@@ -46,6 +50,8 @@ private:
     std::string text;
     int caretIndex = 0;
     bool editing = false;
+    std::int64_t editFrame = 0;
+    float caretMoveTime = 0;
 };
 
 }  // namespace mirelo

@@ -11,6 +11,8 @@ class UiActionButton : public Selectable {
 public:
     explicit UiActionButton(std::string action = {});
 
+    void OnDisable() override { Selectable::OnDisable(), Release(); }
+
     std::string action;
     /// -1 for the other end of an axis.
     float value = 1;
@@ -30,6 +32,8 @@ class UiStick : public UiPointerArea {
 public:
     UiStick(std::string horizontal, std::string vertical);
 
+    void OnDisable() override { Release(); }
+
     std::string horizontal;
     std::string vertical;
     /// The push, in canvas units, that gives a full axis.
@@ -41,6 +45,7 @@ public:
 private:
     void Begin(const UiPointer& pointer);
     void Push(Vec2 push);
+    void Release();
 
     std::optional<int> finger;
 };

@@ -1,0 +1,175 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/ui/text/fonts.h"
+
+namespace mirelo {
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+constexpr char32_t kInlinePicture = 0xfffc;
+constexpr float kPictureAdvance = 1.25f;  // font sizes
+constexpr std::size_t kLongestTag = 80;
+
+std::optional<Color> ParseColor(std::string_view value) {
+    // Dark enough to read on cream.
+    constexpr std::pair<std::string_view, std::uint32_t> kNames[] = {
+        {"red", 0xd94f6b},  {"rose", 0xd95f7f},   {"orange", 0xe07b2a}, {"yellow", 0xc9950c}, {"green", 0x3f9b5c},
+        {"blue", 0x4a86d0}, {"purple", 0x8c66cc}, {"white", 0xffffff},  {"black", 0x3a2b3f}};
+    for (const auto& [name, rgb] : kNames)
+        if (name == value) return Color::Hex(rgb);
+    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return {};
+    std::uint32_t number = 0;
+    if (std::from_chars(value.begin() + 1, value.end(), number, 16).ptr != value.end()) return {};
+    return value.size() == 7 ? Color::Hex(number) : Color::Hex(number >> 8, (number & 255) / 255.0f);
+}
+
+std::optional<float> ParsePercentage(std::string_view value) {
+    int percent = 0;
+    if (!value.ends_with('%') || std::from_chars(value.begin(), value.end(), percent).ptr != value.end() - 1) return {};
+    return Clamp(percent / 100.0f, 0.3f, 1.25f);  // lines keep their height
+}
+
+/// Follows the tags of a rich text.
+class Markup {
+public:
+    explicit Markup(bool bold) : styles(1) { styles[0].bold = bold; }
+
+    Letter Styled(char32_t code) const {
+        Letter letter = styles.back();
+        letter.code = code;
+        return letter;
+    }
+
+    /// False for what is no tag.
+    bool Apply(std::string_view tag, std::vector<Letter>& letters) {
+        if (tag == "/b" || tag == "/i" || tag == "/color" || tag == "/size") {
+            if (styles.size() > 1) styles.pop_back();
+        } else if (tag == "br") {
+            letters.push_back(Styled('\n'));
+        } else if (tag.starts_with("sprite=")) {
+            letters.emplace_back(Styled(kInlinePicture)).sprite = ValueOf(tag);
+        } else {
+            return Open(tag);
+        }
+        return true;
+    }
+
+private:
+    static std::string_view ValueOf(std::string_view tag) { return tag.substr(tag.find('=') + 1); }
+
+    bool Open(std::string_view tag) {
+        Letter style = styles.back();
+        if (tag == "b") {
+            style.bold = true;
+        } else if (tag == "i") {
+            style.italic = true;
+        } else if (const auto color = tag.starts_with("color=") ? ParseColor(ValueOf(tag)) : std::nullopt) {
+            style.color = color;
+        } else if (const auto scale = tag.starts_with("size=") ? ParsePercentage(ValueOf(tag)) : std::nullopt) {
+            style.scale = *scale;
+        } else {
+            return false;
+        }
+        styles.push_back(style);
+        return true;
+    }
+
+    std::vector<Letter> styles;
+};
+
+void Measure(std::vector<Letter>& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        Letter& letter = letters[i];
+        if (letter.code < ' ') continue;
+        const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
+        const float advance = letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold) : kPictureAdvance;
+        letter.advance = advance * letter.scale;
+    }
+}
+
+bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0); }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U" !?:;,.、。，．！？：；）」』ー～…っゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view kNeverLast = U"（「『";
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+TextLine LineOf(const std::vector<Letter>& letters, std::size_t begin, std::size_t end, bool splitsWord) {
+    TextLine line{begin, end, 0, splitsWord};
+    while (end > begin && letters[end - 1].code <= ' ') --end;
+    for (std::size_t i = begin; i < end; ++i) line.width += letters[i].advance;
+    return line;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string codes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc2 ? 1 : 0;
+        char32_t code = following ? lead & (0x3f >> following) : lead < 0x80 ? lead : kReplacement;
+        for (; following > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --following) code = code << 6 | (text[i++] & 0x3f);
+        const bool valid = following == 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+        codes += valid ? code : kReplacement;
+    }
+    return codes;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t code : text) {
+        const int following = code >= 0x10000 ? 3 : code >= 0x800 ? 2 : code >= 0x80 ? 1 : 0;
+        bytes += static_cast<char>(following ? 0xff80 >> following | code >> 6 * following : code);
+        for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
+    }
+    return bytes;
+}
+
+std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold) {
+    const std::u32string codes = DecodeUtf8(text);
+    std::vector<Letter> letters;
+    Markup markup(bold);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (rich && codes[i] == '<') {
+            const auto ahead = std::u32string_view(codes).substr(i + 1, kLongestTag);
+            const std::size_t length = ahead.find('>');
+            if (length != ahead.npos && markup.Apply(EncodeUtf8(ahead.substr(0, length)), letters)) {
+                i += length + 1;
+                continue;
+            }
+        }
+        letters.push_back(markup.Styled(codes[i]));
+    }
+    Measure(letters);
+    return letters;
+}
+
+std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWidth) {
+    std::vector<TextLine> lines;
+    std::size_t begin = 0, lastBreak = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < letters.size();) {
+        if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) lastBreak = i;
+        width += letters[i].advance;
+        const bool newLine = letters[i].code == '\n';
+        if (!newLine && (width <= maxWidth || letters[i].code == ' ' || i == begin)) {
+            ++i;
+            continue;
+        }
+        const bool splitsWord = !newLine && lastBreak <= begin;
+        const std::size_t end = newLine ? i + 1 : splitsWord ? i : lastBreak;
+        lines.push_back(LineOf(letters, begin, end, splitsWord));
+        i = begin = end;
+        width = 0;
+    }
+    lines.push_back(LineOf(letters, begin, letters.size(), false));
+    return lines;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,119 @@
+#include "engine/ui/ui_rect.h"
+
+#include "engine/ui/ui_system.h"
+
+namespace mirelo {
+namespace {
+
+template <class Map>
+Rect BoundsOf(Rect rect, Map map) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 point = map(rect.min + corner * rect.size);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
+}  // namespace
+
+UiRect& UiElement::Box() const {
+    if (!box) box = &Owner().Require<UiRect>();
+    return *box;
+}
+
+UiRect& UiRect::Pin(Vec2 anchor, Vec2 offset) {
+    anchorMin = anchorMax = pivot = anchor;
+    anchoredPosition = offset;
+    ignoreLayout = true;
+    return *this;
+}
+
+UiRect& UiRect::Fill(Padding margins) {
+    anchorMin = Vec2(0);
+    anchorMax = Vec2(1);
+    pivot = Anchor::Center;
+    sizeDelta = -margins.Total();
+    anchoredPosition = (margins.min - margins.max) / 2.0f;
+    ignoreLayout = true;
+    return *this;
+}
+
+UiRect& UiRect::Sized(float width, float height) {
+    sizeDelta = {width, height};
+    return *this;
+}
+
+UiRect& UiRect::Flex(float share) {
+    flex = share;
+    return *this;
+}
+
+bool UiRect::Shown() const {
+    return canvas && pass == Use<UiSystem>().pass && Owner().ActiveInHierarchy() && canvas->Shown();
+}
+
+bool UiRect::Visible() const {
+    if (!Shown() || alpha <= 0) return false;
+    const Vec2 seen = Overlap(CanvasBounds(), clip).size;
+    return seen.x > 0 && seen.y > 0;
+}
+
+Vec2 UiRect::LocalToScreen(Vec2 local) const {
+    return canvas ? canvas->ToScreen(toCanvas * Vec3(local, 1)) : local;
+}
+
+Vec2 UiRect::ScreenToLocal(Vec2 screen) const {
+    return canvas ? Vec2(glm::inverse(toCanvas) * Vec3(canvas->FromScreen(screen), 1)) : screen;
+}
+
+Rect UiRect::CanvasBounds() const {
+    return BoundsOf({{}, size}, [this](Vec2 local) { return Vec2(toCanvas * Vec3(local, 1)); });
+}
+
+Rect UiRect::ScreenRect() const {
+    return BoundsOf({{}, size}, [this](Vec2 local) { return LocalToScreen(local); });
+}
+
+Rect UiRect::UnmaskedScreenRect() const {
+    if (!canvas) return {};
+    return BoundsOf(Overlap(CanvasBounds(), clip), [this](Vec2 point) { return canvas->ToScreen(point); });
+}
+
+float UiRect::MeasureWidth() {
+    if (sizeDelta.x > 0) return sizeDelta.x;
+    if (!measuredWidth) {
+        float width = minSize.x;
+        for (UiElement* element : elements) width = std::max(width, element->PreferredWidth());
+        measuredWidth = std::min(width, maxWidth);
+    }
+    return *measuredWidth;
+}
+
+float UiRect::MeasureHeight(float width) {
+    if (sizeDelta.y > 0) return sizeDelta.y;
+    if (!measuredHeight || measuredHeight->x != width) {
+        float height = minSize.y;
+        for (UiElement* element : elements) height = std::max(height, element->PreferredHeight(width));
+        measuredHeight = Vec2(width, height);
+    }
+    return measuredHeight->y;
+}
+
+Rect UiRect::AnchoredIn(Vec2 parentSize) {
+    Vec2 extent = (anchorMax - anchorMin) * parentSize + sizeDelta;
+    if (anchorMin.x == anchorMax.x) extent.x = MeasureWidth();
+    if (anchorMin.y == anchorMax.y) extent.y = MeasureHeight(extent.x);
+    extent = glm::max(extent, Vec2(0));
+    return {glm::mix(anchorMin, anchorMax, pivot) * parentSize + anchoredPosition - pivot * extent, extent};
+}
+
+Rect Overlap(Rect a, Rect b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
+}
+
+UiRect& AddRect(SceneObject& parent, std::string name) { return parent.AddChild(std::move(name)).Add<UiRect>(); }
+
+}  // namespace mirelo

@@ -1,0 +1,266 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/input/input.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kDragThreshold = 14;  // canvas units
+constexpr float kSidewaysPenalty = 4;
+constexpr float kOffCentrePenalty = 0.05f;
+constexpr float kOutOfLinePenalty = 1e4f;
+constexpr float kLeavesMaskPenalty = 5e3f;
+
+/// The nearest area, from this one upward, that listens to one of its events.
+template <class EventType>
+UiPointerArea* Listening(UiPointerArea* area, EventType UiPointerArea::*event) {
+    for (SceneObject* object = area ? &area->Owner() : nullptr; object; object = object->Parent()) {
+        for (UiPointerArea* candidate : object->GetAll<UiPointerArea>())
+            if (candidate->Enabled() && (candidate->*event).HasListeners()) return candidate;
+        if (object->Get<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+/// How far `to` lies from `from` in a direction; infinite when it does not lie that way.
+float NavigationCost(Rect from, Rect to, UiDirection direction) {
+    const int along = direction == UiDirection::Left || direction == UiDirection::Right ? 0 : 1, across = 1 - along;
+    const float sign = direction == UiDirection::Right || direction == UiDirection::Up ? 1.0f : -1.0f;
+    const Vec2 between = to.Center() - from.Center();
+    const Vec2 gap = glm::abs(between) - (from.size + to.size) / 2.0f;
+    const float allowedOverlap = std::min(from.size[along], to.size[along]) / 2;
+    if (between[along] * sign <= 0 || gap[along] < -allowedOverlap) return kInfinity;
+    const float cost = std::max(gap[along], 0.0f) + std::max(gap[across], 0.0f) * kSidewaysPenalty +
+                       Length(between) * kOffCentrePenalty;
+    // Left and right keep to their row; up and down go to the next row even when it is a short one.
+    return along == 0 && gap[across] >= 0 ? cost + kOutOfLinePenalty : cost;
+}
+
+std::optional<UiDirection> DirectionPressed(const Input& input) {
+    if (std::abs(input.Axis(UiAction::Horizontal)) > std::abs(input.Axis(UiAction::Vertical))) {
+        if (input.Repeating(UiAction::Horizontal)) return UiDirection::Right;
+        if (input.NegativeRepeating(UiAction::Horizontal)) return UiDirection::Left;
+    } else {
+        if (input.Repeating(UiAction::Vertical)) return UiDirection::Up;
+        if (input.NegativeRepeating(UiAction::Vertical)) return UiDirection::Down;
+    }
+    return {};
+}
+
+bool PointerSelects(const Selectable* control) {
+    return control && control->IsInteractable() && control->navigation != Selectable::Navigation::None;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+    Use<Input>();
+    RunEvery(Phase::Interface, [this] { HandleInput(); });
+    RunEvery(Phase::Layout, [this] { UpdateLayout(), SettleFocus(); });
+}
+
+void UiSystem::UpdateLayout() {
+    ++pass;
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas; });
+    shownCanvases.clear();
+    std::ranges::copy_if(canvases, std::back_inserter(shownCanvases), [](const Canvas* canvas) { return canvas->Shown(); });
+    std::ranges::stable_sort(shownCanvases, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->mode == Canvas::Mode::Screen, canvas->sortOrder);
+    });
+    int drawOrder = 0;
+    for (Canvas* canvas : shownCanvases) canvas->LayOut(pass, drawOrder++);
+}
+
+std::vector<UiElement*> UiSystem::Elements() const {
+    std::vector<UiElement*> all;
+    for (const Canvas* canvas : shownCanvases) {
+        if (!canvas || !canvas->Shown()) continue;
+        for (UiElement* element : canvas->elements)
+            if (element && element->ActiveAndEnabled()) all.push_back(element);
+    }
+    return all;
+}
+
+UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
+    const auto elements = Elements();
+    for (UiElement* element : elements | std::views::reverse) {
+        auto* area = dynamic_cast<UiPointerArea*>(element);
+        if (!area) continue;
+        const UiRect& rect = area->Box();
+        if (!rect.takesPointers || rect.alpha <= 0) continue;
+        if (Rect{{}, rect.size}.Contains(rect.ScreenToLocal(screenPoint)) &&
+            rect.clip.Contains(rect.canvas->FromScreen(screenPoint)))
+            return area;
+    }
+    return nullptr;
+}
+
+// Pointers
+
+void UiSystem::HandleInput() {
+    Input& input = Use<Input>();
+    const std::vector<Pointer> pointers = input.Pointers();
+    Hover(pointers.front());
+    for (Press& press : std::exchange(presses, {})) {
+        const auto pointer = std::ranges::find(pointers, press.pointer.id, &Pointer::id);
+        if (!press.area) continue;
+        if (pointer == pointers.end() || !press.area->Enabled() || !press.area->Box().Shown()) {
+            EndPress(press);
+        } else {
+            ContinuePress(press, *pointer);
+        }
+    }
+    if (input.Capturing()) return;
+    for (const Pointer& pointer : pointers)
+        if (pointer.pressed && !(pointer.id == Pointer::kMouse && input.CursorLocked())) BeginPress(pointer);
+    Navigate();
+}
+
+void UiSystem::Hover(const Pointer& mouse) {
+    Input& input = Use<Input>();
+    const bool moved = mouse.delta != Vec2(0);
+    mouseInUse = !input.CursorLocked() && (moved || mouse.pressed || (mouseInUse && input.LastDevice() == Device::Keyboard));
+    const Ref<UiPointerArea> under = mouseInUse ? AreaAt(mouse.position) : nullptr;
+    input.SetMouseOverInterface(under != nullptr);
+    if (const Ref<UiPointerArea> before = std::exchange(hovered, under); before != under) {
+        if (before) before->hovered = false, before->OnPointerExit.Raise();
+        if (under) under->hovered = true, under->OnPointerEnter.Raise();
+        auto* control = dynamic_cast<Selectable*>(under.Get());
+        if (moved && !input.Typing() && presses.empty() && PointerSelects(control) && control != selected) {
+            Select(control);
+            OnNavigate.Raise();
+        }
+    }
+    if (input.Wheel() == 0) return;
+    if (UiPointerArea* area = Listening(under, &UiPointerArea::OnWheel)) area->OnWheel.Raise(input.Wheel());
+}
+
+void UiSystem::BeginPress(const Pointer& pointer) {
+    const Ref<UiPointerArea> area = AreaAt(pointer.position);
+    if (!area) return;
+    const UiPointer pressed{pointer.id, pointer.position, {}, pointer.position};
+    presses.push_back({pressed, area});
+    ++area->presses;
+    if (pointer.id != Pointer::kMouse) area->OnPointerEnter.Raise();
+    if (auto* control = dynamic_cast<Selectable*>(area.Get()); PointerSelects(control)) Select(control);
+    area->OnPointerDown.Raise(pressed);
+}
+
+void UiSystem::ContinuePress(Press& press, const Pointer& pointer) {
+    press.pointer.position = pointer.position;
+    press.pointer.delta = pointer.delta;
+    const float travelled = Distance(pointer.position, press.pointer.pressPosition) / press.area->Box().canvas->Scale();
+    if (!press.dragging && pointer.delta != Vec2(0)) {
+        UiPointerArea* dragger = Listening(press.area, &UiPointerArea::OnDrag);
+        press.dragging = dragger == press.area || (dragger && travelled > kDragThreshold);
+        if (press.dragging && dragger != press.area) {
+            EndPress(press);
+            press.area = dragger;
+            press.mayClick = false;
+            ++dragger->presses;
+        }
+    }
+    if (press.dragging) press.area->OnDrag.Raise(press.pointer);
+    if (pointer.held) return presses.push_back(press);
+    const bool clicked = press.mayClick && AreaAt(pointer.position) == press.area;
+    EndPress(press);
+    if (clicked) press.area->OnPointerClick.Raise(press.pointer);
+}
+
+void UiSystem::EndPress(const Press& press) {
+    --press.area->presses;
+    press.area->OnPointerUp.Raise(press.pointer);
+    if (press.pointer.id != Pointer::kMouse) press.area->OnPointerExit.Raise();
+}
+
+// The selection
+
+void UiSystem::Select(Selectable* control) {
+    if (control == selected) return;
+    if (const Ref<Selectable> before = std::exchange(selected, control)) before->OnDeselect.Raise();
+    if (control && selected == control) control->OnSelect.Raise();
+}
+
+void UiSystem::SelectObject(SceneObject* object) {
+    Select(object ? object->GetInChildren<Selectable>(Inactive::Include) : nullptr);
+}
+
+bool UiSystem::HasFocus(const SceneObject& object) const {
+    return !scope || !scope->ActiveAndEnabled() || object.IsWithin(scope->Owner());
+}
+
+bool UiSystem::CanNavigateTo(const Selectable* control) const {
+    return PointerSelects(control) && control->Enabled() && control->Box().Shown() && HasFocus(control->Owner());
+}
+
+std::vector<Selectable*> UiSystem::NavigableControls() const {
+    std::vector<Selectable*> controls;
+    for (UiElement* element : Elements())
+        if (auto* control = dynamic_cast<Selectable*>(element); CanNavigateTo(control)) controls.push_back(control);
+    return controls;
+}
+
+Selectable* UiSystem::NearestOf(const std::vector<Selectable*>& controls, const Selectable& from, UiDirection direction) {
+    Selectable* nearest = nullptr;
+    float lowest = kInfinity;
+    for (Selectable* control : controls) {
+        // What a list has scrolled away lies under other things: only its own neighbours lead to it.
+        const bool sameMask = control->Box().mask == from.Box().mask;
+        if (control == &from || (!sameMask && !control->Box().Visible())) continue;
+        const Rect area = sameMask ? control->Box().ScreenRect() : control->Box().UnmaskedScreenRect();
+        float cost = NavigationCost(from.Box().ScreenRect(), area, direction);
+        if (!sameMask && from.Box().mask) cost += kLeavesMaskPenalty;
+        if (cost < lowest) lowest = cost, nearest = control;
+    }
+    return nearest;
+}
+
+void UiSystem::Navigate() {
+    if (!navigationEnabled) return;
+    const Input& input = Use<Input>();
+    const auto direction = DirectionPressed(input);
+    if (!selected || !selected->Enabled() || !selected->Box().Shown() || !HasFocus(selected->Owner())) {
+        if (direction && scope) SelectDefault();
+        return;
+    }
+    if (direction && !selected->Move(*direction)) {
+        if (Selectable* next = selected->Neighbour(*direction)) {
+            Select(next);
+            OnNavigate.Raise();
+        }
+    }
+    if (input.Pressed(UiAction::Submit) && selected && selected->IsInteractable()) selected->Submit();
+}
+
+void UiSystem::SettleFocus() {
+    UiFocusScope* front = nullptr;
+    for (UiElement* element : Elements())
+        if (typeid(*element) == typeid(UiFocusScope)) front = static_cast<UiFocusScope*>(element);
+    const bool changed = std::exchange(scope, front) != front;
+    if (!front) return;
+    if (selected && selected->Box().Shown() && HasFocus(selected->Owner())) {
+        front->last = selected;
+    } else if (changed || selected) {
+        SelectDefault();
+    }
+}
+
+void UiSystem::SelectDefault() {
+    if (CanNavigateTo(scope->last)) return Select(scope->last);
+    if (CanNavigateTo(scope->first)) return Select(scope->first);
+    const auto controls = NavigableControls();
+    Select(controls.empty() ? nullptr : controls.front());
+}
+
+bool UiSystem::TakeCancel() {
+    Input& input = Use<Input>();
+    if (!input.Pressed(UiAction::Cancel) && !input.Pressed(UiAction::Pause)) return false;
+    input.Consume(UiAction::Cancel);
+    input.Consume(UiAction::Pause);
+    return true;
+}
+
+}  // namespace mirelo
