@@ -8,7 +8,4 @@ struct World;
 /// player. Later steps may add prompts to the objects "Prompts" (keys and pads) and "Touch Buttons".
 void AddHud(World& world);
 
-/// The pad glyphs, which every scene shares.
-void AddControllerGlyphs();
-
 }  // namespace mirelo

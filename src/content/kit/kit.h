@@ -149,11 +149,15 @@ UIControl& Prompt(SceneObject& parent, const std::string& action, const std::str
                   const std::string& icon = {});
 /// A prompt that touch has no use for, such as "UISubmit" beside buttons that can be tapped.
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field);
+/// The picture of a key.
+UiImage& KeyCap(SceneObject& parent, std::string caption);
 /// An on-screen stick for two axes, shown only on touch. Pin it where it should rest.
 UiStick& TouchStick(SceneObject& parent, const std::string& horizontal, const std::string& vertical);
 
 // Motion and sound
 
+/// Once for a game: the pad glyphs and the sounds of navigation, which every scene shares.
+void SetUp();
 /// Grows and fades in each time the object is shown.
 void PopIn(SceneObject& object);
 /// Gives a control of your own the kit's rose focus, bounce and sounds. `face` is tinted, so it should be white.

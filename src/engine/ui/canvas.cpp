@@ -40,7 +40,9 @@ float Canvas::Scale() const {
     return std::min(scale.x, scale.y);
 }
 
-Camera* Canvas::View() const { return viewCamera ? viewCamera.Get() : Camera::Main(); }
+Camera* Canvas::View() const {
+    return viewCamera ? viewCamera.Get() : Camera::Main();
+}
 
 Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
     if (mode != Mode::World) return canvasPoint * Scale();
@@ -53,7 +55,8 @@ Vec2 Canvas::FromScreen(Vec2 screenPoint) const {
     if (mode != Mode::World) return screenPoint / Scale();
     if (!View()) return Vec2(kFar);
     const Ray ray = View()->ScreenRay(screenPoint);
-    const float distance = Dot(Owner().Position() - ray.origin, Owner().Forward()) / Dot(ray.direction, Owner().Forward());
+    const float distance =
+        Dot(Owner().Position() - ray.origin, Owner().Forward()) / Dot(ray.direction, Owner().Forward());
     return distance > 0 && distance < kFar ? Vec2(Owner().WorldToLocal(ray.At(distance))) : Vec2(kFar);
 }
 

@@ -88,8 +88,12 @@ Vec2 UiGrid::BlockSize(int across) const {
     return glm::max(Vec2(across, rows) * (cellSize + spacing) - spacing, Vec2(0));
 }
 
-float UiGrid::PreferredWidth() { return BlockSize(std::max(columns, 1)).x + padding.Total().x; }
-float UiGrid::PreferredHeight(float width) { return BlockSize(ColumnsIn(width)).y + padding.Total().y; }
+float UiGrid::PreferredWidth() {
+    return BlockSize(std::max(columns, 1)).x + padding.Total().x;
+}
+float UiGrid::PreferredHeight(float width) {
+    return BlockSize(ColumnsIn(width)).y + padding.Total().y;
+}
 
 void UiGrid::Arrange() {
     const int across = ColumnsIn(Box().Size().x);

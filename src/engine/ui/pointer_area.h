@@ -17,6 +17,7 @@ class UiPointerArea : public UiElement {
 public:
     bool Hovered() const { return hovered; }
     bool Held() const { return presses > 0; }
+    virtual bool WantsDrag() const { return OnDrag.HasListeners(); }
 
     Event<> OnPointerEnter;
     Event<> OnPointerExit;

@@ -10,9 +10,15 @@ Selectable::Selectable() {
     });
 }
 
-void Selectable::Select() { Use<UiSystem>().Select(this); }
-bool Selectable::IsSelected() const { return Use<UiSystem>().Selected() == this; }
-bool Selectable::IsInteractable() const { return interactable && Box().interactable; }
+void Selectable::Select() {
+    Use<UiSystem>().Select(this);
+}
+bool Selectable::IsSelected() const {
+    return Use<UiSystem>().Selected() == this;
+}
+bool Selectable::IsInteractable() const {
+    return interactable && Box().interactable;
+}
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -27,7 +33,8 @@ Selectable* Selectable::Neighbour(UiDirection direction) const {
     const UiSystem& ui = Use<UiSystem>();
     Selectable* linked = links[static_cast<int>(direction)];
     if (ui.CanNavigateTo(linked)) return linked;
-    return navigation == Navigation::Automatic ? UiSystem::NearestOf(ui.NavigableControls(), *this, direction) : nullptr;
+    return navigation == Navigation::Automatic ? UiSystem::NearestOf(ui.NavigableControls(), *this, direction)
+                                               : nullptr;
 }
 
 void Selectable::Arrange() {

@@ -2,7 +2,9 @@
 
 namespace mirelo {
 
-float UiGraphic::Now() const { return fadesInRealTime ? Time::RealNow() : Time::Now(); }
+float UiGraphic::Now() const {
+    return fadesInRealTime ? Time::RealNow() : Time::Now();
+}
 
 void UiGraphic::CrossFade(Color to, float seconds, bool realTime) {
     fadeFrom = Tint();

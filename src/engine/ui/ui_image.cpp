@@ -46,7 +46,8 @@ void UiImage::PaintPicture(UiPainter& painter, Rect area) const {
     if (!sprite) return painter.Picture(nullptr, area, uvRect, shown, material);
     const TexturePtr texture = Use<UiAtlas>().TextureOf(sprite);
     if (!texture) return;
-    if (uvRect.min.x < 0 || uvRect.min.y < 0 || uvRect.Max().x > 1 || uvRect.Max().y > 1) texture->wrap = TextureWrap::Repeat;
+    if (uvRect.min.x < 0 || uvRect.min.y < 0 || uvRect.Max().x > 1 || uvRect.Max().y > 1)
+        texture->wrap = TextureWrap::Repeat;
     const Vec2 pixels = Vec2(texture->Size()) * glm::abs(uvRect.size);
     if (preserveAspect) {
         const Vec2 fitted = pixels * std::min(area.size.x / pixels.x, area.size.y / pixels.y);
@@ -59,7 +60,8 @@ void UiImage::PaintPicture(UiPainter& painter, Rect area) const {
     const Vec2 stops[] = {area.min, area.min + edge, area.Max() - edge, area.Max()};
     const Vec2 uvs[] = {uvRect.min, uvRect.min + edgeUv, uvRect.Max() - edgeUv, uvRect.Max()};
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) painter.Picture(texture, NinePart(stops, x, y), NinePart(uvs, x, y), shown, material);
+        for (int x = 0; x < 3; ++x)
+            painter.Picture(texture, NinePart(stops, x, y), NinePart(uvs, x, y), shown, material);
 }
 
 }  // namespace mirelo

@@ -15,7 +15,9 @@ constexpr float kLargestCornerPixels = 160;  // rounder corners are drawn enlarg
 UiPainter::UiPainter(std::vector<CanvasBatch>& batches, float scale)
     : batches(batches), atlas(Use<UiAtlas>()), scale(scale) {}
 
-UiPainter::~UiPainter() { atlas.Flush(); }
+UiPainter::~UiPainter() {
+    atlas.Flush();
+}
 
 void UiPainter::Begin(const Mat3& newToCanvas, float newAlpha, std::optional<Rect> clip) {
     toCanvas = newToCanvas;
@@ -87,15 +89,16 @@ void UiPainter::Cut(Vec3 line) {
     polygon = std::move(kept);
 }
 
-void UiPainter::Quad(const TexturePtr& texture, const MaterialPtr& material, Rect area, Rect uv, Color color, float slant) {
+void UiPainter::Quad(const TexturePtr& texture, const MaterialPtr& material, Rect area, Rect uv, Color color,
+                     float slant) {
     color.a *= alpha;
     if (color.a <= 0 || area.size.x <= 0 || area.size.y <= 0) return;
     polygon.clear();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 local = area.min + corner * area.size + Vec2(slant * corner.y * area.size.y, 0);
         polygon.push_back({toCanvas * Vec3(local, 1), uv.min + corner * uv.size});
     }
-    for (const Vec3 line : cuts) Cut(line);
+    for (const Vec3& line : cuts) Cut(line);
     if (polygon.size() < 3) return;
 
     if (batches.empty() || batches.back().texture != texture || batches.back().material != material) {
@@ -105,7 +108,8 @@ void UiPainter::Quad(const TexturePtr& texture, const MaterialPtr& material, Rec
     CanvasBatch& batch = batches.back();
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
     for (const Corner& corner : polygon) batch.vertices.push_back({Vec3(corner.position * scale, 0), corner.uv, color});
-    for (std::uint32_t i = 2; i < polygon.size(); ++i) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < polygon.size(); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace mirelo

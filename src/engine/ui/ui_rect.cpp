@@ -8,7 +8,7 @@ namespace {
 template <class Map>
 Rect BoundsOf(Rect rect, Map map) {
     Vec2 low(kInfinity), high(-kInfinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = map(rect.min + corner * rect.size);
         low = glm::min(low, point);
         high = glm::max(high, point);
@@ -114,6 +114,8 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
 }
 
-UiRect& AddRect(SceneObject& parent, std::string name) { return parent.AddChild(std::move(name)).Add<UiRect>(); }
+UiRect& AddRect(SceneObject& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Add<UiRect>();
+}
 
 }  // namespace mirelo

@@ -8,18 +8,18 @@
 namespace mirelo {
 namespace {
 
-constexpr float kDragThreshold = 14;  // canvas units
+constexpr const char* kMenusCategory = "Menus";  // the bindings that are on while a screen is up
+constexpr float kDragThreshold = 14;             // canvas units
 constexpr float kSidewaysPenalty = 4;
 constexpr float kOffCentrePenalty = 0.05f;
 constexpr float kOutOfLinePenalty = 1e4f;
 constexpr float kLeavesMaskPenalty = 5e3f;
 
-/// The nearest area, from this one upward, that listens to one of its events.
-template <class EventType>
-UiPointerArea* Listening(UiPointerArea* area, EventType UiPointerArea::*event) {
+/// The nearest area, from this one upward, that passes the test.
+UiPointerArea* Listening(UiPointerArea* area, bool (*listens)(const UiPointerArea&)) {
     for (SceneObject* object = area ? &area->Owner() : nullptr; object; object = object->Parent()) {
         for (UiPointerArea* candidate : object->GetAll<UiPointerArea>())
-            if (candidate->Enabled() && (candidate->*event).HasListeners()) return candidate;
+            if (candidate->Enabled() && listens(*candidate)) return candidate;
         if (object->Get<Canvas>()) break;
     }
     return nullptr;
@@ -66,7 +66,8 @@ void UiSystem::UpdateLayout() {
     ++pass;
     std::erase_if(canvases, [](const Canvas* canvas) { return !canvas; });
     shownCanvases.clear();
-    std::ranges::copy_if(canvases, std::back_inserter(shownCanvases), [](const Canvas* canvas) { return canvas->Shown(); });
+    std::ranges::copy_if(canvases, std::back_inserter(shownCanvases),
+                         [](const Canvas* canvas) { return canvas->Shown(); });
     std::ranges::stable_sort(shownCanvases, {}, [](const Canvas* canvas) {
         return std::pair(canvas->mode == Canvas::Mode::Screen, canvas->sortOrder);
     });
@@ -122,7 +123,8 @@ void UiSystem::HandleInput() {
 void UiSystem::Hover(const Pointer& mouse) {
     Input& input = Use<Input>();
     const bool moved = mouse.delta != Vec2(0);
-    mouseInUse = !input.CursorLocked() && (moved || mouse.pressed || (mouseInUse && input.LastDevice() == Device::Keyboard));
+    mouseInUse =
+        !input.CursorLocked() && (moved || mouse.pressed || (mouseInUse && input.LastDevice() == Device::Keyboard));
     const Ref<UiPointerArea> under = mouseInUse ? AreaAt(mouse.position) : nullptr;
     input.SetMouseOverInterface(under != nullptr);
     if (const Ref<UiPointerArea> before = std::exchange(hovered, under); before != under) {
@@ -135,7 +137,8 @@ void UiSystem::Hover(const Pointer& mouse) {
         }
     }
     if (input.Wheel() == 0) return;
-    if (UiPointerArea* area = Listening(under, &UiPointerArea::OnWheel)) area->OnWheel.Raise(input.Wheel());
+    if (UiPointerArea* area = Listening(under, [](const UiPointerArea& a) { return a.OnWheel.HasListeners(); }))
+        area->OnWheel.Raise(input.Wheel());
 }
 
 void UiSystem::BeginPress(const Pointer& pointer) {
@@ -154,7 +157,7 @@ void UiSystem::ContinuePress(Press& press, const Pointer& pointer) {
     press.pointer.delta = pointer.delta;
     const float travelled = Distance(pointer.position, press.pointer.pressPosition) / press.area->Box().canvas->Scale();
     if (!press.dragging && pointer.delta != Vec2(0)) {
-        UiPointerArea* dragger = Listening(press.area, &UiPointerArea::OnDrag);
+        UiPointerArea* dragger = Listening(press.area, [](const UiPointerArea& a) { return a.WantsDrag(); });
         press.dragging = dragger == press.area || (dragger && travelled > kDragThreshold);
         if (press.dragging && dragger != press.area) {
             EndPress(press);
@@ -189,7 +192,7 @@ void UiSystem::SelectObject(SceneObject* object) {
 }
 
 bool UiSystem::HasFocus(const SceneObject& object) const {
-    return !scope || !scope->ActiveAndEnabled() || object.IsWithin(scope->Owner());
+    return !InScreen() || object.IsWithin(scope->Owner());
 }
 
 bool UiSystem::CanNavigateTo(const Selectable* control) const {
@@ -203,7 +206,8 @@ std::vector<Selectable*> UiSystem::NavigableControls() const {
     return controls;
 }
 
-Selectable* UiSystem::NearestOf(const std::vector<Selectable*>& controls, const Selectable& from, UiDirection direction) {
+Selectable* UiSystem::NearestOf(const std::vector<Selectable*>& controls, const Selectable& from,
+                                UiDirection direction) {
     Selectable* nearest = nullptr;
     float lowest = kInfinity;
     for (Selectable* control : controls) {
@@ -240,6 +244,7 @@ void UiSystem::SettleFocus() {
     for (UiElement* element : Elements())
         if (typeid(*element) == typeid(UiFocusScope)) front = static_cast<UiFocusScope*>(element);
     const bool changed = std::exchange(scope, front) != front;
+    Use<Input>().SetCategoryEnabled(kMenusCategory, front != nullptr);
     if (!front) return;
     if (selected && selected->Box().Shown() && HasFocus(selected->Owner())) {
         front->last = selected;

@@ -45,6 +45,8 @@ public:
     std::vector<Selectable*> NavigableControls() const;
     /// True unless a scope that does not hold the object is in front.
     bool HasFocus(const SceneObject& object) const;
+    /// Some screen holds the focus.
+    bool InScreen() const { return scope && scope->ActiveAndEnabled(); }
     /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
     bool TakeCancel();
 
@@ -74,7 +76,8 @@ private:
     void SettleFocus();
     void SelectDefault();
     bool CanNavigateTo(const Selectable* control) const;
-    static Selectable* NearestOf(const std::vector<Selectable*>& controls, const Selectable& from, UiDirection direction);
+    static Selectable* NearestOf(const std::vector<Selectable*>& controls, const Selectable& from,
+                                 UiDirection direction);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Canvas>> shownCanvases;  // back to front

@@ -10,10 +10,12 @@ namespace mirelo {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
-constexpr float kSlack = 0.5f;  // canvas units that rounding may cost a rectangle
+constexpr float kSlack = 0.5f;         // canvas units that rounding may cost a rectangle
 constexpr float kPictureDrop = 0.24f;  // font sizes below the baseline
 
-float Widest(const std::vector<TextLine>& lines) { return std::ranges::max(lines, {}, &TextLine::width).width; }
+float Widest(const std::vector<TextLine>& lines) {
+    return std::ranges::max(lines, {}, &TextLine::width).width;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ const std::vector<Letter>& UiText::Letters() {
     return letters;
 }
 
-int UiText::CharacterCount() { return static_cast<int>(Letters().size()); }
+int UiText::CharacterCount() {
+    return static_cast<int>(Letters().size());
+}
 
 std::size_t UiText::VisibleCount() {
     return visibleCharacters < 0 ? CharacterCount() : std::min(visibleCharacters, CharacterCount());
@@ -43,7 +47,9 @@ std::vector<TextLine> UiText::LinesAt(float size, float width) {
     return BreakLines(Letters(), wrap ? (width + kSlack) / size : kInfinity);
 }
 
-float UiText::PreferredWidth() { return Letters().empty() ? 0 : naturalWidth * fontSize; }
+float UiText::PreferredWidth() {
+    return Letters().empty() ? 0 : naturalWidth * fontSize;
+}
 
 float UiText::PreferredHeight(float width) {
     return Letters().empty() ? 0 : LinesAt(fontSize, width).size() * Fonts::kLineHeight * fontSize;
@@ -102,9 +108,13 @@ void UiText::PaintLetters(UiPainter& painter, float outline) {
             const float size = letter.scale * fittedSize, advance = letter.advance * fittedSize;
             if (!letter.sprite.empty()) {
                 const TexturePtr picture = outline > 0 ? nullptr : Use<UiAtlas>().TextureOf(letter.sprite);
-                if (picture) painter.Picture(picture, {pen - Vec2(0, kPictureDrop * size), Vec2(advance)}, {{0, 0}, {1, 1}}, faded);
+                if (picture)
+                    painter.Picture(picture, {pen - Vec2(0, kPictureDrop * size), Vec2(advance)}, {{0, 0}, {1, 1}},
+                                    faded);
             } else if (letter.code > ' ') {
-                const Color ink = outline > 0 ? outlineColor * faded : letter.color ? *letter.color * faded : color * tint;
+                const Color ink = outline > 0    ? outlineColor * faded
+                                  : letter.color ? *letter.color * faded
+                                                 : color * tint;
                 painter.Glyph(letter, pen, size, outline, ink);
             }
             pen.x += advance;
@@ -114,7 +124,9 @@ void UiText::PaintLetters(UiPainter& painter, float outline) {
 
 LocalizedText::LocalizedText(std::string field) : field(std::move(field)) {}
 
-void LocalizedText::OnCreate() { Use<Localization>().OnLanguageChanged.Listen(*this, &LocalizedText::Refresh); }
+void LocalizedText::OnCreate() {
+    Use<Localization>().OnLanguageChanged.Listen(*this, &LocalizedText::Refresh);
+}
 
 void LocalizedText::SetField(std::string newField) {
     field = std::move(newField);

@@ -12,7 +12,8 @@ class NPCSchedule;
 class ParticleSystem;
 class RainCloud;
 class SleepUseObject;
-class UIText;
+class UiRect;
+class UiText;
 
 /// The world's clock, calendar and weather. It also keeps the HUD's clock and money up to date.
 class TimeDateManager : public Component {
@@ -41,11 +42,11 @@ public:
     Ref<SceneObject> Sun;
 
     // The HUD. Any of these may be missing.
-    Ref<UIText> UIClock;
-    Ref<UIText> UIAMPM;
-    Ref<UIText> UIDayWeek;
-    Ref<UIText> UIMoney;
-    Ref<SceneObject> scrollClock;
+    Ref<UiText> UIClock;
+    Ref<UiText> UIAMPM;
+    Ref<UiText> UIDayWeek;
+    Ref<UiText> UIMoney;
+    Ref<UiRect> scrollClock;
     Ref<SceneObject> uiNewDay;
     Ref<SceneObject> newDayParent;
 

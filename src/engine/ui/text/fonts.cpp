@@ -62,7 +62,9 @@ struct Fonts::Faces {
 Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
 Fonts::~Fonts() = default;
 
-bool Fonts::Has(char32_t code) { return FT_Get_Char_Index(faces->For(code, true), code) != 0; }
+bool Fonts::Has(char32_t code) {
+    return FT_Get_Char_Index(faces->For(code, true), code) != 0;
+}
 
 float Fonts::Advance(char32_t code, char32_t next, bool bold) {
     FT_Face face = faces->For(code, bold);

@@ -85,12 +85,15 @@ void Measure(std::vector<Letter>& letters) {
         Letter& letter = letters[i];
         if (letter.code < ' ') continue;
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
-        const float advance = letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold) : kPictureAdvance;
+        const float advance =
+            letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold) : kPictureAdvance;
         letter.advance = advance * letter.scale;
     }
 }
 
-bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0); }
+bool IsIdeographic(char32_t code) {
+    return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0);
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" !?:;,.、。，．！？：；）」』ー～…っゃゅょァィゥェォッャュョ";
@@ -114,7 +117,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i++]);
         int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc2 ? 1 : 0;
         char32_t code = following ? lead & (0x3f >> following) : lead < 0x80 ? lead : kReplacement;
-        for (; following > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --following) code = code << 6 | (text[i++] & 0x3f);
+        for (; following > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --following)
+            code = code << 6 | (text[i++] & 0x3f);
         const bool valid = following == 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
         codes += valid ? code : kReplacement;
     }

@@ -33,7 +33,8 @@ void UiDropdown::Submit() {
         AddCanvas(canvas, Box().GetCanvas()->sortOrder + kOrderAboveOwnCanvas);
         canvas.Add<UiPointerArea>().OnPointerClick.Wire(*this, &UiDropdown::Close);
         const auto buttons = buildList(*this, canvas);
-        for (int i = 0; i < static_cast<int>(buttons.size()); ++i) buttons[i]->OnClick.Wire(*this, &UiDropdown::Choose, i);
+        for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+            buttons[i]->OnClick.Wire(*this, &UiDropdown::Choose, i);
         canvas.Add<UiFocusScope>().first = buttons[std::min<std::size_t>(value, buttons.size() - 1)];
     };
     list = Template{"Dropdown List", build}.Instantiate(&Owner());

@@ -19,7 +19,9 @@ UiScrollView::UiScrollView() {
     OnWheel.Wire(*this, [this](float notches) { goal -= notches * kWheelStep; });
 }
 
-void UiScrollView::SetVerticalPosition(float position) { JumpTo((1 - position) * range); }
+void UiScrollView::SetVerticalPosition(float position) {
+    JumpTo((1 - position) * range);
+}
 
 void UiScrollView::SetScrollbar(UiPointerArea& track, UiRect& handle) {
     bar = track;

@@ -38,7 +38,8 @@ void UiSlider::Grab(const UiPointer& pointer) {
 }
 
 void UiSlider::Follow(const UiPointer& pointer) {
-    if (grabbed) SetValue(Lerp(minValue, maxValue, InverseLerp(0, track->Size().x, track->ScreenToLocal(pointer.position).x)));
+    if (grabbed)
+        SetValue(Lerp(minValue, maxValue, InverseLerp(0, track->Size().x, track->ScreenToLocal(pointer.position).x)));
 }
 
 void UiSlider::Arrange() {

@@ -18,6 +18,7 @@ public:
     float Step() const { return wholeNumbers ? 1 : (maxValue - minValue) / steps; }
 
     bool Move(UiDirection direction) override;
+    bool WantsDrag() const override { return grabbed; }
     void Arrange() override;
 
     float minValue = 0;

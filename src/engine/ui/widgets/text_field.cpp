@@ -12,7 +12,9 @@ constexpr float kBlinkSeconds = 1.1f;
 
 }  // namespace
 
-UiTextField::UiTextField() { OnDeselect.Wire(*this, &UiTextField::EndEdit); }
+UiTextField::UiTextField() {
+    OnDeselect.Wire(*this, &UiTextField::EndEdit);
+}
 
 void UiTextField::SetTextSilently(std::string_view next) {
     std::u32string codes = DecodeUtf8(next);
@@ -91,7 +93,8 @@ void UiTextField::OnFrame() {
 void UiTextField::Arrange() {
     Selectable::Arrange();
     if (label) label->text = text;
-    if (auto* hint = placeholder ? placeholder->Get<UiGraphic>() : nullptr) hint->CrossFadeAlpha(text.empty() && !editing, 0);
+    if (auto* hint = placeholder ? placeholder->Get<UiGraphic>() : nullptr)
+        hint->CrossFadeAlpha(text.empty() && !editing, 0);
     if (!caret) return;
     const bool lit = editing && Repeat(Time::RealNow() - caretMoveTime, kBlinkSeconds) < kBlinkSeconds / 2;
     caret->Owner().Require<UiGraphic>().CrossFadeAlpha(lit, 0);

@@ -1,0 +1,23 @@
+-- The picture in images/glyphs/ of each pad control: one for every pad, or one each for Xbox, PlayStation and Switch.
+return {
+    {"pad:a", "xbox_a", "ps_cross", "switch_b"},
+    {"pad:b", "xbox_b", "ps_circle", "switch_a"},
+    {"pad:x", "xbox_x", "ps_square", "switch_y"},
+    {"pad:y", "xbox_y", "ps_triangle", "switch_x"},
+    {"pad:leftshoulder", "bumper_lb", "bumper_l1", "bumper_l"},
+    {"pad:rightshoulder", "bumper_rb", "bumper_r1", "bumper_r"},
+    {"pad:lefttrigger", "trigger_lt", "trigger_l2", "trigger_zl"},
+    {"pad:righttrigger", "trigger_rt", "trigger_r2", "trigger_zr"},
+    {"pad:leftx", "stick_left"},
+    {"pad:lefty", "stick_left"},
+    {"pad:rightx", "stick_right"},
+    {"pad:righty", "stick_right"},
+    {"pad:leftstick", "stick_left_press"},
+    {"pad:rightstick", "stick_right_press"},
+    {"pad:dpup", "dpad_up"},
+    {"pad:dpdown", "dpad_down"},
+    {"pad:dpleft", "dpad_left"},
+    {"pad:dpright", "dpad_right"},
+    {"pad:start", "start"},
+    {"pad:back", "select"},
+}

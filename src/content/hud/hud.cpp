@@ -1,0 +1,174 @@
+#include "content/hud/hud.h"
+
+#include <span>
+
+#include "content/hud/modes.h"
+#include "content/hud/touch_set.h"
+#include "content/kit/kit.h"
+#include "content/world/world_scene.h"
+#include "game/input_action.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/hud_driver.h"
+#include "game/shell/hud/ui_control_manager.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+using namespace hud;
+namespace Do = InputAction;
+
+constexpr float kBeginnerHintSeconds = 25;
+
+// What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
+constexpr Action kModeHints[] = {
+    {Do::Grab, "Put Down", "", HoldSmall},
+    {Do::Grab, "Throw", "", HoldBig | HoldThrow},
+    {Do::Grab, "Pour", "", HoldPour},
+    {Do::Store, "On Head", "", HoldSmall},
+    {Do::Store, "Put Down", "", kHoldingThing},
+    {Do::AnimalMenu, "Team", "", kHoldingAnimal},
+    {Do::Flip, "Flip", "", HoldSmall},
+    {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
+    {Do::Mount, "Get Off", "", Mounted},
+    {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
+    {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},
+    {Do::GrabFurniture, "Place", "", Furniture, None},
+    {Do::RotateLeft, "Turn Left", "", Furniture, None},
+    {Do::RotateRight, "Turn Right", "", Furniture, None},
+    {Do::StoreFurniture, "Put Away", "", Furniture, None},
+    {Do::FurnitureMode, "Done", "", Furniture, None},
+    {Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding},
+};
+constexpr Action kMenuHints[] = {
+    {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
+    {Do::Inventory, "Bag", "", kAlways, Tiny},
+    {Do::Pause, "Menu", "", kAlways, None},
+};
+
+void AddHints(SceneObject& list, std::span<const Action> actions) {
+    for (const Action& action : actions) LimitToModes(kit::Hint(list, action.name, action.field), action);
+}
+
+SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
+    SceneObject& list = kit::Column(parent, name, 10);
+    kit::Box(list).Pin(corner, (Anchor::Center - corner) * 2.0f * kit::kScreenMargin);
+    list.Require<UiStack>().stretch = false;
+    list.Require<UiStack>().align = corner;
+    return list;
+}
+
+/// How to get about, for the first moments of play.
+SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
+    SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
+    SceneObject& list = AddHintList(set, "Beginner Hints", Anchor::BottomLeft);
+    list.tag = "ModeDefault";
+    if (device == Device::Pad) {
+        kit::Hint(list, Do::MoveVertical, "Move");
+        kit::Hint(list, Do::CameraHorizontal, "Camera");
+    } else {
+        SceneObject& move = kit::Pill(list, "Move");
+        for (const char* key : {"W", "A", "S", "D"}) kit::KeyCap(move, key);
+        kit::Label(move, "Move", 28);
+        SceneObject& look = kit::Pill(list, "Look");
+        kit::Icon(look, "glyphs/mouse", 50);
+        kit::Label(look, "Camera", 28);
+    }
+    kit::Hint(list, Do::Jump, "Jump");
+    kit::Hint(list, Do::Speed, "Sprint");
+    return set;
+}
+
+void AddSkyWindow(SceneObject& parent, TimeDateManager& clock) {
+    SceneObject& window = AddRect(parent, "Sky Window").Sized(168, 104).Owner();
+    window.Add<UiMask>();
+    // The strip's picture begins and ends at noon, with a margin past each end.
+    UiRect& strip = kit::Icon(window, "kit/day_strip").Box().Sized(2200, 104);
+    strip.pivot.x = 100.0f / 2200;
+    clock.scrollClock = strip;
+    UiImage& frame = kit::Shape(window, "Frame", kClear, 46);
+    frame.borderColor = kit::kCream;
+    frame.borderWidth = 14;
+    frame.Box().Fill(-13);
+}
+
+SceneObject& AddClock(SceneObject& parent, TimeDateManager& clock) {
+    SceneObject& pill = kit::Pill(parent, "Clock");
+    pill.Require<UiImage>().cornerRadius = 46;
+    pill.Require<UiStack>().padding = {15, 15, 28, 15};
+    pill.Require<UiStack>().spacing = 18;
+    AddSkyWindow(pill, clock);
+    SceneObject& texts = kit::Column(pill, "Texts", 0);
+    kit::Box(texts).Sized(184, 0);
+    SceneObject& time = kit::Row(texts, "Time", 6);
+    clock.UIClock = kit::Text(time, "Hour", {}, 48);
+    clock.UIAMPM = kit::Text(time, "Half", {}, 24);
+    clock.UIDayWeek = kit::Label(texts, clock.DayName(), 29);
+    clock.UIClock->wrap = clock.UIAMPM->wrap = clock.UIDayWeek->wrap = false;
+    clock.UIAMPM->color = clock.UIDayWeek->color = kit::kSoftInk;
+    return pill;
+}
+
+SceneObject& AddPurse(SceneObject& parent, TimeDateManager& clock) {
+    SceneObject& purse = kit::Pill(parent, "Purse");
+    purse.Require<UiStack>().padding.min.x = 10;
+    kit::Icon(purse, "coin");
+    clock.UIMoney = kit::Text(purse, "Money", {}, 36);
+    return purse;
+}
+
+void AddNewDayBanner(SceneObject& parent, TimeDateManager& clock) {
+    clock.newDayParent = AddRect(parent, "New Day").Fill().Owner();
+    SceneObject& banner = kit::Pill(*clock.newDayParent, "New Day Banner");
+    kit::Box(banner).Pin(Anchor::Top, {0, -190});
+    banner.Require<UiStack>().padding = {28, 16, 44, 16};
+    kit::Icon(banner, "sun", 96);
+    kit::Title(banner, "A new day!");
+    kit::PopIn(banner);
+    clock.uiNewDay = banner;
+    banner.SetActive(false);
+}
+
+void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
+    SceneObject& controls = AddRect(bottom, "Play Controls").Fill().Owner();
+    driver.playOnly.emplace_back(controls);
+    control.Keyboard = AddBeginnerHints(controls, Device::Keyboard);
+    control.Controller = AddBeginnerHints(controls, Device::Pad);
+    control.Touch = AddRect(controls, "Touch").Fill().Owner();
+    AddTouchSet(*control.Touch);
+    AddHints(AddHintList(controls, "Prompts", Anchor::BottomRight), kModeHints);
+    SceneObject& menus = kit::Row(controls, "Menu Prompts", 10);
+    kit::Box(menus).Pin(Anchor::TopRight, Vec2(-kit::kScreenMargin));
+    AddHints(menus, kMenuHints);
+}
+
+}  // namespace
+
+void AddHud(World& world) {
+    SceneObject& main = kit::Layer(world.scene.Add("HUD"), kit::Order::Hud);
+    main.Add<CanvasGroup>();
+    auto& control = main.Add<ControlHUD>();
+    auto& prompts = main.Add<UIControlManager>();
+    auto& driver = main.Add<HudDriver>();
+    world.hub.m_controlHUD = driver.hud = control;
+    world.hub.m_UIControl = prompts;
+    prompts.player = world.hub.m_Player;
+    control.fadeTime = kBeginnerHintSeconds;
+    driver.OnPlayBegan.Wire(control, &ControlHUD::FadeDefault);
+
+    SceneObject& bottom = kit::Layer(world.scene.Add("Bottom HUD"), kit::Order::Hud);
+    control.bottomHUD = bottom.Require<Canvas>();
+    AddBottomHud(bottom, control, driver);
+
+    control.UICam = world.scene.Add("UI Camera");
+    for (Canvas* canvas : world.scene.Root().GetAllInChildren<Canvas>(Inactive::Include))
+        if (canvas->sortOrder <= kit::Order::Hud) canvas->camera = control.UICam;
+
+    if (TimeDateManager* clock = world.hub.m_TimeDate) {
+        SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
+        control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
+        AddNewDayBanner(main, *clock);
+    }
+}
+
+}  // namespace mirelo

@@ -1,0 +1,105 @@
+#include "content/hud/touch_set.h"
+
+#include <span>
+
+#include "content/hud/modes.h"
+#include "content/kit/kit.h"
+#include "game/input_action.h"
+
+namespace mirelo {
+namespace {
+
+using namespace hud;
+namespace Do = InputAction;
+
+constexpr float kSmallButton = 108;
+
+// Under the right thumb. Those of one place are never shown together.
+constexpr Action kJump[] = {
+    {Do::Jump, "Jump", "jump"},
+    {Do::GrabFurniture, "Place", "hand", Furniture, None},
+};
+constexpr Action kMain[] = {
+    {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding},
+    {Do::Grab, "Put Down", "drop", HoldSmall},
+    {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
+    {Do::Grab, "Pour", "pour", HoldPour},
+    {Do::Grab, "Use", "hand", HoldUse},
+    {Do::StoreFurniture, "Put Away", "box", Furniture, None},
+};
+constexpr Action kSecond[] = {
+    {Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted},
+    {Do::Store, "Put Down", "drop", kHoldingThing},
+    {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
+    {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None},
+};
+constexpr Action kThird[] = {
+    {Do::Speed, "Sprint", "run"},
+    {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None},
+};
+
+constexpr Action kBottomRow[] = {
+    {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
+    {Do::Flip, "Flip", "flip", HoldSmall},
+    {Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny},
+    {Do::Store, "On Head", "hat", kAlways, Furniture | kHoldingThing | HoldBig},
+    {Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour},
+    {Do::Mount, "Get Off", "ride", Mounted},
+};
+constexpr Action kTopRow[] = {
+    {Do::FurnitureMode, "Decorate", "chair", InCafe, Furniture | Tiny | Mounted},
+    {Do::FurnitureMode, "Done", "check", Furniture, None},
+    {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
+    {Do::Inventory, "Bag", "bag", kAlways, Tiny},
+    {Do::Pause, "Menu", "pause", kAlways, None},
+};
+
+/// A prompt whose touch button is a disc with its label beneath.
+UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size) {
+    UIControl& prompt = kit::Prompt(parent, action.name, action.field, action.icon);
+    LimitToModes(prompt, action);
+    SceneObject& button = prompt.touchButton->Owner();
+    kit::Box(button).Sized(size, size);
+    kit::Box(button.Require("Icon")).Pin(Anchor::Center).Sized(size * 0.6f, size * 0.6f);
+    prompt.touchButton->colors.normal = kit::kCream.WithAlpha(0.92f);
+    auto& label = kit::Outlined(button.Require("Label").Require<UiText>());
+    label.fontSize = 25;
+    label.wrap = false;
+    label.Box().Pin(Anchor::Bottom, {0, -24}).Sized(size + 24, 34);
+    if (std::string_view(action.name) == Do::HoldToMoveObject) {
+        prompt.touchButton->dragHorizontal = Do::MoveObjectHorizontal;
+        prompt.touchButton->dragVertical = Do::MoveObjectVertical;
+    }
+    return prompt;
+}
+
+void AddThumbButtons(SceneObject& parent, std::span<const Action> actions, Vec2 centre, float size) {
+    for (const Action& action : actions)
+        kit::Box(AddRoundButton(parent, action, size)).Pin(Anchor::BottomRight, centre).pivot = Anchor::Center;
+}
+
+void AddButtonRow(SceneObject& parent, const char* name, std::span<const Action> actions, Vec2 anchor, Vec2 offset) {
+    SceneObject& row = kit::Row(parent, name, 30);
+    kit::Box(row).Pin(anchor, offset);
+    for (const Action& action : actions) AddRoundButton(row, action, kSmallButton);
+}
+
+}  // namespace
+
+void AddTouchSet(SceneObject& parent) {
+    // Behind the prompts that float over the world, which are buttons too.
+    SceneObject& glass = kit::Layer(parent.AddChild("Touch Glass"), kit::Order::WorldMarkers - 1);
+    glass.Add<UiDragPad>(Do::CameraHorizontal, Do::CameraVertical, Do::Zoom);
+    UiStick& stick = kit::TouchStick(glass, Do::MoveHorizontal, Do::MoveVertical);
+    stick.Box().Pin(Anchor::BottomLeft).Sized(640, 600);
+    stick.base->Pin(Anchor::BottomLeft, {260, 240}).pivot = Anchor::Center;
+
+    AddThumbButtons(parent, kJump, {-140, 150}, 170);
+    AddThumbButtons(parent, kMain, {-345, 130}, 150);
+    AddThumbButtons(parent, kSecond, {-295, 325}, 128);
+    AddThumbButtons(parent, kThird, {-120, 355}, 120);
+    AddButtonRow(parent, "Touch Buttons", kBottomRow, Anchor::BottomRight, {-465, 55});
+    AddButtonRow(parent, "Touch Menus", kTopRow, Anchor::TopRight, {-kit::kScreenMargin, -28});
+}
+
+}  // namespace mirelo

@@ -1,0 +1,203 @@
+#include "content/kit/building.h"
+#include "engine/ui/ui_motion.h"
+#include "game/presentation/audio/sound_banks.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo::kit {
+namespace {
+
+using Direction = UiStack::Direction;
+
+constexpr float kValueWidth = 340;
+constexpr float kOptionHeight = 72;
+constexpr int kOptionsInView = 7;
+
+template <class Control>
+Control& AddControl(SceneObject& parent, std::string name, Vec2 size, float cornerRadius) {
+    SceneObject& object = AddRect(parent, std::move(name)).Sized(size.x, size.y).Owner();
+    UiImage& face = AddRaisedFace(object, cornerRadius);
+    auto& control = object.Add<Control>();
+    Style(control, face);
+    return control;
+}
+
+/// An icon and a label at the left, with the room at the right left to the caller.
+template <class Control>
+Control& AddSettingRow(SceneObject& parent, const std::string& field, const std::string& icon) {
+    auto& control = AddControl<Control>(parent, field, {0, kRowHeight}, UiImage::kRound);
+    AddStack(control.Owner(), Direction::Row, kGap, {icon.empty() ? 34.0f : 22.0f, 4, 18, 4});
+    if (!icon.empty()) Icon(control.Owner(), icon);
+    UiText& label = Label(control.Owner(), field);
+    label.align = Anchor::Left;
+    label.Box().Flex();
+    return control;
+}
+
+UiImage& AddKnob(SceneObject& parent, float size) {
+    UiImage& knob = Shape(parent, "Knob", kWhite);
+    knob.shadowColor = kShadow;
+    knob.shadowOffset = {0, -2};
+    knob.shadowBlur = 4;
+    knob.Box().Sized(size, size);
+    return knob;
+}
+
+std::vector<UiButton*> BuildOptionList(UiDropdown& dropdown, SceneObject& canvas) {
+    const int count = static_cast<int>(dropdown.options.size());
+    const float listHeight =
+        std::min(count, kOptionsInView) * (kOptionHeight + 14) + (count > kOptionsInView ? 40 : 10);
+    const Vec2 size{kValueWidth + 180, listHeight + 44};
+    auto& panel = Panel(canvas, "Options", size);
+    panel.Require<UiStack>().padding = {30, 22};
+    PopIn(panel);
+
+    // Over the value that it changes, as far as the screen allows.
+    const Canvas& own = *dropdown.Box().GetCanvas();
+    const Vec2 margin = size / 2.0f + kScreenMargin;
+    const Vec2 centre = dropdown.caption->Box().ScreenRect().Center() / own.Scale();
+    Box(panel).Pin(Anchor::BottomLeft, glm::clamp(centre, margin, Box(own).Size() - margin)).pivot = Anchor::Center;
+
+    auto& list = ScrollList(panel, "List", listHeight);
+    std::vector<UiButton*> buttons;
+    for (int i = 0; i < count; ++i) {
+        UiButton& option = BlankButton(list, dropdown.options[i], kOptionHeight);
+        if (i == dropdown.Value()) Icon(option.Owner(), "paw", 40);
+        Text(option.Owner(), "Label", dropdown.OptionText(i));
+        buttons.push_back(&option);
+    }
+    return buttons;
+}
+
+void AddTabPrompt(SceneObject& bar, const char* action, const char* icon) {
+    UIControl& prompt = Prompt(bar, action, "", icon);
+    prompt.disableLabel = true;
+    auto& pill = prompt.Owner().Require("Hint");
+    pill.Require<UiImage>().SetEnabled(false);
+    pill.Require<UiStack>().padding = {};
+    prompt.touchButton->Box().Sized(76, 76);
+    prompt.touchButton->Owner().Require<UiStack>().padding = {};
+}
+
+}  // namespace
+
+UiColors FocusColors() {
+    constexpr Color kFocus = Color::Hex(0xffa9c2);
+    return {kPaper, kFocus, kRose, kFocus, kSand.WithAlpha(0.6f)};
+}
+
+void Style(Selectable& control, UiImage& face) {
+    control.targetGraphic = face;
+    control.colors = FocusColors();
+    control.Owner().Add<UiBounce>();
+    if (auto* button = dynamic_cast<UiButton*>(&control)) WireSound(button->OnClick, control, "Confirm");
+}
+
+UiButton& BlankButton(SceneObject& parent, std::string name, float height) {
+    auto& button = AddControl<UiButton>(parent, std::move(name), {0, height}, kRowHeight / 2);
+    AddStack(button.Owner(), Direction::Row, kGap, {30, 4});
+    return button;
+}
+
+UiButton& Button(SceneObject& parent, const std::string& field, const std::string& icon) {
+    UiButton& button = BlankButton(parent, field);
+    if (!icon.empty()) Icon(button.Owner(), icon);
+    Label(button.Owner(), field);
+    return button;
+}
+
+UiButton& IconButton(SceneObject& parent, std::string name, const std::string& icon, float size) {
+    auto& button = AddControl<UiButton>(parent, std::move(name), Vec2(size), UiImage::kRound);
+    Icon(button.Owner(), icon, size * 0.64f);
+    return button;
+}
+
+UiToggle& ToggleRow(SceneObject& parent, const std::string& field, const std::string& icon) {
+    auto& toggle = AddSettingRow<UiToggle>(parent, field, icon);
+    toggle.OnChange.Wire(toggle, [&toggle] {
+        if (toggle.IsSelected()) PlayInterfaceSound("Pop");
+    });
+    UiImage& track = Shape(toggle.Owner(), "Switch", kSand);
+    track.Box().Sized(100, 54);
+    auto& look = track.Owner().Add<UiSwitch>();
+    look.toggle = toggle;
+    look.track = track;
+    look.knob = AddKnob(track.Owner(), 42).Box();
+    look.offColor = Color::Hex(0xdccbd6);
+    look.onColor = Color::Hex(0x62c7b2);
+    return toggle;
+}
+
+UiSlider& SliderRow(SceneObject& parent, const std::string& field, const std::string& icon, float min, float max) {
+    auto& slider = AddSettingRow<UiSlider>(parent, field, icon);
+    slider.Owner().Require<UiStack>().padding.max.x = 44;
+    slider.minValue = min;
+    slider.maxValue = max;
+    slider.SetValueSilently(min);
+    slider.OnChange.Wire(slider, [&slider] {
+        if (slider.IsSelected() && !slider.Held()) PlayInterfaceSound("Tick");
+    });
+    slider.track = Shape(slider.Owner(), "Track", Color::Hex(0xeadce4)).Box().Sized(kValueWidth - 50, 20);
+    slider.fill = Shape(slider.track->Owner(), "Fill", Color::Hex(0x62c7b2)).Box().Fill();
+    UiImage& knob = AddKnob(slider.track->Owner(), 52);
+    Icon(knob.Owner(), "paw", 34);
+    slider.handle = knob.Box();
+    return slider;
+}
+
+UiDropdown& DropdownRow(SceneObject& parent, const std::string& field, const std::string& icon,
+                        std::vector<std::string> options) {
+    auto& dropdown = AddSettingRow<UiDropdown>(parent, field, icon);
+    dropdown.options = std::move(options);
+    dropdown.buildList = BuildOptionList;
+    SceneObject& value = Shape(dropdown.Owner(), "Value", Color::Hex(0xeee2fb)).Box().Sized(kValueWidth, 58).Owner();
+    AddStack(value, Direction::Row, 4, {22, 2, 16, 2});
+    dropdown.caption = Text(value, "Caption", {}, 30);
+    dropdown.caption->wrap = false;
+    dropdown.caption->Box().Flex();
+    Icon(value, "chevron_down", 32);
+    return dropdown;
+}
+
+ItemSlot Slot(SceneObject& grid, std::string name, float size) {
+    constexpr float kRadius = 28;
+    auto& button = AddControl<UiButton>(grid, std::move(name), Vec2(size), kRadius);
+    UiImage& icon = Icon(button.Owner(), "");
+    icon.Box().Fill(size * 0.1f);
+    icon.SetEnabled(false);
+    UiText& count = Outlined(Text(button.Owner(), "Count", {}, kSmallSize));
+    count.Box().Pin(Anchor::BottomRight, {-12, 4});
+    UiImage& cursor = Shape(button.Owner(), "Cursor", kClear, kRadius + 5);
+    cursor.borderWidth = 7;
+    cursor.borderColor = kRose;
+    cursor.Box().Fill(-5);
+    cursor.Owner().SetActive(false);
+    return {button, icon, count, cursor.Owner()};
+}
+
+UiTabs& Tabs(SceneObject& parent) {
+    SceneObject& root = Column(parent, "Tabs");
+    Box(root).Flex();
+    SceneObject& bar = Row(root, "Tab Bar", 12);
+    Box(bar).Sized(0, kRowHeight);
+    AddTabPrompt(bar, UiAction::TabLeft, "chevron_left");
+    Row(bar, "Tab Buttons", 10);
+    AddTabPrompt(bar, UiAction::TabRight, "chevron_right");
+    return root.Add<UiTabs>();
+}
+
+SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon, bool showLabel) {
+    auto& button = AddControl<UiButton>(tabs.Owner().Require("Tab Buttons"), field, {showLabel ? 0 : 88, 76}, 28);
+    AddStack(button.Owner(), Direction::Row, 10, {showLabel ? 20.0f : 0.0f, 4});
+    UiImage& marker = Shape(button.Owner(), "Open", kClear, 28);
+    marker.borderWidth = 6;
+    marker.borderColor = kRose;
+    marker.Box().Fill();
+    if (!icon.empty()) Icon(button.Owner(), icon, 50);
+    if (showLabel) Label(button.Owner(), field, 30).wrap = false;
+    SceneObject& page = Column(tabs.Owner(), field + " Page");
+    Box(page).Flex();
+    tabs.Add({button, page, marker.Owner()});
+    return page;
+}
+
+}  // namespace mirelo::kit

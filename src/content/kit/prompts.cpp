@@ -1,0 +1,131 @@
+#include "content/kit/building.h"
+#include "engine/scene/scene.h"
+#include "engine/script/data.h"
+#include "game/presentation/audio/sound_banks.h"
+#include "game/presentation/ui/controller_glyphs.h"
+#include "game/shell/hud/input_mode_widgets.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo::kit {
+namespace {
+
+constexpr float kGlyphSize = 50;
+constexpr float kPromptTextSize = 28;
+
+/// The sound of backing out of a screen.
+class CancelSound : public Component {
+public:
+    static constexpr int kPriority = -850;
+
+    void OnFrame() override {
+        if (Use<UiSystem>().InScreen() && Use<Input>().Pressed(UiAction::Cancel)) PlayInterfaceSound("Cancel");
+    }
+};
+
+void AddGlyphs(UIControl& prompt, SceneObject& glyphs) {
+    prompt.controllerImage = Icon(glyphs, "", kGlyphSize);
+    prompt.mouseImage = Icon(glyphs, "", kGlyphSize);
+    prompt.mouse1 = "glyphs/mouse_left";
+    prompt.mouse2 = "glyphs/mouse_right";
+    prompt.mouse3 = "glyphs/mouse_middle";
+    prompt.keyImage = KeyCap(glyphs, "");
+    prompt.keyLabel = prompt.keyImage->Owner().GetInChildren<UiText>(Inactive::Include);
+}
+
+void AddTouchButton(UIControl& prompt, const std::string& icon) {
+    SceneObject& object = Pill(prompt.Owner(), "Touch Button");
+    Box(object).Sized(0, kRowHeight).minSize.x = kRowHeight;
+    object.Require<UiStack>().padding = {24, 4, 30, 4};
+    object.Require<UiImage>().color = kWhite;
+    prompt.touchButton = object.Add<UiActionButton>(prompt.actionName);
+    Style(*prompt.touchButton, object.Require<UiImage>());
+    if (!icon.empty()) Icon(object, icon, kGlyphSize);
+    prompt.localizeLabelTouch = Label(object, "", 32).Owner().Require<LocalizedText>();
+}
+
+std::string UsualIcon(const std::string& action) {
+    return action == UiAction::Cancel ? "back" : action == UiAction::Submit ? "check" : "";
+}
+
+SceneObject& BuildPrompt(SceneObject& parent, const std::string& action, const std::string& field,
+                         const std::function<void(UIControl&)>& finish) {
+    return BuildChild(parent, action + " Prompt", [&](SceneObject& object) {
+        AddStack(object, UiStack::Direction::Row, 0);
+        auto& prompt = object.Add<UIControl>();
+        prompt.actionName = action;
+        prompt.displayName = field;
+        prompt.manualAlign = true;
+        SceneObject& hint = Pill(object, "Hint");
+        hint.Require<UiStack>().padding = {14, 7, 22, 7};
+        AddGlyphs(prompt, Row(hint, "Glyphs"));
+        prompt.localizeLabel = Label(hint, "", kPromptTextSize).Owner().Require<LocalizedText>();
+        finish(prompt);
+    });
+}
+
+std::vector<ControllerGlyphs::ControllerEntry> PadModels() {
+    std::vector<ControllerGlyphs::ControllerEntry> models = {
+        {"Xbox", PadBrand::Xbox, {}}, {"PS", PadBrand::PlayStation, {}}, {"Switch", PadBrand::Switch, {}}};
+    for (const Data& row : Data::Load("glyphs.lua").Items()) {
+        const auto cells = row.Items();
+        for (std::size_t model = 0; model < models.size(); ++model) {
+            const Data& picture = cells.at(std::min(model + 1, cells.size() - 1));
+            models[model].glyphs.push_back({cells[0].Text(), "glyphs/" + picture.Text(), {}, {}});
+        }
+    }
+    return models;
+}
+
+}  // namespace
+
+void SetUp() {
+    SceneObject& shared = Use<Scenes>().Persistent().Add("Interface");
+    shared.Add<ControllerGlyphs>().controllers = PadModels();
+    WireSound(Use<UiSystem>().OnNavigate, shared.Add<CancelSound>(), "Move");
+}
+
+UiImage& KeyCap(SceneObject& parent, std::string caption) {
+    UiImage& cap = Shape(parent, "Key", kWhite, 14);
+    cap.borderWidth = 3;
+    cap.borderColor = kSoftInk;
+    cap.Box().Sized(kGlyphSize, kGlyphSize);
+    UiText& text = Text(cap.Owner(), "Caption", std::move(caption), 30);
+    text.wrap = false;
+    text.color = kSoftInk;
+    text.Box().Fill(4);
+    return cap;
+}
+
+SceneObject& Footer(SceneObject& screen) {
+    SceneObject& footer = Row(screen, "Footer");
+    Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, 12}).Sized(0, kRowHeight);
+    return footer;
+}
+
+UIControl& Prompt(SceneObject& parent, const std::string& action, const std::string& field, const std::string& icon) {
+    const auto addButton = [&](UIControl& prompt) { AddTouchButton(prompt, icon.empty() ? UsualIcon(action) : icon); };
+    return BuildPrompt(parent, action, field, addButton).Require<UIControl>();
+}
+
+UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field) {
+    return BuildPrompt(parent, action, field, [](UIControl&) {}).Require<UIControl>();
+}
+
+UiStick& TouchStick(SceneObject& parent, const std::string& horizontal, const std::string& vertical) {
+    constexpr float kRadius = 110;
+    SceneObject& area = AddRect(parent, horizontal + " Stick").Sized(4 * kRadius, 4 * kRadius).Owner();
+    auto& stick = area.Add<UiStick>(horizontal, vertical);
+    UiImage& base = Shape(area, "Base", kCream.WithAlpha(0.35f));
+    base.borderWidth = 6;
+    base.borderColor = kWhite.WithAlpha(0.8f);
+    UiImage& knob = AddRaisedFace(AddRect(base.Owner(), "Knob").Sized(124, 124).Owner(), UiImage::kRound);
+    knob.color = kCream;
+    Icon(knob.Owner(), "paw", 70);
+    stick.radius = kRadius;
+    stick.base = base.Box().Sized(2 * kRadius + 50, 2 * kRadius + 50);
+    stick.knob = knob.Box();
+    area.Add<ShowOnTouch>();
+    return stick;
+}
+
+}  // namespace mirelo::kit

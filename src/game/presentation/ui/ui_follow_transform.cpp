@@ -1,0 +1,137 @@
+#include "game/presentation/ui/ui_follow_transform.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/window/screen.h"
+
+namespace mirelo {
+namespace {
+
+const Vec2 kOffScreen{0, 10000};
+
+/// Turns from one vector to the other about the origin while blending their lengths.
+Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
+    if (from == Vec2(0) || to == Vec2(0)) return Lerp(from, to, t);
+    const auto heading = [](Vec2 v) { return Degrees(std::atan2(v.y, v.x)); };
+    const float angle = Radians(LerpAngle(heading(from), heading(to), t));
+    return Vec2(std::cos(angle), std::sin(angle)) * Lerp(Length(from), Length(to), t);
+}
+
+}  // namespace
+
+void UIFollowTransform::OnCreate() {
+    graphic = Owner().Get<UiGraphic>();
+    canvas = Owner().GetInParents<Canvas>();
+    if (const auto* rect = Owner().Get<UiRect>()) {
+        // Nothing has been laid out yet when a scene opens.
+        const Vec2 anchored =
+            rect->anchorMin * Vec2(Use<Screen>().size) + rect->anchoredPosition * (canvas ? canvas->Scale() : 1);
+        ScreenCenter = Vec3(rect->GetCanvas() ? rect->ScreenPosition() : anchored, 0);
+    }
+}
+
+void UIFollowTransform::OnEnable() {
+    if (Camera* main = Camera::Main()) MainCamera = main;
+    Align();
+}
+
+void UIFollowTransform::OnFirstFrame() {
+    if (!MainCamera) MainCamera = Camera::Main();
+    if (StartOff && graphic) graphic->CrossFade(FadeOut, 0);
+    Align();
+}
+
+void UIFollowTransform::SetTransform(SceneObject* target) {
+    usePos = false;
+    if (selfEnable) Owner().SetActive(target != nullptr);
+    if (selfEnable && !target) return;
+    WorldTransform = target;
+    Align();
+}
+
+void UIFollowTransform::SetPos(Vec3 point) {
+    targetPos = point;
+    usePos = true;
+}
+
+void UIFollowTransform::SetScreenCenter(Vec3 center) {
+    ScreenCenter = center;
+    Align();
+}
+
+void UIFollowTransform::Fade_In_Out(bool in) {
+    in ? Fade_In(time) : Fade_Out(time);
+}
+void UIFollowTransform::Fade_In(float seconds) {
+    graphic->CrossFade(FadeIn, seconds);
+}
+void UIFollowTransform::Fade_Out(float seconds) {
+    graphic->CrossFade(FadeOut, seconds);
+}
+
+Vec3 UIFollowTransform::ScreenPointEdgeClamp(Vec2 point, float edgeBuffer, float& angle) {
+    const Vec2 center = Vec2(Use<Screen>().size) / 2.0f;
+    const Vec2 direction = Normalized(point - center);
+    angle = Degrees(std::atan2(direction.y, direction.x));
+    if (direction == Vec2(0)) return Vec3(center, 0);
+    const Vec2 reach = glm::abs((center - edgeBuffer) / direction);
+    return Vec3(center + direction * std::fmin(reach.x, reach.y), 0);
+}
+
+void UIFollowTransform::MoveTo(Vec2 pixel) {
+    Owner().Require<UiRect>().screenPosition = pixel;
+}
+
+void UIFollowTransform::Align() {
+    if (worldCanvas) {
+        if (WorldTransform) Owner().SetPose(WorldTransform->Position(), WorldTransform->Rotation());
+        return;
+    }
+    if (const auto* animator = WorldTransform ? nullptr : Owner().GetInParents<Animator>())
+        WorldTransform = animator->Owner();
+    if (!MainCamera || (!usePos && !WorldTransform)) return;
+    screenPos = MainCamera->WorldToScreen((usePos ? targetPos : WorldTransform->Position()) + worldOffset);
+    if (screenPos.z <= 0) return MoveTo(kOffScreen);
+    if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
+    MoveTo(screenPos + screenOffset);
+}
+
+void UIFollowTransform::Glide() {
+    const Vec2 goal =
+        WorldTransform && MainCamera ? MainCamera->WorldToScreen(WorldTransform->Position()) : ScreenCenter;
+    MoveTo(SlerpVectors(Owner().Require<UiRect>().ScreenPosition(), goal, Time::Delta() * Smoothness));
+}
+
+void UIFollowTransform::OnLateFrame() {
+    Lerp ? Glide() : Align();
+    if (relativeDistance && WorldTransform && relativeTarget &&
+        Distance(WorldTransform->Position(), relativeTarget->Position()) > maxDistance)
+        MoveTo(kOffScreen);
+    if (anim) StepPop();
+}
+
+void UIFollowTransform::StartPop(bool rises) {
+    wiggle = rises;
+    rando = Rng().Value();
+    anim = true;
+    animTime = 0;
+    Owner().SetActive(true);
+    if (graphic) graphic->color.a = 1;
+}
+
+void UIFollowTransform::StepPop() {
+    animTime += Time::Delta();
+    if (wiggle && screenPos.z > 0) {
+        const float sway = wiggleAmplitude * std::sin(2 * kPi * (Time::Now() + wiggleFrequency + rando));
+        MoveTo(Vec2(screenPos + screenOffset) + Vec2(sway, animTime * riseSpeed));
+    }
+    const float progress = animTime / animLength;
+    if (graphic && progress > 0.5f) graphic->color.a = 1 - Clamp01((progress - 0.5f) * 2);
+    if (progress < 1) return;
+    anim = false;
+    Owner().SetActive(false);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,28 @@
+#include "game/shell/hud/hud_driver.h"
+
+#include "engine/dialogue/dialogue_system.h"
+#include "game/player/char_controller.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+
+void HudDriver::OnFirstFrame() {
+    Use<Input>().OnDeviceChanged.Listen(*hud, &ControlHUD::DetectController);
+    hud->DetectController();
+}
+
+void HudDriver::OnLateFrame() {
+    if (TimeDateManager* clock = MireloGlobal::timeDate()) clock->SetClock();
+
+    // A toy may slow time while its button is still held.
+    const char_controller* player = MireloGlobal::player();
+    const bool usingToy = player && HasAny(player->controlMode, ControlMode::Toy) && Time::Scale() > 0;
+    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive();
+    for (SceneObject* object : playOnly) object->SetActive(playing);
+    if (playing && !MireloGlobal::paused() && !hud->freezeControl && !std::exchange(playBegan, true))
+        OnPlayBegan.Raise();
+}
+
+}  // namespace mirelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class ControlHUD;
+
+/// Keeps the HUD in step with the game: the hints of the right device, the clock's text, and the prompts of free play
+/// out of the way of menus and conversations.
+class HudDriver : public Component {
+public:
+    /// After the HUD's own first frame, which begins in touch mode.
+    static constexpr int kPriority = 10;
+
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+    Ref<ControlHUD> hud;
+    std::vector<Ref<SceneObject>> playOnly;
+    /// The player has the controls for the first time.
+    Event<> OnPlayBegan;
+
+private:
+    bool playBegan = false;
+};
+
+}  // namespace mirelo

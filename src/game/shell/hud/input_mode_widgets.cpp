@@ -1,0 +1,30 @@
+#include "game/shell/hud/input_mode_widgets.h"
+
+#include "engine/ui/widgets/button.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+
+void UIHideWhileMouse::OnEnable() {
+    SetEnabled(false);
+    const ControlHUD* hud = MireloGlobal::controlHUD();
+    const bool mouse = hud ? hud->keyboard : Use<Input>().LastDevice() == Device::Keyboard;
+    for (SceneObject* object : gameObjects)
+        if (object) object->SetActive(!mouse);
+}
+
+void UIMouseButton::OnFrame() {
+    button->Owner().SetActive(true);
+}
+
+void ShowOnTouch::OnCreate() {
+    Use<Input>().OnDeviceChanged.Listen(*this, &ShowOnTouch::Apply);
+    Apply();
+}
+
+void ShowOnTouch::Apply() {
+    Owner().SetActive((Use<Input>().LastDevice() == Device::Touch) == onTouch);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class PauseManager;
+class UiButton;
+
+/// Each time it is enabled, shows its objects only if the player is not using the keyboard and mouse.
+class UIHideWhileMouse : public Component {
+public:
+    void OnCreate() override { SetEnabled(false); }
+    void OnEnable() override;
+
+    std::vector<Ref<SceneObject>> gameObjects;
+    /// Asked where there is no hub.
+    Ref<PauseManager> pauseManager;
+};
+
+/// Keeps a button shown whatever else hides it.
+class UIMouseButton : public Component {
+public:
+    void OnFrame() override;
+
+    Ref<UiButton> button;
+};
+
+/// Shows its object only while the last device is a touch screen, or only while it is not.
+class ShowOnTouch : public Component {
+public:
+    explicit ShowOnTouch(bool onTouch = true) : onTouch(onTouch) {}
+
+    void OnCreate() override;
+
+private:
+    void Apply();
+
+    bool onTouch;
+};
+
+}  // namespace mirelo
