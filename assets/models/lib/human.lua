@@ -34,7 +34,8 @@ end
 local function offsets_of(piece)
     local offsets = {}
     for i, point in ipairs(piece.points) do
-        for name, offset in pairs(with(rig.regions[piece.region].shapes(point), piece.expressions and piece.expressions[i])) do
+        for name, offset in pairs(with(rig.regions[piece.region].shapes(point),
+            piece.expressions and piece.expressions[i])) do
             offsets[name] = offsets[name] or times(#piece.points, function() return NOWHERE end)
             offsets[name][i] = offset
         end
@@ -45,7 +46,8 @@ end
 local function to_mesh(piece, slot, color)
     color = rgb(color)
     return mesh {
-        positions = piece.points, triangles = piece.triangles, normals = piece.normals, uvs = piece.uvs, material = slot,
+        positions = piece.points, triangles = piece.triangles, normals = piece.normals, uvs = piece.uvs,
+        material = slot,
         weights = map(piece.points, rig.regions[piece.region].weights),
         offsets = offsets_of(piece),
         colors = map(piece.points, function(_, i)
@@ -86,7 +88,8 @@ function human.person(name)
     return function(t)
         local skin = { "Skin", t.skin }
         local face = with({ eyes = "cocoa", brows = "cocoa", blush = mix(t.skin, "ff6f8c", .38) }, t.face)
-        local all = { human.body.build(skin, { torso = true, feet = true }), human.head.build(skin, skin), human.face.build(face), t }
+        local all = { human.body.build(skin, { torso = true, feet = true }), human.head.build(skin, skin),
+            human.face.build(face), t }
         local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines() }
         for i, piece in ipairs(flatten(all, {})) do
             local slot, color = table.unpack(piece.material)

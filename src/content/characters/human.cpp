@@ -76,7 +76,8 @@ LookAt& AddGaze(SceneObject& root, SceneObject& model) {
 
 void AddHairSprings(SceneObject& model) {
     auto& springs = model.Add<SpringBones>();
-    springs.maxDegrees = 28;
+    springs.maxDegrees = 30;
+    springs.inertia = 0.65f;
     for (const char* bone : {"HairL", "HairR", "HairBack", "Tail"}) springs.AddChain(model.Require(bone));
 }
 

@@ -12,15 +12,18 @@ body.torso_outline = {
     { .82, .11, .088 }, { .89, .116, .08 }, { .94, .1, .062 }, { .968, .046, .042 }, { 1.03, .04, .038 },
 }
 -- Distance from the shoulder, radius.
-body.arm_outline = { { -.036, 0 }, { -.02, .03 }, { .02, .04 }, { .135, .038 }, { .18, .037 }, { .225, .037 }, { .335, .031 } }
+body.arm_outline = { { -.036, 0 }, { -.02, .03 }, { .02, .04 }, { .135, .038 }, { .18, .037 }, { .225, .037 },
+    { .335, .031 } }
 -- Height, radius.
-body.leg_outline = { { .06, .035 }, { .125, .038 }, { .23, .049 }, { .29, .049 }, { .335, .049 }, { .39, .053 }, { .53, .061 }, { .63, .056 } }
+body.leg_outline = { { .06, .035 }, { .125, .038 }, { .23, .049 }, { .29, .049 }, { .335, .049 }, { .39, .053 },
+    { .53, .061 }, { .63, .056 } }
 
 body.torso_sides, body.limb_sides = 14, 8
 
 -- The point of the torso at a height and a yaw from the front, `gap` above the skin.
 function body.on_torso(y, yaw, gap)
-    return vec((lookup(body.torso_outline, y, 2) + gap) * sin(yaw), y, (lookup(body.torso_outline, y, 3) + gap) * cos(yaw))
+    return vec((lookup(body.torso_outline, y, 2) + gap) * sin(yaw), y,
+        (lookup(body.torso_outline, y, 3) + gap) * cos(yaw))
 end
 
 -- The stations of an outline from `from` to `to`, as rows {station, gap}.
@@ -59,11 +62,13 @@ end
 -- The right hand, a mitten with a thumb.
 function body.hand(gap)
     local rings = {}
-    for i, row in ipairs { { .335, .031, .031 }, { .362, .043, .034 }, { .4, .047, .034 }, { .428, .037, .027 }, { .443, .02, .015 } } do
+    for i, row in ipairs { { .335, .031, .031 }, { .362, .043, .034 }, { .4, .047, .034 }, { .428, .037, .027 },
+        { .443, .02, .015 } } do
         rings[i] = { rig.along_arm(row[1]), row[2] + gap, row[3] + gap }
     end
     table.insert(rings, { rig.along_arm(.448 + gap), 0 })
-    local thumb = loft.ball(rig.along_arm(.38) + vec(-.006, -.002, .044), { .017 + gap, .028 + gap, .017 + gap }, { -45, 0, 30 }, 6)
+    local thumb = loft.ball(rig.along_arm(.38) + vec(-.006, -.002, .044), { .017 + gap, .028 + gap, .017 + gap },
+        { -45, 0, 30 }, 6)
     return loft.tube(rings, body.limb_sides, vec(0, 0, 1), rig.arm_direction), thumb
 end
 

@@ -70,7 +70,8 @@ local function eyeball(eye, side, iris)
     return {
         patch(FEATURES, 1, 2, 12, function(row, u)
             local across = -cos(180 * u)
-            return eye.at(across), lerp(eye.bottom(across), eye.top(across), row / 2), row == 2 and vec(.84, .8, .93) or WHITE
+            return eye.at(across), lerp(eye.bottom(across), eye.top(across), row / 2),
+            row == 2 and vec(.84, .8, .93) or WHITE
         end, moves),
         oval(iris, 2, .045, eye.height, 0, 1, function(up) return grey(.44 - .16 * up) end),
         oval(iris, 3, .039, eye.height * .87, -.001, 1, function(up) return grey(min(1, .74 - .46 * up)) end),
@@ -125,7 +126,8 @@ local function brow(eye, style, material)
     return patch(material, 2, 1, 5, function(row, u)
         local thickness = style.brow * (.35 + .65 * sin(180 * u))
         return eye.at(lerp(-.65, .8, u)), 1.238 + .01 * sin(180 * u) + (row - .5) * thickness, vec(.62, .55, .6)
-    end, { Sad = raised(.016, -.012), Angry = raised(-.02, .008), Surprised = raised(.018, .014), Smile = raised(.005, .003) })
+    end, { Sad = raised(.016, -.012), Angry = raised(-.02, .008), Surprised = raised(.018, .014),
+        Smile = raised(.005, .003) })
 end
 
 local function mouth(style)
@@ -151,7 +153,8 @@ local function mouth(style)
     end
     return {
         layer(1, LIP, function(pose, row, u) return pose(u, row) end),
-        layer(2, TONGUE, function(pose, row, u) return pose(lerp(.24, .76, u), row == 1 and .88 or .88 - .44 * sin(180 * u)) end),
+        layer(2, TONGUE, function(pose, row, u) return pose(lerp(.24, .76, u),
+            row == 1 and .88 or .88 - .44 * sin(180 * u)) end),
     }
 end
 
@@ -175,7 +178,8 @@ function face.build(options)
             disc(blush, .8, .138 * side, 1.087, .031, .016, 12),
         })
         for i = 1, options.freckles and 3 or 0 do
-            table.insert(pieces, disc(blush, 2, (.097 + .018 * i) * side, 1.083 + .009 * (i % 2), .003, .003, 4, vec(.75, .62, .52)))
+            table.insert(pieces, disc(blush, 2, (.097 + .018 * i) * side, 1.083 + .009 * (i % 2), .003, .003, 4,
+                vec(.75, .62, .52)))
         end
     end
     return pieces

@@ -21,7 +21,8 @@ local function stride(g, phase)
     local t = (since - g.duty) / (1 - g.duty)
     local follow_through = g.overshoot * t * (1 - t) * (2 * t - 1)
     local lift = g.lift * sin(180 * t ^ g.early)
-    local roll = lerp(g.push, 0, smoothstep(.25, .85, t)) + g.kick * sin(180 * min(t * 1.7, 1)) - 14 * sin(180 * smoothstep(.65, 1, t))
+    local roll = lerp(g.push, 0, smoothstep(.25, .85, t)) + g.kick * sin(180 * min(t * 1.7,
+        1)) - 14 * sin(180 * smoothstep(.65, 1, t))
     return lerp(planted(1), planted(0), smoothstep(0, 1, t)) + vec(0, lift, follow_through), roll
 end
 

@@ -43,7 +43,8 @@ function hair.lock(options, lock)
         local yaw, drop = lock.yaw + (lock.sweep or 0) * t * t, lerp(2, lock.drop, t)
         local gap = .016 + .018 * sin(180 * t) + (lock.flick or 0) * t ^ 5
         local fullness = (.25 + .75 * sin(min(drop * 1.25, 90))) * (1 - t ^ (lock.drop > 100 and 9 or 7))
-        rings[i] = { lie(yaw, drop, gap, lock.tuck), lock.width * fullness, .016 * fullness, across = vec(cos(yaw), 0, -sin(yaw)) }
+        rings[i] = { lie(yaw, drop, gap, lock.tuck), lock.width * fullness, .016 * fullness,
+            across = vec(cos(yaw), 0, -sin(yaw)) }
     end
     local piece = loft.on(lock.region or "head", material(options), loft.tube(rings, 4), sheen)
     -- Locks take the light as one soft mass, and are told apart by their deeper edges.
@@ -90,13 +91,15 @@ end
 function hair.cowlick(options)
     if options.cowlick == false then return {} end
     local guide = { vec(0, 1.41, .02), vec(0, 1.53, .0), vec(.03, 1.55, .09), vec(.06, 1.49, .11) }
-    return loft.on("head", material(options), loft.strand(guide, { .007, .01, .014, .017, .016, .011, 0 }, 4, .5), sheen)
+    return loft.on("head", material(options), loft.strand(guide, { .007, .01, .014, .017, .016, .011, 0 }, 4, .5),
+        sheen)
 end
 
 local function tie(options, at, turn)
     local ribbon, turned, pieces = { "Trim", options.ribbon or "fff0dc" }, rotation(turn), {}
     for side = -1, 1, 2 do
-        local loop = loft.strand({ at, at + turned * vec(.05 * side, .004, .006), at + turned * vec(.105 * side, .014, 0) },
+        local loop = loft.strand({ at, at + turned * vec(.05 * side, .004, .006),
+            at + turned * vec(.105 * side, .014, 0) },
             { .01, .03, .046, .054, .044, 0 }, 6, .45, turned * vec(0, 1, 0))
         table.insert(pieces, loft.on("head", ribbon, loop))
     end
@@ -120,7 +123,8 @@ local function gathered(options, fringe)
 end
 
 function hair.twintails(options)
-    local tail = loft.strand({ vec(.19, 1.33, -.08), vec(.47, 1.42, -.12), vec(.22, .98, -.13), vec(.39, .92, -.11) }, TAIL_RADII, 8, 1, vec(0, 0, 1))
+    local tail = loft.strand({ vec(.19, 1.33, -.08), vec(.47, 1.42, -.12), vec(.22, .98, -.13), vec(.39, .92, -.11) },
+        TAIL_RADII, 8, 1, vec(0, 0, 1))
     return {
         gathered(options, "soft"), hair.cowlick(options), loft.pair("side_hair", material(options), tail, sheen),
         mirrored(tie(options, vec(.225, 1.375, -.04), { -25, 38, -30 })),
@@ -128,8 +132,10 @@ function hair.twintails(options)
 end
 
 function hair.ponytail(options)
-    local tail = loft.strand({ vec(0, 1.34, -.17), vec(0, 1.48, -.44), vec(0, 1.05, -.27), vec(0, .86, -.34) }, TAIL_RADII, 8)
-    return { gathered(options, "swept"), loft.on("back_hair", material(options), tail, sheen), tie(options, vec(0, 1.41, -.17), { -25, 0, 0 }) }
+    local tail = loft.strand({ vec(0, 1.34, -.17), vec(0, 1.48, -.44), vec(0, 1.05, -.27), vec(0, .86, -.34) },
+        TAIL_RADII, 8)
+    return { gathered(options, "swept"), loft.on("back_hair", material(options), tail, sheen),
+        tie(options, vec(0, 1.41, -.17), { -25, 0, 0 }) }
 end
 
 function hair.buns(options)
@@ -169,7 +175,8 @@ function hair.curls(options)
         local drop, count, from = table.unpack(ring)
         for i = 1, count do
             local yaw = from == 0 and 360 * i / count or lerp(from, 360 - from, (i - 1) / (count - 1))
-            table.insert(pieces, loft.on("head", material(options), loft.ball(lie(yaw, drop, 0, .3), { .105, .095, .105 }, nil, 10), sheen))
+            table.insert(pieces, loft.on("head", material(options),
+                loft.ball(lie(yaw, drop, 0, .3), { .105, .095, .105 }, nil, 10), sheen))
         end
     end
     return pieces
@@ -178,7 +185,8 @@ end
 -- Pointed animal ears that stand out of any style.
 function hair.cat_ears(options)
     local function ear(radii, forward)
-        return loft.strand({ vec(.13, 1.35, forward), vec(.18, 1.45, forward), vec(.2, 1.54, forward * .3) }, radii, 6, .42)
+        return loft.strand({ vec(.13, 1.35, forward), vec(.18, 1.45, forward), vec(.2, 1.54, forward * .3) }, radii, 6,
+            .42)
     end
     return {
         loft.pair("head", material(options), ear({ .085, .075, .048, 0 }, 0), sheen),

@@ -28,7 +28,8 @@ end
 -- The point of the face seen at (x, y) from the front, `gap` before the skin.
 function head.on_face(x, y, gap)
     local r = girth(y)
-    return vec(x, y, head.depth * r * space.bulge(x / max(head.width * r, 1e-6), FACE_FLATNESS) + muzzle(y) + (gap or 0))
+    return vec(x, y, head.depth * r * space.bulge(x / max(head.width * r, 1e-6),
+        FACE_FLATNESS) + muzzle(y) + (gap or 0))
 end
 
 -- Rounder than the true surface and tipped upwards, so that light falls kindly on the face.
@@ -48,7 +49,7 @@ function head.uv(p)
 end
 
 -- Rows crowd around the eyes, so that a painted face can blink and talk.
-local ROWS = { .995, .999, 1.01, 1.027, 1.05, 1.085, 1.12, 1.16, 1.2, 1.235, 1.29, 1.345, 1.388, 1.405 }
+local ROWS = { .995, .999, 1.01, 1.027, 1.055, 1.09, 1.128, 1.17, 1.212, 1.245, 1.29, 1.345, 1.388, 1.405 }
 local YAWS = { 0, 9, 20, 31, 43, 56, 72, 90, 115, 147, 180 }
 
 local function painted_expressions(p)
@@ -56,10 +57,10 @@ local function painted_expressions(p)
     local x, y = p[1], p[2]
     local function moved_to(new_y, amount) return (head.on_face(x, new_y) - head.on_face(x, y)) * amount end
     local over_eye = smoothstep(.088, .066, abs(abs(x) - head.eye.x))
-    local lid = space.lookup({ { 1.05, 1.05 }, { 1.085, 1.116 }, { 1.2, 1.124 }, { 1.235, 1.165 }, { 1.29, 1.29 } }, y)
+    local lid = space.lookup({ { 1.09, 1.124 }, { 1.212, 1.128 }, { 1.245, 1.17 } }, y)
     local shapes = {}
     if y > 1.06 and y < 1.28 then shapes[x < 0 and "BlinkL" or "BlinkR"] = moved_to(lid, over_eye) end
-    if y == 1.05 then shapes.Talk = moved_to(1.03, space.bell(x, 0, .04)) end
+    if y == 1.055 then shapes.Talk = moved_to(1.035, space.bell(x, 0, .04)) end
     return shapes
 end
 

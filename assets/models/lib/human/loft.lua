@@ -98,7 +98,8 @@ function loft.ball(centre, radii, turn, sides)
     local rows, turned = sides // 2 + 1, rotation(turn or { 0, 0, 0 })
     return loft.sheet(rows, sides, function(row, u)
         local ring = sin(180 * row / rows)
-        return centre + turned * vec(radii[1] * ring * sin(360 * u), radii[2] * cos(180 * row / rows), radii[3] * ring * cos(360 * u))
+        return centre + turned * vec(radii[1] * ring * sin(360 * u), radii[2] * cos(180 * row / rows),
+            radii[3] * ring * cos(360 * u))
     end)
 end
 

@@ -64,7 +64,8 @@ local function along(chain)
 end
 
 local function spine_weights(p)
-    return along { "Hips", smoothstep(.66, .76, p[2]), "Spine", smoothstep(.77, .87, p[2]), "Chest", smoothstep(.96, 1.01, p[2]), "Neck" }
+    return along { "Hips", smoothstep(.66, .76, p[2]), "Spine", smoothstep(.77, .87, p[2]), "Chest",
+        smoothstep(.96, 1.01, p[2]), "Neck" }
 end
 
 local function torso_shapes(p)
@@ -86,7 +87,8 @@ local function hair_region(name)
         weights = function(p)
             local s = name or side_of(p)
             local top, middle = rig.rest["Hair" .. s][2], rig.rest["HairTip" .. s][2]
-            return along { "Head", smoothstep(top + .02, top - .12, p[2]), "Hair" .. s, smoothstep(middle + .08, middle - .1, p[2]), "HairTip" .. s }
+            return along { "Head", smoothstep(top + .02, top - .12, p[2]), "Hair" .. s,
+                smoothstep(middle + .08, middle - .1, p[2]), "HairTip" .. s }
         end,
         shapes = cheek_shapes,
     }
@@ -100,7 +102,8 @@ rig.regions = {
     side_hair = hair_region(),
     back_hair = hair_region("Back"),
     tail = {
-        weights = function(p) return along { "Hips", smoothstep(-.08, -.15, p[3]), "Tail", smoothstep(-.2, -.33, p[3]), "TailTip" } end,
+        weights = function(p) return along { "Hips", smoothstep(-.08, -.15, p[3]), "Tail", smoothstep(-.2, -.33, p[3]),
+            "TailTip" } end,
         shapes = function() return {} end,
     },
     skirt = {
@@ -119,7 +122,8 @@ rig.regions = {
         weights = function(p)
             local s, side = side_of(p)
             local d = (space.on(p, side) - rig.shoulder):dot(rig.arm_direction)
-            return along { "Shoulder" .. s, smoothstep(-.07, .02, d), "UpperArm" .. s, smoothstep(.135, .225, d), "Forearm" .. s, smoothstep(.25, .335, d), "Hand" .. s }
+            return along { "Shoulder" .. s, smoothstep(-.07, .02, d), "UpperArm" .. s, smoothstep(.135, .225, d),
+                "Forearm" .. s, smoothstep(.25, .335, d), "Hand" .. s }
         end,
         shapes = function(p)
             local _, side = side_of(p)
@@ -134,7 +138,8 @@ for _, each in ipairs(rig.sides) do
     local s, side = each[1], each[2]
     rig.regions["leg" .. s] = {
         weights = function(p)
-            return along { "Hips", smoothstep(.68, .56, p[2]), "Thigh" .. s, smoothstep(.39, .28, p[2]), "Shin" .. s, smoothstep(.125, .075, p[2]), "Foot" .. s }
+            return along { "Hips", smoothstep(.68, .56, p[2]), "Thigh" .. s, smoothstep(.39, .28, p[2]), "Shin" .. s,
+                smoothstep(.125, .075, p[2]), "Foot" .. s }
         end,
         shapes = function(p)
             local outward = vec(p[1] - rig.hip[1] * side, 0, p[3])

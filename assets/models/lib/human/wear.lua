@@ -42,7 +42,8 @@ end
 -- A bow of half width `size` at a point, facing forwards (or backwards with a negative z).
 function wear.bow(color, at, size, region)
     local material = { "Trim", color }
-    local loop = loft.strand({ at, at + vec(size * .6, 0, 0), at + vec(size, size * .08, 0) }, { size * .12, size * .32, size * .46, size * .44, 0 }, 6, .45, vec(0, 1, 0))
+    local loop = loft.strand({ at, at + vec(size * .6, 0, 0), at + vec(size, size * .08, 0) },
+        { size * .12, size * .32, size * .46, size * .44, 0 }, 6, .45, vec(0, 1, 0))
     return {
         loft.pair(region or "torso", material, loop),
         loft.on(region or "torso", material, loft.ball(at, { size * .24, size * .24, size * .3 }, nil, 6)),
@@ -53,14 +54,16 @@ local function collar(options, gap)
     return loft.on("torso", trim(options), loft.sheet(2, 14, function(row, u)
         local yaw = lerp(4, 356, u)
         local lobe = min(1, min(u, 1 - u) * 14) * .5 + .5
-        return body.on_torso(.975 - (row == 0 and 0 or row == 1 and .028 or .066 * lobe - .022 * abs(sin(yaw))), yaw, gap + .008) + vec(0, .006, 0)
+        return body.on_torso(.975 - (row == 0 and 0 or row == 1 and .028 or .066 * lobe - .022 * abs(sin(yaw))), yaw,
+            gap + .008) + vec(0, .006, 0)
     end, vec(0, .85, 0)))
 end
 
 local function buttons(color, gap)
     local pieces = {}
     for i = 1, 2 do
-        pieces[i] = loft.on("torso", { "Trim", color }, loft.ball(body.on_torso(.895 - .05 * i, 0, gap), { .01, .01, .007 }, nil, 5))
+        pieces[i] = loft.on("torso", { "Trim", color }, loft.ball(body.on_torso(.895 - .05 * i, 0, gap),
+            { .01, .01, .007 }, nil, 5))
     end
     return pieces
 end
@@ -76,7 +79,8 @@ function wear.top(options)
     }
     for i = 1, options.stripes and 3 or 0 do
         local y = .71 + .05 * i
-        table.insert(pieces, loft.on("torso", { "Trim", options.stripes }, body.torso { { y, GAP.top + .002 }, { y + .022, GAP.top + .002 } }))
+        table.insert(pieces, loft.on("torso", { "Trim", options.stripes },
+            body.torso { { y, GAP.top + .002 }, { y + .022, GAP.top + .002 } }))
     end
     return pieces
 end
@@ -95,7 +99,8 @@ function wear.skirt(options)
         return skirt_point(t, 360 * u - 180, hem, flare, GAP.bottom + pleat + (extra or 0))
     end
     local steps = { 0, .22, .45, .7, 1 }
-    local lining = loft.sheet(1, sides // 2, function(row, u) return row == 0 and ring(1, u, -.012) or vec(0, .5, 0) end, vec(0, 1, 0))
+    local lining = loft.sheet(1, sides // 2, function(row, u) return row == 0 and ring(1, u, -.012) or vec(0, .5,
+        0) end, vec(0, 1, 0))
     local bloomers = body.leg { { .4, 0 }, { .41, .011 }, { .53, .009 }, { .62, .002 } }
     return {
         loft.on("skirt", cloth(options), loft.sheet(4, sides, function(row, u) return ring(steps[row + 1], u) end)),
@@ -103,14 +108,15 @@ function wear.skirt(options)
             return row == 0 and ring(.95, u, -.005) or ring(1.07 + .06 * abs(cos(90 * sides * u)), u)
         end)),
         loft.on("skirt", cloth(options), lining), loft.pair("legR", cloth(options), bloomers),
-        loft.on("torso", cloth(options), body.torso(band(.722, .772, GAP.bottom + .011)), function() return vec(.9, .88, .92) end),
+        loft.on("torso", cloth(options), body.torso(band(.722, .772, GAP.bottom + .011)),
+            function() return vec(.9, .88, .92) end),
         options.sash and wear.bow(options.sash, body.on_torso(.755, 180, .05), .12) or {},
     }
 end
 
 -- options: hem (.45 gives shorts, .12 full length).
 function wear.trousers(options)
-    local hem = options.hem or .13
+    local hem = options.hem or .115
     local seat = body.span(body.torso_outline, .555, .745, GAP.bottom)
     table.insert(seat, 1, { .53, 0 })
     table.insert(seat, { .746, 0 })
@@ -136,7 +142,8 @@ function wear.jacket(options)
         end)),
         loft.pair("torso", trim(options), panel(#rows - 1, 1, function(row, u)
             local y = rows[row + 1][1]
-            return body.on_torso(y, edge(y) + lerp(-8, 6, u), lerp(GAP.top, GAP.outer + .005, u) + (y < .7 and .018 or 0))
+            return body.on_torso(y, edge(y) + lerp(-8, 6, u),
+                lerp(GAP.top, GAP.outer + .005, u) + (y < .7 and .018 or 0))
         end)),
         sleeves({ color = options.color, trim = options.trim, sleeves = options.sleeves or "long" }, GAP.outer - .004),
     }
@@ -149,7 +156,8 @@ function wear.apron(options)
         loft.on("skirt", cloth(options), panel(4, 8, function(row, u)
             return skirt_point(row / 4 * (.85 - .5 * (u - .5) ^ 2), lerp(-52, 52, u), .44, flare, GAP.apron)
         end)),
-        loft.on("torso", cloth(options), panel(2, 4, function(row, u) return body.on_torso(bib[row + 1], lerp(-34, 34, u), GAP.top + .008) end)),
+        loft.on("torso", cloth(options), panel(2, 4, function(row, u) return body.on_torso(bib[row + 1],
+            lerp(-34, 34, u), GAP.top + .008) end)),
         loft.on("torso", trim(options), body.torso(band(.72, .768, GAP.apron + .012))),
         wear.bow(options.trim or "fff8ee", body.on_torso(.75, 180, .045), .085),
     }
@@ -160,7 +168,8 @@ function wear.socks(options)
     local height = options.height or .27
     return {
         loft.pair("legR", cloth(options), body.leg(body.span(body.leg_outline, .06, height, GAP.socks))),
-        loft.pair("legR", trim(options), body.leg { { height - .022, GAP.socks + .002 }, { height, GAP.socks + .004 }, { height + .002, 0 } }),
+        loft.pair("legR", trim(options), body.leg { { height - .022, GAP.socks + .002 }, { height, GAP.socks + .004 },
+            { height + .002, 0 } }),
     }
 end
 
@@ -169,9 +178,11 @@ function wear.shoes(options)
     local height = options.height or .095
     local shaft = body.span(body.leg_outline, .06, height, GAP.shoes - .003)
     return {
-        loft.pair("legR", cloth(options), body.foot(GAP.shoes), function(p) return p[2] < .005 and vec(.72, .66, .72) or vec(1, 1, 1) end),
+        loft.pair("legR", cloth(options), body.foot(GAP.shoes),
+            function(p) return p[2] < .005 and vec(.72, .66, .72) or vec(1, 1, 1) end),
         options.height and loft.pair("legR", cloth(options), body.leg(shaft)) or {},
-        loft.pair("legR", trim(options), body.leg { { height - .016, GAP.shoes + .003 }, { height + .008, GAP.shoes + .003 }, { height + .012, 0 } }),
+        loft.pair("legR", trim(options), body.leg { { height - .016, GAP.shoes + .003 },
+            { height + .008, GAP.shoes + .003 }, { height + .012, 0 } }),
     }
 end
 
@@ -192,7 +203,8 @@ local function hoop(centre, x, y, thickness, steps, sides)
 end
 
 function wear.scarf(options)
-    local tail = loft.strand({ vec(.04, .96, .07), vec(.07, .9, .14), vec(.06, .78, .125) }, { .02, .03, .034, .034, 0 }, 5, .4)
+    local tail = loft.strand({ vec(.04, .96, .07), vec(.07, .9, .14), vec(.06, .78, .125) },
+        { .02, .03, .034, .034, 0 }, 5, .4)
     return {
         loft.on("torso", cloth(options), hoop(vec(0, .965, 0), vec(.075, 0, 0), vec(0, -.008, .07), .033, 10, 5)),
         loft.on("torso", cloth(options), tail),
@@ -205,7 +217,8 @@ function wear.glasses(options)
     return {
         loft.pair("head", cloth(options), hoop(front, vec(.07, 0, -.022), vec(0, .066, 0), .0055, 16, 3)),
         loft.on("head", cloth(options), wire { vec(-.03, 1.165, .238), vec(0, 1.18, .244), vec(.03, 1.165, .238) }),
-        loft.pair("head", cloth(options), wire { front + vec(.07, .01, -.022), vec(.25, 1.17, .13), vec(.238, 1.17, 0) }),
+        loft.pair("head", cloth(options), wire { front + vec(.07, .01, -.022), vec(.25, 1.17, .13),
+            vec(.238, 1.17, 0) }),
     }
 end
 
@@ -216,7 +229,8 @@ end
 
 function wear.beard(options)
     local guide = { vec(-.215, 1.11, .05), vec(-.17, .97, .23), vec(.17, .97, .23), vec(.215, 1.11, .05) }
-    return loft.on("head", cloth(options), loft.strand(guide, { 0, .03, .04, .048, .052, .048, .04, .03, 0 }, 6, 1, vec(0, 0, 1)))
+    return loft.on("head", cloth(options), loft.strand(guide, { 0, .03, .04, .048, .052, .048, .04, .03, 0 }, 6, 1,
+        vec(0, 0, 1)))
 end
 
 local HATS = {
