@@ -111,11 +111,13 @@ void AddSlotsPage(PauseManager& menu) {
 }
 
 void AddTitle(Scene& scene) {
+    AddTitleBackdrop(scene);
     PauseManager& menu = AddMenuController(scene);
+    menu.playerModels = scene.Require("Title Anchor");
+    menu.AnimalStorm = scene.Require("Title Animals");
     menu.isMainMenu = true;
     AddTitlePanel(menu);
     AddSlotsPage(menu);
-    AddTitleBackdrop(scene, menu);
     AddMenuMusic(scene);
 }
 

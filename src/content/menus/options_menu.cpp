@@ -2,9 +2,11 @@
 
 #include "content/kit/kit.h"
 #include "engine/audio/audio.h"
+#include "engine/render/terrain.h"
 #include "engine/script/data.h"
 #include "game/input_action.h"
 #include "game/presentation/audio/mirelo_audio_settings.h"
+#include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/pause_manager.h"
@@ -139,6 +141,11 @@ PauseManager& AddMenuController(Scene& scene) {
     saver.audioSettings = AddSoundPage(menu, settings);
     AddControlsPage(menu, settings);
 
+    settings.antialiasing = scene.Require<Antialiasing>();
+    settings.terrains = {scene.Require<Terrain>()};
+    settings.grass = {scene.Require("Grass")};
+
+    menu.mainCam = settings.antialiasing->Owner();
     menu.gfx = settings;
     menu.saveSettings = saver;
     menu.loadMenu = AddPage(menu, "Slots Page");

@@ -8,7 +8,8 @@ class PauseManager;
 
 inline constexpr const char* kPlayerSaveKey = "Player";
 
-/// The menu controller with what the title and the world share: the options pages, their saver and the slot reader.
+/// The menu controller with what the title and the world share: the options pages, their saver and the slot reader. The
+/// camera, terrain and grass come first.
 PauseManager& AddMenuController(Scene& scene);
 
 /// The buttons that open the options pages.

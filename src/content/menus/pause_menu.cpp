@@ -1,14 +1,16 @@
 #include "content/menus/pause_menu.h"
 
+#include "content/characters/human.h"
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/full_body_ik.h"
-#include "engine/render/terrain.h"
 #include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/rendering/vegetation_system.h"
+#include "game/presentation/world/cull_zone.h"
 #include "game/shell/menus/auto_saver.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/pause_manager.h"
@@ -65,6 +67,7 @@ void AddSavers(World& world, PauseManager& menu) {
     auto& saver = player.Add<SavePlayer>();
     saver.key = kPlayerSaveKey;
     saver.playerAnim = player.GetInChildren<SimpleAnim>();
+    saver.styles = HumanStyles();
     saver.pauseManager = menu;
     menu.loader->savePlayer = saver;
     world.hub.m_TimeDate->Owner().Add<SaveTimeDate>().key = "Clock";
@@ -74,7 +77,12 @@ void ConnectSettings(World& world, GraphicsSettings& settings) {
     settings.cam = world.hub.m_Cam;
     settings.autoCam = world.hub.m_Cam->autoCam;
     settings.playerIK = world.hub.m_Player->Owner().GetInChildren<FullBodyIK>();
-    for (Terrain* terrain : world.scene.Root().GetAllInChildren<Terrain>()) settings.terrains.push_back(terrain);
+    settings.cullZoneManager = world.scene.Require<CullZoneManager>();
+    SceneObject& village = world.scene.Require("Heart Village");
+    auto& vegetation = village.Add<VegetationSystem>();
+    vegetation.plants = village.Require("Flowers");
+    vegetation.trees = village.Require("Trees");
+    settings.vegSystems = {vegetation};
 }
 
 }  // namespace
@@ -84,7 +92,6 @@ void AddPauseMenu(World& world) {
     // Any slot will do until a game is loaded, but with none the player's record would be skipped.
     menu.saveSlot = 0;
     menu.playerModels = world.hub.m_Player->Owner();
-    menu.mainCam = world.hub.m_Cam->Owner();
     AddPausePanel(menu);
     AddCookingPausePanel(menu);
     AddAutoSaver(menu, *world.hub.m_Player);

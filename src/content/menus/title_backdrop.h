@@ -2,10 +2,10 @@
 
 namespace mirelo {
 
-class PauseManager;
 class Scene;
 
-/// What stands behind the title: the camera, a corner of the village, the café's owner and her animals.
-void AddTitleBackdrop(Scene& scene, PauseManager& menu);
+/// What stands behind the title: the camera, the café, its owner and the "Title Animals". The camera looks at the
+/// "Title Anchor".
+void AddTitleBackdrop(Scene& scene);
 
 }  // namespace mirelo

@@ -57,7 +57,7 @@ MeshPtr TuftsMesh() {
     return mesh;
 }
 
-GrassFollowPlayer& AddGrass(Scene& scene, Terrain& terrain) {
+GrassFollowPlayer& AddGrassOn(Scene& scene, Terrain& terrain) {
     auto& grass = scene.Add("Grass").Add<GrassFollowPlayer>();
     grass.terrain = terrain;
     grass.mesh = TuftsMesh();
@@ -118,10 +118,13 @@ void AddMainCamera(World& world) {
     world.hub.m_PostProcess = camera.Owner().Require<PPComputeMultipass>();
 }
 
+void AddGrass(Scene& scene) {
+    scene.Require<QualityFollower>().grass = AddGrassOn(scene, scene.Require<Terrain>());
+}
+
 void AddSunSkyAndGrass(World& world) {
     AddSun(world.scene);
-    if (auto* terrain = world.scene.Root().GetInChildren<Terrain>(Inactive::Include))
-        world.scene.Require<QualityFollower>().grass = AddGrass(world.scene, *terrain);
+    AddGrass(world.scene);
 }
 
 }  // namespace mirelo

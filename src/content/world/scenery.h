@@ -12,6 +12,9 @@ Camera& AddInkedCamera(Scene& scene);
 /// The "Sun" and its sky, at nine in the morning. Turning it about its own x from -90 (midnight) passes the day.
 SunLight& AddSun(Scene& scene);
 
+/// The "Grass", on the scene's terrain.
+void AddGrass(Scene& scene);
+
 // The same for the world, with the hub's outline effect and the "Grass". The terrain comes first.
 void AddMainCamera(World& world);
 void AddSunSkyAndGrass(World& world);

@@ -169,8 +169,8 @@ void AddCullZones(SceneObject& village) {
 
 }  // namespace
 
-void AddLand(World& world) {
-    SceneObject& land = world.scene.Add("Terrain");
+void AddLand(Scene& scene) {
+    SceneObject& land = scene.Add("Terrain");
     land.layer = layer::kTerrain;
     const auto data = LoadTerrain(kTerrainName);
     land.Add<Terrain>(data);
@@ -178,7 +178,13 @@ void AddLand(World& world) {
 
     Vec3 middle = data->origin + data->size / 2.0f;
     middle.y = VillageData()["sea"].Float();
-    AddWaterSurface(world.scene.Add("Sea"), middle, Vec2(kSeaMetres));
+    AddWaterSurface(scene.Add("Sea"), middle, Vec2(kSeaMetres));
+}
+
+void AddSceneryAround(Scene& scene, Vec3 centre, float metres) {
+    SceneObject& scenery = scene.Add("Scenery");
+    for (const Data& entry : VillageData()["things"].Items())
+        if (Distance(ReadSpot(entry).position, centre) < metres) AddThing(scenery, entry);
 }
 
 void AddVillage(World& world) {

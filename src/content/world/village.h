@@ -8,6 +8,7 @@
 
 namespace mirelo {
 
+class Scene;
 struct World;
 
 /// A named place of assets/world/village.lua.
@@ -29,7 +30,9 @@ std::vector<Spot> VillageSpots(std::string_view name);
 Vec3 OnGround(float x, float z);
 
 /// "Terrain" and "Sea".
-void AddLand(World& world);
+void AddLand(Scene& scene);
+/// Only the buildings, plants and props within reach of a point, as a backdrop.
+void AddSceneryAround(Scene& scene, Vec3 centre, float metres);
 /// "Heart Village", with "Cafe", "Shop NAME", "Home N", "Bench N", "Pond", "Stream" and "Village Edge" below it.
 void AddVillage(World& world);
 

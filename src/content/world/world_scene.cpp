@@ -27,10 +27,10 @@ void AddHub(Scene& scene) {
 
 void DefineWorldScene(Scenes& scenes) {
     std::vector<SceneStep> steps{AddHub};
-    [[maybe_unused]] const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
+    const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
 
     // The place
-    add(AddLand);
+    steps.push_back(AddLand);
     add(AddVillage);
 
     // The camera, sky and clock

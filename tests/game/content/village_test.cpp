@@ -21,7 +21,7 @@ protected:
         SetUpPhysics();
         Use<Scenes>().Define("Village", {[](Scene& scene) {
                                  World world{scene, scene.Add("Hub").Add<MireloGlobal>()};
-                                 AddLand(world);
+                                 AddLand(world.scene);
                                  AddVillage(world);
                              }});
         Use<Scenes>().Load("Village");

@@ -16,6 +16,9 @@
 #include "engine/ui/widgets/slider.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
+#include "game/presentation/rendering/effects/antialiasing.h"
+#include "game/presentation/rendering/vegetation_system.h"
+#include "game/presentation/world/cull_zone.h"
 #include "game/shell/menus/save_manager.h"
 #include "game/shell/save_slots.h"
 #include "game/shell/scene_names.h"
@@ -41,6 +44,7 @@ struct Preset {
 constexpr Preset kPresets[Graphics::kQualityLevels] = {{"Fastest", 1, 40}, {"Fast", 2, 40},     {"Simple", 3, 20},
                                                        {"Good", 5, 20},    {"Beautiful", 7, 1}, {"Fantastic", 10, 1}};
 
+constexpr float kLeastBeachMetres = 50;
 constexpr int kUnsyncedPictureRate = 120;
 constexpr const char* kQualityKey = "QualitySettingPreference";
 
@@ -97,11 +101,20 @@ void GraphicsSettings::ApplyQualityPreset(int index) {
 }
 
 void GraphicsSettings::UseCheapestEffects(bool cheapest) {
+    if (antialiasing) antialiasing->mode = cheapest ? AAMode::FXAA3Console : AAMode::FXAA1PresetB;
+    if (cullZoneManager) {
+        if (!cheapest) cullZoneManager->DeactivateAll();
+        cullZoneManager->Owner().SetActive(cheapest);
+    }
     if (playerIK) playerIK->iterations = cheapest ? 1 : 4;
     Use<Graphics>().globals.SetFloat("SHADOWS_DISABLED", cheapest ? 1.0f : 0.0f);
 }
 
-void GraphicsSettings::SetVegetationDistance(float) {}
+void GraphicsSettings::SetVegetationDistance(float steps) {
+    const float plantMetres = 10 * steps, treeMetres = 25 * steps + 75;
+    for (const auto& system : vegSystems)
+        system->SetDistances(system == beachVeg ? std::max(plantMetres, kLeastBeachMetres) : plantMetres, treeMetres);
+}
 
 void GraphicsSettings::LocalizeQualityNames() {
     qualityDropdown->options.clear();

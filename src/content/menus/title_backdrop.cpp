@@ -1,0 +1,53 @@
+#include "content/menus/title_backdrop.h"
+
+#include "content/characters/human.h"
+#include "content/world/scenery.h"
+#include "content/world/scenery_models.h"
+#include "content/world/village.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/script/data.h"
+#include "game/presentation/animation/simple_anim.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kSceneryMetres = 45;
+
+SceneObject& Place(SceneObject& parent, std::string name, const Data& entry) {
+    const Vec2 at = entry["at"].Vector2();
+    return parent.AddChild(std::move(name), OnGround(at.x, at.y) + kUp * entry["lift"].Float(0),
+                           Euler(0, entry["yaw"].Float(), 0));
+}
+
+void AddAnimals(Scene& scene, const Data& entries) {
+    SceneObject& animals = scene.Add("Title Animals");
+    for (const Data& entry : entries.Items()) {
+        SceneObject& animal = Place(animals, "Animal", entry);
+        animal.SetLocalScale(entry["scale"].Float(1));
+        AddSceneryModel(animal, entry["model"].Text());
+        LoopModelClip(animal, entry["clip"].Text());
+    }
+}
+
+}  // namespace
+
+void AddTitleBackdrop(Scene& scene) {
+    const Data title = Data::Load("world/title.lua");
+    const SceneObject& anchor = Place(scene.Root(), "Title Anchor", title["anchor"]);
+    AddLand(scene);
+    AddSceneryAround(scene, anchor.Position(), kSceneryMetres);
+    const Spot hinge = VillageSpot("cafe.hinge");
+    AddSceneryModel(scene.Add("Door", hinge.position, hinge.Rotation()), "village/cafe_door");
+
+    Camera& camera = AddInkedCamera(scene);
+    camera.fieldOfView = title["field_of_view"].Float();
+    AddSun(scene);
+    AddGrass(scene);
+
+    SimpleAnim& owner = AddHuman(Place(scene.Root(), "Owner", title["owner"])).anim;
+    owner.stateName = "Wave";
+    AddAnimals(scene, title["animals"]);
+}
+
+}  // namespace mirelo
