@@ -1,0 +1,180 @@
+#include "content/talk/talk.h"
+
+#include "content/kit/kit.h"
+#include "content/world/world_scene.h"
+#include "engine/audio/audio_source.h"
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/dialogue_saver.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/ui/quest_tracker.h"
+#include "engine/dialogue/ui/talk_panel.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/render/light.h"
+#include "game/input_action.h"
+#include "game/presentation/ui/bark_bubble.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+using kit::Box;
+
+const Vec2 kPanelSize{1280, 250};
+constexpr float kPanelBottom = 110;
+constexpr float kPortraitSize = 230;
+constexpr float kLineSize = 40;
+constexpr float kTrackerWidth = 440;
+constexpr Color kEmphasis = Color::Hex(0xd4507a);
+
+void AddPortrait(TalkPanel& talk, SceneObject& row) {
+    UiImage& frame = kit::Shape(row, "Portrait Frame", kit::kBlossom, 44);
+    Box(frame).Sized(kPortraitSize - 30, kPortraitSize - 30);
+    talk.portraitFrame = frame.Owner();
+    talk.portrait = kit::Icon(frame.Owner(), "face", kPortraitSize);
+    Box(*talk.portrait).Pin(Anchor::Bottom);
+}
+
+void AddLine(TalkPanel& talk, SceneObject& row) {
+    UiText& line = kit::Text(row, "Line", "", kLineSize);
+    line.richText = true;
+    line.align = Anchor::Left;
+    Box(line).Sized(0, kPanelSize.y - 80).Flex();
+    talk.typewriter = line.Owner().Add<TypewriterEffect>();
+    talk.typewriter->audioSource = line.Owner().Add<AudioSource>();
+    talk.typewriter->audioSource->volume = 0.5f;
+}
+
+/// Lies over the panel's edge instead of in its stack.
+void PinOver(const SceneObject& object, Vec2 anchor, Vec2 offset) {
+    Box(object).Pin(anchor, offset).ignoreLayout = true;
+}
+
+void BuildResponse(SceneObject& row) {
+    row.Add<UiRect>();
+    row.Add<UiStack>().stretch = true;
+    SceneObject& button = kit::BlankButton(row, "Response").Owner();
+    kit::Icon(button, "talk", 44);
+    UiText& text = kit::Text(button, "Label");
+    text.richText = true;
+    text.align = Anchor::Left;
+    Box(text).Flex();
+}
+
+void AddTalkPanel(SceneObject& holder) {
+    auto& talk = holder.Add<TalkPanel>();
+    talk.emphasis = kEmphasis;
+    SceneObject& screen = kit::Screen(holder.AddChild("Talk Screen"), kit::Order::Talk, kit::Backdrop::None);
+    talk.screen = screen;
+    UiRect& anywhere = AddRect(screen, "Tap Anywhere").Fill();
+    anywhere.Owner().Add<UiPointerArea>().OnPointerClick.Wire(talk, &TalkPanel::Advance);
+
+    SceneObject& panel = kit::Panel(screen, "Talk Panel", kPanelSize);
+    Box(panel).Pin(Anchor::Bottom, {0, kPanelBottom});
+    if (auto* face = panel.Get<UiPointerArea>()) face->OnPointerClick.Wire(talk, &TalkPanel::Advance);
+    kit::PopIn(panel);
+    SceneObject& row = kit::Row(panel, "Row", 32);
+    Box(row).Flex();
+    AddPortrait(talk, row);
+    AddLine(talk, row);
+
+    SceneObject& namePlate = kit::Pill(panel, "Name Plate");
+    PinOver(namePlate, Anchor::TopLeft, {270, 38});
+    talk.speakerName = kit::Text(namePlate, "Speaker Name", "", 42);
+    talk.continueArrow = kit::Icon(panel, "paw", 48).Owner();
+    PinOver(*talk.continueArrow, Anchor::BottomRight, {-28, 20});
+    kit::PopIn(*talk.continueArrow);
+
+    talk.responseList = kit::Column(screen, "Responses", 12);
+    Box(*talk.responseList).Sized(620, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2 - 330, kPanelBottom + kPanelSize.y + 20});
+    talk.responseTemplate = {"Response Row", BuildResponse};
+    talk.continuePrompt = kit::Footer(screen);
+    kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
+    screen.SetActive(false);
+}
+
+void AddBarks(SceneObject& holder) {
+    auto& bark = holder.Add<BarkBubble>();
+    SceneObject& bubble = kit::Pill(kit::Layer(holder.AddChild("Barks"), kit::Order::WorldMarkers), "Bark");
+    Box(bubble).pivot = Anchor::Bottom;
+    bark.text = kit::Text(bubble, "Bark Text", "", 30);
+    bark.follow = bubble.Add<UIFollowTransform>();
+    bark.follow->worldOffset = {0, 1.75f, 0};
+    bark.follow->maxDistance = 30;
+    kit::PopIn(bubble);
+    bubble.SetActive(false);
+}
+
+void BuildTrackerEntry(SceneObject& row) {
+    row.Add<UiRect>();
+    row.Add<UiStack>().stretch = true;
+    kit::Text(row, "Entry", "", kit::kSmallSize).align = Anchor::Left;
+}
+
+void BuildTrackerLine(SceneObject& object) {
+    object.Add<UiRect>();
+    object.Add<UiStack>().stretch = true;
+    auto& line = object.Add<QuestTrackLine>();
+    SceneObject& card = kit::Card(object, "Quest");
+    card.Require<UiStack>().spacing = 2;
+    card.Require<UiStack>().padding = {20, 12};
+    SceneObject& heading = kit::Row(card, "Heading", 8);
+    kit::Icon(heading, "quest", 36);
+    line.description = kit::Text(heading, "Title", "", kit::kSmallSize);
+    line.description->color = kEmphasis;
+    line.description->align = Anchor::Left;
+    Box(*line.description).Flex();
+    line.entryContainer = card;
+    line.entryTemplate = {"Entry Row", BuildTrackerEntry};
+}
+
+}  // namespace
+
+void AddAlertLine(Scene& scene) {
+    SceneObject& layer = kit::Layer(scene.Add("Alert Line"), kit::Order::Alert);
+    layer.Require<Canvas>().takesPointers = false;
+    SceneObject& pill = kit::Pill(layer, "Alert");
+    Box(pill).Pin(Anchor::Top, {0, -150}).maxWidth = 1300;
+    kit::Icon(pill, "sparkle");
+    UiText& text = kit::Text(pill, "Alert Text", "", 38);
+    kit::PopIn(pill);
+
+    const auto show = [&pill, &text] {
+        text.text = Use<Alerts>().Current();
+        pill.SetActive(false);
+        pill.SetActive(!text.text.empty());
+    };
+    Use<Alerts>().OnChanged.Wire(text, show);
+    show();
+}
+
+void AddClock(World& world) {
+    auto& clock = world.scene.Add("Time and Date").Add<TimeDateManager>();
+    world.hub.m_TimeDate = clock;
+    clock.Sun = world.scene.Require<SunLight>().Owner();
+    clock.OnMorning.Wire(clock, &TimeDateManager::FixSleep);
+}
+
+void AddTalk(World& world) {
+    SceneObject& holder = world.scene.Add("Dialogue");
+    holder.Add<DialogueSaver>().key = "Dialogue";
+    world.hub.m_lua = holder.Add<DialogueBridge>();
+    Dialogue().OnConversationStart.Wire(world.hub, &MireloGlobal::OnDialogue);
+    Dialogue().OnConversationEnd.Wire(world.hub, &MireloGlobal::OnStopDialogue);
+    AddTalkPanel(holder);
+    AddBarks(holder);
+    AddAlertLine(world.scene);
+}
+
+void AddQuestTracker(World& world) {
+    SceneObject& hud = world.hub.m_controlHUD->HUD->Owner();
+    auto& tracker = hud.Add<QuestTracker>();
+    tracker.container = kit::Column(hud, "Quest Tracker", 10);
+    Box(*tracker.container).Sized(kTrackerWidth, 0).Pin(Anchor::TopRight, {-kit::kScreenMargin, -200});
+    tracker.questTrackTemplate = {"Quest Track", BuildTrackerLine};
+}
+
+}  // namespace mirelo

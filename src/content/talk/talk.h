@@ -1,0 +1,20 @@
+#pragma once
+
+namespace mirelo {
+
+class Scene;
+struct World;
+
+/// The line on which alerts show. Every scene that a player stays in needs one.
+void AddAlertLine(Scene& scene);
+
+/// The clock and calendar, turning the sun.
+void AddClock(World& world);
+
+/// The dialogue bridge, the store's saver, the talk panel, barks and the alert line.
+void AddTalk(World& world);
+
+/// The quest tracker, as a part of the HUD.
+void AddQuestTracker(World& world);
+
+}  // namespace mirelo

@@ -1,0 +1,84 @@
+#include "engine/dialogue/ui/talk_panel.h"
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace mirelo {
+namespace {
+
+// Long enough that a press meant to hurry the line does not pick a response.
+constexpr float kResponseDelaySeconds = 0.25f;
+
+}  // namespace
+
+void TalkPanel::OnCreate() {
+    Dialogue().OnLine.Wire(*this, &TalkPanel::ShowLine);
+    Dialogue().OnResponses.Wire(*this, &TalkPanel::ShowResponses);
+    Dialogue().OnConversationEnd.Wire(*this, &TalkPanel::Close);
+}
+
+void TalkPanel::ShowLine(const DialogueLine& line) {
+    screen->SetActive(true);
+    ClearResponses();
+    const Actor* actor = Dialogue().database.FindActor(line.actor);
+    portrait->sprite = actor ? actor->portrait : std::string();
+    portraitFrame->SetActive(static_cast<bool>(portrait->sprite));
+    speakerName->text = Translate(line.actor);
+    typewriter->StartTyping(ToMarkup(line.text, emphasis));
+    continuePrompt->SetActive(true);
+    continueArrow->SetActive(false);
+    lineFrame = Time::Frame();
+    secondsSinceTyped = 0;
+    lookedForResponses = false;
+}
+
+void TalkPanel::ShowResponses() {
+    screen->SetActive(true);
+    ClearResponses();
+    continuePrompt->SetActive(false);
+    continueArrow->SetActive(false);
+    int index = 0;
+    for (const FormattedText& response : Dialogue().Responses()) {
+        SceneObject& row = responseTemplate.Instantiate(responseList);
+        row.GetInChildren<UiText>()->text = ToMarkup(response, emphasis);
+        UiButton& button = *row.GetInChildren<UiButton>();
+        button.OnClick.Listen(*this, [index] { Dialogue().Choose(index); });
+        if (index++ == 0) button.Select();
+    }
+}
+
+void TalkPanel::ClearResponses() {
+    for (SceneObject* row : responseList->Children()) {
+        row->SetActive(false);
+        Destroy(*row);
+    }
+}
+
+void TalkPanel::Close() {
+    ClearResponses();
+    screen->SetActive(false);
+    typewriter->SetVoice({});
+}
+
+void TalkPanel::Advance() {
+    if (!Dialogue().Line() || lineFrame == Time::Frame() || Time::Scale() == 0) return;
+    if (typewriter->IsTyping()) return typewriter->Finish();
+    Dialogue().Continue();
+}
+
+void TalkPanel::OnFrame() {
+    if (Dialogue().Line() && Use<Input>().Pressed(UiAction::Submit)) Advance();
+    if (!Dialogue().Line() || typewriter->IsTyping() || lookedForResponses) return;
+    if ((secondsSinceTyped += Time::RealDelta()) < kResponseDelaySeconds) return;
+    lookedForResponses = true;
+    if (Dialogue().ResponsesFollow()) return Dialogue().Continue();
+    continueArrow->SetActive(true);
+}
+
+}  // namespace mirelo

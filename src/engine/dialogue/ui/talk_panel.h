@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class TypewriterEffect;
+class UiButton;
+class UiImage;
+class UiText;
+struct DialogueLine;
+
+/// Shows the running conversation: who speaks, their line, and the player's responses. It must not be under `screen`.
+class TalkPanel : public Component {
+public:
+    Ref<SceneObject> screen;
+    Ref<SceneObject> portraitFrame;
+    Ref<UiImage> portrait;
+    Ref<UiText> speakerName;
+    Ref<TypewriterEffect> typewriter;
+    /// Shown unless responses are.
+    Ref<SceneObject> continuePrompt;
+    /// Shown once the line is typed.
+    Ref<SceneObject> continueArrow;
+    Ref<SceneObject> responseList;
+    /// Has a UiButton and a rich UiText below it.
+    Template responseTemplate;
+    Color emphasis;
+
+    /// Finishes the typing, or else moves on.
+    void Advance();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void ShowLine(const DialogueLine& line);
+    void ShowResponses();
+    void ClearResponses();
+    void Close();
+
+    std::int64_t lineFrame = -1;
+    float secondsSinceTyped = 0;
+    bool lookedForResponses = false;
+};
+
+}  // namespace mirelo

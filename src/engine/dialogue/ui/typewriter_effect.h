@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class AudioSource;
+struct FormattedText;
+
+/// The text as a rich UiText reads it, with emphasis in `emphasis`. Nothing in the text itself counts as markup.
+std::string ToMarkup(const FormattedText& text, Color emphasis);
+
+/// Types the UiText of its object letter by letter, in real time, and babbles while it does.
+class TypewriterEffect : public Component {
+public:
+    float charactersPerSecond = 45;
+    /// Types the text anew whenever it is shown.
+    bool playOnEnable = false;
+    Ref<AudioSource> audioSource;
+    AudioClipPtr audioClip;
+    /// When there are any, each sound is one of these.
+    std::vector<AudioClipPtr> alternateAudioClips;
+
+    void StartTyping(std::string text);
+    bool IsTyping() const { return typing; }
+    /// Shows the rest at once.
+    void Finish();
+    /// The first clip is the main one; with none it types in silence.
+    void SetVoice(std::vector<AudioClipPtr> voice);
+
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Babble();
+
+    bool typing = false;
+    float typed = 0;  // characters
+    float nextSoundAt = 0;
+};
+
+}  // namespace mirelo

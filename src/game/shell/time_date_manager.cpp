@@ -1,0 +1,162 @@
+#include "game/shell/time_date_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_text.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/rain_cloud.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHoursPerDay = 24;
+constexpr float kSecondsPerHour = 3600;
+constexpr float kMoneyRefreshSeconds = 1;
+constexpr float kClockStripWidth = 2000;
+constexpr float kWakeUpSeconds = 3;
+constexpr float kNewDaySeconds = 9;
+constexpr int kSteadyWeatherHours = 2;
+constexpr float kWeatherChancePerHour = 0.01f;
+
+}  // namespace
+
+void TimeDateManager::OnFirstFrame() {
+    if (auto* banner = uiNewDay ? uiNewDay->Get<UiRect>() : nullptr) ndPos = banner->anchoredPosition;
+    previousHour = floorHour = FloorToInt(Hour24);
+    timeSpeed = defaultSpeed;
+    UpdateUI();
+    OnWholeHour();
+    TurnSun();
+    ShowMoney();
+}
+
+void TimeDateManager::OnFrame() {
+    if (timeMoving) {
+        Hour24 += Time::Delta() * timeSpeed / kSecondsPerHour;
+        floorHour = FloorToInt(Hour24);
+        CheckTurnover();
+        TurnSun();
+    }
+    if (Time::Now() - moneyTime > kMoneyRefreshSeconds) ShowMoney();
+}
+
+void TimeDateManager::OnLateFrame() {
+    if (scrollClock) scrollClock->anchoredPosition.x = -kClockStripWidth * Repeat(Hour24 / kHoursPerDay + 0.5f, 1);
+}
+
+const char* TimeDateManager::DayName() const {
+    return dayNames[WrapIndex(Day - 1, dayNames.size())];
+}
+
+void TimeDateManager::SetTime(float newTime) {
+    Hour24 = newTime;
+    OnWholeHour();
+}
+
+void TimeDateManager::AdvanceDay(float hour) {
+    if (hour < Hour24) NextDay();
+    OnDayChange.Raise();
+    UpdateUI();
+    SetTime(hour);
+    if (hour == kMorningHour) After(kWakeUpSeconds, [this] { OnMorning.Raise(); });
+}
+
+void TimeDateManager::AddSchedule(NPCSchedule*) {}
+
+void TimeDateManager::RemoveSchedule(NPCSchedule*) {}
+
+void TimeDateManager::UpdateUI() {
+    CheckTurnover();
+    if (auto* label = UIDayWeek ? UIDayWeek->Owner().Get<LocalizedText>() : nullptr) label->SetField(DayName());
+}
+
+void TimeDateManager::NextDay() {
+    if (++Day <= kDaysPerSeason) return;
+    Day = 1;
+    Season = Season % seasonNames.size() + 1;
+}
+
+void TimeDateManager::CheckTurnover() {
+    if (Hour24 > kHoursPerDay) {
+        Hour24 = 0;
+        previousHour = -1;
+        NextDay();
+        OnDayChange.Raise();
+        UpdateUI();
+    }
+    if (previousHour == FloorToInt(Hour24)) return;
+    previousHour = FloorToInt(Hour24);
+    OnWholeHour();
+}
+
+void TimeDateManager::OnWholeHour() {
+    AnnounceNightOrMorning();
+    const int hour = FloorToInt(Hour24);
+    Story().SetVariable("Time", hour);
+    RollForRain();
+}
+
+void TimeDateManager::AnnounceNightOrMorning() {
+    const bool night = floorHour < kMorningHour || floorHour >= kNightHour;
+    if (std::exchange(isNight, night) != night) (night ? OnNight : OnMorning).Raise();
+}
+
+void TimeDateManager::RollForRain() {
+    ++hoursSinceRain;
+    const bool changes = hoursSinceRain > kSteadyWeatherHours && Rng().Chance(hoursSinceRain * kWeatherChancePerHour);
+    const bool snowing = Snow && Snow->IsPlaying();
+    const bool stops = raining && (changes || snowing);
+    const bool starts = !raining && changes && !snowing && !rainClouds.empty();
+    if (!stops && !starts) return;
+
+    if (currentRain) currentRain->Stop();
+    raining = starts;
+    hoursSinceRain = 0;
+    if (!starts) return;
+    // The last of several clouds is never drawn.
+    currentRain = rainClouds[Rng().Index(rainClouds.size() - 1)];
+    currentRain->StartRain();
+}
+
+void TimeDateManager::TestRain() {
+    for (const auto& cloud : rainClouds) cloud->StartRain();
+}
+
+void TimeDateManager::TurnSun() {
+    if (Sun) Sun->SetLocalRotation(Euler(-90 + 360 * Clamp01(Hour24 / kHoursPerDay), 0, 0));
+}
+
+void TimeDateManager::ShowMoney() {
+    moneyTime = Time::Now();
+    if (UIMoney) UIMoney->text = "$" + Story().GetVariable(kPlayerMoney).AsText();
+}
+
+void TimeDateManager::SetClock() {
+    // Not `floorHour`, which lags behind a clock that was set while it stood still.
+    const int hour = FloorToInt(Hour24);
+    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
+    if (UIAMPM) UIAMPM->text = hour % 24 < 12 ? "AM" : "PM";
+    if (UIClock) UIClock->text = fmt::format("{:2}:{:02}", shownHour, FloorToInt((Hour24 - hour) * 60));
+}
+
+void TimeDateManager::FixNewDay() {
+    if (uiNewDay && newDayParent) StartRoutine(ShowNewDay());
+}
+
+Routine TimeDateManager::ShowNewDay() {
+    // The banner plays its animation whenever it is shown.
+    newDayParent->SetActive(true);
+    uiNewDay->SetActive(true);
+    co_await Seconds(kNewDaySeconds);
+    if (auto* banner = uiNewDay->Get<UiRect>()) banner->anchoredPosition = ndPos;
+    uiNewDay->SetActive(false);
+    newDayParent->SetActive(false);
+}
+
+void TimeDateManager::FixSleep() {}
+
+}  // namespace mirelo
