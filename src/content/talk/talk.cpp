@@ -1,5 +1,6 @@
 #include "content/talk/talk.h"
 
+#include "content/audio/emitters.h"
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
 #include "engine/audio/audio_source.h"
@@ -89,7 +90,9 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PopIn(*talk.continueArrow);
 
     talk.responseList = kit::Column(screen, "Responses", 12);
-    Box(*talk.responseList).Sized(620, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2 - 330, kPanelBottom + kPanelSize.y + 20});
+    Box(*talk.responseList)
+        .Sized(620, 0)
+        .Pin(Anchor::Bottom, {kPanelSize.x / 2 - 330, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
     talk.continuePrompt = kit::Footer(screen);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
@@ -161,7 +164,9 @@ void AddClock(World& world) {
 void AddTalk(World& world) {
     SceneObject& holder = world.scene.Add("Dialogue");
     holder.Add<DialogueSaver>().key = "Dialogue";
-    world.hub.m_lua = holder.Add<DialogueBridge>();
+    auto& bridge = holder.Add<DialogueBridge>();
+    bridge.sound = AddScreenEmitter(holder);
+    world.hub.m_lua = bridge;
     Dialogue().OnConversationStart.Wire(world.hub, &MireloGlobal::OnDialogue);
     Dialogue().OnConversationEnd.Wire(world.hub, &MireloGlobal::OnStopDialogue);
     AddTalkPanel(holder);

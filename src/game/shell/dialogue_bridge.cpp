@@ -28,7 +28,8 @@ ScriptFunction Bind(DialogueBridge* bridge, Result (DialogueBridge::*operation)(
     const auto call = [=](const ScriptArgs& args) {
         return [&]<size_t... Index>(std::index_sequence<Index...>) {
             return (bridge->*operation)(Argument<std::decay_t<Parameters>>(args, Index)...);
-        }(std::index_sequence_for<Parameters...>());
+        }
+        (std::index_sequence_for<Parameters...>());
     };
     if constexpr (std::is_void_v<Result>) {
         return Procedure(call);

@@ -72,6 +72,10 @@ public:
     /// Takes effect late in the frame, so that the press which closed one screen opens no other.
     static void UnreserveUI(SceneObject& currentReserve);
 
+    /// A conversation has started: it holds the player, unless it is over in a moment.
+    void OnDialogue();
+    void OnStopDialogue();
+
     void OnCreate() override;
     void OnLateFrame() override;
 

@@ -1,0 +1,54 @@
+-- Conversations, alerts and money.
+
+function money() return variable("PlayerMoney") end
+
+function wait_for_alert(text, seconds)
+    wait_until('the alert "' .. text .. '" shows', function() return alert() == text end, seconds)
+end
+
+-- Reads on until there are responses or the conversation is over. Returns all that was said.
+function listen()
+    local said = {}
+    for _ = 1, 200 do
+        if not talking() or #responses() > 0 then return table.concat(said, "\n") end
+        local shown = line()
+        if shown and shown.text ~= said[#said] then said[#said + 1] = shown.text end
+        if shown then press("UISubmit") end
+        wait(0.35)
+    end
+    error("the conversation does not end", 2)
+end
+
+-- Reads a conversation to its end, giving the answers in turn. Where the next answer is not on offer it gives the last
+-- response, which takes leave. Returns all that was said.
+function converse(...)
+    local answers, said = { ... }, listen()
+    while talking() do
+        local offered = responses()
+        local answer = offered[#offered]
+        for _, response in ipairs(offered) do
+            if response == answers[1] then answer = table.remove(answers, 1) break end
+        end
+        choose(answer)
+        said = said .. "\n" .. listen()
+    end
+    expect(#answers == 0, 'to be offered "' .. tostring(answers[1]) .. '"')
+    wait(0.3)
+    return said
+end
+
+-- Walks up to someone, who may be on the move, and starts a conversation.
+function greet(name)
+    for _ = 1, 8 do
+        walk_to(name, 1.3)
+        face(name)
+        press("UISubmit")
+        if talking() then return end
+    end
+    error("could not start a conversation with " .. name, 2)
+end
+
+function talk_to(name, ...)
+    greet(name)
+    return converse(...)
+end
