@@ -1,23 +1,107 @@
 -- The people, places and quests of Heart Village.
 
 local function villager(name, pronouns, foodType, favouriteFood, description)
-  return {
-    Name = name, Pronouns = pronouns, Description = description,
-    FoodType = foodType, FavoriteFood = favouriteFood, HomeBiome = "Heart Village",
-    portrait = "portraits/" .. name:lower(),
-  }
+    return {
+        Name = name, Pronouns = pronouns, Description = description,
+        FoodType = foodType, FavoriteFood = favouriteFood, HomeBiome = "Heart Village",
+        portrait = "portraits/" .. name:lower(),
+    }
 end
 
-return {
-  variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, differentChairTypes = 0, neighboursMet = 0 },
+-- A passer-by has a face, but no page in the journal.
+local function extra(name) return { Name = name, Extra = true, portrait = "portraits/" .. name:lower():gsub(" ", "_") } end
 
-  actors = {
-    { Name = "Player" },
-    villager("Kiva", "she/her", "Sweet", "Cookie", "Head of Welcomes. Has a list for everything, and a list of the lists."),
-    villager("Malcolm", "he/him", "Savory", "Cookie", "Carpenter and storekeeper. Says little, and sands it first."),
-    villager("Oliver", "he/him", "Sweet", "Cookie", "Inventor of toys. Some of them on purpose."),
-    villager("Sorrel", "they/them", "Fancy", "Cookie", "Brews potions all night and regrets it all day."),
-    villager("Tansy", "she/her", "Savory", "Cookie", "Florist of fifty years. Gets her gossip from the tulips."),
-    villager("Zuzu", "she/her", "Fancy", "Cookie", "Tailor. Has never had a small feeling."),
-  },
+return {
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, differentChairTypes = 0, neighboursMet = 0 },
+
+    actors = {
+        { Name = "Player" },
+        villager("Kiva", "she/her", "Sweet", "Cookie", "Head of Welcomes. Has a list for everything, and a list of the lists."),
+        villager("Malcolm", "he/him", "Savory", "Cookie", "Carpenter and storekeeper. Says little, and sands it first."),
+        villager("Oliver", "he/him", "Sweet", "Cookie", "Inventor of toys. Some of them on purpose."),
+        villager("Sorrel", "they/them", "Fancy", "Cookie", "Brews potions all night and regrets it all day."),
+        villager("Tansy", "she/her", "Savory", "Cookie", "Florist of fifty years. Gets her gossip from the tulips."),
+        villager("Zuzu", "she/her", "Fancy", "Cookie", "Tailor. Has never had a small feeling."),
+        extra "Rambler", extra "Birdwatcher", extra "Day Tripper", { Name = "Customer", Extra = true },
+    },
+
+    locations = {
+        "Cat Cafe", "Cafe Yard", "Village Square", "General Store", "Toy Stall", "Potion Stall", "Flower Stall", "Boutique",
+        "Garden", "Duck Pond", "Kiva's Cottage", "Oliver's Toadstool", "Tansy's Farm", "Sorrel's Teapot", "Zuzu's House", "Malcolm's Tower",
+    },
+
+    -- `triggers` complete an entry when something happens (`on`) and the condition (`when`) holds.
+    quests = {
+        {
+            title = "Getting Started", description = "Kiva's list for turning a quiet house into a cat café.",
+            entries = {
+                "Find a cat and pick it up",
+                "Carry the cat home, and add it to your café",
+                "Bake cookies from the cookbook in your kitchen",
+                "Put the cookies in the display case",
+                "Wait for a villager to buy one",
+                "Buy a chair from Malcolm and place it in the café",
+                "Go upstairs and sleep in your bed",
+                "Tell Kiva how it went",
+            },
+            triggers = {
+                { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },
+                { entry = 2, on = "AnimalTeam", when = 'AnimalTypeCafe("Cat")' },
+                { entry = 3, on = "Food", when = 'FreshFood("Cookie")' },
+                { entry = 6, on = "Furniture", when = 'FurnitureTypeCafe("Chair")' },
+                { entry = 7, on = "Sleep" },
+            },
+        },
+        {
+            title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
+            entries = { "Say hello to the neighbours ({Variable.neighboursMet}/5)", "Report back to Kiva" },
+        },
+        {
+            title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
+            entries = { "Place three different chairs ({Variable.differentChairTypes}/3)", "Tell Malcolm" },
+            triggers = { { entry = 1, on = "Furniture", when = "ChairTypes() >= 3" } },
+        },
+        {
+            title = "Quality Control", description = "Oliver's new toy needs an expert's opinion.",
+            entries = { "Pick up a cat", "Carry the cat to Oliver" },
+            triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' } },
+        },
+        {
+            title = "Midnight Snack", description = "Sorrel's potion lacks the smell of baking.",
+            entries = { "Bake cookies", "Visit Sorrel after 6 in the evening" },
+            triggers = { { entry = 1, on = "Food", when = 'FreshFood("Cookie")' } },
+        },
+        {
+            title = "The Nibbler", description = "Someone with long ears has been at Tansy's pansies.",
+            entries = { "Catch the bunny", "Carry the bunny to Tansy" },
+            triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Bunny")' } },
+        },
+        {
+            title = "A Second Opinion", description = "Zuzu has run out of colours.",
+            entries = { "Ask Malcolm for his favourite colour", "Ask Tansy for her favourite colour", "Bring Zuzu the news" },
+        },
+    },
+
+    -- Friendship leaves 0 at the first meeting; the talk warms at 15, 30 and 90.
+    functions = [[
+        function CountNeighbours()
+            local met = 0
+            for _, name in ipairs { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } do
+                if Friendship(name) > 0 then met = met + 1 end
+            end
+            Variable.neighboursMet = met
+            if met == 5 then AdvanceQuest("The Welcome Committee", 1) end
+        end
+
+        function Chat(name)
+            if Actor[name].LastChat == Variable.daysPlayed then return end
+            Actor[name].LastChat = Variable.daysPlayed
+            AddFriendship(name, math.max(0, math.min(5, 100 - Friendship(name))))
+        end
+
+        function Meet(name)
+            Chat(name)
+            CountNeighbours()
+        end
+    ]],
 }

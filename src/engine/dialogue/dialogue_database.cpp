@@ -56,6 +56,7 @@ void DialogueDatabase::Merge(const Data& file) {
         quests.push_back(ReadQuest(row));
     }
     for (std::string& name : file["locations"].Texts()) locations.push_back(std::move(name));
+    if (const Data source = file["functions"]) functions[source.Where()] = source.Text();
     variables.merge(ReadFields(file["variables"]));
 }
 

@@ -43,11 +43,13 @@ struct DialogueDatabase {
     std::vector<Conversation> conversations;
     /// The variables that a new game starts with.
     ScriptFields variables;
+    /// Lua that defines functions for conversations to share, by where it is written.
+    std::map<std::string, std::string> functions;
 
     /// Every .lua and .talk file of assets/dialogue/, merged. Throws a ScriptError for a faulty one.
     static DialogueDatabase Load();
 
-    /// Adds the `actors`, `locations`, `quests` and `variables` of a data file.
+    /// Adds the `actors`, `locations`, `quests`, `variables` and `functions` of a data file.
     void Merge(const Data& file);
     void MergeConversations(std::string_view source, std::string_view file);
 

@@ -27,6 +27,7 @@ DialogueSystem::DialogueSystem() {
     } catch (const ScriptError& error) {
         LogError("{}", error.what());
     }
+    for (const auto& [place, source] : database.functions) scripts.Run(source, place);
     RegisterCommand<DelayCommand>("Delay");
     RunEvery(Phase::Interface, [this] { Update(); });
     Use<Scenes>().OnSceneLoaded.Wire(*this, [this](Scene&, LoadMode mode) {

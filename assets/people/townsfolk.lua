@@ -1,0 +1,85 @@
+-- Who lives where and does what. Positions are spots of world/village.lua, with an `offset` {right, forward} and a `turn`.
+
+local WEEKDAYS, WEEKEND = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" }, { "Saturday", "Sunday" }
+
+local function pastime(name, animation, spot, offset, turn) return { name = name, animation = animation, spot = spot, offset = offset, turn = turn } end
+
+local function shop(name, key, animation, offset)
+    return { name = name, spot = "shop." .. key .. ".front", activities = { pastime("Keep Shop", animation, "shop." .. key .. ".front", offset) } }
+end
+
+local function home(name, number)
+    local door = "home." .. number .. ".doorstep"
+    return { name = name, spot = door, offset = { 0, 2 }, range = 2.5, activities = { { name = "Sleep", sleep = true, spot = door } } }
+end
+
+-- `benches` become the place's own; `range` is how far people wander there when nothing is free.
+local places = {
+    { name = "Cat Cafe", spot = "cafe", offset = { 0, 3 }, range = 2 },
+    { name = "Cafe Yard", spot = "cafe.door", offset = { 0, 4 }, range = 4, benches = { 1 } },
+    { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
+        pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },
+    shop("General Store", "general", "Idle Proud", { 1.4, 0 }),
+    shop("Toy Stall", "oliver", "Work", { 1.2, 0 }),
+    shop("Potion Stall", "potion", "Idle Shy", { 1.2, 0 }),
+    shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }),
+    shop("Boutique", "clothes", "Idle Proud", { -1.4, 0 }),
+    { name = "Garden", spot = "garden", offset = { 0, 3 }, range = 2, activities = {
+        pastime("Weed", "Pet", "garden.2", { 1, .9 }, -120), pastime("Weed", "Pet", "garden.7", { 1, .9 }, -120) } },
+    { name = "Duck Pond", spot = "pond.shore", offset = { 0, -2 }, range = 3, benches = { 6 }, activities = {
+        pastime("Watch Ducks", "Crouch", "pond.shore"), pastime("Stargaze", "Idle Shy", "pond.shore", { 1.5, -1 }) } },
+    home("Kiva's Cottage", 1), home("Oliver's Toadstool", 2), home("Tansy's Farm", 3),
+    home("Sorrel's Teapot", 4), home("Zuzu's House", 5), home("Malcolm's Tower", 6),
+}
+
+-- A row of a plan holds from its hour until `to`, renewed every hour. A later row wins over an earlier one.
+local function at(from, to, place, activity, more)
+    more = more or {}
+    return { from = from, to = to, place = place, activity = activity, days = more.days, friendship = more.friendship }
+end
+local function night(from) return { at(from, 24, "", "Sleep"), at(0, 6, "", "Sleep"), at(6, 7, "") } end
+local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter", more) end
+
+-- The counter serves one at a time, so no two plans buy in the same hour. People start the game at their `post`.
+local villagers = {
+    {
+        name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -1.4, 3 }, turn = 155 },
+        plan = { night(22), at(7, 21, "Village Square"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(15, 17, "Duck Pond", nil, { days = WEEKEND }),
+            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
+    },
+    {
+        name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",
+        plan = { night(22), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"), at(19, 22, "Duck Pond", nil, { days = WEEKEND }),
+            at(18, 19, "Flower Stall", nil, { days = { "Friday" } }), buys(12) },
+    },
+    {
+        name = "Oliver", color = "e07b26", voice = "talk_tiny", home = "Oliver's Toadstool", post = "Toy Stall",
+        plan = { night(22), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15, { days = WEEKDAYS }) },
+    },
+    {
+        name = "Sorrel", color = "6d5bb0", voice = "talk_mid", home = "Sorrel's Teapot", post = "Potion Stall",
+        plan = { at(2, 6, "", "Sleep"), at(6, 8, ""), at(8, 24, "Potion Stall", "Keep Shop"), at(0, 2, "Duck Pond", "Stargaze"), buys(18) },
+    },
+    {
+        name = "Tansy", color = "4f9f62", voice = "talk_mid", home = "Tansy's Farm", post = "Flower Stall",
+        plan = { night(21), at(7, 8, "Garden"), at(8, 18, "Flower Stall", "Keep Shop"), at(18, 21, "Garden"), buys(9), buys(16, { friendship = 30 }) },
+    },
+    {
+        name = "Zuzu", color = "b03f78", voice = "talk_high", home = "Zuzu's House", post = "Boutique",
+        plan = { night(23), at(7, 8, ""), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"), buys(13), buys(19, { days = WEEKEND }) },
+    },
+}
+
+-- Strollers walk between neighbouring points of this loop, {x, z}.
+local walk = {
+    { 308, -62 }, { 296, -61.5 }, { 285, -60.5 }, { 278, -64 }, { 277, -73 }, { 280, -79.6 }, { 290, -81 }, { 302, -78.5 },
+    { 308, -81.5 }, { 314, -78.5 }, { 322, -80.5 }, { 331, -81.5 }, { 336, -76 }, { 337.5, -66 }, { 332, -60.5 }, { 320, -61 },
+}
+
+local strollers = {
+    { name = "Rambler", model = "rambler", color = "d9782d", voice = "talk_low", start = 3 },
+    { name = "Birdwatcher", model = "birdwatcher", color = "4f9f62", voice = "talk_mid", start = 9 },
+    { name = "Day Tripper", model = "day_tripper", color = "4f8fd0", voice = "talk_high", start = 15 },
+}
+
+return { places = places, villagers = villagers, walk = walk, strollers = strollers }

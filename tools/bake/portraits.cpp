@@ -1,0 +1,31 @@
+// A *.portraits.lua file names people's models; each becomes a picture of head and shoulders beside it.
+
+#include "engine/assets/model.h"
+#include "engine/script/data.h"
+#include "job.h"
+#include "sketch.h"
+
+namespace mirelo::bake {
+namespace {
+
+constexpr int kPixels = 384;
+constexpr float kChestHeight = 0.8f;
+constexpr float kFrameMetres = 0.8f;
+
+void BakePortraits(Job& job) {
+    const Model clips = DecodeModel(job.ReadBaked("models/human/motion.glb"));
+    for (const auto& [name, row] : Data::Parse(job.Text(), job.Path()).Fields()) {
+        const Model model = DecodeModel(job.ReadBaked("models/" + row[0].Text() + ".glb"));
+        const float height = row["height"].Float(kFrameMetres);
+        const SketchView view{.yawDegrees = -16, .pitchDegrees = 2, .centre = {0, kChestHeight + height / 2, 0}, .metresAcross = height};
+        Posing posing;
+        posing.clip = clips.FindClip("Idle Arm").get();
+        posing.blendShapes = {"Smile"};
+        job.Write(job.Folder() + name + ".png", EncodePng(Sketch(Posed(model, posing), view, kPixels)));
+    }
+}
+
+const AddKind kPortraits({"portraits", 1, "images/", ".portraits.lua", BakePortraits, 1});
+
+}  // namespace
+}  // namespace mirelo::bake
