@@ -13,6 +13,8 @@ public:
     std::string conversation;
     /// How near a proximity selector must come.
     float range = 2.0f;
+    /// When set, selectors pass it over while this is disabled.
+    Ref<Component> volume;
     /// Called out when the player comes near, unless empty.
     std::string bark;
     float secondsBetweenBarks = 90.0f;

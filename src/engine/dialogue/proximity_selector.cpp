@@ -10,6 +10,7 @@ DialogueTrigger* ProximitySelector::Nearest() const {
     float least = kInfinity;
     for (DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
         if (!trigger || !trigger->ActiveAndEnabled()) continue;
+        if (trigger->volume && !trigger->volume->Enabled()) continue;
         const float distance = Distance(trigger->Owner().Position(), Owner().Position());
         if (distance > trigger->range || distance >= least) continue;
         nearest = trigger;

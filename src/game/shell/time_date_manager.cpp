@@ -9,6 +9,8 @@
 #include "engine/ui/ui_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/rain_cloud.h"
+#include "game/people/npcs/npc_schedule.h"
+#include "game/people/npcs/sleep_use_object.h"
 
 namespace mirelo {
 namespace {
@@ -30,6 +32,7 @@ void TimeDateManager::OnFirstFrame() {
     timeSpeed = defaultSpeed;
     UpdateUI();
     OnWholeHour();
+    for (SleepUseObject* spot : FindComponents<SleepUseObject>()) sleeps.push_back(spot);
     TurnSun();
     ShowMoney();
 }
@@ -65,9 +68,13 @@ void TimeDateManager::AdvanceDay(float hour) {
     if (hour == kMorningHour) After(kWakeUpSeconds, [this] { OnMorning.Raise(); });
 }
 
-void TimeDateManager::AddSchedule(NPCSchedule*) {}
+void TimeDateManager::AddSchedule(NPCSchedule* schedule) {
+    if (schedule && std::ranges::find(schedules, schedule, &Ref<NPCSchedule>::Get) == schedules.end()) schedules.push_back(schedule);
+}
 
-void TimeDateManager::RemoveSchedule(NPCSchedule*) {}
+void TimeDateManager::RemoveSchedule(NPCSchedule* schedule) {
+    std::erase_if(schedules, [schedule](const auto& listed) { return listed.Get() == schedule; });
+}
 
 void TimeDateManager::UpdateUI() {
     CheckTurnover();
@@ -96,6 +103,7 @@ void TimeDateManager::CheckTurnover() {
 void TimeDateManager::OnWholeHour() {
     AnnounceNightOrMorning();
     const int hour = FloorToInt(Hour24);
+    for (const auto& schedule : std::vector(schedules)) schedule->CheckSchedule(hour, DayName());
     Story().SetVariable("Time", hour);
     RollForRain();
 }
@@ -157,6 +165,10 @@ Routine TimeDateManager::ShowNewDay() {
     newDayParent->SetActive(false);
 }
 
-void TimeDateManager::FixSleep() {}
+void TimeDateManager::FixSleep() {
+    for (const auto& spot : sleeps) {
+        if (spot) spot->StopImmediate(nullptr);
+    }
+}
 
 }  // namespace mirelo

@@ -1,0 +1,175 @@
+#include "game/people/npcs/npc_character.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/look_at.h"
+#include "engine/core/log.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/proximity_selector.h"
+#include "engine/dialogue/sequencer_command.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_text.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/people/npcs/npc_nav.h"
+#include "game/presentation/animation/blend_shape_animator.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+
+namespace mirelo {
+namespace {
+
+constexpr const char* kDefaultExpression = "Default";
+constexpr float kRelaxSeconds = 2;
+constexpr float kWalkingSpeed = 0.5f;  // metres a second
+
+/// A `T` at or below the subject, or else anywhere on the character that the subject is a part of.
+template <class T>
+T* FindOnCharacter(SceneObject& subject) {
+    if (T* found = subject.GetInChildren<T>()) return found;
+    const Animator* animator = subject.GetInParents<Animator>();
+    return animator ? animator->Owner().GetInChildren<T>(Inactive::Include) : nullptr;
+}
+
+class FaceCommand : public SequencerCommand {
+    void Begin() override {
+        SceneObject* subject = Subject(1);
+        const Ref<BlendShapeAnimator> face = subject ? FindOnCharacter<BlendShapeAnimator>(*subject) : nullptr;
+        const std::string name = subject ? subject->name : Parameter(1);
+        if (subject && !face && !subject->GetInParents<Animator>()) return Finish();
+        if (!face) return GiveUp(name, fmt::format("No BlendShapeAnimator component found on {}.", name));
+        if (Parameter(0).empty()) return GiveUp(name, "expression name is blank.");
+
+        const auto set = [this, face] {
+            if (face) face->SetExpression(Parameter(0));
+            Finish();
+        };
+        if (Parameter(0) != kDefaultExpression) return set();
+        After(kRelaxSeconds, set);
+    }
+
+    void GiveUp(const std::string& subject, const std::string& reason) {
+        LogWarning("{}: Sequencer: Expression({}, {},...) command: {}", kDialogueLogTag, Parameter(0), subject, reason);
+        Finish();
+    }
+};
+
+class FocusCommand : public SequencerCommand {
+    void Begin() override {
+        SceneObject* subject = Subject(1);
+        if (NPC_Character* character = subject ? FindOnCharacter<NPC_Character>(*subject) : nullptr) {
+            character->OnDialogue();
+        } else {
+            LogError("{}: there is no townsperson \"{}\"", Owner().name, Parameter(1));
+        }
+        Finish();
+    }
+};
+
+}  // namespace
+
+void RegisterTownsfolkCommands() {
+    Dialogue().RegisterCommand<FaceCommand>("Face");
+    Dialogue().RegisterCommand<FocusCommand>("Focus");
+}
+
+void NPC_Character::OnCreate() {
+    talkTrigger = Owner().Get<Collider>();
+    npcManager = FindComponent<NPCManager>();
+    anim = Owner().GetInParents<Animator>();
+    NPCRoot = anim->Owner();
+    shapeAnim = NPCRoot->GetInChildren<BlendShapeAnimator>();
+    lookAtIK = Owner().GetInParents<LookAt>();
+    if (lookAtIK) lookAtIK->target = npcManager->playerHead;
+    nav = Owner().GetInParents<NPCNav>();
+    if (disableConversation) talkTrigger->SetEnabled(false);
+}
+
+void NPC_Character::OnFirstFrame() {
+    if (!maintainParent) NPCRoot->SetParent(nullptr);
+}
+
+void NPC_Character::ShowPrompt(bool shown) {
+    if (npcManager->talkPrompt) npcManager->talkPrompt->SetActive(shown);
+}
+
+void NPC_Character::EnterDialogueTrigger() {
+    if (npcManager->promptFollow) npcManager->promptFollow->SetTransform(&Owner());
+    ShowPrompt(true);
+}
+
+void NPC_Character::ExitDialogueTrigger() {
+    ShowPrompt(false);
+    if (nav) nav->ResumeNav();
+}
+
+void NPC_Character::OnDialogue() {
+    relaxing.Stop();
+    npcManager->currentTalking = NPCRoot;
+    if (npcManager->typewriterEffect) npcManager->typewriterEffect->SetVoice(voice);
+    npcManager->HandTalkInterfaceTo(Owner(), favColor);
+    ShowPrompt(false);
+    if (!nav) return;
+    nav->PauseNav();
+    nav->Rotate(*npcManager->playerHead);
+}
+
+void NPC_Character::OnStopDialogue() {
+    npcManager->currentTalking = nullptr;
+    if (nav) nav->ResumeNav();
+    ShowPrompt(true);
+    DefaultExpression();
+}
+
+void NPC_Character::SetLocation(const std::string& name) {
+    Story().SetActorField(character, "CurrentLocation", name.empty() ? ScriptValue() : ScriptValue(name));
+}
+
+void NPC_Character::SetNameColor(UiText& label) const {
+    label.color = favColor;
+}
+
+void NPC_Character::DefaultExpression() {
+    if (shapeAnim) relaxing = After(kRelaxSeconds, [this] { shapeAnim->SetExpression(kDefaultExpression); });
+}
+
+void NPC_Character::SetAnimated(bool on) {
+    if (nav) {
+        nav->agent->avoidOthers = on;
+        nav->animating = on;
+        on ? nav->AutoShow() : nav->AutoHide();
+    }
+    anim->SetEnabled(on);
+    Owner().SetActive(on);
+}
+
+void NPC_Character::SetAttentive(bool on) {
+    if (shapeAnim) shapeAnim->SetEnabled(on);
+    if (lookAtIK) lookAtIK->target = on ? npcManager->playerHead : nullptr;
+    talkTrigger->SetEnabled(on && !disableConversation);
+}
+
+void NPC_Character::OutsideCull() {
+    SetAnimated(false);
+    SetAttentive(false);
+}
+
+void NPC_Character::OutsideRange() {
+    SetAnimated(true);
+    SetAttentive(false);
+    const UIFollowTransform* prompt = npcManager->promptFollow;
+    if (prompt && prompt->WorldTransform == &Owner() && npcManager->talkPrompt->ActiveSelf()) {
+        ShowPrompt(false);
+        if (npcManager->proximity) npcManager->proximity->ClearCurrent();
+    }
+    if (nav && nav->traveling && nav->desiredVelocity > kWalkingSpeed) anim->SetBool("LoopAction", false);
+}
+
+void NPC_Character::InsideRange() {
+    if (nav && nav->hidden) return OutsideRange();
+    // Someone woken from sleep while far off is shown, but still in the cheap mode.
+    SetAnimated(true);
+    SetAttentive(true);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+#include "game/people/biome.h"
+
+namespace mirelo {
+
+class Animator;
+class BlendShapeAnimator;
+class Collider;
+class LookAt;
+class NPCManager;
+class NPCNav;
+class UiText;
+
+/// The side of a townsperson that can be talked to. It is on a child of their root, beside the talk trigger.
+class NPC_Character : public Component {
+public:
+    bool disableConversation = false;
+    /// The actor's name in the dialogue database.
+    std::string character;
+    Biome biome = Biome::Heart;
+    bool hideOnMap = false;
+    Color favColor = kWhite;
+    Vec3 chairOffset;
+    Ref<SceneObject> Head;
+    Ref<SceneObject> hand;
+    std::vector<AudioClipPtr> voice;
+    /// Keeps them switched off.
+    bool tempHide = false;
+    bool maintainParent = false;
+
+    // Found when created
+    Ref<BlendShapeAnimator> shapeAnim;
+    Ref<LookAt> lookAtIK;
+    Ref<NPCNav> nav;
+    Ref<NPCManager> npcManager;
+    Ref<SceneObject> NPCRoot;
+    Ref<Collider> talkTrigger;
+    Ref<Animator> anim;
+
+    void EnterDialogueTrigger();
+    void ExitDialogueTrigger();
+    void OnDialogue();
+    void OnStopDialogue();
+
+    /// Writes the actor field "CurrentLocation"; an empty name clears it.
+    void SetLocation(const std::string& name);
+    void SetNameColor(UiText& label) const;
+    /// Relaxes the face in a moment.
+    void DefaultExpression();
+    void DoTempHide(bool hide) { tempHide = hide; }
+    void DisableNPC() { NPCRoot->SetActive(false); }
+    void EnableNPC() { NPCRoot->SetActive(true); }
+
+    // The levels of detail: far, middle and near.
+    void OutsideCull();
+    void OutsideRange();
+    void InsideRange();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void SetAnimated(bool on);
+    void SetAttentive(bool on);
+    void ShowPrompt(bool shown);
+
+    RoutineHandle relaxing;
+};
+
+/// Offers the sequencer commands Face(expression, subject) and Focus(, subject) to conversations.
+void RegisterTownsfolkCommands();
+
+}  // namespace mirelo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class NPC_Character;
+class ProximitySelector;
+class TypewriterEffect;
+class UIFollowTransform;
+class UiText;
+
+/// Owns the townsfolk, who start below it, and the talk interface that they share. Each frame it gives one of them the
+/// level of detail that their distance calls for.
+class NPCManager : public Component {
+public:
+    /// Before the townsfolk leave it for the top of the scene.
+    static constexpr int kPriority = -10;
+
+    bool disableLocked = true;
+    bool disableAll = false;
+    bool showAll = false;
+    float viewDistance = 50;  ///< metres
+
+    Ref<UiText> UIName;
+    Ref<UIFollowTransform> speechBubble;
+    Ref<SceneObject> talkPrompt;
+    Ref<UIFollowTransform> promptFollow;
+    Ref<TypewriterEffect> typewriterEffect;
+    Ref<SceneObject> playerHead;
+    Ref<ProximitySelector> proximity;
+
+    std::vector<Ref<NPC_Character>> characters;
+    /// The root of whoever is in conversation.
+    Ref<SceneObject> currentTalking;
+
+    /// Null for a name that nobody has.
+    NPC_Character* GetNPC(std::string_view name) const;
+    void UnhideAll();
+    /// Gives the speech bubble and the name label to a speaker.
+    void HandTalkInterfaceTo(SceneObject& speaker, Color nameColor);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void SetDetail(NPC_Character& npc) const;
+
+    std::size_t count = 0;
+    int biomesUnlocked = 0;
+    std::map<std::string, Ref<NPC_Character>, std::less<>> npcNames;
+};
+
+}  // namespace mirelo

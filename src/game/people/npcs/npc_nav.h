@@ -1,0 +1,143 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Animator;
+class Collider;
+class LocationsManager;
+class NavAgent;
+class NPC_Character;
+class NPCSchedule;
+class Renderer;
+class UseObject;
+
+/// Walks a townsperson to named places and to things to do there. The agent only plans: root motion moves the body.
+class NPCNav : public Component {
+public:
+    enum class MoveSpeed { Walk, Run, Sprint };
+
+    /// Where a short scene borrows the townsperson for.
+    struct CutsceneSpot {
+        std::string locationName;
+        Vec3 position;
+        Ref<UseObject> npcUse;
+    };
+
+    MoveSpeed speed = MoveSpeed::Walk;
+    float stopDistance = 0.1f;  ///< metres from an activity or a wander point
+    float changeSpeed = 20;     ///< how sharply it steers
+    float stuckLimit = 1;       ///< seconds between tests for being stuck
+    /// Off for the far and cheap mode, in which the agent carries the body.
+    bool animating = true;
+    /// Solid only while the townsperson can be seen.
+    Ref<Collider> body;
+
+    // Found when created
+    Ref<LocationsManager> locationsManager;
+    Ref<Animator> anim;
+    Ref<NavAgent> agent;
+    Ref<NPC_Character> character;
+    Ref<NPCSchedule> schedule;
+
+    // State
+    std::string targetLocation;
+    std::string targetActivity;
+    std::string currentLocation;  ///< empty between places
+    Ref<UseObject> activity;
+    Ref<UseObject> reserved;
+    bool traveling = false;
+    bool shortWalk = false;
+    bool wandering = false;
+    bool paused = false;
+    bool rotating = false;
+    bool tempOverride = false;  ///< borrowed by a short scene
+    bool hidden = false;
+    bool manuallyHidden = false;
+    float clampSpeed = 0.5f;
+    float desiredVelocity = 0;
+
+    void SetDestination(const std::string& location, const std::string& activityName);
+    void SetActivity(UseObject* useObject);
+    /// A negative mask keeps the present one.
+    void StartWander(SceneObject* anchor, int mask, float range);
+    void WalkTo(Vec3 point);
+    void SetLocation(const std::string& name);
+    void PauseNav();
+    void ResumeNav() { paused = false; }
+    void Rotate(const SceneObject& towards);
+    void Rotate(Quat rotation);
+
+    void Hide();
+    void Show();
+    void HideNPC();
+    void ShowNPC();
+    void AutoHide() { Hide(); }
+    void AutoShow();
+
+    void EnterCutscene(const CutsceneSpot& spot);
+    void ExitCutscene(const CutsceneSpot& spot);
+    void Teleport(SceneObject& to);
+    void TeleportHome();
+    void CheckMovingTarget();
+    /// Sets `clampSpeed` from the pace.
+    void Speed();
+    void ShowMask() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    bool Walking() const { return traveling || shortWalk; }
+    bool HeldByQuest() const;
+    bool PathUsable() const;
+    bool UsesNow(const UseObject* useObject) const;
+    void HeadFor(Vec3 point);
+    void WarpTo(Vec3 point);
+    void ReleaseReservation();
+
+    void MoveCheaply();
+    void Steer();
+    void TravelStep();
+    void ApplyRootMotion();
+    void SetSeen(bool seen);
+    void TurnStep();
+
+    void CheckPath();
+    void CheckLength();
+    void CheckStuck();
+    void CheckArrival();
+    void Arrive();
+    void EndShortWalk();
+    void PickWanderPoint();
+    void RestBeforeWandering();
+
+    Ref<SceneObject> target;
+    Ref<UseObject> lastUsed;
+    Vec3 targetPos;
+    std::optional<Vec3> tempPos;  // halfway along a very long path
+    float straightDistance = 0;
+    bool pathGood = false;
+    Vec3 moveVec;
+    Quat rotateTarget;
+    float wait = 0;
+
+    Ref<SceneObject> wanderAnchor;
+    float wanderRange = 5;
+    RoutineHandle wanderPause;
+
+    float timeStuck = 0;
+    int stuckCount = 0;
+    Vec3 prevPos;
+
+    std::string tempLocation;
+    Vec3 preTelePos;
+    std::vector<Ref<Renderer>> meshes;
+};
+
+}  // namespace mirelo

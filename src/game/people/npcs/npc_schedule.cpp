@@ -1,0 +1,74 @@
+#include "game/people/npcs/npc_schedule.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "game/people/npcs/npc_nav.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+
+int NPCSchedule::DayFlag(std::string_view day) {
+    const auto& names = TimeDateManager::dayNames;
+    const auto found = std::ranges::find(names, day);
+    return found == names.end() ? 0 : 1 << (found - names.begin());
+}
+
+NPCNav& NPCSchedule::Nav() const {
+    return Owner().Require<NPCNav>();
+}
+
+void NPCSchedule::OnEnable() {
+    if (!timeDate) timeDate = MireloGlobal::timeDate();
+    if (timeDate) timeDate->AddSchedule(this);
+}
+
+void NPCSchedule::OnDisable() {
+    if (timeDate) timeDate->RemoveSchedule(this);
+}
+
+float NPCSchedule::CheckFriendship() const {
+    return Story().Friendship(character);
+}
+
+void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
+    const float friendship = CheckFriendship();
+    if (questOverride || friendship == 0) return;
+    const int today = DayFlag(day);
+    if (debug) LogInfo("Check {} on {} {} {}", Owner().name, day, today, hour);
+    for (const Appointment& a : Appointments) {
+        if (debug) LogInfo("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
+        if (!(a.daysOfWeek & today) || static_cast<int>(a.StartHour24) != hour) continue;
+        if (friendship <= a.friendThreshold) continue;
+        StartAppointment(a);
+        Nav().speed = a.run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
+    }
+}
+
+void NPCSchedule::StartAppointment(Appointment a) {
+    Nav().speed = a.run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
+    if (a.location.empty()) a.location = Home;
+    if (debug) LogInfo("{} {} {} {}", Owner().name, a.name, a.location, a.activity);
+    Nav().SetDestination(a.location, a.activity);
+}
+
+void NPCSchedule::QuestAppointment(Appointment appointment) {
+    Nav().ResumeNav();
+    questOverride = true;
+    StartAppointment(std::move(appointment));
+}
+
+void NPCSchedule::EndQuest() {
+    Nav().ResumeNav();
+    questOverride = false;
+    Nav().speed = NPCNav::MoveSpeed::Run;
+    Nav().SetDestination(Home, "");
+}
+
+void QuestAppointment::StartAppointment() {
+    for (const auto& npc : npcs) quest ? npc->QuestAppointment(appointment) : npc->StartAppointment(appointment);
+}
+
+}  // namespace mirelo

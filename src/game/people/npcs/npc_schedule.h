@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class NPCNav;
+class TimeDateManager;
+
+/// A townsperson's weekly plan. Only someone the player has a friendship with keeps one.
+class NPCSchedule : public Component {
+public:
+    enum DayOfWeek : int {
+        Monday = 1,
+        Tuesday = 2,
+        Wednesday = 4,
+        Thursday = 8,
+        Friday = 16,
+        Saturday = 32,
+        Sunday = 64,
+    };
+    static constexpr int kEveryDay = 127;
+
+    struct Appointment {
+        std::string name;
+        std::string location;  ///< empty for home
+        int daysOfWeek = kEveryDay;
+        float StartHour24 = 0;  ///< only its whole part counts
+        std::string activity;   ///< empty lets the location choose
+        bool run = false;
+        float friendThreshold = 0;  ///< the friendship must be above it
+    };
+
+    /// 0 for anything but one of the clock's day names.
+    static int DayFlag(std::string_view day);
+
+    bool debug = false;
+    /// A quest holds the townsperson, and the plan rests.
+    bool questOverride = false;
+    std::string character;
+    std::string Home;
+    /// Of several that match an hour, the last is the one in force.
+    std::vector<Appointment> Appointments;
+    Ref<TimeDateManager> timeDate;
+
+    void CheckSchedule(int hour, std::string_view day);
+    float CheckFriendship() const;
+    void StartAppointment(Appointment appointment);
+    void QuestAppointment(Appointment appointment);
+    void EndQuest();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    NPCNav& Nav() const;
+};
+
+/// Sends townsfolk somewhere when a quest's event calls for it.
+class QuestAppointment : public Component {
+public:
+    /// Suspends their plans until `NPCSchedule::EndQuest`.
+    bool quest = true;
+    std::vector<Ref<NPCSchedule>> npcs;
+    NPCSchedule::Appointment appointment;
+
+    void StartAppointment();
+};
+
+}  // namespace mirelo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/people/npcs/npc_nav.h"
+
+namespace mirelo {
+
+class NPCManager;
+
+/// A passer-by without a plan, who strolls from waypoint to waypoint for ever and stops for a word.
+class SimpleNPCNav : public Component {
+public:
+    static constexpr const char* kWalkClip = "WalkUnarmed_noRoot";
+    static constexpr const char* kIdleClip = "Idle Arm";
+    static constexpr const char* kTalkClip = "Idle CityCat";
+
+    float baseScale = 1;
+    float scaleVariation = 0.25f;
+    /// Turns smoothly towards where it steers.
+    bool extraTurn = false;
+    /// Has a state for each of the three clips.
+    Ref<Animator> animesh;
+    float stopDistance = 0.1f;  ///< metres
+    /// An object with an MWayPoint.
+    Ref<SceneObject> target;
+    NPCNav::MoveSpeed speed = NPCNav::MoveSpeed::Walk;
+    float clampSpeed = 0.5f;
+    /// What `WalkIdle` shows.
+    bool moving = false;
+    Color favColor;
+
+    bool traveling = false;
+    bool inDialogue = false;
+
+    void SetTarget(SceneObject& waypoint);
+    void OnDialogue();
+    void OnStopDialogue();
+    void WalkIdle();
+    void Travel();
+    void Speed();
+    void StopAnim();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void WalkOn();
+    void CheckPath();
+    void FollowAgent();
+    void TurnTo(Vec3 direction);
+    void PlayClip(const char* clip);
+
+    Ref<NavAgent> agent;
+    Ref<NPCManager> npcManager;
+    std::optional<Vec3> tempPos;
+    Vec3 lookRot;
+    float rando = 0;
+    bool started = false;
+    bool walking = false;
+};
+
+}  // namespace mirelo

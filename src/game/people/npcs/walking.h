@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/math.h"
+
+// What townsfolk and strollers have in common.
+namespace mirelo {
+
+class Animator;
+
+/// A longer path is walked to its middle corner first.
+inline constexpr float kLongestPathMetres = 200;
+
+float PathLength(const std::vector<Vec3>& corners);
+/// Nothing for a path that is short enough, or has no corner between its ends.
+std::optional<Vec3> MidpointOfLongPath(const std::vector<Vec3>& corners);
+/// Whether it is time to head on from the middle corner to the real goal.
+bool IsNearMidpoint(float remainingMetres);
+void StopMovementAnimation(Animator& animator);
+
+}  // namespace mirelo
