@@ -82,6 +82,8 @@ return {
         },
     },
 
+    triggers = { { on = "Sleep", when = "true", script = "Variable.daysPlayed = Variable.daysPlayed + 1" } },
+
     -- Friendship leaves 0 at the first meeting; the talk warms at 15, 30 and 90.
     functions = [[
         function CountNeighbours()

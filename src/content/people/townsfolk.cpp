@@ -1,0 +1,222 @@
+#include "content/people/townsfolk.h"
+
+#include "content/characters/human.h"
+#include "content/kit/kit.h"
+#include "content/people/places.h"
+#include "content/world/village.h"
+#include "content/world/world_scene.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/look_at.h"
+#include "engine/core/strings.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/proximity_selector.h"
+#include "engine/dialogue/ui/talk_panel.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/script/data.h"
+#include "game/animals/m_way_point.h"
+#include "game/layers.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_location.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/people/npcs/npc_schedule.h"
+#include "game/people/npcs/simple_npc_nav.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/animation/blend_shape_animator.h"
+#include "game/presentation/animation/simple_anim.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/dialogue_bridge.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHeight = 1.4f;
+constexpr float kBodyRadius = 0.22f;
+constexpr float kTalkRadius = 0.9f;
+constexpr float kNoticeMetres = 3.5f;
+constexpr float kWalkSpeed = 1;  // metres a second, as the walk clip moves
+
+UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* icon) {
+    SceneObject& marker = kit::Icon(canvas, icon, 60).Owner();
+    marker.name = name;
+    auto& follow = marker.Add<UIFollowTransform>();
+    follow.worldOffset = kUp * 1.75f;
+    kit::PopIn(marker);
+    marker.SetActive(false);
+    return follow;
+}
+
+NPCManager& AddManager(World& world) {
+    auto& manager = world.scene.Add("Townsfolk").Add<NPCManager>();
+    const auto& talk = world.scene.Require<TalkPanel>();
+    manager.UIName = talk.speakerName;
+    manager.typewriterEffect = talk.typewriter;
+    char_controller& player = *world.hub.m_Player;
+    manager.playerHead = player.Owner().Require("Head");
+    manager.proximity = player.Owner().Require<ProximitySelector>();
+
+    // Behind the player's own prompt, which takes over within reach.
+    SceneObject& canvas = kit::Layer(world.scene.Add("Townsfolk Markers"), kit::Order::WorldMarkers - 1);
+    manager.promptFollow = AddMarker(canvas, "Talk Marker", "talk");
+    manager.talkPrompt = manager.promptFollow->Owner();
+    manager.speechBubble = AddMarker(canvas, "Speech Bubble", "talk");
+    manager.speechBubble->selfEnable = true;
+    Dialogue().OnConversationEnd.Wire(*manager.speechBubble, &UIFollowTransform::SetTransform, nullptr);
+    return manager;
+}
+
+CapsuleCollider& AddBody(SceneObject& root) {
+    root.layer = layer::kNpc;
+    auto& body = root.Add<CapsuleCollider>();
+    body.radius = kBodyRadius;
+    body.height = kHeight;
+    body.center = kUp * (kHeight / 2);
+    auto& agent = root.Add<NavAgent>();
+    agent.speed = kWalkSpeed;
+    agent.areaMask = nav_area::kTownsfolkMask;
+    return body;
+}
+
+DialogueTrigger& AddTalkTrigger(SceneObject& root) {
+    SceneObject& object = root.AddChild("Talk Trigger");
+    object.tag = tag::kNpc;
+    auto& reach = object.Add<SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = kTalkRadius;
+    reach.center = kUp * (kHeight / 2);
+    auto& trigger = object.Add<DialogueTrigger>();
+    trigger.conversation = root.name;
+    trigger.volume = reach;
+    trigger.range = kNoticeMetres;
+    return trigger;
+}
+
+/// One appointment for each hour of a row, so that a game loaded at any hour finds its plan.
+void ReadPlan(const Data& row, const LocationsManager& places, NPCSchedule& schedule) {
+    if (!row["place"]) {
+        for (const Data& inner : row.Items()) ReadPlan(inner, places, schedule);
+        return;
+    }
+    NPCSchedule::Appointment appointment;
+    appointment.name = row.Where();
+    appointment.location = row["place"].Text();
+    appointment.activity = row["activity"].Text("");
+    appointment.friendThreshold = row["friendship"].Float(0);
+    if (!appointment.location.empty() && !places.GetLocation(appointment.location)) row.Fail("there is no such place");
+    if (row["days"]) appointment.daysOfWeek = 0;
+    for (const Data& day : row["days"].Items()) {
+        if (NPCSchedule::DayFlag(day.Text()) == 0) day.Fail("there is no such day");
+        appointment.daysOfWeek |= NPCSchedule::DayFlag(day.Text());
+    }
+    for (int hour = row["from"].Int(); hour < row["to"].Int(); ++hour) {
+        appointment.StartHour24 = hour;
+        schedule.Appointments.push_back(appointment);
+    }
+}
+
+Stance ReadPost(const Data& post, const LocationsManager& places) {
+    if (!post.IsText()) return ReadStance(post);
+    const auto* entry = places.GetLocation(post.Text());
+    if (!entry) post.Fail("there is no such place");
+    const SceneObject& spot = entry->location->Owner().Require("Keep Shop");
+    return {spot.Position(), spot.Rotation()};
+}
+
+void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places) {
+    const Stance post = ReadPost(row["post"], places);
+    SceneObject& root = parent.AddChild(row["name"].Text(), post.position, post.rotation);
+    const Human human = AddHuman(root, {"people/" + ToLower(root.name), {}});
+    auto& nav = root.Add<NPCNav>();
+    nav.body = AddBody(root);
+    nav.stopDistance = 0.3f;
+
+    auto& schedule = root.Add<NPCSchedule>();
+    schedule.character = root.name;
+    schedule.Home = row["home"].Text();
+    ReadPlan(row["plan"], places, schedule);
+
+    DialogueTrigger& trigger = AddTalkTrigger(root);
+    trigger.bark = root.name + "/Bark";
+    auto& character = trigger.Owner().Add<NPC_Character>();
+    character.character = root.name;
+    character.favColor = row["color"].Colour();
+    character.voice = LoadSoundTakes(row["voice"].Text());
+    character.Head = human.head;
+    character.hand = human.rightHand;
+    trigger.OnSelect.Wire(character, &NPC_Character::EnterDialogueTrigger);
+    trigger.OnDeselect.Wire(character, &NPC_Character::ExitDialogueTrigger);
+    trigger.OnConversationStart.Wire(character, &NPC_Character::OnDialogue);
+    trigger.OnConversationEnd.Wire(character, &NPC_Character::OnStopDialogue);
+    Dialogue().OnLine.Wire(character, [&anim = human.anim, &nav, &trigger](const DialogueLine& line) {
+        const bool standing = anim.m_Animator->IsInState("Locomotion") && !nav.rotating;
+        if (line.speaker == &trigger.Owner() && standing) anim.PlayOnce("Talk");
+    });
+}
+
+std::vector<SceneObject*> AddWalk(Scene& scene, const Data& points) {
+    SceneObject& holder = scene.Add("Village Walk");
+    for (const Data& point : points.Items()) {
+        const Vec2 at = point.Vector2();
+        holder.AddChild("Waypoint", OnGround(at.x, at.y)).Add<MWayPoint>();
+    }
+    const std::vector<SceneObject*>& loop = holder.Children();
+    for (std::size_t i = 0; i < loop.size(); ++i) loop[i]->Require<MWayPoint>().nextWayPoints = {loop[(i + 1) % loop.size()]};
+    return loop;
+}
+
+/// Only what a stroller does, under the names that it asks for.
+std::shared_ptr<const AnimatorController> StrollerController(const AnimatorController& human) {
+    AnimatorLayer layer{.name = "Base"};
+    layer.states = {{SimpleNPCNav::kIdleClip, {"Idle Arm"}},
+                    {SimpleNPCNav::kWalkClip, {"Walk"}, {}, "Pace"},
+                    {SimpleNPCNav::kTalkClip, {"Talk"}}};
+    return std::make_shared<const AnimatorController>(AnimatorController{human.clips, {layer}, {{"Pace", 0.5f}}});
+}
+
+void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>& walk, NPCManager& manager) {
+    SceneObject& start = *walk.at(row["start"].Int() - 1);
+    SceneObject& root = scene.Add(row["name"].Text(), start.Position());
+    const Human human = AddHuman(root, {"people/" + row["model"].Text(), {}});
+    human.animator.SetController(StrollerController(*human.animator.Controller()), &human.model.Require("Root"));
+    human.lookAt.target = manager.playerHead;
+    root.Add<Rigidbody>().isKinematic = true;
+    AddBody(root);
+    root.Require<NavAgent>().updateRotation = false;
+
+    auto& nav = root.Add<SimpleNPCNav>();
+    nav.animesh = human.animator;
+    nav.target = start;
+    nav.extraTurn = true;
+    nav.stopDistance = 1;
+    nav.scaleVariation = 0.15f;
+    nav.favColor = row["color"].Colour();
+
+    DialogueTrigger& trigger = AddTalkTrigger(root);
+    trigger.OnConversationStart.Wire(nav, &SimpleNPCNav::OnDialogue);
+    trigger.OnConversationStart.Wire(*manager.typewriterEffect, &TypewriterEffect::SetVoice, LoadSoundTakes(row["voice"].Text()));
+    trigger.OnConversationEnd.Wire(nav, &SimpleNPCNav::OnStopDialogue);
+    trigger.OnConversationEnd.Wire(*human.face, [face = human.face] { face->SetExpression("Default"); });
+}
+
+}  // namespace
+
+void AddTownsfolk(World& world) {
+    const Data data = Data::Load("people/townsfolk.lua");
+    RegisterTownsfolkCommands();
+    Dialogue().scripts.RegisterFunction("PlayerName", [](const ScriptArgs&) {
+        const char_controller* player = MireloGlobal::player();
+        return player && !player->playerName.empty() ? player->playerName : "neighbour";
+    });
+
+    const LocationsManager& places = AddPlaces(world.scene, data["places"]);
+    NPCManager& manager = AddManager(world);
+    world.hub.m_NPC = world.hub.m_lua->npcManager = manager;
+    for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places);
+    const auto walk = AddWalk(world.scene, data["walk"]);
+    for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager);
+}
+
+}  // namespace mirelo
