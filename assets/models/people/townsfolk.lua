@@ -20,7 +20,7 @@ human.person "kiva" { skin = "c98a62", face = { style = "bright", eyes = "e0913a
 }
 
 human.person "malcolm" { skin = "f0bd9a", face = { style = "bold", eyes = "cocoa" }, build = { Belly = 1, Arms = 1, Chest = .5, Legs = .6 },
-    hair.short { color = "a8603c" }, wear.beard { color = "a8603c" }, wear.moustache { color = "a8603c" },
+    hair.short { color = "a8603c", cowlick = false }, wear.beard { color = "a8603c" }, wear.moustache { color = "a8603c" },
     wear.top { color = "d9685f", stripes = "b04d55", sleeves = "long" }, wear.trousers { color = "6f86c4" },
     wear.apron { color = "honey", trim = "cocoa", flare = .07 }, wear.shoes { color = "cocoa", height = .2, trim = "wood" },
 }
@@ -38,14 +38,14 @@ human.person "sorrel" { skin = "8f5f48", face = { style = "sleepy", eyes = "b79b
 }
 
 human.person "tansy" { skin = "f7cdb0", face = { style = "gentle", eyes = "6fa8d8", brows = "b9b4c8" }, build = { Belly = .7, Hips = .8, Cheeks = 1 },
-    hair.bob { color = "eceaf4" }, wear.glasses { color = "gold" },
+    hair.bob { color = "eceaf4", cowlick = false }, wear.glasses { color = "gold" },
     wear.hat { color = "f2cf94", trim = "rose" }, flower("blossom", vec(.14, 1.44, .165), .04),
     wear.dress { color = "8fcf94", sleeves = "long", collar = true, hem = .32 }, wear.apron { color = "cream", trim = "rose" },
     wear.shoes { color = "butter", height = .22 },
 }
 
 human.person "zuzu" { skin = "e8b48e", face = { style = "sly", eyes = "plum", brows = "ink" },
-    hair.bob { color = "45385e" }, wear.hat { style = "beret", color = "berry" },
+    hair.bob { color = "45385e", cowlick = false }, wear.hat { style = "beret", color = "berry" },
     bead("gold", vec(.245, 1.06, .03), .026), bead("gold", vec(-.245, 1.06, .03), .026),
     wear.top { color = "white", stripes = "45385e", sleeves = "long" }, wear.scarf { color = "berry" },
     wear.skirt { color = "45385e", trim = "blossom", flare = .16 }, wear.shoes { color = "berry", height = .3 },

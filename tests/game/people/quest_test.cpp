@@ -1,0 +1,88 @@
+#include "engine/dialogue/dialogue_system.h"
+#include "game/people/quests/quest_handler.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/time_date_manager.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+using Check = QuestHandler::CheckTrigger;
+
+class QuestTest : public SceneTest {
+protected:
+    QuestTest() {
+        Dialogue().database.quests.push_back({"Errand", "", {"one", "two", "three"}, {}});
+        manager.timeDate = manager.Owner().Add<TimeDateManager>();
+        handler.quest = "Errand";
+    }
+
+    ScriptValue Lua(const char* script) { return Dialogue().scripts.Run(script, "test"); }
+
+    /// The first letter of each entry's state.
+    std::string Entries() {
+        std::string letters;
+        for (int entry : {1, 2, 3}) letters += QuestStateName(Story().GetEntryState("Errand", entry))[0];
+        return letters;
+    }
+
+    DialogueBridge& bridge = NewObject().Add<DialogueBridge>();
+    QuestManager& manager = NewObject().Add<QuestManager>();
+    QuestHandler& handler = NewObject().Add<QuestHandler>();
+};
+
+TEST_F(QuestTest, ConversationsMoveAQuestOnOnlyInOrder) {
+    Lua("StartQuest('Errand'); AdvanceQuest('Errand', 2); AdvanceQuest('Errand', -1)");
+    EXPECT_EQ(Entries(), "auu");
+    Lua("AdvanceQuest('Errand', 1.7); StartQuest('Errand')");
+    EXPECT_EQ(Entries(), "sau");
+    EXPECT_FALSE(Lua("return TurnIn('Errand')").AsBool());
+    EXPECT_TRUE(Lua("AdvanceQuest('Errand', 2); return TurnIn('Errand')").AsBool());
+    EXPECT_FALSE(Lua("FinishQuest('Errand'); return TurnIn('Errand')").AsBool());
+}
+
+TEST_F(QuestTest, TheBridgeKeepsMoneyAndItsFunctionsGoWithIt) {
+    Lua("Variable.PlayerMoney = 0; AddRemoveMoney(12.5); AddRemoveMoney(-20)");
+    EXPECT_EQ(DialogueBridge::Money(), -7.5f);
+    bridge.SetEnabled(false);
+    EXPECT_FALSE(Dialogue().scripts.HasFunction("AddRemoveMoney"));
+    bridge.SetEnabled(true);
+    EXPECT_TRUE(Dialogue().scripts.HasFunction("AddRemoveMoney"));
+}
+
+TEST_F(QuestTest, ATriggerNeedsItsEntryActiveAndItsConditionTrue) {
+    handler.QuestTriggers = {
+        {.entry = 1, .checkType = Check::Sleep, .luaConditions = "Variable.ready", .luaScript = "Variable.ran = 1"},
+        {.entry = 3, .checkType = Check::Sleep}};
+    bridge.StartQuest("Errand");
+    RunFrames();
+    manager.timeDate->DayChange();
+    EXPECT_EQ(Entries(), "auu");
+    Story().SetVariable("ready", true);
+    manager.timeDate->DayChange();
+    EXPECT_EQ(Entries(), "sau");
+    EXPECT_EQ(Story().GetVariable("ran").AsInt(), 1);
+}
+
+TEST_F(QuestTest, DroppingTheAnimalReopensThePickUp) {
+    handler.QuestTriggers = {{.entry = 1, .checkType = Check::AnimalPickup, .undoAnimalDrop2 = true}};
+    bridge.StartQuest("Errand");
+    handler.FireTrigger(0);
+    handler.DropAnimal(0);
+    EXPECT_EQ(Entries(), "auu");
+    handler.FireTrigger(0);
+    handler.AdvanceEntry(2);
+    handler.DropAnimal(0);
+    EXPECT_EQ(Entries(), "asu");
+}
+
+TEST_F(QuestTest, FixDubsRemovesOneOfTwinLinks) {
+    DialogueDatabase db;
+    db.conversations.push_back({"Twins", "", {{.links = {1, 2, 1}}, {.text = "Yes"}, {}}});
+    DialogueBridge::FixDubs(db);
+    EXPECT_THAT(db.conversations[0].entries[0].links, testing::ElementsAre(2, 1));
+    EXPECT_THAT(logLines, testing::Contains("Yes AND Yes"));
+}
+
+}  // namespace
+}  // namespace mirelo
