@@ -21,7 +21,8 @@ public:
     explicit DialogueCheck(Job& job) {
         Script script(job);
         const Value config = script.Require("dialogue/lib/names");
-        for (const std::string& name : config["functions"].Keys()) argumentKinds[name] = config["functions"][name].String();
+        for (const std::string& name : config["functions"].Keys())
+            argumentKinds[name] = config["functions"][name].String();
         for (const std::string& kind : config["names"].Keys()) {
             for (const Value& name : config["names"][kind].Items()) names[kind].insert(name.String());
         }
@@ -32,7 +33,8 @@ public:
         }
         for (const Actor& actor : database.actors) names["actor"].insert(actor.name);
         for (const Quest& quest : database.quests) names["quest"].insert(quest.title);
-        for (const Conversation& conversation : database.conversations) names["conversation"].insert(conversation.title);
+        for (const Conversation& conversation : database.conversations)
+            names["conversation"].insert(conversation.title);
         names["place"].insert(database.locations.begin(), database.locations.end());
         for (const auto& [place, source] : database.functions) lua.Run(source, place);
     }
@@ -110,7 +112,8 @@ private:
     }
 
     void Expect(const std::string& kind, const std::string& name, const std::string& place) {
-        if (!names[kind].contains(name)) problems.push_back(fmt::format("{}: there is no {} \"{}\"", place, kind, name));
+        if (!names[kind].contains(name))
+            problems.push_back(fmt::format("{}: there is no {} \"{}\"", place, kind, name));
     }
 
     DialogueDatabase database;

@@ -20,7 +20,8 @@ void BakePortraits(Job& job) {
     for (const auto& [name, row] : Data::Parse(job.Text(), job.Path()).Fields()) {
         const Model model = DecodeModel(job.ReadBaked("models/" + row[0].Text() + ".glb"));
         const float height = row["height"].Float(kFrameMetres);
-        const SketchView view{.yawDegrees = -16, .pitchDegrees = 2, .centre = {0, kChestHeight + height / 2, 0}, .metresAcross = height};
+        const SketchView view{
+            .yawDegrees = -16, .pitchDegrees = 2, .centre = {0, kChestHeight + height / 2, 0}, .metresAcross = height};
         Posing posing;
         posing.clip = idle == motion.clips.end() ? nullptr : idle->get();
         posing.blendShapes = {"Smile"};

@@ -72,8 +72,8 @@ AnimatorState Stage(const std::string& name, const std::string& next = {}) {
 
 AnimatorLayer BaseLayer() {
     std::vector<AnimatorState> states = MovingStates();
-    for (const char* name :
-         {"SitDown", "OnsenSit", "LieDownL", "LieDownR", "Crouch", "HandsOut", "FishIdle", "FishLoop"}) {
+    for (const char* name : {"SitDown", "OnsenSit", "LieDownL", "LieDownR", "Crouch", "Idle Arm", "Idle Shy",
+                             "Idle Proud", "HandsOut", "FishIdle", "FishLoop"}) {
         states.push_back(Posture(name, {name}));
     }
     states.push_back(

@@ -37,7 +37,8 @@ void AddQuests(World& world) {
     manager.pickup = world.hub.m_Player;
     for (const Data& file : Data::LoadFolder("dialogue")) {
         AddHandler(manager.Owner(), "", file["triggers"]);
-        for (const Data& quest : file["quests"].Items()) AddHandler(manager.Owner(), quest["title"].Text(), quest["triggers"]);
+        for (const Data& quest : file["quests"].Items())
+            AddHandler(manager.Owner(), quest["title"].Text(), quest["triggers"]);
     }
 }
 

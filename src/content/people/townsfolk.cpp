@@ -17,7 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/script/data.h"
-#include "game/animals/m_way_point.h"
+#include "game/animals/waypoint.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
@@ -163,7 +163,8 @@ std::vector<SceneObject*> AddWalk(Scene& scene, const Data& points) {
         holder.AddChild("Waypoint", OnGround(at.x, at.y)).Add<MWayPoint>();
     }
     const std::vector<SceneObject*>& loop = holder.Children();
-    for (std::size_t i = 0; i < loop.size(); ++i) loop[i]->Require<MWayPoint>().nextWayPoints = {loop[(i + 1) % loop.size()]};
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        loop[i]->Require<MWayPoint>().nextWayPoints = {loop[(i + 1) % loop.size()]};
     return loop;
 }
 
@@ -196,7 +197,8 @@ void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>&
 
     DialogueTrigger& trigger = AddTalkTrigger(root);
     trigger.OnConversationStart.Wire(nav, &SimpleNPCNav::OnDialogue);
-    trigger.OnConversationStart.Wire(*manager.typewriterEffect, &TypewriterEffect::SetVoice, LoadSoundTakes(row["voice"].Text()));
+    trigger.OnConversationStart.Wire(*manager.typewriterEffect, &TypewriterEffect::SetVoice,
+                                     LoadSoundTakes(row["voice"].Text()));
     trigger.OnConversationEnd.Wire(nav, &SimpleNPCNav::OnStopDialogue);
     trigger.OnConversationEnd.Wire(*human.face, [face = human.face] { face->SetExpression("Default"); });
 }

@@ -28,7 +28,7 @@ const Vec2 kPanelSize{1280, 250};
 constexpr float kPanelBottom = 110;
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
-constexpr float kTrackerWidth = 440;
+constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
 
 void AddPortrait(TalkPanel& talk, SceneObject& row) {
@@ -75,7 +75,7 @@ void AddTalkPanel(SceneObject& holder) {
 
     SceneObject& panel = kit::Panel(screen, "Talk Panel", kPanelSize);
     Box(panel).Pin(Anchor::Bottom, {0, kPanelBottom});
-    if (auto* face = panel.Get<UiPointerArea>()) face->OnPointerClick.Wire(talk, &TalkPanel::Advance);
+    panel.Require<UiPointerArea>().OnPointerClick.Wire(talk, &TalkPanel::Advance);
     kit::PopIn(panel);
     SceneObject& row = kit::Row(panel, "Row", 32);
     Box(row).Flex();
@@ -105,7 +105,7 @@ void AddBarks(SceneObject& holder) {
     Box(bubble).pivot = Anchor::Bottom;
     bark.text = kit::Text(bubble, "Bark Text", "", 30);
     bark.follow = bubble.Add<UIFollowTransform>();
-    bark.follow->worldOffset = {0, 1.75f, 0};
+    bark.follow->worldOffset = {0, 2.0f, 0};
     bark.follow->maxDistance = 30;
     kit::PopIn(bubble);
     bubble.SetActive(false);
@@ -158,6 +158,7 @@ void AddClock(World& world) {
     auto& clock = world.scene.Add("Time and Date").Add<TimeDateManager>();
     world.hub.m_TimeDate = clock;
     clock.Sun = world.scene.Require<SunLight>().Owner();
+    clock.OnDayChange.Wire(clock, &TimeDateManager::FixNewDay);
     clock.OnMorning.Wire(clock, &TimeDateManager::FixSleep);
 }
 
@@ -175,10 +176,10 @@ void AddTalk(World& world) {
 }
 
 void AddQuestTracker(World& world) {
-    SceneObject& hud = world.hub.m_controlHUD->HUD->Owner();
+    SceneObject& hud = world.hub.m_controlHUD->Owner();
     auto& tracker = hud.Add<QuestTracker>();
-    tracker.container = kit::Column(hud, "Quest Tracker", 10);
-    Box(*tracker.container).Sized(kTrackerWidth, 0).Pin(Anchor::TopRight, {-kit::kScreenMargin, -200});
+    tracker.container = kit::Column(world.scene.Require("Clock Corner"), "Quest Tracker", 10);
+    Box(*tracker.container).Sized(kTrackerWidth, 0);
     tracker.questTrackTemplate = {"Quest Track", BuildTrackerLine};
 }
 

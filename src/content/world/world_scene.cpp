@@ -4,6 +4,9 @@
 #include "content/audio/music.h"
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
+#include "content/hud/hud.h"
+#include "content/people/townsfolk.h"
+#include "content/talk/talk.h"
 #include "content/world/scenery.h"
 #include "content/world/village.h"
 #include "content/world/village_play.h"
@@ -36,18 +39,26 @@ void DefineWorldScene(Scenes& scenes) {
     // The camera, sky and clock
     add(AddMainCamera);
     add(AddSunSkyAndGrass);
+    add(AddClock);
 
     // Sound and talk
     add(AddWorldSound);
     add(AddVillageSounds);
+    add(AddTalk);
 
     // The player
     add(AddPlayer);
 
     // Things, animals and people
     add(AddVillagePlay);
+    add(AddTownsfolk);
 
     // Screens
+    add(AddHud);
+    add(AddQuestTracker);
+
+    // Quests, which listen to all of the above
+    add(AddQuests);
 
     // Navigation, which needs every collider
 

@@ -134,7 +134,8 @@ void char_controller::FixAngle() {
 void char_controller::OnTriggerEnter(Collider& other) {
     if (other.Owner().tag != tag::kNpc) return;
     inNPCTrigger = true;
-    if (const LookAt* gaze = other.Owner().GetInChildren<LookAt>()) NPCLook = gaze->head;
+    talkTrigger = other;
+    if (const LookAt* gaze = other.Owner().GetInParents<LookAt>()) NPCLook = gaze->head;
 }
 
 void char_controller::OnTriggerExit(Collider& other) {
@@ -144,6 +145,8 @@ void char_controller::OnTriggerExit(Collider& other) {
 }
 
 void char_controller::LookAtClosest() {
+    // Someone who falls asleep or is hidden leaves without a trigger exit.
+    if (talkTrigger && !talkTrigger->ActiveAndEnabled()) OnTriggerExit(*std::exchange(talkTrigger, nullptr));
     if (lookIK) lookIK->target = inNPCTrigger ? NPCLook : nullptr;
 }
 

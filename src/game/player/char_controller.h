@@ -181,6 +181,7 @@ private:
     /// Frees the arms when what they carried has been destroyed.
     void ForgetLostLoad();
 
+    Ref<Collider> talkTrigger;
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
+#include "game/people/npcs/npc_character.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/animation_prop.h"
 #include "game/player/parts/target_marker.h"
@@ -173,7 +174,8 @@ void UseObject::Unreserve() {
 void UseObject::UseProp(SceneObject& user) {
     if (!prop) return;
     const char_controller* player = user.Get<char_controller>();
-    if (SceneObject* hand = player ? &player->RightHand->Owner() : user.Find("RightHand")) prop->Attach(*hand);
+    const auto* npc = user.GetInChildren<NPC_Character>(Inactive::Include);
+    if (SceneObject* hand = player ? &player->RightHand->Owner() : npc ? npc->hand.Get() : nullptr) prop->Attach(*hand);
 }
 
 void UseObject::StopProp() {

@@ -7,10 +7,10 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
-#include "game/shell/dialogue_bridge.h"
-#include "game/shell/rain_cloud.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/rain_cloud.h"
 
 namespace mirelo {
 namespace {
@@ -69,7 +69,8 @@ void TimeDateManager::AdvanceDay(float hour) {
 }
 
 void TimeDateManager::AddSchedule(NPCSchedule* schedule) {
-    if (schedule && std::ranges::find(schedules, schedule, &Ref<NPCSchedule>::Get) == schedules.end()) schedules.push_back(schedule);
+    if (schedule && std::ranges::find(schedules, schedule, &Ref<NPCSchedule>::Get) == schedules.end())
+        schedules.push_back(schedule);
 }
 
 void TimeDateManager::RemoveSchedule(NPCSchedule* schedule) {

@@ -40,7 +40,7 @@ end
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
     for _ = 1, 8 do
-        walk_to(name, 1.3)
+        walk_to(name, 1.1, 120)
         face(name)
         press("UISubmit")
         if talking() then return end

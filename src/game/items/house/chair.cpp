@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
+#include "game/people/npcs/npc_character.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/animation/simple_anim.h"
 
@@ -28,7 +29,8 @@ void Chair::Use(SceneObject& user) {
     charplayer = user.Get<char_controller>();
     sitter = user;
     preSitPos = user.Position();
-    offset = {};
+    const auto* npc = user.GetInChildren<NPC_Character>(Inactive::Include);
+    offset = npc ? npc->chairOffset : Vec3();
     if (charplayer) {
         charplayer->sitting = true;
         charplayer->rigidbody->isKinematic = true;

@@ -4,7 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
-#include "game/animals/m_way_point.h"
+#include "game/animals/waypoint.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/walking.h"
 
