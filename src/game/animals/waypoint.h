@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -11,6 +12,10 @@ class MWayPoint : public Component {
 public:
     std::vector<Ref<SceneObject>> nextWayPoints;
 
+    /// Any of the linked waypoints; null without links.
+    SceneObject* NextTarget() const {
+        return nextWayPoints.empty() ? nullptr : nextWayPoints[Rng().Index(nextWayPoints.size())].Get();
+    }
     void UpdateGroup(const std::vector<Ref<SceneObject>>& group) { nextWayPoints = group; }
 };
 
