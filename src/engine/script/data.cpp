@@ -60,7 +60,9 @@ Data Data::Load(std::string_view path) {
 
 std::vector<Data> Data::LoadFolder(std::string_view folder) {
     std::vector<Data> files;
-    for (const std::string& path : ListAssets(folder, ".lua")) files.push_back(Load(path));
+    for (const std::string& path : ListAssets(folder, ".lua")) {
+        if (path.find("/lib/") == std::string::npos) files.push_back(Load(path));
+    }
     return files;
 }
 

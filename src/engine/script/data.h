@@ -32,7 +32,7 @@ public:
 
     /// `path` is relative to assets/. Each file is run once per process.
     static Data Load(std::string_view path);
-    /// Every .lua file in and below a folder of assets/, in the order of their names.
+    /// Every .lua file in and below a folder of assets/, in the order of their names; a "lib" folder is left out.
     static std::vector<Data> LoadFolder(std::string_view folder);
     static Data Parse(std::string_view source, std::string_view name);
 
