@@ -4,16 +4,25 @@ require "models/lib/maths"
 local plan = require "world/plan"
 
 local SEA_BED = -18
-local PEAKS = { { 318, 128, 125, 105 }, { 235, 150, 92, 85 }, { 398, 95, 88, 80 }, { 275, 75, 52, 55 }, { 440, 20, 48, 60 }, { 150, 130, 42, 80 } }
+-- x, z, height and radius.
+local PEAKS = {
+    { 322, 175, 128, 105 }, { 240, 165, 98, 85 }, { 392, 135, 96, 78 }, { 272, 92, 46, 58 }, { 362, 70, 34, 50 },
+    { 445, 40, 44, 60 }, { 160, 140, 48, 75 },
+}
 
 local function wild_height(x, z)
     local height = 24 + 13 * noise(x / 90, z / 90) + 4 * noise(x / 33, z / 33, 3.3)
+    local rise = 0
     for _, peak in ipairs(PEAKS) do
         local near = 1 - plan.to_point(peak, x, z) / peak[4]
-        if near > 0 then height = height + peak[3] * smoothstep(0, 1.12, near) * (1 + .12 * noise(x / 24, z / 24, 7.7)) end
+        if near > 0 then
+            local spurs = 1 + .45 * (1 - near) * noise(x / 19, z / 19, 7.7)
+            rise = max(rise, peak[3] * lerp(near, smoothstep(0, 1, near), .55) * spurs)
+        end
     end
+    height = height + rise
     local shore = sqrt(((x - 226) / 318) ^ 2 + ((z + 30) / 308) ^ 2) + .06 * noise(x / 70, z / 70, 5.5)
-    return lerp(height, SEA_BED, smoothstep(.72, 1, shore))
+    return lerp(height, SEA_BED, smoothstep(.78, 1, shore))
 end
 
 local function village_height(x, z)
@@ -66,8 +75,8 @@ local function cover(x, z, y, slope)
     return {
         { "grass", 1 },
         { "golden grass", smoothstep(85, 65, plan.to_point(plan.regions[5], x, z) + 25 * wobble) },
-        { "rock", max(smoothstep(72, 84, y + 14 * wobble), smoothstep(44, 52, slope)) },
-        { "snow", smoothstep(102, 110, y + 16 * wobble) },
+        { "rock", smoothstep(70, 82, y + 16 * wobble + slope / 5) },
+        { "snow", smoothstep(100, 106, y + 20 * wobble) },
         { "sand", smoothstep(plan.sea + 5, plan.sea + 2, y) },
     }
 end

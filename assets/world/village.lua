@@ -75,6 +75,9 @@ end
 
 local function tree(kind, x, z, scale, group)
     put("tree_" .. kind, x, z, random(0, 360), { scale = scale or random(.9, 1.25), group = group or "Trees", clear = 1.4 })
+    if kind == "blossom" and not group then
+        put("fallen_petals", x, z, random(0, 360), { small = true, group = "Flowers", clear = 0 })
+    end
 end
 
 local benches = 0
@@ -163,6 +166,11 @@ for i, home in ipairs(plan.homes) do
         flower_bed(FLOWERS[i % #FLOWERS + 1], { plan.beside(home, side * 2.2, 4.1) }, { plan.beside(home, side * 4, 4.4) })
     end
 end
+fence("hedge", { { 290, -50 }, { 290, -58 } })
+fence("hedge", { { 326.5, -50 }, { 326.5, -58 } })
+fence("hedge", { { 265, -81.5 }, { 273, -81.5 } })
+fence("hedge", { { 286.6, -70 }, { 286.6, -78 } })
+fence("hedge", { { 329.4, -70 }, { 329.4, -78 } })
 put("washing_line", 270, -68.5, 15, { clear = 2.5 })
 put("washing_line", 339, -50.5, -20, { clear = 2.5 })
 put("well", 284, -66.5, 30, { clear = 2 })
@@ -267,7 +275,22 @@ scatter(330, 0, .98, .5, function(x, z)
         if room_at(px, pz) > .3 then plant(kind, px, pz) end
     end
 end)
-for _ = 1, 60 do
+for _, path in ipairs(plan.paths) do
+    for i = 2, #path do
+        local a, b = path[i - 1], path[i]
+        local across = heading(a[1], a[2], b) + 90
+        for _ = 1, math.floor(plan.to_point(a, b[1], b[2]) * .5 + random(0, 1)) do
+            local t, out = random(0, 1), pick { -1, 1 } * (path.width / 2 + random(.7, 1.1))
+            local x, z = a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t
+            local border_x, border_z = x + out * sin(across), z + out * cos(across)
+            if room_at(border_x, border_z) > .3 then plant(pick(FLOWERS), border_x, border_z) end
+            if random(0, 1) < .55 and plan.to_area(square, x, z) > 1 then
+                plant("stepping_stones", x + out * .2 * sin(across), z + out * .2 * cos(across))
+            end
+        end
+    end
+end
+for _ = 1, 90 do
     local angle, radius = random(0, 360), meadow.radius * math.sqrt(random(0, 1))
     local x, z = meadow[1] + radius * sin(angle), meadow[2] + radius * cos(angle)
     if room_at(x, z) > .3 then plant(FLOWERS[math.floor(random(1, 4))], x, z) end
@@ -292,12 +315,12 @@ end
 for region, model in ipairs { false, "grove_pine", false, "grove_green", "grove_gold", "grove_dusk" } do
     local centre = plan.regions[region]
     for _ = 1, model and 28 or 0 do
-        local angle, radius = random(0, 360), region == 2 and random(85, 110) or random(0, region == 4 and 25 or 60)
+        local angle, radius = random(0, 360), region == 2 and random(100, 125) or random(0, region == 4 and 25 or 60)
         if region == 2 then angle = random(110, 250) end
-        far(model, centre[1] + radius * sin(angle), centre[2] + radius * cos(angle), random(1.2, 1.9))
+        far(model, centre[1] + radius * sin(angle), centre[2] + radius * cos(angle), random(1, 1.5))
     end
 end
-far("far_city", plan.regions[3][1], plan.regions[3][2], 1.5)
+far("far_city", plan.regions[3][1], plan.regions[3][2], 1.15)
 far("far_lighthouse", 440, -190, 2)
 
 -- Things that go round and round: `seconds` for one lap of `path`.

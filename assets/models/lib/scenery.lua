@@ -4,8 +4,9 @@ local scenery = {}
 
 scenery.materials = {
     Window = { night_glow = "ffd98c" },
-    Leaves = { wind = .012 },
-    Petals = { wind = .09, outline = .5 },
+    Leaves = { wind = .012, outline = 2 / 3 },
+    Petals = { wind = .09, outline = 0 },
+    Flat = { outline = 0 },
 }
 scenery.petals = { "blossom", "white", "butter", "lilac", "rose", "sky" }
 
@@ -35,19 +36,27 @@ function scenery.decal(outline, t)
     return mesh(with(t, { positions = outline, triangles = { face } }))
 end
 
+-- The same, lit as if it lay flat on the ground: small plants then stay bright from every side.
+function scenery.sunny(outline, t)
+    return scenery.decal(outline, with(t, { normals = map(outline, function() return { 0, 1, .15 } end) }))
+end
+
+function scenery.petal_outline(radius)
+    local outline = {}
+    for petal = 0, 4 do
+        for _, p in ipairs { { -36, .5 }, { -18, 1 }, { 18, 1 } } do
+            outline[#outline + 1] = { radius * p[2] * sin(72 * petal + p[1]), radius * p[2] * cos(72 * petal + p[1]) }
+        end
+    end
+    return outline
+end
+
 local decal = scenery.decal
 
 -- A bloom that faces +z.
 function scenery.bloom(radius, color, t)
-    local outline = {}
-    for petal = 0, 4 do
-        for _, p in ipairs { { -36, .45 }, { -19, 1 }, { 19, 1 } } do
-            outline[#outline + 1] = { radius * p[2] * sin(72 * petal + p[1]), radius * p[2] * cos(72 * petal + p[1]) }
-        end
-    end
     return group(with(t or {}, {
-        decal(outline, { color = color }),
-        decal(circle(radius * .8, 5), { color = color, rot = 180, at = { 0, 0, -.002 } }),
+        decal(scenery.petal_outline(radius), { color = color }),
         decal(circle(radius * .33, 5), { color = color == "butter" and "orange" or "butter", at = { 0, 0, radius * .12 } }),
     }))
 end
@@ -172,6 +181,7 @@ function scenery.chimney(on, height, color)
         box { .7, height, .7, on = { 0, 0, 0 }, color = color or "peach" },
         box { .9, .22, .9, on = { 0, height, 0 }, round = .05, color = "white" },
         cylinder { .2, .3, on = { 0, height + .2, 0 }, color = "wood", sides = 8 },
+        part "Smoke" { at = { 0, height + .5, 0 } },
     }
 end
 

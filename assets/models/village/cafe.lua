@@ -126,7 +126,7 @@ end
 
 local X, Z = W / 2 - WALL, D / 2 - WALL
 
-s.model "cafe" {
+s.model "cafe" { lods = { .35 },
     part "Floor" { s.block { W - .1, .5, D - .1, at = { 0, FLOOR - .25, 0 }, color = "honey" }, planks(FLOOR, -X, X, -Z, Z),
         s.light { -2.5, 2.4, 0 }, s.light { 2.5, 2.4, 0 } },
     front,

@@ -14,18 +14,18 @@ local function trunk(height)
 end
 
 local function shaded(color, low, high)
-    return function(_, y) return mix(darker(color, .1), lighter(color, .25), smoothstep(low, high, y)) end
+    return function(_, y) return mix(color, lighter(color, .3), smoothstep(low, high, y)) end
 end
 
 local function tree(name, color, dots)
-    local puffs = { { 0, 4.3, 0, 1.35 }, { 0, 3.3, 0, 1.4 } }
+    local puffs = { { 0, 4.65, 0, 1.35 }, { 0, 3.75, 0, 1.45 } }
     for i = 1, 6 do
         local out = random(1.25, 1.5)
-        puffs[#puffs + 1] = { out * sin(i * 60), 3.15 + i % 2 * .45, out * cos(i * 60), random(.9, 1.1) }
+        puffs[#puffs + 1] = { out * sin(i * 60), 3.55 + i % 2 * .45, out * cos(i * 60), random(.9, 1.1) }
     end
     s.model(name) { lods = TREE_LODS,
-        trunk(2.7),
-        blob { color = shaded(color, 2.4, 5.2), material = "Leaves", blend = .14, tris = 500, grain = .11,
+        trunk(3.1),
+        blob { color = shaded(color, 2.6, 5.2), material = "Leaves", blend = .14, tris = 460, grain = .11,
             map(puffs, function(p) return ball { p[4], p[4] * .86, p[4], at = { p[1], p[2], p[3] } } end) },
         dots and group { lod = 0, material = "Leaves", times(6, function(i)
             local p = puffs[i + 2]
@@ -34,10 +34,10 @@ local function tree(name, color, dots)
     }
 end
 
-tree("tree_blossom", "blossom", s.bloom(.2, "white"))
-tree("tree_lilac", "lilac", s.bloom(.18, "white"))
-tree("tree_green", "86cf8e")
-tree("tree_apple", "9bd67f", ball { .15, color = "berry", sides = 5, crease = 90 })
+tree("tree_blossom", "ffc2d8", s.bloom(.2, "white"))
+tree("tree_lilac", "d5c0f5", s.bloom(.18, "white"))
+tree("tree_green", "98dc96")
+tree("tree_apple", "aee288", ball { .15, color = "berry", sides = 5, crease = 90 })
 
 s.model "tree_pine" { lods = TREE_LODS,
     cylinder { .3, 2, top = .2, on = { 0, -.4, 0 }, color = "a87c68", sides = 6, crease = 70 },
@@ -72,47 +72,81 @@ local function bush(name, color, petal)
     }
 end
 
-bush("bush", "7cc98a")
-bush("bush_rose", "leaf", "blossom")
-bush("bush_daisy", "8fd39a", "white")
+bush("bush", "8ed894")
+bush("bush_rose", "82d08e", "blossom")
+bush("bush_daisy", "9bdda2", "white")
 
-local function stem(height) return cylinder { .012, height, on = { 0, 0, 0 }, sides = 3, crease = 130, color = "5aa86e" } end
+local STALK = "74c47c"
+
+local function stem(height) return s.sunny({ { -.011, 0 }, { .011, 0 }, { 0, height * 1.05 } }, { color = STALK, mirror = "z" }) end
 
 local function leaf(length, yaw)
-    return group { rot = { 35, yaw, 0 }, color = "leaf",
-        s.decal({ { 0, 0 }, { length * .22, length * .5 }, { 0, length }, { -length * .22, length * .5 } }, { mirror = "z" }) }
+    return group { rot = { 0, yaw, 0 }, color = "82d08a",
+        s.sunny({ { 0, 0 }, { length * .5, length * .3 }, { length * .6, length * .8 }, { length * .12, length * .5 } }, { mirror = "z" }) }
 end
 
 local function patch(name, count, flower)
-    s.model(name) { material = "Petals", times(count, function(i)
-        local out = .22 * sqrt(i)
-        return group { at = { out * sin(i * 137), 0, out * cos(i * 137) }, rot = i * 83, flower(i, random(.2, .36)) }
+    s.model(name) { material = "Petals", lods = { .5 }, times(count, function(i)
+        local out = .2 * sqrt(i)
+        return group { at = { out * sin(i * 137), 0, out * cos(i * 137) }, rot = i * 83, flower(i, random(.15, .28)) }
     end) }
 end
 
 local function daisies(name, colors)
-    patch(name, 5, function(i, height)
-        return { stem(height), leaf(.16, 90), s.bloom(.085, pick(colors, i), { at = { 0, height + .012, .01 }, rot = { -52, 0, 0 } }) }
+    patch(name, 6, function(i, height)
+        local color, head = pick(colors, i), { at = { 0, height, 0 }, rot = { -62, 0, 0 } }
+        return {
+            group { lod = 0, stem(height), leaf(.13, 90) },
+            group(with(head, {
+                s.decal(s.petal_outline(.095), { color = color }),
+                s.decal(circle(.08, 5), { color = color, rot = 180, at = { 0, 0, -.002 }, lod = 0 }),
+                s.decal(circle(.032, 5), { at = { 0, 0, .01 }, color = color == "butter" and "orange" or "butter", lod = 0 }),
+            })),
+        }
     end)
 end
 
 daisies("flowers_white", { "white", "white", "butter" })
-daisies("flowers_pink", { "blossom", "rose", "white" })
-daisies("flowers_blue", { "lilac", "sky", "a08ae0" })
+daisies("flowers_pink", { "blossom", "ff9db8", "white" })
+daisies("flowers_blue", { "d5c0f5", "b4dcff", "bda6f2" })
 
 patch("tulips", 5, function(i, height)
-    return { stem(height), leaf(.22, 0), lathe { { 0, 0 }, { .06, .04 }, { .045, .13 }, at = { 0, height - .01, 0 }, sides = 5, crease = 80,
-        color = pick({ "rose", "butter", "blossom", "peach" }, i) } }
+    return { group { lod = 0, stem(height + .05), leaf(.24, 0), leaf(.2, 200) },
+        lathe { { 0, 0 }, { .07, .045 }, { .055, .15 }, at = { 0, height + .02, 0 }, sides = 5, crease = 100,
+            color = pick({ "ff9db8", "butter", "ffd0e0", "peach" }, i) } }
 end)
 
-patch("lavender", 6, function(i, height)
-    return { stem(height), lathe { { 0, 0 }, { .045, .05 }, { 0, .26 }, at = { 0, height - .02, 0 }, sides = 4, crease = 100,
-        color = pick({ "a08ae0", "lilac" }, i) } }
+patch("lavender", 7, function(i, height)
+    return { group { lod = 0, stem(height), leaf(.18, 60) },
+        lathe { { 0, 0 }, { .055, .07 }, { .035, .22 }, { 0, .28 }, at = { 0, height - .04, 0 }, sides = 4, crease = 110,
+            color = pick({ "c3aef7", "dccbfb" }, i) } }
 end)
 
 patch("reeds", 5, function(_, height)
-    return { stem(height * 3.4), leaf(.7, 40), cylinder { .035, .22, at = { 0, height * 3.1, 0 }, sides = 5, crease = 80, color = "wood" } }
+    return { stem(height * 4.4), leaf(.6, 40),
+        cylinder { .035, .22, at = { 0, height * 3.8, 0 }, sides = 4, crease = 100, color = "d2a07c" } }
 end)
+
+-- Petals that have fallen from a blossom tree.
+s.model "fallen_petals" { material = "Flat", times(46, function(i)
+    local out = .4 * sqrt(i) * random(.8, 1.1)
+    return s.decal({ { 0, -.06 }, { .05, .02 }, { 0, .07 }, { -.05, .02 } },
+        { at = { out * sin(i * 137), .05, out * cos(i * 137) }, rot = { -90, i * 61, 0 }, color = pick({ "ffc2d8", "ffe0ea" }, i) })
+end) }
+
+s.model "stepping_stones" { material = "Flat", map({ { 0, 0, .26 }, { .5, .42, .19 }, { -.32, .55, .15 } }, function(p, i)
+    return s.decal(circle(p[3], 8), { at = { p[1], .015, p[2] }, rot = { -90, i * 50, 0 }, scale = { 1.25, 1, 1 }, color = pick({ "fff1de", "f2d2b8" }, i) })
+end) }
+
+-- Two metres along x.
+s.model "hedge" { lods = { .3 },
+    blob { color = shaded("86d490", 0, 1), blend = .12, tris = 110, grain = .06,
+        row(3, { -.68, .42, 0 }, { .68, .42, 0 }, ball { .5, .55, .42 }) },
+    group { lod = 0, mirror = "z", row(3, { -.68, .68, .37 }, { .68, .6, .4 }, function(i)
+        return s.bloom(.1, pick({ "white", "blossom" }, i), { rot = { -28, 0, i * 30 } })
+    end) },
+    s.solid { 2, .9, .7, on = { 0, 0, 0 } },
+}
 
 s.model "sunflower" { material = "Leaves",
     cylinder { .03, 1.35, on = { 0, 0, 0 }, sides = 4, crease = 100, color = "5aa86e" },

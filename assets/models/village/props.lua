@@ -1,25 +1,25 @@
 local s = require "models/lib/scenery"
 
 -- Two metres along x.
-s.model "fence" { color = "white", lods = { .3 },
+s.model "fence" { color = "white",
     row(6, { -.83, -.1, 0 }, { .83, -.1, 0 }, extrude { { -.07, 0 }, { .07, 0 }, { .07, .88 }, { 0, .98 }, { -.07, .88 }, depth = .04 }),
     row(2, { 0, .25, -.04 }, { 0, .6, -.04 }, box { 2, .07, .04 }),
     s.solid { 2, .9, .14, on = { 0, 0, 0 } },
 }
 
-s.model "rail_fence" { color = "honey",
-    cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 6, crease = 70, color = "wood" },
+s.model "rail_fence" { color = "f7e0c0",
+    cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
     row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
     s.solid { 2, .9, .14, on = { 0, 0, 0 } },
 }
 
-s.model "lamp" { color = "plum", sides = 8,
+s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },
     lathe { { .2, -.1 }, { .18, .12 }, { .08, .3 }, { .05, .9 }, { .05, 2.45 }, { .14, 2.55 }, crease = 60 },
     ball { .25, .23, .25, at = { 0, 2.75, 0 }, color = "fff3c9", material = "Window", sides = 10 },
     cone { .1, .18, at = { .15, 2.98, 0 }, rot = { 0, 0, -28 }, color = "fff3c9", material = "Window", sides = 5, crease = 80, mirror = true },
     box { .6, .04, .04, at = { .28, 2.25, 0 } },
     extrude { { -.17, 0 }, { -.17, -.5 }, { 0, -.62 }, { .17, -.5 }, { .17, 0 }, depth = .02, at = { .36, 2.22, 0 }, color = "blossom" },
-    group { s.paw("white"), at = { .36, 1.96, .015 }, scale = .2, mirror = "z" },
+    group { s.paw("white"), lod = 0, at = { .36, 1.96, .015 }, scale = .2, mirror = "z" },
     s.light { 0, 2.7, 0 },
     s.post(.12, 2.6),
 }
@@ -73,7 +73,7 @@ local function along_deck(count, make)
     end)
 end
 
-s.model "bridge" {
+s.model "bridge" { lods = { .3 },
     along_deck(PLANKS, function(length, i) return box { 2.8, .12, length - .02, at = { 0, -.04, 0 }, color = pick({ "honey", "f0cda4" }, i) } end),
     along_deck(8, function(length)
         return { s.solid { 2.8, .2, length + .02, at = { 0, -.08, 0 } }, s.solid { .14, 1, length, on = { 1.35, 0, 0 }, mirror = true },
@@ -95,19 +95,20 @@ s.model "jetty" {
     s.solid { 1.7, .1, 4.05, at = { 0, -.04, 0 } },
 }
 
-s.model "rose_arch" {
-    group { mirror = "z", tube { points = (function()
-        local points = arch(2.9, 3.3)
-        table.insert(points, 1, table.remove(points))
-        return points
-    end)(), at = { 0, 0, .22 }, r = .05, color = "white", blunt = true } },
-    times(11, function(i, t)
-        local angle = lerp(-22, 202, t)
-        return group { at = { 1.47 * cos(clamp(angle, 0, 180)), 1.85 + 1.47 * sin(angle), 0 },
-            ball { .3, .28, .34, color = pick({ "leaf", "86cf8e" }, i), sides = 7 },
-            s.bloom(.14, pick({ "blossom", "white", "rose" }, i), { at = { 0, 0, .35 }, rot = { 0, 0, i * 25 }, mirror = "z" }),
-        }
-    end),
+local function on_arch(t)
+    local angle = lerp(-38, 218, t)
+    return vec(1.5 * cos(clamp(angle, 0, 180)), 2.1 + 1.5 * sin(angle), 0)
+end
+
+s.model "rose_arch" { lods = { .3 },
+    box { .09, 1.4, .09, on = { 1.5, 0, .2 }, color = "white", mirror = "xz" },
+    row(3, { 0, .3, 0 }, { 0, .9, 0 }, box { .05, .05, .4, at = { 1.5, 0, 0 }, color = "white", mirror = true }),
+    blob { color = "8ed894", material = "Leaves", blend = .1, tris = 700, grain = .05, times(25, function(i, t)
+        return ball { random(.19, .27), at = on_arch(t) + { random(-.07, .07), 0, (i % 2 - .5) * .3 } }
+    end) },
+    group { mirror = "z", material = "Leaves", times(15, function(i, t)
+        return s.bloom(random(.1, .14), pick({ "blossom", "white", "ff9db8" }, i), { at = on_arch(t) + { (i % 2 - .5) * .14, 0, .43 }, rot = { 0, 0, i * 25 } })
+    end) },
     s.solid { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
 }
 
@@ -163,11 +164,11 @@ s.model "signpost" {
 }
 
 -- Ten metres along x, between two poles.
-local function sag(t) return vec(lerp(-5, 5, t), 4.2 - .8 * (1 - (2 * t - 1) ^ 2), 0) end
+local function sag(t) return vec(lerp(-5, 5, t), 5.3 - .8 * (1 - (2 * t - 1) ^ 2), 0) end
 
 s.model "bunting" {
-    group { mirror = true, cylinder { .06, 4.4, on = { 5, -.1, 0 }, color = "white", sides = 6, crease = 70 },
-        ball { .12, at = { 5, 4.35, 0 }, color = "butter", sides = 7 }, s.post(.08, 4, { 5, 0, 0 }) },
+    group { mirror = true, cylinder { .06, 5.5, on = { 5, -.1, 0 }, color = "white", sides = 6, crease = 70 },
+        ball { .12, at = { 5, 5.45, 0 }, color = "butter", sides = 7 }, s.post(.08, 4, { 5, 0, 0 }) },
     tube { points = times(11, function(_, t) return sag(t) end), r = .012, sides = 3, color = "white", blunt = true },
     times(17, function(i, t)
         t = lerp(.05, .95, t)
@@ -178,7 +179,7 @@ s.model "bunting" {
 
 s.model "planter" { lods = { .3 },
     cylinder { .6, .42, top = .7, on = { 0, 0, 0 }, color = "cream", round = .05 },
-    ball { .62, .3, .62, at = { 0, .45, 0 }, color = "leaf" },
+    ball { .62, .3, .62, at = { 0, .45, 0 }, color = "86d490" },
     group { lod = 0, ring(8, .5, function(i) return s.bloom(.13, pick(s.petals, i), { at = { 0, .67, 0 }, rot = { -45, 0, 0 } }) end),
         ring(3, .18, function(i) return s.bloom(.13, pick(s.petals, i + 4), { at = { 0, .77, 0 }, rot = { -70, 0, 0 } }) end) },
     s.post(.65, 1.3),
@@ -275,7 +276,7 @@ s.model "far_lighthouse" {
 }
 
 -- Rings of flagstones round the fountain.
-model "paving" { material = "Stones", materials = { Stones = { outline = 0 } }, times(8, function(band)
+s.model "paving" { material = "Flat", times(8, function(band)
     local radius = 2.15 + band * .78
     local count = floor(radius * 6.2)
     local half, tall, nick = pi * radius / count - .045, .345, .11

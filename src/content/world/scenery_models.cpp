@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/spawn_model.h"
 
@@ -25,6 +26,20 @@ void AddLamp(SceneObject& marker) {
     light.range = 4 + marker.LocalPosition().y;
 }
 
+void AddSmoke(SceneObject& marker) {
+    marker.SetLocalRotation(LookRotation(kUp, kForward));
+    auto& smoke = marker.Add<ParticleSystem>();
+    smoke.material = ParticleMaterial(ParticleSprite::Dot);
+    smoke.shape = {.kind = EmitterShape::Kind::Cone, .angle = 8};
+    smoke.rate = 1.2f;
+    smoke.startLifetime = 4;
+    smoke.startSpeed = 0.6f;
+    smoke.startSize = {0.7f, 1};
+    smoke.acceleration = {0.12f, 0, 0.05f};
+    smoke.sizeOverLife = Curve::Linear({{0, 0.25f}, {1, 1}});
+    smoke.colorOverLife = {{0, kWhite.WithAlpha(0.7f)}, {1, kWhite.WithAlpha(0)}};
+}
+
 }  // namespace
 
 void AddSceneryModel(SceneObject& object, std::string_view model) {
@@ -32,6 +47,7 @@ void AddSceneryModel(SceneObject& object, std::string_view model) {
         if (node->name == "Solid") node->Add<BoxCollider>();
         if (node->name == "Post") AddPost(*node);
         if (node->name == "Light") AddLamp(*node);
+        if (node->name == "Smoke") AddSmoke(*node);
     }
 }
 

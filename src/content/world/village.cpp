@@ -5,6 +5,7 @@
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/render/terrain.h"
 #include "game/layers.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kSeaMetres = 4000;
 constexpr float kSmallThingMetres = 34;  // flowers and butterflies are gone beyond this
+constexpr float kPetalMetres = 18;
 constexpr float kWaterDepthMetres = 4;
 constexpr float kBankMetres = 2.5f;  // how far sheets and volumes of water reach in under the banks
 constexpr int kEdgeWalls = 48;
@@ -154,6 +156,30 @@ void AddFadingRoof(SceneObject& shop) {
     trigger.m_Transparent = Material::Toon(kWhite.WithAlpha(kRoofOpacity));
 }
 
+/// Petals drift down from the blossom trees that the player is near.
+void AddFallingPetals(SceneObject& village) {
+    SceneObject& trees = village.Require("Trees");
+    auto& nearOnly = trees.Add<DisableDistance>();
+    nearOnly.m_Distance = kPetalMetres;
+    for (SceneObject* tree : trees.Children()) {
+        if (tree->name != "tree_blossom") continue;
+        auto& petals = tree->AddChild("Falling Petals", {0, 3.2f, 0}).Add<ParticleSystem>();
+        petals.material = ParticleMaterial(ParticleSprite::Petal);
+        petals.palette = {Color::Hex(0xffc2d8), Color::Hex(0xffe0ea)};
+        petals.shape = {.kind = EmitterShape::Kind::Box, .size = {3.6f, 0.3f, 3.6f}};
+        petals.rate = 2.5f;
+        petals.startLifetime = 8;
+        petals.startSpeed = 0;
+        petals.startSize = {0.08f, 0.12f};
+        petals.startRotation = {0, 360};
+        petals.startSpin = {-120, 120};
+        petals.acceleration = {0.3f, -0.6f, 0.15f};
+        petals.drag = 1;
+        petals.turbulence = 0.4f;
+        nearOnly.Targets.emplace_back(petals.Owner());
+    }
+}
+
 void AddCullZones(SceneObject& village) {
     SceneObject& zones = village.AddChild("Cull Zones");
     zones.Add<CullZoneManager>();
@@ -192,6 +218,7 @@ void AddVillage(World& world) {
     for (const Data& entry : VillageData()["things"].Items()) AddThing(village, entry);
     for (const char* shop : {"Shop general", "Shop clothes"}) AddFadingRoof(village.Require(shop));
     AddWanderers(village);
+    AddFallingPetals(village);
     AddPondAndStream(village);
     AddBeachBall(village);
     AddEdge(village);

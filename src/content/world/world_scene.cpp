@@ -1,5 +1,4 @@
 #include "content/world/world_scene.h"
-#include "content/world/village.h"
 
 #include "content/audio/music.h"
 #include "content/audio/village_sounds.h"

@@ -48,9 +48,9 @@ Piece TakeInside(Piece& piece, const Field& field, float tolerance) {
 
 float ToleranceFor(const Shape& shape, float detail) {
     const Vec3 size = BoundsOf(shape).Size();
-    const float middle =
-        size.x + size.y + size.z - std::max({size.x, size.y, size.z}) - std::min({size.x, size.y, size.z});
-    return middle * kPaintTolerance / detail;
+    const float least = std::min({size.x, size.y, size.z});
+    const float middle = size.x + size.y + size.z - std::max({size.x, size.y, size.z}) - least;
+    return std::min(middle * kPaintTolerance / detail, least / 5);
 }
 
 float FinestTolerance(const Shape& shape, float detail) {

@@ -191,7 +191,7 @@ void BakeModels(Job& job) {
     }
 }
 
-const AddKind kModels({"models", 1, "models/", ".lua", BakeModels});
+const AddKind kModels({"models", 2, "models/", ".lua", BakeModels});
 
 }  // namespace
 }  // namespace mirelo::bake

@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/terrain.h"
-#include "engine/scene/scene.h"
-#include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
 #include "game/presentation/world/extension_methods.h"
 
 namespace mirelo {
@@ -15,7 +15,7 @@ constexpr float kShowAllSeconds = 3;
 
 void CullZoneManager::OnCreate() {
     for (CullZone* zone : Owner().GetAllInChildren<CullZone>()) zones.emplace_back(zone);
-    player = FindWithTag(tag::kPlayer);
+    if (MireloGlobal::player()) player = MireloGlobal::player()->Owner();
 }
 
 void CullZoneManager::OnFrame() {

@@ -3,11 +3,13 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
 void DisableDistance::OnFirstFrame() {
-    m_Player = FindWithTag(tag::kPlayer);
+    if (MireloGlobal::player()) m_Player = MireloGlobal::player()->Owner();
 }
 
 void DisableDistance::OnFrame() {
