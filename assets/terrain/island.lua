@@ -16,7 +16,7 @@ local function wild_height(x, z)
     for _, peak in ipairs(PEAKS) do
         local near = 1 - plan.to_point(peak, x, z) / peak[4]
         if near > 0 then
-            local spurs = 1 + .45 * (1 - near) * noise(x / 19, z / 19, 7.7)
+            local spurs = 1 + .45 * (1 - near) * noise(x / 27, z / 27, 7.7)
             rise = max(rise, peak[3] * lerp(near, smoothstep(0, 1, near), .55) * spurs)
         end
     end

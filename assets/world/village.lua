@@ -177,7 +177,7 @@ put("well", 284, -66.5, 30, { clear = 2 })
 spot("well", 284, -64.8, 180)
 bench(331, -66, 60)
 
-for _, p in ipairs { { 296, -63.4 }, { 280.5, -59.3 }, { 275.3, -71 }, { 289, -82.8 }, { 322.5, -59.2 }, { 339.4, -69 }, { 329, -83.6 },
+for _, p in ipairs { { 305, -58.9 }, { 312, -58.9 }, { 296, -63.4 }, { 280.5, -59.3 }, { 275.3, -71 }, { 289, -82.8 }, { 322.5, -59.2 }, { 339.4, -69 }, { 329, -83.6 },
     { 306, -92.2 }, { 310.3, -101.9 }, { 320, -105.4 }, { 344, -77.9 } } do
     put("lamp", p[1], p[2], p[1] * 37)
 end
@@ -187,6 +187,8 @@ end
 local garden = plan.garden
 area_spot("garden", garden)
 fence("fence", { { 280.8, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 }, { 287, -82 }, { 283.2, -82 } })
+put("furrows", garden[1], garden[2], 0, { shadows = false, clear = 0 })
+for x = 280.6, 285, .8 do put("cabbage", x, -88.8, x * 90, { small = true, clear = 0 }) end
 put("scarecrow", 286, -89, -35)
 for x = 277.5, 286.5, 1 do put("sunflower", x, -90.6 + random(-.15, .15), random(-25, 25), { scale = random(.9, 1.2), clear = 0 }) end
 for i = 0, 7 do spot("garden." .. i + 1, 279 + i % 4 * 2, -84.6 - i // 4 * 2.6, 0) end

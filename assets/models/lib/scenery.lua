@@ -8,6 +8,8 @@ scenery.materials = {
     Petals = { wind = .09, outline = 0 },
     Flat = { outline = 0 },
 }
+-- Rooms shine a little by themselves: they would otherwise lie in the roof's shade all day.
+scenery.indoors = .6
 scenery.petals = { "blossom", "white", "butter", "lilac", "rose", "sky" }
 
 -- Markers that the game turns into a box collider, an upright round one, and a light that shines at night.

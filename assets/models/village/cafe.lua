@@ -13,7 +13,7 @@ local function planks(y, x0, x1, z0, z1)
     local count = floor((z1 - z0) / .5 + .5)
     return times(count, function(i)
         return quad { x1 - x0, (z1 - z0) / count, at = { (x0 + x1) / 2, y + .002, lerp(z0, z1, (i - .5) / count) },
-            rot = { -90, 0, 0 }, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
+            rot = { -90, 0, 0 }, glow = s.indoors, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
     end)
 end
 
@@ -27,7 +27,7 @@ local function wall(from, to, height, color)
     local width, x = to - from, (from + to) / 2
     return group { at = { x, 0, 0 },
         s.block { width, height, WALL, on = { 0, 0, -WALL / 2 }, color = color },
-        group { rot = 180, at = { 0, 0, -WALL - .005 },
+        group { rot = 180, at = { 0, 0, -WALL - .005 }, glow = s.indoors,
             quad { width - .02, height, on = { 0, 0, 0 }, color = PAPER },
             quad { width - .02, .95, on = { 0, 0, .005 }, color = "bfe8dd" },
             quad { width - .02, .07, on = { 0, .95, .008 }, color = "white" },
@@ -111,7 +111,7 @@ local well_edge = STAIR_Z + STAIR_W / 2
 
 local function slab(x0, x1, z0, z1)
     return {
-        s.block { x1 - x0, .2, z1 - z0, at = { (x0 + x1) / 2, STOREY + FLOOR - .1, (z0 + z1) / 2 }, color = "cream" },
+        s.block { x1 - x0, .2, z1 - z0, at = { (x0 + x1) / 2, STOREY + FLOOR - .1, (z0 + z1) / 2 }, color = "cream", glow = s.indoors },
         planks(STOREY + FLOOR, x0, x1, z0, z1),
     }
 end
@@ -133,7 +133,7 @@ s.model "cafe" { lods = { .35 },
     plain_side("WallBack", 180, W, D, { 3.4 }),
     plain_side("WallRight", 90, D - 2 * WALL, W, { -2.4, 1.2 }),
     plain_side("WallLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
-    part "Stairs" {
+    part "Stairs" { glow = s.indoors / 2,
         times(STAIR_STEPS, function(i)
             local run, top = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS
             return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "honey", "f3d4ae" }, i) }

@@ -76,12 +76,12 @@ bush("bush", "8ed894")
 bush("bush_rose", "82d08e", "blossom")
 bush("bush_daisy", "9bdda2", "white")
 
-local STALK = "74c47c"
+local STALK = "5cb072"
 
 local function stem(height) return s.sunny({ { -.011, 0 }, { .011, 0 }, { 0, height * 1.05 } }, { color = STALK, mirror = "z" }) end
 
 local function leaf(length, yaw)
-    return group { rot = { 0, yaw, 0 }, color = "82d08a",
+    return group { rot = { 0, yaw, 0 }, color = "70c27e",
         s.sunny({ { 0, 0 }, { length * .5, length * .3 }, { length * .6, length * .8 }, { length * .12, length * .5 } }, { mirror = "z" }) }
 end
 
@@ -155,6 +155,14 @@ s.model "sunflower" { material = "Leaves",
         extrude { outline = star(10, .3, .19), depth = .02, color = "butter" },
         ball { .15, .15, .05, color = "cocoa", sides = 8 },
     },
+}
+
+s.model "furrows" { material = "Flat", row(5, { 0, 0, -2.5 }, { 0, 0, 2.7 },
+    limb { { -3.6, 0, 0 }, { 3.6, 0, 0 }, .38, scale = { 1, .16, 1 }, color = "d2ab8e", sides = 8 }) }
+
+s.model "cabbage" { sides = 6,
+    ball { .17, .15, .17, at = { 0, .15, 0 }, color = "c9efae" },
+    ring(5, .15, ball { .14, .14, .04, at = { 0, .12, 0 }, rot = { 35, 0, 0 }, color = "8ed894", sides = 5 }),
 }
 
 s.model "lily_pads" {

@@ -52,7 +52,7 @@ end
 
 s.model "fountain" { sides = 24, color = "efe4f2", lods = { .35 },
     lathe { { 2.3, -.1 }, { 2.3, .4 }, { 2.4, .44 }, { 2.4, .56 }, { 2, .56 }, { 2, .1 }, { 0, .1 } },
-    cylinder { 2.32, .12, at = { 0, .22, 0 }, color = "lilac" },
+    cylinder { 2.34, .12, at = { 0, .22, 0 }, color = "lilac" },
     lathe { { .55, .1 }, { .3, .6 }, { .3, 1 }, { 1.05, 1.3 }, { 1.1, 1.45 }, { .95, 1.45 }, { .9, 1.38 }, sides = 16 },
     cylinder { .93, .02, at = { 0, 1.41, 0 }, color = "a5e0f2", sides = 16 },
     cylinder { .45, .25, on = { 0, 1.4, 0 }, sides = 12 },
@@ -286,9 +286,4 @@ s.model "paving" { material = "Flat", times(8, function(band)
         local color = band == 3 and pick({ "ffd0dd", "fff6e8" }, i) or band == 8 and pick({ "dccdf3", "e6daf7" }) or pick { "fff0dc", "fbe6d6", "fff6e8", "f9e2dc" }
         return s.decal(stone, { at = { 0, .015, 0 }, rot = { -90, 0, 0 }, color = color })
     end) }
-end) }
-
-s.model "beach_ball" { times(6, function(i)
-    return lathe { outline = times(7, function(_, t) return { .3 * sin(180 * t), -.3 * cos(180 * t) } end), arc = 60, rot = 60 * i,
-        color = pick({ "rose", "white", "butter", "white", "mint", "white" }, i) }
 end) }

@@ -27,12 +27,42 @@ local function shelves(on, width, ware)
     end) }
 end
 
+local function wallpaper(width, height, t)
+    local count = floor(width / .45)
+    local stripe = width / count
+    return {
+        row(count, { (stripe - width) / 2, 0, 0 }, { (width - stripe) / 2, 0, 0 }, function(i)
+            return quad { stripe, height, on = { 0, 0, 0 }, color = lighter(t.wall, i % 2 * .5) }
+        end),
+        quad { width, .9, on = { 0, 0, .006 }, color = lighter(t.roof, .55) },
+        quad { width, .07, on = { 0, .9, .006 }, color = "white" },
+    }
+end
+
 -- Seven metres by six, open towards +z.
 local function shop(name, t)
     local w, d, h = 7, 6, 3.5
     s.model(name) { lods = { .35 },
         s.block { w, .4, d, at = { 0, -.16, 0 }, color = "f3d4ae" },
-        cylinder { 1.4, .02, at = { 0, .045, .8 }, scale = { 1.3, 1, 1 }, sides = 18, color = lighter(t.roof, .45) },
+        group { glow = s.indoors,
+            row(11, { 0, .045, -2.5 }, { 0, .045, 2.65 }, function(i)
+                return quad { w - .5, .515, rot = { -90, 0, 0 }, color = pick({ "f0cda4", "f6dab6" }, i) }
+            end),
+            map({ { 1.4, t.roof }, { 1.2, "white" }, { 1.1, t.roof } }, function(band, i)
+                return s.decal(circle(band[1], 20), { at = { 0, .046 + i * .003, .9 }, rot = { -90, 0, 0 }, scale = { 1.3, 1, 1 },
+                    color = lighter(band[2], .45) })
+            end),
+            group { wallpaper(w - .5, h, t), at = { 0, 0, .26 - d / 2 } },
+            group { wallpaper(d - .5, h, t), at = { w / 2 - .26, 0, 0 }, rot = -90, mirror = true },
+            row(11, { -2.8, 2.95, .28 - d / 2 }, { 2.8, 2.95, .28 - d / 2 }, function(i)
+                return s.decal({ { -.22, 0 }, { 0, -.4 }, { .22, 0 } }, { color = pick({ t.stripe, "white", t.roof }, i) })
+            end),
+        },
+        group { glow = s.indoors / 2,
+            counter({ 0, 0, -1.2 }, 2.6, t.roof),
+            shelves({ 0, 0, .45 - d / 2 }, 5.6, t.ware),
+            t.fittings,
+        },
         s.block { w - .5, h, .25, on = { 0, 0, .125 - d / 2 }, color = t.wall },
         group { mirror = true,
             s.block { .25, h, d, on = { w / 2 - .125, 0, 0 }, color = t.wall },
@@ -42,8 +72,6 @@ local function shop(name, t)
             s.window { 1.5, 1.2, at = { w / 2 - .25, 1.2, 0 }, rot = -90, curtain = "white" },
             s.lantern { w / 2 - .15, 2.1, d / 2 + .28 },
         },
-        counter({ 0, 0, -1.2 }, 2.6, t.roof),
-        shelves({ 0, 0, .45 - d / 2 }, 5.6, t.ware),
         s.light { 0, 2.4, 0 },
         t.extras,
         part "Roof" {
@@ -61,6 +89,11 @@ shop("shop_general", { wall = "fff3c9", roof = "7cc9a8", stripe = "orange", ware
         s.decal(circle(.2), { at = { .17, .13, .01 }, color = "berry" }),
         s.decal(circle(.19), { at = { -.18, .12, .015 }, color = "leaf" }),
     },
+    fittings = group { mirror = true,
+        s.block { .7, .5, 2.3, on = { 2.85, 0, .4 }, color = "cream" },
+        row(3, { 2.85, .5, -.35 }, { 2.85, .5, 1.15 }, function(i) return s.crate({ 0, 0, 0 }, pick({ "butter", "leaf", "plum" }, i), 90) end),
+        ball { .32, .4, .3, at = { 2.7, .33, -2.1 }, color = "f0dcb8", sides = 8 },
+    },
     extras = { s.crate({ 2.6, 0, 3.6 }, "berry", 10), s.crate({ 3.3, 0, 3.7 }, "orange", -12), s.barrel { -3, 0, 3.7 },
         s.solid { 1.4, .4, .5, on = { 2.95, 0, 3.65 } } },
 })
@@ -74,6 +107,22 @@ end
 
 shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware = hat,
     emblem = s.decal(dress, { color = "rose" }),
+    fittings = {
+        group { at = { 2.75, 0, .5 },
+            tube { { 0, 0, -1.1 }, { 0, 1.5, -1.1 }, { 0, 1.5, 1.1 }, { 0, 0, 1.1 }, r = .03, sides = 4, blunt = true, color = "gold" },
+            row(6, { 0, 1, -.85 }, { 0, 1, .85 }, function(i)
+                return s.decal(dress, { scale = .8, mirror = "z", color = pick({ "sky", "butter", "rose", "mint" }, i) })
+            end),
+            s.solid { .7, 1.5, 2.2, on = { 0, 0, 0 } },
+        },
+        group { at = { -2.75, 0, -1.6 }, rot = 55,
+            extrude { outline = arch(.9, 1.9), depth = .08, color = "gold" },
+            s.decal(arch(.74, 1.7), { at = { 0, .12, .045 }, color = "e4f5ff" }),
+            s.solid { .9, 1.9, .1, on = { 0, 0, 0 } },
+        },
+        cylinder { .4, .4, round = .1, on = { -2.6, 0, 1.2 }, color = "blossom" },
+        s.post(.4, .4, { -2.6, 0, 1.2 }),
+    },
     extras = {
         group { at = { 2.75, 0, 3.8 },
             lathe { { .2, 0 }, { .03, .06 }, { .03, 1.35 }, color = "wood", sides = 6 },

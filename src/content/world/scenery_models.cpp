@@ -43,7 +43,12 @@ void AddSmoke(SceneObject& marker) {
 }  // namespace
 
 void AddSceneryModel(SceneObject& object, std::string_view model) {
-    for (const auto& node : AddModel(object, model).nodes) {
+    const ModelInstance& instance = AddModel(object, model);
+    for (size_t i = 0; i < instance.nodes.size(); ++i) {
+        const auto& node = instance.nodes[i];
+        // Window panes and the insides of rooms lie on walls that cast the same shadow.
+        const ModelMaterial& material = instance.model->nodes[i].material;
+        if (material.glow > 0 || material.nightGlow.a > 0) instance.renderers[i]->shadows = ShadowCasting::Off;
         if (node->name == "Solid") node->Add<BoxCollider>();
         if (node->name == "Post") AddPost(*node);
         if (node->name == "Light") AddLamp(*node);

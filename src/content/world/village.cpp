@@ -4,7 +4,6 @@
 #include "content/world/village_data.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/render/terrain.h"
@@ -19,6 +18,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kSeaMetres = 4000;
+constexpr float kGroundErrorPixels = 5;
 constexpr float kSmallThingMetres = 34;  // flowers and butterflies are gone beyond this
 constexpr float kPetalMetres = 18;
 constexpr float kWaterDepthMetres = 4;
@@ -115,20 +115,6 @@ void AddPondAndStream(SceneObject& village) {
     AddWaterSurface(village, all.Center(), Vec2(all.Size().x, all.Size().z) + 2 * kBankMetres);
 }
 
-void AddBeachBall(SceneObject& village) {
-    SceneObject& ball = village.AddChild("Beach Ball", VillageSpot("pond").ToWorld({-3, 0.1f, 5.5f}), Euler(30, 0, 20));
-    ball.layer = layer::kProp;
-    ball.Add<SphereCollider>().radius = AddModel(ball, "village/beach_ball").model->bounds.max.y;
-    auto& body = ball.Add<Rigidbody>();
-    body.mass = 0.5f;
-    body.angularDrag = 1;
-    body.interpolate = true;
-    auto& floater = ball.Add<FloatOnWater>();
-    floater.floatCenter = ball;
-    floater.swimHeight = -0.05f;
-    floater.bouyancy = 0.08f;
-}
-
 void AddEdge(SceneObject& village) {
     const Data edge = VillageData()["edge"];
     const Vec3 centre = OnGround(edge["x"].Float(), edge["z"].Float());
@@ -199,7 +185,7 @@ void AddLand(Scene& scene) {
     SceneObject& land = scene.Add("Terrain");
     land.layer = layer::kTerrain;
     const auto data = LoadTerrain(kTerrainName);
-    land.Add<Terrain>(data);
+    land.Add<Terrain>(data).pixelError = kGroundErrorPixels;
     land.Add<TerrainCollider>().terrain = data;
 
     Vec3 middle = data->origin + data->size / 2.0f;
@@ -220,7 +206,6 @@ void AddVillage(World& world) {
     AddWanderers(village);
     AddFallingPetals(village);
     AddPondAndStream(village);
-    AddBeachBall(village);
     AddEdge(village);
     AddCullZones(village);
 }

@@ -3,8 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/terrain.h"
 #include "game/player/char_controller.h"
-#include "game/shell/mirelo_global.h"
 #include "game/presentation/world/extension_methods.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
