@@ -24,6 +24,7 @@ public:
     void Touch(int finger, Vec2 position);
     void Lift(int finger);
     bool Touching(int finger) const { return fingers.contains(finger); }
+    Vec2 FingerPosition(int finger) const { return fingers.at(finger); }
     void PlugPad();
     void UnplugPad();
     void LoseFocus();

@@ -6,8 +6,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kButtonDragRadius = 110;  // canvas units for a full axis
-
 void SetAxes(const std::string& horizontal, const std::string& vertical, Vec2 value) {
     Use<Input>().SetActionValue(horizontal, value.x);
     Use<Input>().SetActionValue(vertical, value.y);
@@ -30,7 +28,7 @@ UiActionButton::UiActionButton(std::string action) : action(std::move(action)) {
 
 void UiActionButton::Drag(const UiPointer& pointer) {
     if (heldAction.empty() || dragHorizontal.empty()) return;
-    SetAxes(dragHorizontal, dragVertical, ClampLength(Travel(*this, pointer) / kButtonDragRadius, 1));
+    SetAxes(dragHorizontal, dragVertical, ClampLength(Travel(*this, pointer) / kDragRadius, 1));
 }
 
 void UiActionButton::Release() {

@@ -9,6 +9,8 @@ namespace mirelo {
 /// An on-screen button that holds an input action for as long as it is pressed.
 class UiActionButton : public Selectable {
 public:
+    static constexpr float kDragRadius = 110;  // canvas units for a full axis
+
     explicit UiActionButton(std::string action = {});
 
     void OnDisable() override { Selectable::OnDisable(), Release(); }

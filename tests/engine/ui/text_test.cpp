@@ -1,0 +1,77 @@
+#include "engine/dialogue/localization.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/ui/text/fonts.h"
+#include "support/ui_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::ElementsAre;
+using TextTest = UiTest;
+
+std::vector<std::string> Wrapped(std::string_view text, float width) {
+    const std::u32string codes = DecodeUtf8(text);
+    std::vector<std::string> lines;
+    for (const TextLine& line : BreakLines(ParseLetters(text, false, true), width))
+        lines.push_back(EncodeUtf8(codes.substr(line.begin, line.end - line.begin)));
+    return lines;
+}
+
+TEST_F(TextTest, BreaksAtSpacesAndBetweenIdeographsButNeverBeforeAFullStop) {
+    EXPECT_THAT(Wrapped("one two three", 4.2f), ElementsAre("one two ", "three"));
+    EXPECT_THAT(Wrapped("a\n\nb", 9), ElementsAre("a\n", "\n", "b"));
+    EXPECT_THAT(Wrapped("ねこです。", 4.1f), ElementsAre("ねこで", "す。"));
+    EXPECT_THAT(Wrapped("mm", 0), ElementsAre("m", "m"));
+}
+
+TEST_F(TextTest, MarkupIsReadOnlyWhenAskedFor) {
+    UiText& text = kit::Text(NewObject(), "Text", "<color=#ff0000>a</color><sprite=icons/paw><nope> 1 < 2");
+    EXPECT_EQ(text.ShownText(), text.text);
+    text.richText = true;
+    EXPECT_EQ(text.ShownText(), "a<nope> 1 < 2");
+    const auto letters = ParseLetters(text.text, true, false);
+    EXPECT_EQ(letters[0].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(letters[1].sprite, "icons/paw");
+    EXPECT_FALSE(letters[2].color);
+}
+
+TEST_F(TextTest, BrokenUtf8IsReplacedAndEveryScriptHasLetters) {
+    EXPECT_EQ(DecodeUtf8("a\xff\xe3\x81" "b"), U"a\ufffd\ufffdb");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aß猫😺")), "aß猫😺");
+    for (const char32_t code : std::u32string(U"ßçñ简體ね한♪★☆♥○△□◇")) EXPECT_TRUE(Use<Fonts>().Has(code)) << int(code);
+}
+
+TEST_F(TextTest, ShrinksToFitAndSaysWhenItCannot) {
+    UiText& text = kit::Text(kit::Layer(NewObject(), 0), "Text", "Lautstärkeeinstellungen");
+    text.Box().Sized(text.PreferredWidth() * 0.7f, 44);
+    RunFrames();
+    EXPECT_FALSE(text.Overflows());
+    text.Box().Sized(60, 44);
+    RunFrames();
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, LabelsFollowTheLanguageEvenWhileHidden) {
+    UiText& label = kit::Label(NewObject(), "Yes");
+    label.Owner().SetActive(false);
+    Use<Localization>().SetLanguage("de");
+    label.Owner().SetActive(true);
+    EXPECT_EQ(label.text, "Ja");
+    Use<Localization>().SetLanguage("ja");
+    EXPECT_EQ(label.text, "はい");
+}
+
+TEST_F(TextTest, ShapesAndTextShareOneBatchThatMasksCutWithoutBreaking) {
+    SceneObject& layer = kit::Layer(NewObject(), 0);
+    SceneObject& list = kit::ScrollList(layer, "List", 300);
+    for (int i = 0; i < 20; ++i) kit::Button(list, "Yes");
+    RunFrames();
+    std::vector<CanvasBatch> batches;
+    layer.Require<Canvas>().Paint(batches);
+    ASSERT_EQ(batches.size(), 1u);
+    const Rect view = kit::Box(*list.Parent()).ScreenRect();
+    for (const CanvasVertex& vertex : batches[0].vertices) EXPECT_NEAR(vertex.position.y, view.Center().y, view.size.y / 2 + 0.01f);
+}
+
+}  // namespace
+}  // namespace mirelo

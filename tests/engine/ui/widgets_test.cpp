@@ -1,0 +1,166 @@
+#include "engine/window/screen.h"
+#include "support/ui_test.h"
+
+namespace mirelo {
+namespace {
+
+using WidgetsTest = UiTest;
+
+std::string SelectedName() { return Use<UiSystem>().SelectedObject()->name; }
+
+TEST_F(WidgetsTest, RowsShareSpareRoomAndCanvasesScaleToTheTighterAxis) {
+    Use<Screen>().size = {960, 720};
+    SceneObject& row = kit::Row(kit::Layer(NewObject(), 0), "Row", 20);
+    kit::Box(row).Pin(Anchor::TopRight, {-100, -40}).Sized(640, 100);
+    AddRect(row, "Fixed").Sized(200, 50);
+    AddRect(row, "Empty");
+    UiRect& one = AddRect(row, "One").Sized(0, 60).Flex(1);
+    UiRect& three = AddRect(row, "Three").Sized(0, 60).Flex(3);
+    RunFrames();
+    EXPECT_EQ(one.Size(), Vec2(100, 60));
+    EXPECT_EQ(three.ScreenRect().Max(), Vec2(910, 690));
+}
+
+TEST_F(WidgetsTest, APadWalksAGridAndSubmitsWhileTimeStandsStill) {
+    Time::SetScale(0);
+    int chosen = -1;
+    OpenWindow([&](SceneObject& body) {
+        SceneObject& grid = kit::Grid(body, "Grid", 3);
+        for (int i = 0; i < 8; ++i) kit::Slot(grid, std::to_string(i)).button.OnClick.Wire(grid, [&chosen, i] { chosen = i; });
+        grid.Require("1").Require<UiButton>().interactable = false;
+    });
+    EXPECT_EQ(SelectedName(), "0");
+    PressControl("pad:dpright");
+    EXPECT_EQ(SelectedName(), "2");
+    PressControl("pad:dpdown", 3);
+    PressControl("pad:a");
+    EXPECT_EQ(chosen, 7);
+}
+
+TEST_F(WidgetsTest, ADialogKeepsInputToItselfAndGivesTheSelectionBack) {
+    int clicks = 0, refusals = 0;
+    SceneObject& screen = OpenWindow([&](SceneObject& body) {
+        kit::Button(body, "First");
+        const auto dialog = kit::Confirm(body, "Sure?");
+        UiButton& ask = kit::Button(body, "Ask");
+        ask.OnClick.Wire(body, [&clicks, dialog] { ++clicks, dialog.root.SetActive(true); });
+        dialog.no.OnClick.Wire(body, [&] { ++refusals; });
+    });
+    TapOn(screen.Require("Ask").Require<UiButton>());
+    RunSeconds(0.5f);
+    PressControl("key:Up");
+    EXPECT_EQ(SelectedName(), "No");
+    TapOn(screen.Require("First").Require<UiButton>());
+    Use<Input>().FeedControl("key:Escape", 1);
+    RunFrames();
+    EXPECT_FALSE(Use<Input>().Pressed("UICancel") || Use<Input>().Pressed("Pause"));
+    EXPECT_EQ(std::pair(clicks, refusals), std::pair(1, 1));
+    EXPECT_EQ(SelectedName(), "Ask");
+}
+
+TEST_F(WidgetsTest, AListFollowsTheSelectionAndADragScrollsItWithoutClicking) {
+    int clicks = 0;
+    SceneObject& screen = OpenWindow([&](SceneObject& body) {
+        SceneObject& list = kit::ScrollList(body, "List", 300);
+        for (int i = 0; i < 12; ++i) kit::Button(list, std::to_string(i)).OnClick.Wire(list, [&] { ++clicks; });
+        kit::Button(body, "Below");
+    });
+    const auto& view = *screen.GetInChildren<UiScrollView>();
+    PressControl("key:Down", 11);
+    RunSeconds(0.5f);
+    EXPECT_EQ(SelectedName(), "11");
+    EXPECT_NEAR(view.VerticalPosition(), 0, 0.01f);
+    PressControl("key:Down");
+    EXPECT_EQ(SelectedName(), "Below");
+
+    for (const float drop : {0, 30, 60, 60}) Point(0, CentreOf(view) - Vec2(0, drop), true);
+    Point(0, CentreOf(view) - Vec2(0, 60), false);
+    EXPECT_GT(view.VerticalPosition(), 0.05f);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetsTest, SlidersTogglesAndDropdownsTakeKeysAndPointers) {
+    SceneObject& screen = OpenWindow([&](SceneObject& body) {
+        kit::SliderRow(body, "Volume");
+        kit::ToggleRow(body, "Grass");
+        kit::DropdownRow(body, "Size", "", {"S", "M", "L"});
+    });
+    const auto& slider = *screen.GetInChildren<UiSlider>();
+    const auto& dropdown = *screen.GetInChildren<UiDropdown>();
+    PressControl("key:Right", 2);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
+    TapOn(*slider.track, Pointer::kMouse);
+    EXPECT_NEAR(slider.Value(), 0.5f, 0.05f);
+    for (const char* key : {"key:Down", "key:Return", "key:Down", "key:Return", "key:Down", "key:Escape"}) PressControl(key);
+    EXPECT_TRUE(screen.GetInChildren<UiToggle>()->IsOn());
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(dropdown.Value(), 0);
+    for (const char* key : {"key:Return", "key:Down", "key:Down", "key:Return"}) PressControl(key);
+    EXPECT_EQ(dropdown.caption->text, "L");
+    EXPECT_EQ(SelectedName(), "Size");
+}
+
+TEST_F(WidgetsTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
+    SceneObject& screen = OpenWindow([](SceneObject& body) { kit::TextField(body, "Name", 4); });
+    auto& field = *screen.GetInChildren<UiTextField>();
+    PressControl("key:Return");
+    Use<Input>().FeedText("<b>猫!");
+    Use<Input>().FeedControl("key:E", 1);
+    RunFrames();
+    EXPECT_FALSE(Use<Input>().Held("Grab"));
+    EXPECT_EQ(field.label->ShownText(), "<b>猫");
+    for (const char* key : {"key:Backspace", "key:Left", "key:Backspace", "key:Return"}) PressControl(key);
+    EXPECT_EQ(field.Text(), "<>");
+    EXPECT_FALSE(field.Editing() || Use<Input>().Typing());
+
+    PressControl("key:Return");
+    screen.SetActive(false);
+    EXPECT_FALSE(Use<Input>().Typing());
+}
+
+TEST_F(WidgetsTest, APadTypesOnTheOnScreenKeyboard) {
+    SceneObject& screen = OpenWindow([](SceneObject& body) { kit::TextField(body, "Name"); });
+    for (const char* button : {"a", "b", "dpdown", "x", "a", "x", "dpright", "a", "a", "b", "start"})
+        PressControl(std::string("pad:") + button);
+    EXPECT_EQ(screen.GetInChildren<UiTextField>()->Text(), "Qw");
+    EXPECT_EQ(SelectedName(), "Name");
+}
+
+TEST_F(WidgetsTest, TabActionsWrapAround) {
+    SceneObject& screen = OpenWindow([](SceneObject& body) {
+        UiTabs& tabs = kit::Tabs(body);
+        for (const char* name : {"A", "B", "C"}) kit::Tab(tabs, name, "paw");
+    });
+    PressControl("pad:leftshoulder");
+    EXPECT_TRUE(screen.Require("C Page").ActiveSelf());
+    EXPECT_FALSE(screen.Require("A Page").ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TouchControlsWorkTogetherAndLetGoWhenHidden) {
+    SceneObject& layer = kit::Layer(NewObject(), 0);
+    Point(9, {}, true);
+    layer.Add<UiDragPad>("Look X", "Look Y", "Zoom");
+    UiStick& stick = kit::TouchStick(layer, "X", "Y");
+    auto& button = AddRect(layer, "Jump").Pin(Anchor::TopRight).Sized(200, 200).Owner().Add<UiActionButton>("Jump");
+    RunFrames();
+    const Input& input = Use<Input>();
+    Point(0, CentreOf(stick), true);
+    Point(0, CentreOf(stick) + Vec2(0, 300), true);
+    Point(1, CentreOf(button), true);
+    Point(2, {100, 100}, true);
+    Point(3, {200, 100}, true);
+    Point(3, {230, 100}, true);
+    RunFrames();
+    EXPECT_FLOAT_EQ(input.Axis("Y"), 1);
+    EXPECT_TRUE(input.Held("Jump"));
+    EXPECT_GT(input.Axis("Zoom"), 0);
+    EXPECT_EQ(input.Axis("Look X"), 0);
+
+    layer.Require<Canvas>().SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(input.Axis("Y"), 0);
+    EXPECT_FALSE(input.Held("Jump"));
+}
+
+}  // namespace
+}  // namespace mirelo

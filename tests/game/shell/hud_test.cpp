@@ -1,0 +1,99 @@
+#include "content/hud/hud.h"
+
+#include "content/world/world_scene.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/hud/ui_control_manager.h"
+#include "support/ui_test.h"
+
+namespace mirelo {
+namespace {
+
+class HudTest : public UiTest {
+protected:
+    HudTest() {
+        Use<Scenes>().Define("World", {[](Scene& scene) {
+                                 World world{scene, scene.Add("Hub").Add<MireloGlobal>()};
+                                 AddHud(world);
+                             }});
+        Use<Scenes>().Load("World");
+        RunFrames(2);
+    }
+
+    UIControl& NewPrompt(const std::string& action) {
+        UIControl& prompt = kit::Prompt(kit::Layer(NewObject(), kit::Order::Menu), action, "Use");
+        RunFrames();
+        return prompt;
+    }
+
+    ControlHUD& Hud() { return *MireloGlobal::controlHUD(); }
+    UIControlManager& Manager() { return *MireloGlobal::uiControl(); }
+};
+
+TEST_F(HudTest, APromptShowsTheControlOfTheLastDevice) {
+    UIControl& prompt = NewPrompt("UICancel");
+    EXPECT_EQ(prompt.keyLabel->text, "Esc");
+    EXPECT_TRUE(Hud().keyboard);
+
+    Use<Input>().FeedPads(1, PadBrand::PlayStation);
+    PressControl("pad:leftstick");
+    EXPECT_EQ(prompt.controllerImage->sprite.name, "glyphs/ps_circle");
+    EXPECT_TRUE(prompt.isController && !prompt.keyImage->Box().Shown() && !Hud().keyboard);
+    prompt.SetAction("Jump");
+    EXPECT_EQ(prompt.controllerImage->sprite.name, "glyphs/ps_cross");
+
+    Point(0, {1, 700}, true);
+    Point(1, CentreOf(*prompt.touchButton), true);
+    RunFrames();
+    EXPECT_TRUE(Use<Input>().Pressed("Jump"));
+    EXPECT_FALSE(prompt.isController);
+}
+
+TEST_F(HudTest, PromptsShowByControlModeIgnoringTheToyFlag) {
+    using enum ControlMode;
+    const struct {
+        ControlMode include, exclude, mode;
+        bool shown;
+    } cases[] = {
+        {UIControl::kEveryMode, None, Tiny, true}, {HoldSmall, None, Default, false},
+        {HoldSmall, None, Default | HoldSmall, true}, {Default, Furniture, Default | Furniture, false},
+        {Toy, None, Default | Toy, false}, {Default, Toy, Default | Toy, true},
+    };
+    UIControl& prompt = NewPrompt("Grab");
+    for (const auto& [include, exclude, mode, shown] : cases) {
+        prompt.includeFlags = include;
+        prompt.excludeFlags = exclude;
+        Manager().controlMode = mode;
+        prompt.CheckControlMode();
+        EXPECT_EQ(prompt.labelText->ActiveAndEnabled(), shown) << int(mode);
+        EXPECT_EQ(prompt.keyImage->ActiveAndEnabled(), shown) << int(mode);
+    }
+}
+
+TEST_F(HudTest, APulseReachesLaterPromptsAndStopsAtTheirOwnScale) {
+    Manager().PulseControl("Pet");
+    UIControl& prompt = NewPrompt("Pet");
+    RunFrames(10);
+    EXPECT_GT(prompt.Owner().LocalScale().x, 1.05f);
+    Manager().StopPulse();
+    EXPECT_EQ(prompt.Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(HudTest, HidingGoesByLevelsAndAMenuBringsEverythingBack) {
+    Hud().StartOpening();
+    PressControl("key:H");
+    EXPECT_EQ(Hud().hideLoop, 0);
+    Hud().EndOpening();
+
+    PressControl("key:H");
+    Hud().TempToggleAll(true);
+    EXPECT_TRUE(!Hud().HUD->Shown() && Hud().bottomHUD->Shown());
+    PressControl("key:H");
+    EXPECT_FALSE(Hud().bottomHUD->Shown());
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_TRUE(Hud().hideLoop == 0 && Hud().HUD->Shown() && Hud().bottomHUD->Shown());
+}
+
+}  // namespace
+}  // namespace mirelo

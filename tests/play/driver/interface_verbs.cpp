@@ -1,0 +1,327 @@
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text_field.h"
+#include "engine/ui/widgets/touch_controls.h"
+#include "engine/window/screen.h"
+#include "game/presentation/ui/on_screen_keyboard.h"
+#include "game/shell/hud/ui_control.h"
+#include "play/driver/play.h"
+#include "play/driver/touch.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr float kAppearSeconds = 3;
+constexpr int kMostSteps = 200;
+constexpr int kSettleFrames = 20;  // for a window to pop in or a list to glide
+
+// Finding
+
+bool Reads(UiText& text, const std::string& wanted) {
+    const auto* localized = text.Owner().Get<LocalizedText>();
+    return text.ShownText() == wanted || (localized && localized->Enabled() && localized->Field() == wanted);
+}
+
+/// By its object's name, by "Above/Name", or by one of its own texts.
+bool IsCalled(UiPointerArea& area, const std::string& name) {
+    SceneObject& object = area.Owner();
+    if (object.name == name) return true;
+    for (UiText* text : object.GetAllInChildren<UiText>()) {
+        const bool own = text->Owner().GetInParents<Selectable>() == &area;
+        if (own && text->Enabled() && Reads(*text, name)) return true;
+    }
+    const std::size_t slash = name.find('/');
+    if (slash == name.npos) return false;
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (above->name == name.substr(0, slash)) return IsCalled(area, name.substr(slash + 1));
+    return false;
+}
+
+template <class Control = UiPointerArea>
+Control* FindControl(const std::string& name) {
+    for (Control* control : OnScreen<Control>()) {
+        const auto* selectable = dynamic_cast<Selectable*>(control);
+        if (selectable && !selectable->IsInteractable()) continue;
+        const bool reachable = Use<UiSystem>().HasFocus(control->Owner()) || FreePoint(*control);
+        if (IsCalled(*control, name) && reachable) return control;
+    }
+    return nullptr;
+}
+
+/// A prompt is no button on a keyboard or a pad, but it tells what to press.
+const UIControl* FindPrompt(const std::string& name) {
+    for (UiText* text : OnScreen<UiText>()) {
+        const auto* prompt = text->Owner().GetInParents<UIControl>();
+        if (prompt && Reads(*text, name) && Use<UiSystem>().HasFocus(text->Owner())) return prompt;
+    }
+    return nullptr;
+}
+
+template <class Control = UiPointerArea>
+Control& AwaitControl(Play& play, const std::string& name) {
+    if (!play.RunUntil([&name] { return FindControl<Control>(name) != nullptr; }, kAppearSeconds))
+        throw std::runtime_error("nothing on the screen to choose is called \"" + name + "\"");
+    return *FindControl<Control>(name);
+}
+
+// With a pointer
+
+bool UsesPointer(const Play& play) {
+    return play.device == Device::Touch || (play.device == Device::Keyboard && !Use<Input>().CursorLocked());
+}
+
+void PointAt(Play& play, Vec2 point, bool down) {
+    if (play.device == Device::Touch) {
+        down ? play.hands.Touch(kFinger, point) : play.hands.Lift(kFinger);
+    } else {
+        play.hands.MoveMouseTo(point);
+        play.RunFrames();
+        play.hands.Set("mouse:left", down);
+    }
+    play.RunFrames(2);
+}
+
+void ScrollTowards(Play& play, const UiScrollView& view, float sign) {
+    const Rect area = view.Box().ScreenRect();
+    const Vec2 edge(area.min.x + 3, area.Center().y);
+    if (play.device == Device::Touch) {
+        for (const float share : {0.0f, 0.2f, 0.4f, 0.4f}) PointAt(play, edge - Vec2(0, sign * share * area.size.y), true);
+        PointAt(play, edge, false);
+    } else {
+        PointAt(play, edge, false);
+        play.hands.Set("mouse:wheel", sign);
+    }
+    play.RunFrames(kSettleFrames);
+}
+
+/// Waits for it to stand still, scrolls it into view, and returns a pixel of it.
+Vec2 BringIntoReach(Play& play, const Ref<UiPointerArea> area) {
+    const auto centre = [&area] { return area->Box().ScreenRect().Center(); };
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Vec2 before = centre();
+        play.RunFrames();
+        if (Distance(before, centre()) > 0.5f && step < kSettleFrames) continue;
+        const auto* view = area->Owner().GetInParents<UiScrollView>();
+        if (view && area->Box().GetCanvas() == view->Box().GetCanvas() && !view->Box().ScreenRect().Contains(centre())) {
+            ScrollTowards(play, *view, Sign(centre().y - view->Box().ScreenRect().Center().y));
+        } else if (const auto point = FreePoint(*area)) {
+            return *point;
+        }
+    }
+    throw std::runtime_error(area->Owner().Path() + " is covered or off the screen");
+}
+
+void Click(Play& play, Vec2 point) {
+    PointAt(play, point, true);
+    PointAt(play, point, false);
+}
+
+// With keys or a pad
+
+void Nudge(Play& play, UiDirection direction) {
+    const Vec2 pushes[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    play.Move(pushes[static_cast<int>(direction)]);
+    play.RunFrames(3);
+    play.Move({});
+    play.RunFrames(3);
+}
+
+/// The first press on a shortest way between two controls.
+std::optional<UiDirection> FirstStep(const Selectable& from, const Selectable& to) {
+    std::deque<std::pair<const Selectable*, std::optional<UiDirection>>> open{{&from, std::nullopt}};
+    for (std::set<const Selectable*> seen{&from}; !open.empty(); open.pop_front()) {
+        const auto [control, first] = open.front();
+        for (const auto direction : {UiDirection::Up, UiDirection::Down, UiDirection::Left, UiDirection::Right}) {
+            if (direction == UiDirection::Left && dynamic_cast<const UiSlider*>(control)) break;
+            const Selectable* next = control->Neighbour(direction);
+            if (next == &to) return first.value_or(direction);
+            if (next && seen.insert(next).second) open.emplace_back(next, first.value_or(direction));
+        }
+    }
+    return {};
+}
+
+void NavigateTo(Play& play, const Ref<Selectable> target) {
+    play.RunFrames();
+    for (int step = 0; step < kMostSteps && !target->IsSelected(); ++step) {
+        const Selectable* selected = Use<UiSystem>().Selected();
+        const bool lost = !selected || !selected->Box().Shown();
+        auto direction = lost ? UiDirection::Down : FirstStep(*selected, *target);
+        if (!direction && !lost) play.RunFrames(kSettleFrames), direction = FirstStep(*selected, *target);
+        if (!direction) break;
+        Nudge(play, *direction);
+    }
+    if (!target->IsSelected()) throw std::runtime_error("navigation does not lead to " + target->Owner().Path());
+}
+
+// The verbs
+
+void Activate(Play& play, UiPointerArea& area) {
+    if (UsesPointer(play)) return Click(play, BringIntoReach(play, area));
+    auto* control = dynamic_cast<Selectable*>(&area);
+    if (!control) throw std::runtime_error("only a pointer can choose " + area.Owner().Path());
+    NavigateTo(play, control);
+    play.Press(UiAction::Submit);
+}
+
+void Choose(Play& play, const Value& args) {
+    const std::string& name = args[0].Text();
+    play.RunUntil([&name] { return FindControl(name) || FindPrompt(name); }, kAppearSeconds);
+    if (const UIControl* prompt = FindControl(name) ? nullptr : FindPrompt(name)) return play.Press(std::string(prompt->actionName));
+    Activate(play, AwaitControl(play, name));
+}
+
+void Focus(Play& play, const Value& args) {
+    auto& control = AwaitControl<Selectable>(play, args[0].Text());
+    if (!UsesPointer(play)) return NavigateTo(play, control);
+    const Vec2 point = BringIntoReach(play, control);
+    if (play.device == Device::Touch) {
+        // Lifted beside it, the finger selects without clicking.
+        PointAt(play, point, true);
+        PointAt(play, {1, point.y}, true);
+    }
+    PointAt(play, point, false);
+}
+
+void SetSlider(Play& play, UiSlider& slider, float value) {
+    if (UsesPointer(play)) {
+        BringIntoReach(play, slider);
+        play.RunFrames(kSettleFrames);
+        const auto aim = [&] {
+            return slider.track->LocalToScreen(slider.track->Size() * Vec2(InverseLerp(slider.minValue, slider.maxValue, value), 0.5f));
+        };
+        // The row swells and squashes under the pointer.
+        for (int pass = 0; pass < kSettleFrames / 2; ++pass) PointAt(play, aim(), true);
+        return PointAt(play, aim(), false);
+    }
+    NavigateTo(play, slider);
+    for (int step = 0; step < kMostSteps && std::abs(value - slider.Value()) > slider.Step() * 0.51f; ++step)
+        Nudge(play, value > slider.Value() ? UiDirection::Right : UiDirection::Left);
+}
+
+void SetOption(Play& play, const Value& args) {
+    auto& control = AwaitControl<Selectable>(play, args[0].Text());
+    if (auto* slider = dynamic_cast<UiSlider*>(&control)) return SetSlider(play, *slider, args[1].Float());
+    if (const auto* toggle = dynamic_cast<UiToggle*>(&control)) {
+        if (toggle->IsOn() != args[1].Bool()) Activate(play, control);
+        return;
+    }
+    Activate(play, control);
+    Activate(play, AwaitControl<UiButton>(play, "Dropdown List/" + args[1].Text()));
+}
+
+Value OptionValue(Play& play, const Value& args) {
+    auto& control = AwaitControl<Selectable>(play, args[0].Text());
+    if (const auto* slider = dynamic_cast<UiSlider*>(&control)) return slider->Value();
+    if (const auto* toggle = dynamic_cast<UiToggle*>(&control)) return toggle->IsOn();
+    if (const auto* dropdown = dynamic_cast<UiDropdown*>(&control)) return dropdown->OptionText(dropdown->Value());
+    if (const auto* field = dynamic_cast<UiTextField*>(&control)) return field->Text();
+    throw std::runtime_error(args[0].Text() + " has no value");
+}
+
+const OnScreenKeyboardTMP* KeyboardOf(const UiTextField& field) {
+    for (const OnScreenKeyboardTMP* keyboard : FindComponents<OnScreenKeyboardTMP>())
+        if (keyboard->focus == &field) return keyboard;
+    return nullptr;
+}
+
+void PressScreenKey(Play& play, const OnScreenKeyboardTMP& keyboard, const std::string& letter) {
+    const auto press = [&](const char* name) { Activate(play, keyboard.Owner().Require(name).Require<UiButton>()); };
+    for (int attempt = 0; attempt < 2; ++attempt, press("Capitals")) {
+        for (SceneObject* key : keyboard.keys) {
+            if (key->Require("Text").Require<UiText>().text != letter) continue;
+            for (const char* set : {"abc", "àéü", "?&♪"})
+                if (!key->ActiveInHierarchy()) press(set);
+            return Activate(play, key->Require<UiButton>());
+        }
+    }
+    throw std::runtime_error("the on-screen keyboard has no " + letter);
+}
+
+void TypeOnScreen(Play& play, UiTextField& field, const std::string& text) {
+    if (!KeyboardOf(field)) Activate(play, field);
+    if (!play.RunUntil([&field] { return KeyboardOf(field) != nullptr; }, kAppearSeconds))
+        throw std::runtime_error("no on-screen keyboard came up");
+    const OnScreenKeyboardTMP& keyboard = *KeyboardOf(field);
+    for (int step = 0; step < kMostSteps && !field.Text().empty(); ++step)
+        Activate(play, keyboard.Owner().Require("Backspace").Require<UiButton>());
+    for (const char32_t letter : DecodeUtf8(text)) PressScreenKey(play, keyboard, EncodeUtf8({&letter, 1}));
+    Activate(play, keyboard.Owner().Require("Done").Require<UiButton>());
+}
+
+void TypeInto(Play& play, const Value& args) {
+    const std::string& name = args[0].Text();
+    UiTextField* field = nullptr;
+    // Its own keyboard may already have the focus.
+    for (UiTextField* shown : OnScreen<UiTextField>())
+        if (!field && IsCalled(*shown, name)) field = shown;
+    if (!field) field = &AwaitControl<UiTextField>(play, name);
+    if (play.device != Device::Keyboard) return TypeOnScreen(play, *field, args[1].Text());
+
+    const auto tapKey = [&play](const char* key) {
+        for (const float value : {1.0f, 0.0f}) play.hands.Set(key, value), play.RunFrames(2);
+    };
+    if (!field->Editing()) Activate(play, *field);
+    for (int step = 0; step < kMostSteps && !field->Text().empty(); ++step) tapKey("key:Backspace");
+    play.hands.Type(args[1].Text());
+    play.RunFrames(2);
+    tapKey("key:Return");
+}
+
+std::vector<UiText*> ReadableTexts(const Value& within) {
+    auto texts = OnScreen<UiText>();
+    const SceneObject* above = within.IsNil() ? nullptr : FindThing(within);
+    std::erase_if(texts, [&](UiText* text) {
+        const bool elsewhere = !within.IsNil() && (!above || !text->Owner().IsWithin(*above));
+        const Vec2 seen = Overlap(text->Box().ScreenRect(), {{}, Use<Screen>().size}).size;
+        return elsewhere || !text->Box().Visible() || seen.x * seen.y <= 0 || text->color.a * text->Tint().a <= 0 || text->ShownText().empty();
+    });
+    std::ranges::reverse(texts);
+    return texts;
+}
+
+Value Texts(Play&, const Value& args) {
+    std::vector<std::string> texts;
+    for (UiText* text : ReadableTexts(args[0])) texts.push_back(text->ShownText());
+    return texts;
+}
+
+Value ClippedTexts(Play&, const Value&) {
+    std::vector<std::string> texts;
+    for (UiText* text : ReadableTexts({}))
+        if (text->Overflows()) texts.push_back(text->ShownText());
+    return texts;
+}
+
+Value Selected(Play&, const Value&) {
+    const Selectable* selected = Use<UiSystem>().Selected();
+    return selected && selected->Box().Shown() ? Value(selected->Owner().name) : Value();
+}
+
+Value OffersAction(Play&, const Value& args) {
+    return std::ranges::any_of(OnScreen<UiActionButton>(), [&args](const UiActionButton* button) {
+        return button->action == args[0].Text() && FreePoint(*button);
+    });
+}
+
+const Verbs kVerbs{
+    {"choose", Doing<Choose>},
+    {"focus", Doing<Focus>},
+    {"set_option", Doing<SetOption>},
+    {"type_into", Doing<TypeInto>},
+    {"option_value", OptionValue},
+    {"can_choose", [](Play&, const Value& args) -> Value { return FindControl(args[0].Text()) || FindPrompt(args[0].Text()); }},
+    {"selected", Selected},
+    {"texts", Texts},
+    {"clipped_texts", ClippedTexts},
+    {"has_touch_button", OffersAction},
+};
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,56 @@
+-- The HUD: the clock, the prompts of each device, hiding the interface, and the touch controls.
+
+new_game()
+
+step "the clock and the purse show"
+wait_for_text "$"
+expect(sees("Monday", "Clock"), "the weekday")
+expect(sees(":", "Clock"), "the time")
+
+step "the hints are those of the device"
+press "Jump"
+wait(1.5)
+expect_equal(active "Bottom HUD/Keyboard", device() == "keyboard", "the keyboard's hints")
+expect_equal(active "Bottom HUD/Controller", device() == "pad", "the pad's hints")
+expect_equal(has_touch_button "Jump", device() == "touch", "the touch buttons")
+expect_equal(sees "Esc" ~= nil, device() == "keyboard", "a key cap")
+expect(sees "Bag" and not sees "Throw" and not sees "Put Away", "only the prompts of free play")
+expect_texts_fit()
+shot "free-play"
+
+step "walking and looking at once, then zooming"
+move(0, 1)
+axis("Camera Horizontal", 1)
+wait_until("both axes move", function()
+    return action_value "Move Vertical" > 0.9 and action_value "Camera Horizontal" > 0.5
+end, 1)
+wait(0.3)
+shot "steering"
+let_go()
+frames(5)
+expect_equal(action_value "Move Vertical", 0, "the stick after letting go")
+axis("Zoom", 1)
+wait_until("the zoom moves", function() return action_value "Zoom" > 0 end, 1)
+let_go()
+frames(5)
+
+if device() ~= "touch" then
+    step "the interface hides in two steps and comes back"
+    press "Hide UI"
+    expect(not sees "$" and sees "Bag", "the main HUD to hide first")
+    press "Hide UI"
+    expect_equal(#texts(), 0, "the number of texts left")
+    press "Hide UI"
+    expect(sees "$" and sees "Bag", "everything back")
+
+    step "the beginner's hints go by themselves"
+    expect(sees "Sprint", "the hints at first")
+    wait_until("they are gone", function() return not sees "Sprint" end, 30)
+end
+
+step "it fits narrow and wide windows"
+for name, size in pairs {narrow = {1024, 768}, wide = {1680, 720}} do
+    resize(size[1], size[2])
+    expect_texts_fit()
+    shot(name)
+end

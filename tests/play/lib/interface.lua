@@ -1,0 +1,18 @@
+-- Reading the screen.
+
+-- The first text on the screen (or on and below `within`) that contains `part`.
+function sees(part, within)
+    for _, text in ipairs(texts(within)) do
+        if text:find(part, 1, true) then return text end
+    end
+end
+
+function wait_for_text(part, seconds)
+    return try_until(function() return sees(part) end, seconds or 5)
+        or error(("no text says %q; the screen has: %s"):format(part, table.concat(texts(), " | ")), 2)
+end
+
+function expect_texts_fit()
+    local clipped = clipped_texts()
+    if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end
+end
