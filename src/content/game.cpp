@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/kit/kit.h"
 #include "content/physics_setup.h"
 #include "content/world/world_scene.h"
 #include "game/shell/options/controls.h"
@@ -10,6 +11,7 @@ namespace mirelo {
 void DefineGame() {
     Use<Controls>();
     SetUpPhysics();
+    kit::SetUp();
     DefineWorldScene(Use<Scenes>());
 }
 

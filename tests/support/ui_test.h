@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
-#include "game/shell/controls.h"
+#include "game/shell/options/controls.h"
 #include "support/scene_test.h"
 
 namespace mirelo {
