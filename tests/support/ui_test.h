@@ -17,7 +17,8 @@ protected:
 
     /// A window with its pop-in over.
     SceneObject& OpenWindow(const std::function<void(SceneObject&)>& fill, float height = 0) {
-        SceneObject& screen = Build([&](SceneObject& root) { fill(kit::Window(kit::Screen(root), "Test", "gear", 900, height)); });
+        SceneObject& screen =
+            Build([&](SceneObject& root) { fill(kit::Window(kit::Screen(root), "Test", "gear", 900, height)); });
         RunSeconds(0.5f);
         return screen;
     }

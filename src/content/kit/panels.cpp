@@ -88,7 +88,7 @@ SceneObject& Layer(SceneObject& object, int order) {
 SceneObject& Screen(SceneObject& object, int order, Backdrop backdrop) {
     Layer(object, order).Add<UiFocusScope>();
     if (backdrop != Backdrop::None) object.Add<UiPointerArea>();
-    if (backdrop == Backdrop::Dim) AddFace(object, Color::Hex(0x6d4f94, 0.42f), 0);
+    if (backdrop == Backdrop::Dim) AddFace(object, Color::Hex(0x9468c8, 0.4f), 0);
     return object;
 }
 

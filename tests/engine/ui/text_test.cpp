@@ -36,7 +36,9 @@ TEST_F(TextTest, MarkupIsReadOnlyWhenAskedFor) {
 }
 
 TEST_F(TextTest, BrokenUtf8IsReplacedAndEveryScriptHasLetters) {
-    EXPECT_EQ(DecodeUtf8("a\xff\xe3\x81" "b"), U"a\ufffd\ufffdb");
+    EXPECT_EQ(DecodeUtf8("a\xff\xe3\x81"
+                         "b"),
+              U"a\ufffd\ufffdb");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aß猫😺")), "aß猫😺");
     for (const char32_t code : std::u32string(U"ßçñ简體ね한♪★☆♥○△□◇")) EXPECT_TRUE(Use<Fonts>().Has(code)) << int(code);
 }
@@ -70,7 +72,8 @@ TEST_F(TextTest, ShapesAndTextShareOneBatchThatMasksCutWithoutBreaking) {
     layer.Require<Canvas>().Paint(batches);
     ASSERT_EQ(batches.size(), 1u);
     const Rect view = kit::Box(*list.Parent()).ScreenRect();
-    for (const CanvasVertex& vertex : batches[0].vertices) EXPECT_NEAR(vertex.position.y, view.Center().y, view.size.y / 2 + 0.01f);
+    for (const CanvasVertex& vertex : batches[0].vertices)
+        EXPECT_NEAR(vertex.position.y, view.Center().y, view.size.y / 2 + 0.01f);
 }
 
 }  // namespace

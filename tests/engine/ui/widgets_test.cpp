@@ -6,7 +6,9 @@ namespace {
 
 using WidgetsTest = UiTest;
 
-std::string SelectedName() { return Use<UiSystem>().SelectedObject()->name; }
+std::string SelectedName() {
+    return Use<UiSystem>().SelectedObject()->name;
+}
 
 TEST_F(WidgetsTest, RowsShareSpareRoomAndCanvasesScaleToTheTighterAxis) {
     Use<Screen>().size = {960, 720};
@@ -26,7 +28,8 @@ TEST_F(WidgetsTest, APadWalksAGridAndSubmitsWhileTimeStandsStill) {
     int chosen = -1;
     OpenWindow([&](SceneObject& body) {
         SceneObject& grid = kit::Grid(body, "Grid", 3);
-        for (int i = 0; i < 8; ++i) kit::Slot(grid, std::to_string(i)).button.OnClick.Wire(grid, [&chosen, i] { chosen = i; });
+        for (int i = 0; i < 8; ++i)
+            kit::Slot(grid, std::to_string(i)).button.OnClick.Wire(grid, [&chosen, i] { chosen = i; });
         grid.Require("1").Require<UiButton>().interactable = false;
     });
     EXPECT_EQ(SelectedName(), "0");
@@ -91,7 +94,8 @@ TEST_F(WidgetsTest, SlidersTogglesAndDropdownsTakeKeysAndPointers) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
     TapOn(*slider.track, Pointer::kMouse);
     EXPECT_NEAR(slider.Value(), 0.5f, 0.05f);
-    for (const char* key : {"key:Down", "key:Return", "key:Down", "key:Return", "key:Down", "key:Escape"}) PressControl(key);
+    for (const char* key : {"key:Down", "key:Return", "key:Down", "key:Return", "key:Down", "key:Escape"})
+        PressControl(key);
     EXPECT_TRUE(screen.GetInChildren<UiToggle>()->IsOn());
     EXPECT_FALSE(dropdown.IsOpen());
     EXPECT_EQ(dropdown.Value(), 0);

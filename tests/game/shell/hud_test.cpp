@@ -55,9 +55,12 @@ TEST_F(HudTest, PromptsShowByControlModeIgnoringTheToyFlag) {
         ControlMode include, exclude, mode;
         bool shown;
     } cases[] = {
-        {UIControl::kEveryMode, None, Tiny, true}, {HoldSmall, None, Default, false},
-        {HoldSmall, None, Default | HoldSmall, true}, {Default, Furniture, Default | Furniture, false},
-        {Toy, None, Default | Toy, false}, {Default, Toy, Default | Toy, true},
+        {UIControl::kEveryMode, None, Tiny, true},
+        {HoldSmall, None, Default, false},
+        {HoldSmall, None, Default | HoldSmall, true},
+        {Default, Furniture, Default | Furniture, false},
+        {Toy, None, Default | Toy, false},
+        {Default, Toy, Default | Toy, true},
     };
     UIControl& prompt = NewPrompt("Grab");
     for (const auto& [include, exclude, mode, shown] : cases) {

@@ -91,7 +91,8 @@ void ScrollTowards(Play& play, const UiScrollView& view, float sign) {
     const Rect area = view.Box().ScreenRect();
     const Vec2 edge(area.min.x + 3, area.Center().y);
     if (play.device == Device::Touch) {
-        for (const float share : {0.0f, 0.2f, 0.4f, 0.4f}) PointAt(play, edge - Vec2(0, sign * share * area.size.y), true);
+        for (const float share : {0.0f, 0.2f, 0.4f, 0.4f})
+            PointAt(play, edge - Vec2(0, sign * share * area.size.y), true);
         PointAt(play, edge, false);
     } else {
         PointAt(play, edge, false);
@@ -108,7 +109,8 @@ Vec2 BringIntoReach(Play& play, const Ref<UiPointerArea> area) {
         play.RunFrames();
         if (Distance(before, centre()) > 0.5f && step < kSettleFrames) continue;
         const auto* view = area->Owner().GetInParents<UiScrollView>();
-        if (view && area->Box().GetCanvas() == view->Box().GetCanvas() && !view->Box().ScreenRect().Contains(centre())) {
+        if (view && area->Box().GetCanvas() == view->Box().GetCanvas() &&
+            !view->Box().ScreenRect().Contains(centre())) {
             ScrollTowards(play, *view, Sign(centre().y - view->Box().ScreenRect().Center().y));
         } else if (const auto point = FreePoint(*area)) {
             return *point;
@@ -173,7 +175,8 @@ void Activate(Play& play, UiPointerArea& area) {
 void Choose(Play& play, const Value& args) {
     const std::string& name = args[0].Text();
     play.RunUntil([&name] { return FindControl(name) || FindPrompt(name); }, kAppearSeconds);
-    if (const UIControl* prompt = FindControl(name) ? nullptr : FindPrompt(name)) return play.Press(std::string(prompt->actionName));
+    if (const UIControl* prompt = FindControl(name) ? nullptr : FindPrompt(name))
+        return play.Press(std::string(prompt->actionName));
     Activate(play, AwaitControl(play, name));
 }
 
@@ -194,7 +197,8 @@ void SetSlider(Play& play, UiSlider& slider, float value) {
         BringIntoReach(play, slider);
         play.RunFrames(kSettleFrames);
         const auto aim = [&] {
-            return slider.track->LocalToScreen(slider.track->Size() * Vec2(InverseLerp(slider.minValue, slider.maxValue, value), 0.5f));
+            return slider.track->LocalToScreen(slider.track->Size() *
+                                               Vec2(InverseLerp(slider.minValue, slider.maxValue, value), 0.5f));
         };
         // The row swells and squashes under the pointer.
         for (int pass = 0; pass < kSettleFrames / 2; ++pass) PointAt(play, aim(), true);
@@ -280,7 +284,8 @@ std::vector<UiText*> ReadableTexts(const Value& within) {
     std::erase_if(texts, [&](UiText* text) {
         const bool elsewhere = !within.IsNil() && (!above || !text->Owner().IsWithin(*above));
         const Vec2 seen = Overlap(text->Box().ScreenRect(), {{}, Use<Screen>().size}).size;
-        return elsewhere || !text->Box().Visible() || seen.x * seen.y <= 0 || text->color.a * text->Tint().a <= 0 || text->ShownText().empty();
+        return elsewhere || !text->Box().Visible() || seen.x * seen.y <= 0 || text->color.a * text->Tint().a <= 0 ||
+               text->ShownText().empty();
     });
     std::ranges::reverse(texts);
     return texts;
@@ -316,7 +321,8 @@ const Verbs kVerbs{
     {"set_option", Doing<SetOption>},
     {"type_into", Doing<TypeInto>},
     {"option_value", OptionValue},
-    {"can_choose", [](Play&, const Value& args) -> Value { return FindControl(args[0].Text()) || FindPrompt(args[0].Text()); }},
+    {"can_choose",
+     [](Play&, const Value& args) -> Value { return FindControl(args[0].Text()) || FindPrompt(args[0].Text()); }},
     {"selected", Selected},
     {"texts", Texts},
     {"clipped_texts", ClippedTexts},

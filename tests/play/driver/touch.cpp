@@ -26,7 +26,9 @@ int FingerOf(const std::string& action) {
     return kFirstNamedFinger + static_cast<int>(sum);
 }
 
-float PixelsPerUnit(const UiElement& element) { return element.Box().GetCanvas()->Scale(); }
+float PixelsPerUnit(const UiElement& element) {
+    return element.Box().GetCanvas()->Scale();
+}
 
 std::optional<Vec2> ButtonPoint(const std::string& action, float sign) {
     for (const UiActionButton* button : OnScreen<UiActionButton>()) {
@@ -54,7 +56,8 @@ void Stroke(Hands& hands, const UiDragPad& pad, int finger, Vec2 offset, Vec2 st
         return;
     }
     const Vec2 next = hands.FingerPosition(finger) + step * PixelsPerUnit(pad);
-    step != Vec2(0) && pad.Held() && pad.Box().ScreenRect().Contains(next) ? hands.Touch(finger, next) : hands.Lift(finger);
+    step != Vec2(0) && pad.Held() && pad.Box().ScreenRect().Contains(next) ? hands.Touch(finger, next)
+                                                                           : hands.Lift(finger);
 }
 
 void DragAndPinch(Hands& hands, const UiDragPad& pad, Vec2 drag, float pinch) {
