@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Inventory;
+class ItemDescriptionUI;
+class ItemOnObject;
+
+/// The cursor that every grid screen has: it steps and wraps, enlarges its slot and fills the detail panel.
+class SlotCursor : public Component {
+public:
+    static constexpr float kHighlightScale = 1.5f;
+
+    /// One step for each axis that is not 0; up is positive.
+    void Move(float h, float v);
+    /// -1 is the cursor's own slot.
+    void Highlight(int slot = -1);
+    /// A pointer chose a slot; a negative one is ignored.
+    virtual void SetSlot(int newSlot);
+    /// A pointer pressed the cursor's slot.
+    virtual void ClickButton() = 0;
+    /// A pointer is over a slot of one of the screen's grids.
+    virtual void PointAt(Inventory& grid, int slot);
+    /// Null on an empty slot.
+    ItemOnObject* Current() const;
+
+    Ref<Inventory> inv;  ///< the grid under the cursor
+    int m_CurSlot = 0;
+    Ref<ItemDescriptionUI> itemDescription;  ///< optional
+    bool showPrice = false;
+
+    /// The slot that lost the highlight, if any, and the one that has it.
+    Event<SceneObject*, SceneObject&> OnHighlight;
+    /// The player moved it.
+    Event<> OnMove;
+
+protected:
+    /// Steps with the stick, once and then at the repeat rate.
+    void ReadMovement();
+    /// The cursor is about to wrap round to the other side.
+    virtual void OnCrossSide() {}
+    /// Gives each slot of the grid its `MouseOverHighlight`.
+    void HookSlots(Inventory& grid);
+
+private:
+    Ref<SceneObject> tempSlot;
+};
+
+/// Hands what pointers do on a slot to the screen's cursor.
+class MouseOverHighlight : public Component {
+public:
+    void Enter();
+    /// A finger cannot hover, so its first tap on a slot only moves the cursor there.
+    void Click();
+
+    int slotIndex = -1;
+    Ref<Inventory> grid;
+    Ref<SlotCursor> cursor;
+};
+
+/// -1, 0 or 1: an axis counted only when it is first pushed and at each repeat.
+float RepeatedStep(const char* axis);
+
+}  // namespace mirelo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/items/item.h"
+
+namespace mirelo {
+
+class UiText;
+
+/// The pop-ups for new items and designs, and the line that shows each change of money.
+class NewItemDisplay : public Component {
+public:
+    void NewItem(const Item& m_Item);
+    void NewDesign(Sprite design);
+    /// Gains in quick succession add up.
+    void AddRemoveMoney(int amount);
+
+    void OnDisable() override;
+
+    Template slotTemplate;    ///< holds an item view, and a text "Name"
+    Template designTemplate;  ///< holds a picture "Design"
+    float popUpSeconds = 3;
+    Ref<UiText> moneyText;
+    float moneyDisplayDelay = 2;  ///< seconds before the line fades
+
+    Event<> OnPopUp;
+
+private:
+    SceneObject& PopUp(const Template& popUp);
+
+    int tempMoney = 0;
+    RoutineHandle hideMoney;
+};
+
+}  // namespace mirelo
