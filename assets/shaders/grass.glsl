@@ -72,7 +72,7 @@ void main() {
     vWorld = root + vec3(spread.x, aPosition.y, spread.y) * size;
 
     vec3 ground = Meadow(_BaseColor, noise.x);
-    vec3 tip = random.x < 0.45 ? ground * vec3(0.84, 0.93, 0.9) : Meadow(_TipColor, noise.x);
+    vec3 tip = random.x < 0.55 ? ground * vec3(0.74, 0.88, 0.84) : Meadow(_TipColor, noise.x);
     vColor = mix(ground, tip, aUv.y);
     vShadow = ShadowPoint(root, vec3(0.0, 1.0, 0.0));
     vDepth = EyeDepth(vWorld);
@@ -81,6 +81,6 @@ void main() {
 #else
 void main() {
     vec3 up = vec3(0.0, 1.0, 0.0);
-    WriteOpaque(vColor * LightAt(vWorld, up, Sunlit(vShadow)), up, vDepth, 0.0, 0.0);
+    WriteOpaque(Shaded(vColor, vWorld, up, Sunlit(vShadow)), up, vDepth, 0.0, 0.0);
 }
 #endif

@@ -32,31 +32,29 @@ void main() {
     gl_Position = _ViewProjection * vec4(vWorld, 1.0);
 }
 #else
-// Raising the weights to a high power turns soft blends into painted edges.
-vec4 Sharpen(vec4 weights, vec4 noise) {
-    weights *= 0.8 + 0.4 * noise;
-    weights *= weights;
-    weights *= weights;
-    weights *= weights;
-    return weights * weights;
-}
+float Greatest(vec4 v) { return max(max(v.x, v.y), max(v.z, v.w)); }
 
 void main() {
     vec2 across = (vWorld.xz - _TerrainOrigin.xz) / _TerrainSize.xz;
     vec4 noise = GroundNoise(vWorld.xz);
-    vec4 weights = Sharpen(textureLod(_Weights0, across, 0.0), noise.wwzz);
-    vec4 ground = _LayerColors0 * weights;
-    float total = dot(weights, vec4(1.0));
+    vec4 wobble = 0.6 + 0.8 * vec4(noise.z, noise.w, 1.0 - noise.w, 0.5);
+    vec4 first = textureLod(_Weights0, across, 0.0) * wobble;
+    vec4 second = vec4(0.0);
 #ifdef HAS_Weights1
-    weights = Sharpen(textureLod(_Weights1, across, 0.0), noise.wzwz);
-    ground += _LayerColors1 * weights;
-    total += dot(weights, vec4(1.0));
+    second = textureLod(_Weights1, across, 0.0) * wobble.yxyz;
 #endif
+    // Only the layers that come close to the strongest show, which turns soft blends into painted edges.
+    float least = Greatest(max(first, second)) * (1.0 - min(0.05 + 0.008 * vDepth, 0.6));
+    first = max(first - least, 0.0);
+    second = max(second - least, 0.0);
+    vec4 ground = _LayerColors0 * first + _LayerColors1 * second;
+    float total = dot(first + second, vec4(1.0));
     ground /= max(total, 1e-20);
-    vec3 color = mix(ground.rgb * (0.985 + 0.03 * noise.z), Meadow(ground.rgb, noise.x), ground.a);
+    float worn = (smoothstep(0.6, 0.63, noise.w) - smoothstep(0.36, 0.33, noise.w)) * saturate(1.5 - vDepth / 40.0);
+    vec3 color = mix(ground.rgb * (1.0 + worn * vec3(0.008, 0.018, 0.035)), Meadow(ground.rgb, noise.x), ground.a);
 
     vec3 normal = normalize(vNormal);
     float lit = smoothstep(0.0, 0.3, dot(normal, _LightDirection)) * Sunlit(vShadow);
-    WriteOpaque(color * LightAt(vWorld, normal, lit), normal, vDepth, 0.0, 1.0 / 3.0);
+    WriteOpaque(Shaded(color, vWorld, normal, lit), normal, vDepth, 0.0, 1.0 / 3.0);
 }
 #endif

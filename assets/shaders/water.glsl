@@ -33,7 +33,7 @@ void main() {
     float foam = smoothstep(0.02, 0.0, depth - 0.02 - 0.12 * swell - 0.015 * sin(_Time * 1.3));
     water = mix(water, vec4(1.0, 1.0, 1.0, 0.95), max(foam, glints * 0.7));
 
-    vec3 color = water.rgb * LightAt(vWorld, vec3(0.0, 1.0, 0.0), 0.4 + 0.6 * Sunlit(vShadow));
+    vec3 color = Shaded(water.rgb, vWorld, vec3(0.0, 1.0, 0.0), 0.6 + 0.4 * Sunlit(vShadow));
     float grazing = 1.0 - abs(normalize(_CameraPosition - vWorld).y);
     color = mix(color, _HazeColor, max(Haze(vDepth), 0.25 * grazing * grazing * grazing));
     outColor = vec4(color, water.a);

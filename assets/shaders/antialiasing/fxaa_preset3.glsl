@@ -3,5 +3,5 @@
 #ifdef FRAGMENT
 out vec4 outColor;
 
-void main() { outColor = vec4(SmoothSteps(5), 1.0); }
+void main() { outColor = vec4(SmoothSteps(3), 1.0); }
 #endif

@@ -8,7 +8,7 @@
 uniform highp isampler2D _BlitSource;
 
 ivec4 Encode(vec2 way) { return ivec4(clamp(way * 64.0 + 16384.5, 0.0, 32767.0), 0, 0); }
-vec2 WayFrom(ivec2 pixel) { return (vec2(texelFetch(_BlitSource, pixel, 0).xy) - 16384.0) / 64.0 + vec2(pixel - Pixel()); }
+vec2 WayVia(vec2 jump) { return vec2(texture(_BlitSource, Beside(jump)).xy) / 64.0 - 256.0 + jump; }
 vec2 Nearer(vec2 a, vec2 b) { return dot(a, a) <= dot(b, b) ? a : b; }
 
 #if PASS == 0
@@ -26,8 +26,8 @@ uniform vec2 _AxisWidth;
 out ivec4 outWay;
 
 void main() {
-    ivec2 jump = ivec2(_AxisWidth);
-    outWay = Encode(Nearer(WayFrom(Pixel()), Nearer(WayFrom(PixelAt(-jump)), WayFrom(PixelAt(jump)))));
+    vec2 jump = floor(_AxisWidth);
+    outWay = Encode(Nearer(WayVia(vec2(0.0)), Nearer(WayVia(-jump), WayVia(jump))));
 }
 #elif PASS == 3
 uniform float _StepWidth;
@@ -35,7 +35,7 @@ out ivec4 outWay;
 
 void main() {
     vec2 way = vec2(-256.0);
-    for (int i = 0; i < 9; ++i) way = Nearer(way, WayFrom(PixelAt(ivec2(i % 3 - 1, i / 3 - 1) * int(_StepWidth))));
+    for (int i = 0; i < 9; ++i) way = Nearer(way, WayVia(vec2(i % 3 - 1, i / 3 - 1) * floor(_StepWidth)));
     outWay = Encode(way);
 }
 #else
@@ -55,15 +55,15 @@ uniform float _darkMode;  // = 1
 out vec4 outColor;
 
 void main() {
-    ivec2 pixel = Pixel();
+    vec2 shift = vec2(0.0);
     vec2 place = gl_FragCoord.xy * _ScreenSize.w;
 #ifdef HAS_wiggleAnimate
     vec2 wave = sin(place.yx * vec2(_wiggleFreq1, _wiggleFreq2) + _Time * _wiggleAnimate * 6.0);
-    pixel = PixelAt(ivec2(round(wave * _wiggleStrength * _OutlineWidth)));
+    shift = round(wave * _wiggleStrength * _OutlineWidth);
 #endif
-    vec2 way = WayFrom(pixel) - vec2(pixel - Pixel());
-    ivec2 seed = PixelAt(pixel - Pixel() + ivec2(floor(way + 0.5)));
-    float depth = DepthAt(seed);
+    vec2 way = WayVia(shift) - shift;
+    vec2 seed = Beside(shift + floor(way + 0.5));
+    float depth = texture(_CameraDepthTexture, seed).r;
 
     float width = _OutlineWidth * mix(_OutlineMod2, 1.0, _OutlineMod1 / (_OutlineMod1 + depth));
 #ifdef HAS_noiseStrength
@@ -76,8 +76,8 @@ void main() {
     ink *= saturate(1.0 - depth * _fogFactor * 0.005);
 
     // The picture's alpha is what transparent things have left uncovered.
-    vec4 picture = texelFetch(_MainColor, Pixel(), 0);
-    vec3 line = texelFetch(_WorldColor, seed, 0).rgb;
+    vec4 picture = texture(_MainColor, vUv);
+    vec3 line = texture(_WorldColor, seed).rgb;
     line = mix(1.0 - 0.3 * (1.0 - line), line * _OutlineColor.rgb, _darkMode);
     vec3 color = mix(picture.rgb * mix(vec3(0.16, 0.14, 0.26), vec3(1.0), _darkMode), line, ink * picture.a);
 #ifdef HAS_invert

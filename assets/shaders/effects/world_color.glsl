@@ -7,7 +7,7 @@ uniform vec3 _HSV;  // = 0 1 1
 out vec4 outColor;
 
 void main() {
-    vec3 color = texelFetch(_MainColor, Pixel(), 0).rgb;
+    vec3 color = texture(_MainColor, vUv).rgb;
     color += _HSV.x * cross(vec3(0.577), color);
     float value = max(max(color.r, color.g), max(color.b, 0.01));
     outColor = vec4(mix(color, color * color / value, _HSV.y) * _HSV.z, 1.0);

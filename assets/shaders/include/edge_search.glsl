@@ -2,26 +2,26 @@
 #include "include/screen.glsl"
 
 #ifdef FRAGMENT
-float LumaOf(int x, int y) { return Luma(texelFetch(_MainTex, clamp(ivec2(vUv * vec2(textureSize(_MainTex, 0))) + ivec2(x, y), ivec2(0), textureSize(_MainTex, 0) - 1), 0).rgb); }
-
 vec3 SmoothSteps(int searchSteps) {
-    float middle = LumaOf(0, 0);
-    vec4 around = vec4(LumaOf(-1, 0), LumaOf(1, 0), LumaOf(0, -1), LumaOf(0, 1)) - middle;
+    vec4 around;
+    float middle;
+    CROSS(_MainTex, 1, around, middle)  // green stands in for brightness
+    around -= middle;
     vec4 contrast = abs(around);
     bool level = contrast.z + contrast.w >= contrast.x + contrast.y;
     vec2 pair = level ? around.zw : around.xy;
     float rise = abs(pair.x) > abs(pair.y) ? pair.x : pair.y;
     vec2 across = (level ? vec2(0.0, 1.0) : vec2(1.0, 0.0)) * (abs(pair.x) > abs(pair.y) ? -1.0 : 1.0);
     vec2 along = abs(across.yx);
-    float isEdge = step(0.04, abs(rise));
+    float isEdge = step(0.07, abs(rise));
 
     // Each tap averages two pixels on each side of the edge.
     vec2 reach = vec2(-0.5);
     vec2 change = vec2(0.0);
     vec2 going = vec2(isEdge);
     for (int i = 0; i < searchSteps; ++i) {
-        reach += 2.0 * going;
-        vec2 found = vec2(Luma(Tap(across * 0.5 - along * reach.x)), Luma(Tap(across * 0.5 + along * reach.y)));
+        reach += (2.0 + float(i * i)) * going;
+        vec2 found = vec2(Tap(across * 0.5 - along * reach.x).g, Tap(across * 0.5 + along * reach.y).g);
         change = mix(change, found - middle - 0.5 * rise, going);
         going *= step(abs(change), vec2(0.22 * abs(rise)));
         if (going.x + going.y == 0.0) break;

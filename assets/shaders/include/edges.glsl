@@ -9,21 +9,20 @@ uniform float _NormalsSensitivity;  // = 1
 uniform float _Mod1;                // = 25
 uniform float _Mod2;                // = 0.012
 
-float DepthAt(ivec2 pixel) { return texelFetch(_CameraDepthTexture, pixel, 0).r; }
-vec4 EdgeDataAt(ivec2 pixel) { return texelFetch(_CameraDepthNormalsTexture, pixel, 0); }
+vec4 EdgeDataAt(float x, float y) { return texture(_CameraDepthNormalsTexture, Beside(vec2(x, y))); }
 
 // For the neighbours to the left, right, below and above: 1 where a line parts this pixel from that one.
 // _Mod1 is the distance at which creases are lost, _Mod2 the smallest step in depth, as a share of the distance.
 vec4 Edges() {
-    ivec2 left = PixelAt(ivec2(-1, 0)), right = PixelAt(ivec2(1, 0));
-    ivec2 below = PixelAt(ivec2(0, -1)), above = PixelAt(ivec2(0, 1));
-    float depth = DepthAt(Pixel());
-    vec4 data = EdgeDataAt(Pixel());
-    vec4 a = EdgeDataAt(left), b = EdgeDataAt(right), c = EdgeDataAt(below), d = EdgeDataAt(above);
+    vec4 depths;
+    float depth;
+    CROSS(_CameraDepthTexture, 0, depths, depth)
+    vec4 data = EdgeDataAt(0.0, 0.0);
+    vec4 a = EdgeDataAt(-1.0, 0.0), b = EdgeDataAt(1.0, 0.0), c = EdgeDataAt(0.0, -1.0), d = EdgeDataAt(0.0, 1.0);
     vec4 kinds = vec4(a.w, b.w, c.w, d.w);
 
     // The reciprocal of depth is linear across a flat face, however steeply it is seen.
-    vec4 behind = 1.0 - depth / vec4(DepthAt(left), DepthAt(right), DepthAt(below), DepthAt(above));
+    vec4 behind = 1.0 - depth / depths;
     float least = (data.w < 0.5 ? 0.2 : _Mod2) / _DepthSensitivity;
     vec4 edges = step(least, min(behind, behind + behind.yxwz));
 

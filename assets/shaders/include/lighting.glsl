@@ -21,13 +21,11 @@ layout(location = 2) out float outDepth;
 
 float Sunlit(vec3 point) {
 #ifdef HAS_SHADOWS
-    vec2 reach = vec2(0.6, 0.35) * _ShadowTexel.x;
-    float lit = texture(_ShadowMap, point + vec3(reach, 0.0)) +
-                texture(_ShadowMap, point + vec3(-reach.x, reach.y, 0.0)) +
-                texture(_ShadowMap, point + vec3(0.0, -2.0 * reach.y, 0.0));
+    vec3 reach = vec3(0.5, 0.3, 0.0) * _ShadowTexel.x;
+    float lit = texture(_ShadowMap, point + reach) + texture(_ShadowMap, point - reach);
     vec2 fromMiddle = point.xy * 2.0 - 1.0;
     float inside = saturate((1.0 - dot(fromMiddle, fromMiddle)) * 5.0);
-    return 1.0 - smoothstep(0.7, 2.3, 3.0 - lit) * inside * _MireloShadowStrength;
+    return 1.0 - smoothstep(0.3, 1.7, 2.0 - lit) * inside * _MireloShadowStrength;
 #else
     return 1.0;
 #endif
@@ -35,7 +33,9 @@ float Sunlit(vec3 point) {
 
 float Facing(vec3 normal) { return smoothstep(0.04, 0.14, dot(normal, _LightDirection)); }
 
-vec3 LightAt(vec3 world, vec3 normal, float lit) {
+vec3 Shaded(vec3 color, vec3 world, vec3 normal, float lit) {
+    // Colours deepen in shade, or green under lilac would turn grey.
+    color *= 1.0 - 0.2 * (1.0 - lit) * (max(max(color.r, color.g), color.b) - color) * vec3(1.3, 1.0, 0.5);
     // A little sky from above keeps the form of things that stand wholly in shade.
     vec3 light = mix(_ShadeColor * (1.01 + 0.05 * normal.y + 0.025 * normal.x), _LitColor, lit);
 #ifdef HAS_LAMPS
@@ -47,7 +47,7 @@ vec3 LightAt(vec3 world, vec3 normal, float lit) {
     }
     light += saturate(lamps) * max(1.05 - light, 0.0);
 #endif
-    return light;
+    return color * light;
 }
 
 // `outline`: 0 none, 1/3 only against what lies far behind, 2/3 the silhouette, 1 creases too.

@@ -15,9 +15,18 @@ void main() {
 #else
 in vec2 vUv;
 
-ivec2 Pixel() { return ivec2(gl_FragCoord.xy); }
-ivec2 PixelAt(ivec2 offset) { return clamp(Pixel() + offset, ivec2(0), ivec2(_ScreenSize.xy) - 1); }
+// The place `offset` target pixels away, and the main texture there.
+vec2 Beside(vec2 offset) { return vUv + offset * _ScreenSize.zw; }
+vec3 Tap(vec2 offset) { return textureLod(_MainTex, Beside(offset), 0.0).rgb; }
 
-// The main texture, `offset` target pixels away.
-vec3 Tap(vec2 offset) { return textureLod(_MainTex, vUv + offset * _ScreenSize.zw, 0.0).rgb; }
+// One channel of the pixels to the left, right, below and above, and of this one. Drawing in software, two gathers
+// cost far less than five reads.
+#define CROSS(map, channel, around, middle)                                           \
+    {                                                                                 \
+        vec2 halfTexel = 0.5 / vec2(textureSize(map, 0));                            \
+        vec4 low = textureGather(map, vUv - halfTexel, channel);                      \
+        vec4 high = textureGather(map, vUv + halfTexel, channel);                     \
+        around = vec4(low.x, high.z, low.z, high.x);                                  \
+        middle = low.y;                                                               \
+    }
 #endif

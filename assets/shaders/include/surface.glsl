@@ -73,11 +73,12 @@ void main() {
 #endif
 #ifndef SHADOW_PASS
     float lit = Facing(s.normal) * max(Sunlit(vShadow), 1.0 - vInstance.y);
-    vec3 color = s.color.rgb * mix(LightAt(vWorld, s.normal, lit), vec3(1.0), _Unlit);
+    vec3 color = mix(Shaded(s.color.rgb, vWorld, s.normal, lit), s.color.rgb, _Unlit);
 
     // Sunlit tops are a touch paler, and edges catch a soft rim of the light.
     float rim = saturate(1.0 - dot(s.normal, normalize(_CameraPosition - vWorld)) * 2.2);
-    float top = smoothstep(0.72, 0.9, dot(s.normal, _LightDirection));
+    rim *= 1.0 - s.normal.y * s.normal.y * s.normal.y * s.normal.y;
+    float top = smoothstep(0.78, 0.92, dot(s.normal, _LightDirection));
     color += (_LitColor - color) * (lit * top * 0.09 + rim * (0.04 + 0.12 * lit)) * Luma(s.color.rgb);
 
     color = mix(color, _NightGlow.rgb, _NightGlow.a * _Night) + s.emission;

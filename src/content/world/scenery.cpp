@@ -30,7 +30,7 @@ SkyPalette PastelSky() {
             .horizon = byHeight(0x4a4f9c, 0xdd8fb4, 0xffbf9a, 0xffe0cc, 0xf2e9fb),
             .haze = byHeight(0x434a92, 0x9877b4, 0xf5bcb4, 0xf1dde6, 0xd7e8fc),
             .cloud = byHeight(0x5f65ad, 0xb48cc4, 0xffd3d0, 0xfff3ea, 0xffffff),
-            .light = byHeight(0xa6baff, 0xdfa5c8, 0xffd6ae, 0xfff1d9, 0xfffcf7),
+            .light = byHeight(0xb2b9ff, 0xdfa5c8, 0xffd6ae, 0xfff1d9, 0xfffcf7),
             .shade = byHeight(0xffffff, 0xfff2ff, 0xfff0f4, 0xfffafa, 0xffffff)};
 }
 
@@ -39,8 +39,8 @@ MeshPtr TuftsMesh() {
     struct Blade {
         float root, tip, height;
     };
-    constexpr Blade kBlades[] = {{-0.028f, -0.075f, 0.1f}, {0, 0.005f, 0.15f}, {0.028f, 0.07f, 0.115f}};
-    constexpr float kHalfWidth = 0.017f, kShare = 1.0f / kTuftsPerSide;
+    constexpr Blade kBlades[] = {{-0.03f, -0.085f, 0.12f}, {0, 0.005f, 0.18f}, {0.03f, 0.08f, 0.135f}};
+    constexpr float kHalfWidth = 0.021f, kShare = 1.0f / kTuftsPerSide;
 
     auto mesh = std::make_shared<Mesh>();
     for (int tuft = 0; tuft < kTuftsPerSide * kTuftsPerSide; ++tuft) {
@@ -89,7 +89,7 @@ Camera& AddInkedCamera(Scene& scene) {
     quality.outline = outline;
 
     auto& bloom = object.Add<BloomEffect>();
-    bloom.intensity = 0.9f;
+    bloom.intensity = 1.3f;
     bloom.SetEnabled(false);
     return camera;
 }
@@ -105,7 +105,7 @@ SunLight& AddSun(Scene& scene) {
     auto& dimmer = object.Add<AutoIntensity>();
     dimmer.shadowStrength = 1;
     dimmer.Bloom = scene.Root().GetInChildren<BloomEffect>(Inactive::Include);
-    dimmer.NightAmbient = {0.37f, 0.39f, 0.68f};
+    dimmer.NightAmbient = {0.41f, 0.43f, 0.75f};
     dimmer.maxIntensity = 1.25f;
     dimmer.minIntensity = 0.45f;
     dimmer.dayMat = dimmer.nightMat = sun.sky;

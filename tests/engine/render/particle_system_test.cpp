@@ -1,0 +1,57 @@
+#include "engine/render/particle_system.h"
+
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+using ParticleTest = SceneTest;
+
+class Cup : public Component, public ParticleReceiver {
+public:
+    void OnParticleCollision(ParticleSystem&, std::span<const ParticleHit> hits) override { reports.push_back(hits.size()); }
+
+    std::vector<std::size_t> reports;
+};
+
+TEST_F(ParticleTest, ItEmitsByRateAndBurstThenRunsOut) {
+    auto& system = NewObject().Add<ParticleSystem>();
+    system.loop = false;
+    system.rate = 10.5f;
+    system.bursts = {{0, 5}};
+    system.startLifetime = 2;
+    RunSeconds(1.5f);
+    EXPECT_EQ(system.Particles().size(), 15u);
+    EXPECT_FALSE(system.IsEmitting());
+    EXPECT_TRUE(system.IsPlaying());
+    RunSeconds(2);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
+    const auto lastPlace = [this] {
+        Restart();
+        auto& system = NewObject().Add<ParticleSystem>();
+        system.rate = 30;
+        RunSeconds(0.5f);
+        return system.Particles().back().position;
+    };
+    EXPECT_EQ(lastPlace(), lastPlace());
+}
+
+TEST_F(ParticleTest, HitsReachTheReceiverOnceAFrameAndSlowParticlesDie) {
+    auto& cup = NewObject("Cup").Add<Cup>();
+    Use<ParticleColliders>().probe = [&](Vec3, Vec3 to, LayerMask) {
+        return to.y < 0 ? std::optional(ParticleHit{cup.Owner(), Flat(to), kUp}) : std::nullopt;
+    };
+    auto& system = NewObject("Stream", {0, 1, 0}).Add<ParticleSystem>();
+    system.shape.kind = EmitterShape::Kind::Point;
+    system.collision = {.enabled = true, .minKillSpeed = 0.1f, .report = true};
+    system.Emit(3, {.velocity = -4.0f * kUp});
+    RunSeconds(0.5f);
+    EXPECT_THAT(cup.reports, testing::ElementsAre(3));
+    EXPECT_TRUE(system.Particles().empty());
+}
+
+}  // namespace
+}  // namespace mirelo
