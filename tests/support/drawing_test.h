@@ -42,12 +42,13 @@ protected:
 
 /// Level ground at height 0, from -32 to 32, covered by the third of its three layers.
 inline std::shared_ptr<TerrainData> FlatMeadow() {
-    return std::make_shared<TerrainData>(TerrainData{.origin = {-32, 0, -32},
-                                                     .size = {64, 10, 64},
-                                                     .resolution = {33, 33},
-                                                     .heights = std::vector<float>(33 * 33),
-                                                     .layers = {{"rock", kWhite}, {"dirt", {1, 0, 0}}, {"grass", {0, 1, 0}}},
-                                                     .layerMaps = {Image(16, 16, {0, 0, 1, 0})}});
+    return std::make_shared<TerrainData>(
+        TerrainData{.origin = {-32, 0, -32},
+                    .size = {64, 10, 64},
+                    .resolution = {33, 33},
+                    .heights = std::vector<float>(33 * 33),
+                    .layers = {{"rock", kWhite}, {"dirt", {1, 0, 0}}, {"grass", {0, 1, 0}}},
+                    .layerMaps = {Image(16, 16, {0, 0, 1, 0})}});
 }
 
 }  // namespace mirelo

@@ -15,7 +15,10 @@ namespace {
 
 void BuildVillage(Scene& scene) {
     World world{scene, scene.Add("Mirelo Global").Add<MireloGlobal>()};
-    for (const auto add : {AddLand, AddVillage, AddMainCamera, AddSunSkyAndGrass}) add(world);
+    AddLand(scene);
+    AddVillage(world);
+    AddMainCamera(world);
+    AddSunSkyAndGrass(world);
 }
 
 /// One picture of the square, looking across the fountain to the café from the follow camera's height.
@@ -41,7 +44,13 @@ void VillageDraw(benchmark::State& state) {
     state.counters["draw_calls"] = graphics.Stats().drawCalls;
     state.counters["triangles"] = graphics.Stats().triangles;
 }
-BENCHMARK(VillageDraw)->ArgName("quality")->Arg(0)->Arg(Graphics::kDefaultQualityLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(VillageDraw)
+    ->ArgName("quality")
+    ->Arg(0)
+    ->Arg(Graphics::kDefaultQualityLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace mirelo

@@ -34,6 +34,8 @@ vec4 Edges() {
     vec4 x = vec4(a.x, b.x, c.x, d.x) - data.x, y = vec4(a.y, b.y, c.y, d.y) - data.y;
     float fold = (0.085 + 0.5 * depth * depth / (_Mod1 * _Mod1)) / _NormalsSensitivity;
     vec4 creases = step(fold, x * x + y * y) * step(0.9, min(kinds, data.w)) * step(abs(behind), vec4(least));
+    // What is a single pixel across would be all ink.
+    edges *= 1.0 - max(edges.x * edges.y, edges.z * edges.w);
     return max(edges, creases * vec4(0.0, 1.0, 0.0, 1.0)) * step(0.1, data.w);
 }
 #endif

@@ -100,6 +100,10 @@ Image Graphics::Read(const TexturePtr& texture) {
     return image;
 }
 
+std::vector<float> Graphics::Gather(const Material& kernel, Vec2i groups, std::size_t capacity) {
+    return ReadyPipeline() ? pipeline->device.Gather(kernel, groups, capacity) : std::vector<float>();
+}
+
 void Graphics::SetQualityLevel(int level) {
     qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
 }

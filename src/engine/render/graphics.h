@@ -67,6 +67,8 @@ public:
     /// Runs the commands now; they name their targets themselves.
     void Execute(const CommandList& commands);
     Image Read(const TexturePtr& texture);
+    /// Runs a compute shader's material and gives what it appended to buffer 0: a count, then that many floats.
+    std::vector<float> Gather(const Material& kernel, Vec2i groups, std::size_t capacity);
 
     int QualityLevel() const { return qualityLevel; }
     void SetQualityLevel(int level);

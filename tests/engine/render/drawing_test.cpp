@@ -157,7 +157,8 @@ TEST_F(DrawingTest, APortraitIsItsSubjectAloneOnAClearGround) {
 
 TEST_F(DrawingTest, ABadShaderOrTargetIsReportedAndTheRestIsDrawn) {
     AddCube({0, 0, 4}, kRed);
-    AddCube({0, 0, 2}).material = std::make_shared<Material>(std::make_shared<Shader>(Shader{.name = "broken", .source = "?"}));
+    AddCube({0, 0, 2}).material =
+        std::make_shared<Material>(std::make_shared<Shader>(Shader{.name = "broken", .source = "?"}));
     auto commands = std::make_shared<CommandList>("lost");
     commands->Blit("_Nowhere", kCameraTarget);
     camera.AddCommands(CameraEvent::AfterTransparent, commands);

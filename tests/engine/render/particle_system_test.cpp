@@ -9,7 +9,9 @@ using ParticleTest = SceneTest;
 
 class Cup : public Component, public ParticleReceiver {
 public:
-    void OnParticleCollision(ParticleSystem&, std::span<const ParticleHit> hits) override { reports.push_back(hits.size()); }
+    void OnParticleCollision(ParticleSystem&, std::span<const ParticleHit> hits) override {
+        reports.push_back(hits.size());
+    }
 
     std::vector<std::size_t> reports;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <bit>
+
 #include "engine/core/log.h"
 
 namespace mirelo {
@@ -224,6 +226,23 @@ void Device::Dispatch(const Material& material, const TexturePtr& destination, V
     glBindImageTexture(0, Ready(destination).id, 0, GL_FALSE, 0, GL_WRITE_ONLY, format);
     glDispatchCompute(groups.x, groups.y, 1);
     glMemoryBarrier(GL_ALL_BARRIER_BITS);
+}
+
+std::vector<float> Device::Gather(const Material& material, Vec2i groups, std::size_t capacity) {
+    if (!UseProgram(material, nullptr, 0)) return {};
+    GpuBuffer buffer;
+    buffer.Upload(std::vector<float>(capacity + 1), GL_STREAM_READ);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, buffer.id);
+    glDispatchCompute(groups.x, groups.y, 1);
+    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+
+    const auto* words = static_cast<const float*>(
+        glMapBufferRange(GL_SHADER_STORAGE_BUFFER, 0, (capacity + 1) * sizeof(float), GL_MAP_READ_BIT));
+    if (!words) return {};
+    const std::size_t count = std::min<std::size_t>(std::bit_cast<std::uint32_t>(words[0]), capacity);
+    const std::vector<float> gathered(words + 1, words + 1 + count);
+    glUnmapBuffer(GL_SHADER_STORAGE_BUFFER);
+    return gathered;
 }
 
 Image Device::Read() {

@@ -39,6 +39,7 @@ public:
     /// Between textures of one size and format.
     void Copy(const TexturePtr& source, const TexturePtr& destination);
     void Dispatch(const Material& material, const TexturePtr& destination, Vec2i groups);
+    std::vector<float> Gather(const Material& material, Vec2i groups, std::size_t capacity);
     /// The bound surface's first colours.
     Image Read();
     /// Frees what is no longer used, and logs any GL error.

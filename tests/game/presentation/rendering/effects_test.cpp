@@ -113,7 +113,8 @@ TEST_F(EffectsTest, EveryAntialiasingModeSoftensASlantedEdgeAndAnUnknownOneCopie
         antialiasing.mode = static_cast<AAMode>(mode);
         const Image picture = Picture();
         int blended = 0;
-        for (std::size_t green = 1; green < picture.rgba.size(); green += 4) blended += picture.rgba[green] > 150 && picture.rgba[green] < 245;
+        for (std::size_t green = 1; green < picture.rgba.size(); green += 4)
+            blended += picture.rgba[green] > 150 && picture.rgba[green] < 245;
         EXPECT_EQ(blended > 20, mode < 7) << "mode " << mode << " blended " << blended;
     }
 }
@@ -176,12 +177,14 @@ TEST_F(EffectsTest, TheComputeEffectRemakesItsTargetsAfterAResize) {
 
 TEST_F(EffectsTest, TheInspectionPassesShowDepthAndNormals) {
     AddOutline();
-    auto& hacks = AddEffect<CommandBufferHacks>([](auto& effect) { effect.depthShader = Shader::Find("effects/depth"); });
+    auto& hacks =
+        AddEffect<CommandBufferHacks>([](auto& effect) { effect.depthShader = Shader::Find("effects/depth"); });
     Use<Screen>().size = {60, 60};
     EXPECT_THAT(Rgb(Picture()), Near(Vec3(2.0f / 12), 0.01f));
     hacks.SetEnabled(false);
 
-    auto& normals = AddEffect<ReconstructNormals>([](auto& effect) { effect.shader = Shader::Find("effects/reconstruct_normals"); });
+    auto& normals = AddEffect<ReconstructNormals>(
+        [](auto& effect) { effect.shader = Shader::Find("effects/reconstruct_normals"); });
     auto show = std::make_shared<CommandList>();
     show->Blit("_Temp5", kCameraTarget);
     camera.AddCommands(CameraEvent::AfterTransparent, show);
@@ -222,7 +225,8 @@ TEST_F(EffectsTest, TheSunsHeightSetsTheLightAndTheBloom) {
         EXPECT_NEAR(sun.ambient.r, intensity / 3, 0.01f);
         EXPECT_NEAR(dimmer.Bloom->Enabled() ? dimmer.Bloom->threshold : 0, threshold, 0.01f);
     }
-    for (const auto& [angle, wrapped] : {std::pair(-10, 350), {360, 0}, {370, 10}}) EXPECT_EQ(AutoIntensity::Clamp0360(angle), wrapped);
+    for (const auto& [angle, wrapped] : {std::pair(-10, 350), {360, 0}, {370, 10}})
+        EXPECT_EQ(AutoIntensity::Clamp0360(angle), wrapped);
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_F(GrassTest, FollowingGrassGrowsOnlyOnItsLayerAndWithTheCameraInItsBox) {
     auto& box = NewObject("Box").Add<BoxCollider>();
     box.size = Vec3(10);
     auto& grass = Build([&](SceneObject& object) {
-        auto& made = object.Add<GrassFollowPlayer>();
-        made.terrain = terrain;
-        made.boundsBox = box;
-        made.mesh = blade;
-        made.material = Material::Create("grass");
-        made.gridSize = 10;
-        made.sproutDistance.x = 20;
-    }).Require<GrassFollowPlayer>();
+                      auto& made = object.Add<GrassFollowPlayer>();
+                      made.terrain = terrain;
+                      made.boundsBox = box;
+                      made.mesh = blade;
+                      made.material = Material::Create("grass");
+                      made.gridSize = 10;
+                      made.sproutDistance.x = 20;
+                  }).Require<GrassFollowPlayer>();
     EXPECT_TRUE(ShowsGrass());
     EXPECT_EQ(Vec2(grass.material->GetVector("Extent")), Vec2(2, -2));
 
@@ -88,8 +88,17 @@ TEST_F(GrassTest, LayersAreStackedInOneDraw) {
     EXPECT_TRUE(camera.CommandsAt(CameraEvent::AfterTransparent).empty());
 }
 
-TEST_F(GrassTest, ShellGrassSwitchesItselfOff) {
+TEST_F(GrassTest, ShellGrassBuildsItsLayersButSwitchesItselfOff) {
     auto& shells = NewObject().Add<GrassProcedural>();
+    shells.compute = Shader::Find("grass_shells");
+    shells.layerFade = 0;
+    shells.ComputeMesh();
+    EXPECT_EQ(shells.triangleCount, 8 * 8 * 10 * 2);
+    shells.terrain = terrain;
+    shells.mat = Material::Create("grass");
+    shells.UpdateMaterial();
+    EXPECT_EQ(shells.material->GetTexture("tris")->Size().y, shells.triangleCount);
+
     RunFrames();
     EXPECT_FALSE(shells.Owner().ActiveSelf());
 }
