@@ -29,6 +29,7 @@
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/player/camera/talk_framing.h"
 
 namespace mirelo {
 namespace {
@@ -65,6 +66,12 @@ NPCManager& AddManager(World& world) {
     manager.speechBubble = AddMarker(canvas, "Speech Bubble", "talk");
     manager.speechBubble->selfEnable = true;
     Dialogue().OnConversationEnd.Wire(*manager.speechBubble, &UIFollowTransform::SetTransform, nullptr);
+
+    auto& framing = manager.Owner().Add<TalkFraming>();
+    framing.cam = world.hub.m_Cam;
+    Dialogue().OnConversationStart.Wire(framing, [&framing] {
+        if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
+    });
     return manager;
 }
 

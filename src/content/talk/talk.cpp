@@ -18,14 +18,15 @@
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/time_date_manager.h"
+#include "game/presentation/audio/sound_banks.h"
 
 namespace mirelo {
 namespace {
 
 using kit::Box;
 
-const Vec2 kPanelSize{1280, 250};
-constexpr float kPanelBottom = 110;
+const Vec2 kPanelSize{1240, 246};
+constexpr float kPanelBottom = 40;
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
 constexpr float kTrackerWidth = 414;
@@ -76,6 +77,7 @@ void AddTalkPanel(SceneObject& holder) {
     SceneObject& panel = kit::Panel(screen, "Talk Panel", kPanelSize);
     Box(panel).Pin(Anchor::Bottom, {0, kPanelBottom});
     panel.Require<UiPointerArea>().OnPointerClick.Wire(talk, &TalkPanel::Advance);
+    panel.Require<UiStack>().padding = {24, 22, 60, 22};
     kit::PopIn(panel);
     SceneObject& row = kit::Row(panel, "Row", 32);
     Box(row).Flex();
@@ -83,7 +85,7 @@ void AddTalkPanel(SceneObject& holder) {
     AddLine(talk, row);
 
     SceneObject& namePlate = kit::Pill(panel, "Name Plate");
-    PinOver(namePlate, Anchor::TopLeft, {270, 38});
+    PinOver(namePlate, Anchor::TopLeft, {246, 38});
     talk.speakerName = kit::Text(namePlate, "Speaker Name", "", 42);
     talk.continueArrow = kit::Icon(panel, "paw", 48).Owner();
     PinOver(*talk.continueArrow, Anchor::BottomRight, {-28, 20});
@@ -91,8 +93,8 @@ void AddTalkPanel(SceneObject& holder) {
 
     talk.responseList = kit::Column(screen, "Responses", 12);
     Box(*talk.responseList)
-        .Sized(620, 0)
-        .Pin(Anchor::Bottom, {kPanelSize.x / 2 - 330, kPanelBottom + kPanelSize.y + 20});
+        .Sized(560, 0)
+        .Pin(Anchor::Bottom, {kPanelSize.x / 2 - 120, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
     talk.continuePrompt = kit::Footer(screen);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
@@ -151,6 +153,9 @@ void AddAlertLine(Scene& scene) {
         pill.SetActive(!text.text.empty());
     };
     Use<Alerts>().OnChanged.Wire(text, show);
+    Use<Alerts>().OnChanged.Wire(text, [&text] {
+        if (!text.text.empty()) PlayInterfaceSound("Alert");
+    });
     show();
 }
 

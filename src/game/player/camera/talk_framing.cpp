@@ -1,0 +1,36 @@
+#include "game/player/camera/talk_framing.h"
+
+#include "engine/physics/physics.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+
+void TalkFraming::Frame(const SceneObject& speaker) {
+    if (!cam->target) return;
+    const Vec3 centre = cam->target->Position() + cam->offset;
+    const float line = YawOf(speaker.Position() - cam->target->Position());
+    const float off = DeltaAngle(line, YawOf(cam->Owner().Forward()));
+    if (std::abs(off) >= degrees) return;
+    // The nearer side, unless a wall is in the way there.
+    for (const float wanted : {Sign(off) * degrees, -Sign(off) * degrees}) {
+        const Vec3 eye = centre - Euler(cam->y, line + wanted, 0) * kForward * cam->GetDistance();
+        if (Use<Physics>().Linecast(centre, eye, cam->blockingLayers)) continue;
+        StartRoutine(Swing(wanted - off));
+        return;
+    }
+}
+
+Routine TalkFraming::Swing(float turn) {
+    for (float time = 0, done = 0; time < seconds;) {
+        time += Time::Delta();
+        const float step = SmoothStep(0, turn, time / seconds) - done;
+        done += step;
+        cam->x += step;
+        if (cam->autoCam) cam->autoCam->orbitAngles.y += step;
+        co_await NextFrame();
+    }
+}
+
+}  // namespace mirelo

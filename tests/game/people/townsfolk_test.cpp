@@ -1,0 +1,175 @@
+#include "content/game.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
+#include "engine/physics/collider.h"
+#include "engine/script/data.h"
+#include "game/animals/waypoint.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_location.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/people/npcs/npc_schedule.h"
+#include "game/people/npcs/simple_npc_nav.h"
+#include "game/player/char_controller.h"
+#include "game/player/use_object.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/scene_names.h"
+#include "game/shell/time_date_manager.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The game's own village at noon on Monday, with the clock standing still.
+class TownsfolkTest : public SceneTest {
+protected:
+    TownsfolkTest() {
+        DefineGame();
+        Use<Scenes>().Load(kWorldScene);
+        RunSeconds(0.5f);
+        Time::SetScale(1);
+        Clock().timeSpeed = 0;
+    }
+
+    static TimeDateManager& Clock() { return *MireloGlobal::timeDate(); }
+    static NPC_Character& Villager(const char* name) { return *MireloGlobal::npc()->GetNPC(name); }
+
+    void PutPlayerAt(Vec3 position) {
+        MireloGlobal::player()->Owner().SetPosition(position);
+        RunFrames(12);
+    }
+
+    static bool Settled(const NPC_Character* npc) {
+        return !npc->nav->traveling && (!npc->nav->shortWalk || npc->nav->wandering);
+    }
+
+    bool RunUntil(const std::function<bool()>& holds, float gameSeconds) {
+        for (const float end = Time::Now() + gameSeconds; !holds() && Time::Now() < end;) RunFrames();
+        return holds();
+    }
+};
+
+TEST_F(TownsfolkTest, OverAWeekEveryVillagerReachesEveryAppointment) {
+    const auto& everybody = MireloGlobal::npc()->characters;
+    for (const auto& npc : everybody) Story().SetFriendship(npc->character, 100);
+    PutPlayerAt({308, 48.6f, -67});
+    // Long frames and few physics steps, to get through the week.
+    Time::SetScale(6);
+    Time::SetPhysicsStep(1);
+    const float hourSeconds = 3600 / Clock().defaultSpeed;
+    for (int hour = 13; hour < 13 + 7 * 24; ++hour) {
+        Clock().Day = 1 + hour / 24;
+        Clock().floorHour = hour % 24;
+        Clock().SetTime(hour % 24);
+        RunUntil([&] { return std::ranges::all_of(everybody, Settled); }, hourSeconds);
+        for (const auto& npc : everybody) {
+            const NPCNav& nav = *npc->nav;
+            SCOPED_TRACE(fmt::format("{} on {} at {}, for {}", npc->character, Clock().DayName(), hour % 24, nav.targetLocation));
+            ASSERT_TRUE(Settled(npc));
+            EXPECT_EQ(Story().GetActorField(npc->character, "CurrentLocation").AsText(), nav.targetLocation);
+            if (nav.activity) ASSERT_LT(Distance(nav.Owner().Position(), nav.activity->Owner().Position()), 1.5f);
+            if (hour % 24 == 3 || hour % 24 == 7) EXPECT_EQ(nav.manuallyHidden, hour % 24 == 3);
+        }
+    }
+    EXPECT_THAT(logLines, testing::Not(Contains(HasSubstr("NULL useobject"))));
+}
+
+TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    NPCSchedule& plan = *nav.schedule;
+    plan.Appointments = {{.location = "Garden", .StartHour24 = 13.9f},
+                         {.location = "", .daysOfWeek = NPCSchedule::Friday, .StartHour24 = 13},
+                         {.location = "Duck Pond", .StartHour24 = 13, .friendThreshold = 15}};
+    const auto boundFor = [&](int hour, const char* day) {
+        plan.CheckSchedule(hour, day);
+        return std::exchange(nav.targetLocation, {});
+    };
+    EXPECT_EQ(boundFor(13, "Monday"), "");
+    Story().SetFriendship("Oliver", 15);
+    EXPECT_EQ(boundFor(14, "Monday"), "");
+    EXPECT_EQ(boundFor(13, "Monday"), "Garden");
+    EXPECT_EQ(boundFor(13, "Friday"), plan.Home);
+    Story().SetFriendship("Oliver", 16);
+    EXPECT_EQ(boundFor(13, "Friday"), "Duck Pond");
+
+    plan.QuestAppointment({.location = "Garden"});
+    EXPECT_EQ(boundFor(13, "Monday"), "Garden");
+    EXPECT_EQ(nav.speed, NPCNav::MoveSpeed::Sprint);
+    plan.EndQuest();
+    EXPECT_EQ(nav.targetLocation, plan.Home);
+}
+
+TEST_F(TownsfolkTest, UnknownAndLockedPlacesAreNotWalkedTo) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    nav.SetDestination("Atlantis", "");
+    EXPECT_THAT(logLines, Contains("Atlantis"));
+    nav.locationsManager->GetLocation("Garden")->location->biome = Biome::City;
+    nav.SetDestination("Garden", "");
+    EXPECT_FALSE(nav.traveling);
+
+    Villager("Zuzu").biome = Biome::City;
+    RunFrames(12);
+    EXPECT_FALSE(Villager("Zuzu").NPCRoot->ActiveSelf());
+    Story().SetVariable(kBiomesUnlocked, 2);
+    RunFrames(12);
+    EXPECT_TRUE(Villager("Zuzu").NPCRoot->ActiveSelf());
+}
+
+TEST_F(TownsfolkTest, TheTalkTriggerComesBackOnWhenThePlayerReturns) {
+    NPC_Character& kiva = Villager("Kiva");
+    const Vec3 near = kiva.Owner().Position() + Vec3(-2, 0, 0);
+    PutPlayerAt({308, 48.6f, -68});
+    EXPECT_FALSE(kiva.talkTrigger->Enabled());
+    PutPlayerAt({299, 48.6f, -112});
+    EXPECT_TRUE(kiva.nav->hidden);
+    PutPlayerAt(near);
+    EXPECT_TRUE(kiva.talkTrigger->Enabled());
+    EXPECT_FALSE(kiva.nav->hidden);
+    kiva.disableConversation = true;
+    RunFrames(12);
+    EXPECT_FALSE(kiva.talkTrigger->Enabled());
+}
+
+TEST_F(TownsfolkTest, CommandsThatFailDoNotStallTheConversation) {
+    Dialogue().database.MergeConversations(
+        "== Odd\nplay Face(Happy, Nobody); Face(, Kiva); Face(Happy, Fountain); Focus(, Nobody); Focus(, Kiva)\n"
+        "Kiva: Still here.\n",
+        "test.talk");
+    Villager("Kiva").voice.clear();
+    Dialogue().StartConversation("Odd");
+    RunSeconds(1);
+    EXPECT_TRUE(Dialogue().Line());
+    EXPECT_TRUE(Villager("Kiva").nav->paused);
+    EXPECT_THAT(logLines, Contains(HasSubstr("No BlendShapeAnimator component found on Nobody.")));
+    EXPECT_THAT(logLines, Contains(HasSubstr("expression name is blank.")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Sequencer Focus")));
+}
+
+TEST_F(TownsfolkTest, AStrollerWalksOnUntilADeadEnd) {
+    auto& stroller = *FindComponent<SimpleNPCNav>();
+    SceneObject& last = *stroller.target->Require<MWayPoint>().NextTarget();
+    last.Require<MWayPoint>().nextWayPoints.clear();
+    Time::SetScale(6);
+    Time::SetPhysicsStep(1);
+    EXPECT_TRUE(RunUntil([&] { return !stroller.traveling; }, 60));
+    RunSeconds(0.5f);
+    EXPECT_EQ(stroller.target.Get(), &last);
+    EXPECT_LT(Distance(stroller.Owner().Position(), last.Position()), stroller.stopDistance);
+}
+
+TEST_F(TownsfolkTest, WhatTheBakeTakesForGrantedIsInTheWorld) {
+    const Data checked = Data::Load("dialogue/lib/names.lua");
+    for (const auto& [name, kind] : checked["functions"].Fields()) EXPECT_TRUE(Dialogue().scripts.HasFunction(name)) << name;
+    for (const DialogueTrigger* trigger : FindComponents<DialogueTrigger>(Inactive::Include)) {
+        EXPECT_TRUE(Dialogue().database.FindConversation(trigger->conversation)) << trigger->conversation;
+    }
+    auto& registry = *FindComponent<LocationsManager>();
+    registry.Fetch();
+    for (const auto& entry : registry.locations) EXPECT_TRUE(entry.location) << entry.name;
+    EXPECT_THAT(logLines, testing::Not(Contains(HasSubstr("missing from database!"))));
+}
+
+}  // namespace
+}  // namespace mirelo
