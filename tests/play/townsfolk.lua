@@ -1,16 +1,53 @@
--- Meets everybody, does a quest, and finds it all remembered after a restart.
+-- Meets everybody, does two quests, and finds it all remembered after a restart.
+
+local NEIGHBOURS = { "Oliver", "Zuzu", "Sorrel", "Tansy", "Malcolm" }
 
 new_game()
 
 step "Kiva's welcome"
-if friendship("Kiva") == 0 then
-    greet "Kiva"
-    wait(1.5)
-    shot "welcome"
-    listen()
-    shot "responses"
-    converse()
-end
+if friendship("Kiva") == 0 then talk_to("Kiva", "Why the ears?") end
 expect_equal(quest_state("Getting Started", 1), "active", "the first step")
-wait(0.5)
+wait_for_text "Find a cat and pick it up"
+
+step "taking a quest"
+greet "Kiva"
+wait(1)
+expect(player().paused and not clock().moving, "the player and the clock to wait for the talk")
+listen()
+expect_texts_fit()
+shot "responses"
+converse "Need a hand?"
+wait_for_text "Say hello to the neighbours (0/5)"
 shot "tracker"
+
+for count, name in ipairs(NEIGHBOURS) do
+    step("meeting " .. name)
+    expect_equal(friendship(name), 0, "a stranger's friendship")
+    greet(name)
+    wait(1.5)
+    expect_equal(line().speaker, name, "the speaker")
+    expect_texts_fit()
+    shot(name:lower())
+    if name == "Zuzu" then converse "Need a hand?" else converse() end
+    expect(friendship(name) > 0, name .. " to be a friend now")
+    expect_equal(variable("neighboursMet"), count, "the neighbours met")
+end
+
+step "a passer-by"
+expect(talk_to("Rambler") ~= "", "the rambler to say something")
+
+step "Zuzu's errand"
+expect(talk_to("Malcolm"):find("Pink"), "Malcolm to own up")
+expect(talk_to("Tansy"):find("Mud"), "Tansy to answer")
+wait_for_text "Bring Zuzu the news"
+local purse = money()
+talk_to "Zuzu"
+expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
+expect_equal(money(), purse + 200, "the purse")
+
+step "reporting back"
+talk_to "Kiva"
+wait_for_alert "Quest complete!"
+shot "complete"
+expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
+expect(not sees("The Welcome Committee"), "the tracker to drop a finished quest")

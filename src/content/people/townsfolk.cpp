@@ -24,12 +24,12 @@
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/simple_npc_nav.h"
+#include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
-#include "game/player/camera/talk_framing.h"
 
 namespace mirelo {
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/render/light.h"
 #include "game/input_action.h"
+#include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/time_date_manager.h"
-#include "game/presentation/audio/sound_banks.h"
 
 namespace mirelo {
 namespace {

@@ -6,6 +6,7 @@
 #include "content/hud/hud.h"
 #include "content/people/townsfolk.h"
 #include "content/talk/talk.h"
+#include "content/world/navigation.h"
 #include "content/world/scenery.h"
 #include "content/world/village.h"
 #include "content/world/village_play.h"
@@ -60,6 +61,7 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddQuests);
 
     // Navigation, which needs every collider
+    add(AddNavigation);
 
     scenes.Define(kWorldScene, std::move(steps));
 }

@@ -1,9 +1,9 @@
 #include "game/player/camera/talk_framing.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/runtime.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
-#include "engine/scene/runtime.h"
 
 namespace mirelo {
 

@@ -1,0 +1,46 @@
+#include "content/world/navigation.h"
+
+#include "content/world/village.h"
+#include "content/world/world_scene.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/navigation.h"
+#include "engine/script/data.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kDepthMetres = 6;
+constexpr float kHeightMetres = 10;
+
+void AddArea(SceneObject& parent, const char* name, Vec3 centre, Quat rotation, Vec3 size, int area) {
+    auto& volume = parent.AddChild(name, centre, rotation).Add<NavMeshVolume>();
+    volume.size = size;
+    volume.area = area;
+}
+
+void AddSpotArea(SceneObject& parent, const char* spotName, int area) {
+    const Spot spot = VillageSpot(spotName);
+    AddArea(parent, spotName, spot.position, spot.Rotation(), {spot.size.x, 2, spot.size.y}, area);
+}
+
+}  // namespace
+
+void AddNavigation(World& world) {
+    const Data plan = Data::Load("world/plan.lua");
+    const Data edge = plan["edge"];
+    const Vec3 centre{edge["x"].Float(), plan["ground"].Float(), edge["z"].Float()};
+    const Vec3 half{edge["wide"].Float(), 0, edge["deep"].Float()};
+
+    SceneObject& holder = world.scene.Add("Navigation");
+    AddSpotArea(holder, "cafe.yard", nav_area::kYard);
+    AddSpotArea(holder, "cafe", nav_area::kIndoors);
+    const Vec3 underWater{centre.x, plan["water"].Float() - kDepthMetres / 2, centre.z};
+    AddArea(holder, "Water Area", underWater, {}, half * 2.0f + kUp * kDepthMetres, nav_area::kWater);
+
+    auto& surface = holder.Add<NavMeshSurface>();
+    surface.bounds = {centre - half - kUp * kDepthMetres, centre + half + kUp * kHeightMetres};
+    surface.layers = layer::kScenery;
+}
+
+}  // namespace mirelo
