@@ -18,8 +18,8 @@ void SetUpLayerMatrix() {
     Physics& physics = Use<Physics>();
     physics.SetLayerCollisions(kTrigger, kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
-    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kFurniture, kTrigger, kDoorBlocker));
-    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kFurniture, kTrigger) | kFurnishing);
+    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger, kDoorBlocker));
+    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger) | kFurnishing);
     physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs and past each other, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp));

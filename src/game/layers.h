@@ -12,6 +12,7 @@ constexpr int kIgnoreRaycast = kIgnoreRaycastLayer;
 constexpr int kWater = 4;
 constexpr int kUi = 5;
 constexpr int kTerrain = 6;
+constexpr int kPole = 7;  ///< Lamp posts, trunks and other scenery too slim for a camera to dodge.
 constexpr int kPlayer = 8;
 constexpr int kPlayerParts = 9;  ///< Hands and other colliders on the player's bones; they only brush ragdolls.
 constexpr int kRagdoll = 10;
@@ -30,8 +31,9 @@ constexpr int kFurnitureCursor = 22;
 constexpr int kCauldron = 24;
 constexpr int kIconStudio = 31;
 
-/// What does not move by itself: blocks cameras and shapes the navigation mesh.
-constexpr LayerMask kScenery = MaskOf(kDefault, kTerrain, kFurniture, kCombinedFurniture);
+/// What does not move by itself: shapes the navigation mesh.
+constexpr LayerMask kScenery = MaskOf(kDefault, kTerrain, kPole, kFurniture, kCombinedFurniture);
+constexpr LayerMask kCameraBlockers = kScenery & ~MaskOf(kPole);
 /// What can be stood on.
 constexpr LayerMask kGround = kScenery | MaskOf(kProp);
 constexpr LayerMask kAnimals = MaskOf(kSmallAnimal, kBigAnimal);

@@ -17,6 +17,19 @@ end
 local function speed() return player().speed end
 local function height() return player().y end
 
+-- The least speed of a foot over a stride: none, when feet plant.
+local function slip()
+    local slowest = math.huge
+    for _ = 1, 30 do
+        local before = { FootL = position "Player/FootL", FootR = position "Player/FootR" }
+        frames(1)
+        for foot, was in pairs(before) do
+            slowest = math.min(slowest, flat_distance("Player/" .. foot, was) * FRAMES_PER_SECOND)
+        end
+    end
+    return slowest
+end
+
 local function try_camera(name)
     step("the " .. name .. " camera turns, tilts and zooms")
     walk_to(LANE_WEST)
@@ -32,7 +45,8 @@ local function try_camera(name)
 
     step("the " .. name .. " camera keeps out of the café's walls")
     walk_to(IN_CAFE)
-    walk_to { 311, 48.5, -47.2 }
+    walk_to({ 311, 48.5, -47.7 }, 0.25)
+    tilt_camera(35)
     local nearest = math.huge
     axis("Camera Horizontal", 0.8)
     for _ = 1, 5 * FRAMES_PER_SECOND do
@@ -42,6 +56,9 @@ local function try_camera(name)
     end
     let_go()
     expect(nearest < 2, "the wall to push the camera in")
+    tilt_camera(14)
+    turn_camera(0)
+    shot(name .. "-wall")
     walk_to(IN_CAFE)
     walk_to(BY_CAFE_WALL)
 end
@@ -55,12 +72,14 @@ look_towards { 308, 0, 0 }
 steer_to(LANE_EAST)
 local walking = peak(speed, 1)
 expect_near(walking, 2.9, 0.5, "the walking speed")
+expect_near(slip(), 0, 0.25, "the slip of a planted foot")
 strip("walk", 6, 4)
 
 step "sprint"
 press "Speed"
 steer_to(LANE_EAST)
 expect(peak(speed, 0.8) > walking * 1.4, "sprinting to be faster")
+expect_near(slip(), 0, 0.4, "the slip of a planted foot")
 strip("sprint", 6, 3)
 press "Speed"
 let_go()
@@ -100,7 +119,7 @@ wait_until("the player swims", function() return player().swimming end, 5)
 wait(1)
 expect(hearing "swim", "the strokes to be heard")
 expect_near(height(), WATER_LEVEL - 0.85, 0.15, "the depth")
-strip("swim", 6, 6)
+strip("strokes", 6, 6)
 shot "swim"
 walk_to({ 352, 47.9, -88 }, 0.6)
 expect(player().swimming, "the player to be afloat on the far side")
@@ -124,8 +143,9 @@ step "the door swings open and closes again"
 walk_to { 308, 48.5, -51 }
 local closed = find("Cafe Door/Door").yaw
 local function opening() return math.abs((find("Cafe Door/Door").yaw - closed + 180) % 360 - 180) end
+look_towards(IN_CAFE)
 steer_to(IN_CAFE)
-expect(peak(opening, 1.5) > 45, "the door to open")
+expect(peak(opening, 1.3) > 45, "the door to open")
 shot "door"
 walk_to { 308, 48.5, -44 }
 wait(3)

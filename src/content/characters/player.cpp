@@ -35,7 +35,7 @@ constexpr float kRadius = 0.24f;
 constexpr float kAnkleHeight = 0.07f;
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
-const Vec3 kOverhead{0, 1.68f, 0.14f};
+const Vec3 kOverhead{0, 1.6f, 0.3f};
 const Vec3 kCameraOffset{0, 1.15f, 0};
 constexpr float kCameraPitch = 14;
 constexpr float kCameraDistance = 4.5f;
@@ -108,15 +108,15 @@ void AddCarrying(SceneObject& root, char_controller& player) {
     overhead.holdPoint = root.AddChild("Overhead Point", kOverhead);
     overhead.movePoint = overhead.holdPoint->AddChild("Move Point");
     overhead.obj = overhead.movePoint->Add<InteractionObject>();
-    overhead.obj->AddTarget(Effector::LeftHand, {-0.22f, -0.14f, 0});
-    overhead.obj->AddTarget(Effector::RightHand, {0.22f, -0.14f, 0});
+    overhead.obj->AddTarget(Effector::LeftHand, {-0.235f, -0.13f, 0});
+    overhead.obj->AddTarget(Effector::RightHand, {0.235f, -0.13f, 0});
     overhead.obj->reachSeconds = 0.15f;
     overhead.pickUpTime = 0.2f;
     overhead.letGoDelay = 0.1f;
     overhead.throwForce = kThrowNewtons;
-    overhead.forwardDrop = 0.55f;
+    overhead.forwardDrop = 0.35f;
     overhead.pourEuler = {55, 0, 0};
-    overhead.pourOffset = {0, -0.5f, 0.38f};
+    overhead.pourOffset = {0, -0.58f, 0.27f};
     overhead.pourTiltSpeed = 3.5f;
     overhead.pourMoveSpeed = 0.04f;
 
@@ -133,21 +133,22 @@ InteractionObject& AddCrouch(SceneObject& root) {
     return crouch;
 }
 
-SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float radius) {
+SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float radius, float height) {
     SceneObject& sense = root.AddChild(name, position);
     sense.layer = layer::kTrigger;
     // A body of its own keeps what it touches from counting as touching the player.
     sense.Add<Rigidbody>().isKinematic = true;
-    auto& trigger = sense.Add<SphereCollider>();
+    auto& trigger = sense.Add<CapsuleCollider>();
     trigger.isTrigger = true;
     trigger.radius = radius;
+    trigger.height = height;
     return sense;
 }
 
 void AddSenses(SceneObject& root) {
-    AddSense(root, "Reach", {0, 0.45f, 0.4f}, 0.7f).Add<ContextPrompt>().worldOffset = kUp * 0.9f;
+    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * 0.9f;
 
-    auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f).Add<PushObject>();
+    auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f, 1.2f).Add<PushObject>();
     push.offset = {0, 0, -0.6f};
     push.distanceTolerance = 0.2f;
     push.force = 70;
@@ -165,7 +166,7 @@ AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
     orbit.alignDelay = 2;
     orbit.minVerticalAngle = -20;
     orbit.maxVerticalAngle = 70;
-    orbit.obstructionMask = layer::kScenery;
+    orbit.obstructionMask = layer::kCameraBlockers;
     orbit.SetEnabled(false);
     return orbit;
 }
@@ -217,7 +218,7 @@ my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
     follow.minDistance = 1;
     follow.maxDistance = 10;
     follow.zoomSpeed = 8;
-    follow.blockingLayers = layer::kScenery;
+    follow.blockingLayers = layer::kCameraBlockers;
     follow.blockingRadius = 0.1f;
     // It jumps in front of a wall at once, and only comes back gently.
     follow.blockingSmoothTime = 0;

@@ -6,12 +6,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/spawn_model.h"
+#include "game/layers.h"
 
 namespace mirelo {
 namespace {
 
 /// A capsule's round ends are sunk into the ground and lifted over the top, so that its sides are upright.
 void AddPost(SceneObject& marker) {
+    constexpr float kWidestPoleMetres = 0.65f;
+    if (marker.LocalScale().x <= kWidestPoleMetres) marker.layer = layer::kPole;
     const Vec3 size = marker.LocalScale();
     marker.SetLocalScale(1);
     auto& post = marker.Add<CapsuleCollider>();

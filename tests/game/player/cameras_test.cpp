@@ -66,6 +66,13 @@ TEST_F(Cameras, BothStayInFrontOfWallsAndIgnoreInputInMenus) {
     }
 }
 
+TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
+    AddBlock({0, 5, 0.4f}, {20, 10, 0.2f});
+    cam->y = 60;
+    RunFrames(2);
+    EXPECT_LT(cam->Owner().Position().z, -1);
+}
+
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
     cam->forceZoom = 0.5f;
     RunSeconds(1);

@@ -170,12 +170,11 @@ Value DescribePlayer(Play&, const Value&) {
 /// Nothing solid stands between the player and the camera, nor cuts its near plane.
 bool ViewIsClear() {
     const my_Cam& cam = *MireloGlobal::cam();
-    const auto clear = [](Vec3 from, Vec3 to) { return !Use<Physics>().Linecast(from, to, layer::kScenery); };
+    const auto clear = [](Vec3 from, Vec3 to) { return !Use<Physics>().Linecast(from, to, layer::kCameraBlockers); };
     bool corners = true;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
         corners = corners && clear(View().Position(), cam.cam->ViewportRay(corner).origin);
-    return corners && (clear(Here() + cam.offset, View().Position()) ||
-                       clear(cam.smoothPosition + View().Rotation() * cam.offset, View().Position()));
+    return corners && clear(Here() + cam.offset, View().Position());
 }
 
 Value DescribeCamera(Play&, const Value&) {

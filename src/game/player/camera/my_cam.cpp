@@ -26,6 +26,7 @@ constexpr float kSwappedMaxPitch = 90;
 constexpr float kHouseFocusNear = 5;  // metres of zoom
 constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
+constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -257,20 +258,31 @@ void my_Cam::Follow(float deltaTime) {
     target_Offset = Lerp(target_Offset, offset, catchUp);
     distance = MoveTowards(distance, distanceTarget, zoomSpeed * deltaTime);
 
-    const Vec3 centre = smoothPosition + rotation * target_Offset;
+    Vec3 centre = smoothPosition + rotation * target_Offset;
     const Vec3 back = rotation * -kForward;
-    if (blockingLayers != kAllLayers) AvoidObstacles(centre, back);
+    if (blockingLayers != kAllLayers) {
+        if (!dualFocus) centre = OnTargetsSide(centre);
+        AvoidObstacles(centre, back);
+    }
     if (std::isnan(distance)) distance = distanceTarget;
     position = centre + back * distance;
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
 
+// The centre lags behind the target and leans forward with the pitch: either could take it through a wall.
+Vec3 my_Cam::OnTargetsSide(Vec3 centre) const {
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const float room = blockingRadius * kCentreClearance;
+    const auto wall = Use<Physics>().SphereCast(head, room, centre - head, Distance(head, centre), blockingLayers);
+    return wall ? MoveTowards(head, centre, wall->distance) : centre;
+}
+
 void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
     const auto hit =
         Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
     if (!hit) return;
-    const float clear = hit->distance + blockingRadius * (1 - blockedOffset);
+    const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
     blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, Time::Delta());
     distance = std::min(distance, blockedDistance);
 }

@@ -133,6 +133,7 @@ private:
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
     void Follow(float deltaTime);
+    Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back);
 
     float createdAt = 0;
