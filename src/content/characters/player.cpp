@@ -12,6 +12,7 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/hide_when_close.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -154,6 +155,21 @@ void AddSenses(SceneObject& root) {
     push.force = 70;
 }
 
+UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char* label, const char* icon) {
+    UIControl& prompt = kit::Prompt(canvas, action, label, icon);
+    prompt.Owner().Add<UIFollowTransform>().selfEnable = true;
+    prompt.Owner().SetActive(false);
+    return prompt;
+}
+
+void AddPrompts(Scene& scene, ContextPrompt& prompt) {
+    SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
+    prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
+    prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
+    prompt.talkPrompt = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
+    prompt.talkPrompt->worldOffset = kUp * 1.75f;
+}
+
 AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
     auto& orbit = camera.Add<AutoOrbitCamera>();
     orbit.focus = player;
@@ -200,6 +216,9 @@ char_controller& AddPlayerBody(SceneObject& root) {
     AddSenses(root);
     AddFootsteps(root, human.leftFoot, human.rightFoot, kAnkleHeight);
     AddRushingAir(root);
+    auto& closeUp = root.AddChild("Close-up Limit", kCameraOffset).Add<HideWhenClose>();
+    closeUp.model = human.model;
+    closeUp.distance = 0.7f;
     return player;
 }
 
@@ -239,6 +258,7 @@ void AddPlayer(World& world) {
     SceneObject& root = world.scene.Add("Player", kStart);
     char_controller& player = AddPlayerBody(root);
     root.Add<StartsFree>();
+    AddPrompts(world.scene, root.Require("Reach").Require<ContextPrompt>());
 
     world.hub.m_Player = player;
     world.hub.m_Cam = AddPlayerCameras(world.scene.Require("Main Camera"), root);

@@ -23,7 +23,9 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = !player->paused;
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
+        UIFollow->SetTransform(currentTarget);
     }
+    if (talkPrompt) talkPrompt->SetTransform(currentTalk);
     currentTarget = nullptr;
     currentTalk = nullptr;
     frameFirst = true;
@@ -57,15 +59,17 @@ bool ContextPrompt::OfferUse(SceneObject& thing) {
     return true;
 }
 
-void ContextPrompt::SetTarget(SceneObject& target, const std::string&, bool) {
+void ContextPrompt::SetTarget(SceneObject& target, const std::string& label, bool localize) {
     currentTarget = target;
     frameFirst = false;
+    if (uiControl && uiControl->displayName != label) uiControl->SetLabel(label, localize);
 }
 
 void ContextPrompt::TalkTarget(SceneObject& npc) {
     currentTarget = nullptr;
     currentTalk = npc;
     frameFirst = false;
+    if (talkPrompt) talkPrompt->SetTransform(&npc);
 }
 
 }  // namespace mirelo
