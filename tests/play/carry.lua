@@ -13,7 +13,7 @@ new_game()
 zoom_camera(3)
 approach "Hand Bell"
 frames(5)
-expect(active "Context Prompts/Pick up", "a prompt over the bell")
+expect(sees "Pick up", "a prompt over the bell")
 watch_from(100)
 shot "prompt"
 press "Grab"

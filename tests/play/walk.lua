@@ -69,6 +69,7 @@ shot "start"
 expect_sound("step", function() walk_to(LANE_WEST) end)
 face(LANE_EAST)
 look_towards { 308, 0, 0 }
+wait(0.5)
 steer_to(LANE_EAST)
 local walking = peak(speed, 1)
 expect_near(walking, 2.9, 0.5, "the walking speed")
@@ -106,6 +107,7 @@ wait(1)
 expect(player().sitting and player().state == "SitDown", "the player to sit")
 expect_near(flat_distance(player(), "Bench 6/Seat"), 0, 0.02, "the distance to the seat")
 turn_camera(player().yaw + 150)
+expect(sees "Stand up", "to be told how to get up")
 shot "sit"
 press "Jump"
 wait(1)

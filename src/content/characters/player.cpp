@@ -147,7 +147,7 @@ SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float 
 }
 
 void AddSenses(SceneObject& root) {
-    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * 0.9f;
+    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * 0.75f;
 
     auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f, 1.2f).Add<PushObject>();
     push.offset = {0, 0, -0.6f};
@@ -162,12 +162,26 @@ UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char
     return prompt;
 }
 
-void AddPrompts(Scene& scene, ContextPrompt& prompt) {
+void AddStandUpPrompt(SceneObject& canvas, char_controller& player) {
+    SceneObject& prompt = kit::Prompt(canvas, InputAction::Jump, "Stand up", "jump").Owner();
+    kit::Box(prompt).Pin(Anchor::Bottom, {0, 170});
+    prompt.SetActive(false);
+    Animator& animator = player.Owner().Require<Animator>();
+    animator.OnStateEnter.Wire(prompt, [&prompt, &player, &animator] {
+        const std::string state = animator.CurrentState().name;
+        prompt.SetActive(player.sitting && (state == "SitDown" || state.starts_with("LieDown")));
+    });
+}
+
+void AddPrompts(Scene& scene, char_controller& player) {
+    ContextPrompt& prompt = player.Owner().Require("Reach").Require<ContextPrompt>();
     SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
     prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
     prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
-    prompt.talkPrompt = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
+    prompt.talkPrompt =
+        AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
+    AddStandUpPrompt(canvas, player);
 }
 
 AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
@@ -258,7 +272,7 @@ void AddPlayer(World& world) {
     SceneObject& root = world.scene.Add("Player", kStart);
     char_controller& player = AddPlayerBody(root);
     root.Add<StartsFree>();
-    AddPrompts(world.scene, root.Require("Reach").Require<ContextPrompt>());
+    AddPrompts(world.scene, player);
 
     world.hub.m_Player = player;
     world.hub.m_Cam = AddPlayerCameras(world.scene.Require("Main Camera"), root);
