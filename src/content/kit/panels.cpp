@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_motion.h"
 #include "game/presentation/audio/sound_banks.h"
+#include "game/presentation/ui/fallback_fonts.h"
 
 namespace mirelo::kit {
 namespace {
@@ -215,6 +216,7 @@ UiText& Title(SceneObject& parent, const std::string& field) {
     UiText& title = Label(parent, field, kTitleSize);
     title.Owner().name = "Title";
     title.wrap = false;
+    title.Owner().Add<FallbackFonts>(title);
     return title;
 }
 

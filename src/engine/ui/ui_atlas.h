@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/fonts.h"
+#include "engine/ui/text/typeface.h"
 
 namespace mirelo {
 
@@ -18,7 +19,7 @@ public:
         Rect pixels;  // from the pen
     };
 
-    Entry Glyph(char32_t code, bool bold, int pixelSize, float outline);
+    Entry Glyph(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline);
     /// The top-right quarter of a disc whose centre is one pixel in from the corner: a ring when `border` is above 0.
     /// All in pixels.
     Entry Corner(int radius, int blur, int border);

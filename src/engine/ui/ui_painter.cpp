@@ -65,7 +65,7 @@ void UiPainter::RoundedBox(Rect area, float radius, Color color, float blur, flo
 
 void UiPainter::Glyph(const Letter& letter, Vec2 pen, float size, float outline, Color color) {
     const int pixelSize = std::max(1, RoundToInt(size * scale));
-    const auto glyph = atlas.Glyph(letter.code, letter.bold, pixelSize, outline * scale);
+    const auto glyph = atlas.Glyph(letter.code, letter.bold, letter.typeface, pixelSize, outline * scale);
     if (glyph.pixels.size.x <= 0) return;
     // One empty pixel all round, so that a letter between two pixels loses no edge.
     const Vec2 texel = glyph.uv.size / glyph.pixels.size;

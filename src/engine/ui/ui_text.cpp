@@ -20,8 +20,8 @@ float Widest(const std::vector<TextLine>& lines) {
 }  // namespace
 
 const std::vector<Letter>& UiText::Letters() {
-    if (parsedText != text || parsedRich != richText || parsedBold != bold) {
-        letters = ParseLetters(parsedText = text, parsedRich = richText, parsedBold = bold);
+    if (parsedText != text || parsedRich != richText || parsedBold != bold || parsedFont != font) {
+        letters = ParseLetters(parsedText = text, parsedRich = richText, parsedBold = bold, parsedFont = font);
         naturalWidth = Widest(BreakLines(letters, kInfinity));
         fittedFor.reset();
     }

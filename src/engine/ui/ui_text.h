@@ -27,6 +27,7 @@ public:
     float fontSize = 34;
     /// The smallest share of `fontSize` that it may shrink to.
     float minFontScale = 0.55f;
+    Typeface font = Typeface::Rounded;
     bool bold = true;
     bool wrap = true;
     Vec2 align = Anchor::Center;
@@ -46,6 +47,7 @@ private:
     std::string parsedText;
     bool parsedRich = false;
     bool parsedBold = false;
+    Typeface parsedFont = Typeface::Rounded;
     std::vector<Letter> letters;
     float naturalWidth = 0;  // in font sizes
     std::optional<Vec4> fittedFor;

@@ -1,9 +1,11 @@
+#include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/waypoint.h"
 #include "game/layers.h"
+#include "game/presentation/ui/fallback_fonts.h"
 #include "game/presentation/world/animate_material.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/presentation/world/cull_zone.h"
@@ -241,6 +243,21 @@ TEST_F(WorldComponentsTest, WaypointsLearnOfEachOtherAndThenTheZones) {
     group.UpdateWaypoints();
     group.UpdateWaypoints();
     EXPECT_THAT(rug.nextWayPoints, testing::ElementsAre(Ref<SceneObject>(rug.Owner()), Ref<SceneObject>(bowl.Owner())));
+}
+
+TEST_F(WorldComponentsTest, ATextTakesItsLanguagesTypefaceWhenEnabled) {
+    SceneObject& label = NewObject();
+    label.Add<UiRect>();
+    auto& text = label.Add<UiText>();
+    text.text = "Mirelo";
+    label.Add<FallbackFonts>(text);
+    const float roundedWidth = text.PreferredWidth();
+    for (const std::string language : {"zh", "zh_trad", "de", "ja", "ko"}) {
+        Use<Localization>().SetLanguage(language);
+        label.SetActive(false);
+        label.SetActive(true);
+        EXPECT_EQ(text.PreferredWidth() == roundedWidth, language == "de") << language;
+    }
 }
 
 }  // namespace

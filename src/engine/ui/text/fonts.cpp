@@ -47,9 +47,9 @@ struct Fonts::Faces {
         return face;
     }
 
-    FT_Face For(char32_t code, bool wantBold) {
+    FT_Face For(char32_t code, bool wantBold, Typeface typeface = Typeface::Rounded) {
         FT_Face main = wantBold ? Open(bold, kBoldFont) : Open(regular, kRegularFont);
-        return FT_Get_Char_Index(main, code) ? main : Open(fallback, kFallbackFont);
+        return typeface == Typeface::Rounded && FT_Get_Char_Index(main, code) ? main : Open(fallback, kFallbackFont);
     }
 
     FT_Library library = nullptr;
@@ -66,8 +66,8 @@ bool Fonts::Has(char32_t code) {
     return FT_Get_Char_Index(faces->For(code, true), code) != 0;
 }
 
-float Fonts::Advance(char32_t code, char32_t next, bool bold) {
-    FT_Face face = faces->For(code, bold);
+float Fonts::Advance(char32_t code, char32_t next, bool bold, Typeface typeface) {
+    FT_Face face = faces->For(code, bold, typeface);
     const FT_UInt index = FT_Get_Char_Index(face, code);
     FT_Fixed advance = 0;
     FT_Vector kerning{};
@@ -76,8 +76,8 @@ float Fonts::Advance(char32_t code, char32_t next, bool bold) {
     return static_cast<float>(advance + kerning.x) / face->units_per_EM;
 }
 
-Coverage Fonts::Render(char32_t code, bool bold, int pixelSize, float outline) {
-    FT_Face face = faces->For(code, bold);
+Coverage Fonts::Render(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline) {
+    FT_Face face = faces->For(code, bold, typeface);
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
     if (FT_Load_Char(face, code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return {};
     if (bold && face == faces->fallback)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/runtime.h"
+#include "engine/ui/text/typeface.h"
 
 namespace mirelo {
 
@@ -27,10 +28,10 @@ public:
     ~Fonts() override;
 
     /// In font sizes, with the kerning towards `next`.
-    float Advance(char32_t code, char32_t next, bool bold);
+    float Advance(char32_t code, char32_t next, bool bold, Typeface typeface);
     bool Has(char32_t code);
     /// `outline` grows the shape by that many pixels all round.
-    Coverage Render(char32_t code, bool bold, int pixelSize, float outline);
+    Coverage Render(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline);
 
 private:
     struct Faces;

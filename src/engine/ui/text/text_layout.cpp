@@ -35,7 +35,7 @@ std::optional<float> ParsePercentage(std::string_view value) {
 /// Follows the tags of a rich text.
 class Markup {
 public:
-    explicit Markup(bool bold) : styles(1) { styles[0].bold = bold; }
+    Markup(bool bold, Typeface typeface) : styles{{.typeface = typeface, .bold = bold}} {}
 
     Letter Styled(char32_t code) const {
         Letter letter = styles.back();
@@ -86,7 +86,7 @@ void Measure(std::vector<Letter>& letters) {
         if (letter.code < ' ') continue;
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
         const float advance =
-            letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold) : kPictureAdvance;
+            letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold, letter.typeface) : kPictureAdvance;
         letter.advance = advance * letter.scale;
     }
 }
@@ -135,10 +135,10 @@ std::string EncodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
-std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold) {
+std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold, Typeface typeface) {
     const std::u32string codes = DecodeUtf8(text);
     std::vector<Letter> letters;
-    Markup markup(bold);
+    Markup markup(bold, typeface);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (rich && codes[i] == '<') {
             const auto ahead = std::u32string_view(codes).substr(i + 1, kLongestTag);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/ui/text/typeface.h"
 
 namespace mirelo {
 
@@ -16,6 +17,7 @@ std::string EncodeUtf8(std::u32string_view text);
 /// One character or inline picture of a text.
 struct Letter {
     char32_t code = 0;
+    Typeface typeface = Typeface::Rounded;
     bool bold = false;
     bool italic = false;
     float scale = 1;
@@ -26,7 +28,7 @@ struct Letter {
 
 /// With `rich`, reads <b>, <i>, <color=#rrggbb[aa]> or a colour's name, <size=80%>, <br> and <sprite=icons/paw>.
 /// Anything else in angle brackets stays as it is.
-std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold);
+std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold, Typeface typeface = Typeface::Rounded);
 
 /// A run of letters on one line.
 struct TextLine {

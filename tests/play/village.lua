@@ -1,0 +1,64 @@
+-- A day in Heart Village: a walk past its sights, with pictures in the morning, at dusk and at night.
+
+local GROUND = 48.5
+local LONGEST_WAIT_SECONDS = 1500
+
+-- Where to stand, and which way and how steeply to look.
+local SIGHTS = {
+    cafe = { 308, -56, yaw = 0, pitch = -2, zoom = 9 },
+    square = { 305, -82, yaw = 14, pitch = 6, zoom = 7 },
+    shop = { 292.5, -74, yaw = 270, pitch = 22, zoom = 7 },
+    homes = { 289, -60.5, yaw = 285, pitch = 8, zoom = 6 },
+    bridge = { 308, -97, yaw = 235, pitch = 12, zoom = 8 },
+    pond = { 346, -81.5, yaw = 160, pitch = 14, zoom = 6 },
+}
+
+local function go_to(name)
+    local sight = SIGHTS[name]
+    walk_to({ sight[1], GROUND, sight[2] }, 0.4, 60)
+    turn_camera(sight.yaw)
+    tilt_camera(sight.pitch)
+    zoom_camera(sight.zoom)
+end
+
+local function tour(time, names)
+    for _, name in ipairs(names) do
+        step(time .. ": " .. name)
+        go_to(name)
+        shot(time .. "-" .. name)
+    end
+end
+
+local function wait_for_hour(hour)
+    wait_until("it is " .. hour .. " o'clock", function() return clock().hour >= hour end, LONGEST_WAIT_SECONDS)
+end
+
+new_game()
+tour("morning", { "cafe", "homes", "shop", "square", "bridge" })
+expect(player().y > GROUND + 0.5, "the bridge to carry the player over the stream")
+
+step "the sails turn and the ducks swim"
+local duck = find "duck"
+strip("windmill", 4, 30)
+expect(distance(duck, "duck") > 0.3, "the duck to have moved")
+
+step "the stairs lead to the upper storey"
+walk_to({ 310, GROUND, -39.4 }, 0.3, 60)
+steer_to { 290, GROUND, -39.4 }
+wait_until("the player is upstairs", function() return player().y > GROUND + 3.2 end, 8)
+steer_to { 320, GROUND, -39.4 }
+wait_until("the player is downstairs", function() return player().y < GROUND + 0.2 end, 8)
+
+go_to "pond"
+wait_for_hour(17.2)
+tour("dusk", { "pond", "square" })
+
+wait_for_hour(20.5)
+tour("night", { "square", "cafe" })
+
+step "other sizes of window"
+for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1280, 720 } } do
+    resize(size[1], size[2])
+    frames(2)
+    shot("size-" .. size[1])
+end
