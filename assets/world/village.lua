@@ -337,7 +337,7 @@ end
 
 local ducks = lap(pond[1], plan.water, pond[2] - 1, 4.6, 3.8, 0)
 for i, scale in ipairs { 1.4, .75, .75, .75 } do
-    village.wanderers[i] = { model = "village/duck", path = ducks, seconds = 70, start = .5 - i * .022, scale = scale }
+    village.wanderers[i] = { name = "Pond Duck", model = "village/duck", path = ducks, seconds = 70, start = .5 - i * .022, scale = scale }
 end
 for _, p in ipairs { { 303, -55 }, { 315, -54.5 }, { 299, -110 }, { 296, -114 }, { 283, -86 }, { 330, -87 }, { 297, -87 }, { 287, -58 } } do
     village.wanderers[#village.wanderers + 1] = { model = "village/butterfly", clip = "Flap", small = true,

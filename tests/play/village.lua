@@ -38,9 +38,10 @@ tour("morning", { "cafe", "homes", "shop", "square", "bridge" })
 expect(player().y > GROUND + 0.5, "the bridge to carry the player over the stream")
 
 step "the sails turn and the ducks swim"
-local duck = find "duck"
+local duck = find "Pond Duck"
+local before = { duck.x, duck.y, duck.z }
 strip("windmill", 4, 30)
-expect(distance(duck, "duck") > 0.3, "the duck to have moved")
+expect(distance(before, "Pond Duck") > 0.3, "the duck to have moved")
 
 step "the stairs lead to the upper storey"
 walk_to({ 310, GROUND, -39.4 }, 0.3, 60)
