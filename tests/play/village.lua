@@ -1,4 +1,4 @@
--- A day in Heart Village: a walk past its sights, with pictures in the morning, at dusk and at night.
+-- A day in Heart Village: a walk past its sights, with pictures by day, at dusk, at night and in the morning.
 
 local GROUND = 48.5
 local LONGEST_WAIT_SECONDS = 1500
@@ -6,7 +6,7 @@ local LONGEST_WAIT_SECONDS = 1500
 -- Where to stand, and which way and how steeply to look.
 local SIGHTS = {
     cafe = { 308, -56, yaw = 0, pitch = -2, zoom = 9 },
-    square = { 305, -82, yaw = 14, pitch = 6, zoom = 7 },
+    square = { 310.5, -78.5, yaw = 350, pitch = 4, zoom = 6.5 },
     shop = { 292.5, -74, yaw = 270, pitch = 22, zoom = 7 },
     homes = { 289, -60.5, yaw = 285, pitch = 8, zoom = 6 },
     bridge = { 308, -97, yaw = 235, pitch = 12, zoom = 8 },
@@ -30,11 +30,11 @@ local function tour(time, names)
 end
 
 local function wait_for_hour(hour)
-    wait_until("it is " .. hour .. " o'clock", function() return clock().hour >= hour end, LONGEST_WAIT_SECONDS)
+    wait_until("it is " .. hour .. " o'clock", function() return math.abs(clock().hour - hour) < 0.1 end, LONGEST_WAIT_SECONDS)
 end
 
 new_game()
-tour("morning", { "cafe", "homes", "shop", "square", "bridge" })
+tour("day", { "cafe", "homes", "shop", "square", "bridge" })
 expect(player().y > GROUND + 0.5, "the bridge to carry the player over the stream")
 
 step "the sails turn and the ducks swim"
@@ -51,11 +51,14 @@ steer_to { 320, GROUND, -39.4 }
 wait_until("the player is downstairs", function() return player().y < GROUND + 0.2 end, 8)
 
 go_to "pond"
-wait_for_hour(17.2)
+wait_for_hour(17.5)
 tour("dusk", { "pond", "square" })
 
 wait_for_hour(20.5)
 tour("night", { "square", "cafe" })
+
+wait_for_hour(8.5)
+tour("morning", { "cafe", "square" })
 
 step "other sizes of window"
 for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1280, 720 } } do

@@ -30,7 +30,8 @@ Coverage QuarterDisc(int radius, int blur, int border) {
 UiAtlas::Entry UiAtlas::Glyph(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline) {
     const Key key{code, pixelSize, static_cast<int>(typeface) * 2 + bold, RoundToInt(outline * 4)};
     const auto found = entries.find(key);
-    return found != entries.end() ? found->second : Insert(key, Use<Fonts>().Render(code, bold, typeface, pixelSize, outline));
+    return found != entries.end() ? found->second
+                                  : Insert(key, Use<Fonts>().Render(code, bold, typeface, pixelSize, outline));
 }
 
 UiAtlas::Entry UiAtlas::Corner(int radius, int blur, int border) {

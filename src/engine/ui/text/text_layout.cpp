@@ -85,8 +85,9 @@ void Measure(std::vector<Letter>& letters) {
         Letter& letter = letters[i];
         if (letter.code < ' ') continue;
         const char32_t next = i + 1 < letters.size() ? letters[i + 1].code : 0;
-        const float advance =
-            letter.sprite.empty() ? Use<Fonts>().Advance(letter.code, next, letter.bold, letter.typeface) : kPictureAdvance;
+        const float advance = letter.sprite.empty()
+                                  ? Use<Fonts>().Advance(letter.code, next, letter.bold, letter.typeface)
+                                  : kPictureAdvance;
         letter.advance = advance * letter.scale;
     }
 }
