@@ -201,13 +201,6 @@ AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
     return orbit;
 }
 
-/// Frees the player in a world that no menu starts.
-class StartsFree : public Component {
-    void OnFirstFrame() override {
-        if (!MireloGlobal::pauseMenu()) MireloGlobal::player()->UnPause();
-    }
-};
-
 }  // namespace
 
 char_controller& AddPlayerBody(SceneObject& root) {
@@ -271,7 +264,6 @@ MagicPoofer& AddPoofer(SceneObject& object) {
 void AddPlayer(World& world) {
     SceneObject& root = world.scene.Add("Player", kStart);
     char_controller& player = AddPlayerBody(root);
-    root.Add<StartsFree>();
     AddPrompts(world.scene, player);
 
     world.hub.m_Player = player;

@@ -6,6 +6,7 @@
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
 #include "content/menus/title_backdrop.h"
+#include "content/talk/talk.h"
 #include "game/input_action.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/loading_screen_controller.h"
@@ -119,6 +120,7 @@ void AddTitle(Scene& scene) {
     AddTitlePanel(menu);
     AddSlotsPage(menu);
     AddMenuMusic(scene);
+    AddAlertLine(scene);
 }
 
 SceneStep LoadingScreenFor(const char* sceneName) {

@@ -5,6 +5,7 @@
 #include "content/characters/player.h"
 #include "content/hud/hud.h"
 #include "content/people/townsfolk.h"
+#include "content/menus/pause_menu.h"
 #include "content/talk/talk.h"
 #include "content/world/navigation.h"
 #include "content/world/scenery.h"
@@ -56,6 +57,7 @@ void DefineWorldScene(Scenes& scenes) {
     // Screens
     add(AddHud);
     add(AddQuestTracker);
+    add(AddPauseMenu);
 
     // Quests, which listen to all of the above
     add(AddQuests);

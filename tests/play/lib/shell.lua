@@ -1,9 +1,87 @@
 -- Into the world and out of it, through the menus.
 
+TITLE = "Main Menu"
 WORLD = "New Terrain Scene"
+
+function wait_for_title()
+    wait_for_scene(TITLE)
+    wait(0.5)
+end
+
+local function arrive()
+    wait_for_scene(WORLD)
+    wait_until_free()
+    wait(0.5)
+end
+
+-- From the start of a new game to free play.
+function finish_opening() arrive() end
 
 -- From the title to free play in a new game.
 function new_game()
-    wait_for_scene(WORLD)
-    wait(0.5)
+    wait_for_title()
+    choose "New Game"
+    finish_opening()
+end
+
+function continue_game()
+    wait_for_title()
+    choose "Continue"
+    arrive()
+end
+
+function open_pause_menu()
+    press "Pause"
+    wait_until("the pause menu shows", function() return active "Pause Menu" end, 1)
+    wait(0.3)
+end
+
+function save_and_quit()
+    open_pause_menu()
+    choose "Save and Quit"
+    wait_for_title()
+end
+
+-- Saves, ends the game, starts it again and continues.
+function save_and_restart()
+    save_and_quit()
+    restart()
+    continue_game()
+end
+
+-- The records of a slot, by key.
+function saved_records(slot)
+    local records = {}
+    for _, record in ipairs(json.decode(read_file("save_" .. slot .. ".dat")).m_list) do
+        records[record.key] = json.decode(record.data)
+    end
+    return records
+end
+
+function write_save(slot, records)
+    local list = {}
+    for key, record in pairs(records) do list[#list + 1] = { key = key, sceneIndex = -1, data = json.encode(record) } end
+    table.sort(list, function(a, b) return a.key < b.key end)
+    write_file("save_" .. slot .. ".dat", json.encode { m_sceneName = WORLD, m_list = list })
+end
+
+-- The records of a small saved game: `name`, `position`, `money`, `hour`, `day`, `variables`, `quests`, and any other
+-- `records` by key.
+function small_save(game)
+    local at = game.position or { 308, 48.58, -52 }
+    local variables = game.variables or {}
+    variables.PlayerMoney = game.money or 0
+    local records = game.records or {}
+    records.Player = { playerName = game.name or "Pip", position = { x = at[1], y = at[2], z = at[3] }, saveSlot = 0,
+        saveDate = "2026-05-09T10:00:00.0000000+00:00" }
+    records.Clock = { Hour24 = game.hour or 10, Day = game.day or 1, Season = 1 }
+    records.Dialogue = records.Dialogue or { variables = variables, quests = game.quests }
+    return records
+end
+
+-- Begins from a small saved game, in place of `new_game`.
+function start_from(game)
+    write_save(0, small_save(game))
+    restart()
+    continue_game()
 end

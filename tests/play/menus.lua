@@ -1,0 +1,183 @@
+-- From the title into the world and back with nothing lost, whatever the disk does.
+
+local DAMAGED = "That save is damaged"
+
+local function back()
+    press "UICancel"
+    wait(0.3)
+end
+
+local function look(name)
+    wait(0.4)
+    expect_texts_fit()
+    if device() == "keyboard" or name:find "^en" then shot(name) end
+end
+
+local function look_at_option_pages(language, place)
+    for _, page in ipairs { "Options", "Sound", "Controls" } do
+        choose(page)
+        look(("%s-%s-%s"):format(language, place, page:lower()))
+        back()
+    end
+end
+
+local function set_language(name)
+    choose "Options"
+    set_option("Language", name)
+    back()
+end
+
+local function look_at_title(language)
+    look(language .. "-title")
+    choose "Load Game"
+    look(language .. "-slots")
+    back()
+    look_at_option_pages(language, "title")
+end
+
+local function look_at_world(language)
+    look(language .. "-hud")
+    open_pause_menu()
+    look(language .. "-pause")
+    back()
+end
+
+step "the first title"
+wait_for_title()
+expect(not can_choose "Continue", "nothing to continue")
+wait_until("the title tune plays", function() return hearing "title" end)
+look_at_title "en"
+
+step "a new game"
+choose "New Game"
+wait_for_scene "Loading"
+frames(8)
+shot "loading"
+wait_for_scene(WORLD)
+finish_opening()
+look_at_world "en"
+
+step "hours pass, and the game saves itself"
+local morning = clock().hour
+expect(not read_file "save_4.dat", "no autosave yet")
+wait_until("the autosave shows", function() return active "Autosave Icon" end, 310)
+look "en-autosave"
+expect(read_file "save_4.dat", "an autosave")
+expect(clock().hour > morning + 3, "hours to have passed")
+
+step "the pause menu stops the clock"
+wait(5)
+open_pause_menu()
+local paused_at = clock().hour
+wait(2)
+expect_equal(clock().hour, paused_at, "the hour")
+
+step "language and volume"
+choose "Sound"
+set_option("Music", 0.5)
+back()
+local music = volume "Music"
+expect_near(music, -15, 1.6, "the music's volume")
+set_language "Deutsch"
+expect(sees "Speichern und beenden", "German")
+back()
+look_at_world "de"
+
+step "an unwritable folder keeps the player in the game"
+allow_error "Can't create file"
+break_data_folder(true)
+open_pause_menu()
+choose "Save and Quit"
+wait_for_alert "Speichern fehlgeschlagen"
+look "de-save-failed"
+wait(6)
+expect_equal(scene(), WORLD, "the scene")
+break_data_folder(false)
+
+step "save and quit"
+local saved_hour = clock().hour
+choose "Save and Quit"
+wait_for_alert "Spiel gespeichert!"
+wait_for_title()
+
+step "everything is there after a restart"
+restart()
+wait_for_title()
+expect(sees "Neues Spiel", "German on the title")
+expect_near(volume "Music", music, 0.01, "the music's volume")
+look_at_title "de"
+set_language "日本語"
+look_at_title "ja"
+continue_game()
+expect_near(clock().hour, saved_hour, 0.05, "the hour")
+look_at_world "ja"
+open_pause_menu()
+set_language "Default"
+
+if device() ~= "touch" then
+    step "a control is moved, kept and reset"
+    local cell, new, shown = "Jump Key", "key:N", "N"
+    if device() == "pad" then cell, new, shown = "Jump Pad", "pad:rightstick", "R3" end
+    choose "Controls"
+    choose(cell)
+    control(new, 1) frames(2) control(new, 0) frames(2)
+    expect_equal(texts(cell)[1], shown, "the control for jumping")
+    back()
+    back()
+    save_and_restart()
+    open_pause_menu()
+    choose "Controls"
+    expect_equal(texts(cell)[1], shown, "the control after a restart")
+    control("key:Backspace", 1)
+    wait_for_alert "Controls Reset!"
+    control("key:Backspace", 0)
+    expect(texts(cell)[1] ~= shown, "the default control again")
+    back()
+end
+choose "Save and Quit"
+wait_for_title()
+
+step "damaged slots are refused and left alone"
+allow_error "labels for Save Data"
+allow_error "ApplyData"
+local cut_short = read_file "save_0.dat":sub(1, 200)
+write_file("save_1.dat", cut_short)
+write_save(2, small_save { name = "Moss", hour = "teatime" })
+local bad_clock = read_file "save_2.dat"
+restart()
+wait_for_title()
+choose "Load Game"
+choose "Slot 2"
+wait_for_alert(DAMAGED)
+look "en-damaged"
+wait(6)
+choose "Slot 3"
+wait_for_alert(DAMAGED)
+wait_for_title()
+expect_equal(read_file "save_1.dat", cut_short, "the file that was cut short")
+expect_equal(read_file "save_2.dat", bad_clock, "the file with the bad clock")
+
+step "a slot is deleted, but only after asking"
+choose "Load Game"
+choose "Delete 3"
+expect(sees "DELETE Moss", "the question")
+look "en-delete"
+back()
+expect(read_file "save_2.dat", "the slot to be kept")
+choose "Delete 3"
+wait(0.3)
+choose "Yes"
+expect(not read_file "save_2.dat", "the slot to be gone")
+expect(sees "New Game 3", "an empty slot")
+
+step "the autosave loads, and later saves go to its player's slot"
+choose "Autosave 1"
+wait_for_scene(WORLD)
+wait_until_free()
+expect(clock().hour < saved_hour, "the earlier hour of the autosave")
+save_and_quit()
+expect(saved_records(0).Clock.Hour24 < saved_hour and not read_file "save_2.dat", "the save in the first slot")
+
+step "quit"
+choose "Quit"
+expect(wants_to_quit(), "the game to end")
