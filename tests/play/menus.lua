@@ -162,7 +162,8 @@ choose "Load Game"
 choose "Delete 3"
 expect(sees "DELETE Moss", "the question")
 look "en-delete"
-back()
+choose "No"
+wait(0.3)
 expect(read_file "save_2.dat", "the slot to be kept")
 choose "Delete 3"
 wait(0.3)

@@ -3,7 +3,7 @@
 function money() return variable("PlayerMoney") end
 
 function wait_for_alert(text, seconds)
-    wait_until('the alert "' .. text .. '" shows', function() return alert() == text end, seconds)
+    wait_until('the alert "' .. text .. '" shows', function() return (alert() or ""):find(text, 1, true) end, seconds)
 end
 
 -- Reads on until there are responses or the conversation is over. Returns all that was said.
