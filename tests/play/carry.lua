@@ -10,7 +10,7 @@ local function watch_from(degrees) turn_camera(player().yaw + degrees) end
 
 step "pick up the bell"
 new_game()
-zoom_camera(3)
+zoom_camera(3.5)
 approach "Hand Bell"
 frames(5)
 expect(sees "Pick up", "a prompt over the bell")

@@ -48,7 +48,7 @@ void ContextPrompt::OfferToFreeHands(SceneObject& thing) {
     if (thing.tag == tag::kGrabObject || (player->tiny && thing.tag == tag::kFood)) {
         SetTarget(thing, kPickUpLabel, true);
     } else if (thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject) {
-        OfferUse(thing);
+        if (!player->sitting || player->tiny) OfferUse(thing);  // from a seat the button would be refused
     }
 }
 

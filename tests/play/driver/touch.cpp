@@ -1,5 +1,6 @@
 #include "play/driver/touch.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/widgets/touch_controls.h"
@@ -38,9 +39,15 @@ std::optional<Vec2> ButtonPoint(const std::string& action, float sign) {
     return {};
 }
 
+/// A finger that comes down in the frame it was lifted reaches the game a frame late.
+bool Arrived(int finger) {
+    return std::ranges::any_of(Use<Input>().Pointers(),
+                               [finger](const Pointer& pointer) { return pointer.id == finger && pointer.held; });
+}
+
 void PushStick(Hands& hands, const UiStick& stick, Vec2 push) {
     const int finger = FingerOf(stick.horizontal + stick.vertical);
-    if (push == Vec2(0) || (hands.Touching(finger) && !stick.Held())) return hands.Lift(finger);
+    if (push == Vec2(0) || (hands.Touching(finger) && Arrived(finger) && !stick.Held())) return hands.Lift(finger);
     if (hands.Touching(finger)) {
         const Vec2 place = stick.base->ScreenPosition() + ClampLength(push, 1) * stick.radius * PixelsPerUnit(stick);
         if (place != hands.FingerPosition(finger)) hands.Touch(finger, place);
@@ -55,6 +62,7 @@ void Stroke(Hands& hands, const UiDragPad& pad, int finger, Vec2 offset, Vec2 st
         if (const auto point = step != Vec2(0) ? FreePoint(pad) : std::nullopt) hands.Touch(finger, *point + offset);
         return;
     }
+    if (!Arrived(finger) && step != Vec2(0)) return;
     const Vec2 next = hands.FingerPosition(finger) + step * PixelsPerUnit(pad);
     step != Vec2(0) && pad.Held() && pad.Box().ScreenRect().Contains(next) ? hands.Touch(finger, next)
                                                                            : hands.Lift(finger);

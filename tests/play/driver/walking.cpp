@@ -139,6 +139,8 @@ void Approach(Play& play, const Value& args) {
     for (int tries = 0; tries < 6 && !offered(); ++tries)
         WalkTo(
             play, [&] { return thing->Position(); }, 0, args[1].Float(kDefaultWalkSeconds), offered);
+    // The grab button does nothing beside a passer-by.
+    play.RunUntil([] { return !Player().prompt->currentTarget || !Player().inNPCTrigger; }, 10);
     if (!offered()) throw std::runtime_error("the prompt does not offer " + thing->name);
 }
 
