@@ -37,10 +37,9 @@ void VillageDraw(benchmark::State& state) {
     if (graphics.QualityLevel() == 0) camera.Require<Antialiasing>().mode = AAMode::FXAA3Console;
     runtime.RunFrame();
 
-    // Reading the picture back waits until it is drawn.
-    const auto draw = [&] { return graphics.DrawPicture(), graphics.ReadScreen(); };
+    const auto draw = [&] { graphics.DrawPicture(), graphics.WaitUntilDrawn(); };
     draw();
-    for (auto _ : state) benchmark::DoNotOptimize(draw());
+    for (auto _ : state) draw();
     state.counters["draw_calls"] = graphics.Stats().drawCalls;
     state.counters["triangles"] = graphics.Stats().triangles;
 }

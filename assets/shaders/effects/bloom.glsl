@@ -13,7 +13,7 @@ void main() {
 #if PASS == 0
     vec3 color = 0.25 * (Tap(vec2(-0.25)) + Tap(vec2(0.25)) + Tap(vec2(-0.25, 0.25)) + Tap(vec2(0.25, -0.25)));
     float bright = saturate((Luma(color) - _Threshold) / max(1.0 - _Threshold, 0.05));
-    outColor = vec4(color * bright * bright, 1.0);
+    outColor = vec4(color * color * bright * bright * bright, 1.0);
 #elif PASS == 1
     outColor = vec4(0.23 * Tap(vec2(0.0)) + 0.28 * (Tap(_Axis * 1.4) + Tap(_Axis * -1.4)) +
                         0.105 * (Tap(_Axis * 3.3) + Tap(_Axis * -3.3)), 1.0);

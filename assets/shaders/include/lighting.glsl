@@ -1,6 +1,6 @@
 // Two-tone light, shadows, lamps and haze, and the three outputs of every opaque shader.
 #include "include/mesh.glsl"
-#pragma variant SHADOWS LAMPS
+#pragma variant SHADOWS SOFT_SHADOWS LAMPS
 
 uniform mat4 _ShadowMatrix;
 uniform vec2 _ShadowTexel;            // in map units, in metres
@@ -21,11 +21,15 @@ layout(location = 2) out float outDepth;
 
 float Sunlit(vec3 point) {
 #ifdef HAS_SHADOWS
-    vec3 reach = vec3(0.5, 0.3, 0.0) * _ShadowTexel.x;
+    vec3 reach = vec3(0.5, 0.5, 0.0) * _ShadowTexel.x;
     float lit = texture(_ShadowMap, point + reach) + texture(_ShadowMap, point - reach);
+#ifdef HAS_SOFT_SHADOWS
+    reach.x = -reach.x;
+    lit = 0.5 * (lit + texture(_ShadowMap, point + reach) + texture(_ShadowMap, point - reach));
+#endif
     vec2 fromMiddle = point.xy * 2.0 - 1.0;
     float inside = saturate((1.0 - dot(fromMiddle, fromMiddle)) * 5.0);
-    return 1.0 - smoothstep(0.3, 1.7, 2.0 - lit) * inside * _MireloShadowStrength;
+    return 1.0 - smoothstep(0.2, 1.8, 2.0 - lit) * inside * _MireloShadowStrength;
 #else
     return 1.0;
 #endif
@@ -35,7 +39,7 @@ float Facing(vec3 normal) { return smoothstep(0.04, 0.14, dot(normal, _LightDire
 
 vec3 Shaded(vec3 color, vec3 world, vec3 normal, float lit) {
     // Colours deepen in shade, or green under lilac would turn grey.
-    color *= 1.0 - 0.2 * (1.0 - lit) * (max(max(color.r, color.g), color.b) - color) * vec3(1.3, 1.0, 0.5);
+    color *= 1.0 - 0.2 * (1.0 - lit) * (max(max(color.r, color.g), color.b) - color) * vec3(2.6, 0.8, 0.5);
     // A little sky from above keeps the form of things that stand wholly in shade.
     vec3 light = mix(_ShadeColor * (1.01 + 0.05 * normal.y + 0.025 * normal.x), _LitColor, lit);
 #ifdef HAS_LAMPS
@@ -45,7 +49,8 @@ vec3 Shaded(vec3 color, vec3 world, vec3 normal, float lit) {
         float reach = saturate(1.0 - dot(toLamp, toLamp) * _LampPlaces[i].w);
         lamps += _LampColors[i].rgb * reach * reach * saturate(0.6 + dot(normal, toLamp));
     }
-    light += saturate(lamps) * max(1.05 - light, 0.0);
+    float glow = max(max(lamps.r, lamps.g), max(lamps.b, 1e-4));
+    light = mix(light, mix(vec3(1.0), lamps / glow, 0.3 + 0.45 * _Night), min(glow, 0.85));
 #endif
     return color * light;
 }

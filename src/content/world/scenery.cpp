@@ -89,7 +89,7 @@ Camera& AddInkedCamera(Scene& scene) {
     quality.outline = outline;
 
     auto& bloom = object.Add<BloomEffect>();
-    bloom.intensity = 1.3f;
+    bloom.intensity = 1.4f;
     bloom.SetEnabled(false);
     return camera;
 }

@@ -13,10 +13,10 @@ namespace mirelo {
 namespace {
 
 constexpr Quality kQualities[Graphics::kQualityLevels] = {
-    {.shadowMapSize = 0, .shadowDistance = 0, .detail = 0.42f, .renderScale = 0.75f, .grassGridSize = 14},
+    {.shadowMapSize = 0, .shadowDistance = 0, .detail = 0.42f, .renderScale = 0.7f, .grassGridSize = 14},
     {.shadowMapSize = 1024, .shadowDistance = 24, .detail = 0.65f, .renderScale = 1, .grassGridSize = 18},
     {.shadowMapSize = 1536, .shadowDistance = 32, .detail = 0.8f, .renderScale = 1, .grassGridSize = 24},
-    {.shadowMapSize = 2048, .shadowDistance = 40, .detail = 1, .renderScale = 1, .grassGridSize = 30},
+    {.shadowMapSize = 2048, .shadowDistance = 36, .detail = 1, .renderScale = 1, .grassGridSize = 30},
     {.shadowMapSize = 4096, .shadowDistance = 55, .detail = 1.5f, .renderScale = 1.5f, .grassGridSize = 44},
     {.shadowMapSize = 4096, .shadowDistance = 65, .detail = 2.2f, .renderScale = 2, .grassGridSize = 60},
 };
@@ -76,6 +76,10 @@ void Graphics::Draw(Camera& camera, const std::vector<Renderer*>* only) {
 
 void Graphics::Execute(const CommandList& commands) {
     if (ReadyPipeline()) pipeline->Execute(commands);
+}
+
+void Graphics::WaitUntilDrawn() const {
+    if (pipeline) glFinish();
 }
 
 Image Graphics::ReadScreen() {

@@ -60,6 +60,7 @@ public:
 
     /// Every enabled camera, then the overlay canvases, at the size of `Screen`. A GL error is logged as an error.
     void DrawPicture();
+    void WaitUntilDrawn() const;
     /// The picture just drawn, before it is presented.
     Image ReadScreen();
     /// Draws one camera now, enabled or not. With `only`, it sees just those renderers, in plain daylight.

@@ -57,6 +57,14 @@ const char* MouseControl(int button) {
     return button == SDL_BUTTON_LEFT ? "mouse:left" : button == SDL_BUTTON_RIGHT ? "mouse:right" : "mouse:middle";
 }
 
+SDL_Window* OpenWindow(Vec2i size) {
+    SDL_Window* window = SDL_CreateWindow("Mirelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("cannot open a window with OpenGL ES 3.1");
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    return window;
+}
+
 }  // namespace
 
 Window::Window(Kind kind, Vec2i size) {
@@ -66,10 +74,7 @@ Window::Window(Kind kind, Vec2i size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow("Mirelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) Fail("cannot open a window with OpenGL ES 3.1");
-    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    window = OpenWindow(size);
     pads = std::make_unique<Pads>();
 }
 
@@ -93,7 +98,12 @@ void Window::Present() {
 
 void Window::Resize(Vec2i size) {
     size = glm::max(size, kSmallestSize);
-    SDL_SetWindowSize(window, size.x, size.y);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return SDL_SetWindowSize(window, size.x, size.y);
+
+    // An offscreen window's picture keeps its first size, so another window takes its place.
+    SDL_Window* old = std::exchange(window, OpenWindow(size));
+    if (context) SDL_GL_MakeCurrent(window, context);
+    SDL_DestroyWindow(old);
 }
 
 void Window::Exchange() {

@@ -11,6 +11,8 @@ namespace mirelo {
 namespace {
 
 constexpr float kShadowDepthMetres = 45;  // to each side of the middle, along the light
+constexpr float kShadowPivotMetres = 10;
+constexpr int kSoftShadowMapSize = 2048;
 constexpr float kUsualNearClip = 0.1f;
 constexpr float kSmallestShadowScale = 0.2f;
 
@@ -21,7 +23,9 @@ float ShadowRadius(const Camera& camera, const Quality& quality) {
 
 /// Covers the ground ahead of the camera, and moves in whole texels so that edges keep still.
 Mat4 ShadowProjection(const Camera& camera, Vec3 toLight, float radius, int mapSize) {
-    const Mat4 turn = glm::mat4_cast(Inverse(LookRotation(-toLight)));
+    // The texels turn with the sun; about a point nearby, they only creep.
+    const Vec3 pivot = glm::round(camera.Owner().Position() / kShadowPivotMetres) * kShadowPivotMetres;
+    const Mat4 turn = glm::translate(glm::mat4_cast(Inverse(LookRotation(-toLight))), -pivot);
     const Vec3 ahead = camera.Owner().Position() + Flat(camera.Owner().Forward()) * radius * 0.65f;
     const float texel = 2 * radius / static_cast<float>(mapSize);
     const Vec3 middle = glm::round(Vec3(turn * Vec4(ahead, 1)) / texel) * texel;
@@ -129,6 +133,7 @@ void Pipeline::DrawShadows(std::vector<DrawItem>& casters, const Mat4& projectio
     const float texel = 1.0f / static_cast<float>(mapSize);
     player.cameraSurface = Surface::Of(map);
     device.view.SetFloat("SHADOWS", 1);
+    device.view.SetInt("SOFT_SHADOWS", mapSize >= kSoftShadowMapSize);
     device.view.SetTexture("_ShadowMap", map);
     device.view.SetMatrix("_ShadowMatrix", PoseMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection);
     device.view.SetVector("_ShadowTexel", Vec2(texel, 2 * radius * texel));
