@@ -6,7 +6,7 @@ local LONGEST_WAIT_SECONDS = 1500
 -- Where to stand, and which way and how steeply to look.
 local SIGHTS = {
     cafe = { 308, -56, yaw = 0, pitch = -2, zoom = 9 },
-    square = { 310.5, -78.5, yaw = 350, pitch = 4, zoom = 6.5 },
+    square = { 309.6, -78.8, yaw = 8, pitch = 4, zoom = 5.2 },
     shop = { 292.5, -74, yaw = 270, pitch = 22, zoom = 7 },
     homes = { 289, -60.5, yaw = 285, pitch = 8, zoom = 6 },
     bridge = { 308, -97, yaw = 235, pitch = 12, zoom = 8 },

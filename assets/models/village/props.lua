@@ -52,7 +52,8 @@ end
 
 s.model "fountain" { sides = 24, color = "efe4f2", lods = { .35 },
     lathe { { 2.3, -.1 }, { 2.3, .4 }, { 2.4, .44 }, { 2.4, .56 }, { 2, .56 }, { 2, .1 }, { 0, .1 } },
-    cylinder { 2.34, .12, at = { 0, .22, 0 }, color = "lilac" },
+    paint(box { 6, .14, 6, at = { 0, .22, 0 }, color = "lilac" }),
+    s.light { 0, 3.2, 0 },
     lathe { { .55, .1 }, { .3, .6 }, { .3, 1 }, { 1.05, 1.3 }, { 1.1, 1.45 }, { .95, 1.45 }, { .9, 1.38 }, sides = 16 },
     cylinder { .93, .02, at = { 0, 1.41, 0 }, color = "a5e0f2", sides = 16 },
     cylinder { .45, .25, on = { 0, 1.4, 0 }, sides = 12 },
