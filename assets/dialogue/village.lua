@@ -54,7 +54,7 @@ return {
         },
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
-            entries = { "Say hello to the neighbours ({Variable.neighboursMet}/5)", "Report back to Kiva" },
+            entries = { "Greet the neighbours ({Variable.neighboursMet}/5)", "Report back to Kiva" },
         },
         {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",

@@ -17,15 +17,15 @@ listen()
 expect_texts_fit()
 shot "responses"
 converse "Need a hand?"
-wait_for_text "Say hello to the neighbours (0/5)"
+wait_for_text "Greet the neighbours (0/5)"
 shot "tracker"
 
 for count, name in ipairs(NEIGHBOURS) do
     step("meeting " .. name)
     expect_equal(friendship(name), 0, "a stranger's friendship")
     greet(name)
-    wait(1.5)
     expect_equal(line().speaker, name, "the speaker")
+    wait(2)
     expect_texts_fit()
     shot(name:lower())
     if name == "Zuzu" then converse "Need a hand?" else converse() end

@@ -5,6 +5,8 @@
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 #include "play/driver/play.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 
 namespace mirelo {
 namespace {
@@ -40,6 +42,11 @@ Value Alert(Play&, const Value&) {
     return text.empty() ? Value() : Value(std::string(text));
 }
 
+Value TalkTarget(Play&, const Value&) {
+    SceneObject* target = MireloGlobal::player()->prompt->currentTalk;
+    return target ? Value(target->TopParent().name) : Value();
+}
+
 Value GameClock(Play&, const Value&) {
     const TimeDateManager& clock = *MireloGlobal::timeDate();
     return Value::Table({{"hour", clock.Hour24},
@@ -57,6 +64,7 @@ const Verbs kVerbs{
     {"friendship", [](Play&, const Value& args) -> Value { return Story().Friendship(args[0].Text()); }},
     {"quest_state", QuestStateOf},
     {"talking", [](Play&, const Value&) -> Value { return Dialogue().IsConversationActive(); }},
+    {"talk_target", TalkTarget},
     {"line", CurrentLine},
     {"responses", Responses},
     {"alert", Alert},

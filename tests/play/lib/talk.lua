@@ -42,7 +42,8 @@ function greet(name)
     for _ = 1, 8 do
         walk_to(name, 1.1, 120)
         face(name)
-        press("UISubmit")
+        frames(4)
+        if talk_target() == name then press("UISubmit") else wait(1) end
         if talking() then return end
     end
     error("could not start a conversation with " .. name, 2)

@@ -6,6 +6,11 @@
 #include "game/player/camera/my_cam.h"
 
 namespace mirelo {
+namespace {
+
+constexpr float kClearanceMetres = 0.45f;
+
+}  // namespace
 
 void TalkFraming::Frame(const SceneObject& speaker) {
     if (!cam->target) return;
@@ -15,8 +20,8 @@ void TalkFraming::Frame(const SceneObject& speaker) {
     if (std::abs(off) >= degrees) return;
     // The nearer side, unless a wall is in the way there.
     for (const float wanted : {Sign(off) * degrees, -Sign(off) * degrees}) {
-        const Vec3 eye = centre - Euler(cam->y, line + wanted, 0) * kForward * cam->GetDistance();
-        if (Use<Physics>().Linecast(centre, eye, cam->blockingLayers)) continue;
+        const Vec3 back = Euler(cam->y, line + wanted, 0) * -kForward;
+        if (Use<Physics>().SphereCast(centre, kClearanceMetres, back, cam->GetDistance(), cam->blockingLayers)) continue;
         StartRoutine(Swing(wanted - off));
         return;
     }
