@@ -43,7 +43,7 @@ local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter",
 -- The counter serves one at a time, so no two plans buy in the same hour. People start the game at their `post`.
 local villagers = {
     {
-        name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -1.4, 3 }, turn = 155 },
+        name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -1.4, 3 }, turn = 80 },
         plan = { night(22), at(7, 21, "Village Square"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(15, 17, "Duck Pond", nil, { days = WEEKEND }),
             at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
     },

@@ -2,11 +2,11 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 #include "play/driver/play.h"
-#include "game/player/char_controller.h"
-#include "game/player/context_prompt.h"
 
 namespace mirelo {
 namespace {

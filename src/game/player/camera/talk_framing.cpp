@@ -21,7 +21,8 @@ void TalkFraming::Frame(const SceneObject& speaker) {
     // The nearer side, unless a wall is in the way there.
     for (const float wanted : {Sign(off) * degrees, -Sign(off) * degrees}) {
         const Vec3 back = Euler(cam->y, line + wanted, 0) * -kForward;
-        if (Use<Physics>().SphereCast(centre, kClearanceMetres, back, cam->GetDistance(), cam->blockingLayers)) continue;
+        if (Use<Physics>().SphereCast(centre, kClearanceMetres, back, cam->GetDistance(), cam->blockingLayers))
+            continue;
         StartRoutine(Swing(wanted - off));
         return;
     }
