@@ -34,8 +34,8 @@ wait_until("the zoom moves", function() return action_value "Zoom" > 0 end, 1)
 let_go()
 frames(5)
 
--- Most pads, and touch, have no control for hiding the interface.
-if device() == "keyboard" then
+-- Touch has no button for this: with everything hidden there would be no way back.
+if device() ~= "touch" then
     step "the interface hides in two steps and comes back"
     press "Hide UI"
     expect(not sees "$" and sees "Bag", "the main HUD to hide first")

@@ -160,9 +160,7 @@ void AddHud(World& world) {
     control.bottomHUD = bottom.Require<Canvas>();
     AddBottomHud(bottom, control, driver);
 
-    control.UICam = world.scene.Add("UI Camera");
-    for (Canvas* canvas : world.scene.Root().GetAllInChildren<Canvas>(Inactive::Include))
-        if (canvas->sortOrder <= kit::Order::Hud) canvas->camera = control.UICam;
+    Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
 
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);

@@ -3,6 +3,8 @@
 #include "engine/ui/ui_motion.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/fallback_fonts.h"
+#include "game/presentation/ui/small_widgets.h"
+#include "game/shell/hud/input_mode_widgets.h"
 
 namespace mirelo::kit {
 namespace {
@@ -20,6 +22,20 @@ void AddEars(SceneObject& window, float width) {
         ear.Box().Pin({0.5f + side / 2, 1}, {-side * inset, -kPanelEdge - 1}).Sized(128, 72).pivot = Anchor::Bottom;
         ear.uvRect = side < 0 ? Rect{{0, 0}, {1, 1}} : Rect{{1, 0}, {-1, 1}};
     }
+}
+
+/// A lilac wash with drifting paw prints.
+void AddTint(SceneObject& screen) {
+    constexpr Vec2 kTiles{14, 8};
+    constexpr float kTileSize = 300;
+    AddFace(screen, Color::Hex(0x9468c8, 0.4f), 0);
+    UiImage& prints = Icon(screen, "kit/paw_prints");
+    prints.Owner().name = "Paw Prints";
+    prints.uvRect.size = kTiles;
+    prints.Box().Sized(kTiles.x * kTileSize, kTiles.y * kTileSize);
+    auto& drift = prints.Owner().Add<AnimateUI>();
+    drift.rawImage = prints;
+    drift.scrolling = {-0.03f, -0.03f};
 }
 
 void AddHeading(SceneObject& window, const std::string& field, const std::string& icon) {
@@ -82,14 +98,14 @@ Sprite IconSprite(const std::string& icon) {
 // Screens
 
 SceneObject& Layer(SceneObject& object, int order) {
-    AddCanvas(object, order);
+    AddCanvas(object, order).usesInterfaceCamera = order <= Order::Hud;
     return object;
 }
 
 SceneObject& Screen(SceneObject& object, int order, Backdrop backdrop) {
     Layer(object, order).Add<UiFocusScope>();
     if (backdrop != Backdrop::None) object.Add<UiPointerArea>();
-    if (backdrop == Backdrop::Dim) AddFace(object, Color::Hex(0x9468c8, 0.4f), 0);
+    if (backdrop == Backdrop::Dim) AddTint(object);
     return object;
 }
 
@@ -150,6 +166,12 @@ Confirmation Confirm(SceneObject& parent, const std::string& field, const std::s
         answer->Box().Flex();
         answer->OnClick.Wire(root, &SceneObject::SetActive, false);
     }
+    SceneObject& hints = Footer(root);
+    Hint(hints, UiAction::Submit, "Select");
+    Hint(hints, UiAction::Cancel, "Cancel");
+    auto& padOnly = root.Add<UIHideWhileMouse>();
+    padOnly.gameObjects = {hints};
+    window.Require<UiPopIn>().OnShown.Wire(padOnly, &Component::SetEnabled, true);
     root.Require<UiFocusScope>().first = no;
     root.Add<Shortcut>(UiAction::Cancel).OnPress.Wire(no, &UiButton::Submit);
     return {root, message, yes, no};

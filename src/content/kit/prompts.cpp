@@ -3,6 +3,7 @@
 #include "engine/script/data.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/controller_glyphs.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
 
@@ -19,6 +20,16 @@ public:
 
     void OnFrame() override {
         if (Use<UiSystem>().InScreen() && Use<Input>().Pressed(UiAction::Cancel)) PlayInterfaceSound("Cancel");
+    }
+};
+
+/// Takes a footer away while a dialog, which has its own, is in front.
+class YieldsToDialogs : public Component {
+public:
+    void OnLateFrame() override {
+        const UiSystem& ui = Use<UiSystem>();
+        const Canvas* front = ui.HasFocus(Owner()) ? nullptr : ui.FrontScope()->Box().GetCanvas();
+        Owner().Require<CanvasGroup>().alpha = front && front->sortOrder >= Order::Dialog ? 0 : 1;
     }
 };
 
@@ -81,7 +92,10 @@ std::vector<ControllerGlyphs::ControllerEntry> PadModels() {
 void SetUp() {
     SceneObject& shared = Use<Scenes>().Persistent().Add("Interface");
     shared.Add<ControllerGlyphs>().controllers = PadModels();
-    WireSound(Use<UiSystem>().OnNavigate, shared.Add<CancelSound>(), "Move");
+    shared.Add<CancelSound>();
+    auto& stick = shared.Add<AnySelect>();
+    WireSound(stick.OnSelectAny, stick, "Move");
+    WireSound(Use<UiSystem>().OnHoverSelect, stick, "Move");
 }
 
 UiImage& KeyCap(SceneObject& parent, std::string caption) {
@@ -99,6 +113,8 @@ UiImage& KeyCap(SceneObject& parent, std::string caption) {
 SceneObject& Footer(SceneObject& screen) {
     SceneObject& footer = Row(screen, "Footer");
     Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, 12}).Sized(0, kRowHeight);
+    footer.Add<CanvasGroup>();
+    footer.Add<YieldsToDialogs>();
     return footer;
 }
 

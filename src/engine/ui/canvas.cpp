@@ -29,7 +29,8 @@ void Canvas::OnCreate() {
 }
 
 bool Canvas::Shown() const {
-    if (!ActiveAndEnabled() || (camera && !camera->ActiveInHierarchy())) return false;
+    const SceneObject* camera = usesInterfaceCamera ? Use<UiSystem>().interfaceCamera.Get() : nullptr;
+    if (!ActiveAndEnabled() || (camera && !camera->ActiveSelf())) return false;
     const Canvas* above = Owner().Parent() ? Owner().Parent()->GetInParents<Canvas>() : nullptr;
     return !above || above->Shown();
 }

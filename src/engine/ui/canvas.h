@@ -36,8 +36,8 @@ public:
     Mode mode = Mode::Screen;
     /// Higher is in front.
     int sortOrder = 0;
-    /// When set, the canvas is shown only while this interface camera is active.
-    Ref<SceneObject> camera;
+    /// Hidden while `UiSystem::interfaceCamera` is inactive.
+    bool usesInterfaceCamera = false;
     /// The main camera when not set.
     Ref<Camera> viewCamera;
     float planeDistance = 10;  // metres

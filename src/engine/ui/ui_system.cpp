@@ -133,7 +133,7 @@ void UiSystem::Hover(const Pointer& mouse) {
         auto* control = dynamic_cast<Selectable*>(under.Get());
         if (moved && !input.Typing() && presses.empty() && PointerSelects(control) && control != selected) {
             Select(control);
-            OnNavigate.Raise();
+            OnHoverSelect.Raise();
         }
     }
     if (input.Wheel() == 0) return;
@@ -231,10 +231,7 @@ void UiSystem::Navigate() {
         return;
     }
     if (direction && !selected->Move(*direction)) {
-        if (Selectable* next = selected->Neighbour(*direction)) {
-            Select(next);
-            OnNavigate.Raise();
-        }
+        if (Selectable* next = selected->Neighbour(*direction)) Select(next);
     }
     if (input.Pressed(UiAction::Submit) && selected && selected->IsInteractable()) selected->Submit();
 }

@@ -47,13 +47,16 @@ public:
     bool HasFocus(const SceneObject& object) const;
     /// Some screen holds the focus.
     bool InScreen() const { return scope && scope->ActiveAndEnabled(); }
+    const UiFocusScope* FrontScope() const { return InScreen() ? scope.Get() : nullptr; }
     /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
     bool TakeCancel();
 
     /// Off stops the stick and "UISubmit" from reaching the selection.
     bool navigationEnabled = true;
-    /// The player moved the selection.
-    Event<> OnNavigate;
+    /// Deactivating this object hides every canvas that uses it.
+    Ref<SceneObject> interfaceCamera;
+    /// The mouse took the selection by moving onto a control.
+    Event<> OnHoverSelect;
 
 private:
     friend class Canvas;

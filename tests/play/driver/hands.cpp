@@ -21,6 +21,15 @@ void PushMouseMotion(Vec2i place, Vec2i movement) {
     SDL_PushEvent(&event);
 }
 
+/// SDL's own mapping of a virtual pad leaves this button out.
+void MapTouchpad(SDL_Joystick* pad) {
+    char* usual = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUID(pad));
+    const std::string mapping = usual ? usual : "";
+    SDL_free(usual);
+    if (mapping.find("touchpad") != mapping.npos) return;
+    SDL_GameControllerAddMapping((mapping + ",touchpad:b" + std::to_string(SDL_CONTROLLER_BUTTON_TOUCHPAD)).c_str());
+}
+
 }  // namespace
 
 void Hands::Set(std::string_view control, float value) {
@@ -91,6 +100,7 @@ void Hands::PlugPad() {
                                          SDL_CONTROLLER_BUTTON_MAX, 0);
     pad = SDL_JoystickOpen(padIndex);
     if (!pad) throw std::runtime_error(std::string("cannot make a virtual pad: ") + SDL_GetError());
+    MapTouchpad(pad);
     SetPad("lefttrigger", 0);
     SetPad("righttrigger", 0);
 }

@@ -1,7 +1,9 @@
 #include "game/shell/hud/input_mode_widgets.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "game/shell/hud/control_hud.h"
+#include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -9,7 +11,8 @@ namespace mirelo {
 void UIHideWhileMouse::OnEnable() {
     SetEnabled(false);
     const ControlHUD* hud = MireloGlobal::controlHUD();
-    const bool mouse = hud ? hud->keyboard : Use<Input>().LastDevice() == Device::Keyboard;
+    if (!hud && !pauseManager) pauseManager = FindComponent<PauseManager>();
+    const bool mouse = hud ? hud->keyboard : pauseManager && pauseManager->mouseMenu;
     for (SceneObject* object : gameObjects)
         if (object) object->SetActive(!mouse);
 }
