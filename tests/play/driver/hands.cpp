@@ -22,12 +22,12 @@ void PushMouseMotion(Vec2i place, Vec2i movement) {
 }
 
 /// SDL's own mapping of a virtual pad leaves this button out.
-void MapTouchpad(SDL_Joystick* pad) {
-    char* usual = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUID(pad));
+void MapTouchpad(int padIndex) {
+    char* usual = SDL_GameControllerMappingForDeviceIndex(padIndex);
     const std::string mapping = usual ? usual : "";
     SDL_free(usual);
     if (mapping.find("touchpad") != mapping.npos) return;
-    SDL_GameControllerAddMapping((mapping + ",touchpad:b" + std::to_string(SDL_CONTROLLER_BUTTON_TOUCHPAD)).c_str());
+    SDL_GameControllerAddMapping((mapping + "touchpad:b" + std::to_string(SDL_CONTROLLER_BUTTON_TOUCHPAD)).c_str());
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void Hands::PlugPad() {
                                          SDL_CONTROLLER_BUTTON_MAX, 0);
     pad = SDL_JoystickOpen(padIndex);
     if (!pad) throw std::runtime_error(std::string("cannot make a virtual pad: ") + SDL_GetError());
-    MapTouchpad(pad);
+    MapTouchpad(padIndex);
     SetPad("lefttrigger", 0);
     SetPad("righttrigger", 0);
 }
