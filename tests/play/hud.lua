@@ -50,8 +50,8 @@ if device() ~= "touch" then
 end
 
 step "it fits narrow and wide windows"
-for name, size in pairs {narrow = {1024, 768}, wide = {1680, 720}} do
+for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     resize(size[1], size[2])
     expect_texts_fit()
-    shot(name)
+    shot(size[3])
 end
