@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Scene;
+
+/// A development aid: loads a scene beside the others, and logs the time before and after.
+class SceneLoadTest : public Component {
+public:
+    void Test() { StartRoutine(Load()); }
+
+    std::string sceneName;
+    Ref<Scene> scene;
+
+private:
+    Routine Load();
+};
+
+}  // namespace mirelo

@@ -1,0 +1,152 @@
+#include "content/kit/kit.h"
+#include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/save/preferences.h"
+#include "game/player/char_controller.h"
+#include "game/shell/menus/auto_saver.h"
+#include "game/shell/menus/load_menu.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/menus/save_manager.h"
+#include "game/shell/menus/scene_load_test.h"
+#include "game/shell/menus/screen_material.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/options/graphics_settings.h"
+#include "game/shell/options/option_widgets.h"
+#include "game/shell/records/save_time_date.h"
+#include "game/shell/scene_names.h"
+#include "game/shell/time_date_manager.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr std::int64_t kMonday = 1'767'000'000, kTuesday = kMonday + 86'400;
+
+class Menus : public GameTest {
+protected:
+    static PauseManager& Menu() { return *FindComponent<PauseManager>(); }
+};
+
+TEST_F(Menus, ContinueTakesTheNewestSaveAndTheLowerSlotOfATie) {
+    WriteSave(1, "Fern", kTuesday), WriteSave(2, "Moss", kTuesday), WriteSave(0, "Pip", kMonday);
+    OpenTitle(kMainMenuSkipScene);
+    RunUntilPlaying();
+    EXPECT_EQ(MireloGlobal::player()->playerName, "Fern");
+    EXPECT_EQ(Menu().saveSlot, 1);
+}
+
+TEST_F(Menus, ALoadedAutosaveNeverSavesOverAnotherPlayer) {
+    struct Case {
+        std::vector<std::string> manualSaves;
+        int slot;
+    };
+    for (const Case& c : {Case{{"Moss"}, 1}, Case{{"Moss", "Moss", "Fern"}, 2}, Case{{"a", "b", "c", "d"}, kNoSlot}}) {
+        for (int slot = 0; slot < std::ssize(c.manualSaves); ++slot) WriteSave(slot, c.manualSaves[slot], kMonday);
+        WriteSave(kLastAutoSlot, "Fern", kTuesday);
+        OpenTitle(kMainMenuSkipScene);
+        RunUntilPlaying();
+        EXPECT_EQ(Menu().saveSlot, c.slot);
+    }
+    EXPECT_FALSE(Menu().SaveGame());
+    EXPECT_EQ(Use<Alerts>().Current(), "Out of save slots, delete save file to make room");
+}
+
+TEST_F(Menus, ANewGameTakesTheFirstFreeSlotOrSaysThereIsNone) {
+    WriteSave(0, "Pip", kMonday), WriteSave(2, "Moss", kMonday);
+    OpenTitle();
+    Menu().LoadSlot(3);
+    EXPECT_TRUE(SaveManager::Find().newGame && SaveManager::Find().currentSlot == 1);
+    WriteSave(1, "Pip", kMonday), WriteSave(3, "Moss", kMonday);
+    OpenTitle();
+    Menu().NewGame();
+    EXPECT_FALSE(SaveManager::Find().newGame || Use<Alerts>().Current().empty());
+}
+
+TEST_F(Menus, WithoutSettingsTheSystemsLanguageIsUsed) {
+    for (const auto& [system, language] : {std::pair("ko_KR", "ko"), {"zh_TW", "zh_trad"}, {"ru_RU", "en"}}) {
+        OpenTitle(kMainMenuScene, system);
+        EXPECT_EQ(Use<Localization>().Language(), language);
+    }
+}
+
+TEST_F(Menus, TheChosenQualityIsKeptAndTheLowestHasNoShadows) {
+    OpenTitle();
+    Menu().gfx->qualityDropdown->SetValue(0);
+    EnterWorld();
+    EXPECT_EQ(Use<Graphics>().QualityLevel(), 0);
+    EXPECT_EQ(Use<Graphics>().globals.GetFloat("SHADOWS_DISABLED"), 1);
+    EXPECT_NE(FindObject("Cull Zones"), nullptr);
+}
+
+TEST_F(Menus, AutosavesAlternateAndKeepAMinuteApart) {
+    WriteSave(kFirstAutoSlot, "Pip", kMonday);
+    EnterWorld();
+    auto& saver = *FindComponent<AutoSaver>();
+    saver.AutoSave(true);
+    EXPECT_FALSE(HasSave(kLastAutoSlot));
+    for (const int slot : {kLastAutoSlot, kFirstAutoSlot}) {
+        saver.lastAutosave -= saver.minSeconds + 1;
+        saver.AutoSave(true);
+        EXPECT_EQ(Use<Preferences>().GetInt("savedgame_lastSlotNum"), slot);
+    }
+}
+
+TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {
+    EnterWorld();
+    const TimeDateManager& clock = *MireloGlobal::timeDate();
+    EXPECT_TRUE(clock.Day == 1 && clock.Season == 1 && clock.Hour24 > 0);
+    FindComponent<SaveTimeDate>()->ApplyData(R"({"Hour24":-3.0,"Day":99,"Season":-1})");
+    EXPECT_TRUE(clock.Day == 28 && clock.Season == 1 && clock.Hour24 == 0);
+}
+
+using MenuTools = SceneTest;
+
+TEST_F(MenuTools, BakedNavigationLinksOnlyControlsInLine) {
+    SceneObject& screen = kit::Layer(NewObject(), 0);
+    SceneObject& grid = kit::Grid(screen, "Grid", 2);
+    UiButton &a = kit::Slot(grid, "a").button, &b = kit::Slot(grid, "b").button, &c = kit::Slot(grid, "c").button;
+    screen.Add<BakeAutoNav>().Bake();
+    EXPECT_TRUE(a.Neighbour(UiDirection::Right) == &b && a.Neighbour(UiDirection::Down) == &c);
+    EXPECT_EQ(b.Neighbour(UiDirection::Down), nullptr);
+}
+
+TEST_F(MenuTools, ATextBoxGrowsSoonerInJapanese) {
+    SceneObject& screen = kit::Layer(NewObject(), 0);
+    auto& box = screen.Add<ResizeTextBox>();
+    box.boxImage = AddRect(screen, "Box");
+    box.text = kit::Text(screen, "Text", std::string(35, 'a'));
+    box.size1 = Vec2(100), box.size2 = Vec2(200);
+    RunFrames();
+    EXPECT_EQ(box.boxImage->Size(), box.size1);
+    Use<Localization>().SetLanguage("ja");
+    box.text->text = std::string(35, 'b');
+    RunFrames();
+    EXPECT_EQ(box.boxImage->Size(), box.size2);
+}
+
+TEST_F(MenuTools, TheLoadTestAddsItsScene) {
+    Use<Scenes>().Define("Annex", {});
+    auto& tool = NewObject().Add<SceneLoadTest>();
+    tool.sceneName = "Annex";
+    tool.Test();
+    RunFrames();
+    EXPECT_EQ(tool.scene->Name(), "Annex");
+}
+
+TEST(ScreenEffect, TheCamerasPictureGoesThroughTheMaterial) {
+    const OffscreenContext context;
+    Runtime runtime;
+    Use<Screen>().size = {16, 16};
+    SceneObject& object = Use<Scenes>().Active().Add("Camera");
+    auto& camera = object.Add<Camera>();
+    camera.clear = CameraClear::Color;
+    camera.background = {1, 0, 1};
+    object.Add<ScreenMaterial>().effectMaterial = Material::Create("copy");
+    Use<Graphics>().DrawPicture();
+    EXPECT_EQ(Use<Graphics>().ReadScreen().Pixel(8, 8), camera.background);
+}
+
+}  // namespace
+}  // namespace mirelo

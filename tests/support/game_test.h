@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/scene_test.h"
+
+namespace mirelo {
+
+/// The whole game with its shipped scenes, and no window.
+class GameTest : public SceneTest {
+protected:
+    /// Starts it afresh on the same data folder and runs until that menu scene has had its first frames.
+    void OpenTitle(const char* sceneName = "Main Menu", std::string systemLanguage = "en");
+    /// Runs until the world is in and the player is free.
+    void RunUntilPlaying();
+    /// A slot that holds only a player's name, place and save date.
+    void WriteSave(int slot, const std::string& playerName, std::int64_t date);
+    /// Free play in such a saved game.
+    void EnterWorld();
+};
+
+}  // namespace mirelo
