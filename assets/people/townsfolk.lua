@@ -20,7 +20,7 @@ local places = {
     { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
         pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },
     shop("General Store", "general", "Idle Proud", { 1.4, 0 }),
-    shop("Toy Stall", "oliver", "Work", { 1.2, 0 }),
+    shop("Toy Stall", "oliver", "Work", { -1.3, 0 }),
     shop("Potion Stall", "potion", "Idle Shy", { 1.2, 0 }),
     shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }),
     shop("Boutique", "clothes", "Idle Proud", { -1.4, 0 }),

@@ -51,3 +51,22 @@ wait_for_alert "Quest complete!"
 shot "complete"
 expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
 expect(not sees("The Welcome Committee"), "the tracker to drop a finished quest")
+
+step "a restart"
+local fondness, savings = friendship("Zuzu"), money()
+expect(fondness > 30, "a quest to warm a friendship")
+save_and_restart()
+expect_equal(friendship("Zuzu"), fondness, "Zuzu's friendship")
+expect_equal(money(), savings, "the purse")
+expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
+wait_for_text "Find a cat and pick it up"
+expect(not talk_to("Zuzu"):find("I am Zuzu"), "Zuzu to remember the player")
+
+step "bedtime"
+start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
+wait_until("Kiva is home", function() return actor_field("Kiva", "CurrentLocation") == "Kiva's Cottage" end, 70)
+wait(4)
+walk_to("Kiva", 1)
+frames(10)
+expect(not talk_target(), "a sleeper not to be offered for a talk")
+shot "asleep"

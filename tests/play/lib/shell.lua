@@ -65,7 +65,7 @@ function write_save(slot, records)
     write_file("save_" .. slot .. ".dat", json.encode { m_sceneName = WORLD, m_list = list })
 end
 
--- The records of a small saved game: `name`, `position`, `money`, `hour`, `day`, `variables`, `quests`, and any other
+-- The records of a small saved game: `name`, `position`, `money`, `hour`, `day`, `variables`, `quests`, `friends`, and any other
 -- `records` by key.
 function small_save(game)
     local at = game.position or { 308, 48.58, -52 }
@@ -75,7 +75,12 @@ function small_save(game)
     records.Player = { playerName = game.name or "Pip", position = { x = at[1], y = at[2], z = at[3] }, saveSlot = 0,
         saveDate = "2026-05-09T10:00:00.0000000+00:00" }
     records.Clock = { Hour24 = game.hour or 10, Day = game.day or 1, Season = 1 }
-    records.Dialogue = records.Dialogue or { variables = variables, quests = game.quests }
+    local friends
+    for name, value in pairs(game.friends or {}) do
+        friends = friends or {}
+        friends[#friends + 1] = { from = "Player", to = name, kind = "friend", value = value }
+    end
+    records.Dialogue = records.Dialogue or { variables = variables, quests = game.quests, relationships = friends }
     return records
 end
 
