@@ -98,14 +98,16 @@ void TiltCamera(Play& play, const Value& args) {
 void ZoomCamera(Play& play, const Value& args) {
     const my_Cam& cam = *MireloGlobal::cam();
     const auto error = [&] { return cam.GetDistance() - args[0].Float(); };
-    // In short pushes, since keys and fingers zoom a whole notch each frame.
+    // In the shortest pushes that have an effect, since keys and fingers zoom a whole notch each frame.
+    int pushFrames = 1;
     for (int pushes = 0; std::abs(error()) > cam.zoomSensitivity * 0.51f; ++pushes) {
         if (pushes == 400) throw std::runtime_error(fmt::format("the zoom sticks at {:.2f}", cam.GetDistance()));
         const float before = cam.GetDistance();
         play.SetAxis(InputAction::Zoom, Sign(error()));
-        play.RunUntil([&] { return cam.GetDistance() != before; }, 0.1f);
+        play.RunFrames(pushFrames);
         play.SetAxis(InputAction::Zoom, 0);
-        play.RunFrames(2);
+        play.RunFrames(3);
+        if (cam.GetDistance() == before) pushFrames = pushFrames % 6 + 1;
     }
     play.RunFrames(Time::kFramesPerSecond);
 }
