@@ -148,11 +148,7 @@ SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float 
 
 void AddSenses(SceneObject& root) {
     AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * 0.75f;
-
-    auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f, 1.2f).Add<PushObject>();
-    push.offset = {0, 0, -0.6f};
-    push.distanceTolerance = 0.2f;
-    push.force = 70;
+    AddDoorPusher(root);
 }
 
 UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char* label, const char* icon) {
@@ -202,6 +198,13 @@ AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
 }
 
 }  // namespace
+
+void AddDoorPusher(SceneObject& root) {
+    auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f, 1.2f).Add<PushObject>();
+    push.offset = {0, 0, -0.6f};
+    push.distanceTolerance = 0.2f;
+    push.force = 70;
+}
 
 char_controller& AddPlayerBody(SceneObject& root) {
     root.tag = tag::kPlayer;

@@ -14,6 +14,8 @@ void AddPlayer(World& world);
 
 /// Makes `root` the player, with nothing on screen and no camera.
 char_controller& AddPlayerBody(SceneObject& root);
+/// Lets a person swing doors open by walking at them.
+void AddDoorPusher(SceneObject& root);
 /// Puts the follow camera and the automatic one on a camera's object, behind the player.
 my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player);
 /// A poofer with its puff and sound. Only the hub's is the main one.

@@ -1,6 +1,7 @@
 #include "content/people/townsfolk.h"
 
 #include "content/characters/human.h"
+#include "content/characters/player.h"
 #include "content/kit/kit.h"
 #include "content/people/places.h"
 #include "content/world/village.h"
@@ -139,6 +140,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     auto& nav = root.Add<NPCNav>();
     nav.body = AddBody(root);
     nav.stopDistance = 0.3f;
+    AddDoorPusher(root);
 
     auto& schedule = root.Add<NPCSchedule>();
     schedule.character = root.name;

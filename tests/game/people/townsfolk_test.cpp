@@ -1,4 +1,3 @@
-#include "content/game.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/physics/collider.h"
@@ -12,9 +11,8 @@
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
-#include "game/shell/scene_names.h"
 #include "game/shell/time_date_manager.h"
-#include "support/scene_test.h"
+#include "support/game_test.h"
 
 namespace mirelo {
 namespace {
@@ -23,13 +21,10 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// The game's own village at noon on Monday, with the clock standing still.
-class TownsfolkTest : public SceneTest {
+class TownsfolkTest : public GameTest {
 protected:
     TownsfolkTest() {
-        DefineGame();
-        Use<Scenes>().Load(kWorldScene);
-        RunSeconds(0.5f);
-        Time::SetScale(1);
+        EnterWorld();
         Clock().timeSpeed = 0;
     }
 
@@ -120,6 +115,21 @@ TEST_F(TownsfolkTest, UnknownAndLockedPlacesAreNotWalkedTo) {
     Story().SetVariable(kBiomesUnlocked, 2);
     RunFrames(12);
     EXPECT_TRUE(Villager("Zuzu").NPCRoot->ActiveSelf());
+}
+
+TEST_F(TownsfolkTest, AShortSceneBorrowsAVillagerAndPutsThemBack) {
+    NPCNav& nav = *Villager("Kiva").nav;
+    const Vec3 before = nav.Owner().Position();
+    const NPCNav::CutsceneSpot stage{"Stage", {308, 48.5f, -62}, nullptr};
+    nav.SetDestination("Garden", "");
+    nav.EnterCutscene(stage);
+    RunSeconds(1);
+    EXPECT_THAT(nav.Owner().Position(), Near(stage.position, 0.3f));
+    EXPECT_EQ(Story().GetActorField("Kiva", "CurrentLocation").AsText(), "Stage");
+    nav.ExitCutscene(stage);
+    EXPECT_THAT(nav.Owner().Position(), Near(before));
+    RunSeconds(1);
+    EXPECT_TRUE(nav.traveling);
 }
 
 TEST_F(TownsfolkTest, TheTalkTriggerComesBackOnWhenThePlayerReturns) {
