@@ -1,6 +1,7 @@
 #include "play/driver/hands.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <stdexcept>
 
@@ -27,7 +28,11 @@ void MapTouchpad(int padIndex) {
     const std::string mapping = usual ? usual : "";
     SDL_free(usual);
     if (mapping.find("touchpad") != mapping.npos) return;
-    SDL_GameControllerAddMapping((mapping + "touchpad:b" + std::to_string(SDL_CONTROLLER_BUTTON_TOUCHPAD)).c_str());
+    // A mapping replaces the usual one only when it repeats the checksum in the pad's id.
+    const SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(padIndex);
+    const int checksum = id.data[2] | id.data[3] << 8;
+    const int button = SDL_CONTROLLER_BUTTON_TOUCHPAD;
+    SDL_GameControllerAddMapping(fmt::format("{}touchpad:b{},crc:{:04x},", mapping, button, checksum).c_str());
 }
 
 }  // namespace
