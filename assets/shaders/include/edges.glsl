@@ -23,7 +23,7 @@ vec4 Edges() {
 
     // The reciprocal of depth is linear across a flat face, however steeply it is seen.
     vec4 behind = 1.0 - depth / depths;
-    float least = (data.w < 0.5 ? 0.2 : _Mod2) / _DepthSensitivity;
+    float least = (data.w < 0.5 ? 0.2 : data.w < 0.9 ? 3.0 * _Mod2 : _Mod2) / _DepthSensitivity;
     vec4 edges = step(least, min(behind, behind + behind.yxwz));
 
     // Where two objects touch, the one on the ground or the nearer draws the line. Grass parts nothing.

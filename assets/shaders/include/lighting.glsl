@@ -8,6 +8,7 @@ uniform float _MireloShadowStrength;  // = 1
 
 #ifdef VERTEX
 vec3 ShadowPoint(vec3 world, vec3 normal) {
+    normal = dot(normal, _LightDirection) < -0.1 ? -normal : normal;  // the back of a two-sided face is the lit one
     return (_ShadowMatrix * vec4(world + normal * _ShadowTexel.y * 1.8, 1.0)).xyz;
 }
 #elif !defined(SHADOW_PASS)

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
+constexpr float kSkinDetail = 1.8f;       // people and animals are what the eye follows
 constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds
 
 /// One of the 1022 values that the outline tells objects apart by; 0 is the ground's.
@@ -26,14 +27,15 @@ const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
 }
 
 /// The item for a renderer at the detail it needs, with the passes it shows in; nothing when it shows in none.
-std::optional<std::pair<DrawItem, DrawList::Sight>> Plan(const MeshRenderer& renderer, const DrawList& list) {
+std::optional<std::pair<DrawItem, DrawList::Sight>> Plan(const MeshRenderer& renderer, const DrawList& list,
+                                                         float detail = 1) {
     if (!renderer.mesh || !renderer.material) return {};
     const Bounds bounds = renderer.WorldBounds();
     DrawList::Sight sight = list.See(renderer, bounds);
     if (!sight) return {};
 
     const float distance = list.DistanceTo(bounds);
-    const float pixels = list.Pixels(Length(bounds.Size()), distance);
+    const float pixels = list.Pixels(Length(bounds.Size()), distance) * detail;
     if (distance > renderer.drawDistance || pixels < kLeastPixels) return {};
     sight.shadow &= pixels >= kLeastShadowPixels;
 
@@ -167,7 +169,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
-    auto plan = Plan(*this, list);
+    auto plan = Plan(*this, list, kSkinDetail);
     if (!plan) return;
     auto& [item, sight] = *plan;
     if (!deformed) deformed = std::make_shared<Mesh>();
