@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class CharCreatorMain;
+class ColorManager;
+class UiButton;
+class UINavHighlight;
+class UiRect;
+
+/// The creator's tabbed front end: changes tabs, turns the preview, and stands in for the game's view while enabled.
+class CC_Main : public Component {
+public:
+    void CamControl();
+    /// Whether a press of "Pause" means leaving now. On a keyboard the same key first backs out to the tabs.
+    bool PauseLeaves() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    /// While it shows, the opening reads "Pause" instead.
+    Ref<SceneObject> introUI;
+    Ref<CharCreatorMain> oldMain;
+    Ref<ColorManager> colorManager;
+    bool rotatePlayer = true;
+    Ref<SceneObject> playerPreview;
+    Ref<SceneObject> worldSpacePreview;
+    /// Where a drag turns the preview.
+    Ref<UiRect> previewRect;
+    /// While one of these shows, the front end takes no input.
+    std::vector<Ref<SceneObject>> overrideObjects;
+    /// The tabs.
+    std::vector<Ref<UiButton>> buttons;
+    int active = 0;
+    /// Stays set for one frame more, so that the press which closed an editor closes nothing else.
+    bool overidden = false;
+    bool newGame = false;
+    /// Of the tab that was enabled last.
+    Ref<UINavHighlight> uinav;
+
+private:
+    void ReadTabActions();
+};
+
+/// Whether any of them is active in the scene.
+bool AnyShown(const std::vector<Ref<SceneObject>>& objects);
+
+}  // namespace mirelo
