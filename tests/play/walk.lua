@@ -154,4 +154,42 @@ wait(3)
 expect_near(opening(), 0, 5, "the door's opening")
 
 try_camera "follow"
---OPTIONS
+
+step "choose the automatic camera"
+open_pause_menu()
+choose "Options"
+set_option("Auto Camera", true)
+for _ = 1, 2 do
+    press "UICancel"
+    wait(0.3)
+end
+wait_until_free()
+expect(camera().automatic, "the automatic camera")
+try_camera "automatic"
+
+local function expect_view(yaw, what) expect_near((camera().yaw - yaw + 180) % 360 - 180, 0, 12, what) end
+
+step "it swings round behind the player"
+walk_to(LANE_WEST)
+turn_camera(20)
+wait(2)
+walk_to(LANE_EAST, 2)
+expect_view(90, "the camera's angle to the lane")
+
+step "a room turns it towards the back wall"
+walk_to { 308, 48.5, -50.5 }
+turn_camera(70)
+wait(2)
+walk_to(IN_CAFE)
+wait(2)
+expect_view(0, "the camera's angle to the room")
+
+step "the same place after a restart"
+walk_to { 298, 48.5, -61.5 }
+local left_at = player()
+save_and_restart()
+expect_near(distance(player(), left_at), 0, 0.05, "the distance from the saved place")
+expect(camera().automatic and camera().clear, "the chosen camera")
+expect(distance(camera(), player()) < 6, "the camera to be with the player")
+shot "continued"
+walk_to(LANE_WEST)

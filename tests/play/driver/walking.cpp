@@ -1,5 +1,7 @@
 #include "play/driver/walking.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -98,16 +100,14 @@ void TiltCamera(Play& play, const Value& args) {
 void ZoomCamera(Play& play, const Value& args) {
     const my_Cam& cam = *MireloGlobal::cam();
     const auto error = [&] { return cam.GetDistance() - args[0].Float(); };
-    // In the shortest pushes that have an effect, since keys and fingers zoom a whole notch each frame.
-    int pushFrames = 1;
+    // In short pushes, a notch at a time.
     for (int pushes = 0; std::abs(error()) > cam.zoomSensitivity * 0.51f; ++pushes) {
-        if (pushes == 400) throw std::runtime_error(fmt::format("the zoom sticks at {:.2f}", cam.GetDistance()));
+        if (pushes == 200) throw std::runtime_error(fmt::format("the zoom sticks at {:.2f}", cam.GetDistance()));
         const float before = cam.GetDistance();
         play.SetAxis(InputAction::Zoom, Sign(error()));
-        play.RunFrames(pushFrames);
+        play.RunUntil([&] { return cam.GetDistance() != before; }, 0.5f);
         play.SetAxis(InputAction::Zoom, 0);
-        play.RunFrames(3);
-        if (cam.GetDistance() == before) pushFrames = pushFrames % 6 + 1;
+        play.RunFrames(2);
     }
     play.RunFrames(Time::kFramesPerSecond);
 }
@@ -171,14 +171,15 @@ Value DescribePlayer(Play&, const Value&) {
                          {"talk", NameOf(player.prompt->currentTalk)}});
 }
 
-/// Nothing solid stands between the player and the camera, nor cuts its near plane.
+/// Nothing solid stands between the player and any corner of the camera's near plane.
 bool ViewIsClear() {
+    constexpr float kTouchingMetres = 0.005f;
     const my_Cam& cam = *MireloGlobal::cam();
-    const auto clear = [](Vec3 from, Vec3 to) { return !Use<Physics>().Linecast(from, to, layer::kCameraBlockers); };
-    bool corners = true;
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
-        corners = corners && clear(View().Position(), cam.cam->ViewportRay(corner).origin);
-    return corners && clear(Here() + cam.offset, View().Position());
+    const Vec3 head = Here() + cam.offset;
+    return std::ranges::none_of(std::array{Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}, [&](Vec2 corner) {
+        const Vec3 seen = MoveTowards(cam.cam->ViewportRay(corner).origin, head, kTouchingMetres);
+        return Use<Physics>().Linecast(head, seen, layer::kCameraBlockers).has_value();
+    });
 }
 
 Value DescribeCamera(Play&, const Value&) {

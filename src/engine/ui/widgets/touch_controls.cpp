@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/touch_controls.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 
@@ -72,6 +74,13 @@ UiDragPad::UiDragPad(std::string horizontal, std::string vertical, std::string p
     OnPointerUp.Wire(*this, [this](const UiPointer& pointer) { fingers.erase(pointer.id); });
 }
 
+void UiDragPad::Pinch(float units) {
+    pinched += units * pinchScale;
+    const float notches = std::trunc(pinched);
+    pinched -= notches;
+    if (notches != 0) Use<Input>().AddActionDelta(pinch, notches);
+}
+
 void UiDragPad::Drag(const UiPointer& pointer) {
     const float scale = Box().GetCanvas()->Scale();
     const auto spread = [this] { return Distance(fingers.begin()->second, fingers.rbegin()->second); };
@@ -79,7 +88,7 @@ void UiDragPad::Drag(const UiPointer& pointer) {
     const float before = spread();
     fingers[pointer.id] = pointer.position;
     Input& input = Use<Input>();
-    if (fingers.size() > 1) return input.AddActionDelta(pinch, (spread() - before) / scale * pinchScale);
+    if (fingers.size() > 1) return Pinch((spread() - before) / scale);
     input.AddActionDelta(horizontal, pointer.delta.x / scale * dragScale);
     input.AddActionDelta(vertical, pointer.delta.y / scale * dragScale);
 }

@@ -66,8 +66,11 @@ public:
 
 private:
     void Drag(const UiPointer& pointer);
+    /// Goes in whole notches, as a wheel does.
+    void Pinch(float units);
 
     std::map<int, Vec2> fingers;
+    float pinched = 0;
 };
 
 }  // namespace mirelo

@@ -213,7 +213,11 @@ float my_Cam::ZoomStep() const {
     const Input& input = Use<Input>();
     const float zoom = input.Axis(InputAction::Zoom);
     if (zoom == 0) return 0;
-    return -zoomSensitivity * (input.LastDevice() == Device::Pad ? zoom * controllerZoom * Time::Delta() : Sign(zoom));
+    if (input.LastDevice() == Device::Pad) return -zoom * zoomSensitivity * controllerZoom * Time::Delta();
+    // A held key gives a notch each time it repeats, not sixty a second.
+    const bool notch = !input.IsAbsolute(InputAction::Zoom) || input.Repeating(InputAction::Zoom) ||
+                       input.NegativeRepeating(InputAction::Zoom);
+    return notch ? -Sign(zoom) * zoomSensitivity : 0;
 }
 
 // Moving

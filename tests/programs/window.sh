@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real window, on a real X server, with real key events: from the title into the world, a walk, and a save.
+set -euo pipefail
+if [[ ${2:-} != --inside ]]; then exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$1" --inside; fi
+
+folder=$(mktemp -d)
+log=$folder/log
+save=$folder/data/save_0.dat
+game=
+trap 'status=$?; [[ -z $game ]] || kill "$game"; ((status == 0)) || cat "$log"; rm -rf "$folder"' EXIT
+
+# Runs a command twice a second until it succeeds.
+until_it_holds() {
+    local what=$1
+    shift
+    for _ in $(seq 240); do
+        if "$@"; then return; fi
+        kill -0 "$game"
+        sleep 0.5
+    done
+    echo "timed out waiting until $what"
+    return 1
+}
+
+press() { for key in "$@"; do xdotool key --delay 80 "$key" sleep 0.4; done; }
+focus_window() { xdotool search --onlyvisible --name '^Mirelo$' windowfocus; }
+in_the_world() { grep -q 'StartGame() invoked' "$log"; }
+continue_game() { in_the_world || { press Return && false; }; }
+saved_z() { grep -oP '"position\\":\{[^}]*"z\\":\K-?[0-9]+' "$save" | head -n 1; }
+saved_further_north() { (($(saved_z) > -65)); }
+
+# A small saved game in the lane, looking north.
+mkdir "$folder/data"
+cat >"$save" <<'SAVE'
+{"m_sceneName":"New Terrain Scene","m_list":[{"key":"Player","sceneIndex":-1,"data":"{\"playerName\":\"Pip\",\"position\":{\"x\":308,\"y\":48.6,\"z\":-66},\"saveSlot\":0,\"saveDate\":\"2026-05-09T10:00:00.0000000+00:00\"}"}]}
+SAVE
+
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C "$1/mirelo" --data-dir "$folder/data" >"$log" 2>&1 &
+game=$!
+
+until_it_holds "the window shows" focus_window
+until_it_holds "the world is loaded" continue_game
+sleep 2
+xdotool keydown w sleep 3 keyup w sleep 0.5
+press Escape
+sleep 1
+press Down Down Down Down Return
+until_it_holds "the walk is saved" saved_further_north
+echo "walked from -66 to $(saved_z)"
+! grep -i error "$log"
