@@ -153,7 +153,7 @@ TEST_F(WidgetsTest, TouchControlsWorkTogetherAndLetGoWhenHidden) {
     Point(1, CentreOf(button), true);
     Point(2, {100, 100}, true);
     Point(3, {200, 100}, true);
-    Point(3, {230, 100}, true);
+    Point(3, {250, 100}, true);
     RunFrames();
     EXPECT_FLOAT_EQ(input.Axis("Y"), 1);
     EXPECT_TRUE(input.Held("Jump"));

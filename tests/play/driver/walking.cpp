@@ -25,6 +25,7 @@ constexpr float kDefaultReachMetres = 0.4f;
 constexpr float kDefaultWalkSeconds = 60;
 constexpr float kStoppingSeconds = 0.11f;
 constexpr float kCornerMetres = 0.35f;
+constexpr float kSnagMetres = 0.5f;
 constexpr int kFramesPerPlan = 20;
 constexpr int kFramesPerProgressCheck = 45;
 constexpr float kLeastProgressMetres = 0.12f;
@@ -60,13 +61,47 @@ void Stand(Play& play) {
     play.RunUntil([] { return Speed() < 0.05f; }, 1);
 }
 
-/// The corners still ahead on the way to a goal; the last is the goal itself.
-std::vector<Vec3> Plan(Vec3 goal) {
-    std::vector<Vec3> corners;
-    if (!Player().tiny) corners = Use<Navigation>().FindPath(Here(), goal, kAllAreas, false).corners;
-    if (!corners.empty()) corners.erase(corners.begin());
-    corners.push_back(goal);
-    return corners;
+using Route = std::vector<Vec3>;
+
+/// The corners after `from`, ending at `to` itself.
+Route RouteBetween(Vec3 from, Vec3 to) {
+    Route route;
+    if (!Player().tiny) route = Use<Navigation>().FindPath(from, to, kAllAreas, false).corners;
+    if (!route.empty()) route.erase(route.begin());
+    route.push_back(to);
+    return route;
+}
+
+/// Its length from here; endless when it comes up against one of the snags.
+float CostOf(const Route& route, const std::vector<Vec3>& snags) {
+    float length = 0;
+    Vec3 from = Flat(Here());
+    for (const Vec3& corner : route) {
+        const Vec3 leg = Flat(corner) - from;
+        for (const Vec3& snag : snags) {
+            const float along = std::min(Dot(Flat(snag) - from, Normalized(leg)), Length(leg));
+            if (along > 0 && Distance(from + Normalized(leg) * along, Flat(snag)) < kSnagMetres) return kInfinity;
+        }
+        length += Length(leg);
+        from += leg;
+    }
+    return length;
+}
+
+/// The navigation mesh knows nothing of people and loose things, so the way round a snag is tried for.
+Route Plan(Vec3 goal, const std::vector<Vec3>& snags) {
+    Route best = RouteBetween(Here(), goal);
+    float least = CostOf(best, snags);
+    for (float radius = 1; radius <= 8 && least == kInfinity; radius *= 2) {
+        for (float heading = 0; heading < 360; heading += 30) {
+            const auto via = Use<Navigation>().SamplePosition(snags.back() + AngleAxis(heading, kUp) * kForward * radius, 1);
+            if (!via) continue;
+            Route detour = RouteBetween(Here(), *via);
+            for (const Vec3& corner : RouteBetween(*via, goal)) detour.push_back(corner);
+            if (const float cost = CostOf(detour, snags); cost < least) least = cost, best = detour;
+        }
+    }
+    return best;
 }
 
 /// Backs off to one side of whatever is in the way: further with each try, and to alternate sides.
@@ -225,9 +260,9 @@ void Steer(Play& play, Vec3 direction) {
 void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float seconds,
             const std::function<bool()>& done) {
     const auto left = [&] { return Length(Flat(goal() - Here())); };
-    std::vector<Vec3> corners;
+    Route corners;
+    std::vector<Vec3> snags;  // where something was in the way
     Vec3 checkpoint = Here();
-    int sidesteps = 0;
     const float deadline = Time::RealNow() + seconds;
     for (int frame = 0; !(done && done()); ++frame) {
         if (Time::RealNow() > deadline) {
@@ -240,14 +275,18 @@ void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float se
             if (left() <= reach) return;
             checkpoint = Vec3(kInfinity);
         }
-        if (frame % kFramesPerPlan == 0) corners = Plan(goal());
+        if (frame % kFramesPerPlan == 0) corners = Plan(goal(), snags);
         while (corners.size() > 1 && Length(Flat(corners.front() - Here())) < kCornerMetres * Size())
             corners.erase(corners.begin());
         const Vec3 way = Normalized(Flat((corners.size() > 1 ? corners.front() : goal()) - Here()));
 
         if ((frame + 1) % kFramesPerProgressCheck == 0) {
             const bool stuck = Distance(std::exchange(checkpoint, Here()), Here()) < kLeastProgressMetres * Size();
-            if (stuck && !Player().paused) Sidestep(play, way, ++sidesteps);
+            if (stuck && !Player().paused) {
+                snags.push_back(Here() + way * kSnagMetres * Size());
+                Sidestep(play, way, snags.size());
+                corners = Plan(goal(), snags);
+            }
         }
         Steer(play, way * Clamp((left() - reach) / Size() + 0.4f, 0.55f, 1));
         play.RunFrames();
