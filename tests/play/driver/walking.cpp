@@ -94,7 +94,8 @@ Route Plan(Vec3 goal, const std::vector<Vec3>& snags) {
     float least = CostOf(best, snags);
     for (float radius = 1; radius <= 8 && least == kInfinity; radius *= 2) {
         for (float heading = 0; heading < 360; heading += 30) {
-            const auto via = Use<Navigation>().SamplePosition(snags.back() + AngleAxis(heading, kUp) * kForward * radius, 1);
+            const auto via =
+                Use<Navigation>().SamplePosition(snags.back() + AngleAxis(heading, kUp) * kForward * radius, 1);
             if (!via) continue;
             Route detour = RouteBetween(Here(), *via);
             for (const Vec3& corner : RouteBetween(*via, goal)) detour.push_back(corner);

@@ -17,7 +17,7 @@ constexpr int kNavTileCells = 64;
 constexpr float kNavTileSize = kNavCellSize * kNavTileCells;
 constexpr float kWalkerRadius = 0.3f;
 constexpr float kWalkerHeight = 1.5f;
-constexpr float kWalkerClimb = 0.3f;
+constexpr float kWalkerClimb = 0.2f;
 
 /// An upright box that gives the ground inside it an area.
 struct AreaVolume {
