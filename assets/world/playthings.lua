@@ -1,7 +1,7 @@
 -- What lies about the village for the player to pick up: its kind, x, z and yaw. content/world/village_play.cpp has the
 -- kinds.
 return {
-    { "Hand Bell", 310.4, -51.4, 0 },
+    { "Hand Bell", 311.5, -50.7, 0 },
     { "Beach Ball", 304.6, -54.6, 0 },
     { "Watering Can", 311.8, -55.7, 110 },
     { "Watering Can", 284.6, -83, 200 },
