@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "game/creator/colors/mirelo_gradient.h"
+#include "game/items/item.h"
+
+namespace mirelo {
+
+class CC_Clothes;
+class CC_Main;
+class CharCreatorMain;
+class ClothesManager;
+class Renderer;
+class UiButton;
+class UiImage;
+
+/// The page of one slot of the clothes screen.
+class ClothesTab : public Component {
+public:
+    void TryColor();
+
+    void OnEnable() override;
+
+    ItemSubType type = ItemSubType::None;
+    Ref<UiButton> tabButton;
+    Ref<CC_Clothes> cc_clothes;
+};
+
+/// The button of one garment.
+class CC_ClothesItem : public Component {
+public:
+    void Equip() { Mark(true); }
+    void Unequip() { Mark(false); }
+    void Mark(bool worn);
+    void SetOwned(bool owned);
+
+    bool equipped = false;
+    Item thisItem;
+    /// Takes the slot's colour.
+    Ref<UiImage> icon;
+    /// Shown while it is worn.
+    Ref<SceneObject> outline;
+    /// Shown until it is owned.
+    Ref<SceneObject> padlock;
+};
+
+/// The clothes screen of the tabbed creator: a page of garments for each slot, and the colouring of what is worn.
+class CC_Clothes : public Component {
+public:
+    void SetTab(const ClothesTab& tab);
+    void Equip(const Item& item);
+    void UpdateUnlocked();
+    void UpdateEquipped();
+
+    /// Offers a plain colour, a gradient or a pattern for what is worn in the current slot.
+    void OpenTypePicker();
+    void OpenColorPicker();
+    void OpenGradientPicker();
+    void OpenDesignPicker();
+    void SetColor(Color color);
+    /// Runs when an editor closes.
+    void SaveChanges();
+    void ConfirmColor();
+    void ExitNewGame();
+
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+    /// Every garment can be worn, owned or not.
+    bool unlockAll = false;
+    Ref<CC_Main> newMain;
+    Ref<CharCreatorMain> oldMain;
+    Ref<ClothesManager> playerClothes;
+    Ref<ClothesManager> previewClothes;
+    /// Further pictures in the slot's colour.
+    std::vector<Ref<UiImage>> colorTargets;
+    /// Opens the type picker; off while nothing is worn in the slot.
+    Ref<UiButton> colorButton;
+    std::vector<Ref<CC_ClothesItem>> buttons;
+    ItemSubType currentType = ItemSubType::None;
+    GradientPtr newGradient;
+    /// Keys and pads go round these three in a new game.
+    Ref<UiButton> topTab;
+    Ref<UiButton> bottomTab;
+    Ref<UiButton> shoeTab;
+    bool newGameInit = false;
+    Ref<Renderer> rend;
+
+private:
+    void EnterNewGame();
+    void TintIcons() const;
+};
+
+}  // namespace mirelo

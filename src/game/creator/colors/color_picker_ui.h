@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class CharCreatorMain;
+class ClothesDesign;
+class GradientUI;
+class UiButton;
+class UiImage;
+class UiRect;
+struct Image;
+
+using PickColorEvent = Event<Color>;
+
+/// A cursor over a palette picture, with the player's presets; also the way to the gradient and pattern editors. It
+/// works in and out of the creator. Whoever opens it closes it, on "UISubmit" or "UICancel".
+class ColorPickerUI : public Component {
+public:
+    /// Drops the listeners of `OnColorChange`: add yours afterwards.
+    void OpenPicker();
+    void ClosePicker();
+    bool Shown() const { return Owner().ActiveInHierarchy(); }
+    /// This, the gradient editor or the pattern designer.
+    bool AnyEditorShown() const;
+
+    /// The texel under the cursor; sets `currentUV`.
+    Color GetColor();
+    void UpdateColor();
+    /// Puts the cursor on a texel.
+    void SetPos(float x, float y);
+    void MoveCursor(float h, float v);
+    void SkipHorizontal(int dir);
+    void SkipVertical(int dir);
+    /// From the palette's bottom left corner.
+    Vec2 CursorPosition() const;
+
+    void LoadPreset();
+    void SavePreset();
+    void SelectPreset(bool right);
+    void ChoosePreset(int index);
+    void Pulse();
+
+    void OnFrame() override;
+
+    /// Shared by the three editors, and active while any of them is open.
+    Ref<SceneObject> canvas;
+    /// The image "palette".
+    std::shared_ptr<const Image> tex;
+    /// The palette's area, of a fixed size. It is on this object, whose parent is the picker's panel.
+    Ref<UiRect> rectangle;
+    Ref<UiRect> cursor;
+    Ref<UiImage> cursorImage;
+    float cursorSpeed = 1;  ///< canvas units a second
+    Color currentColor = kWhite;
+    Vec2 currentUV;
+    PickColorEvent OnColorChange;
+    Ref<CharCreatorMain> ccMain;
+    Ref<GradientUI> gradient;
+    Ref<ClothesDesign> design;
+    /// One for each of the hub's presets, with a child "Swatch".
+    std::vector<Ref<UiButton>> presetButtons;
+    /// The choice between a plain colour, a pattern and a gradient.
+    Ref<SceneObject> typePicker;
+    Ref<UiButton> typeColor;
+    Ref<UiButton> typeDesign;
+    Ref<UiButton> typeGradient;
+    bool firstFrame = false;
+
+private:
+    void Step(Vec2 by);
+    bool ReadSkips();
+    void ReadPresetActions();
+    bool FollowPointer();
+    float UnitsPerTexel() const;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/properties.h"
+
+namespace mirelo {
+
+/// Saves store these as numbers.
+enum MotifCategory { kShapeMotifs, kSimpleMotifs, kAnimalMotifs, kFoodMotifs, kItemMotifs, kMotifCategories };
+
+/// A motif, and what earns it.
+struct DesignTexture {
+    TexturePtr texture() const;
+
+    std::string image;
+    bool unlocked = false;
+    int itemID = -1;
+    /// Of a townsperson, an animal or a recipe.
+    std::string name;
+    std::string quest;
+    /// The friendship to pass.
+    float unlockScore = 0;
+    /// A `kitty_AI::Animal_Type`. Cats count as no kind, and go by name.
+    int animal_Type = 0;
+};
+
+using MotifLists = std::array<std::vector<DesignTexture>, kMotifCategories>;
+
+/// The lists of assets/motifs.lua, as a new game has them.
+const MotifLists& Motifs();
+/// Numbers outside the lists give the first motif.
+const DesignTexture& MotifAt(int category, int slot);
+
+}  // namespace mirelo
