@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class BoxCollider;
+class char_controller;
+class CutPlanesControl;
+class ParticleSystem;
+
+/// Watches where the player is: in the yard, in the house, and on which storey.
+class EnterHouse : public Component {
+public:
+    /// The animal is on the upper floor while that is hidden.
+    bool AnimalUpstairs(const SceneObject& animal) const;
+    void ShowTop() { SetTopHidden(false); }
+    void HideTop() { SetTopHidden(true); }
+
+    void EnterYardBounds();
+    void ExitYardBounds();
+    void EnterHouseBounds();
+    void ExitHouseBounds();
+    void Upstairs();
+    void Downstairs();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    bool insideYard = false;
+    bool insideHouse = false;
+    bool upstairs = false;       ///< as when the house was left, while the player is out
+    Ref<SceneObject> Furniture;  ///< the area in which pieces are put down now
+
+    Event<> OnEnterYard;
+    Event<> OnExitYard;
+    Event<> OnEnterHouse;
+    Event<> OnExitHouse;
+    /// Whether the upper floor is shown now; the animals up there follow it.
+    Event<bool> OnStorey;
+
+    Ref<SceneObject> root;
+    Ref<SceneObject> TopFurniture;
+    Ref<SceneObject> BottomFurniture;
+    Ref<SceneObject> YardFurniture;
+    Ref<ParticleSystem> m_Fog;  ///< optional
+    Ref<CutPlanesControl> cutplanes;
+    Ref<BoxCollider> yardBounds;
+    Ref<BoxCollider> houseBounds;
+    Ref<SceneObject> upstairsHeight;
+
+private:
+    void SetTopHidden(bool hidden);
+
+    Ref<char_controller> playerchar;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_listener.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class AutoSaver;
+class CafeWallpaper;
+class char_controller;
+class ComplexTrigger;
+class EnterHouse;
+class FurnitureColors;
+class FurnitureInput;
+class GrassFlattener;
+class Material;
+class MeshCombinerRuntime;
+class NavMeshSurface;
+class OffMeshLink;
+class PickUpItem;
+class Renderer;
+struct Item;
+
+/// Furniture mode: a body that slides over the floor in the hidden player's place, and takes, turns, puts down and
+/// stores pieces.
+class my_cursor : public Component, public PhysicsListener {
+public:
+    bool CanOpen() const;
+    /// False, with nothing changed, when it cannot open.
+    bool OpenCursor();
+    void CloseCursor();
+    void ToggleCursor();
+
+    /// Holds a new piece of that item.
+    void item_Spawn(const Item& item);
+    /// Takes the piece at the cursor, or puts down the one it holds.
+    void Selection();
+    /// Stores the held piece. Without room for it, it stays held.
+    void PickupItem();
+    void Rotate(bool clockwise);
+    /// One physics step, with stick values of -1..1.
+    void DoMove(float h, float v);
+    /// Opens the colours of the held piece, else opens or closes the wall and floor designer.
+    void CustomizeColors();
+    void CheckFurniture() { OnPlaceFurniture.Raise(); }
+    void Highlight();
+    bool DesignerOpen() const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool m_CursorEnabled = false;
+    Ref<PickUpItem> heldPickup;
+    Ref<Collider> m_Current;           ///< the candidate for taking
+    Ref<SceneObject> furnitureParent;  ///< the area in which the last piece was put down
+
+    Event<> OnSpawnFurniture;
+    Event<> OnPlaceFurniture;
+    Event<> OnPickupFurniture;
+    Event<> OnRotate;
+
+    float moveSpeed = 0.06f;  ///< metres a physics step
+    float m_RotateAmount = 45;
+    bool allowOnTop = true;  ///< a held piece rides on what is below the cursor
+    LayerMask rayMask = kAllLayers;
+    LayerMask placeMask = kAllLayers;
+    std::shared_ptr<Material> tempMat;  ///< of a piece that is put down
+    Ref<EnterHouse> house;
+    Ref<MeshCombinerRuntime> MeshCombinerBottom;
+    Ref<MeshCombinerRuntime> MeshCombinerTop;
+    Ref<MeshCombinerRuntime> MeshCombinerYard;
+    Ref<FurnitureColors> furnitureColors;
+    Ref<CafeWallpaper> wallpaper;
+    Ref<AutoSaver> autoSaver;
+    Ref<NavMeshSurface> c_navMesh;
+    Ref<OffMeshLink> cafeLink;
+    Ref<ComplexTrigger> musicTrigger;
+    std::vector<Ref<SceneObject>> whileHolding;
+    std::vector<Ref<SceneObject>> notHolding;
+
+    Ref<Renderer> moverRender;
+    Ref<FurnitureInput> inputs;
+
+private:
+    void SetOn(bool on);
+    PickUpItem* PieceBelow() const;
+    void Take(PickUpItem& piece);
+    void Hold(PickUpItem& piece);
+    void PutDown();
+    /// Stores the held piece, or puts it down when there is no room.
+    void ClearHands();
+    void SetHeld(PickUpItem* piece);
+    void SettleFurniture();
+    bool InYardArea() const;
+
+    Ref<char_controller> player;
+    Ref<Rigidbody> m_Rigidbody;
+    Ref<Collider> moverCollider;
+    Ref<BoxCollider> f_Trigger;
+    Ref<GrassFlattener> grass;
+    PhysicsMaterial moveMat;
+    PhysicsMaterial staticMat;
+    Vec3 pickupPos;  ///< of the held piece, in the cursor's space
+    Vec3 defaultPickupPos;
+    bool tempWait = false;  ///< just after a spawn, so that the press which chose the piece does not put it down
+};
+
+}  // namespace mirelo
