@@ -11,7 +11,7 @@ namespace mirelo {
 class PoseModifier : public Component {
 public:
     /// In running order.
-    enum class Stage { Interactions, Limbs, Gaze, Springs };
+    enum class Stage { Interactions, Limbs, Gaze, Ragdoll, Springs };
 
     explicit PoseModifier(Stage stage) : stage(stage) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,8 @@ public:
     Vec3 connectedAnchor{0.0f};    ///< In the connected body's local space, or world space.
     /// Sets `connectedAnchor` to where `anchor` is in the rest pose.
     bool autoConfigureConnectedAnchor = true;
+    /// The rest pose's rotation from the connected body, if not the one they start in.
+    std::optional<Quat> restRotation;
     Vec3 axis{1.0f, 0.0f, 0.0f};   ///< Local space: the hinge's pin, a configurable joint's x.
     bool enableCollision = false;  ///< Whether the two bodies collide with each other.
 

@@ -1,23 +1,338 @@
-// The player with animals and toys. There are none in the world yet.
+// The player with animals: carrying them, wearing them, petting them and choosing their teams.
 
+#include "engine/animation/animator.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/animation/look_at.h"
+#include "engine/animation/spring_bones.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "game/animals/animal_manager.h"
+#include "game/animals/care/animal_sounds.h"
+#include "game/animals/care/grab_kitty.h"
+#include "game/animals/care/petbutton.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/movement/animal_motor.h"
+#include "game/animals/ragdoll/muscle_presets.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
+#include "game/player/carry/grab_object.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
+#include "game/shell/hud/radial_menu.h"
 
 namespace mirelo {
+namespace {
 
-bool char_controller::Riding() const {
-    return false;
+constexpr float kTeamMenuTimeScale = 0.99f;
+constexpr float kPettingReachMetres = 5;
+constexpr float kGreetMetres = 1;
+constexpr float kPartMetres = 2;
+constexpr float kMountReachMetres = 3;
+constexpr float kLookingWeight = 0.5f;
+
+void StandDown(kitty_AI& animal) {
+    if (animal.HasProps(preset::kHindLegs)) animal.SetProps(preset::kDefault);
 }
-bool char_controller::Mounted() const {
-    return false;
-}
-bool char_controller::MountingOrDismounting() const {
-    return false;
-}
+
+}  // namespace
+
 bool char_controller::HoldsAnimalInArms() const {
-    return false;
+    return m_Holding && GrabScript->heldInPlace;
 }
+
+kitty_AI* char_controller::HeldAnimal() const {
+    return m_Holding ? m_Holding->Get<kitty_AI>() : nullptr;
+}
+
+kitty_AI* char_controller::StoredAnimal() const {
+    return m_Stored_1 ? m_Stored_1->Get<kitty_AI>() : nullptr;
+}
+
 bool char_controller::ToyShown() const {
     return false;
+}
+
+// Picking up and letting go
+
+void char_controller::Grab_Object(SceneObject& m_Object) {
+    kitty_AI* animal = m_Object.GetInParents<kitty_AI>();
+    if (!animal) return;
+    animal->MeetAnimal();
+    if (animal->DisablePickup || animal->Mounted()) return;
+    if (animal->isStored) {
+        kitty_AI* carrier = animal->Owner().Parent() ? animal->Owner().Parent()->GetInParents<kitty_AI>() : nullptr;
+        if (!carrier) return;
+        carrier->m_Stored = nullptr;
+        animal->isStored = false;
+        animal->Owner().SetParent(nullptr);
+    }
+    FreeHandsForLifting();
+    m_Holding = animal->Owner();
+    Story().SetVariable("heldName", animal->Owner().name);
+    animal->mAI->PauseAnimal();
+    animal->Anim->SetEnabled(true);
+    animal->AnimatePhysics(true);
+    if (animal->sizeClass == kitty_AI::kSmall) {
+        GrabScript->DoGrab(*animal);
+    } else {
+        LiftBigAnimal(*animal);
+    }
+    OnPickup.Raise();
+}
+
+void char_controller::FreeHandsForLifting() {
+    StopPetting();
+    grabPickup->FinishDrop();
+    pickupOverHead->FinishRelease();
+    int_sys->StopAll();
+}
+
+void char_controller::LiftBigAnimal(kitty_AI& animal) {
+    animal.DisableMountTriggers();
+    if (animal.animalSounds) animal.animalSounds->Meow();
+    animal.mount->canBeMounted = false;
+    GrabScript->FreezeCat(animal);
+    pickupOverHead->DoPickup(animal.Owner().Require<PickupObject>());
+    animal.SetProps(preset::kFlop);
+    animal.m_Animal->Show(animal_pose::kDraped);
+    holdingOverhead = true;
+    GrabScript->KinematicSpine(animal);
+}
+
+void char_controller::ReleaseSmallAnimal(kitty_AI& animal, bool atOnce) {
+    if (animal.m_Team == kitty_AI::Animal_Team::Cafe) animal.mAI->ResetWaypoint();
+    animal.mAI->UnpauseAnimal();
+    atOnce ? GrabScript->DropImmediate() : GrabScript->DoDrop();
+}
+
+void char_controller::ReleaseBigAnimal(kitty_AI& animal) {
+    GrabScript->UnfreezeCat(animal);
+    animal.mount->canBeMounted = true;
+    animal.mAI->UnpauseAnimal();
+}
+
+void char_controller::LetGoOfAnimal() {
+    holdingOverhead ? Throw_Overhead() : Drop_Object();
+}
+
+void char_controller::UseAnimalFlopped() {
+    GrabScript->DropFlopped();
+    m_Holding = nullptr;
+    pickupObj = nullptr;
+    ShowThrowLine(false);
+}
+
+// On a head
+
+void char_controller::Perch(kitty_AI& animal, SceneObject& head) {
+    m_Holding = nullptr;
+    GrabScript->DoStore();
+    animal.isStored = true;
+    animal.SetProps(preset::kFreeze);
+    animal.Owner().SetParent(&head);
+    animal.Owner().SetLocalPose(animal.centerMass, Euler(0, -90, 0));
+    animal.SetProps(preset::kStored);
+    animal.HoldPose(animal_pose::kDraped);
+    animal.d_Bone->colliders = {head.Get<SpringCollider>()};
+}
+
+void char_controller::Store_Object() {
+    kitty_AI* animal = HeldAnimal();
+    if (!animal) return;
+    m_Stored_1 = animal->Owner();
+    Perch(*animal, *m_Head);
+    birdHat = animal->m_Type == kitty_AI::Animal_Type::Bird;
+    bunnyHat = animal->m_Type == kitty_AI::Animal_Type::Bunny;
+    birdAnim = birdHat ? animal : nullptr;
+    OnHeadAnimalChanged.Raise(animal);
+}
+
+kitty_AI& char_controller::TakeOffHead() {
+    kitty_AI& animal = *StoredAnimal();
+    animal.Anim->SetEnabled(true);
+    animal.Owner().SetParent(nullptr);
+    animal.isStored = false;
+    animal.SetProps(preset::kFreeze);
+    birdHat = bunnyHat = false;
+    birdAnim = nullptr;
+    m_Stored_1 = nullptr;
+    OnHeadAnimalChanged.Raise(nullptr);
+    return animal;
+}
+
+void char_controller::Unstore_Object() {
+    if (!StoredAnimal()) return;
+    kitty_AI& animal = TakeOffHead();
+    // Under the player, it keeps up until the hands have it.
+    animal.Owner().SetParent(&Owner());
+    Grab_Object(animal.Owner());
+    animal.SetProps(mountFreeze ? preset::kStored : preset::kPickup);
+}
+
+void char_controller::Unstore_Immediate() {
+    Unstore_Object();
+    GrabScript->heldInPlace = HeldAnimal() != nullptr;
+}
+
+void char_controller::ForceUnstore() {
+    if (!StoredAnimal()) return;
+    kitty_AI& animal = TakeOffHead();
+    GrabScript->UnfreezeCat(animal);
+    animal.mAI->UnpauseAnimal();
+    if (auto* pickup = animal.Owner().Get<PickupObject>()) pickup->EnableColliders(*playerCapsule);
+}
+
+void char_controller::Store_Mount(kitty_AI& mount) {
+    kitty_AI* animal = HeldAnimal();
+    if (!animal) return;
+    mount.m_Stored = animal;
+    Perch(*animal, *mount.m_Head);
+}
+
+void char_controller::Unstore_Mount(kitty_AI& mount) {
+    kitty_AI* animal = mount.m_Stored;
+    if (!animal) return;
+    animal->SetProps(preset::kFreeze);
+    Grab_Object(animal->Owner());
+    animal->SetProps(preset::kPickup);
+}
+
+void char_controller::UnhideHeld() {
+    for (kitty_AI* animal : {HeldAnimal(), StoredAnimal()}) {
+        if (!animal) continue;
+        animal->upstairs = false;
+        animal->ShowAnimal();
+    }
+}
+
+void char_controller::SetDynamicColliders() {
+    std::vector<Ref<SpringCollider>> heads{m_Head->Get<SpringCollider>()};
+    for (const kitty_AI* animal : animals->kits)
+        if (animal->isMount) heads.push_back(animal->m_Head->Get<SpringCollider>());
+    for (const kitty_AI* animal : animals->kits)
+        if (!animal->isMount) animal->d_Bone->colliders = heads;
+}
+
+// Riding
+
+bool char_controller::Riding() const {
+    return m_Rider && m_Rider->IsRiding();
+}
+
+bool char_controller::Mounted() const {
+    return m_Rider && m_Rider->Mounted();
+}
+
+bool char_controller::MountingOrDismounting() const {
+    return m_Rider && m_Rider->IsMountingDismounting();
+}
+
+void char_controller::Mount() {
+    mountKitty = m_Rider->Montura->Owner().GetInParents<kitty_AI>();
+}
+
+void char_controller::SetMountFreeze(bool on) {
+    mountFreeze = on;
+    if (kitty_AI* animal = HeldAnimal()) animal->SetProps(on ? preset::kStored : preset::kPickup);
+}
+
+void char_controller::GrabWhileRiding() {
+    if (!mountKitty) return;
+    if (HoldsAnimalInArms() && !mountKitty->m_Stored) {
+        Store_Mount(*mountKitty);
+    } else if (!m_Holding) {
+        Unstore_Mount(*mountKitty);
+    }
+}
+
+void char_controller::KeepUpMount() {
+    if (!m_Rider || !m_Rider->Montura || MountingOrDismounting()) return;
+    mirelo::Mount& mount = *m_Rider->Montura;
+    if (Riding()) {
+        if (mount.input) mount.input->jumpEnabled = !inNPCTrigger;
+    } else if (!m_Rider->CanMount() || Distance(Owner().Position(), mount.Owner().Position()) > kMountReachMetres) {
+        m_Rider->MountTriggerExit();
+    }
+}
+
+// Teams and homes
+
+void char_controller::AnimalMenu() {
+    if (!HeldAnimal() || !TeamUI) return;
+    if (TeamMenuShown()) return CloseTeamMenu();
+    if (paused) return;
+    Pause();
+    TeamUI->SetActive(true);
+    Time::SetScale(kTeamMenuTimeScale);
+    TeamUI->GetInChildren<RadialMenu>()->Open();
+}
+
+void char_controller::CloseTeamMenu() {
+    UnPause();
+    Time::SetScale(1);
+    if (TeamUI) TeamUI->SetActive(false);
+}
+
+void char_controller::AssignTeam(int team) {
+    kitty_AI* animal = HeldAnimal();
+    if (!animal || animals->RefuseIfFull(static_cast<kitty_AI::Animal_Team>(team))) return;
+    CloseTeamMenu();
+    animals->AssignTeam(*animal, team);
+    LetGoOfAnimal();
+}
+
+// It is let go first: an animal that is sent home while still held would be placed in the holder's space.
+void char_controller::TurnInAnimal(SceneObject& newOwner) {
+    kitty_AI* animal = m_Holding ? HeldAnimal() : StoredAnimal();
+    if (!animal) return;
+    m_Holding ? LetGoOfAnimal() : ForceUnstore();
+    animal->mAI->SetHomePermanent(newOwner);
+}
+
+// Petting
+
+void char_controller::StartPetting() {
+    if (currentPetting || m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused) return;
+    kitty_AI* animal = animals ? animals->closestAnimal.Get() : nullptr;
+    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || tiny || sitting ||
+        animals->closestDistance >= kPettingReachMetres)
+        return;
+    animal->MeetAnimal();
+    currentPetting = animal->Petter;
+    currentPetting->Owner().SetActive(true);
+    currentPetting->StartPetting();
+}
+
+void char_controller::StopPetting() {
+    if (Petbutton* petting = std::exchange(currentPetting, nullptr)) {
+        petting->StopPetting();
+        FixAngle();
+    }
+    for (const int motor : {0, 1}) Use<Input>().SetRumble(motor, 0);
+}
+
+/// Animals stop to greet a player who comes close, and go about their business again when left.
+void char_controller::AttendToAnimals() {
+    if (currentPetting) {
+        if (lookIK && !currentPetting->tList.empty()) lookIK->target = currentPetting->tList.front().targetTransform;
+        currentPetting->Owner().GetInParents<kitty_AI>()->mAI->PauseAnimal();
+        return;
+    }
+    kitty_AI* closest = animals ? animals->closestAnimal.Get() : nullptr;
+    if (!closest) return;
+    if (kitty_AI* previous = animals->previousAnimal; previous && previous != closest) {
+        StandDown(*previous);
+        if (!ToyShown()) previous->mAI->UnpauseAnimal();
+    } else if (closest->mAI->paused && Distance(Owner().Position(), closest->Owner().Position()) > kPartMetres) {
+        closest->mAI->UnpauseAnimal();
+    }
+    if (animals->closestDistance < kGreetMetres && !ToyShown()) {
+        closest->mAI->PauseAnimal();
+    } else if (!closest->is_Held && lookIK && lookIK->CurrentWeight() < kLookingWeight) {
+        StandDown(*closest);
+    }
 }
 
 }  // namespace mirelo

@@ -82,7 +82,8 @@ void JointProxy::TakeRestPose() {
     const SceneObject* other = connected ? &connected->owner.Owner() : nullptr;
     const Quat localAxes = AxesOf(owner);
     axes.setRotation(ToBullet(localAxes));
-    connectedAxes.setRotation(ToBullet((other ? Inverse(other->Rotation()) : Quat()) * object.Rotation() * localAxes));
+    const Quat rest = owner.restRotation.value_or((other ? Inverse(other->Rotation()) : Quat()) * object.Rotation());
+    connectedAxes.setRotation(ToBullet(rest * localAxes));
     if (!owner.autoConfigureConnectedAnchor) return;
     const Vec3 place = object.LocalToWorld(owner.anchor);
     owner.connectedAnchor = other ? other->WorldToLocal(place) : place;

@@ -1,0 +1,30 @@
+-- The animals of Heart Village, and their places at the café. Points are { x, z }.
+--
+-- An animal has a `name`, a `kind`, a `model` of models/animals/, a `home`, and what it `drops` when shaken. It may be
+-- `big` or `restless` (never rests between walks), and may have a `range` to wander in (5 m), a `yaw`, a `voice` (its
+-- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`.
+
+local animals = {
+    { name = "Marmalade", kind = "Cat", model = "ginger", home = { 304.6, -55 }, range = 3, yaw = 100, drops = { "Butter" } },
+    { name = "Biscuit", kind = "Cat", model = "tabby", home = { 304, -69 }, drops = { "Flour" } },
+    { name = "Domino", kind = "Cat", model = "tuxedo", home = { 319, -78 }, drops = { "Chocolate" } },
+    { name = "Meringue", kind = "Cat", model = "snow", home = { 287, -62.5 }, drops = { "Sugar" } },
+    { name = "Pepper", kind = "Cat", model = "smoke", home = { 337, -79 }, drops = { "Milk" } },
+    { name = "Quilt", kind = "Cat", model = "patchwork", home = { 312, -106 }, drops = { "Cheese" } },
+    { name = "Wisteria", kind = "Cat", model = "lilac", home = { 324, -57 }, big = true, range = 4, drops = { "Blueberry", "Milk" } },
+}
+
+local cafe_places, yard_places = {}, {}
+for i = 0, 9 do
+    cafe_places[i + 1] = { 305 + i % 5, -46.2 + i // 5 * 2.4 }
+    yard_places[i + 1] = { ({ 298.5, 301, 304, 312, 316 })[i % 5 + 1], -51.4 - i // 5 * 4 }
+end
+
+-- Small café animals stroll between these, and stay `wait` seconds. At one with an `action` they do that meanwhile.
+local cafe_waypoints = {
+    { 308, -44.5 }, { 306, -46.3 }, { 309.2, -42.2 }, { 305.2, -43.6 }, { 307.2, -41.6 }, { 309.3, -46.8 },
+    { 304.6, -46.9, action = "Sleep", wait = { 14, 26 } },
+    { 308.8, -40.6, action = "Sleep", wait = { 14, 26 } },
+}
+
+return { animals = animals, cafe_places = cafe_places, yard_places = yard_places, cafe_waypoints = cafe_waypoints }

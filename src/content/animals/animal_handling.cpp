@@ -1,0 +1,135 @@
+#include "content/animals/animal_handling.h"
+
+#include "content/kit/kit.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/animation/spring_bones.h"
+#include "engine/scene/scene.h"
+#include "game/animals/care/grab_kitty.h"
+#include "game/animals/care/petting.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/ragdoll/muscle_presets.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/shell/hud/radial_menu.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo {
+namespace {
+
+void AddArms(SceneObject& root) {
+    auto& arms = root.Add<GrabKitty>();
+    arms.holdPoint = root.AddChild("Animal Hold Point", {0, 0.88f, 0.38f});
+    arms.pickUpTime = 0.11f;
+    arms.letGoDelay = 0.2f;
+    arms.JiggleSpeed = 2.4f;
+    arms.rotateSpeed = 3.5f;
+    arms.armLimits = {0.24f, 0.2f};
+    arms.ridingOffset = {0.2f, 0.05f, 0};
+}
+
+void AddHeadSeat(SceneObject& seat) {
+    seat.SetLocalRotation(Euler(0, 90, 0));
+    auto& skull = seat.Add<SpringCollider>();
+    skull.radius = 0.22f;
+    skull.center = -kUp * skull.radius;
+}
+
+/// The free hand rests on the flank of a big animal while the other strokes.
+void AddRestingHand(SceneObject& root) {
+    Petting::EffectorLink hand;
+    hand.enabled = false;
+    hand.spherecastFrom = root.AddChild("Touch Origin", {-0.16f, 0.78f, -0.1f});
+    hand.interactionObject = root.AddChild("Touch Point", {-0.2f, 0.7f, 0.6f}).Add<InteractionObject>();
+    hand.spherecastRadius = 0.03f;
+    hand.minDistance = 0.1f;
+    hand.touchLayers = LayerBit(layer::kBigAnimal);
+    hand.sliding = true;
+    root.Add<Petting>().effectorLinks = {hand};
+}
+
+void AddRider(SceneObject& root, char_controller& player) {
+    auto& rider = root.Add<Rider>();
+    rider.obstacles = layer::kScenery | LayerBit(layer::kPlayerBlocker);
+    rider.disableWhileRiding = player.disableWhilePaused;
+    player.minput = root.Add<RiderInput>();
+    rider.OnStartMounting.Wire(player, &char_controller::Mount);
+    rider.OnStartMounting.Wire(player, &char_controller::FreezeOnMount);
+    rider.OnEndDismounting.Wire(player, &char_controller::UnfreezeOnMount);
+    rider.OnEndDismounting.Wire(player, [&player] {
+        if (player.mountKitty) player.mountKitty->SetProps(preset::kDefault);
+        player.Dismount();
+    });
+}
+
+struct TeamChoice {
+    const char* field;
+    const char* hint;
+    const char* icon;
+};
+
+// In the order of the teams.
+constexpr TeamChoice kTeams[] = {
+    {"Party", "Follows you", "heart"}, {"Cafe", "Lives at the cafe", "cup"}, {"Free", "Roams near home", "leaf"}};
+
+RadialMenuElement AddTeamButton(SceneObject& ring, int team, char_controller& player) {
+    constexpr float kRingRadius = 225;
+    constexpr float kButtonSize = 190;
+    const TeamChoice& choice = kTeams[team];
+    UiButton& button = kit::IconButton(ring, choice.field, choice.icon, kButtonSize);
+    const float angle = Radians(360.0f * static_cast<float>(team) / std::size(kTeams));
+    kit::Box(button).Pin(Anchor::Center, Vec2(std::sin(angle), std::cos(angle)) * kRingRadius);
+    kit::Box(button.Owner().Require("Icon")).Pin(Anchor::Center, {0, 22}).Sized(96, 96).ignoreLayout = true;
+    kit::Box(kit::Label(button.Owner(), choice.field, 32)).Pin(Anchor::Bottom, {0, 26}).Sized(140, 42).ignoreLayout = true;
+    button.navigation = Selectable::Navigation::Explicit;
+    button.OnClick.Wire(player, &char_controller::AssignTeam, team);
+    return {button, choice.hint};
+}
+
+SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
+    SceneObject& screen = kit::Screen(scene.Add("Team Menu"), kit::Order::Menu, kit::Backdrop::Clear);
+    SceneObject& ring = AddRect(screen, "Team Ring").Sized(520, 520).Owner();
+    kit::PopIn(ring);
+    UiImage& band = kit::Shape(ring, "Band", kClear);
+    band.borderColor = kit::kBlossom.WithAlpha(0.85f);
+    band.borderWidth = 70;
+    band.Box().Fill();
+
+    auto& menu = ring.Add<RadialMenu>();
+    menu.selectionFollowerContainer = AddRect(ring, "Pointer").Sized(250, 250).Owner();
+    kit::Icon(*menu.selectionFollowerContainer, "paw", 64).Box().Pin(Anchor::Top);
+    for (int team = 0; team < std::ssize(kTeams); ++team) menu.elements.push_back(AddTeamButton(ring, team, player));
+    SceneObject& caption = kit::Pill(ring, "Caption");
+    kit::Box(caption).Pin(Anchor::Bottom, {0, -110});
+    menu.textLabel = kit::Text(caption, "Hint");
+
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
+    kit::Prompt(footer, InputAction::UICancel, "Back");
+    screen.SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void AddAnimalHandling(char_controller& player) {
+    SceneObject& root = player.Owner();
+    AddArms(root);
+    AddHeadSeat(*player.m_Head);
+    AddRestingHand(root);
+    AddRider(root, player);
+}
+
+void AddAnimalScreens(Scene& scene, char_controller& player) {
+    player.TeamUI = AddTeamRing(scene, player);
+
+    SceneObject& canvas = kit::Layer(scene.Add("Ride Offer"), kit::Order::WorldMarkers);
+    player.mountText = kit::Hint(canvas, InputAction::Mount, "Ride").Owner();
+    kit::Box(*player.mountText).Pin(Anchor::Bottom, {0, 120});
+    player.mountText->SetActive(false);
+    player.Owner().Require<Rider>().OnCanMountChanged.Wire(*player.mountText, &SceneObject::SetActive);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,78 @@
+#include "content/animals/animals.h"
+
+#include "content/animals/animal.h"
+#include "content/animals/animal_handling.h"
+#include "content/world/village.h"
+#include "content/world/world_scene.h"
+#include "engine/script/data.h"
+#include "game/animals/animal_manager.h"
+#include "game/animals/care/animal_ingredients.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/waypoint.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/world/waypoint_group.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+/// `{x, z}` on the café's floor or on the ground, whichever is higher.
+Vec3 AtTheCafe(const Data& place) {
+    const Vec3 ground = OnGround(place[0].Float(), place[1].Float());
+    return {ground.x, std::max(ground.y, VillageSpot("cafe").position.y), ground.z};
+}
+
+std::vector<Ref<SceneObject>> AddPlaces(SceneObject& parent, const char* name, const Data& places, int count) {
+    if (places.Size() < count) places.Fail("needs a place for every animal that the cafe can hold");
+    std::vector<Ref<SceneObject>> added;
+    for (const Data& place : places.Items()) added.push_back(parent.AddChild(name, AtTheCafe(place)));
+    return added;
+}
+
+/// Returns the first.
+SceneObject& AddWaypoints(SceneObject& group, const Data& rows) {
+    group.Add<WaypointGroup>();
+    for (const Data& row : rows.Items()) {
+        SceneObject& object = group.AddChild("Cafe Waypoint", AtTheCafe(row));
+        AnimalTarget* place = nullptr;
+        if (row["action"]) {
+            auto& zone = object.Add<ActionZone>();
+            zone.action = row["action"].Text();
+            place = &zone;
+        } else {
+            place = &object.Add<MWayPoint>();
+        }
+        const Vec2 wait = row["wait"].Vector2({3, 9});
+        place->minWait = wait.x;
+        place->maxWait = wait.y;
+        place->stoppingDistance = 0.45f;
+    }
+    return *group.Children().at(0);
+}
+
+void AddResident(World& world, SceneObject& homes, const Data& row) {
+    const Vec2 at = row["home"].Vector2();
+    const std::string name = row["name"].Text();
+    SceneObject& root = world.scene.Add(name, OnGround(at.x, at.y), Euler(0, row["yaw"].Float(180), 0));
+    kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
+    kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
+    if (TimeDateManager* clock = world.hub.m_TimeDate) clock->OnDayChange.Wire(*kitty.ingredients, &AnimalIngredients::Restock);
+}
+
+}  // namespace
+
+void AddAnimals(World& world) {
+    const Data village = Data::Load("animals/village.lua");
+    char_controller& player = *world.hub.m_Player;
+    auto& manager = player.Owner().Add<AnimalManager>();
+    world.hub.m_Animals = player.animals = manager;
+    AddAnimalScreens(world.scene, player);
+
+    SceneObject& places = world.scene.Add("Animal Places");
+    manager.cafeSpawns = AddPlaces(places, "Cafe Place", village["cafe_places"], manager.cafeLimit);
+    manager.cafeOutsideSpawns = AddPlaces(places, "Yard Place", village["yard_places"], manager.cafeLimit);
+    player.defaultCafe = AddWaypoints(world.scene.Add("Cafe Waypoints"), village["cafe_waypoints"]);
+    for (const Data& row : village["animals"].Items()) AddResident(world, places, row);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mirelo {
+
+struct World;
+
+/// The animals of assets/animals/village.lua, their manager, and their places at the café. It needs the player.
+void AddAnimals(World& world);
+
+}  // namespace mirelo

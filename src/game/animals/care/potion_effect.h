@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/items/item.h"
+
+namespace mirelo {
+
+class ParticleSystem;
+
+/// The spray of an animal potion, on its bottle.
+class PotionEffect : public Component {
+public:
+    Ref<SceneObject> spray, poof;  ///< shown one after the other
+    /// Those that start on a mesh start on the animal's.
+    std::vector<Ref<ParticleSystem>> particles;
+    float delay = 0;  ///< seconds
+    Item potionItem;
+
+    Event<> onStart;
+    /// The moment for the potion to work on the animal.
+    Event<const Item&, SceneObject&> OnApply;
+    Event<> OnUse;
+
+    void Spray(const Item& item, SceneObject& target);
+
+private:
+    Routine SpraySequence(Ref<SceneObject> target);
+};
+
+}  // namespace mirelo

@@ -1,0 +1,278 @@
+#include "game/animals/movement/animal_ai.h"
+
+#include "engine/core/log.h"
+#include "engine/math/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/animals/movement/animal_motor.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
+#include "game/animals/toys/toy.h"
+#include "game/animals/waypoint.h"
+#include "game/items/house/enter_house.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+using State = AnimalMotor::State;
+
+constexpr float kFollowMetres = 2;
+constexpr float kCafeTrotChance = 0.1f;
+constexpr float kProgressMetres = 0.1f;
+// Seconds without progress.
+constexpr float kStuckCheckSeconds = 1;
+constexpr float kStuckMovingSeconds = 2;
+constexpr float kStuckFallingSeconds = 5;
+constexpr float kStuckWaitingSeconds = 30;
+constexpr float kBoredSeconds = 5;
+constexpr float kRefollowSeconds = 2;
+
+}  // namespace
+
+void AnimalAI::OnCreate() {
+    AnimalNavigator::OnCreate();
+    kitty = Owner().Require<kitty_AI>();
+    player = MireloGlobal::player();
+    spawnPos = lastPos = Owner().Position();
+    idleTime = Time::Now();
+}
+
+void AnimalAI::OnDisable() {
+    AnimalNavigator::OnDisable();
+    if (!animal) return;
+    animal->StopMoving();
+    animal->speedMultiplier = 1;
+}
+
+void AnimalAI::OnFrame() {
+    if (customAI) return;
+    if (paused) {
+        agent->isStopped = true;
+        return;
+    }
+    animal->speedMultiplier = toyActive || team == Animal_Team::Party ? eagerPace : 1;
+    if (toyActive) return UpdateToy();
+    switch (team) {
+        case Animal_Team::Party: UpdateParty(); break;
+        case Animal_Team::Cafe: UpdateStroll(kitty->sizeClass == kitty_AI::kBig); break;
+        case Animal_Team::Free: UpdateStroll(randomWander); break;
+    }
+}
+
+// Teams
+
+void AnimalAI::SetTeam(Animal_Team newTeam) {
+    team = newTeam;
+    defaultGroundSpeed = AnimalMotor::kMiddleGear;
+    if (team == Animal_Team::Party) {
+        SetTarget(&player->Owner());
+        StopDistance(kFollowMetres);
+    } else if (team == Animal_Team::Cafe) {
+        ResetWaypoint();
+        defaultGroundSpeed = AnimalMotor::kSlowestGear;
+    } else {
+        // One that has no home to go to must not go on following the player or the café's waypoints.
+        SetTarget(tempOwner ? tempOwner : myOwner);
+        ResetStoppingDistance();
+    }
+    ResetAgent();
+}
+
+void AnimalAI::ResetAI() {
+    ResetAgent();
+    kitty->ResetTeam();
+}
+
+void AnimalAI::TargetChanged(AnimalTarget* place) {
+    if (team != Animal_Team::Cafe) return;
+    stoppingDistance = place ? place->stoppingDistance : defaultStoppingDistance;
+    defaultGroundSpeed = Rng().Chance(kCafeTrotChance) ? AnimalMotor::kMiddleGear : AnimalMotor::kSlowestGear;
+}
+
+void AnimalAI::ResetWaypoint() {
+    const auto* first = player->defaultCafe ? player->defaultCafe->Get<AnimalTarget>() : nullptr;
+    SetTarget(first ? first->NextTarget() : nullptr);
+}
+
+void AnimalAI::StopDistance(float metres) {
+    stoppingDistance = static_cast<float>(kitty->sizeClass) * metres;
+    walkDistance = 2 * stoppingDistance;
+}
+
+void AnimalAI::PauseAnimal() {
+    Stop();
+    paused = true;
+}
+
+void AnimalAI::UnpauseAnimal() {
+    if (agent->IsOnNavMesh()) agent->isStopped = false;
+    paused = false;
+}
+
+void AnimalAI::UpdateParty() {
+    const EnterHouse* house = MireloGlobal::house();
+    if (kitty->sizeClass == kitty_AI::kBig && house && house->insideHouse) {
+        if (!agent->IsOnNavMesh()) return;
+        if (agent->RemainingDistance() < stoppingDistance) RandomWander();
+    } else {
+        FollowPlayer();
+    }
+    CheckStuck();
+    Updating();
+    GearByDistance();
+}
+
+void AnimalAI::FollowPlayer() {
+    const bool riding = player->Riding();
+    SceneObject& leader = riding ? player->m_Rider->Montura->Owner() : player->Owner();
+    const bool leftStanding = !riding && agent->IsOnNavMesh() && agent->isStopped && Time::Now() - idleTime > kRefollowSeconds;
+    if (target != &leader || leftStanding) SetTarget(&leader);
+}
+
+void AnimalAI::UpdateStroll(bool wanders) {
+    if (wanders) {
+        if (!agent->IsOnNavMesh()) return;
+        if (!agent->HasPath() && remainingDistance < stoppingDistance) RandomWander();
+    }
+    CheckStuck();
+    Updating();
+    animal->gear = defaultGroundSpeed;
+}
+
+void AnimalAI::GearByDistance() {
+    if (walkDistance <= 0) return;
+    if (remainingDistance < walkDistance) {
+        animal->gear = AnimalMotor::kSlowestGear;
+    } else {
+        animal->gear = remainingDistance > 2 * walkDistance ? AnimalMotor::kFastestGear : defaultGroundSpeed;
+    }
+}
+
+// Homes and wandering
+
+void AnimalAI::SetHome(SceneObject& home) {
+    LogInfo("set temp home");
+    kitty->JoinFree();
+    tempOwner = home;
+    if (!Owner().ActiveInHierarchy()) animal->Teleport(home.Position());
+}
+
+void AnimalAI::SetHomePermanent(SceneObject& home) {
+    kitty->JoinFree();
+    myOwner = home;
+    animal->Teleport(home.Position());
+}
+
+Vec3 AnimalAI::HomePosition() const {
+    return tempOwner ? tempOwner->Position() : myOwner ? myOwner->Position() : spawnPos;
+}
+
+Vec3 AnimalAI::WanderCentre() const {
+    if (wanderAnchor) return wanderAnchor->Position();
+    // The team comes before the home, or a big animal would walk home from the café and from the party alike.
+    if (team == Animal_Team::Cafe && cafeWander) return cafeWander->Position();
+    if (team == Animal_Team::Party && target) return target->Position();
+    return HomePosition();
+}
+
+void AnimalAI::RandomWander() {
+    RandomWander(WanderCentre());
+}
+
+void AnimalAI::RandomWander(Vec3 centre) {
+    if (!agent->IsOnNavMesh()) return;
+    const Vec3 wish = centre + Rng().InsideSphere() * wanderRange;
+    const auto point = Use<Navigation>().SamplePosition(wish, wanderRange, agent->areaMask);
+    if (!point) return;
+    SetDestination(*point);
+    UnpauseAnimal();
+}
+
+// Getting stuck
+
+void AnimalAI::CheckStuck() {
+    const float now = Time::Now();
+    const bool moving = animal->Moving();
+    // Time spent resting is not time spent stuck.
+    if (!std::exchange(wasMoving, moving) && moving) idleTime = now;
+    const float stalled = now - idleTime;
+    if (stalled <= kStuckCheckSeconds) return;
+
+    const State state = animal->ActiveState();
+    if (Distance(Owner().Position(), lastPos) > kProgressMetres) {
+        lastPos = Owner().Position();
+        idleTime = now;
+    } else if (moving && state == State::Swim) {
+        animal->Activate(State::Jump);
+    } else if (state == State::Fall && stalled > kStuckFallingSeconds) {
+        LogInfo("{} STUCK FALLING", Owner().name);
+        TeleportOntoMesh();
+    } else if (state == State::Fall) {
+        ResetAgent();
+    } else if (moving && stalled > kStuckMovingSeconds) {
+        GetUnstuck();
+    } else if (isWaiting && stalled > kStuckWaitingSeconds) {
+        LogInfo("{} STUCK30", Owner().name);
+        GetUnstuck();
+    } else if (stalled > kBoredSeconds && team == Animal_Team::Free && !toyActive) {
+        idleTime += 1;
+        RandomWander();
+    }
+}
+
+void AnimalAI::GetUnstuck() {
+    idleTime = Time::Now();
+    ResetAgent();
+    if (team == Animal_Team::Cafe && !toyActive) ResetWaypoint();
+}
+
+void AnimalAI::TeleportOntoMesh() {
+    constexpr int kTries = 10;
+    for (int i = 0; i < kTries; ++i)
+        if (const auto point = Use<Navigation>().SamplePosition(Owner().Position() + Rng().InsideSphere(), 1))
+            return animal->Teleport(*point);
+}
+
+// Toys
+
+void AnimalAI::StartToy(Toy& newToy, SceneObject* chase) {
+    if (!playWithToys) return;
+    toy = newToy;
+    toyTarget = chase;
+    toyActive = true;
+    SetTarget(chase);
+    if (newToy.stopDistance > -1) StopDistance(newToy.stopDistance);
+    UnpauseAnimal();
+}
+
+void AnimalAI::StopToy() {
+    if (!toyActive) return;
+    if (!toy || toy->pauseAnimal) UnpauseAnimal();
+    toy = nullptr;
+    toyTarget = nullptr;
+    toyActive = false;
+    SetTeam(team);
+}
+
+void AnimalAI::UpdateToy() {
+    if (!toy) return StopToy();
+    if (kitty->mouthObject && toy->fetchReturn && target == toyTarget) SetTarget(&player->Owner());
+    if (kitty->mouthObject && toy->fetchAvoid) {
+        if (!agent->IsOnNavMesh()) return;
+        if (remainingDistance < stoppingDistance) RandomWander(player->Owner().Position());
+    }
+    CheckStuck();
+    Updating();
+    if (toyTarget && (toy->fetch || toy->remoteControl || toy->randomChase)) {
+        animal->gear = toy->staticSpeed;
+        if (toy->dynamicSpeed) GearByDistance();
+    }
+    if (toy->fetch && !toy->heldByAnimal && Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance) {
+        toy->PickUpAnimal(*kitty);
+        if (toy->fetchAvoid) SetTarget(myOwner);
+    }
+    if (toy->pauseAnimal) PauseAnimal();
+}
+
+}  // namespace mirelo

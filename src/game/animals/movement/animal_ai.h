@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_navigator.h"
+
+namespace mirelo {
+
+class Toy;
+
+/// What an animal wants: to follow the player, stroll in the café, wander near home, or play.
+class AnimalAI : public AnimalNavigator {
+public:
+    using Animal_Team = kitty_AI::Animal_Team;
+
+    Ref<SceneObject> myOwner;    ///< its home
+    Ref<SceneObject> tempOwner;  ///< a home for now, which comes first
+    Ref<SceneObject> wanderAnchor;
+    Ref<SceneObject> cafeWander;
+    float wanderRange = 10;  ///< metres
+    /// A free animal sets off again as soon as it arrives; otherwise it rests a while first.
+    bool randomWander = true;
+    bool customAI = false;  ///< something else steers it
+    bool playWithToys = true;
+    /// Quickens every gear while it follows the player or a toy, so that it keeps up.
+    float eagerPace = 1;
+
+    Ref<kitty_AI> kitty;
+    Animal_Team team = Animal_Team::Free;
+    Vec3 spawnPos;
+    bool paused = false;
+    int defaultGroundSpeed = 2;
+    Ref<Toy> toy;
+    Ref<SceneObject> toyTarget;
+    bool toyActive = false;
+
+    void SetTeam(Animal_Team newTeam);
+    void PauseAnimal();
+    void UnpauseAnimal();
+    void ResetAI();
+    void StartToy(Toy& newToy, SceneObject* chase = nullptr);
+    void StopToy();
+    /// Stops that far from its target for each size class.
+    void StopDistance(float metres);
+    void ResetStoppingDistance() { StopDistance(defaultStoppingDistance); }
+    void SetHome(SceneObject& home);
+    void SetHomePermanent(SceneObject& home);
+    /// Where it belongs while it is free.
+    Vec3 HomePosition() const;
+    /// Heads for a random one of the café's waypoints.
+    void ResetWaypoint();
+    void RandomWander();
+    void RandomWander(Vec3 centre);
+
+    void OnCreate() override;
+    void OnFirstFrame() override { UnpauseAnimal(); }
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    void TargetChanged(AnimalTarget* place) override;
+    void Steered() override { GearByDistance(); }
+    void UpdateParty();
+    void UpdateStroll(bool wanders);
+    void UpdateToy();
+    void FollowPlayer();
+    void GearByDistance();
+    void CheckStuck();
+    void GetUnstuck();
+    void TeleportOntoMesh();
+    Vec3 WanderCentre() const;
+
+    Ref<char_controller> player;
+    float idleTime = 0;  ///< when it last made progress
+    Vec3 lastPos;
+    bool wasMoving = false;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,244 @@
+#include "game/animals/movement/animal_motor.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kStepMetres = 0.36f;  // the highest step up or down
+constexpr float kNoseMetres = 0.42f;  // how far ahead the ground is felt, at scale 1
+constexpr float kBellyMetres = 0.08f;  // a rise ahead beyond this is climbed early, at scale 1
+constexpr float kSteepestPitch = 22;
+constexpr float kHeightResponse = 22;  // per second
+constexpr float kLevelEnough = 0.002f;  // metres
+constexpr float kTurnResponse = 9;      // per second
+constexpr float kSwimPace = 0.6f;
+constexpr float kFlyPace = 1.5f;
+constexpr float kLeapClearance = 0.25f;  // metres
+constexpr float kAirControl = 1.2f;      // metres a second, each second
+constexpr float kStandingSpeed = 0.05f;
+constexpr float kPoseFadeSeconds = 0.22f;
+constexpr float kSitFadeSeconds = 0.45f;
+/// The gait changes when its clip would have to play about this much too fast.
+constexpr float kComfortablePace = 1.35f;
+
+/// By the right side, which is level even when the nose points at the sky.
+float HeadingOf(Quat rotation) {
+    return YawOf(Cross(rotation * kRight, kUp));
+}
+
+float Gravity() {
+    return std::abs(Use<Physics>().gravity.y);
+}
+
+}  // namespace
+
+void AnimalMotor::OnCreate() {
+    body = Owner().Require<Rigidbody>();
+    animator = Owner().Get<Animator>();
+}
+
+void AnimalMotor::OnEnable() {
+    restSeconds = 0;
+}
+
+void AnimalMotor::OnDisable() {
+    input = {};
+    speed = turning = 0;
+    lookHeading.reset();
+    InterruptAction();
+}
+
+void AnimalMotor::LookAlong(Vec3 direction, float seconds) {
+    if (SqrLength(Flat(direction)) == 0) return;
+    lookHeading = YawOf(direction);
+    lookSpeed = seconds > 0 ? std::abs(DeltaAngle(HeadingOf(Owner().Rotation()), *lookHeading)) / seconds : 0;
+}
+
+void AnimalMotor::Teleport(Vec3 position) {
+    Owner().SetPosition(position);
+    if (body) body->velocity = {};
+    speed = 0;
+}
+
+void AnimalMotor::Activate(State next) {
+    if (next == State::Jump) {
+        if (!Grounded() && state != State::Swim) return;
+        body->velocity.y = std::sqrt(2 * Gravity() * jumpHeight * std::sqrt(Scale()));
+    }
+    if (next == State::Fly && !canFly) return;
+    if (next != state) stateSeconds = 0;
+    state = next;
+}
+
+void AnimalMotor::Leap(Vec3 direction, float reachMetres, float riseMetres) {
+    if (!Grounded()) return;
+    Activate(State::Jump);
+    const float upward = std::sqrt(2 * Gravity() * (riseMetres + kLeapClearance));
+    const float seconds = upward / Gravity() + std::sqrt(2 * kLeapClearance / Gravity());
+    body->velocity = Normalized(Flat(direction)) * (reachMetres / seconds) + kUp * upward;
+    input = {};
+}
+
+void AnimalMotor::PlayAction(std::string_view pose, float seconds) {
+    actionPose = pose;
+    actionSeconds = seconds;
+}
+
+void AnimalMotor::OnPhysicsStep() {
+    if (body->isKinematic) return;
+    // Physics runs slower than the frames, so without this every walk would judder.
+    body->interpolate = true;
+    const float seconds = Time::Delta();
+    stateSeconds += seconds;
+    actionSeconds = std::max(0.0f, actionSeconds - seconds);
+
+    const float fall = std::max(0.0f, -body->velocity.y * seconds);
+    const auto footing = FindFooting(Grounded() ? kStepMetres : state == State::Swim ? swimDepth * Scale() : fall);
+    ChooseState(footing);
+    body->useGravity = state == State::Jump || state == State::Fall;
+
+    const float heading = Turn(Grounded() ? footing->pitch : 0);
+    if (Grounded() || state == State::Swim) {
+        Drive(heading);
+        HoldHeight(Grounded() ? footing->height : waterSurface.y - swimDepth * Scale());
+    } else if (body->useGravity) {
+        body->velocity += Flat(input) * (kAirControl * seconds);
+        speed = Dot(body->velocity, AngleAxis(heading, kUp) * kForward);
+    } else {
+        Soar();
+    }
+    Animate();
+}
+
+std::optional<float> AnimalMotor::GroundAt(Vec3 point, float depth) const {
+    const auto hit = Use<Physics>().Raycast(point + kUp * kStepMetres, -kUp, kStepMetres + depth, {groundLayers, false, body});
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+std::optional<AnimalMotor::Footing> AnimalMotor::FindFooting(float depth) const {
+    const Vec3 position = Owner().Position();
+    const auto below = GroundAt(position, depth);
+    if (!below) return {};
+    const float nose = kNoseMetres * Scale();
+    const Vec3 forward = AngleAxis(HeadingOf(Owner().Rotation()), kUp) * kForward;
+    const float ahead = GroundAt(position + forward * nose, kStepMetres).value_or(*below);
+    const float pitch = Clamp(-Degrees(std::atan2(ahead - *below, nose)), -kSteepestPitch, kSteepestPitch);
+    const float reachable = kBellyMetres * Scale() + nose * std::tan(Radians(kSteepestPitch)) / 2;
+    return Footing{Moving() ? std::max(*below, ahead - reachable) : *below, pitch};
+}
+
+bool AnimalMotor::Afloat(const std::optional<Footing>& footing) const {
+    if (!inWater) return false;
+    const float floatingHeight = waterSurface.y - swimDepth * Scale();
+    if (footing) return footing->height < floatingHeight;
+    return state == State::Swim || Owner().Position().y < floatingHeight;
+}
+
+void AnimalMotor::ChooseState(const std::optional<Footing>& footing) {
+    constexpr float kTakeOffSeconds = 0.4f;
+    if (state == State::Climb) return;
+    if (state == State::Fly && (!footing || stateSeconds < kTakeOffSeconds)) return;
+    if (!Grounded() && state != State::Swim && state != State::Fly && body->velocity.y > 0) return;
+
+    if (Afloat(footing)) return Activate(State::Swim);
+    if (!footing) return Activate(State::Fall);
+    Activate((Moving() && !InAction()) || std::abs(speed) > kStandingSpeed ? State::Locomotion : State::Idle);
+}
+
+/// Returns the new heading.
+float AnimalMotor::Turn(float pitch) {
+    constexpr float kAlignedDegrees = 0.3f;
+    const float seconds = Time::Delta();
+    const Quat rotation = Owner().Rotation();
+    const float heading = HeadingOf(rotation);
+    const bool steering = Flat(input) != Vec3() && !InAction();
+    if (steering) lookHeading.reset();
+
+    const float gap = DeltaAngle(heading, steering ? YawOf(input) : lookHeading.value_or(heading));
+    const float top = CurrentGear().turnSpeed / std::sqrt(Scale());
+    turning = lookHeading && lookSpeed > 0 ? Clamp(gap / seconds, -lookSpeed, lookSpeed) : Clamp(gap * kTurnResponse, -top, top);
+    if (std::abs(gap) < kAlignedDegrees) {
+        turning = 0;
+        lookHeading.reset();
+    }
+    const float next = heading + turning * seconds;
+    const Quat upright = Euler(pitch, next, 0);
+    if (Angle(rotation, upright) > kAlignedDegrees)
+        body->MoveRotation(Slerp(AngleAxis(turning * seconds, kUp) * rotation, upright, alignSpeed * seconds));
+    return next;
+}
+
+void AnimalMotor::Drive(float heading) {
+    const Gear& current = CurrentGear();
+    const float seconds = Time::Delta();
+    const Vec3 forward = AngleAxis(heading, kUp) * kForward;
+    // It slows for a sharp turn, and so never circles what it is running to.
+    const float effort = InAction() ? 0 : std::max(0.0f, Dot(Flat(input), forward));
+    const float wanted = effort * current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Swim ? kSwimPace : 1);
+    speed = Lerp(speed, wanted, current.response * seconds * (wanted == 0 ? 2.0f : 1.0f));
+    if (wanted == 0 && std::abs(speed) < kStandingSpeed) speed = 0;
+    const Vec3 slide = ProjectOnPlane(Flat(body->velocity), forward) * (1 - Clamp01(current.grip * seconds));
+    body->velocity = forward * speed + slide;
+}
+
+void AnimalMotor::HoldHeight(float height) {
+    const float gap = height - Owner().Position().y;
+    body->velocity.y = std::abs(gap) < kLevelEnough ? 0 : gap * kHeightResponse * (state == State::Swim ? 0.3f : 1.0f);
+}
+
+void AnimalMotor::Soar() {
+    const Gear& current = CurrentGear();
+    const float top = current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Fly ? kFlyPace : 1);
+    body->velocity = Lerp(body->velocity, input * top, current.response * Time::Delta());
+    speed = Length(body->velocity);
+}
+
+void AnimalMotor::Show(std::string_view pose) {
+    if (!animator || pose == shownPose) return;
+    shownPose = pose;
+    const bool settling = pose == animal_pose::kSit || pose == animal_pose::kSleep;
+    if (animator->HasState(pose)) animator->CrossFade(pose, settling ? kSitFadeSeconds : kPoseFadeSeconds);
+}
+
+std::string_view AnimalMotor::PoseOnFoot() const {
+    if (InAction()) return actionPose;
+    if (restSeconds <= 0) return animal_pose::kLocomotion;
+    if (!restPose.empty()) return restPose;
+    return restSeconds > sitAfter ? animal_pose::kSit : animal_pose::kLocomotion;
+}
+
+void AnimalMotor::Animate() {
+    constexpr float kShuffleMetresPerDegree = 0.002f;  // feet keep stepping through a turn on the spot
+    constexpr float kSlightTurn = 25;                  // degrees a second
+    constexpr float kGaitDampSeconds = 0.1f;
+    const float seconds = Time::Delta();
+    restSeconds = state == State::Idle && std::abs(turning) < kSlightTurn ? restSeconds + seconds : 0;
+    if (!animator) return;
+
+    switch (state) {
+        case State::Jump: Show(animal_pose::kJump); break;
+        case State::Fall: Show(animal_pose::kFall); break;
+        case State::Swim: Show(animal_pose::kSwim); break;
+        case State::Fly: Show(animal_pose::kFly); break;
+        default: Show(PoseOnFoot()); break;
+    }
+
+    // "Vertical" picks the gait, 0 standing to 3 running; "Pace" plays it at the rate that keeps the feet planted.
+    const float stride = std::max(std::abs(speed) / Scale(), std::abs(turning) * kShuffleMetresPerDegree);
+    float gait = 0, natural = 0;
+    for (const float clipSpeed : clipSpeeds) {
+        const float share = InverseLerp(natural, clipSpeed, stride / kComfortablePace);
+        gait += share;
+        natural = Lerp(natural, clipSpeed, share);
+        if (share < 1) break;
+    }
+    animator->SetFloat("Vertical", gait, kGaitDampSeconds, seconds);
+    animator->SetFloat("Horizontal", turning / CurrentGear().turnSpeed, kGaitDampSeconds, seconds);
+    animator->SetFloat("Pace", natural > 0 ? stride / natural : kComfortablePace);
+    animator->SetBool("Movement", Moving());
+}
+
+}  // namespace mirelo

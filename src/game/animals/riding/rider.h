@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Mount;
+
+/// Lets a person with a Rigidbody hop onto a Mount, sit there, and hop off.
+class Rider : public Component {
+public:
+    /// The mount in reach, or ridden.
+    Ref<Mount> Montura;
+    /// Switched off for the length of a ride.
+    std::vector<Ref<Component>> disableWhileRiding;
+    /// What a rider may not get off into.
+    LayerMask obstacles = kAllLayers;
+    float hopSeconds = 0.45f;
+    float hopHeight = 0.5f;
+
+    Event<> OnStartMounting;
+    Event<> OnEndMounting;
+    Event<> OnStartDismounting;
+    Event<> OnEndDismounting;
+    Event<bool> OnCanMountChanged;
+
+    /// From the start of the hop on to the start of the hop off.
+    bool Mounted() const { return phase == Stage::Mounting || phase == Stage::Riding; }
+    bool IsRiding() const { return phase == Stage::Riding; }
+    bool IsMountingDismounting() const { return phase == Stage::Mounting || phase == Stage::Dismounting; }
+    bool CanMount() const;
+    bool CanDismount() const { return IsRiding(); }
+
+    virtual void MountAnimal();
+    virtual void DismountAnimal();
+    /// Gets off at once, wherever the ride has got to.
+    void ForceDismount();
+    /// Both are ignored during a ride.
+    void MountTriggerEnter(Mount& mount);
+    void MountTriggerExit();
+
+    void OnFrame() override;
+
+private:
+    enum class Stage { OnFoot, Mounting, Riding, Dismounting };
+
+    void Hop();
+    void BeginDismount();
+    void EndDismount();
+    void SetSeated(bool seated);
+    void SetRidePose(float weight);
+    Vec3 LandingPlace() const;
+
+    Stage phase = Stage::OnFoot;
+    float hop = 0;  ///< 0 to 1
+    Vec3 hopFrom, hopTo;
+    Quat turnFrom, turnTo;
+};
+
+/// Mounts and dismounts the rider beside it on the "Mount" action.
+class RiderInput : public Component {
+public:
+    void OnFrame() override;
+};
+
+}  // namespace mirelo
