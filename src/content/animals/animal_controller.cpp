@@ -17,12 +17,14 @@ std::shared_ptr<const AnimatorController> AnimalController(const Model& model) {
     };
 
     const Motion idle{.clip = "Idle", .ownPace = "IdleSpeed"};
-    AnimatorLayer base{"Base", {
-        {kLocomotion, BlendTree("Vertical", {idle, clip("Walk", 1), clip("Trot", 2), clip("Run", 3)}), {}, "Pace"},
-        {kSit, clip(kSit), {{"HindLegs", {Condition::Equals("Stance", 1)}, 0.5f}}},
-        {kHeld, clip(kHeld), {{"BellyUp", {Condition::Equals("IDAction", kBellyUpAction)}}}},
-        {"BellyUp", clip("BellyUp"), {{kHeld, {Condition::IsClear("IDAction")}}}},
-    }};
+    AnimatorLayer base{
+        "Base",
+        {
+            {kLocomotion, BlendTree("Vertical", {idle, clip("Walk", 1), clip("Trot", 2), clip("Run", 3)}), {}, "Pace"},
+            {kSit, clip(kSit), {{"HindLegs", {Condition::Equals("Stance", 1)}, 0.5f}}},
+            {kHeld, clip(kHeld), {{"BellyUp", {Condition::Equals("IDAction", kBellyUpAction)}}}},
+            {"BellyUp", clip("BellyUp"), {{kHeld, {Condition::IsClear("IDAction")}}}},
+        }};
     for (const char* name : {kJump, kFall, kSwim, kFly, kSleep, kPetted, kDraped, "HindLegs"})
         base.states.push_back({name, clip(name)});
     controller->layers = {base};

@@ -82,7 +82,8 @@ RadialMenuElement AddTeamButton(SceneObject& ring, int team, char_controller& pl
     const float angle = Radians(360.0f * static_cast<float>(team) / std::size(kTeams));
     kit::Box(button).Pin(Anchor::Center, Vec2(std::sin(angle), std::cos(angle)) * kRingRadius);
     kit::Box(button.Owner().Require("Icon")).Pin(Anchor::Center, {0, 22}).Sized(96, 96).ignoreLayout = true;
-    kit::Box(kit::Label(button.Owner(), choice.field, 32)).Pin(Anchor::Bottom, {0, 26}).Sized(140, 42).ignoreLayout = true;
+    kit::Box(kit::Label(button.Owner(), choice.field, 32)).Pin(Anchor::Bottom, {0, 26}).Sized(140, 42).ignoreLayout =
+        true;
     button.navigation = Selectable::Navigation::Explicit;
     button.OnClick.Wire(player, &char_controller::AssignTeam, team);
     return {button, choice.hint};

@@ -56,7 +56,8 @@ void AddResident(World& world, SceneObject& homes, const Data& row) {
     SceneObject& root = world.scene.Add(name, OnGround(at.x, at.y), Euler(0, row["yaw"].Float(180), 0));
     kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
     kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
-    if (TimeDateManager* clock = world.hub.m_TimeDate) clock->OnDayChange.Wire(*kitty.ingredients, &AnimalIngredients::Restock);
+    if (TimeDateManager* clock = world.hub.m_TimeDate)
+        clock->OnDayChange.Wire(*kitty.ingredients, &AnimalIngredients::Restock);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/characters/player.h"
 
+#include "content/animals/animal_handling.h"
 #include "content/audio/emitters.h"
 #include "content/characters/human.h"
 #include "content/characters/player_effects.h"
@@ -224,6 +225,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     AddLocomotion(root, player, human.animator);
     AddCarrying(root, player);
     AddSenses(root);
+    AddAnimalHandling(player);
     AddFootsteps(root, human.leftFoot, human.rightFoot, kAnkleHeight);
     AddRushingAir(root);
     auto& closeUp = root.AddChild("Close-up Limit", kCameraOffset).Add<HideWhenClose>();

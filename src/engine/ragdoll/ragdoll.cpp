@@ -215,7 +215,8 @@ void Ragdoll::Flex(Muscle& muscle) {
         angularLimits ? JointMotion::Limited : JointMotion::Free;
 
     // Stated as a frequency, a weight means the same on every limb and at every size.
-    const float swingInertia = muscle.mass * (SqrLength(muscle.tip) / 3 + muscle.radius * muscle.radius) * scale * scale;
+    const float swingInertia =
+        muscle.mass * (SqrLength(muscle.tip) / 3 + muscle.radius * muscle.radius) * scale * scale;
     const float frequency = kMuscleFrequency * std::sqrt(std::max(0.0f, muscle.weights.muscle));
     joint.slerpDrive = {
         .spring = swingInertia * frequency * frequency,
@@ -237,8 +238,9 @@ void Ragdoll::Map(const Muscle& muscle) {
     const float blend = Time::PhysicsBlend();
     const Vec3 stray = Lerp(muscle.previous.position, muscle.current.position, blend) - muscle.target.position;
     const Quat simulated = Slerp(muscle.previous.rotation, muscle.current.rotation, blend);
-    const Pose shown = Compose(CharacterPose(), {muscle.target.position + ClampLength(stray, kLongestStrayMetres * scale) * weight,
-                                                 Slerp(muscle.target.rotation, simulated, weight)});
+    const Pose shown =
+        Compose(CharacterPose(), {muscle.target.position + ClampLength(stray, kLongestStrayMetres * scale) * weight,
+                                  Slerp(muscle.target.rotation, simulated, weight)});
     Remember(*muscle.bone);
     muscle.bone->SetRotation(shown.rotation);
     if (muscle.parent < 0) muscle.bone->SetPosition(shown.position);

@@ -13,7 +13,22 @@ class Rigidbody;
 enum class MuscleGroup { Hips, Spine, Head, Arm, Hand, Leg, Foot, Tail, Prop };
 
 enum class BodyPart {
-    Head, Spine, UpperArmR, UpperArmL, ForeArmR, ForeArmL, HandR, HandL, Hips, ThighR, ThighL, CalfR, CalfL, FootR, FootL, Tail,
+    Head,
+    Spine,
+    UpperArmR,
+    UpperArmL,
+    ForeArmR,
+    ForeArmL,
+    HandR,
+    HandL,
+    Hips,
+    ThighR,
+    ThighL,
+    CalfR,
+    CalfL,
+    FootR,
+    FootL,
+    Tail,
 };
 
 /// How closely a muscle keeps to the animation, each from 0 to 1.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kParkMetres = 40;
 constexpr float kLostScatterMetres = 10;
+/// A loaded player reaches the saved place a few frames late; until then nobody counts as far away.
+constexpr int kSettlingFrames = 5;
 
 void ResetSwim(kitty_AI& animal) {
     if (animal.swimmer) animal.swimmer->ResetSwim();
@@ -53,6 +55,7 @@ void AnimalManager::OnCreate() {
 
 void AnimalManager::OnFrame() {
     std::erase_if(kits, [](const Ref<kitty_AI>& animal) { return !animal; });
+    ++age;
     FindClosestAll();
     if (kits.empty()) return;
     count %= kits.size();
@@ -73,7 +76,7 @@ void AnimalManager::FindClosestAll() {
         const float distance = Distance(Owner().Position(), animal->Owner().Position());
         if (distance <= kParkMetres) {
             if (!active) Wake(*animal);
-        } else if (!animal->isStored) {
+        } else if (!animal->isStored && !animal->is_Held && age > kSettlingFrames) {
             SendBack(*animal);
         }
         if (distance < closestDistance && !animal->isStored && !animal->is_Held && !animal->Mounted()) {

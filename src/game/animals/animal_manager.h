@@ -59,6 +59,7 @@ private:
     SceneObject* CafePlace(const kitty_AI& animal, int index) const;
 
     std::size_t count = 0;
+    std::int64_t age = 0;  ///< frames
 };
 
 /// A trigger in the house that marks the animals which enter it as upstairs, or as downstairs.

@@ -322,7 +322,8 @@ void kitty_AI::ForceLand() {
 }
 
 void kitty_AI::TryFixPelvis() {
-    if (pelvisFix && started && !d_Bone->Enabled() && !puppet->Owner().ActiveSelf()) pelvis->SetLocalPosition(pelvisPos);
+    if (pelvisFix && started && !d_Bone->Enabled() && !puppet->Owner().ActiveSelf())
+        pelvis->SetLocalPosition(pelvisPos);
 }
 
 void kitty_AI::FixLand() {

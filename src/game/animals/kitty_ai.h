@@ -34,8 +34,26 @@ class SpringBones;
 class kitty_AI : public Component {
 public:
     enum class Animal_Type : int {
-        Cat, Dog, Raccoon, RedPanda, Deer, Fox, Bunny, Bear, Pig, Dragon, Capybara, Horse, Bird, Ferret, Elephant,
-        Lizard, Goat, Sheep, Possum, Cow,
+        Cat,
+        Dog,
+        Raccoon,
+        RedPanda,
+        Deer,
+        Fox,
+        Bunny,
+        Bear,
+        Pig,
+        Dragon,
+        Capybara,
+        Horse,
+        Bird,
+        Ferret,
+        Elephant,
+        Lizard,
+        Goat,
+        Sheep,
+        Possum,
+        Cow,
     };
     enum class Animal_Team : int { Party, Cafe, Free };
 
@@ -118,7 +136,7 @@ public:
     bool autoLOD = true;
     float DisableDistanceClose = 2;  ///< metres
     float DisableDistanceFar = 10;
-    int Stance = 0;  ///< a raccoon's
+    int Stance = 0;   ///< a raccoon's
     Vec3 centerMass;  ///< its local position on a head
     Vec3 grabEuler;
 
@@ -155,8 +173,8 @@ public:
     bool initiated = false;
     bool hasBeenMet = false;
     bool is_Held = false;
-    bool isStored = false;    ///< it sits on a head
-    Ref<kitty_AI> m_Stored;   ///< who sits on its own
+    bool isStored = false;   ///< it sits on a head
+    Ref<kitty_AI> m_Stored;  ///< who sits on its own
     Ref<SceneObject> mouthObject;
     bool upstairs = false;
     bool hidden = false;

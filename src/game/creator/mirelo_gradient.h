@@ -6,8 +6,8 @@ namespace mirelo {
 
 /// How a surface is coloured: plainly, with a gradient, or with a pattern.
 struct MireloGradient {
-    Color color1 = kWhite;  ///< the plain colour, the gradient's first, or the motif's
-    Color color2 = kWhite;  ///< the gradient's second, or the pattern's background
+    Color color1 = kWhite;    ///< the plain colour, the gradient's first, or the motif's
+    Color color2 = kWhite;    ///< the gradient's second, or the pattern's background
     bool IsGradient = false;  ///< comes before `isDesign`
     float scale = 1;
     float position = 0;

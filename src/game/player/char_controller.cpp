@@ -8,6 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "game/animals/care/grab_kitty.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
 #include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
@@ -38,6 +42,8 @@ void char_controller::OnCreate() {
     rigidbody = self.Require<Rigidbody>();
     playerCapsule = self.Require<CapsuleCollider>();
     m_Animator = self.Require<Animator>();
+    GrabScript = self.Require<GrabKitty>();
+    m_Rider = self.Get<Rider>();
     grabPickup = self.Require<GrabObject>();
     pickupOverHead = self.Require<PickupOverhead>();
     footsteps = self.Get<Footsteps>();
@@ -59,6 +65,7 @@ void char_controller::OnFirstFrame() {
 void char_controller::OnLateFrame() {
     SetEnabledIfAny(minput, !sitting && !paused && !tiny);
     ForgetLostLoad();
+    KeepUpMount();
     if (!tiny) LookAtClosest();
     CheckMode();
     UpdateArmPose();
@@ -87,7 +94,8 @@ void char_controller::SetPaused(bool on) {
     paused = on;
     MireloGlobal::SetPaused(on);
     if (TimeDateManager* clock = MireloGlobal::timeDate()) clock->timeMoving = !on;
-    if (!Riding())
+    if (Riding()) m_Rider->Montura->SetFrozen(on);
+    if (!Mounted() && !MountingOrDismounting())
         for (Component* component : disableWhilePaused) SetEnabledIfAny(component, !on);
     SetEnabledIfAny(footsteps, !on);
 }
@@ -148,6 +156,7 @@ void char_controller::LookAtClosest() {
     // Someone who falls asleep or is hidden leaves without a trigger exit.
     if (talkTrigger && !talkTrigger->ActiveAndEnabled()) OnTriggerExit(*std::exchange(talkTrigger, nullptr));
     if (lookIK) lookIK->target = inNPCTrigger ? NPCLook : nullptr;
+    if (currentPetting || !inNPCTrigger) AttendToAnimals();
 }
 
 // What follows from the rest, each frame
@@ -156,6 +165,7 @@ void char_controller::CheckMode() {
     controlMode = ControlMode::Default | HoldMode();
     if (tiny) controlMode |= ControlMode::Tiny;
     if (Mounted()) controlMode |= ControlMode::Mounted;
+    if (Mounted() && mountKitty && mountKitty->m_Type == kitty_AI::Animal_Type::Bird) controlMode |= ControlMode::Fly;
     if (m_House) controlMode |= ControlMode::InCafe;
     if (FurnitureCursorOn()) controlMode |= ControlMode::Furniture;
     if (ToyShown()) controlMode |= ControlMode::Toy;

@@ -11,21 +11,25 @@
 
 namespace mirelo {
 
+class AnimalManager;
 class Animator;
 class CapsuleCollider;
 class CharInput;
 class ContextPrompt;
 class Footsteps;
 class FullBodyIK;
+class GrabKitty;
 class GrabObject;
 class InteractionObject;
 class InteractionSystem;
 class kitty_AI;
 class LookAt;
 class MThirdPersonCharacter;
+class Petbutton;
 class PickupObject;
 class PickupOverhead;
 class Renderer;
+class Rider;
 class Rigidbody;
 class ShoulderRotator;
 class UseObject;
@@ -80,6 +84,35 @@ public:
 
     // Animals and toys
 
+    /// Picks up the animal that the object is part of: a small one in the arms, a big one overhead.
+    void Grab_Object(SceneObject& m_Object);
+    /// Hands the animal in the arms over, still limp, to a seat.
+    void UseAnimalFlopped();
+    /// From the arms to the player's head, and back.
+    void Store_Object();
+    void Unstore_Object();
+    void Unstore_Immediate();
+    /// From the player's head to the ground.
+    void ForceUnstore();
+    void Store_Mount(kitty_AI& mount);
+    void Unstore_Mount(kitty_AI& mount);
+    void FreezeOnMount() { SetMountFreeze(true); }
+    void UnfreezeOnMount() { SetMountFreeze(false); }
+    void UnhideHeld();
+    void SetDynamicColliders();
+    /// Opens or closes the ring of teams for the animal that is held.
+    void AnimalMenu();
+    void AssignTeam(int team);
+    /// Gives the animal that is held, or else the one on the head, a home for good.
+    void TurnInAnimal(SceneObject& newOwner);
+    void StartPetting();
+    void StopPetting();
+    void Mount();
+    void Dismount() { mountKitty = nullptr; }
+
+    /// Null when there is none.
+    kitty_AI* HeldAnimal() const;
+    kitty_AI* StoredAnimal() const;
     bool Riding() const;
     bool Mounted() const;
     bool MountingOrDismounting() const;
@@ -109,6 +142,7 @@ public:
     bool inNPCTrigger = false;
     bool birdHat = false;
     bool bunnyHat = false;
+    bool mountFreeze = false;
     ControlMode controlMode = ControlMode::Default;
     Biome biome = Biome::Heart;
     Ref<SceneObject> m_Holding;   ///< in the arms or overhead
@@ -123,10 +157,13 @@ public:
     Ref<SceneObject> potionTarget;
     Ref<kitty_AI> birdAnim;
     Ref<kitty_AI> mountKitty;
+    Ref<Petbutton> currentPetting;
     float lastFurnitureTransition = 0;  ///< real seconds
 
     Event<> OnPickup;  ///< of an animal
     Event<> OnDrop;    ///< of anything
+    /// With the animal now on the player's head, or null.
+    Event<kitty_AI*> OnHeadAnimalChanged;
 
     // Set by the scene
     Ref<SceneObject> m_Holdpoint;  ///< where a potion bottle goes
@@ -135,6 +172,7 @@ public:
     Ref<InteractionObject> int_self;  ///< the crouch
     Ref<CapsuleCollider> LeftHand;
     Ref<CapsuleCollider> RightHand;
+    Ref<AnimalManager> animals;
     Ref<SceneObject> TeamUI;
     Ref<SceneObject> defaultCafe;
     Ref<SceneObject> mountText;
@@ -157,6 +195,8 @@ public:
     Ref<InteractionSystem> int_sys;
     Ref<ShoulderRotator> shoulderIK;
     Ref<LookAt> lookIK;
+    Ref<GrabKitty> GrabScript;
+    Ref<Rider> m_Rider;
     Ref<GrabObject> grabPickup;
     Ref<PickupOverhead> pickupOverHead;
     Ref<ContextPrompt> prompt;
@@ -180,6 +220,19 @@ private:
     void EmptyHands();
     /// Frees the arms when what they carried has been destroyed.
     void ForgetLostLoad();
+
+    void FreeHandsForLifting();
+    void LiftBigAnimal(kitty_AI& animal);
+    void ReleaseSmallAnimal(kitty_AI& animal, bool atOnce);
+    void ReleaseBigAnimal(kitty_AI& animal);
+    void LetGoOfAnimal();
+    void Perch(kitty_AI& animal, SceneObject& head);
+    kitty_AI& TakeOffHead();
+    void SetMountFreeze(bool on);
+    void GrabWhileRiding();
+    void KeepUpMount();
+    void CloseTeamMenu();
+    void AttendToAnimals();
 
     Ref<Collider> talkTrigger;
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid

@@ -6,7 +6,7 @@
 #include "engine/animation/spring_bones.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/collider.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/grab_kitty.h"

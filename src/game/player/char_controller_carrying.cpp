@@ -1,5 +1,7 @@
 // The player's buttons, and what they do with things: picking up, using and letting go.
 
+#include "game/animals/care/grab_kitty.h"
+#include "game/animals/kitty_ai.h"
 #include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
@@ -11,8 +13,8 @@
 namespace mirelo {
 
 void char_controller::GrabButton() {
-    if (ToyShown() || TeamMenuShown() || paused) return;
-    if (!Riding() && !Mounted() && !MountingOrDismounting()) GrabOnFoot();
+    if (GrabScript->dropping || ToyShown() || TeamMenuShown() || paused || MountingOrDismounting()) return;
+    Riding() ? GrabWhileRiding() : GrabOnFoot();
 }
 
 void char_controller::GrabOnFoot() {
@@ -41,12 +43,24 @@ void char_controller::StoreButton() {
         EndPotion();
     } else if (HoldsFrontPickup()) {
         Stop_Front();
+    } else if (HoldsAnimalInArms() && !m_Stored_1) {
+        Store_Object();
+    } else if (!m_Holding && !tiny && !GrabScript->dropping) {
+        Unstore_Object();
     }
 }
 
 void char_controller::TryGrab() {
     SceneObject* target = prompt->currentTarget;
     if (!target) return;
+    if (!tiny && target->tag == tag::kUseAnimal && HoldsAnimalInArms()) {
+        if (auto* seat = target->Get<UseObject>()) seat->Use(*m_Holding);
+        return;
+    }
+    if (!tiny && target->tag == tag::kAnimal && !m_Holding && !potionObject) {
+        m_Current = target;
+        return Grab_Object(*target);
+    }
     const bool carryable = target->tag == tag::kGrabObject || (tiny && target->tag == tag::kFood);
     if (carryable && !m_Holding && !potionObject) return PickUp(*target);
 
@@ -85,7 +99,8 @@ void char_controller::PickUp(SceneObject& target) {
 }
 
 void char_controller::Grab_Overhead(PickupObject& pickup) {
-    grabPickup->FinishDrop();
+    if (auto* animal = pickup.Owner().Get<kitty_AI>()) animal->DisableMountTriggers();
+    FreeHandsForLifting();
     m_Holding = pickup.Owner();
     holdingOverhead = true;
     pickupOverHead->DoPickup(pickup);
@@ -102,23 +117,28 @@ void char_controller::ShowThrowLine(bool shown) {
 // Letting go
 
 void char_controller::Drop_Object() {
+    if (kitty_AI* animal = HeldAnimal()) ReleaseSmallAnimal(*animal, false);
     if (HoldsFrontPickup()) grabPickup->DoDrop();
     EmptyHands();
 }
 
 void char_controller::Drop_Immediate() {
-    grabPickup->DropImmediate();
+    kitty_AI* animal = HeldAnimal();
+    animal ? ReleaseSmallAnimal(*animal, true) : grabPickup->DropImmediate();
     EmptyHands();
 }
 
 void char_controller::Throw_Overhead() {
     pickupOverHead->DoThrow();
+    if (kitty_AI* animal = HeldAnimal()) ReleaseBigAnimal(*animal);
     holdingOverhead = false;
     EmptyHands();
 }
 
 void char_controller::Stop_Overhead() {
+    if (kitty_AI* animal = HeldAnimal(); animal && !holdingOverhead) return Drop_Immediate();
     pickupOverHead->DoDrop();
+    if (kitty_AI* animal = HeldAnimal()) ReleaseBigAnimal(*animal);
     holdingOverhead = false;
     EmptyHands();
 }

@@ -29,6 +29,7 @@ void CharInput::OnFrame() {
     ReadReleases(input);
     if (Time::Scale() == 0) return;
 
+    if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();
     if (charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
     ReadFreePlay(input);
@@ -36,6 +37,8 @@ void CharInput::OnFrame() {
 
 void CharInput::ReadReleases(const Input& input) {
     if (input.Released(InputAction::Grab)) charplayer->UnGrabButton();
+    // By its state, not its release: the button may have been let go while nobody was listening.
+    if (charplayer->currentPetting && !input.Held(InputAction::Pet)) charplayer->StopPetting();
 }
 
 void CharInput::ReadFreePlay(const Input& input) {
@@ -43,6 +46,7 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (SceneObject* npc = charplayer->prompt->currentTalk; npc && input.Pressed(InputAction::UISubmit))
         SendOnUse(*npc, Owner());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
+    if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();
 }
 
 }  // namespace mirelo

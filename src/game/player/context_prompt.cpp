@@ -1,6 +1,8 @@
 #include "game/player/context_prompt.h"
 
+#include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
+#include "game/animals/kitty_ai.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
@@ -45,10 +47,23 @@ void ContextPrompt::OnTriggerStay(Collider& other) {
 }
 
 void ContextPrompt::OfferToFreeHands(SceneObject& thing) {
-    if (thing.tag == tag::kGrabObject || (player->tiny && thing.tag == tag::kFood)) {
+    if (thing.tag == tag::kAnimal) {
+        OfferAnimal(thing);
+    } else if (thing.tag == tag::kGrabObject || (player->tiny && thing.tag == tag::kFood)) {
         SetTarget(thing, kPickUpLabel, true);
     } else if (thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject) {
         if (!player->sitting || player->tiny) OfferUse(thing);  // from a seat the button would be refused
+    }
+}
+
+void ContextPrompt::OfferAnimal(SceneObject& thing) {
+    const kitty_AI* animal = thing.Get<kitty_AI>();
+    // One on the player's own head is taken down with another button.
+    if (!animal || &thing == player->m_Stored_1) return;
+    if (player->potionObject) {
+        SetTarget(thing, "Use Potion On", true);
+    } else if (!player->tiny && !animal->DisablePickup) {
+        SetTarget(thing, Translate(kPickUpLabel) + " " + animal->animalName, false);
     }
 }
 

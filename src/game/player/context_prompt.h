@@ -37,6 +37,7 @@ public:
 
 private:
     void OfferToFreeHands(SceneObject& thing);
+    void OfferAnimal(SceneObject& thing);
     bool OfferUse(SceneObject& thing);
 };
 

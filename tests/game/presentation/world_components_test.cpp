@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"
 #include "game/layers.h"
 #include "game/presentation/ui/fallback_fonts.h"
@@ -173,15 +174,18 @@ TEST_F(WorldComponentsTest, AFollowerLoopsEndsAndRunsBackFromTheLastNode) {
 TEST_F(WorldComponentsTest, AnAnimalWalksThePathAtItsOwnHeightAndStopsAtTheEnd) {
     FollowSpline& follower = NewFollower();
     follower.kitty = follower.Owner().Add<kitty_AI>();
+    follower.kitty->SetEnabled(false);
+    follower.Owner().Add<Rigidbody>().isKinematic = true;
+    follower.kitty->m_Animal = follower.Owner().Add<AnimalMotor>();
     follower.animal = follower.useConstant = follower.onlyOnce = follower.forceY = true;
     follower.target->SetPosition({0, 2.5f, 0});
     EXPECT_THAT(follower.StartPos(), Near({10, 2.5f, 0}));
     follower.target->SetPosition({0, 1, 0});
     RunSeconds(0.5f);
     EXPECT_THAT(follower.target->Position(), Near({10, 1, 2}, 0.05f));
-    EXPECT_THAT(follower.kitty->moveInput, Near({0, 0, 1}));
+    EXPECT_THAT(follower.kitty->m_Animal->MoveInput(), Near({0, 0, 1}));
     RunSeconds(1);
-    EXPECT_THAT(follower.kitty->moveInput, Near({}));
+    EXPECT_THAT(follower.kitty->m_Animal->MoveInput(), Near({}));
 }
 
 TEST_F(WorldComponentsTest, AFloatKeepsTheFirstSurfaceUntilItHasLeftAllWater) {

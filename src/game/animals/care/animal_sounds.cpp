@@ -126,7 +126,8 @@ void SoundBehavior::OnFrame() {
     if (!inState && stopOnExit) {
         _audio->Stop();
         _audio->loop = false;
-    } else if (inState && playOnTime && animator->CurrentState().normalizedTime > NormalizedTime && !_audio->IsPlaying()) {
+    } else if (inState && playOnTime && animator->CurrentState().normalizedTime > NormalizedTime &&
+               !_audio->IsPlaying()) {
         PlaySound();
         playOnTime = false;
     }

@@ -120,7 +120,8 @@ void GrabKitty::OnFrame() {
     if (kitty->m_Type == kitty_AI::Animal_Type::Dog) kitty->Anim->SetInteger("IDAction", flipped ? kBellyUpAction : 0);
 
     holdy ? MoveArms() : RestArms();
-    holdPoint->SetLocalRotation(TurnTowards(holdPoint->LocalRotation(), holdRotation, kFlipDegreesPerSecond * Time::Delta()));
+    holdPoint->SetLocalRotation(
+        TurnTowards(holdPoint->LocalRotation(), holdRotation, kFlipDegreesPerSecond * Time::Delta()));
     if (holdWeight < kInPlaceWeight) Glide();
 }
 
@@ -141,7 +142,8 @@ void GrabKitty::RestArms() {
     const bool riding = player->Mounted();
     const float sag = riding ? 0 : kWalkingSagMetres * Clamp01(player->thirp->m_ForwardAmount);
     const Vec3 rest = temp_hold - kUp * sag + (riding ? ridingOffset : Vec3());
-    holdPoint->SetLocalPosition(MoveTowards(holdPoint->LocalPosition(), rest, JiggleSpeed * (riding ? 2 : 1) * Time::Delta()));
+    holdPoint->SetLocalPosition(
+        MoveTowards(holdPoint->LocalPosition(), rest, JiggleSpeed * (riding ? 2 : 1) * Time::Delta()));
 }
 
 void GrabKitty::MoveArms() {

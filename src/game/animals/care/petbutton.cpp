@@ -100,7 +100,8 @@ void Petbutton::WalkHand() {
     const Vec3 goal = Destination();
     const float step = speed * tList[currentWayPoint].SpeedMultiplier * Time::Delta();
     RightHand->SetPosition(MoveTowards(RightHand->Position(), goal, step));
-    if (Distance(RightHand->Position(), goal) < kHandArrivedMetres) currentWayPoint = (currentWayPoint + 1) % tList.size();
+    if (Distance(RightHand->Position(), goal) < kHandArrivedMetres)
+        currentWayPoint = (currentWayPoint + 1) % tList.size();
 }
 
 void Petbutton::AdjustPose() {

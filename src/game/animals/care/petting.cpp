@@ -25,7 +25,8 @@ void Petting::EnableLinks(bool on) {
 }
 
 bool Petting::InTouch(const EffectorLink& link) const {
-    return interactionSystem->ObjectOf(link.effectorType) == link.interactionObject && !link.interactionObject->Owner().Parent();
+    return interactionSystem->ObjectOf(link.effectorType) == link.interactionObject &&
+           !link.interactionObject->Owner().Parent();
 }
 
 std::optional<RaycastHit> Petting::Feel(const EffectorLink& link) const {
@@ -44,7 +45,8 @@ void Petting::OnPhysicsStep() {
         } else if (!hit) {
             StopTouch(link);
         } else {
-            const bool slipped = Distance(link.interactionObject->Owner().Position(), hit->point) > link.releaseDistance;
+            const bool slipped =
+                Distance(link.interactionObject->Owner().Position(), hit->point) > link.releaseDistance;
             if (slipped || link.sliding || !interactionSystem->IsPaused(link.effectorType)) Aim(link, *hit);
             Follow(link);
         }
@@ -73,7 +75,8 @@ void Petting::Follow(EffectorLink& link) {
     const bool resting = interactionSystem->IsPaused(link.effectorType) && touch.Position() == link.targetPosition;
     link.speedF = Lerp(link.speedF, resting ? 0.0f : 1.0f, seconds * kFollowWeightRate);
     const float share = seconds * link.lerpSpeed * link.speedF;
-    touch.SetPose(Lerp(touch.Position(), link.targetPosition, share), Slerp(touch.Rotation(), link.targetRotation, share));
+    touch.SetPose(Lerp(touch.Position(), link.targetPosition, share),
+                  Slerp(touch.Rotation(), link.targetRotation, share));
 }
 
 }  // namespace mirelo

@@ -15,7 +15,8 @@ constexpr float kPuffSeconds = 0.1f;
 void PotionEffect::Spray(const Item& item, SceneObject& target) {
     potionItem = item;
     for (ParticleSystem* system : particles)
-        if (system->shape.kind == EmitterShape::Kind::Mesh) system->shape.mesh = target.GetInChildren<SkinnedMeshRenderer>();
+        if (system->shape.kind == EmitterShape::Kind::Mesh)
+            system->shape.mesh = target.GetInChildren<SkinnedMeshRenderer>();
     StartRoutine(SpraySequence(target));
     onStart.Raise();
 }

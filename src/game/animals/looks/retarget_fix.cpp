@@ -52,7 +52,8 @@ void RetargetFix::Modify() {
         SceneObject& bone = *entry.bone;
         Remember(bone);
         if (entry.useSpawnPos) bone.SetLocalPosition(entry.spawnPos);
-        if (entry.offset != Vec3()) bone.SetPosition(reference->LocalToWorld(reference->WorldToLocal(bone.Position()) + entry.offset));
+        if (entry.offset != Vec3())
+            bone.SetPosition(reference->LocalToWorld(reference->WorldToLocal(bone.Position()) + entry.offset));
         bone.SetLocalPose(bone.LocalPosition() + entry.localOffset, bone.LocalRotation() * entry.localRotation);
         bone.SetLocalScale(entry.uniformScale);
     }

@@ -126,7 +126,8 @@ void AnimalAI::UpdateParty() {
 void AnimalAI::FollowPlayer() {
     const bool riding = player->Riding();
     SceneObject& leader = riding ? player->m_Rider->Montura->Owner() : player->Owner();
-    const bool leftStanding = !riding && agent->IsOnNavMesh() && agent->isStopped && Time::Now() - idleTime > kRefollowSeconds;
+    const bool leftStanding =
+        !riding && agent->IsOnNavMesh() && agent->isStopped && Time::Now() - idleTime > kRefollowSeconds;
     if (target != &leader || leftStanding) SetTarget(&leader);
 }
 

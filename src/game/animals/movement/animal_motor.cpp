@@ -7,11 +7,11 @@
 namespace mirelo {
 namespace {
 
-constexpr float kStepMetres = 0.36f;  // the highest step up or down
-constexpr float kNoseMetres = 0.42f;  // how far ahead the ground is felt, at scale 1
+constexpr float kStepMetres = 0.36f;   // the highest step up or down
+constexpr float kNoseMetres = 0.42f;   // how far ahead the ground is felt, at scale 1
 constexpr float kBellyMetres = 0.08f;  // a rise ahead beyond this is climbed early, at scale 1
 constexpr float kSteepestPitch = 22;
-constexpr float kHeightResponse = 22;  // per second
+constexpr float kHeightResponse = 22;   // per second
 constexpr float kLevelEnough = 0.002f;  // metres
 constexpr float kTurnResponse = 9;      // per second
 constexpr float kSwimPace = 0.6f;
@@ -114,7 +114,8 @@ void AnimalMotor::OnPhysicsStep() {
 }
 
 std::optional<float> AnimalMotor::GroundAt(Vec3 point, float depth) const {
-    const auto hit = Use<Physics>().Raycast(point + kUp * kStepMetres, -kUp, kStepMetres + depth, {groundLayers, false, body});
+    const auto hit =
+        Use<Physics>().Raycast(point + kUp * kStepMetres, -kUp, kStepMetres + depth, {groundLayers, false, body});
     return hit ? std::optional(hit->point.y) : std::nullopt;
 }
 
@@ -159,7 +160,8 @@ float AnimalMotor::Turn(float pitch) {
 
     const float gap = DeltaAngle(heading, steering ? YawOf(input) : lookHeading.value_or(heading));
     const float top = CurrentGear().turnSpeed / std::sqrt(Scale());
-    turning = lookHeading && lookSpeed > 0 ? Clamp(gap / seconds, -lookSpeed, lookSpeed) : Clamp(gap * kTurnResponse, -top, top);
+    turning = lookHeading && lookSpeed > 0 ? Clamp(gap / seconds, -lookSpeed, lookSpeed)
+                                           : Clamp(gap * kTurnResponse, -top, top);
     if (std::abs(gap) < kAlignedDegrees) {
         turning = 0;
         lookHeading.reset();
@@ -177,7 +179,8 @@ void AnimalMotor::Drive(float heading) {
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
     // It slows for a sharp turn, and so never circles what it is running to.
     const float effort = InAction() ? 0 : std::max(0.0f, Dot(Flat(input), forward));
-    const float wanted = effort * current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Swim ? kSwimPace : 1);
+    const float wanted =
+        effort * current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Swim ? kSwimPace : 1);
     speed = Lerp(speed, wanted, current.response * seconds * (wanted == 0 ? 2.0f : 1.0f));
     if (wanted == 0 && std::abs(speed) < kStandingSpeed) speed = 0;
     const Vec3 slide = ProjectOnPlane(Flat(body->velocity), forward) * (1 - Clamp01(current.grip * seconds));

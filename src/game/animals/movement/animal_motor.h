@@ -67,6 +67,7 @@ public:
 
     /// A direction in the world, of length 1 for the gear's full speed. It holds until it is changed.
     void Move(Vec3 direction) { input = ClampLength(direction, 1); }
+    Vec3 MoveInput() const { return input; }
     void StopMoving() { input = {}; }
     /// Turns to face that way while it stands; given seconds, in about that time.
     void LookAlong(Vec3 direction, float seconds = 0);

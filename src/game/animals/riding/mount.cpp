@@ -27,7 +27,8 @@ void MountInput::OnFrame() {
     const Camera* camera = Camera::Main();
     const Quat view = AngleAxis(camera ? YawOf(camera->Owner().Forward()) : 0, kUp);
     Vec3 move = view * Vec3(input.Axis(InputAction::MoveHorizontal), 0, input.Axis(InputAction::MoveVertical));
-    if (animal->ActiveState() == AnimalMotor::State::Fly) move.y = input.Held(InputAction::Jump) ? kClimbRate : -kSinkRate;
+    if (animal->ActiveState() == AnimalMotor::State::Fly)
+        move.y = input.Held(InputAction::Jump) ? kClimbRate : -kSinkRate;
     animal->Move(move);
     if (jumpEnabled && input.Pressed(InputAction::Jump)) ReadJump();
 }

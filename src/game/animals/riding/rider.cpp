@@ -17,7 +17,8 @@ constexpr float kLongestDrop = 2.5f;  // metres that the hop off goes down; beyo
 }  // namespace
 
 bool Rider::CanMount() const {
-    return phase == Stage::OnFoot && Montura && Montura->ActiveAndEnabled() && Montura->canBeMounted && !Montura->mounted;
+    return phase == Stage::OnFoot && Montura && Montura->ActiveAndEnabled() && Montura->canBeMounted &&
+           !Montura->mounted;
 }
 
 void Rider::MountTriggerEnter(Mount& mount) {
@@ -77,7 +78,7 @@ Vec3 Rider::LandingPlace() const {
     const SceneObject& mount = Montura->Owner();
     const Vec3 seat = Owner().Position() + kUp * kBodyRadius;
     const float distance = Montura->dismountDistance;
-    for (const Vec3 side : {-mount.Right(), mount.Right(), -mount.Forward(), mount.Forward()}) {
+    for (const Vec3& side : {-mount.Right(), mount.Right(), -mount.Forward(), mount.Forward()}) {
         const Vec3 way = Normalized(Flat(side));
         if (Use<Physics>().SphereCast(seat, kBodyRadius / 2, way, distance + kBodyRadius, obstacles)) continue;
         const auto ground = Use<Physics>().Raycast(seat + way * distance, -kUp, kLongestDrop, obstacles);
@@ -99,7 +100,8 @@ void Rider::Hop() {
         turnTo = Montura->seat->Rotation();
     }
     const float eased = SmoothStep(0, 1, hop);
-    Owner().SetPose(Lerp(hopFrom, hopTo, eased) + kUp * (4 * hopHeight * hop * (1 - hop)), Slerp(turnFrom, turnTo, eased));
+    Owner().SetPose(Lerp(hopFrom, hopTo, eased) + kUp * (4 * hopHeight * hop * (1 - hop)),
+                    Slerp(turnFrom, turnTo, eased));
     SetRidePose(mounting ? eased : 1 - eased);
     if (hop < 1) return;
     if (!mounting) return EndDismount();

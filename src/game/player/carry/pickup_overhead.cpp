@@ -6,6 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/animals/care/animal_ingredients.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/movement/mirelo_swim.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
@@ -27,7 +30,8 @@ void PickupOverhead::DoPickup(PickupObject& pickupObject) {
     FinishRelease();
     pickup = pickupObject;
     SceneObject& load = pickup->Owner();
-    loadIsAnimal = load.tag == tag::kAnimal;
+    kitty = load.Get<kitty_AI>();
+    if (kitty && kitty->swimmer) kitty->swimmer->ResetSwim();
     if (pickup->rb) pickup->rb->isKinematic = true;
     pickup->DisableColliders(*player->playerCapsule);
     pickup->OnPickUp.Raise();
@@ -62,6 +66,7 @@ void PickupOverhead::TakeGrip() {
 void PickupOverhead::OnFrame() {
     if (!holding || !pickup) return;
     Lift();
+    if (heldInPlace && kitty && kitty->ingredients) kitty->ingredients->Jiggle(true);
     if (pouring) {
         TiltTowards(pourEuler, pourOffset);
     } else if (stopPouring) {
@@ -109,7 +114,7 @@ void PickupOverhead::DoDrop() {
     heldInPlace = false;
     ResetElbows();
     if (!pickup) return;
-    if (!loadIsAnimal) pickup->Owner().SetPosition(pickup->Owner().Position() + DropOffset());
+    if (!kitty) pickup->Owner().SetPosition(pickup->Owner().Position() + DropOffset());
     pickup->OnDrop.Raise();
 }
 
@@ -139,7 +144,7 @@ void PickupOverhead::LetGo() {
     if (!pickup) return;
     pickup->Reparent();
     pickup->EnableColliders(*player->playerCapsule);
-    if (Rigidbody* body = loadIsAnimal ? nullptr : pickup->rb.Get()) {
+    if (Rigidbody* body = kitty ? nullptr : pickup->rb.Get()) {
         body->isKinematic = false;
         body->velocity = body->angularVelocity = {};
     }
@@ -158,6 +163,7 @@ void PickupOverhead::FinishRelease() {
     ResetElbows();
     heldInPlace = false;
     movePoint->SetLocalPose({}, {});
+    if (kitty) kitty->TryMountTriggers();
 }
 
 }  // namespace mirelo

@@ -6,6 +6,7 @@ namespace mirelo {
 
 class char_controller;
 class InteractionObject;
+class kitty_AI;
 class PickupObject;
 
 /// The overhead carry: both hands lift a load, tilt it to pour, set it down or throw it.
@@ -56,7 +57,7 @@ private:
     Ref<char_controller> player;
     RoutineHandle release;
     bool releasing = false;
-    bool loadIsAnimal = false;
+    Ref<kitty_AI> kitty;  // when the load is an animal
     Vec3 movePosition;
     Quat pickupRotation;
     Quat targetRotation;

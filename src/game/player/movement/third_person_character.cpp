@@ -5,11 +5,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_input.h"
 #include "game/presentation/audio/reactive_audio.h"
-#include "game/presentation/world/follow_spline.h"
 #include "game/presentation/world/water.h"
 
 namespace mirelo {
@@ -136,6 +137,13 @@ void MThirdPersonCharacter::SetGrounded(bool grounded) {
     m_IsGrounded = grounded;
     m_Animator->applyRootMotion = grounded;
     if (shadow) shadow->SetActive(!grounded);
+    kitty_AI* bird = player->birdAnim;
+    if (bird && grounded) {
+        bird->Anim->SetEnabled(true);
+        bird->m_Animal->Show(animal_pose::kDraped);
+    } else if (bird && bird->Anim->Enabled()) {
+        bird->HoldPose(animal_pose::kFly);
+    }
 }
 
 void MThirdPersonCharacter::UpdateFriction(Vec3 move) {
@@ -261,7 +269,6 @@ void MThirdPersonCharacter::Launch(Vec3 velocity) {
 void MThirdPersonCharacter::OnTriggerEnter(Collider& other) {
     if (other.Owner().layer != layer::kWater) return;
     CurrentWater = other.Owner();
-    WaterSpline = CurrentWater->GetInParents<SplinePath>();
 }
 
 void MThirdPersonCharacter::OnTriggerStay(Collider& other) {
@@ -270,10 +277,7 @@ void MThirdPersonCharacter::OnTriggerStay(Collider& other) {
 
 float MThirdPersonCharacter::GetWaterHeight() const {
     if (!inWater || !CurrentWater) return 0;
-    const auto* trigger = CurrentWater->Get<WaterTrigger>();
-    if (!WaterSpline || !trigger) return CurrentWater->Position().y;
-    const float along = trigger->distance + CurrentWater->WorldToLocal(Owner().Position()).z;
-    return WaterSpline->Owner().LocalToWorld(WaterSpline->path.AtDistance(along).position).y;
+    return WaterHeight(*CurrentWater, Owner().Position());
 }
 
 void MThirdPersonCharacter::UpdateSwimming(Vec3 move) {

@@ -11,7 +11,6 @@ class Animator;
 class char_controller;
 class MThirdPersonInput;
 class ReactiveAudio;
-class SplinePath;
 
 /// Walks by the animator's root motion; jumps, glides, floats and swims as a physics body.
 class MThirdPersonCharacter : public Component, public PhysicsListener {
@@ -105,7 +104,6 @@ public:
     float _waterSurfacePosY = 0;
     Vec3 m_GroundNormal{0, 1, 0};
     Ref<SceneObject> CurrentWater;
-    Ref<SplinePath> WaterSpline;
 
     Ref<Rigidbody> m_Rigidbody;
     Ref<Animator> m_Animator;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/layers.h"
+#include "game/presentation/world/follow_spline.h"
 
 namespace mirelo {
 namespace {
@@ -16,6 +17,14 @@ void WaterTrigger::OnFirstFrame() {
     auto& volume = Owner().Require<Collider>();
     volume.isTrigger = true;
     volume.Refresh();
+}
+
+float WaterHeight(const SceneObject& volume, Vec3 point) {
+    const auto* river = volume.GetInParents<SplinePath>();
+    const auto* trigger = volume.Get<WaterTrigger>();
+    if (!river || !trigger) return volume.Position().y;
+    const float along = trigger->distance + volume.WorldToLocal(point).z;
+    return river->Owner().LocalToWorld(river->path.AtDistance(along).position).y;
 }
 
 void FloatOnWater::OnFirstFrame() {

@@ -16,6 +16,9 @@ public:
     void OnFirstFrame() override;
 };
 
+/// The height of the surface of a volume of water, above or below a point.
+float WaterHeight(const SceneObject& volume, Vec3 point);
+
 /// Lets a rigid body bob on water.
 class FloatOnWater : public Component, public PhysicsListener {
 public:

@@ -16,8 +16,10 @@ namespace mirelo {
 void RadialMenu::OnCreate() {
     const std::string& name = Owner().name;
     if (!Owner().Get<UiRect>())
-        LogError("Radial Menu: Rect Transform for radial menu {} could not be found. Please ensure this is an object "
-                 "parented to a canvas.", name);
+        LogError(
+            "Radial Menu: Rect Transform for radial menu {} could not be found. Please ensure this is an object "
+            "parented to a canvas.",
+            name);
     for (std::size_t i = 0; i < elements.size(); ++i)
         if (!elements[i].button) LogError("Radial Menu: element {} in the radial menu {} is null!", i, name);
 }

@@ -95,6 +95,7 @@ TEST_F(FootstepsTest, MixedTerrainPlaysEachLayerAtItsWeight) {
 
 TEST_F(FootstepsTest, AnAnimalThatGrowsStepsHeavily) {
     auto& animal = steps.Owner().Add<kitty_AI>();
+    animal.SetEnabled(false);
     StandOn("Wood");
     MoveFoot();
     animal.sizeClass = kitty_AI::kBig;
