@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/creator/mirelo_gradient.h"
+#include "game/creator/colors/mirelo_gradient.h"
 #include "game/items/item.h"
 
 namespace mirelo {

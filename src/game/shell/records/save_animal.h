@@ -2,7 +2,7 @@
 
 #include "engine/save/saver.h"
 #include "game/animals/kitty_ai.h"
-#include "game/creator/mirelo_gradient.h"
+#include "game/creator/colors/mirelo_gradient.h"
 
 namespace mirelo {
 
