@@ -225,6 +225,7 @@ void AddTownsfolk(World& world) {
     const LocationsManager& places = AddPlaces(world.scene, data["places"]);
     NPCManager& manager = AddManager(world);
     world.hub.m_NPC = world.hub.m_lua->npcManager = manager;
+    world.hub.m_lua->player = world.hub.m_Player;
     for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places);
     const auto walk = AddWalk(world.scene, data["walk"]);
     for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager);

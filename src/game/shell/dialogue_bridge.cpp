@@ -47,7 +47,12 @@ void DialogueBridge::OnEnable() {
     offer("AddRemoveMoney", &DialogueBridge::AddRemoveMoney);
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);
+    offer("HaveAnimal", &DialogueBridge::HaveAnimal);
+    offer("HaveAnimalType", &DialogueBridge::HaveAnimalType);
+    offer("AnimalInCafe", &DialogueBridge::AnimalInCafe);
+    offer("AnimalTypeCafe", &DialogueBridge::AnimalTypeCafe);
     offer("TurnIn", &DialogueBridge::TurnIn);
+    offer("TurnInAnimal", &DialogueBridge::TurnInAnimal);
 }
 
 void DialogueBridge::OnDisable() {

@@ -1,6 +1,8 @@
 // The hub's reactions to conversations, apart from its accessors because they need the managers themselves.
 
 #include "engine/dialogue/dialogue_system.h"
+#include "game/animals/animal_manager.h"
+#include "game/cooking/food_manager.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -19,6 +21,11 @@ void MireloGlobal::OnDialogue() {
 
 void MireloGlobal::OnStopDialogue() {
     if (m_Player) m_Player->UnPause();
+    // A quest that was just taken may already be done.
+    if (Story().GetQuestState("Getting Started") == QuestState::Success) {
+        if (m_Animals) m_Animals->CheckTeams();
+        if (m_Food) m_Food->FireTrigger();
+    }
 }
 
 }  // namespace mirelo

@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/scene.h"
+#include "game/animals/animal_manager.h"
+#include "game/cooking/food_manager.h"
+#include "game/items/house/my_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/time_date_manager.h"
 
@@ -25,6 +28,9 @@ void QuestHandler::OnFirstFrame() {
 
 Event<>* QuestHandler::EventOf(CheckTrigger type) const {
     switch (type) {
+        case CheckTrigger::Food: return manager->food ? &manager->food->OnFinishRecipe : nullptr;
+        case CheckTrigger::Furniture: return manager->furniture ? &manager->furniture->OnPlaceFurniture : nullptr;
+        case CheckTrigger::AnimalTeam: return manager->animal ? &manager->animal->OnTeamChange : nullptr;
         case CheckTrigger::Sleep: return manager->timeDate ? &manager->timeDate->OnDayChange : nullptr;
         case CheckTrigger::AnimalPickup: return manager->pickup ? &manager->pickup->OnPickup : nullptr;
         default: return nullptr;
