@@ -2,6 +2,7 @@
 
 #include "engine/save/preferences.h"
 #include "engine/scene/time.h"
+#include "engine/window/screen.h"
 #include "play/driver/play.h"
 
 namespace mirelo {
@@ -95,6 +96,13 @@ void LetGo(Play& play, const Value&) {
 void Control(Play& play, const Value& args) {
     play.hands.Set(args[0].Text(), args[1].Float());
 }
+void PointAt(Play& play, const Value& args) {
+    constexpr int kFinger = 9;
+    const Vec2 place = Vec2(args[0].Float(), args[1].Float()) * Vec2(Use<Screen>().size);
+    if (play.device == Device::Touch) return args[2].Bool() ? play.hands.Touch(kFinger, place) : play.hands.Lift(kFinger);
+    play.hands.MoveMouseTo(place);
+    play.hands.Set("mouse:left", args[2].Bool());
+}
 void LoseFocus(Play& play, const Value&) {
     play.hands.LoseFocus();
 }
@@ -118,6 +126,7 @@ const Verbs kVerbs{
     {"move", Doing<Move>},
     {"let_go", Doing<LetGo>},
     {"control", Doing<Control>},
+    {"point_at", Doing<PointAt>},
     {"plug_pad", Doing<SetPadPlugged>},
     {"lose_focus", Doing<LoseFocus>},
     {"resize", Doing<Resize>},

@@ -41,7 +41,14 @@ Value FindAll(Play&, const Value& args) {
     return DescribeAll(found);
 }
 
+Value FirstLost(Play&, const Value&) {
+    const auto lost = [](SceneObject& object) { return !IsFinite(object.Position()) || !IsFinite(object.Forward()); };
+    const SceneObject* object = Use<Scenes>().Search(lost, Inactive::Include);
+    return object ? Value(object->Path()) : Value();
+}
+
 const Verbs kVerbs{
+    {"first_lost", FirstLost},
     {"find", Find},
     {"find_all", FindAll},
     {"tagged", [](Play&, const Value& args) { return DescribeAll(FindAllWithTag(args[0].Text())); }},

@@ -188,8 +188,13 @@ void MThirdPersonCharacter::TurnTowardsMove(Vec3 move) {
 void MThirdPersonCharacter::OnAnimatorMove() {
     const float seconds = m_Animator->updateMode == AnimatorUpdate::PhysicsStep ? Time::PhysicsStep() : Time::Delta();
     if (!m_IsGrounded || noAnimMove || !Enabled() || seconds <= 0) return;
-    const float bonus = AutoRunning() ? SpeedMult * kAutoRunBonus : 0;
-    SetHorizontalVelocity(m_Animator->DeltaPosition() * (m_MoveSpeedMultiplier + bonus) / seconds);
+    SetHorizontalVelocity(m_Animator->DeltaPosition() * m_MoveSpeedMultiplier / seconds);
+}
+
+float MThirdPersonCharacter::Cadence() const {
+    // The extra speed of running on comes from quicker steps, so that the feet keep their grip.
+    const float bonus = AutoRunning() && m_MoveSpeedMultiplier > 0 ? SpeedMult * kAutoRunBonus / m_MoveSpeedMultiplier : 0;
+    return m_AnimSpeedMultiplier * (1 + bonus);
 }
 
 void MThirdPersonCharacter::SetHorizontalVelocity(Vec3 velocity) {
@@ -326,7 +331,7 @@ void MThirdPersonCharacter::UpdateAnimator(Vec3 move) {
     animator.SetBool("Glide", player->birdHat && !m_IsGrounded && !swimming && m_Rigidbody->velocity.y <= birdSpeed);
     animator.SetFloat("Vertical", m_ForwardAmount, kAnimatorDampSeconds, Time::Delta());
     animator.SetFloat("Horizontal", m_TurnAmount, kAnimatorDampSeconds, Time::Delta());
-    animator.speed = m_IsGrounded && SqrLength(move) > 0 ? m_AnimSpeedMultiplier : 1;
+    animator.speed = m_IsGrounded && SqrLength(move) > 0 ? Cadence() : 1;
     if (m_IsGrounded) {
         const float cycle = Repeat(animator.CurrentState(0).normalizedTime + m_RunCycleLegOffset, 1);
         animator.SetFloat("JumpLeg", cycle < 0.5f ? m_ForwardAmount : -m_ForwardAmount);

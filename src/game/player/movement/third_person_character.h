@@ -112,6 +112,7 @@ public:
     Ref<char_controller> player;
 
 private:
+    float Cadence() const;
     float GetWaterHeight() const;
     void CheckGroundStatus();
     /// Returns whether the player hopped straight off again.

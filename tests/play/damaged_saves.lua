@@ -1,0 +1,77 @@
+-- A damaged save either loads and plays, or is refused with an alert; either way the file is left alone.
+-- DAMAGED_SAVES sets how many are tried.
+
+local COUNT = tonumber(os.getenv "DAMAGED_SAVES") or 10
+local BAD_VALUES = { -1, -7, 999, 99999, 2147483647, -2147483648, 1e30, -1e30, 0.5, 0, "", "nonsense", true, {}, { 1, 2 },
+    '"); os.exit(); error("', "<color=red>[lua(error())]", ("x"):rep(3000) }
+
+math.randomseed(seed(), #device())
+local function any(list) return list[math.random(#list)] end
+
+local function keys_of(node)
+    local keys = {}
+    for key in pairs(node) do keys[#keys + 1] = key end
+    table.sort(keys)
+    return keys
+end
+
+-- Changes something somewhere below `node`, and says what.
+local function spoil(node)
+    local key = any(keys_of(node))
+    if type(node[key]) == "table" and next(node[key]) and math.random() < 0.85 then return key .. "." .. spoil(node[key]) end
+    local roll = math.random()
+    if roll < 0.15 and type(key) == "number" then
+        table.remove(node, key)
+    elseif roll < 0.15 then
+        node[key] = nil
+    elseif roll < 0.75 and type(node[key]) == "number" then
+        node[key] = BAD_VALUES[math.random(math.type(node[key]) == "integer" and 6 or 9)]
+    else
+        node[key] = any(BAD_VALUES)
+    end
+    return key .. " = " .. json.encode(node[key]):sub(1, 40)
+end
+
+local function damage(good)
+    write_file("save_0.dat", good)
+    if math.random() < 0.08 then
+        write_file("save_0.dat", good:sub(1, math.random(#good - 2)))
+        return "cut short"
+    end
+    local records = saved_records(0)
+    local what = spoil(records)
+    write_save(0, records)
+    return what
+end
+
+local function try_to_load()
+    wait_for_title()
+    choose "Load Game"
+    choose "Slot 1"
+    local refused = function() return (alert() or ""):find "damaged" end
+    wait_until("it loads or is refused", function() return refused() or scene() == WORLD and not player().paused end)
+    if refused() then return wait_for_title() or "refused" end
+    move(0, -1)
+    wait(2)
+    let_go()
+    expect(not first_lost(), "a finite pose for " .. tostring(first_lost()))
+    return "loaded"
+end
+
+step "a good save"
+start_from(MONKEY_STARTS[1].game())
+save_and_quit()
+local good = read_file "save_0.dat"
+allow_error "labels for Save Data"
+allow_error "ApplyData"
+
+local outcomes = { loaded = 0, refused = 0 }
+for _ = 1, COUNT do
+    step(damage(good))
+    local damaged = read_file "save_0.dat"
+    restart()
+    local outcome = try_to_load()
+    outcomes[outcome] = outcomes[outcome] + 1
+    expect(read_file "save_0.dat" == damaged, "the file to be left alone")
+end
+print(("%d loaded, %d refused"):format(outcomes.loaded, outcomes.refused))

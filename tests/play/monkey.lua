@@ -1,0 +1,104 @@
+-- Random input from several starting points. Nothing may break, and backing out must always give control back.
+-- MONKEY_MINUTES sets the length of the whole run.
+
+local MINUTES = tonumber(os.getenv "MONKEY_MINUTES") or 20
+local ROUND_SECONDS = 30
+
+local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Mount", "Use Toy", "Inventory", "Animal Menu",
+    "CharacterCreator", "Furniture Mode", "Grab Furniture", "Rotate Left", "Rotate Right", "Store Furniture",
+    "Hold To Move Object", "Flip", "Pause", "UISubmit", "UISubmit", "UISubmit", "UICancel", "UICancel", "UIOption",
+    "UIOption2", "UITabLeft", "UITabRight", "Enter" }
+local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory" }
+
+math.randomseed(seed(), #device())
+
+local function any(list) return list[math.random(#list)] end
+local function chance(share) return math.random() < share end
+local function push() return math.random() * 2 - 1 end
+local function can_press(action) return device() ~= "touch" or has_touch_button(action) end
+
+local function poke()
+    point_at(math.random(), math.random(), true)
+    frames(math.random(4))
+    point_at(math.random(), math.random(), chance(0.5))
+    frames(2)
+    point_at(math.random(), math.random(), false)
+end
+
+local function tap()
+    local x, y = math.random(), math.random()
+    point_at(x, y, true)
+    frames(2)
+    point_at(x, y, false)
+end
+
+local function push_a_button()
+    local action = any(BUTTONS)
+    if not can_press(action) then return end
+    hold(action)
+    frames(chance(0.85) and math.random(4) or math.random(90))
+    release(action)
+end
+
+local function upset_the_machine()
+    local upset = math.random(3)
+    if upset == 1 then lose_focus() end
+    if upset == 2 then resize(table.unpack(any { { 960, 540 }, { 1024, 768 }, { 1680, 720 }, { 1280, 720 } })) end
+    if upset == 3 and device() == "pad" then plug_pad(false) frames(5) plug_pad(true) end
+end
+
+local function act()
+    local roll = math.random()
+    if roll < 0.5 then push_a_button()
+    elseif roll < 0.72 then move(push(), push())
+    elseif roll < 0.8 then move(0, 0)
+    elseif roll < 0.87 then axis(any { "Camera Horizontal", "Camera Vertical" }, chance(0.4) and push() or 0)
+    elseif roll < 0.995 then if device() ~= "pad" then any { tap, tap, poke }() end
+    else upset_the_machine() end
+    frames(math.random(14))
+end
+
+local function in_control()
+    return scene() == WORLD and time_scale() == 1 and not talking() and not player().paused
+end
+
+local function back_out()
+    let_go()
+    frames(2)
+    for attempt = 0, 20 * #WAYS_OUT do
+        if scene() ~= WORLD then return false end
+        if in_control() then return true end
+        local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
+        if talking() then converse() elseif can_press(action) then press(action) elseif can_choose "No" then choose "No" end
+        wait(0.4)
+    end
+    error("backing out does not give control back; the screen has: " .. table.concat(texts(), " | "))
+end
+
+local function check()
+    expect(not first_lost(), "a finite pose for " .. tostring(first_lost()))
+    expect(money() >= 0, "no debts")
+    expect(player().y > -20, "the player above the sea's floor")
+end
+
+local function play_round()
+    local ends = now() + ROUND_SECONDS
+    while now() < ends and scene() == WORLD do act() end
+    if back_out() then return check() end
+    -- It found "Save and Quit".
+    continue_game()
+end
+
+for index, start in ipairs(MONKEY_STARTS) do
+    step(start.name)
+    let_go()
+    start_from(start.game())
+    if start.begin then start.begin() end
+    local rounds = MINUTES * 60 // ROUND_SECONDS
+    for _ = index, rounds, #MONKEY_STARTS do play_round() end
+    if not player().tiny then save_and_quit() end
+    -- Whatever it did to the options must not trip up the next start.
+    write_file("save_6.dat", "")
+    write_file("preferences.json", "[]")
+    for slot = 4, 5 do write_file("save_" .. slot .. ".dat", "") end
+end
