@@ -9,6 +9,7 @@
 #include "content/game.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/runtime.h"
 #include "engine/window/window.h"
 
@@ -23,6 +24,12 @@ std::string PrepareDataFolder(const std::string& chosen) {
     return chosen;
 }
 
+/// Until the player chooses a quality, a machine with no graphics card gets the one it can keep up with.
+void ChooseFirstQuality() {
+    const std::string& device = Use<Graphics>().features.name;
+    if (device.starts_with("llvmpipe") || device.starts_with("softpipe")) Use<Graphics>().SetQualityLevel(0);
+}
+
 void Play(const std::string& chosenFolder) {
     const std::string dataFolder = PrepareDataFolder(chosenFolder);
     Window window;
@@ -33,6 +40,7 @@ void Play(const std::string& chosenFolder) {
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
     Use<Audio>().mixer = speakers.Output();
+    ChooseFirstQuality();
     StartGame();
     RunLoop(runtime, window);
 }

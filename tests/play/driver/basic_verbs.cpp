@@ -99,7 +99,8 @@ void Control(Play& play, const Value& args) {
 void PointAt(Play& play, const Value& args) {
     constexpr int kFinger = 9;
     const Vec2 place = Vec2(args[0].Float(), args[1].Float()) * Vec2(Use<Screen>().size);
-    if (play.device == Device::Touch) return args[2].Bool() ? play.hands.Touch(kFinger, place) : play.hands.Lift(kFinger);
+    if (play.device == Device::Touch)
+        return args[2].Bool() ? play.hands.Touch(kFinger, place) : play.hands.Lift(kFinger);
     play.hands.MoveMouseTo(place);
     play.hands.Set("mouse:left", args[2].Bool());
 }

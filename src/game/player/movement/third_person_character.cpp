@@ -193,7 +193,8 @@ void MThirdPersonCharacter::OnAnimatorMove() {
 
 float MThirdPersonCharacter::Cadence() const {
     // The extra speed of running on comes from quicker steps, so that the feet keep their grip.
-    const float bonus = AutoRunning() && m_MoveSpeedMultiplier > 0 ? SpeedMult * kAutoRunBonus / m_MoveSpeedMultiplier : 0;
+    const float bonus =
+        AutoRunning() && m_MoveSpeedMultiplier > 0 ? SpeedMult * kAutoRunBonus / m_MoveSpeedMultiplier : 0;
     return m_AnimSpeedMultiplier * (1 + bonus);
 }
 

@@ -44,6 +44,7 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
         LogInfo("[SavePlayer] SKIPPING LOAD because saveSlot={} and s='{}'", pauseManager->saveSlot, data.value_or(""));
         return;
     }
+    m_data.position = Owner().Position();
     DeserializeInto(*data, m_data);
     if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("the player is outside the world");
     StartRoutine(PlaceAt(m_data.position));
