@@ -153,6 +153,14 @@ for _, name in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
     spot_beside(key .. ".front", shop, 0, shop.walk_in and 4.5 or 2.8, 0)
 end
 
+for i, place in ipairs { { 1.85, .5 }, { 1.85, 2 }, { -1.85, .5 }, { -1.85, 2 } } do
+    spot_beside("shop.general.display." .. i, plan.shops.general, place[1], place[2], 0)
+end
+for i, place in ipairs { { 1.75, .2, -15 }, { 1.75, 1.9, -15 }, { -1.7, .2, 15 }, { -1.7, 1.9, 15 } } do
+    spot_beside("shop.clothes.display." .. i, plan.shops.clothes, place[1], place[2], place[3])
+end
+spot("chest", 311.4, -49.2, 180)
+
 -- Homes
 
 for i, home in ipairs(plan.homes) do

@@ -26,6 +26,11 @@ public:
         for (const std::string& kind : config["names"].Keys()) {
             for (const Value& name : config["names"][kind].Items()) names[kind].insert(name.String());
         }
+        for (const std::string& path : job.List("items")) {
+            if (!path.ends_with(".lua")) continue;
+            for (const Value& row : script.Require(path.substr(0, path.rfind('.'))).Items())
+                names["item"].insert(row["name"].String(""));
+        }
         for (const std::string& path : job.List("dialogue")) {
             if (path.ends_with(".talk")) database.MergeConversations(job.Read(path), path);
             if (!path.ends_with(".lua") || path.find("/lib/") != std::string::npos) continue;

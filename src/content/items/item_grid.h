@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "engine/scene/scene_object.h"
+#include "game/items/item.h"
 
 namespace mirelo {
 
 class Inventory;
 class ItemDescriptionUI;
 class SlotCursor;
+class UiTabs;
 
 /// An icon with its count, filling its parent.
 Template ItemViewTemplate();
@@ -21,5 +22,26 @@ void StyleCursor(SlotCursor& cursor);
 
 /// The card with the turning model, name and description, for a row.
 ItemDescriptionUI& AddDetailPanel(SceneObject& parent);
+
+/// Keeps a grid in saved games. `holder` must stay active.
+void AddGridSaver(SceneObject& holder, Inventory& grid, std::string key);
+
+/// How the player's grid of a type looks; the chest's are the same.
+struct GridKind {
+    ItemType type;
+    const char* name;
+    const char* icon;
+    int rows;
+};
+inline constexpr int kGridColumns = 5;
+inline constexpr std::array<GridKind, 4> kGridKinds{{
+    {ItemType::Furniture, "Furniture", "chair", 16},
+    {ItemType::Potion, "Potions", "potion", 6},
+    {ItemType::Toy, "Toys", "toy", 4},
+    {ItemType::Clothes, "Clothes", "shirt", 20},
+}};
+
+/// A bar of tabs for the first `count` of those, without pages: the screen reads the tab actions itself.
+UiTabs& AddGridTabs(SceneObject& parent, int count);
 
 }  // namespace mirelo

@@ -4,6 +4,7 @@
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
 #include "content/hud/hud.h"
+#include "content/items/items.h"
 #include "content/menus/pause_menu.h"
 #include "content/people/townsfolk.h"
 #include "content/talk/talk.h"
@@ -49,10 +50,14 @@ void DefineWorldScene(Scenes& scenes) {
 
     // The player
     add(AddPlayer);
+    add(AddItems);
 
     // Things, animals and people
     add(AddVillagePlay);
     add(AddTownsfolk);
+    add(AddDailyShops);
+    add(AddShopDisplays);
+    add(AddStorageChest);
 
     // Screens
     add(AddHud);

@@ -77,6 +77,8 @@ public:
     /// Targets that the scene is drawn into in place of the camera's own, for an effect to present.
     std::vector<TexturePtr> colorBuffers;
     TexturePtr depthBuffer;
+    /// Ignores the hour and the lamps, for a picture shown in the interface.
+    bool plainDaylight = false;
     /// Publishes the opaque things' distances as `_CameraDepthTexture`, without the help of an effect.
     bool makesDepthTexture = false;
 

@@ -71,6 +71,7 @@ void Graphics::Draw(Camera& camera, const std::vector<Renderer*>* only) {
     Quality quality = only ? kQualities[kQualityLevels - 1] : CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
     if (only) return pipeline->DrawCamera(camera, {*only, nullptr, {}, quality});
+    if (camera.plainDaylight) return pipeline->DrawCamera(camera, {renderers, nullptr, {}, quality});
     pipeline->DrawCamera(camera, {renderers, suns.empty() ? nullptr : suns.back(), lamps, quality});
 }
 

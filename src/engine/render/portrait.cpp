@@ -90,6 +90,16 @@ Image Reduce(const Image& onBlack, const Image& onWhite, const PortraitOptions& 
 
 }  // namespace
 
+void SetUpPortraitCamera(Camera& camera, Vec2i size, float outlinePixels) {
+    camera.plainDaylight = true;
+    camera.clear = CameraClear::Color;
+    camera.targetTexture = Texture::Blank(size);
+    camera.depthBuffer = Texture::Blank(size, TextureFormat::Depth);
+    for (const auto format : {TextureFormat::Rgba8, TextureFormat::Rgb10A2, TextureFormat::RFloat})
+        camera.colorBuffers.push_back(Texture::Blank(size, format));
+    camera.AddCommands(CameraEvent::AfterTransparent, InkCommands(camera, outlinePixels));
+}
+
 Image RenderPortrait(SceneObject& subject, const PortraitOptions& options) {
     std::vector<Renderer*> renderers = subject.GetAllInChildren<Renderer>();
     std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->Enabled(); });
@@ -101,12 +111,7 @@ Image RenderPortrait(SceneObject& subject, const PortraitOptions& options) {
     Destroy(stand);
     const Vec2i size = options.size * kOversampling;
     auto& camera = stand.Add<Camera>();
-    camera.clear = CameraClear::Color;
-    camera.targetTexture = Texture::Blank(size);
-    camera.depthBuffer = Texture::Blank(size, TextureFormat::Depth);
-    for (const auto format : {TextureFormat::Rgba8, TextureFormat::Rgb10A2, TextureFormat::RFloat})
-        camera.colorBuffers.push_back(Texture::Blank(size, format));
-    camera.AddCommands(CameraEvent::AfterTransparent, InkCommands(camera, options.outlineWidth * kOversampling));
+    SetUpPortraitCamera(camera, size, options.outlineWidth * kOversampling);
     Aim(camera, subject.Rotation() * Euler(options.pitch, 180 + options.yaw, 0), points, options);
 
     const auto shoot = [&](Color background) {

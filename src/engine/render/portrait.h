@@ -6,6 +6,7 @@
 
 namespace mirelo {
 
+class Camera;
 class SceneObject;
 
 struct PortraitOptions {
@@ -21,6 +22,9 @@ struct PortraitOptions {
     Color background = kClear;
     float outlineWidth = 1;  // pixels to each side of an edge
 };
+
+/// Makes a camera draw into a new texture of that size, on its plain background, with the game's outlines.
+void SetUpPortraitCamera(Camera& camera, Vec2i size, float outlinePixels);
 
 /// Draws an object and all below it, alone, lit and outlined like the game. It needs a runtime and a GL context; a tool
 /// without a window makes an `OffscreenContext` first.

@@ -12,6 +12,7 @@
 
 namespace mirelo {
 
+class ModelInstance;
 class TextTable;
 
 /// Every kind of item, read from assets/items/. Lookups hand out copies.
@@ -48,6 +49,9 @@ private:
     std::map<ItemType, Builder> typeBuilders;
     std::map<int, Builder> itemBuilders;
 };
+
+/// Gives a model of the item the colours that its icon has.
+void TintForShow(const ModelInstance& model, const Item& item);
 
 inline ItemDataBaseList& ItemDatabase() {
     return Use<ItemDataBaseList>();

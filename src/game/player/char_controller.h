@@ -123,6 +123,7 @@ public:
     // Potions, the inventory and furniture
 
     void EndPotion();
+    void ToggleInventory();
     bool InventoryOpen() const;
     bool FurnitureCursorOn() const;
     bool CantFurnitureTransition() const;

@@ -28,6 +28,7 @@ void CharInput::OnFrame() {
     if (inMenu) waitFrame = true;
     ReadReleases(input);
     if (Time::Scale() == 0) return;
+    if (input.Pressed(InputAction::Inventory) && !charplayer->tiny) return charplayer->ToggleInventory();
 
     if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();
     if (charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/presentation/audio/reactive_audio.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -44,6 +46,11 @@ void DialogueBridge::OnEnable() {
     const auto offer = [this](const char* name, auto operation) {
         Dialogue().scripts.RegisterFunction(registered.emplace_back(name), Bind(this, operation));
     };
+    offer("PlayerHasItem", &DialogueBridge::PlayerHasItem);
+    offer("GiveItemToPlayer", &DialogueBridge::GiveItemToPlayer);
+    offer("TakeItemFromPlayer", &DialogueBridge::TakeItemFromPlayer);
+    offer("GiveItems", &DialogueBridge::GiveItems);
+    offer("OpenStore", &DialogueBridge::OpenStore);
     offer("AddRemoveMoney", &DialogueBridge::AddRemoveMoney);
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);
@@ -74,6 +81,7 @@ void DialogueBridge::AddRemoveMoney(float amount) {
 
 void DialogueBridge::AddRemoveMoneySilent(float amount) {
     Story().SetVariable(kPlayerMoney, Money() + amount);
+    if (NewItemDisplay* display = MireloGlobal::newItem()) display->AddRemoveMoney(static_cast<int>(amount));
 }
 
 void DialogueBridge::GiveMunz() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class NewItemDisplay;
 class NPCManager;
 class ReactiveAudio;
 struct DialogueDatabase;
+struct Item;
 
 /// The dialogue variable that holds the player's money, a float.
 inline constexpr const char* kPlayerMoney = "PlayerMoney";
@@ -88,6 +90,7 @@ public:
 
 private:
     void Log(const std::string& message) const;
+    std::optional<Item> FindGift(const std::string& itemName) const;
 
     std::vector<std::string> registered;
 };

@@ -8,6 +8,9 @@ class Inventory;
 class ItemDescriptionUI;
 class ItemOnObject;
 
+/// The time scale that marks a grid screen as open.
+inline constexpr float kGridScreenTimeScale = 0.99f;
+
 /// The cursor that every grid screen has: it steps and wraps, enlarges its slot and fills the detail panel.
 class SlotCursor : public Component {
 public:
@@ -37,6 +40,9 @@ public:
     Event<> OnMove;
 
 protected:
+    /// Starts a showing of the screen: the press that opened it is not read as its own.
+    void BeginInput() { openedFrame = Time::Frame(); }
+    bool JustOpened() const { return openedFrame == Time::Frame(); }
     /// Steps with the stick, once and then at the repeat rate.
     void ReadMovement();
     /// The cursor is about to wrap round to the other side.
@@ -46,6 +52,7 @@ protected:
 
 private:
     Ref<SceneObject> tempSlot;
+    std::int64_t openedFrame = -1;
 };
 
 /// Hands what pointers do on a slot to the screen's cursor.
@@ -62,5 +69,7 @@ public:
 
 /// -1, 0 or 1: an axis counted only when it is first pushed and at each repeat.
 float RepeatedStep(const char* axis);
+/// -1, 0 or 1, from the tab actions.
+int TabStep();
 
 }  // namespace mirelo

@@ -22,6 +22,8 @@ public:
     float popUpSeconds = 3;
     Ref<UiText> moneyText;
     float moneyDisplayDelay = 2;  ///< seconds before the line fades
+    Color gainColor{0, 1, 0, 1};
+    Color lossColor{1, 0, 0, 1};
 
     Event<> OnPopUp;
 

@@ -1,0 +1,160 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "content/items/item_grid.h"
+#include "content/items/items.h"
+#include "content/kit/building.h"
+#include "content/world/world_scene.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/item_database.h"
+#include "game/items/screens/item_description_ui.h"
+#include "game/items/shops/inventory_store.h"
+#include "game/items/shops/store_checker.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/records/save_inventory.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kRows = 4;
+constexpr int kFurnitureStock = 9;
+constexpr Color kTooDear = Color::Hex(0xe8d9dc);
+
+struct Shop {
+    const char* key;
+    const char* title;
+    const char* icon;
+    Color color;
+    Ref<InventoryStore> DialogueBridge::*field;
+};
+constexpr Shop kShops[] = {
+    {"general", "General Store", "shop", kit::kMint, &DialogueBridge::generalStore},
+    {"potion", "Potion Stall", "potion", kit::kLilac, &DialogueBridge::potionStore},
+    {"flower", "Flower Stall", "flower", kit::kBlossom, &DialogueBridge::flowerStore},
+    {"oliver", "Toy Stall", "toy", Color::Hex(0x9cc6f2), &DialogueBridge::oliverStore},
+    {"clothes", "Boutique", "shirt", kit::kRose, &DialogueBridge::clothesStore},
+};
+
+/// The price under an item, pale when the purse is too light.
+class PriceLabel : public Component {
+public:
+    void OnLateFrame() override {
+        const int price = Owner().GetInParents<ItemOnObject>()->item->price;
+        text->text = "$" + std::to_string(price);
+        Owner().Require<UiImage>().color = DialogueBridge::Money() >= price ? kit::kButter : kTooDear;
+    }
+
+    Ref<UiText> text;
+};
+
+class PurseLabel : public Component {
+public:
+    void OnLateFrame() override { Owner().Require<UiText>().text = fmt::format("{:.0f}", DialogueBridge::Money()); }
+};
+
+void BuildPricedView(SceneObject& object) {
+    ItemViewTemplate().build(object);
+    object.Require<ItemOnObject>().image->Box().Fill({9, 3, 9, 15});
+    UiImage& tag = kit::Shape(object, "Price", kit::kButter);
+    tag.Box().Pin(Anchor::Bottom, {0, -4});
+    kit::AddStack(tag.Owner(), UiStack::Direction::Row, 0, {10, 0});
+    tag.Owner().Add<PriceLabel>().text = kit::Text(tag.Owner(), "Amount", {}, 20);
+}
+
+/// Striped scallops, like those over the stalls.
+void AddAwning(SceneObject& window, Color color) {
+    constexpr int kStripes = 17;
+    SceneObject& awning = AddRect(window, "Awning").Sized(0, 52).Owner();
+    awning.Add<UiMask>();
+    for (int i = 0; i < kStripes; ++i) {
+        UiRect& stripe = kit::Shape(awning, "Stripe", i % 2 ? kWhite : color).Box().Fill({0, -60, 0, 0});
+        stripe.anchorMin.x = float(i) / kStripes;
+        stripe.anchorMax.x = float(i + 1) / kStripes;
+    }
+    kit::Shape(awning, "Rail", color, 0).Box().Fill({0, 0, 0, 44});
+}
+
+UiButton& AddAnswer(SceneObject& row, const char* action, const char* field, const char* icon) {
+    UiButton& button = kit::Button(row, field, icon);
+    button.navigation = Selectable::Navigation::None;
+    button.Box().Flex();
+    UIControl& glyph = kit::Hint(button.Owner(), action, "");
+    glyph.disableLabel = true;
+    glyph.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
+    glyph.Owner().Require("Hint").Require<UiStack>().padding = {};
+    return button;
+}
+
+void AddConfirmation(SceneObject& screen, InventoryStore& store) {
+    store.confirm = kit::Screen(screen.AddChild("Purchase"), kit::Order::Dialog);
+    store.confirm->SetActive(false);
+    SceneObject& window = kit::Window(*store.confirm, "", "", 820);
+    store.confirmIcon = kit::Icon(kit::Row(window), "", 190);
+    store.confirmLine = kit::Text(window, "Line", {}, 42);
+    SceneObject& tag = kit::Pill(kit::Row(window), "Price Tag");
+    tag.Require<UiImage>().color = kit::kButter;
+    tag.Require<UiStack>().padding = {28, 6};
+    store.confirmPrice = kit::Text(tag, "Price", {}, 42);
+    SceneObject& answers = kit::Row(window, "Answers", 28);
+    answers.Require<UiStack>().padding = {0, 14, 0, 0};
+    AddAnswer(answers, InputAction::UISubmit, "Yes", "check").OnClick.Wire(store, &InventoryStore::ClickConfirm);
+    AddAnswer(answers, InputAction::UICancel, "No", "cross").OnClick.Wire(store, &InventoryStore::ClickCancel);
+}
+
+void AddScreen(InventoryStore& store, const Shop& shop) {
+    SceneObject& screen = kit::Screen(store.Owner().AddChild("Shop Screen"));
+    screen.SetActive(false);
+    store.canvas = screen;
+    SceneObject& window = kit::Window(screen, shop.title, shop.icon, 0);
+    SceneObject& purse = kit::Pill(window, "Purse");
+    kit::Box(purse).Pin(Anchor::TopRight, {-44, -40}).ignoreLayout = true;
+    purse.Require<UiImage>().color = kit::kPaper;
+    kit::Icon(purse, "coin", 48);
+    kit::Text(purse, "Money").Owner().Add<PurseLabel>();
+    AddAwning(window, shop.color);
+
+    SceneObject& body = kit::Row(window, "Body", 24);
+    store.inv = AddItemGrid(body, fmt::format("{} Grid", shop.key), kColumns, kRows);
+    store.inv->itemTemplate = {"Item", BuildPricedView};
+    store.itemDescription = AddDetailPanel(body);
+    store.showPrice = true;
+    StyleCursor(store);
+
+    SceneObject& footer = kit::Footer(screen);
+    kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
+    kit::Prompt(footer, InputAction::UICancel, "Close");
+    AddConfirmation(screen, store);
+}
+
+void Stock(InventoryStore& store, const char* key) {
+    store.defaultStock = ItemDatabase().SoldAt(key);
+    for (Item& record : store.defaultStock) {
+        record.itemValue = record.row["stock"].Int(record.itemType == ItemType::Furniture ? kFurnitureStock : 1);
+        if (record.row["always"].Bool(false)) store.alwaysStockIDs.push_back(record.itemID);
+    }
+}
+
+}  // namespace
+
+void AddDailyShops(World& world) {
+    SceneObject& root = world.scene.Add("Shops");
+    auto& checker = root.Add<StoreChecker>();
+    checker.version = StoreChecker::kNoticeBelowVersion;
+    for (const Item& row : ItemDatabase().itemList) checker.version = std::max(checker.version, row.version);
+
+    for (const Shop& shop : kShops) {
+        SceneObject& object = root.AddChild(fmt::format("Store {}", shop.key));
+        auto& store = object.Add<InventoryStore>();
+        object.Add<SaveStore>().store = store;
+        Stock(store, shop.key);
+        AddScreen(store, shop);
+        (*world.hub.m_lua).*shop.field = store;
+        checker.stores.emplace_back(store);
+    }
+}
+
+}  // namespace mirelo

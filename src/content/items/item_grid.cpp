@@ -1,0 +1,166 @@
+#include "content/items/item_grid.h"
+
+#include "content/kit/building.h"
+#include "engine/render/camera.h"
+#include "engine/render/portrait.h"
+#include "engine/scene/scene.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/slot_cursor.h"
+#include "game/items/screens/item_description_ui.h"
+#include "game/presentation/audio/sound_banks.h"
+#include "game/shell/records/save_inventory.h"
+
+namespace mirelo {
+namespace {
+
+// The gaps leave room for the enlarged slot.
+constexpr float kCell = 96;
+constexpr float kCellGap = 26;
+constexpr float kGridMargin = 30;
+constexpr float kScrollbarRoom = 22;
+constexpr Color kSlotColor = Color::Hex(0xf9e9d8);
+constexpr Color kCursorColor = Color::Hex(0xffe3ec);
+
+constexpr float kPanelWidth = 430;
+constexpr float kStageSize = 300;
+constexpr Color kStageColor = Color::Hex(0xeee2fb);
+constexpr int kPreviewPixels = 720;
+constexpr float kPreviewCrop = 0.13f;  // of each edge: the camera leaves much room round the model
+const Vec3 kStudioPlace{0, 1200, 0};   // beyond the sight of every other camera
+
+void DressSlot(SceneObject& slot, bool underCursor) {
+    auto& face = slot.Require<UiImage>();
+    face.color = underCursor ? kCursorColor : kSlotColor;
+    face.borderWidth = underCursor ? 4 : 0;
+    face.borderColor = kit::kRose;
+    face.shadowColor = underCursor ? kit::kShadow : kClear;
+    face.shadowOffset = {0, -3};
+    face.shadowBlur = 5;
+}
+
+void BuildSlot(SceneObject& slot) {
+    slot.tag = "Slot";
+    slot.Add<UiRect>();
+    kit::AddFace(slot, kSlotColor, 26);
+    slot.Add<UiPointerArea>();
+}
+
+void BuildItemView(SceneObject& object) {
+    object.Add<UiRect>().Fill();
+    auto& view = object.Add<ItemOnObject>();
+    object.Add<ConsumeItem>();
+    view.image = kit::Icon(object, "");
+    view.image->Box().Fill(5);
+    view.text = kit::Outlined(kit::Text(object, "Count", {}, 24));
+    view.text->Box().Pin(Anchor::TopRight, {-7, -1});
+}
+
+float Span(int cells) {
+    return cells * (kCell + kCellGap) - kCellGap + 2 * kGridMargin;
+}
+
+/// The camera's picture in a round window, with a paw where there is nothing to show.
+void AddStage(SceneObject& card, ItemDescriptionUI& panel) {
+    SceneObject& stage = AddRect(kit::Row(card), "Stage").Sized(kStageSize, kStageSize).Owner();
+    kit::AddFace(stage, kStageColor, 40);
+    UiImage& paw = kit::Icon(stage, "paw", 120);
+    paw.color = kWhite.WithAlpha(0.45f);
+    auto& picture = AddRect(stage, "Preview").Fill(12).Owner().Add<UiImage>();
+    picture.uvRect = {Vec2(kPreviewCrop), Vec2(1 - 2 * kPreviewCrop)};
+
+    SceneObject& studio = card.GetScene().Add("Preview Studio", kStudioPlace);
+    panel.UICamTarget = studio.AddChild("Target");
+    auto& camera = studio.AddChild("Preview Camera").Add<Camera>();
+    camera.SetEnabled(false);
+    camera.background = kStageColor;
+    camera.depth = -20;
+    panel.cam = camera;
+    panel.OnCameraNeeded.Wire(camera, [&camera, &picture] {
+        SetUpPortraitCamera(camera, Vec2i(kPreviewPixels), 2);
+        picture.sprite = camera.targetTexture;
+    });
+    panel.OnShow.Wire(picture, &UiImage::SetEnabled);
+
+    SceneObject& tag = kit::Pill(stage, "Price Tag");
+    kit::Box(tag).Pin(Anchor::BottomRight, {44, -10});
+    tag.Require<UiImage>().color = kit::kButter;
+    tag.Require<UiStack>().padding = {22, 6};
+    panel.priceTag = kit::Text(tag, "Price", {}, 36);
+}
+
+}  // namespace
+
+Template ItemViewTemplate() {
+    return {"Item", BuildItemView};
+}
+
+Inventory& AddItemGrid(SceneObject& parent, std::string name, int width, int height, int shownRows) {
+    const bool scrolls = height > shownRows;
+    // A sliver of the next row shows that there is more.
+    const Vec2 size{Span(width) + (scrolls ? kScrollbarRoom : 0), Span(shownRows) + kCellGap};
+    SceneObject& card = kit::Card(parent, std::move(name), size);
+    card.Require<UiStack>().padding = {0, 3, scrolls ? kScrollbarRoom + 10 : 0, 3};
+    card.Require<UiStack>().align = Anchor::Center;
+    SceneObject& holder = scrolls ? kit::ScrollList(card, "Rows") : card;
+    if (scrolls) holder.Require<UiStack>().padding = {};
+
+    SceneObject& slots = kit::Grid(holder, "Slots", width, Vec2(kCell));
+    slots.Require<UiGrid>().spacing = Vec2(kCellGap);
+    slots.Require<UiGrid>().padding = {0, kGridMargin};
+
+    auto& grid = card.Add<Inventory>();
+    grid.width = width;
+    grid.height = height;
+    grid.SlotContainer = slots;
+    grid.slotTemplate = {"Slot", BuildSlot};
+    grid.itemTemplate = ItemViewTemplate();
+    grid.updateSlotAmount();
+    return grid;
+}
+
+void StyleCursor(SlotCursor& cursor) {
+    cursor.OnHighlight.Wire(cursor, [](SceneObject* before, SceneObject& slot) {
+        if (before) DressSlot(*before, false);
+        DressSlot(slot, true);
+        auto* view = slot.GetInParents<UiScrollView>();
+        if (view && kit::Box(slot).Shown()) view->ScrollTo(kit::Box(slot));
+    });
+    kit::WireSound(cursor.OnMove, cursor, "Move");
+}
+
+ItemDescriptionUI& AddDetailPanel(SceneObject& parent) {
+    SceneObject& card = kit::Card(parent, "Details", {kPanelWidth, Span(4) + kCellGap});
+    card.Require<UiStack>().padding = {24, 20, 24, 16};
+    auto& panel = card.Add<ItemDescriptionUI>();
+    panel.flyingQuest = "Flying Lessons";
+    AddStage(card, panel);
+
+    SceneObject& heading = kit::Row(card, "Heading", 10);
+    kit::Box(heading).Sized(0, 60);
+    panel.icon = kit::Icon(heading, "", 52);
+    panel.name = kit::Text(heading, "Name", {}, 34);
+    panel.name->wrap = false;
+    panel.name->Box().maxWidth = kPanelWidth - 110;
+    panel.description = kit::Text(card, "Description", {}, 26);
+    panel.description->color = kit::kSoftInk;
+    panel.description->align = Anchor::Top;
+    panel.description->Box().Sized(0, 132);
+    return panel;
+}
+
+void AddGridSaver(SceneObject& holder, Inventory& grid, std::string key) {
+    auto& saver = holder.Add<SaveInventory>();
+    saver.key = std::move(key);
+    saver.inventory = grid;
+}
+
+UiTabs& AddGridTabs(SceneObject& parent, int count) {
+    UiTabs& tabs = kit::Tabs(parent);
+    tabs.readsTabActions = false;
+    kit::Box(tabs).Flex(0).Sized(0, kit::kRowHeight);
+    for (int i = 0; i < count; ++i) kit::Tab(tabs, kGridKinds[i].name, kGridKinds[i].icon);
+    tabs.OnChange.Wire(tabs, [] { PlayInterfaceSound("Tab"); });
+    return tabs;
+}
+
+}  // namespace mirelo

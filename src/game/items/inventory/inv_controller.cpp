@@ -1,0 +1,61 @@
+#include "game/items/inventory/inv_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory_switcher.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+bool MayUse(const Item& item) {
+    const char_controller& player = *MireloGlobal::player();
+    if (player.tiny) return false;
+    if (item.itemType != ItemType::Furniture) return true;
+    const auto& canPlace = MireloGlobal::inventory()->canPlaceFurniture;
+    return player.m_House && !player.Riding() && (!canPlace || canPlace());
+}
+
+}  // namespace
+
+bool UsingCursor::UseItem() {
+    const ItemOnObject* view = Current();
+    if (!view || !MayUse(*view->item)) return false;
+    const bool furniture = view->item->itemType == ItemType::Furniture;
+    view->Owner().Require<ConsumeItem>().consumeIt();
+    return furniture;
+}
+
+void UsingCursor::ClickButton() {
+    if (!UseItem()) return;
+    Use<Input>().SetCategoryEnabled(InputCategory::FurnitureMode, true);
+    MireloGlobal::player()->Pause();
+}
+
+void Inv_Controller::OnEnable() {
+    HookSlots(*inv);
+    BeginInput();
+}
+
+void Inv_Controller::OpenInv() {
+    Time::SetScale(kGridScreenTimeScale);
+    inv->openInventory();
+    inv->stackableSettings();
+    Highlight();
+}
+
+void Inv_Controller::CloseInv() {
+    Time::SetScale(1);
+    inv->closeInventory();
+}
+
+void Inv_Controller::OnFrame() {
+    if (JustOpened()) return;
+    ReadMovement();
+    if (Use<Input>().Pressed(InputAction::UISubmit)) return ClickButton();
+    if (Use<UiSystem>().TakeCancel()) MireloGlobal::player()->ToggleInventory();
+}
+
+}  // namespace mirelo

@@ -1,0 +1,112 @@
+#include "game/items/inventory/inventory_switcher.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "game/items/inventory/inv_controller.h"
+#include "game/items/item_database.h"
+#include "game/items/screens/furniture_display.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kTabCount = 3;
+constexpr float kSwitchedTimeScale = 0.999f;
+
+}  // namespace
+
+// Owning
+
+Inventory* InventorySwitcher::GetInventoryType(ItemType type) const {
+    switch (type) {
+        case ItemType::Furniture: return Furniture;
+        case ItemType::Potion: return Potions;
+        case ItemType::Toy: return Toys;
+        case ItemType::Clothes: return Clothes;
+        default: return nullptr;
+    }
+}
+
+bool InventorySwitcher::addItemToInventory(const Item& item, bool popup) {
+    Inventory* grid = GetInventoryType(item.itemType);
+    if (!grid) LogUnkept(item);
+    const bool kept =
+        grid && (popup ? grid->addItemToInventory(item.itemID) : grid->addItemToInventory(item.itemID, 1));
+    OnItemGiven.Raise(item.itemID);
+    return kept;
+}
+
+bool InventorySwitcher::addItemAmount(const Item& item, bool /*popup*/, int amount) {
+    Inventory* grid = GetInventoryType(item.itemType);
+    if (!grid) LogUnkept(item);
+    return grid && grid->addItemAmount(item.itemID, amount);
+}
+
+void InventorySwitcher::LogUnkept(const Item& item) const {
+    if (debug) LogInfo("{} : {} : {}", kItemTypeNames[static_cast<int>(item.itemType)], item.itemName, item.itemID);
+}
+
+SceneObject* InventorySwitcher::getItemGameObjectByName(const Item& item) const {
+    const Inventory* grid = GetInventoryType(item.itemType);
+    return grid ? grid->getItemGameObjectByName(item) : nullptr;
+}
+
+std::vector<int> InventorySwitcher::GetAllIDs() const {
+    std::vector<int> all;
+    for (const Inventory* grid : {Furniture, Potions, Toys, Clothes})
+        for (const int id : grid->getItemIDs()) all.push_back(id);
+    return all;
+}
+
+void InventorySwitcher::GiveAll() {
+    for (const Item& row : ItemDatabase().itemList) addItemToInventory(row, false);
+}
+
+// The screen
+
+void InventorySwitcher::OnCreate() {
+    currentControl = furnControl;
+}
+
+int InventorySwitcher::CurrentTab() const {
+    return currentControl == furnControl ? 0 : currentControl == potionControl ? 1 : 2;
+}
+
+void InventorySwitcher::OpenInventory() {
+    BG->SetActive(true);
+    tabLabels->SetActive(true);
+    OnTabShown.Raise(CurrentTab());
+    currentControl == furnControl ? furnDisplay->OpenFurn() : currentControl->OpenInv();
+    inventoryActive = true;
+}
+
+void InventorySwitcher::CloseInventory() {
+    currentControl == furnControl ? furnDisplay->CloseFurn() : currentControl->CloseInv();
+    BG->SetActive(false);
+    inventoryActive = false;
+}
+
+void InventorySwitcher::OpenTab(int num) {
+    if (num < 0 || num >= kTabCount) return;
+    furnDisplay->CloseFurn();
+    for (const Inventory* grid : {Furniture, Potions, Toys, Clothes}) grid->Owner().SetActive(false);
+    currentControl = std::array{furnControl, potionControl, toyControl}[num];
+    OpenInventory();
+    Time::SetScale(kSwitchedTimeScale);
+}
+
+void InventorySwitcher::CheckActive() {
+    inventoryActive = furnDisplay->Owner().ActiveInHierarchy();
+    for (const Inventory* grid : {Potions, Toys, Clothes}) inventoryActive |= grid->Owner().ActiveInHierarchy();
+}
+
+void InventorySwitcher::OnFrame() {
+    CheckActive();
+    if (!inventoryActive) {
+        tabLabels->SetActive(false);
+        return BG->SetActive(false);
+    }
+    if (const int step = TabStep()) OpenTab(WrapIndex(CurrentTab() + step, kTabCount));
+}
+
+}  // namespace mirelo

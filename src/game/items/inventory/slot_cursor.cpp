@@ -1,0 +1,85 @@
+#include "game/items/inventory/slot_cursor.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/pointer_area.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/screens/item_description_ui.h"
+
+namespace mirelo {
+
+float RepeatedStep(const char* axis) {
+    const Input& input = Use<Input>();
+    return input.Repeating(axis) ? 1 : input.NegativeRepeating(axis) ? -1 : 0;
+}
+
+int TabStep() {
+    const Input& input = Use<Input>();
+    return input.Pressed(InputAction::UITabRight) ? 1 : input.Pressed(InputAction::UITabLeft) ? -1 : 0;
+}
+
+void SlotCursor::ReadMovement() {
+    Move(RepeatedStep(InputAction::MoveHorizontal), RepeatedStep(InputAction::MoveVertical));
+}
+
+void SlotCursor::Move(float h, float v) {
+    if (h == 0 && v == 0) return;
+    const int width = inv->width;
+    if (h != 0) {
+        const int column = m_CurSlot % width, next = column + (h > 0 ? 1 : -1);
+        if (next < 0 || next == width) OnCrossSide();
+        Highlight(m_CurSlot - column + WrapIndex(next, width));
+    }
+    if (v != 0) Highlight(WrapIndex(m_CurSlot + (v > 0 ? -width : width), width * inv->height));
+    OnMove.Raise();
+}
+
+void SlotCursor::Highlight(int slot) {
+    if (slot >= 0) m_CurSlot = slot;
+    SceneObject* before = std::exchange(tempSlot, inv->Slots().at(m_CurSlot));
+    if (before) before->SetLocalScale(1);
+    tempSlot->SetLocalScale(kHighlightScale);
+    OnHighlight.Raise(before, *tempSlot);
+    if (itemDescription) itemDescription->SetItem(Current() ? Current()->item.get() : nullptr, showPrice);
+}
+
+void SlotCursor::SetSlot(int newSlot) {
+    if (newSlot < 0) return;
+    Highlight(newSlot);
+    OnMove.Raise();
+}
+
+void SlotCursor::PointAt(Inventory& grid, int slot) {
+    inv = grid;
+    SetSlot(slot);
+}
+
+ItemOnObject* SlotCursor::Current() const {
+    return inv->ViewAt(m_CurSlot);
+}
+
+void SlotCursor::HookSlots(Inventory& grid) {
+    for (SceneObject* slot : grid.Slots()) {
+        if (slot->Get<MouseOverHighlight>()) continue;
+        auto& hook = slot->Add<MouseOverHighlight>();
+        hook.slotIndex = slot->SiblingIndex();
+        hook.grid = grid;
+        hook.cursor = *this;
+        auto& area = slot->Require<UiPointerArea>();
+        area.OnPointerEnter.Listen(hook, &MouseOverHighlight::Enter);
+        area.OnPointerClick.Listen(hook, &MouseOverHighlight::Click);
+    }
+}
+
+void MouseOverHighlight::Enter() {
+    // A list that scrolls under a resting mouse must not take the cursor from the keys.
+    const bool mouseMoved = Use<Input>().Pointers().front().delta != Vec2(0);
+    if (mouseMoved && Owner().Require<UiPointerArea>().Hovered()) cursor->PointAt(*grid, slotIndex);
+}
+
+void MouseOverHighlight::Click() {
+    const bool chosen = cursor->inv == grid && cursor->m_CurSlot == slotIndex;
+    chosen ? cursor->ClickButton() : cursor->PointAt(*grid, slotIndex);
+}
+
+}  // namespace mirelo

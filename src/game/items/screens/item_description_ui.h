@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Camera;
+class UiImage;
+class UiText;
+struct Item;
+
+/// The detail panel of a grid screen: an item's icon, name, description and price, and its model slowly turning.
+class ItemDescriptionUI : public Component {
+public:
+    /// Null clears the panel.
+    void SetItem(const Item* item, bool showPrice);
+
+    void OnFrame() override;
+    void OnDisable() override;
+
+    Ref<UiImage> icon;
+    Ref<UiText> name;
+    Ref<UiText> description;
+    Ref<UiText> priceTag;  ///< its parent is hidden when there is no price
+    /// Optional: where the model stands, far from the world, and the camera that films it.
+    Ref<SceneObject> UICamTarget;
+    Ref<Camera> cam;
+    Ref<SceneObject> previewObject;
+    float rotateSpeed = 30;  ///< degrees a second
+    std::string flyingQuest;
+
+    /// Before its first preview, so that a panel which is never opened needs no picture.
+    Event<> OnCameraNeeded;
+    /// Whether it now shows an item.
+    Event<bool> OnShow;
+
+private:
+    std::string Describe(const Item& item) const;
+    void ClearPreview();
+    void FitCam(const Item& item);
+};
+
+}  // namespace mirelo

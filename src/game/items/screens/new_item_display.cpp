@@ -1,0 +1,57 @@
+#include "game/items/screens/new_item_display.h"
+
+#include "engine/dialogue/localization.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/items/inventory/item_view.h"
+#include "game/items/item_database.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kFadeInSeconds = 0.1f;
+constexpr float kFadeOutSeconds = 2;
+
+}  // namespace
+
+SceneObject& NewItemDisplay::PopUp(const Template& popUp) {
+    SceneObject& object = popUp.Instantiate(&Owner());
+    Destroy(object, popUpSeconds);
+    OnPopUp.Raise();
+    return object;
+}
+
+void NewItemDisplay::NewItem(const Item& m_Item) {
+    SceneObject& popUp = PopUp(slotTemplate);
+    auto& view = *popUp.GetInChildren<ItemOnObject>(Inactive::Include);
+    view.item = std::make_shared<Item>(m_Item);
+    view.text->SetEnabled(m_Item.itemValue > 1);
+    view.Show();
+    popUp.Require("Name").Require<UiText>().text =
+        ItemDatabase().GetLocalizedName(m_Item, Use<Localization>().Language());
+}
+
+void NewItemDisplay::NewDesign(Sprite design) {
+    PopUp(designTemplate).Require("Design").Require<UiImage>().sprite = std::move(design);
+}
+
+void NewItemDisplay::AddRemoveMoney(int amount) {
+    if (amount > 0) {
+        tempMoney = hideMoney.Running() || moneyText->Tint().a > 0 ? tempMoney + amount : amount;
+        moneyText->color = gainColor;
+        moneyText->text = "+" + std::to_string(tempMoney);
+    } else if (amount < 0) {
+        tempMoney = 0;
+        moneyText->color = lossColor;
+        moneyText->text = std::to_string(amount);
+    }
+    moneyText->CrossFadeAlpha(1, kFadeInSeconds);
+    hideMoney.Stop();
+    hideMoney = After(moneyDisplayDelay, [this] { moneyText->CrossFadeAlpha(0, kFadeOutSeconds); });
+}
+
+void NewItemDisplay::OnDisable() {
+    if (moneyText) moneyText->CrossFadeAlpha(0, 0);
+}
+
+}  // namespace mirelo

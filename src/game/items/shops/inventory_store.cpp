@@ -1,0 +1,179 @@
+#include "game/items/shops/inventory_store.h"
+
+#include <algorithm>
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory_switcher.h"
+#include "game/items/item_database.h"
+#include "game/items/shops/purchase.h"
+#include "game/player/char_controller.h"
+#include "game/player/use_object.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kFirstDraws = 6;
+constexpr int kDrawsPerRegion = 4;
+constexpr int kMostDraws = 24;
+
+bool HasRoomFor(const Item& item) {
+    const Inventory* grid = MireloGlobal::inventory()->GetInventoryType(item.itemType);
+    return !grid || grid->HasRoomFor(item.itemID);
+}
+
+}  // namespace
+
+void InventoryStore::OnCreate() {
+    if (TimeDateManager* clock = MireloGlobal::timeDate())
+        clock->OnDayChange.Listen(*this, &InventoryStore::RefreshStock);
+    RefreshStock();
+}
+
+// Stock
+
+int InventoryStore::Progress() {
+    const int regions = static_cast<int>(Clamp(Story().GetVariable("BiomesUnlocked").AsFloat(), -1, kMostDraws));
+    if (regions >= 0) itemsAvailable = std::min(kFirstDraws + kDrawsPerRegion * regions, kMostDraws);
+    return regions;
+}
+
+void InventoryStore::UnloadStock() {
+    defaultStock = WholeStock();
+    currentItems.clear();
+    inv->deleteAllItems();
+    inv->updateItemList();
+}
+
+void InventoryStore::RefreshStock() {
+    UnloadStock();
+    const int regions = Progress();
+    for (int draw = 0; draw < itemsAvailable; ++draw) {
+        std::vector<int> pool;
+        for (int i = 0; i < std::ssize(defaultStock); ++i)
+            if (defaultStock[i].biomeUnlock <= regions) pool.push_back(i);
+        if (pool.empty()) break;
+        const auto always = std::ranges::find_if(pool, [&](int i) {
+            return draw < std::ssize(alwaysStockIDs) && defaultStock[i].itemID == alwaysStockIDs[draw];
+        });
+        const auto drawn = defaultStock.begin() + (always != pool.end() ? *always : pool[Rng().Index(pool.size())]);
+        Display(std::move(*drawn));
+        defaultStock.erase(drawn);
+    }
+}
+
+void InventoryStore::Display(Item record) {
+    inv->addItemToInventory(record.itemID, record.itemValue);
+    currentItems.push_back(std::move(record));
+}
+
+void InventoryStore::SetStock(std::vector<Item> items) {
+    defaultStock = std::move(items);
+    currentItems.clear();
+    RefreshStock();
+}
+
+void InventoryStore::AddStock(const std::vector<Item>& addedItems) {
+    defaultStock.insert(defaultStock.end(), addedItems.begin(), addedItems.end());
+    RefreshStock();
+}
+
+std::vector<Item> InventoryStore::WholeStock() const {
+    std::vector<Item> all = defaultStock;
+    all.insert(all.end(), currentItems.begin(), currentItems.end());
+    return all;
+}
+
+void InventoryStore::ForceItem(int itemID) {
+    const auto item = ItemDatabase().getItemByID(itemID);
+    if (item && !std::ranges::count(WholeStock(), itemID, &Item::itemID)) Display(*item);
+}
+
+void InventoryStore::RemoveCurrent(const Item& item) {
+    const auto record = std::ranges::find(currentItems, item.itemID, &Item::itemID);
+    if (record != currentItems.end() && --record->itemValue <= 0) currentItems.erase(record);
+}
+
+void InventoryStore::UpdateItemData() {
+    for (Item& record : defaultStock) {
+        record = ItemDatabase().getItemByID(record.itemID).value_or(record);
+        record.itemValue = std::max(record.itemValue, record.maxStack);
+    }
+}
+
+// The screen
+
+void InventoryStore::OpenStore(SceneObject& usePlayer) {
+    Time::SetScale(kGridScreenTimeScale);
+    player = usePlayer.Require<char_controller>();
+    player->Pause();
+    canvas->SetActive(true);
+    HookSlots(*inv);
+    Highlight(0);
+    isOpen = true;
+    BeginInput();
+}
+
+void InventoryStore::CloseStore() {
+    Time::SetScale(1);
+    isOpen = false;
+    player->UnPause();
+    ClickCancel();
+    canvas->SetActive(false);
+    if (auto* counter = Owner().GetInParents<UseObject>()) counter->Stop(player->Owner());
+    if (thingOnClose) OnGleamItemTaken.Raise();
+}
+
+void InventoryStore::OnFrame() {
+    if (!isOpen || JustOpened()) return;
+    if (!Asking()) ReadMovement();
+    if (Use<Input>().Pressed(InputAction::UISubmit)) UseItem();
+    if (Use<UiSystem>().TakeCancel()) Asking() ? ClickCancel() : CloseStore();
+}
+
+void InventoryStore::SetSlot(int newSlot) {
+    if (!Asking()) SlotCursor::SetSlot(newSlot);
+}
+
+void InventoryStore::ClickButton() {
+    if (!Asking()) UseItem();
+}
+
+void InventoryStore::UseItem() {
+    if (!Current()) return;
+    const std::shared_ptr<Item> item = Current()->item;
+    if (!CheckMoney(*item)) return;
+    if (!HasRoomFor(*item)) return AlertNoRoom();
+    Asking() ? Buy(*item) : Ask(*item);
+}
+
+void InventoryStore::Ask(const Item& item) {
+    confirmLine->text = Translate("Buy") + " " + ItemDatabase().GetLocalizedName(item, Use<Localization>().Language());
+    confirmPrice->text = "$ " + std::to_string(item.price);
+    confirmIcon->sprite = item.itemIcon;
+    confirm->SetActive(true);
+}
+
+void InventoryStore::Buy(const Item& item) {
+    if (item.itemID == gleamItemID) thingOnClose = true;
+    confirm->SetActive(false);
+    Pay(item);
+    if (item.itemType == ItemType::Recipe) {
+        OnRecipeBought.Raise(item.RecipeName());
+    } else {
+        MireloGlobal::inventory()->addItemToInventory(item, false);
+    }
+    RemoveCurrent(item);
+    inv->RemoveOne(item);
+    Highlight();
+}
+
+}  // namespace mirelo

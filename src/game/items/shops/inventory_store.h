@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/items/inventory/slot_cursor.h"
+#include "game/items/item.h"
+
+namespace mirelo {
+
+class char_controller;
+class UiImage;
+class UiText;
+
+/// A daily shop: its stock, the day's random display of it, and the screen that sells one unit at a time. It stays
+/// active while `canvas` is hidden, so that it restocks and saves. The shop's grid is `inv`.
+class InventoryStore : public SlotCursor {
+public:
+    // Stock
+
+    /// Draws today's display.
+    void RefreshStock();
+    /// Returns the display to the default stock.
+    void UnloadStock();
+    /// Sets `itemsAvailable` from the regions that are open, and returns their number.
+    int Progress();
+    void SetStock(std::vector<Item> items);
+    void AddStock(const std::vector<Item>& addedItems);
+    /// Puts an item on display, unless the shop already has it.
+    void ForceItem(int itemID);
+    /// One unit off the displayed record of that item; the last takes it out of the shop for good.
+    void RemoveCurrent(const Item& item);
+    /// The default stock, then the display.
+    std::vector<Item> WholeStock() const;
+    /// A development command: takes the default stock afresh from the database.
+    void UpdateItemData();
+
+    // The screen
+
+    void OpenStore(SceneObject& usePlayer);
+    void CloseStore();
+    /// The first call asks, the second buys.
+    void UseItem();
+    void SetSlot(int newSlot) override;
+    void ClickButton() override;
+    void ClickConfirm() { UseItem(); }
+    void ClickCancel() { confirm->SetActive(false); }
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    int itemsAvailable = 10;  ///< draws a day
+    std::vector<int> alwaysStockIDs;
+    std::vector<Item> defaultStock;  ///< not on display today; `itemValue` is what is left
+    std::vector<Item> currentItems;
+    bool isOpen = false;
+    Ref<SceneObject> canvas;
+    Ref<SceneObject> confirm;
+    Ref<UiText> confirmLine;
+    Ref<UiText> confirmPrice;
+    Ref<UiImage> confirmIcon;
+
+    /// With the recipe's name.
+    Event<const std::string&> OnRecipeBought;
+    int gleamItemID = -1;
+    /// The screen closes, and `gleamItemID` has been bought.
+    Event<> OnGleamItemTaken;
+
+private:
+    void Display(Item record);
+    bool Asking() const { return confirm->ActiveSelf(); }
+    void Ask(const Item& item);
+    void Buy(const Item& item);
+
+    Ref<char_controller> player;
+    bool thingOnClose = false;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,85 @@
+#include "game/items/shops/store_interior.h"
+
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/spawn_model.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/item_database.h"
+#include "game/items/pick_up_item.h"
+#include "game/items/shops/purchase.h"
+#include "game/layers.h"
+#include "game/player/camera/my_cam.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+
+void StoreInterior::RefreshItems() {
+    for (StoreSlot* slot : itemSpawnPoints) {
+        if (itemIDs.empty()) return;
+        const auto drawn = itemIDs.begin() + Rng().Index(itemIDs.size());
+        const auto item = ItemDatabase().getItemByID(*drawn);
+        itemIDs.erase(drawn);
+        if (item) slot->SetItem(*item);
+    }
+}
+
+void StoreInterior::BuyItem(StoreSlot& slot) {
+    if (!slot.item || !CheckMoney(*slot.item)) return;
+    const Item item = *slot.item;
+    slot.Bought() ? Pay(item) : AlertNoRoom();
+}
+
+void StoreInterior::Inside(Collider& other) {
+    if (other.Owner().tag != tag::kPlayer) return;
+    playerInStore = true;
+    MireloGlobal::cam()->freezeAngle = true;
+    MireloGlobal::cam()->manualRotation = camAngle->Rotation();
+    MireloGlobal::cam()->manualSpeed = kShopTurnDegreesPerSecond;
+    storeFront->shadows = ShadowCasting::ShadowsOnly;
+}
+
+void StoreInterior::OnPhysicsStep() {
+    if (!std::exchange(playerInStore, false)) return;
+    MireloGlobal::cam()->freezeAngle = false;
+    MireloGlobal::cam()->SetAngle();
+    storeFront->shadows = ShadowCasting::On;
+}
+
+void StoreSlot::OnFirstFrame() {
+    UseObject::OnFirstFrame();
+    if (!manualItem || manualID <= 0) return;
+    if (const auto fixed = ItemDatabase().getItemByID(manualID)) SetItem(*fixed);
+}
+
+// Only the item's looks are spawned, so that a chair for sale cannot be sat on.
+void StoreSlot::SetItem(const Item& newItem) {
+    if (item && !manualItem) store->itemIDs.push_back(item->itemID);
+    if (pickup) Destroy(pickup->Owner());
+    item = newItem;
+    const bool worn = mannequin && item->itemType == ItemType::Clothes;
+    SceneObject& model =
+        worn ? SpawnSkin(*mannequin, item->modelName) : SpawnModel(Owner(), item->modelName, kUp * displayHeight);
+    model.SetLayerRecursively(layer::kDefault);
+    TintForShow(model.Require<ModelInstance>(), newItem);
+    pickup = model.Add<PickUpItem>();
+    pickup->item = newItem;
+    promptLabel = "$" + std::to_string(item->price);
+    OnItemChanged.Raise();
+}
+
+void StoreSlot::Use(SceneObject& user) {
+    UseObject::Use(user);
+    inUse = false;
+    store->BuyItem(*this);
+}
+
+bool StoreSlot::Bought() {
+    if (!pickup || !pickup->Pickup()) return false;
+    item.reset();
+    pickup = nullptr;
+    promptLabel.clear();
+    OnItemChanged.Raise();
+    return true;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/physics_listener.h"
+#include "game/items/item.h"
+#include "game/player/use_object.h"
+
+namespace mirelo {
+
+class PickUpItem;
+class Renderer;
+class StoreSlot;
+
+/// A walk-in shop, on the object of the trigger that fills its room. Nothing of it is saved.
+class StoreInterior : public Component, public PhysicsListener {
+public:
+    /// Fills the spots from the pool, at random.
+    void RefreshItems();
+    void BuyItem(StoreSlot& slot);
+    /// For each collider in the room, each physics step.
+    void Inside(Collider& other);
+
+    void OnFirstFrame() override { RefreshItems(); }
+    void OnPhysicsStep() override;
+    void OnTriggerStay(Collider& other) override { Inside(other); }
+
+    Ref<Renderer> storeFront;  ///< only its shadow is drawn while the player is inside
+    Ref<SceneObject> camAngle;
+    std::vector<Ref<StoreSlot>> itemSpawnPoints;
+    std::vector<int> itemIDs;  ///< the pool: neither on display nor sold
+    bool playerInStore = false;
+};
+
+/// A spot of a walk-in shop that shows one item. Using it buys that.
+class StoreSlot : public UseObject {
+public:
+    void Use(SceneObject& user) override;
+    void SetItem(const Item& newItem);
+    /// Hands the item over and empties the spot. False, with nothing changed, when the player has no room.
+    bool Bought();
+
+    void OnFirstFrame() override;
+
+    bool manualItem = false;  ///< shows `manualID`, and takes no part in the pool
+    int manualID = 0;
+    Ref<StoreInterior> store;
+    Ref<SceneObject> mannequin;  ///< optional: a human model, to wear clothes
+    float displayHeight = 0;     ///< metres
+    std::optional<Item> item;
+    Ref<PickUpItem> pickup;
+
+    /// Another item, or none, is on show.
+    Event<> OnItemChanged;
+};
+
+}  // namespace mirelo
