@@ -180,6 +180,11 @@ void Choose(Play& play, const Value& args) {
     Activate(play, AwaitControl(play, name));
 }
 
+void ClickThing(Play& play, const Value& args) {
+    if (!UsesPointer(play)) throw std::runtime_error("there is no pointer to click with");
+    Click(play, BringIntoReach(play, RequireThing(args[0]).Require<UiPointerArea>()));
+}
+
 void Focus(Play& play, const Value& args) {
     auto& control = AwaitControl<Selectable>(play, args[0].Text());
     if (!UsesPointer(play)) return NavigateTo(play, control);
@@ -317,6 +322,7 @@ Value OffersAction(Play&, const Value& args) {
 
 const Verbs kVerbs{
     {"choose", Doing<Choose>},
+    {"click", Doing<ClickThing>},
     {"focus", Doing<Focus>},
     {"set_option", Doing<SetOption>},
     {"type_into", Doing<TypeInto>},
