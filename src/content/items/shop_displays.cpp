@@ -36,8 +36,8 @@ SceneObject& AddMannequin(SceneObject& spot) {
     model.SetLayerRecursively(layer::kDefault);
     for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
         if (part) part->material = Material::Toon(kMannequinColor);
-    model.Require("LeftUpperArm").Rotate(Euler(0, 0, kArmDropDegrees));
-    model.Require("RightUpperArm").Rotate(Euler(0, 0, -kArmDropDegrees));
+    model.Require("UpperArmL").Rotate(Euler(0, 0, kArmDropDegrees));
+    model.Require("UpperArmR").Rotate(Euler(0, 0, -kArmDropDegrees));
     return model;
 }
 
