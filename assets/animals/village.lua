@@ -5,13 +5,21 @@
 -- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`.
 
 local animals = {
-    { name = "Marmalade", kind = "Cat", model = "ginger", home = { 304.6, -55 }, range = 3, yaw = 100, drops = { "Butter" } },
+    { name = "Marmalade", kind = "Cat", model = "ginger", home = { 312, -55.2 }, range = 2.5, yaw = 100, drops = { "Butter" } },
     { name = "Biscuit", kind = "Cat", model = "tabby", home = { 304, -69 }, drops = { "Flour" } },
     { name = "Domino", kind = "Cat", model = "tuxedo", home = { 319, -78 }, drops = { "Chocolate" } },
     { name = "Meringue", kind = "Cat", model = "snow", home = { 287, -62.5 }, drops = { "Sugar" } },
     { name = "Pepper", kind = "Cat", model = "smoke", home = { 337, -79 }, drops = { "Milk" } },
     { name = "Quilt", kind = "Cat", model = "patchwork", home = { 312, -106 }, drops = { "Cheese" } },
-    { name = "Wisteria", kind = "Cat", model = "lilac", home = { 324, -57 }, big = true, range = 4, drops = { "Blueberry", "Milk" } },
+    { name = "Wisteria", kind = "Cat", model = "lilac", home = { 324, -65 }, big = true, range = 3, drops = { "Blueberry", "Milk" } },
+    { name = "Waffles", kind = "Dog", model = "dog", home = { 312, -81.5 }, range = 6, restless = true, drops = { "Cheese" } },
+    { name = "Clover", kind = "Bunny", model = "bunny", home = { 282, -86 }, range = 3.5, drops = { "Strawberry" } },
+    { name = "Pipit", kind = "Bird", model = "bird", home = { 296, -111 }, drops = { "Egg" } },
+    { name = "Bandit", kind = "Raccoon", model = "raccoon", home = { 295, -67 }, range = 4, stance = 1, drops = { "Chocolate", "Apple" } },
+    { name = "Ember", kind = "Fox", model = "fox", home = { 284, -104 }, range = 6, drops = { "Lemon" } },
+    { name = "Truffle", kind = "Pig", model = "pig", home = { 274, -81 }, drops = { "Tomato" } },
+    { name = "Maple", kind = "RedPanda", model = "red_panda", home = { 338, -68 }, drops = { "Apple" } },
+    { name = "Barnaby", kind = "Capybara", model = "capybara", home = { 333, -90 }, big = true, range = 6, drops = { "Lemon", "Flour" } },
 }
 
 local cafe_places, yard_places = {}, {}

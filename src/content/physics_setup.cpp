@@ -23,7 +23,8 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs and past each other, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp));
-    physics.SetLayerCollisions(kRagdoll, kScenery | MaskOf(kRagdoll, kPlayerParts));
+    // Ragdolls pass through walls: one that the arms hold against a wall would only shudder.
+    physics.SetLayerCollisions(kRagdoll, MaskOf(kTerrain, kRagdoll, kPlayerParts));
     physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));
     physics.SetLayerCollisions(kUi, 0);
     physics.SetLayerCollisions(kIconStudio, 0);

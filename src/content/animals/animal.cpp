@@ -24,6 +24,7 @@
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/audio/footsteps.h"
 #include "game/shell/records/save_animal.h"
 
 namespace mirelo {
@@ -34,8 +35,8 @@ constexpr float kBigScale = 2.2f;
 constexpr float kMass = 12;
 constexpr float kBodyRadius = 0.16f;  // at scale 1
 constexpr float kPlayerRadius = 0.24f;
-constexpr float kShakeNewtonsInArms = 62;
-constexpr float kShakeNewtonsOverhead = 62;
+constexpr float kShakeNewtonsInArms = 58;  // it hangs with 35
+constexpr float kShakeNewtonsOverhead = 36;  // a walk gives 25, a jump 43
 
 void AddBody(kitty_AI& kitty, const Model& model) {
     SceneObject& root = kitty.Owner();
@@ -98,6 +99,15 @@ void AddVoice(kitty_AI& kitty, const Data& row) {
     kitty.animalSounds->purrAudio = purr;
 }
 
+void AddPaws(SceneObject& root, const SceneObject& model, kitty_AI::Animal_Type kind) {
+    SceneObject& left = model.Require("FootL");
+    Footsteps& steps = AddFootsteps(root, left, model.Require("FootR"), root.WorldToLocal(left.Position()).y);
+    steps.frontUp = steps.backUp = steps.frontDown + 0.008f;
+    if (kind == kitty_AI::Animal_Type::Bird) return;
+    steps.backLeft.foot = model.Require("HandL");
+    steps.backRight.foot = model.Require("HandR");
+}
+
 void AddHead(kitty_AI& kitty, SceneObject& model, const Data& row) {
     SceneObject& crown = model.Require("HeadTop");
     kitty.headBone = model.Require("Head");
@@ -125,7 +135,7 @@ void AddGrips(kitty_AI& kitty, const SceneObject& model) {
 
     auto& pickup = root.Add<PickupObject>();
     pickup.localEuler = {0, 90, 0};
-    pickup.localOffset = -kUp * 0.16f;
+    pickup.localOffset = -kUp * 0.09f;
     pickup.forceMultiplier = kMass * 0.8f;
     pickup.catapultable = false;
 }
@@ -253,6 +263,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     // These measure the bones, so they come before the animator poses them.
     AddHead(kitty, model, row);
     AddGrips(kitty, model);
+    AddPaws(root, model, *kind);
     AddRagdoll(kitty, model);
     AddBody(kitty, *model.Require<ModelInstance>().model);
     AddMind(kitty, row, player);

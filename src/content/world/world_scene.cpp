@@ -1,5 +1,6 @@
 #include "content/world/world_scene.h"
 
+#include "content/animals/animals.h"
 #include "content/audio/music.h"
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
@@ -54,6 +55,7 @@ void DefineWorldScene(Scenes& scenes) {
 
     // Things, animals and people
     add(AddVillagePlay);
+    add(AddAnimals);
     add(AddTownsfolk);
     add(AddDailyShops);
     add(AddShopDisplays);

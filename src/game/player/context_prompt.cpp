@@ -25,7 +25,7 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = !player->paused;
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
-        UIFollow->SetTransform(currentTarget);
+        UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
     if (talkPrompt) talkPrompt->SetTransform(currentTalk);
     currentTarget = nullptr;

@@ -1,0 +1,178 @@
+-- Meets a cat, pets, carries, shakes and wears it, takes it for a walk and a swim, and settles another at the café.
+
+local CAT, LODGER, GIANT = "Marmalade", "Biscuit", "Wisteria"
+local ANIMALS = { CAT, LODGER, GIANT, "Domino", "Meringue", "Pepper", "Quilt", "Waffles", "Clover", "Pipit", "Bandit", "Ember",
+    "Truffle", "Maple", "Barnaby" }
+local WATER_LEVEL = 47.9
+local BONES = {
+    { "Hips", "Spine" }, { "Spine", "Head" }, { "Spine", "UpperArmL" }, { "UpperArmL", "ForeArmL" }, { "Hips", "ThighR" },
+    { "ThighR", "CalfR" }, { "Tail1", "Tail2" }, { "Tail2", "Tail3" },
+}
+
+local function bone(name, part) return find(name .. "/" .. part) end
+
+local function bone_lengths(name)
+    local lengths = {}
+    for i, pair in ipairs(BONES) do lengths[i] = distance(bone(name, pair[1]), bone(name, pair[2])) end
+    return lengths
+end
+
+-- Runs some frames. No bone may stretch or sink into the ground; returns the sharpest tremor of a paw, in metres.
+local function watch(name, count)
+    local lengths, tremor, before, last = bone_lengths(name), 0
+    for _ = 1, count do
+        frames(1)
+        for i, length in ipairs(bone_lengths(name)) do expect_near(length, lengths[i], 0.012, BONES[i][2] .. "'s length") end
+        local paw = bone(name, "FootL")
+        expect(paw.y > player().y - 0.06, "the paws to stay above the ground")
+        if before then
+            tremor = math.max(tremor, distance({ 2 * last.x - before.x, 2 * last.y - before.y, 2 * last.z - before.z }, paw))
+        end
+        before, last = last, paw
+    end
+    return tremor
+end
+
+local function look_from_the_front(turn, zoom)
+    turn_camera(player().yaw + (turn or 145))
+    tilt_camera(16)
+    zoom_camera(zoom or 3.2)
+end
+
+local function catches_up(name)
+    wait_until(name .. " catches up", function() return flat_distance(name, player()) < 2.6 end, 12)
+end
+
+start_from {}
+
+step "the village has its animals, and they roam"
+local kinds, big = {}, 0
+for _, thing in ipairs(ANIMALS) do
+    local found = animal(thing)
+    kinds[found.kind] = (kinds[found.kind] or 0) + 1
+    big = big + (found.big and 1 or 0)
+    expect(not found.met and found.team == "Free", thing .. " to be a free stranger")
+end
+expect(kinds.Cat >= 6, "six cats")
+for _, kind in ipairs { "Dog", "Bunny", "Bird", "Raccoon", "Fox", "Pig", "RedPanda", "Capybara" } do expect(kinds[kind], "a " .. kind) end
+expect_equal(big, 2, "the number of big animals")
+local first_seen = animal(LODGER)
+wait_until(LODGER .. " wanders off", function() return flat_distance(LODGER, first_seen) > 1 end, 30)
+
+step "a petted cat purrs"
+start_petting(CAT)
+wait_until("it purrs", function() return hearing "cat_purr" end, 2)
+wait(1)
+expect(animal(CAT).met, "the cat to be met")
+expect_equal(animal(CAT).pose, "Petted", "its pose")
+expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat")
+expect(watch(CAT, 120) < 0.006, "it to stand calmly under the hand")
+if device() == "pad" then expect(rumble() > 0, "the pad to rumble with the purr") end
+release "Pet"
+wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
+expect_equal(rumble(), 0, "the rumble afterwards")
+
+step "it hangs limp and calm in the arms, and drops nothing"
+expect_sound("cat_call", function() pick_up(CAT) end)
+expect_equal(player().holding, CAT, "what the player holds")
+expect_equal(variable "heldName", CAT, "heldName")
+expect(animal(CAT).ragdoll and bone(CAT, "Hips").y < bone(CAT, "Spine").y - 0.05, "it to dangle")
+look_from_the_front()
+wait(1)
+shot "held"
+local stock = animal(CAT).stock
+hold "Hold To Move Object"
+expect(watch(CAT, 180) < 0.006, "it to hang without trembling")
+release "Hold To Move Object"
+wait_until_free()
+expect_equal(animal(CAT).stock, stock, "its stock after resting")
+
+step "shaking drops an ingredient"
+shake(6)
+expect(animal(CAT).stock < stock, "a piece to fall out")
+watch(CAT, 60)
+press "Flip"
+watch(CAT, 60)
+
+step "it rides on the player's head"
+press "Store"
+wait(1.5)
+expect_equal(player().on_head, CAT, "who is on the head")
+expect(watch(CAT, 90) < 0.003, "it to lie still")
+shot "worn"
+walk_to { 308, 48.5, -60 }
+press "Jump"
+watch(CAT, 70)
+expect(distance(CAT, "Player/Head") < 0.5, "it to stay on")
+press "Store"
+wait(1.2)
+expect_equal(player().holding, CAT, "what the player holds")
+
+step "it joins the party"
+choose_team "Party"
+expect_equal(animal(CAT).team, "Party", "its team")
+expect(not player().holding and not animal(CAT).held, "it to be let go")
+expect_near(animal(CAT).y, player().y, 0.15, "its height")
+
+step "another goes to live at the café"
+pick_up(LODGER)
+choose_team "Cafe"
+wait_until(LODGER .. " walks into the café", function()
+    local place = animal(LODGER)
+    return place.z > -47.8 and math.abs(place.x - 308) < 5.5
+end, 90)
+
+step "a big one is lifted overhead and thrown"
+pick_up(GIANT)
+expect(player().overhead, "it to be overhead")
+stock = animal(GIANT).stock
+look_from_the_front(165, 5)
+wait(1)
+expect(watch(GIANT, 120) < 0.006, "it to lie calmly")
+expect_equal(animal(GIANT).stock, stock, "its stock after resting")
+shot "overhead"
+press "Grab"
+wait(2)
+expect(flat_distance(GIANT, player()) > 1, "it to have flown")
+expect_near(animal(GIANT).y, player().y, 0.4, "its height after landing")
+zoom_camera(4.5)
+
+step "the party follows over the bridge"
+walk_to({ 308, 48.5, -91 }, 0.5, 40)
+catches_up(CAT)
+local highest = 0
+steer_to { 308, 48.5, -110 }
+wait_until("the player is across", function()
+    highest = math.max(highest, animal(CAT).y)
+    expect(animal(CAT).pose ~= "Swim", "it to keep dry")
+    return player().z < -106
+end, 15)
+let_go()
+catches_up(CAT)
+expect(highest > 49, "it to have gone over the arch")
+
+step "and through the pond"
+walk_to({ 335, 48.5, -86.5 }, 0.6, 50)
+catches_up(CAT)
+walk_to({ 347, WATER_LEVEL, -90 }, 0.8, 30)
+catches_up(CAT)
+expect_equal(animal(CAT).pose, "Swim", "its pose")
+expect(bone(CAT, "Head").y > WATER_LEVEL - 0.02, "its head to be above water")
+look_towards(CAT)
+turn_camera(camera().yaw + 50)
+shot "swimming"
+walk_to({ 334, 48.5, -83.5 }, 0.6, 30)
+catches_up(CAT)
+wait(2)
+expect(animal(CAT).y > WATER_LEVEL, "it to have climbed out")
+
+step "teams and places are intact after a restart"
+local cat, lodger = animal(CAT), animal(LODGER)
+save_and_restart()
+expect_equal(animal(CAT).team, "Party", "the cat's team")
+expect_equal(animal(LODGER).team, "Cafe", "the lodger's team")
+expect(animal(CAT).met and animal(LODGER).met and not animal("Quilt").met, "only those that were met to be known")
+expect(distance(CAT, cat) < 1.5, "the cat to be where it was")
+expect(flat_distance(LODGER, lodger) < 3, "the lodger to be where it was")
+walk_to({ 322, 48.5, -80.5 }, 0.6, 30)
+catches_up(CAT)
