@@ -62,7 +62,7 @@ wait_until(LODGER .. " wanders off", function() return flat_distance(LODGER, fir
 step "a petted cat purrs"
 start_petting(CAT)
 wait_until("it purrs", function() return hearing "cat_purr" end, 2)
-wait(1)
+wait(1.5)
 expect(animal(CAT).met, "the cat to be met")
 expect_equal(animal(CAT).pose, "Petted", "its pose")
 expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat")

@@ -187,7 +187,7 @@ Petbutton& AddPetter(kitty_AI& kitty, const SceneObject& model, const char* name
     petter.forceCrouch = scale < 1;
     SceneObject& back = model.Require("Back");
     // The player cannot reach the crown of a big animal, and starts at its shoulders.
-    const Petbutton::Target start = scale < 1 ? Petbutton::Target{model.Require("HeadTop"), kUp * kPalmMetres, 1.8f}
+    const Petbutton::Target start = scale < 1 ? Petbutton::Target{model.Require("HeadTop"), Vec3(0, kPalmMetres, -0.04f), 1.8f}
                                               : Petbutton::Target{back, Vec3(0, kPalmMetres, 0.05f * scale), 1.8f};
     petter.tList = {start,
                     {back, kUp * kPalmMetres, 1},

@@ -13,6 +13,8 @@ using Pose = Muscle::Pose;
 
 /// A character that moves further in one step, in metres, was teleported.
 constexpr float kTeleportMetres = 1;
+/// The share of the way to the simulated pose that bones go each frame, which hides the solver's noise.
+constexpr float kShownSmoothing = 0.45f;
 /// How far the first muscle may take the body from its animated place, at scale 1.
 constexpr float kLongestStrayMetres = 0.3f;
 constexpr float kHardestJolt = 70;          // metres per second squared
@@ -30,6 +32,10 @@ Pose Compose(const Pose& outer, const Pose& inner) {
 Pose Within(const Pose& outer, const SceneObject& object) {
     const Quat back = Inverse(outer.rotation);
     return {back * (object.Position() - outer.position), glm::normalize(back * object.Rotation())};
+}
+
+Pose Between(const Pose& a, const Pose& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.rotation, b.rotation, t)};
 }
 
 /// The axis, times the angle in radians, of the shortest turn between two rotations.
@@ -113,6 +119,7 @@ void Ragdoll::BringCharacterUnderHips() {
     for (Muscle& muscle : muscles) {
         muscle.previous = Compose(back, muscle.previous);
         muscle.current = Compose(back, muscle.current);
+        muscle.shown = Compose(back, muscle.shown);
     }
     frame = Compose(frame, shift);
     const Pose place = Compose(CharacterPose(), shift);
@@ -121,7 +128,7 @@ void Ragdoll::BringCharacterUnderHips() {
 
 void Ragdoll::ReadTargets() {
     const Pose now = CharacterPose();
-    for (Muscle& muscle : Muscles()) muscle.target = Within(now, *muscle.bone);
+    for (Muscle& muscle : Muscles()) muscle.lastAnimated = std::exchange(muscle.animated, Within(now, *muscle.bone));
 }
 
 void Ragdoll::SnapToPose() {
@@ -131,7 +138,7 @@ void Ragdoll::SnapToPose() {
     frame = CharacterPose();
     scale = character->WorldScale().x;
     for (Muscle& muscle : muscles) {
-        muscle.previous = muscle.current = muscle.lastTarget = muscle.target;
+        muscle.shown = muscle.previous = muscle.current = muscle.lastTarget = muscle.target = muscle.lastAnimated = muscle.animated;
         const Pose place = Compose(frame, muscle.target);
         muscle.body->Owner().SetLocalPose(place.position, place.rotation);
         muscle.body->Owner().SetLocalScale(scale);
@@ -155,7 +162,10 @@ void Ragdoll::OnPhysicsStep() {
     if (!snapped || jumped || resized || mode == Mode::Kinematic) SnapToPose();
 
     const float seconds = Time::Delta();
+    // Steps fall between frames; taking the nearest frame's pose would make every target stutter.
+    const float betweenFrames = 1 - Time::PhysicsBlend() * seconds / Time::kFrameSeconds;
     for (Muscle& muscle : muscles) {
+        muscle.target = Between(muscle.lastAnimated, muscle.animated, betweenFrames);
         Carry(muscle, now, seconds);
         Pin(muscle, seconds);
         if (muscle.joint) Flex(muscle);
@@ -228,22 +238,21 @@ void Ragdoll::Modify() {
     CollectStep();
     ReadTargets();
     if (mode != Mode::Active || std::abs(character->WorldScale().x - scale) > scale * 0.01f) return;
-    for (const Muscle& muscle : muscles) Map(muscle);
+    for (Muscle& muscle : muscles) Map(muscle);
 }
 
-void Ragdoll::Map(const Muscle& muscle) {
+void Ragdoll::Map(Muscle& muscle) {
+    if (Time::Delta() > 0)
+        muscle.shown = Between(muscle.shown, Between(muscle.previous, muscle.current, Time::PhysicsBlend()), kShownSmoothing);
     const float weight = muscle.body->isKinematic ? 0 : muscle.weights.mapping;
     // A kinematic muscle shows the animation even when the one above it has swung away.
     if (weight <= 0 && !muscle.body->isKinematic) return;
-    const float blend = Time::PhysicsBlend();
-    const Vec3 stray = Lerp(muscle.previous.position, muscle.current.position, blend) - muscle.target.position;
-    const Quat simulated = Slerp(muscle.previous.rotation, muscle.current.rotation, blend);
-    const Pose shown =
-        Compose(CharacterPose(), {muscle.target.position + ClampLength(stray, kLongestStrayMetres * scale) * weight,
-                                  Slerp(muscle.target.rotation, simulated, weight)});
+    const Pose& animated = muscle.animated;
+    const Vec3 stray = ClampLength(muscle.shown.position - animated.position, kLongestStrayMetres * scale);
+    const Pose place = Compose(CharacterPose(), Between(animated, {animated.position + stray, muscle.shown.rotation}, weight));
     Remember(*muscle.bone);
-    muscle.bone->SetRotation(shown.rotation);
-    if (muscle.parent < 0) muscle.bone->SetPosition(shown.position);
+    muscle.bone->SetRotation(place.rotation);
+    if (muscle.parent < 0) muscle.bone->SetPosition(place.position);
 }
 
 }  // namespace mirelo

@@ -63,8 +63,10 @@ struct Muscle : MuscleShape {
     MuscleWeights weights;
 
     // All in the character's space, unscaled.
-    Pose target, lastTarget;
-    Pose previous, current;
+    Pose animated, lastAnimated;  ///< In the last two frames.
+    Pose target, lastTarget;      ///< The same, at the last two physics steps.
+    Pose previous, current;       ///< As simulated.
+    Pose shown;
     Vec3 carriedVelocity;  ///< In the world: how fast the character's own motion takes this muscle along.
 };
 
@@ -110,7 +112,7 @@ private:
     void Carry(Muscle& muscle, const Muscle::Pose& to, float seconds);
     void Pin(Muscle& muscle, float seconds);
     void Flex(Muscle& muscle);
-    void Map(const Muscle& muscle);
+    void Map(Muscle& muscle);
     Muscle::Pose CharacterPose() const;
 
     std::vector<Muscle> muscles;
