@@ -35,7 +35,7 @@ constexpr float kBigScale = 2.2f;
 constexpr float kMass = 12;
 constexpr float kBodyRadius = 0.16f;  // at scale 1
 constexpr float kPlayerRadius = 0.24f;
-constexpr float kShakeNewtonsInArms = 58;  // it hangs with 35
+constexpr float kShakeNewtonsInArms = 58;    // it hangs with 35
 constexpr float kShakeNewtonsOverhead = 36;  // a walk gives 25, a jump 43
 
 void AddBody(kitty_AI& kitty, const Model& model) {
@@ -187,8 +187,9 @@ Petbutton& AddPetter(kitty_AI& kitty, const SceneObject& model, const char* name
     petter.forceCrouch = scale < 1;
     SceneObject& back = model.Require("Back");
     // The player cannot reach the crown of a big animal, and starts at its shoulders.
-    const Petbutton::Target start = scale < 1 ? Petbutton::Target{model.Require("HeadTop"), Vec3(0, kPalmMetres, -0.04f), 1.8f}
-                                              : Petbutton::Target{back, Vec3(0, kPalmMetres, 0.05f * scale), 1.8f};
+    const Petbutton::Target start =
+        scale < 1 ? Petbutton::Target{model.Require("HeadTop"), Vec3(0, kPalmMetres, -0.04f), 1.8f}
+                  : Petbutton::Target{back, Vec3(0, kPalmMetres, 0.05f * scale), 1.8f};
     petter.tList = {start,
                     {back, kUp * kPalmMetres, 1},
                     {back, Vec3(0, kPalmMetres, -0.1f * scale), 1},

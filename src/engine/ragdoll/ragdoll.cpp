@@ -138,7 +138,8 @@ void Ragdoll::SnapToPose() {
     frame = CharacterPose();
     scale = character->WorldScale().x;
     for (Muscle& muscle : muscles) {
-        muscle.shown = muscle.previous = muscle.current = muscle.lastTarget = muscle.target = muscle.lastAnimated = muscle.animated;
+        muscle.shown = muscle.previous = muscle.current = muscle.lastTarget = muscle.target = muscle.lastAnimated =
+            muscle.animated;
         const Pose place = Compose(frame, muscle.target);
         muscle.body->Owner().SetLocalPose(place.position, place.rotation);
         muscle.body->Owner().SetLocalScale(scale);
@@ -243,13 +244,15 @@ void Ragdoll::Modify() {
 
 void Ragdoll::Map(Muscle& muscle) {
     if (Time::Delta() > 0)
-        muscle.shown = Between(muscle.shown, Between(muscle.previous, muscle.current, Time::PhysicsBlend()), kShownSmoothing);
+        muscle.shown =
+            Between(muscle.shown, Between(muscle.previous, muscle.current, Time::PhysicsBlend()), kShownSmoothing);
     const float weight = muscle.body->isKinematic ? 0 : muscle.weights.mapping;
     // A kinematic muscle shows the animation even when the one above it has swung away.
     if (weight <= 0 && !muscle.body->isKinematic) return;
     const Pose& animated = muscle.animated;
     const Vec3 stray = ClampLength(muscle.shown.position - animated.position, kLongestStrayMetres * scale);
-    const Pose place = Compose(CharacterPose(), Between(animated, {animated.position + stray, muscle.shown.rotation}, weight));
+    const Pose place =
+        Compose(CharacterPose(), Between(animated, {animated.position + stray, muscle.shown.rotation}, weight));
     Remember(*muscle.bone);
     muscle.bone->SetRotation(place.rotation);
     if (muscle.parent < 0) muscle.bone->SetPosition(place.position);
