@@ -28,6 +28,8 @@ public:
     void StartRecipe(const Recipe& recipe);
     void CollectIngredient(Ingredients kind);
     void CollectRecipeObject(const Recipe& recipe, SceneObject& dish);
+    /// Gives the player back full size, with or without a dish.
+    void Stop();
 
     Ref<FoodCookbook> cookBook;
     Ref<ScriptableRecipes> recipeFile;

@@ -29,6 +29,7 @@ struct IngredientStock {
     Event<> OnWorldCollect;
 };
 
+Sprite IngredientIcon(Ingredients ingredient);
 /// An empty entry for every kind that can be bought or gathered.
 std::vector<IngredientStock> BlankStock();
 /// The first entry of that kind, or null.

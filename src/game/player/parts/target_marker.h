@@ -1,20 +1,39 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/sprite.h"
 
 namespace mirelo {
+
+class FoodStep;
 
 /// While enabled, marks its object as something to point the player to.
 class TargetMarker : public Component {
 public:
     /// Leaves the marker alone while it belongs to a cooking step that is not under way.
-    void Toggle(bool on) {
-        if (!stepIsActive || stepIsActive()) SetEnabled(on);
-    }
+    void Toggle(bool on);
+    /// Lets the step switch it with its own arrows.
+    void SetStep(FoodStep* newStep);
+    Vec3 Point() const { return Owner().Position() + worldOffset; }
 
-    std::function<bool()> stepIsActive;  ///< empty when it belongs to no step
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec3 worldOffset;
+    Sprite icon;
+    /// When set, it is drawn only while this holds.
+    std::function<bool()> relevant;
+    Ref<FoodStep> step;
+};
+
+/// The markers that are enabled.
+class TargetMarkers : public Service {
+public:
+    std::vector<Ref<TargetMarker>> all;
 };
 
 }  // namespace mirelo

@@ -1,0 +1,19 @@
+#include "game/cooking/food_trigger.h"
+
+#include <utility>
+
+#include "engine/physics/collider.h"
+#include "game/cooking/food_manager.h"
+#include "game/cooking/pieces/ingredient_object.h"
+
+namespace mirelo {
+
+void FoodTrigger::OnTriggerEnter(Collider& other) {
+    SceneObject& thing = other.Owner();
+    if (auto* piece = thing.Get<IngredientObject>(); piece && !std::exchange(piece->collected, true))
+        manager->CollectIngredient(piece->ingredient);
+    if (auto* dish = thing.Get<RecipeObject>(); finishTrigger && dish && !std::exchange(dish->collected, true))
+        manager->CollectRecipeObject(*dish->recipe, thing);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/physics/physics_listener.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class FoodManager;
+struct Recipe;
+
+/// Marks a finished dish that has yet to be delivered.
+class RecipeObject : public Component {
+public:
+    const Recipe* recipe = nullptr;
+    bool collected = false;
+};
+
+/// The bowl, or the finish, of the food manager's simple cooking.
+class FoodTrigger : public Component, public PhysicsListener {
+public:
+    void OnTriggerEnter(Collider& other) override;
+
+    Ref<FoodManager> manager;
+    bool finishTrigger = false;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,173 @@
+#include "game/cooking/run/feedback_popup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/dialogue/localization.h"
+#include "engine/ui/ui_text.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/audio/reactive_audio.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+struct Verdict {
+    float from;
+    const char* field;
+    Color color;
+    const char* sound;
+    float factor;
+};
+
+constexpr Verdict kVerdicts[] = {
+    {0.95f, "PERFECT!", {0.5f, 1, 0.5f}, "success_perfect", 1},
+    {0.9f, "AMAZING!", {0.5f, 1, 1}, "success_amazing", 0.8f},
+    {0.8f, "GREAT!", {0.5f, 0.5f, 1}, "success_great", 0.6f},
+    {0.7f, "Good!", {1, 0.96f, 0.5f}, "success_good", 0.4f},
+    {0.5f, "Almost!", {1, 0.5f, 0.5f}, "success_almost", 0.2f},
+};
+constexpr std::array kBasketPoints{1, 5, 10, 20, 40, 60, 100};
+constexpr float kComplaintSeconds = 1.5f;  // some mishaps are reported every frame
+
+SceneObject* OrPlayer(SceneObject* target) {
+    return target ? target : &MireloGlobal::player()->Owner();
+}
+
+std::string Plus(int points) {
+    return "+" + std::to_string(points);
+}
+
+}  // namespace
+
+void FeedbackPopup::OnCreate() {
+    textQuality->color = textNumber->color = kClear;
+    textNumber->Owner().SetActive(false);
+    pool = {textNumber};
+}
+
+void FeedbackPopup::OnFrame() {
+    textQuality->Owner().SetLocalScale(2 - Clamp01((1 - timeQuality) * 4));
+    textQuality->color.a = Clamp01(timeQuality);
+    timeQuality -= feedbackFadeSpeed * Time::Delta();
+    scoreNum->Owner().SetActive(manager->playingGame);
+    scoreNum->text = std::to_string(manager->currentPoints);
+}
+
+void FeedbackPopup::Bobasket(int tier, SceneObject* target) {
+    if (tier >= 0 && tier < std::ssize(kBasketPoints)) ScorePoints(kBasketPoints[tier], target);
+}
+
+void FeedbackPopup::TartPocket(int points, SceneObject* target) {
+    ShowPointsMessage(Translate("Pocket bonus!"), points, target);
+}
+
+void FeedbackPopup::OvenFinish(int points) {
+    ShowPointsMessage(Translate("Unburnt bonus!"), points, nullptr);
+}
+
+// Points
+
+void FeedbackPopup::ScorePoints(int points, SceneObject* target) {
+    useSound = true;
+    ShowPoints(target, points);
+    CountPoints(points);
+}
+
+void FeedbackPopup::ScoreQuality(float fraction, float max, SceneObject* target) {
+    ScorePoints(static_cast<int>(ShowFeedback(fraction) * max), target);
+}
+
+void FeedbackPopup::ScoreQualityNoSound(float fraction, float max, SceneObject* target) {
+    useSound = false;
+    ScoreQuality(fraction, max, target);
+}
+
+void FeedbackPopup::ScoreSmall(int points, SceneObject* target) {
+    if (points == 0) return;
+    Write(FreeNumber(), Plus(points), positiveColor).StartWiggle(OrPlayer(target));
+    CountPoints(points);
+}
+
+void FeedbackPopup::ScoreSmall(int points, Vec3 position) {
+    if (points == 0) return;
+    Write(FreeNumber(), Plus(points), positiveColor).StartWiggle(position);
+    CountPoints(points);
+}
+
+void FeedbackPopup::ShowPoints(SceneObject* target, int points) {
+    if (points > 0) Write(*textNumber, Plus(points), positiveColor).StartWiggle(OrPlayer(target));
+}
+
+void FeedbackPopup::ShowPointsMessage(const std::string& message, int points, SceneObject* target) {
+    if (points <= 0) return;
+    Write(*textNumber, message + " " + std::to_string(points), positiveColor).StartFade(OrPlayer(target));
+    CountPoints(points);
+}
+
+void FeedbackPopup::CountPoints(int points) {
+    if (points > 0) manager->Score(points);
+}
+
+UiText& FeedbackPopup::FreeNumber() {
+    for (UiText* number : pool)
+        if (!number->Owner().ActiveSelf()) return *number;
+    return *pool.emplace_back(numberTemplate.Instantiate(&Owner()).Require<UiText>());
+}
+
+UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, Color color) const {
+    number.text = std::move(text);
+    number.color = color;
+    return number.Owner().Require<UIFollowTransform>();
+}
+
+// Words
+
+float FeedbackPopup::ShowFeedback(float quality) {
+    for (const Verdict& verdict : kVerdicts) {
+        if (quality < verdict.from) continue;
+        textQuality->text = Translate(verdict.field);
+        textQuality->color = verdict.color;
+        timeQuality = 1;
+        FeedbackSound(verdict.sound);
+        return verdict.factor;
+    }
+    return 0;
+}
+
+void FeedbackPopup::FeedbackSound(const char* sound) {
+    if (useSound) uiAudio->PlayClip(sound);
+}
+
+// Mishaps
+
+void FeedbackPopup::Burned() {
+    ShowPenalty(nullptr, Translate("Burned"));
+}
+
+void FeedbackPopup::TooMuchIngredient(Ingredients ingredient) {
+    ShowPenalty(nullptr, Translate("Too much") + " " + Translate(IngredientField(ingredient)));
+}
+
+void FeedbackPopup::WrongIngredient(Ingredients, float) {
+    ShowPenalty(nullptr, Translate("Wrong ingredient!"));
+}
+
+void FeedbackPopup::PointPenalty(const std::string& message, int points, SceneObject* target) {
+    if (points <= 0 || Time::Now() - lastPenalty < penaltyCooldown || manager->currentPoints == 0) return;
+    const int penalty = std::min(points, manager->currentPoints);
+    lastPenalty = Time::Now();
+    manager->Score(-penalty);
+    ShowPenalty(target, message + " " + std::to_string(-penalty));
+}
+
+void FeedbackPopup::ShowPenalty(SceneObject* target, const std::string& message) {
+    if (Time::Now() - lastComplaint < kComplaintSeconds) return;
+    lastComplaint = Time::Now();
+    Write(FreeNumber(), message, negativeColor).StartWiggle(OrPlayer(target));
+    FeedbackSound("mishap");
+}
+
+}  // namespace mirelo

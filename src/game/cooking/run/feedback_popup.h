@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/cooking/ingredients.h"
+
+namespace mirelo {
+
+class ReactiveAudio;
+class RecipeManager;
+class UIFollowTransform;
+class UiText;
+
+/// What each deed in the kitchen is worth, and the numbers and words that pop up for it. A null target is the player.
+class FeedbackPopup : public Component {
+public:
+    // Deeds. A `quality` runs from 0 to 1.
+
+    void AddIngredientSolid(SceneObject* ingredient) { ScorePoints(10, ingredient); }
+    void AddIngredientPour(SceneObject* target) { ScoreSmall(1, target); }
+    void Pogo(float quality) { ScoreQuality(quality, 10, nullptr); }
+    void Mix(float quality, SceneObject* mixer) { ScoreQuality(quality, 10, mixer); }
+    void CatchFish(float quality, float size, SceneObject* fish) { ScoreQuality(quality, size * 10, fish); }
+    void Bobasket(int tier, SceneObject* target);
+    void SandwichIngredient(SceneObject* sandwich) { ScorePoints(5, sandwich); }
+    void SandwichFull(SceneObject* sandwich) { ScorePoints(20, sandwich); }
+    void FlanPickup(float fraction) { ScorePoints(static_cast<int>(fraction * 400 - 100), nullptr); }
+    void FlanDrop(float fraction) { PointPenalty("", static_cast<int>(100 - fraction * 400), nullptr); }
+    void TartPocket(int points, SceneObject* target);
+    void OvenFinish(int points);
+    void BalloonDrop(int points, SceneObject* target) { ScorePoints(points, target); }
+
+    // Mishaps, which are named but cost nothing.
+
+    void Burned();
+    void TooMuchIngredient(Ingredients ingredient);
+    void WrongIngredient(Ingredients ingredient, float amount);
+
+    // What those are made of.
+
+    void ScorePoints(int points, SceneObject* target);
+    void ScoreQuality(float fraction, float max, SceneObject* target);
+    void ScoreQualityNoSound(float fraction, float max, SceneObject* target);
+    void ScoreSmall(int points, SceneObject* target);
+    void ScoreSmall(int points, Vec3 position);
+    void ShowPointsMessage(const std::string& message, int points, SceneObject* target);
+    /// Never below zero, and not twice within `penaltyCooldown`.
+    void PointPenalty(const std::string& message, int points, SceneObject* target);
+    /// Shows the word for a quality, and returns the share of the points that it earns.
+    float ShowFeedback(float quality);
+    void FeedbackSound(const char* sound);
+    void CountPoints(int points);
+    void ShowPoints(SceneObject* target, int points);
+    void ShowPenalty(SceneObject* target, const std::string& message);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<RecipeManager> manager;
+    Color positiveColor;
+    Color negativeColor;
+    Ref<UiText> textQuality;
+    Ref<UiText> textNumber;  ///< with a `UIFollowTransform` beside it
+    Template numberTemplate;  ///< another like it
+    Ref<UiText> scoreNum;
+    Ref<ReactiveAudio> uiAudio;
+    float feedbackFadeSpeed = 0.1f;  ///< a second
+    float penaltyCooldown = 3;       ///< seconds
+
+private:
+    UiText& FreeNumber();
+    UIFollowTransform& Write(UiText& number, std::string text, Color color) const;
+
+    std::vector<Ref<UiText>> pool;
+    float timeQuality = 0;
+    float lastPenalty = 0;
+    float lastComplaint = -kInfinity;
+    bool useSound = true;
+};
+
+}  // namespace mirelo

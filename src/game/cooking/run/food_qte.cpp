@@ -1,0 +1,208 @@
+#include "game/cooking/run/food_qte.h"
+
+#include <cmath>
+
+#include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/slider.h"
+#include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/food_step.h"
+#include "game/cooking/stations/food_pogo.h"
+#include "game/input_action.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kLatestScoringBeat = 1.5f;
+constexpr float kSpinStep = 0.016f;  // a frame, whatever its length
+constexpr float kKeyThreshold = 0.01f;
+constexpr float kFirstSpinProgress = 0.1f;
+constexpr int kFramesPerTurn = 13;
+
+void ShowCaption(UiText* label, const std::string& field) {
+    if (field.empty()) return;
+    label->text = Translate(field);
+    label->Owner().SetActive(true);
+}
+
+}  // namespace
+
+void FoodQTE::OnCreate() {
+    Initiate();
+    if (!timing) return;
+    meter->Box().Sized(160, 40).anchoredPosition = {0, -175};
+    if (!progressLabel) return;
+    progressLabel->fontSize = 30;
+    progressLabel->Box().anchoredPosition = {-145, 0};
+}
+
+void FoodQTE::Initiate() {
+    if (pogo) pogo->qte = this;
+}
+
+void FoodQTE::Activate() {
+    meter->Owner().SetActive(true);
+    meter->SetValue(0);
+    active = true;
+    BindPrompt();
+}
+
+void FoodQTE::BindPrompt() {
+    control->SetAction(buttonName);
+    control->SetLabel(buttonLabel, true);
+}
+
+void FoodQTE::StartQTE() {
+    Owner().SetActive(true);
+    if (stayRange) StartRange();
+    if (timing) StartTiming();
+    if (spin) StartSpin();
+    playing = true;
+    BindPrompt();
+    ShowCaption(progressLabel, progressName);
+    ShowCaption(rangeLabel, rangeName);
+}
+
+void FoodQTE::OnFrame() {
+    // The pause menu's buttons are not part of the game.
+    if (Time::Delta() == 0 || Time::Scale() == 0) return;
+    if (playing && stayRange) PlayRange();
+    if (playing && timing) PlayTiming();
+    if (playing && spin) PlaySpin();
+}
+
+void FoodQTE::ShowProgress(float value) {
+    progress = value;
+    meter->SetValue(value);
+}
+
+void FoodQTE::FinishQTE() {
+    playing = active = false;
+    finished = true;
+    OnFinish.Raise();
+    // On the step, whose object outlasts whatever hides this one.
+    step->After(delayFinish, [self = Ref<FoodQTE>(this)] {
+        self->step->CheckProgress();
+        self->OnDelayFinish.Raise();
+    });
+}
+
+// Staying in a band
+
+void FoodQTE::StartRange() {
+    currentRange = timeInRange = 0;
+    rangeMeter1->SetValue(rangeMid + range / 2);
+    rangeMeter2->SetValue(rangeMid - range / 2);
+    rangeMeter3->SetValue(0);
+    for (UiSlider* bar : {rangeMeter1, rangeMeter2, rangeMeter3}) bar->Owner().SetActive(true);
+}
+
+void FoodQTE::PlayRange() {
+    if (Use<Input>().Held(buttonName)) {
+        currentRange += riseRate * Time::Delta();
+    } else if (currentRange > 0) {
+        currentRange -= fallRate * Time::Delta();
+    }
+    if (currentRange > rangeMid + range / 2) {
+        step->Burned();
+    } else if (currentRange >= rangeMid - range / 2) {
+        if (timeInRange == 0) OnFirst.Raise();
+        timeInRange += Time::Delta();
+    }
+    rangeMeter3->SetValue(currentRange);
+    ShowProgress(timeInRange / rangeTime);
+    if (timeInRange >= rangeTime) FinishQTE();
+}
+
+// Pressing in rhythm
+
+void FoodQTE::StartTiming() {
+    if (pogo) timingGoal = static_cast<int>(pogo->targets.size());
+    hitStop.Stop();
+    freeze = firstPressed = false;
+    playback = 0;
+    timingCount = 0;
+    timingTarget->SetActive(true);
+    timingButton->anchoredPosition = {};
+}
+
+void FoodQTE::PlayTiming() {
+    const bool pressed = Use<Input>().Pressed(buttonName);
+    if (!firstPressed) {
+        if (!(firstPressed = pressed)) return;
+        OnFirst.Raise();
+        if (pogo) pogo->StartJumping();
+        return;
+    }
+    playback += Time::Delta() / timingFrequency;
+    if (freeze) return;
+    if (pressed) CountBeat();
+    timingButton->anchoredPosition = {0, (pogo ? pogo->jumpProgress : 0) * timingSwing};
+    ShowProgress(static_cast<float>(timingCount) / timingGoal);
+}
+
+void FoodQTE::CountBeat() {
+    if (playback < kLatestScoringBeat) step->feedback->Pogo(timingFalloff.Evaluate(playback));
+    freeze = true;
+    ++timingCount;
+    OnButton.Raise();
+    if (pogo) pogo->Continue();
+    if (timingCount >= timingGoal) return FinishTiming();
+    playback = 0;
+    hitStop = After(timingFreeze, [this] { freeze = false; });
+}
+
+void FoodQTE::FinishTiming() {
+    progress = static_cast<float>(timingCount) / timingGoal;
+    FinishQTE();
+}
+
+// Spinning
+
+void FoodQTE::StartSpin() {
+    spinning = spinProgress = 0;
+    spinCount = 0;
+}
+
+void FoodQTE::PlaySpin() {
+    const Input& input = Use<Input>();
+    const Vec2 stick{input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
+    const bool keyboard = MireloGlobal::controlHUD() && MireloGlobal::controlHUD()->keyboard;
+    const bool turning = keyboard ? KeysAlternate(stick) : StickTurns(stick);
+    const float gain = !keyboard ? spinUp : turning ? kbSpinUp : kbSpinDown;
+    spinning = Clamp01(spinning + (turning ? gain : -gain) * kSpinStep);
+    if (turning) OnSpin.Raise();
+    lastJoyStickInput = stick;
+
+    control->Owner().SetActive(!keyboard);
+    kb_L->SetActive(keyboard && kbRight);
+    kb_R->SetActive(keyboard && !kbRight);
+
+    const float before = spinProgress;
+    spinProgress += spinning * (keyboard ? kbSpinSpeed : spinSpeed) * Time::Delta();
+    ShowProgress(Clamp01(spinProgress / spinGoal));
+    if (before < kFirstSpinProgress && spinProgress >= kFirstSpinProgress) OnFirst.Raise();
+    if (progress >= 1) FinishQTE();
+}
+
+bool FoodQTE::KeysAlternate(Vec2 stick) {
+    const bool expected = kbRight ? stick.x < -kKeyThreshold : stick.x > kKeyThreshold;
+    if (expected) kbRight = !kbRight;
+    return expected;
+}
+
+bool FoodQTE::StickTurns(Vec2 stick) {
+    const Vec2 last = lastJoyStickInput;
+    const bool bothTilted = last != Vec2(0) && stick != Vec2(0);
+    const float turn = bothTilted ? Degrees(std::atan2(last.x * stick.y - last.y * stick.x, glm::dot(last, stick))) : 0;
+    if (std::abs(turn) < spinValidAngleLimit * Time::Delta()) return validSpinCheckCounter = 0, false;
+    clockwise = turn > 0;
+    if (++validSpinCheckCounter == kFramesPerTurn) validSpinCheckCounter = 0, ++spinCount;
+    return true;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,49 @@
+#include "game/cooking/run/offscreen_indicator.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "game/player/parts/target_marker.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kBobUnits = 9;
+constexpr float kBobsPerSecond = 1.3f;
+constexpr float kEdgeMargins = 1.3f;  // pointer lengths
+
+}  // namespace
+
+void OffScreenIndicator::OnLateFrame() {
+    const Camera* camera = Camera::Main();
+    std::size_t used = 0;
+    for (const TargetMarker* marker : Use<TargetMarkers>().all) {
+        if (!camera || (marker->relevant && !marker->relevant())) continue;
+        if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
+        Point(*bubbles[used++], *marker, *camera);
+    }
+    for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
+}
+
+void OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const {
+    const float scale = Owner().GetInParents<Canvas>()->Scale();
+    const float bob = kBobUnits * scale * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
+    const float margin = pointerLength * kEdgeMargins * scale;
+    const Rect screen = camera.PixelRect();
+    const Vec3 tip = camera.WorldToScreen(marker.Point());
+
+    Vec2 place = Vec2(tip) + Vec2(0, pointerLength * scale + bob);
+    float heading = -90;
+    if (tip.z <= 0 || !Rect{screen.min + margin / 2, screen.size - margin}.Contains(place)) {
+        const Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
+        place = UIFollowTransform::ScreenPointEdgeClamp(screen.Center() + towards, margin + bob, heading);
+    }
+    bubble.Require<UiRect>().screenPosition = place;
+    bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
+    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
+}
+
+}  // namespace mirelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Camera;
+class TargetMarker;
+
+/// Draws a bubble for each target marker: bobbing over its object, or at the screen's edge and pointing to it.
+class OffScreenIndicator : public Component {
+public:
+    /// After the cameras have moved.
+    static constexpr int kPriority = 900;
+
+    void OnLateFrame() override;
+
+    /// A rectangle with a "Picture", and a "Pointer" that rests pointing down.
+    Template bubbleTemplate;
+    float pointerLength = 80;  ///< canvas units from a bubble's middle to its tip
+
+private:
+    void Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;
+
+    std::vector<Ref<SceneObject>> bubbles;
+};
+
+}  // namespace mirelo

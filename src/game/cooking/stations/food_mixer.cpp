@@ -1,0 +1,125 @@
+#include "game/cooking/stations/food_mixer.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/food_step.h"
+#include "game/cooking/stations/food_collect.h"
+#include "game/input_action.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/parts/target_marker.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+// Radians a second.
+constexpr float kFastestSpin = 50;
+constexpr float kSlowSpin = 0.333f;
+constexpr float kStoppedSpin = 0.1f;
+
+constexpr float kSideAngle = 0.1f;
+constexpr float kKickStart = 2;
+constexpr float kWeakestPush = 0.33f;
+constexpr float kScoringDegrees = 60;
+constexpr float kSpentOpacity = 0.5f;
+
+void PointTo(const Component& thing, bool on) {
+    if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
+}
+
+}  // namespace
+
+void FoodMixer::OnCreate() {
+    mixer->maxAngularVelocity = kFastestSpin;
+}
+
+FoodCollect& FoodMixer::Collector() const {
+    return *Ref(Owner().GetInChildren<FoodCollect>(Inactive::Include));
+}
+
+void FoodMixer::SetStep(FoodStep& newstep) {
+    step = newstep;
+    if (!Owner().ActiveSelf()) MireloGlobal::poofer()->PoofInRadius(Owner());
+    PointTo(Collector(), true);
+    bowlTrigger->SetEnabled(true);
+}
+
+void FoodMixer::SetTarget(SceneObject& target) {
+    mixTarget = target;
+    Collector().SetTarget(target);
+}
+
+void FoodMixer::AddBowl(SceneObject& target) {
+    if (!mixTarget || !target.IsWithin(*mixTarget)) return;
+    bowlTrigger->SetEnabled(false);
+    mixTarget->Require<PickupObject>().TogglePickup(false);
+    PointTo(Collector(), false);
+    PointTo(*this, true);
+}
+
+void FoodMixer::StartMixing() {
+    active = true;
+    canvas->Owner().SetActive(true);
+    mixer->Owner().SetRotation({});
+    PointTo(*this, false);
+}
+
+void FoodMixer::StopMixing() {
+    active = false;
+    canvas->Owner().SetActive(false);
+}
+
+void FoodMixer::StartPause() {
+    StartMixing();
+    MireloGlobal::player()->Pause();
+}
+
+void FoodMixer::StopUnpause() {
+    StopMixing();
+    MireloGlobal::player()->UnPause();
+    Collector().ReleaseObject();
+}
+
+void FoodMixer::RestPos() {
+    if (mixer->angularVelocity.y < kSlowSpin) mixer->angularVelocity = kUp * (past ? angle - 1 : 1 - angle);
+}
+
+void FoodMixer::OnFrame() {
+    if (!active || Time::Delta() == 0) return;
+    GetAngle();
+    if (angle < kSideAngle) pressed = false;
+    CheckInput();
+    vel = mixer->angularVelocity;
+    dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
+    uiSpinner->SetLocalRotation(Euler(0, 0, dial));
+    canvas->alpha = pressed ? kSpentOpacity : 1;
+}
+
+void FoodMixer::GetAngle() {
+    const float inHalfTurn = Repeat(dial, 180);
+    angle = std::abs(inHalfTurn - 90) / 90;
+    const bool wasPast = std::exchange(past, inHalfTurn > 90);
+    if (wasPast == past) return;
+    step->UpdateProgress(Ingredients::Water, progressSpeed);
+    OnSpin.Raise();
+    ++spins;
+}
+
+void FoodMixer::CheckInput() {
+    if (pressed || !Use<Input>().Pressed(InputAction::Jump)) return;
+    pressed = true;
+    const float aim = angle * angle;
+    lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+    mixer->AddTorque(spinSpeed * lastHit, forceMode);
+    OnButton.Raise();
+    if (step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees)
+        step->feedback->Mix(lastHit, &mixer->Owner());
+}
+
+}  // namespace mirelo

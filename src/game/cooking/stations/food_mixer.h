@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class CanvasGroup;
+class Collider;
+class FoodCollect;
+class FoodStep;
+
+/// The stand mixer. Presses of "Jump" push its whisk, hardest when the dial points straight up or down, and every
+/// quarter turn counts towards the step.
+class FoodMixer : public Component {
+public:
+    void SetStep(FoodStep& newstep);
+    void SetTarget(SceneObject& target);
+    void AddBowl(SceneObject& target);
+    void StartMixing();
+    void StopMixing();
+    void StartPause();
+    void StopUnpause();
+    /// Nudges a whisk that has almost stopped towards the upright.
+    void RestPos();
+    void GetAngle();
+    void CheckInput();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<Rigidbody> mixer;  ///< the whisk
+    Vec3 spinSpeed;        ///< the torque of a full push
+    ForceMode forceMode = ForceMode::Force;
+    float progressSpeed = 1;  ///< a quarter turn
+    Ref<Collider> bowlTrigger;
+    Ref<SceneObject> uiSpinner;
+    Ref<CanvasGroup> canvas;
+    Event<> OnButton;
+    Event<> OnSpin;
+
+    Ref<FoodStep> step;
+    Ref<SceneObject> mixTarget;
+    bool active = false;
+    bool pressed = false;  ///< in this half turn
+    bool past = false;     ///< the dial is on its way from a side to the upright
+    float dial = 0;        ///< degrees, 0 to 360
+    float angle = 0;       ///< 1 upright, 0 at the sides
+    float lastHit = 0;
+    float spins = 0;
+    Vec3 vel;
+
+private:
+    FoodCollect& Collector() const;
+};
+
+}  // namespace mirelo

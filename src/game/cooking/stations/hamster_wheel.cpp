@@ -1,0 +1,31 @@
+#include "game/cooking/stations/hamster_wheel.h"
+
+#include <cmath>
+
+#include "game/player/char_controller.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kLeastEffort = 0.35f;
+
+}  // namespace
+
+bool HamsterWheel::HoldsPlayer() const {
+    const Vec3 local = Owner().WorldToLocal(MireloGlobal::player()->Owner().Position());
+    return std::abs(local.x) < size.x / 2 && std::abs(local.z) < size.y / 2;
+}
+
+void HamsterWheel::OnFrame() {
+    if (!HoldsPlayer()) {
+        if (std::exchange(direction, 0) != 0) OnRun.Raise(0);
+        return;
+    }
+    const float effort = Dot(MireloGlobal::player()->thirp->m_Move, Owner().Right());
+    direction = std::abs(effort) < kLeastEffort ? 0 : Sign(effort);
+    OnRun.Raise(direction);
+}
+
+}  // namespace mirelo

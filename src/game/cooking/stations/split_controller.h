@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "game/cooking/stations/geom_utils.h"
+
+namespace mirelo {
+
+class LiquidContainer;
+class ParticleSystem;
+class PickupObject;
+
+/// Spills the container beside it once the surface reaches its neck. The stream's particles count where they land; or,
+/// with `useRay`, the liquid goes straight to the container below.
+class SplitController : public Component {
+public:
+    /// Below this fill, a container takes on a poured colour at once.
+    static constexpr float kNearlyEmpty = 0.05f;
+
+    void TogglePour() { noSpill = !noSpill; }
+    void TogglePour(bool tog) { noSpill = !tog; }
+    bool IsSpliting() const { return spilling; }
+    float BottleneckRadiusWorld() const { return bottleneckRadius * Length(Owner().WorldScale()); }
+    /// The stream, made on first use; null without a template.
+    ParticleSystem* Particles();
+    /// A frame's flow, as a share of what that container holds.
+    float FlowInto(const LiquidContainer& container) const;
+
+    LocalPlane GenerateBottleneckPlane() const;
+    Vec3 GenerateBottleneckPos() const;
+    Vec3 GenerateBottleneckLowesPoint() const;
+    /// Downhill, within a plane.
+    static Vec3 GetSlopeDirection(Vec3 up, Vec3 normal);
+    void CheckSpliting();
+    void SplitLogic(Vec3 splitPos);
+    /// Follows the stream down, and over the edges of what it meets.
+    std::optional<RaycastHit> FindLiquidContainer(Vec3 splitPos, const SceneObject& ignoreCollision);
+    static std::optional<Vec3> TryGetSlopeEdge(const RaycastHit& hit, Vec3 slope);
+    static float GetIdealRayCastDist(const Bounds& bounds, Vec3 point, Vec3 slope);
+    void TransferLiquid(const RaycastHit& hit, float lostPercentAmount, float scale);
+    void SendLiquidContainer(LiquidContainer& receiver);
+    void StartEffect(Vec3 splitPos);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<LiquidContainer> liquidContainer;
+    bool noSpill = false;
+    bool onlyHeld = true;
+    bool useRay = true;
+    float bottleneckRadius = 0.1f;
+    float topOffset = 0;  ///< metres from the top of the liquid's mesh to the neck
+    int customUp = 2;     ///< the neck points right (1), up (2), forward (3), or else along `upDirection`
+    Vec3 upDirection{0, 1, 0};
+    float splitSpeed = 2;
+    float mixingSpeed = 1;
+    int maxEdgeDrops = 4;
+
+    Template particlesPrefab;
+    float particleScale = 0.25f;
+    bool killOnCollide = false;
+    MaterialPtr particleMaterial;
+    TexturePtr texture;
+
+private:
+    std::optional<Vec3> SpillPoint() const;
+
+    Ref<PickupObject> pickup;
+    Ref<ParticleSystem> particles;
+    bool spilling = false;
+    int currentDrop = 0;
+};
+
+}  // namespace mirelo
