@@ -13,7 +13,8 @@ void FoodGameUI::StartRecipe(const Recipe& recipe) {
     ClearList();
     recipeName->text = Translate(recipe.name);
     for (const Ingredients kind : recipe.ingredients) {
-        if (const auto line = std::ranges::find(progressList, kind, &ProgressUI::ingredient); line != progressList.end())
+        if (const auto line = std::ranges::find(progressList, kind, &ProgressUI::ingredient);
+            line != progressList.end())
             ++line->total;
         else
             progressList.push_back({.name = Translate(IngredientField(kind)),

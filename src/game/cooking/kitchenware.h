@@ -16,8 +16,9 @@ enum class Kitchenware {
 
 struct KitchenwareObject {
     std::string_view Name() const {
-        constexpr std::array<std::string_view, 9> kNames{"MixBowl",   "BakingSheet", "CakePanRect", "CakePanRound", "Pot",
-                                                         "MuffinPan", "Stirrer",     "RollingPin",  "CuttingBoard"};
+        constexpr std::array<std::string_view, 9> kNames{"MixBowl",      "BakingSheet", "CakePanRect",
+                                                         "CakePanRound", "Pot",         "MuffinPan",
+                                                         "Stirrer",      "RollingPin",  "CuttingBoard"};
         return kNames.at(static_cast<std::size_t>(kitchenware));
     }
 

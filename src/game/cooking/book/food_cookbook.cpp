@@ -79,7 +79,8 @@ void FoodCookbook::FetchRecipes() {
 void FoodCookbook::AddFinishedFood(const Recipe& recipe) {
     const RecipeResults& results = *recipeManager->results;
     for (BookRecipe& entry : allRecipes)
-        if (entry.recipe->name == recipe.name) Book(entry, results.resultTime, results.resultScore, results.resultGrade);
+        if (entry.recipe->name == recipe.name)
+            Book(entry, results.resultTime, results.resultScore, results.resultGrade);
     AddUngradedFood(recipe);
 }
 
@@ -129,7 +130,8 @@ std::vector<const Recipe*> FoodCookbook::GetDisplayCase() const {
 }
 
 void FoodCookbook::BuyFood(const Recipe& recipe, float satisfaction, const std::string& customer) {
-    if (std::ranges::none_of(displayCaseItems, [&recipe](const auto& slot) { return slot->Holds(recipe.name); })) return;
+    if (std::ranges::none_of(displayCaseItems, [&recipe](const auto& slot) { return slot->Holds(recipe.name); }))
+        return;
     int price = recipe.price;
     int grade = RecipeGrade::kStale;
     bool soldOut = false;

@@ -17,6 +17,7 @@
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
+#include "game/presentation/audio/sound_banks.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -139,7 +140,7 @@ void FoodCookbook::Move(int direction) {
     const Row& row = rows[WrapIndex(current - direction, static_cast<int>(rows.size()))];
     row.button->Select();
     SetRecipe(*row.recipe);
-    if (direction != 0) Use<UiSystem>().OnNavigate.Raise();
+    if (direction != 0) PlayInterfaceSound("Move");
 }
 
 void FoodCookbook::SetRecipe(const Recipe& recipe) {
@@ -213,7 +214,7 @@ void FoodCookbook::MoveDisplayCase(int horizontal, int vertical) {
     const int place = std::clamp(displayCaseCurrent % kSlotsPerShelf + horizontal, 0, kSlotsPerShelf - 1);
     displayCaseCurrent = shelf * kSlotsPerShelf + place;
     HighlightSlot();
-    Use<UiSystem>().OnNavigate.Raise();
+    PlayInterfaceSound("Move");
 }
 
 void FoodCookbook::HighlightSlot() {

@@ -11,7 +11,8 @@ IngredientObject* IngredientSpawner::CheckPool(Ingredients ingredient) {
     if (!entry) return nullptr;
     IngredientObject* piece = entry->FreePiece();
     if (!piece && entry->pieceTemplate)
-        piece = entry->pool.emplace_back(entry->pieceTemplate.Instantiate(Owner().Parent()).Require<IngredientObject>());
+        piece =
+            entry->pool.emplace_back(entry->pieceTemplate.Instantiate(Owner().Parent()).Require<IngredientObject>());
     if (piece) piece->Initialize();
     return piece;
 }
@@ -45,7 +46,8 @@ void IngredientSpawner::AddToPool(Ingredients ing, SceneObject& obj) {
 
 void IngredientSpawner::CheckRange(Ingredients ing, Vec3 spawnPos, Vec3 spawnEuler) {
     for (IngredientObject* piece : InPlay(ing)) {
-        const bool inUse = piece->cookingCollect || piece->stopDespawn || piece->Owner().GetInParents<char_controller>();
+        const bool inUse =
+            piece->cookingCollect || piece->stopDespawn || piece->Owner().GetInParents<char_controller>();
         if (inUse || Distance(piece->Owner().Position(), spawnPos) <= despawnDistance) continue;
         piece->Owner().SetActive(false);
         SpawnObject(ing, spawnPos, spawnEuler);

@@ -62,7 +62,7 @@ public:
     Color positiveColor;
     Color negativeColor;
     Ref<UiText> textQuality;
-    Ref<UiText> textNumber;  ///< with a `UIFollowTransform` beside it
+    Ref<UiText> textNumber;   ///< with a `UIFollowTransform` beside it
     Template numberTemplate;  ///< another like it
     Ref<UiText> scoreNum;
     Ref<ReactiveAudio> uiAudio;

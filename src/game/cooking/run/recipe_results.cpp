@@ -75,7 +75,8 @@ void RecipeResults::SetModel() {
     sparkle->Stop();
     if (model) model->SetActive(false);
     const std::string& name = manager->currentRecipe->recipe->finishedPrefab.name;
-    const auto match = std::ranges::find_if(foodObjects, [&name](const SceneObject* dish) { return dish->name == name; });
+    const auto match =
+        std::ranges::find_if(foodObjects, [&name](const SceneObject* dish) { return dish->name == name; });
     model = match == foodObjects.end() ? foodObjects.at(0) : *match;
     model->SetActive(true);
     model->SetLayerRecursively(layer::kUi);

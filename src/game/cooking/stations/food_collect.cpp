@@ -156,7 +156,8 @@ void FoodCollect::CauldronCollect(IngredientObject& piece) {
 }
 
 void FoodCollect::IgnoreCollisions(Collider& body, bool ignore) {
-    const auto own = ignoreAllColliders ? Owner().GetAllInChildren<Collider>() : std::vector{&Owner().Require<Collider>()};
+    const auto own =
+        ignoreAllColliders ? Owner().GetAllInChildren<Collider>() : std::vector{&Owner().Require<Collider>()};
     for (Collider* collider : own)
         if (collider != &body) Use<Physics>().IgnoreCollision(*collider, body, ignore);
 }
@@ -167,7 +168,8 @@ void FoodCollect::AddMoveObject(SceneObject& body) {
     if (moveObjects.size() >= moveSpots.size()) return;
     if (disablePickup) TogglePickup(body, false);
     const SceneObject& spot = *moveSpots[moveObjects.size()];
-    moveObjects.push_back({body, body.Position(), spot.Position(), rotateToPlace, body.Rotation(), spot.Rotation(), curve});
+    moveObjects.push_back(
+        {body, body.Position(), spot.Position(), rotateToPlace, body.Rotation(), spot.Rotation(), curve});
     if (kinematic) MakeKinematic(body);
     if (auto* marker = body.Get<TargetMarker>()) marker->SetEnabled(false);
 }

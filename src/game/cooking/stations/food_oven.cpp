@@ -158,7 +158,8 @@ void FoodOven::HeatSlice(int index) {
     const float fromHeater = conveyorProgress - 0.5f + panWidth * alongPan;
     const float inside = heatingDistance / 2 - std::abs(fromHeater);
     if (inside <= 0) return;
-    const float heat = Lerp(heatFalloff.x, heatFalloff.y, inside) + Lerp(panFalloff.x, panFalloff.y, std::abs(alongPan));
+    const float heat =
+        Lerp(heatFalloff.x, heatFalloff.y, inside) + Lerp(panFalloff.x, panFalloff.y, std::abs(alongPan));
     float& amount = coverageProgress[index];
     const bool wasDone = amount >= 1;
     amount += heat * heatingSpeed * Time::Delta();

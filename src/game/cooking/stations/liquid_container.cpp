@@ -121,7 +121,8 @@ void LiquidContainer::SetSurfaceLevel(Vec3 level) {
     const float fill = Clamp01(fillAmountPercent);
     SceneObject& heap = powderRender->Owner();
     heap.SetLocalPosition(Flat(heap.LocalPosition()) + kUp * fill * kPowderHeight);
-    if (Material* powder = MaterialInstancePowder()) powder->SetVector("_MainTex_ST", Vec4(1, 1, fill * kPowderScroll, 0));
+    if (Material* powder = MaterialInstancePowder())
+        powder->SetVector("_MainTex_ST", Vec4(1, 1, fill * kPowderScroll, 0));
 }
 
 void LiquidContainer::UpdateWoble() {
@@ -155,14 +156,16 @@ void LiquidContainer::OnParticleCollision(ParticleSystem& system, std::span<cons
         SetFillAmount(FillAmount() + fillPerParticle);
     }
     const bool nearlyEmpty = (!step && substep ? before : fillAmountPercent) < SplitController::kNearlyEmpty;
-    if (forceChangeColor) SetLiquidColor(MixColor(*source, source->liquidColor, nearlyEmpty ? 1 : spout->FlowInto(*source)));
+    if (forceChangeColor)
+        SetLiquidColor(MixColor(*source, source->liquidColor, nearlyEmpty ? 1 : spout->FlowInto(*source)));
     OnCollect.Raise(source->sourceIngredient);
     CollectEvents(*source);
 }
 
 void LiquidContainer::PourIntoStep(Ingredients poured) {
     const std::size_t wanting = step->HintsOf(poured).size();
-    for (std::size_t count = 0; count < wanting; ++count) step->UpdateProgressPour(poured, kUnitsPerSecond * Time::Delta());
+    for (std::size_t count = 0; count < wanting; ++count)
+        step->UpdateProgressPour(poured, kUnitsPerSecond * Time::Delta());
     if (wanting == 0 && wrongPenalty) step->AddWrongIngredient(poured, kWrongPerFrame);
     step->CheckProgress();
     SetFillAmountPercent(step->totalProgress);
@@ -180,7 +183,8 @@ void LiquidContainer::PourIntoHint(Ingredients poured) {
 
 Color LiquidContainer::MixColor(const LiquidContainer& source, Color color, float t) {
     const bool black = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b < kBlackLuminance;
-    const Vec4 mixed = liquidColor.Rgba() + (black ? Vec4(-1) : color.Rgba()) * t * source.GetSplitController()->mixingSpeed;
+    const Vec4 mixed =
+        liquidColor.Rgba() + (black ? Vec4(-1) : color.Rgba()) * t * source.GetSplitController()->mixingSpeed;
     return liquidColor = {mixed.x, mixed.y, mixed.z, mixed.w};
 }
 

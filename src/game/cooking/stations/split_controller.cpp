@@ -111,7 +111,8 @@ std::optional<RaycastHit> SplitController::FindLiquidContainer(Vec3 splitPos, co
 std::optional<Vec3> SplitController::TryGetSlopeEdge(const RaycastHit& hit, Vec3 slope) {
     if (slope == Vec3(0)) return {};
     const float reach = GetIdealRayCastDist(hit.collider->WorldBounds(), hit.point, slope);
-    for (const RaycastHit& back : Use<Physics>().RaycastAll(hit.point + slope * reach - kUp * kUnderSurfaceMetres, -slope))
+    for (const RaycastHit& back :
+         Use<Physics>().RaycastAll(hit.point + slope * reach - kUp * kUnderSurfaceMetres, -slope))
         if (&back.collider->Owner() == &hit.collider->Owner()) return back.point;
     return {};
 }
@@ -122,7 +123,8 @@ float SplitController::GetIdealRayCastDist(const Bounds& bounds, Vec3 point, Vec
 
 void SplitController::TransferLiquid(const RaycastHit& hit, float lostPercentAmount, float scale) {
     const auto& below = hit.collider->Owner().Require<SplitController>();
-    if (Distance(hit.point, below.GenerateBottleneckPos()) >= scale * kSplashMetres + below.BottleneckRadiusWorld()) return;
+    if (Distance(hit.point, below.GenerateBottleneckPos()) >= scale * kSplashMetres + below.BottleneckRadiusWorld())
+        return;
     LiquidContainer& receiver = *below.liquidContainer;
     receiver.SetFillAmount(receiver.FillAmount() + liquidContainer->volume * lostPercentAmount);
     SendLiquidContainer(receiver);

@@ -1,0 +1,26 @@
+-- Places are on the counter, in the shrunken player's metres: x along it, z towards the wall.
+return {
+    -- The kinds that come in pieces, by the size of their colliders. Each has a model in models/ingredients.
+    pieces = {
+        Egg = { .46, .6, .46 }, Butter = { .62, .34, .38 }, Cheese = { .62, .36, .5 }, Tomato = { .54, .52, .54 },
+        Strawberry = { .46, .54, .46 }, Blueberry = { .4, .4, .4 }, Apple = { .52, .52, .52 }, Lemon = { .42, .6, .42 },
+        Chocolate = { .6, .16, .4 }, Sugar = { .42, .42, .42 }, Flour = { .5, .56, .5 }, Milk = { .4, .6, .4 },
+    },
+    -- The kinds that are poured, each from a model of models/kitchen.
+    jars = {
+        Flour = { model = "flour_jar", color = "fdf0d8", pours = "Powder" },
+        Sugar = { model = "sugar_jar", color = "fff0f5", pours = "Coarse" },
+        Milk = { model = "milk_bottle", color = "ffffff", pours = "Liquid" },
+        Ketchup = { model = "sauce_jar", color = "ee6a58", pours = "LiquidThick", name = "Tomato Sauce" },
+    },
+    -- What every recipe's steps may fetch.
+    pantry = {
+        { "Egg", -7.9, 1.3 }, { "Egg", -7.9, 3 }, { "Butter", -9.3, 1.3 }, { "Cheese", -9.3, 3 }, { "Cheese", -10.7, 3 },
+        { "Tomato", -10.7, 1.3 }, { "Strawberry", -12.1, 1.3 }, { "Strawberry", -12.1, 3 }, { "Strawberry", -11.4, -.4 },
+    },
+    -- What grows at the garden's spots, in order.
+    garden = {
+        { "Strawberry", "bush" }, { "Blueberry", "bush" }, { "Tomato", "bush" }, { "Strawberry", "bush" },
+        { "Apple", "sapling" }, { "Tomato", "bush" }, { "Blueberry", "bush" }, { "Lemon", "sapling" },
+    },
+}

@@ -1,0 +1,13 @@
+-- Saved games refer to recipes by their place in this list: only ever append.
+--   dish    a model of models/food and a picture of images/food
+--   time    seconds to stay under, for gold and for silver
+--   points  points to beat, for gold and for silver
+-- Each recipe's scene is listed under its name in src/content/recipes/recipe_scenes.cpp.
+return {
+    { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 75, 130 }, points = { 140, 100 },
+      ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
+    { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 65, 115 }, points = { 115, 85 },
+      ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
+    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 70, 120 }, points = { 100, 75 },
+      ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream" } },
+}
