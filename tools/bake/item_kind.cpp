@@ -16,6 +16,9 @@ namespace mirelo::bake {
 namespace {
 
 constexpr int kIconPixels = 192;
+constexpr int kRimPixels = 3;
+constexpr Color kRimInk = Color::Hex(0x6a4a72);
+constexpr float kRimInkShare = 0.7f;
 constexpr std::array<std::string_view, 8> kShops = {"general", "potion",   "flower",   "oliver",
                                                     "clothes", "showroom", "boutique", "counter"};
 
@@ -41,6 +44,27 @@ void CheckRow(Job& job, const Value& row) {
         Check(row[key].String("").find_first_of("|\n") == std::string::npos, row, "has a bar or line break in a text");
 }
 
+/// A rim in a deeper shade of the nearest colour, so that pale things stand out on a pale slot.
+Image WithRim(const Image& drawn) {
+    Image icon = drawn;
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            const Color own = drawn.Pixel(x, y);
+            if (own.a >= 1) continue;
+            Color rim = kClear;
+            for (int dy = -kRimPixels; dy <= kRimPixels; ++dy) {
+                for (int dx = -kRimPixels; dx <= kRimPixels; ++dx) {
+                    const Color near = drawn.Pixel(x + dx, y + dy);
+                    const float cover = near.a * Clamp01(kRimPixels + 0.5f - Length(Vec2(dx, dy)));
+                    if (cover > rim.a) rim = Lerp(near, kRimInk, kRimInkShare).WithAlpha(cover);
+                }
+            }
+            icon.SetPixel(x, y, Lerp(rim, own.WithAlpha(1), own.a));
+        }
+    }
+    return icon;
+}
+
 Image DrawIcon(Job& job, const Value& row) {
     Model model = DecodeModel(job.ReadBaked(ModelPath(row)));
     for (ModelNode& node : model.nodes) {
@@ -58,7 +82,7 @@ Image DrawIcon(Job& job, const Value& row) {
     const Figure figure = Posed(model, posing);
     SketchView view;
     if (const auto angles = row["view"].Numbers(); angles.size() == 2) view = {angles[0], angles[1]};
-    return Sketch(figure, view.Framing(figure), kIconPixels);
+    return WithRim(Sketch(figure, view.Framing(figure), kIconPixels));
 }
 
 void BakeItems(Job& job) {
@@ -91,7 +115,7 @@ void CheckUnique(Job& job) {
     }
 }
 
-const AddKind kItems({"items", 1, "items/", ".lua", BakeItems, 1});
+const AddKind kItems({"items", 2, "items/", ".lua", BakeItems, 1});
 const AddKind kUniqueItems({"unique-items", 1, "items/", ".lua", CheckUnique});
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
 
 class PurseLabel : public Component {
 public:
-    void OnLateFrame() override { Owner().Require<UiText>().text = fmt::format("{:.0f}", DialogueBridge::Money()); }
+    void OnLateFrame() override { Owner().Require<UiText>().text = fmt::format("${:.0f}", DialogueBridge::Money()); }
 };
 
 void BuildPricedView(SceneObject& object) {

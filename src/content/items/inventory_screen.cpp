@@ -7,6 +7,7 @@
 #include "game/items/screens/furniture_display.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/items/tools/fps.h"
 #include "game/shell/dialogue_bridge.h"
 
 namespace mirelo {
@@ -109,6 +110,14 @@ void AddPopUps(World& world) {
     display.lossColor = Color::Hex(0xe8506e);
 }
 
+void AddFrameTime(Scene& scene) {
+    SceneObject& layer = kit::Layer(scene.Add("Frame Time"), kit::Order::Fade);
+    UiText& label = kit::Text(layer, "Label", {}, Canvas::kReferenceSize.y * 0.02f);
+    label.Box().Pin(Anchor::TopLeft);
+    label.color = {0, 0, 0.5f, 1};
+    layer.Add<fps>().label = label;
+}
+
 }  // namespace
 
 void AddItems(World& world) {
@@ -143,6 +152,7 @@ void AddItems(World& world) {
     kit::Prompt(footer, InputAction::UISubmit, "Use");
     kit::Prompt(footer, InputAction::UICancel, "Back");
     AddPopUps(world);
+    AddFrameTime(world.scene);
 }
 
 }  // namespace mirelo

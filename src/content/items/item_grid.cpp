@@ -24,7 +24,8 @@ constexpr Color kCursorColor = Color::Hex(0xffe3ec);
 constexpr float kPanelWidth = 430;
 constexpr float kStageSize = 300;
 constexpr Color kStageColor = Color::Hex(0xeee2fb);
-constexpr int kPreviewPixels = 720;
+constexpr float kPreviewShare = 0.7f;  // of the screen's height: twice the pixels that it is shown in
+constexpr float kPreviewPixelsPerOutline = 500;
 constexpr float kPreviewCrop = 0.13f;  // of each edge: the camera leaves much room round the model
 const Vec3 kStudioPlace{0, 1200, 0};   // beyond the sight of every other camera
 
@@ -51,7 +52,8 @@ void BuildItemView(SceneObject& object) {
     object.Add<ConsumeItem>();
     view.image = kit::Icon(object, "");
     view.image->Box().Fill(5);
-    view.text = kit::Outlined(kit::Text(object, "Count", {}, 24));
+    view.text = kit::Text(object, "Count", {}, 24);
+    view.text->outlineWidth = 4;
     view.text->Box().Pin(Anchor::TopRight, {-7, -1});
 }
 
@@ -76,7 +78,8 @@ void AddStage(SceneObject& card, ItemDescriptionUI& panel) {
     camera.depth = -20;
     panel.cam = camera;
     panel.OnCameraNeeded.Wire(camera, [&camera, &picture] {
-        SetUpPortraitCamera(camera, Vec2i(kPreviewPixels), 2);
+        const float pixels = camera.PixelRect().size.y * kPreviewShare;
+        SetUpPortraitCamera(camera, Vec2i(RoundToInt(pixels)), pixels / kPreviewPixelsPerOutline);
         picture.sprite = camera.targetTexture;
     });
     panel.OnShow.Wire(picture, &UiImage::SetEnabled);
@@ -159,6 +162,7 @@ UiTabs& AddGridTabs(SceneObject& parent, int count) {
     tabs.readsTabActions = false;
     kit::Box(tabs).Flex(0).Sized(0, kit::kRowHeight);
     for (int i = 0; i < count; ++i) kit::Tab(tabs, kGridKinds[i].name, kGridKinds[i].icon);
+    for (const UiTabs::Tab& tab : tabs.Tabs()) tab.button->navigation = Selectable::Navigation::None;
     tabs.OnChange.Wire(tabs, [] { PlayInterfaceSound("Tab"); });
     return tabs;
 }

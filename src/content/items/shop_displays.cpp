@@ -70,7 +70,7 @@ void AddWalkInShop(World& world, const std::string& building, const char* pool, 
 }
 
 void AddPriceCard(SceneObject& stand) {
-    SceneObject& card = stand.AddChild("Price Card", {0, -0.13f, 0.2f}, Euler(20, 180, 0));
+    SceneObject& card = stand.AddChild("Price Card", {0, -0.17f, 0.22f}, Euler(20, 180, 0));
     card.SetLocalScale(0.0011f);
     Canvas& canvas = AddCanvas(card);
     canvas.mode = Canvas::Mode::World;
@@ -109,7 +109,7 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
     SceneObject& screen = kit::Screen(scene.Add("Counter Screen"), kit::Order::Menu, kit::Backdrop::Clear);
     screen.SetActive(false);
     SceneObject& row = kit::Row(screen, "Caption", 24);
-    kit::Box(row).Pin(Anchor::Bottom, {0, 120});
+    kit::Box(row).Pin(Anchor::Top, {0, -60});
     const auto addArrow = [&](const char* name, const char* icon, float step) {
         UiButton& arrow = kit::IconButton(row, name, icon, 104);
         arrow.navigation = Selectable::Navigation::None;
@@ -118,7 +118,7 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
         });
     };
     addArrow("Previous", "chevron_left", -1);
-    SceneObject& card = kit::Panel(row, "Piece", {860, 170});
+    SceneObject& card = kit::Panel(row, "Piece", {760, 170});
     card.Require<UiStack>().padding = {40, 18};
     card.Require<UiStack>().spacing = 2;
     card.Require<UiStack>().align = Anchor::Center;
@@ -150,7 +150,7 @@ void AddCurioCounter(Scene& scene) {
     shop.ShopName = "Curios";
     shop.ShopKeep = scene.Require("Oliver").GetInChildren<DialogueTrigger>(Inactive::Include);
     shop.Shop = AddCounterScreen(scene, shop);
-    shop.zoom = 1;
+    shop.zoom = 1.15f;
     shop.viewRotation = top.Rotation() * Euler(kCounterViewPitch, 180, 0);
     shop.scaleBig = 1;
     shop.ScaleDuration = 0.6f;

@@ -3,4 +3,9 @@
 MONKEY_STARTS = {
     { name = "at the café's door", game = function() return { money = 500 } end },
     { name = "in the square at dusk", game = function() return { money = 5000, hour = 17, position = { 308, 48.6, -69 } } end },
+    { name = "in a shop", game = function() return { money = 150, position = { 301, 48.6, -81 } } end, begin = function() open_shop "flower" end },
+    { name = "at the chest", game = function() return { records = bag_records { { "Cute Lucky Cat", 3 }, "Egg Alarm Clock" } } end,
+        begin = function() use "Storage Chest" end },
+    { name = "at the curio counter", game = function() return { money = 150, hour = 13, position = { 312, 48.6, -68 } } end,
+        begin = function() talk_to("Oliver", "Any curios today?") end },
 }

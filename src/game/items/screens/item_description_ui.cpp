@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/item_database.h"
+#include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
 
 namespace mirelo {
@@ -21,15 +22,6 @@ constexpr float kFlatShare = 0.2f;  // of its width, the height below which a th
 constexpr float kStartYaw = 155;
 constexpr float kStandBack = 3;  // sizes
 constexpr float kFarClipMetres = 50;
-
-/// Skinned meshes only know roughly where they are.
-Bounds TightBounds(const ModelInstance& model) {
-    Bounds bounds;
-    for (const MeshRenderer* renderer : model.renderers)
-        for (std::size_t i = 0; renderer && i < renderer->mesh->positions.size(); ++i)
-            bounds.Include(renderer->VertexPosition(i));
-    return bounds;
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ void ItemDescriptionUI::FitCam(const Item& item) {
     SceneObject& model = SpawnModel(*previewObject, item.modelName);
     TintForShow(model.Require<ModelInstance>(), item);
     previewObject->SetLayerRecursively(layer::kIconStudio);
-    const Bounds bounds = TightBounds(model.Require<ModelInstance>());
+    const Bounds bounds = IconMaker::DrawnBounds(model);
     model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
     previewObject->SetLocalRotation(Euler(0, kStartYaw, 0));
 

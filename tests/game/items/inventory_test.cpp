@@ -1,0 +1,196 @@
+#include "engine/input/input.h"
+#include "engine/ui/ui_text.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inv_controller.h"
+#include "game/items/inventory/inventory_storage.h"
+#include "game/items/items_fixture.h"
+#include "game/items/pick_up_item.h"
+#include "game/items/screens/furniture_display.h"
+#include "game/items/screens/new_item_display.h"
+#include "game/shell/records/save_inventory.h"
+
+namespace mirelo {
+namespace {
+
+using Bag = ItemsTest;
+
+int PopUps() {
+    return std::ssize(MireloGlobal::newItem()->Owner().Children());
+}
+
+TEST_F(Bag, TheDatabaseHandsOutCopiesAndIgnoresOnlyLetterCase) {
+    ItemDatabase().getItemByID(kChair)->itemValue = 7;
+    EXPECT_EQ(Row(kChair).itemValue, 1);
+    EXPECT_EQ(ItemDatabase().getItemByName("test POTION")->itemID, kPotion);
+    EXPECT_FALSE(ItemDatabase().getItemByName(" Test Potion"));
+    EXPECT_EQ(ItemDatabase().GetLocalizedDesc(Row(kChair), "en"), "");
+}
+
+TEST_F(Bag, EveryShippedPieceOfFurnitureIsInTheCatalogue) {
+    for (const Item& row : ItemDatabase().itemList) {
+        bool inSet = false;
+        for (int set = 0; set < std::ssize(kFurnSetNames); ++set) inSet |= row.InSet(static_cast<FurnSet>(set));
+        EXPECT_TRUE(row.itemType != ItemType::Furniture || inSet) << row.itemName;
+    }
+}
+
+TEST_F(Bag, UnitsMergeIntoTheFirstStackThatTakesThemAll) {
+    Inventory& grid = *bag->Toys;
+    for (const int units : {998, 1, 1, 4, 1000}) grid.addItemToInventory(kBall, units);
+    EXPECT_EQ(CountsIn(grid), (Counts{{kBall, 999}, {kBall, 5}, {kBall, 1000}}));
+    EXPECT_FALSE(grid.addItemToInventory(-5, 1));
+    EXPECT_FALSE(grid.addItemToInventory(kBall, -1));
+
+    grid.deleteAllItems();
+    EXPECT_EQ(grid.getItemIDs().size(), 3u);
+    grid.addItemToInventory(kPotion, 2);
+    EXPECT_EQ(grid.ViewAt(0)->item->itemID, kPotion);
+    grid.RemoveAtIndex(kPotion);
+    grid.RemoveAtIndex(kPotion);
+    EXPECT_TRUE(grid.ItemsInInventory.empty());
+}
+
+TEST_F(Bag, OnlyANewStackPopsUpAndAFullGridAlertsInstead) {
+    RunSeconds(4);
+    bag->addItemToInventory(Row(kBall), true);
+    bag->addItemToInventory(Row(kBall), true);
+    EXPECT_EQ(PopUps(), 1);
+    Fill(*bag->Toys, kPotion);
+    bag->Toys->deleteItemFromInventoryWithGameObject(*bag->Toys->ViewAt(0)->item);
+    Fill(*bag->Toys, kPotion);
+    EXPECT_FALSE(bag->addItemToInventory(Row(kBall), true));
+    EXPECT_FALSE(bag->addItemAmount(Row(kBall), true, 3));
+    EXPECT_EQ(PopUps(), 1);
+    EXPECT_EQ(Alert(), "No room in your bag");
+    RunSeconds(4);
+    EXPECT_EQ(PopUps(), 0);
+}
+
+TEST_F(Bag, ShrinkingAGridKeepsTheCountsOfDisplacedStacks) {
+    Inventory& grid = *bag->Toys;
+    for (const int id : {kChair, kLamp, kPotion}) grid.addItemToInventory(id, 7);
+    grid.deleteItemFromInventoryWithGameObject(*grid.ViewAt(0)->item);
+    grid.width = 2, grid.height = 1;
+    grid.updateSlotAmount();
+    EXPECT_EQ(CountsIn(grid), (Counts{{kPotion, 7}, {kLamp, 7}}));
+}
+
+TEST_F(Bag, TheCursorWrapsWithinItsRowAndColumn) {
+    player->ToggleInventory();
+    bag->OpenTab(2);
+    const struct {
+        int from, h, v, to;
+    } cases[] = {{4, 1, 0, 0}, {0, -1, 0, 4}, {2, 0, 1, 17}, {17, 0, -1, 2}, {5, -1, 0, 9}, {6, 1, -1, 12}};
+    for (const auto& step : cases) {
+        bag->toyControl->SetSlot(step.from);
+        bag->toyControl->Move(step.h, step.v);
+        EXPECT_EQ(bag->toyControl->m_CurSlot, step.to) << "from " << step.from;
+    }
+}
+
+TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
+    std::vector<int> used;
+    for (auto* event : {&bag->OnUsePotion, &bag->OnUseToy})
+        event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
+    for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
+    player->m_House = nullptr;
+    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UITabRight}) Tap(action);
+    EXPECT_TRUE(player->paused);
+    Tap(InputAction::UISubmit);
+
+    EXPECT_EQ(used, (std::vector<int>{kPotion, kBall}));
+    EXPECT_EQ(CountsIn(*bag->Potions), (Counts{{kPotion, 1}}));
+    EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 1}}));
+    EXPECT_FALSE(player->paused || bag->inventoryActive);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
+    bag->Furniture->addItemToInventory(kChair, 3);
+    bag->Furniture->addItemToInventory(kLamp, 1);
+    player->m_House = NewObject();
+    player->ToggleInventory();
+    FurnitureDisplay& sets = *bag->furnDisplay;
+    EXPECT_EQ(sets.slotList.size(), 2u);
+    sets.OpenInventory(FurnSet::Garden);
+    EXPECT_EQ(CountsIn(*sets.furnInv->inv), (Counts{{kLamp, 1}}));
+    sets.OpenInventory(FurnSet::Cute);
+
+    bag->canPlaceFurniture = [] { return false; };
+    sets.furnInv->ClickButton();
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kChair, 3}, {kLamp, 1}}));
+    EXPECT_TRUE(bag->inventoryActive);
+
+    bag->canPlaceFurniture = nullptr;
+    sets.furnInv->ClickButton();
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kChair, 2}, {kLamp, 1}}));
+    EXPECT_FALSE(bag->inventoryActive);
+    EXPECT_TRUE(player->paused && Use<Input>().CategoryEnabled(InputCategory::FurnitureMode));
+}
+
+TEST_F(Bag, APieceIsPickedUpOnlyIntoAFreeSlot) {
+    const Ref<SceneObject> piece = NewObject();
+    auto& pickup = piece->Add<PickUpItem>();
+    pickup.item.itemID = kLamp;
+    RunFrames();
+    EXPECT_TRUE(pickup.isWall);
+    Fill(*bag->Furniture, kChair);
+    EXPECT_FALSE(pickup.Pickup());
+    bag->Furniture->deleteAllItems();
+    EXPECT_TRUE(pickup.Pickup());
+    RunFrames();
+    EXPECT_FALSE(piece);
+}
+
+TEST_F(Bag, TheChestCrossesSidesRefusesWhenFullAndWritesBack) {
+    bag->Potions->addItemToInventory(kPotion, 5);
+    auto& chest = *FindComponent<StorageSwitcher>();
+    chest.OpenStorage();
+    chest.ActivateInv(1);
+    InventoryStorage& tab = *chest.tabs[1];
+    tab.SetSlot(tab.inv->width - 1);
+    tab.Move(1, 0);
+    tab.UseItem();
+    EXPECT_EQ(CountsIn(*tab.storageInventory), (Counts{{kPotion, 1}}));
+
+    tab.storageInventory->deleteAllItems();
+    Fill(*tab.storageInventory, kBall);
+    tab.UseItem();
+    EXPECT_EQ(Alert(), "No room in the chest");
+    chest.CloseStorage();
+    EXPECT_EQ(CountsIn(*bag->Potions), (Counts{{kPotion, 4}}));
+    EXPECT_FALSE(player->paused);
+}
+
+TEST_F(Bag, ASavedGridMergesItsStacksAndDropsWhatMakesNoSense) {
+    auto& saver = NewObject().Add<SaveInventory>();
+    saver.inventory = bag->Toys;
+    saver.ApplyData(R"({"items": [{"itemID": 9001, "itemValue": 500}, {"itemID": 9002, "itemValue": 1},
+        {"itemID": 9001, "itemValue": 400}, {"itemID": 123456, "itemValue": 1}, {"itemID": 9003, "itemValue": -4}]})");
+    saver.ApplyData(saver.RecordData());
+    EXPECT_THROW(saver.ApplyData(R"({"items": 3})"), RecordError);
+    EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kChair, 900}, {kLamp, 1}}));
+}
+
+TEST_F(Bag, ConversationsGiveTestAndTakeItems) {
+    const auto run = [](const char* script) { return Dialogue().scripts.Run(script, "test"); };
+    run("GiveItems('test ball', 2.9) GiveItemToPlayer('Test Token')");
+    EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 2}}));
+    EXPECT_TRUE(Dialogue().scripts.IsTrue("PlayerHasItem('Test Ball') and not PlayerHasItem('Test Token')", "test"));
+    run("TakeItemFromPlayer('Test Ball') GiveItemToPlayer('Moon')");
+    EXPECT_TRUE(CountsIn(*bag->Toys).empty());
+    EXPECT_EQ(Alert(), "MISSING ITEM Moon");
+}
+
+TEST_F(Bag, QuickGainsOfMoneyAddUpOnTheLine) {
+    const UiText& line = *MireloGlobal::newItem()->moneyText;
+    const auto change = [&](float amount) { return MireloGlobal::lua()->AddRemoveMoney(amount), line.text; };
+    EXPECT_EQ(change(10.7f), "+10");
+    EXPECT_EQ(change(5), "+15");
+    RunSeconds(5);
+    EXPECT_EQ(change(1), "+1");
+    EXPECT_EQ(change(-30), "-30");
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,158 @@
+#include "engine/render/renderer.h"
+#include "game/input_action.h"
+#include "game/items/items_fixture.h"
+#include "game/items/pick_up_item.h"
+#include "game/items/shops/inventory_store.h"
+#include "game/items/shops/shop_manager.h"
+#include "game/items/shops/store_checker.h"
+#include "game/items/shops/store_interior.h"
+#include "game/player/camera/my_cam.h"
+#include "game/shell/records/save_inventory.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Shops : public ItemsTest {
+protected:
+    static Item Record(int id, int count = 1, int regions = 0, int version = 0) {
+        Item record = Row(id);
+        record.itemValue = count, record.biomeUnlock = regions, record.version = version;
+        return record;
+    }
+
+    std::vector<int> StockIDs() const {
+        std::vector<int> ids;
+        for (const Item& record : store.WholeStock()) ids.push_back(record.itemID);
+        return ids;
+    }
+
+    InventoryStore& store = *MireloGlobal::lua()->generalStore;
+    StoreChecker& checker = *FindComponent<StoreChecker>();
+};
+
+TEST_F(Shops, TheDisplayGrowsWithTheOpenRegionsAndKeepsItsStaples) {
+    std::vector<Item> stock(30, Record(kChair));
+    stock.push_back(Record(kLamp));
+    stock.push_back(Record(kPotion, 1, 3));
+    store.alwaysStockIDs = {kPotion, kLamp};
+    for (const auto& [regions, draws] : {std::pair{0, 6}, {2, 14}, {4, 22}, {5, 24}, {6, 24}}) {
+        Story().SetVariable("BiomesUnlocked", regions);
+        store.SetStock(stock);
+        MireloGlobal::timeDate()->DayChange();
+        EXPECT_EQ(std::ssize(store.currentItems), draws);
+        EXPECT_EQ(store.WholeStock().size(), stock.size());
+        EXPECT_EQ(std::ranges::count(store.currentItems, kPotion, &Item::itemID), regions >= 3);
+        EXPECT_EQ(std::ranges::count(store.currentItems, kLamp, &Item::itemID), 1);
+    }
+}
+
+TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
+    store.SetStock({Record(kBall, 2)});
+    SetMoney(20);
+    store.OpenStore(player->Owner());
+    RunFrames();
+    Tap(InputAction::UISubmit);
+    Tap(InputAction::UICancel);
+    EXPECT_TRUE(store.isOpen);
+    EXPECT_EQ(DialogueBridge::Money(), 20);
+
+    for (int press = 0; press < 6; ++press) Tap(InputAction::UISubmit);
+    EXPECT_EQ(DialogueBridge::Money(), 0);
+    EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 2}}));
+    Tap(InputAction::UICancel);
+    EXPECT_FALSE(player->paused);
+    store.RefreshStock();
+    EXPECT_TRUE(StockIDs().empty());
+}
+
+TEST_F(Shops, ARecipeCardTeachesItsRecipe) {
+    std::string taught;
+    store.OnRecipeBought.Listen(store, [&taught](const std::string& name) { taught = name; });
+    store.SetStock({Record(kCard)});
+    SetMoney(10);
+    store.OpenStore(player->Owner());
+    store.UseItem(), store.UseItem();
+    EXPECT_EQ(taught, "Test Pie");
+}
+
+TEST_F(Shops, AfterALoadOnlyFurnitureIsSoldTwice) {
+    store.SetStock({Record(kChair), Record(kPotion), Record(kBall), Record(kCard)});
+    for (const int id : {kChair, kPotion}) bag->addItemToInventory(Row(id), false);
+    checker.knowsRecipe = [](const std::string& name) { return name == "Test Pie"; };
+    checker.CheckAllDuplicates();
+    EXPECT_THAT(StockIDs(), UnorderedElementsAre(kChair, kBall));
+    store.ForceItem(kBall);
+    store.ForceItem(kLamp);
+    EXPECT_THAT(StockIDs(), UnorderedElementsAre(kChair, kBall, kLamp));
+}
+
+TEST_F(Shops, AnOlderSaveGainsNewItemsEvenFromTodaysDisplayAndOneNotice) {
+    store.SetStock({Record(kChair, 9, 0, 105), Record(kBall, 1, 0, 105), Record(kLamp, 1, 0, 106)});
+    int notices = 0;
+    checker.OnOldContent = {};
+    checker.OnOldContent.Listen(checker, [&notices] { ++notices; });
+    auto& saver = store.Owner().Require<SaveStore>();
+    for (int load = 0; load < 2; ++load) saver.ApplyData(R"({"items": [{"itemID": 9001, "itemValue": 2}], "version": 105})");
+    EXPECT_THAT(CountsIn(*store.inv), UnorderedElementsAre(std::pair{kChair, 2}, std::pair{kLamp, 1}));
+    EXPECT_EQ(notices, 1);
+    EXPECT_GE(checker.version, StoreChecker::kNoticeBelowVersion);
+}
+
+TEST_F(Shops, TheCounterWrapsWantsMoreThanThePriceAndGivesThePlayerBack) {
+    auto& counter = *FindComponent<ShopManager>();
+    Dialogue().scripts.Run("StoreCurios()", "test");
+    RunSeconds(1.9f);
+    EXPECT_FALSE(counter.inShop);
+    RunSeconds(0.2f);
+    counter.Select(-1);
+    EXPECT_EQ(counter.currentNum, std::ssize(counter.Items) - 1);
+
+    const Item piece = counter.CurrentPiece()->item;
+    SetMoney(piece.price);
+    counter.Buy();
+    EXPECT_TRUE(CountsIn(*bag->Furniture).empty());
+    SetMoney(2 * piece.price + 1);
+    counter.Buy(), counter.Buy();
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{piece.itemID, 1}}));
+
+    Tap(InputAction::UICancel);
+    RunSeconds(1);
+    EXPECT_FALSE(player->paused);
+    EXPECT_EQ(MireloGlobal::cam()->target, &player->Owner());
+}
+
+TEST_F(Shops, AWalkInShopNeverShowsAgainWhatWasBought) {
+    auto& shop = *FindComponent<StoreInterior>();
+    shop.itemSpawnPoints.resize(1);
+    StoreSlot& spot = *shop.itemSpawnPoints[0];
+    spot.SetItem(Row(kChair));
+    shop.itemIDs = {kLamp};
+    shop.RefreshItems();
+    EXPECT_THAT(shop.itemIDs, ElementsAre(kChair));
+
+    SetMoney(10);
+    spot.Use(player->Owner());
+    spot.Use(player->Owner());
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kLamp, 1}}));
+    for (int day = 0; day < 2; ++day) shop.RefreshItems();
+    EXPECT_EQ(spot.item->itemID, kChair);
+    EXPECT_TRUE(shop.itemIDs.empty());
+}
+
+TEST_F(Shops, AWalkInShopHoldsTheCameraOnlyWhileThePlayerIsInside) {
+    auto& shop = *FindComponent<StoreInterior>();
+    const Vec3 outside = player->Owner().Position();
+    for (const bool inside : {true, false}) {
+        player->Owner().SetPosition(inside ? shop.Owner().Position() + kUp * 0.1f : outside);
+        RunSeconds(0.2f);
+        EXPECT_EQ(MireloGlobal::cam()->freezeAngle, inside);
+        EXPECT_EQ(shop.storeFront->shadows == ShadowCasting::ShadowsOnly, inside);
+    }
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,177 @@
+-- Buys from each kind of shop, is refused, uses the bag and the chest, and finds it all again after a restart.
+
+local SQUARE = { 308, 48.6, -68 }
+
+local function listing(list)
+    local lines = {}
+    for _, stack in ipairs(list) do lines[#lines + 1] = stack.name .. " x" .. stack.count end
+    table.sort(lines)
+    return table.concat(lines, ", ")
+end
+
+local function first_furniture(list)
+    for _, stack in ipairs(list) do
+        if stack.type == "Furniture" then return stack end
+    end
+    error("there is no furniture on sale", 2)
+end
+
+-- Runs `act`, and expects the purse and the bag to change by that many of the item.
+local function expect_bought(units, thing, act)
+    local purse, had = money(), owned(thing.name)
+    act()
+    expect_equal(money(), purse - units * thing.price, "the money after asking for " .. thing.name)
+    expect_equal(owned(thing.name), had + units, "how many " .. thing.name .. " the bag holds")
+end
+
+local function enter_counter()
+    talk_to("Oliver", "Any curios today?")
+    wait_until("the counter takes input", function() return active "Counter Screen" and time_scale() < 1 end, 4)
+    wait(0.5)
+end
+
+local function expect_all_refuse(alert_text)
+    open_shop "flower"
+    local plant, stock = first_furniture(stacks "flower Grid"), listing(shop_stock "flower")
+    expect_bought(0, plant, function() choose_item(plant.name) end)
+    wait_for_alert(alert_text)
+    expect(not active "Purchase", "no question is asked")
+    expect_equal(listing(shop_stock "flower"), stock, "the stock")
+    close_screen()
+
+    local piece, shown = on_display("general")[1], #on_display "general"
+    expect_bought(0, piece, function() use(piece.slot) end)
+    wait_for_alert(alert_text)
+    expect_equal(#on_display "general", shown, "the pieces on display")
+
+    enter_counter()
+    expect_bought(0, item "Cute Lucky Cat", function() press "UISubmit" end)
+    expect(not sees "SOLD!", "the curio is still for sale")
+    close_screen()
+end
+
+step "short of money"
+start_from { money = 1, hour = 13, position = SQUARE }
+open_bag "Furniture"
+expect(sees "No furniture yet", "an empty catalogue says so")
+shot "empty"
+close_screen()
+expect_all_refuse "Not enough moneys"
+
+step "with a full bag"
+local heaps = {}
+for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 999 } end
+start_from { money = 5000, hour = 13, position = SQUARE, records = bag_records(heaps) }
+expect_all_refuse "No room in your bag"
+
+step "the daily shops"
+start_from { money = 5000, hour = 11, position = SQUARE }
+open_shop "flower"
+local plant = first_furniture(stacks "flower Grid")
+expect_bought(0, plant, function()
+    choose_item(plant.name)
+    wait(0.4)
+    shot "confirm"
+    if device() == "touch" then choose "Purchase/No" else press "UICancel" end
+end)
+expect(active "Shop Screen" and not active "Purchase", "saying no leaves the shop open")
+expect_bought(2, plant, function() buy(plant.name) buy(plant.name) end)
+expect_equal(count_in(stacks "flower Grid", plant.name), plant.count - 2, "what the shop has left")
+wait(0.5)
+shot "daily"
+expect_texts_fit()
+close_screen()
+for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
+    open_shop(key)
+    for _, ware in ipairs(stacks(key .. " Grid")) do
+        point_at_item(ware.name)
+        expect(sees("$" .. math.floor(ware.price), "Details"), "the price of " .. ware.name)
+        expect_texts_fit()
+    end
+    local ware = stacks(key .. " Grid")[1]
+    if ware.type ~= "Recipe" then expect_bought(1, ware, function() buy(ware.name) end) end
+    shot(key)
+    close_screen()
+end
+
+step "the walk-in shops"
+for _, key in ipairs { "general", "clothes" } do
+    local piece, shown = on_display(key)[1], #on_display(key)
+    walk_to("Walk-in " .. key, 1)
+    wait(1.5)
+    shot("walk-in-" .. key)
+    if piece then
+        approach(piece.slot)
+        expect(sees("$" .. math.floor(piece.price)), "the prompt is the price")
+        expect_bought(1, piece, function() use(piece.slot) end)
+        expect_equal(#on_display(key), shown - 1, "the pieces on display")
+    end
+end
+
+step "the counter"
+enter_counter()
+shot "counter"
+if device() == "touch" then choose "Next" else move(1, 0) frames(3) let_go() end
+wait_for_text "Fish Globe"
+expect_bought(1, item "Water Snow Globe", function() press "UISubmit" wait(0.2) press "UISubmit" end)
+expect(sees "SOLD!", "the stand says that it is sold")
+close_screen()
+wait(1)
+shot "after-counter"
+
+step "every tab of the bag"
+open_bag()
+for _, tab in ipairs { "Toys", "Potions" } do
+    open_tab(tab)
+    expect_equal(grid_cursor().grid, tab .. " Grid", "the grid shown")
+    shot(tab:lower())
+end
+open_tab "Furniture"
+wait(0.3)
+shot "catalogue"
+choose "Sets/Water"
+expect_bought(0, item "Water Snow Globe", function() choose_item "Water Snow Globe" end)
+expect(sees "The fish is porcelain", "the description shows, and furniture stays in the bag away from home")
+shot "set"
+press "UICancel"
+expect(can_choose "Sets/Water", "back at the sets")
+close_screen()
+
+step "the chest"
+local plants = owned(plant.name)
+use "Storage Chest"
+wait(0.4)
+for _, tab in ipairs { "Potions", "Toys", "Clothes", "Furniture" } do open_tab(tab) end
+choose_item("Water Snow Globe", "Bag Furniture Grid")
+for _ = 1, 2 do choose_item(plant.name, "Bag Furniture Grid") end
+choose_item(plant.name, "Chest Furniture Grid")
+shot "chest"
+expect_texts_fit()
+close_screen()
+expect_equal(owned "Water Snow Globe", 0, "globes in the bag")
+expect_equal(owned(plant.name), plants - 1, "plants in the bag")
+expect_equal(count_in(stacks "Chest Furniture Grid", plant.name), 1, "plants in the chest")
+
+step "a restart"
+local function belongings()
+    local all = { money(), listing(stacks "Chest Furniture Grid"), listing(shop_stock "flower") }
+    for _, grid in ipairs { "Furniture", "Potions", "Toys", "Clothes" } do all[#all + 1] = listing(stacks(grid .. " Grid")) end
+    return table.concat(all, "; ")
+end
+local before = belongings()
+save_and_restart()
+expect_equal(belongings(), before, "the money, the grids and the stock")
+
+step "the next day"
+local function displays()
+    local names = {}
+    for _, key in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
+        for _, ware in ipairs(stacks(key .. " Grid")) do names[#names + 1] = ware.name end
+    end
+    return table.concat(names, ", ")
+end
+start_from { hour = 23.9, position = SQUARE }
+local yesterday, day = displays(), clock().day
+wait_until("the day changes", function() return clock().day ~= day end, 30)
+frames(5)
+expect(displays() ~= yesterday, "the shops show new stock")
