@@ -117,6 +117,7 @@ expect_bought(1, item "Water Snow Globe", function() press "UISubmit" wait(0.2) 
 expect(sees "SOLD!", "the stand says that it is sold")
 close_screen()
 wait(1)
+expect(camera().zoom > 3, "the camera has drawn back again")
 shot "after-counter"
 
 step "every tab of the bag"

@@ -25,7 +25,7 @@ constexpr float kPanelWidth = 430;
 constexpr float kStageSize = 300;
 constexpr Color kStageColor = Color::Hex(0xeee2fb);
 constexpr float kPreviewShare = 0.7f;  // of the screen's height: twice the pixels that it is shown in
-constexpr float kPreviewPixelsPerOutline = 500;
+constexpr float kPreviewPixelsPerOutline = 400;
 constexpr float kPreviewCrop = 0.13f;  // of each edge: the camera leaves much room round the model
 const Vec3 kStudioPlace{0, 1200, 0};   // beyond the sight of every other camera
 

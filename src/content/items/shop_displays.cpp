@@ -87,11 +87,11 @@ SceneObject& AddStand(SceneObject& counter, float across, const Item& item) {
     const float middle = kStandTopMetres + kCurioMetres / 2;
     SceneObject& stand = counter.AddChild("Stand", {across, middle, 0});
     SpawnModel(stand, "shops/stand", -kUp * middle);
-    SceneObject& turntable = stand.AddChild("Turntable", -kUp * kCurioMetres / 2.0f);
+    SceneObject& turntable = stand.AddChild("Turntable", -kUp * kCurioMetres / 2.0f, Euler(0, -35, 0));
     auto& motion = turntable.Add<Oscillator>();
     motion.m_Amplitude = 0.012f;
     motion.m_Period = 2;
-    motion.rotateDegreesPerSecond = {0, 60, 0};
+    motion.rotateDegreesPerSecond = {0, 30, 0};
     motion.SetEnabled(false);
 
     SceneObject& piece = SpawnModel(turntable, item.modelName);
@@ -109,7 +109,7 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
     SceneObject& screen = kit::Screen(scene.Add("Counter Screen"), kit::Order::Menu, kit::Backdrop::Clear);
     screen.SetActive(false);
     SceneObject& row = kit::Row(screen, "Caption", 24);
-    kit::Box(row).Pin(Anchor::Top, {0, -60});
+    kit::Box(row).Pin(Anchor::Top, {0, -150});
     const auto addArrow = [&](const char* name, const char* icon, float step) {
         UiButton& arrow = kit::IconButton(row, name, icon, 104);
         arrow.navigation = Selectable::Navigation::None;

@@ -21,7 +21,8 @@ void FillMesh(Mesh& mesh, CanvasBatch& batch) {
 }  // namespace
 
 Mat4 CanvasRenderer::Placement(const DrawList& list) const {
-    if (!list.camera || space == CanvasSpace::World) return Mat4(1);
+    if (space == CanvasSpace::World) return Owner().WorldMatrix();
+    if (!list.camera) return Mat4(1);
     const Vec2 size = list.camera->PixelRect().size;
     const auto at = [&](float x, float y) { return list.camera->ScreenToWorld({x, y, planeDistance}); };
     const Vec3 origin = at(0, 0), right = (at(size.x, 0) - origin) / size.x, up = (at(0, size.y) - origin) / size.y;

@@ -13,6 +13,7 @@ namespace mirelo {
 namespace {
 
 constexpr int kOversampling = 3;
+constexpr Color kInkTint{0.62f, 0.46f, 0.58f};
 
 /// Points that the picture must hold.
 std::vector<Vec3> Extremes(const std::vector<Renderer*>& renderers, const std::optional<Bounds>& frame) {
@@ -44,6 +45,7 @@ void Aim(Camera& camera, Quat rotation, const std::vector<Vec3>& points, const P
 CommandListPtr InkCommands(const Camera& camera, float width) {
     const MaterialPtr outline = Material::Create("effects/jump_flood_outline");
     outline->SetFloat("_OutlineWidth", width);
+    outline->SetColor("_OutlineColor", kInkTint);
     outline->SetFloat("_Mod1", kInfinity);
     outline->SetFloat("_Mod2", 0.004f);
     outline->SetFloat("_NormalsSensitivity", 1.5f);

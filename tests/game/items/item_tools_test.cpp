@@ -1,16 +1,16 @@
-#include "engine/render/offscreen_context.h"
 #include "engine/render/spawn_model.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/item_database.h"
 #include "game/items/oscillator.h"
 #include "game/items/tools/fps.h"
 #include "game/items/tools/icon_maker.h"
-#include "support/scene_test.h"
+#include "support/drawing_test.h"
 
 namespace mirelo {
 namespace {
 
 using ItemTools = SceneTest;
+using IconSheet = DrawingTest;
 
 TEST_F(ItemTools, AnOscillatorBobsAboveItsStartShakesBrieflyAndGoesBack) {
     SceneObject& object = NewObject("Prop", {0, 5, 0});
@@ -29,9 +29,9 @@ TEST_F(ItemTools, AnOscillatorBobsAboveItsStartShakesBrieflyAndGoesBack) {
     EXPECT_THAT(object.Position(), Near({0, 5, 0}));
 }
 
-TEST_F(ItemTools, TheIconMakerRepeatsOneViewOverASheet) {
-    const OffscreenContext context;
-    const Image sheet = IconMaker::GenerateBillboardNew(*ItemDatabase().getItemByName("Cute Lucky Cat"), {32, 32}, {2, 2});
+TEST_F(IconSheet, RepeatsOneView) {
+    const Image sheet =
+        IconMaker::GenerateBillboardNew(*ItemDatabase().getItemByName("Cute Lucky Cat"), {32, 32}, {2, 2});
     EXPECT_EQ(sheet.width, 64);
     EXPECT_EQ(sheet.Pixel(0, 0).a, 0);
     EXPECT_EQ(sheet.Pixel(16, 16).a, 1);

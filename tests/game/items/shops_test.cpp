@@ -96,7 +96,8 @@ TEST_F(Shops, AnOlderSaveGainsNewItemsEvenFromTodaysDisplayAndOneNotice) {
     checker.OnOldContent = {};
     checker.OnOldContent.Listen(checker, [&notices] { ++notices; });
     auto& saver = store.Owner().Require<SaveStore>();
-    for (int load = 0; load < 2; ++load) saver.ApplyData(R"({"items": [{"itemID": 9001, "itemValue": 2}], "version": 105})");
+    for (int load = 0; load < 2; ++load)
+        saver.ApplyData(R"({"items": [{"itemID": 9001, "itemValue": 2}], "version": 105})");
     EXPECT_THAT(CountsIn(*store.inv), UnorderedElementsAre(std::pair{kChair, 2}, std::pair{kLamp, 1}));
     EXPECT_EQ(notices, 1);
     EXPECT_GE(checker.version, StoreChecker::kNoticeBelowVersion);

@@ -37,7 +37,7 @@ void Fit(my_Cam& cam, const Lens& lens, SceneObject* target) {
     cam.zoomSpeed = lens.zoomSpeed;
     cam.offset = kUp * lens.height;
     cam.minDistance = lens.minDistance;
-    cam.distanceTarget = lens.distance;
+    cam.SetDistance(lens.distance);
     cam.maxDistance = lens.maxDistance;
     cam.SetTarget(target);
 }
@@ -143,7 +143,6 @@ void ShopManager::CamRevert() {
     my_Cam& cam = *MireloGlobal::cam();
     Fit(cam, kFollowLens, tempTarget);
     cam.freezeAngle = false;
-    cam.SetAngle();
 }
 
 void ShopManager::Buy() {
