@@ -117,6 +117,7 @@ expect_near(animal(CAT).y, player().y, 0.15, "its height")
 step "another goes to live at the café"
 pick_up(LODGER)
 choose_team "Cafe"
+walk_to { 308, 48.5, -67 } -- an animal waits for as long as the player stands by it
 wait_until(LODGER .. " walks into the café", function()
     local place = animal(LODGER)
     return place.z > -47.8 and math.abs(place.x - 308) < 5.5

@@ -1,0 +1,217 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/interaction_system.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/physics/rigidbody.h"
+#include "game/animals/care/grab_kitty.h"
+#include "game/animals/care/petbutton.h"
+#include "game/animals/care/petting.h"
+#include "game/animals/care/quest_animal.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/movement/animal_motor.h"
+#include "game/animals/ragdoll/muscle_properties.h"
+#include "game/animals/riding/mount.h"
+#include "game/input_action.h"
+#include "support/animal_test.h"
+
+namespace mirelo {
+namespace {
+
+class HandlingTest : public AnimalTest {
+protected:
+    /// It stands on the ground in its own control.
+    void ExpectFree(kitty_AI& animal) {
+        EXPECT_FALSE(animal.is_Held || animal.isStored || animal.Owner().Parent() || animal.m_Body->isKinematic);
+        EXPECT_TRUE(animal.m_Animal->Grounded() && animal.mAI->Enabled() && animal.Anim->Enabled());
+        EXPECT_TRUE(animal.HasProps(preset::kDefault));
+        EXPECT_THAT(animal.Owner().Up(), Near(kUp, 0.02f));
+        EXPECT_NEAR(animal.Owner().Position().y, 0, 0.02f);
+    }
+
+    static inline const Vec3 kInFront{0, 0, 0.7f};
+};
+
+TEST_F(HandlingTest, CostlyPartsRunOnlyNearThePlayer) {
+    kitty_AI& giant = NewAnimal({0, 0, 10}, "big = true");
+    const auto awake = [&](float distance) {
+        Place(giant.Owner().Position() - kForward * distance);
+        RunFrames(2);
+        return std::tuple(giant.inRangeFar, giant.Petter->Owner().ActiveSelf(), giant.mountTriggers->ActiveSelf(),
+                          giant.puppet->ActiveAndEnabled());
+    };
+    EXPECT_EQ(awake(10.1f), std::tuple(false, false, false, false));
+    EXPECT_EQ(awake(2.1f), std::tuple(true, false, false, false));
+    EXPECT_EQ(awake(1.8f), std::tuple(true, true, true, true));
+    EXPECT_EQ(awake(11), std::tuple(false, false, false, false));
+}
+
+TEST_F(HandlingTest, TheTailWagsHardestForAPlayerWhoLooksBack) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    cat.Owner().SetRotation(Euler(0, 180, 0));
+    RunSeconds(2);
+    EXPECT_NEAR(cat.e_Excitement, 1.5f, 0.1f);
+    RunSeconds(2.2f);
+    EXPECT_EQ(cat.Anim->LayerWeight(cat.Anim->LayerIndex("Tail Wag")), 1);
+    Place({0, 0, -5});
+    RunSeconds(5);
+    EXPECT_NEAR(cat.e_Excitement, 1.5f, 0.15f);
+}
+
+TEST_F(HandlingTest, AnAnimalTakenFromTheFrontFacesThePlayerAndADogShowsItsBelly) {
+    kitty_AI& dog = NewAnimal(kInFront, "kind = 'Dog', model = 'dog'");
+    dog.Owner().SetRotation(Euler(0, 180, 0));
+    PickUp(dog);
+    EXPECT_THAT(dog.Owner().Forward(), Near(kUp, 0.01f));
+    EXPECT_THAT(dog.Owner().Up(), Near(kForward, 0.01f));
+    EXPECT_THAT(dog.grabObj->Owner().Position(), Near(player->GrabScript->holdPoint->Position(), 0.01f));
+    EXPECT_EQ(dog.Anim->CurrentState().name, "BellyUp");
+    Tap(InputAction::Flip);
+    RunSeconds(0.5f);
+    EXPECT_THAT(dog.Owner().Up(), Near(-kForward, 0.01f));
+    EXPECT_EQ(dog.Anim->CurrentState().name, animal_pose::kHeld);
+}
+
+TEST_F(HandlingTest, EveryWayOfLettingGoLeavesAnimalAndPlayerFree) {
+    SceneObject& home = NewObject("Home", {5, 0, 5});
+    const std::function<void()> endings[] = {
+        [&] { Tap(InputAction::Grab); },
+        [&] { player->Drop_Immediate(); },
+        [&] { player->Stop_Overhead(); },
+        [&] { player->TurnInAnimal(home); },
+        [&] { player->Store_Object(), RunSeconds(0.5f), player->ForceUnstore(); },
+        [&] { Hold(InputAction::HoldToMoveObject), RunFrames(5), player->Drop_Immediate(); },
+    };
+    kitty_AI& bunny = NewAnimal(kInFront, "kind = 'Bunny', model = 'bunny'");
+    for (const auto& letGo : endings) {
+        bunny.m_Animal->Teleport(kInFront);
+        PickUp(bunny);
+        ASSERT_TRUE(player->HoldsAnimalInArms());
+        letGo();
+        RunSeconds(1.5f);
+        ExpectFree(bunny);
+        EXPECT_FALSE(player->m_Holding || player->paused || player->bunnyHat);
+        EXPECT_FALSE(player->int_sys->IsInInteraction(Effector::LeftHand));
+    }
+    EXPECT_EQ(bunny.mAI->myOwner, &home);
+}
+
+TEST_F(HandlingTest, ADropWhileTheHandsStillReachIsHarmless) {
+    kitty_AI& cat = NewAnimal(kInFront);
+    player->Grab_Object(cat.Owner());
+    RunFrames(3);
+    player->Drop_Immediate();
+    RunSeconds(1);
+    ExpectFree(cat);
+}
+
+TEST_F(HandlingTest, AnAnimalHeldInAWallIsPutDownOnThePlayersSide) {
+    kitty_AI& cat = NewAnimal(kInFront);
+    PickUp(cat);
+    AddBlock({0, 1, 0.33f}, {4, 2, 0.1f});
+    player->Drop_Object();
+    RunSeconds(1.5f);
+    EXPECT_LT(cat.Owner().Position().z, 0.28f);
+}
+
+TEST_F(HandlingTest, ABigAnimalIsThrownOrSetDownAndCanBeRiddenAgain) {
+    kitty_AI& giant = NewAnimal({0, 0, 1.5f}, "big = true");
+    for (const auto letGo : {&char_controller::Throw_Overhead, &char_controller::Stop_Overhead}) {
+        PickUp(giant);
+        EXPECT_TRUE(player->holdingOverhead && giant.HasProps(preset::kFlop) && !giant.mount->canBeMounted);
+        (player->*letGo)();
+        RunSeconds(3);
+        ExpectFree(giant);
+        EXPECT_TRUE(giant.mount->canBeMounted);
+    }
+}
+
+TEST_F(HandlingTest, ShrinkingAMountDropsWhoSitsOnItsHead) {
+    kitty_AI &giant = NewAnimal({3, 0, 0}, "big = true"), &cat = NewAnimal(kInFront);
+    PickUp(cat);
+    player->Store_Mount(giant);
+    RunSeconds(1);
+    EXPECT_GT(cat.Owner().Position().y, 1);
+    EXPECT_NEAR(cat.Owner().WorldScale().x, cat.smolScale, 0.01f);
+    giant.SetSize(kitty_AI::kSmall);
+    RunSeconds(1.5f);
+    ExpectFree(cat);
+    EXPECT_FALSE(giant.m_Stored || giant.isMount);
+}
+
+TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
+    kitty_AI &small = NewAnimal({0, 0, 3}), &big = NewAnimal({20, 0, 3}, "big = true");
+    AddManager();
+    for (kitty_AI* animal : {&small, &big}) {
+        Place(animal->Owner().Position() - kForward * 3.0f);
+        RunFrames(2);
+        Hold(InputAction::Pet);
+        RunSeconds(4);
+        ASSERT_TRUE(animal->Petter->Petting);
+        const Vec3 toPlayer = Normalized(Position() - animal->Petter->Owner().Position());
+        EXPECT_GT(std::abs(Dot(animal->Owner().Right(), toPlayer)), 0.95f);
+        EXPECT_THAT(player->Owner().Forward(), Near(-toPlayer, 0.1f));
+        EXPECT_EQ(player->int_sys->IsPaused(Effector::Body), animal == &small) << "the crouch";
+        const auto& touch = player->Owner().Require<Petting>();
+        EXPECT_EQ(touch.InTouch(touch.effectorLinks[0]), animal == &big) << "the resting hand";
+
+        Hold(InputAction::Pet, 0);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(player->currentPetting || player->int_sys->IsInInteraction(Effector::RightHand));
+        EXPECT_EQ(animal->puppet->ActiveAndEnabled(), animal == &big);
+    }
+}
+
+TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
+    kitty_AI& cat = NewAnimal({0, 0, 5});
+    MuscleProperties& props = *cat.MuscleProperties;
+    const Muscle &head = *props.GetMuscle(BodyPart::Head), &spine = *props.GetMuscle(BodyPart::Spine);
+    const ScriptableMuscleProps& pickup = *props.StrProp(preset::kPickup);
+    cat.SetProps(preset::kPickup);
+    RunSeconds(pickup.duration / 2);
+    EXPECT_NEAR(head.weights.pin, 0.5f, 0.1f);
+    cat.SetProps(preset::kPickup);
+    RunSeconds(pickup.duration / 2 + 0.06f);
+    EXPECT_FALSE(props.blend.Running()) << "the same preset again does not restart the blend";
+    EXPECT_EQ(head.weights.pin, 0);
+    EXPECT_EQ(spine.weights.pin, 1);
+    EXPECT_TRUE(head.body->useGravity);
+
+    cat.SetProps(preset::kDefault);
+    cat.SetRagdollActive(false);
+    EXPECT_GT(head.weights.pin, 0.5f);
+    EXPECT_FALSE(head.body->useGravity);
+}
+
+TEST_F(HandlingTest, EveryPresetKeepsEveryKindInOnePieceAboveTheGround) {
+    SceneObject& toy = NewObject("Toy", {0, 1, 6});
+    for (const char* fields : {"", "big = true", "kind = 'Bird', model = 'bird'", "kind = 'Bunny', model = 'bunny'"}) {
+        kitty_AI& animal = NewAnimal({0, 0, 5}, fields);
+        for (const auto& [name, unused] : animal.MuscleProperties->library->presets) {
+            animal.SetProps(name, &toy);
+            RunSeconds(1.5f);
+            const Vec3 head = animal.Owner().WorldToLocal(animal.headBone->Position());
+            EXPECT_THAT(head, Near({0, 0.3f, 0.1f}, 0.3f)) << fields << " " << name;
+            for (const Muscle& muscle : animal.puppet->Muscles())
+                EXPECT_LT(Length(muscle.body->angularVelocity), 20) << fields << " " << name << " " << muscle.bone->name;
+        }
+        Destroy(animal.Owner());
+    }
+}
+
+TEST_F(HandlingTest, AQuestAnimalIsCountedOnceHoweverOftenItIsPickedUp) {
+    kitty_AI& cat = NewAnimal(kInFront);
+    auto& quest = cat.Owner().Add<QuestAnimal>();
+    quest.checkPickup = quest.collectOnPickup = true;
+    quest.variable = "Kittens";
+    int drops = 0;
+    quest.OnDrop.Listen(quest, [&] { ++drops; });
+    for (int i = 0; i < 2; ++i) {
+        PickUp(cat);
+        player->Drop_Immediate();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Story().GetVariable("Kittens").AsInt(), 1);
+    EXPECT_EQ(drops, 2);
+}
+
+}  // namespace
+}  // namespace mirelo

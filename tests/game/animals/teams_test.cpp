@@ -1,0 +1,198 @@
+#include "engine/dialogue/alerts.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/movement/animal_motor.h"
+#include "game/animals/movement/mirelo_swim.h"
+#include "game/animals/waypoint.h"
+#include "game/layers.h"
+#include "game/presentation/world/waypoint_group.h"
+#include "game/shell/records/save_animal.h"
+#include "support/animal_test.h"
+
+namespace mirelo {
+namespace {
+
+using TeamsTest = AnimalTest;
+using State = AnimalMotor::State;
+
+Vec3 PlaceOf(const kitty_AI& animal) {
+    return animal.Owner().Position();
+}
+
+TEST_F(TeamsTest, APartyAnimalFollowsAndStopsByItsSizeEvenAfterALongRest) {
+    BuildMesh();
+    kitty_AI &small = NewAnimal({-12, 0, 0}), &big = NewAnimal({12, 0, 0}, "big = true");
+    RunSeconds(4);
+    small.JoinParty();
+    big.JoinParty();
+    RunSeconds(9);
+    EXPECT_NEAR(Distance(PlaceOf(small), Position()), 1.9f, 0.3f);
+    EXPECT_NEAR(Distance(PlaceOf(big), Position()), 3.8f, 0.4f);
+
+    Place({0, 0, 13});
+    RunFrames(10);
+    EXPECT_EQ(small.m_Animal->gear, AnimalMotor::kFastestGear);
+    RunSeconds(7);
+    EXPECT_LT(Distance(PlaceOf(small), Position()), 2.1f);
+}
+
+TEST_F(TeamsTest, AFreeAnimalWandersNearItsHomeAndStopsForThePlayer) {
+    BuildMesh();
+    kitty_AI& cat = NewAnimal({8, 0, 8}, "range = 3, restless = true");
+    AddManager();
+    float travelled = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 before = PlaceOf(cat);
+        RunSeconds(0.5f);
+        travelled += Distance(before, PlaceOf(cat));
+        ASSERT_LT(Distance(PlaceOf(cat), {8, 0, 8}), 3.5f);
+    }
+    EXPECT_GT(travelled, 8);
+
+    Place(PlaceOf(cat) + cat.Owner().Forward() * 0.6f);
+    RunSeconds(3);
+    EXPECT_TRUE(cat.mAI->paused);
+    EXPECT_LT(Distance(PlaceOf(cat), Position()), 1);
+    Place({});
+    RunFrames(3);
+    EXPECT_FALSE(cat.mAI->paused);
+}
+
+TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {
+    BuildMesh(28);
+    Build([this](SceneObject& group) {
+        group.Add<WaypointGroup>();
+        player->defaultCafe = group.AddChild("Waypoint", {-3, 0, 20});
+        player->defaultCafe->Add<MWayPoint>();
+        auto& bed = group.AddChild("Bed", {3, 0, 20}).Add<ActionZone>();
+        bed.action = animal_pose::kSleep;
+        bed.minWait = bed.maxWait = 20;
+    });
+    kitty_AI &small = NewAnimal({0, 0, 15}), &big = NewAnimal({5, 0, 15}, "big = true, range = 2");
+    small.mAI->myOwner = big.mAI->myOwner = NewObject("Home", {0, 0, -10});
+    AnimalManager& manager = AddManager();
+    manager.AssignTeam(small, 1);
+    manager.AssignTeam(big, 1);
+    for (int i = 0; i < 90 && !small.m_Animal->InAction(); ++i) RunSeconds(0.5f);
+    EXPECT_THAT(PlaceOf(small), Near({3, 0, 20}, 1.1f));
+    RunSeconds(12);
+    EXPECT_THAT(PlaceOf(big), Near({3, 0, 25}, 3));
+}
+
+TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
+    kitty_AI &first = NewAnimal({3, 0, 0}, {}, "Mop"), &second = NewAnimal({-3, 0, 0});
+    AnimalManager& manager = AddManager();
+    EXPECT_EQ(manager.closestAnimal, &first);
+    manager.partyLimit = 1;
+    int changes = 0;
+    manager.OnTeamChange.Listen(manager, [&] { ++changes; });
+    manager.AssignTeam(first, 0);
+    RunFrames();
+    manager.AssignTeam(second, 0);
+    EXPECT_EQ(second.m_Team, Team::Free);
+    EXPECT_EQ(Use<Alerts>().Current(), "Party is full");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(manager.CheckAnimalTeam("mOP", Team::Party));
+    EXPECT_FALSE(manager.CheckTypeTeam(kitty_AI::Animal_Type::Cat, Team::Cafe));
+}
+
+TEST_F(TeamsTest, FarAnimalsAreSentToTheirPlacesAndWakeWhenThePlayerReturns) {
+    BuildMesh(60);
+    kitty_AI &wild = NewAnimal({5, 0, 0}), &lodger = NewAnimal({6, 0, 0}), &giant = NewAnimal({9, 0, 0}, "big = true");
+    kitty_AI& friendly = NewAnimal({4, 0, 0});
+    wild.mAI->myOwner = NewObject("Home", {0, 0, 9});
+    lodger.JoinCafe();
+    giant.JoinCafe();
+    friendly.JoinParty();
+    AddManager();
+    Place({0, 0, -50});
+    RunSeconds(1);
+    for (const kitty_AI* parked : {&wild, &lodger, &giant}) EXPECT_FALSE(parked->Owner().ActiveSelf());
+    EXPECT_THAT(PlaceOf(wild), Near({0, 0, 9}));
+    EXPECT_THAT(PlaceOf(lodger), Near({0, 0, 20}));
+    EXPECT_THAT(PlaceOf(giant), Near({3, 0, 25}));
+    EXPECT_LT(Distance(PlaceOf(friendly), Position()), 40);
+
+    lodger.TempDisable(true);
+    Place({});
+    RunFrames(2);
+    EXPECT_TRUE(wild.Owner().ActiveSelf());
+    EXPECT_FALSE(lodger.Owner().ActiveSelf());
+}
+
+TEST_F(TeamsTest, AnAnimalClimbsAStepJumpsALinkAndFliesAnother) {
+    AddBlock({0, 0.075f, 4}, {40, 0.15f, 2});
+    AddBlock({0, 0.4f, 10}, {40, 0.8f, 6});
+    AddBlock({0, 1.5f, -10}, {40, 3, 6});
+    BuildMesh();
+    const auto link = [this](Vec3 from, Vec3 to, const char* tagName) {
+        auto& added = NewObject().Add<OffMeshLink>();
+        added.Owner().tag = tagName;
+        added.area = nav_area::kJump;
+        added.start = NewObject("Start", from);
+        added.end = NewObject("End", to);
+        added.UpdatePositions();
+    };
+    link({3, 0, 6.2f}, {3, 0.8f, 7.8f}, kUntagged);
+    link({3, 0, -5}, {3, 3, -8}, tag::kFly);
+    kitty_AI &cat = NewAnimal({3, 0, 1}), &bird = NewAnimal({3, 0, -1}, "kind = 'Bird', model = 'bird'");
+    cat.mAI->SetTarget(cat.mAI->myOwner = NewObject("Ledge", {3, 0.8f, 10}));
+    bird.mAI->SetTarget(bird.mAI->myOwner = NewObject("Roof", {3, 3, -11}));
+    RunSeconds(10);
+    EXPECT_THAT(PlaceOf(cat), Near({3, 0.8f, 10}, 0.6f));
+    EXPECT_THAT(PlaceOf(bird), Near({3, 3, -11}, 0.6f));
+}
+
+TEST_F(TeamsTest, AnAnimalSwimsUntilItHasLeftEveryVolumeOfWater) {
+    const auto pool = [this](float x) -> SceneObject& {
+        return Build([x](SceneObject& water) {
+            water.SetLocalPosition({x, 1, 5});
+            water.layer = layer::kWater;
+            auto& box = water.Add<BoxCollider>();
+            box.isTrigger = true;
+            box.size = {4, 2, 4};
+            box.center = -kUp;
+        });
+    };
+    pool(0);
+    pool(3);
+    kitty_AI& cat = NewAnimal({1.5f, 2, 5});
+    RunSeconds(2);
+    EXPECT_EQ(cat.swimmer->_isInWater, 2);
+    EXPECT_NEAR(PlaceOf(cat).y, 1 - 0.28f * cat.smolScale, 0.02f);
+    for (const auto& [x, state] : {std::pair(4.0f, State::Swim), std::pair(8.0f, State::Idle)}) {
+        cat.m_Animal->Teleport({x, PlaceOf(cat).y, 5});
+        RunSeconds(1);
+        EXPECT_EQ(cat.m_Animal->ActiveState(), state);
+    }
+}
+
+TEST_F(TeamsTest, ARecordRestoresAMetAnimalEvenWhenItsSizeIsFixed) {
+    kitty_AI &saved = NewAnimal({3, 0, 4}, "big = true"), &loaded = NewAnimal({-5, 0, 0}), &fixed = NewAnimal({-9, 0, 0});
+    auto& source = saved.Owner().Require<SaveAnimal>();
+    saved.JoinParty();
+    loaded.Owner().Require<SaveAnimal>().ApplyData(source.RecordData());
+    EXPECT_EQ(loaded.m_Team, Team::Free) << "it had not been met";
+
+    saved.MeetAnimal();
+    saved.animalName = "Sir Fluff";
+    fixed.noSizeChange = true;
+    const std::string record = source.RecordData();
+    EXPECT_THAT(record, testing::StartsWith(R"({"team":0,"animalName":"Sir Fluff","size":2,"position")"));
+    for (kitty_AI* animal : {&loaded, &fixed}) {
+        animal->Owner().Require<SaveAnimal>().ApplyData(record);
+        EXPECT_EQ(animal->mAI->team, Team::Party);
+        EXPECT_EQ(animal->animalName, "Sir Fluff");
+        EXPECT_THAT(PlaceOf(*animal), Near({3, 0, 4}, 0.02f));
+    }
+    EXPECT_EQ(loaded.Owner().layer, layer::kBigAnimal);
+    EXPECT_EQ(fixed.sizeClass, kitty_AI::kSmall);
+
+    for (const char* bad : {R"({"hasBeenMet":true,"team":7})", R"({"hasBeenMet":true,"team":0,"position":{"x":1e9}})"})
+        EXPECT_THROW(source.ApplyData(bad), RecordError);
+}
+
+}  // namespace
+}  // namespace mirelo
