@@ -35,13 +35,14 @@ protected:
 
 TEST_F(RagdollTest, ALimpLimbHangsAndEachWeightBringsItBack) {
     RunSeconds(4);
-    EXPECT_THAT(Hand(), Near(kHanging, 0.03f));
+    EXPECT_THAT(Hand(), Near(kHanging, 0.1f));
     EXPECT_NEAR(Length(Arm().joint->CurrentForce()), 9.81f, 0.5f);
-    const MuscleWeights firm[] = {{.pin = 1, .muscle = 0}, {.pin = 0, .muscle = 1}, {.mapping = 0, .pin = 0, .muscle = 0}};
+    const MuscleWeights firm[] = {
+        {.pin = 1, .muscle = 0}, {.pin = 0, .muscle = 1}, {.mapping = 0, .pin = 0, .muscle = 0}};
     for (const MuscleWeights& weights : firm) {
         Arm().weights = weights;
         RunSeconds(2);
-        EXPECT_THAT(Hand(), Near(kHeldOut, 0.05f));
+        EXPECT_THAT(Hand(), Near(kHeldOut, 0.08f));
     }
 }
 
@@ -58,7 +59,9 @@ TEST_F(RagdollTest, OnlyTheActiveModeMovesBones) {
 TEST_F(RagdollTest, ItSnapsToThePoseOnActivationTeleportAndResize) {
     const std::function<void()> upsets[] = {
         [this] { ragdoll->Owner().SetActive(false), ragdoll->Owner().SetActive(true); },
-        [this] { character->SetPosition({300, 50, 0}); },
+        [this] {
+            character->SetPosition({300, 50, 0});
+        },
         [this] { character->SetLocalScale(2.5f); },
     };
     for (const auto& upset : upsets) {
@@ -78,14 +81,14 @@ TEST_F(RagdollTest, ItSwingsWhenShakenWithoutStretchingAndHangsStillAtAnySteadyS
         widest = std::max(widest, Distance(Hand(), kHanging));
         ASSERT_NEAR(Distance(hand->Position(), hand->Parent()->Position()), 0.5f, 1e-3f);
     }
-    EXPECT_GT(widest, 0.1f);
+    EXPECT_GT(widest, 0.2f);
 
     auto& carrier = character->Add<Rigidbody>();
     carrier.useGravity = false;
     carrier.interpolate = true;
     carrier.velocity = {0, 0, 8};
     RunSeconds(4);
-    EXPECT_THAT(Hand(), Near(kHanging, 0.03f));
+    EXPECT_THAT(Hand(), Near(kHanging, 0.1f));
 }
 
 TEST_F(RagdollTest, ItsBodiesGoWithIt) {

@@ -191,7 +191,8 @@ TEST_F(HandlingTest, EveryPresetKeepsEveryKindInOnePieceAboveTheGround) {
             const Vec3 head = animal.Owner().WorldToLocal(animal.headBone->Position());
             EXPECT_THAT(head, Near({0, 0.3f, 0.1f}, 0.3f)) << fields << " " << name;
             for (const Muscle& muscle : animal.puppet->Muscles())
-                EXPECT_LT(Length(muscle.body->angularVelocity), 20) << fields << " " << name << " " << muscle.bone->name;
+                EXPECT_LT(Length(muscle.body->angularVelocity), 20)
+                    << fields << " " << name << " " << muscle.bone->name;
         }
         Destroy(animal.Owner());
     }

@@ -170,7 +170,8 @@ TEST_F(TeamsTest, AnAnimalSwimsUntilItHasLeftEveryVolumeOfWater) {
 }
 
 TEST_F(TeamsTest, ARecordRestoresAMetAnimalEvenWhenItsSizeIsFixed) {
-    kitty_AI &saved = NewAnimal({3, 0, 4}, "big = true"), &loaded = NewAnimal({-5, 0, 0}), &fixed = NewAnimal({-9, 0, 0});
+    kitty_AI &saved = NewAnimal({3, 0, 4}, "big = true"), &loaded = NewAnimal({-5, 0, 0}),
+             &fixed = NewAnimal({-9, 0, 0});
     auto& source = saved.Owner().Require<SaveAnimal>();
     saved.JoinParty();
     loaded.Owner().Require<SaveAnimal>().ApplyData(source.RecordData());

@@ -105,8 +105,7 @@ void AnimalMotor::OnPhysicsStep() {
         Drive(heading);
         HoldHeight(Grounded() ? footing->height : waterSurface.y - swimDepth * Scale());
     } else if (body->useGravity) {
-        body->velocity += Flat(input) * (kAirControl * seconds);
-        speed = Dot(body->velocity, AngleAxis(heading, kUp) * kForward);
+        Fall(heading);
     } else {
         Soar();
     }
@@ -190,6 +189,17 @@ void AnimalMotor::Drive(float heading) {
 void AnimalMotor::HoldHeight(float height) {
     const float gap = height - Owner().Position().y;
     body->velocity.y = std::abs(gap) < kLevelEnough ? 0 : gap * kHeightResponse * (state == State::Swim ? 0.3f : 1.0f);
+}
+
+void AnimalMotor::Fall(float heading) {
+    constexpr float kPerchedSeconds = 0.3f;
+    constexpr float kWriggleSpeed = 1.5f;
+    const Vec3 forward = AngleAxis(heading, kUp) * kForward;
+    body->velocity += Flat(input) * (kAirControl * Time::Delta());
+    // Caught by the belly on a fence or on someone's head, it wriggles off.
+    if (state == State::Fall && stateSeconds > kPerchedSeconds && Length(body->velocity) < kWriggleSpeed / 2)
+        body->velocity += forward * kWriggleSpeed;
+    speed = Dot(body->velocity, forward);
 }
 
 void AnimalMotor::Soar() {

@@ -108,6 +108,7 @@ private:
     float Turn(float pitch);
     void Drive(float heading);
     void HoldHeight(float height);
+    void Fall(float heading);
     void Soar();
     void Animate();
     std::string_view PoseOnFoot() const;
