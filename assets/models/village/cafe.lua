@@ -13,7 +13,7 @@ local function planks(y, x0, x1, z0, z1)
     local count = floor((z1 - z0) / .5 + .5)
     return times(count, function(i)
         return quad { x1 - x0, (z1 - z0) / count, at = { (x0 + x1) / 2, y + .002, lerp(z0, z1, (i - .5) / count) },
-            rot = { -90, 0, 0 }, glow = s.indoors, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
+            rot = { -90, 0, 0 }, glow = s.indoors / 2, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
     end)
 end
 
@@ -98,7 +98,6 @@ local front = side("WallFront", 0, W, D, 0, {
         }
     end),
     group { mirror = true, box { .05, .05, .4, at = { 1.35, 2.3, .1 }, color = "plum" }, s.lantern { 1.35, 2.06, .3 } },
-    s.pot({ 1.55, 0, .45 }, "blossom", 1.3), s.pot({ -1.55, 0, .45 }, "butter", 1.3),
 })
 
 local ear = group { at = { 3.7, 1.05, 3.2 }, rot = { 0, 0, -12 }, scale = { 1.2, 1.35, 1 }, mirror = true,
@@ -128,7 +127,8 @@ local X, Z = W / 2 - WALL, D / 2 - WALL
 
 s.model "cafe" { lods = { .35 },
     part "Floor" { s.block { W - .1, .5, D - .1, at = { 0, FLOOR - .25, 0 }, color = "honey" }, planks(FLOOR, -X, X, -Z, Z),
-        s.light { -2.5, 2.4, 0 }, s.light { 2.5, 2.4, 0 } },
+        s.light { -2.8, 2.2, 0 }, s.light { 2.8, 2.2, 0 },
+        s.pot({ 1.55, 0, D / 2 + .45 }, "blossom", 1.3), s.pot({ -1.55, 0, D / 2 + .45 }, "butter", 1.3) },
     front,
     plain_side("WallBack", 180, W, D, { 3.4 }),
     plain_side("WallRight", 90, D - 2 * WALL, W, { -2.4, 1.2 }),
@@ -139,6 +139,7 @@ s.model "cafe" { lods = { .35 },
             return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "honey", "f3d4ae" }, i) }
         end),
         s.block { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z }, color = "honey" },
+        part "Cap" { at = { (STAIR_FOOT + .7 + X) / 2, .6, STAIR_Z }, scale = { X - STAIR_FOOT - .7, 1.2, STAIR_W } },
         banister(vec(STAIR_FOOT + .15, .2, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 9),
         group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },
             s.solid { sqrt(STAIR_RUN ^ 2 + STOREY ^ 2), .3, STAIR_W, at = { 0, -.15, 0 } } },
@@ -149,6 +150,7 @@ s.model "cafe" { lods = { .35 },
             slab(-X, X, well_edge, Z), slab(-X, STAIR_FOOT, -Z, well_edge), slab(stair_end, X, -Z, well_edge),
             banister(vec(STAIR_FOOT, STOREY, well_edge + .05), vec(stair_end, STOREY, well_edge + .05), 10),
             banister(vec(STAIR_FOOT, STOREY, -Z + .1), vec(STAIR_FOOT, STOREY, well_edge), 3),
+            s.light { 0, STOREY + 2, .5 },
             s.solid { .1, 1, STAIR_W, on = { STAIR_FOOT - .05, STOREY, STAIR_Z } },
         },
         upper_side("UpperFront", 0, W, D, { -4.3, -2.3, 2.3, 4.3 }, s.sign(1.05, "lilac", cup, { at = { 0, .8, .2 } })),

@@ -4,6 +4,7 @@
 #include "content/audio/music.h"
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
+#include "content/house/house.h"
 #include "content/hud/hud.h"
 #include "content/items/items.h"
 #include "content/menus/pause_menu.h"
@@ -56,6 +57,7 @@ void DefineWorldScene(Scenes& scenes) {
     // Things, animals and people
     add(AddVillagePlay);
     add(AddAnimals);
+    add(AddHouse);
     add(AddTownsfolk);
     add(AddDailyShops);
     add(AddShopDisplays);

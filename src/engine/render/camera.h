@@ -64,6 +64,8 @@ public:
     float nearClip = 0.1f;
     float farClip = 700;
     std::optional<Mat4> customProjection;
+    /// Decides what is left undrawn, in place of the projection.
+    std::optional<Mat4> cullingProjection;
     LayerMask cullingMask = kAllLayers;
     CameraClear clear = CameraClear::Sky;
     Color background = Color::Hex(0xfff0dc);

@@ -27,7 +27,7 @@ DrawList::DrawList(const Camera* camera, float detail, std::optional<Frustum> sh
     const Mat4 projection = camera->ProjectionMatrix();
     eye = camera->Owner().Position();
     rotation = camera->Owner().Rotation();
-    frustum.emplace(projection * camera->ViewMatrix());
+    frustum.emplace(camera->cullingProjection.value_or(projection) * camera->ViewMatrix());
     pixelsPerMetre = 0.5f * projection[1][1] * camera->PixelRect().size.y * detail;
 }
 

@@ -1,12 +1,80 @@
 #include "game/items/house/enter_house.h"
 
-#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/world/extension_methods.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
+using ExtensionMethods::PointInBox;
+
+void EnterHouse::OnCreate() {
+    playerchar = MireloGlobal::player();
+    Furniture = BottomFurniture;
+}
+
+void EnterHouse::OnFrame() {
+    if (playerchar->tiny) return;
+    const Vec3 place = playerchar->Owner().Position();
+    if (PointInBox(*yardBounds, place) != insideYard) insideYard ? ExitYardBounds() : EnterYardBounds();
+    if (!insideYard && !insideHouse) return;
+    if (PointInBox(*houseBounds, place) != insideHouse) insideHouse ? ExitHouseBounds() : EnterHouseBounds();
+    if (!insideHouse) return;
+    if ((place.y > upstairsHeight->Position().y) != upstairs) upstairs ? Downstairs() : Upstairs();
+}
+
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
     const Vec3 place = animal.Position();
-    return !upstairs && place.y > upstairsHeight->Position().y && houseBounds->ClosestPoint(place) == place;
+    return !upstairs && place.y > upstairsHeight->Position().y && PointInBox(*houseBounds, place);
+}
+
+void EnterHouse::EnterYardBounds() {
+    insideYard = true;
+    playerchar->m_House = root;
+    Furniture = YardFurniture;
+    OnEnterYard.Raise();
+}
+
+void EnterHouse::ExitYardBounds() {
+    playerchar->m_House = nullptr;
+    insideYard = false;
+    OnExitYard.Raise();
+}
+
+void EnterHouse::EnterHouseBounds() {
+    if (m_Fog) m_Fog->Stop();
+    insideHouse = true;
+    Downstairs();
+    OnEnterHouse.Raise();
+}
+
+void EnterHouse::ExitHouseBounds() {
+    if (m_Fog) m_Fog->Play();
+    insideHouse = false;
+    Furniture = YardFurniture;
+    OnExitHouse.Raise();
+}
+
+void EnterHouse::Upstairs() {
+    upstairs = true;
+    ShowTop();
+    OnStorey.Raise(true);
+    Furniture = TopFurniture;
+    cutplanes->InitiateStairs(playerchar->Owner());
+}
+
+void EnterHouse::Downstairs() {
+    upstairs = false;
+    HideTop();
+    OnStorey.Raise(false);
+    Furniture = BottomFurniture;
+}
+
+void EnterHouse::SetTopHidden(bool hidden) {
+    TopFurniture->Require<MeshCombinerRuntime>().SetHidden(hidden);
 }
 
 }  // namespace mirelo

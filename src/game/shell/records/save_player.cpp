@@ -2,13 +2,22 @@
 
 #include "engine/core/date.h"
 #include "engine/core/log.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kFarthestPlaceMetres = 2000;
+constexpr int kInHouse = 1;
+constexpr int kInYard = 3;
+
+std::optional<int> WhereAtHome(const EnterHouse& cafe) {
+    if (cafe.upstairs || cafe.insideHouse) return kInHouse;
+    return cafe.insideYard ? std::optional(kInYard) : std::nullopt;
+}
 
 }  // namespace
 
@@ -27,7 +36,7 @@ void PlayerData::Describe(RecordFields& field) {
 
 std::string SavePlayer::RecordData() {
     const auto& player = Owner().Require<char_controller>();
-    if (!player.m_House) m_data.inCafe = 0;
+    m_data.inCafe = player.m_House ? WhereAtHome(*MireloGlobal::house()).value_or(m_data.inCafe) : 0;
     m_data.position = Owner().Position();
     m_data.rotation = Owner().Rotation();
     m_data.idle = playerAnim->playerIdle;

@@ -1,0 +1,123 @@
+#include "content/house/cutaway.h"
+
+#include "content/world/village.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/scene/scene.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/cutaway/indoor_view.h"
+#include "game/items/house/enter_house.h"
+
+namespace mirelo {
+namespace {
+
+// Heights over the floor, in metres.
+constexpr float kKneeHeight = 0.52f;
+constexpr float kUnderCeiling = 3.05f;
+constexpr float kUnderRoof = 2.5f;
+constexpr float kClearOfRoof = 12;
+constexpr float kEavesDrop = 1.5f;
+/// The upper floor appears only once the player's head is through it.
+constexpr float kClimbBeforeRising = 1.2f;
+
+MaterialPtr CuttingTwin(const Material& whole) {
+    MaterialPtr cut = whole.Clone();
+    cut->shader = Material::Create("cutaway")->shader;
+    cut->state.cull = Cull::Off;
+    return cut;
+}
+
+void AddPieces(CutawayPart& part, SceneObject& object) {
+    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        part.pieces.push_back({renderer, renderer->material, CuttingTwin(*renderer->material)});
+}
+
+/// A lid for each of the part's marker boxes of that name.
+void AddCaps(CutawayPart& part, std::string_view marker, Color color) {
+    const Vec3 overhang{0.05f, 0, 0.05f};
+    const MaterialPtr paint = Material::Toon(color);
+    for (const SceneObject* box : std::vector(part.Owner().Children())) {
+        if (box->name != marker) continue;
+        const Vec3 size = box->LocalScale();
+        SceneObject& lid = part.Owner().AddChild("Lid", box->LocalPosition(), box->LocalRotation());
+        lid.SetLocalScale(Flat(size) + overhang + kUp * 0.06f);
+        lid.Add<MeshRenderer>(CubeMesh(), paint).outlineGroup = part.planes->Id().slot;
+        lid.SetActive(false);
+        part.caps.push_back({lid, box->Position().y - size.y / 2, box->Position().y + size.y / 2});
+    }
+}
+
+CutawayPart& AddPart(SceneObject& object, CutPlanesControl& planes) {
+    auto& part = object.Add<CutawayPart>();
+    part.planes = planes;
+    AddPieces(part, object);
+    return part;
+}
+
+void AddWall(SceneObject& wall, CutPlanesControl& planes) {
+    const Spot room = VillageSpot("cafe");
+    const Vec3 out = wall.Forward();
+    CutawayPart& part = AddPart(wall, planes);
+    part.outwards = {room.position + out * Vec3(room.size.x, 0, room.size.y) / 2.0f, out};
+    AddCaps(part, "Solid", Color::Hex(0xe97f98));
+}
+
+void AddStairs(SceneObject& stairs, CutPlanesControl& planes) {
+    constexpr float kStepMetres = 0.15f;
+    const SceneObject& block = stairs.Require("Cap");
+    const Vec3 out = -stairs.Forward();
+    CutawayPart& part = AddPart(stairs, planes);
+    part.outwards = {block.Position(), out};
+    part.aboveTopPlane = 2;
+    part.standsAbove = VillageSpot("cafe").position.y + kStepMetres;
+    AddCaps(part, "Cap", Color::Hex(0xf3d4ae));
+}
+
+CutPlanesControl& AddPlanes(SceneObject& root) {
+    const float floor = VillageSpot("cafe").position.y;
+    const float storey = VillageSpot("cafe.upstairs").position.y - floor;
+    auto& planes = root.Add<CutPlanesControl>();
+    planes.cutawayMat = Material::Create("cutaway");
+    planes.transitionTime = 0.6f;
+    planes.playerBottomY = floor + kClimbBeforeRising;
+    planes.playerTopY = floor + storey - 0.05f;
+    planes.BottomPosLow = kUp * kKneeHeight;
+    planes.BottomPosHigh = kUp * (storey + kKneeHeight);
+    planes.TopPosLow = kUp * kUnderCeiling;
+    planes.TopPosHigh = kUp * (storey + kUnderRoof);
+    planes.PlanesActivePos = kUp * kClearOfRoof;
+    planes.ActiveTransition = 1;
+    planes.CutPlanes = root.AddChild("Cut Planes", planes.PlanesActivePos);
+    planes.TopPlane = planes.CutPlanes->AddChild("Top Plane", planes.TopPosLow);
+    planes.BottomPlane = planes.CutPlanes->AddChild("Bottom Plane", planes.BottomPosLow);
+    return planes;
+}
+
+}  // namespace
+
+void AddCutaway(EnterHouse& house) {
+    CutPlanesControl& planes = AddPlanes(*house.root);
+    house.cutplanes = planes;
+
+    const Scene& scene = house.Owner().GetScene();
+    SceneObject& cafe = scene.Require("Cafe");
+    for (const std::string storey : {"Wall", "Upper"})
+        for (const char* side : {"Front", "Back", "Left", "Right"}) AddWall(cafe.Require(storey + side), planes);
+    AddStairs(cafe.Require("Stairs"), planes);
+    AddPart(cafe.Require("UpperFloor"), planes);
+    AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
+    CutWithWall(scene.Require("Cafe Door"), "WallFront");
+
+    auto& view = house.Owner().Add<IndoorView>();
+    view.house = house;
+    for (PointLight* lamp : cafe.Require("Floor").GetAllInChildren<PointLight>(Inactive::Include))
+        view.lamps.emplace_back(lamp);
+}
+
+void CutWithWall(SceneObject& object, std::string_view wall) {
+    AddPieces(object.GetScene().Require("Cafe").Require(wall).Require<CutawayPart>(), object);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,41 @@
+#include "game/items/house/cutaway/cutaway_part.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kSinkSpeed = 18;  // metres a second
+constexpr float kEarlyMetres = 0.4f;
+
+}  // namespace
+
+void CutawayPart::OnLateFrame() {
+    const float goal = InTheWay() ? planes->BottomPlane->Position().y : planes->TopPlane->Position().y + aboveTopPlane;
+    if (goal != height) CutAt(height == kInfinity ? goal : MoveTowards(height, goal, kSinkSpeed * Time::RealDelta()));
+}
+
+bool CutawayPart::InTheWay() const {
+    if (!outwards || MireloGlobal::player()->Owner().Position().y > standsAbove) return false;
+    return Dot(MireloGlobal::cam()->Owner().Position() - outwards->origin, outwards->direction) > -kEarlyMetres;
+}
+
+void CutawayPart::CutAt(float newHeight) {
+    height = newHeight;
+    for (const auto& [renderer, whole, cut] : pieces) {
+        const Bounds bounds = renderer->WorldBounds();
+        renderer->SetEnabled(bounds.min.y < height);
+        renderer->material = bounds.max.y > height ? cut : whole;
+        renderer->properties.SetFloat("_CutHeight", height);
+    }
+    for (const auto& [lid, bottom, top] : caps) {
+        lid->SetActive(height > bottom && height < top);
+        lid->SetPosition(Flat(lid->Position()) + kUp * height);
+    }
+}
+
+}  // namespace mirelo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class CutPlanesControl;
+class MeshRenderer;
+
+/// A wall, a floor or a roof that is drawn only up to the cut planes.
+class CutawayPart : public Component {
+public:
+    /// After the cameras.
+    static constexpr int kPriority = 60;
+
+    /// A renderer with its two materials; the one that can cut is slower to draw.
+    struct Piece {
+        Ref<MeshRenderer> renderer;
+        MaterialPtr whole;
+        MaterialPtr cut;
+    };
+    /// A lid on the cut, for as long as that is between two heights.
+    struct Cap {
+        Ref<SceneObject> lid;
+        float bottom = 0;
+        float top = 0;
+    };
+
+    void OnLateFrame() override;
+
+    Ref<CutPlanesControl> planes;
+    std::vector<Piece> pieces;
+    std::vector<Cap> caps;
+    /// Of a wall: a point of its inner face, and the way out. It sinks while the camera is on that side.
+    std::optional<Ray> outwards;
+    float aboveTopPlane = 0;  ///< metres
+    /// It does not sink while the player is higher than this: stairs.
+    float standsAbove = kInfinity;
+    /// World height of the cut.
+    float height = kInfinity;
+
+private:
+    bool InTheWay() const;
+    void CutAt(float newHeight);
+};
+
+}  // namespace mirelo

@@ -1,0 +1,72 @@
+#include "game/items/house/cutaway/indoor_view.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/enter_house.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kTiltSpeed = 30;  // degrees a second
+
+}  // namespace
+
+void IndoorView::OnFrame() {
+    const char_controller& player = *MireloGlobal::player();
+    if (const bool wanted = house->insideHouse && !player.tiny; wanted != open) wanted ? Open() : Close(!player.tiny);
+    for (PointLight* lamp : lamps) lamp->onlyAtNight = !player.tiny;
+
+    my_Cam& cam = *MireloGlobal::cam();
+    const float tilt = kTiltSpeed * Time::Delta();
+    if (open) {
+        house->cutplanes->StairRound(*player.playerCapsule);
+        SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
+    } else if (pitchToLower > 0) {
+        pitchToLower -= tilt;
+        cam.y -= tilt;
+        cam.autoCam->orbitAngles.x -= tilt;
+    }
+}
+
+void IndoorView::Open() {
+    open = true;
+    house->cutplanes->Enter();
+    my_Cam& cam = *MireloGlobal::cam();
+    outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
+    cam.autoCam->checkObstacle = false;
+    outdoorDistance = cam.GetDistance();
+    cam.SetDistance(std::max(outdoorDistance, leastDistance));
+    outdoorPitchLimit = cam.yMinLimit;
+    outdoorPitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
+    SetPitchLimit(std::min(outdoorPitch, leastPitch));
+    outdoorPitch -= std::exchange(pitchToLower, 0);
+}
+
+void IndoorView::Close(bool restoreZoom) {
+    open = false;
+    house->cutplanes->Exit();
+    my_Cam& cam = *MireloGlobal::cam();
+    cam.blockingLayers = outdoorBlockers;
+    cam.autoCam->checkObstacle = true;
+    if (restoreZoom) {
+        cam.SetDistance(std::min(outdoorDistance, cam.GetDistance()));
+        pitchToLower = std::max(0.0f, cam.yMinLimit - outdoorPitch);
+    }
+    SetPitchLimit(outdoorPitchLimit);
+}
+
+void IndoorView::SetPitchLimit(float degrees) {
+    my_Cam& cam = *MireloGlobal::cam();
+    cam.yMinLimit = cam.autoCam->minVerticalAngle = degrees;
+    cam.y = std::max(cam.y, degrees);
+    cam.autoCam->orbitAngles.x = std::max(cam.autoCam->orbitAngles.x, degrees);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,109 @@
+#include "game/items/house/furnishing/mesh_combiner_runtime.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/items/pick_up_item.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+constexpr const char* kResultPrefix = "CombinedMeshes_";
+
+struct Group {
+    MaterialPtr material;
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+};
+
+std::vector<Group> MergeByMaterial(const std::vector<Ref<MeshRenderer>>& renderers, const SceneObject& space) {
+    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+    std::vector<Group> groups;
+    for (const MeshRenderer* renderer : renderers) {
+        auto group = std::ranges::find(groups, renderer->material, &Group::material);
+        if (group == groups.end()) group = groups.insert(group, {renderer->material});
+        AppendMesh(*group->mesh, *renderer->mesh, toSpace * renderer->Owner().WorldMatrix());
+    }
+    return groups;
+}
+
+void Draw(SceneObject& object, const Group& group) {
+    group.mesh->RecalculateBounds();
+    object.layer = layer::kCombinedFurniture;
+    object.Add<MeshRenderer>(group.mesh, group.material);
+}
+
+std::string FirstWord(const std::string& text) {
+    return text.substr(0, text.find(' '));
+}
+
+void SetOptionalColliders(SceneObject& area, bool on) {
+    for (const PickUpItem* piece : area.GetAllInChildren<PickUpItem>())
+        if (auto* collider = piece->Owner().Get<Collider>(); collider && piece->disableCollider)
+            collider->SetEnabled(on);
+}
+
+}  // namespace
+
+void MeshCombinerRuntime::DoCombine() {
+    UnparentSpecial();
+    RemoveResult();
+    if (!parentOfObjectsToCombine) return;
+    SceneObject& parent = *parentOfObjectsToCombine;
+    for (MeshRenderer* renderer : parent.GetAllInChildren<MeshRenderer>())
+        if (renderer->mesh && renderer->material) meshRenderers.emplace_back(renderer);
+
+    const std::vector<Group> groups = MergeByMaterial(meshRenderers, parent);
+    if (!groups.empty()) finalResult = parent.AddChild(kResultPrefix + parent.name);
+    for (const Group& group : groups)
+        Draw(groups.size() == 1 ? *finalResult : finalResult->AddChild(kResultPrefix + FirstWord(group.material->name)),
+             group);
+    for (MeshRenderer* renderer : meshRenderers) renderer->SetEnabled(false);
+    SetOptionalColliders(parent, false);
+    SetHidden(hidden);
+}
+
+void MeshCombinerRuntime::EditMode() {
+    RemoveResult();
+    ToggleColliders(true);
+}
+
+void MeshCombinerRuntime::RemoveResult() {
+    if (SceneObject* result = std::exchange(finalResult, nullptr)) {
+        result->SetActive(false);
+        result->SetParent(nullptr);
+        Destroy(*result);
+    }
+    for (MeshRenderer* renderer : std::exchange(meshRenderers, {}))
+        if (renderer) renderer->SetEnabled(true);
+}
+
+void MeshCombinerRuntime::ToggleColliders(bool on) {
+    SetOptionalColliders(Owner(), on);
+    SetOptionalColliders(*nonCombine, on);
+}
+
+void MeshCombinerRuntime::UnparentSpecial() {
+    for (const PickUpItem* piece : Owner().GetAllInChildren<PickUpItem>()) {
+        if (piece->unparentDisplay && piece->display) piece->display->SetParent(nonCombine);
+        if (piece->noParent) piece->Owner().SetParent(nonCombine);
+    }
+    SetOptionalColliders(*nonCombine, false);
+}
+
+void MeshCombinerRuntime::ParentSpecial() {
+    SetOptionalColliders(*nonCombine, true);
+    for (const PickUpItem* piece : nonCombine->GetAllInChildren<PickUpItem>())
+        if (piece->noParent) piece->Owner().SetParent(&Owner());
+}
+
+void MeshCombinerRuntime::SetHidden(bool hide) {
+    hidden = hide;
+    for (SceneObject* area : {&Owner(), nonCombine.Get()})
+        for (MeshRenderer* renderer : area->GetAllInChildren<MeshRenderer>(Inactive::Include))
+            renderer->shadows = hide ? ShadowCasting::ShadowsOnly : ShadowCasting::On;
+}
+
+}  // namespace mirelo
