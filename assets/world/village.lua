@@ -159,7 +159,7 @@ end
 for i, place in ipairs { { 1.75, .2, -15 }, { 1.75, 1.9, -15 }, { -1.7, .2, 15 }, { -1.7, 1.9, 15 } } do
     spot_beside("shop.clothes.display." .. i, plan.shops.clothes, place[1], place[2], place[3])
 end
-spot("chest", 311.4, -49.2, 180)
+spot("chest", 311.4, -49.95, 180)
 
 -- Homes
 

@@ -164,15 +164,14 @@ save_and_restart()
 expect_equal(belongings(), before, "the money, the grids and the stock")
 
 step "the next day"
-local function displays()
-    local names = {}
-    for _, key in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
-        for _, ware in ipairs(stacks(key .. " Grid")) do names[#names + 1] = ware.name end
-    end
-    return table.concat(names, ", ")
-end
-start_from { hour = 23.9, position = SQUARE }
-local yesterday, day = displays(), clock().day
-wait_until("the day changes", function() return clock().day ~= day end, 30)
-frames(5)
-expect(displays() ~= yesterday, "the shops show new stock")
+local curios = {}
+for id = 900, 913 do curios[#curios + 1] = { itemID = id, itemValue = 2 } end
+start_from { hour = 23.5, position = { 318, 48.6, -82 }, records = { ["Store potion"] = { items = curios, version = 200 } } }
+open_shop "potion"
+local yesterday, day = listing(stacks "potion Grid"), clock().day
+expect_equal(#stacks "potion Grid", 6, "a day's display")
+close_screen()
+wait_until("the day changes", function() return clock().day ~= day end, 60)
+open_shop "potion"
+expect(listing(stacks "potion Grid") ~= yesterday, "the shop shows new stock")
+shot "next-day"
