@@ -211,11 +211,17 @@ void Inventory::AddAllHair() {
 
 void Inventory::openInventory() {
     Owner().SetActive(true);
+    Use<InventoryNotices>().InventoryOpen.Raise();
 }
 
 void Inventory::closeInventory() {
     Owner().SetActive(false);
     if (auto* hub = Owner().GetInParents<InventorySwitcher>()) hub->CheckActive();
+    checkIfAllInventoryClosed();
+}
+
+void Inventory::checkIfAllInventoryClosed() const {
+    if (!Owner().TopParent().GetInChildren<Inventory>()) Use<InventoryNotices>().AllInventoriesClosed.Raise();
 }
 
 void Inventory::ConsumeItem(const Item& item) {

@@ -4,11 +4,20 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/runtime.h"
 #include "game/items/inventory/item_view.h"
 
 namespace mirelo {
 
 class Material;
+
+/// What all grids announce, for whoever cares to listen.
+struct InventoryNotices : Service {
+    Event<> InventoryOpen;
+    Event<> AllInventoriesClosed;
+    Event<const Item&> ItemEquip;
+    Event<const Item&> UnEquipItem;
+};
 
 /// One grid of slots, each empty or holding an item view. Everything here works while the grid is hidden.
 class Inventory : public Component {
@@ -74,6 +83,9 @@ public:
 
     void openInventory();
     void closeInventory();
+    void checkIfAllInventoryClosed() const;
+    void EquiptItem(const Item& item) const { Use<InventoryNotices>().ItemEquip.Raise(item); }
+    void UnEquipItem1(const Item& item) const { Use<InventoryNotices>().UnEquipItem.Raise(item); }
     /// Uses an item by its type, without changing any count; see the events of `InventorySwitcher`.
     void ConsumeItem(const Item& item);
 
