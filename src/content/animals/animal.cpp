@@ -155,15 +155,6 @@ ParticleSystem& AddHearts(SceneObject& crown) {
     return hearts;
 }
 
-/// Hearts rise, and the eyes close, while the hand strokes.
-void ShowBliss(Petbutton& petter, kitty_AI& kitty, ParticleSystem& hearts) {
-    petter.OnStroking.Wire(kitty, [&kitty, &hearts](bool stroking) {
-        stroking ? hearts.Play() : hearts.Stop();
-        for (SkinnedMeshRenderer* mesh : kitty.meshes)
-            if (mesh) mesh->SetBlendShapeWeight("Happy", stroking ? SkinnedMeshRenderer::kFullWeight : 0);
-    });
-}
-
 Petbutton& AddPetter(kitty_AI& kitty, const SceneObject& model, const char* name, float scale) {
     constexpr float kElbowRoomMetres = 0.07f;
     constexpr float kPalmMetres = 0.025f;
@@ -201,7 +192,8 @@ void AddPetters(kitty_AI& kitty, const SceneObject& model) {
     ParticleSystem& hearts = AddHearts(model.Require("HeadTop"));
     kitty.smallPet = AddPetter(kitty, model, "Small Petting", kitty.smolScale);
     kitty.bigPet = AddPetter(kitty, model, "Big Petting", kitty.bigScale);
-    for (Petbutton* petter : {kitty.smallPet, kitty.bigPet}) ShowBliss(*petter, kitty, hearts);
+    for (Petbutton* petter : {kitty.smallPet, kitty.bigPet})
+        petter->OnStroking.Wire(hearts, [&hearts](bool stroking) { stroking ? hearts.Play() : hearts.Stop(); });
 }
 
 void AddSaddle(kitty_AI& kitty, const SceneObject& model) {

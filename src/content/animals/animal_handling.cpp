@@ -19,6 +19,8 @@
 namespace mirelo {
 namespace {
 
+constexpr float kReminderSeconds = 4;
+
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
     arms.holdPoint = root.AddChild("Animal Hold Point", {0, 0.88f, 0.38f});
@@ -113,6 +115,12 @@ SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
     return screen;
 }
 
+SceneObject& AddOffer(SceneObject& parent, const char* action, const char* field) {
+    SceneObject& offer = kit::Hint(parent, action, field).Owner();
+    offer.SetActive(false);
+    return offer;
+}
+
 }  // namespace
 
 void AddAnimalHandling(char_controller& player) {
@@ -126,11 +134,16 @@ void AddAnimalHandling(char_controller& player) {
 void AddAnimalScreens(Scene& scene, char_controller& player) {
     player.TeamUI = AddTeamRing(scene, player);
 
-    SceneObject& canvas = kit::Layer(scene.Add("Ride Offer"), kit::Order::WorldMarkers);
-    player.mountText = kit::Hint(canvas, InputAction::Mount, "Ride").Owner();
-    kit::Box(*player.mountText).Pin(Anchor::Bottom, {0, 120});
-    player.mountText->SetActive(false);
+    SceneObject& offers = kit::Column(kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers), "Offers");
+    kit::Box(offers).Pin(Anchor::Bottom, {0, 120});
+    player.mountText = AddOffer(offers, InputAction::Mount, "Ride");
     player.Owner().Require<Rider>().OnCanMountChanged.Wire(*player.mountText, &SceneObject::SetActive);
+
+    SceneObject& takeDown = AddOffer(offers, InputAction::Store, "Take Down");
+    player.OnHeadAnimalChanged.Wire(takeDown, [&takeDown, &player](kitty_AI* animal) {
+        takeDown.SetActive(animal != nullptr);
+        player.After(kReminderSeconds, [&takeDown] { takeDown.SetActive(false); });
+    });
 }
 
 }  // namespace mirelo

@@ -4,11 +4,14 @@
 #include "content/animals/animal_handling.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/physics/collider.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_ingredients.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/waypoint.h"
+#include "game/items/house/enter_house.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/waypoint_group.h"
 #include "game/shell/time_date_manager.h"
@@ -29,11 +32,13 @@ std::vector<Ref<SceneObject>> AddPlaces(SceneObject& parent, const char* name, c
     return added;
 }
 
-/// Returns the first.
-SceneObject& AddWaypoints(SceneObject& group, const Data& rows) {
-    group.Add<WaypointGroup>();
+/// Returns the first. They join the house's group, which the waypoints of furniture join too.
+SceneObject& AddWaypoints(SceneObject& house, const Data& rows) {
+    if (!house.Get<WaypointGroup>()) house.Add<WaypointGroup>();
+    SceneObject& group = house.AddChild("Cafe Waypoints");
     for (const Data& row : rows.Items()) {
-        SceneObject& object = group.AddChild("Cafe Waypoint", AtTheCafe(row));
+        SceneObject& object = group.AddChild("Cafe Waypoint");
+        object.SetPosition(AtTheCafe(row));
         AnimalTarget* place = nullptr;
         if (row["action"]) {
             auto& zone = object.Add<ActionZone>();
@@ -48,6 +53,27 @@ SceneObject& AddWaypoints(SceneObject& group, const Data& rows) {
         place->stoppingDistance = 0.45f;
     }
     return *group.Children().at(0);
+}
+
+void AddStorey(SceneObject& parent, const char* spotName, bool upstairs) {
+    constexpr float kHeightMetres = 1.2f;
+    const Spot floor = VillageSpot(spotName);
+    SceneObject& zone = parent.AddChild("Animal Storey", floor.position + kUp * (kHeightMetres / 2), floor.Rotation());
+    zone.layer = layer::kTrigger;
+    auto& box = zone.Add<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {floor.size.x, kHeightMetres, floor.size.y};
+    zone.Add<CatTrigger>().upstairsTrigger = upstairs;
+}
+
+/// Animals on the upper floor show and hide with it.
+void AddStoreys(SceneObject& parent, EnterHouse& house, char_controller& player) {
+    AddStorey(parent, "cafe", false);
+    AddStorey(parent, "cafe.upstairs", true);
+    house.OnStorey.Wire(player, [&player](bool shown) {
+        shown ? player.animals->ShowTopCats() : player.animals->HideTopCats();
+        player.UnhideHeld();
+    });
 }
 
 void AddResident(World& world, SceneObject& homes, const Data& row) {
@@ -72,7 +98,8 @@ void AddAnimals(World& world) {
     SceneObject& places = world.scene.Add("Animal Places");
     manager.cafeSpawns = AddPlaces(places, "Cafe Place", village["cafe_places"], manager.cafeLimit);
     manager.cafeOutsideSpawns = AddPlaces(places, "Yard Place", village["yard_places"], manager.cafeLimit);
-    player.defaultCafe = AddWaypoints(world.scene.Add("Cafe Waypoints"), village["cafe_waypoints"]);
+    player.defaultCafe = AddWaypoints(world.hub.m_House->Owner(), village["cafe_waypoints"]);
+    AddStoreys(places, *world.hub.m_House, player);
     for (const Data& row : village["animals"].Items()) AddResident(world, places, row);
 }
 

@@ -56,8 +56,8 @@ void DefineWorldScene(Scenes& scenes) {
 
     // Things, animals and people
     add(AddVillagePlay);
-    add(AddAnimals);
     add(AddHouse);
+    add(AddAnimals);
     add(AddTownsfolk);
     add(AddDailyShops);
     add(AddShopDisplays);

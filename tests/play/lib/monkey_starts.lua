@@ -4,6 +4,14 @@ MONKEY_STARTS = {
     { name = "at the café's door", game = function() return { money = 500 } end },
     { name = "in the square at dusk", game = function() return { money = 5000, hour = 17, position = { 308, 48.6, -69 } } end },
     { name = "in a shop", game = function() return { money = 150, position = { 301, 48.6, -81 } } end, begin = function() open_shop "flower" end },
+    { name = "with a cat in the arms", game = function() return {} end, begin = function() pick_up "Marmalade" end },
+    { name = "with a party", game = function()
+        local records = {}
+        for i, name in ipairs { "Biscuit", "Waffles", "Pipit", "Clover", "Wisteria" } do
+            records["Animal " .. name] = { team = 0, size = i // 5 + 1, hasBeenMet = true, position = { x = 303 + 1.5 * i, y = 48.6, z = -54 } }
+        end
+        return { records = records }
+    end },
     { name = "at the chest", game = function() return { records = bag_records { { "Cute Lucky Cat", 3 }, "Egg Alarm Clock" } } end,
         begin = function() use "Storage Chest" end },
     { name = "at the curio counter", game = function() return { money = 150, hour = 13, position = { 312, 48.6, -68 } } end,
