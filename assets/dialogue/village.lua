@@ -36,7 +36,7 @@ return {
             title = "Getting Started", description = "Kiva's list for turning a quiet house into a cat café.",
             entries = {
                 "Find a cat and pick it up",
-                "Carry the cat home, and add it to your café",
+                "Holding the cat, open Team and choose Cafe",
                 "Bake cookies from the cookbook in your kitchen",
                 "Put the cookies in the display case",
                 "Wait for a villager to buy one",
@@ -46,7 +46,7 @@ return {
             },
             triggers = {
                 { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },
-                { entry = 2, on = "AnimalTeam", when = 'AnimalTypeCafe("Cat")' },
+                { on = "AnimalTeam", when = "true", script = "CatchUp()" },
                 { entry = 3, on = "Food", when = 'FreshFood("Cookie")' },
                 { entry = 6, on = "Furniture", when = 'FurnitureTypeCafe("Chair")' },
                 { entry = 7, on = "Sleep" },
@@ -99,6 +99,15 @@ return {
             if Actor[name].LastChat == Variable.daysPlayed then return end
             Actor[name].LastChat = Variable.daysPlayed
             AddFriendship(name, math.max(0, math.min(5, 100 - Friendship(name))))
+        end
+
+        -- Ticks off the first steps whenever they turn out to be done, in whatever order the player did them.
+        function CatchUp()
+            local function step(entry, done)
+                if done and AtEntry("Getting Started", entry) then AdvanceQuest("Getting Started", entry) end
+            end
+            step(1, AnimalTypeCafe("Cat"))
+            step(2, AnimalTypeCafe("Cat"))
         end
 
         function Meet(name)

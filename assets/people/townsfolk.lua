@@ -72,14 +72,15 @@ local villagers = {
 
 -- Strollers walk between neighbouring points of this loop, {x, z}.
 local walk = {
-    { 308, -62 }, { 296, -61.5 }, { 285, -60.5 }, { 278, -64 }, { 277, -73 }, { 280, -79.6 }, { 290, -81 }, { 302, -78.5 },
-    { 308, -81.5 }, { 314, -78.5 }, { 322, -80.5 }, { 331, -81.5 }, { 336, -76 }, { 337.5, -66 }, { 332, -60.5 }, { 320, -61 },
+    { 308, -62 }, { 296, -61.5 }, { 285, -60.5 }, { 278, -64 }, { 277, -73 }, { 280, -79.6 }, { 290, -81 }, { 297, -79 },
+    { 299.5, -74.6 }, { 304, -78 }, { 308, -80.5 }, { 312, -78 }, { 316.5, -74.6 }, { 319.5, -79 }, { 324, -80.6 },
+    { 331, -81.5 }, { 336, -76 }, { 337.5, -66 }, { 332, -60.5 }, { 320, -61 },
 }
 
 local strollers = {
     { name = "Rambler", model = "rambler", color = "d9782d", voice = "talk_low", start = 3 },
-    { name = "Birdwatcher", model = "birdwatcher", color = "4f9f62", voice = "talk_mid", start = 9 },
-    { name = "Day Tripper", model = "day_tripper", color = "4f8fd0", voice = "talk_high", start = 15 },
+    { name = "Birdwatcher", model = "birdwatcher", color = "4f9f62", voice = "talk_mid", start = 11 },
+    { name = "Day Tripper", model = "day_tripper", color = "4f8fd0", voice = "talk_high", start = 19 },
 }
 
 return { places = places, villagers = villagers, walk = walk, strollers = strollers }

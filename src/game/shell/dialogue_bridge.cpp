@@ -52,6 +52,9 @@ void DialogueBridge::OnEnable() {
     offer("GiveItems", &DialogueBridge::GiveItems);
     offer("OpenStore", &DialogueBridge::OpenStore);
     offer("AddRemoveMoney", &DialogueBridge::AddRemoveMoney);
+    offer("FurnitureInCafe", &DialogueBridge::FurnitureInCafe);
+    offer("FurnitureTypeCafe", &DialogueBridge::FurnitureTypeCafe);
+    offer("ChairTypes", &DialogueBridge::ChairTypes);
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);
     offer("HaveAnimal", &DialogueBridge::HaveAnimal);

@@ -16,6 +16,7 @@ class InventoryStore;
 class InventorySwitcher;
 class NewItemDisplay;
 class NPCManager;
+class PickUpItem;
 class ReactiveAudio;
 struct DialogueDatabase;
 struct Item;
@@ -89,6 +90,7 @@ public:
     void OnDisable() override;
 
 private:
+    std::vector<PickUpItem*> Furniture() const;
     void Log(const std::string& message) const;
     std::optional<Item> FindGift(const std::string& itemName) const;
 

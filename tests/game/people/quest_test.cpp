@@ -1,4 +1,5 @@
 #include "engine/dialogue/dialogue_system.h"
+#include "game/items/pick_up_item.h"
 #include "game/people/quests/quest_handler.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/time_date_manager.h"
@@ -74,6 +75,20 @@ TEST_F(QuestTest, DroppingTheAnimalReopensThePickUp) {
     handler.AdvanceEntry(2);
     handler.DropAnimal(0);
     EXPECT_EQ(Entries(), "asu");
+}
+
+TEST_F(QuestTest, FurnitureIsFoundByNameAndChairsAreCountedByKind) {
+    bridge.furnitureParent = NewObject();
+    for (const auto& [id, name] : {std::pair(1, "Cute Chair"), {1, "Cute Chair"}, {2, "Rad Chair"}, {3, "Armchair"}}) {
+        Item& item = bridge.furnitureParent->AddChild(name).Add<PickUpItem>().item;
+        item.itemID = id;
+        item.itemName = name;
+    }
+    EXPECT_TRUE(bridge.FurnitureInCafe("cute chair"));
+    EXPECT_FALSE(bridge.FurnitureInCafe("chair"));
+    EXPECT_TRUE(bridge.FurnitureTypeCafe("ARM"));
+    EXPECT_EQ(Lua("return ChairTypes()").AsInt(), 2);
+    EXPECT_EQ(Story().GetVariable("differentChairTypes").AsInt(), 2);
 }
 
 TEST_F(QuestTest, FixDubsRemovesOneOfTwinLinks) {

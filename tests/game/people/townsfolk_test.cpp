@@ -162,6 +162,15 @@ TEST_F(TownsfolkTest, CommandsThatFailDoNotStallTheConversation) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Sequencer Focus")));
 }
 
+TEST_F(TownsfolkTest, StrollersGetAllTheWayRoundTheirWalk) {
+    auto& stroller = *FindComponent<SimpleNPCNav>();
+    const SceneObject* first = stroller.target;
+    Time::SetScale(10);
+    Time::SetPhysicsStep(1);
+    EXPECT_TRUE(RunUntil([&] { return stroller.target != first; }, 60));
+    EXPECT_TRUE(RunUntil([&] { return stroller.target == first; }, 450));
+}
+
 TEST_F(TownsfolkTest, AStrollerWalksOnUntilADeadEnd) {
     auto& stroller = *FindComponent<SimpleNPCNav>();
     SceneObject& last = *stroller.target->Require<MWayPoint>().NextTarget();

@@ -2,6 +2,10 @@
 
 MONKEY_STARTS = {
     { name = "at the café's door", game = function() return { money = 500 } end },
+    { name = "among friends", game = function()
+        return { hour = 19, position = { 308, 48.6, -70 }, friends = { Kiva = 95, Malcolm = 20, Oliver = 40, Sorrel = 5, Tansy = 5, Zuzu = 95 },
+            quests = { ["Getting Started"] = { state = "active", entries = { ["1"] = "active" } } } }
+    end },
     { name = "in the square at dusk", game = function() return { money = 5000, hour = 17, position = { 308, 48.6, -69 } } end },
     { name = "in a shop", game = function() return { money = 150, position = { 301, 48.6, -81 } } end, begin = function() open_shop "flower" end },
     { name = "with a cat in the arms", game = function() return {} end, begin = function() pick_up "Marmalade" end },

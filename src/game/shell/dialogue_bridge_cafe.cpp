@@ -1,0 +1,45 @@
+// What conversations ask about the café's food and furniture.
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/items/pick_up_item.h"
+#include "game/shell/dialogue_bridge.h"
+
+namespace mirelo {
+
+std::vector<PickUpItem*> DialogueBridge::Furniture() const {
+    return furnitureParent ? furnitureParent->GetAllInChildren<PickUpItem>() : std::vector<PickUpItem*>();
+}
+
+bool DialogueBridge::FurnitureInCafe(const std::string& itemName) {
+    const bool found = std::ranges::any_of(
+        Furniture(), [&](const PickUpItem* piece) { return EqualsIgnoringCase(piece->item.itemName, itemName); });
+    Log(fmt::format("Checking furniture {} {}", found, itemName));
+    return found;
+}
+
+bool DialogueBridge::FurnitureTypeCafe(const std::string& typeName) {
+    const bool found = std::ranges::any_of(
+        Furniture(), [&](const PickUpItem* piece) { return ContainsIgnoringCase(piece->item.itemName, typeName); });
+    Log(fmt::format("Checking furniture type {}", found));
+    return found;
+}
+
+int DialogueBridge::ChairTypes() {
+    std::set<int> kinds;
+    for (const PickUpItem* piece : Furniture()) {
+        if (piece->item.itemName.find("Chair") != std::string::npos) kinds.insert(piece->item.itemID);
+    }
+    const int count = static_cast<int>(kinds.size());
+    Story().SetVariable("differentChairTypes", count);
+    // The tracker shows the count.
+    Story().OnQuestsChanged.Raise();
+    return count;
+}
+
+}  // namespace mirelo
