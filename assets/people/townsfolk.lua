@@ -5,12 +5,14 @@ local WEEKDAYS, WEEKEND = { "Monday", "Tuesday", "Wednesday", "Thursday", "Frida
 local function pastime(name, animation, spot, offset, turn) return { name = name, animation = animation, spot = spot, offset = offset, turn = turn } end
 
 local function shop(name, key, animation, offset)
-    return { name = name, spot = "shop." .. key .. ".front", activities = { pastime("Keep Shop", animation, "shop." .. key .. ".front", offset) } }
+    local keep = pastime("Keep Shop", animation, "shop." .. key .. ".front", offset)
+    keep.by_appointment = true
+    return { name = name, spot = "shop." .. key .. ".front", activities = { keep }, range = 2 }
 end
 
 local function home(name, number)
     local door = "home." .. number .. ".doorstep"
-    return { name = name, spot = door, offset = { 0, 2 }, range = 2.5, activities = { { name = "Sleep", sleep = true, spot = door } } }
+    return { name = name, spot = door, offset = { 0, 2 }, range = 2.5, activities = { { name = "Sleep", sleep = true, by_appointment = true, spot = door } } }
 end
 
 -- `benches` become the place's own; `range` is how far people wander there when nothing is free.
@@ -26,7 +28,7 @@ local places = {
     shop("Boutique", "clothes", "Idle Proud", { -1.4, 0 }),
     { name = "Garden", spot = "garden", offset = { 0, 3 }, range = 2, activities = {
         pastime("Weed", "Pet", "garden.2", { 1, .9 }, -120), pastime("Weed", "Pet", "garden.7", { 1, .9 }, -120) } },
-    { name = "Duck Pond", spot = "pond.shore", offset = { 0, -2 }, range = 3, benches = { 6 }, activities = {
+    { name = "Duck Pond", spot = "pond.shore", offset = { 0, -2 }, range = 3, activities = {
         pastime("Watch Ducks", "Crouch", "pond.shore"), pastime("Stargaze", "Idle Shy", "pond.shore", { 1.5, -1 }) } },
     home("Kiva's Cottage", 1), home("Oliver's Toadstool", 2), home("Tansy's Farm", 3),
     home("Sorrel's Teapot", 4), home("Zuzu's House", 5), home("Malcolm's Tower", 6),
@@ -44,7 +46,7 @@ local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter",
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -1.4, 3 }, turn = 80 },
-        plan = { night(22), at(7, 21, "Village Square"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(15, 17, "Duck Pond", nil, { days = WEEKEND }),
+        plan = { night(22), at(7, 21, "Village Square"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
             at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
     },
     {

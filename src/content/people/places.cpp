@@ -31,12 +31,10 @@ void AddActivity(SceneObject& place, const Data& row) {
     SceneObject& object = place.AddChild(row["name"].Text());
     const Stance stance = ReadStance(row);
     object.SetPose(stance.position, stance.rotation);
-    if (row["sleep"].Bool(false)) {
-        // Only ever by appointment.
-        object.Add<SleepUseObject>().NPCUseable = false;
-        return AddDreams(object);
-    }
-    auto& pastime = object.Add<UseObject>();
+    const bool sleep = row["sleep"].Bool(false);
+    UseObject& pastime = sleep ? object.Add<SleepUseObject>() : object.Add<UseObject>();
+    pastime.NPCUseable = !row["by_appointment"].Bool(false);
+    if (sleep) return AddDreams(object);
     pastime.DoAnimation = row["animation"].Text();
     pastime.moveToPosition = true;
 }
