@@ -51,7 +51,7 @@ local villagers = {
     },
     {
         name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",
-        plan = { night(22), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"), at(19, 22, "Duck Pond", nil, { days = WEEKEND }),
+        plan = { night(22), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"),
             at(18, 19, "Flower Stall", nil, { days = { "Friday" } }), buys(12) },
     },
     {
@@ -68,7 +68,8 @@ local villagers = {
     },
     {
         name = "Zuzu", color = "b03f78", voice = "talk_high", home = "Zuzu's House", post = "Boutique",
-        plan = { night(23), at(7, 8, ""), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"), buys(13), buys(19, { days = WEEKEND }) },
+        plan = { night(23), at(7, 8, ""), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"),
+            at(21, 23, "Duck Pond", nil, { days = WEEKEND }), buys(13), buys(19, { days = WEEKEND }) },
     },
 }
 

@@ -2,6 +2,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/physics/collider.h"
 #include "engine/script/data.h"
+#include "game/animals/animal_manager.h"
 #include "game/animals/waypoint.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
@@ -50,7 +51,9 @@ TEST_F(TownsfolkTest, OverAWeekEveryVillagerReachesEveryAppointment) {
     const auto& everybody = MireloGlobal::npc()->characters;
     for (const auto& npc : everybody) Story().SetFriendship(npc->character, 100);
     PutPlayerAt({308, 48.6f, -67});
-    // Long frames and few physics steps, to get through the week.
+    // No animals, long frames and few physics steps, to get through the week.
+    MireloGlobal::animals()->SetEnabled(false);
+    for (const auto& animal : MireloGlobal::animals()->kits) animal->Owner().SetActive(false);
     Time::SetScale(6);
     Time::SetPhysicsStep(1);
     const float hourSeconds = 3600 / Clock().defaultSpeed;
