@@ -91,6 +91,7 @@ public:
 
 private:
     void EnterNewGame();
+    void Refresh();
     void TintIcons() const;
 };
 

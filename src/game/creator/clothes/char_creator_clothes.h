@@ -74,6 +74,7 @@ public:
 
 private:
     void NewSlot(ItemSubType subType, int index);
+    UiButton& Row(int index) const;
     void SelectRow() const;
     ItemSubType CurrentType() const;
 };

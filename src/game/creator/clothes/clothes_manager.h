@@ -44,6 +44,7 @@ public:
     /// A top or a bottom makes way for the default one.
     void UnequipItem(const Item& item);
     void UnequipItem(int slotNum, bool justUnequip);
+    void WearDefault(int slotNum) { EquipById(defaultClothes.at(slotNum), slotNum); }
 
     /// The worn object, or null.
     SceneObject* CheckEquipped(int type) const { return slots.at(type); }
@@ -83,12 +84,16 @@ public:
     ColorRecords gradients;
     bool isPreview = false;
     bool playerCat = false;
-    /// A saved game has put other records in `gradients`, those of the wall and floor among them.
+    /// A saved game has filled the records of `gradients`, those of the wall and floor among them.
     Event<> OnDesignsLoaded;
 
 private:
-    void PutOnHead(SceneObject& hat) const;
-    void PutOnBody(SceneObject& garment) const;
+    void EquipById(int id, int slotNum);
+    void PutOn(const Item& item, int slotNum);
+    SceneObject& PutOnHead(const Item& item) const;
+    SceneObject& PutOnBody(const Item& item) const;
+    void RefitHair();
+    void TakeOff(int slotNum);
     void SetPlayerCat(bool on);
 
     bool dressed = false;

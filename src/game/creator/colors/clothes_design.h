@@ -15,6 +15,8 @@ class UiToggle;
 struct DesignSlot {
     Ref<UiButton> button;
     Ref<UiImage> image;
+    /// Shown on the motif in use.
+    Ref<SceneObject> marker;
     /// -1 while it is empty or locked.
     int category = -1;
     int design = -1;
@@ -90,6 +92,8 @@ public:
     PickGradientEvent OnDesignChange;
     int curCat = 0;
     bool checkedunlocks = false;
+    /// The game time at which its scene had loaded. What is unlocked soon after comes from the saved game, silently.
+    float loadedAt = kInfinity;
 
 private:
     MireloGradient& Record() const override { return *current; }
@@ -99,6 +103,7 @@ private:
     void Edit(GradientPtr g);
     void Set(float& setting, const Dial& dial, float value);
     void FillCell(DesignSlot& cell, int category, int index);
+    void MarkChosenCell() const;
     void UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned);
 };
 

@@ -14,6 +14,7 @@ class UiButton;
 class UiImage;
 class UiRect;
 struct Image;
+struct MireloGradient;
 
 using PickColorEvent = Event<Color>;
 
@@ -27,6 +28,9 @@ public:
     bool Shown() const { return Owner().ActiveInHierarchy(); }
     /// This, the gradient editor or the pattern designer.
     bool AnyEditorShown() const;
+
+    /// Shows the type picker with the record's own kind selected, and drops the listeners of its three buttons.
+    void OfferTypes(const MireloGradient& record) const;
 
     /// The texel under the cursor; sets `currentUV`.
     Color GetColor();

@@ -13,7 +13,10 @@ class UiRect;
 class HsvPicker : public Component {
 public:
     struct Bar {
+        /// Its sprite is a texture, which the picker paints.
         Ref<UiImage> strip;
+        Ref<UiImage> leftCap;
+        Ref<UiImage> rightCap;
         Ref<UiRect> knob;
         /// Shown on the bar that the stick moves.
         Ref<SceneObject> focus;

@@ -34,6 +34,8 @@ public:
     };
 
     bool Shown() const { return Owner().ActiveInHierarchy(); }
+    /// A picker, or the motif grid, lies over it.
+    bool Picking() const;
     /// `num` is 1 or 2.
     void SetColor(Color color, int num);
     void OpenColorPicker(int num);

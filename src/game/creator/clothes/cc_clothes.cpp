@@ -1,0 +1,169 @@
+#include "game/creator/clothes/cc_clothes.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/clothes/char_creator_clothes.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/colors/clothes_design.h"
+#include "game/creator/colors/color_picker_ui.h"
+#include "game/creator/colors/dye.h"
+#include "game/creator/colors/gradient_ui.h"
+#include "game/creator/colors/hsv_picker.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/creator/front_end/color_manager.h"
+#include "game/creator/front_end/ui_nav_highlight.h"
+#include "game/items/inventory/inventory_switcher.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kNotOwnedAlpha = 0.4f;
+
+}  // namespace
+
+void ClothesTab::OnEnable() {
+    cc_clothes = Owner().GetInParents<CC_Clothes>();
+    cc_clothes->SetTab(*this);
+}
+
+void ClothesTab::TryColor() {
+    cc_clothes->OpenTypePicker();
+}
+
+void CC_ClothesItem::Mark(bool worn) {
+    equipped = worn;
+    outline->SetActive(worn);
+}
+
+void CC_ClothesItem::SetOwned(bool owned) {
+    Owner().Require<UiButton>().interactable = owned;
+    padlock->SetActive(!owned);
+    icon->CrossFadeAlpha(owned ? 1 : kNotOwnedAlpha, 0);
+}
+
+void CC_Clothes::OnEnable() {
+    newMain->newGame ? EnterNewGame() : ExitNewGame();
+    Refresh();
+}
+
+// The player may be dressed, and the opening begun, later in the frame in which the screen is first enabled.
+void CC_Clothes::OnFirstFrame() {
+    OnEnable();
+}
+
+void CC_Clothes::EnterNewGame() {
+    if (!topTab || std::exchange(newGameInit, true)) return;
+    const std::array<UiButton*, 3> cycle{topTab, bottomTab, shoeTab};
+    for (int index = 0; index < 3; ++index) {
+        cycle[index]->Link(UiDirection::Up, cycle[WrapIndex(index - 1, 3)]);
+        cycle[index]->Link(UiDirection::Down, cycle[WrapIndex(index + 1, 3)]);
+    }
+    Owner().GetInChildren<UINavHighlight>(Inactive::Include)->startSelected = topTab;
+}
+
+void CC_Clothes::ExitNewGame() {
+    if (!std::exchange(newGameInit, false)) return;
+    for (UiButton* tab : {topTab, bottomTab, shoeTab})
+        tab->Link(UiDirection::Up, nullptr), tab->Link(UiDirection::Down, nullptr);
+}
+
+void CC_Clothes::SetTab(const ClothesTab& tab) {
+    currentType = tab.type;
+    Refresh();
+}
+
+void CC_Clothes::Refresh() {
+    UpdateUnlocked();
+    UpdateEquipped();
+    TintIcons();
+}
+
+void CC_Clothes::UpdateUnlocked() {
+    const InventorySwitcher* inventory = MireloGlobal::inventory();
+    const std::vector<int> owned = inventory ? inventory->GetAllIDs() : std::vector<int>();
+    for (CC_ClothesItem* button : buttons)
+        button->SetOwned(unlockAll || std::ranges::count(owned, button->thisItem.itemID) > 0);
+}
+
+void CC_Clothes::UpdateEquipped() {
+    for (CC_ClothesItem* button : buttons)
+        button->Mark(playerClothes->GetItem(button->thisItem.itemSubType) == button->thisItem.itemID);
+    if (colorButton) colorButton->interactable = playerClothes->DyedRenderer(currentType) != nullptr;
+}
+
+void CC_Clothes::TintIcons() const {
+    const Color color = playerClothes->GetColor(currentType)->color1;
+    for (const CC_ClothesItem* button : buttons) button->icon->color = color;
+    for (UiImage* image : colorTargets) image->color = color;
+}
+
+void CC_Clothes::Equip(const Item& item) {
+    if (newMain->overidden) return;
+    oldMain->clothes->EquipClothes(item, previewClothes->GetColor(item.itemSubType));
+    UpdateEquipped();
+}
+
+// Colouring
+
+void CC_Clothes::OpenTypePicker() {
+    rend = playerClothes->CheckEquipped(currentType) ? previewClothes->DyedRenderer(currentType) : nullptr;
+    if (!rend) return;
+    newGradient = playerClothes->GetColor(currentType);
+    ColorPickerUI& editors = *oldMain->colorPicker;
+    editors.OfferTypes(*newGradient);
+    editors.typeColor->OnClick.Listen(*this, &CC_Clothes::OpenColorPicker);
+    editors.typeGradient->OnClick.Listen(*this, &CC_Clothes::OpenGradientPicker);
+    editors.typeDesign->OnClick.Listen(*this, &CC_Clothes::OpenDesignPicker);
+}
+
+void CC_Clothes::OpenColorPicker() {
+    ColorManager& host = *newMain->colorManager;
+    HsvPicker& picker = *host.colorPicker;
+    picker.OnClose.Listen(*this, &CC_Clothes::SaveChanges);
+    host.OpenColorPicker();
+    picker.OnValueChanged.RemoveAllListeners();
+    picker.Open(newGradient->color1);
+    picker.OnValueChanged.Listen(*this, &CC_Clothes::SetColor);
+    SetColor(newGradient->color1);
+}
+
+void CC_Clothes::SetColor(Color color) {
+    newGradient->MakePlain(color);
+    previewClothes->SetColor(*rend, *newGradient, static_cast<int>(currentType));
+    TintIcons();
+}
+
+void CC_Clothes::OpenGradientPicker() {
+    GradientUI& editor = *oldMain->colorPicker->gradient;
+    oldMain->colorPicker->typePicker->SetActive(false);
+    editor.OnClose.Listen(*this, &CC_Clothes::SaveChanges);
+    editor.OpenGradient(*rend, newGradient, static_cast<int>(currentType));
+    editor.OnGradientChange.Listen(*this, &CC_Clothes::TintIcons);
+}
+
+void CC_Clothes::OpenDesignPicker() {
+    ClothesDesign& editor = *oldMain->colorPicker->design;
+    oldMain->colorPicker->typePicker->SetActive(false);
+    editor.OnClose.Listen(*this, &CC_Clothes::SaveChanges);
+    editor.OpenDesign(*rend, newGradient, static_cast<int>(currentType));
+    editor.OnDesignChange.Listen(*this, &CC_Clothes::TintIcons);
+}
+
+void CC_Clothes::SaveChanges() {
+    oldMain->colorPicker->gradient->OnClose.Remove(*this);
+    oldMain->colorPicker->design->OnClose.Remove(*this);
+    newMain->colorManager->colorPicker->OnClose.Remove(*this);
+    // An editor is also hidden when its scene goes.
+    if (ActiveAndEnabled()) ConfirmColor();
+}
+
+void CC_Clothes::ConfirmColor() {
+    oldMain->clothes->StoreColor(currentType, newGradient);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,194 @@
+#include "game/creator/clothes/clothes_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/deformers.h"
+#include "engine/render/spawn_model.h"
+#include "game/creator/blend_shape_sync.h"
+#include "game/creator/colors/clothes_design.h"
+#include "game/creator/colors/color_picker_ui.h"
+#include "game/creator/colors/dye.h"
+#include "game/items/item_database.h"
+#include "game/items/pick_up_item.h"
+#include "game/layers.h"
+#include "game/player/parts/hat.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kHead = static_cast<int>(ItemSubType::Head);
+constexpr int kHair = static_cast<int>(ItemSubType::Hair);
+constexpr float kUnlockCheckSeconds = 3;
+constexpr float kGlassesOutlineWidth = 15;
+
+/// How far out each slot is worn.
+constexpr std::array<int, kItemSubTypeCount> kLayers = {0, 0, 0, 0, 1, 0, 1, 2, 1, 1, 3, 1, 2, 0, 0, 3};
+
+bool IsAlwaysWorn(int slot) {
+    return slot == static_cast<int>(ItemSubType::Top) || slot == static_cast<int>(ItemSubType::BottomUnder);
+}
+
+const Item& ItemOf(const SceneObject& worn) {
+    return worn.Require<PickUpItem>().item;
+}
+
+SkinnedMeshRenderer* SkinOf(SceneObject& worn) {
+    return worn.GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
+}
+
+}  // namespace
+
+ColorRecords::ColorRecords() : records(std::make_shared<std::array<GradientPtr, kItemSubTypeCount>>()) {
+    for (GradientPtr& record : *records) {
+        record = std::make_shared<MireloGradient>();
+        record->color2 = kBlack;
+        record->d_Spacing = 7;
+    }
+}
+
+void ClothesManager::OnFirstFrame() {
+    if (!dressed && !isPreview) SetClothes(defaultClothes);
+}
+
+void ClothesManager::SetClothes(const std::vector<int>& itemIDs) {
+    dressed = true;
+    for (int slot = 0; slot < std::min<int>(kItemSubTypeCount, itemIDs.size()); ++slot) EquipById(itemIDs[slot], slot);
+    if (itemIDs.size() >= kItemSubTypeCount && colorPicker)
+        After(kUnlockCheckSeconds, [this] { colorPicker->design->DelayCheck(); });
+}
+
+void ClothesManager::MatchClothes(const std::vector<int>& itemIDs) {
+    dressed = true;
+    for (int slot = 0; slot < kItemSubTypeCount; ++slot) {
+        const int wanted = slot < std::ssize(itemIDs) ? itemIDs[slot] : kNothing;
+        if (GetItem(slot) != wanted) UnequipItem(slot, false), EquipById(wanted, slot);
+        UpdateColor(slot);
+    }
+}
+
+std::vector<int> ClothesManager::GetClothes() const {
+    std::vector<int> ids;
+    for (int slot = 0; slot < kItemSubTypeCount; ++slot) ids.push_back(GetItem(slot));
+    return ids;
+}
+
+int ClothesManager::GetItem(int type) const {
+    return slots.at(type) ? ItemOf(*slots[type]).itemID : kNothing;
+}
+
+bool ClothesManager::CheckEquipped(const Item& item) const {
+    return std::ranges::count(GetClothes(), item.itemID) > 0;
+}
+
+Renderer* ClothesManager::DyedRenderer(ItemSubType type) const {
+    SceneObject* worn = CheckEquipped(type);
+    return worn ? DyedPiece(*worn) : nullptr;
+}
+
+// Putting on and taking off
+
+void ClothesManager::EquipItem(const Item& item, GradientPtr itemGrad) {
+    if (itemGrad) gradients[item.itemSubType] = std::move(itemGrad);
+    Equip(item, static_cast<int>(item.itemSubType));
+}
+
+void ClothesManager::EquipById(int id, int slotNum) {
+    // A saved game may name anything for a slot.
+    const auto item = ItemDatabase().getItemByID(id);
+    if (item && static_cast<int>(item->itemSubType) == slotNum) Equip(*item, slotNum);
+}
+
+void ClothesManager::Equip(const Item& item, int slotNum) {
+    if (item.itemType != ItemType::Clothes || item.modelName.empty()) return;
+    if (GetItem(slotNum) == item.itemID) {
+        LogInfo("UNEQUIP {}", item.itemName);
+        return UnequipItem(slotNum, true);
+    }
+    TakeOff(slotNum);
+    PutOn(item, slotNum);
+    if (slotNum == kHead) RefitHair();
+}
+
+void ClothesManager::PutOn(const Item& item, int slotNum) {
+    SceneObject& worn = item.itemSubType == ItemSubType::Head ? PutOnHead(item) : PutOnBody(item);
+    slots[slotNum] = worn;
+    worn.SetLayerRecursively(isPreview ? layer::kUi : rootBone->layer);
+    UpdateColor(slotNum);
+    if (!isPreview) return;
+    for (Renderer* piece : worn.GetAllInChildren<Renderer>(Inactive::Include)) IgnoreLightColor(piece->OwnMaterial());
+}
+
+SceneObject& ClothesManager::PutOnHead(const Item& item) const {
+    SceneObject& worn = item.itemModel.Instantiate(head);
+    const Hat* hat = worn.Get<Hat>();
+    worn.SetLocalPose(hatOffset + (hat ? hat->localPos : Vec3()), Euler(hatEulers + (hat ? hat->localEuler : Vec3())));
+    if (auto* soft = worn.Get<Deformable>(); soft && deformer) soft->deformers.emplace_back(deformer);
+    return worn;
+}
+
+SceneObject& ClothesManager::PutOnBody(const Item& item) const {
+    const bool covered = slots[kHead] && ItemOf(*slots[kHead]).row["covers"].Bool(false);
+    SceneObject& worn = SpawnSkin(*rootBone, covered ? item.row["underHat"].Text(item.modelName) : item.modelName);
+    worn.name = item.itemName;
+    worn.Add<PickUpItem>().item = item;
+    if (SkinnedMeshRenderer* skin = SkinOf(worn); skin && blendShapeSync) blendShapeSync->AddObject(*skin);
+    worn.SetActive(!playerCat);
+    return worn;
+}
+
+/// Hair is pressed flat under a hat that covers the head.
+void ClothesManager::RefitHair() {
+    if (!slots[kHair]) return;
+    const Item hair = ItemOf(*slots[kHair]);
+    TakeOff(kHair);
+    PutOn(hair, kHair);
+}
+
+void ClothesManager::UnequipItem(const Item& item) {
+    for (int slot = 0; slot < kItemSubTypeCount; ++slot)
+        if (GetItem(slot) == item.itemID) UnequipItem(slot, true);
+}
+
+void ClothesManager::UnequipItem(int slotNum, bool justUnequip) {
+    if (!slots.at(slotNum)) return;
+    TakeOff(slotNum);
+    if (slotNum == kHead) RefitHair();
+    if (justUnequip && IsAlwaysWorn(slotNum)) WearDefault(slotNum);
+}
+
+void ClothesManager::TakeOff(int slotNum) {
+    SceneObject* worn = std::exchange(slots.at(slotNum), nullptr);
+    if (!worn) return;
+    if (const SkinnedMeshRenderer* skin = SkinOf(*worn); skin && blendShapeSync) blendShapeSync->RemoveObject(*skin);
+    worn->SetActive(false);
+    Destroy(*worn);
+}
+
+void ClothesManager::SetPlayerCat(bool on) {
+    playerCat = on;
+    for (int slot = 0; slot < kItemSubTypeCount; ++slot)
+        if (slots[slot] && slot != kHead) slots[slot]->SetActive(!on);
+}
+
+// Colours
+
+void ClothesManager::UpdateColor(int slotNum) const {
+    if (Renderer* piece = DyedRenderer(static_cast<ItemSubType>(slotNum))) SetColor(*piece, *gradients[slotNum], slotNum);
+}
+
+void ClothesManager::SetColor(Renderer& render, const MireloGradient& newGrad, int clothingSlot) const {
+    Dye(render, newGrad, clothingSlot == kHead);
+    SetLayer(*render.material, clothingSlot);
+    if (isPreview) {
+        IgnoreLightColor(*render.material);
+    } else if (clothingSlot == static_cast<int>(ItemSubType::AccEyes)) {
+        render.material->SetFloat("_Outline_Width", kGlassesOutlineWidth);
+    }
+}
+
+void ClothesManager::SetLayer(Material& mat, int slot) {
+    mat.SetInt("_layer", kLayers.at(slot));
+}
+
+}  // namespace mirelo

@@ -1,0 +1,169 @@
+#include "game/creator/colors/color_picker_ui.h"
+
+#include <algorithm>
+
+#include "engine/assets/image.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/colors/clothes_design.h"
+#include "game/creator/colors/gradient_ui.h"
+#include "game/input_action.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kSkipsAcross = 6;
+constexpr float kSkipsUp = 4;
+constexpr float kPulse = 0.1f;
+
+void ShowSwatch(const UiButton& button, Color color) {
+    button.Owner().Require("Swatch").Require<UiImage>().color = color;
+}
+
+}  // namespace
+
+void ColorPickerUI::OpenPicker() {
+    canvas->SetActive(true);
+    Owner().Parent()->SetActive(true);
+    firstFrame = true;
+    OnColorChange.RemoveAllListeners();
+    for (std::size_t index = 0; index < presetButtons.size(); ++index)
+        ShowSwatch(*presetButtons[index], ccMain->colorPresets.at(index).color);
+    ChoosePreset(ccMain->currentPreset);
+    cursorImage->color = GetColor();
+}
+
+void ColorPickerUI::ClosePicker() {
+    OnColorChange.RemoveAllListeners();
+    Owner().Parent()->SetActive(false);
+    if (!AnyEditorShown()) canvas->SetActive(false);
+}
+
+bool ColorPickerUI::AnyEditorShown() const {
+    return Shown() || gradient->Shown() || design->Shown();
+}
+
+void ColorPickerUI::OfferTypes(const MireloGradient& record) const {
+    typePicker->SetActive(true);
+    for (UiButton* button : {typeColor, typeGradient, typeDesign}) button->OnClick.RemoveAllListeners();
+    (record.isDesign ? typeDesign : record.IsGradient ? typeGradient : typeColor)->Select();
+}
+
+float ColorPickerUI::UnitsPerTexel() const {
+    return rectangle->sizeDelta.x / tex->width;
+}
+
+Vec2 ColorPickerUI::CursorPosition() const {
+    return cursor->anchoredPosition;
+}
+
+Color ColorPickerUI::GetColor() {
+    // The nudge keeps a cursor that was put on a texel's corner from rounding into the one before.
+    const Vec2 texel = glm::floor(CursorPosition() / UnitsPerTexel() + 1e-3f);
+    currentUV = glm::clamp(texel, Vec2(0), Vec2(tex->width - 1, tex->height - 1));
+    return tex->Pixel(static_cast<int>(currentUV.x), static_cast<int>(currentUV.y));
+}
+
+void ColorPickerUI::UpdateColor() {
+    cursorImage->color = currentColor = GetColor();
+    OnColorChange.Raise(currentColor);
+}
+
+void ColorPickerUI::SetPos(float x, float y) {
+    cursor->anchoredPosition = Vec2(x, y) * UnitsPerTexel();
+    cursorImage->color = GetColor();
+}
+
+void ColorPickerUI::Step(Vec2 by) {
+    const Vec2 next = CursorPosition() + by;
+    for (const int axis : {0, 1})
+        if (next[axis] > 0 && next[axis] < rectangle->sizeDelta[axis]) cursor->anchoredPosition[axis] = next[axis];
+}
+
+void ColorPickerUI::MoveCursor(float h, float v) {
+    Step(Vec2(h, v) * cursorSpeed * Time::Delta());
+}
+
+void ColorPickerUI::SkipHorizontal(int dir) {
+    Step({rectangle->sizeDelta.x / kSkipsAcross * dir, 0});
+    UpdateColor();
+}
+
+void ColorPickerUI::SkipVertical(int dir) {
+    Step({0, rectangle->sizeDelta.y / kSkipsUp * dir});
+    UpdateColor();
+}
+
+void ColorPickerUI::LoadPreset() {
+    const Vec2 kept = ccMain->colorPresets.at(ccMain->currentPreset).position;
+    cursor->anchoredPosition = glm::clamp(kept, Vec2(0), rectangle->sizeDelta);
+    UpdateColor();
+}
+
+void ColorPickerUI::SavePreset() {
+    ccMain->colorPresets.at(ccMain->currentPreset) = {GetColor(), CursorPosition()};
+    ShowSwatch(*presetButtons.at(ccMain->currentPreset), GetColor());
+}
+
+void ColorPickerUI::SelectPreset(bool right) {
+    ChoosePreset(WrapIndex(ccMain->currentPreset + (right ? 1 : -1), std::ssize(presetButtons)));
+}
+
+void ColorPickerUI::ChoosePreset(int index) {
+    for (UiButton* button : presetButtons) button->Owner().SetLocalScale(1);
+    ccMain->currentPreset = index;
+    presetButtons.at(index)->Select();
+}
+
+void ColorPickerUI::Pulse() {
+    presetButtons.at(ccMain->currentPreset)->Owner().SetLocalScale(1 + kPulse * std::sin(Radians(360 * Time::Now())));
+}
+
+/// True while one of the four is down.
+bool ColorPickerUI::ReadSkips() {
+    using namespace InputAction;
+    const Input& input = Use<Input>();
+    if (input.Pressed(JournalMap)) {
+        SkipHorizontal(-1);
+    } else if (input.Pressed(JournalAnimals)) {
+        SkipVertical(1);
+    } else if (input.Pressed(JournalQuests)) {
+        SkipHorizontal(1);
+    } else if (input.Pressed(CharacterCreator)) {
+        SkipVertical(-1);
+    }
+    return std::ranges::any_of(std::array{JournalMap, JournalAnimals, JournalQuests, CharacterCreator},
+                               [&input](const char* action) { return input.Held(action); });
+}
+
+void ColorPickerUI::ReadPresetActions() {
+    const Input& input = Use<Input>();
+    if (input.Pressed(InputAction::UIOption)) LoadPreset();
+    if (input.Pressed(InputAction::UIOption2)) SavePreset();
+    if (input.Pressed(InputAction::UITabRight)) SelectPreset(true);
+    if (input.Pressed(InputAction::UITabLeft)) SelectPreset(false);
+}
+
+/// False when a pointer is down outside the palette.
+bool ColorPickerUI::FollowPointer() {
+    const auto& pointers = Use<Input>().Pointers();
+    const auto down = std::ranges::find_if(pointers, &Pointer::held);
+    if (down == pointers.end()) return true;
+    const Vec2 point = rectangle->ScreenToLocal(down->position);
+    if (glm::clamp(point, Vec2(0), rectangle->sizeDelta) != point) return false;
+    cursor->anchoredPosition = point;
+    UpdateColor();
+    return true;
+}
+
+void ColorPickerUI::OnFrame() {
+    if (std::exchange(firstFrame, false) || ReadSkips()) return;
+    ReadPresetActions();
+    const Vec2 stick{Use<Input>().Axis(InputAction::MoveHorizontal), Use<Input>().Axis(InputAction::MoveVertical)};
+    if (stick != Vec2(0)) MoveCursor(stick.x, stick.y), UpdateColor();
+    if (FollowPointer()) Pulse();
+}
+
+}  // namespace mirelo

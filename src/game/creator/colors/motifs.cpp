@@ -1,0 +1,44 @@
+#include "game/creator/colors/motifs.h"
+
+#include "engine/render/texture.h"
+#include "engine/script/data.h"
+
+namespace mirelo {
+namespace {
+
+DesignTexture ReadMotif(const Data& row) {
+    return {.image = "motifs/" + row[0].Text(),
+            .unlocked = row["free"].Bool(false),
+            .itemID = row["item"].Int(-1),
+            .name = row["name"].Text(""),
+            .quest = row["quest"].Text(""),
+            .unlockScore = row["friendship"].Float(0),
+            .animal_Type = row["kind"].Int(0)};
+}
+
+MotifLists ReadMotifs() {
+    const Data file = Data::Load("motifs.lua");
+    MotifLists lists;
+    for (int category = 0; category < kMotifCategories; ++category)
+        for (const Data& row : file[category].Items()) lists[category].push_back(ReadMotif(row));
+    return lists;
+}
+
+}  // namespace
+
+TexturePtr DesignTexture::texture() const {
+    return Texture::Load(image);
+}
+
+const MotifLists& Motifs() {
+    static const MotifLists lists = ReadMotifs();
+    return lists;
+}
+
+const DesignTexture& MotifAt(int category, int slot) {
+    const MotifLists& lists = Motifs();
+    const bool listed = category >= 0 && category < kMotifCategories && slot >= 0 && slot < std::ssize(lists[category]);
+    return listed ? lists[category][slot] : lists.front().front();
+}
+
+}  // namespace mirelo
