@@ -91,7 +91,7 @@ local function skirt_point(t, yaw, hem, flare, gap)
     return vec(waist[1] + spread * sin(yaw), lerp(.745, hem, t), waist[3] + .8 * spread * cos(yaw))
 end
 
--- options: hem (its height above the ground), flare, sash (the colour of a bow at the back).
+-- options: hem (its height above the ground), flare, sash (the colour of a bow at the back), bloomers (true).
 function wear.skirt(options)
     local hem, flare, sides = options.hem or .44, options.flare or .115, 24
     local function ring(t, u, extra)
@@ -107,7 +107,8 @@ function wear.skirt(options)
         loft.on("skirt", trim(options), loft.sheet(1, 2 * sides, function(row, u)
             return row == 0 and ring(.95, u, -.005) or ring(1.07 + .06 * abs(cos(90 * sides * u)), u)
         end)),
-        loft.on("skirt", cloth(options), lining), loft.pair("legR", cloth(options), bloomers),
+        loft.on("skirt", cloth(options), lining),
+        options.bloomers == false and {} or loft.pair("legR", cloth(options), bloomers),
         loft.on("torso", cloth(options), body.torso(band(.722, .772, GAP.bottom + .011)),
             function() return vec(.9, .88, .92) end),
         options.sash and wear.bow(options.sash, body.on_torso(.755, 180, .05), .12) or {},

@@ -93,7 +93,7 @@ void CC_Clothes::UpdateUnlocked() {
 void CC_Clothes::UpdateEquipped() {
     for (CC_ClothesItem* button : buttons)
         button->Mark(playerClothes->GetItem(button->thisItem.itemSubType) == button->thisItem.itemID);
-    if (colorButton) colorButton->interactable = playerClothes->DyedRenderer(currentType) != nullptr;
+    for (UiButton* button : colorButtons) button->interactable = playerClothes->DyedRenderer(currentType) != nullptr;
 }
 
 void CC_Clothes::TintIcons() const {

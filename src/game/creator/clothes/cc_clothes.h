@@ -77,8 +77,8 @@ public:
     Ref<ClothesManager> previewClothes;
     /// Further pictures in the slot's colour.
     std::vector<Ref<UiImage>> colorTargets;
-    /// Opens the type picker; off while nothing is worn in the slot.
-    Ref<UiButton> colorButton;
+    /// They open the type picker, and are off while nothing is worn in the slot.
+    std::vector<Ref<UiButton>> colorButtons;
     std::vector<Ref<CC_ClothesItem>> buttons;
     ItemSubType currentType = ItemSubType::None;
     GradientPtr newGradient;

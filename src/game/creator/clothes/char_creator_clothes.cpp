@@ -16,6 +16,10 @@
 
 namespace mirelo {
 
+std::string SlotField(ItemSubType slot) {
+    return "Slot " + std::string(kItemSubTypeNames[static_cast<int>(slot)]);
+}
+
 void CharCreatorClothes::EquipClothes(const Item& item, GradientPtr itemGrad) {
     const bool worn = CheckEquipped(item);
     for (ClothesManager* wearer : {playerClothes, previewClothes})
@@ -48,7 +52,7 @@ void CharCreatorClothes::OnFirstFrame() {
 void CharCreatorClothes::NewSlot(ItemSubType subType, int index) {
     auto& row = rowTemplate.Instantiate(listContainer).Require<CharCreatorSlot>();
     row.slotType = subType;
-    row.slotName->Owner().Require<LocalizedText>().SetField(std::string(kItemSubTypeNames[static_cast<int>(subType)]));
+    row.slotName->Owner().Require<LocalizedText>().SetField(SlotField(subType));
     row.slotButton->OnClick.Listen(*this, &CharCreatorClothes::OpenInventory, index);
     row.slotButton->OnSelect.Listen(*this, [this, index] { current = index; });
     slotList.emplace_back(row.Owner());

@@ -17,6 +17,9 @@ class UiButton;
 class UiImage;
 class UiText;
 
+/// The text field of a worn slot's name.
+std::string SlotField(ItemSubType slot);
+
 /// A row of the clothes panel, or of the list of furniture sets.
 class CharCreatorSlot : public Component {
 public:

@@ -127,11 +127,12 @@ SceneObject& ClothesManager::PutOnHead(const Item& item) const {
     return worn;
 }
 
-SceneObject& ClothesManager::PutOnBody(const Item& item) const {
+SceneObject& ClothesManager::PutOnBody(const Item& item) {
     const bool covered = slots[kHead] && ItemOf(*slots[kHead]).row["covers"].Bool(false);
     SceneObject& worn = SpawnSkin(*rootBone, covered ? item.row["underHat"].Text(item.modelName) : item.modelName);
     worn.name = item.itemName;
     worn.Add<PickUpItem>().item = item;
+    if (!blendShapeSync) blendShapeSync = Owner().Get<BlendShapeSync>();
     if (SkinnedMeshRenderer* skin = SkinOf(worn); skin && blendShapeSync) blendShapeSync->AddObject(*skin);
     worn.SetActive(!playerCat);
     return worn;

@@ -91,7 +91,7 @@ private:
     void EquipById(int id, int slotNum);
     void PutOn(const Item& item, int slotNum);
     SceneObject& PutOnHead(const Item& item) const;
-    SceneObject& PutOnBody(const Item& item) const;
+    SceneObject& PutOnBody(const Item& item);
     void RefitHair();
     void TakeOff(int slotNum);
     void SetPlayerCat(bool on);

@@ -125,6 +125,8 @@ void ColorPickerUI::Pulse() {
 bool ColorPickerUI::ReadSkips() {
     using namespace InputAction;
     const Input& input = Use<Input>();
+    // The direction pad's left also opens the creator; here it steers.
+    if (input.ControlValue("pad:dpleft") != 0) return false;
     if (input.Pressed(JournalMap)) {
         SkipHorizontal(-1);
     } else if (input.Pressed(JournalAnimals)) {

@@ -20,6 +20,7 @@ using PickColorEvent = Event<Color>;
 
 /// A cursor over a palette picture, with the player's presets; also the way to the gradient and pattern editors. It
 /// works in and out of the creator. Whoever opens it closes it, on "UISubmit" or "UICancel".
+/// Its object's parent is its panel.
 class ColorPickerUI : public Component {
 public:
     /// Drops the listeners of `OnColorChange`: add yours afterwards.
@@ -55,7 +56,7 @@ public:
     Ref<SceneObject> canvas;
     /// The image "palette".
     std::shared_ptr<const Image> tex;
-    /// The palette's area, of a fixed size. It is on this object, whose parent is the picker's panel.
+    /// The palette's area, of a fixed size.
     Ref<UiRect> rectangle;
     Ref<UiRect> cursor;
     Ref<UiImage> cursorImage;

@@ -1,0 +1,186 @@
+#include "content/creator/wardrobe.h"
+#include "content/items/item_grid.h"
+#include "content/kit/building.h"
+#include "engine/scene/scene.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/clothes/cc_clothes.h"
+#include "game/creator/clothes/char_creator_clothes.h"
+#include "game/creator/clothes/char_creator_inventory.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/colors/color_picker_ui.h"
+#include "game/creator/colors/hsv_picker.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/creator/front_end/color_manager.h"
+#include "game/creator/front_end/ui_nav_highlight.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/item_database.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/records/save_clothes.h"
+
+namespace mirelo {
+namespace {
+
+using namespace kit;
+using enum ItemSubType;
+
+constexpr float kTabSize = 96;
+constexpr float kGarmentSize = 150;
+
+/// In two columns: what is worn first, and what goes with it.
+constexpr std::array kWornSlots{Top,  OuterWear, BottomUnder, BottomOver, Shoe,      Socks,
+                                Head, Hair,      AccEyes,     AccFace,    Accessory, Hand};
+
+std::vector<Item> GarmentsFor(ItemSubType slot) {
+    std::vector<Item> garments;
+    for (const Item& item : ItemDatabase().itemList)
+        if (item.itemType == ItemType::Clothes && item.itemSubType == slot) garments.push_back(item);
+    return garments;
+}
+
+UiImage& AddBadge(SceneObject& slot, const char* icon) {
+    UiImage& badge = Icon(slot, icon, 48);
+    badge.Box().Pin(Anchor::BottomRight, {-6, 6});
+    return badge;
+}
+
+// The screen of the tabbed creator
+
+void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, const MaterialPtr& dye) {
+    const ItemSlot slot = Slot(grid, item.itemName, kGarmentSize);
+    slot.icon.sprite = item.itemIcon;
+    slot.icon.material = dye;
+    slot.icon.SetEnabled(true);
+    slot.button.OnClick.Wire(screen, &CC_Clothes::Equip, item);
+    AddBadge(slot.cursor, "check");
+    auto& button = slot.button.Owner().Add<CC_ClothesItem>();
+    button.thisItem = item;
+    button.icon = slot.icon;
+    button.outline = slot.cursor;
+    button.padlock = AddBadge(slot.button.Owner(), "shop").Owner();
+    screen.buttons.emplace_back(button);
+}
+
+void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
+    UiButton& button = BlankButton(page, "Dye");
+    UiImage& swatch = Shape(button.Owner(), "Swatch", kWhite);
+    swatch.borderWidth = 4;
+    swatch.borderColor = kSand;
+    swatch.Box().Sized(56, 56);
+    Label(button.Owner(), "Dye");
+    button.OnClick.Wire(screen, &CC_Clothes::OpenTypePicker);
+    screen.colorTargets.emplace_back(swatch);
+    screen.colorButtons.emplace_back(button);
+}
+
+UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, ItemSubType slot) {
+    const std::vector<Item> garments = GarmentsFor(slot);
+    const ItemSlot tab = Slot(buttons, SlotField(slot), kTabSize);
+    tab.icon.sprite = garments.at(0).itemIcon;
+    tab.icon.SetEnabled(true);
+
+    SceneObject& page = Card(tabs.Owner(), SlotField(slot) + " Page");
+    Box(page).Flex();
+    page.Require<UiStack>().padding = {10, 18, 10, 22};
+    auto& marker = page.Add<ClothesTab>();
+    marker.type = slot;
+    marker.tabButton = tab.button;
+    Label(page, SlotField(slot), 40);
+    SceneObject& grid = Grid(page, "Garments", 4, Vec2(kGarmentSize));
+    Box(grid).Flex();
+    const MaterialPtr dye = Material::Create("dyed_icon");
+    for (const Item& item : garments) AddGarmentButton(grid, screen, item, dye);
+    AddDyeButton(Row(page, "Colouring"), screen);
+    tabs.Add({tab.button, page, tab.cursor});
+    return tab.button;
+}
+
+void AddClothesScreen(SceneObject& page, CC_Main& main, const CharCreatorClothes& logic) {
+    auto& screen = page.Add<CC_Clothes>();
+    screen.newMain = main;
+    screen.oldMain = main.oldMain;
+    screen.playerClothes = logic.playerClothes;
+    screen.previewClothes = logic.previewClothes;
+
+    SceneObject& root = Row(page, "Slots", 22);
+    Box(root).Flex();
+    root.Require<UiStack>().stretch = true;
+    auto& tabs = root.Add<UiTabs>();
+    tabs.readsTabActions = false;
+    SceneObject& buttons = Grid(root, "Tab Buttons", 2, Vec2(kTabSize));
+    buttons.Require<UiGrid>().align = Anchor::Center;
+    for (const ItemSubType slot : kWornSlots) {
+        UiButton& tab = AddSlotTab(tabs, buttons, screen, slot);
+        if (slot == Top) screen.topTab = tab;
+        if (slot == BottomUnder) screen.bottomTab = tab;
+        if (slot == Shoe) screen.shoeTab = tab;
+    }
+    root.Add<UINavHighlight>().restrictNav = false;
+}
+
+// The panel, for a creator without the tabbed front end
+
+void BuildSlotRow(SceneObject& row) {
+    row.Add<UiRect>();
+    AddStack(row, UiStack::Direction::Column, 0);
+    auto& slot = row.Add<CharCreatorSlot>();
+    slot.slotButton = BlankButton(row, "Button");
+    slot.slotName = Label(slot.slotButton->Owner(), "");
+}
+
+CharCreatorInventory& AddPanelGrid(SceneObject& panel, CharCreatorClothes& logic) {
+    SceneObject& screen = Screen(panel.AddChild("Clothes Grid"), Order::Menu + 1, Backdrop::Clear);
+    screen.SetActive(false);
+    SceneObject& window = Window(screen, "Wardrobe", "shirt", 760);
+    Box(window).Pin(Anchor::Right, {-kScreenMargin, 0});
+    auto& grid = screen.Add<CharCreatorInventory>();
+    grid.clothesUI = logic;
+    grid.inv = AddItemGrid(window, "Garments", 4, 3);
+    grid.equipIndicator = AddBadge(screen, "check").Owner();
+    StyleCursor(grid);
+    SceneObject& footer = Footer(screen);
+    Prompt(footer, InputAction::UIOption, "Dye", "brush");
+    Prompt(footer, InputAction::UICancel, "Back");
+    return grid;
+}
+
+CharCreatorClothes& AddClothesPanel(CharCreatorMain& hub) {
+    SceneObject& panel = Screen(hub.Owner().AddChild("Clothes Panel"), Order::Menu, Backdrop::None);
+    panel.SetActive(false);
+    SceneObject& window = Window(panel, "Wardrobe", "shirt", 760, 860);
+    Box(window).Pin(Anchor::Right, {-kScreenMargin, 0});
+    auto& logic = panel.Add<CharCreatorClothes>();
+    logic.ccMain = hub;
+    logic.colorPicker = hub.colorPicker;
+    logic.listContainer = ScrollList(window, "Rows");
+    logic.rowTemplate = {"Slot Row", BuildSlotRow};
+    logic.slotTypes.assign(kWornSlots.begin(), kWornSlots.end());
+    logic.clothesInventory = AddPanelGrid(panel, logic);
+    return logic;
+}
+
+}  // namespace
+
+void AddClothesTab(SceneObject& page, CC_Main& main) {
+    CharCreatorMain& hub = *main.oldMain;
+    SceneObject& player = page.GetScene().Require<MireloGlobal>().m_Player->Owner();
+    CharCreatorClothes& logic = AddClothesPanel(hub);
+    hub.clothes = logic;
+    logic.playerClothes = player.Require<ClothesManager>();
+    logic.previewClothes = main.playerPreview->GetInChildren<ClothesManager>(Inactive::Include);
+    logic.previewClothes->gradients = logic.playerClothes->gradients;
+    logic.playerClothes->colorPicker = hub.colorPicker;
+    AddClothesScreen(page, main, logic);
+
+    main.overrideObjects.emplace_back(hub.colorPicker->canvas);
+    main.overrideObjects.emplace_back(hub.colorPicker->typePicker);
+    main.overrideObjects.emplace_back(main.colorManager->colorPicker->Owner());
+
+    auto& saver = player.Add<SaveClothes>();
+    saver.key = "Clothes";
+    saver.clothesManager = logic.playerClothes;
+    saver.ccMain = hub;
+}
+
+}  // namespace mirelo

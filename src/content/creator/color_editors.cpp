@@ -1,0 +1,386 @@
+#include "content/creator/wardrobe.h"
+#include "content/kit/building.h"
+#include "engine/assets/image.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/colors/clothes_design.h"
+#include "game/creator/colors/color_picker_ui.h"
+#include "game/creator/colors/gradient_ui.h"
+#include "game/creator/colors/hsv_picker.h"
+#include "game/creator/front_end/color_manager.h"
+#include "game/input_action.h"
+#include "game/items/inventory/inventory_switcher.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+using namespace kit;
+using namespace InputAction;
+
+constexpr Vec2 kWindowSize{980, 900};
+constexpr Vec2 kWindowOffset{-kScreenMargin, 18};
+constexpr Vec2 kPaletteSize{672, 448};
+constexpr float kSwatchSize = 76;
+constexpr int kMotifColumns = 5;
+constexpr int kMotifCells = 15;
+
+// One editor may lie over another.
+constexpr int kEditorOrder = Order::Dialog;
+constexpr int kPickerOrder = Order::Dialog + 1;
+
+/// A hidden screen with a window at its right.
+struct Sheet {
+    SceneObject& screen;
+    SceneObject& body;
+    SceneObject& hints;
+};
+
+Sheet AddSheet(SceneObject& parent, std::string name, int order, const std::string& field, const std::string& icon) {
+    SceneObject& screen = Screen(parent.AddChild(std::move(name)), order, Backdrop::Clear);
+    screen.SetActive(false);
+    SceneObject& body = Window(screen, field, icon, kWindowSize.x, kWindowSize.y);
+    Box(body).Pin(Anchor::Right, kWindowOffset);
+    return {screen, body, Footer(screen)};
+}
+
+/// A button for the mouse and fingers, and the key's hint for everyone else.
+void AddAction(const Sheet& sheet, SceneObject& row, const char* action, const std::string& field, const char* icon) {
+    SceneObject& object = AddRect(row, field).Sized(0, kRowHeight).Flex().Owner();
+    UiImage& face = AddRaisedFace(object, UiImage::kRound);
+    AddStack(object, UiStack::Direction::Row, 10, {18, 4});
+    Style(object.Add<UiActionButton>(action), face);
+    Icon(object, icon, 48);
+    Label(object, field, 30).wrap = false;
+    Hint(sheet.hints, action, field);
+}
+
+UiImage& AddSwatch(SceneObject& parent, std::string name, float size) {
+    UiImage& swatch = Shape(parent, std::move(name), kWhite);
+    swatch.borderWidth = 5;
+    swatch.shadowColor = kShadow;
+    swatch.shadowOffset = {0, -3};
+    swatch.shadowBlur = 5;
+    swatch.Box().Sized(size, size);
+    return swatch;
+}
+
+SceneObject& AddFrame(SceneObject& parent, float cornerRadius, float outset) {
+    UiImage& frame = Shape(parent, "Frame", kClear, cornerRadius);
+    frame.borderWidth = 6;
+    frame.borderColor = kRose;
+    frame.Box().Fill(-outset).ignoreLayout = true;
+    frame.Owner().SetActive(false);
+    return frame.Owner();
+}
+
+// Presets
+
+std::vector<ColorPreset> FirstPresets(const Image& palette) {
+    std::vector<ColorPreset> presets;
+    for (const Vec2 texel : {Vec2(1, 23), {5, 23}, {9, 23}, {19, 21}, {25, 23}, {31, 23}, {43, 9}, {47, 31}}) {
+        presets.push_back({palette.Pixel(static_cast<int>(texel.x), static_cast<int>(texel.y)),
+                           texel * kPaletteSize.x / static_cast<float>(palette.width)});
+    }
+    return presets;
+}
+
+std::vector<Ref<UiButton>> AddPresetRow(const Sheet& sheet, std::size_t count) {
+    SceneObject& row = Row(sheet.body, "Presets", 24);
+    Box(row).Sized(0, kSwatchSize + 20);
+    std::vector<Ref<UiButton>> buttons;
+    for (std::size_t index = 0; index < count; ++index) {
+        SceneObject& object = AddRect(row, "Preset " + std::to_string(index + 1)).Sized(kSwatchSize, kSwatchSize).Owner();
+        auto& button = object.Add<UiButton>();
+        button.navigation = Selectable::Navigation::None;
+        button.targetGraphic = AddSwatch(object, "Swatch", kSwatchSize);
+        SceneObject& frame = AddFrame(object, UiImage::kRound, 6);
+        button.OnSelect.Wire(frame, &SceneObject::SetActive, true);
+        button.OnDeselect.Wire(frame, &SceneObject::SetActive, false);
+        buttons.emplace_back(button);
+    }
+    Hint(sheet.hints, UITabRight, "Next Swatch");
+    return buttons;
+}
+
+SceneObject& AddPresetActions(const Sheet& sheet) {
+    SceneObject& actions = Row(sheet.body, "Actions", 12);
+    AddAction(sheet, actions, UIOption, "Use Swatch", "brush");
+    AddAction(sheet, actions, UIOption2, "Keep Colour", "heart");
+    return actions;
+}
+
+// The pickers
+
+ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
+    const Sheet sheet = AddSheet(canvas, "Palette", kPickerOrder, "Colour", "palette");
+    auto& picker = sheet.screen.AddChild("Picker").Add<ColorPickerUI>();
+    picker.canvas = canvas;
+    picker.ccMain = hub;
+    picker.tex = LoadImage("palette");
+    picker.cursorSpeed = 340;
+
+    SceneObject& holder = Row(sheet.body, "Holder");
+    Box(holder).Flex();
+    UiImage& mount = Shape(holder, "Mount", kWhite, 22);
+    mount.Box().Sized(kPaletteSize.x + 28, kPaletteSize.y + 28);
+    auto& colors = AddRect(mount.Owner(), "Colours").Sized(kPaletteSize.x, kPaletteSize.y).Owner().Add<UiImage>();
+    colors.sprite = Texture::FromImage(*picker.tex, TextureFilter::Point);
+    picker.rectangle = colors.Box();
+    picker.cursorImage = AddSwatch(colors.Owner(), "Cursor", 56);
+    picker.cursor = picker.cursorImage->Box().Pin(Anchor::BottomLeft, kPaletteSize / 2.0f + 7.0f);
+    picker.cursor->pivot = Anchor::Center;
+
+    hub.colorPresets = FirstPresets(*picker.tex);
+    picker.presetButtons = AddPresetRow(sheet, hub.colorPresets.size());
+    for (int index = 0; index < std::ssize(picker.presetButtons); ++index)
+        picker.presetButtons[index]->OnClick.Wire(picker, &ColorPickerUI::ChoosePreset, index);
+    AddAction(sheet, AddPresetActions(sheet), UISubmit, "Done", "check");
+    return picker;
+}
+
+HsvPicker::Bar AddBar(SceneObject& body, HsvPicker& picker, int index, const std::string& field) {
+    constexpr float kThickness = 52;
+    SceneObject& row = Card(body, field, {0, 104});
+    auto& stack = row.Require<UiStack>();
+    stack.direction = UiStack::Direction::Row;
+    stack.align = Anchor::Center;
+    stack.stretch = false;
+    stack.spacing = 40;
+    stack.padding = {28, 4, 62, 4};
+    UiText& label = Label(row, field, 30);
+    label.align = Anchor::Left;
+    label.Box().Sized(170, 0);
+
+    UiRect& track = AddRect(row, "Track").Sized(0, kThickness).Flex();
+    const auto addCap = [&track](Vec2 end) -> UiImage& {
+        UiImage& cap = Shape(track.Owner(), "Cap", kWhite);
+        cap.Box().Pin(end).Sized(kThickness, kThickness).pivot = Anchor::Center;
+        return cap;
+    };
+    HsvPicker::Bar bar;
+    bar.leftCap = addCap(Anchor::Left);
+    bar.rightCap = addCap(Anchor::Right);
+    bar.strip = AddRect(track.Owner(), "Strip").Fill().Owner().Add<UiImage>();
+    bar.strip->sprite = Texture::Blank({1, 1});
+    UiImage& knob = AddSwatch(track.Owner(), "Knob", 76);
+    knob.borderWidth = 8;
+    bar.knob = knob.Box();
+    bar.focus = AddFrame(row, 30, 0);
+
+    const auto follow = [&picker, &track, index](const UiPointer& pointer) {
+        picker.SetBar(index, track.ScreenToLocal(pointer.position).x / track.Size().x);
+    };
+    auto& area = row.Add<UiPointerArea>();
+    area.OnPointerDown.Wire(picker, follow);
+    area.OnDrag.Wire(picker, follow);
+    return bar;
+}
+
+void AddHsvPicker(SceneObject& parent, ColorManager& host, std::size_t presets) {
+    const Sheet sheet = AddSheet(parent, "Colour Picker", kPickerOrder, "Colour", "palette");
+    auto& picker = sheet.screen.Add<HsvPicker>();
+    SceneObject& change = Row(sheet.body, "Change", 24);
+    Box(change).Flex();
+    picker.openingSwatch = AddSwatch(change, "Before", 76);
+    Icon(change, "arrow_right", 48);
+    picker.currentSwatch = AddSwatch(change, "Now", 116);
+    const std::array fields{"Hue", "Saturation", "Brightness"};
+    for (int index = 0; index < std::ssize(fields); ++index)
+        picker.bars[index] = AddBar(sheet.body, picker, index, fields[index]);
+    host.colorPicker = picker;
+    host.presetButtons = AddPresetRow(sheet, presets);
+    SceneObject& actions = AddPresetActions(sheet);
+    AddAction(sheet, actions, UICancel, "Cancel", "cross");
+    AddAction(sheet, actions, UISubmit, "Done", "check");
+}
+
+UiButton& AddTypeButton(SceneObject& row, const std::string& field, const std::string& picture) {
+    UiButton& button = BlankButton(row, field, 290);
+    button.Box().Flex();
+    button.Owner().Require<UiStack>().direction = UiStack::Direction::Column;
+    button.Owner().Require<UiStack>().padding = 12;
+    Icon(button.Owner(), picture, 170);
+    Label(button.Owner(), field);
+    return button;
+}
+
+void AddTypePicker(SceneObject& root, ColorPickerUI& picker) {
+    const Sheet sheet = AddSheet(root, "Type Picker", kEditorOrder, "Dye", "brush");
+    Spacer(sheet.body);
+    SceneObject& row = Row(sheet.body, "Types", 24);
+    picker.typePicker = sheet.screen;
+    picker.typeColor = AddTypeButton(row, "Plain", "wardrobe/plain");
+    picker.typeGradient = AddTypeButton(row, "Gradient", "wardrobe/gradient");
+    picker.typeDesign = AddTypeButton(row, "Pattern", "wardrobe/pattern");
+    Spacer(sheet.body);
+    Hint(sheet.hints, UISubmit, "Select");
+    AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Back", "back");
+}
+
+// The editors
+
+UiButton& AddColorButton(SceneObject& row, RecordEditor& editor, int num, const std::string& field, float height) {
+    UiButton& button = BlankButton(row, field, height);
+    button.Box().Flex();
+    button.Owner().Require<UiStack>().padding = {16, 4};
+    (num == 1 ? editor.color1Square : editor.color2Square) = AddSwatch(button.Owner(), "Swatch", height * 0.66f);
+    (num == 1 ? editor.color1Button : editor.color2Button) = button;
+    Label(button.Owner(), field, 30).wrap = false;
+    button.OnClick.Wire(editor, &RecordEditor::OpenColorPicker, num);
+    return button;
+}
+
+struct DialRow {
+    const char* field;
+    const char* icon;
+    float min;
+    float max;
+    float step;
+};
+
+template <class Editor>
+RecordEditor::Dial AddDial(SceneObject& list, Editor& editor, void (Editor::*set)(float), DialRow row) {
+    UiSlider& slider = SliderRow(list, row.field, row.icon, row.min, row.max);
+    slider.wholeNumbers = row.step == 1;
+    slider.steps = RoundToInt((row.max - row.min) / row.step);
+    slider.OnChange.Wire(editor, set);
+    UiText& value = Text(slider.Owner(), "Value", {}, kSmallSize);
+    value.color = kSoftInk;
+    value.wrap = false;
+    value.Box().Sized(120, 0);
+    value.Owner().SetSiblingIndex(slider.track->Owner().SiblingIndex());
+    return {slider, value};
+}
+
+GradientUI& AddGradientEditor(SceneObject& canvas) {
+    const Sheet sheet = AddSheet(canvas, "Gradient Editor", kEditorOrder, "Gradient", "wardrobe/gradient");
+    auto& editor = sheet.screen.Add<GradientUI>();
+    editor.cGroup = sheet.body.Require<CanvasGroup>();
+    Spacer(sheet.body);
+    SceneObject& colors = Row(sheet.body, "Colours");
+    AddColorButton(colors, editor, 1, "First Colour", 170);
+    AddColorButton(colors, editor, 2, "Second Colour", 170);
+    Spacer(sheet.body);
+    editor.scale = AddDial(sheet.body, editor, &GradientUI::SetScale, {"Sharpness", "sparkle", 2, 50, 2});
+    editor.position = AddDial(sheet.body, editor, &GradientUI::SetPos, {"Position", "move", -5, 5, 0.25f});
+    editor.direction = AddDial(sheet.body, editor, &GradientUI::SetDir, {"Direction", "rotate_right", 0, 2, 1});
+    Destroy(std::exchange(editor.direction.text, nullptr)->Owner());
+    Spacer(sheet.body);
+    SceneObject& actions = Row(sheet.body, "Actions");
+    AddAction(sheet, actions, UIOption, "Swap", "swap");
+    AddAction(sheet, actions, UICancel, "Done", "check");
+    return editor;
+}
+
+void AddMotifGrid(ClothesDesign& editor) {
+    const Sheet sheet = AddSheet(editor.Owner(), "Motif Grid", kPickerOrder, "Motif", "star");
+    editor.designPicker = sheet.screen;
+    SceneObject& tabs = Row(sheet.body, "Categories", 20);
+    const std::array<std::pair<const char*, const char*>, kMotifCategories> categories{
+        {{"Shapes", "heart"}, {"Friends", "people"}, {"Animals", "paw"}, {"Food", "cake"}, {"Things", "gift"}}};
+    for (int index = 0; index < kMotifCategories; ++index) {
+        UiButton& tab = IconButton(tabs, categories[index].first, categories[index].second);
+        tab.OnClick.Wire(editor, &ClothesDesign::SelectCategory, index);
+        editor.categoryButtons.emplace_back(tab);
+    }
+    SceneObject& grid = Grid(sheet.body, "Motifs", kMotifColumns, Vec2(156));
+    Box(grid).Flex();
+    for (int index = 0; index < kMotifCells; ++index) {
+        const ItemSlot cell = Slot(grid, "Motif " + std::to_string(index + 1), 156);
+        // Motifs are white, to take any colour.
+        cell.button.colors.normal = Color::Hex(0xdccbf6);
+        cell.icon.Box().Fill(24);
+        editor.pickerSlots.push_back({cell.button, cell.icon, cell.cursor});
+    }
+    Hint(sheet.hints, UITabRight, "More Motifs");
+    Hint(sheet.hints, UISubmit, "Select");
+    AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Back", "back");
+}
+
+void AddPatternDials(SceneObject& list, ClothesDesign& editor) {
+    using Design = ClothesDesign;
+    editor.scale = AddDial(list, editor, &Design::SetScale, {"How Many", "zoom", 4, 44, 2});
+    editor.spacing = AddDial(list, editor, &Design::SetSpacing, {"Spacing", "space", 0, 40, 1});
+    editor.rotation = AddDial(list, editor, &Design::SetRotation, {"Rotation", "rotate_right", 0, 360, 15});
+    editor.spin = AddDial(list, editor, &Design::SetSpin, {"Spin", "rotate_left", 0, 360, 15});
+    editor.rotrand = AddDial(list, editor, &Design::SetRotRand, {"Tumble", "dice", 0, 80, 4});
+    editor.colrand = AddDial(list, editor, &Design::SetColRand, {"Confetti", "palette", 0, 9, 0.5f});
+    editor.posX = AddDial(list, editor, &Design::SetPosX, {"Sideways", "arrow_right", -50, 50, 5});
+    editor.posY = AddDial(list, editor, &Design::SetPosY, {"Upwards", "arrow_up", -50, 50, 5});
+    editor.flipTog = ToggleRow(list, "Mirror Every Other", "flip");
+    editor.flipTog->OnChange.Wire(editor, &Design::SetFlip);
+    editor.offTog = ToggleRow(list, "Stagger Rows", "swap");
+    editor.offTog->OnChange.Wire(editor, &Design::SetOffset);
+}
+
+ClothesDesign& AddPatternDesigner(SceneObject& canvas) {
+    constexpr float kHeight = 110;
+    const Sheet sheet = AddSheet(canvas, "Pattern Designer", kEditorOrder, "Pattern", "wardrobe/pattern");
+    auto& editor = sheet.screen.Add<ClothesDesign>();
+    editor.cGroup = sheet.body.Require<CanvasGroup>();
+    editor.lockedTexture = "icons/lock";
+
+    SceneObject& choices = Row(sheet.body, "Choices", 12);
+    editor.designButton = BlankButton(choices, "Motif", kHeight);
+    editor.designButton->Box().Flex(0.85f);
+    editor.designButton->OnClick.Wire(editor, &ClothesDesign::OpenDesignPicker);
+    UiImage& backing = AddSwatch(editor.designButton->Owner(), "Backing", 82);
+    backing.color = kLilac;
+    editor.designSquare = Icon(backing.Owner(), "", 54);
+    Label(editor.designButton->Owner(), "Motif", 30).wrap = false;
+    AddColorButton(choices, editor, 1, "Colour", kHeight).Box().Flex(0.85f);
+    AddColorButton(choices, editor, 2, "Background", kHeight);
+
+    AddPatternDials(ScrollList(sheet.body, "Settings"), editor);
+    editor.slider25 = Hint(sheet.hints, UITabRight, "Big Step").Owner();
+    AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Done", "check");
+    AddMotifGrid(editor);
+    return editor;
+}
+
+/// Runs once the whole scene stands, whatever the order of its steps.
+void ListenForUnlocks(ClothesDesign& design) {
+    design.loadedAt = Time::Now();
+    Dialogue().OnConversationEnd.Listen(design, &ClothesDesign::CheckNPCs);
+    if (InventorySwitcher* inventory = MireloGlobal::inventory())
+        inventory->OnItemGiven.Listen(design, &ClothesDesign::UnlockItem);
+    if (const FoodManager* food = MireloGlobal::food())
+        food->cookBook->OnUnlock.Listen(design, &ClothesDesign::UnlockRecipe);
+}
+
+}  // namespace
+
+void AddColorEditors(SceneObject& parent, CharCreatorMain& hub, ColorManager& host) {
+    SceneObject& root = parent.GetScene().Add("Colour Editors");
+    SceneObject& canvas = root.AddChild("Editor Canvas");
+    canvas.SetActive(false);
+    ColorPickerUI& picker = AddPalette(canvas, hub);
+    picker.gradient = AddGradientEditor(canvas);
+    picker.design = AddPatternDesigner(canvas);
+    AddTypePicker(root, picker);
+    AddHsvPicker(parent, host, hub.colorPresets.size());
+    for (RecordEditor* editor : std::array<RecordEditor*, 2>{picker.gradient, picker.design}) {
+        editor->colorPicker = picker;
+        editor->newColorPicker = host.colorPicker;
+    }
+    Use<Scenes>().OnSceneLoaded.Listen(root, [&root, &design = *picker.design] {
+        Use<Scenes>().OnSceneLoaded.Remove(root);
+        ListenForUnlocks(design);
+    });
+
+    hub.colorPicker = picker;
+    host.ccMain = hub;
+    host.typePicker = picker.typePicker;
+    host.colorButton = picker.typeColor;
+    host.gradientButton = picker.typeGradient;
+    host.designButton = picker.typeDesign;
+    host.design = picker.design;
+    host.gradientUI = picker.gradient;
+}
+
+}  // namespace mirelo
