@@ -4,6 +4,7 @@
 #include "content/audio/emitters.h"
 #include "content/characters/human.h"
 #include "content/characters/player_effects.h"
+#include "content/creator/wardrobe.h"
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
@@ -211,7 +212,8 @@ char_controller& AddPlayerBody(SceneObject& root) {
     root.tag = tag::kPlayer;
     root.layer = layer::kPlayer;
     AddCapsule(root);
-    const Human human = AddHuman(root);
+    const Human human = AddHuman(root, {.worn = {"human/face"}});
+    AddClothes(root, false);
 
     auto& player = root.Add<char_controller>();
     player.RigRoot = human.model;

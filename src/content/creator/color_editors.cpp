@@ -14,6 +14,7 @@
 #include "game/creator/front_end/color_manager.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -82,7 +83,7 @@ SceneObject& AddFrame(SceneObject& parent, float cornerRadius, float outset) {
 
 std::vector<ColorPreset> FirstPresets(const Image& palette) {
     std::vector<ColorPreset> presets;
-    for (const Vec2 texel : {Vec2(1, 23), {5, 23}, {9, 23}, {19, 21}, {25, 23}, {31, 23}, {43, 9}, {47, 31}}) {
+    for (const Vec2& texel : {Vec2(1, 23), {5, 23}, {9, 23}, {19, 21}, {25, 23}, {31, 23}, {43, 9}, {47, 31}}) {
         presets.push_back({palette.Pixel(static_cast<int>(texel.x), static_cast<int>(texel.y)),
                            texel * kPaletteSize.x / static_cast<float>(palette.width)});
     }
@@ -94,7 +95,8 @@ std::vector<Ref<UiButton>> AddPresetRow(const Sheet& sheet, std::size_t count) {
     Box(row).Sized(0, kSwatchSize + 20);
     std::vector<Ref<UiButton>> buttons;
     for (std::size_t index = 0; index < count; ++index) {
-        SceneObject& object = AddRect(row, "Preset " + std::to_string(index + 1)).Sized(kSwatchSize, kSwatchSize).Owner();
+        SceneObject& object =
+            AddRect(row, "Preset " + std::to_string(index + 1)).Sized(kSwatchSize, kSwatchSize).Owner();
         auto& button = object.Add<UiButton>();
         button.navigation = Selectable::Navigation::None;
         button.targetGraphic = AddSwatch(object, "Swatch", kSwatchSize);

@@ -37,7 +37,8 @@ void Deformable::Refresh() {
         auto mesh = std::make_shared<Mesh>(*original);
         for (const Deformer* deformer : deformers) {
             if (deformer && deformer->Enabled())
-                deformer->Deform(*mesh, glm::inverse(deformer->Owner().WorldMatrix()) * renderer->Owner().WorldMatrix());
+                deformer->Deform(*mesh,
+                                 glm::inverse(deformer->Owner().WorldMatrix()) * renderer->Owner().WorldMatrix());
         }
         mesh->RecalculateBounds();
         renderer->mesh = std::move(mesh);

@@ -1,7 +1,7 @@
 #include "game/animals/care/animal_item.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "game/animals/looks/set_skin.h"
+#include "game/creator/colors/dye.h"
 #include "game/player/parts/hat.h"
 
 namespace mirelo {
@@ -25,8 +25,7 @@ bool AnimalItem::EquipItem(const Item& item) {
 void AnimalItem::EquipItem(const Item& item, const MireloGradient& colours) {
     if (!EquipItem(item)) return;
     gradient = colours;
-    auto* renderer = equippedItem->GetInChildren<MeshRenderer>(Inactive::Include);
-    if (renderer) SetPlainColor(renderer->OwnMaterial(), colours.color1);
+    if (MeshRenderer* piece = DyedPiece(*equippedItem)) Dye(*piece, colours, true);
 }
 
 void AnimalItem::UnequipItem() {

@@ -175,7 +175,8 @@ void ClothesManager::SetPlayerCat(bool on) {
 // Colours
 
 void ClothesManager::UpdateColor(int slotNum) const {
-    if (Renderer* piece = DyedRenderer(static_cast<ItemSubType>(slotNum))) SetColor(*piece, *gradients[slotNum], slotNum);
+    if (Renderer* piece = DyedRenderer(static_cast<ItemSubType>(slotNum)))
+        SetColor(*piece, *gradients[slotNum], slotNum);
 }
 
 void ClothesManager::SetColor(Renderer& render, const MireloGradient& newGrad, int clothingSlot) const {

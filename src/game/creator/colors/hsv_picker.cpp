@@ -88,7 +88,8 @@ void HsvPicker::OnFrame() {
     if (std::abs(across) > std::abs(input.Axis(InputAction::MoveVertical))) {
         SetBar(focusedBar, hsv[focusedBar] + across * kBarsPerSecond * Time::RealDelta());
     } else {
-        const int down = input.NegativeRepeating(InputAction::MoveVertical) - input.Repeating(InputAction::MoveVertical);
+        const int down =
+            input.NegativeRepeating(InputAction::MoveVertical) - input.Repeating(InputAction::MoveVertical);
         focusedBar = WrapIndex(focusedBar + down, std::ssize(bars));
     }
     for (int index = 0; index < std::ssize(bars); ++index)
