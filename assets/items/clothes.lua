@@ -48,7 +48,7 @@ slot("Shoe", { shops = STALL, view = { 35, 22 },
     { 661, "Puddle Boots", "boots", "Every puddle is an invitation.", price = 45 },
     { 662, "Kitten Slippers", "slippers", "Someone to look at when you are shy.", price = 40 },
 })
-slot("Hand", { shops = STALL,
+slot("Hand", { shops = STALL, view = { 78, 5 },
     { 670, "Mittens", "mittens", "Good for snowballs and hot trays.", price = 25 },
     { 671, "Bead Bracelets", "bracelets", "Cats consider them a toy you are holding.", price = 20 },
 })

@@ -88,9 +88,9 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
         expect(sees("$" .. math.floor(ware.price), "Details"), "the price of " .. ware.name)
         expect_texts_fit()
     end
+    shot(key)
     local ware = stacks(key .. " Grid")[1]
     if ware.type ~= "Recipe" then expect_bought(1, ware, function() buy(ware.name) end) end
-    shot(key)
     close_screen()
 end
 
@@ -100,12 +100,10 @@ for _, key in ipairs { "general", "clothes" } do
     walk_to("Walk-in " .. key, 1)
     wait(1.5)
     shot("walk-in-" .. key)
-    if piece then
-        approach(piece.slot)
-        expect(sees("$" .. math.floor(piece.price)), "the prompt is the price")
-        expect_bought(1, piece, function() use(piece.slot) end)
-        expect_equal(#on_display(key), shown - 1, "the pieces on display")
-    end
+    approach(piece.slot)
+    expect(sees("$" .. math.floor(piece.price)), "the prompt is the price")
+    expect_bought(1, piece, function() use(piece.slot) end)
+    expect_equal(#on_display(key), shown - 1, "the pieces on display")
 end
 
 step "the counter"

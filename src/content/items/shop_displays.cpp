@@ -24,7 +24,7 @@ constexpr float kRoomHeight = 3;
 constexpr float kRoomViewPitch = 24;
 constexpr float kPlinthMetres = 0.2f;
 constexpr float kArmDropDegrees = 28;
-constexpr Color kMannequinColor = Color::Hex(0xf6e7da);
+constexpr Color kMannequinColor = Color::Hex(0xdcd0fa);
 
 constexpr float kStandSpacingMetres = 0.46f;
 constexpr float kStandTopMetres = 0.07f;
