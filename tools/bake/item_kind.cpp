@@ -16,6 +16,7 @@ namespace mirelo::bake {
 namespace {
 
 constexpr int kIconPixels = 192;
+constexpr float kInsideShade = 0.85f;
 constexpr int kRimPixels = 3;
 constexpr Color kRimInk = Color::Hex(0x6a4a72);
 constexpr float kRimInkShare = 0.7f;
@@ -65,6 +66,17 @@ Image WithRim(const Image& drawn) {
     return icon;
 }
 
+/// Clothes are open shells, whose insides show when nobody is in them.
+Figure WithBackFaces(Figure figure) {
+    for (std::size_t point = figure.size(); point-- > 0;) {
+        SketchPoint back = figure[point];
+        back.normal = -back.normal;
+        back.color *= Vec4(Vec3(kInsideShade), 1);
+        figure.push_back(back);
+    }
+    return figure;
+}
+
 Image DrawIcon(Job& job, const Value& row) {
     Model model = DecodeModel(job.ReadBaked(ModelPath(row)));
     for (ModelNode& node : model.nodes) {
@@ -79,7 +91,7 @@ Image DrawIcon(Job& job, const Value& row) {
         if (!image && job.HasBaked(path)) image = DecodePng(job.ReadBaked(path));
         return image ? &*image : nullptr;
     };
-    const Figure figure = Posed(model, posing);
+    const Figure figure = WithBackFaces(Posed(model, posing));
     SketchView view;
     if (const auto angles = row["view"].Numbers(); angles.size() == 2) view = {angles[0], angles[1]};
     return WithRim(Sketch(figure, view.Framing(figure), kIconPixels));
@@ -115,7 +127,7 @@ void CheckUnique(Job& job) {
     }
 }
 
-const AddKind kItems({"items", 2, "items/", ".lua", BakeItems, 1});
+const AddKind kItems({"items", 3, "items/", ".lua", BakeItems, 1});
 const AddKind kUniqueItems({"unique-items", 1, "items/", ".lua", CheckUnique});
 
 }  // namespace

@@ -57,6 +57,8 @@ void ItemDescriptionUI::FitCam(const Item& item) {
     previewObject = UICamTarget->AddChild("Preview");
     SceneObject& model = SpawnModel(*previewObject, item.modelName);
     TintForShow(model.Require<ModelInstance>(), item);
+    for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
+        if (part) part->OwnMaterial().state.cull = Cull::Off;
     previewObject->SetLayerRecursively(layer::kIconStudio);
     const Bounds bounds = IconMaker::DrawnBounds(model);
     model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
