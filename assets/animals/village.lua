@@ -2,7 +2,8 @@
 --
 -- An animal has a `name`, a `kind`, a `model` of models/animals/, a `home`, and what it `drops` when shaken. It may be
 -- `big` or `restless` (never rests between walks), and may have a `range` to wander in (5 m), a `yaw`, a `voice` (its
--- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`.
+-- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`. Ridden, one may `drift`;
+-- one that `rolls` is a ball to balance on.
 
 local animals = {
     { name = "Marmalade", kind = "Cat", model = "ginger", home = { 312, -55.2 }, range = 2.5, yaw = 100, drops = { "Butter" } },
@@ -19,7 +20,9 @@ local animals = {
     { name = "Ember", kind = "Fox", model = "fox", home = { 284, -104 }, range = 6, drops = { "Lemon" } },
     { name = "Truffle", kind = "Pig", model = "pig", home = { 274, -81 }, drops = { "Tomato" } },
     { name = "Maple", kind = "RedPanda", model = "red_panda", home = { 338, -68 }, drops = { "Apple" } },
-    { name = "Barnaby", kind = "Capybara", model = "capybara", home = { 333, -90 }, big = true, range = 6, drops = { "Lemon", "Flour" } },
+    { name = "Barnaby", kind = "Capybara", model = "capybara", home = { 333, -90 }, big = true, drift = true, range = 6,
+        drops = { "Lemon", "Flour" } },
+    { name = "Dumpling", kind = "Sheep", model = "sheep", home = { 303, -112 }, big = true, rolls = true, voice = "Capybara", drops = {} },
 }
 
 local cafe_places, yard_places = {}, {}

@@ -54,23 +54,23 @@ local function cat(name, coat)
     local tail = coat.fluffy and PLUME or TAIL
     animal.quadruped(name, {
         fur = coat.fur, skull = SKULL, eyes = coat.eyes, mask = coat.mask, coat = coat.coat,
-        body_tris = coat.stripes and 660 or 860, head_tris = coat.stripes and 560 or 680,
+        body_tris = coat.stripes and 600 or 860, head_tris = coat.stripes and 520 or 680,
         tufts = limb { { .15, -.042, -.005 }, { .212, -.04, -.015 }, .04, .008, blend = .012, mirror = true },
         ear = animal.pointed_ear(.066, .108, "ffb0c0"),
         nose = { y = -.032, size = .0135, color = "f2809c" },
         features = { face.blush(SKULL, .112, -.058), face.whiskers(SKULL, coat.whiskers or darker(coat.fur, .6)),
             coat.stripes and brow_stripes(coat.stripes) or false, coat.bow and bow(coat.bow) },
         tail = { points = tail, color = coat.tail,
-            marks = coat.stripes and animal.tail_rings(tail, 3, coat.stripes, .3) or coat.tip and animal.tail_rings(tail, 1, coat.tip, .82) },
+            marks = coat.stripes and animal.tail_rings(tail, 2, coat.stripes, .5) or coat.tip and animal.tail_rings(tail, 1, coat.tip, .82) },
         extras = coat.collar and collar(coat.collar),
     })
 end
 
 cat("ginger", { fur = "ffb468", stripes = "ee8a48", eyes = { color = "7cc46a" },
-    mask = muzzle(MILK), coat = { back_stripes("ee8a48"), bib(MILK), socks(MILK) } })
+    mask = muzzle(MILK), coat = { back_stripes("ee8a48"), bib(MILK) } })
 
 cat("tabby", { fur = "c9a78c", stripes = "8d6a5c", eyes = { color = "f0b84a" },
-    mask = muzzle("cream"), coat = { back_stripes("8d6a5c"), bib("cream"), socks("cream") } })
+    mask = muzzle("cream"), coat = { back_stripes("8d6a5c"), socks("cream") } })
 
 cat("tuxedo", { fur = "625a7c", tip = MILK, collar = "berry", whiskers = MILK, eyes = { color = "ffd95e", lids = "cream" },
     mask = blaze(MILK), coat = { bib(MILK), socks(MILK) } })

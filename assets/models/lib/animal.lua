@@ -58,7 +58,6 @@ local function bones_of(kind)
         { "Tail3", along_tail(2 / 3), parent = "Tail2", tip = along_tail(1) },
         table.unpack(face.bones(head)),
     }
-    if kind.wings then bones[#bones + 1] = { "WingR", { kind.girth * .7, y + .06, kind.chest - .02 }, parent = "Spine", mirror = true } end
     return skeleton(bones)
 end
 
@@ -125,7 +124,6 @@ function animal.quadruped(name, settings)
     model(name) { lods = { .4, .15 }, skeleton = bones, clips = motion.quadruped(kind),
         body_of(kind, bones), head_of(kind), tail_of(kind),
         group { kind.extras, bone = "Spine" },
-        kind.wings and group { kind.wings, at = bones.WingR.at, bone = "WingR", mirror = true } or false,
         animal.markers(head + { 0, kind.skull[1].size[2], 0 }, head + face.surface(kind.skull, 0, -.075),
             { 0, kind.height + kind.girth, (kind.rump + kind.chest) / 2 - .05 }),
     }

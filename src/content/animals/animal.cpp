@@ -26,6 +26,7 @@
 #include "game/player/char_controller.h"
 #include "game/presentation/audio/footsteps.h"
 #include "game/shell/records/save_animal.h"
+#include "content/animals/rides.h"
 
 namespace mirelo {
 namespace {
@@ -197,27 +198,19 @@ void AddPetters(kitty_AI& kitty, const SceneObject& model) {
 }
 
 void AddSaddle(kitty_AI& kitty, const SceneObject& model) {
-    constexpr float kSeatedHipMetres = 0.42f;
     SceneObject& root = kitty.Owner();
     kitty.mount = root.Add<Mount>();
     Mount& mount = *kitty.mount;
     mount.animal = kitty.m_Animal;
     mount.saddleBone = model.Require("Back");
-    mount.seatOffset = -kUp * kSeatedHipMetres;
+    mount.seatOffset = -kUp * Mount::kSeatedHipMetres;
     mount.seat = root.AddChild("Seat", root.WorldToLocal(mount.saddleBone->Position()));
     mount.input = root.Add<MountInput>();
     mount.input->SetEnabled(false);
     mount.OnMounted.Wire(kitty, &kitty_AI::OnMount);
     mount.OnDismounted.Wire(kitty, &kitty_AI::OnDismount);
 
-    kitty.mountTriggers = root.AddChild("Mount Triggers", kUp * 0.3f);
-    kitty.mountTriggers->layer = layer::kTrigger;
-    // A body of its own keeps the zones that it touches from counting as touching the animal.
-    kitty.mountTriggers->Add<Rigidbody>().isKinematic = true;
-    auto& reach = kitty.mountTriggers->Add<SphereCollider>();
-    reach.isTrigger = true;
-    reach.radius = 0.65f;
-    kitty.mountTriggers->Add<MountTrigger>();
+    kitty.mountTriggers = AddMountTrigger(root, 0.3f, 0.65f);
     kitty.mountTriggers->SetActive(false);
 }
 
@@ -263,6 +256,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     AddVoice(kitty, row);
     AddPetters(kitty, model);
     AddSaddle(kitty, model);
+    AddRideControls(kitty, row);
     AddStock(kitty, row["drops"]);
     root.Add<SaveAnimal>().key = "Animal " + root.name;
 

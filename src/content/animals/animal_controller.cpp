@@ -25,7 +25,7 @@ std::shared_ptr<const AnimatorController> AnimalController(const Model& model) {
             {kHeld, clip(kHeld), {{"BellyUp", {Condition::Equals("IDAction", kBellyUpAction)}}}},
             {"BellyUp", clip("BellyUp"), {{kHeld, {Condition::IsClear("IDAction")}}}},
         }};
-    for (const char* name : {kJump, kFall, kSwim, kFly, kSleep, kPetted, kDraped, "HindLegs"})
+    for (const char* name : {kJump, kFall, kSwim, kFly, kSleep, kPetted, kPlay, kDraped, "HindLegs"})
         base.states.push_back({name, clip(name)});
     controller->layers = {base};
     if (controller->FindClip("Wag")) controller->layers.push_back({"Tail Wag", {{"Wag", {"Wag"}}}, 0, {"Tail1"}});

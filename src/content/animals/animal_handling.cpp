@@ -9,7 +9,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/ragdoll/muscle_presets.h"
 #include "game/animals/riding/mount.h"
-#include "game/animals/riding/rider.h"
+#include "game/animals/riding/mirelo_rider.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
@@ -53,12 +53,13 @@ void AddRestingHand(SceneObject& root) {
 }
 
 void AddRider(SceneObject& root, char_controller& player) {
-    auto& rider = root.Add<Rider>();
+    auto& rider = root.Add<MireloRider>();
     rider.obstacles = layer::kScenery | LayerBit(layer::kPlayerBlocker);
     rider.disableWhileRiding = player.disableWhilePaused;
     player.minput = root.Add<RiderInput>();
     rider.OnStartMounting.Wire(player, &char_controller::Mount);
     rider.OnStartMounting.Wire(player, &char_controller::FreezeOnMount);
+    rider.OnStartDismounting.Wire(rider, &MireloRider::ReturnCamera);
     rider.OnEndDismounting.Wire(player, &char_controller::UnfreezeOnMount);
     rider.OnEndDismounting.Wire(player, [&player] {
         if (player.mountKitty) player.mountKitty->SetProps(preset::kDefault);

@@ -30,6 +30,8 @@ constexpr Action kModeHints[] = {
     {Do::AnimalMenu, "Team", "", kHoldingAnimal},
     {Do::Flip, "Flip", "", HoldSmall},
     {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
+    {Do::Jump, "Fly Up", "", Fly},
+    {Do::Speed, "Change Pace", "", Mounted},
     {Do::Mount, "Get Off", "", Mounted},
     {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},

@@ -34,7 +34,8 @@ constexpr Action kSecond[] = {
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None},
 };
 constexpr Action kThird[] = {
-    {Do::Speed, "Sprint", "run"},
+    {Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted},
+    {Do::Speed, "Change Pace", "run", Mounted},
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None},
 };
 

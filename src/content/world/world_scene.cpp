@@ -15,6 +15,8 @@
 #include "content/world/village.h"
 #include "content/world/village_play.h"
 #include "game/shell/scene_names.h"
+#include "content/animals/rides.h"
+#include "content/animals/toys.h"
 
 namespace mirelo {
 namespace {
@@ -58,6 +60,8 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddVillagePlay);
     add(AddHouse);
     add(AddAnimals);
+    add(AddBroomstick);
+    add(AddToys);
     add(AddTownsfolk);
     add(AddDailyShops);
     add(AddShopDisplays);

@@ -45,6 +45,7 @@ public:
     static constexpr int kPriority = 10000;
 
     void Clear() { marks.clear(); }
+    void CopyPoints(const TrailRenderer& other) { marks = other.marks; }
     int PointCount() const { return static_cast<int>(marks.size()); }
 
     void OnLateFrame() override;

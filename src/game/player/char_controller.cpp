@@ -22,6 +22,8 @@
 #include "game/presentation/audio/footsteps.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
+#include "game/animals/toys/toy_control.h"
+#include "game/animals/movement/animal_motor.h"
 
 namespace mirelo {
 namespace {
@@ -63,7 +65,7 @@ void char_controller::OnFirstFrame() {
 }
 
 void char_controller::OnLateFrame() {
-    SetEnabledIfAny(minput, !sitting && !paused && !tiny);
+    SetEnabledIfAny(minput, !sitting && !paused && !tiny && m_Rider && m_Rider->Enabled());
     ForgetLostLoad();
     KeepUpMount();
     if (!tiny) LookAtClosest();
@@ -84,7 +86,7 @@ void char_controller::Pause() {
 }
 
 void char_controller::UnPause() {
-    if (InventoryOpen() || FurnitureCursorOn()) return;
+    if (InventoryOpen() || FurnitureCursorOn() || (toyControl && toyControl->HoldsPlayer())) return;
     SetPaused(false);
     if (!tiny && inputs->Enabled()) SetEnabledIfAny(proximitySelector, true);
     PauseJump();
@@ -165,7 +167,7 @@ void char_controller::CheckMode() {
     controlMode = ControlMode::Default | HoldMode();
     if (tiny) controlMode |= ControlMode::Tiny;
     if (Mounted()) controlMode |= ControlMode::Mounted;
-    if (Mounted() && mountKitty && mountKitty->m_Type == kitty_AI::Animal_Type::Bird) controlMode |= ControlMode::Fly;
+    if (Mounted() && m_Rider->Montura->animal && m_Rider->Montura->animal->canFly) controlMode |= ControlMode::Fly;
     if (m_House) controlMode |= ControlMode::InCafe;
     if (FurnitureCursorOn()) controlMode |= ControlMode::Furniture;
     if (ToyShown()) controlMode |= ControlMode::Toy;

@@ -32,6 +32,8 @@ class Renderer;
 class Rider;
 class Rigidbody;
 class ShoulderRotator;
+class Toy;
+class ToyControl;
 class UseObject;
 struct Image;
 
@@ -44,7 +46,7 @@ public:
 
     /// Freezes the player and the clock, but not the time scale. Pauses do not count: one `UnPause` ends them all.
     void Pause();
-    /// Refused while the inventory or the furniture cursor is open.
+    /// Refused while the inventory or the furniture cursor is open, or a toy has the controls.
     void UnPause();
     void HidePlayer();
     void ShowPlayer();
@@ -109,10 +111,15 @@ public:
     void StopPetting();
     void Mount();
     void Dismount() { mountKitty = nullptr; }
+    /// "Use Toy" pressed, and released.
+    void ToyOn();
+    void ToyOff();
+    void ToyStopAll();
 
     /// Null when there is none.
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
+    Toy* EquippedToy() const;
     bool Riding() const;
     bool Mounted() const;
     bool MountingOrDismounting() const;
@@ -174,6 +181,7 @@ public:
     Ref<CapsuleCollider> LeftHand;
     Ref<CapsuleCollider> RightHand;
     Ref<AnimalManager> animals;
+    Ref<ToyControl> toyControl;  ///< optional
     Ref<SceneObject> TeamUI;
     Ref<SceneObject> defaultCafe;
     Ref<SceneObject> mountText;

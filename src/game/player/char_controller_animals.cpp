@@ -50,10 +50,6 @@ kitty_AI* char_controller::StoredAnimal() const {
     return m_Stored_1 ? m_Stored_1->Get<kitty_AI>() : nullptr;
 }
 
-bool char_controller::ToyShown() const {
-    return false;
-}
-
 // Picking up and letting go
 
 void char_controller::Grab_Object(SceneObject& m_Object) {

@@ -9,11 +9,14 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
+#include "game/animals/toys/toy.h"
 
 namespace mirelo {
 
 void char_controller::GrabButton() {
-    if (GrabScript->dropping || ToyShown() || TeamMenuShown() || paused || MountingOrDismounting()) return;
+    if (GrabScript->dropping) return;
+    if (ToyShown()) return EquippedToy()->UseToyFunction();
+    if (TeamMenuShown() || paused || MountingOrDismounting()) return;
     Riding() ? GrabWhileRiding() : GrabOnFoot();
 }
 

@@ -7,6 +7,7 @@
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/animals/toys/toy.h"
 
 namespace mirelo {
 namespace {
@@ -26,12 +27,16 @@ void CharInput::OnFrame() {
     const Input& input = Use<Input>();
     const bool inMenu = Time::Scale() != 1;
     if (inMenu) waitFrame = true;
+    const Toy* toy = charplayer->EquippedToy();
+    const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
+    if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
     if (Time::Scale() == 0) return;
     if (input.Pressed(InputAction::Inventory) && !charplayer->tiny) return charplayer->ToggleInventory();
 
     if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();
-    if (charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
+    if (charplayer->ToyShown() && !inMenu && GrabPressed(input)) charplayer->GrabButton();
+    if (toyPressed && !toy->remoteControl) charplayer->ToyOn();
     if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
     ReadFreePlay(input);
 }
@@ -40,6 +45,7 @@ void CharInput::ReadReleases(const Input& input) {
     if (input.Released(InputAction::Grab)) charplayer->UnGrabButton();
     // By its state, not its release: the button may have been let go while nobody was listening.
     if (charplayer->currentPetting && !input.Held(InputAction::Pet)) charplayer->StopPetting();
+    if (!input.Held(InputAction::UseToy)) charplayer->ToyOff();
 }
 
 void CharInput::ReadFreePlay(const Input& input) {

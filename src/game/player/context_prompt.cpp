@@ -8,6 +8,7 @@
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/animals/toys/toy_control.h"
 
 namespace mirelo {
 namespace {
@@ -23,6 +24,8 @@ void ContextPrompt::OnCreate() {
 void ContextPrompt::OnPhysicsStep() {
     playerAvailable = !player->m_Holding && !player->paused && !player->Mounted();
     talkAvailable = !player->paused;
+    if (player->ToyShown() && !player->toyControl->promptLabel.empty())
+        SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());

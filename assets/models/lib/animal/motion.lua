@@ -239,15 +239,6 @@ function motion.quadruped(build)
         local gait = (build.hops and HOPS or GAITS)[name]
         clips[#clips + 1] = with(loop(name, gait.length, gait_pose(gait), { 0, 0, gait.speed }), { fps = 60 })
     end
-    if build.wings then
-        clips[#clips + 1] = loop("Fly", .7, function(_, p, phase)
-            p.Hips.move = { 0, .015 * wave(phase, 1, .4), 0 }
-            limp(p, function(leg) return leg.front and -35 or 55, 5, leg.front and 70 or 0, 35 end)
-            p.WingL.rot, p.WingR.rot = { 0, 45, 15 - 38 * wave(phase) }, { 0, -45, 38 * wave(phase) - 15 }
-            tail(p, phase, 1, 3, -40, 10)
-            ears(p, 18, 4)
-        end)
-    end
     return clips
 end
 

@@ -273,7 +273,10 @@ void AnimalAI::UpdateToy() {
     }
     if (toy->fetch && !toy->heldByAnimal && Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance) {
         toy->PickUpAnimal(*kitty);
-        if (toy->fetchAvoid) SetTarget(myOwner);
+        if (toy->fetchAvoid) {
+            SetTarget(myOwner);
+            RandomWander(player->Owner().Position());
+        }
     }
     if (toy->pauseAnimal) PauseAnimal();
 }

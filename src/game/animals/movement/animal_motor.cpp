@@ -13,7 +13,6 @@ constexpr float kBellyMetres = 0.08f;  // a rise ahead beyond this is climbed ea
 constexpr float kSteepestPitch = 22;
 constexpr float kHeightResponse = 22;   // per second
 constexpr float kLevelEnough = 0.002f;  // metres
-constexpr float kTurnResponse = 9;      // per second
 constexpr float kSwimPace = 0.6f;
 constexpr float kFlyPace = 1.5f;
 constexpr float kLeapClearance = 0.25f;  // metres
@@ -139,6 +138,7 @@ bool AnimalMotor::Afloat(const std::optional<Footing>& footing) const {
 
 void AnimalMotor::ChooseState(const std::optional<Footing>& footing) {
     constexpr float kTakeOffSeconds = 0.4f;
+    if (neverLands) return Activate(State::Fly);
     if (state == State::Climb) return;
     if (state == State::Fly && (!footing || stateSeconds < kTakeOffSeconds)) return;
     if (!Grounded() && state != State::Swim && state != State::Fly && body->velocity.y > 0) return;
@@ -160,7 +160,7 @@ float AnimalMotor::Turn(float pitch) {
     const float gap = DeltaAngle(heading, steering ? YawOf(input) : lookHeading.value_or(heading));
     const float top = CurrentGear().turnSpeed / std::sqrt(Scale());
     turning = lookHeading && lookSpeed > 0 ? Clamp(gap / seconds, -lookSpeed, lookSpeed)
-                                           : Clamp(gap * kTurnResponse, -top, top);
+                                           : Clamp(gap * CurrentGear().turnResponse, -top, top);
     if (std::abs(gap) < kAlignedDegrees) {
         turning = 0;
         lookHeading.reset();
@@ -206,6 +206,7 @@ void AnimalMotor::Soar() {
     const Gear& current = CurrentGear();
     const float top = current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Fly ? kFlyPace : 1);
     body->velocity = Lerp(body->velocity, input * top, current.response * Time::Delta());
+    if (inWater && Owner().Position().y < waterSurface.y && input.y <= 0) HoldHeight(waterSurface.y);
     speed = Length(body->velocity);
 }
 

@@ -23,6 +23,7 @@ inline constexpr const char* kFly = "Fly";
 inline constexpr const char* kSit = "Sit";
 inline constexpr const char* kSleep = "Sleep";
 inline constexpr const char* kPetted = "Petted";
+inline constexpr const char* kPlay = "Play";
 inline constexpr const char* kHeld = "Held";
 inline constexpr const char* kDraped = "Draped";
 }  // namespace animal_pose
@@ -39,6 +40,7 @@ public:
         float response;    ///< how quickly the speed is reached, per second
         float turnSpeed;   ///< degrees a second
         float grip = 100;  ///< how quickly sideways sliding stops, per second
+        float turnResponse = 9;  ///< how quickly a turn closes on its heading, per second
     };
 
     static constexpr int kSlowestGear = 1;
@@ -54,6 +56,7 @@ public:
     float alignSpeed = 15;
     float jumpHeight = 0.6f;  ///< metres at scale 1
     bool canFly = false;
+    bool neverLands = false;  ///< it flies all the time, and skims ground and water
     LayerMask groundLayers = kAllLayers;
     /// From the feet to the surface while it swims, at scale 1.
     float swimDepth = 0.28f;

@@ -26,6 +26,9 @@ private:
 /// Makes an animal rideable while it is enabled.
 class Mount : public Component {
 public:
+    /// How far above its origin a seated rider's hips are.
+    static constexpr float kSeatedHipMetres = 0.42f;
+
     /// The rider becomes its child.
     Ref<SceneObject> seat;
     /// Optional: the seat keeps to this bone, plus `seatOffset` in metres.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/animals/riding/rider.h"
+
+namespace mirelo {
+
+class char_controller;
+class my_Cam;
+
+/// The player's rider: what becomes of the animal, the player's hands and the camera when a ride starts or ends.
+class MireloRider : public Rider {
+public:
+    void MountAnimal() override;
+    void DismountAnimal() override;
+    /// Points the camera at the player again.
+    void ReturnCamera();
+
+    void OnFirstFrame() override;
+
+    Ref<char_controller> player;
+    Ref<my_Cam> camControl;
+};
+
+}  // namespace mirelo

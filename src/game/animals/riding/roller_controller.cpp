@@ -1,0 +1,82 @@
+#include "game/animals/riding/roller_controller.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/movement/animal_motor.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/roller_input.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/world/water.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHideTriggersSeconds = 1;
+constexpr float kOfferMetres = 3;
+constexpr float kRayLiftMetres = 0.1f;
+
+}  // namespace
+
+void RollerController::OnFirstFrame() {
+    player = MireloGlobal::player()->Owner();
+    rollInput = Owner().Require<RollerInput>();
+    rb = Owner().Require<Rigidbody>();
+    kitty = Owner().GetInChildren<kitty_AI>();
+    floaty = Owner().Require<FloatOnWater>();
+    mountParent->SetParent(nullptr);
+    if (!startMountable) After(kHideTriggersSeconds, [this] { kitty->DisableMountTriggers(); });
+}
+
+void RollerController::OnFrame() {
+    if (!rollInput->Enabled()) target = kitty->mAI->target;
+    kitty->LOD();
+    mountParent->SetPosition(Owner().Position());
+    rb->useGravity = !floaty->swimming;
+    // A paused rider switches the mount off.
+    rb->constraints = kitty->mount->Enabled() ? freeze::kNone : freeze::kAll;
+    if (!kitty->mountTriggers->ActiveSelf() && Distance(player->Position(), Owner().Position()) > kOfferMetres) {
+        EnableMount();
+        rb->interpolate = true;
+    }
+}
+
+void RollerController::OnPhysicsStep() {
+    if (!Owner().IsWithin(*player)) rb->isKinematic = false;
+    mountParent->SetPosition(Owner().Position());
+    if (kitty->started) kitty->SetEnabled(false);
+    kitty->m_Animal->SetEnabled(false);
+    if (target) RollAlong(target->Position() - Owner().Position());
+    CheckGround();
+}
+
+void RollerController::RollAlong(Vec3 way) {
+    if (Flat(way) != Vec3())
+        mountParent->SetRotation(
+            TurnTowards(mountParent->Rotation(), LookRotation(Flat(way)), mountTurnSpeed * Time::Delta()));
+    const float distance = Length(way);
+    if (distance > followDistance) {
+        rb->AddForce(Normalized(way) * forwardForce * Clamp(distance - followDistance, 1, maxSpeed));
+    } else {
+        rb->AddTorque(Cross(Owner().Forward(), way) * turnForce * Angle(Owner().Forward(), way));
+    }
+}
+
+void RollerController::CheckGround() {
+    const auto hit =
+        Use<Physics>().Raycast(Owner().Position() + kUp * kRayLiftMetres, -kUp, groundCheckDistance, m_Mask);
+    m_IsGrounded = hit.has_value();
+    m_GroundNormal = hit ? hit->normal : kUp;
+}
+
+void RollerController::Jump() {
+    if (m_IsGrounded || floaty->swimming) rb->AddForce(kUp * jumpForce);
+}
+
+void RollerController::EnableMount() {
+    kitty->mountTriggers->SetActive(true);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class FloatOnWater;
+class kitty_AI;
+class Rigidbody;
+class RollerInput;
+
+/// The body of the rolling ride, in place of its animal's legs: it rolls after a target, and faces one that is near.
+class RollerController : public Component {
+public:
+    /// From the ground or from water.
+    void Jump();
+    void EnableMount();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    bool startMountable = false;
+    float turnForce = 1;
+    float forwardForce = 1;       ///< newtons
+    Ref<SceneObject> target;      ///< the animal's own, or the rider's steering point
+    Ref<SceneObject> tempTarget;  ///< the animal's own, during a ride
+    float followDistance = 5;     ///< metres
+    float maxSpeed = 5;           ///< the most that distance multiplies the force
+    /// Carries the seat. It keeps to the body without rolling.
+    Ref<SceneObject> mountParent;
+    float mountTurnSpeed = 1;  ///< degrees a second
+    float jumpForce = 1;       ///< newtons, for one physics step
+    LayerMask m_Mask = kAllLayers;
+    float groundCheckDistance = 0.5f;
+
+    Vec3 m_GroundNormal{0, 1, 0};
+    bool m_IsGrounded = false;
+    Ref<RollerInput> rollInput;
+    Ref<Rigidbody> rb;
+    Ref<kitty_AI> kitty;
+    Ref<FloatOnWater> floaty;
+    Ref<SceneObject> player;
+
+private:
+    void RollAlong(Vec3 way);
+    void CheckGround();
+};
+
+}  // namespace mirelo

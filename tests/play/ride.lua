@@ -1,0 +1,96 @@
+-- Riding a big cat, drifting on the capybara and balancing on the sheep.
+
+local function ride_to(place, reach)
+    wait_until("the ride arrives", function()
+        steer_to(place)
+        return flat_distance(ride(), place) < (reach or 1.2)
+    end, 20)
+end
+
+-- The highest that the mount gets above where it is, in the next second.
+local function jump_height()
+    local ground, top = ride().y, -math.huge
+    press "Jump"
+    for _ = 1, 60 do
+        frames(1)
+        top = math.max(top, ride().y)
+    end
+    return top - ground
+end
+
+local LANE_WEST, LANE_EAST = { 296, 48.5, -61 }, { 322, 48.5, -61 }
+
+step "mount a big cat"
+start_from { position = { 322, 48.58, -61 } }
+get_on "Wisteria"
+expect(within("Player", "Wisteria") and animal("Wisteria").met, "the player sits on a cat that is now met")
+expect_equal(ride().gear, 3, "the first gear")
+expect(sees "Get Off" and sees "Change Pace", "the prompts of a ride")
+ride_to(LANE_EAST)
+
+step "change gear"
+ride_to { 314, 48.5, -61 }
+local gallop = ride().speed
+shot "ride-cat"
+press "Speed"
+expect_equal(ride().gear, 2, "the gear after one press")
+ride_to { 309, 48.5, -61 }
+expect(ride().speed > 1 and ride().speed < gallop * 0.7, "a trot is slower than a gallop")
+press "Speed"
+expect_equal(ride().gear, 3, "the gear after two")
+
+step "jump"
+expect(jump_height() > 0.5, "the cat jumps")
+let_go()
+wait(1)
+expect(flat_distance(camera(), ride()) < 6, "the camera has come along")
+
+step "the bag holds the ride still"
+steer_to(LANE_WEST)
+wait(0.5)
+let_go()
+open_bag()
+local held = ride()
+wait(0.5)
+expect(distance(ride(), held) < 0.05, "the cat waits")
+close_screen()
+
+step "dismount"
+get_off()
+expect(not within("Player", "Wisteria"), "the player is off")
+expect_near(find("Player").scale, 1, 0.001, "the player's size")
+walk_to { 308, 48.5, -66 }
+wait(1)
+expect(flat_distance(camera(), player()) < 5.5, "the camera follows the player again")
+
+step "a game saved in the saddle resumes on foot"
+get_on "Wisteria"
+save_and_restart()
+expect(not ride() and player().grounded, "the player stands")
+
+step "drift"
+start_from { position = { 331, 48.6, -84 } }
+get_on "Barnaby"
+ride_to { 332, 48.5, -80 }
+ride_to { 320, 48.5, -80.5 }
+let_go()
+get_off()
+
+step "balance on the sheep"
+start_from { position = { 300, 48.6, -106 } }
+get_on "Dumpling"
+expect_equal(player().state, "TestRoll", "the player's pose")
+local from = ride()
+steer_to { 296, 48.5, -116 }
+wait(0.3)
+let_go()
+wait(1.2)
+expect(flat_distance(ride(), from) > 1.5 and ride().speed > 1.5, "it rolls on with the stick let go")
+expect_near(player().y - ride().y, 0.62, 0.1, "the player's height over its middle")
+shot "ride-sheep"
+expect(jump_height() > 0.5, "the sheep jumps")
+get_off()
+wait_until("the player stops balancing", function() return player().state ~= "TestRoll" end, 1)
+wait_until("the sheep rolls home", function() return flat_distance("Dumpling", "Home of Dumpling") < 3 end, 25)
+get_on "Dumpling"
+get_off()

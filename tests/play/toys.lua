@@ -1,0 +1,178 @@
+-- Fetch, tug of war and chase, and a turn with every other toy.
+
+local CAT = "Marmalade"
+local YARD = { 304, 48.55, -56 }
+local TOYS = { "Yarn Ball", "Squeaky Bone", "Feather Wand", "Laser Pointer", "Remote Control Mouse", "Wind-up Pangolin",
+    "Runaway Broom", "Kitty Balloon", "Parade Bell", "Bouncy Ball", "Catnip Sprig" }
+
+-- Stands in the café's yard, facing along it, with the toy equipped.
+local function equip(name)
+    step(name)
+    use_item(name)
+    wait_until_free()
+    walk_to(YARD)
+    face { 320, 48.5, -54 }
+    look_towards { 320, 48.5, -38 }
+    expect(not toy().out, "a new toy starts put away")
+end
+
+local function take_toy_out()
+    press "Use Toy"
+    wait(0.3)
+    expect(toy().out, "the toy is out")
+end
+
+local function expect_put_away()
+    wait_until_free()
+    expect(not toy().out, "the toy is put away")
+    expect(not playing(CAT), "the cat goes back to its own business")
+end
+
+local function put_away()
+    press "Use Toy"
+    expect_put_away()
+end
+
+local function expect_chased(reach)
+    wait_until("the cat gets to the toy", function()
+        return playing(CAT) and flat_distance(CAT, toy().target) < (reach or 0.9)
+    end, 10)
+end
+
+start_from { position = YARD, records = bag_records(TOYS) }
+
+equip "Yarn Ball"
+take_toy_out()
+expect_equal(toy().label, "Throw", "the prompt")
+shot "toy-yarn"
+expect_sound("throw", function() press "Grab" end, 1)
+wait_until("the ball flies", function() return flat_distance(toy(), player()) > 2.5 end, 2)
+wait_until("the cat has it", function() return toy().in_mouth_of == CAT end, 10)
+wait_until("the cat brings it back", function() return flat_distance(CAT, player()) < 1.3 end, 10)
+wait(0.7)
+face(CAT)
+wait_for_text("Take Toy", 2)
+shot "toy-fetch"
+
+step "tug of war"
+press "Grab"
+wait(1)
+expect(toy().tug and player().paused, "a tug of war holds the player")
+local stood, ends = player(), {}
+for i, side in ipairs { -1, 1 } do
+    move(side, 0)
+    wait(0.6)
+    ends[i] = animal(CAT)
+    expect(distance(toy(), CAT .. "/Mouth") < 0.2, "the cat hangs on")
+end
+shot "toy-tug"
+let_go()
+expect(distance(ends[1], ends[2]) > 0.08, "the cat is dragged from side to side")
+expect(distance(player(), stood) < 0.02, "the player stays put")
+press "Grab"
+wait_until_free()
+expect(not toy().tug and not toy().in_mouth_of and distance(toy(), "Player/HandR") < 0.2, "the ball is back in the hand")
+put_away()
+
+equip "Squeaky Bone"
+take_toy_out()
+expect_sound("squeak", function() press "Grab" end, 12)
+for _ = 1, 4 do
+    wait(1)
+    expect(toy().in_mouth_of and flat_distance(toy(), player()) < 12, "it is kept, but not far away")
+end
+put_away()
+
+for _, name in ipairs { "Feather Wand", "Laser Pointer" } do
+    equip(name)
+    hold "Use Toy"
+    wait(1)
+    expect(toy().out and player().paused, "aiming holds the player")
+    expect_chased()
+    local before = toy().target
+    move(-1, 0)
+    wait(0.5)
+    move(0, 0)
+    wait(0.6)
+    expect(flat_distance(toy().target, before) > 0.3, "the stick moves what is chased")
+    expect_chased()
+    wait(0.5)
+    shot("toy-" .. name:match("%a+"):lower())
+    release "Use Toy"
+    expect_put_away()
+end
+
+equip "Catnip Sprig"
+walk_to(CAT, 1)
+hold "Use Toy"
+wait(1.5)
+expect(playing(CAT) and animal(CAT).speed < 0.05, "the cat stands spellbound")
+release "Use Toy"
+expect_put_away()
+
+equip "Remote Control Mouse"
+take_toy_out()
+stood = player()
+wait_until("the mouse drives off", function()
+    steer_to { 314, 48.5, -55 }
+    return flat_distance(toy(), stood) > 4
+end, 5)
+shot "toy-mouse"
+let_go()
+expect_chased()
+expect(distance(player(), stood) < 0.02 and flat_distance(camera(), toy()) < 5, "the camera goes with the mouse")
+put_away()
+
+equip "Wind-up Pangolin"
+take_toy_out()
+wait(3)
+expect(flat_distance(toy(), player()) > 2.5 and not active "pangolin_ball", "it walks off")
+expect_chased(1.5)
+shot "toy-pangolin"
+expect_sound("boing", nil, 3)
+expect(active "pangolin_ball", "it has rolled up")
+put_away()
+
+equip "Runaway Broom"
+take_toy_out()
+local start = toy()
+wait_until("the broom flies off", function() return flat_distance(toy(), start) > 1.5 end, 5)
+expect_chased(1.5)
+shot "toy-broom"
+put_away()
+
+equip "Kitty Balloon"
+local function air_time()
+    local began = now()
+    press "Jump"
+    wait(0.2)
+    wait_until("the player lands", function() return player().grounded end, 10)
+    wait(0.3)
+    return now() - began
+end
+local plain = air_time()
+take_toy_out()
+wait(1)
+expect(find("Balloon").y > player().y + 1.3, "the balloon floats")
+shot "toy-balloon"
+expect(air_time() > plain + 0.1, "the player floats too")
+put_away()
+
+equip "Bouncy Ball"
+take_toy_out()
+wait(1)
+expect(player().overhead, "the ball is lifted")
+expect_sound("ball_bounce", function() press "Grab" end, 3)
+expect_chased(1.2)
+put_away()
+
+equip "Parade Bell"
+take_toy_out()
+walk_to(CAT, 2)
+wait(1.2)
+walk_to { 305, 48.5, -68 }
+wait(2)
+expect(playing(CAT) and playing "Biscuit" and flat_distance(CAT, player()) < 3, "everyone passed falls in")
+shot "toy-parade"
+put_away()
+expect(not playing "Biscuit", "the parade ends")
