@@ -1,7 +1,7 @@
 -- Fetch, tug of war and chase, and a turn with every other toy.
 
 local CAT = "Marmalade"
-local YARD = { 304, 48.55, -56 }
+local YARD = { 306.5, 48.55, -54 }
 local TOYS = { "Yarn Ball", "Squeaky Bone", "Feather Wand", "Laser Pointer", "Remote Control Mouse", "Wind-up Pangolin",
     "Runaway Broom", "Kitty Balloon", "Parade Bell", "Bouncy Ball", "Catnip Sprig" }
 
@@ -11,8 +11,8 @@ local function equip(name)
     use_item(name)
     wait_until_free()
     walk_to(YARD)
-    face { 320, 48.5, -54 }
-    look_towards { 320, 48.5, -38 }
+    face { 320, 48.5, -55 }
+    turn_camera(8)
     expect(not toy().out, "a new toy starts put away")
 end
 
@@ -40,6 +40,7 @@ local function expect_chased(reach)
 end
 
 start_from { position = YARD, records = bag_records(TOYS) }
+zoom_camera(3.2)
 
 equip "Yarn Ball"
 take_toy_out()
@@ -76,7 +77,7 @@ put_away()
 
 equip "Squeaky Bone"
 take_toy_out()
-expect_sound("squeak", function() press "Grab" end, 12)
+expect_sound("toy_squeak", function() press "Grab" end, 12)
 for _ = 1, 4 do
     wait(1)
     expect(toy().in_mouth_of and flat_distance(toy(), player()) < 12, "it is kept, but not far away")
@@ -129,7 +130,7 @@ wait(3)
 expect(flat_distance(toy(), player()) > 2.5 and not active "pangolin_ball", "it walks off")
 expect_chased(1.5)
 shot "toy-pangolin"
-expect_sound("boing", nil, 3)
+expect_sound("toy_boing", nil, 3)
 expect(active "pangolin_ball", "it has rolled up")
 put_away()
 
@@ -162,7 +163,7 @@ equip "Bouncy Ball"
 take_toy_out()
 wait(1)
 expect(player().overhead, "the ball is lifted")
-expect_sound("ball_bounce", function() press "Grab" end, 3)
+expect_sound("toy_bounce", function() press "Grab" end, 3)
 expect_chased(1.2)
 put_away()
 

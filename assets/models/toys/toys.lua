@@ -1,7 +1,8 @@
 -- Toys that are held have their origin in the hand, and point up.
 
-model "yarn_ball" { ball { .056, color = "rose" },
-    group { color = "blossom", times(3, function(i)
+model "yarn_ball" { materials = { Wool = { outline = .25 } }, material = "Wool",
+    ball { .056, color = "ff9dbd" },
+    group { color = "ffc4d8", times(3, function(i)
         return group { rot = { 55 * i, 70 * i, 20 }, times(3, function(k)
             return torus { k == 2 and .056 or .052, .007, at = { 0, .018 * (k - 2), 0 }, sides = 12, smooth = 4 }
         end) }

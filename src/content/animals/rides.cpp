@@ -107,7 +107,7 @@ void MakeRoller(kitty_AI& kitty) {
     input.moveTarget = root.AddChild("Roller Steering");
     input.moveMultiplier = 3.5f;
     input.mountSpeed = 5;
-    input.camTarget = roller.mountParent->AddChild("Roller View", kUp * 0.1f);
+    input.camTarget = roller.mountParent->AddChild("Roller View", -kUp * 0.05f);
 
     Mount& mount = *kitty.mount;
     mount.animal = nullptr;

@@ -77,10 +77,11 @@ void AddLocomotion(SceneObject& root, char_controller& player, Animator& animato
     legs.staticMat = {.friction = 3, .frictionCombine = Combine::Maximum};
     legs.moveMat = {.friction = 0, .frictionCombine = Combine::Minimum};
     legs.m_JumpPower = 6;
-    legs.m_GravityMultiplier = 1;
-    legs.holdJumpMult = 0.8f;
-    legs.lowFallMult = 2.6f;
-    legs.fallMult = 1.4f;
+    // Small, because a balloon's fixed multipliers must not outweigh gravity.
+    legs.m_GravityMultiplier = 0.1f;
+    legs.holdJumpMult = 8;
+    legs.lowFallMult = 26;
+    legs.fallMult = 14;
     legs.MaxSpeed = 3.2f;
     legs.airDrag = 0.97f;
     legs.airAccel = 7;

@@ -30,8 +30,6 @@ constexpr Action kModeHints[] = {
     {Do::AnimalMenu, "Team", "", kHoldingAnimal},
     {Do::Flip, "Flip", "", HoldSmall},
     {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
-    {Do::Jump, "Fly Up", "", Fly},
-    {Do::Speed, "Change Pace", "", Mounted},
     {Do::Mount, "Get Off", "", Mounted},
     {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},
@@ -41,6 +39,12 @@ constexpr Action kModeHints[] = {
     {Do::StoreFurniture, "Put Away", "", Furniture, None},
     {Do::FurnitureMode, "Done", "", Furniture, None},
     {Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding},
+};
+constexpr Action kMoveHints[] = {
+    {Do::Jump, "Jump", "", kAlways, Fly},
+    {Do::Jump, "Fly Up", "", Fly},
+    {Do::Speed, "Sprint", "", kAlways, Mounted},
+    {Do::Speed, "Change Pace", "", Mounted},
 };
 constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
@@ -76,8 +80,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
         kit::Icon(look, "glyphs/mouse", 50);
         kit::Label(look, "Camera", 28);
     }
-    kit::Hint(list, Do::Jump, "Jump");
-    kit::Hint(list, Do::Speed, "Sprint");
+    AddHints(list, kMoveHints);
     return set;
 }
 

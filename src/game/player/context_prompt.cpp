@@ -14,6 +14,7 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kPickUpLabel = "Pick up";
+constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 
 }  // namespace
 
@@ -28,6 +29,8 @@ void ContextPrompt::OnPhysicsStep() {
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
+        if (player->ToyShown() && currentTarget && currentTarget->IsWithin(player->Owner()))
+            UIFollow->worldOffset = kUp * kOverTheHeadMetres;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
     if (talkPrompt) talkPrompt->SetTransform(currentTalk);
