@@ -2,6 +2,7 @@
 
 #include "content/animals/animal_controller.h"
 #include "content/animals/animal_ragdoll.h"
+#include "content/animals/rides.h"
 #include "content/audio/emitters.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
@@ -26,7 +27,6 @@
 #include "game/player/char_controller.h"
 #include "game/presentation/audio/footsteps.h"
 #include "game/shell/records/save_animal.h"
-#include "content/animals/rides.h"
 
 namespace mirelo {
 namespace {

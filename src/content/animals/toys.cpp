@@ -310,8 +310,8 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"fetch", BuildFetch},       {"keep_away", BuildKeepAway}, {"wand", BuildWand},       {"laser", BuildLaser},
-    {"lure", BuildLure},         {"remote", BuildRemote},      {"broom", BuildBroom},     {"balloon", BuildBalloon},
+    {"fetch", BuildFetch},       {"keep_away", BuildKeepAway}, {"wand", BuildWand},         {"laser", BuildLaser},
+    {"lure", BuildLure},         {"remote", BuildRemote},      {"broom", BuildBroom},       {"balloon", BuildBalloon},
     {"pangolin", BuildPangolin}, {"parade", BuildParade},      {"overhead", BuildOverhead},
 };
 

@@ -1,6 +1,8 @@
 #include "content/world/world_scene.h"
 
 #include "content/animals/animals.h"
+#include "content/animals/rides.h"
+#include "content/animals/toys.h"
 #include "content/audio/music.h"
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
@@ -15,8 +17,6 @@
 #include "content/world/village.h"
 #include "content/world/village_play.h"
 #include "game/shell/scene_names.h"
-#include "content/animals/rides.h"
-#include "content/animals/toys.h"
 
 namespace mirelo {
 namespace {

@@ -10,8 +10,10 @@
 #include "engine/render/renderer.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/animals/toys/toy_control.h"
 #include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
@@ -22,8 +24,6 @@
 #include "game/presentation/audio/footsteps.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
-#include "game/animals/toys/toy_control.h"
-#include "game/animals/movement/animal_motor.h"
 
 namespace mirelo {
 namespace {

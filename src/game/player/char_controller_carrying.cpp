@@ -2,6 +2,7 @@
 
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/toys/toy.h"
 #include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
@@ -9,7 +10,6 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
-#include "game/animals/toys/toy.h"
 
 namespace mirelo {
 

@@ -4,10 +4,10 @@
 
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/input/input.h"
+#include "game/animals/toys/toy.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
-#include "game/animals/toys/toy.h"
 
 namespace mirelo {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/toys/toy_control.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
-#include "game/animals/toys/toy_control.h"
 
 namespace mirelo {
 namespace {

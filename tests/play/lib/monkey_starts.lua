@@ -20,4 +20,12 @@ MONKEY_STARTS = {
         begin = function() use "Storage Chest" end },
     { name = "at the curio counter", game = function() return { money = 150, hour = 13, position = { 312, 48.6, -68 } } end,
         begin = function() talk_to("Oliver", "Any curios today?") end },
+    { name = "on a big cat", game = function() return { position = { 322, 48.6, -61 } } end, begin = function() get_on "Wisteria" end },
+    { name = "on the sheep", game = function() return { position = { 300, 48.6, -106 } } end, begin = function() get_on "Dumpling" end },
 }
+
+for _, name in ipairs { "Yarn Ball", "Feather Wand", "Remote Control Mouse", "Bouncy Ball" } do
+    table.insert(MONKEY_STARTS, { name = "with the " .. name, begin = function() use_item(name) end, game = function()
+        return { records = bag_records { name, "Wind-up Pangolin", "Runaway Broom", "Kitty Balloon", "Parade Bell" } }
+    end })
+end

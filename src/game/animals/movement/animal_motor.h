@@ -36,10 +36,10 @@ public:
 
     /// At scale 1. A bigger animal goes faster by the square root of its scale.
     struct Gear {
-        float speed;       ///< metres a second
-        float response;    ///< how quickly the speed is reached, per second
-        float turnSpeed;   ///< degrees a second
-        float grip = 100;  ///< how quickly sideways sliding stops, per second
+        float speed;             ///< metres a second
+        float response;          ///< how quickly the speed is reached, per second
+        float turnSpeed;         ///< degrees a second
+        float grip = 100;        ///< how quickly sideways sliding stops, per second
         float turnResponse = 9;  ///< how quickly a turn closes on its heading, per second
     };
 

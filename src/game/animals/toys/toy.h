@@ -89,9 +89,9 @@ public:
     bool randomChase = false;
     bool isMouse = false;
     bool bounceSound = false;
-    float throwForce = 1;        ///< a throw's impulse, or the force of the pangolin's hop
-    float throwDelay = 0.4f;     ///< seconds until the release, or the spin of the pangolin's hop
-    Ref<SceneObject> crawling;   ///< the pangolin's two looks
+    float throwForce = 1;       ///< a throw's impulse, or the force of the pangolin's hop
+    float throwDelay = 0.4f;    ///< seconds until the release, or the spin of the pangolin's hop
+    Ref<SceneObject> crawling;  ///< the pangolin's two looks
     Ref<SceneObject> crawlBall;
 
     Event<> OnStartPlay;
