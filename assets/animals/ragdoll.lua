@@ -10,8 +10,12 @@ local function firm(row)
 end
 
 local presets = {
-    -- The legs are left to the animation, so that paws never slide.
-    Default = { duration = .2, pin = .8, muscle = 1, { "Arm", "Leg", mapping = 0 }, { "Tail", pin = .5, muscle = .5 } },
+    -- The legs and hips are left to the animation, so that paws never slide.
+    Default = { duration = .2, pin = .8, muscle = 1,
+        { "Hips", "Arm", "Leg", mapping = 0 },
+        { "Spine", mapping = .3 },
+        { "Tail", pin = .5, muscle = .5 },
+    },
     Freeze = { duration = .05, mapping = 0, kinematic = true },
     Pickup = { duration = .3, springs = true, gravity = true, pin = 0, muscle = .02, drag = 1.2,
         { "Spine", pin = 1, muscle = .03, gravity = false },

@@ -66,7 +66,7 @@ wait(1.5)
 expect(animal(CAT).met, "the cat to be met")
 expect_equal(animal(CAT).pose, "Petted", "its pose")
 expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat")
-expect(watch(CAT, 120) < 0.006, "it to stand calmly under the hand")
+expect_near(watch(CAT, 120), 0, 0.006, "its tremor under the hand")
 if device() == "pad" then expect(rumble() > 0, "the pad to rumble with the purr") end
 release "Pet"
 wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
@@ -82,7 +82,7 @@ wait(1)
 shot "held"
 local stock = animal(CAT).stock
 hold "Hold To Move Object"
-expect(watch(CAT, 180) < 0.006, "it to hang without trembling")
+expect_near(watch(CAT, 180), 0, 0.006, "its tremor in the arms")
 release "Hold To Move Object"
 wait_until_free()
 expect_equal(animal(CAT).stock, stock, "its stock after resting")
@@ -98,7 +98,7 @@ step "it rides on the player's head"
 press "Store"
 wait(1.5)
 expect_equal(player().on_head, CAT, "who is on the head")
-expect(watch(CAT, 90) < 0.003, "it to lie still")
+expect_near(watch(CAT, 90), 0, 0.003, "its tremor on the head")
 shot "worn"
 walk_to { 308, 48.5, -60 }
 press "Jump"
@@ -117,7 +117,7 @@ expect_near(animal(CAT).y, player().y, 0.15, "its height")
 step "another goes to live at the café"
 pick_up(LODGER)
 choose_team "Cafe"
-walk_to { 308, 48.5, -67 } -- an animal waits for as long as the player stands by it
+walk_to { 313, 48.5, -72 } -- an animal waits for as long as the player stands by it
 wait_until(LODGER .. " walks into the café", function()
     local place = animal(LODGER)
     return place.z > -47.8 and math.abs(place.x - 308) < 5.5
@@ -129,7 +129,7 @@ expect(player().overhead, "it to be overhead")
 stock = animal(GIANT).stock
 look_from_the_front(165, 5)
 wait(1)
-expect(watch(GIANT, 120) < 0.006, "it to lie calmly")
+expect_near(watch(GIANT, 120), 0, 0.006, "its tremor overhead")
 expect_equal(animal(GIANT).stock, stock, "its stock after resting")
 shot "overhead"
 press "Grab"
