@@ -21,8 +21,8 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger, kDoorBlocker));
     physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger) | kFurnishing);
     physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
-    // Small animals thread between legs and past each other, so that they never trip or pen in the player.
-    physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp));
+    // Small animals thread between legs, so that they never trip or pen in the player.
+    physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp, kSmallAnimal));
     // Ragdolls pass through walls: one that the arms hold against a wall would only shudder.
     physics.SetLayerCollisions(kRagdoll, MaskOf(kTerrain, kRagdoll, kPlayerParts));
     physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));
