@@ -69,7 +69,7 @@ void AddMind(kitty_AI& kitty, const Data& row, char_controller& player) {
     kitty.mAI = root.Add<AnimalAI>();
     kitty.mAI->wanderRange = row["range"].Float(5);
     kitty.mAI->randomWander = row["restless"].Bool(false);
-    kitty.mAI->eagerPace = 2.2f;
+    kitty.mAI->eagerPace = 2;
 
     kitty.Look = root.Add<LookAt>();
     kitty.Look->head = kitty.headBone;

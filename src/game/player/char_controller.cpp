@@ -158,7 +158,7 @@ void char_controller::LookAtClosest() {
     // Someone who falls asleep or is hidden leaves without a trigger exit.
     if (talkTrigger && !talkTrigger->ActiveAndEnabled()) OnTriggerExit(*std::exchange(talkTrigger, nullptr));
     if (lookIK) lookIK->target = inNPCTrigger ? NPCLook : nullptr;
-    if (currentPetting || !inNPCTrigger) AttendToAnimals();
+    AttendToAnimals();
 }
 
 // What follows from the rest, each frame

@@ -243,6 +243,8 @@ private:
     void CloseTeamMenu();
     void AttendToAnimals();
 
+    Ref<kitty_AI> greeted;  // the animal that has stopped for the player
+
     Ref<Collider> talkTrigger;
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid
 };

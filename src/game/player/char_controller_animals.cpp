@@ -311,20 +311,22 @@ void char_controller::StopPetting() {
 
 /// Animals stop to greet a player who comes close, and go about their business again when left.
 void char_controller::AttendToAnimals() {
-    if (currentPetting) {
-        if (lookIK && !currentPetting->tList.empty()) lookIK->target = currentPetting->tList.front().targetTransform;
-        currentPetting->Owner().GetInParents<kitty_AI>()->mAI->PauseAnimal();
-        return;
-    }
     kitty_AI* closest = animals ? animals->closestAnimal.Get() : nullptr;
-    if (!closest) return;
-    if (kitty_AI* previous = animals->previousAnimal; previous && previous != closest) {
-        StandDown(*previous);
-        if (!ToyShown()) previous->mAI->UnpauseAnimal();
-    } else if (closest->mAI->paused && Distance(Owner().Position(), closest->Owner().Position()) > kPartMetres) {
-        closest->mAI->UnpauseAnimal();
+    kitty_AI* petted = currentPetting ? currentPetting->Owner().GetInParents<kitty_AI>() : nullptr;
+    // Remembered, and not read off the manager's last frame, so that none is left waiting by a frame spent otherwise.
+    if (greeted && greeted != petted && (greeted != closest || animals->closestDistance > kPartMetres)) {
+        StandDown(*greeted);
+        if (!ToyShown() || !greeted->mAI->toyActive) greeted->mAI->UnpauseAnimal();
+        greeted = nullptr;
     }
+    if (petted) {
+        if (lookIK && !currentPetting->tList.empty()) lookIK->target = currentPetting->tList.front().targetTransform;
+        greeted = petted;
+        return petted->mAI->PauseAnimal();
+    }
+    if (!closest || inNPCTrigger) return;
     if (animals->closestDistance < kGreetMetres && !ToyShown()) {
+        greeted = closest;
         closest->mAI->PauseAnimal();
     } else if (!closest->is_Held && lookIK && lookIK->CurrentWeight() < kLookingWeight) {
         StandDown(*closest);

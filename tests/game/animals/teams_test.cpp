@@ -55,9 +55,10 @@ TEST_F(TeamsTest, AFreeAnimalWandersNearItsHomeAndStopsForThePlayer) {
     RunSeconds(3);
     EXPECT_TRUE(cat.mAI->paused);
     EXPECT_LT(Distance(PlaceOf(cat), Position()), 1);
+    player->inNPCTrigger = true;
     Place({});
     RunFrames(3);
-    EXPECT_FALSE(cat.mAI->paused);
+    EXPECT_FALSE(cat.mAI->paused) << "even when the player leaves it to talk";
 }
 
 TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {

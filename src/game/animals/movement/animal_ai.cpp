@@ -51,7 +51,8 @@ void AnimalAI::OnFrame() {
         agent->isStopped = true;
         return;
     }
-    animal->speedMultiplier = toyActive || team == Animal_Team::Party ? eagerPace : 1;
+    const bool eager = toyActive || (team == Animal_Team::Party && !WaitsOutside());
+    animal->speedMultiplier = eager ? std::max(1.0f, eagerPace / std::sqrt(Owner().WorldScale().x)) : 1;
     if (toyActive) return UpdateToy();
     switch (team) {
         case Animal_Team::Party: UpdateParty(); break;
@@ -112,9 +113,13 @@ void AnimalAI::UnpauseAnimal() {
     paused = false;
 }
 
-void AnimalAI::UpdateParty() {
+bool AnimalAI::WaitsOutside() const {
     const EnterHouse* house = MireloGlobal::house();
-    if (kitty->sizeClass == kitty_AI::kBig && house && house->insideHouse) {
+    return kitty->sizeClass == kitty_AI::kBig && house && house->insideHouse;
+}
+
+void AnimalAI::UpdateParty() {
+    if (WaitsOutside()) {
         if (!agent->IsOnNavMesh()) return;
         if (agent->RemainingDistance() < stoppingDistance) RandomWander();
     } else {

@@ -21,7 +21,7 @@ public:
     bool randomWander = true;
     bool customAI = false;  ///< something else steers it
     bool playWithToys = true;
-    /// Quickens every gear while it follows the player or a toy, so that it keeps up.
+    /// Quickens every gear while it follows the player or a toy, so that it keeps up. A big one needs less.
     float eagerPace = 1;
 
     Ref<kitty_AI> kitty;
@@ -62,6 +62,7 @@ private:
     void UpdateParty();
     void UpdateStroll(bool wanders);
     void UpdateToy();
+    bool WaitsOutside() const;
     void FollowPlayer();
     void GearByDistance();
     void CheckStuck();
