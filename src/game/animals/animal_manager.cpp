@@ -12,6 +12,7 @@
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
+#include "game/creator/colors/clothes_design.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
 #include "game/shell/mirelo_global.h"
@@ -162,6 +163,13 @@ bool AnimalManager::CheckAnimalTeam(std::string_view name, Animal_Team team) con
 bool AnimalManager::CheckTypeTeam(Animal_Type type, Animal_Team team) const {
     return std::ranges::any_of(
         kits, [&](const kitty_AI* animal) { return animal && animal->m_Type == type && animal->m_Team == team; });
+}
+
+void AnimalManager::MeetNew(kitty_AI& animal) {
+    if (!clothesDesign) clothesDesign = FindComponent<ClothesDesign>(Inactive::Include);
+    if (!clothesDesign) return;
+    clothesDesign->UnlockAnimal(animal.Owner().name);
+    clothesDesign->UnlockAnimal(static_cast<int>(animal.m_Type));
 }
 
 void AnimalManager::HideTopCats() {

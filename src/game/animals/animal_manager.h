@@ -8,6 +8,8 @@
 
 namespace mirelo {
 
+class ClothesDesign;
+
 /// Knows every animal: counts the teams, finds the one closest to the player, and parks those that are far away.
 /// It sits on the player.
 class AnimalManager : public Component {
@@ -21,6 +23,7 @@ public:
     float teleportDistance = 10;
     /// One place for each café animal: inside for the small, outside for the big.
     std::vector<Ref<SceneObject>> cafeSpawns, cafeOutsideSpawns;
+    Ref<ClothesDesign> clothesDesign;  ///< the scene's unless given
 
     std::vector<Ref<kitty_AI>> kits;
     Ref<kitty_AI> closestAnimal;
@@ -30,8 +33,6 @@ public:
 
     /// After every assignment, even a refused one, and after a conversation.
     Event<> OnTeamChange;
-    /// Once for each animal.
-    Event<kitty_AI&> OnMeet;
 
     void FindClosestAll();
     /// Shows an alert instead when that team is full.
@@ -43,7 +44,8 @@ public:
     bool CheckAnimalTeam(std::string_view name, Animal_Team team) const;
     bool CheckTypeTeam(Animal_Type type, Animal_Team team) const;
     void CheckTeams() { OnTeamChange.Raise(); }
-    void MeetNew(kitty_AI& animal) { OnMeet.Raise(animal); }
+    /// Unlocks the patterns that go with its name and its kind.
+    void MeetNew(kitty_AI& animal);
     void HideTopCats();
     void ShowTopCats();
     void ResetParty();

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/animals/animal_manager.h"
+#include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/care/petbutton.h"
@@ -16,6 +17,8 @@
 #include "game/animals/ragdoll/muscle_presets.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/items/pick_up_item.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -34,6 +37,16 @@ constexpr float kLookingWeight = 0.5f;
 
 void StandDown(kitty_AI& animal) {
     if (animal.HasProps(preset::kHindLegs)) animal.SetProps(preset::kDefault);
+}
+
+/// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
+void ShareHat(const SceneObject& player, kitty_AI& animal, bool onHead) {
+    const auto* clothes = player.Get<ClothesManager>();
+    SceneObject* hat = clothes ? clothes->CheckEquipped(ItemSubType::Head) : nullptr;
+    if (!hat) return;
+    hat->SetActive(!onHead);
+    if (onHead && animal.item && !animal.item->currentItem)
+        animal.item->EquipItem(hat->Require<PickUpItem>().item, *clothes->GetColor(ItemSubType::Head));
 }
 
 }  // namespace
@@ -142,6 +155,7 @@ void char_controller::Store_Object() {
     birdHat = animal->m_Type == kitty_AI::Animal_Type::Bird;
     bunnyHat = animal->m_Type == kitty_AI::Animal_Type::Bunny;
     birdAnim = birdHat ? animal : nullptr;
+    ShareHat(Owner(), *animal, true);
     OnHeadAnimalChanged.Raise(animal);
 }
 
@@ -154,6 +168,7 @@ kitty_AI& char_controller::TakeOffHead() {
     birdHat = bunnyHat = false;
     birdAnim = nullptr;
     m_Stored_1 = nullptr;
+    ShareHat(Owner(), animal, false);
     OnHeadAnimalChanged.Raise(nullptr);
     return animal;
 }

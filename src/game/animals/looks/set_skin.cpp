@@ -23,17 +23,13 @@ void WriteShowcaseLook(Properties& block, bool unlocked, bool highlight, bool fo
 
 }  // namespace
 
-void SetPlainColor(Properties& surface, Color color) {
-    surface.SetColor("_BaseColor", color);
-    surface.SetColor("_1st_ShadeColor", color * kShadeTint);
-}
-
 void SetSkin::Apply() {
     if (!active) return;
     if (random && !RandomList.empty()) m_Texture = RandomList[Rng().Index(RandomList.size())];
     Properties& block = Owner().Require<Renderer>().properties;
     if (colorName.empty()) {
-        SetPlainColor(block, m_Color);
+        block.SetColor("_BaseColor", m_Color);
+        block.SetColor("_1st_ShadeColor", m_Color * kShadeTint);
     } else {
         block.SetColor(colorName.c_str(), m_Color);
     }

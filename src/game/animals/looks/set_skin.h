@@ -8,9 +8,6 @@
 
 namespace mirelo {
 
-/// A colour, and the slightly darker one for its shaded side.
-void SetPlainColor(Properties& surface, Color color);
-
 /// Gives the renderer beside it a colour and a texture of its own, and its look in the showcase.
 class SetSkin : public Component {
 public:
