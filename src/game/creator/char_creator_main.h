@@ -81,4 +81,7 @@ private:
     void MatchPreview();
 };
 
+/// One frame's turn by the horizontal camera axis.
+void TurnPreview(SceneObject& preview, float axis);
+
 }  // namespace mirelo

@@ -45,9 +45,13 @@ public:
 
 private:
     void ReadTabActions();
+
+    float worldBloom = 0;
 };
 
 /// Whether any of them is active in the scene.
 bool AnyShown(const std::vector<Ref<SceneObject>>& objects);
+/// The mouse drives the menus, so nothing need show where the focus is.
+bool MouseMenu();
 
 }  // namespace mirelo

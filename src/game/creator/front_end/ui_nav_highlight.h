@@ -65,6 +65,7 @@ public:
     bool tabFrame = false;
     /// The next frame moves the focus to the default control.
     bool enableFrame = true;
+    /// Off lets the stick cross between the tabs and the page, as a pointer always may.
     bool restrictNav = true;
     Ref<UiButton> startSelected;
     float highlightTime = 0;  // seconds
@@ -73,7 +74,7 @@ private:
     void SetUp();
     void SetUpTabs();
     void FocusTabs();
-    void FollowPointer();
+    void FollowFocus();
     bool Overridden() const;
     SceneObject& TabRow() const;
     SceneObject& OpenPage() const;

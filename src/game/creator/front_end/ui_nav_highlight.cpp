@@ -1,0 +1,235 @@
+#include "game/creator/front_end/ui_nav_highlight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/tabs.h"
+#include "game/creator/clothes/cc_clothes.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/input_action.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kPulseDepth = 0.1f;
+/// A wider control pulses less, so that its ends move no further than this one's.
+constexpr float kFullPulseWidth = 60;
+
+UiButton* FirstButton(SceneObject& area) {
+    for (UiButton* button : area.GetAllInChildren<UiButton>())
+        if (button->interactable && button->navigation != Selectable::Navigation::None) return button;
+    return nullptr;
+}
+
+bool ShownIn(const SceneObject* object, const SceneObject& area) {
+    return object && object->ActiveInHierarchy() && object->IsWithin(area);
+}
+
+bool Steering() {
+    const Input& input = Use<Input>();
+    return input.Axis(InputAction::MoveHorizontal) != 0 || input.Axis(InputAction::MoveVertical) != 0;
+}
+
+}  // namespace
+
+void CC_ColorGroup::OnFirstFrame() {
+    controllerHint = Owner().GetInChildren<UIControl>(Inactive::Include);
+    const SceneObject* focus = Use<UiSystem>().SelectedObject();
+    Highlight(focus && focus->IsWithin(Owner()));
+}
+
+void CC_ColorGroup::Highlight(bool tog) {
+    if (controllerHint) controllerHint->Owner().SetActive(tog);
+}
+
+void CC_ColorGroup::TryColor() {
+    if (pickerButton) pickerButton->OnClick.Raise();
+    OnColor.Raise();
+}
+
+// Setting up
+
+void UINavHighlight::OnEnable() {
+    if (!ccMain) ccMain = Owner().GetInParents<CC_Main>();
+    if (ccMain) ccMain->uinav = this;
+    if (tabsSetUp) FocusTabs();
+}
+
+void UINavHighlight::SetUp() {
+    if (!tabsUI) tabsUI = Owner().Get<UiTabs>();
+    if (tabsUI && !std::exchange(tabsSetUp, true)) SetUpTabs();
+    const auto groups = Owner().GetAllInChildren<CC_ColorGroup>(Inactive::Include);
+    colorGroups.assign(groups.begin(), groups.end());
+}
+
+void UINavHighlight::SetUpTabs() {
+    const auto& tabs = tabsUI->Tabs();
+    for (int index = 0; index < std::ssize(tabs); ++index)
+        tabs[index].button->OnClick.Listen(*this, &UINavHighlight::SelectTab, index);
+    currentTab = tabs[tabsUI->Index()].button;
+    for (UIControl* prompt : TabRow().GetAllInChildren<UIControl>()) {
+        if (prompt->actionName == InputAction::UICancel) cancels.emplace_back(prompt);
+        if (prompt->actionName == InputAction::UISubmit) confirms.emplace_back(prompt);
+    }
+    if (startSelected) startSelected->OnClick.Raise();
+    FocusTabs();
+}
+
+SceneObject& UINavHighlight::TabRow() const {
+    return *currentTab->Owner().Parent();
+}
+
+SceneObject& UINavHighlight::OpenPage() const {
+    return *tabsUI->Tabs()[tabsUI->Index()].page;
+}
+
+// Between the tabs and the page
+
+void UINavHighlight::FocusTabs() {
+    onTabs = true;
+    enableFrame = false;
+    currentTab = tabsUI->Tabs()[tabsUI->Index()].button;
+    currentTab->Select();
+    UpdateTabControls();
+}
+
+void UINavHighlight::GetDefault() {
+    SetUp();
+    enableFrame = false;
+    if (!tabsUI) {
+        if (ShownIn(defaultSelect, Owner())) return;
+        if (UiButton* first = FirstButton(Owner())) defaultSelect = first->Owner();
+        return;
+    }
+    Selectable* first = FirstButton(OpenPage());
+    if (!first) first = OpenPage().GetInChildren<UiSlider>();
+    if (!first) return FocusTabs();
+    defaultSelect = first->Owner();
+    first->Select();
+    onTabs = false;
+    UpdateTabControls();
+}
+
+void UINavHighlight::UpdateTabControls() {
+    if (!tabsUI) return;
+    const auto showCurrent = [this](const std::vector<Ref<UIControl>>& prompts, bool shown) {
+        for (int index = 0; index < std::ssize(prompts); ++index)
+            prompts[index]->Owner().SetActive(shown && index == tabsUI->Index());
+    };
+    showCurrent(confirms, onTabs);
+    showCurrent(cancels, !onTabs);
+}
+
+void UINavHighlight::SelectTab(int index) {
+    if (Overridden()) return StopHighlight();
+    UiButton* clicked = tabsUI->Tabs().at(index).button;
+    enableFrame = std::exchange(currentTab, clicked) == clicked;
+    UpdateTabControls();
+}
+
+void UINavHighlight::FollowFocus() {
+    const SceneObject* focus = Use<UiSystem>().SelectedObject();
+    if (!tabsUI || !ShownIn(focus, Owner()) || (restrictNav && Steering())) return;
+    const bool nowOnTabs = focus->IsWithin(TabRow());
+    if (nowOnTabs == onTabs) return;
+    // The stick comes up to the open tab, not to whichever is nearest.
+    if (nowOnTabs && Steering()) return FocusTabs();
+    onTabs = nowOnTabs;
+    UpdateTabControls();
+}
+
+// A pointer that only passes over a tab does not open it.
+void UINavHighlight::AutoSelectTab() {
+    if (!tabsUI || !Steering()) return;
+    for (const UiTabs::Tab& tab : tabsUI->Tabs())
+        if (tab.button->IsSelected() && tab.button != currentTab) tab.button->OnClick.Raise();
+}
+
+// Each frame
+
+bool UINavHighlight::Overridden() const {
+    return autoOverride ? ccMain && (ccMain->overidden || AnyShown(ccMain->overrideObjects)) : AnyShown(overrideObjects);
+}
+
+void UINavHighlight::OnFrame() {
+    tabFrame = false;
+    if (Overridden()) return StopHighlight();
+    if (ccMain) ccMain->uinav = this;
+    if (enableFrame) GetDefault();
+    FollowFocus();
+    const Input& input = Use<Input>();
+    if (input.Pressed(InputAction::UICancel) && currentTab && !onTabs) {
+        FocusTabs();
+        tabFrame = true;
+    }
+    if (input.Pressed(InputAction::UIOption)) TryColorPicker();
+    if (Overridden()) return;
+    SelectActive();
+    AutoSelectTab();
+    HighlightPulse();
+}
+
+void UINavHighlight::TryColorPicker() {
+    if (MouseMenu()) {
+        if (auto* clothes = Owner().GetInParents<CC_Clothes>()) clothes->OpenTypePicker();
+        return;
+    }
+    SceneObject* focus = Use<UiSystem>().SelectedObject();
+    if (!focus) return;
+    previousHighlighted = focus;
+    if (auto* group = focus->GetInParents<CC_ColorGroup>()) return group->TryColor();
+    auto* tab = tabsUI ? OpenPage().Get<ClothesTab>() : nullptr;
+    if (!tab) tab = focus->GetInParents<ClothesTab>();
+    if (tab) tab->TryColor();
+}
+
+SceneObject& UINavHighlight::AllowedArea() const {
+    if (!restrictNav || !tabsUI) return Owner();
+    return onTabs ? TabRow() : OpenPage();
+}
+
+void UINavHighlight::SelectActive() {
+    UiSystem& ui = Use<UiSystem>();
+    const SceneObject& area = AllowedArea();
+    if (!ShownIn(ui.SelectedObject(), area)) {
+        if (highlighted && ShownIn(&highlighted->Owner(), area)) return highlighted->Select();
+        SceneObject* fallback = ShownIn(previousHighlighted, area) ? previousHighlighted : defaultSelect;
+        if (ShownIn(fallback, area)) {
+            ui.SelectObject(fallback);
+        } else if (tabsUI) {
+            FocusTabs();
+        }
+    }
+    if (ui.Selected() != highlighted) SetHighlight(ui.SelectedObject());
+}
+
+// The pulse
+
+void UINavHighlight::SetHighlight(SceneObject* obj) {
+    StopHighlight();
+    highlighted = obj ? obj->Get<Selectable>() : nullptr;
+    if (!highlighted) return;
+    if (highlighted->targetGraphic) defaultScale = highlighted->targetGraphic->Owner().LocalScale();
+    highlightTime = 0;
+    for (CC_ColorGroup* group : colorGroups) group->Highlight(obj->IsWithin(group->Owner()));
+}
+
+void UINavHighlight::HighlightPulse() {
+    if (!highlighted || !highlighted->targetGraphic || MouseMenu()) return;
+    const float depth = kPulseDepth * kFullPulseWidth / std::max(highlighted->Box().Size().x, kFullPulseWidth);
+    highlighted->targetGraphic->Owner().SetLocalScale(defaultScale * (1 + depth * std::sin(2 * kPi * highlightTime)));
+    highlightTime += Time::Delta();
+}
+
+void UINavHighlight::StopHighlight() {
+    if (highlighted && highlighted->targetGraphic) highlighted->targetGraphic->Owner().SetLocalScale(defaultScale);
+    highlighted = nullptr;
+    for (CC_ColorGroup* group : colorGroups)
+        if (group) group->Highlight(false);
+}
+
+}  // namespace mirelo

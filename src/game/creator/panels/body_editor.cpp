@@ -1,0 +1,54 @@
+#include "game/creator/panels/body_editor.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/widgets/slider.h"
+#include "game/creator/blend_shape_sync.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/face/texture_combine.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kFullWeight = SkinnedMeshRenderer::kFullWeight;
+
+}  // namespace
+
+void BodyEditor::SliderChange() {
+    for (BlendShapeSync* body : {previewBlendShapeSync, playerBlendShapeSync}) {
+        for (const ShapeSlider& slider : sliders) body->UpdateShape(slider.index, slider.slide->Value() * kFullWeight);
+        body->UpdateAll();
+    }
+}
+
+void BodyEditor::UpdateSliders() {
+    if (std::exchange(slidersInitiated, true)) return;
+    const SkinnedMeshRenderer& body = *previewBlendShapeSync->current.mesh;
+    for (const ShapeSlider& slider : sliders)
+        slider.slide->SetValueSilently(body.BlendShapeWeight(slider.index) / kFullWeight);
+}
+
+void BodyEditor::SkinColor(Color color) {
+    ccMain->rebake = true;
+    skinColorSquare->color = baker->skinColor = color;
+    baker->UpdateFace();
+}
+
+void BodyEditor::ChooseIdle(int index) const {
+    for (SimpleAnim* anim : {playerAnim, creatorAnim}) anim->SetIdle(ccMain->idles.at(index), index);
+}
+
+void BodyEditor::ChooseRun(int index) const {
+    for (SimpleAnim* anim : {playerAnim, creatorAnim}) anim->SetRun(ccMain->runs.at(index), index);
+}
+
+void BodyEditor::SetPreviewPace(float pace) const {
+    creatorAnim->m_Animator->SetFloat("Vertical", pace);
+}
+
+void BodyEditor::StandStill() const {
+    if (creatorAnim && creatorAnim->m_Animator) SetPreviewPace(0);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,228 @@
+#include "game/shell/opening_sequence.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/text_field.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/input_action.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/ui/on_screen_keyboard.h"
+#include "game/presentation/world/follow_spline.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/options/graphics_settings.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHoverSeconds = 3;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kArrivedMetres = 0.01f;
+constexpr float kAlignDegrees = 45;
+
+struct Orbit {
+    float distance;
+    float focusCentering;
+    float minVerticalAngle;
+    float maxVerticalAngle;
+    float height;
+    bool forPlay;
+};
+
+constexpr Orbit kFlightOrbit{0, 0.5f, 0, 5, 0, false};
+constexpr Orbit kPlayOrbit{4, 0.95f, -30, 60, 1.15f, true};
+
+void SetOrbit(AutoOrbitCamera& camera, const Orbit& orbit, SceneObject& focus) {
+    camera.goalDistance = camera.distance = orbit.distance;
+    camera.focusCentering = orbit.focusCentering;
+    camera.alignSmoothRange = kAlignDegrees;
+    camera.minVerticalAngle = orbit.minVerticalAngle;
+    camera.maxVerticalAngle = orbit.maxVerticalAngle;
+    camera.offset = kUp * orbit.height;
+    camera.freezeControl = !orbit.forPlay;
+    camera.checkObstacle = orbit.forPlay;
+    camera.focus = focus;
+}
+
+/// The press that answered a question must not also act on the page behind it.
+void TakeAnswer() {
+    for (const char* action : {InputAction::UISubmit, InputAction::Enter}) Use<Input>().Consume(action);
+}
+
+}  // namespace
+
+void OpeningSequence::NewGame() {
+    LogInfo("[OpeningSequence] NewGame() CALLED.");
+    camControl->SetEnabled(false);
+    started = true;
+    player->Pause();
+    introUI->SetActive(true);
+    OnStart.Raise();
+    MireloGlobal::controlHUD()->StartOpening();
+}
+
+void OpeningSequence::OnFrame() {
+    if (movingCam) Glide();
+    if (introUI->ActiveInHierarchy() && !charCreator->EditorShown()) ReadInput();
+}
+
+// The two questions answer through their own buttons.
+void OpeningSequence::ReadInput() {
+    const Input& input = Use<Input>();
+    if (nameEntry->ActiveInHierarchy()) {
+        ReadNameEntry();
+    } else if (creatorTransition->ActiveInHierarchy()) {
+        if (input.Pressed(InputAction::UISubmit)) typewriter->IsTyping() ? typewriter->Finish() : PassTransition();
+    } else if (charCreator->Owner().ActiveInHierarchy() && !confirmCreator->ActiveInHierarchy()) {
+        if (input.Pressed(InputAction::Pause) && !cc_New->overidden && cc_New->PauseLeaves()) AskToFinishCreator();
+    }
+}
+
+// The name
+
+void OpeningSequence::ReadNameEntry() {
+    const Input& input = Use<Input>();
+    // The options may have switched the automatic camera on since the start.
+    autoCam->SetEnabled(false);
+    my_Cam::UpdateCursor(false);
+    if (input.Pressed(InputAction::Enter)) return SubmitName();
+    if (input.LastDevice() == Device::Keyboard) {
+        osk->SetActive(false);
+        return nameField->BeginEdit();
+    }
+    osk->SetActiveFocus(nameField);
+    UiSystem& ui = Use<UiSystem>();
+    if (!ui.Selected() || !ui.SelectedObject()->ActiveInHierarchy() || nameField->IsSelected())
+        ui.SelectObject(defaultKey);
+    if (input.Pressed(InputAction::UIOption)) osk->SwitchCaps();
+    if (input.Pressed(InputAction::UICancel)) osk->WriteSpecialKey(OnScreenKeyboardTMP::Backspace);
+}
+
+void OpeningSequence::SubmitName() {
+    if (Trim(nameField->Text()).empty()) return;
+    nameField->OnEndEdit.Raise(nameField->Text());
+    osk->SetActive(false);
+    nameEntry->SetActive(false);
+    confirmName->SetActive(true);
+}
+
+void OpeningSequence::ConfirmName() {
+    TakeAnswer();
+    confirmName->SetActive(false);
+    creatorTransition->SetActive(true);
+    TouchPad->SetActive(true);
+}
+
+void OpeningSequence::CancelName() {
+    TakeAnswer();
+    nameEntry->SetActive(true);
+    confirmName->SetActive(false);
+}
+
+// The creator
+
+void OpeningSequence::PassTransition() {
+    creatorTransition->SetActive(false);
+    TouchPad->SetActive(false);
+    introUIContents->SetActive(false);
+    charCreator->mainMenu = cc_New->newGame = true;
+    charCreator->OpenCreator();
+    charCreator->rebake = true;
+}
+
+void OpeningSequence::AskToFinishCreator() {
+    confirmCreator->SetActive(true);
+}
+
+void OpeningSequence::CancelFinishCreator() {
+    confirmCreator->SetActive(false);
+}
+
+void OpeningSequence::ConfirmFinishCreator() {
+    charCreator->mainMenu = false;
+    charCreator->CloseCreator();
+    cc_New->newGame = false;
+    introUI->SetActive(false);
+    confirmCreator->SetActive(false);
+    BeginFlight();
+}
+
+// The flight
+
+void OpeningSequence::LookDownFlightPath() {
+    const Spline::Sample start = followSpline->spline->path.AtRate(0);
+    const SceneObject& path = followSpline->spline->Owner();
+    camSplineTarget->SetPosition(path.LocalToWorld(start.position));
+    camControl->Owner().SetPose(camSplineTarget->Position(), path.Rotation() * LookRotation(start.tangent));
+}
+
+void OpeningSequence::BeginFlight() {
+    camControl->SetEnabled(true);
+    camControl->updateShadersOnly = true;
+    LookDownFlightPath();
+    introCharacters->SetActive(true);
+    SetOrbit(*autoCam, kFlightOrbit, *camSplineTarget);
+    autoCam->SetEnabled(true);
+    player->HidePlayer();
+    followSpline->SetEnabled(true);
+}
+
+void OpeningSequence::EndSequence() {
+    // It would tell of its end in every frame from now on.
+    followSpline->SetEnabled(false);
+    introCharacters->SetActive(false);
+    StartRoutine(Land());
+}
+
+Routine OpeningSequence::Land() {
+    co_await Seconds(kHoverSeconds);
+    autoCam->SetEnabled(false);
+    SetOrbit(*autoCam, kPlayOrbit, player->Owner());
+    player->Owner().SetPosition(playerSpawn);
+    player->ShowPlayer();
+    player->Pause();
+    movingCam = true;
+    OnArrive.Raise();
+    co_await Seconds(kSettleSeconds);
+    player->m_Animator->SetBool("Grounded", true);
+}
+
+void OpeningSequence::Glide() {
+    SceneObject& camera = camControl->Owner();
+    if (Distance(camera.Position(), camEndTarget->Position()) > kArrivedMetres) {
+        return camera.SetPose(MoveTowards(camera.Position(), camEndTarget->Position(), camSpeed * Time::Delta()),
+                              TurnTowards(camera.Rotation(), camEndTarget->Rotation(), camRotSpeed * Time::Delta()));
+    }
+    movingCam = false;
+    OnEnd.Raise();
+    kivaAnim->StopLoop();
+    MireloGlobal::controlHUD()->EndOpening();
+}
+
+void OpeningSequence::IntroCam() {
+    autoCam->freezeControl = true;
+    autoCam->focus = camEndTarget;
+    autoCam->SetEnabled(true);
+}
+
+void OpeningSequence::EndIntroConversation() {
+    LogInfo("[OpeningSequence] EndIntroConversation() called. didIntro={} | started={}", didIntro, started);
+    if (!started || std::exchange(didIntro, true)) return;
+    camControl->SetTarget(&player->Owner());
+    camControl->SetAngle();
+    camControl->smoothPosition = player->Owner().Position();
+    const bool automatic = pauseManager->gfx->useAutoCam;
+    camControl->updateShadersOnly = automatic;
+    autoCam->SetEnabled(automatic);
+    pauseManager->StartGame(kNoSlot);
+}
+
+}  // namespace mirelo
