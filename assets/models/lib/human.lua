@@ -93,7 +93,6 @@ function human.person(name)
         local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines() }
         for i, piece in ipairs(flatten(all, {})) do
             local slot, color = table.unpack(piece.material)
-            if slot == "Skin" then piece.expressions = nil end
             made[i] = settle(to_mesh(piece, PERSON_SLOTS[slot] or slot, color), t.build or {})
         end
         model(name)(made)

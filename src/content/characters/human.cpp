@@ -7,6 +7,7 @@
 #include "engine/animation/spring_bones.h"
 #include "engine/math/random.h"
 #include "engine/render/spawn_model.h"
+#include "game/creator/blend_shape_sync.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/animation/skirt_drape.h"
@@ -89,8 +90,8 @@ void JoinOutlines(SceneObject& spawned, const SceneObject& humanModel) {
     }
 }
 
-BlendShapeAnimator* AddFace(SceneObject& spawned) {
-    const std::vector<MeshRenderer*> features = spawned.Require<ModelInstance>().Slot("decal");
+BlendShapeAnimator* AddFace(SceneObject& spawned, const char* slot = "decal") {
+    const std::vector<MeshRenderer*> features = spawned.Require<ModelInstance>().Slot(slot);
     auto* mesh = features.empty() ? nullptr : dynamic_cast<SkinnedMeshRenderer*>(features.front());
     if (!mesh) return nullptr;
 
@@ -111,6 +112,13 @@ BlendShapeAnimator* AddFace(SceneObject& spawned) {
     return &face;
 }
 
+void AddBodyShape(SceneObject& root, SkinnedMeshRenderer& body) {
+    auto& shape = root.Add<BlendShapeSync>();
+    shape.randomIndex = kHumanBodyShapes;
+    shape.current.mesh = body;
+    shape.UpdateAll();
+}
+
 }  // namespace
 
 Human AddHuman(SceneObject& root, const HumanLook& look) {
@@ -120,6 +128,10 @@ Human AddHuman(SceneObject& root, const HumanLook& look) {
     for (const std::string& name : look.worn) {
         SceneObject& worn = Wear(model, name);
         if (!face) face = AddFace(worn);
+    }
+    if (!face) {
+        face = AddFace(model, "Face");
+        if (face) AddBodyShape(root, *face->current.mesh);
     }
     AddHairSprings(model);
     model.Add<SkirtDrape>().bones = {model.Require("SkirtL"), model.Require("SkirtR")};

@@ -32,6 +32,9 @@ struct HumanLook {
                                      "human/skirt", "human/socks",          "human/shoes"};
 };
 
+/// For a person whose face is painted and whose clothes are items.
+inline const HumanLook kBareLook{"human/body", {}};
+
 /// A built person, 1.45 m tall, for the caller to wire up.
 struct Human {
     SceneObject& model;  // a child of the root; the bones are below it
@@ -46,11 +49,11 @@ struct Human {
     FullBodyIK& ik;
     InteractionSystem& interactions;
     ShoulderRotator& shoulders;
-    /// Null for a look without a face. Expressions: Default, Happy, Smile, Talk, Sad, Angry, Surprised, Wink, Sleep.
+    /// Expressions: Default, Happy, Smile, Talk, Sad, Angry, Surprised, Wink, Sleep.
     BlendShapeAnimator* face;
 };
 
-/// Makes `root` a dressed, animated person; the components go on `root`.
+/// Makes `root` a dressed, animated person; the components go on `root`. A bare one also gets a `BlendShapeSync`.
 ///
 /// Parameters: "Vertical" (0.5 walks at 1 m/s, 1 runs at 2.3, 2 sprints at 3.6), "Horizontal" (radians left to turn),
 /// "Grounded", "Swim", "Glide", "JumpHeight", "JumpLeg", "LoopAction", "IdleSpeed", "ActionSpeed", "Carry". The states

@@ -7,6 +7,7 @@
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
 #include "content/house/house.h"
+#include "content/creator/creator.h"
 #include "content/hud/hud.h"
 #include "content/items/items.h"
 #include "content/menus/pause_menu.h"
@@ -71,6 +72,8 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddHud);
     add(AddQuestTracker);
     add(AddPauseMenu);
+    add(AddCreator);
+    add(AddOpening);
 
     // Quests, which listen to all of the above
     add(AddQuests);

@@ -29,6 +29,11 @@ auto FindOrMake(Cache& cache, const std::string& key, const Make& make) {
     return found != cache.end() ? found->second : cache.emplace(key, make()).first->second;
 }
 
+bool CoversScreen(const Camera* camera) {
+    const bool paints = camera->clear == CameraClear::Sky || camera->clear == CameraClear::Color;
+    return paints && !camera->targetTexture && camera->viewport.size == Vec2(1);
+}
+
 }  // namespace
 
 Graphics::Graphics() {
@@ -60,7 +65,10 @@ void Graphics::DrawPicture() {
     std::vector<Camera*> ordered = cameras;
     std::ranges::stable_sort(ordered, {},
                              [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
-    for (Camera* camera : ordered) Draw(*camera);
+    // Nothing is seen of what a later camera paints over wholly.
+    const auto covering = std::find_if(ordered.rbegin(), ordered.rend(), CoversScreen);
+    for (Camera* camera : ordered)
+        if (camera->targetTexture || covering == ordered.rend() || camera->depth >= (*covering)->depth) Draw(*camera);
     pipeline->DrawOverlay(renderers, size);
     pipeline->player.DropIdle();
     pipeline->device.Tidy();

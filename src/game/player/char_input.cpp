@@ -5,6 +5,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/input/input.h"
 #include "game/animals/toys/toy.h"
+#include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
@@ -54,6 +55,10 @@ void CharInput::ReadFreePlay(const Input& input) {
         SendOnUse(*npc, Owner());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();
+    if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !charplayer->paused) {
+        charplayer->Pause();
+        characterCreator->OpenCreator();
+    }
 }
 
 }  // namespace mirelo

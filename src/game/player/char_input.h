@@ -5,6 +5,7 @@
 namespace mirelo {
 
 class char_controller;
+class CharCreatorMain;
 class Input;
 
 /// Turns the on-foot buttons into the player's actions. Switch it off to stop them.
@@ -14,6 +15,7 @@ public:
     void OnFrame() override;
 
     Ref<char_controller> charplayer;
+    Ref<CharCreatorMain> characterCreator;
     /// Swallows the first frame after a menu, whose closing press is still down.
     bool waitFrame = false;
 

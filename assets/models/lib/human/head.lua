@@ -48,21 +48,9 @@ function head.uv(p)
     return { u, .5 + (p[2] - head.centre[2]) / head.picture_size }
 end
 
--- Rows crowd around the eyes, so that a painted face can blink and talk.
+-- Rows crowd around the face, which is seen closest.
 local ROWS = { .995, .999, 1.01, 1.027, 1.055, 1.09, 1.128, 1.17, 1.212, 1.245, 1.29, 1.345, 1.388, 1.405 }
 local YAWS = { 0, 9, 20, 31, 43, 56, 72, 90, 115, 147, 180 }
-
-local function painted_expressions(p)
-    if p[3] <= .05 then return {} end
-    local x, y = p[1], p[2]
-    local function moved_to(new_y, amount) return (head.on_face(x, new_y) - head.on_face(x, y)) * amount end
-    local over_eye = smoothstep(.088, .066, abs(abs(x) - head.eye.x))
-    local lid = space.lookup({ { 1.09, 1.124 }, { 1.212, 1.128 }, { 1.245, 1.17 } }, y)
-    local shapes = {}
-    if y > 1.06 and y < 1.28 then shapes[x < 0 and "BlinkL" or "BlinkR"] = moved_to(lid, over_eye) end
-    if y == 1.055 then shapes.Talk = moved_to(1.035, space.bell(x, 0, .04)) end
-    return shapes
-end
 
 function head.build(face, skin)
     local half = #YAWS - 1
@@ -70,10 +58,7 @@ function head.build(face, skin)
         local column, y = floor(u * 2 * half + .5) - half, ROWS[row + 1]
         return head.outline(YAWS[abs(column) + 1] * (column < 0 and -1 or 1), 0) * girth(y) + vec(0, y, muzzle(y))
     end)
-    skull.expressions = {}
-    for i, p in ipairs(skull.points) do
-        skull.normals[i], skull.uvs[i], skull.expressions[i] = head.normal(p), head.uv(p), painted_expressions(p)
-    end
+    for i, p in ipairs(skull.points) do skull.normals[i], skull.uvs[i] = head.normal(p), head.uv(p) end
     return {
         loft.on("head", face, skull),
         loft.pair("head", skin, loft.ball(vec(.232, 1.14, .012), { .03, .04, .02 }, { 0, 25, -12 }, 6)),

@@ -7,6 +7,7 @@
 #include "engine/save/save_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
+#include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -15,6 +16,7 @@
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/save_manager.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/opening_sequence.h"
 #include "game/shell/options/control_mapper.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_settings.h"
@@ -87,12 +89,16 @@ void PauseManager::BeginAsMainMenu() {
     for (const auto& canvas : DisableOnMain) canvas->SetEnabled(false);
     Time::SetScale(kMainMenuTimeScale);
     Show(AnimalStorm, true);
-    const SceneObject& model = *playerModels;
-    mainCam->SetPosition(model.Position() + model.Forward() * kTitleCameraMetres + model.Up() * kTitleCameraHeight);
-    mainCam->LookAt(model.Position() + model.Up() * kTitleGazeHeight);
+    if (!startingNew) LookAtTitleModels();
     EnableMenuMap(true);
     UnbindMouseConfirm();
     SaveManager::Find().settingsChanged = false;
+}
+
+void PauseManager::LookAtTitleModels() {
+    const SceneObject& model = *playerModels;
+    mainCam->SetPosition(model.Position() + model.Forward() * kTitleCameraMetres + model.Up() * kTitleCameraHeight);
+    mainCam->LookAt(model.Position() + model.Up() * kTitleGazeHeight);
 }
 
 void PauseManager::OnFrame() {
@@ -148,7 +154,16 @@ void PauseManager::HandlePauseInput() {
         Unpause();
     } else if (!player.paused) {
         Pause();
+    } else if (creatorOpen) {
+        LeaveCreator();
     }
+}
+
+void PauseManager::LeaveCreator() {
+    CharCreatorMain& creator = *MireloGlobal::charCreator();
+    creatorOpen = creator.mainMenu = false;
+    creator.CloseCreator();
+    StartGame(kNoSlot);
 }
 
 void PauseManager::CloseSubMenu() {
@@ -275,7 +290,7 @@ void PauseManager::LoadNewGame(int slot, const std::string& language) {
     isMainMenu = startingNew = forceSlot = true;
     Dialogue().ResetDatabase();
     ActivePanel(nullptr);
-    StartGame(kNoSlot);
+    openingSequence->NewGame();
     Show(AnimalStorm, false);
     EnableMenuMap(false);
     StartRoutine(SettleNewGame(language));

@@ -12,6 +12,7 @@ class Canvas;
 class ControlMapper;
 class GraphicsSettings;
 class LoadMenu;
+class OpeningSequence;
 class SaveSettings;
 
 /// Runs the title menu in the menu scenes and the pause menus in the world, and knows the slot that saves go to.
@@ -76,6 +77,8 @@ public:
     float timeScale = 1;
     std::string defaultLanguage;
     bool inCooking = false;
+    /// The creator was opened from the menu, and "Pause" goes from it into play.
+    bool creatorOpen = false;
     bool startingNew = false;
     bool moveMenu = false;
     /// The mouse drives the menus, so nothing is highlighted.
@@ -83,6 +86,7 @@ public:
     float resetControls = 0;  ///< seconds
 
     Ref<mirelo::LoadMenu> loader;
+    Ref<OpeningSequence> openingSequence;
     Ref<GraphicsSettings> gfx;
     Ref<SaveSettings> saveSettings;
     Ref<ControlMapper> controlMapper;
@@ -102,6 +106,8 @@ public:
 
 private:
     void BeginAsMainMenu();
+    void LookAtTitleModels();
+    void LeaveCreator();
     void DetectMouseMenu();
     void KeepSelection();
     SceneObject* DefaultSelection() const;

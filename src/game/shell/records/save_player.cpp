@@ -3,6 +3,7 @@
 #include "engine/core/date.h"
 #include "engine/core/log.h"
 #include "game/items/house/enter_house.h"
+#include "game/creator/blend_shape_sync.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
@@ -37,6 +38,7 @@ void PlayerData::Describe(RecordFields& field) {
 std::string SavePlayer::RecordData() {
     const auto& player = Owner().Require<char_controller>();
     m_data.inCafe = player.m_House ? WhereAtHome(*MireloGlobal::house()).value_or(m_data.inCafe) : 0;
+    m_data.blendShapes = playerBlends->GetAllShapes();
     m_data.position = Owner().Position();
     m_data.rotation = Owner().Rotation();
     m_data.idle = playerAnim->playerIdle;
@@ -57,6 +59,8 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     DeserializeInto(*data, m_data);
     if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("the player is outside the world");
     StartRoutine(PlaceAt(m_data.position));
+    playerBlends->SetAllShapes(m_data.blendShapes);
+    creatorPreview->SetAllShapes(m_data.blendShapes);
     ApplyStyles(playerAnim);
     ApplyStyles(creatorAnim);
     Owner().Require<char_controller>().playerName = m_data.playerName;

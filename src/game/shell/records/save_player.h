@@ -6,6 +6,7 @@
 
 namespace mirelo {
 
+class BlendShapeSync;
 class PauseManager;
 
 struct PlayerData {
@@ -30,6 +31,8 @@ public:
     std::string RecordData() override;
     void ApplyData(const std::optional<std::string>& data) override;
 
+    Ref<BlendShapeSync> playerBlends;
+    Ref<BlendShapeSync> creatorPreview;
     Ref<SimpleAnim> playerAnim;
     Ref<SimpleAnim> creatorAnim;
     AnimStyles styles;

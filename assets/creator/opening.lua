@@ -1,0 +1,19 @@
+-- The start of a new game.
+return {
+    letter = "Dear {name},\n\nWonderful news: the old cat café in Heart Village is yours! I've aired the cushions and told "
+        .. "absolutely everyone.\n\nPut on something you love, and come and say hello.",
+    signature = "Kiva, Head of Welcomes",
+
+    -- From the meadow, over the bridge and past the fountain to the café's gate.
+    flight = {
+        { 293, 55, -124 }, { 301, 53.6, -114 }, { 307.5, 52.2, -103 }, { 308.5, 52, -92 }, { 311.5, 53.4, -82 },
+        { 311.5, 53.6, -74.5 }, { 308.6, 52.2, -68.5 }, { 308, 51.4, -65 }, { 308, 51.2, -62.5 },
+    },
+    flight_seconds = 10,
+    -- Who waves along the way.
+    greeters = {
+        { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },
+        { "human/example_baker", at = { 310.6, -91 }, yaw = 195, does = "Cheer" },
+        { "human/example_scholar", at = { 306, -86 }, yaw = 165, does = "Wave" },
+    },
+}

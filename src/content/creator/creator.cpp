@@ -1,0 +1,224 @@
+#include "content/creator/creator.h"
+
+#include "content/characters/human.h"
+#include "content/creator/creator_parts.h"
+#include "content/creator/wardrobe.h"
+#include "content/kit/building.h"
+#include "content/world/world_scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/spawn_model.h"
+#include "game/creator/blend_shape_sync.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/face/painted_face.h"
+#include "game/creator/face/texture_combine.h"
+#include "game/creator/front_end/cc_body.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/creator/front_end/color_manager.h"
+#include "game/creator/front_end/ui_nav_highlight.h"
+#include "game/creator/panels/char_creator_face.h"
+#include "game/creator/panels/char_creator_hair.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/player/char_input.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/records/save_face_skin.h"
+#include "game/shell/records/save_player.h"
+
+namespace mirelo {
+namespace {
+
+using kit::Box;
+
+constexpr Vec2 kWindowSize{980, 880};
+// Where the preview's feet are, as the camera sees them.
+const Vec3 kWholeBody{0, -0.78f, 4.2f};
+const Vec3 kHeadAndShoulders{0, -1.17f, 2.5f};
+const Vec3 kCloseUp{0, -1.17f, 1.75f};
+
+TexturePtr BlankPicture() {
+    TexturePtr picture = Texture::Blank({1, 1});
+    picture->filter = TextureFilter::Mipmapped;
+    return picture;
+}
+
+TextureCombine& AddFaceBaker(SceneObject& player) {
+    auto& baker = player.Add<TextureCombine>();
+    baker.Output = BlankPicture();
+    baker.EyeOutput = BlankPicture();
+    baker.FaceMaterial = baker.EyeMaterial = Material::Create("face_layers");
+    baker.baseTex = Texture::Load("face/base");
+    baker.Eye1Tex = Texture::Load("face/iris");
+    baker.skinColor = Looks()["skin"].Colour();
+    return baker;
+}
+
+MaterialPtr BakedFace(const TextureCombine& baker) {
+    MaterialPtr material = Material::Create("face");
+    material->SetTexture("_FaceTex", baker.Output);
+    material->SetTexture("_EyeTex", baker.EyeOutput);
+    return material;
+}
+
+/// Gives a bare person the player's skin and face.
+void PaintFace(SceneObject& person, TextureCombine& baker, MaterialPtr material) {
+    const ModelInstance& body = *person.Require<BlendShapeSync>().current.mesh->Owner().GetInParents<ModelInstance>();
+    auto& face = person.Add<PaintedFace>();
+    face.baker = baker;
+    face.head = dynamic_cast<SkinnedMeshRenderer*>(body.Slot("Face").front());
+    material->SetFloat("_Outline", face.head->material->GetFloat("_Outline"));
+    face.head->material = std::move(material);
+    // A fringe's shadow would hide the eyes.
+    face.head->receiveShadows = false;
+    for (MeshRenderer* piece : body.Slot("Skin")) face.skin.emplace_back(piece);
+    face.skin.emplace_back(face.head);
+}
+
+CharCreatorMain& AddHub(World& world) {
+    SceneObject& root = world.scene.Add("Character Creator");
+    root.SetActive(false);
+    auto& hub = root.Add<CharCreatorMain>();
+    // The tabs have the controls; the panels are their logic.
+    hub.disableControls = hub.freezeControls = true;
+    hub.player = world.hub.m_Player;
+    hub.mainCam = world.hub.m_Cam->Owner().Require<Camera>();
+    hub.baker = AddFaceBaker(hub.player->Owner());
+    hub.idles = HumanStyles().idles;
+    hub.runs = HumanStyles().runs;
+    hub.minZoom = kCloseUp.z;
+    hub.maxZoom = kWholeBody.z;
+    hub.minVertical = kCloseUp.y;
+    hub.maxVertical = -0.3f;
+    hub.zoomSpeed = 0.04f;
+    return hub;
+}
+
+/// Keys and pads reach it through "Pause", whose glyph it shows.
+UiButton& AddDoneButton(SceneObject& footer) {
+    UiButton& done = kit::Button(footer, "Done", "check");
+    done.navigation = Selectable::Navigation::None;
+    done.colors.normal = Lerp(kit::kMint, kWhite, 0.35f);
+    AddGlyph(done.Owner(), InputAction::Pause);
+    return done;
+}
+
+void AddTurnHint(SceneObject& area) {
+    SceneObject& hint = kit::Pill(area, "Turn Hint");
+    Box(hint).Pin(Anchor::BottomLeft, {kit::kScreenMargin, 22});
+    kit::Icon(hint, "rotate_right", 46);
+    kit::Label(hint, "Turn Round", 28);
+    AddGlyph(hint, InputAction::CameraHorizontal).joystickOnly = true;
+}
+
+/// Lets the stick cross freely between a screen's sections and their contents, and marks the way in and out.
+void OpenUpSections(SceneObject& window) {
+    for (UINavHighlight* screen : window.GetAllInChildren<UINavHighlight>(Inactive::Include)) {
+        const UiTabs* sections = screen->Owner().Get<UiTabs>();
+        if (!sections) continue;
+        screen->restrictNav = false;
+        for (const UiTabs::Tab& tab : sections->Tabs()) {
+            for (const char* action : {InputAction::UISubmit, InputAction::UICancel}) {
+                UIControl& glyph = AddGlyph(tab.button->Owner(), action);
+                glyph.joystickOnly = true;
+                glyph.Owner().SetLocalScale(0.7f);
+                Box(glyph).Pin(Anchor::BottomRight, {8, -10}).ignoreLayout = true;
+            }
+        }
+    }
+}
+
+void AddTabs(SceneObject& window, CC_Main& main, SceneObject& framing) {
+    UiTabs& tabs = kit::Tabs(window);
+    tabs.readsTabActions = false;
+    UiImage& rule = kit::Shape(tabs.Owner(), "Rule", kit::kSand);
+    rule.Box().Sized(0, 5);
+    CC_Body& body = AddBodyTab(kit::Tab(tabs, "Body", "body"), main);
+    SceneObject& face = kit::Tab(tabs, "Face", "face");
+    SceneObject& hair = kit::Tab(tabs, "Hairdo", "hair");
+    AddClothesTab(kit::Tab(tabs, "Outfit", "shirt"), main);
+    AddFaceTab(face, main);
+    AddHairTab(hair, main);
+
+    for (const UiTabs::Tab& tab : tabs.Tabs()) {
+        tab.button->navigation = Selectable::Navigation::None;
+        tab.button->Owner().Require<UiStack>().padding = {14, 4};
+        tab.button->Owner().Require<UiStack>().spacing = 6;
+        tab.marker->Require<UiImage>().color = kit::kBlossom.WithAlpha(0.45f);
+        main.buttons.push_back(tab.button);
+    }
+    body.playerTransform = framing;
+    body.bodyPos = kWholeBody;
+    body.facePos = kCloseUp;
+    body.ResetZoom();
+    tabs.OnChange.Wire(main, [&main, &body, &face, &hair](int index) {
+        main.active = index;
+        face.ActiveSelf() ? body.ZoomToFace() : body.ResetZoom();
+        if (hair.ActiveSelf()) body.playerTransform->SetLocalPosition(kHeadAndShoulders);
+    });
+    OpenUpSections(window);
+}
+
+void AddSavers(CharCreatorMain& hub, SceneObject& figure) {
+    SceneObject& player = hub.player->Owner();
+    auto& face = player.Add<SaveFaceSkin>();
+    face.key = "Face";
+    face.faceCreator = hub.face;
+    face.baker = hub.baker;
+    auto& saver = player.Require<SavePlayer>();
+    saver.playerBlends = player.Require<BlendShapeSync>();
+    saver.creatorPreview = figure.Require<BlendShapeSync>();
+    saver.creatorAnim = figure.Require<SimpleAnim>();
+}
+
+}  // namespace
+
+UIControl& AddGlyph(SceneObject& parent, const char* action) {
+    UIControl& glyph = kit::Hint(parent, action, "");
+    glyph.disableLabel = true;
+    SceneObject& pill = glyph.Owner().Require("Hint");
+    pill.Require<UiImage>().SetEnabled(false);
+    pill.Require<UiStack>().padding = {};
+    return glyph;
+}
+
+void AddCreator(World& world) {
+    CharCreatorMain& hub = AddHub(world);
+    SceneObject& player = hub.player->Owner();
+    world.hub.m_charCreator = player.Require<CharInput>().characterCreator = hub;
+
+    SceneObject& screen = kit::Screen(hub.Owner().AddChild("Creator Tabs"), kit::Order::Menu, kit::Backdrop::None);
+    auto& main = screen.Add<CC_Main>();
+    main.oldMain = hub;
+    main.colorManager = screen.Add<ColorManager>();
+    main.previewRect = AddRect(screen, "Preview Area").Fill({0, 0, kWindowSize.x + kit::kScreenMargin, 0});
+    AddTurnHint(main.previewRect->Owner());
+
+    const PreviewStage stage = AddPreviewStage(world.scene, *main.previewRect);
+    main.worldSpacePreview = stage.root;
+    main.playerPreview = stage.figure;
+    hub.preview = stage.framing;
+    AddClothes(stage.figure, true);
+    PaintFace(player, *hub.baker, BakedFace(*hub.baker));
+    PaintFace(stage.figure, *hub.baker, hub.baker->FaceMaterial);
+
+    SceneObject& window = kit::Window(screen, "", "", kWindowSize.x, kWindowSize.y);
+    window.name = "Creator Window";
+    window.Require<UiStack>().padding = {32, 28, 32, 28};
+    Box(window).Pin(Anchor::Right, {-kit::kScreenMargin, 14});
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
+    AddDoneButton(footer).OnClick.Wire(hub, &CharCreatorMain::CloseCreator);
+
+    AddColorEditors(screen, hub, *main.colorManager);
+    AddPanels(hub, stage.figure);
+    AddTabs(window, main, stage.framing);
+    hub.hair->clothesUI = hub.clothes;
+    AddSavers(hub, stage.figure);
+
+    hub.face->SetAll();
+    hub.baker->CombineFace();
+    hub.baker->CombineEyes();
+}
+
+}  // namespace mirelo

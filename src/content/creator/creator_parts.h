@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "engine/script/data.h"
+
+// What the builders of the creator share.
+namespace mirelo {
+
+class BodyEditor;
+class CC_Body;
+class CC_Main;
+class CharCreatorMain;
+class UIControl;
+class UiRect;
+
+inline Data Looks() {
+    return Data::Load("creator/looks.lua");
+}
+
+/// Only the key or pad button of an action.
+UIControl& AddGlyph(SceneObject& parent, const char* action);
+
+/// A garden with its own camera and sun, far from the world.
+struct PreviewStage {
+    SceneObject& root;
+    SceneObject& figure;
+    /// Moving it says where the figure is to appear, as seen from the camera.
+    SceneObject& framing;
+};
+
+/// The figure is kept in the middle of `area`.
+PreviewStage AddPreviewStage(Scene& scene, UiRect& area);
+
+/// The body, face and hair panels, on a canvas that is switched off.
+void AddPanels(CharCreatorMain& hub, SceneObject& figure);
+void ConnectBodies(BodyEditor& editor, CharCreatorMain& hub, SceneObject& figure);
+
+// The tabs' pages.
+
+CC_Body& AddBodyTab(SceneObject& page, CC_Main& main);
+void AddFaceTab(SceneObject& page, CC_Main& main);
+void AddHairTab(SceneObject& page, CC_Main& main);
+
+}  // namespace mirelo

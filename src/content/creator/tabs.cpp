@@ -1,0 +1,252 @@
+#include "content/characters/human.h"
+#include "content/creator/creator_parts.h"
+#include "content/kit/building.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/creator/blend_shape_sync.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/clothes/cc_clothes.h"
+#include "game/creator/colors/hsv_picker.h"
+#include "game/creator/front_end/cc_body.h"
+#include "game/creator/front_end/cc_face_item.h"
+#include "game/creator/front_end/cc_hair.h"
+#include "game/creator/front_end/cc_head.h"
+#include "game/creator/front_end/cc_main.h"
+#include "game/creator/front_end/color_manager.h"
+#include "game/creator/front_end/ui_nav_highlight.h"
+#include "game/input_action.h"
+#include "game/items/item_database.h"
+#include "game/shell/hud/ui_control.h"
+
+namespace mirelo {
+namespace {
+
+using kit::Box;
+
+constexpr float kChoiceSize = 128;
+constexpr int kChoicesInRow = 6;
+constexpr Vec2 kSwatchCell{150, 140};
+constexpr int kSwatchesInRow = 5;
+constexpr Vec2 kStyleCell{206, 196};
+
+/// Tabs within a tab. The shoulder buttons belong to the outer ones.
+UiTabs& AddSections(SceneObject& page) {
+    UiTabs& tabs = kit::Tabs(page);
+    tabs.readsTabActions = false;
+    for (UIControl* prompt : tabs.Owner().GetAllInChildren<UIControl>(Inactive::Include))
+        prompt->Owner().SetActive(false);
+    tabs.Owner().Add<UINavHighlight>();
+    return tabs;
+}
+
+/// A rose frame with a tick.
+SceneObject& AddChosenMark(SceneObject& button) {
+    UiImage& frame = kit::Shape(button, "Chosen", kClear, 30);
+    frame.borderWidth = 7;
+    frame.borderColor = kit::kRose;
+    frame.Box().Fill(-3).ignoreLayout = true;
+    kit::Icon(frame.Owner(), "check", 46).Box().Pin(Anchor::TopRight, {12, 12});
+    frame.Owner().SetActive(false);
+    return frame.Owner();
+}
+
+void MakeChoice(UiButton& button, int slot, int index) {
+    auto& item = button.Owner().Add<CC_FaceItem>();
+    item.faceSlot = slot;
+    item.textureIndex = index;
+    item.outline = AddChosenMark(button.Owner());
+}
+
+/// A button for each colour, named by its place in the list.
+void AddSwatches(SceneObject& grid, const Data& colors, float size, const std::function<void(Color)>& choose) {
+    for (int index = 0; index < colors.Size(); ++index) {
+        UiButton& button = kit::Slot(grid, grid.name + " " + std::to_string(index + 1), size).button;
+        const Color color = colors[index].Colour();
+        kit::Shape(button.Owner(), "Swatch", color, 20).Box().Fill(13);
+        button.OnClick.Wire(button, [choose, color] { choose(color); });
+    }
+}
+
+struct ColorButton {
+    UiButton& button;
+    UiImage& swatch;
+};
+
+/// It becomes the colour button of `group`, for "UIOption".
+ColorButton AddColorButton(SceneObject& row, SceneObject& group, std::string name, bool labelled) {
+    AddGlyph(row, InputAction::UIOption);
+    UiButton& button = kit::BlankButton(row, std::move(name), 76);
+    button.Owner().Require<UiStack>().padding = {20, 4};
+    kit::Icon(button.Owner(), "palette", 52);
+    if (labelled) kit::Label(button.Owner(), "Any Colour").wrap = false;
+    UiImage& swatch = kit::Shape(button.Owner(), "Swatch", kWhite);
+    swatch.borderWidth = 3;
+    swatch.borderColor = kit::kSand;
+    swatch.Box().Sized(96, 48);
+    group.Add<CC_ColorGroup>().pickerButton = button;
+    return {button, swatch};
+}
+
+/// A page of ready colours, with the picker below them.
+ColorButton FillColorPage(SceneObject& page, const std::string& name, const Data& colors,
+                          const std::function<void(Color)>& choose) {
+    SceneObject& card = kit::Card(page, name + " Colours");
+    AddSwatches(kit::Grid(card, name, kSwatchesInRow, kSwatchCell), colors, kSwatchCell.y, choose);
+    return AddColorButton(kit::Row(page), page, name + " Picker", true);
+}
+
+SceneObject& AddHeadedCard(SceneObject& page, const std::string& field) {
+    SceneObject& card = kit::Card(page, field);
+    card.Require<UiStack>().spacing = 18;
+    SceneObject& heading = kit::Row(card, "Heading");
+    Box(heading).Sized(0, 76);
+    UiText& label = kit::Label(heading, field, 38);
+    label.align = Anchor::Left;
+    label.Box().Flex();
+    return card;
+}
+
+// The body
+
+void FillShapePage(SceneObject& page, CC_Body& body) {
+    const auto& shapes = body.playerBlendShapeSync->current.mesh->mesh->blendShapes;
+    for (int index = 0; index < kHumanBodyShapes; ++index) {
+        UiSlider& slider = kit::SliderRow(page, shapes[index].name);
+        slider.steps = 10;
+        slider.track->Sized(480, 20);
+        slider.OnChange.Wire(body, &CC_Body::SliderChange);
+        body.sliders.push_back({shapes[index].name, index, slider});
+    }
+}
+
+struct Style {
+    const char* field;
+    const char* icon;
+};
+
+SceneObject& AddStyles(SceneObject& page, const char* field, std::initializer_list<Style> styles, CC_Body& body,
+                       CC_FaceItem::StyleSlot slot) {
+    SceneObject& grid = kit::Grid(AddHeadedCard(page, field), "Styles", 0, {270, kChoiceSize});
+    for (int index = 0; const Style& style : styles) {
+        UiButton& button = kit::Button(grid, style.field, style.icon);
+        button.Owner().Require<UiImage>().cornerRadius = 28;
+        button.Owner().Require<UiStack>().padding = {16, 4};
+        MakeChoice(button, slot, index++);
+        button.OnClick.Wire(body, slot == CC_FaceItem::kIdlePose ? &CC_Body::SetPose : &CC_Body::SetRun, index);
+    }
+    return grid;
+}
+
+// The face
+
+void AddFaceChoices(SceneObject& grid, CC_Head& head, int group) {
+    const FaceSlot& slot = head.oldFace->faceSlots[group];
+    for (int index = 0; index < std::ssize(slot.textures); ++index) {
+        const kit::ItemSlot choice = kit::Slot(grid, slot.name + " " + std::to_string(index + 1), kChoiceSize);
+        choice.icon.SetEnabled(true);
+        choice.icon.sprite = ButtonPictureOf(slot.textures[index]);
+        if (group == kPupil || group == kEyeShine) {
+            UiImage& iris = kit::Icon(choice.button.Owner(), ButtonPictureOf(head.oldFace->faceSlots[kIris].textures[0]));
+            iris.Box().Fill(kChoiceSize / 10);
+            iris.Owner().SetSiblingIndex(0);
+            head.tinted[kIris].emplace_back(iris);
+        }
+        head.tinted[group].emplace_back(choice.icon);
+        MakeChoice(choice.button, group, index);
+        choice.button.OnClick.Wire(head, &CC_Head::Equip, group, slot.textures[index]);
+    }
+}
+
+void AddFaceGroup(SceneObject& page, CC_Head& head, int group) {
+    const std::string& name = head.oldFace->faceSlots[group].name;
+    SceneObject& card = AddHeadedCard(page, name);
+    SceneObject& grid = kit::Grid(card, name, kChoicesInRow, Vec2(kChoiceSize));
+    if (group == kIris) {
+        AddSwatches(grid, Looks()["eyes"], kChoiceSize, [&head](Color color) { head.SetColor(kIris, color); });
+    } else {
+        AddFaceChoices(grid, head, group);
+    }
+    if (group == kEyeShine || group == kMouth) return;
+    const ColorButton color = AddColorButton(card.Require("Heading"), card, name + " Picker", false);
+    color.button.OnClick.Wire(head, &CC_Head::Picker, group);
+    head.tinted[group].emplace_back(color.swatch);
+}
+
+// The hair
+
+void AddHairStyle(SceneObject& grid, CC_Hair& hair, const Item& style) {
+    const kit::ItemSlot choice = kit::Slot(grid, style.itemName, kStyleCell.y);
+    choice.icon.SetEnabled(true);
+    choice.icon.sprite = style.itemIcon;
+    choice.icon.material = Material::Create("dyed_icon");
+    hair.hairColorPickers.emplace_back(choice.icon);
+    auto& item = choice.button.Owner().Add<CC_ClothesItem>();
+    item.thisItem = style;
+    item.icon = choice.icon;
+    item.outline = AddChosenMark(choice.button.Owner());
+    choice.button.OnClick.Wire(hair, &CC_Hair::SetHairstyle, style);
+}
+
+}  // namespace
+
+CC_Body& AddBodyTab(SceneObject& page, CC_Main& main) {
+    auto& body = page.Add<CC_Body>();
+    ConnectBodies(body, *main.oldMain, *main.playerPreview);
+    body.colorPicker = main.colorManager->colorPicker;
+
+    UiTabs& sections = AddSections(page);
+    const ColorButton skin = FillColorPage(kit::Tab(sections, "Skin", "drop"), "Skin", Looks()["skins"],
+                                           [&body](Color color) { body.SkinColor(color); });
+    skin.button.OnClick.Wire(body, &CC_Body::OpenColorPicker);
+    body.skinColorSquare = skin.swatch;
+    FillShapePage(kit::Tab(sections, "Figure", "body"), body);
+
+    SceneObject& poses = kit::Tab(sections, "Poses", "run");
+    AddStyles(poses, "Standing", {{"Easy Pose", "leaf"}, {"Shy Pose", "heart"}, {"Proud Pose", "star"}}, body,
+              CC_FaceItem::kIdlePose);
+    body.runButtonParent =
+        AddStyles(poses, "Running", {{"Silly Run", "music"}, {"Sporty Run", "trophy"}, {"Aeroplane Run", "cloud"}}, body,
+                  CC_FaceItem::kRunStyle);
+    return body;
+}
+
+void AddFaceTab(SceneObject& page, CC_Main& main) {
+    struct Section {
+        const char* name;
+        const char* icon;
+        FaceGroup groups[2];
+    };
+    constexpr Section kSections[] = {
+        {"Eyes", "eye", {kEyelash, kIris}},          {"Pupils", "sparkle", {kPupil, kEyeShine}},
+        {"Brows", "brow", {kEyebrow, kEyeliner}},    {"Smile", "mouth", {kMouth, kLips}},
+        {"Rosy Cheeks", "face", {kBlush, kAccessory3}}, {"Extras", "brush", {kAccessory1, kAccessory2}},
+    };
+    auto& head = page.Add<CC_Head>();
+    head.ccMain = main;
+    head.oldFace = main.oldMain->face;
+    head.colorPicker = main.colorManager->colorPicker;
+    UiTabs& sections = AddSections(page);
+    for (const Section& section : kSections) {
+        SceneObject& content = kit::Tab(sections, section.name, section.icon, false);
+        sections.Tabs().back().button->Box().Sized(kChoiceSize, 76);
+        for (const FaceGroup group : section.groups) AddFaceGroup(content, head, group);
+    }
+}
+
+void AddHairTab(SceneObject& page, CC_Main& main) {
+    auto& hair = page.Add<CC_Hair>();
+    hair.clothes = main.oldMain->clothes;
+    hair.colorPicker = main.colorManager->colorPicker;
+
+    UiTabs& sections = AddSections(page);
+    SceneObject& styles = kit::Tab(sections, "Hair Style", "hair");
+    SceneObject& grid = kit::Grid(kit::ScrollList(styles, "Style List"), "Styles", 4, kStyleCell);
+    for (const Item& item : ItemDatabase().itemList)
+        if (item.itemSubType == ItemSubType::Hair) AddHairStyle(grid, hair, item);
+    const ColorButton color = FillColorPage(kit::Tab(sections, "Hair Colour", "palette"), "Hair", Looks()["hair"],
+                                            [&hair](Color chosen) { hair.SetColor(chosen); });
+    color.button.OnClick.Wire(hair, &CC_Hair::Picker_Hair);
+    hair.hairColorPickers.emplace_back(color.swatch);
+    styles.Add<CC_ColorGroup>().pickerButton = color.button;
+}
+
+}  // namespace mirelo
