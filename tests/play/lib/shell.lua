@@ -14,8 +14,41 @@ local function arrive()
     wait(0.5)
 end
 
+-- From the start of a new game into the character creator.
+function give_name(name)
+    wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+    wait(0.3)
+    type_into("Your name", name)
+    choose "Confirm Name/Yes"
+    for _ = 1, 2 do
+        wait(0.3)
+        choose "Continue"
+    end
+    wait_until("the creator opens", function() return active "Character Creator" end, 1)
+    wait(0.4)
+end
+
+-- Closes the creator, or in a new game asks to.
+function leave_creator()
+    if device() == "pad" then press "Pause" else choose "Creator Tabs/Done" end
+    wait(0.3)
+end
+
+-- From the flight over the village to free play.
+function hear_welcome()
+    wait_until("Kiva says hello", talking, 30)
+    local said = converse()
+    arrive()
+    return said
+end
+
 -- From the start of a new game to free play.
-function finish_opening() arrive() end
+function finish_opening()
+    give_name "Pip"
+    leave_creator()
+    choose "Let's go!"
+    hear_welcome()
+end
 
 -- From the title to free play in a new game.
 function new_game()
