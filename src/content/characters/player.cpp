@@ -213,7 +213,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     root.tag = tag::kPlayer;
     root.layer = layer::kPlayer;
     AddCapsule(root);
-    const Human human = AddHuman(root, {.worn = {"human/face"}});
+    const Human human = AddHuman(root, kBareLook);
     AddClothes(root, false);
 
     auto& player = root.Add<char_controller>();
