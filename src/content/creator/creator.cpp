@@ -34,8 +34,8 @@ using kit::Box;
 constexpr Vec2 kWindowSize{980, 880};
 // Where the preview's feet are, as the camera sees them.
 const Vec3 kWholeBody{0, -0.78f, 4.2f};
-const Vec3 kHeadAndShoulders{0, -1.17f, 2.5f};
-const Vec3 kCloseUp{0, -1.17f, 1.75f};
+const Vec3 kHeadAndShoulders{0, -1.13f, 2.7f};
+const Vec3 kCloseUp{0, -1.19f, 2};
 
 TexturePtr BlankPicture() {
     TexturePtr picture = Texture::Blank({1, 1});

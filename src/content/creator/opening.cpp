@@ -72,8 +72,12 @@ void AddNameEntry(SceneObject& contents, OpeningSequence& opening) {
     done.OnClick.Wire(opening, &OpeningSequence::SubmitName);
     AddGlyph(done.Owner(), InputAction::Enter);
     AddScreenKeys(screen, column, opening);
-    opening.osk->OnShow.Wire(done.Owner(), &SceneObject::SetActive, false);
-    opening.osk->OnHide.Wire(done.Owner(), &SceneObject::SetActive, true);
+    const auto showKeys = [&done, &field](bool shown) {
+        done.Owner().SetActive(!shown);
+        field.navigation = shown ? Selectable::Navigation::None : Selectable::Navigation::Automatic;
+    };
+    opening.osk->OnShow.Wire(field, [showKeys] { showKeys(true); });
+    opening.osk->OnHide.Wire(field, [showKeys] { showKeys(false); });
 }
 
 /// A question that starts on yes.
@@ -187,13 +191,14 @@ void AddWelcome(World& world, OpeningSequence& opening) {
     SceneObject& talk = kiva.Require("Talk Trigger");
     opening.kivaAnim = kiva.Require<SimpleAnim>();
     // However long the player takes, she waits at the door.
-    opening.OnStart.Wire(kiva, [&kiva] { kiva.Require<NPCNav>().paused = true; });
-    opening.followSpline->OnEnd.Wire(*opening.kivaAnim, [&anim = *opening.kivaAnim] { anim.PlayLoop("Wave"); });
-    opening.OnArrive.Wire(opening, [&opening, &kiva] {
-        SceneObject& player = opening.player->Owner();
-        player.SetRotation(LookRotation(Flat(kiva.Position() - player.Position())));
-        MireloGlobal::poofer()->PoofOne(*opening.player->RigRoot, true);
+    auto& nav = kiva.Require<NPCNav>();
+    opening.OnStart.Wire(nav, [&nav, &opening] {
+        nav.tempOverride = nav.paused = true;
+        nav.Owner().SetRotation(LookRotation(Flat(opening.camEndTarget->Position() - nav.Owner().Position())));
     });
+    opening.OnEnd.Wire(nav, [&nav] { nav.tempOverride = false; });
+    opening.followSpline->OnEnd.Wire(*opening.kivaAnim, [&anim = *opening.kivaAnim] { anim.PlayLoop("Wave"); });
+    opening.OnArrive.Wire(opening, [&opening] { MireloGlobal::poofer()->PoofOne(*opening.player->RigRoot, true); });
     opening.OnEnd.Wire(talk, [&opening, &talk] {
         Dialogue().StartConversation("Welcome", &opening.player->Owner(), &talk);
     });

@@ -17,6 +17,8 @@ const Vec3 kStagePosition{0, 400, 0};
 constexpr float kLawnHeight = -0.14f;
 constexpr float kFieldOfView = 30;
 constexpr float kPitch = 4;
+/// The camera stands a little to the right, to leave room for the window.
+constexpr float kFacingTheCamera = 167;
 constexpr float kEasePerFrame = 0.12f;
 
 /// Eases the camera so that the stage's middle stands where `framing` says, in the middle of a part of the screen.
@@ -81,7 +83,7 @@ PreviewStage AddPreviewStage(Scene& scene, UiRect& area) {
     AddStageCamera(stage, framing, area);
     AddStageSun(stage);
     AddGarden(stage);
-    SceneObject& figure = stage.AddChild("Preview", {}, Euler(0, 180, 0));
+    SceneObject& figure = stage.AddChild("Preview", {}, Euler(0, kFacingTheCamera, 0));
     AddHuman(figure, kBareLook);
     stage.SetLayerRecursively(layer::kUi);
     return {stage, figure, framing};

@@ -194,7 +194,7 @@ CC_Body& AddBodyTab(SceneObject& page, CC_Main& main) {
     body.colorPicker = main.colorManager->colorPicker;
 
     UiTabs& sections = AddSections(page);
-    const ColorButton skin = FillColorPage(kit::Tab(sections, "Skin", "drop"), "Skin", Looks()["skins"],
+    const ColorButton skin = FillColorPage(kit::Tab(sections, "Skin", "hand"), "Skin", Looks()["skins"],
                                            [&body](Color color) { body.SkinColor(color); });
     skin.button.OnClick.Wire(body, &CC_Body::OpenColorPicker);
     body.skinColorSquare = skin.swatch;
