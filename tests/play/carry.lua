@@ -9,7 +9,7 @@ end
 local function watch_from(degrees) turn_camera(player().yaw + degrees) end
 
 step "pick up the bell"
-new_game()
+start_from { position = { 308, 48.52, -52.5 }, hour = 12 }
 zoom_camera(3.5)
 approach "Hand Bell"
 frames(5)

@@ -136,7 +136,8 @@ void AddLetter(SceneObject& contents, OpeningSequence& opening, const Data& data
 }
 
 void ConnectCreator(SceneObject& intro, OpeningSequence& opening) {
-    const kit::Confirmation question = AddQuestion(intro, "Confirm Creator", "Ready to move in?", "Let's go!", "Not yet");
+    const kit::Confirmation question =
+        AddQuestion(intro, "Confirm Creator", "Ready to move in?", "Let's go!", "Not yet");
     opening.confirmCreator = question.root;
     question.yes.OnClick.Wire(opening, &OpeningSequence::ConfirmFinishCreator);
     question.no.OnClick.Wire(opening, &OpeningSequence::CancelFinishCreator);
@@ -199,9 +200,8 @@ void AddWelcome(World& world, OpeningSequence& opening) {
     opening.OnEnd.Wire(nav, [&nav] { nav.tempOverride = false; });
     opening.followSpline->OnEnd.Wire(*opening.kivaAnim, [&anim = *opening.kivaAnim] { anim.PlayLoop("Wave"); });
     opening.OnArrive.Wire(opening, [&opening] { MireloGlobal::poofer()->PoofOne(*opening.player->RigRoot, true); });
-    opening.OnEnd.Wire(talk, [&opening, &talk] {
-        Dialogue().StartConversation("Welcome", &opening.player->Owner(), &talk);
-    });
+    opening.OnEnd.Wire(talk,
+                       [&opening, &talk] { Dialogue().StartConversation("Welcome", &opening.player->Owner(), &talk); });
     talk.Require<DialogueTrigger>().OnConversationEnd.Wire(opening, &OpeningSequence::EndIntroConversation);
 }
 

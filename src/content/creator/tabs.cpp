@@ -145,7 +145,8 @@ void AddFaceChoices(SceneObject& grid, CC_Head& head, int group) {
         choice.icon.SetEnabled(true);
         choice.icon.sprite = ButtonPictureOf(slot.textures[index]);
         if (group == kPupil || group == kEyeShine) {
-            UiImage& iris = kit::Icon(choice.button.Owner(), ButtonPictureOf(head.oldFace->faceSlots[kIris].textures[0]));
+            UiImage& iris =
+                kit::Icon(choice.button.Owner(), ButtonPictureOf(head.oldFace->faceSlots[kIris].textures[0]));
             iris.Box().Fill(kChoiceSize / 10);
             iris.Owner().SetSiblingIndex(0);
             head.tinted[kIris].emplace_back(iris);
@@ -204,8 +205,8 @@ CC_Body& AddBodyTab(SceneObject& page, CC_Main& main) {
     AddStyles(poses, "Standing", {{"Easy Pose", "leaf"}, {"Shy Pose", "heart"}, {"Proud Pose", "star"}}, body,
               CC_FaceItem::kIdlePose);
     body.runButtonParent =
-        AddStyles(poses, "Running", {{"Silly Run", "music"}, {"Sporty Run", "trophy"}, {"Aeroplane Run", "cloud"}}, body,
-                  CC_FaceItem::kRunStyle);
+        AddStyles(poses, "Running", {{"Silly Run", "music"}, {"Sporty Run", "trophy"}, {"Aeroplane Run", "cloud"}},
+                  body, CC_FaceItem::kRunStyle);
     return body;
 }
 
@@ -216,9 +217,12 @@ void AddFaceTab(SceneObject& page, CC_Main& main) {
         FaceGroup groups[2];
     };
     constexpr Section kSections[] = {
-        {"Eyes", "eye", {kEyelash, kIris}},          {"Pupils", "sparkle", {kPupil, kEyeShine}},
-        {"Brows", "brow", {kEyebrow, kEyeliner}},    {"Smile", "mouth", {kMouth, kLips}},
-        {"Rosy Cheeks", "face", {kBlush, kAccessory3}}, {"Extras", "brush", {kAccessory1, kAccessory2}},
+        {"Eyes", "eye", {kEyelash, kIris}},
+        {"Pupils", "sparkle", {kPupil, kEyeShine}},
+        {"Brows", "brow", {kEyebrow, kEyeliner}},
+        {"Smile", "mouth", {kMouth, kLips}},
+        {"Rosy Cheeks", "face", {kBlush, kAccessory3}},
+        {"Extras", "brush", {kAccessory1, kAccessory2}},
     };
     auto& head = page.Add<CC_Head>();
     head.ccMain = main;

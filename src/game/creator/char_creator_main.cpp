@@ -100,9 +100,9 @@ int CharCreatorMain::ShownPanel() const {
 }
 
 void CharCreatorMain::OpenPanel(int index) {
-    constexpr void (CharCreatorMain::*kOpen[kPanelCount])() = {
-        &CharCreatorMain::OpenBody, &CharCreatorMain::OpenFace, &CharCreatorMain::OpenHair,
-        &CharCreatorMain::OpenClothes};
+    constexpr void (CharCreatorMain::*kOpen[kPanelCount])() = {&CharCreatorMain::OpenBody, &CharCreatorMain::OpenFace,
+                                                               &CharCreatorMain::OpenHair,
+                                                               &CharCreatorMain::OpenClothes};
     (this->*kOpen[WrapIndex(index, kPanelCount)])();
 }
 

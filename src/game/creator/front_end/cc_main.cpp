@@ -23,7 +23,8 @@ constexpr float kAxisPerPreviewWidth = 150;
 }  // namespace
 
 bool AnyShown(const std::vector<Ref<SceneObject>>& objects) {
-    return std::ranges::any_of(objects, [](const SceneObject* object) { return object && object->ActiveInHierarchy(); });
+    return std::ranges::any_of(objects,
+                               [](const SceneObject* object) { return object && object->ActiveInHierarchy(); });
 }
 
 bool MouseMenu() {
@@ -79,7 +80,8 @@ void CC_Main::ReadTabActions() {
 void CC_Main::CamControl() {
     if (!rotatePlayer) return;
     const Input& input = Use<Input>();
-    if (input.LastDevice() == Device::Pad) return TurnPreview(*playerPreview, input.Axis(InputAction::CameraHorizontal));
+    if (input.LastDevice() == Device::Pad)
+        return TurnPreview(*playerPreview, input.Axis(InputAction::CameraHorizontal));
     const Rect area = previewRect->ScreenRect();
     for (const Pointer& pointer : input.Pointers()) {
         if (pointer.held && !pointer.pressed && area.Contains(pointer.position))

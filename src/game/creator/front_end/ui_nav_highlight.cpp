@@ -152,7 +152,8 @@ void UINavHighlight::AutoSelectTab() {
 // Each frame
 
 bool UINavHighlight::Overridden() const {
-    return autoOverride ? ccMain && (ccMain->overidden || AnyShown(ccMain->overrideObjects)) : AnyShown(overrideObjects);
+    return autoOverride ? ccMain && (ccMain->overidden || AnyShown(ccMain->overrideObjects))
+                        : AnyShown(overrideObjects);
 }
 
 void UINavHighlight::OnFrame() {

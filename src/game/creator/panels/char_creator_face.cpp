@@ -62,7 +62,8 @@ void CharCreatorFace::Initialize() {
 
 void CharCreatorFace::SetAll() {
     for (FaceSlot& slot : faceSlots) {
-        if (slot.slotCurrent < 0 || slot.slotCurrent >= std::ssize(slot.textures)) slot.slotCurrent = FaceSlot::kNoLayer;
+        if (slot.slotCurrent < 0 || slot.slotCurrent >= std::ssize(slot.textures))
+            slot.slotCurrent = FaceSlot::kNoLayer;
         ApplyLayer(slot);
     }
     InitiateColors();

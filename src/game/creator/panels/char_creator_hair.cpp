@@ -82,7 +82,8 @@ bool CharCreatorHair::ReadEditors() {
     } else if (colorPicker->gradient->Shown()) {
         if (cancelled && !colorPicker->Shown()) CloseGradient();
     } else if (colorPicker->design->Shown()) {
-        if (cancelled && !colorPicker->Shown() && !colorPicker->design->designPicker->ActiveInHierarchy()) CloseDesign();
+        if (cancelled && !colorPicker->Shown() && !colorPicker->design->designPicker->ActiveInHierarchy())
+            CloseDesign();
     } else if (colorPicker->Shown()) {
         if (cancelled || input.Pressed(InputAction::UISubmit)) CloseColorPicker();
     } else {
@@ -95,7 +96,9 @@ void CharCreatorHair::OpenTypePicker() {
     colorPicker->canvas->SetActive(true);
     colorPicker->typePicker->SetActive(true);
     const MireloGradient& record = *clothesUI->playerClothes->GetColor(currentType);
-    (record.isDesign ? colorPicker->typeDesign : record.IsGradient ? colorPicker->typeGradient : colorPicker->typeColor)
+    (record.isDesign     ? colorPicker->typeDesign
+     : record.IsGradient ? colorPicker->typeGradient
+                         : colorPicker->typeColor)
         ->Select();
     const auto offer = [this](UiButton& button, void (CharCreatorHair::*open)()) {
         button.OnClick.RemoveAllListeners();

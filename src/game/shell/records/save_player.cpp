@@ -2,8 +2,8 @@
 
 #include "engine/core/date.h"
 #include "engine/core/log.h"
-#include "game/items/house/enter_house.h"
 #include "game/creator/blend_shape_sync.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
