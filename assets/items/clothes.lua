@@ -48,9 +48,10 @@ slot("Shoe", { shops = STALL, view = { 35, 22 },
     { 661, "Puddle Boots", "boots", "Every puddle is an invitation.", price = 45 },
     { 662, "Kitten Slippers", "slippers", "Someone to look at when you are shy.", price = 40 },
 })
-slot("Hand", { shops = STALL, view = { 78, 5 },
-    { 670, "Mittens", "mittens", "Good for snowballs and hot trays.", price = 25 },
-    { 671, "Bead Bracelets", "bracelets", "Cats consider them a toy you are holding.", price = 20 },
+slot("Hand", { shops = STALL,
+    { 670, "Mittens", "mittens", "Good for snowballs and hot trays.", price = 25, icon = "clothes/mittens_icon" },
+    { 671, "Bead Bracelets", "bracelets", "Cats consider them a toy you are holding.", price = 20,
+        icon = "clothes/bracelets_icon", view = { 0, 40 } },
 })
 slot("Accessory", { shops = STALL,
     { 680, "Long Scarf", "scarf", "Knitted during a very good story.", price = 30 },

@@ -27,8 +27,8 @@ void Check(bool holds, const Value& row, std::string_view complaint) {
     if (!holds) throw std::runtime_error(fmt::format("item \"{}\" {}", row["name"].String("?"), complaint));
 }
 
-std::string ModelPath(const Value& row) {
-    return "models/" + row["model"].String("") + ".glb";
+std::string ModelPath(const Value& row, const char* field = "model") {
+    return "models/" + row[field].String("") + ".glb";
 }
 
 void CheckRow(Job& job, const Value& row) {
@@ -78,7 +78,7 @@ Figure WithBackFaces(Figure figure) {
 }
 
 Image DrawIcon(Job& job, const Value& row) {
-    Model model = DecodeModel(job.ReadBaked(ModelPath(row)));
+    Model model = DecodeModel(job.ReadBaked(ModelPath(row, row["icon"] ? "icon" : "model")));
     for (ModelNode& node : model.nodes) {
         const Value tint = row["tint"][node.material.name];
         if (tint) node.material.color = Color::Hex(std::stoul(tint.String(), nullptr, 16));

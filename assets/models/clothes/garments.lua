@@ -21,9 +21,9 @@ garment.model "puff_blouse" { wear.top { color = "blossom", sleeves = "puff", co
 garment.model "striped_tee" { wear.top { color = "7f9bdc", stripes = CREAM } }
 garment.model "jumper" { wear.top { color = "lilac", sleeves = "long" },
     loft.on("torso", trim(), body.torso(band(.955, 1, .016))),
-    bead("torso", CREAM, body.on_torso(.835, 0, .004), .028),
+    bead("torso", CREAM, body.on_torso(.835, 0, -.005), .029),
     map({ { -19, .868 }, { -7, .884 }, { 7, .884 }, { 19, .868 } }, function(toe)
-        return bead("torso", CREAM, body.on_torso(toe[2], toe[1], .007), .011)
+        return bead("torso", CREAM, body.on_torso(toe[2], toe[1], .006), .011)
     end),
 }
 garment.model "vest_top" { wear.top { color = "butter", sleeves = "none", buttons = CREAM } }
@@ -59,6 +59,9 @@ local function coat(options)
         local y = ({ COAT_HEM - .004, COAT_HEM - .004, COAT_HEM + .018 })[row + 1]
         return body.on_torso(y, lerp(edge(y), 360 - edge(y), u), row == 0 and .006 or COAT_GAP + .004)
     end, vec(0, .85, 0))
+    local lining = loft.sheet(#rows - 1, 8, function(row, u)
+        return body.on_torso(rows[row + 1][1], lerp(60, 300, u), COAT_GAP - .006)
+    end, vec(0, .85, -1))
     local sleeve = { { -.062, 0 }, { -.05, .04 }, { -.02, .034 }, { .02, .029 }, { .135, .028 }, { .18, .027 },
         { .225, .027 }, { .3, .026 } }
     return {
@@ -69,6 +72,7 @@ local function coat(options)
             return body.on_torso(y, edge(y) + lerp(-6, 7, u), lerp(.01, COAT_GAP + .005, u))
         end)),
         loft.on("torso", trim(), hem),
+        loft.on("torso", cloth(options.color), lining, function() return vec(.8, .76, .84) end),
         options.sleeves and { loft.pair("arm", cloth(options.color), body.arm(sleeve)),
             loft.pair("arm", trim(), body.arm { { .292, .022 }, { .298, .029 }, { .326, .024 }, { .33, 0 } }) } or {},
     }
@@ -85,9 +89,11 @@ garment.model "hoodie" { coat { color = "mint", opening = 20, sleeves = true },
 
 -- Feet and hands
 
-garment.model "ankle_socks" { wear.socks { color = "peach", height = .15 } }
-garment.model "knee_socks" { wear.socks { color = "blossom" } }
-garment.model "tights" { wear.socks { color = "plum", trim = "plum", height = .56 } }
+local function socks(options) return { wear.socks(options), loft.pair("legR", cloth(options.color), body.foot(.003)) } end
+
+garment.model "ankle_socks" { socks { color = "peach", height = .15 } }
+garment.model "knee_socks" { socks { color = "blossom", height = .3 } }
+garment.model "tights" { socks { color = "plum", trim = "plum", height = .56 } }
 
 garment.model "shoes" { wear.shoes { color = "rose" } }
 garment.model "boots" {
@@ -102,14 +108,24 @@ garment.model "slippers" { wear.shoes { color = "lilac" },
     end),
 }
 
-garment.model "mittens" { wear.gloves { color = "berry" } }
-garment.model "bracelets" {
-    times(8, function(i)
+-- Hands are too far apart for a picture, so a pair has a second model with the two side by side.
+local function for_hands(name, make)
+    garment.model(name)(make())
+    local pair = make()
+    garment.each(pair, function(piece)
+        piece.points = map(piece.points, function(p) return p - vec(p[1] > 0 and .285 or -.285, 0, 0) end)
+    end)
+    garment.model(name .. "_icon")(pair)
+end
+
+for_hands("mittens", function() return wear.gloves { color = "berry" } end)
+for_hands("bracelets", function()
+    return times(8, function(i)
         local out = vec(0, 0, cos(45 * i)) + human.rig.arm_direction:cross(vec(0, 0, 1)) * sin(45 * i)
         return loft.pair("arm", i % 2 == 0 and cloth "sky" or trim(),
             loft.ball(human.rig.along_arm(.342) + out * .04, { .016, .016, .016 }, nil, 5))
-    end),
-}
+    end)
+end)
 
 -- Accessories
 

@@ -55,7 +55,7 @@ hat("lily_crown", "f3d9ff") {
         dyed(ring(5, .038, ball { .022, .012, .038, sides = 5 })), ball { .018, at = { 0, .01, 0 }, color = "butter", sides = 5 } }),
 }
 hat("sundae_hat", "blossom") {
-    dyed { ball { .225, .2, .225, at = { 0, .03, 0 }, sides = 14 }, ring(10, .215, ball { .06, .045, .06, sides = 6 }) },
+    dyed { turned { { 0, 0 }, { .235, 0 }, { .22, .1 }, { .15, .19 }, { 0, .23 } }, ring(10, .215, ball { .06, .045, .06, sides = 6 }) },
     ball { .14, .06, .14, at = { 0, .2, 0 }, color = "fff8ee", sides = 10 },
     ball { .085, .055, .085, at = { 0, .255, 0 }, color = "fff8ee", sides = 10 },
     ball { .042, at = { 0, .33, 0 }, color = "berry", sides = 8 },

@@ -4,6 +4,8 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "game/animals/animal_manager.h"
+#include "game/animals/kitty_ai.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/creator/char_creator_main.h"
@@ -351,6 +353,12 @@ void ListenForUnlocks(ClothesDesign& design) {
     Dialogue().OnConversationEnd.Listen(design, &ClothesDesign::CheckNPCs);
     if (InventorySwitcher* inventory = MireloGlobal::inventory())
         inventory->OnItemGiven.Listen(design, &ClothesDesign::UnlockItem);
+    if (AnimalManager* animals = MireloGlobal::animals()) {
+        animals->OnMeet.Listen(design, [&design](const kitty_AI& animal) {
+            design.UnlockAnimal(static_cast<int>(animal.m_Type));
+            design.UnlockAnimal(animal.animalName);
+        });
+    }
     if (const FoodManager* food = MireloGlobal::food())
         food->cookBook->OnUnlock.Listen(design, &ClothesDesign::UnlockRecipe);
 }

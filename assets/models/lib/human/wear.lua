@@ -158,7 +158,7 @@ function wear.apron(options)
             return skirt_point(row / 4 * (.85 - .5 * (u - .5) ^ 2), lerp(-52, 52, u), .44, flare, GAP.apron)
         end)),
         loft.on("torso", cloth(options), panel(2, 4, function(row, u) return body.on_torso(bib[row + 1],
-            lerp(-34, 34, u), GAP.top + .008) end)),
+            lerp(-34, 34, u), GAP.top + .012) end)),
         loft.on("torso", trim(options), body.torso(band(.72, .768, GAP.apron + .012))),
         wear.bow(options.trim or "fff8ee", body.on_torso(.75, 180, .045), .085),
     }
