@@ -1,0 +1,36 @@
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "play/driver/play.h"
+
+namespace mirelo {
+namespace {
+
+Value DescribeWorn(Play&, const Value& args) {
+    const auto named = std::ranges::find(kItemSubTypeNames, args[0].Text());
+    if (named == kItemSubTypeNames.end()) throw std::runtime_error("no slot is called " + args[0].Text());
+    const auto slot = static_cast<ItemSubType>(named - kItemSubTypeNames.begin());
+    const auto& clothes = MireloGlobal::player()->Owner().Require<ClothesManager>();
+    if (!clothes.CheckEquipped(slot)) return {};
+
+    // What the garment shows, rather than what its record says.
+    const Material& cloth = *clothes.DyedRenderer(slot)->material;
+    const bool gradient = cloth.Find("_Gradient_Scale"), pattern = cloth.Find("_GridSize");
+    return Value::Table({{"name", clothes.CheckEquipped(slot)->name},
+                         {"dye", std::string(gradient  ? "gradient"
+                                             : pattern ? "pattern"
+                                                       : "plain")},
+                         {"hue", cloth.MainColor().Hsv().x},
+                         {"second_hue", cloth.GetColor("_1st_ShadeColor").Hsv().x},
+                         {"sharpness", cloth.GetFloat("_Gradient_Scale")},
+                         {"grid", cloth.GetFloat("_GridSize")},
+                         {"motif", pattern ? Value(clothes.GetColor(slot)->d_Slot) : Value()}});
+}
+
+const Verbs kVerbs{{"worn", DescribeWorn}};
+
+}  // namespace
+}  // namespace mirelo

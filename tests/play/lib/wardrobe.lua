@@ -1,0 +1,98 @@
+-- The creator's clothes screen and colour editors.
+
+function open_outfit()
+    for _ = 1, 4 do
+        if active "Outfit Page" then break end
+        if device() == "pad" then press "UITabRight" else choose "Outfit" end
+        wait(0.2)
+    end
+    expect(active "Outfit Page", "the clothes screen shows")
+end
+
+function open_slot(slot)
+    if not active("Slot " .. slot .. " Page") then choose("Slot " .. slot) end
+    wait(0.2)
+end
+
+-- Puts it on, or takes it off.
+function wear(slot, name)
+    open_slot(slot)
+    choose("Garments/" .. name)
+    wait(0.2)
+end
+
+-- `kind` is Plain, Gradient or Pattern.
+function dye(slot, kind)
+    open_slot(slot)
+    choose "Colouring/Dye"
+    wait(0.3)
+    choose("Types/" .. kind)
+    wait(0.4)
+end
+
+local ACTIONS = { Done = "UISubmit", Cancel = "UICancel", ["Use Swatch"] = "UIOption", ["Keep Colour"] = "UIOption2" }
+
+-- One of the buttons at the foot of an editor; a pad presses `action` instead.
+function editor_button(editor, name, action)
+    if device() == "pad" then press(action or ACTIONS[name]) else choose(editor .. "/Actions/" .. name) end
+    wait(0.3)
+end
+
+-- In the open colour picker: takes the colour of a preset and keeps it.
+function pick_preset(number)
+    wait(0.3)
+    if device() ~= "pad" then choose("Colour Picker/Preset " .. number) end
+    for _ = 1, 8 do
+        if selected() == "Preset " .. number then break end
+        press "UITabRight"
+    end
+    editor_button("Colour Picker", "Use Swatch")
+    editor_button("Colour Picker", "Done")
+end
+
+-- Changes clothes with what a new player owns, and makes a gradient and a pattern.
+function dress_up()
+    open_outfit()
+    wear("Socks", "Knee Socks")
+    wear("Hair", "Long Hair")
+    expect(not worn "Socks" and worn "Hair".name == "Long Hair", "the socks are off and the hair is long")
+    shot "clothes"
+
+    dye("Top", "Gradient")
+    choose "First Colour"
+    pick_preset(5)
+    set_option("Sharpness", 30)
+    expect_texts_fit()
+    shot "gradient"
+    editor_button("Gradient Editor", "Done", "UICancel")
+    expect_equal(worn "Top".dye, "gradient", "the top")
+    expect_near(worn "Top".sharpness, 9, 1.5, "its sharpness")
+
+    dye("BottomOver", "Pattern")
+    choose "Choices/Motif"
+    wait(0.4)
+    choose "Motif 4"
+    shot "motifs"
+    editor_button("Motif Grid", "Back", "UICancel")
+    expect(active "Pattern Designer" and not active "Motif Grid", "one press closes one layer")
+    choose "Choices/Colour"
+    pick_preset(1)
+    set_option("How Many", 24)
+    expect_texts_fit()
+    shot "pattern"
+    editor_button("Pattern Designer", "Done", "UICancel")
+    expect(worn "BottomOver".dye == "pattern" and worn "BottomOver".motif == 3, "the skirt has paw prints")
+    expect(active "Character Creator", "the creator is still open")
+end
+
+-- All that the player wears, to compare before and after.
+function outfit()
+    local all = {}
+    for slot in ("Head Hair Top OuterWear BottomUnder BottomOver Socks Shoe Hand Accessory AccEyes AccFace"):gmatch "%S+" do
+        local w = worn(slot)
+        if w then
+            all[#all + 1] = ("%s %s %.3f %.3f %g %g %s"):format(w.name, w.dye, w.hue, w.second_hue, w.sharpness, w.grid, w.motif)
+        end
+    end
+    return table.concat(all, ", ")
+end
