@@ -10,6 +10,7 @@ local function slot(subtype, list)
         row[1], row[2], row[3], row[4] = nil
         row.type, row.subtype, row.view = "Clothes", subtype, row.view or list.view or { 18, 8 }
         row.shops = row.shops or row.price and (list.shops or BOUTIQUE)
+        row.owned = row.owned or list.owned
         row.underHat = subtype == "Hair" and row.model .. "_flat" or nil
         rows[#rows + 1] = row
     end
@@ -69,17 +70,17 @@ slot("Head", { shops = STALL, view = { 20, 18 },
     { 706, "Lily Crown", "lily_crown", "For the ruler of one small pond.", soft = true },
     { 707, "Sundae Hat", "sundae_hat", "With a cherry on top.", covers = true },
 })
-slot("Hair", { view = { 25, 8 },
-    { 720, "Twintails", "hair_twintails", "Twice the swish.", owned = true },
-    { 721, "Bob", "hair_bob", "Round, like all good things.", owned = true },
-    { 722, "Short Hair", "hair_short", "Dry before the kettle boils.", owned = true },
-    { 723, "Buns", "hair_buns", "Freshly baked.", owned = true },
-    { 724, "Ponytail", "hair_ponytail", "For getting things done.", owned = true, view = { 60, 8 } },
-    { 725, "Long Hair", "hair_long", "Years of patience.", owned = true },
-    { 726, "Topknot", "hair_topknot", "A little taller, at no extra cost.", owned = true },
-    { 727, "Curls", "hair_curls", "A cloud of your own.", owned = true },
+slot("Hair", { owned = true, view = { 25, 8 },
+    { 720, "Twintails", "hair_twintails", "Twice the swish." },
+    { 721, "Bob", "hair_bob", "Round, like all good things." },
+    { 722, "Short Hair", "hair_short", "Dry before the kettle boils." },
+    { 723, "Buns", "hair_buns", "Freshly baked." },
+    { 724, "Ponytail", "hair_ponytail", "For getting things done.", view = { 60, 8 } },
+    { 725, "Long Hair", "hair_long", "Years of patience." },
+    { 726, "Topknot", "hair_topknot", "A little taller, at no extra cost." },
+    { 727, "Curls", "hair_curls", "A cloud of your own." },
 })
-slot("AccEyes", { view = { 12, 6 },
+slot("AccEyes", { owned = true, view = { 12, 6 },
     { 740, "Circle Glasses", "circle_glasses", "For seeing both sides of a biscuit." },
     { 741, "Oval Glasses", "oval_glasses", "Circles that have relaxed." },
     { 742, "Rectangle Glasses", "rectangle_glasses", "For reading the small print on recipes." },
@@ -88,7 +89,7 @@ slot("AccEyes", { view = { 12, 6 },
     { 745, "Rim Glasses", "rim_glasses", "Made for peering over." },
     { 746, "Monocle", "monocle", "Drops out when you are astonished." },
 })
-slot("AccFace", { view = { 0, 6 },
+slot("AccFace", { owned = true, view = { 0, 6 },
     { 760, "Big Mustache", "big_mustache", "Keeps a little cocoa for later." },
     { 761, "Fancy Mustache", "fancy_mustache", "Twirl responsibly." },
     { 762, "Big Beard", "big_beard", "There may be a kitten in it." },

@@ -1,6 +1,6 @@
 -- Bought clothes are worn, dyed and kept.
 
-start_from { hour = 11, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots", "Heart Glasses" } }
+start_from { hour = 11, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots" } }
 
 step "open the wardrobe"
 expect_equal(worn "Top".name, "Cafe Shirt", "the first top")

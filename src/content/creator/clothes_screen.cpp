@@ -1,3 +1,4 @@
+#include "content/creator/creator_parts.h"
 #include "content/creator/wardrobe.h"
 #include "content/items/item_grid.h"
 #include "content/kit/building.h"
@@ -26,7 +27,8 @@ using namespace kit;
 using enum ItemSubType;
 
 constexpr float kTabSize = 96;
-constexpr float kGarmentSize = 150;
+constexpr float kCaptionHeight = 78;
+constexpr Vec2 kGarmentSize{154, 220};
 
 /// In two columns: what is worn first, and what goes with it.
 constexpr std::array kWornSlots{Top,  OuterWear, BottomUnder, BottomOver, Shoe,      Socks,
@@ -41,14 +43,20 @@ std::vector<Item> GarmentsFor(ItemSubType slot) {
 
 UiImage& AddBadge(SceneObject& slot, const char* icon) {
     UiImage& badge = Icon(slot, icon, 48);
-    badge.Box().Pin(Anchor::BottomRight, {-6, 6});
+    badge.Box().Pin(Anchor::TopRight, {-4, -4});
     return badge;
 }
 
 // The screen of the tabbed creator
 
 void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, const MaterialPtr& dye) {
-    const ItemSlot slot = Slot(grid, item.itemName, kGarmentSize);
+    const ItemSlot slot = Slot(grid, item.itemName, kGarmentSize.x);
+    slot.button.Box().Sized(kGarmentSize.x, kGarmentSize.y);
+    slot.icon.Box().Fill({12, 12, 12, kCaptionHeight});
+    Label(slot.button.Owner(), item.itemName + " Name", 24)
+        .Box()
+        .Pin(Anchor::Bottom, {0, 10})
+        .Sized(kGarmentSize.x - 16, kCaptionHeight - 12);
     slot.icon.sprite = item.itemIcon;
     slot.icon.material = dye;
     slot.icon.SetEnabled(true);
@@ -58,7 +66,7 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
     button.thisItem = item;
     button.icon = slot.icon;
     button.outline = slot.cursor;
-    button.padlock = AddBadge(slot.button.Owner(), "shop").Owner();
+    button.padlock = AddBadge(slot.button.Owner(), item.price > 0 ? "shop" : "lock").Owner();
     screen.buttons.emplace_back(button);
 }
 
@@ -69,6 +77,7 @@ void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
     swatch.borderColor = kSand;
     swatch.Box().Sized(56, 56);
     Label(button.Owner(), "Dye");
+    AddGlyph(button.Owner(), InputAction::UIOption);
     button.OnClick.Wire(screen, &CC_Clothes::OpenTypePicker);
     screen.colorTargets.emplace_back(swatch);
     screen.colorButtons.emplace_back(button);
@@ -87,7 +96,7 @@ UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, Ite
     marker.type = slot;
     marker.tabButton = tab.button;
     Label(page, SlotField(slot), 40);
-    SceneObject& grid = Grid(page, "Garments", 4, Vec2(kGarmentSize));
+    SceneObject& grid = Grid(page, "Garments", 4, kGarmentSize);
     Box(grid).Flex();
     const MaterialPtr dye = Material::Create("dyed_icon");
     for (const Item& item : garments) AddGarmentButton(grid, screen, item, dye);

@@ -4,8 +4,6 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "game/animals/animal_manager.h"
-#include "game/animals/kitty_ai.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/creator/char_creator_main.h"
@@ -44,7 +42,7 @@ struct Sheet {
 };
 
 Sheet AddSheet(SceneObject& parent, std::string name, int order, const std::string& field, const std::string& icon) {
-    SceneObject& screen = Screen(parent.AddChild(std::move(name)), order, Backdrop::Clear);
+    SceneObject& screen = Screen(parent.AddChild(std::move(name)), order, Backdrop::None);
     screen.SetActive(false);
     SceneObject& body = Window(screen, field, icon, kWindowSize.x, kWindowSize.y);
     Box(body).Pin(Anchor::Right, kWindowOffset);
@@ -252,7 +250,8 @@ RecordEditor::Dial AddDial(SceneObject& list, Editor& editor, void (Editor::*set
     UiSlider& slider = SliderRow(list, row.field, row.icon, row.min, row.max);
     slider.wholeNumbers = row.step == 1;
     slider.steps = RoundToInt((row.max - row.min) / row.step);
-    slider.OnChange.Wire(editor, set);
+    slider.OnChange.Wire(editor,
+                         [&editor, set, step = row.step](float value) { (editor.*set)(Round(value / step) * step); });
     UiText& value = Text(slider.Owner(), "Value", {}, kSmallSize);
     value.color = kSoftInk;
     value.wrap = false;
@@ -289,6 +288,10 @@ void AddMotifGrid(ClothesDesign& editor) {
         {{"Shapes", "heart"}, {"Friends", "people"}, {"Animals", "paw"}, {"Food", "cake"}, {"Things", "gift"}}};
     for (int index = 0; index < kMotifCategories; ++index) {
         UiButton& tab = IconButton(tabs, categories[index].first, categories[index].second);
+        // The designer greys the closed categories: through a veil, that is only a soft shade.
+        tab.Owner().Require<UiImage>().color = Color::Hex(0xf6ecff);
+        tab.targetGraphic = Shape(tab.Owner(), "Veil", kWhite.WithAlpha(0.55f));
+        tab.targetGraphic->Box().Fill(4).Owner().SetSiblingIndex(0);
         tab.OnClick.Wire(editor, &ClothesDesign::SelectCategory, index);
         editor.categoryButtons.emplace_back(tab);
     }
@@ -353,12 +356,6 @@ void ListenForUnlocks(ClothesDesign& design) {
     Dialogue().OnConversationEnd.Listen(design, &ClothesDesign::CheckNPCs);
     if (InventorySwitcher* inventory = MireloGlobal::inventory())
         inventory->OnItemGiven.Listen(design, &ClothesDesign::UnlockItem);
-    if (AnimalManager* animals = MireloGlobal::animals()) {
-        animals->OnMeet.Listen(design, [&design](const kitty_AI& animal) {
-            design.UnlockAnimal(static_cast<int>(animal.m_Type));
-            design.UnlockAnimal(animal.animalName);
-        });
-    }
     if (const FoodManager* food = MireloGlobal::food())
         food->cookBook->OnUnlock.Listen(design, &ClothesDesign::UnlockRecipe);
 }

@@ -166,7 +166,8 @@ TEST_F(ColorEditors, OlderAndOddRecordsStillDressThePlayer) {
     EXPECT_EQ(designsLoaded, 0);
 
     clothes->gradients[ItemSubType::Cupcake]->d_Rot = 90;
-    saver.ApplyData(Serialize(ClothesData{clothes->defaultClothes, {}, std::vector(18, MireloGradient{.d_Rot = 5}), {}}));
+    saver.ApplyData(
+        Serialize(ClothesData{clothes->defaultClothes, {}, std::vector(18, MireloGradient{.d_Rot = 5}), {}}));
     EXPECT_EQ(clothes->GetClothes(), clothes->defaultClothes);
     EXPECT_EQ(clothes->gradients[ItemSubType::Floor]->d_Rot, 5);
     EXPECT_EQ(clothes->gradients[ItemSubType::Cupcake]->d_Rot, 90);

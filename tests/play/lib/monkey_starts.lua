@@ -16,6 +16,14 @@ MONKEY_STARTS = {
         end
         return { records = records }
     end },
+    { name = "dyeing a hat", game = function() return { records = bag_records { "Sun Hat", "Kitten Hoodie", "Cat Ears" } } end,
+        begin = function()
+            press "CharacterCreator"
+            wait(0.5)
+            open_outfit()
+            wear("Head", "Sun Hat")
+            dye("Head", "Pattern")
+        end },
     { name = "at the chest", game = function() return { records = bag_records { { "Cute Lucky Cat", 3 }, "Egg Alarm Clock" } } end,
         begin = function() use "Storage Chest" end },
     { name = "at the curio counter", game = function() return { money = 150, hour = 13, position = { 312, 48.6, -68 } } end,

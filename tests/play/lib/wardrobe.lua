@@ -9,8 +9,32 @@ function open_outfit()
     expect(active "Outfit Page", "the clothes screen shows")
 end
 
+local SLOTS = { "Top", "OuterWear", "BottomUnder", "BottomOver", "Shoe", "Socks", "Head", "Hair", "AccEyes", "AccFace",
+    "Accessory", "Hand" }
+
+local function place_of(name)
+    for index, slot in ipairs(SLOTS) do
+        if name == "Slot " .. slot then return (index - 1) // 2, (index - 1) % 2 end
+    end
+end
+
+local function nudge(x, y)
+    move(x, y) frames(2) let_go() frames(3)
+end
+
+-- Each tab opens as the stick reaches it. The way is down the right column, since a new game's left one is a ring.
+local function steer_to_slot(slot)
+    if not place_of(selected()) then press "UICancel" end
+    local from_row, from_column = place_of(selected())
+    local row, column = place_of("Slot " .. slot)
+    if from_column == 0 then nudge(1, 0) end
+    for _ = 1, math.abs(row - from_row) do nudge(0, row < from_row and 1 or -1) end
+    if column == 0 then nudge(-1, 0) end
+end
+
 function open_slot(slot)
-    if not active("Slot " .. slot .. " Page") then choose("Slot " .. slot) end
+    if active("Slot " .. slot .. " Page") then return end
+    if device() == "pad" then steer_to_slot(slot) else choose("Slot " .. slot) end
     wait(0.2)
 end
 
@@ -88,7 +112,7 @@ end
 -- All that the player wears, to compare before and after.
 function outfit()
     local all = {}
-    for slot in ("Head Hair Top OuterWear BottomUnder BottomOver Socks Shoe Hand Accessory AccEyes AccFace"):gmatch "%S+" do
+    for _, slot in ipairs(SLOTS) do
         local w = worn(slot)
         if w then
             all[#all + 1] = ("%s %s %.3f %.3f %g %g %s"):format(w.name, w.dye, w.hue, w.second_hue, w.sharpness, w.grid, w.motif)
