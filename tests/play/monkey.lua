@@ -8,7 +8,8 @@ local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Moun
     "CharacterCreator", "Furniture Mode", "Grab Furniture", "Rotate Left", "Rotate Right", "Store Furniture",
     "Hold To Move Object", "Flip", "Pause", "UISubmit", "UISubmit", "UISubmit", "UICancel", "UICancel", "UIOption",
     "UIOption2", "UITabLeft", "UITabRight", "Enter" }
-local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory" }
+local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory",
+    "Use Toy" }
 
 math.randomseed(seed(), #device())
 

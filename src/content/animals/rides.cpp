@@ -178,12 +178,13 @@ void AddBroomstick(World& world) {
     root.SetActive(false);
     root.layer = layer::kBigAnimal;
     AnimalMotor& motor = AddFlyingBroom(root, "toys/broomstick");
-    motor.gears = {{{2.2f, 3, 200}, {4.6f, 2.5f, 170}, {4.6f, 2.5f, 170}}};
+    motor.gears = {{{2.2f, 7, 200}, {4.6f, 2.5f, 170}, {4.6f, 2.5f, 170}}};
+    motor.gear = AnimalMotor::kSlowestGear;
 
     auto& ai = root.Require<BroomAI>();
     ai.target = world.hub.m_Player->Owner().AddChild("Broom Mooring", kUp * 0.1f);
     ai.stoppingDistance = 2;
-    ai.maxSpeed = 1.2f;
+    ai.maxSpeed = 2;
     ai.coll = root.Require<Collider>();
 
     auto& mount = root.Add<Mount>();
@@ -195,7 +196,10 @@ void AddBroomstick(World& world) {
     mount.input = root.Add<MountInput>();
     mount.input->SetEnabled(false);
     mount.OnMounted.Wire(ai, &Component::SetEnabled, false);
-    mount.OnDismounted.Wire(ai, &Component::SetEnabled, true);
+    mount.OnDismounted.Wire(ai, [&ai, &motor] {
+        motor.gear = AnimalMotor::kSlowestGear;
+        ai.SetEnabled(true);
+    });
     root.Add<AnimalControlExtra>().flying = true;
     AddMountTrigger(root, 0.5f, 1.3f);
 }

@@ -79,6 +79,12 @@ void MakeChased(Toy& toy) {
     toy.stopDistance = 0.55f;
 }
 
+/// The target does not move with the toy while it is out.
+void LoosenTarget(Toy& toy) {
+    toy.OnStartPlay.Wire(toy, &Toy::ClearTargetParent);
+    toy.OnStopPlay.Wire(toy, &Toy::ReparentTarget);
+}
+
 /// Ties `end` to the toy with a string, and starts it at the knot each time the toy comes out.
 SpringJoint& AddString(Toy& toy, Rigidbody& end, Vec3 knot, float length, Vec3 start) {
     SceneObject& root = toy.Owner();
@@ -149,8 +155,8 @@ void BuildKeepAway(Toy& toy, const Item& item) {
 }
 
 /// Held out, and batted at by every animal nearby.
-void MakeTeaser(Toy& toy, const Item& item, float pitch, float range) {
-    SpawnModel(toy.Owner(), item.modelName);
+void MakeTeaser(Toy& toy, std::string_view model, float pitch, float range) {
+    SpawnModel(toy.Owner(), model);
     toy.startAngle = {pitch, 0, 0};
     toy.ToyRange = range;
     toy.stopDistance = 0.4f;
@@ -159,19 +165,16 @@ void MakeTeaser(Toy& toy, const Item& item, float pitch, float range) {
     toy.OnStopPlay.Wire(toy, &Toy::ResetClosestAnimal);
 }
 
-void BuildWand(Toy& toy, const Item& item) {
+void BuildWand(Toy& toy, const Item&) {
     SceneObject& feather = toy.Owner().AddChild("Feather");
     SpawnModel(feather, "toys/feather");
     Rigidbody& body = AddBall(feather, 0.05f, 0.05f);
     body.drag = 1.2f;
     body.angularDrag = 4;
     toy.target = feather;
-    toy.OnStartPlay.Wire(toy, &Toy::ClearTargetParent);
-    toy.OnStopPlay.Wire(toy, &Toy::ReparentTarget);
+    LoosenTarget(toy);
     AddString(toy, body, kUp * 0.75f, 0.72f, -kUp * 0.3f).connectedAnchor = kUp * 0.04f;
-    Item rod = item;
-    rod.modelName = "toys/wand_rod";
-    MakeTeaser(toy, rod, 62, 7);
+    MakeTeaser(toy, "toys/wand_rod", 62, 7);
     PlayOnStart(toy, "Jingle");
 }
 
@@ -183,14 +186,15 @@ void BuildLaser(Toy& toy, const Item& item) {
     laser.laserWidth = 0.012f;
     laser.endEffectTransform = toy.Owner().AddChild("Laser Spot");
     laser.navTarget = toy.target = toy.Owner().AddChild("Laser Target");
+    LoosenTarget(toy);
     SpawnModel(*laser.endEffectTransform, "toys/laser_spot");
-    MakeTeaser(toy, item, 108, 9);
+    MakeTeaser(toy, item.modelName, 108, 9);
     toy.randomChase = true;
 }
 
 void BuildLure(Toy& toy, const Item& item) {
     toy.target = toy.Owner().AddChild("Blossom", kUp * 0.25f);
-    MakeTeaser(toy, item, 70, 2.2f);
+    MakeTeaser(toy, item.modelName, 70, 2.2f);
     toy.pauseAnimal = true;
 }
 

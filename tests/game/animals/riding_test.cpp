@@ -1,0 +1,138 @@
+#include "content/animals/rides.h"
+#include "content/world/world_scene.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/script/data.h"
+#include "game/animals/riding/animal_control_extra.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
+#include "game/animals/riding/roller_controller.h"
+#include "game/animals/riding/roller_input.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "support/animal_test.h"
+
+namespace mirelo {
+namespace {
+
+class RidingTest : public AnimalTest {
+protected:
+    void GetOn(SceneObject& mount) {
+        Place(Flat(mount.Position()) - kRight);
+        RunSeconds(0.3f);
+        Tap(InputAction::Mount);
+        RunSeconds(1);
+        ASSERT_TRUE(player->Riding());
+    }
+
+    SceneObject& SummonBroom(Vec3 position) {
+        World world{player->Owner().GetScene(), MireloGlobal::instance()};
+        AddBroomstick(world);
+        SceneObject& broom = world.scene.Require("Broomstick");
+        broom.SetPosition(position);
+        broom.SetActive(true);
+        return broom;
+    }
+};
+
+TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
+    kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
+    GetOn(cat.Owner());
+    EXPECT_EQ(cam->target, &cat.Owner());
+
+    player->inNPCTrigger = true;
+    RunFrames();
+    Tap(InputAction::Jump);
+    RunFrames(5);
+    EXPECT_TRUE(cat.m_Animal->Grounded()) << "beside someone, the button talks";
+
+    Tap(InputAction::Mount);
+    RunSeconds(2);
+    EXPECT_EQ(cam->target, &player->Owner());
+    EXPECT_FALSE(cat.mount->input->Enabled());
+    EXPECT_TRUE(cat.HasProps("Default"));
+}
+
+TEST_F(RidingTest, ADrifterRevsUpSlidesAndWalksAsBeforeAfterwards) {
+    kitty_AI& animal = NewAnimal({0, 0, 1.5f}, "big = true, drift = true");
+    auto& extra = animal.Owner().Require<AnimalControlExtra>();
+    const float usualSpeed = animal.m_Animal->gears[2].speed;
+    GetOn(animal.Owner());
+    Hold(InputAction::MoveVertical);
+    RunSeconds(3);
+    EXPECT_EQ(extra.rpm, extra.rpmMax);
+    EXPECT_GT(animal.m_Animal->gears[2].speed, usualSpeed);
+
+    Hold(InputAction::MoveVertical, 0);
+    Hold(InputAction::MoveHorizontal);
+    Hold(InputAction::Grab);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(extra.rpm, extra.rpmMax - 4 * extra.rpmDecel * 0.5f, 20);
+    EXPECT_EQ(extra.drift.turnSpeed, extra.maxRot);
+    EXPECT_FALSE(extra.driftDust->Particles().empty());
+
+    player->m_Rider->ForceDismount();
+    EXPECT_EQ(animal.m_Animal->gears[2].speed, usualSpeed);
+    extra.FasterEverything();
+    EXPECT_EQ(animal.m_Animal->gears[2].speed, 3 * animal.m_Animal->gears[0].speed);
+}
+
+TEST_F(RidingTest, TheRollerJumpsOnlyFromTheGroundHoldsForAPauseAndIsHeavyAfterARide) {
+    kitty_AI& ball = NewAnimal({0, 0.7f, 5}, "model = 'sheep', big = true, rolls = true");
+    RunSeconds(1.5f);
+    GetOn(ball.Owner());
+    Tap(InputAction::Jump);
+    RunSeconds(0.2f);
+    const float rising = ball.m_Body->velocity.y;
+    Tap(InputAction::Jump);
+    RunFrames(2);
+    EXPECT_GT(rising, 1);
+    EXPECT_LT(ball.m_Body->velocity.y, rising);
+
+    Hold(InputAction::MoveVertical);
+    RunSeconds(1.5f);
+    player->Pause();
+    RunFrames(3);
+    const Vec3 paused = ball.Owner().Position();
+    RunSeconds(0.5f);
+    EXPECT_THAT(ball.Owner().Position(), Near(paused, 0.01f));
+    player->UnPause();
+
+    player->m_Rider->ForceDismount();
+    RunFrames(2);
+    EXPECT_EQ(ball.m_Body->mass, RollerInput::kRestingMass);
+    EXPECT_TRUE(player->m_Rider->Enabled() && player->minput->Enabled());
+    RunSeconds(3.1f);
+    EXPECT_EQ(ball.m_Body->mass, RollerInput::kRollingMass);
+}
+
+TEST_F(RidingTest, TheBroomComesThroughAWallFromAfarAndFlies) {
+    AddBlock({0, 2, 14}, {30, 4, 1});
+    SceneObject& broom = SummonBroom({0, 0, 20});
+    RunSeconds(12);
+    EXPECT_NEAR(Distance(broom.Position(), Position()), 2, 0.5f);
+
+    GetOn(broom);
+    EXPECT_TRUE(HasAny(player->controlMode, ControlMode::Fly));
+    for (const int gear : {1, 2, 1, 2}) {
+        Tap(InputAction::Speed);
+        EXPECT_EQ(broom.Require<AnimalMotor>().gear, gear);
+    }
+    Hold(InputAction::Jump);
+    RunSeconds(2);
+    EXPECT_GT(Position().y, 4);
+    Hold(InputAction::Jump, 0);
+    RunSeconds(8);
+    EXPECT_NEAR(broom.Position().y, 0, 0.1f);
+
+    Hold(InputAction::Jump);
+    RunSeconds(2);
+    Hold(InputAction::Jump, 0);
+    Tap(InputAction::Mount);
+    RunSeconds(7);
+    EXPECT_NEAR(Position().y, 0, 0.05f);
+    EXPECT_LT(Distance(broom.Position(), Position()), 2.5f) << "it follows a rider who fell off";
+}
+
+}  // namespace
+}  // namespace mirelo
