@@ -131,6 +131,7 @@ void BuildFetch(Toy& toy, const Item& item) {
     MakeHandsFree(toy);
     toy.fetch = toy.fetchReturn = toy.bounceSound = true;
     toy.throwDelay = 0.27f;
+    toy.stopDistance = 0.35f;
     Rigidbody& body = AddBall(root, item.row["radius"].Float(0.06f), 0.2f, 0.55f);
     body.isKinematic = true;
     body.drag = 0.4f;

@@ -19,6 +19,7 @@ using State = AnimalMotor::State;
 
 constexpr float kFollowMetres = 2;
 constexpr float kCafeTrotChance = 0.1f;
+constexpr float kNeckMetres = 0.25f;  // it stops at the stopping distance, so must reach a little beyond
 constexpr float kProgressMetres = 0.1f;
 // Seconds without progress.
 constexpr float kStuckCheckSeconds = 1;
@@ -276,7 +277,7 @@ void AnimalAI::UpdateToy() {
         animal->gear = toy->staticSpeed;
         if (toy->dynamicSpeed) GearByDistance();
     }
-    if (toy->fetch && !toy->heldByAnimal && Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance) {
+    if (toy->fetch && !toy->heldByAnimal && Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance + kNeckMetres) {
         toy->PickUpAnimal(*kitty);
         if (toy->fetchAvoid) {
             SetTarget(myOwner);

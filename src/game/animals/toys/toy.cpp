@@ -128,12 +128,15 @@ void Toy::Enlist(kitty_AI& animal) {
     animal.mAI->StartToy(*this, target);
     animal.m_Animal->restPose = animal_pose::kPlay;
     if (animal.Look) animal.Look->target = target;
+    // A big one would bowl the player over on its way to the toy.
+    Use<Physics>().IgnoreCollision(animal.Owner().Require<Collider>(), *Player().playerCapsule);
 }
 
 void Toy::Dismiss(kitty_AI* animal) {
     if (!animal) return;
     animal->mAI->StopToy();
     animal->m_Animal->restPose.clear();
+    Use<Physics>().IgnoreCollision(animal->Owner().Require<Collider>(), *Player().playerCapsule, animal->Mounted());
     if (animal->Look) animal->Look->target = playerLookAt;
     if (animal->HasProps(preset::kPlay) || animal->HasProps(preset::kTugOfWar)) animal->SetProps(preset::kDefault);
 }
