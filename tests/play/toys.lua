@@ -39,6 +39,13 @@ local function expect_chased(reach)
     end, 10)
 end
 
+step "buy a toy"
+start_from { money = 25, hour = 13, position = { 312, 48.6, -68 } }
+open_shop "oliver"
+shot "toy-shop"
+buy "Yarn Ball"
+wait_until("the yarn is in the bag", function() return owned "Yarn Ball" == 1 end, 3)
+
 start_from { position = YARD, records = bag_records(TOYS) }
 zoom_camera(3.2)
 

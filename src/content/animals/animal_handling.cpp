@@ -138,7 +138,6 @@ void AddAnimalScreens(Scene& scene, char_controller& player) {
     SceneObject& offers = kit::Column(kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers), "Offers");
     kit::Box(offers).Pin(Anchor::Bottom, {0, 120});
     player.mountText = AddOffer(offers, InputAction::Mount, "Ride");
-    player.Owner().Require<Rider>().OnCanMountChanged.Wire(*player.mountText, &SceneObject::SetActive);
 
     SceneObject& takeDown = AddOffer(offers, InputAction::Store, "Take Down");
     player.OnHeadAnimalChanged.Wire(takeDown, [&takeDown, &player](kitty_AI* animal) {

@@ -301,6 +301,8 @@ void BuildOverhead(Toy& toy, const Item& item) {
     toy.bounceSound = true;
     PickupObject& pickup =
         AddThrowable(root, {.model = item.modelName, .size = Vec3(0.44f), .round = true, .bounciness = 0.7f});
+    pickup.OnPickUp.Wire(toy, &Toy::SetPrompt, "Throw");
+    pickup.OnThrow.Wire(toy, &Toy::SetPrompt, "");
     pickup.OnThrow.Wire(toy, &Toy::ClosestFollow);
     toy.OnStartPlay.Wire(toy, &Toy::PickUpOverhead);
     toy.OnUse.Wire(toy, [&toy] { toy.control->player->m_Holding ? toy.ThrowOverhead() : toy.PickUpOverhead(); });

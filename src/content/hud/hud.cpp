@@ -30,6 +30,8 @@ constexpr Action kModeHints[] = {
     {Do::AnimalMenu, "Team", "", kHoldingAnimal},
     {Do::Flip, "Flip", "", HoldSmall},
     {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
+    {Do::Jump, "Fly Up", "", Fly},
+    {Do::Speed, "Change Pace", "", Mounted},
     {Do::Mount, "Get Off", "", Mounted},
     {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},
@@ -42,9 +44,7 @@ constexpr Action kModeHints[] = {
 };
 constexpr Action kMoveHints[] = {
     {Do::Jump, "Jump", "", kAlways, Fly},
-    {Do::Jump, "Fly Up", "", Fly},
     {Do::Speed, "Sprint", "", kAlways, Mounted},
-    {Do::Speed, "Change Pace", "", Mounted},
 };
 constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},

@@ -68,6 +68,7 @@ void char_controller::OnLateFrame() {
     SetEnabledIfAny(minput, !sitting && !paused && !tiny && m_Rider && m_Rider->Enabled());
     ForgetLostLoad();
     KeepUpMount();
+    if (mountText) mountText->SetActive(minput->Enabled() && m_Rider->CanMount());
     if (!tiny) LookAtClosest();
     CheckMode();
     UpdateArmPose();
@@ -174,7 +175,7 @@ void char_controller::CheckMode() {
 }
 
 ControlMode char_controller::HoldMode() const {
-    if (!m_Holding) return ControlMode::None;
+    if (!m_Holding || ToyShown()) return ControlMode::None;  // a toy has its own prompts
     if (!pickupObj) return holdingOverhead ? ControlMode::HoldBig : ControlMode::HoldSmall;
     if (pickupObj->pour) return ControlMode::HoldPour;
     return pickupObj->frontPickup ? ControlMode::HoldUse : ControlMode::HoldThrow;

@@ -29,7 +29,7 @@ void ContextPrompt::OnPhysicsStep() {
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
-        if (player->ToyShown() && currentTarget && currentTarget->IsWithin(player->Owner()))
+        if (player->ToyShown() && currentTarget && currentTarget->IsWithin(*player->toyControl->hand))
             UIFollow->worldOffset = kUp * kOverTheHeadMetres;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }

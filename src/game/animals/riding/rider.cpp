@@ -24,13 +24,11 @@ bool Rider::CanMount() const {
 void Rider::MountTriggerEnter(Mount& mount) {
     if (phase != Stage::OnFoot || CanMount() || !mount.ActiveAndEnabled() || !mount.canBeMounted) return;
     Montura = mount;
-    OnCanMountChanged.Raise(true);
 }
 
 void Rider::MountTriggerExit() {
     if (phase != Stage::OnFoot) return;
     Montura = nullptr;
-    OnCanMountChanged.Raise(false);
 }
 
 void Rider::MountAnimal() {
@@ -42,7 +40,6 @@ void Rider::MountAnimal() {
     hop = 0;
     hopFrom = Owner().Position();
     turnFrom = Owner().Rotation();
-    OnCanMountChanged.Raise(false);
     OnStartMounting.Raise();
     Montura->OnMounted.Raise();
 }

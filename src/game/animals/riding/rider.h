@@ -24,7 +24,6 @@ public:
     Event<> OnEndMounting;
     Event<> OnStartDismounting;
     Event<> OnEndDismounting;
-    Event<bool> OnCanMountChanged;
 
     /// From the start of the hop on to the start of the hop off.
     bool Mounted() const { return phase == Stage::Mounting || phase == Stage::Riding; }
