@@ -178,7 +178,7 @@ equip "Parade Bell"
 take_toy_out()
 walk_to(CAT, 2)
 wait(1.2)
-walk_to { 305, 48.5, -68 }
+walk_to("Biscuit", 2)
 wait(2)
 expect(playing(CAT) and playing "Biscuit" and flat_distance(CAT, player()) < 3, "everyone passed falls in")
 shot "toy-parade"

@@ -277,7 +277,8 @@ void AnimalAI::UpdateToy() {
         animal->gear = toy->staticSpeed;
         if (toy->dynamicSpeed) GearByDistance();
     }
-    if (toy->fetch && !toy->heldByAnimal && Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance + kNeckMetres) {
+    if (toy->fetch && !toy->heldByAnimal &&
+        Distance(toy->Owner().Position(), Owner().Position()) < stoppingDistance + kNeckMetres) {
         toy->PickUpAnimal(*kitty);
         if (toy->fetchAvoid) {
             SetTarget(myOwner);
