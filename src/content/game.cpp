@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/physics_setup.h"
+#include "content/recipes/recipe_list.h"
 #include "content/world/world_scene.h"
 #include "game/shell/menus/save_manager.h"
 #include "game/shell/options/controls.h"
@@ -27,6 +28,7 @@ void DefineGame() {
     AddSaveSystem();
     DefineMenuScenes(Use<Scenes>());
     DefineWorldScene(Use<Scenes>());
+    DefineRecipes();
 }
 
 void StartGame() {

@@ -23,10 +23,15 @@ local function yolk(x, z)
     return part "Egg" { at = { x, .56, z }, ball { .3, .03, .27, color = "white" }, ball { .14, .09, .14, at = { 0, .02, 0 }, color = "ffc94a" } }
 end
 
-k.model "bowl" {
+local bowl = {
     lathe { { 0, 0 }, { .5, 0 }, { .52, .06 }, { .8, .26 }, { .95, .68 }, { .88, .68 }, { .73, .3 }, { .45, .14 }, { 0, .12 }, sides = 24, color = "mint" },
     torus { .915, .055, at = { 0, .68, 0 }, color = "white", sides = 24 },
     group { at = { 0, .42, -.865 }, rot = { -18, 0, 0 }, k.face({ 0, 0, 0 }, .55) },
+}
+
+k.model "practice_bowl" { bowl }
+k.model "bowl" {
+    bowl,
     liquid(lathe { { 0, .14 }, { .44, .16 }, { .71, .31 }, { .81, .55 }, { 0, .56 }, sides = 24 }),
     yolk(-.35, .15), yolk(.3, .3),
     part "Butter" { at = { .1, .6, -.3 }, box { .4, .2, .28, round = .06, rot = { 0, 25, 8 }, color = "butter" } },
@@ -134,5 +139,4 @@ k.model "wheel" { group { rot = { 90, 0, 0 },
 k.model "wheel_stand" {
     limb { { .8, -1.1, .75 }, { 0, 0, .72 }, .08, color = "lilac", mirror = true },
     tube { { 0, 0, .75 }, { .1, -.7, 1.2 }, { .3, -1.06, 1.8 }, { .2, -.9, 2.4 }, r = .05, smooth = 4, color = "plum", sides = 6 },
-    extrude { { -.5, .14 }, { .1, .14 }, { .1, .32 }, { .55, 0 }, { .1, -.32 }, { .1, -.14 }, { -.5, -.14 }, depth = .08, at = { 0, 1.55, .55 }, color = "butter" },
 }

@@ -10,6 +10,7 @@
 #include "content/house/house.h"
 #include "content/hud/hud.h"
 #include "content/items/items.h"
+#include "content/kitchen/kitchen.h"
 #include "content/menus/pause_menu.h"
 #include "content/people/townsfolk.h"
 #include "content/talk/talk.h"
@@ -74,6 +75,7 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddPauseMenu);
     add(AddCreator);
     add(AddOpening);
+    add(AddKitchen);
 
     // Quests, which listen to all of the above
     add(AddQuests);

@@ -74,6 +74,7 @@ void FoodManager::CollectRecipeObject(const Recipe& recipe, SceneObject& dish) {
 
 void FoodManager::Stop() {
     if (char_controller& player = *MireloGlobal::player(); player.holdingOverhead) player.Stop_Overhead();
+    if (spawnedFood && spawnedFood != previousFood) Destroy(*spawnedFood);
     playingGame = false;
     gameUI->Owner().SetActive(false);
     tiny->Big();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy_control.h"
+#include "game/cooking/pieces/ingredient_object.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
@@ -55,7 +56,9 @@ void ContextPrompt::OnTriggerStay(Collider& other) {
 void ContextPrompt::OfferToFreeHands(SceneObject& thing) {
     if (thing.tag == tag::kAnimal) {
         OfferAnimal(thing);
-    } else if (thing.tag == tag::kGrabObject || (player->tiny && thing.tag == tag::kFood)) {
+    } else if (thing.tag == tag::kFood) {
+        if (player->tiny) OfferFood(thing);
+    } else if (thing.tag == tag::kGrabObject) {
         SetTarget(thing, kPickUpLabel, true);
     } else if (thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject) {
         if (!player->sitting || player->tiny) OfferUse(thing);  // from a seat the button would be refused
@@ -70,6 +73,15 @@ void ContextPrompt::OfferAnimal(SceneObject& thing) {
         SetTarget(thing, "Use Potion On", true);
     } else if (!player->tiny && !animal->DisablePickup) {
         SetTarget(thing, Translate(kPickUpLabel) + " " + animal->animalName, false);
+    }
+}
+
+void ContextPrompt::OfferFood(SceneObject& thing) {
+    const auto* piece = thing.Get<IngredientObject>();
+    if (!piece || piece->hideName) {
+        SetTarget(thing, kPickUpLabel, true);
+    } else if (piece->canPickUp) {
+        SetTarget(thing, Translate(kPickUpLabel) + " " + Translate(piece->niceName), false);
     }
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void OfferToFreeHands(SceneObject& thing);
     void OfferAnimal(SceneObject& thing);
+    void OfferFood(SceneObject& thing);
     bool OfferUse(SceneObject& thing);
 };
 

@@ -90,10 +90,16 @@ void FoodMixer::RestPos() {
     if (mixer->angularVelocity.y < kSlowSpin) mixer->angularVelocity = kUp * (past ? angle - 1 : 1 - angle);
 }
 
+void FoodMixer::OnPhysicsStep() {
+    mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), friction * Time::Delta());
+}
+
 void FoodMixer::OnFrame() {
     if (!active || Time::Delta() == 0) return;
     GetAngle();
-    if (angle < kSideAngle) pressed = false;
+    // A whisk that runs down short of a side could otherwise never be pushed again.
+    const bool ranDown = vel.y >= kStoppedSpin && mixer->angularVelocity.y < kStoppedSpin;
+    if (angle < kSideAngle || ranDown) pressed = false;
     CheckInput();
     vel = mixer->angularVelocity;
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);

@@ -27,11 +27,13 @@ public:
     void CheckInput();
 
     void OnCreate() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
 
     Ref<Rigidbody> mixer;  ///< the whisk
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
+    float friction = 0;  ///< radians a second that it loses each second, so that it stops rather than crawls
     float progressSpeed = 1;  ///< a quarter turn
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;

@@ -1,0 +1,153 @@
+#include "content/audio/emitters.h"
+#include "content/kit/building.h"
+#include "content/kitchen/screens.h"
+#include "content/world/world_scene.h"
+#include "engine/dialogue/localization.h"
+#include "engine/render/material.h"
+#include "game/cooking/food_game_ui.h"
+#include "game/cooking/run/cooking_timer.h"
+#include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/offscreen_indicator.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/input_action.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+
+namespace mirelo {
+namespace {
+
+using namespace kit;
+
+const Vec2 kTimerSize{480, 40};
+
+void AddPaper(RecipeManager& manager, SceneObject& canvas) {
+    UiImage& paper = Icon(canvas, "kitchen/paper");
+    paper.Owner().name = "Instructions";
+    paper.Box().Pin(Anchor::TopLeft, {kScreenMargin, -16}).Sized(540, 720);
+    paper.material = Material::Create("torn_paper");
+    manager.instructPaperLong = paper;
+    manager.instructionsParent = paper.Owner();
+
+    SceneObject& heading = Row(paper.Owner(), "Heading", 10);
+    Box(heading).Pin(Anchor::Top, {0, -32});
+    UiImage& dish = Icon(heading, "", 54);
+    UiText& name = Text(heading, "Dish", {}, 36);
+    manager.OnRecipeStart.Wire(name, [&manager, &dish, &name] {
+        dish.sprite = manager.recipe->sprite;
+        name.text = Translate(manager.recipe->name);
+    });
+    manager.instructionsText = Text(paper.Owner(), "Instruction", {}, 30);
+    manager.instructionsText->richText = true;
+    manager.instructionsText->Box().Pin(Anchor::Top, {0, -100}).Sized(484, 128);
+}
+
+UiImage& AddTimerStar(UiSlider& bar, int grade) {
+    UiImage& star = Icon(bar.Owner(), kMedals[grade], 62);
+    star.Box().Pin(Anchor::Left).pivot = {0.5f, 0.15f};
+    return star;
+}
+
+void AddTimer(RecipeManager& manager, SceneObject& bar) {
+    SceneObject& dial = AddRect(bar, "Cooking Timer").Sized(kTimerSize.x, kTimerSize.y).Owner();
+    auto& timer = dial.Add<CookingTimer>();
+    timer.silverBar = AddMeter(dial, "Silver Zone", kTimerSize, Color::Hex(0xdfe6f5), kClear);
+    Shape(dial, "Bronze Zone", Color::Hex(0xf0c9a8)).Box().Fill().Owner().SetSiblingIndex(0);
+    timer.goldBar = AddMeter(dial, "Gold Zone", kTimerSize, kButter, kClear);
+    timer.timeBar = AddMeter(dial, "Time", {kTimerSize.x, 14}, kRose, kClear);
+    timer.timeBar->handle = Icon(timer.timeBar->Owner(), "paw", 44).Box();
+    timer.starGold = AddTimerStar(*timer.timeBar, RecipeGrade::kGold);
+    timer.starSilver = AddTimerStar(*timer.timeBar, RecipeGrade::kSilver);
+    timer.starBronze = AddTimerStar(*timer.timeBar, RecipeGrade::kBronze);
+    timer.greyOut = Color::Hex(0xa89cb0, 0.45f);
+    timer.manager = manager;
+    manager.timer = timer;
+    dial.SetActive(false);
+}
+
+void BuildNumber(SceneObject& object) {
+    object.Add<UiRect>();
+    auto& number = object.Add<UiText>();
+    number.fontSize = 44;
+    Outlined(number).wrap = false;
+    auto& follow = object.Add<UIFollowTransform>();
+    follow.worldOffset = kUp * 0.15f;
+    follow.wiggleAmplitude = 22;
+    follow.riseSpeed = 70;
+    follow.animLength = 1.4f;
+}
+
+void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
+    SceneObject& layer = Layer(manager.Owner().AddChild("Feedback"), Order::Activity + 2);
+    auto& feedback = layer.Add<FeedbackPopup>();
+    feedback.manager = manager;
+    feedback.uiAudio = manager.uiAudio;
+    feedback.positiveColor = kButter;
+    feedback.negativeColor = kBlossom;
+    feedback.feedbackFadeSpeed = 1.1f;
+    feedback.numberTemplate = {"Points", BuildNumber};
+    SceneObject& number = layer.AddChild("Points");
+    BuildNumber(number);
+    feedback.textNumber = number.Require<UiText>();
+    feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
+    feedback.textQuality->Box().anchoredPosition = {0, 250};
+    Icon(scoreBar, "sparkle", 50);
+    feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
+    feedback.scoreNum->Box().minSize.x = 80;
+}
+
+void BuildBubble(SceneObject& bubble) {
+    bubble.Add<UiRect>().Sized(92, 92);
+    SceneObject& pointer = AddRect(bubble, "Pointer").Sized(92, 92).Owner();
+    Icon(pointer, "kitchen/pointer", 52).Box().anchoredPosition = {0, -54};
+    UiImage& disc = Shape(bubble, "Disc", kPaper);
+    disc.borderWidth = 6;
+    disc.borderColor = kRose;
+    disc.Box().Fill();
+    Icon(bubble, "", 64).Owner().name = "Picture";
+}
+
+}  // namespace
+
+UiSlider& AddMeter(SceneObject& parent, std::string name, Vec2 size, Color color, Color track) {
+    UiImage& face = Shape(parent, std::move(name), track);
+    auto& meter = face.Owner().Add<UiSlider>();
+    meter.interactable = false;
+    meter.navigation = Selectable::Navigation::None;
+    meter.track = face.Box().Sized(size.x, size.y);
+    meter.fill = Shape(face.Owner(), "Fill", color).Box().Fill();
+    return meter;
+}
+
+void AddCookingHud(World& world, RecipeManager& manager) {
+    SceneObject& canvas = Layer(manager.Owner().AddChild("Cooking Canvas"), Order::Activity);
+    canvas.Require<Canvas>().takesPointers = false;
+    manager.cookingCanvas = canvas;
+    manager.uiAudio = AddScreenEmitter(manager.Owner(), "Cooking");
+    AddPaper(manager, canvas);
+
+    SceneObject& bar = Pill(canvas, "Goals");
+    Box(bar).Pin(Anchor::Top, {20, -50});
+    bar.Require<UiStack>().padding = {26, 12};
+    AddTimer(manager, bar);
+    manager.timer->normalTimer = world.scene.Root().Find("Clock Corner");
+    AddFeedback(manager, bar);
+
+    SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::Activity + 1);
+    arrows.Add<OffScreenIndicator>().bubbleTemplate = {"Arrow Bubble", BuildBubble};
+}
+
+FoodGameUI& AddChecklist(SceneObject& parent) {
+    SceneObject& canvas = Layer(parent.AddChild("Checklist"), Order::Activity);
+    auto& list = canvas.Add<FoodGameUI>();
+    SceneObject& panel = Panel(canvas, "Checklist Panel", {520, 0});
+    Box(panel).Pin(Anchor::TopLeft, {kScreenMargin, -kScreenMargin});
+    list.ingredientsUI = Column(panel, "Ingredients", 4);
+    list.recipeName = Text(*list.ingredientsUI, "Dish", {}, 42);
+    list.progressPrefab = {"Line", [](SceneObject& line) { line.Add<UiRect>(), line.Add<UiText>().color = kSoftInk; }};
+    list.finishUI = Label(panel, "Deliver the dish").Owner();
+    list.exitControl = Row(panel, "Exit");
+    Hint(*list.exitControl, InputAction::Pause, "Stop cooking");
+    canvas.SetActive(false);
+    return list;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,269 @@
+#include "content/kitchen/kitchen.h"
+
+#include "content/audio/emitters.h"
+#include "content/characters/player_effects.h"
+#include "content/kitchen/pieces.h"
+#include "content/kitchen/screens.h"
+#include "content/recipes/recipe_list.h"
+#include "content/things/fixtures.h"
+#include "content/world/scenery_models.h"
+#include "content/world/village.h"
+#include "content/world/world_scene.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/book/display_case_furniture.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
+#include "game/cooking/food_trigger.h"
+#include "game/cooking/kitchenware.h"
+#include "game/cooking/pieces/ingredient_manager.h"
+#include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/pieces/ingredient_plant.h"
+#include "game/cooking/pieces/ingredient_spawner.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/layers.h"
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/parts/target_marker.h"
+#include "game/player/tiny_player.h"
+#include "game/presentation/audio/audio_manager.h"
+#include "game/presentation/audio/random_audio.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/records/save_food.h"
+
+namespace mirelo {
+namespace {
+
+// Along the café's east wall.
+constexpr float kFloor = 48.55f;
+constexpr float kFacingWall = 90;
+const Vec3 kCounterTop{313.1f, 49.5f, -40.25f};
+const Vec3 kBookStand{313.1f, kFloor, -42.7f};
+const Vec3 kDisplayCase{311.2f, kFloor, -45};
+const Vec3 kSalesCounter{311.2f, kFloor, -46.5f};
+const Vec3 kFullSizeSpawn{311.7f, kFloor + 0.02f, -42.4f};
+
+const Vec3 kTinySpawn{-3.5f, 0.05f, -4.6f};
+const Vec3 kTinyRoom{31.6f, 14, 11};
+constexpr float kTinyRoomZ = -0.9f;
+constexpr float kTinyPace = 1.6f;
+constexpr float kTinyCameraMetres = 0.68f;
+constexpr float kTinyCameraPitch = 27;
+constexpr float kWorldPieceScale = 0.36f;
+constexpr int kFruitPerPlant = 4;
+
+SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view model, Vec3 place) {
+    SceneObject& fitting = kitchen.AddChild(std::move(name), place, Euler(0, kFacingWall, 0));
+    AddSceneryModel(fitting, "kitchen/" + std::string(model));
+    return fitting;
+}
+
+void AddDisplayCase(SceneObject& kitchen) {
+    SceneObject& object = AddFitting(kitchen, "Display Case", "display_case", kDisplayCase);
+    auto& showcase = object.Add<DisplayCaseFurniture>();
+    showcase.spawnAngle = {0, 180, 0};
+    for (SceneObject* part : object.Children())
+        if (part->name == "Plate") showcase.plates.emplace_back(part);
+}
+
+/// Unseen walls and a ceiling, which keep the shrunken player and all that is thrown on the counter.
+SceneObject& AddRailings(SceneObject& parent) {
+    constexpr float kThickness = 2;
+    SceneObject& railings = parent.AddChild("Railings", {0, kTinyRoom.y / 2, kTinyRoomZ});
+    railings.layer = layer::kIgnoreRaycast;
+    for (const Vec3 side : {kRight, -kRight, kForward, -kForward, kUp}) {
+        auto& wall = railings.AddChild("Railing", side * (kTinyRoom + kThickness) / 2.0f).Add<BoxCollider>();
+        wall.size = glm::mix(kTinyRoom + kThickness, Vec3(kThickness), glm::abs(side));
+    }
+    return railings;
+}
+
+void LookAlong(my_Cam& cam, float yaw, float pitch) {
+    cam.x = yaw;
+    cam.y = pitch;
+    cam.autoCam->orbitAngles = {pitch, yaw};
+}
+
+void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
+    auto& tiny = world.hub.m_Player->Owner().Require<TinyPlayer>();
+    tiny.scale = kKitchenScale;
+    tiny.speedMultiplier = tiny.animationSpeed = kTinyPace;
+    tiny.SmolSpawn = counter.AddChild("Tiny Spawn", kTinySpawn);
+    tiny.BigSpawn = kitchen.AddChild("Full Size Spawn", kFullSizeSpawn);
+
+    auto& director = world.scene.Require<AudioManager>();
+    auto& music = world.scene.Require("Cooking Music").Require<RandomAudio>();
+    ReactiveAudio& sound = AddScreenEmitter(kitchen, "Potions");
+    tiny.OnResized.Wire(kitchen, [&](bool small) {
+        my_Cam& cam = *MireloGlobal::cam();
+        sound.PlayClip(small ? "Shrink" : "Grow");
+        small ? director.OverrideMusic(music) : director.StopOverride(music);
+        LookAlong(cam, small ? kFacingWall : kFacingWall + 50, kTinyCameraPitch);
+        if (!small) return;
+        cam.SetDistance(kTinyCameraMetres);
+        tiny.Owner().SetRotation(counter.Rotation());
+        MireloGlobal::poofer()->PoofInSmall(tiny.Owner());
+    });
+}
+
+FoodCookbook& AddCookbook(World& world, SceneObject& kitchen, FoodManager& food) {
+    auto& book = food.Owner().AddChild("Cookbook Screen").Add<FoodCookbook>();
+    book.foodManager = food;
+    book.moneyLua = world.hub.m_lua;
+    book.recipeFile = food.recipeFile;
+    book.allRecipes = NewBookEntries();
+    AddCookbookScreen(book);
+
+    SceneObject& stand = AddFitting(kitchen, "Book Stand", "book_stand", kBookStand);
+    SceneObject& volume = stand.AddChild("Cookbook");
+    SpawnModel(volume, "kitchen/cookbook");
+    book.cookbookObject = AddUsable(volume, "Cook", {1, 1.2f, 1});
+    book.cookbookObject->NPCUseable = false;
+    book.cookbookObject->OnUse.Wire(book, &FoodCookbook::OpenCookbook);
+
+    auto& saver = food.Owner().Add<SaveFood>();
+    saver.key = "Food";
+    saver.cookBook = book;
+    return book;
+}
+
+RecipeManager& AddRecipeManager(World& world, SceneObject& counter) {
+    auto& manager = world.scene.Add("Recipe Manager").Add<RecipeManager>();
+    manager.recipeFile = Use<ScriptableRecipes>();
+    manager.recipes = RecipeTrackers();
+    manager.catapults = AddRailings(counter);
+    manager.ingredientSpawner = counter.AddChild("Ingredient Spawner").Add<IngredientSpawner>();
+    manager.ingredientSpawner->ingredientStock = StockList(1);
+    manager.sharedIngredients = counter.AddChild("Pantry");
+    for (const Data& row : IngredientData()["pantry"].Items())
+        AddPiece(*manager.sharedIngredients, ReadIngredient(row[0]), {row[1].Float(), 0, row[2].Float()});
+    AddCookingHud(world, manager);
+    AddResultsScreen(world, manager);
+    return manager;
+}
+
+void AddGarden(World& world, IngredientManager& manager) {
+    SceneObject& garden = world.scene.Add("Harvest");
+    const std::vector<Spot> spots = VillageSpots("garden");
+    const std::vector<Data> rows = IngredientData()["garden"].Items();
+    for (std::size_t index = 0; index < std::min(spots.size(), rows.size()); ++index) {
+        SceneObject& object = garden.AddChild(rows[index][0].Text() + " Plant", spots[index].position);
+        SceneObject& model = SpawnModel(object, "food/" + rows[index][1].Text());
+        object.tag = tag::kUseObject;
+        AddTriggerBox(object, Vec3(1));
+        auto& plant = object.Add<IngredientPlant>();
+        plant.promptLabel = "Harvest";
+        plant.NPCUseable = false;
+        plant.manager = manager;
+        plant.ingredient = ReadIngredient(rows[index][0]);
+        plant.stock = kFruitPerPlant;
+        for (SceneObject* part : model.Children())
+            if (part->name == "Fruit") plant.spawnPoints.emplace_back(part);
+        ReactiveAudio& sound = AddEmitter(object, "Objects");
+        plant.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
+    }
+}
+
+IngredientManager& AddIngredientManager(World& world) {
+    auto& manager = world.scene.Add("Ingredient Manager").Add<IngredientManager>();
+    manager.ingredientStock = StockList(kWorldPieceScale);
+    for (IngredientStock& entry : manager.ingredientStock)
+        entry.OnWorldCollect.Wire(manager, [] { PlayInterfaceSound("Pop"); });
+    AddGarden(world, manager);
+    return manager;
+}
+
+SceneObject& AddPracticeTrigger(SceneObject& parent, const char* name, Vec3 place, FoodManager& food, bool finish) {
+    SceneObject& object = parent.AddChild(name, place);
+    AddTriggerBox(object, finish ? Vec3(3, 3.4f, 3) : Vec3(1.6f, 3.4f, 1.6f));
+    auto& trigger = object.Add<FoodTrigger>();
+    trigger.manager = food;
+    trigger.finishTrigger = finish;
+    auto& marker = object.Add<TargetMarker>();
+    marker.worldOffset = kUp * kKitchenScale;
+    marker.icon = "icons/throw";
+    marker.relevant = [&food, finish] { return finish || (food.playingGame && MireloGlobal::player()->m_Holding); };
+    return object;
+}
+
+/// The simplest cooking, with no clock and no grade: a way to learn to lift and throw.
+void AddPractice(SceneObject& counter, FoodManager& food) {
+    const Recipe& recipe = food.recipeFile->recipes.front();
+    SceneObject& table = PlaceOnCounter(food.ingredientManager->Owner().AddChild("Practice"));
+    AddRailings(table);
+    for (std::size_t index = 0; index < recipe.ingredients.size(); ++index)
+        AddPiece(table, recipe.ingredients[index], {-7.5f + 2.0f * index, 0, 2.6f});
+    SceneObject& bowl = SpawnModel(table, "kitchen/practice_bowl", {-3.5f, 0, -1});
+    AddDrum(bowl, 0.95f, 0.2f);
+    AddPracticeTrigger(table, "Practice Bowl", bowl.LocalPosition(), food, false);
+    food.foodSpawn = table.AddChild("Dish Spawn", {1, 0.1f, 1.5f});
+    food.finishArrow = AddPracticeTrigger(table, "Practice Finish", {-10, 0, 2.2f}, food, true);
+    food.finishArrow->SetActive(false);
+    food.gameUI = AddChecklist(food.Owner());
+    SceneObject& puff = table.AddChild("Dish Puff");
+    BuildPuff(puff);
+    puff.SetLocalScale(1 / kKitchenScale);
+    for (ParticleSystem* system : puff.GetAllInChildren<ParticleSystem>(Inactive::Include)) system->playOnEnable = false;
+    food.poofParticles = {puff.Require<ParticleSystem>()};
+    table.SetActive(false);
+
+    SceneObject& start = counter.AddChild("Practice Start", {-3.5f, -4, -5});
+    UseObject& use = AddUsable(start, "Practice", {12, 6, 4});
+    use.NPCUseable = use.lockOnUse = false;
+    use.OnUse.Wire(food, [&] {
+        table.SetActive(true);
+        food.finishArrow->SetActive(false);
+        food.StartRecipe(recipe);
+    });
+    food.tiny->OnResized.Wire(table, [&table, &use](bool small) {
+        use.ToggleUse(!small);
+        if (!small) table.SetActive(false);
+    });
+}
+
+void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
+    PauseManager& menu = *world.hub.m_PauseMenu;
+    SceneObject& column = world.scene.Require("Cooking Pause Buttons");
+    const auto addEnding = [&](const char* field, const char* icon, void (RecipeManager::*end)()) {
+        kit::Button(column, field, icon).OnClick.Wire(manager, [&menu, &manager, &food, end] {
+            menu.CookingUnpause();
+            manager.playingGame ? (manager.*end)() : food.Stop();
+        });
+    };
+    addEnding("Skip recipe", "chevron_right", &RecipeManager::SkipRecipe);
+    addEnding("Stop cooking", "door", &RecipeManager::ExitRecipe);
+}
+
+}  // namespace
+
+SceneObject& PlaceOnCounter(SceneObject& object) {
+    object.SetPose(kCounterTop, Euler(0, kFacingWall, 0));
+    object.SetLocalScale(kKitchenScale);
+    return object;
+}
+
+void AddKitchen(World& world) {
+    SceneObject& kitchen = world.scene.Add("Kitchen");
+    AddFitting(kitchen, "Kitchen Counter", "counter", {kCounterTop.x, kFloor, kCounterTop.z});
+    AddFitting(kitchen, "Sales Counter", "sales_counter", kSalesCounter);
+    AddDisplayCase(kitchen);
+    SceneObject& counter = PlaceOnCounter(kitchen.AddChild("Counter Top"));
+    AddSceneryModel(counter.AddChild("Clutter"), "kitchen/counter_top");
+    SetUpShrinking(world, kitchen, counter);
+
+    auto& food = world.scene.Add("Food Manager").Add<FoodManager>();
+    world.hub.m_Food = food;
+    food.recipeFile = Use<ScriptableRecipes>();
+    food.tiny = world.hub.m_Player->Owner().Require<TinyPlayer>();
+    food.ingredientManager = AddIngredientManager(world);
+    food.cookBook = AddCookbook(world, kitchen, food);
+    food.cookBook->recipeManager = AddRecipeManager(world, counter);
+    AddPractice(counter, food);
+    AddPauseButtons(world, *food.cookBook->recipeManager, food);
+    kitchen.Add<KitchenwareManager>().kitchenObjects = {{Kitchenware::MixBowl, world.scene.Require("practice_bowl")}};
+}
+
+}  // namespace mirelo

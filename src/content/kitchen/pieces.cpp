@@ -1,0 +1,153 @@
+#include "content/kitchen/pieces.h"
+
+#include "content/audio/emitters.h"
+#include "content/kitchen/kitchen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/stations/liquid_container.h"
+#include "game/cooking/stations/split_controller.h"
+#include "game/layers.h"
+#include "game/player/carry/pickup_object.h"
+
+namespace mirelo {
+namespace {
+
+const Vec3 kJarSize{0.56f, 0.78f, 0.56f};
+constexpr float kJarNeck = 0.2f;
+constexpr float kJarFill = 0.9f;
+constexpr int kDrumSides = 14;
+
+IngredientObject& MakeIngredient(SceneObject& object, Ingredients kind, const std::string& model, Vec3 size) {
+    AddModel(object, model);
+    object.Add<BoxCollider>().size = size;
+    MakeCarryable(object);
+    object.tag = tag::kFood;
+    object.layer = layer::kIngredient;
+    AddEmitter(object, "Ingredient");
+    auto& piece = object.Add<IngredientObject>();
+    piece.ingredient = kind;
+    piece.softThreshold = 0.04f;
+    return piece;
+}
+
+Data PieceSize(Ingredients kind) {
+    return IngredientData()["pieces"][IngredientName(kind)];
+}
+
+IngredientObject& MakePiece(SceneObject& object, Ingredients kind) {
+    return MakeIngredient(object, kind, "ingredients/" + std::string(IngredientName(kind)), PieceSize(kind).Vector3());
+}
+
+void BuildStream(SceneObject& object, bool dry) {
+    object.SetLocalRotation(LookRotation(kUp, kForward));
+    auto& stream = object.Add<ParticleSystem>();
+    stream.material = ParticleMaterial(ParticleSprite::Dot);
+    stream.playOnEnable = stream.loop = false;
+    stream.duration = 0.1f;
+    stream.rate = 190;
+    stream.shape = {.kind = EmitterShape::Kind::Cone, .radius = dry ? 0.09f : 0.04f, .angle = dry ? 22.0f : 5.0f};
+    stream.startSpeed = {0.8f, 1};
+    stream.startSize = dry ? FloatRange{0.07f, 0.17f} : FloatRange{0.14f, 0.18f};
+    stream.palette = {kWhite, Color::Hex(0xf0e6f5)};
+    stream.acceleration = -kUp;
+    stream.collision = {.enabled = true, .layers = layer::kGround, .dampen = 1, .lifetimeLoss = 1};
+}
+
+}  // namespace
+
+Data IngredientData() {
+    return Data::Load("cooking/ingredients.lua");
+}
+
+Ingredients ReadIngredient(const Data& name) {
+    const auto kind = IngredientNamed(name.Text());
+    if (!kind) name.Fail("no such ingredient");
+    return *kind;
+}
+
+PickupObject& MakeCarryable(SceneObject& object) {
+    auto& body = object.Add<Rigidbody>();
+    body.angularDrag = 2;
+    body.interpolate = true;
+    auto& pickup = object.Add<PickupObject>();
+    pickup.forceMultiplier = body.mass * kKitchenScale;
+    pickup.OnDrop.Wire(pickup, &PickupObject::TempIgnorePlayer);
+    return pickup;
+}
+
+LiquidContainer& AddContents(SceneObject& object, Color color, float fill) {
+    auto& container = object.Add<LiquidContainer>();
+    container.liquidRender = object.Require("Liquid").Require<MeshRenderer>();
+    container.liquidMaterial = container.liquidRender->material->Clone();
+    container.liquidMaterial->shader = Material::Create("liquid")->shader;
+    container.liquidMaterial->state = container.liquidMaterial->shader->state;
+    container.liquidColor = color;
+    container.fillAmountPercent = fill;
+    container.inertness = 90;
+    return container;
+}
+
+void AddDrum(SceneObject& object, float radius, float height) {
+    auto hull = std::make_shared<Mesh>();
+    for (int side = 0; side < kDrumSides; ++side)
+        for (const float y : {0.0f, height}) {
+            hull->positions.push_back(Euler(0, 360.0f * side / kDrumSides, 0) * Vec3(0, y, radius));
+            hull->bounds.Include(hull->positions.back());
+        }
+    auto& drum = object.Add<MeshCollider>();
+    drum.mesh = std::move(hull);
+    drum.convex = true;
+}
+
+IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place) {
+    const Vec3 middle = place + kUp * PieceSize(kind).Vector3().y / 2.0f;
+    return MakePiece(parent.AddChild(IngredientField(kind), middle), kind);
+}
+
+IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
+    const Data row = IngredientData()["jars"][IngredientName(kind)];
+    const std::string name = row["name"].Text(IngredientField(kind));
+    SceneObject& jar = parent.AddChild(name + " Jar", place + kUp * kJarSize.y / 2.0f);
+    IngredientObject& piece = MakeIngredient(jar, kind, "kitchen/" + row["model"].Text(), kJarSize);
+    piece.niceName = name;
+    piece.pourType = static_cast<PourType>(row["pours"].OneOf({"Liquid", "Powder", "Coarse", "LiquidThick"}));
+    jar.Require<Rigidbody>().constraints = freeze::kRotation;
+
+    LiquidContainer& contents = AddContents(jar, row["color"].Colour(), kJarFill);
+    contents.sourceIngredient = kind;
+    jar.Add<EndlessContainer>();
+
+    auto& spout = jar.Add<SplitController>();
+    spout.liquidContainer = contents;
+    spout.noSpill = spout.killOnCollide = true;
+    spout.bottleneckRadius = kJarNeck / Length(Vec3(1));
+    spout.topOffset = 0.14f * kKitchenScale;
+    spout.particleScale = 1 / (kJarNeck * kKitchenScale);
+    const bool dry = piece.pourType == PourType::Powder || piece.pourType == PourType::Coarse;
+    spout.particlesPrefab = {"Stream", [dry](SceneObject& stream) { BuildStream(stream, dry); }};
+
+    auto& pickup = jar.Require<PickupObject>();
+    pickup.pour = pickup.alwaysForward = true;
+    pickup.OnStartPour.Wire(spout, [&spout] { spout.TogglePour(true); });
+    pickup.OnStopPour.Wire(spout, [&spout] { spout.TogglePour(false); });
+    return piece;
+}
+
+std::vector<IngredientStock> StockList(float pieceScale) {
+    std::vector<IngredientStock> list = BlankStock();
+    list.push_back({.name = "Batter", .ingredient = Ingredients::Batter});
+    for (IngredientStock& entry : list) {
+        entry.icon = IngredientIcon(entry.ingredient);
+        entry.pour = bool(IngredientData()["jars"][entry.name]);
+        if (!PieceSize(entry.ingredient)) continue;
+        entry.pieceTemplate = {entry.name + " Piece", [kind = entry.ingredient, pieceScale](SceneObject& object) {
+                                   object.SetLocalScale(pieceScale);
+                                   MakePiece(object, kind);
+                               }};
+    }
+    return list;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/script/data.h"
+#include "game/cooking/pieces/ingredient_stock.h"
+
+// Things to carry in the kitchen. Sizes are in the measure of the object's parent.
+namespace mirelo {
+
+class LiquidContainer;
+class PickupObject;
+
+Data IngredientData();
+/// Rejects a text that names no ingredient.
+Ingredients ReadIngredient(const Data& name);
+
+/// Lets the shrunken player lift the object, which needs a collider, and throw it along the drawn arc.
+PickupObject& MakeCarryable(SceneObject& object);
+/// Makes the part "Liquid" of the object's model the contents of a container.
+LiquidContainer& AddContents(SceneObject& object, Color color, float fill);
+/// A round collider that stands on the object's origin.
+void AddDrum(SceneObject& object, float radius, float height);
+
+/// A loose piece that stands at `place`.
+IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place);
+/// A jar that never runs out, and spills only while the player tips it.
+IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place);
+/// Every kind with its icon, and a template of that scale for those that come in pieces.
+std::vector<IngredientStock> StockList(float pieceScale);
+
+}  // namespace mirelo

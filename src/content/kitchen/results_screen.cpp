@@ -1,0 +1,114 @@
+#include "content/kit/building.h"
+#include "content/kitchen/screens.h"
+#include "content/world/world_scene.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/cooking/run/recipe_results.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/camera/my_cam.h"
+#include "game/presentation/audio/sound_banks.h"
+#include "game/shell/hud/control_hud.h"
+
+namespace mirelo {
+namespace {
+
+using namespace kit;
+
+/// Sways to and fro, to show a dish off.
+class Turntable : public Component {
+    void OnFrame() override { Owner().SetLocalRotation(Euler(-28, 0, 0) * Euler(0, 180 + 30 * std::sin(Time::RealNow()), 0)); }
+};
+
+RecipeResults::Stars AddStars(SceneObject& parent, float size) {
+    RecipeResults::Stars stars;
+    for (std::size_t grade = 0; grade < stars.size(); ++grade) {
+        stars[grade] = Icon(parent, kMedals[grade], size).Owner();
+        stars[grade]->name = kMedals[grade] + std::string_view(kMedals[grade]).find('/') + 1;
+    }
+    return stars;
+}
+
+UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, RecipeResults::Stars& stars) {
+    SceneObject& row = Row(Card(parent, field + std::string(" Result")));
+    Icon(row, icon, 64);
+    UiText& caption = Label(row, field, 38);
+    caption.align = Anchor::Left;
+    caption.Box().Flex();
+    UiText& value = Text(row, "Value", {}, 46);
+    stars = AddStars(row, 72);
+    return value;
+}
+
+void AddBackdrop(SceneObject& stage, const char* name, Vec3 place, float size, Color color, const MeshPtr& mesh) {
+    SceneObject& backdrop = stage.AddChild(name, place);
+    backdrop.SetLocalScale({size, size, 0.01f});
+    auto& renderer = backdrop.Add<MeshRenderer>(mesh, Material::Toon(color));
+    renderer.material->SetFloat("_Unlit", 1);
+    renderer.material->SetFloat("_Outline", 0);
+    renderer.shadows = ShadowCasting::Off;
+}
+
+/// The dishes stand before the camera, which sees nothing else while the results show.
+SceneObject& AddStage(RecipeResults& results, SceneObject& camera) {
+    SceneObject& stage = camera.AddChild("Dish Stage");
+    AddBackdrop(stage, "Backdrop", {0, 0, 1.2f}, 6, Color::Hex(0xe6d8fa), QuadMesh());
+    AddBackdrop(stage, "Halo", {-0.34f, 0, 0.9f}, 0.76f, Color::Hex(0xffe9f0), SphereMesh());
+    SceneObject& table = stage.AddChild("Turntable", {-0.15f, -0.025f, 0.4f});
+    table.Add<Turntable>();
+    for (const Recipe& recipe : Use<ScriptableRecipes>().recipes) {
+        SceneObject& dish = *results.foodObjects.emplace_back(SpawnModel(table, "food/" + recipe.finishedPrefab.name));
+        for (MeshRenderer* mesh : dish.GetAllInChildren<MeshRenderer>(Inactive::Include)) mesh->receiveShadows = false;
+        dish.SetActive(false);
+    }
+    auto& sparkle = stage.AddChild("Sparkle").Add<ParticleSystem>();
+    sparkle.material = ParticleMaterial(ParticleSprite::Sparkle);
+    sparkle.playOnEnable = sparkle.worldSpace = false;
+    sparkle.rate = 9;
+    sparkle.startSpeed = {0.03f, 0.08f};
+    sparkle.startSize = {0.014f, 0.028f};
+    sparkle.palette = {kWhite, kButter};
+    sparkle.sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}};
+    results.sparkle = sparkle;
+    stage.SetLayerRecursively(layer::kUi);
+    stage.SetActive(false);
+    return stage;
+}
+
+}  // namespace
+
+void AddResultsScreen(World& world, RecipeManager& manager) {
+    SceneObject& screen = Screen(manager.Owner().AddChild("Results"), Order::Menu, Backdrop::Clear);
+    auto& results = screen.Add<RecipeResults>();
+    results.manager = manager;
+    manager.results = results;
+
+    SceneObject& window = Window(screen, "", "", 700);
+    Box(window).anchoredPosition = {440, 0};
+    results.recipeName = Text(window, "Dish", {}, 60);
+    results.skipHide = Column(window, "Grades");
+    results.qualityStars = AddStars(Row(*results.skipHide, "Grade"), 220);
+    results.time = AddResultRow(*results.skipHide, "Time", "clock", results.timeStars);
+    results.score = AddResultRow(*results.skipHide, "Score", "sparkle", results.pointStars);
+    UiText& note = Label(window, "Dish Booked", 30);
+    note.color = kSoftInk;
+    UiButton& done = Button(window, "Done", "check");
+    done.OnClick.Wire(results, &RecipeResults::Hide);
+    results.EscButton = Footer(screen);
+    Hint(*results.EscButton, InputAction::UICancel, "Back");
+
+    my_Cam& cam = *world.hub.m_Cam;
+    cam.uiCam = world.hub.m_controlHUD->UICam;
+    SceneObject& stage = AddStage(results, cam.Owner());
+    results.OnHide.Wire(stage, &SceneObject::SetActive, false);
+    results.OnShow.Wire(stage, [&stage, &note](bool skipped) {
+        stage.SetActive(true);
+        note.Owner().Require<LocalizedText>().SetField(skipped ? "Dish Skipped" : "Dish Booked");
+        PlayInterfaceSound(skipped ? "Pop" : "Win");
+    });
+    screen.SetActive(false);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,231 @@
+#include "content/audio/emitters.h"
+#include "content/kit/building.h"
+#include "content/kitchen/kitchen.h"
+#include "content/recipes/stations.h"
+#include "content/things/fixtures.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/stations/bake_display.h"
+#include "game/cooking/stations/food_collect.h"
+#include "game/cooking/stations/food_mixer.h"
+#include "game/cooking/stations/food_oven.h"
+#include "game/cooking/stations/hamster_wheel.h"
+#include "game/cooking/stations/liquid_container.h"
+#include "game/cooking/stations/lock_to_box.h"
+#include "game/input_action.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kQuartersPerTurn = 4;
+constexpr float kDialSize = 280;
+
+constexpr float kBeltHeight = 0.6f;
+constexpr float kBeltTravel = 7;
+constexpr float kWheelRadius = 1.12f;
+constexpr float kWheelDegreesPerSecond = 170;
+constexpr float kBakeBarLength = 640;
+constexpr Color kRaw = Color::Hex(0xfbe9c8);
+constexpr Color kBaked = Color::Hex(0xe8ac62);
+constexpr Color kBurnt = Color::Hex(0x4a3436);
+
+void AddBlock(SceneObject& parent, Vec3 centre, Vec3 size) {
+    parent.AddChild("Solid", centre).Add<BoxCollider>().size = size;
+}
+
+/// A body that only turns, and touches nothing.
+Rigidbody& AddSpinner(SceneObject& object, std::string_view model) {
+    SpawnModel(object, model);
+    object.layer = layer::kUi;
+    object.Add<SphereCollider>();
+    auto& body = object.Add<Rigidbody>();
+    body.useGravity = false;
+    body.interpolate = true;
+    return body;
+}
+
+// The mixer
+
+void AddDial(FoodMixer& mixer) {
+    SceneObject& canvas = kit::Layer(mixer.Owner().AddChild("Mixer Dial"), kit::Order::Activity);
+    mixer.canvas = canvas.Add<CanvasGroup>();
+    SceneObject& column = kit::Column(canvas, "Dial", 20);
+    kit::Box(column).Pin(Anchor::Center, {-430, -130});
+    column.Require<UiStack>().stretch = false;
+    UiImage& face = kit::Shape(column, "Face", kit::kCream);
+    face.borderWidth = 10;
+    face.borderColor = kit::kLilac;
+    face.Box().Sized(kDialSize, kDialSize);
+    kit::Icon(face.Owner(), "kitchen/gold", 96).Box().Pin(Anchor::Top, {0, 8});
+    kit::Shape(face.Owner(), "Lower Mark", kit::kMint).Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
+
+    mixer.uiSpinner = AddRect(face.Owner(), "Needle").Sized(kDialSize, kDialSize).Owner();
+    kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};
+    kit::Icon(*mixer.uiSpinner, "paw", 64).Box().anchoredPosition = {0, 100};
+    kit::Prompt(column, InputAction::Jump, "Whisk!", "kitchen/whisk");
+    canvas.SetActive(false);
+}
+
+FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
+    SceneObject& object = root.AddChild("Mixer", place);
+    SpawnModel(object, "kitchen/mixer");
+    AddBlock(object, {0, 1.2f, 1.5f}, {1, 2.4f, 1});
+    auto& mixer = object.Add<FoodMixer>();
+    mixer.mixer = AddSpinner(object.AddChild("Whisk"), "kitchen/whisk");
+    mixer.mixer->constraints = freeze::kAll & ~freeze::kRotationY;
+    mixer.mixer->angularDrag = 0.22f;
+    mixer.friction = 0.45f;
+    mixer.spinSpeed = kUp * 1.6f;
+    mixer.forceMode = ForceMode::VelocityChange;
+    AddDial(mixer);
+
+    SceneObject& stand = object.AddChild("Bowl Stand");
+    mixer.bowlTrigger = AddTriggerBox(stand, {1.8f, 3, 1.8f});
+    auto& collect = stand.Add<FoodCollect>();
+    collect.moveToPlace = collect.rotateToPlace = collect.kinematic = true;
+    collect.moveSpots = {stand.AddChild("Spot", kUp * 0.06f)};
+    collect.moveSpeed = 2;
+    collect.OnCollect.Wire(mixer, &FoodMixer::AddBowl);
+    collect.OnFinishMove.Wire(mixer, &FoodMixer::StartPause);
+
+    ReactiveAudio& sound = AddEmitter(object, "Kitchen");
+    sound.fetchLoop = "Mixer";
+    sound.manualFade = true;
+    sound.autoFadeIn = 30;
+    sound.autoFadeOut = 0.7f;
+    mixer.OnSpin.Wire(sound, &ReactiveAudio::Fade, 1.0f);
+    mixer.OnButton.Wire(sound, [&sound] { sound.PlayRandom("Squish"); });
+    object.SetActive(false);
+    return mixer;
+}
+
+// The oven
+
+void AddBakeBar(FoodOven& oven) {
+    oven.canvas = kit::Layer(oven.Owner().AddChild("Bake Bar"), kit::Order::Activity);
+    UiImage& belt = kit::Shape(*oven.canvas, "Belt", kit::kCream, 40);
+    belt.borderWidth = 6;
+    belt.Box().Pin(Anchor::Bottom, {0, 190}).Sized(kBakeBarLength * (1 + oven.panWidth) + 40, 96);
+    oven.rangeUI = kit::Shape(belt.Owner(), "Heater", Color::Hex(0xffb070), 18).Box().Sized(1, 120);
+    kit::Icon(oven.rangeUI->Owner(), "kitchen/flame", 70).Box().Pin(Anchor::Top, {0, 46});
+    oven.bakeUI = kit::Shape(belt.Owner(), "Pan", kit::kSoftInk, 10).Box().Sized(1, 52);
+    oven.coverageMat = AddRect(oven.bakeUI->Owner(), "Slices").Fill(5).Owner().Add<BakeDisplay>();
+    oven.coverageMat->raw = kRaw;
+    oven.coverageMat->baked = kBaked;
+    oven.coverageMat->burnt = kBurnt;
+    oven.uiSize = kBakeBarLength;
+}
+
+HamsterWheel& AddWheel(FoodOven& oven) {
+    SceneObject& axle = oven.Owner().AddChild("Wheel Axle", {2.4f, kWheelRadius - kBeltHeight, -3.6f});
+    SpawnModel(axle, "kitchen/wheel_stand");
+    SceneObject& rim = axle.AddChild("Rim");
+    AddSpinner(rim, "kitchen/wheel").angularDrag = 4;
+    oven.hamsterWheel = rim.Add<HingeJoint>();
+    oven.hamsterWheel->axis = -kForward;
+    oven.hamsterWheel->motorForce = 50;
+
+    SceneObject& tread = axle.AddChild("Wheel", -kUp * kWheelRadius);
+    BoxCollider& box = AddTriggerBox(tread, {0.2f, 1, 0.2f});
+    box.center.y -= 0.3f;
+    oven.lockbox = tread.Add<LockToBox>();
+    oven.lockbox->fetchPlayer = true;
+    auto& wheel = tread.Add<HamsterWheel>();
+    wheel.size = {1.6f, 1.2f};
+    wheel.OnRun.Wire(oven, [&oven](float direction) { oven.Spin(direction * kWheelDegreesPerSecond); });
+    return wheel;
+}
+
+FoodOven& AddOven(SceneObject& root, Vec3 place) {
+    SceneObject& object = root.AddChild("Oven", place + kUp * kBeltHeight);
+    SpawnModel(object, "kitchen/oven");
+    AddBlock(object, -kUp * kBeltHeight / 2.0f, {9.4f, kBeltHeight, 2.1f});
+    auto& oven = object.Add<FoodOven>();
+    // The oven stands a pan on its edge, so the belt lies on its side.
+    SceneObject& belt = object.AddChild("Belt", {}, Euler(-90, 0, 0));
+    oven.conveyorStart = belt.AddChild("Belt Start", -kRight * kBeltTravel / 2.0f);
+    oven.conveyorEnd = oven.endPos = belt.AddChild("Belt End", kRight * kBeltTravel / 2.0f);
+    oven.bakingScale = Vec3(0.85f);
+    oven.downForce = 2;
+    // One steady run bakes a pan through; standing still under the heater burns it.
+    oven.wheelMoveSpeed = 0.12f;
+    oven.heatFalloff = {0.25f, 1.2f};
+    oven.panFalloff = {0.2f, 0.24f};
+    oven.audioOven = AddEmitter(object, "Cooking");
+    oven.audioConveyor = AddEmitter(belt, "Cooking");
+    oven.audioConveyor->fetchLoop = "Conveyor";
+    oven.audioConveyor->manualFade = true;
+    oven.audioConveyor->autoFadeIn = oven.audioConveyor->autoFadeOut = 4;
+    AddBakeBar(oven);
+    object.SetActive(false);
+    return oven;
+}
+
+void BrownInOven(FoodOven& oven, FoodHint& hint, const Vessel& pan, const char* slot) {
+    oven.changeMat = !slot;
+    if (!slot) oven.bakedMat = pan.liquid.liquidRender->material->Clone();
+    auto& model = pan.object.Require<ModelInstance>();
+    const auto brown = [&oven, &model, slot] {
+        const Color color = oven.coverageMat->ColorOf(oven.progress + oven.burnt);
+        slot ? model.Tint(slot, color) : oven.bakedMat->SetMainColor(color);
+    };
+    brown();
+    hint.OnCollect.Wire(model, brown);
+}
+
+}  // namespace
+
+void AddMixing(FoodStep& step, const Vessel& bowl, int turns, Color mixed, Vec3 place) {
+    FoodMixer& mixer = AddMixer(*step.Owner().Parent(), place);
+    mixer.SetTarget(bowl.object);
+    AskToCarry(step, bowl.object, mixer.Owner(), "kitchen/whisk");
+    step.OnActivateOther.Wire(mixer, &FoodMixer::SetStep);
+    step.OnStepFinish.Wire(mixer, &FoodMixer::StopMixing);
+    step.OnDelayFinish.Wire(mixer, [&mixer, &object = bowl.object] {
+        mixer.StopUnpause();
+        object.tag = kUntagged;
+    });
+
+    FoodHint& hint = AddTask(step, "Mix", "kitchen/whisk", static_cast<float>(turns * kQuartersPerTurn));
+    hint.OnCollectNum.Wire(bowl.liquid, [bowl, mixed](float progress) {
+        bowl.liquid.SetLiquidColor(Lerp(bowl.kind.contents, mixed, progress));
+        for (SceneObject* topping : Toppings(bowl.object)) {
+            topping->RotateAround(bowl.object.Position(), kUp, 35);
+            topping->SetLocalScale(std::max(1 - progress, 0.01f));
+        }
+    });
+}
+
+void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browningSlot) {
+    FoodOven& oven = AddOven(*step.Owner().Parent(), place);
+    FoodHint& hint = AddTask(step, "Bake", "kitchen/oven");
+    kit::Box(*step.substepUI).Pin(Anchor::Center, {-30, 60});
+    BrownInOven(oven, hint, pan, browningSlot);
+    step.OnActivate.Wire(oven, [&oven, &hint, &object = pan.object] {
+        oven.SetSubstep(hint);
+        oven.SetBakeTarget(object);
+    });
+
+    SceneObject& mouth = oven.Owner().AddChild("Oven Mouth", -kRight * kBeltTravel / 2.0f);
+    AddTriggerBox(mouth, {2.4f, 2.6f, 2.2f});
+    auto& collect = mouth.Add<FoodCollect>();
+    collect.targetObject = pan.object;
+    collect.OnCollect.Wire(oven, &FoodOven::StartBaking);
+    AskToCarry(step, pan.object, mouth, "kitchen/oven");
+
+    HamsterWheel& wheel = AddWheel(oven);
+    PointTo(step, wheel.Owner(), 1.2f, "icons/run", [&oven, &wheel] { return oven.baking && !wheel.HoldsPlayer(); });
+    // Should the pan come out underdone, the way to go is back.
+    const auto pointAlong = [&](const char* icon, bool back) {
+        PointTo(step, wheel.Owner(), 2.3f, icon, [&oven, &wheel, back] {
+            const bool idle = oven.hamsterWheel->motorTargetVelocity == 0;
+            return oven.baking && wheel.HoldsPlayer() && (oven.conveyorProgress > 0.8f ? back : !back && idle);
+        });
+    };
+    pointAlong("icons/arrow_right", false);
+    pointAlong("icons/arrow_left", true);
+}
+
+}  // namespace mirelo

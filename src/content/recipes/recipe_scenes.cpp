@@ -1,0 +1,86 @@
+#include "content/recipes/recipe_scenes.h"
+
+#include "content/recipes/stations.h"
+
+namespace mirelo {
+namespace {
+
+using enum Ingredients;
+
+const Vec3 kCloth{-3.5f, 0, -1};
+const Vec3 kLeftOfCloth{-6.6f, 0, -2.2f};
+const Vec3 kRightOfCloth{-0.4f, 0, -2.2f};
+const Vec3 kOvenPlace{9.8f, 0, 2.6f};
+
+constexpr Color kMilky = Color::Hex(0xfff8ec);
+constexpr Color kDough = Color::Hex(0xfbe3b0);
+constexpr Color kCustard = Color::Hex(0xffe58f);
+
+void Cookie(SceneObject& root) {
+    const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kCloth);
+    const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.4f, 0, -1.6f});
+
+    FoodStep& pour = AddStep(root, "Cookie Pour", bowl.object);
+    AddPouring(pour, bowl, Flour, 14, kLeftOfCloth);
+    AddPouring(pour, bowl, Milk, 12, kRightOfCloth);
+
+    FoodStep& gather = AddStep(root, "Cookie Gather", bowl.object, {pour});
+    AddGathering(gather, bowl, {{Egg, 2}, {Butter, 1}});
+
+    FoodStep& mix = AddStep(root, "Cookie Mix", bowl.object, {gather});
+    AddMixing(mix, bowl, 6, kDough, {1.4f, 0, 2});
+
+    FoodStep& bake = AddStep(root, "Cookie Bake", tray.object, {mix});
+    SwapOnStart(bake, bowl.object, tray.object);
+    AddBaking(bake, tray, kOvenPlace);
+}
+
+void Pizza(SceneObject& root) {
+    const Vessel base = AddVessel(root, "Pizza Base", {"pizza_board", 1.1f, 0.24f, Color::Hex(0xee6a58)}, kCloth);
+
+    FoodStep& toss = AddStep(root, "Pizza Toss", base.object);
+    AddTossing(toss, base);
+
+    FoodStep& sauce = AddStep(root, "Pizza Sauce", base.object, {toss});
+    AddPouring(sauce, base, Ketchup, 10, kRightOfCloth, Stream::Ray);
+    FoodStep& toppings = AddStep(root, "Pizza Toppings", base.object, {toss});
+    AddGathering(toppings, base, {{Cheese, 2}, {Tomato, 1}});
+    InAnyOrder(sauce, toppings);
+
+    FoodStep& bake = AddStep(root, "Pizza Bake", base.object, {sauce, toppings});
+    AddBaking(bake, base, kOvenPlace, "Crust");
+}
+
+void BerryTart(SceneObject& root) {
+    const Vessel pot = AddVessel(root, "Pot", {"pot", 0.92f, 0.52f, kMilky}, kCloth + kUp * kHobHeight);
+    const Vessel tart = AddVessel(root, "Tart", {"tart", 1.55f, 0.4f, kCustard, 1}, kCloth);
+
+    FoodStep& pour = AddStep(root, "Tart Pour", pot.object);
+    AddPouring(pour, pot, Milk, 14, kLeftOfCloth);
+    AddPouring(pour, pot, Sugar, 10, kRightOfCloth);
+
+    FoodStep& simmer = AddStep(root, "Tart Simmer", pot.object, {pour});
+    AddSimmering(simmer, pot, kCustard);
+
+    FoodStep& berries = AddStep(root, "Tart Berries", tart.object, {simmer});
+    SwapOnStart(berries, pot.object, tart.object);
+    AddGathering(berries, tart, {{Strawberry, 3}});
+
+    FoodStep& pipe = AddStep(root, "Tart Pipe", tart.object, {berries});
+    AddPiping(pipe, tart, 6, {-1.2f, 0, -2.8f});
+}
+
+}  // namespace
+
+RecipeBuilder RecipeScene(std::string_view recipeName) {
+    constexpr std::pair<std::string_view, RecipeBuilder> kScenes[] = {
+        {"Cookie", Cookie},
+        {"Pizza", Pizza},
+        {"Berry Tart", BerryTart},
+    };
+    for (const auto& [name, build] : kScenes)
+        if (name == recipeName) return build;
+    return nullptr;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,220 @@
+#include "content/audio/emitters.h"
+#include "content/kit/building.h"
+#include "content/kitchen/kitchen.h"
+#include "content/kitchen/pieces.h"
+#include "content/kitchen/screens.h"
+#include "content/recipes/stations.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/run/food_qte.h"
+#include "game/cooking/stations/food_pogo.h"
+#include "game/cooking/stations/liquid_container.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/use_object.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kSkillPoints = 20;
+constexpr float kBeatSeconds = 1.1f;
+const Vec2 kGaugeSize{460, 64};
+
+/// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
+class Puppeteer : public Component {
+public:
+    Puppeteer(FoodQTE& qte, std::function<void()> pose) : qte(qte), pose(std::move(pose)) {}
+
+    void OnFrame() override {
+        if (qte->playing) pose();
+    }
+
+private:
+    Ref<FoodQTE> qte;
+    std::function<void()> pose;
+};
+
+/// An event that `use` starts, with its bar and prompt. Its children are laid out round its middle.
+FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* label, const char* icon) {
+    SceneObject& canvas = kit::Layer(step.Owner().AddChild("Skill Test"), kit::Order::Activity);
+    auto& qte = AddRect(canvas, label).Pin(Anchor::Bottom, {0, 250}).Owner().Add<FoodQTE>();
+    qte.step = step;
+    qte.buttonName = action;
+    qte.buttonLabel = label;
+    qte.control = kit::Prompt(qte.Owner(), action, label, icon);
+    kit::Box(*qte.control).anchoredPosition = {0, -100};
+    qte.meter = AddMeter(qte.Owner(), "Progress", {kGaugeSize.x, 30}, kit::kMint, kit::kCream);
+    qte.meter->Box().anchoredPosition = {0, -170};
+
+    FoodHint& hint = AddTask(step, label, kit::IconSprite(icon));
+    hint.qte = qte;
+    hint.labelOnly = true;
+    hint.label->Box().anchoredPosition.y = 0;
+
+    for (Event<>* idle : {&step.OnActivate, &qte.OnFinish}) idle->Wire(qte.Owner(), &SceneObject::SetActive, false);
+    use.OnUse.Wire(qte, &FoodQTE::StartQTE);
+    qte.OnFinish.Wire(use, &UseObject::StopEmpty);
+    qte.OnFinish.Wire(hint, &FoodHint::CheckoffSound);
+    return qte;
+}
+
+SceneObject& AddKeyHint(FoodQTE& qte, bool right) {
+    UIControl& key = kit::Hint(qte.Owner(), InputAction::MoveHorizontal, right ? "Right!" : "Left!");
+    (right ? key.axisPos : key.axisNeg) = true;
+    kit::Box(key).anchoredPosition = {right ? 110 : -110, -100};
+    return key.Owner();
+}
+
+void AddHeatGauge(FoodQTE& qte) {
+    constexpr Color kCold = Color::Hex(0xd3e9fb);
+    UiImage& frame = kit::Shape(qte.Owner(), "Too Hot", Color::Hex(0xffa08a));
+    frame.borderWidth = 6;
+    frame.Box().Sized(kGaugeSize.x + 12, kGaugeSize.y + 12);
+    qte.rangeMeter1 = AddMeter(frame.Owner(), "Just Right", kGaugeSize, kit::kMint, kClear);
+    qte.rangeMeter2 = AddMeter(frame.Owner(), "Too Cold", kGaugeSize, kCold, kClear);
+    qte.rangeMeter3 = AddMeter(frame.Owner(), "Heat", kGaugeSize, kClear, kClear);
+    qte.rangeMeter3->handle = kit::Icon(qte.rangeMeter3->Owner(), "kitchen/flame", 84).Box();
+}
+
+ParticleSystem& AddSteam(const Vessel& pot) {
+    auto& steam = pot.object.AddChild("Steam", kUp * pot.kind.height, LookRotation(kUp, kForward)).Add<ParticleSystem>();
+    steam.material = ParticleMaterial(ParticleSprite::Dot);
+    steam.shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.6f, .angle = 6};
+    steam.startSpeed = {0.7f, 1.2f};
+    steam.startSize = {0.2f, 0.45f};
+    steam.startLifetime = 1.4f;
+    steam.colorOverLife = {{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}};
+    return steam;
+}
+
+IngredientObject& AddDollopSpot(SceneObject& dish, Vec3 place) {
+    auto& spot = dish.AddChild("Dollop Spot", place).Add<IngredientObject>();
+    spot.ingredient = Ingredients::Cream;
+    spot.stages = {{"Bare"}, {"Piped"}};
+    SceneObject& dollop = SpawnModel(spot.Owner(), "kitchen/dollop");
+    dollop.SetActive(false);
+    spot.stages[1].OnEnterStage.Wire(spot, [&spot, &dollop] { spot.PogoScaleIn(dollop); });
+    return spot;
+}
+
+FoodPogo& AddPogo(FoodStep& step, Vec3 place) {
+    SceneObject& object = step.Owner().Parent()->AddChild("Pogo", place);
+    auto& pogo = object.Add<FoodPogo>();
+    pogo.pogo = object;
+    pogo.pogoSpring = SpawnModel(object, "kitchen/pogo", {}, Euler(0, 180, 0)).Require("Spring");
+    pogo.springAmount = 0.02f;
+    pogo.waitForContinue = true;
+    pogo.setStage = 1;
+    pogo.secondsPerJump = kBeatSeconds;
+    pogo.jumpHeight = 1.1f * kKitchenScale;
+    pogo.heightOffset = 0;
+    pogo.rocketSpeed = 0.8f;
+    pogo.yCurve = {{0, 0, 0, 4}, {0.5f, 1}, {1, 0, -4, 0}};
+    pogo.xzCurve = Curve::Linear({{0, 0}, {1, 1}});
+    pogo.sound = AddEmitter(object, "Kitchen");
+
+    UseObject& use = AddControls(step, object, "Hop on", {1.2f, 1.4f, 1.2f}, "icons/jump");
+    pogo.use = use;
+    use.moveToPosition = true;
+    use.moveToTarget = object.AddChild("Footrest", kUp * 0.52f, Euler(0, 180, 0));
+    use.posSpeed = 2;
+    use.OnUse.Wire(use, [] { MireloGlobal::player()->rigidbody->isKinematic = true; });
+    use.OnStop.Wire(use, [] { MireloGlobal::player()->rigidbody->isKinematic = false; });
+    PoofInOnStart(step, object);
+    return pogo;
+}
+
+}  // namespace
+
+void AddTossing(FoodStep& step, const Vessel& board) {
+    SceneObject& dough = board.object.Require("Dough");
+    SceneObject& crust = board.object.Require("Crust");
+    crust.SetActive(false);
+    const float reach = 2 * board.kind.radius + 0.4f;
+    UseObject& use = AddControls(step, board.object.AddChild("Dough Ball"), "Toss", {reach, 1, reach}, "icons/hand");
+    use.DoAnimation = "Cheer";
+
+    FoodQTE& qte = AddQte(step, use, InputAction::MoveHorizontal, "Spin!", "rotate_right");
+    qte.control->Owner().Require("Touch Button").Require<UiActionButton>().interactable = false;
+    qte.spin = true;
+    qte.spinGoal = 4;
+    qte.spinUp = 2.5f;
+    qte.kbSpinUp = 15;
+    qte.kbSpinDown = 0.7f;
+    qte.kb_L = AddKeyHint(qte, false);
+    qte.kb_R = AddKeyHint(qte, true);
+
+    board.object.Add<Puppeteer>(qte, [&qte, &dough, rest = dough.LocalPosition()] {
+        dough.Rotate(Euler(0, (qte.clockwise ? -900 : 900) * qte.spinning * Time::Delta(), 0));
+        dough.SetLocalPosition(Lerp(dough.LocalPosition(), rest + kUp * 1.7f * qte.spinning, 4 * Time::Delta()));
+        dough.SetLocalScale(Lerp(Vec3(1), Vec3(2, 0.25f, 2), qte.progress));
+    });
+    qte.OnFinish.Wire(dough, [&step, &dough, &crust] {
+        MireloGlobal::poofer()->PoofOutSmall(dough);
+        MireloGlobal::poofer()->PoofInRadius(crust);
+        step.ScorePoints(kSkillPoints);
+    });
+}
+
+void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
+    SceneObject& hob = SpawnModel(pot.object, "kitchen/hob", -kUp * kHobHeight);
+    hob.layer = 0;
+    AddDrum(hob, pot.kind.radius, kHobHeight);
+    SceneObject& flames = hob.Require("Flames");
+    flames.SetActive(false);
+    SceneObject& bellows = pot.object.AddChild("Bellows", {1.9f, -kHobHeight, -0.5f}, Euler(0, 15, 0));
+    SceneObject& bag = SpawnModel(bellows, "kitchen/bellows").Require("Bag");
+    UseObject& use = AddControls(step, bellows, "Pump", {1.2f, 0.7f, 1.2f}, "kitchen/flame");
+    use.DoAnimation = "Work";
+
+    FoodQTE& qte = AddQte(step, use, InputAction::Jump, "Hold to heat", "kitchen/flame");
+    qte.stayRange = true;
+    qte.rangeTime = 5;
+    qte.riseRate = 0.42f;
+    qte.fallRate = 0.32f;
+    qte.rangeMid = 0.68f;
+    AddHeatGauge(qte);
+
+    ReactiveAudio& sound = AddEmitter(hob, "Kitchen");
+    ParticleSystem& steam = AddSteam(pot);
+    use.OnUse.Wire(flames, &SceneObject::SetActive, true);
+    qte.OnFirst.Wire(sound, [&sound] { sound.StartLoop("Boil"); });
+    qte.OnFinish.Wire(sound, &ReactiveAudio::StopLoop);
+    qte.OnFinish.Wire(step, &FoodStep::ScorePoints, kSkillPoints);
+    pot.object.Add<Puppeteer>(qte, [&, pot, cooked] {
+        const float heat = Clamp01(qte.currentRange);
+        flames.SetLocalScale({1, 0.2f + 1.6f * heat, 1});
+        bag.SetLocalScale({1, 1.1f - 0.6f * heat, 1});
+        steam.rate = 24 * heat * heat;
+        pot.liquid.SetLiquidColor(Lerp(pot.kind.contents, cooked, qte.progress));
+    });
+}
+
+void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) {
+    FoodPogo& pogo = AddPogo(step, pogoPlace);
+    for (int index = 0; index < dollops; ++index) {
+        const Vec3 place = Euler(0, 150 + 360.0f * index / dollops, 0) * kForward * dish.kind.radius * 0.66f;
+        pogo.targets.emplace_back(AddDollopSpot(dish.object, place + kUp * dish.kind.height));
+    }
+    step.delayFinish = 1.6f;
+
+    FoodQTE& qte = AddQte(step, *pogo.use, InputAction::Jump, "Hop!", "jump");
+    qte.Owner().Require<UiRect>().Pin(Anchor::Center, {-430, -150});
+    qte.timing = true;
+    qte.pogo = pogo;
+    qte.timingFrequency = kBeatSeconds;
+    qte.timingFalloff = Curve::Linear({{0.5f, 0.3f}, {0.93f, 0.96f}, {1.1f, 0.96f}, {1.5f, 0.45f}});
+    qte.timingSwing = 220;
+    UiImage& ring = kit::Shape(qte.Owner(), "Landing", kit::kCream.WithAlpha(0.85f));
+    ring.borderWidth = 10;
+    ring.borderColor = kit::kRose;
+    qte.timingTarget = ring.Box().Sized(116, 116).Owner();
+    qte.timingButton = kit::Icon(qte.Owner(), "ingredients/Cream", 84).Box();
+}
+
+}  // namespace mirelo

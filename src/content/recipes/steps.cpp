@@ -1,0 +1,191 @@
+#include "content/recipes/steps.h"
+
+#include "content/kit/building.h"
+#include "content/kitchen/kitchen.h"
+#include "content/kitchen/pieces.h"
+#include "content/kitchen/screens.h"
+#include "content/things/fixtures.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/run/recipe_root.h"
+#include "game/layers.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
+#include "game/player/magic_poofer.h"
+#include "game/player/parts/target_marker.h"
+#include "game/player/use_object.h"
+#include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kPauseBetweenStepsSeconds = 0.7f;
+constexpr float kWholeCounterMetres = 4;
+constexpr float kHandsBelowLoad = 0.14f;
+const Vec2 kRowSize{420, 72};
+
+void Place(const Component& part, Vec2 place, bool shown) {
+    kit::Box(part).anchoredPosition = place;
+    part.Owner().SetActive(shown);
+}
+
+}  // namespace
+
+Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, Vec3 place) {
+    SceneObject& object = root.AddChild(std::move(name), place);
+    AddModel(object, std::string("kitchen/") + kind.model);
+    for (SceneObject* topping : Toppings(object)) topping->SetActive(false);
+    object.tag = tag::kGrabObject;
+    object.layer = layer::kProp;
+    AddDrum(object, kind.radius, kind.height);
+
+    PickupObject& pickup = MakeCarryable(object);
+    pickup.active = false;
+    // Solid while it is carried, so that a station can take it out of the player's hands.
+    pickup.disableColliders = false;
+    pickup.localOffset.y = -kHandsBelowLoad;
+    auto& body = object.Require<Rigidbody>();
+    body.isKinematic = true;
+    body.constraints = freeze::kRotation;
+    return {object, AddContents(object, kind.contents, kind.fill), kind};
+}
+
+std::vector<SceneObject*> Toppings(SceneObject& vessel) {
+    std::vector<SceneObject*> parts = vessel.Children();
+    std::erase_if(parts, [](const SceneObject* part) { return !IngredientNamed(part->name); });
+    return parts;
+}
+
+// Steps
+
+FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& target, std::vector<Ref<FoodStep>> after) {
+    auto& step = root.AddChild(name).Add<FoodStep>();
+    step.stepInstructions = name;
+    step.previousSteps = std::move(after);
+    step.worldTarget = target;
+    step.delayFinish = kPauseBetweenStepsSeconds;
+    step.closeDistance = kWholeCounterMetres;
+    step.alwaysShowTarget = true;
+
+    step.canvas = kit::Layer(step.Owner().AddChild("Step Panel"), kit::Order::Activity);
+    step.canvas->Require<Canvas>().takesPointers = false;
+    SceneObject& anchor = AddRect(*step.canvas, "Anchor").Owner();
+    anchor.Add<UIFollowTransform>().worldOffset = kUp * kKitchenScale;
+    step.substepUI = kit::Card(anchor, "Hints");
+    step.substepUI->Require<UiStack>().padding = {10, 10};
+    kit::Box(*step.substepUI).Pin(Anchor::Center, {150, 90}).pivot = Anchor::Left;
+    return step;
+}
+
+void InAnyOrder(FoodStep& one, FoodStep& other) {
+    const auto handOver = [](FoodStep& done, FoodStep& left) {
+        done.OnDelayFinish.Wire(left, [&done, &left] {
+            done.canvas->SetActive(false);
+            if (left.active) left.recipe->SetStep(left);
+        });
+    };
+    handOver(one, other);
+    handOver(other, one);
+}
+
+void UsePantry(FoodStep& step) {
+    step.sharedIngredients = true;
+    step.canvas->Require<Canvas>().sortOrder += 1;
+    kit::Box(*step.substepUI->Parent()).Pin(Anchor::TopLeft, {420, -228});
+    kit::Box(*step.substepUI).Pin(Anchor::Center).pivot = Anchor::Top;
+    step.substepUI->Require<UiImage>().SetEnabled(false);
+    step.substepUI->Require<UiStack>().padding = {};
+    step.substepUI->Require<UiStack>().spacing = -20;
+}
+
+// Hints
+
+void BuildHintRow(SceneObject& row) {
+    row.Add<UiRect>().Sized(kRowSize.x, kRowSize.y);
+    auto& hint = row.Add<FoodHint>();
+    hint.ingIcon = kit::Icon(row, "", 56);
+    Place(*hint.ingIcon, {-168, 0}, false);
+    hint.label = kit::Text(row, "Name", {}, 30);
+    hint.label->Box().Sized(260, 36).anchoredPosition = {5, 17};
+    hint.overfill = AddMeter(row, "Overfill", {300, 24}, kit::kButter);
+    hint.overfill->maxValue = 1.5f;
+    hint.overfillColor = hint.overfill->fill->Owner().Require<UiImage>();
+    Place(*hint.overfill, {25, -17}, false);
+    hint.slider = AddMeter(row, "Bar", {260, 24}, kit::kMint);
+    Place(*hint.slider, {5, -17}, false);
+    hint.countLabel = kit::Text(row, "Count", {}, 30);
+    Place(*hint.countLabel, {5, -17}, false);
+    hint.finishIcon = kit::Icon(row, "check", 50);
+    hint.finishIcon->Box().pivot = Anchor::Right;
+    Place(*hint.finishIcon, {198, 0}, false);
+}
+
+FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount) {
+    SceneObject& row = step.substepUI->AddChild(IngredientField(kind) + " Hint");
+    BuildHintRow(row);
+    auto& hint = row.Require<FoodHint>();
+    hint.ingredient = kind;
+    hint.amountNeeded = amount;
+    return hint;
+}
+
+FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount) {
+    FoodHint& hint = AddHint(step, Ingredients::Water, amount);
+    hint.Owner().name = field + " Hint";
+    hint.overrideName = field;
+    hint.forceIcon = std::move(icon);
+    return hint;
+}
+
+// Guidance
+
+SceneObject* Carried() {
+    return MireloGlobal::player()->m_Holding;
+}
+
+TargetMarker& PointTo(FoodStep& step, SceneObject& object, float height, Sprite icon, std::function<bool()> relevant) {
+    auto& marker = object.AddChild("Arrow").Add<TargetMarker>();
+    marker.worldOffset = kUp * height * kKitchenScale;
+    marker.icon = std::move(icon);
+    marker.relevant = [&step, relevant = std::move(relevant)] { return !step.requirementsMet && relevant(); };
+    marker.SetEnabled(false);
+    step.OnActivateOther.Wire(marker, [&marker](FoodStep& active) {
+        marker.SetStep(&active);
+        marker.SetEnabled(true);
+    });
+    return marker;
+}
+
+void AskToCarry(FoodStep& step, SceneObject& thing, SceneObject& destination, Sprite destinationIcon) {
+    auto& pickup = thing.Require<PickupObject>();
+    step.OnActivate.Wire(pickup, &PickupObject::TogglePickup, true);
+    PointTo(step, thing, 0.9f, "icons/hand", [&pickup] { return pickup.active && !pickup.held; });
+    PointTo(step, destination, 0.9f, std::move(destinationIcon), [&pickup] { return pickup.held; });
+}
+
+UseObject& AddControls(FoodStep& step, SceneObject& object, const std::string& prompt, Vec3 size, Sprite icon) {
+    UseObject& use = AddUsable(object, prompt, size);
+    object.tag = tag::kTinyUseObject;
+    use.active = use.NPCUseable = false;
+    use.pausePlayer = true;
+    step.OnActivate.Wire(use, &UseObject::ToggleUse, true);
+    use.OnUse.Wire(use, &UseObject::ToggleUse, false);
+    PointTo(step, object, size.y, std::move(icon), [&use] { return use.active; });
+    return use;
+}
+
+void PoofInOnStart(FoodStep& step, SceneObject& object) {
+    object.SetActive(false);
+    step.OnActivate.Wire(object, [&object] { MireloGlobal::poofer()->PoofInRadius(object); });
+}
+
+void SwapOnStart(FoodStep& step, SceneObject& leaving, SceneObject& coming) {
+    step.OnActivate.Wire(leaving, [&leaving] {
+        leaving.Require<PickupObject>().TogglePickup(false);
+        MireloGlobal::poofer()->PoofOutRadius(leaving);
+    });
+    PoofInOnStart(step, coming);
+}
+
+}  // namespace mirelo

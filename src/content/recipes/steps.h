@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/sprite.h"
+#include "game/cooking/run/food_hint.h"
+#include "game/cooking/run/food_step.h"
+
+// What every recipe and station is made of. Places and sizes are in the counter's measure (`PlaceOnCounter`).
+namespace mirelo {
+
+class UseObject;
+
+/// A bowl, pot or tray. It stands fast until a station asks for it to be carried.
+struct Vessel {
+    struct Kind {
+        const char* model;  ///< of models/kitchen, with a part "Liquid"
+        float radius;
+        float height;
+        Color contents;
+        float fill = 0;
+    };
+
+    SceneObject& object;
+    LiquidContainer& liquid;
+    Kind kind;
+};
+Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, Vec3 place);
+
+/// `name` is also the text field of its instructions. Its panel floats by `target`.
+FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& target, std::vector<Ref<FoodStep>> after = {});
+/// For two steps that run side by side: the paper turns to the one that is left.
+void InAnyOrder(FoodStep& one, FoodStep& other);
+/// Moves the step's hints onto the instruction paper, and opens the pantry for it.
+void UsePantry(FoodStep& step);
+
+void BuildHintRow(SceneObject& row);
+FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount);
+/// A hint for what is no ingredient, counted in `Water`.
+FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount = 1);
+
+/// Points the player to a spot above the object during the step, whenever `relevant` holds.
+TargetMarker& PointTo(FoodStep& step, SceneObject& object, float height, Sprite icon, std::function<bool()> relevant);
+/// Points to the thing until it is lifted, and then to where it must go.
+void AskToCarry(FoodStep& step, SceneObject& thing, SceneObject& destination, Sprite destinationIcon);
+/// Something that the player starts during the step, and which then holds them until it is stopped.
+UseObject& AddControls(FoodStep& step, SceneObject& object, const std::string& prompt, Vec3 size, Sprite icon);
+
+/// Hides the object until the step starts, when it appears in a puff.
+void PoofInOnStart(FoodStep& step, SceneObject& object);
+void SwapOnStart(FoodStep& step, SceneObject& leaving, SceneObject& coming);
+
+/// What the player holds, or null.
+SceneObject* Carried();
+/// The parts of a vessel's model that show ingredients lying in it.
+std::vector<SceneObject*> Toppings(SceneObject& vessel);
+
+}  // namespace mirelo
