@@ -2,7 +2,7 @@
 local k = require "models/lib/kitchen"
 
 local function plate(color)
-    return lathe { { 0, 0 }, { .9, 0 }, { 1.3, .12 }, { 1.28, .16 }, { .88, .07 }, { 0, .07 }, sides = 20, color = color }
+    return lathe { { 0, 0 }, { .9, 0 }, { 1.3, .12 }, { 1.28, .16 }, { .88, .07 }, { 0, .07 }, sides = 32, color = color }
 end
 
 local function cookie(at, rot) return group { at = at, rot = rot, k.cookie "eebb78", k.cookie_face() } end

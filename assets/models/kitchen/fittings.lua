@@ -139,3 +139,16 @@ k.model "sales_counter" { glow = .5,
     },
     group { at = { -.4, TOP, -.15 }, color = "gold", sides = 10, ball { .06, .05, .06, at = { 0, .015, 0 } }, ball { .015, at = { 0, .075, 0 } } },
 }
+
+-- A doily on a spotted wall, behind the dish of the results.
+local function disc(radius, at, color) return s.decal(circle(radius, 40), { at = at, color = color }) end
+
+k.model "backdrop" { glow = 0, group { rot = 180,
+    quad { 8, 3, at = { 0, 0, -.02 }, color = "e6d8fa" },
+    times(150, function(i)
+        local column, line = (i - 1) % 15, (i - 1) // 15
+        return s.decal(heart(.05), { at = { column * .2 - 1.9 + line % 2 * .1, line * .15 - .68, -.015 }, color = "f1e8fd" })
+    end),
+    times(20, function(i) return disc(.062, { .36 * sin(i * 18), .36 * cos(i * 18), -.01 }, "white") end),
+    disc(.37, { 0, 0, -.008 }, "white"), disc(.33, { 0, 0, 0 }, "ffe9f0"),
+} }

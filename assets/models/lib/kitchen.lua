@@ -50,16 +50,19 @@ end
 -- A cat's head, lying flat, one across.
 function kitchen.cookie(color)
     return group { rot = { 90, 0, 0 }, color = color,
-        ball { .5, .42, .11, sides = 12 },
+        ball { .5, .42, .11, sides = 16 },
         extrude { { .08, .3 }, { .46, .08 }, { .44, .58 }, depth = .13, round = .04, mirror = true },
     }
 end
 
 function kitchen.cookie_face()
-    return group { color = "6b4438", sides = 6,
-        ball { .06, .04, .07, at = { .19, .09, .02 }, mirror = true },
-        ball { .05, .03, .035, at = { 0, .11, -.09 } },
-        ball { .035, at = { .07, .08, .24 } }, ball { .03, at = { -.14, .07, .26 } },
+    return group { color = "6b4438", sides = 8,
+        group { mirror = true,
+            ball { .05, .03, .062, at = { .2, .095, 0 } },
+            ball { .07, .02, .045, at = { .31, .075, -.12 }, color = "ffa9a0" },
+            tube { { 0, .11, -.07 }, { .045, .105, -.13 }, { .11, .105, -.09 }, r = .014, smooth = 2, sides = 4 },
+        },
+        ball { .03, at = { .08, .08, .24 }, sides = 5 }, ball { .026, at = { -.1, .075, .28 }, sides = 5 },
     }
 end
 

@@ -49,6 +49,7 @@ constexpr Action kMoveHints[] = {
 constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "", kAlways, Tiny},
+    {Do::Inventory, "Recipe", "", Tiny, None},
     {Do::Pause, "Menu", "", kAlways, None},
 };
 

@@ -28,7 +28,7 @@ constexpr Action kMain[] = {
     {Do::StoreFurniture, "Put Away", "box", Furniture, None},
 };
 constexpr Action kSecond[] = {
-    {Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted},
+    {Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::Store, "Put Down", "drop", kHoldingThing},
     {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None},
@@ -43,8 +43,8 @@ constexpr Action kBottomRow[] = {
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
     {Do::Flip, "Flip", "flip", HoldSmall},
     {Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny},
-    {Do::Store, "On Head", "hat", kAlways, Furniture | kHoldingThing | HoldBig},
-    {Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour},
+    {Do::Store, "On Head", "hat", kAlways, Furniture | kHoldingThing | HoldBig | Tiny},
+    {Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny},
     {Do::Mount, "Get Off", "ride", Mounted},
 };
 constexpr Action kTopRow[] = {
@@ -52,6 +52,7 @@ constexpr Action kTopRow[] = {
     {Do::FurnitureMode, "Done", "check", Furniture, None},
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},
+    {Do::Inventory, "Recipe", "book", Tiny, None},
     {Do::Pause, "Menu", "pause", kAlways, None},
 };
 

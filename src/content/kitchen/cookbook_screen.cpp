@@ -5,6 +5,7 @@
 #include "game/cooking/book/food_cookbook.h"
 #include "game/input_action.h"
 #include "game/presentation/audio/sound_banks.h"
+#include "game/shell/hud/ui_control.h"
 
 namespace mirelo {
 namespace {
@@ -31,11 +32,18 @@ void BuildRow(SceneObject& row) {
     picture.Box().Pin(Anchor::Left, {18, 0});
     UiText& name = Text(row, "Name", {}, 38);
     name.Box().Pin(Anchor::Left, {130, 22}).Sized(300, 50);
+    name.align = Anchor::Left;
     UiText& stock = Text(row, "Stock", {}, kSmallSize);
     stock.Box().Pin(Anchor::Left, {130, -24}).Sized(300, 40);
-    stock.outlineColor = kSoftInk;
-    stock.outlineWidth = 3;
-    name.align = stock.align = Anchor::Left;
+    stock.align = Anchor::Left;
+    // Its colours are pastel: darkened, they can be read on a pale row.
+    stock.CrossFade(Color::Hex(0x969696), 0);
+}
+
+void AddTabHint(SceneObject& bar, const char* action) {
+    UIControl& hint = Hint(bar, action, "");
+    hint.disableLabel = true;
+    hint.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
 }
 
 void AddPageTab(FoodCookbook& book, SceneObject& bar, int page) {
@@ -43,8 +51,9 @@ void AddPageTab(FoodCookbook& book, SceneObject& bar, int page) {
     tab.navigation = Selectable::Navigation::None;
     tab.OnClick.Wire(book, &FoodCookbook::SetPage, page);
     book.OnPageChange.Wire(tab, [&tab, page](int open) { tab.colors.normal = open == page ? kBlossom : kPaper; });
-    UiImage& badge = Icon(tab.Owner(), "quest", 40);
-    badge.Box().Pin(Anchor::TopRight, {10, 10});
+    UiImage& badge = Shape(tab.Owner(), "New", kRose);
+    badge.borderWidth = 4;
+    badge.Box().Pin(Anchor::TopRight, {4, 4}).Sized(32, 32);
     book.pageNewNotify[page] = badge.Owner();
 }
 
@@ -52,7 +61,7 @@ void AddPages(FoodCookbook& book, SceneObject& parent) {
     SceneObject& side = Column(parent, "Pages");
     Box(side).Sized(500, 690);
     SceneObject& bar = Row(side, "Page Tabs", 12);
-    Hint(bar, InputAction::UITabLeft, "");
+    AddTabHint(bar, InputAction::UITabLeft);
     for (int page = 0; page < kFoodTypeCount; ++page) {
         const std::string type(FoodTypeName(FoodType(page)));
         AddPageTab(book, bar, page);
@@ -61,7 +70,7 @@ void AddPages(FoodCookbook& book, SceneObject& parent) {
         Label(*book.pages[page], type).color = kSoftInk;
         book.pageParents[page] = ScrollList(*book.pages[page], type + " Recipes");
     }
-    Hint(bar, InputAction::UITabRight, "");
+    AddTabHint(bar, InputAction::UITabRight);
     book.pageColors = {Color::Hex(0xffe9f0), Color::Hex(0xdff5ee), Color::Hex(0xeee2fb)};
     book.listPrefab = {"Recipe", BuildRow};
     book.OnPageChange.Wire(book, [] { PlayInterfaceSound("Page"); });
@@ -93,7 +102,7 @@ void AddDetails(FoodCookbook& book, SceneObject& parent) {
     details.gold = kMedals[0], details.silver = kMedals[1], details.bronze = kMedals[2];
     details.none = "kitchen/none";
     details.recipeName = Text(page, "Recipe Name", {}, 46);
-    details.recipeImage = Icon(Row(page), "", 170);
+    details.recipeImage = Icon(Row(page), "", 200);
     details.recipeStepParent = Row(page, "Ingredients", 6);
     details.recipeStepPrefab = {"Ingredient", [](SceneObject& icon) { icon.Add<UiRect>().Sized(60, 60), icon.Add<UiImage>(); }};
 
@@ -117,6 +126,7 @@ DisplayCaseItem& AddSlot(SceneObject& grid, int index) {
     const ItemSlot slot = Slot(grid, "Case Slot " + std::to_string(index + 1), kSlotSize);
     SteerByBook(slot.button);
     slot.icon.SetEnabled(true);
+    slot.button.colors.normal = Color::Hex(0xf9e9d6);
     auto& item = slot.button.Owner().Add<DisplayCaseItem>();
     item.button = slot.button;
     item.foodImage = slot.icon;

@@ -37,7 +37,7 @@ void AddPaper(RecipeManager& manager, SceneObject& canvas) {
     });
     manager.instructionsText = Text(paper.Owner(), "Instruction", {}, 30);
     manager.instructionsText->richText = true;
-    manager.instructionsText->Box().Pin(Anchor::Top, {0, -100}).Sized(484, 128);
+    manager.instructionsText->Box().Pin(Anchor::Top, {0, -98}).Sized(484, 112);
 }
 
 UiImage& AddTimerStar(UiSlider& bar, int grade) {
@@ -76,7 +76,7 @@ void BuildNumber(SceneObject& object) {
 }
 
 void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
-    SceneObject& layer = Layer(manager.Owner().AddChild("Feedback"), Order::Activity + 2);
+    SceneObject& layer = Layer(manager.Owner().AddChild("Feedback"), Order::Activity + 3);
     auto& feedback = layer.Add<FeedbackPopup>();
     feedback.manager = manager;
     feedback.uiAudio = manager.uiAudio;
@@ -126,12 +126,13 @@ void AddCookingHud(World& world, RecipeManager& manager) {
 
     SceneObject& bar = Pill(canvas, "Goals");
     Box(bar).Pin(Anchor::Top, {20, -50});
-    bar.Require<UiStack>().padding = {26, 12};
+    bar.Require<UiStack>().padding = {30, 12};
+    bar.Require<UiStack>().spacing = 18;
     AddTimer(manager, bar);
     manager.timer->normalTimer = world.scene.Root().Find("Clock Corner");
     AddFeedback(manager, bar);
 
-    SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::Activity + 1);
+    SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::Activity + 2);
     arrows.Add<OffScreenIndicator>().bubbleTemplate = {"Arrow Bubble", BuildBubble};
 }
 

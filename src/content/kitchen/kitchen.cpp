@@ -14,6 +14,7 @@
 #include "engine/render/spawn_model.h"
 #include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/food_trigger.h"
 #include "game/cooking/kitchenware.h"
@@ -31,6 +32,7 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/presentation/audio/random_audio.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/records/save_food.h"
 
@@ -50,8 +52,10 @@ const Vec3 kTinySpawn{-3.5f, 0.05f, -4.6f};
 const Vec3 kTinyRoom{31.6f, 14, 11};
 constexpr float kTinyRoomZ = -0.9f;
 constexpr float kTinyPace = 1.6f;
-constexpr float kTinyCameraMetres = 0.68f;
-constexpr float kTinyCameraPitch = 27;
+constexpr float kTinyCameraMetres = 0.8f;
+constexpr float kTinyCameraPitch = 24;
+constexpr float kTinyCameraHeight = 0.16f;
+constexpr float kTinyOutline = 0.4f;
 constexpr float kWorldPieceScale = 0.36f;
 constexpr int kFruitPerPlant = 4;
 
@@ -74,7 +78,7 @@ SceneObject& AddRailings(SceneObject& parent) {
     constexpr float kThickness = 2;
     SceneObject& railings = parent.AddChild("Railings", {0, kTinyRoom.y / 2, kTinyRoomZ});
     railings.layer = layer::kIgnoreRaycast;
-    for (const Vec3 side : {kRight, -kRight, kForward, -kForward, kUp}) {
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward, kUp}) {
         auto& wall = railings.AddChild("Railing", side * (kTinyRoom + kThickness) / 2.0f).Add<BoxCollider>();
         wall.size = glm::mix(kTinyRoom + kThickness, Vec3(kThickness), glm::abs(side));
     }
@@ -87,12 +91,21 @@ void LookAlong(my_Cam& cam, float yaw, float pitch) {
     cam.autoCam->orbitAngles = {pitch, yaw};
 }
 
+/// Lets the sun through the café while the player is tiny, so that what stands on the counter is lit and casts shadows.
+void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
+    for (MeshRenderer* mesh : cafe.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        if (mesh->shadows == ShadowCasting::On)
+            tiny.OnResized.Wire(*mesh, [mesh](bool small) { mesh->shadows = small ? ShadowCasting::Off : ShadowCasting::On; });
+}
+
 void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     auto& tiny = world.hub.m_Player->Owner().Require<TinyPlayer>();
     tiny.scale = kKitchenScale;
     tiny.speedMultiplier = tiny.animationSpeed = kTinyPace;
     tiny.SmolSpawn = counter.AddChild("Tiny Spawn", kTinySpawn);
     tiny.BigSpawn = kitchen.AddChild("Full Size Spawn", kFullSizeSpawn);
+
+    AddSkylight(tiny, world.scene.Require("Cafe"));
 
     auto& director = world.scene.Require<AudioManager>();
     auto& music = world.scene.Require("Cooking Music").Require<RandomAudio>();
@@ -103,7 +116,10 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
         small ? director.OverrideMusic(music) : director.StopOverride(music);
         LookAlong(cam, small ? kFacingWall : kFacingWall + 50, kTinyCameraPitch);
         if (!small) return;
+        MireloGlobal::player()->ToyStopAll();
         cam.SetDistance(kTinyCameraMetres);
+        cam.offset = cam.autoCam->offset = kUp * kTinyCameraHeight;
+        if (PPComputeMultipass* ink = MireloGlobal::postProcess()) ink->outlineColor.a = kTinyOutline;
         tiny.Owner().SetRotation(counter.Rotation());
         MireloGlobal::poofer()->PoofInSmall(tiny.Owner());
     });

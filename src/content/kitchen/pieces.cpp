@@ -4,6 +4,7 @@
 #include "content/kitchen/kitchen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/primitives.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/stations/liquid_container.h"
@@ -91,11 +92,12 @@ LiquidContainer& AddContents(SceneObject& object, Color color, float fill) {
 
 void AddDrum(SceneObject& object, float radius, float height) {
     auto hull = std::make_shared<Mesh>();
-    for (int side = 0; side < kDrumSides; ++side)
-        for (const float y : {0.0f, height}) {
+    for (const float y : {0.0f, height})
+        for (int side = 0; side <= kDrumSides; ++side) {
             hull->positions.push_back(Euler(0, 360.0f * side / kDrumSides, 0) * Vec3(0, y, radius));
             hull->bounds.Include(hull->positions.back());
         }
+    JoinGrid(*hull, kDrumSides + 1, 2);
     auto& drum = object.Add<MeshCollider>();
     drum.mesh = std::move(hull);
     drum.convex = true;

@@ -2,7 +2,6 @@
 #include "content/kitchen/screens.h"
 #include "content/world/world_scene.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/primitives.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_results.h"
@@ -19,7 +18,7 @@ using namespace kit;
 
 /// Sways to and fro, to show a dish off.
 class Turntable : public Component {
-    void OnFrame() override { Owner().SetLocalRotation(Euler(-28, 0, 0) * Euler(0, 180 + 30 * std::sin(Time::RealNow()), 0)); }
+    void OnFrame() override { Owner().SetLocalRotation(Euler(-34, -20, 0) * Euler(0, 180 + 25 * std::sin(Time::RealNow()), 0)); }
 };
 
 RecipeResults::Stars AddStars(SceneObject& parent, float size) {
@@ -42,21 +41,19 @@ UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, R
     return value;
 }
 
-void AddBackdrop(SceneObject& stage, const char* name, Vec3 place, float size, Color color, const MeshPtr& mesh) {
-    SceneObject& backdrop = stage.AddChild(name, place);
-    backdrop.SetLocalScale({size, size, 0.01f});
-    auto& renderer = backdrop.Add<MeshRenderer>(mesh, Material::Toon(color));
-    renderer.material->SetFloat("_Unlit", 1);
-    renderer.material->SetFloat("_Outline", 0);
-    renderer.shadows = ShadowCasting::Off;
+void AddBackdrop(SceneObject& stage) {
+    for (MeshRenderer* mesh : SpawnModel(stage, "kitchen/backdrop", {-0.36f, 0, 0.9f}).GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        mesh->OwnMaterial().SetFloat("_Unlit", 1);
+        mesh->OwnMaterial().SetFloat("_Outline", 0);
+        mesh->shadows = ShadowCasting::Off;
+    }
 }
 
 /// The dishes stand before the camera, which sees nothing else while the results show.
 SceneObject& AddStage(RecipeResults& results, SceneObject& camera) {
     SceneObject& stage = camera.AddChild("Dish Stage");
-    AddBackdrop(stage, "Backdrop", {0, 0, 1.2f}, 6, Color::Hex(0xe6d8fa), QuadMesh());
-    AddBackdrop(stage, "Halo", {-0.34f, 0, 0.9f}, 0.76f, Color::Hex(0xffe9f0), SphereMesh());
-    SceneObject& table = stage.AddChild("Turntable", {-0.15f, -0.025f, 0.4f});
+    AddBackdrop(stage);
+    SceneObject& table = stage.AddChild("Turntable", {-0.18f, -0.03f, 0.46f});
     table.Add<Turntable>();
     for (const Recipe& recipe : Use<ScriptableRecipes>().recipes) {
         SceneObject& dish = *results.foodObjects.emplace_back(SpawnModel(table, "food/" + recipe.finishedPrefab.name));

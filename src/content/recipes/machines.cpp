@@ -107,7 +107,7 @@ void AddBakeBar(FoodOven& oven) {
     oven.canvas = kit::Layer(oven.Owner().AddChild("Bake Bar"), kit::Order::Activity);
     UiImage& belt = kit::Shape(*oven.canvas, "Belt", kit::kCream, 40);
     belt.borderWidth = 6;
-    belt.Box().Pin(Anchor::Bottom, {0, 190}).Sized(kBakeBarLength * (1 + oven.panWidth) + 40, 96);
+    belt.Box().Pin(Anchor::Bottom, {0, 60}).Sized(kBakeBarLength * (1 + oven.panWidth) + 40, 96);
     oven.rangeUI = kit::Shape(belt.Owner(), "Heater", Color::Hex(0xffb070), 18).Box().Sized(1, 120);
     kit::Icon(oven.rangeUI->Owner(), "kitchen/flame", 70).Box().Pin(Anchor::Top, {0, 46});
     oven.bakeUI = kit::Shape(belt.Owner(), "Pan", kit::kSoftInk, 10).Box().Sized(1, 52);

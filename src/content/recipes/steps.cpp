@@ -24,6 +24,26 @@ constexpr float kPauseBetweenStepsSeconds = 0.7f;
 constexpr float kWholeCounterMetres = 4;
 constexpr float kHandsBelowLoad = 0.14f;
 const Vec2 kRowSize{420, 72};
+const Vec2 kClearBelowLeft{600, 460};
+const Vec2 kClearAboveRight{36, 165};
+
+/// Keeps a step's floating card on the screen, clear of the instruction paper and the timer.
+class KeepInView : public Component {
+public:
+    static constexpr int kPriority = UIFollowTransform::kPriority + 1;
+
+    void OnLateFrame() override {
+        auto& place = kit::Box(*this).screenPosition;
+        const Canvas& canvas = *Owner().GetInParents<Canvas>();
+        const UiRect& card = kit::Box(*Owner().Children().front());
+        if (!place || !card.Shown()) return;
+        const Vec2 half{0, card.Size().y / 2};
+        const Vec2 low = kClearBelowLeft + half;
+        const Vec2 high = kit::Box(canvas).Size() - kClearAboveRight - card.Size() + half;
+        const Vec2 wanted = *place / canvas.Scale() + card.anchoredPosition;
+        place = (glm::clamp(wanted, low, glm::max(low, high)) - card.anchoredPosition) * canvas.Scale();
+    }
+};
 
 void Place(const Component& part, Vec2 place, bool shown) {
     kit::Box(part).anchoredPosition = place;
@@ -72,9 +92,10 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     step.canvas->Require<Canvas>().takesPointers = false;
     SceneObject& anchor = AddRect(*step.canvas, "Anchor").Owner();
     anchor.Add<UIFollowTransform>().worldOffset = kUp * kKitchenScale;
+    anchor.Add<KeepInView>();
     step.substepUI = kit::Card(anchor, "Hints");
     step.substepUI->Require<UiStack>().padding = {10, 10};
-    kit::Box(*step.substepUI).Pin(Anchor::Center, {150, 90}).pivot = Anchor::Left;
+    kit::Box(*step.substepUI).Pin(Anchor::Center, {130, 125}).pivot = Anchor::Left;
     return step;
 }
 
@@ -92,7 +113,7 @@ void InAnyOrder(FoodStep& one, FoodStep& other) {
 void UsePantry(FoodStep& step) {
     step.sharedIngredients = true;
     step.canvas->Require<Canvas>().sortOrder += 1;
-    kit::Box(*step.substepUI->Parent()).Pin(Anchor::TopLeft, {420, -228});
+    kit::Box(*step.substepUI->Parent()).Pin(Anchor::TopLeft, {400, -206});
     kit::Box(*step.substepUI).Pin(Anchor::Center).pivot = Anchor::Top;
     step.substepUI->Require<UiImage>().SetEnabled(false);
     step.substepUI->Require<UiStack>().padding = {};

@@ -1,0 +1,63 @@
+-- The first recipe, from the book to the display case and through a restart.
+
+start_from { position = BY_THE_COOKBOOK }
+
+step "opening the book"
+look_towards "Kitchen Counter"
+shot "kitchen"
+open_cookbook()
+expect(sees("Cookie", "Cookbook Screen") and sees "Not made yet", "the book lists the cookie as new")
+expect(not sees "Pizza", "other recipes have to be bought")
+expect_texts_fit()
+shot "cookbook"
+
+step "baking"
+start_recipe "Cookie Pour"
+expect_near(gravity(), -1, 0.001, "gravity while tiny")
+wait(0.5)
+shot "start"
+bake_cookies(true)
+shot "results"
+local entry = book_entry "Cookie"
+expect_equal(entry.grade, 0, "a good run's grade")
+expect(active "Grade/gold" and sees(tostring(entry.score), "Results"), "the results show the gold star and the score")
+close_results()
+expect_back_to_normal()
+
+step "arranging the display case"
+local function dishes_on_show() return #find_all "Display Case/cookie" end
+expect_equal(dishes_on_show(), 1, "dishes in the case after baking")
+open_cookbook()
+expect(sees "4 fresh!", "the book shows the batch")
+press "UIOption"
+wait(0.3)
+if device() == "touch" then
+    choose "Case Slot 5"
+else
+    for _, way in ipairs { { 1, 0 }, { 0, -1 } } do
+        move(way[1], way[2])
+        frames(4)
+        let_go()
+        frames(4)
+    end
+    shot "case_menu"
+    press "UISubmit"
+end
+wait(0.3)
+expect(active "Cookbook Screen" and not player().tiny, "placing a dish starts no recipe")
+press "UICancel"
+wait_until_free()
+expect_equal(dishes_on_show(), 2, "dishes in the case after placing one")
+
+step "after a restart"
+save_and_restart()
+expect_equal(saved_records(0).Food.displayCase[5], 0, "the fifth slot's recipe")
+expect_equal(dishes_on_show(), 2, "dishes in the case")
+open_cookbook()
+expect(sees "4 fresh!", "the stock is kept")
+expect(sees(("%d:%02d"):format(entry.time // 60, entry.time % 60), "Details"), "the best time is kept")
+press "UICancel"
+wait_until_free()
+walk_to { 309.3, 48.55, -44.6 }
+look_towards "Display Case"
+shot "display_case"

@@ -1,0 +1,80 @@
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
+#include "game/cooking/pieces/ingredient_manager.h"
+#include "game/cooking/run/food_qte.h"
+#include "game/cooking/run/food_step.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/cooking/run/recipe_root.h"
+#include "game/cooking/stations/food_mixer.h"
+#include "game/cooking/stations/food_oven.h"
+#include "game/player/parts/target_marker.h"
+#include "game/shell/mirelo_global.h"
+#include "play/driver/play.h"
+
+namespace mirelo {
+namespace {
+
+FoodCookbook& Book() {
+    return *MireloGlobal::food()->cookBook;
+}
+
+template <class T>
+T* InRecipe() {
+    RecipeRoot* root = Book().recipeManager->currentScene;
+    return root ? root->Owner().GetInChildren<T>() : nullptr;
+}
+
+Value DescribeRun(Play&, const Value&) {
+    const RecipeManager& manager = *Book().recipeManager;
+    const FoodStep* step = manager.currentStep;
+    const auto* mixer = InRecipe<FoodMixer>();
+    const auto* oven = InRecipe<FoodOven>();
+    const auto* qte = InRecipe<FoodQTE>();
+    const bool mixing = mixer && mixer->active;
+    const bool baking = oven && oven->baking;
+    const bool testing = qte && qte->playing;
+    return Value::Table({{"playing", manager.playingGame},
+                         {"points", manager.currentPoints},
+                         {"step", step ? Value(step->Owner().name) : Value()},
+                         {"dial", mixing ? Value(mixer->dial) : Value()},
+                         {"whisk", mixing ? Value(mixer->vel.y) : Value()},
+                         {"belt", baking ? Value(oven->conveyorProgress) : Value()},
+                         {"testing", testing},
+                         {"heat", testing ? Value(qte->currentRange) : Value()},
+                         {"beat", testing ? Value(qte->playback) : Value()}});
+}
+
+Value DescribeEntry(Play&, const Value& args) {
+    const BookRecipe* entry = Book().Entry(args[0].Text());
+    if (!entry) throw std::runtime_error("there is no recipe " + args[0].Text());
+    return Value::Table({{"unlocked", entry->unlocked},
+                         {"made", entry->made},
+                         {"stock", entry->stock},
+                         {"time", entry->bestTime},
+                         {"score", entry->highScore},
+                         {"grade", entry->currentGrade}});
+}
+
+Value PointedTo(Play&, const Value& args) {
+    for (const TargetMarker* marker : Use<TargetMarkers>().all)
+        if ((!marker->relevant || marker->relevant()) && marker->Owner().IsWithin(RequireThing(args[0]))) return true;
+    return false;
+}
+
+Value Gathered(Play&, const Value& args) {
+    auto& list = MireloGlobal::food()->ingredientManager->ingredientStock;
+    return FindStock(list, IngredientNamed(args[0].Text()).value())->stock;
+}
+
+const Verbs kCookingVerbs{
+    {"cooking", DescribeRun},
+    {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo},
+    {"gathered", Gathered},
+    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+};
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,156 @@
+-- Cooking by hand. Each helper first checks that an arrow shows a newcomer the same way.
+
+BY_THE_COOKBOOK = { 311.6, 48.58, -43 }
+
+function open_cookbook()
+    use "Cookbook"
+    wait_until("the book is open", function() return active "Cookbook Screen" end, 1)
+    wait(0.4)
+end
+
+function wait_for_step(name)
+    wait_until("the step " .. name, function() return cooking().step == name end, 6)
+    wait(0.5)
+end
+
+-- From the open book, on the recipe's page.
+function start_recipe(first_step)
+    if device() == "touch" then choose "Details/Cook!" else press "UISubmit" end
+    wait_for_step(first_step)
+    expect(player().tiny, "the player has shrunk")
+end
+
+local function expect_arrow(thing)
+    wait_until("an arrow points to " .. tostring(thing), function() return pointed_to(thing) end, 2)
+end
+
+local function fetch(thing)
+    expect_arrow(thing)
+    use(thing)
+    wait_until("the player lifts something", function() return player().holding end, 2)
+    wait(0.4)
+end
+
+local function step_up_to(vessel, metres)
+    walk_to(vessel, metres)
+    face(vessel)
+end
+
+function pour(jar, vessel, picture)
+    fetch(jar)
+    expect_arrow(vessel)
+    step_up_to(vessel, 0.155)
+    hold "Grab"
+    wait(1.2)
+    if picture then shot(picture) end
+    wait_until("the jar has done its job", function() return not player().holding end, 6)
+    release "Grab"
+end
+
+function nearest_piece(name)
+    local best
+    for _, piece in ipairs(children "Pantry") do
+        if piece.active and piece.name == name and (not best or distance(piece, player()) < distance(best, player())) then best = piece end
+    end
+    return best
+end
+
+function throw_at(vessel, piece)
+    use(piece)
+    wait_until("the player lifts something", function() return player().holding end, 2)
+    expect_arrow(vessel)
+    step_up_to(vessel, 0.36)
+    press "Grab"
+end
+
+function throw_in(name, vessel)
+    local piece, points = nearest_piece(name), cooking().points
+    expect(pointed_to "Pantry", "an arrow points to the pantry")
+    throw_at(vessel, piece)
+    wait_until("the " .. name .. " counts", function() return cooking().points == points + 10 end, 2)
+    wait(0.5)
+end
+
+-- Carries the thing towards a station, until that takes it.
+function deliver(thing, station)
+    fetch(thing)
+    expect_arrow(station)
+    wait_until(station .. " takes it", function()
+        steer_to(station)
+        return not player().holding
+    end, 15)
+    let_go()
+end
+
+-- Presses "Jump" whenever the dial is about `early` degrees short of upright.
+function mix(early, picture)
+    wait_until("the mixer starts", function() return cooking().dial end, 3)
+    wait(0.3)
+    local presses = 0
+    wait_until("the mixing is done", function()
+        local run = cooking()
+        if not run.dial then return true end
+        if run.whisk < 0.1 or run.dial % 180 < early then
+            press "Jump"
+            wait(0.25)
+            presses = presses + 1
+            if picture and presses == 4 then shot(picture) end
+        end
+    end, 60)
+end
+
+function enter_wheel()
+    wait_until("the pan is on the belt", function() return cooking().belt end, 3)
+    expect_arrow "Wheel"
+    walk_to("Wheel", 0.04)
+end
+
+-- Runs in the wheel until the belt has come that far, or the pan is done.
+function run_wheel(until_belt)
+    wait_until("the belt has moved", function()
+        local here, belt = player(), cooking().belt
+        steer_to { here.x, here.y, here.z - 1 }
+        return not belt or belt >= (until_belt or 2)
+    end, 15)
+    let_go()
+end
+
+function wait_for_results()
+    wait_until("the results show", function() return active "Results" end, 12)
+    wait(1)
+    expect_texts_fit()
+end
+
+function close_results()
+    choose "Results/Done"
+    wait_until_free()
+end
+
+function expect_back_to_normal()
+    expect(not player().tiny and not player().holding and not cooking().playing, "the player is back, empty-handed")
+    expect_near(find("Player").scale, 1, 0.001, "the player's size")
+    expect_near(gravity(), -9.81, 0.001, "gravity")
+    expect_near(player().y, 48.55, 0.1, "the player's height")
+    expect(not find "Recipe/Step Panel" and not active "Pantry" and active "Cookbook", "the kitchen is cleared")
+end
+
+function bake_cookies(shots)
+    local function picture(name) return shots and name or nil end
+    pour("Flour Jar", "Recipe/Bowl", picture "pouring")
+    pour("Milk Jar", "Recipe/Bowl")
+    wait_for_step "Cookie Gather"
+    if shots then shot "gathering" end
+    for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
+    wait_for_step "Cookie Mix"
+    if shots then shot "to_the_mixer" end
+    deliver("Recipe/Bowl", "Mixer")
+    mix(9, picture "mixing")
+    wait_for_step "Cookie Bake"
+    if shots then shot "to_the_oven" end
+    deliver("Tray", "Oven Mouth")
+    enter_wheel()
+    run_wheel(0.55)
+    if shots then shot "baking" end
+    run_wheel()
+    wait_for_results()
+end

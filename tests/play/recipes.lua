@@ -1,0 +1,146 @@
+-- Buying and cooking the other recipes; a burnt pan, a skipped run, practice and the garden.
+
+start_from { position = { 297, 48.6, -72 }, money = 300 }
+
+step "buying the recipe cards"
+open_shop "general"
+buy "Pizza Recipe"
+buy "Berry Tart Recipe"
+press "UICancel"
+wait_until_free()
+expect(book_entry("Pizza").unlocked and book_entry("Berry Tart").unlocked, "both recipes are in the book")
+
+step "harvesting"
+use "Apple Plant"
+wait(0.4)
+shot "harvest"
+wait_until("the apples are gathered", function() return gathered "Apple" == 4 end, 8)
+
+local function open_page(tab, turns)
+    open_cookbook()
+    if device() == "touch" then return choose(tab) end
+    for _ = 1, turns do press "UITabRight" wait(0.1) end
+end
+
+local function begin_test(thing)
+    wait_until("an arrow points to " .. thing, function() return pointed_to(thing) end, 2)
+    use(thing)
+    wait_until("the test begins", function() return cooking().testing end, 1)
+    wait(0.4)
+end
+
+local function toss_dough(picture)
+    begin_test "Dough Ball"
+    local frame = 0
+    wait_until("the dough is stretched", function()
+        frame = frame + 1
+        if device() == "keyboard" then
+            move(frame // 10 % 2 * 2 - 1, 0)
+        else
+            move(math.cos(frame / 8), math.sin(frame / 8))
+        end
+        if picture and frame == 150 then shot(picture) end
+        return not cooking().testing
+    end, 15)
+    let_go()
+    wait_for_step "Pizza Toppings"
+end
+
+step "a pizza, skipped half-way"
+walk_to({ 308, 48.58, -50 }, 0.4, 90)
+walk_to(BY_THE_COOKBOOK)
+open_page("Savory Tab", 1)
+start_recipe "Pizza Toss"
+toss_dough()
+throw_in("Cheese", "Pizza Base")
+pick_up "Tomato Sauce Jar"
+press "Pause"
+wait(0.4)
+shot "paused"
+choose "Skip recipe"
+wait_for_results()
+shot "skipped"
+close_results()
+expect_back_to_normal()
+expect(not find "Tomato Sauce Jar" and not scene_loaded "Pizza Recipe", "nothing of the recipe is left")
+local skipped = book_entry "Pizza"
+expect(skipped.made and skipped.stock == 0 and skipped.time == 0, "a skipped dish counts as made, with no stock or record")
+
+step "a pizza, burnt"
+open_cookbook()
+start_recipe "Pizza Toss"
+toss_dough "tossing"
+shot "branches"
+throw_at("Pizza Base", nearest_piece "Egg")
+wait(2)
+expect_equal(cooking().points, 20, "the score after a wrong ingredient")
+for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza Base") end
+wait_for_step "Pizza Sauce"
+pour("Tomato Sauce Jar", "Pizza Base", "sauce")
+wait_for_step "Pizza Bake"
+deliver("Pizza Base", "Oven Mouth")
+enter_wheel()
+run_wheel(0.45)
+wait_for_text("Burning!", 10)
+wait(2)
+shot "burning"
+run_wheel()
+wait_for_results()
+shot "pizza"
+local pizza = book_entry "Pizza"
+expect(pizza.stock == 4 and pizza.score <= 114 and pizza.grade > 0, "a burnt pizza earns no bonus and no gold")
+close_results()
+expect_back_to_normal()
+
+step "a berry tart"
+open_page("Fancy Tab", 1)
+shot "fancy_page"
+start_recipe "Tart Pour"
+pour("Milk Jar", "Pot")
+pour("Sugar Jar", "Pot")
+wait_for_step "Tart Simmer"
+begin_test "Bellows"
+local pumps = 0
+while cooking().testing do
+    hold "Jump"
+    wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
+    release "Jump"
+    pumps = pumps + 1
+    if pumps == 3 then shot "simmering" end
+    wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
+end
+wait_for_step "Tart Berries"
+for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
+wait_for_step "Tart Pipe"
+begin_test "Pogo"
+press "Jump"
+for hop = 1, 6 do
+    wait(0.6)
+    if hop == 5 then shot "piping" end
+    wait_until("the pogo lands", function() return cooking().beat > 0.95 end, 2)
+    press "Jump"
+end
+wait_for_results()
+shot "tart"
+expect_equal(book_entry("Berry Tart").grade, 0, "a good run's grade")
+close_results()
+expect_back_to_normal()
+
+step "practice"
+use "Practice Start"
+wait_for_text "Egg 0/2"
+wait(1)
+for _, piece in ipairs(children "Practice") do
+    if piece.tag == "Food" then
+        throw_at("Practice Bowl", piece)
+        wait(1.5)
+    end
+end
+wait_for_text "Ta-da"
+shot "practice"
+throw_at("Practice Finish", tagged("Food")[#tagged "Food"])
+wait_until("the player grows back", function() return not player().tiny end, 4)
+wait(0.5)
+expect_back_to_normal()
+local cookie = book_entry "Cookie"
+expect(cookie.made and cookie.stock == 0 and cookie.time == 0, "a practice dish is made, and takes no other run's results")
