@@ -15,8 +15,8 @@ return {
     },
     -- What every recipe's steps may fetch.
     pantry = {
-        { "Egg", -7.9, 1.3 }, { "Egg", -7.9, 3 }, { "Butter", -9.3, 1.3 }, { "Cheese", -9.3, 3 }, { "Cheese", -10.7, 3 },
-        { "Tomato", -10.7, 1.3 }, { "Strawberry", -12.1, 1.3 }, { "Strawberry", -12.1, 3 }, { "Strawberry", -11.4, -.4 },
+        { "Egg", -8.5, -1.7 }, { "Egg", -8.5, .1 }, { "Butter", -9.9, -.8 }, { "Cheese", -9.9, 1 }, { "Cheese", -9.9, -2.6 },
+        { "Tomato", -11.3, -1.7 }, { "Strawberry", -11.3, .1 }, { "Strawberry", -12.7, -.8 }, { "Strawberry", -12.7, 1 },
     },
     -- What grows at the garden's spots, in order.
     garden = {

@@ -25,7 +25,11 @@ close_results()
 expect_back_to_normal()
 
 step "arranging the display case"
-local function dishes_on_show() return #find_all "Display Case/cookie" end
+local function dishes_on_show()
+    local count = 0
+    for _, thing in ipairs(children "Display Case") do count = count + (thing.name == "cookie" and 1 or 0) end
+    return count
+end
 expect_equal(dishes_on_show(), 1, "dishes in the case after baking")
 open_cookbook()
 expect(sees "4 fresh!", "the book shows the batch")

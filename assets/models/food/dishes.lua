@@ -1,5 +1,6 @@
 -- Finished dishes at their true size, standing on their origins; recipe cards; and plants to harvest.
 local k = require "models/lib/kitchen"
+local s = require "models/lib/scenery"
 
 local function plate(color)
     return lathe { { 0, 0 }, { .9, 0 }, { 1.3, .12 }, { 1.28, .16 }, { .88, .07 }, { 0, .07 }, sides = 32, color = color }
@@ -57,7 +58,7 @@ model "bush" { tris = 420,
     fruit(4, .42, .28),
 }
 model "sapling" { tris = 480,
-    limb { { 0, 0, 0 }, { 0, .8, 0 }, .07, .05, color = "wood", sides = 7 },
+    limb { { 0, 0, 0 }, { 0, .8, 0 }, .07, .05, color = "wood", sides = 7 }, s.post(.28, 1.3, { 0, 0, 0 }),
     blob { color = "8fd08a", blend = .08, ball { .42, at = { 0, 1.15, 0 } }, ring(4, .28, ball { .27, at = { 0, .98, 0 } }) },
     fruit(4, .53, .95),
 }

@@ -93,7 +93,7 @@ k.model "counter_top" { glow = .5,
     end),
     group { material = "decal",
         times(7, function(i) return flat(31.6, .05, 0, i * 1.6 - 6.4, .006, "e9c79c") end),
-        gingham(9, 7, .8, -3.5, -1, "ffb7d0"), gingham(9, 5, .6, -10, 2.2, "a8dff0"),
+        gingham(9, 7, .8, -3.5, -1, "ffb7d0"), gingham(9, 9, .6, -10.5, -.8, "a8dff0"),
         times(7, function(i)
             return group { at = { 1.5 + i * 1.1, .012, -4.9 + i % 2 * .55 + i * .08 }, rot = { -90, -90, 0 }, scale = .45, s.paw "white" }
         end),

@@ -104,7 +104,8 @@ void AddDetails(FoodCookbook& book, SceneObject& parent) {
     details.recipeName = Text(page, "Recipe Name", {}, 46);
     details.recipeImage = Icon(Row(page), "", 200);
     details.recipeStepParent = Row(page, "Ingredients", 6);
-    details.recipeStepPrefab = {"Ingredient", [](SceneObject& icon) { icon.Add<UiRect>().Sized(60, 60), icon.Add<UiImage>(); }};
+    details.recipeStepPrefab = {"Ingredient",
+                                [](SceneObject& icon) { icon.Add<UiRect>().Sized(60, 60), icon.Add<UiImage>(); }};
 
     SceneObject& price = AddFact(page, "Price", "coin");
     details.price = Text(price, "Base");

@@ -69,6 +69,7 @@ void AddDisplayCase(SceneObject& kitchen) {
     SceneObject& object = AddFitting(kitchen, "Display Case", "display_case", kDisplayCase);
     auto& showcase = object.Add<DisplayCaseFurniture>();
     showcase.spawnAngle = {0, 180, 0};
+    showcase.spawnOffset = kUp * 0.005f;
     for (SceneObject* part : object.Children())
         if (part->name == "Plate") showcase.plates.emplace_back(part);
 }
@@ -95,7 +96,8 @@ void LookAlong(my_Cam& cam, float yaw, float pitch) {
 void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
     for (MeshRenderer* mesh : cafe.GetAllInChildren<MeshRenderer>(Inactive::Include))
         if (mesh->shadows == ShadowCasting::On)
-            tiny.OnResized.Wire(*mesh, [mesh](bool small) { mesh->shadows = small ? ShadowCasting::Off : ShadowCasting::On; });
+            tiny.OnResized.Wire(*mesh,
+                                [mesh](bool small) { mesh->shadows = small ? ShadowCasting::Off : ShadowCasting::On; });
 }
 
 void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
@@ -167,7 +169,8 @@ void AddGarden(World& world, IngredientManager& manager) {
     const std::vector<Data> rows = IngredientData()["garden"].Items();
     for (std::size_t index = 0; index < std::min(spots.size(), rows.size()); ++index) {
         SceneObject& object = garden.AddChild(rows[index][0].Text() + " Plant", spots[index].position);
-        SceneObject& model = SpawnModel(object, "food/" + rows[index][1].Text());
+        SceneObject& model = object.AddChild("Leaves");
+        AddSceneryModel(model, "food/" + rows[index][1].Text());
         object.tag = tag::kUseObject;
         AddTriggerBox(object, Vec3(1));
         auto& plant = object.Add<IngredientPlant>();
@@ -194,7 +197,7 @@ IngredientManager& AddIngredientManager(World& world) {
 
 SceneObject& AddPracticeTrigger(SceneObject& parent, const char* name, Vec3 place, FoodManager& food, bool finish) {
     SceneObject& object = parent.AddChild(name, place);
-    AddTriggerBox(object, finish ? Vec3(3, 3.4f, 3) : Vec3(1.6f, 3.4f, 1.6f));
+    AddTriggerBox(object, finish ? Vec3(4.4f, 3.4f, 4.4f) : Vec3(1.6f, 3.4f, 1.6f));
     auto& trigger = object.Add<FoodTrigger>();
     trigger.manager = food;
     trigger.finishTrigger = finish;
@@ -216,13 +219,14 @@ void AddPractice(SceneObject& counter, FoodManager& food) {
     AddDrum(bowl, 0.95f, 0.2f);
     AddPracticeTrigger(table, "Practice Bowl", bowl.LocalPosition(), food, false);
     food.foodSpawn = table.AddChild("Dish Spawn", {1, 0.1f, 1.5f});
-    food.finishArrow = AddPracticeTrigger(table, "Practice Finish", {-10, 0, 2.2f}, food, true);
+    food.finishArrow = AddPracticeTrigger(table, "Practice Finish", {-10.5f, 0, -0.8f}, food, true);
     food.finishArrow->SetActive(false);
     food.gameUI = AddChecklist(food.Owner());
     SceneObject& puff = table.AddChild("Dish Puff");
     BuildPuff(puff);
     puff.SetLocalScale(1 / kKitchenScale);
-    for (ParticleSystem* system : puff.GetAllInChildren<ParticleSystem>(Inactive::Include)) system->playOnEnable = false;
+    for (ParticleSystem* system : puff.GetAllInChildren<ParticleSystem>(Inactive::Include))
+        system->playOnEnable = false;
     food.poofParticles = {puff.Require<ParticleSystem>()};
     table.SetActive(false);
 

@@ -18,7 +18,9 @@ using namespace kit;
 
 /// Sways to and fro, to show a dish off.
 class Turntable : public Component {
-    void OnFrame() override { Owner().SetLocalRotation(Euler(-34, -20, 0) * Euler(0, 180 + 25 * std::sin(Time::RealNow()), 0)); }
+    void OnFrame() override {
+        Owner().SetLocalRotation(Euler(-34, -20, 0) * Euler(0, 180 + 25 * std::sin(Time::RealNow()), 0));
+    }
 };
 
 RecipeResults::Stars AddStars(SceneObject& parent, float size) {
@@ -42,7 +44,8 @@ UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, R
 }
 
 void AddBackdrop(SceneObject& stage) {
-    for (MeshRenderer* mesh : SpawnModel(stage, "kitchen/backdrop", {-0.36f, 0, 0.9f}).GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    for (MeshRenderer* mesh :
+         SpawnModel(stage, "kitchen/backdrop", {-0.36f, 0, 0.9f}).GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         mesh->OwnMaterial().SetFloat("_Unlit", 1);
         mesh->OwnMaterial().SetFloat("_Outline", 0);
         mesh->shadows = ShadowCasting::Off;

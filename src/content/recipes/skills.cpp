@@ -82,7 +82,8 @@ void AddHeatGauge(FoodQTE& qte) {
 }
 
 ParticleSystem& AddSteam(const Vessel& pot) {
-    auto& steam = pot.object.AddChild("Steam", kUp * pot.kind.height, LookRotation(kUp, kForward)).Add<ParticleSystem>();
+    auto& steam =
+        pot.object.AddChild("Steam", kUp * pot.kind.height, LookRotation(kUp, kForward)).Add<ParticleSystem>();
     steam.material = ParticleMaterial(ParticleSprite::Dot);
     steam.shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.6f, .angle = 6};
     steam.startSpeed = {0.7f, 1.2f};

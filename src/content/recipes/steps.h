@@ -30,7 +30,8 @@ struct Vessel {
 Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, Vec3 place);
 
 /// `name` is also the text field of its instructions. Its panel floats by `target`.
-FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& target, std::vector<Ref<FoodStep>> after = {});
+FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& target,
+                  std::vector<Ref<FoodStep>> after = {});
 /// For two steps that run side by side: the paper turns to the one that is left.
 void InAnyOrder(FoodStep& one, FoodStep& other);
 /// Moves the step's hints onto the instruction paper, and opens the pantry for it.

@@ -28,6 +28,11 @@ MONKEY_STARTS = {
         begin = function() use "Storage Chest" end },
     { name = "at the curio counter", game = function() return { money = 150, hour = 13, position = { 312, 48.6, -68 } } end,
         begin = function() talk_to("Oliver", "Any curios today?") end },
+    { name = "on the kitchen counter", game = function() return { position = BY_THE_COOKBOOK } end,
+        begin = function() open_cookbook() start_recipe "Cookie Pour" end },
+    { name = "at the cookbook", begin = function() open_cookbook() end, game = function()
+        return { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true, true }, made = { true, true, true } } } }
+    end },
     { name = "on a big cat", game = function() return { position = { 322, 48.6, -61 } } end, begin = function() get_on "Wisteria" end },
     { name = "on the sheep", game = function() return { position = { 300, 48.6, -106 } } end, begin = function() get_on "Dumpling" end },
 }

@@ -33,7 +33,7 @@ public:
     Ref<Rigidbody> mixer;  ///< the whisk
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
-    float friction = 0;  ///< radians a second that it loses each second, so that it stops rather than crawls
+    float friction = 0;       ///< radians a second that it loses each second, so that it stops rather than crawls
     float progressSpeed = 1;  ///< a quarter turn
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;

@@ -43,6 +43,7 @@ void MThirdPersonInput::OnFrame() {
 }
 
 void MThirdPersonInput::OnDisable() {
+    waitFrame = true;  // so that the press which frees the player is no jump
     m_Move = {};
     m_Jump = false;
     if (!m_Character) return;
