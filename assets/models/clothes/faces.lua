@@ -62,8 +62,13 @@ local function whisker(points, radii)
     return loft.pair("head", cloth(WHISKERS), loft.strand(guide, radii, 6, .8, vec(0, 0, 1)))
 end
 
-garment.model "big_beard" { wear.beard { color = WHISKERS }, wear.moustache { color = WHISKERS },
-    loft.on("head", cloth(WHISKERS), loft.ball(vec(0, .985, .175), { .095, .07, .055 }, nil, 10)) }
+local function tuft(x, y, z, radius) return loft.ball(vec(x, y, z), { radius, radius, radius * .85 }, nil, 8) end
+
+garment.model "big_beard" { wear.moustache { color = WHISKERS },
+    loft.on("head", cloth(WHISKERS), tuft(0, .982, .16, .072)),
+    map({ { .075, 1.002, .15, .058 }, { .135, 1.03, .122, .05 }, { .18, 1.066, .088, .042 }, { .208, 1.11, .06, .032 } },
+        function(row) return loft.pair("head", cloth(WHISKERS), tuft(table.unpack(row))) end),
+}
 garment.model "big_mustache" {
     whisker({ { 0, 1.108, .012 }, { .05, 1.108, .022 }, { .085, 1.062, .016 } }, { .012, .021, .024, .02, .012, 0 }) }
 garment.model "fancy_mustache" {

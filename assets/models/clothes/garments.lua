@@ -129,7 +129,16 @@ end)
 
 -- Accessories
 
-garment.model "scarf" { wear.scarf { color = "orange" } }
+local function scarf_end(x, hem)
+    local function ring(y, z, width) return { vec(x + (.96 - y) * x * 2, y, z), width, width * .3 } end
+    local rings = { ring(.965, .085, .02), ring(.93, .122, .03), ring(.87, .142, .032), ring(hem, .148, .034) }
+    return {
+        loft.on("torso", cloth "orange", loft.tube(rings, 6, vec(1, 0, 0))),
+        loft.on("torso", trim(), loft.tube({ rings[4], ring(hem - .024, .148, .038), ring(hem - .025, .148, 0) }, 6, vec(1, 0, 0))),
+    }
+end
+
+garment.model "scarf" { wear.scarf({ color = "orange" })[1], scarf_end(.05, .79), scarf_end(-.012, .84) }
 garment.model "cat_tail" { wear.tail { color = "peach" } }
 garment.model "backpack" {
     loft.on("torso", cloth "rose", loft.ball(vec(0, .85, -.175), { .095, .09, .065 }, nil, 10)),

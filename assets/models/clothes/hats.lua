@@ -45,8 +45,8 @@ hat("bobble_hat", "mint") {
     ball { .06, at = { 0, .255, 0 }, color = "fff8ee", sides = 10 },
 }
 hat("cat_ears", "peach") {
-    group { mirror = true, at = { .135, .115, .06 }, rot = { 8, 0, -26 },
-        dyed(cone { .09, .18, scale = { 1, 1, .5 }, sides = 12 }),
+    group { mirror = true, at = { .165, .125, .05 }, rot = { 8, 0, -30 },
+        dyed(cone { .1, .2, scale = { 1, 1, .5 }, sides = 12 }),
         cone { .055, .11, scale = { 1, 1, .4 }, at = { 0, 0, .022 }, color = "blossom", sides = 10 } },
 }
 hat("lily_crown", "f3d9ff") {

@@ -40,7 +40,6 @@ void ReadOutfit(ClothesManager& clothes) {
         record.color1 = row[0].Colour();
         record.color2 = row[1].Colour();
         record.scale = 20;
-        record.d_Spacing = 12;
     }
 }
 

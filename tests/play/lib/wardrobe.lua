@@ -33,8 +33,10 @@ local function steer_to_slot(slot)
 end
 
 function open_slot(slot)
-    if active("Slot " .. slot .. " Page") then return end
-    if device() == "pad" then steer_to_slot(slot) else choose("Slot " .. slot) end
+    if not active("Slot " .. slot .. " Page") then
+        if device() == "pad" then steer_to_slot(slot) else choose("Slot " .. slot) end
+    end
+    if device() == "pad" and place_of(selected()) then press "UISubmit" end
     wait(0.2)
 end
 
