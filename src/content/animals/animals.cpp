@@ -93,6 +93,7 @@ void AddAnimals(World& world) {
     char_controller& player = *world.hub.m_Player;
     auto& manager = player.Owner().Add<AnimalManager>();
     world.hub.m_Animals = player.animals = manager;
+    manager.OnTeamChange.Wire(player, &char_controller::SetDynamicColliders);
     AddAnimalScreens(world.scene, player);
 
     SceneObject& places = world.scene.Add("Animal Places");

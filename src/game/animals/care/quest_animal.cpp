@@ -25,6 +25,7 @@ void QuestAnimal::OnFrame() {
 void QuestAnimal::CollectAnimal() {
     collected = true;
     Story().SetVariable(variable, Story().GetVariable(variable).AsInt() + 1);
+    Story().OnQuestsChanged.Raise();
 }
 
 }  // namespace mirelo
