@@ -68,6 +68,8 @@ expect_equal(animal(CAT).pose, "Petted", "its pose")
 expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat")
 expect_near(watch(CAT, 120), 0, 0.006, "its tremor under the hand")
 if device() == "pad" then expect(rumble() > 0, "the pad to rumble with the purr") end
+look_from_the_front(115, 3.6)
+shot "petted"
 release "Pet"
 wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
 expect_equal(rumble(), 0, "the rumble afterwards")
@@ -88,8 +90,11 @@ wait_until_free()
 expect_equal(animal(CAT).stock, stock, "its stock after resting")
 
 step "shaking drops an ingredient"
-shake(6)
+shake(2)
+shot "shaken"
+shake(4)
 expect(animal(CAT).stock < stock, "a piece to fall out")
+expect(#children "Ingredient Manager" > 0, "the piece to be in the world")
 watch(CAT, 60)
 press "Flip"
 watch(CAT, 60)

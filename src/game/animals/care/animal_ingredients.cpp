@@ -72,10 +72,19 @@ void AnimalIngredients::Jiggle(bool big) {
     }
 }
 
-void AnimalIngredients::Drop(IngredientSpawn& entry, const Muscle&) {
+void AnimalIngredients::Drop(IngredientSpawn& entry, const Muscle& from) {
     lastTime = Time::Now();
+    IngredientObject* piece = manager ? manager->SpawnIngredient(entry.ingredient) : nullptr;
+    if (!piece) return;
     entry.lastTime = lastTime;
     --entry.stock;
+    piece->Owner().SetPose(from.bone->Position(), Euler(Rng().OnSphere()));
+    piece->Owner().SetActive(true);
+    piece->WildSpawn(MireloGlobal::player()->Owner());
+    piece->rb->velocity = Normalized(from.joint->CurrentForce() + kUp * upMult + Rng().OnSphere()) * velocityMult;
+    piece->spawnerAnimal = [self = Ref<AnimalIngredients>(this)](Ingredients kind) {
+        if (self) self->Refill(kind);
+    };
     if (audio) audio->Fade(audioFade);
     OnDropPiece.Raise();
 }
