@@ -12,16 +12,16 @@ end
 local function extra(name) return { Name = name, Extra = true, portrait = "portraits/" .. name:lower():gsub(" ", "_") } end
 
 return {
-    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, differentChairTypes = 0, neighboursMet = 0 },
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
 
     actors = {
         { Name = "Player" },
         villager("Kiva", "she/her", "Sweet", "Cookie", "Head of Welcomes. Has a list for everything, and a list of the lists."),
-        villager("Malcolm", "he/him", "Savory", "Cookie", "Carpenter and storekeeper. Says little, and sands it first."),
-        villager("Oliver", "he/him", "Sweet", "Cookie", "Inventor of toys. Some of them on purpose."),
-        villager("Sorrel", "they/them", "Fancy", "Cookie", "Brews potions all night and regrets it all day."),
-        villager("Tansy", "she/her", "Savory", "Cookie", "Florist of fifty years. Gets her gossip from the tulips."),
-        villager("Zuzu", "she/her", "Fancy", "Cookie", "Tailor. Has never had a small feeling."),
+        villager("Malcolm", "he/him", "Savory", "Pizza", "Carpenter and storekeeper. Says little, and sands it first."),
+        villager("Oliver", "he/him", "Sweet", "Berry Tart", "Inventor of toys. Some of them on purpose."),
+        villager("Sorrel", "they/them", "Fancy", "Pizza", "Brews potions all night and regrets it all day."),
+        villager("Tansy", "she/her", "Savory", "Berry Tart", "Florist of fifty years. Gets her gossip from the tulips."),
+        villager("Zuzu", "she/her", "Fancy", "Berry Tart", "Tailor. Has never had a small feeling."),
         extra "Rambler", extra "Birdwatcher", extra "Day Tripper", { Name = "Customer", Extra = true },
     },
 
@@ -47,7 +47,7 @@ return {
             triggers = {
                 { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },
                 { on = "AnimalTeam", when = "true", script = "CatchUp()" },
-                { entry = 3, on = "Food", when = 'FreshFood("Cookie")' },
+                { on = "Food", when = "true", script = "CatchUp()" },
                 { entry = 6, on = "Furniture", when = 'FurnitureTypeCafe("Chair")' },
                 { entry = 7, on = "Sleep" },
             },
@@ -104,10 +104,20 @@ return {
         -- Ticks off the first steps whenever they turn out to be done, in whatever order the player did them.
         function CatchUp()
             local function step(entry, done)
-                if done and AtEntry("Getting Started", entry) then AdvanceQuest("Getting Started", entry) end
+                if not (done and AtEntry("Getting Started", entry)) then return false end
+                AdvanceQuest("Getting Started", entry)
+                return true
             end
             step(1, AnimalTypeCafe("Cat"))
             step(2, AnimalTypeCafe("Cat"))
+            step(3, FreshFood("Cookie"))
+            local stocked = step(4, OnDisplay("Cookie"))
+            if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
+        end
+
+        function CountSale()
+            Variable.dishesSold = Variable.dishesSold + 1
+            CatchUp()
         end
 
         function Meet(name)

@@ -5,7 +5,8 @@ assets=$(dirname "$0")/../../assets
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir "$work/source"
+mkdir -p "$work/source/cooking"
+cp "$assets/cooking/recipes.lua" "$work/source/cooking"
 cp -r "$assets/dialogue" "$work/source"
 bake() { "$1/mirelo-bake" --source "$work/source" --out "$work/out" 2>&1; }
 bake "$1"

@@ -5,16 +5,20 @@ local function taking(kind, list) for name in list:gmatch("%w+") do functions[na
 
 -- Functions, by what their first argument names.
 taking("", [[PlayerName Random ShowAlert GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
-    StoreCurios FurnitureTypeCafe HaveAnimal AnimalInCafe]])
+    StoreCurios CallFirstCustomer FurnitureTypeCafe HaveAnimal AnimalInCafe]])
 taking("actor", [[Friendship AddFriendship Meet Chat GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])
 taking("quest", "StartQuest AdvanceQuest TurnIn FinishQuest AtEntry QuestState SetQuestState EntryState SetEntryState")
 taking("item", "PlayerHasItem GiveItemToPlayer GiveItems TakeItemFromPlayer FurnitureInCafe UsePotion")
-taking("recipe", "GiveRecipe FreshFood")
+taking("recipe", "GiveRecipe FreshFood OnDisplay")
 taking("food type", "FreshFoodType")
 taking("kind of animal", "HaveAnimalType AnimalTypeCafe")
 taking("shop", "OpenStore")
 
+local recipes = {}
+for i, recipe in ipairs(require "cooking/recipes") do recipes[i] = recipe.name end
+
+-- The baker adds the items.
 return {
     functions = functions,
     names = {
@@ -24,7 +28,6 @@ return {
         ["food type"] = { "Sweet", "Savory", "Fancy" },
         ["kind of animal"] = { "Cat", "Dog", "Raccoon", "RedPanda", "Deer", "Fox", "Bunny", "Bear", "Pig", "Dragon", "Capybara",
             "Horse", "Bird", "Ferret", "Elephant", "Lizard", "Goat", "Sheep", "Possum", "Cow" },
-        recipe = { "Cookie" },
-        item = {},
+        recipe = recipes,
     },
 }

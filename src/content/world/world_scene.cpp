@@ -78,6 +78,7 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddKitchen);
 
     // Quests, which listen to all of the above
+    add(AddCustomers);
     add(AddQuests);
 
     // Navigation, which needs every collider

@@ -52,6 +52,9 @@ void DialogueBridge::OnEnable() {
     offer("GiveItems", &DialogueBridge::GiveItems);
     offer("OpenStore", &DialogueBridge::OpenStore);
     offer("AddRemoveMoney", &DialogueBridge::AddRemoveMoney);
+    offer("GiveRecipe", &DialogueBridge::GiveRecipe);
+    offer("FreshFood", &DialogueBridge::FreshFood);
+    offer("FreshFoodType", &DialogueBridge::FreshFoodType);
     offer("FurnitureInCafe", &DialogueBridge::FurnitureInCafe);
     offer("FurnitureTypeCafe", &DialogueBridge::FurnitureTypeCafe);
     offer("ChairTypes", &DialogueBridge::ChairTypes);

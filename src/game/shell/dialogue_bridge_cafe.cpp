@@ -12,6 +12,18 @@
 
 namespace mirelo {
 
+void DialogueBridge::GiveRecipe(const std::string& recipeName) {
+    cookbook->UnlockRecipe(recipeName);
+}
+
+bool DialogueBridge::FreshFood(const std::string& recipeName) {
+    return cookbook->GetFresh(recipeName);
+}
+
+bool DialogueBridge::FreshFoodType(const std::string& typeName) {
+    return cookbook->GetFreshType(typeName);
+}
+
 std::vector<PickUpItem*> DialogueBridge::Furniture() const {
     return furnitureParent ? furnitureParent->GetAllInChildren<PickUpItem>() : std::vector<PickUpItem*>();
 }

@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "content/kit/kit.h"
+#include "content/people/townsfolk.h"
+#include "content/world/world_scene.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
+#include "game/cooking/sales/cafe_sales.h"
+#include "game/cooking/sales/food_sold_display.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/people/npcs/npc_nav.h"
+#include "game/people/npcs/npc_schedule.h"
+#include "game/shell/dialogue_bridge.h"
+
+namespace mirelo {
+namespace {
+
+const Vec3 kCustomerSpot{310.2f, 48.55f, -46.5f};
+constexpr float kCustomerYaw = 90;
+
+SceneObject& AddNotice(SceneObject& slot) {
+    slot.Add<UiRect>();
+    slot.Add<UiStack>();
+    SceneObject& pill = kit::Pill(slot, "Notice");
+    kit::PopIn(pill);
+    return pill;
+}
+
+void AddPicture(SceneObject& row, const char* name, float size) {
+    kit::Icon(row, "face", size).Owner().name = name;
+}
+
+void BuildSale(SceneObject& slot) {
+    SceneObject& row = AddNotice(slot);
+    AddPicture(row, "Portrait", 104);
+    AddPicture(row, "Dish", 84);
+    AddPicture(row, "Grade", 56);
+    kit::Text(row, "Money", "", 44).color = Color::Hex(0x3f9f7f);
+}
+
+void BuildSoldOut(SceneObject& slot) {
+    SceneObject& row = AddNotice(slot);
+    AddPicture(row, "Dish", 72);
+    kit::Label(row, "Sold out");
+}
+
+void AddNotices(World& world, FoodCookbook& book) {
+    SceneObject& list = kit::Column(world.hub.m_controlHUD->Owner(), "Sale Notices", 10);
+    kit::Box(list).Pin(Anchor::Top, {0, -kit::kScreenMargin});
+    auto& notices = list.Add<FoodSoldDisplay>();
+    notices.slotTemplate = {"Sale Notice", BuildSale};
+    notices.staleTemplate = {"Sold Out Notice", BuildSoldOut};
+    notices.stars = {"people/star_gold", "people/star_silver", "people/star_bronze", "people/star_plain"};
+    book.OnSold.Wire(notices, &FoodSoldDisplay::NewItem);
+    book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
+}
+
+CafeSales& AddCounter(World& world, FoodCookbook& book) {
+    SceneObject& spot = world.scene.Require("Cat Cafe").AddChild("Counter");
+    spot.SetPose(kCustomerSpot, Euler(0, kCustomerYaw, 0));
+    auto& counter = spot.Add<CafeSales>();
+    counter.cookBook = book;
+    // Only by appointment, or a customer would go on buying all day.
+    counter.NPCUseable = false;
+    counter.DoAnimation = "Talk";
+    counter.doNextActivity = counter.moveToPosition = true;
+
+    counter.OnUse.Wire(counter, [&book](SceneObject& customer) {
+        if (book.GetDisplayCase().empty()) Dialogue().Bark("Customer/Empty", customer);
+    });
+    book.OnSold.Wire(counter, [&counter](const Recipe& dish, const std::string& customer, int, int) {
+        const bool favourite = Story().GetActorField(customer, "FavoriteFood").AsText() == dish.name;
+        if (counter.savedUser) Dialogue().Bark(favourite ? "Customer/Favourite" : "Customer/Bought", *counter.savedUser);
+        Dialogue().scripts.Run("CountSale()", "a sale");
+    });
+    return counter;
+}
+
+/// Kiva runs over for the very first dish, so that a beginner does not stand waiting.
+void AddFirstCustomer(World& world, CafeSales& counter) {
+    NPCSchedule& kiva = world.scene.Require("Kiva").Require<NPCSchedule>();
+    auto& errand = counter.Owner().Add<QuestAppointment>();
+    errand.npcs = {kiva};
+    errand.appointment = {.name = "First customer", .location = "Cat Cafe", .activity = "Counter", .run = true};
+    const auto call = [errand = Ref<QuestAppointment>(errand)](const ScriptArgs&) {
+        errand->npcs[0]->Owner().Require<NPCNav>().ShowNPC();
+        errand->StartAppointment();
+    };
+    Dialogue().scripts.RegisterFunction("CallFirstCustomer", Procedure(call));
+    counter.OnNextActivity.Wire(kiva, [&kiva] {
+        if (!kiva.questOverride) return;
+        kiva.EndQuest();
+        kiva.StartAppointment({.name = "Enjoy it", .location = "Cafe Yard"});
+    });
+}
+
+}  // namespace
+
+void AddCustomers(World& world) {
+    FoodCookbook& book = *world.hub.m_Food->cookBook;
+    world.hub.m_lua->cookbook = book;
+    AddFirstCustomer(world, AddCounter(world, book));
+    AddNotices(world, book);
+    Dialogue().scripts.RegisterFunction("OnDisplay", [book = Ref<FoodCookbook>(book)](const ScriptArgs& args) {
+        return std::ranges::count(book->GetDisplayCase(), args.Text(0), &Recipe::name) > 0;
+    });
+}
+
+}  // namespace mirelo

@@ -1,0 +1,57 @@
+#include "game/cooking/sales/cafe_sales.h"
+
+#include <algorithm>
+
+#include "engine/dialogue/dialogue_system.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_nav.h"
+
+namespace mirelo {
+namespace {
+
+// What the price is multiplied by.
+constexpr float kFavouriteSatisfaction = 2;
+constexpr float kTasteSatisfaction = 1.25f;
+
+}  // namespace
+
+void CafeSales::Use(SceneObject& user) {
+    UseObject::Use(user);
+    const auto* nav = user.Get<NPCNav>();
+    if (!nav) return;
+    character = nav->character;
+    const std::vector<const Recipe*> display = cookBook->GetDisplayCase();
+    if (display.empty()) return;
+
+    const std::string favourite = Story().GetActorField(character->character, "FavoriteFood").AsText();
+    if (const auto found = std::ranges::find(display, favourite, &Recipe::name); found != display.end()) {
+        return BuyFood(**found, kFavouriteSatisfaction);
+    }
+    const std::string taste = Story().GetActorField(character->character, "FoodType").AsText();
+    const auto suits = [&taste](const Recipe* dish) { return FoodTypeName(dish->foodType) == taste; };
+    const Recipe* dish = FinestOf(display);
+    if (!dish) {
+        const auto liked = std::ranges::find_if(display, suits);
+        dish = liked != display.end() ? *liked : display[Rng().Index(display.size())];
+    }
+    BuyFood(*dish, suits(dish) ? kTasteSatisfaction : 1);
+}
+
+const Recipe* CafeSales::FinestOf(const std::vector<const Recipe*>& display) const {
+    const Recipe* finest = nullptr;
+    int bestGrade = RecipeGrade::kBronze;
+    for (const Recipe* dish : display) {
+        const BookRecipe* entry = cookBook->Entry(dish->name);
+        if (!entry || entry->stock <= 0 || entry->currentGrade >= bestGrade) continue;
+        finest = dish;
+        bestGrade = entry->currentGrade;
+    }
+    return finest;
+}
+
+void CafeSales::BuyFood(const Recipe& recipe, float satisfaction) {
+    cookBook->BuyFood(recipe, satisfaction, character->character);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,29 @@
+#include "game/cooking/sales/food_sold_display.h"
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/cooking/recipe.h"
+
+namespace mirelo {
+
+SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& recipe) {
+    SceneObject& slot = slotKind.Instantiate(&Owner());
+    slot.Require("Dish").Require<UiImage>().sprite = recipe.sprite;
+    Destroy(slot, seconds);
+    return slot;
+}
+
+void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character, int money, int grade) {
+    SceneObject& slot = AddSlot(slotTemplate, recipe);
+    const Actor* actor = Dialogue().database.FindActor(character);
+    if (actor) slot.Require("Portrait").Require<UiImage>().sprite = actor->portrait;
+    slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
+    slot.Require("Money").Require<UiText>().text = "+" + std::to_string(money);
+}
+
+void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {
+    AddSlot(staleTemplate, recipe);
+}
+
+}  // namespace mirelo

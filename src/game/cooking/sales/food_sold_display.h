@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
+
+namespace mirelo {
+
+struct Recipe;
+
+/// The HUD's short notices of a sale, and of a dish that has run out.
+class FoodSoldDisplay : public Component {
+public:
+    /// Has the pictures "Portrait", "Dish" and "Grade", and the text "Money".
+    Template slotTemplate;
+    /// Has the picture "Dish".
+    Template staleTemplate;
+    float seconds = 5;
+    /// By grade; the last stands for every grade that is no medal.
+    std::array<Sprite, 4> stars;
+
+    void NewItem(const Recipe& recipe, const std::string& character, int money, int grade);
+    void StaleNotify(const Recipe& recipe);
+
+private:
+    SceneObject& AddSlot(const Template& slot, const Recipe& recipe);
+};
+
+}  // namespace mirelo

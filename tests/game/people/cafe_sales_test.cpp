@@ -1,0 +1,70 @@
+#include "game/cooking/sales/cafe_sales.h"
+
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/ui/ui_image.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/sales/food_sold_display.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/shell/mirelo_global.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+using CafeSalesTest = GameTest;
+using namespace RecipeGrade;
+
+constexpr int kSoldOut = kStale;
+
+TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
+    // On display: Cookie (Sweet, 8), Pizza (Savory, 14), Berry Tart (Fancy, 22).
+    const struct {
+        const char* favourite;
+        const char* taste;
+        std::array<int, 3> grades;
+        const char* bought;
+    } cases[] = {
+        {"Pizza", "Sweet", {kGold, kSoldOut, kGold}, "Pizza for 28"},
+        {"", "Fancy", {kSilver, kGold, kGold}, "Pizza for 28"},
+        {"", "Sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 15"},
+        {"", "sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 12"},
+        {"", "Fancy", {kBronze, kBronze, kSoldOut}, "Berry Tart for 27"},
+    };
+    EnterWorld();
+    auto& counter = *FindComponent<CafeSales>();
+    SceneObject& customer = *MireloGlobal::npc()->GetNPC("Oliver")->NPCRoot;
+    FoodCookbook& book = *counter.cookBook;
+    std::string bought;
+    book.OnSold.Listen(counter, [&](const Recipe& dish, const std::string&, int money, int) {
+        bought = fmt::format("{} for {}", dish.name, money);
+    });
+    counter.Use(customer);
+    EXPECT_EQ(bought, "");
+
+    book.LoadDisplayCase({0, 1, 2});
+    for (const auto& sale : cases) {
+        Story().SetActorField("Oliver", "FavoriteFood", sale.favourite);
+        Story().SetActorField("Oliver", "FoodType", sale.taste);
+        for (int i = 0; i < 3; ++i) {
+            book.allRecipes[i].stock = sale.grades[i] == kSoldOut ? 0 : 2;
+            book.allRecipes[i].currentGrade = sale.grades[i] == kSoldOut ? kGold : sale.grades[i];
+        }
+        counter.Use(customer);
+        EXPECT_EQ(bought, sale.bought);
+    }
+}
+
+TEST_F(CafeSalesTest, ANoticeHasAStarForAnyGradeAndGoesByItself) {
+    EnterWorld();
+    auto& notices = *FindComponent<FoodSoldDisplay>();
+    for (const int grade : {kSkipped, kNotGraded}) {
+        notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, grade);
+        EXPECT_EQ(notices.Owner().Children().back()->Require("Grade").Require<UiImage>().sprite, notices.stars[3]);
+    }
+    RunSeconds(notices.seconds + 0.1f);
+    EXPECT_TRUE(notices.Owner().Children().empty());
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,40 @@
+-- Villagers come into the café: one buys from the display case, another finds it empty.
+
+local GOLD = 0
+local IN_THE_CAFE = { 308.2, 48.6, -43.6 }
+
+local function cookies(stock)
+    return { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { stock }, highScore = { 150 },
+        bestTime = { 60 }, bestGrade = { GOLD }, currentGrade = { GOLD } }
+end
+
+local function wait_at_counter(name)
+    expect(flat_distance(name, "Counter") > 5, name .. " to be outside at first")
+    face "Counter"
+    wait_until(name .. " is at the counter", function() return flat_distance(name, "Counter") < 0.3 end, 70)
+    wait(0.6)
+end
+
+step "Oliver buys the last gold cookie"
+start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, records = { Food = cookies(1) } }
+wait_at_counter "Oliver"
+-- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
+expect_equal(money(), 20, "the takings")
+expect(sees "+20" and sees "Sold out", "notices of the sale and of the empty stock")
+shot "sale"
+wait(20)
+expect(flat_distance("Oliver", "Counter") > 0.5, "Oliver to make room")
+expect_equal(money(), 20, "the takings after one visit")
+
+step "Kiva pays double for her favourite"
+start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
+wait_at_counter "Kiva"
+expect_equal(money(), 32, "the takings")
+wait_for_text "My favourite! You remembered!"
+
+step "Malcolm finds the case empty"
+start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
+wait_at_counter "Malcolm"
+wait_for_text "Nothing in the case? I'll come back later."
+shot "empty"
+expect_equal(money(), 0, "the takings")
