@@ -26,7 +26,7 @@ return {
     },
 
     locations = {
-        "Cat Cafe", "Cafe Yard", "Village Square", "General Store", "Toy Stall", "Potion Stall", "Flower Stall", "Boutique",
+        "Cat Cafe", "Cafe Tables", "Cafe Yard", "Village Square", "General Store", "Toy Stall", "Potion Stall", "Flower Stall", "Boutique",
         "Garden", "Duck Pond", "Kiva's Cottage", "Oliver's Toadstool", "Tansy's Farm", "Sorrel's Teapot", "Zuzu's House", "Malcolm's Tower",
     },
 
@@ -48,7 +48,7 @@ return {
                 { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },
                 { on = "AnimalTeam", when = "true", script = "CatchUp()" },
                 { on = "Food", when = "true", script = "CatchUp()" },
-                { entry = 6, on = "Furniture", when = 'FurnitureTypeCafe("Chair")' },
+                { on = "Furniture", when = "true", script = "CatchUp()" },
                 { entry = 7, on = "Sleep" },
             },
         },
@@ -113,6 +113,7 @@ return {
             step(3, FreshFood("Cookie"))
             local stocked = step(4, OnDisplay("Cookie"))
             if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
+            step(6, FurnitureTypeCafe("Chair"))
         end
 
         function CountSale()

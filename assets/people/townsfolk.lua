@@ -18,6 +18,7 @@ end
 -- `benches` become the place's own; `range` is how far people wander there when nothing is free.
 local places = {
     { name = "Cat Cafe", spot = "cafe", offset = { 0, 3 }, range = 2 },
+    { name = "Cafe Tables", spot = "cafe", offset = { 1, 1 }, range = 2 },
     { name = "Cafe Yard", spot = "cafe.door", offset = { 0, 4 }, range = 4, benches = { 1 } },
     { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
         pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },

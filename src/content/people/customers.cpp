@@ -13,6 +13,9 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/people/npcs/npc_location.h"
+#include "game/items/house/enter_house.h"
+#include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
@@ -78,6 +81,17 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
     return counter;
 }
 
+/// Customers take what they bought to a seat of the ground floor, wherever the player has put them.
+void AddSeating(World& world, CafeSales& counter) {
+    auto& tables = world.scene.Require("Cafe Tables").Require<NPCLocation>();
+    tables.activityParent = world.hub.m_House->BottomFurniture;
+    tables.OnNPCArrive.Wire(tables, &NPCLocation::UpdateActivities);
+    counter.OnNextActivity.Wire(tables, [&counter, &tables](SceneObject& customer) {
+        auto& nav = customer.Require<NPCNav>();
+        if (nav.activity == &counter) nav.SetDestination(tables.Owner().name, "");
+    });
+}
+
 /// Kiva runs over for the very first dish, so that a beginner does not stand waiting.
 void AddFirstCustomer(World& world, CafeSales& counter) {
     NPCSchedule& kiva = world.scene.Require("Kiva").Require<NPCSchedule>();
@@ -92,7 +106,7 @@ void AddFirstCustomer(World& world, CafeSales& counter) {
     counter.OnNextActivity.Wire(kiva, [&kiva] {
         if (!kiva.questOverride) return;
         kiva.EndQuest();
-        kiva.StartAppointment({.name = "Enjoy it", .location = "Cafe Yard"});
+        kiva.StartAppointment({.name = "Enjoy it", .location = "Cafe Tables"});
     });
 }
 
@@ -101,7 +115,10 @@ void AddFirstCustomer(World& world, CafeSales& counter) {
 void AddCustomers(World& world) {
     FoodCookbook& book = *world.hub.m_Food->cookBook;
     world.hub.m_lua->cookbook = book;
-    AddFirstCustomer(world, AddCounter(world, book));
+    world.hub.m_lua->furnitureParent = world.hub.m_Player->furnitureParent;
+    CafeSales& counter = AddCounter(world, book);
+    AddFirstCustomer(world, counter);
+    AddSeating(world, counter);
     AddNotices(world, book);
     Dialogue().scripts.RegisterFunction("OnDisplay", [book = Ref<FoodCookbook>(book)](const ScriptArgs& args) {
         return std::ranges::count(book->GetDisplayCase(), args.Text(0), &Recipe::name) > 0;
