@@ -15,3 +15,14 @@ pick_up "Marmalade"
 reach(2, "a home for it")
 choose_team "Cafe"
 reach(3, "cookies")
+walk_to(BY_THE_COOKBOOK)
+open_cookbook()
+start_recipe "Cookie Pour"
+bake_cookies()
+close_results()
+
+reach(5, "a customer")
+wait_for_text "Wait for a villager to buy one"
+local purse = money()
+reach(6, "a chair")
+expect(money() > purse, "the first takings")

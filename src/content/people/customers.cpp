@@ -8,14 +8,14 @@
 #include "game/cooking/food_manager.h"
 #include "game/cooking/sales/cafe_sales.h"
 #include "game/cooking/sales/food_sold_display.h"
+#include "game/items/house/enter_house.h"
 #include "game/people/npcs/npc_character.h"
-#include "game/shell/hud/control_hud.h"
+#include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
-#include "game/shell/dialogue_bridge.h"
-#include "game/people/npcs/npc_location.h"
-#include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/control_hud.h"
 
 namespace mirelo {
 namespace {
@@ -75,7 +75,8 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
     });
     book.OnSold.Wire(counter, [&counter](const Recipe& dish, const std::string& customer, int, int) {
         const bool favourite = Story().GetActorField(customer, "FavoriteFood").AsText() == dish.name;
-        if (counter.savedUser) Dialogue().Bark(favourite ? "Customer/Favourite" : "Customer/Bought", *counter.savedUser);
+        if (counter.savedUser)
+            Dialogue().Bark(favourite ? "Customer/Favourite" : "Customer/Bought", *counter.savedUser);
         Dialogue().scripts.Run("CountSale()", "a sale");
     });
     return counter;
