@@ -6,8 +6,7 @@
 #ifdef FRAGMENT
 void Paint(inout Surface s) {
 #ifdef HAS_Mapping
-    vec3 facing = abs(s.normal);
-    vec3 color = Pattern(0.1 * (facing.y > 0.7 ? s.world.xz : facing.x > facing.z ? s.world.zy : s.world.xy));
+    vec3 color = RoomPattern(s.world, s.normal);
 #else
     vec3 color = Pattern(s.uv * 0.6, (_Pos.xy - 50.0) * 0.02);
 #endif

@@ -18,8 +18,9 @@ void SetUpLayerMatrix() {
     Physics& physics = Use<Physics>();
     physics.SetLayerCollisions(kTrigger, kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
-    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger, kDoorBlocker));
-    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kFurniture, kTrigger) | kFurnishing);
+    // The cursor and its piece pass through furniture, to get under it and on top of it.
+    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kTrigger));
+    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
     physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp, kSmallAnimal));

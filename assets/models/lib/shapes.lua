@@ -7,7 +7,7 @@ local function words(text)
 end
 
 local INHERITED = words "color glow material uv bones weights skin shapes sides crease blend joint lod"
-local KNOWN = with(INHERITED, words [[kind role name at on rot scale mirror warp cell bone grow shell soft grain tris
+local KNOWN = with(INHERITED, words [[kind role name at on rot scale mirror warp bone grow shell soft grain tris
     size round outline points radii faces closed blunt arc bottom depth smooth r top pivot
     normals uvs colors offsets triangles positions]])
 
@@ -226,12 +226,6 @@ function boxed(tile)
     end
 end
 
-local PALETTE_COLUMNS, PALETTE_ROWS = 6, 4
-
-local function palette_cell(cell)
-    return function() return (cell[1] + .5) / PALETTE_COLUMNS, (cell[2] + .5) / PALETTE_ROWS end
-end
-
 -- Describing
 
 local SIDES = { { "Left", "Right" }, { "left", "right" }, { "([_.])L$", "%1R" }, { "(%l)L$", "%1R" },
@@ -277,7 +271,6 @@ local function settle(s, swapped)
     out.kind, out.rotation, out.scale = s.kind or "group", rotation(s.rot), s.scale and triple(s.scale)
     if s.on then out.at, out.lift = s.on, { 0, -(s.bottom or 0), 0 } end
     if s.bone then out.bones = { s.bone } end
-    if s.cell then out.uv = palette_cell(s.cell) end
     if s.glow == true then out.glow = 1 end
     if s.name and swapped then out.name = other_side(s.name) end
     out.color, out.uv, out.warp = s.color and colouring(s.color), out.uv and listing(out.uv), s.warp and listing(s.warp)

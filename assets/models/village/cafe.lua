@@ -7,13 +7,12 @@ local FLOOR, STOREY, UPPER = .05, 3.3, 2.6
 local DOOR_W, DOOR_H = 1.7, 2.5
 local STAIR_W, STAIR_RUN, STAIR_STEPS = 1.4, 5.2, 16
 local STAIR_FOOT, STAIR_Z = -.9, WALL - D / 2 + STAIR_W / 2
-local PAPER = "ffe9e4"
 
 local function planks(y, x0, x1, z0, z1)
     local count = floor((z1 - z0) / .5 + .5)
     return times(count, function(i)
         return quad { x1 - x0, (z1 - z0) / count, at = { (x0 + x1) / 2, y + .002, lerp(z0, z1, (i - .5) / count) },
-            rot = { -90, 0, 0 }, glow = s.indoors / 2, color = pick({ "f0cda4", "e9c196", "f3d4ae" }, i) }
+            rot = { -90, 0, 0 }, glow = s.indoors / 2, material = "Flooring", color = pick({ "fcf9f4", "f5eee6", "white" }, i) }
     end)
 end
 
@@ -28,7 +27,7 @@ local function wall(from, to, height, color)
     return group { at = { x, 0, 0 },
         s.block { width, height, WALL, on = { 0, 0, -WALL / 2 }, color = color },
         group { rot = 180, at = { 0, 0, -WALL - .005 }, glow = s.indoors,
-            quad { width - .02, height, on = { 0, 0, 0 }, color = PAPER },
+            quad { width - .02, height, on = { 0, 0, 0 }, material = "Wallpaper" },
             quad { width - .02, .95, on = { 0, 0, .005 }, color = "bfe8dd" },
             quad { width - .02, .07, on = { 0, .95, .008 }, color = "white" },
         },
@@ -87,6 +86,9 @@ local cup = group { color = "rose",
 local front = side("WallFront", 0, W, D, 0, {
     lower_wall(-W / 2, -1), lower_wall(1, W / 2), corner_posts(W, STOREY),
     extrude { outline = archway(2, STOREY, DOOR_W), depth = WALL, at = { 0, 0, -WALL / 2 }, color = "cream" },
+    group { rot = 180, at = { 0, 0, -WALL - .005 }, glow = s.indoors, material = "Wallpaper",
+        extrude { outline = archway(2.04, STOREY, DOOR_W), depth = .002 } },
+    tube { points = frame, r = .07, at = { 0, 0, -WALL }, color = "white", blunt = true, glow = s.indoors },
     s.solid { 2, STOREY - DOOR_H, WALL, on = { 0, DOOR_H, -WALL / 2 } },
     s.solid { .15, DOOR_H, WALL, on = { .925, 0, -WALL / 2 }, mirror = true },
     tube { points = frame, r = .09, at = { 0, 0, 0 }, color = "white", blunt = true },

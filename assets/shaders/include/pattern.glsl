@@ -48,5 +48,8 @@ vec3 Pattern(vec2 place, vec2 shift) {
 }
 
 // For a room, whose `_Pos` is a tenth of a garment's.
-vec3 Pattern(vec2 place) { return Pattern(place, _Pos.xy * 0.2); }
+vec3 RoomPattern(vec3 world, vec3 normal) {
+    vec3 facing = abs(normal);
+    return Pattern(0.1 * (facing.y > 0.7 ? world.xz : facing.x > facing.z ? world.zy : world.xy), _Pos.xy * 0.2);
+}
 #endif

@@ -83,7 +83,7 @@ SceneObject& AddFrame(SceneObject& parent, float cornerRadius, float outset) {
 
 std::vector<ColorPreset> FirstPresets(const Image& palette) {
     std::vector<ColorPreset> presets;
-    for (const Vec2& texel : {Vec2(1, 23), {5, 23}, {9, 23}, {19, 21}, {25, 23}, {31, 23}, {43, 9}, {47, 31}}) {
+    for (const Vec2& texel : {Vec2(40, 29), {3, 28}, {6, 26}, {19, 20}, {24, 28}, {31, 21}, {2, 3}, {44, 31}}) {
         presets.push_back({palette.Pixel(static_cast<int>(texel.x), static_cast<int>(texel.y)),
                            texel * kPaletteSize.x / static_cast<float>(palette.width)});
     }

@@ -1,6 +1,14 @@
 #include "content/house/house.h"
 
+#include "content/audio/music.h"
 #include "content/house/cutaway.h"
+#include "content/house/pieces.h"
+#include "content/world/navigation.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/texture.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/item_database.h"
+#include "game/layers.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
@@ -34,6 +42,41 @@ SceneObject& AddArea(SceneObject& furniture, const std::string& name) {
     combiner.parentOfObjectsToCombine = area;
     combiner.nonCombine = furniture.AddChild(name + " Separate Pieces");
     return area;
+}
+
+void PrepareFurniture(World& world, const MaterialPtr& furnitureMat) {
+    const auto palette = LoadImage("palette");
+    furnitureMat->name = "Furniture";
+    furnitureMat->SetMainTexture(Texture::FromImage(*palette, TextureFilter::Point));
+    // A recoloured piece points at the very corner of its texel.
+    furnitureMat->SetVector("_MainTex_ST", Vec4(1, 1, 0.25f / palette->width, 0.25f / palette->height));
+    furnitureMat->SetFloat("_Unlit", 0.25f);
+
+    const FurnitureKit kit{furnitureMat, AddMusic(world.scene.Require("Audio"), "radio_pillow")};
+    ItemDatabase().SetBuilder(ItemType::Furniture,
+                              [kit](SceneObject& root, const Item& item) { BuildFurniture(root, item, kit); });
+}
+
+/// Without a spot, the pieces stand on the ground.
+void Furnish(SceneObject& area, const char* name, const char* floorSpot) {
+    for (const Data& row : Data::Load("house.lua")[name].Items()) {
+        const auto item = ItemDatabase().getItemByName(row[0].Text());
+        if (!item) row.Fail("no such item");
+        Vec3 place = OnGround(row[1].Float(), row[2].Float());
+        if (floorSpot) place.y = VillageSpot(floorSpot).position.y;
+        item->itemModel.Instantiate(place + kUp * row[4].Float(0), AngleAxis(row[3].Float(), kUp), &area);
+    }
+}
+
+void AddYardNavigation(SceneObject& root, const Bounds& yard) {
+    auto& surface = root.Add<NavMeshSurface>();
+    surface.ownsTiles = false;
+    surface.layers = layer::kScenery;
+    surface.bounds = NavigationBounds();
+    for (const int axis : {0, 2}) {
+        surface.bounds.min[axis] = yard.min[axis];
+        surface.bounds.max[axis] = yard.max[axis];
+    }
 }
 
 /// Wisps that drift through the yard.
@@ -71,8 +114,15 @@ void AddHouse(World& world) {
     house.BottomFurniture = AddArea(furniture, "Ground Floor");
     house.TopFurniture = AddArea(furniture, "Upper Floor");
     house.YardFurniture = AddArea(furniture, "Yard");
-    house.HideTop();
+    house.TopFurniture->Require<MeshCombinerRuntime>().hidden = true;
     AddCutaway(house);
+    AddYardNavigation(root, house.yardBounds->WorldBounds());
+
+    // With the material that the top plane cuts, the hidden upper floor throws no shadows into the room below.
+    PrepareFurniture(world, house.cutplanes->cutawayMat);
+    Furnish(*house.BottomFurniture, "Ground Floor", "cafe");
+    Furnish(*house.TopFurniture, "Upper Floor", "cafe.upstairs");
+    Furnish(*house.YardFurniture, "Yard", nullptr);
 }
 
 }  // namespace mirelo

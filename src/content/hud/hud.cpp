@@ -35,10 +35,13 @@ constexpr Action kModeHints[] = {
     {Do::Mount, "Get Off", "", Mounted},
     {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},
-    {Do::GrabFurniture, "Place", "", Furniture, None},
-    {Do::RotateLeft, "Turn Left", "", Furniture, None},
-    {Do::RotateRight, "Turn Right", "", Furniture, None},
-    {Do::StoreFurniture, "Put Away", "", Furniture, None},
+    {Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece},
+    {Do::UIOption, "Wallpaper", "", Furniture, None, kWithoutPiece},
+    {Do::GrabFurniture, "Place", "", Furniture, None, kWithPiece},
+    {Do::RotateLeft, "Turn Left", "", Furniture, None, kWithPiece},
+    {Do::RotateRight, "Turn Right", "", Furniture, None, kWithPiece},
+    {Do::UIOption, "Colours", "", Furniture, None, kWithPiece},
+    {Do::StoreFurniture, "Put Away", "", Furniture, None, kWithPiece},
     {Do::FurnitureMode, "Done", "", Furniture, None},
     {Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding},
 };
@@ -50,7 +53,7 @@ constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "", kAlways, Tiny},
     {Do::Inventory, "Recipe", "", Tiny, None},
-    {Do::Pause, "Menu", "", kAlways, None},
+    {Do::Pause, "Menu", ""},
 };
 
 void AddHints(SceneObject& list, std::span<const Action> actions) {

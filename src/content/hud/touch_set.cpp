@@ -17,7 +17,8 @@ constexpr float kSmallButton = 108;
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
     {Do::Jump, "Jump", "jump"},
-    {Do::GrabFurniture, "Place", "hand", Furniture, None},
+    {Do::GrabFurniture, "Pick up", "hand", Furniture, None, kWithoutPiece},
+    {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {
     {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding},
@@ -25,21 +26,25 @@ constexpr Action kMain[] = {
     {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
     {Do::Grab, "Pour", "pour", HoldPour},
     {Do::Grab, "Use", "hand", HoldUse},
-    {Do::StoreFurniture, "Put Away", "box", Furniture, None},
+    {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
 };
 constexpr Action kSecond[] = {
     {Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny},
     {Do::Store, "Put Down", "drop", kHoldingThing},
     {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
-    {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None},
+    {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},
 };
 constexpr Action kThird[] = {
     {Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted},
     {Do::Speed, "Change Pace", "run", Mounted},
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None},
+    {Do::Speed, "Sprint", "run"},
+    {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None, kWithPiece},
 };
 
 constexpr Action kBottomRow[] = {
+    {Do::UIOption, "Wallpaper", "brush", Furniture, None, kWithoutPiece},
+    {Do::UIOption, "Colours", "palette", Furniture, None, kWithPiece},
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
     {Do::Flip, "Flip", "flip", HoldSmall},
     {Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny},
@@ -53,7 +58,7 @@ constexpr Action kTopRow[] = {
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},
     {Do::Inventory, "Recipe", "book", Tiny, None},
-    {Do::Pause, "Menu", "pause", kAlways, None},
+    {Do::Pause, "Menu", "pause"},
 };
 
 /// A prompt whose touch button is a disc with its label beneath.

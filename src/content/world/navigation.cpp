@@ -26,20 +26,27 @@ void AddSpotArea(SceneObject& parent, const char* spotName, int area) {
 
 }  // namespace
 
-void AddNavigation(World& world) {
+Bounds NavigationBounds() {
     const Data plan = Data::Load("world/plan.lua");
     const Data edge = plan["edge"];
     const Vec3 centre{edge["x"].Float(), plan["ground"].Float(), edge["z"].Float()};
     const Vec3 half{edge["wide"].Float(), 0, edge["deep"].Float()};
+    return {centre - half - kUp * kDepthMetres, centre + half + kUp * kHeightMetres};
+}
+
+void AddNavigation(World& world) {
+    const Data plan = Data::Load("world/plan.lua");
+    const Bounds bounds = NavigationBounds();
+    const Vec3 centre = bounds.Center();
 
     SceneObject& holder = world.scene.Add("Navigation");
     AddSpotArea(holder, "cafe.yard", nav_area::kYard);
     AddSpotArea(holder, "cafe", nav_area::kIndoors);
     const Vec3 underWater{centre.x, plan["water"].Float() - kDepthMetres / 2, centre.z};
-    AddArea(holder, "Water Area", underWater, {}, half * 2.0f + kUp * kDepthMetres, nav_area::kWater);
+    AddArea(holder, "Water Area", underWater, {}, Flat(bounds.Size()) + kUp * kDepthMetres, nav_area::kWater);
 
     auto& surface = holder.Add<NavMeshSurface>();
-    surface.bounds = {centre - half - kUp * kDepthMetres, centre + half + kUp * kHeightMetres};
+    surface.bounds = bounds;
     surface.layers = layer::kScenery;
 }
 

@@ -2,7 +2,11 @@
 
 namespace mirelo {
 
+struct Bounds;
 struct World;
+
+/// The box in which there are paths.
+Bounds NavigationBounds();
 
 /// The village's navigation mesh. It knows the water, the café and its yard as areas.
 void AddNavigation(World& world);

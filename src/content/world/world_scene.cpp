@@ -7,6 +7,7 @@
 #include "content/audio/village_sounds.h"
 #include "content/characters/player.h"
 #include "content/creator/creator.h"
+#include "content/house/furniture_mode.h"
 #include "content/house/house.h"
 #include "content/hud/hud.h"
 #include "content/items/items.h"
@@ -76,6 +77,9 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddCreator);
     add(AddOpening);
     add(AddKitchen);
+
+    // Furniture mode, which borrows from the screens
+    add(AddFurnitureMode);
 
     // Quests, which listen to all of the above
     add(AddCustomers);

@@ -41,6 +41,7 @@ struct Image;
 class char_controller : public Component, public PhysicsListener {
 public:
     static constexpr int kPriority = -900;
+    static constexpr float kFurnitureModeRestSeconds = 3;
 
     // Pausing and hiding
 
@@ -134,6 +135,8 @@ public:
     bool InventoryOpen() const;
     bool FurnitureCursorOn() const;
     bool CantFurnitureTransition() const;
+    /// Enters furniture mode; false when it is refused.
+    bool FurnitureMode();
 
     void OnCreate() override;
     void OnFirstFrame() override;

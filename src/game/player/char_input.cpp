@@ -53,6 +53,7 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     if (SceneObject* npc = charplayer->prompt->currentTalk; npc && input.Pressed(InputAction::UISubmit))
         SendOnUse(*npc, Owner());
+    if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();
     if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !charplayer->paused) {

@@ -25,6 +25,12 @@ void Chair::OnCreate() {
 }
 
 void Chair::Use(SceneObject& user) {
+    Admit(user);
+    Sit();
+    OnUse.Raise(user);
+}
+
+void Chair::Admit(SceneObject& user) {
     release.Stop();
     charplayer = user.Get<char_controller>();
     sitter = user;
@@ -36,8 +42,6 @@ void Chair::Use(SceneObject& user) {
         charplayer->rigidbody->isKinematic = true;
     }
     inUse = true;
-    Sit();
-    OnUse.Raise(user);
 }
 
 void Chair::Sit() {
@@ -93,7 +97,10 @@ void Chair::StandUp() {
 
 void Chair::Release() {
     inUse = false;
-    if (charplayer) charplayer->sitting = false;
+    if (charplayer) {
+        charplayer->sitting = false;
+        charplayer->rigidbody->isKinematic = false;
+    }
     charplayer = nullptr;
     Unreserve();
 }

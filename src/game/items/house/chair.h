@@ -30,6 +30,10 @@ public:
     bool sitting = false;
     Vec3 preSitPos;
 
+protected:
+    /// Makes it the user's, without a pose yet.
+    void Admit(SceneObject& user);
+
 private:
     void MoveOntoSeat();
     void StandUp();

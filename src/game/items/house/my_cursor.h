@@ -49,11 +49,14 @@ public:
     void CheckFurniture() { OnPlaceFurniture.Raise(); }
     void Highlight();
     bool DesignerOpen() const;
+    /// The designer or the colours of a piece.
+    bool EditorShown() const;
 
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     bool m_CursorEnabled = false;
@@ -64,6 +67,7 @@ public:
     Event<> OnSpawnFurniture;
     Event<> OnPlaceFurniture;
     Event<> OnPickupFurniture;
+    Event<> OnStoreFurniture;
     Event<> OnRotate;
 
     float moveSpeed = 0.06f;  ///< metres a physics step
@@ -80,7 +84,7 @@ public:
     Ref<CafeWallpaper> wallpaper;
     Ref<AutoSaver> autoSaver;
     Ref<NavMeshSurface> c_navMesh;
-    Ref<OffMeshLink> cafeLink;
+    Ref<OffMeshLink> cafeLink;  ///< optional: for a doorway that cannot be walked
     Ref<ComplexTrigger> musicTrigger;
     std::vector<Ref<SceneObject>> whileHolding;
     std::vector<Ref<SceneObject>> notHolding;
@@ -90,7 +94,7 @@ public:
 
 private:
     void SetOn(bool on);
-    PickUpItem* PieceBelow() const;
+    PickUpItem* Candidate() const;
     void Take(PickUpItem& piece);
     void Hold(PickUpItem& piece);
     void PutDown();

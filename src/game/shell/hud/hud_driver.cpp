@@ -1,6 +1,7 @@
 #include "game/shell/hud/hud_driver.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "game/items/house/my_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/mirelo_global.h"
@@ -19,7 +20,8 @@ void HudDriver::OnLateFrame() {
     // A toy may slow time while its button is still held.
     const char_controller* player = MireloGlobal::player();
     const bool usingToy = player && HasAny(player->controlMode, ControlMode::Toy) && Time::Scale() > 0;
-    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive();
+    const bool recolouring = MireloGlobal::furniture() && MireloGlobal::furniture()->EditorShown();
+    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive() && !recolouring;
     for (SceneObject* object : playOnly) object->SetActive(playing);
     if (playing && !MireloGlobal::paused() && !hud->freezeControl && !std::exchange(playBegan, true))
         OnPlayBegan.Raise();

@@ -1,0 +1,41 @@
+-- How the café looks in a new game. A piece is its item's name, x, z, the way it faces, and its height over the floor.
+-- None is a chair: the first one is the player's to buy.
+local NORTH, EAST, SOUTH, WEST = 0, 90, 180, 270
+local WEST_WALL, EAST_WALL, SOUTH_WALL, NORTH_WALL = 302.26, 313.74, -48.14, -38.66
+local TABLE = .68
+
+return {
+    designs = {
+        Wallpaper = { motif = 4, color = "ffc4d2", background = "fff0e6", scale = 22, spacing = 22, tumble = 20 },
+        Flooring = { motif = 3, color = "e8be92", background = "f3d2aa", scale = 8, spacing = 40, tumble = 60 },
+    },
+    ["Ground Floor"] = {
+        { "Basic Carpet", 304.4, -42.3, EAST },
+        { "Cute Sofa", 302.8, -42.6, EAST },
+        { "Basic Lamp", 302.7, -43.95, EAST },
+        { "Succulent Cactus", 302.75, -40.7, 130 },
+        { "Cute Cat Basket", 304.9, -41.2, 160 },
+        { "Basic Shelf", 306.3, -40.3, SOUTH },
+        { "Basic Table", 304.4, -46.3, NORTH },
+        { "Flower Vase", 304.4, -46.3, NORTH, TABLE },
+        { "Basic Stool", 303.45, -46.3, EAST },
+        { "Basic Stool", 305.35, -46.3, WEST },
+        { "Citrus Tree", 306.4, -47.65, NORTH },
+        { "Basic Wall Clock", WEST_WALL, -43.4, EAST },
+        { "Cute Wall Bunting", 309.2, NORTH_WALL, SOUTH },
+    },
+    ["Upper Floor"] = {
+        { "Basic Bed", 303.35, -43.4, EAST },
+        { "Flower Carpet", 305.6, -43.6, EAST },
+        { "Basic Lamp", 302.7, -44.5, EAST },
+        { "Cloud Wall Rainbow", WEST_WALL, -43.4, EAST },
+        { "Basic Shelf", 308, SOUTH_WALL + .22, NORTH },
+        { "Succulent Pot", 308.25, SOUTH_WALL + .22, NORTH, 1.18 },
+        { "Succulent Wall Shelf", EAST_WALL, -43.4, WEST },
+    },
+    Yard = {
+        { "Garden Parasol Table", 302.5, -52.6, NORTH },
+        { "Basic Stool", 301.55, -52.6, EAST },
+        { "Basic Stool", 303.45, -52.6, WEST },
+    },
+}

@@ -1,0 +1,168 @@
+#include "content/house/furniture_mode.h"
+
+#include "content/audio/emitters.h"
+#include "content/house/designs.h"
+#include "content/hud/modes.h"
+#include "content/kit/kit.h"
+#include "content/things/fixtures.h"
+#include "content/world/world_scene.h"
+#include "engine/assets/image.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/spawn_model.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/colors/color_picker_ui.h"
+#include "game/input_action.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/furniture_colors.h"
+#include "game/items/house/furnishing/furniture_input.h"
+#include "game/items/house/furnishing/grass_flattener.h"
+#include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/my_cursor.h"
+#include "game/items/inventory/inventory_switcher.h"
+#include "game/layers.h"
+#include "game/items/house/cafe_wallpaper.h"
+#include "game/presentation/world/complex_trigger.h"
+#include "game/shell/menus/auto_saver.h"
+#include "game/shell/records/save_furniture.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kCursorRadius = 0.2f;
+constexpr float kSwatchSize = 104;
+/// Tall enough to find what hangs on a wall.
+const Vec3 kReach{0.6f, 2.4f, 0.6f};
+
+void AddBody(SceneObject& root) {
+    root.layer = layer::kFurnitureCursor;
+    auto& ball = root.Add<SphereCollider>();
+    ball.radius = kCursorRadius;
+    ball.center = kUp * kCursorRadius;
+    auto& body = root.Add<Rigidbody>();
+    body.mass = 20;
+    body.constraints = freeze::kRotation;
+    body.interpolate = true;
+    AddTriggerBox(root.AddChild("Reach"), kReach);
+    SpawnModel(root, "furniture/cursor").GetInChildren<Renderer>(Inactive::Include)->shadows = ShadowCasting::Off;
+}
+
+void AddSounds(my_cursor& cursor) {
+    ReactiveAudio& sounds = AddScreenEmitter(cursor.Owner(), "Objects");
+    const auto play = [&sounds](Event<>& event, const char* name) {
+        event.Wire(sounds, [&sounds, name] { sounds.PlayRandom(name); });
+    };
+    play(cursor.OnSpawnFurniture, "Poof");
+    play(cursor.OnStoreFurniture, "Poof");
+    play(cursor.OnPickupFurniture, "Grab");
+    play(cursor.OnPlaceFurniture, "Place");
+    play(cursor.OnRotate, "Switch");
+}
+
+void BuildSwatch(SceneObject& object) {
+    object.Add<UiRect>().Sized(kSwatchSize, kSwatchSize);
+    auto& face = object.Add<UiImage>();
+    face.cornerRadius = UiImage::kRound;
+    kit::Style(object.Add<UiButton>(), face);
+    kit::Shape(object, "Swatch", kWhite).Box().Fill(12);
+}
+
+FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
+    auto& colors = root.Add<FurnitureColors>();
+    colors.palette.texture = LoadImage("palette");
+    colors.GetAllFurniture();
+    colors.colorPicker = picker;
+    colors.camOffset = {2, 0.3f, 1.2f};
+    colors.slotTemplate = {"Colour", BuildSwatch};
+
+    SceneObject& screen = kit::Screen(root.GetScene().Add("Furniture Colours"), kit::Order::Menu, kit::Backdrop::Clear);
+    SceneObject& body = kit::Window(screen, "Colours", "palette", 640);
+    kit::Box(body).Pin(Anchor::Right, {-200, 18});
+    colors.SlotContainer = kit::Grid(body, "Swatches", 4, Vec2(kSwatchSize));
+    colors.SlotPanel = screen;
+    SceneObject& footer = kit::Footer(screen);
+    kit::Hint(footer, InputAction::UISubmit, "Select");
+    kit::Prompt(footer, InputAction::UIOption2, "Reset Colours", "reset");
+    kit::Prompt(footer, InputAction::UICancel, "Done", "check");
+    colors.prompts = footer;
+    screen.SetActive(false);
+    return colors;
+}
+
+void AddSavers(my_cursor& cursor, GrassFlattener& grass) {
+    auto& saveColors = cursor.Owner().Add<SaveFurnitureColors>();
+    saveColors.key = "Furniture Colors";
+    saveColors.furnitureColors = cursor.furnitureColors;
+    const EnterHouse& house = *cursor.house;
+    for (SceneObject* area : {house.BottomFurniture, house.TopFurniture, house.YardFurniture}) {
+        auto& saver = area->Add<SaveFurniture>();
+        saver.saveColors = saveColors;
+        saver.furnitureColors = cursor.furnitureColors;
+        saver.grass = grass;
+        saver.yard = area == house.YardFurniture;
+    }
+}
+
+/// A pad's "UIOption" is the button that takes a piece, so it has another colour key.
+void FollowColorKey(UIControl& prompt) {
+    const auto key = [] { return Use<Input>().LastDevice() == Device::Pad ? InputAction::UICancel : InputAction::UIOption; };
+    prompt.actionName = key();
+    Use<Input>().OnDeviceChanged.Wire(prompt, [&prompt, key] { prompt.SetAction(key()); });
+}
+
+void CollectPrompts(const Scene& scene, my_cursor& cursor) {
+    const auto collect = [&cursor](SceneObject& object) {
+        if (object.tag == hud::kWithPiece) cursor.whileHolding.emplace_back(object);
+        if (object.tag == hud::kWithoutPiece) cursor.notHolding.emplace_back(object);
+        if (auto* prompt = object.Get<UIControl>(); prompt && prompt->actionName == InputAction::UIOption)
+            FollowColorKey(*prompt);
+        return false;
+    };
+    scene.Require("Bottom HUD").Search(collect, Inactive::Include);
+}
+
+void TakePiecesFromBag(InventorySwitcher& bag, my_cursor& cursor) {
+    bag.canPlaceFurniture = [&cursor] { return cursor.m_CursorEnabled || cursor.CanOpen(); };
+    bag.OnUseFurniture.Wire(cursor, [&cursor](const Item& item) {
+        cursor.OpenCursor();
+        cursor.item_Spawn(item);
+    });
+}
+
+}  // namespace
+
+void AddFurnitureMode(World& world) {
+    EnterHouse& house = *world.hub.m_House;
+    SceneObject& root = world.scene.Add("Furniture Cursor", house.root->Position());
+    AddBody(root);
+    auto& grass = root.Add<GrassFlattener>();
+    grass.terrain = world.scene.Require<Terrain>();
+    grass.yardCollider = house.yardBounds;
+    root.Add<FurnitureInput>().SetEnabled(false);
+
+    auto& cursor = root.Add<my_cursor>();
+    world.hub.m_Furniture = cursor;
+    cursor.house = house;
+    cursor.rayMask = MaskOf(layer::kFurniture);
+    cursor.placeMask = layer::kScenery;
+    cursor.tempMat = house.cutplanes->cutawayMat;
+    cursor.MeshCombinerBottom = house.BottomFurniture->Require<MeshCombinerRuntime>();
+    cursor.MeshCombinerTop = house.TopFurniture->Require<MeshCombinerRuntime>();
+    cursor.MeshCombinerYard = house.YardFurniture->Require<MeshCombinerRuntime>();
+    cursor.c_navMesh = house.root->Require<NavMeshSurface>();
+    cursor.musicTrigger = world.scene.Require("Cafe Music Trigger").Require<ComplexTrigger>();
+    cursor.autoSaver = world.scene.Require<AutoSaver>();
+
+    ColorPickerUI* picker = world.hub.m_charCreator ? world.hub.m_charCreator->colorPicker.Get() : nullptr;
+    cursor.furnitureColors = AddColors(root, picker);
+    cursor.furnitureColors->furnitureParent = house.BottomFurniture->Parent();
+    cursor.wallpaper = AddDesigns(world, picker);
+
+    AddSounds(cursor);
+    AddSavers(cursor, grass);
+    CollectPrompts(world.scene, cursor);
+    TakePiecesFromBag(*world.hub.m_Inventory, cursor);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/items/house/chair.h"
+
+namespace mirelo {
+
+/// Saves the game, lays the player down and moves the clock on to the morning.
+class Bed : public Chair {
+public:
+    void Use(SceneObject& user) override;
+    void Stop(SceneObject& user) override;
+    void StopImmediate(SceneObject* user) override;
+    /// -1 lies facing left; anything else, right.
+    void Sit(float side);
+    /// Which side of `forward` the direction is on: 1, -1 or 0.
+    static float AngleDir(Vec3 forward, Vec3 direction, Vec3 up);
+
+    void OnCreate() override { promptLabel = "Save & Sleep"; }
+    void OnFrame() override;
+};
+
+}  // namespace mirelo

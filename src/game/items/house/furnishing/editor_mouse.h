@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/player/camera/my_cam.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+
+/// At the keyboard, lets the mouse point at an editor; it then turns the camera only while that button is held.
+inline void FreeMouse(bool my_Cam::*turnButton) {
+    constexpr float kEditorTimeScale = 0.999f;
+    const ControlHUD* hud = MireloGlobal::controlHUD();
+    if (!hud || !hud->keyboard) return;
+    Time::SetScale(kEditorTimeScale);
+    (*MireloGlobal::cam()).*turnButton = true;
+}
+
+inline void HoldMouse(bool my_Cam::*turnButton) {
+    if (Time::Scale() == 1) return;
+    Time::SetScale(1);
+    (*MireloGlobal::cam()).*turnButton = false;
+}
+
+}  // namespace mirelo

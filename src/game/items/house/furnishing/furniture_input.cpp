@@ -1,0 +1,73 @@
+#include "game/items/house/furnishing/furniture_input.h"
+
+#include "engine/input/input.h"
+#include "game/input_action.h"
+#include "game/items/house/furnishing/furniture_colors.h"
+#include "game/items/house/my_cursor.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/options/graphics_settings.h"
+
+namespace mirelo {
+
+void FurnitureInput::OnCreate() {
+    cursor = Owner().Require<my_cursor>();
+    lastFurnitureTransition = Time::RealNow();
+}
+
+bool FurnitureInput::CantFurnitureTransition() const {
+    return lastFurnitureTransition + char_controller::kFurnitureModeRestSeconds > Time::RealNow();
+}
+
+void FurnitureInput::OnPhysicsStep() {
+    const Input& input = Use<Input>();
+    if (MireloGlobal::player()->InventoryOpen() || cursor->EditorShown())
+        return cursor->DoMove(0, 0);
+    cursor->DoMove(input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical));
+}
+
+void FurnitureInput::OnFrame() {
+    Input& input = Use<Input>();
+    char_controller& player = *MireloGlobal::player();
+    // The press that opened the mode is not for the cursor.
+    if (std::exchange(enabledFrame, false)) return;
+    if (cursor->furnitureColors->Shown() || cursor->furnitureColors->PickerShown()) return;
+    if (std::exchange(firstFrame, false)) return;
+    if (input.Pressed(InputAction::Inventory) && !cursor->DesignerOpen()) return player.ToggleInventory();
+    if (player.InventoryOpen()) {
+        firstFrame = true;
+        return;
+    }
+    if (TakeColorKey(input)) return cursor->CustomizeColors();
+    if (!cursor->DesignerOpen()) ReadPieceActions(input);
+    if (input.Pressed(InputAction::FurnitureMode) && !CantFurnitureTransition() && !SteersDesigner(input)) {
+        lastFurnitureTransition = Time::RealNow();
+        cursor->CloseCursor();
+    }
+}
+
+// On a pad the mode's button is a direction.
+bool FurnitureInput::SteersDesigner(const Input& input) const {
+    return cursor->DesignerOpen() && input.LastDevice() == Device::Pad;
+}
+
+bool FurnitureInput::TakeColorKey(Input& input) const {
+    const bool pad = input.LastDevice() == Device::Pad;
+    // Escape is both "Pause" and "UICancel", and the designer takes the latter to close its own pickers.
+    const bool pressed = (pad || cursor->DesignerOpen() ? input.Pressed(InputAction::UICancel)
+                                                        : input.Pressed(InputAction::Pause)) ||
+                         (!pad && input.Pressed(InputAction::UIOption));
+    if (pressed) input.Consume(InputAction::UICancel);
+    return pressed;
+}
+
+void FurnitureInput::ReadPieceActions(const Input& input) {
+    const GraphicsSettings* settings = MireloGlobal::settings();
+    if (input.Pressed(InputAction::GrabFurniture)) cursor->Selection();
+    if (settings && settings->swapAB && input.Pressed(InputAction::UISubmit)) cursor->Selection();
+    if (input.Pressed(InputAction::RotateRight)) cursor->Rotate(true);
+    if (input.Pressed(InputAction::RotateLeft)) cursor->Rotate(false);
+    if (input.Pressed(InputAction::StoreFurniture)) cursor->PickupItem();
+}
+
+}  // namespace mirelo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Input;
+class my_cursor;
+
+/// Reads the controls of furniture mode, for the cursor beside it. It is enabled only in the mode.
+class FurnitureInput : public Component {
+public:
+    /// After the player's own input, or the press that leaves the mode would enter it again.
+    static constexpr int kPriority = 10;
+
+    bool CantFurnitureTransition() const;
+
+    void OnCreate() override;
+    void OnEnable() override { enabledFrame = true; }
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+
+    float lastFurnitureTransition = 0;  ///< real seconds
+    /// Skips a frame, so that the press which closed an editor does nothing more.
+    bool firstFrame = false;
+
+private:
+    bool TakeColorKey(Input& input) const;
+    bool SteersDesigner(const Input& input) const;
+    void ReadPieceActions(const Input& input);
+
+    Ref<my_cursor> cursor;
+    bool enabledFrame = true;
+};
+
+}  // namespace mirelo

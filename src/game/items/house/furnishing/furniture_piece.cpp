@@ -1,0 +1,19 @@
+#include "game/items/house/furnishing/furniture_piece.h"
+
+#include "engine/assets/model.h"
+#include "game/items/item.h"
+
+namespace mirelo {
+
+MeshPtr PaletteMeshOf(const Item& item) {
+    if (item.itemType != ItemType::Furniture) return {};
+    for (const ModelNode& node : LoadModel(item.modelName)->nodes)
+        if (node.mesh && node.material.name == "Furniture") return node.mesh;
+    return {};
+}
+
+bool StandsApart(const Item& item) {
+    return item.row["apart"].Bool(false);
+}
+
+}  // namespace mirelo

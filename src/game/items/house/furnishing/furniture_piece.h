@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace mirelo {
+
+struct Item;
+
+/// The mesh of a furniture item that takes its colours from the palette; null for any other item.
+MeshPtr PaletteMeshOf(const Item& item);
+/// It is never combined with its neighbours, nor recoloured.
+bool StandsApart(const Item& item);
+
+}  // namespace mirelo

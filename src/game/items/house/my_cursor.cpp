@@ -1,0 +1,330 @@
+#include "game/items/house/my_cursor.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+#include "game/input_action.h"
+#include "game/items/house/cafe_wallpaper.h"
+#include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/area_navigation.h"
+#include "game/items/house/furnishing/furniture_colors.h"
+#include "game/items/house/furnishing/furniture_input.h"
+#include "game/items/house/furnishing/grass_flattener.h"
+#include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/pick_up_item.h"
+#include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/player/movement/third_person_character.h"
+#include "game/player/use_object.h"
+#include "game/presentation/world/complex_trigger.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/menus/auto_saver.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kRayStartMetres = 1.4f;
+constexpr float kRayLengthMetres = 1.5f;
+constexpr float kBobMetres = 0.1f;
+constexpr float kSpawnLiftMetres = 0.01f;
+constexpr float kWallReachMetres = 0.25f;
+constexpr float kSpawnGuardSeconds = 0.2f;
+/// A point on the yard box's face would count as outside it.
+constexpr float kYardInsetMetres = 0.01f;
+
+std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
+    return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
+}
+
+void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& material) {
+    for (Collider* collider : piece.GetAllInChildren<Collider>()) {
+        if (!collider->isTrigger) collider->Owner().layer = solidLayer;
+        collider->material = material;
+        collider->Refresh();
+    }
+}
+
+bool HasRoomToStand(Vec3 feet) {
+    const Vec3 half{0.25f, 0.5f, 0.25f};
+    constexpr float kAnkleMetres = 0.1f;
+    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
+    return Use<Physics>().OverlapBox(feet + kUp * (half.y + kAnkleMetres), half, {}, kSolid).empty();
+}
+
+/// The cursor passes through furniture, and the player must not come back inside a table.
+Vec3 ClearOfFurniture(Vec3 place) {
+    constexpr float kStepMetres = 0.25f;
+    constexpr int kSteps = 10;
+    constexpr int kDirections = 8;
+    Physics& physics = Use<Physics>();
+    if (physics.OverlapSphere(place + kUp * 0.4f, 0.35f, MaskOf(layer::kFurniture)).empty()) return place;
+    for (int step = 1; step <= kSteps; ++step)
+        for (int turn = 0; turn < kDirections; ++turn) {
+            const Vec3 aside = place + AngleAxis(360.0f * turn / kDirections, kUp) * -kForward * (kStepMetres * step);
+            if (HasRoomToStand(aside) && !physics.Linecast(place + kUp / 2.0f, aside + kUp / 2.0f, MaskOf(layer::kDefault)))
+                return aside;
+        }
+    return place;
+}
+
+}  // namespace
+
+void my_cursor::OnCreate() {
+    player = MireloGlobal::player();
+    moveMat = player->thirp->moveMat;
+    staticMat = player->thirp->staticMat;
+    m_Rigidbody = Owner().Require<Rigidbody>();
+    moverCollider = Owner().Require<Collider>();
+    f_Trigger = Owner().GetInChildren<BoxCollider>();
+    moverRender = Owner().GetInChildren<Renderer>(Inactive::Include);
+    inputs = Owner().Require<FurnitureInput>();
+    grass = Owner().Require<GrassFlattener>();
+    SetOn(false);
+}
+
+void my_cursor::OnDestroy() {
+    Use<Input>().SetCategoryEnabled(InputCategory::FurnitureMode, false);
+}
+
+// Entering and leaving
+
+bool my_cursor::CanOpen() const {
+    return !m_CursorEnabled && !player->Mounted() && !player->Riding() && player->m_House;
+}
+
+bool my_cursor::OpenCursor() {
+    if (!CanOpen()) return false;
+    player->ClearUseObject();
+    if (autoSaver) autoSaver->AutoSave(true);
+    musicTrigger->active = false;
+    player->HidePlayer();
+    if (ControlHUD* hud = MireloGlobal::controlHUD()) hud->ModeFurniture();
+    furnitureParent = house->Furniture;
+
+    Owner().SetParent(nullptr);
+    Owner().SetPose(player->Owner().Position(), Euler(EulerAngles(house->root->Rotation()) + kUp * 180.0f));
+    for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard}) area->EditMode();
+    SetOn(true);
+    player->Owner().SetParent(&Owner());
+    SetHeld(nullptr);
+    return true;
+}
+
+void my_cursor::CloseCursor() {
+    if (!m_CursorEnabled) return;
+    ClearHands();
+    SetOn(false);
+    SettleFurniture();
+    player->Owner().SetParent(nullptr);
+    player->Owner().SetPosition(ClearOfFurniture(Owner().Position()));
+    player->ShowPlayer();
+    musicTrigger->ActiveDelay();
+    if (DesignerOpen()) wallpaper->CloseDesigner();
+}
+
+void my_cursor::ToggleCursor() {
+    if (m_CursorEnabled) return CloseCursor();
+    OpenCursor();
+}
+
+void my_cursor::SetOn(bool on) {
+    m_CursorEnabled = on;
+    m_Current = nullptr;
+    m_Rigidbody->isKinematic = !on;
+    m_Rigidbody->velocity = {};
+    moverRender->Owner().SetActive(on);
+    moverCollider->SetEnabled(on);
+    f_Trigger->SetEnabled(on);
+    inputs->SetEnabled(on);
+    Use<Input>().SetCategoryEnabled(InputCategory::FurnitureMode, on);
+}
+
+void my_cursor::SettleFurniture() {
+    grass->RestoreGrass();
+    grass->ApplyAll();
+    for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard}) area->DoCombine();
+    if (!house->upstairs) house->HideTop();
+
+    c_navMesh->UpdateNavMesh();
+    RefreshAreaNavigation(*furnitureParent);
+    StartRoutine(RefreshLink(cafeLink, {0, 1, 5, 10}));
+}
+
+// Moving
+
+void my_cursor::DoMove(float h, float v) {
+    const Camera* camera = Camera::Main();
+    const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
+    const Vec3 move = Flat(forward * v + (camera ? camera->Owner().Right() : kRight) * h);
+    m_Rigidbody->velocity = move * (moveSpeed / Time::PhysicsStep()) + kUp * m_Rigidbody->velocity.y;
+    moverCollider->material = move == Vec3() ? staticMat : moveMat;
+
+    const Vec3 place = Owner().Position();
+    const Bounds yard = house->yardBounds->WorldBounds();
+    const Vec3 inside = Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place);
+    if (inside != place) Owner().SetPosition(inside);
+}
+
+void my_cursor::OnFrame() {
+    if (!m_CursorEnabled || !heldPickup || furnitureColors->Shown()) return;
+    if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
+        const auto below = LookDown(Owner(), placeMask);
+        pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(below->point).y : defaultPickupPos;
+    }
+    heldPickup->Owner().SetLocalPosition(pickupPos + kUp * (std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
+}
+
+void my_cursor::OnTriggerEnter(Collider& other) {
+    if (other.Owner().tag == tag::kFurniture) m_Current = other;
+}
+
+void my_cursor::OnTriggerStay(Collider& other) {
+    if (!m_Current && !heldPickup) OnTriggerEnter(other);
+}
+
+void my_cursor::OnTriggerExit(Collider& other) {
+    if (m_Current == &other) m_Current = nullptr;
+}
+
+// Pieces
+
+void my_cursor::Selection() {
+    if (tempWait) return;
+    if (heldPickup) return PutDown();
+    if (PickUpItem* piece = Candidate()) Take(*piece);
+}
+
+PickUpItem* my_cursor::Candidate() const {
+    if (const auto hit = LookDown(Owner(), rayMask))
+        if (auto* piece = hit->collider->Owner().GetInParents<PickUpItem>()) return piece;
+    return m_Current ? m_Current->Owner().Get<PickUpItem>() : nullptr;
+}
+
+void my_cursor::Take(PickUpItem& piece) {
+    for (UseObject* usable : piece.Owner().GetAllInChildren<UseObject>())
+        if (usable->inUse) usable->StopImmediate(nullptr);
+    if (piece.unparentDisplay && piece.display) piece.display->SetParent(&piece.Owner());
+    if (piece.flattenGrass && InYardArea()) grass->PickupObject(piece.Owner());
+    piece.Owner().SetParent(&Owner());
+    Hold(piece);
+    OnPickupFurniture.Raise();
+}
+
+void my_cursor::item_Spawn(const Item& item) {
+    ClearHands();
+    SceneObject& object = item.itemModel.Instantiate(Owner().Position() + kUp * kSpawnLiftMetres, {}, &Owner());
+    auto& piece = object.Require<PickUpItem>();
+    piece.Init();
+    object.SetLocalRotation(Euler(piece.furnitureRotation));
+    if (piece.isWall) {
+        object.SetLocalPosition(object.LocalPosition() + kForward * kWallReachMetres);
+    } else if (piece.isCarpet) {
+        // So that two carpets never flicker through each other.
+        object.SetLocalPosition(object.LocalPosition() + kUp * Rng().Range(0.0f, kSpawnLiftMetres));
+    }
+    if (!piece.noParent) furnitureColors->LoadFurniture(piece);
+    Hold(piece);
+    OnSpawnFurniture.Raise();
+    tempWait = true;
+    After(kSpawnGuardSeconds, [this] { tempWait = false; });
+}
+
+void my_cursor::Hold(PickUpItem& piece) {
+    pickupPos = defaultPickupPos = piece.Owner().LocalPosition();
+    if (piece.furnitureHint) piece.furnitureHint->SetActive(true);
+    SetColliders(piece.Owner(), layer::kDoorBlocker, moveMat);
+    SetHeld(&piece);
+}
+
+void my_cursor::PutDown() {
+    PickUpItem& piece = *heldPickup;
+    SceneObject& object = piece.Owner();
+    object.SetLocalPosition(pickupPos);
+    furnitureParent = house->Furniture;
+    object.SetParent(furnitureParent);
+    SetColliders(object, layer::kFurniture, staticMat);
+    if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
+    if (!piece.noParent) object.Require<Renderer>().material = tempMat;
+    if (piece.furnitureHint) piece.furnitureHint->SetActive(false);
+
+    grass->RemoveObject(object);
+    if (piece.flattenGrass && InYardArea()) {
+        grass->AddObject(object);
+        grass->PlaceObject(object);
+    }
+    SetHeld(nullptr);
+    OnPlaceFurniture.Raise();
+}
+
+void my_cursor::PickupItem() {
+    if (!heldPickup) return;
+    SceneObject& object = heldPickup->Owner();
+    if (!heldPickup->Pickup()) return AlertNoRoom();
+    grass->RemoveObject(object);
+    object.SetActive(false);
+    SetHeld(nullptr);
+    OnStoreFurniture.Raise();
+}
+
+void my_cursor::ClearHands() {
+    PickupItem();
+    if (heldPickup) PutDown();
+}
+
+void my_cursor::SetHeld(PickUpItem* piece) {
+    heldPickup = piece;
+    m_Current = nullptr;
+    f_Trigger->SetEnabled(!piece);
+    for (SceneObject* object : whileHolding) object->SetActive(piece);
+    for (SceneObject* object : notHolding) object->SetActive(!piece);
+    for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard})
+        area->ToggleColliders(!piece);
+}
+
+void my_cursor::Rotate(bool clockwise) {
+    if (!heldPickup) return;
+    OnRotate.Raise();
+    SceneObject& object = heldPickup->Owner();
+    const float degrees = clockwise ? m_RotateAmount : -m_RotateAmount;
+    object.RotateAround((heldPickup->isWall ? Owner() : object).Position(), kUp, degrees);
+    // The bob puts the piece back at its offset every frame, so that must turn too.
+    if (heldPickup->isWall) defaultPickupPos = pickupPos = AngleAxis(degrees, kUp) * pickupPos;
+}
+
+void my_cursor::Highlight() {
+    if (heldPickup && !m_Current) heldPickup->Owner().Require<Renderer>().material = tempMat;
+}
+
+bool my_cursor::InYardArea() const {
+    return house->Furniture == house->YardFurniture;
+}
+
+// Colours
+
+bool my_cursor::DesignerOpen() const {
+    return wallpaper->DesignerShown();
+}
+
+bool my_cursor::EditorShown() const {
+    return furnitureColors->Shown() || DesignerOpen();
+}
+
+void my_cursor::CustomizeColors() {
+    if (DesignerOpen()) {
+        if (!wallpaper->PickerShown()) wallpaper->CloseDesigner();
+    } else if (heldPickup) {
+        furnitureColors->SelectObject(heldPickup->Owner());
+    } else if (wallpaper->colorPicker && wallpaper->Owner().ActiveInHierarchy()) {
+        wallpaper->OpenDesign();
+    }
+}
+
+}  // namespace mirelo
