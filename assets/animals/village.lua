@@ -34,7 +34,7 @@ end
 -- Small café animals stroll between these, and stay `wait` seconds. At one with an `action` they do that meanwhile.
 local cafe_waypoints = {
     { 308, -44.5 }, { 306, -46.3 }, { 309.2, -42.2 }, { 305.2, -43.6 }, { 307.2, -41.6 }, { 309.3, -46.8 },
-    { 304.6, -46.9, action = "Sleep", wait = { 14, 26 } },
+    { 304.2, -42.8, action = "Sleep", wait = { 14, 26 } },
     { 308.8, -40.6, action = "Sleep", wait = { 14, 26 } },
 }
 

@@ -37,8 +37,6 @@ constexpr Action kSecond[] = {
 constexpr Action kThird[] = {
     {Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted},
     {Do::Speed, "Change Pace", "run", Mounted},
-    {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None},
-    {Do::Speed, "Sprint", "run"},
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None, kWithPiece},
 };
 

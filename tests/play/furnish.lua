@@ -1,0 +1,189 @@
+-- Buying, placing, stacking, turning, recolouring and storing furniture; wallpaper; sitting, the radio and sleep.
+
+local FLOOR, UPPER = 48.55, 51.85
+local TABLE_AT, CHAIR_AT, OTHER_CHAIR_AT = { 307.6, FLOOR, -43.2 }, { 306.6, FLOOR, -45.2 }, { 309.3, FLOOR, -45.2 }
+
+local function only(name)
+    local found = pieces_named(name)
+    expect_equal(#found, 1, "pieces named " .. name)
+    return found[1]
+end
+
+-- Every piece as a line of text, in a fixed order.
+local function layout()
+    local lines = {}
+    for i, p in ipairs(furniture()) do
+        lines[i] = ("%s in %s at %.2f %.2f %.2f, %d, %s"):format(p.name, p.area, p.x, p.y, p.z, math.floor(p.yaw + 360.5) % 360, p.color)
+    end
+    table.sort(lines)
+    return table.concat(lines, "\n")
+end
+
+-- Drags the palette's cursor, or taps the palette.
+local function pick_another_colour()
+    if device() == "touch" then
+        click "Mount/Colours"
+    else
+        move(1, -1)
+        wait(0.5)
+        move(0, 0)
+    end
+    frames(4)
+end
+
+local bag = bag_records { "Citrus Table", "Egg Chick Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet" }
+bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
+start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
+local first_pieces = #furniture()
+
+step "buy a chair"
+open_shop "general"
+buy "Cute Chair"
+wait(0.5)
+close_screen()
+expect_equal(owned "Cute Chair", 2, "chairs in the bag")
+press "Furniture Mode"
+expect(not furniture_cursor(), "no furniture mode away from home")
+
+step "the house opens"
+walk_to { 308, FLOOR, -45.5 }
+turn_camera(-35)
+wait(1)
+shot "1-cafe"
+
+step "place and stack"
+place_piece("Citrus", "Citrus Table", TABLE_AT)
+slide_to { 308.6, FLOOR, -44.5 }
+place_piece("Egg", "Egg Chick Lamp", TABLE_AT)
+expect_near(only("Egg Chick Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")
+place_piece("Cute", "Cute Chair", OTHER_CHAIR_AT)
+expect_near(only("Cute Chair").y, FLOOR, 0.02, "the chair stands on the floor")
+place_piece("Rad", "Radio Speaker", { 309.6, FLOOR, -47.4 })
+
+step "turn"
+take_out("Cute", "Cute Chair")
+slide_to(CHAIR_AT)
+local yaw = furniture_cursor().piece.yaw
+press "Rotate Right"
+press "Rotate Left"
+press "Rotate Left"
+expect_near((yaw - furniture_cursor().piece.yaw) % 360, 45, 0.1, "one step to the left")
+shot "2-holding"
+
+step "recolour"
+local plain = furniture_cursor().piece.color
+press_colour_key()
+shot "3-swatches"
+choose "Colour 1"
+wait(0.4)
+pick_another_colour()
+shot "4-palette"
+press "UISubmit"
+wait(0.2)
+press "UICancel"
+wait(0.2)
+press "Grab Furniture"
+for _, chair in ipairs(pieces_named "Cute Chair") do expect(chair.color ~= plain, "both chairs take the new colour") end
+expect_equal(#pieces_named "Cute Chair", 2, "chairs in the café")
+
+step "store"
+expect_equal(take_piece(only "Citrus Tree").name, "Citrus Tree", "the piece under the cursor")
+press "Store Furniture"
+expect_equal(owned "Citrus Tree", 1, "trees in the bag")
+
+step "wallpaper"
+slide_to { 308, FLOOR, -45 }
+local paper = room_design "Wallpaper"
+press_colour_key()
+choose "Background"
+wait(0.4)
+pick_another_colour()
+press "UISubmit"
+wait(0.3)
+shot "5-wallpaper"
+choose "Floors"
+wait(0.3)
+set_option("How Many", 16)
+press "UICancel"
+wait(0.3)
+expect(room_design("Wallpaper").background ~= paper.background, "the walls change colour")
+expect_equal(room_design("Flooring").scale, 16, "the floor's pattern")
+paper = room_design "Wallpaper"
+
+step "upstairs"
+slide_to { 309.7, FLOOR, -42 }
+slide_upstairs()
+slide_to { 305, UPPER, -41.5 }
+place_piece("Rad", "Rad Carpet", { 309.5, UPPER, -43.5 })
+take_out("Spooky", "Spooky Wall Bats")
+slide_to { 310.5, UPPER, -41 }
+for _ = 1, 2 do press "Rotate Right" end
+slide_to { 312.9, UPPER, -44.6 }
+move(math.cos(math.rad(camera().yaw)), math.sin(math.rad(camera().yaw)))
+wait(0.5)
+move(0, 0)
+press "Grab Furniture"
+expect_near(only("Spooky Wall Bats").x, 313.75, 0.08, "the bats hang on the east wall")
+expect_equal(only("Spooky Wall Bats").area, "Upper", "their area")
+take_piece(only "Succulent Pot")
+stop_decorating()
+expect_equal(owned "Succulent Pot", 1, "what is held on leaving goes into the bag")
+
+step "the yard"
+walk_to({ 313, 48.5, -52.5 }, 0.4, 40)
+start_decorating()
+place_piece("Water", "Water Fountain", { 315, 48.5, -52.5 })
+expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
+stop_decorating()
+expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
+shot "6-yard"
+
+step "an animal walks round the new table"
+walk_to { 309.4, FLOOR, -43.2 }
+wait(4)
+local table_at, nearest = only "Citrus Table", math.huge
+local function watch_cat()
+    nearest = math.min(nearest, flat_distance(animal "Marmalade", table_at))
+end
+walk_to { 304.2, FLOOR, -43.2 }
+wait_until("the cat gets past", function() watch_cat() return animal("Marmalade").x < table_at.x - 0.8 end, 20)
+expect(nearest > 0.55, "it keeps clear of the table")
+
+step "sit"
+use "Cute Chair/Seat"
+wait(1)
+expect(player().sitting, "sitting")
+shot "7-sitting"
+press "Jump"
+wait(1)
+expect(not player().sitting, "standing again")
+
+step "the radio"
+expect_sound("radio_picnic", function() use "Radio Dial" end, 3)
+expect_sound("radio_pillow", function() use "Radio Dial" end, 3)
+
+step "sleep"
+local day = clock().day
+approach "Basic Bed/Sleeper"
+wait_for_text "Save & Sleep"
+use "Basic Bed/Sleeper"
+wait(1.5)
+shot "8-asleep"
+wait_until("morning", function() return clock().day == day + 1 end, 3)
+expect_near(clock().hour, 6, 0.2, "the hour of waking")
+expect_equal(saved_records(0).Clock.Day, day, "the game was saved before the night")
+expect_equal(saved_records(0).Player.inCafe, 1, "and at home")
+press "Jump"
+wait_until_free()
+wait(1)
+
+step "a restart"
+local before = layout()
+expect_equal(#furniture(), first_pieces + 8 - 2, "pieces placed")
+save_and_restart()
+expect_equal(layout(), before, "the furniture")
+expect_equal(room_design("Wallpaper").background, paper.background, "the wallpaper")
+expect_equal(room_design("Flooring").scale, 16, "the floor")
+expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Succulent Pot", 2, "pieces in the bag")
+wait(1)
+shot "9-restarted"

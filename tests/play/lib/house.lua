@@ -1,0 +1,62 @@
+-- Furniture mode and the café's stairs.
+
+local MODE_REST_SECONDS = 3.1
+local STAIRS = { { 309.7, 48.55, -39.35 }, { 303, 51.85, -39.35 }, { 303, 51.85, -40.9 } }
+
+function start_decorating()
+    wait(MODE_REST_SECONDS)
+    press "Furniture Mode"
+    wait_until("furniture mode begins", furniture_cursor, 1)
+end
+
+function stop_decorating()
+    wait(MODE_REST_SECONDS)
+    press "Furniture Mode"
+    wait_until("furniture mode ends", function() return not furniture_cursor() end, 1)
+    wait(0.3)
+end
+
+-- Steers the cursor straight to a place, slowing down near it.
+function slide_to(place)
+    local goal = position(place)
+    wait_until("the cursor arrives", function()
+        local at, yaw = furniture_cursor(), math.rad(camera().yaw)
+        local x, z = goal.x - at.x, goal.z - at.z
+        local away = math.sqrt(x * x + z * z)
+        if away < 0.07 then return true end
+        local push = math.min(1, 0.35 + away) / away
+        move((x * math.cos(yaw) - z * math.sin(yaw)) * push, (x * math.sin(yaw) + z * math.cos(yaw)) * push)
+    end, 15)
+    move(0, 0)
+    frames(6)
+end
+
+function slide_upstairs()
+    for _, place in ipairs(STAIRS) do slide_to(place) end
+end
+
+-- Takes a piece out of the bag and puts it down there.
+function place_piece(set, name, place)
+    take_out(set, name)
+    wait(0.3)
+    slide_to(place)
+    press "Grab Furniture"
+    expect(not furniture_cursor().piece, name .. " is put down")
+end
+
+function take_piece(place)
+    slide_to(place)
+    press "Grab Furniture"
+    return wait_until("a piece is taken", function() return furniture_cursor().piece end, 1)
+end
+
+function press_colour_key()
+    press(device() == "pad" and "UICancel" or "UIOption")
+    wait(0.4)
+end
+
+function pieces_named(name)
+    local found = {}
+    for _, piece in ipairs(furniture()) do found[#found + 1] = piece.name == name and piece or nil end
+    return found
+end
