@@ -34,8 +34,7 @@ return {
         { "Succulent Wall Shelf", EAST_WALL, -43.4, WEST },
     },
     Yard = {
-        { "Garden Parasol Table", 302.5, -52.6, NORTH },
-        { "Basic Stool", 301.55, -52.6, EAST },
-        { "Basic Stool", 303.45, -52.6, WEST },
+        { "Garden Bench", 297.6, -51, 120 },
+        { "Garden Planter", 296.6, -52.6, 100 },
     },
 }

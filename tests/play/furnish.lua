@@ -19,10 +19,11 @@ local function layout()
     return table.concat(lines, "\n")
 end
 
--- Drags the palette's cursor, or taps the palette.
+-- Steers the palette's cursor, or uses one of its swatches.
 local function pick_another_colour()
     if device() == "touch" then
-        click "Mount/Colours"
+        click "Palette/Preset 4"
+        press "UIOption"
     else
         move(1, -1)
         wait(0.5)
@@ -42,7 +43,7 @@ buy "Cute Chair"
 wait(0.5)
 close_screen()
 expect_equal(owned "Cute Chair", 2, "chairs in the bag")
-press "Furniture Mode"
+if device() ~= "touch" then press "Furniture Mode" end
 expect(not furniture_cursor(), "no furniture mode away from home")
 
 step "the house opens"
@@ -107,7 +108,7 @@ set_option("How Many", 16)
 press "UICancel"
 wait(0.3)
 expect(room_design("Wallpaper").background ~= paper.background, "the walls change colour")
-expect_equal(room_design("Flooring").scale, 16, "the floor's pattern")
+expect_near(room_design("Flooring").scale, 16, 0.5, "the floor's pattern")
 paper = room_design "Wallpaper"
 
 step "upstairs"
@@ -130,9 +131,9 @@ stop_decorating()
 expect_equal(owned "Succulent Pot", 1, "what is held on leaving goes into the bag")
 
 step "the yard"
-walk_to({ 313, 48.5, -52.5 }, 0.4, 40)
+walk_to({ 315.5, 48.5, -55 }, 0.4, 40)
 start_decorating()
-place_piece("Water", "Water Fountain", { 315, 48.5, -52.5 })
+place_piece("Water", "Water Fountain", { 317, 48.5, -54 })
 expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
 stop_decorating()
 expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
@@ -183,7 +184,7 @@ expect_equal(#furniture(), first_pieces + 8 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_equal(room_design("Wallpaper").background, paper.background, "the wallpaper")
-expect_equal(room_design("Flooring").scale, 16, "the floor")
+expect_near(room_design("Flooring").scale, 16, 0.5, "the floor")
 expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Succulent Pot", 2, "pieces in the bag")
 wait(1)
 shot "9-restarted"

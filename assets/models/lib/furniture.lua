@@ -2,6 +2,7 @@
 -- Pieces stand on the origin and face +z; wall pieces hang in front of the plane z = 0.
 
 local palette_picture = require "images/lib/palette"
+local scenery = require "models/lib/scenery"
 
 local furniture = { seat_height = .42, table_height = .68, mattress_height = .44 }
 
@@ -47,8 +48,9 @@ function furniture.legs(width, depth, height, radius, color)
     return cylinder { radius * .7, height, top = radius, on = { width / 2, 0, depth / 2 }, mirror = "xz", sides = 6, color = color }
 end
 
--- An outline laid flat, its top at height `y`; the outline's up is the back.
+-- An outline laid flat, its top at height `y`; the outline's up is the back. A thin one has no edge to draw a line on.
 function furniture.slab(outline, y, thickness, color, round)
+    if thickness < .015 then return scenery.decal(outline, { at = { 0, y, 0 }, rot = { -90, 0, 0 }, color = color }) end
     return extrude { outline = outline, depth = thickness, round = round, at = { 0, y - thickness / 2, 0 },
         rot = { -90, 0, 0 }, color = color }
 end

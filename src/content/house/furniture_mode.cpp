@@ -13,6 +13,7 @@
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/input_action.h"
+#include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/enter_house.h"
 #include "game/items/house/furnishing/furniture_colors.h"
@@ -22,7 +23,6 @@
 #include "game/items/house/my_cursor.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/layers.h"
-#include "game/items/house/cafe_wallpaper.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/shell/menus/auto_saver.h"
 #include "game/shell/records/save_furniture.h"
@@ -106,7 +106,9 @@ void AddSavers(my_cursor& cursor, GrassFlattener& grass) {
 
 /// A pad's "UIOption" is the button that takes a piece, so it has another colour key.
 void FollowColorKey(UIControl& prompt) {
-    const auto key = [] { return Use<Input>().LastDevice() == Device::Pad ? InputAction::UICancel : InputAction::UIOption; };
+    const auto key = [] {
+        return Use<Input>().LastDevice() == Device::Pad ? InputAction::UICancel : InputAction::UIOption;
+    };
     prompt.actionName = key();
     Use<Input>().OnDeviceChanged.Wire(prompt, [&prompt, key] { prompt.SetAction(key()); });
 }

@@ -16,16 +16,20 @@ function stop_decorating()
     wait(0.3)
 end
 
--- Steers the cursor straight to a place, slowing down near it.
+-- Steers the cursor straight to a place, gently or in short taps near it.
 function slide_to(place)
     local goal = position(place)
     wait_until("the cursor arrives", function()
         local at, yaw = furniture_cursor(), math.rad(camera().yaw)
         local x, z = goal.x - at.x, goal.z - at.z
         local away = math.sqrt(x * x + z * z)
-        if away < 0.07 then return true end
-        local push = math.min(1, 0.35 + away) / away
+        if away < 0.1 then return true end
+        local push = (device() == "keyboard" and 1 or math.min(1, 0.4 + away)) / away
         move((x * math.cos(yaw) - z * math.sin(yaw)) * push, (x * math.sin(yaw) + z * math.cos(yaw)) * push)
+        if away > 0.35 or device() ~= "keyboard" then return false end
+        frames(1)
+        move(0, 0)
+        frames(3)
     end, 15)
     move(0, 0)
     frames(6)

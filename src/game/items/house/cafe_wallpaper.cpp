@@ -103,8 +103,7 @@ void CafeWallpaper::ShowTabs() const {
 }
 
 void CafeWallpaper::SetNav(UiButton& target) const {
-    for (UiButton* button : FirstButtons(*colorPicker->design))
-        button->Link(UiDirection::Up, &target);
+    for (UiButton* button : FirstButtons(*colorPicker->design)) button->Link(UiDirection::Up, &target);
 }
 
 }  // namespace mirelo

@@ -69,7 +69,8 @@ Vec3 ClearOfFurniture(Vec3 place) {
     for (int step = 1; step <= kSteps; ++step)
         for (int turn = 0; turn < kDirections; ++turn) {
             const Vec3 aside = place + AngleAxis(360.0f * turn / kDirections, kUp) * -kForward * (kStepMetres * step);
-            if (HasRoomToStand(aside) && !physics.Linecast(place + kUp / 2.0f, aside + kUp / 2.0f, MaskOf(layer::kDefault)))
+            if (HasRoomToStand(aside) &&
+                !physics.Linecast(place + kUp / 2.0f, aside + kUp / 2.0f, MaskOf(layer::kDefault)))
                 return aside;
         }
     return place;
@@ -203,6 +204,10 @@ void my_cursor::Selection() {
 }
 
 PickUpItem* my_cursor::Candidate() const {
+    // A ray misses what it starts in, such as a lamp on a table.
+    for (const Collider* tall :
+         Use<Physics>().OverlapSphere(Owner().Position() + kUp * kRayStartMetres, 0.01f, rayMask))
+        if (auto* piece = tall->Owner().GetInParents<PickUpItem>()) return piece;
     if (const auto hit = LookDown(Owner(), rayMask))
         if (auto* piece = hit->collider->Owner().GetInParents<PickUpItem>()) return piece;
     return m_Current ? m_Current->Owner().Get<PickUpItem>() : nullptr;

@@ -54,7 +54,8 @@ void SaveFurnitureColors::ApplyData(const std::optional<std::string>& data) {
     for (const auto& [itemID, colors, uvs, modified] : record.furnitures) {
         FurnitureColor* kind = furnitureColors->Find(itemID);
         if (!kind) continue;
-        for (std::size_t i = 0; i < std::min({kind->colorGroups.size(), colors.size(), uvs.size(), modified.size()}); ++i) {
+        for (std::size_t i = 0; i < std::min({kind->colorGroups.size(), colors.size(), uvs.size(), modified.size()});
+             ++i) {
             ColorGroup& group = kind->colorGroups[i];
             group.color = colors[i];
             group.pixel = glm::clamp(uvs[i], Vec2(), lastTexel);

@@ -55,7 +55,7 @@ public:
     Ref<SceneObject> SlotPanel;
     Ref<SceneObject> SlotContainer;
     Ref<SceneObject> prompts;  ///< hidden under the picker's own
-    Template slotTemplate;  ///< a button with a child "Swatch"
+    Template slotTemplate;     ///< a button with a child "Swatch"
     Vec3 camOffset;
     int ColorSlot = 0;
 

@@ -21,8 +21,7 @@ bool FurnitureInput::CantFurnitureTransition() const {
 
 void FurnitureInput::OnPhysicsStep() {
     const Input& input = Use<Input>();
-    if (MireloGlobal::player()->InventoryOpen() || cursor->EditorShown())
-        return cursor->DoMove(0, 0);
+    if (MireloGlobal::player()->InventoryOpen() || cursor->EditorShown()) return cursor->DoMove(0, 0);
     cursor->DoMove(input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical));
 }
 
@@ -54,9 +53,9 @@ bool FurnitureInput::SteersDesigner(const Input& input) const {
 bool FurnitureInput::TakeColorKey(Input& input) const {
     const bool pad = input.LastDevice() == Device::Pad;
     // Escape is both "Pause" and "UICancel", and the designer takes the latter to close its own pickers.
-    const bool pressed = (pad || cursor->DesignerOpen() ? input.Pressed(InputAction::UICancel)
-                                                        : input.Pressed(InputAction::Pause)) ||
-                         (!pad && input.Pressed(InputAction::UIOption));
+    const bool pressed =
+        (pad || cursor->DesignerOpen() ? input.Pressed(InputAction::UICancel) : input.Pressed(InputAction::Pause)) ||
+        (!pad && input.Pressed(InputAction::UIOption));
     if (pressed) input.Consume(InputAction::UICancel);
     return pressed;
 }
