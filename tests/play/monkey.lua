@@ -70,7 +70,8 @@ local function back_out()
         if scene() ~= WORLD then return false end
         if in_control() then return true end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
-        if talking() then converse() elseif can_press(action) then press(action) elseif can_choose "No" then choose "No" end
+        if talking() then converse() elseif can_press(action) then press(action) elseif can_choose "No" then choose "No"
+        elseif can_choose "Done" then choose "Done" end
         wait(0.4)
     end
     error("backing out does not give control back; the screen has: " .. table.concat(texts(), " | "))

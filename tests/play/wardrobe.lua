@@ -1,6 +1,13 @@
 -- Bought clothes are worn, dyed and kept.
 
-start_from { hour = 11, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots" } }
+start_from { hour = 11, money = 200, position = { 316, 48.6, -74 }, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots" } }
+
+step "buy something from Zuzu"
+open_shop "clothes"
+local bought = stacks("clothes Grid")[1].name
+buy(bought)
+wait(0.5)
+close_screen()
 
 step "open the wardrobe"
 expect_equal(worn "Top".name, "Cafe Shirt", "the first top")
@@ -9,8 +16,10 @@ wait(0.5)
 open_outfit()
 
 step "only what is owned can be worn"
+open_slot(slot_of(bought))
+expect(can_choose("Garments/" .. bought), "what was bought can be worn")
 open_slot "Head"
-expect(not can_choose "Garments/Beret", "the beret is still in the shop")
+expect(not can_choose "Garments/Lily Crown", "the crown is not owned")
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")
 wear("OuterWear", "Cosy Cardigan")

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/input/input.h"
 #include "game/animals/toys/toy.h"
@@ -56,7 +57,9 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();
-    if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !charplayer->paused) {
+    // A talk that has only just begun does not hold the player yet.
+    const bool busy = charplayer->paused || Dialogue().IsConversationActive();
+    if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !busy) {
         charplayer->Pause();
         characterCreator->OpenCreator();
     }

@@ -40,6 +40,8 @@ function open_slot(slot)
     wait(0.2)
 end
 
+function slot_of(garment) return find("Outfit Page/" .. garment).path:match "Slot (%w+) Page" end
+
 -- Puts it on, or takes it off.
 function wear(slot, name)
     open_slot(slot)
