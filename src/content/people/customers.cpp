@@ -51,7 +51,7 @@ void BuildSoldOut(SceneObject& slot) {
 
 void AddNotices(World& world, FoodCookbook& book) {
     SceneObject& list = kit::Column(world.hub.m_controlHUD->Owner(), "Sale Notices", 10);
-    kit::Box(list).Pin(Anchor::Top, {0, -kit::kScreenMargin});
+    kit::Box(list).Pin(Anchor::TopRight, {-kit::kScreenMargin, -190});
     auto& notices = list.Add<FoodSoldDisplay>();
     notices.slotTemplate = {"Sale Notice", BuildSale};
     notices.staleTemplate = {"Sold Out Notice", BuildSoldOut};

@@ -70,6 +70,7 @@ NPCManager& AddManager(World& world) {
 
     auto& framing = manager.Owner().Add<TalkFraming>();
     framing.cam = world.hub.m_Cam;
+    framing.obstacles = layer::kScenery | LayerBit(layer::kPole);
     Dialogue().OnConversationStart.Wire(framing, [&framing] {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
     });

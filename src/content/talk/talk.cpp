@@ -92,9 +92,7 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PopIn(*talk.continueArrow);
 
     talk.responseList = kit::Column(screen, "Responses", 12);
-    Box(*talk.responseList)
-        .Sized(560, 0)
-        .Pin(Anchor::Bottom, {kPanelSize.x / 2 - 120, kPanelBottom + kPanelSize.y + 20});
+    Box(*talk.responseList).Sized(560, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
     talk.continuePrompt = kit::Footer(screen);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");

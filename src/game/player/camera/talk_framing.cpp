@@ -8,24 +8,34 @@
 namespace mirelo {
 namespace {
 
-constexpr float kClearanceMetres = 0.45f;
+constexpr float kClearanceMetres = 0.3f;
+// Degrees off the line from the player to the speaker, the best first.
+constexpr float kAngles[] = {55, 70, 42, 85};
 
 }  // namespace
 
 void TalkFraming::Frame(const SceneObject& speaker) {
-    if (!cam->target) return;
-    const Vec3 centre = cam->target->Position() + cam->offset;
+    // A scripted shot is left as it is.
+    if (!cam->target || cam->fixedCam || cam->freezeAngle) return;
     const float line = YawOf(speaker.Position() - cam->target->Position());
     const float off = DeltaAngle(line, YawOf(cam->Owner().Forward()));
-    if (std::abs(off) >= degrees) return;
-    // The nearer side, unless a wall is in the way there.
-    for (const float wanted : {Sign(off) * degrees, -Sign(off) * degrees}) {
-        const Vec3 back = Euler(cam->y, line + wanted, 0) * -kForward;
-        if (Use<Physics>().SphereCast(centre, kClearanceMetres, back, cam->GetDistance(), cam->blockingLayers))
-            continue;
-        StartRoutine(Swing(wanted - off));
-        return;
+    for (const float side : {Sign(off), -Sign(off)}) {
+        for (const float degrees : kAngles) {
+            if (!IsClear(line + side * degrees, speaker)) continue;
+            StartRoutine(Swing(DeltaAngle(off, side * degrees)));
+            return;
+        }
     }
+}
+
+bool TalkFraming::IsClear(float yaw, const SceneObject& speaker) const {
+    const Vec3 centre = cam->target->Position() + cam->offset;
+    const Vec3 eye = centre - Euler(cam->y, yaw, 0) * kForward * cam->GetDistance();
+    const auto hidden = [&](Vec3 face) {
+        return Use<Physics>().SphereCast(face, kClearanceMetres, Normalized(eye - face), Distance(eye, face),
+                                         obstacles);
+    };
+    return !hidden(centre) && !hidden(speaker.Position() + cam->offset);
 }
 
 Routine TalkFraming::Swing(float turn) {

@@ -6,17 +6,17 @@ namespace mirelo {
 
 class my_Cam;
 
-/// Swings the view aside when a conversation starts, if the player's head would hide the speaker's face.
+/// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head.
 class TalkFraming : public Component {
 public:
     Ref<my_Cam> cam;
-    /// How far the view should be off the line from the player to the speaker.
-    float degrees = 50;
-    float seconds = 0.7f;
+    LayerMask obstacles = 0;
+    float seconds = 0.9f;
 
     void Frame(const SceneObject& speaker);
 
 private:
+    bool IsClear(float yaw, const SceneObject& speaker) const;
     Routine Swing(float turn);
 };
 
