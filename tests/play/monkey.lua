@@ -63,6 +63,12 @@ local function in_control()
     return scene() == WORLD and time_scale() == 1 and not talking() and not player().paused
 end
 
+local function tap_a_way_out()
+    for _, label in ipairs { "No", "Done" } do
+        if can_choose(label) then return choose(label) end
+    end
+end
+
 local function back_out()
     let_go()
     frames(2)
@@ -70,8 +76,7 @@ local function back_out()
         if scene() ~= WORLD then return false end
         if in_control() then return true end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
-        if talking() then converse() elseif can_press(action) then press(action) elseif can_choose "No" then choose "No"
-        elseif can_choose "Done" then choose "Done" end
+        if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
         wait(0.4)
     end
     error("backing out does not give control back; the screen has: " .. table.concat(texts(), " | "))
@@ -99,6 +104,7 @@ for index, start in ipairs(MONKEY_STARTS) do
     local rounds = MINUTES * 60 // ROUND_SECONDS
     for _ = index, rounds, #MONKEY_STARTS do play_round() end
     if not player().tiny then save_and_quit() end
+    write_file("after_start_" .. index, read_file "save_0.dat")
     -- Whatever it did to the options must not trip up the next start.
     write_file("save_6.dat", "")
     write_file("preferences.json", "[]")

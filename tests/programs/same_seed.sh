@@ -5,6 +5,6 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 for run in first second; do
-    MONKEY_MINUTES=4 "$1/mirelo-play" "$(dirname "$0")/../play/monkey.lua" --device pad --seed 7 --data-dir "$folder/$run"
+    MONKEY_MINUTES=8 "$1/mirelo-play" "$(dirname "$0")/../play/monkey.lua" --device pad --seed 7 --data-dir "$folder/$run"
 done
-cmp "$folder"/{first,second}/save_0.dat
+diff -rq "$folder"/{first,second}

@@ -6,14 +6,14 @@ local function svg(width, height, view, body)
 end
 
 -- The name as round strokes; the last letter is a cat's face.
-local NAME = "M70 250V125L125 205L180 125V250 M238 182V250 M294 250V182M294 212Q302 178 336 182 " ..
-    "M376 218H446C448 170 374 166 374 216C374 254 418 258 440 242 M494 122V232Q494 250 510 250"
+local NAME = "M70 250V125L125 205L180 125V250 M238 182V250 M290 250V182M290 212Q298 178 328 182 " ..
+    "M372 211H452C456 148 368 146 368 210C368 258 420 264 446 248 M498 122V232Q498 250 512 250"
 local FACE = "M556 196L552 128L600 160Q618 156 636 160L684 128L680 196C700 240 668 266 618 266C568 266 536 240 556 196Z"
 
 local function logo_layer(colour, grow, drop)
     return ([[<g transform="translate(0 %d)" stroke="%s"><path d="%s" fill="none" stroke-width="%d"/>
         <path d="%s" fill="%s" stroke-width="%d"/><circle cx="238" cy="132" r="16" fill="%s" stroke-width="%d"/></g>]])
-        :format(drop, colour, NAME, 32 + grow, FACE, colour, 6 + grow, colour, 6 + grow)
+        :format(drop, colour, NAME, 26 + grow, FACE, colour, 6 + grow, colour, 6 + grow)
 end
 
 local logo = svg(1080, 540, "15 20 720 360",
@@ -27,7 +27,7 @@ local logo = svg(1080, 540, "15 20 720 360",
     <path d="M602 232Q610 242 618 230Q626 242 634 232" fill="none" stroke="#3a2b3f" stroke-width="4"/>
     <path d="M613 224H623L618 230Z" fill="#e97f98" stroke="#e97f98" stroke-width="3"/>
     <circle cx="238" cy="132" r="19" fill="#ffe27a"/>
-    <path d="M64 150V128M288 196V184M488 146V124M384 196Q392 182 406 180" fill="none" stroke="#ffd3e0" stroke-width="8"/>]])
+    <path d="M64 150V128M284 196V184M492 146V124M372 184Q382 164 400 160" fill="none" stroke="#ffd3e0" stroke-width="8"/>]])
 
 local function zed(x, y, size)
     return ([[<path d="M%d %dh%dl-%d %dh%d" fill="none" stroke="#8f74c9" stroke-width="7"/>]])

@@ -33,7 +33,8 @@ void CharInput::OnFrame() {
     const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
-    if (Time::Scale() == 0) return;
+    // A conversation pauses the player only after a moment, in which no screen may open over it.
+    if (Time::Scale() == 0 || Dialogue().IsConversationActive()) return;
     if (input.Pressed(InputAction::Inventory) && !charplayer->tiny) return charplayer->ToggleInventory();
 
     if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();
@@ -53,7 +54,7 @@ void CharInput::ReadReleases(const Input& input) {
 void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     if (SceneObject* npc = charplayer->prompt->currentTalk; npc && input.Pressed(InputAction::UISubmit))
-        SendOnUse(*npc, Owner());
+        return void(SendOnUse(*npc, Owner()));
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();

@@ -152,7 +152,7 @@ void PauseManager::HandlePauseInput() {
         Shown(foodPause) ? CookingUnpause() : CookingPause();
     } else if (Shown(pauseMenu)) {
         Unpause();
-    } else if (!player.paused) {
+    } else if (!player.paused && !Dialogue().IsConversationActive()) {
         Pause();
     } else if (creatorOpen) {
         LeaveCreator();
