@@ -4,10 +4,10 @@
 --   points  points to beat, for gold and for silver
 -- Each recipe's scene is listed under its name in src/content/recipes/recipe_scenes.cpp.
 return {
-    { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 75, 130 }, points = { 135, 120 },
+    { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 70, 130 }, points = { 135, 120 },
       ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
-    { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 65, 115 }, points = { 115, 85 },
+    { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 62, 115 }, points = { 115, 95 },
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
-    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 70, 120 }, points = { 100, 75 },
+    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 58, 110 }, points = { 105, 80 },
       ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream" } },
 }

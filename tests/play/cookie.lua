@@ -3,6 +3,7 @@
 start_from { position = BY_THE_COOKBOOK }
 
 step "opening the book"
+expect(pointed_to "Cookbook", "an arrow leads a newcomer to the book")
 look_towards "Kitchen Counter"
 shot "kitchen"
 open_cookbook()
@@ -62,6 +63,8 @@ expect(sees "4 fresh!", "the stock is kept")
 expect(sees(("%d:%02d"):format(entry.time // 60, entry.time % 60), "Details"), "the best time is kept")
 press "UICancel"
 wait_until_free()
-walk_to { 309.3, 48.55, -44.6 }
-look_towards "Display Case"
+walk_to { 310, 48.55, -43.6 }
+look_towards "Sales Counter"
+turn_camera(110)
+zoom_camera(3)
 shot "display_case"

@@ -1,8 +1,10 @@
 #include "content/kitchen/kitchen.h"
 
+#include <algorithm>
+
 #include "content/audio/emitters.h"
-#include "content/characters/player_effects.h"
 #include "content/kitchen/pieces.h"
+#include "content/kitchen/practice.h"
 #include "content/kitchen/screens.h"
 #include "content/recipes/recipe_list.h"
 #include "content/things/fixtures.h"
@@ -10,20 +12,19 @@
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
-#include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_manager.h"
-#include "game/cooking/food_trigger.h"
 #include "game/cooking/kitchenware.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_plant.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/recipe_manager.h"
+#include "game/items/house/enter_house.h"
 #include "game/layers.h"
+#include "game/player/context_prompt.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -68,22 +69,11 @@ SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view
 void AddDisplayCase(SceneObject& kitchen) {
     SceneObject& object = AddFitting(kitchen, "Display Case", "display_case", kDisplayCase);
     auto& showcase = object.Add<DisplayCaseFurniture>();
+    showcase.spawnScale = 1.35f;
     showcase.spawnAngle = {0, 180, 0};
     showcase.spawnOffset = kUp * 0.005f;
     for (SceneObject* part : object.Children())
         if (part->name == "Plate") showcase.plates.emplace_back(part);
-}
-
-/// Unseen walls and a ceiling, which keep the shrunken player and all that is thrown on the counter.
-SceneObject& AddRailings(SceneObject& parent) {
-    constexpr float kThickness = 2;
-    SceneObject& railings = parent.AddChild("Railings", {0, kTinyRoom.y / 2, kTinyRoomZ});
-    railings.layer = layer::kIgnoreRaycast;
-    for (const Vec3& side : {kRight, -kRight, kForward, -kForward, kUp}) {
-        auto& wall = railings.AddChild("Railing", side * (kTinyRoom + kThickness) / 2.0f).Add<BoxCollider>();
-        wall.size = glm::mix(kTinyRoom + kThickness, Vec3(kThickness), glm::abs(side));
-    }
-    return railings;
 }
 
 void LookAlong(my_Cam& cam, float yaw, float pitch) {
@@ -127,6 +117,18 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     });
 }
 
+/// An arrow over the book, for a player in the café who has never cooked.
+void PointToFirstRecipe(FoodCookbook& book) {
+    auto& marker = book.cookbookObject->Owner().AddChild("Arrow", kUp * 1.25f).Add<TargetMarker>();
+    marker.icon = "icons/pot";
+    marker.relevant = [&book] {
+        const char_controller& player = *MireloGlobal::player();
+        const bool wandering = !player.paused && !player.tiny && !player.prompt->currentTarget && Time::Scale() == 1;
+        const bool downstairs = MireloGlobal::house()->insideHouse && player.Owner().Position().y < kCounterTop.y + 1;
+        return wandering && downstairs && std::ranges::none_of(book.allRecipes, &BookRecipe::made);
+    };
+}
+
 FoodCookbook& AddCookbook(World& world, SceneObject& kitchen, FoodManager& food) {
     auto& book = food.Owner().AddChild("Cookbook Screen").Add<FoodCookbook>();
     book.foodManager = food;
@@ -141,6 +143,8 @@ FoodCookbook& AddCookbook(World& world, SceneObject& kitchen, FoodManager& food)
     book.cookbookObject = AddUsable(volume, "Cook", {1, 1.2f, 1});
     book.cookbookObject->NPCUseable = false;
     book.cookbookObject->OnUse.Wire(book, &FoodCookbook::OpenCookbook);
+
+    PointToFirstRecipe(book);
 
     auto& saver = food.Owner().Add<SaveFood>();
     saver.key = "Food";
@@ -195,55 +199,6 @@ IngredientManager& AddIngredientManager(World& world) {
     return manager;
 }
 
-SceneObject& AddPracticeTrigger(SceneObject& parent, const char* name, Vec3 place, FoodManager& food, bool finish) {
-    SceneObject& object = parent.AddChild(name, place);
-    AddTriggerBox(object, finish ? Vec3(4.4f, 3.4f, 4.4f) : Vec3(1.6f, 3.4f, 1.6f));
-    auto& trigger = object.Add<FoodTrigger>();
-    trigger.manager = food;
-    trigger.finishTrigger = finish;
-    auto& marker = object.Add<TargetMarker>();
-    marker.worldOffset = kUp * kKitchenScale;
-    marker.icon = "icons/throw";
-    marker.relevant = [&food, finish] { return finish || (food.playingGame && MireloGlobal::player()->m_Holding); };
-    return object;
-}
-
-/// The simplest cooking, with no clock and no grade: a way to learn to lift and throw.
-void AddPractice(SceneObject& counter, FoodManager& food) {
-    const Recipe& recipe = food.recipeFile->recipes.front();
-    SceneObject& table = PlaceOnCounter(food.ingredientManager->Owner().AddChild("Practice"));
-    AddRailings(table);
-    for (std::size_t index = 0; index < recipe.ingredients.size(); ++index)
-        AddPiece(table, recipe.ingredients[index], {-7.5f + 2.0f * index, 0, 2.6f});
-    SceneObject& bowl = SpawnModel(table, "kitchen/practice_bowl", {-3.5f, 0, -1});
-    AddDrum(bowl, 0.95f, 0.2f);
-    AddPracticeTrigger(table, "Practice Bowl", bowl.LocalPosition(), food, false);
-    food.foodSpawn = table.AddChild("Dish Spawn", {1, 0.1f, 1.5f});
-    food.finishArrow = AddPracticeTrigger(table, "Practice Finish", {-10.5f, 0, -0.8f}, food, true);
-    food.finishArrow->SetActive(false);
-    food.gameUI = AddChecklist(food.Owner());
-    SceneObject& puff = table.AddChild("Dish Puff");
-    BuildPuff(puff);
-    puff.SetLocalScale(1 / kKitchenScale);
-    for (ParticleSystem* system : puff.GetAllInChildren<ParticleSystem>(Inactive::Include))
-        system->playOnEnable = false;
-    food.poofParticles = {puff.Require<ParticleSystem>()};
-    table.SetActive(false);
-
-    SceneObject& start = counter.AddChild("Practice Start", {-3.5f, -4, -5});
-    UseObject& use = AddUsable(start, "Practice", {12, 6, 4});
-    use.NPCUseable = use.lockOnUse = false;
-    use.OnUse.Wire(food, [&] {
-        table.SetActive(true);
-        food.finishArrow->SetActive(false);
-        food.StartRecipe(recipe);
-    });
-    food.tiny->OnResized.Wire(table, [&table, &use](bool small) {
-        use.ToggleUse(!small);
-        if (!small) table.SetActive(false);
-    });
-}
-
 void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
     PauseManager& menu = *world.hub.m_PauseMenu;
     SceneObject& column = world.scene.Require("Cooking Pause Buttons");
@@ -265,6 +220,17 @@ SceneObject& PlaceOnCounter(SceneObject& object) {
     return object;
 }
 
+SceneObject& AddRailings(SceneObject& parent) {
+    constexpr float kThickness = 2;
+    SceneObject& railings = parent.AddChild("Railings", {0, kTinyRoom.y / 2, kTinyRoomZ});
+    railings.layer = layer::kIgnoreRaycast;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward, kUp}) {
+        auto& wall = railings.AddChild("Railing", side * (kTinyRoom + kThickness) / 2.0f).Add<BoxCollider>();
+        wall.size = glm::mix(kTinyRoom + kThickness, Vec3(kThickness), glm::abs(side));
+    }
+    return railings;
+}
+
 void AddKitchen(World& world) {
     SceneObject& kitchen = world.scene.Add("Kitchen");
     AddFitting(kitchen, "Kitchen Counter", "counter", {kCounterTop.x, kFloor, kCounterTop.z});
@@ -281,7 +247,7 @@ void AddKitchen(World& world) {
     food.ingredientManager = AddIngredientManager(world);
     food.cookBook = AddCookbook(world, kitchen, food);
     food.cookBook->recipeManager = AddRecipeManager(world, counter);
-    AddPractice(counter, food);
+    AddPractice(world, counter, food);
     AddPauseButtons(world, *food.cookBook->recipeManager, food);
     kitchen.Add<KitchenwareManager>().kitchenObjects = {{Kitchenware::MixBowl, world.scene.Require("practice_bowl")}};
 }

@@ -12,6 +12,8 @@ inline constexpr float kKitchenScale = 0.1f;
 /// Puts the object in the middle of the counter's top, in the shrunken player's measure: x runs from -16 to 16 along
 /// the counter, and z from -6.5 at its front edge to 4.5 at the jars.
 SceneObject& PlaceOnCounter(SceneObject& object);
+/// Unseen walls and a ceiling, which keep the shrunken player and all that is thrown on the counter.
+SceneObject& AddRailings(SceneObject& parent);
 
 /// The counter, "Cookbook", "Display Case" and "Sales Counter", the garden's plants, and the hub's food manager with
 /// all that cooking needs. It comes after the HUD and the pause menu.

@@ -12,6 +12,8 @@
 #include "game/cooking/stations/food_pogo.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/input_action.h"
+#include "game/layers.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/magic_poofer.h"
 #include "game/player/use_object.h"
@@ -58,6 +60,7 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
 
     for (Event<>* idle : {&step.OnActivate, &qte.OnFinish}) idle->Wire(qte.Owner(), &SceneObject::SetActive, false);
     use.OnUse.Wire(qte, &FoodQTE::StartQTE);
+    use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
     qte.OnFinish.Wire(use, &UseObject::StopEmpty);
     qte.OnFinish.Wire(hint, &FoodHint::CheckoffSound);
     return qte;
@@ -164,7 +167,7 @@ void AddTossing(FoodStep& step, const Vessel& board) {
 
 void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     SceneObject& hob = SpawnModel(pot.object, "kitchen/hob", -kUp * kHobHeight);
-    hob.layer = 0;
+    hob.layer = layer::kDefault;
     AddDrum(hob, pot.kind.radius, kHobHeight);
     SceneObject& flames = hob.Require("Flames");
     flames.SetActive(false);
@@ -203,6 +206,7 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) 
         pogo.targets.emplace_back(AddDollopSpot(dish.object, place + kUp * dish.kind.height));
     }
     step.delayFinish = 1.6f;
+    pogo.use->OnUse.Wire(dish.object, [&object = dish.object] { MireloGlobal::cam()->SetTarget(&object); });
 
     FoodQTE& qte = AddQte(step, *pogo.use, InputAction::Jump, "Hop!", "jump");
     qte.Owner().Require<UiRect>().Pin(Anchor::Center, {-430, -150});

@@ -35,6 +35,7 @@ void DisplayCaseFurniture::UpdateFood() {
         if (!recipe || !recipe->finishedPrefab) continue;
         foods[index] = recipe->finishedPrefab.Instantiate(&Owner());
         foods[index]->SetLocalPose(plates[index]->LocalPosition() + spawnOffset, Euler(spawnAngle));
+        foods[index]->SetLocalScale(spawnScale);
         MakeOrnament(*foods[index]);
     }
 }

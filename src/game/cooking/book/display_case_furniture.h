@@ -17,6 +17,7 @@ public:
 
     Vec3 spawnOffset;
     Vec3 spawnAngle;
+    float spawnScale = 1;
     std::vector<Ref<SceneObject>> plates;  ///< its children, in slot order
     std::vector<Ref<SceneObject>> foods;
 

@@ -1,0 +1,144 @@
+#include "engine/assets/image.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/cooking/book/cookbook_details.h"
+#include "game/cooking/book/display_case_item.h"
+#include "game/cooking/pieces/ingredient_stock.h"
+#include "game/cooking/run/recipe_results.h"
+#include "game/input_action.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/records/save_food.h"
+#include "support/cooking_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace RecipeGrade;
+using testing::ElementsAre;
+
+class Cookbook : public CookingTest {
+protected:
+    void Finish(int seconds, int score, int grade, int recipe = 0) {
+        RecipeResults& results = *manager->results;
+        results.resultTime = seconds, results.resultScore = score, results.resultGrade = grade;
+        book->AddFinishedFood(Dish(recipe));
+    }
+    /// Stock, best time, best score, best grade and the stock's grade.
+    std::array<int, 5> Records() const {
+        return {Entry().stock, Entry().bestTime, Entry().highScore, Entry().bestGrade, Entry().currentGrade};
+    }
+    void Push(const char* axis, float way) {
+        Use<Input>().SetActionValue(axis, way);
+        RunFrames();
+        Use<Input>().SetActionValue(axis, 0);
+        RunFrames(2);
+    }
+};
+
+TEST(Recipes, EveryIngredientHasAFieldAndAnIcon) {
+    EXPECT_EQ(IngredientField(Ingredients::BobaPearl), "Boba Pearl");
+    EXPECT_EQ(IngredientNamed("Batter"), Ingredients{40});
+    for (int kind = 0; kind < kIngredientCount; ++kind) EXPECT_TRUE(LoadImage(IngredientIcon(Ingredients{kind}).name));
+}
+
+TEST_F(Cookbook, TheOrderOfTheRecipesIsPartOfTheSaveFormat) {
+    const char* const kFirst[] = {"Cookie", "Pizza", "Berry Tart"};
+    for (int index = 0; index < std::ssize(kFirst); ++index) EXPECT_EQ(Dish(index).name, kFirst[index]);
+    book->recipeFile->CountIngredients();
+    EXPECT_THAT(logLines, testing::Contains("Egg 2"));
+}
+
+TEST_F(Cookbook, BookingKeepsTheBestOfEveryRun) {
+    Finish(-1, -1, kSkipped);
+    EXPECT_THAT(Records(), ElementsAre(0, 0, 0, kSkipped, kSkipped));
+    EXPECT_TRUE(book->GetFresh("Cookie") && book->GetFreshType("Sweet"));
+    EXPECT_FALSE(book->GetFreshType("Fancy") || book->GetFreshType("sweet"));
+
+    Finish(90, 100, kSilver);
+    EXPECT_THAT(Records(), ElementsAre(4, 90, 100, kSilver, kSilver));
+    Story().SetVariable("BiomesUnlocked", 2.0);
+    Finish(60, 80, kGold);
+    Finish(200, 150, kBronze);
+    EXPECT_THAT(Records(), ElementsAre(16, 60, 150, kGold, kGold));
+
+    Finish(0, 0, kSilver);
+    Finish(-1, -1, kSkipped);
+    book->AddUngradedFood(Dish());
+    EXPECT_THAT(Records(), ElementsAre(16, 60, 150, kGold, kGold)) << "none of these is a record or a batch";
+    Entry().stock = 98;
+    Finish(60, 0, kGold);
+    EXPECT_EQ(Entry().stock, 100);
+    EXPECT_EQ(book->GetDisplayCase().size(), 1u);
+}
+
+TEST_F(Cookbook, ASalePaysByGradeAndSatisfactionUntilTheDishIsStale) {
+    std::vector<std::string> notices;
+    book->OnSold.Listen(*book, [&](const Recipe&, const std::string& who, int amount, int grade) {
+        notices.push_back(fmt::format("{} {} {}", who, amount, grade));
+    });
+    book->OnStale.Listen(*book, [&] { notices.push_back("stale"); });
+    const float before = DialogueBridge::Money();
+    book->BuyFood(Dish(2), 1, "Kiva");
+    Finish(60, 0, kBronze, 2);
+    Entry(2).stock = 1;
+    book->BuyFood(Dish(2), 1.25f, "Kiva");  // 22 makes 27.5, and 27 makes 33.75
+    book->BuyFood(Dish(2), 2, "Tansy");
+    EXPECT_THAT(notices, ElementsAre("Kiva 33 2", "stale", "Tansy 44 3"));
+    EXPECT_EQ(DialogueBridge::Money() - before, 77);
+    EXPECT_EQ(Entry(2).stock, 0);
+}
+
+TEST_F(Cookbook, CompletingTheBookIsReportedOnce) {
+    int reports = 0;
+    book->OnCompleteKitchen.Listen(*book, [&] { ++reports; });
+    book->UnlockRecipe("No Such Dish");
+    EXPECT_EQ(reports, 0);
+    for (int twice = 0; twice < 2; ++twice)
+        for (const BookRecipe& entry : book->allRecipes) book->UnlockRecipe(entry.name);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Cookbook, ARecordOfAnotherLengthOrWithBadIndicesIsAppliedAsFarAsItGoes) {
+    auto& saver = *FindComponent<SaveFood>();
+    saver.ApplyData(R"({"unlocked":[true,true],"made":[true,true],"displayCase":[1,-1,999,-7,0,-1,0,0],
+        "freshStock":[5000,3],"highScore":[1,2],"bestTime":[125,0],"bestGrade":[0,7],"currentGrade":[5,1]})");
+    EXPECT_THAT(book->SaveDisplayCase(), ElementsAre(1, -1, -1, -1, 0, -1));
+    EXPECT_THAT(Records(), ElementsAre(100, 125, 1, kGold, 5));
+    EXPECT_FALSE(Entry(2).unlocked);
+    EXPECT_EQ(Deserialize<FoodData>(saver.RecordData()).freshStock[1], 3);
+
+    CookbookDetails& details = *book->recipeDetails;
+    details.SetRecipe(Dish(1), Entry(1));
+    EXPECT_EQ(details.bonus->text + " " + details.salesPrice->text + " " + details.best_Time->text, "x1.5 21 -:--");
+    details.SetRecipe(Dish(), Entry());
+    EXPECT_EQ(details.bonus->text + " " + details.salesPrice->text + " " + details.best_Time->text, "x1 8 2:05");
+    EXPECT_EQ(details.current_Grade->sprite, details.none);
+}
+
+TEST_F(Cookbook, AnEmptyBookOpensAndStartsNothing) {
+    Entry().unlocked = false;
+    book->OpenCookbook();
+    RunFrames(2);
+    for (const char* action : {InputAction::UISubmit, InputAction::UIOption, InputAction::UITabLeft}) Tap(action);
+    EXPECT_TRUE(book->pages[2]->ActiveSelf());
+    EXPECT_FALSE(manager->playingGame);
+    Tap(InputAction::UICancel);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Cookbook, TheCaseMenuStopsAtItsEdgesAndClearsAndPlaces) {
+    Finish(60, 0, kGold);
+    book->OpenCookbook();
+    RunFrames(2);
+    Tap(InputAction::UIOption);
+    Tap(InputAction::UIOption);
+    for (int times = 0; times < 3; ++times) Push(InputAction::MoveHorizontal, 1), Push(InputAction::MoveVertical, -1);
+    Tap(InputAction::UISubmit);
+    EXPECT_THAT(book->SaveDisplayCase(), ElementsAre(-1, -1, -1, -1, -1, 0));
+    EXPECT_FALSE(manager->playingGame);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,200 @@
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/cooking/run/cooking_timer.h"
+#include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/food_qte.h"
+#include "game/cooking/run/recipe_results.h"
+#include "game/cooking/stations/food_pogo.h"
+#include "game/input_action.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "support/cooking_test.h"
+
+namespace mirelo {
+namespace {
+
+using enum Ingredients;
+using namespace RecipeGrade;
+using RecipeRun = CookingTest;
+
+TEST_F(RecipeRun, AStepWaitsForAllBeforeItAndForAnyHold) {
+    Ref<FoodStep> left, right, last;
+    Cook([&](SceneObject& root) {
+        left = WaterStep(root, 2);
+        AddHint(*left, Salt, 1).required = false;
+        right = AddStep(root, "No Hints", root);
+        last = WaterStep(root, 1, {left, right});
+    });
+    left->UpdateProgress(Egg, 5);
+    left->UpdateProgress(Water, 2);
+    RunFrames(3);
+    EXPECT_TRUE(left->finished && !last->active);
+
+    right->StartWaiting();
+    right->CheckProgress();
+    EXPECT_EQ(right->totalProgress, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(last->active);
+    right->StopWaiting();
+    RunFrames(2);
+    EXPECT_EQ(manager->currentStep, last);
+
+    left->RedoStep();
+    EXPECT_TRUE(left->active && !last->active);
+    EXPECT_EQ(left->GetProgress(Water), 0);
+}
+
+TEST_F(RecipeRun, PouringScoresEveryTwoUnitsAndOverfillDrainsBack) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) {
+        step = WaterStep(root, 20);
+        AddHint(*step, Milk, 2).overfillable = true;
+    });
+    for (const auto& [amount, points] : {std::pair{1.0f, 0}, {0.5f, 1}, {10.0f, 2}, {50.0f, 3}, {50.0f, 3}}) {
+        step->UpdateProgressPour(Water, amount);
+        EXPECT_EQ(manager->currentPoints, points);
+    }
+    step->StartWaiting();
+    for (int piece = 0; piece < 3; ++piece) step->UpdateProgressSolid(Milk, 1);
+    EXPECT_GT(step->GetProgress(Milk), 100);
+    RunSeconds(6);
+    EXPECT_NEAR(step->GetProgress(Milk), 1, 0.01f);
+}
+
+TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {
+    manager->recipes[0].timeGoals = {3, 100};
+    Ref<FoodStep> ending;
+    Cook([&](SceneObject& root) {
+        ending = WaterStep(root, 1);
+        WaterStep(root, 1);
+        WaterStep(root, 1).excludeTime = true;
+        WaterStep(root, 1);
+    });
+    RunSeconds(2);
+    EXPECT_EQ(manager->timer->starGold->color, manager->timer->greyOut);
+    EXPECT_EQ(manager->timer->starSilver->color, kWhite);
+    ending->ForceFinish();
+    RunFrames(3);
+    EXPECT_EQ(Entry().bestTime, 6);
+    EXPECT_FALSE(Use<Scenes>().Loaded("Test Recipe"));
+}
+
+TEST_F(RecipeRun, GoalsAreStrictAndTheGradeRoundsToTheWorse) {
+    RecipeManager::RecipeTracker tracker;
+    manager->currentRecipe = &tracker;
+    RecipeResults& results = *manager->results;
+    const struct {
+        const char* name;
+        float seconds;
+        int points, grade;
+    } kCases[] = {{"", 119.9f, 401, kGold}, {"", 120, 401, kSilver},   {"", 1, 400, kSilver},        {"", 1, 0, kSilver},
+                  {"", 200, 301, kBronze},  {"Sandwich", 500, 401, kGold}, {"Sandwich", 1, 301, kBronze}};
+    for (const auto& run : kCases) {
+        tracker.name = run.name;
+        results.GradeTime(run.seconds), results.GradePoints(run.points), results.GradeTotal();
+        EXPECT_EQ(results.resultGrade, run.grade) << run.seconds << " s, " << run.points;
+    }
+}
+
+TEST_F(RecipeRun, ABadStartChangesNothingAndAnEarlySkipWaitsForTheScene) {
+    const Recipe unknown{.name = "Soup"};
+    EXPECT_FALSE(manager->StartRecipe(unknown));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(MireloGlobal::player()->tiny);
+
+    EXPECT_TRUE(manager->StartRecipe(Dish()));
+    EXPECT_FALSE(manager->StartRecipe(Dish(1)));
+    manager->SkipRecipe();
+    EXPECT_TRUE(manager->playingGame);
+    RunFrames(8);
+    EXPECT_TRUE(Entry().made && !Entry(1).made);
+    EXPECT_FALSE(manager->playingGame || manager->loading || MireloGlobal::player()->tiny);
+    EXPECT_FALSE(Use<Scenes>().Loaded("Cookie Recipe"));
+}
+
+TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
+    auto& feedback = *FindComponent<FeedbackPopup>();
+    const auto gained = [&] { return std::exchange(manager->currentPoints, 0); };
+    for (const auto& [quality, points] : {std::pair{0.95f, 10}, {0.94f, 8}, {0.8f, 6}, {0.7f, 4}, {0.5f, 2}, {0.49f, 0}}) {
+        feedback.Mix(quality, nullptr);
+        EXPECT_EQ(gained(), points) << quality;
+    }
+    feedback.CatchFish(0.85f, 1.3f, nullptr);
+    EXPECT_EQ(gained(), 7);
+    feedback.Bobasket(6, nullptr), feedback.Bobasket(7, nullptr), feedback.FlanPickup(0.1f), feedback.Burned();
+    EXPECT_EQ(gained(), 100);
+
+    RunSeconds(feedback.penaltyCooldown);
+    manager->currentPoints = 40;
+    feedback.FlanDrop(0.1f);
+    EXPECT_EQ(std::exchange(manager->currentPoints, 40), 0);
+    feedback.FlanDrop(0.1f);
+    EXPECT_EQ(gained(), 40);
+}
+
+class QuickTime : public CookingTest {
+protected:
+    FoodQTE& Start(std::function<void(FoodStep&, const Vessel&)> addStation, const char* model) {
+        Cook([&](SceneObject& root) {
+            const Vessel vessel = AddVessel(root, "Vessel", {model, 1, 0.4f, kWhite}, {});
+            FoodStep& step = AddStep(root, "Step", root);
+            addStation(step, vessel);
+            WaterStep(root, 1, {step});
+        });
+        RunSeconds(0.5f);
+        FoodQTE& qte = *FindComponent<FoodQTE>(Inactive::Include);
+        qte.StartQTE();
+        return qte;
+    }
+};
+
+TEST_F(QuickTime, TimeInTheBandAddsUpAcrossVisits) {
+    FoodQTE& qte = Start([](FoodStep& step, const Vessel& pot) { AddSimmering(step, pot, kWhite); }, "pot");
+    int firsts = 0;
+    qte.OnFirst.Listen(qte, [&] { ++firsts; });
+    qte.fallRate = 0;
+    for (const float value : {qte.rangeMid, 0.1f, 1.0f, qte.rangeMid}) qte.SetRange(value), RunSeconds(1);
+    EXPECT_NEAR(qte.timeInRange, 2, 0.05f);
+    EXPECT_EQ(firsts, 1);
+    RunSeconds(qte.rangeTime);
+    EXPECT_TRUE(qte.step->finished);
+}
+
+TEST_F(QuickTime, ARhythmIgnoresHastyPressesAndCanBePlayedAgain) {
+    FoodQTE& qte = Start([](FoodStep& step, const Vessel& tart) { AddPiping(step, tart, 2, kRight * 3.0f); }, "tart");
+    qte.pogo->rocketSpeed = 0;
+    for (int round = 1; round <= 2; ++round) {
+        Tap(InputAction::Jump);
+        RunSeconds(qte.timingFrequency);
+        Tap(InputAction::Jump);
+        Tap(InputAction::Jump);
+        EXPECT_EQ(qte.timingCount, 1);
+        RunSeconds(2 * qte.timingFrequency);
+        Tap(InputAction::Jump);
+        EXPECT_FALSE(qte.playing);
+        EXPECT_EQ(manager->currentPoints, 10 * round) << "the late press counts, but scores nothing";
+        qte.StartQTE();
+    }
+}
+
+TEST_F(QuickTime, OnlyATurningStickSpins) {
+    FoodQTE& qte = Start(AddTossing, "pizza_board");
+    MireloGlobal::instance().m_controlHUD = nullptr;
+    const auto tilt = [&](float radians) {
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, std::cos(radians));
+        Use<Input>().SetActionValue(InputAction::MoveVertical, std::sin(radians));
+        RunFrames();
+    };
+    for (int frame = 0; frame < 30; ++frame) tilt(0);
+    EXPECT_EQ(qte.progress, 0);
+    for (int frame = 0; frame < 30; ++frame) tilt(-0.1f * frame);
+    EXPECT_GT(qte.progress, 0);
+    EXPECT_FALSE(qte.clockwise);
+    EXPECT_EQ(qte.spinCount, 2);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,248 @@
+#include "content/kitchen/pieces.h"
+#include "content/things/fixtures.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/render/primitives.h"
+#include "engine/render/spawn_model.h"
+#include "game/cooking/food_manager.h"
+#include "game/cooking/pieces/ingredient_manager.h"
+#include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/pieces/ingredient_spawner.h"
+#include "game/cooking/run/multi_collect.h"
+#include "game/cooking/stations/cooking_manager.h"
+#include "game/cooking/stations/food_collect.h"
+#include "game/cooking/stations/food_mixer.h"
+#include "game/cooking/stations/food_oven.h"
+#include "game/cooking/stations/liquid_container.h"
+#include "game/cooking/stations/split_controller.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "support/cooking_test.h"
+
+namespace mirelo {
+namespace {
+
+using enum Ingredients;
+
+class Pouring : public SceneTest {
+protected:
+    /// A cube of liquid, half full.
+    SplitController& AddTank(Vec3 place, float size, Quat rotation = {}) {
+        SceneObject& tank = NewObject("Tank", place);
+        tank.SetRotation(rotation);
+        tank.SetLocalScale(size);
+        tank.Add<BoxCollider>();
+        auto& container = tank.Add<LiquidContainer>();
+        container.liquidRender = tank.Add<MeshRenderer>(CubeMesh());
+        auto& spout = tank.Add<SplitController>();
+        spout.liquidContainer = container;
+        return spout;
+    }
+    static float Fill(const SplitController& tank) { return tank.liquidContainer->FillAmountPercent(); }
+};
+
+TEST_F(Pouring, OnlyAnOpenTippedContainerSpills) {
+    SplitController& upright = AddTank({}, 1);
+    SplitController& tipped = AddTank(kRight * 5.0f, 1, Euler(90, 0, 0));
+    SplitController& closed = AddTank(kRight * 10.0f, 1, Euler(90, 0, 0));
+    closed.liquidContainer->SetOpen(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Fill(upright) + Fill(closed), 1);
+    EXPECT_NEAR(Fill(tipped), 0.5f - 0.242f / 2, 0.005f);
+}
+
+TEST_F(Pouring, ARayRunsDownASlopeIntoTheNeckBelowAndKeepsItsVolume) {
+    SplitController& source = AddTank({0, 3, -0.1f}, 0.2f, Euler(90, 0, 0));
+    SceneObject& board = NewObject("Board", {0, 2, 0});
+    board.SetRotation(Euler(20, 0, 0));
+    board.Add<BoxCollider>().size = {1, 0.05f, 2};
+    SplitController& bowl = AddTank({0, 0, 1}, 0.4f);
+    bowl.bottleneckRadius = 0.3f;
+    RunSeconds(1);
+    EXPECT_LT(Fill(source), 0.48f);
+    EXPECT_NEAR(source.liquidContainer->FillAmount() + bowl.liquidContainer->FillAmount(), 4 + 32, 0.01f);
+
+    bowl.bottleneckRadius = 0.001f;
+    const float before = Fill(bowl);
+    RunFrames(10);
+    EXPECT_EQ(Fill(bowl), before) << "the stream misses so narrow a neck";
+}
+
+TEST_F(Pouring, StreamsAddLightAndBlackTakesItAway) {
+    LiquidContainer& source = *AddTank({}, 1).liquidContainer;
+    LiquidContainer& cauldron = *AddTank(kRight * 5.0f, 1).liquidContainer;
+    EXPECT_EQ(cauldron.MixColor(source, {1, 0, 0, 1}, 1), (Color{1, 1, 0, 2}));
+    EXPECT_EQ(cauldron.MixColor(source, kBlack, 0.5f), (Color{0.5f, 0.5f, -0.5f, 1.5f}));
+}
+
+class Stations : public CookingTest {
+protected:
+    /// Lets a new piece fall onto a place of the counter.
+    IngredientObject& Drop(Ingredients kind, Vec3 place) {
+        const Vec3 above = manager->ingredientSpawner->Owner().LocalToWorld(place + kUp * 4.0f);
+        IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(kind, above, Quat());
+        RunSeconds(1.5f);
+        return piece;
+    }
+    static Vessel Bowl(SceneObject& root, Vec3 place = {}) { return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place); }
+};
+
+TEST_F(Stations, ABowlTakesWhatIsWantedAndThrowsTheRestClear) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) {
+        step = AddStep(root, "Step", root);
+        AddGathering(*step, Bowl(root), {{Egg, 1}, {Butter, 1}});
+    });
+    EXPECT_TRUE(Drop(Egg, {}).collected);
+    for (const Ingredients unwanted : {Egg, Lemon}) {
+        const IngredientObject& piece = Drop(unwanted, {});
+        EXPECT_FALSE(piece.collected);
+        EXPECT_GT(Length(Flat(piece.Owner().LocalPosition())), 1.2f);
+    }
+    EXPECT_EQ(manager->currentPoints, 10);
+    EXPECT_FALSE(step->requirementsMet);
+}
+
+TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) {
+        step = AddStep(root, "Step", root);
+        auto& share = root.Add<MultiCollect>();
+        share.targetStep = AddHint(*step, Egg, 1);
+        share.hintTemplate = {"Hint", BuildHintRow};
+        share.collectParent = root.AddChild("Bowls");
+        for (const float x : {0.0f, 4.0f}) {
+            SceneObject& bowl = share.collectParent->AddChild("Bowl", kRight * x);
+            AddTriggerBox(bowl, Vec3(2));
+            bowl.Add<FoodCollect>().step = step;
+        }
+        step->OnActivate.Wire(share, &MultiCollect::Setup);
+        WaterStep(root, 1, {step});
+    });
+    Drop(Egg, {});
+    Drop(Egg, {});
+    EXPECT_FALSE(step->requirementsMet);
+    Drop(Egg, kRight * 4.0f);
+    EXPECT_TRUE(step->requirementsMet);
+}
+
+TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndCanAlwaysBeRestarted) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    for (const auto& [dial, angle] : {std::pair{45.0f, 0.5f}, {135.0f, 0.5f}, {180.0f, 1.0f}, {270.0f, 0.0f}, {351.0f, 0.9f}, {0.0f, 1.0f}}) {
+        mixer.dial = dial;
+        mixer.GetAngle();
+        EXPECT_NEAR(mixer.angle, angle, 1e-4f) << dial;
+    }
+    EXPECT_EQ(mixer.spins, 4);
+
+    mixer.StartPause();
+    mixer.spinSpeed = kUp * 0.3f;  // too weak to reach a side
+    for (int kick = 1; kick <= 2; ++kick) {
+        Tap(InputAction::Jump);
+        RunSeconds(3);
+        EXPECT_EQ(manager->currentPoints, 10 * kick);
+    }
+}
+
+class Oven : public Stations {
+protected:
+    FoodOven& Load() {
+        Cook([](SceneObject& root) {
+            FoodStep& step = AddStep(root, "Step", root);
+            AddBaking(step, Bowl(root), {9, 0, 2});
+            WaterStep(root, 1, {step});
+        });
+        RunSeconds(0.5f);
+        auto& oven = *FindComponent<FoodOven>();
+        oven.StartBaking(MireloGlobal::player()->Owner());
+        EXPECT_FALSE(oven.Busy());
+        oven.StartBaking(*oven.bakeTarget);
+        RunSeconds(1);
+        return oven;
+    }
+};
+
+TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
+    FoodOven& oven = Load();
+    oven.Spin(-1);
+    RunSeconds(1);
+    EXPECT_EQ(oven.conveyorProgress + oven.progress, 0);
+    oven.Spin(1);
+    RunSeconds(12);
+    EXPECT_EQ(manager->currentPoints, 74);
+    EXPECT_TRUE(oven.step->finished);
+}
+
+TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
+    FoodOven& oven = Load();
+    oven.conveyorProgress = 0.45f;
+    RunSeconds(4);
+    oven.Spin(1);
+    RunSeconds(8);
+    EXPECT_GT(oven.burnCount, 1);
+    EXPECT_EQ(manager->currentPoints, oven.pointsScored);
+    EXPECT_TRUE(oven.step->finished);
+}
+
+TEST_F(Stations, TheSpawnerReusesHiddenPiecesAndFetchesStrays) {
+    IngredientSpawner& spawner = *manager->ingredientSpawner;
+    const Vec3 home = spawner.Owner().Position();
+    EXPECT_FALSE(spawner.SpawnObject(Batter, spawner.Owner()));
+    IngredientObject& stray = *spawner.SpawnObject(Egg, home + kRight * 0.6f, Quat());
+    IngredientObject& kept = *spawner.SpawnObject(Egg, home + kRight * 0.6f, Quat());
+    kept.stopDespawn = true;
+    spawner.CheckRange(Egg, home, {});
+    EXPECT_THAT(stray.Owner().Position(), Near(home));
+    EXPECT_THAT(kept.Owner().Position(), Near(home + kRight * 0.6f));
+
+    stray.StartDespawn();
+    stray.despawnTime = 0;
+    RunFrames(2);
+    EXPECT_EQ(spawner.GetActive(Egg), 1);
+    EXPECT_EQ(spawner.SpawnObject(Egg, spawner.Owner()), &stray);
+}
+
+TEST_F(Stations, AWildPieceFliesToANearPlayerOrGoesBackToItsAnimal) {
+    IngredientManager& world = *MireloGlobal::food()->ingredientManager;
+    SceneObject& player = MireloGlobal::player()->Owner();
+    int givenBack = 0;
+    for (const float metres : {1.5f, 6.0f}) {
+        IngredientObject& piece = *world.SpawnIngredient(Egg);
+        piece.Owner().SetPosition(player.Position() + Vec3(metres, 0.2f, 0));
+        piece.spawnerAnimal = [&](Ingredients) { ++givenBack; };
+        piece.despawnTime = 3.5f;
+        piece.WildSpawn(player);
+    }
+    RunSeconds(1.9f);
+    EXPECT_EQ(FindStock(world.ingredientStock, Egg)->stock, 0);
+    RunSeconds(2);
+    EXPECT_EQ(FindStock(world.ingredientStock, Egg)->stock, 1);
+    EXPECT_EQ(givenBack, 1);
+}
+
+TEST_F(Stations, DecoratingTakesTheCameraAndGivesItBack) {
+    auto& station = Build([](SceneObject& cake) {
+                        auto& decorating = cake.Add<CookingManager>();
+                        decorating.CamTarget = cake;
+                        decorating.Decorator = cake.AddChild("Tools");
+                        decorating.CakeCollider = cake.Add<BoxCollider>();
+                        decorating.fixedCam = true;
+                    }).Require<CookingManager>();
+    const my_Cam& cam = *MireloGlobal::cam();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(station.Decorator->ActiveSelf());
+    station.EnterDecor();
+    EXPECT_FALSE(station.active);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(station.active && cam.freezeAngle && cam.target == &station.Owner() && MireloGlobal::UIReserved());
+    station.ExitDecor();
+    RunFrames();
+    EXPECT_FALSE(cam.freezeAngle || cam.target == &station.Owner() || MireloGlobal::UIReserved());
+}
+
+}  // namespace
+}  // namespace mirelo
