@@ -88,7 +88,7 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     BuildNumber(number);
     feedback.textNumber = number.Require<UiText>();
     feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
-    feedback.textQuality->Box().anchoredPosition = {0, 250};
+    feedback.textQuality->Box().anchoredPosition = {0, 335};
     Icon(scoreBar, "sparkle", 50);
     feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
     feedback.scoreNum->Box().minSize.x = 80;

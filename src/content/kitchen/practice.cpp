@@ -45,7 +45,8 @@ FoodTrigger& AddGoal(SceneObject& table, const char* name, Vec3 place, float wid
 void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager& food) {
     for (std::size_t index = 0; index < recipe.ingredients.size(); ++index) {
         IngredientObject& piece = AddPiece(table, recipe.ingredients[index], {-7.5f + 2.0f * index, 0, 2.6f});
-        AddArrow(piece.Owner(), IngredientIcon(piece.ingredient), [&piece] { return !piece.collected && !HandsFull(); });
+        AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
+                 [&piece] { return !piece.collected && !HandsFull(); });
     }
     SceneObject& bowl = AddGoal(table, "Practice Bowl", {-3.5f, 0, -1}, 1.6f, food).Owner();
     AddArrow(bowl, "icons/throw", [&food] { return food.playingGame && HandsFull(); });

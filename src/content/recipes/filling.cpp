@@ -70,6 +70,7 @@ void AddGathering(FoodStep& step, const Vessel& vessel, std::initializer_list<st
     collect.step = step;
     collect.scorePoints = collect.moveToPlace = collect.kinematic = true;
     collect.moveSpeed = 2.6f;
+    collect.ignoreCollisions = false;
     collect.curve = {{0, 0, 0, 4}, {0.5f, 1}, {1, 0, -4, 0}};
     collect.curveHeight = 0.6f * kKitchenScale;
     SceneObject& spot = mouth.AddChild("Spot", kUp * vessel.kind.height);

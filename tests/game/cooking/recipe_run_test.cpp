@@ -90,8 +90,9 @@ TEST_F(RecipeRun, GoalsAreStrictAndTheGradeRoundsToTheWorse) {
         const char* name;
         float seconds;
         int points, grade;
-    } kCases[] = {{"", 119.9f, 401, kGold}, {"", 120, 401, kSilver},   {"", 1, 400, kSilver},        {"", 1, 0, kSilver},
-                  {"", 200, 301, kBronze},  {"Sandwich", 500, 401, kGold}, {"Sandwich", 1, 301, kBronze}};
+    } kCases[] = {{"", 119.9f, 401, kGold},     {"", 120, 401, kSilver}, {"", 1, 400, kSilver},
+                  {"", 1, 0, kSilver},          {"", 200, 301, kBronze}, {"Sandwich", 500, 401, kGold},
+                  {"Sandwich", 1, 301, kBronze}};
     for (const auto& run : kCases) {
         tracker.name = run.name;
         results.GradeTime(run.seconds), results.GradePoints(run.points), results.GradeTotal();
@@ -118,7 +119,8 @@ TEST_F(RecipeRun, ABadStartChangesNothingAndAnEarlySkipWaitsForTheScene) {
 TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
     auto& feedback = *FindComponent<FeedbackPopup>();
     const auto gained = [&] { return std::exchange(manager->currentPoints, 0); };
-    for (const auto& [quality, points] : {std::pair{0.95f, 10}, {0.94f, 8}, {0.8f, 6}, {0.7f, 4}, {0.5f, 2}, {0.49f, 0}}) {
+    for (const auto& [quality, points] :
+         {std::pair{0.95f, 10}, {0.94f, 8}, {0.8f, 6}, {0.7f, 4}, {0.5f, 2}, {0.49f, 0}}) {
         feedback.Mix(quality, nullptr);
         EXPECT_EQ(gained(), points) << quality;
     }

@@ -13,6 +13,7 @@
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/food_oven.h"
+#include "game/cooking/stations/hamster_wheel.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/input_action.h"
@@ -83,10 +84,13 @@ protected:
     IngredientObject& Drop(Ingredients kind, Vec3 place) {
         const Vec3 above = manager->ingredientSpawner->Owner().LocalToWorld(place + kUp * 4.0f);
         IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(kind, above, Quat());
+        piece.rb->isKinematic = false;
         RunSeconds(1.5f);
         return piece;
     }
-    static Vessel Bowl(SceneObject& root, Vec3 place = {}) { return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place); }
+    static Vessel Bowl(SceneObject& root, Vec3 place = {}) {
+        return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place);
+    }
 };
 
 TEST_F(Stations, ABowlTakesWhatIsWantedAndThrowsTheRestClear) {
@@ -132,7 +136,8 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndCanAlwaysBeRestarted) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
-    for (const auto& [dial, angle] : {std::pair{45.0f, 0.5f}, {135.0f, 0.5f}, {180.0f, 1.0f}, {270.0f, 0.0f}, {351.0f, 0.9f}, {0.0f, 1.0f}}) {
+    for (const auto& [dial, angle] :
+         {std::pair{45.0f, 0.5f}, {135.0f, 0.5f}, {180.0f, 1.0f}, {270.0f, 0.0f}, {351.0f, 0.9f}, {0.0f, 1.0f}}) {
         mixer.dial = dial;
         mixer.GetAngle();
         EXPECT_NEAR(mixer.angle, angle, 1e-4f) << dial;
@@ -158,6 +163,7 @@ protected:
         });
         RunSeconds(0.5f);
         auto& oven = *FindComponent<FoodOven>();
+        FindComponent<HamsterWheel>()->SetEnabled(false);
         oven.StartBaking(MireloGlobal::player()->Owner());
         EXPECT_FALSE(oven.Busy());
         oven.StartBaking(*oven.bakeTarget);

@@ -38,6 +38,7 @@ void LiquidContainer::OnEnable() {
 
 void LiquidContainer::OnFirstFrame() {
     if (step) step->AddLiquid(*this);
+    if (liquidRender && !customVolume) volume = CalculateVolume();
     SetLiquidColor(liquidColor);
     SetFillAmountPercent(fillAmountPercent);
     SetOpen(isOpen);
