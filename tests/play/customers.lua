@@ -23,7 +23,9 @@ expect_equal(money(), 20, "the takings")
 expect(sees "+20" and sees "Sold out", "notices of the sale and of the empty stock")
 shot "sale"
 wait(20)
-expect(flat_distance("Oliver", "Counter") > 0.5, "Oliver to make room")
+expect_equal(actor_field("Oliver", "CurrentLocation"), "Cafe Tables", "where Oliver is")
+look_towards "Oliver"
+shot "seated"
 expect_equal(money(), 20, "the takings after one visit")
 
 step "Kiva pays double for her favourite"

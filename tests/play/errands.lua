@@ -1,15 +1,15 @@
--- The villagers' quests that need an animal.
+-- The villagers' quests that need an animal, furniture or baking.
 
 start_from { hour = 11, friends = { Oliver = 5, Tansy = 5 } }
 
 step "Oliver's expert"
 talk_to("Oliver", "Need a hand?")
-pick_up "Domino"
+pick_up "Marmalade"
 wait_for_text "Carry the cat to Oliver"
 press "Grab"
 wait_for_text "Pick up a cat"
 wait(1)
-pick_up "Domino"
+pick_up "Marmalade"
 expect(talk_to("Oliver"):find("prefers the box"), "the expert's verdict")
 expect_equal(quest_state("Quality Control"), "success", "Oliver's quest")
 walk_to { 312, 48.5, -70 }
@@ -27,3 +27,29 @@ converse()
 expect_equal(quest_state("The Nibbler"), "success", "Tansy's quest")
 expect(not player().holding, "Tansy to keep the bunny")
 expect_equal(money(), 400, "both rewards")
+
+local records = bag_records { "Basic Chair", "Cute Chair", "Egg Chair" }
+records.Food = { unlocked = { true }, made = { true } }
+start_from { hour = 17, position = { 303, 48.6, -72 }, friends = { Malcolm = 5, Sorrel = 5 }, records = records }
+
+step "Sorrel is only awake in the evening"
+talk_to("Sorrel", "Need a hand?")
+wait_for_text "Visit Sorrel after 6 in the evening"
+talk_to "Sorrel"
+expect_equal(quest_state("Midnight Snack"), "active", "Sorrel's quest before six")
+
+step "Malcolm's three chairs"
+talk_to("Malcolm", "Need a hand?")
+walk_to { 308, 48.55, -45.5 }
+for count, set in ipairs { "Basic", "Cute", "Egg" } do
+    wait_for_text(("Place three different chairs (%d/3)"):format(count - 1))
+    place_piece(set, set .. " Chair", { 305.4 + 1.2 * count, 48.55, -43.5 })
+    stop_decorating()
+end
+talk_to "Malcolm"
+expect_equal(quest_state("Sitting Pretty"), "success", "Malcolm's quest")
+
+step "Sorrel's evening"
+wait_until("six has struck", function() return clock().hour >= 18 end, 80)
+talk_to "Sorrel"
+expect_equal(quest_state("Midnight Snack"), "success", "Sorrel's quest")

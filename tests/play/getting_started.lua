@@ -26,3 +26,22 @@ wait_for_text "Wait for a villager to buy one"
 local purse = money()
 reach(6, "a chair")
 expect(money() > purse, "the first takings")
+shot "first_sale"
+wait_until("Kiva takes a seat", function() return find("Kiva").x < 306.5 end, 20)
+open_shop "general"
+buy "Basic Chair"
+close_screen()
+walk_to { 308, 48.55, -45.5 }
+place_piece("Basic", "Basic Chair", { 307, 48.55, -43.5 })
+stop_decorating()
+
+reach(7, "bed")
+use "Basic Bed/Sleeper"
+reach(8, "telling Kiva")
+press "Jump"
+wait_until_free()
+wait(4)
+purse = money()
+talk_to "Kiva"
+expect_equal(quest_state(QUEST), "success", "the quest")
+expect_equal(money(), purse + 300, "the purse, with the Welcome Fund")
