@@ -2,6 +2,8 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/proximity_selector.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/ui/ui_text.h"
 #include "support/scene_test.h"
 
 namespace mirelo {
@@ -73,10 +75,13 @@ TEST_F(DialogueTest, MalformedFilesAreRefusedWithTheirLine) {
 }
 
 TEST_F(DialogueTest, InsertedTextIsNeitherRunNorMarkup) {
-    Story().SetVariable("name", "*{Boom()}*");
+    Story().SetVariable("name", "*{Boom()}*<b>");
     const FormattedText text = Dialogue().scripts.Format("Hi {Variable.name}", "test");
-    EXPECT_EQ(text.Plain(), "Hi *{Boom()}*");
-    EXPECT_EQ(text.runs.size(), 1u);
+    EXPECT_EQ(text.Plain(), "Hi *{Boom()}*<b>");
+    auto& label = NewObject().Add<UiText>();
+    label.richText = true;
+    label.text = ToMarkup(text, kBlack);
+    EXPECT_EQ(label.ShownText(), text.Plain());
 }
 
 TEST_F(DialogueTest, TheStoreSurvivesASaveAndRefusesADamagedOne) {

@@ -187,6 +187,9 @@ TEST_F(TownsfolkTest, AStrollerWalksOnUntilADeadEnd) {
 }
 
 TEST_F(TownsfolkTest, WhatTheBakeTakesForGrantedIsInTheWorld) {
+    for (const auto& [name, kind] : Data::Load("dialogue/lib/names.lua")["functions"].Fields()) {
+        EXPECT_TRUE(Dialogue().scripts.HasFunction(name)) << name;
+    }
     for (const DialogueTrigger* trigger : FindComponents<DialogueTrigger>(Inactive::Include)) {
         EXPECT_TRUE(Dialogue().database.FindConversation(trigger->conversation)) << trigger->conversation;
     }
