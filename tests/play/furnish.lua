@@ -32,7 +32,7 @@ local function pick_another_colour()
     frames(4)
 end
 
-local bag = bag_records { "Citrus Table", "Egg Chick Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet" }
+local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet" }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -55,8 +55,8 @@ shot "1-cafe"
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)
 slide_to { 308.6, FLOOR, -44.5 }
-place_piece("Egg", "Egg Chick Lamp", TABLE_AT)
-expect_near(only("Egg Chick Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")
+place_piece("Cloud", "Cloud Moon Lamp", TABLE_AT)
+expect_near(only("Cloud Moon Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")
 place_piece("Cute", "Cute Chair", OTHER_CHAIR_AT)
 expect_near(only("Cute Chair").y, FLOOR, 0.02, "the chair stands on the floor")
 place_piece("Rad", "Radio Speaker", { 309.6, FLOOR, -47.4 })
@@ -126,9 +126,9 @@ move(0, 0)
 press "Grab Furniture"
 expect_near(only("Spooky Wall Bats").x, 313.75, 0.08, "the bats hang on the east wall")
 expect_equal(only("Spooky Wall Bats").area, "Upper", "their area")
-take_piece(only "Succulent Pot")
+take_piece(only "Egg Chick Lamp")
 stop_decorating()
-expect_equal(owned "Succulent Pot", 1, "what is held on leaving goes into the bag")
+expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the bag")
 
 step "the yard"
 walk_to({ 315.5, 48.5, -55 }, 0.4, 40)
@@ -185,6 +185,6 @@ save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_equal(room_design("Wallpaper").background, paper.background, "the wallpaper")
 expect_near(room_design("Flooring").scale, 16, 0.5, "the floor")
-expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Succulent Pot", 2, "pieces in the bag")
+expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Egg Chick Lamp", 2, "pieces in the bag")
 wait(1)
 shot "9-restarted"

@@ -4,6 +4,7 @@ local scenery = {}
 
 scenery.materials = {
     Window = { night_glow = "ffd98c" },
+    ["Night Sky"] = { night_glow = "4a55a8" },
     Leaves = { wind = .012, outline = 2 / 3 },
     Petals = { wind = .09, outline = 0 },
     Flat = { outline = 0 },
@@ -74,7 +75,8 @@ function scenery.flower_box(width, color)
     }
 end
 
--- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers.
+-- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers, and
+-- pane (its material).
 function scenery.window(t)
     local w, h, trim = t[1], t[2], t.trim or "white"
     local function outline(grow)
@@ -83,12 +85,12 @@ function scenery.window(t)
     end
     return group { at = t.at, rot = t.rot, mirror = t.mirror, color = trim,
         extrude { outline = outline(.09), depth = .12 },
-        decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = "Window" }),
+        decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = t.pane or "Window" }),
         box { w + .32, .09, .24, at = { 0, 0, .04 } },
         quad { .055, h, on = { 0, 0, .08 } },
         quad { w, .055, at = { 0, h * .55, .08 } },
         decal({ { w * .1, h * .1 }, { w * .2, h * .1 }, { w * .42, h * .42 }, { w * .32, h * .42 } },
-            { at = { 0, 0, .07 }, color = "e4f5ff", material = "Window", lod = 0 }),
+            { at = { 0, 0, .07 }, color = "e4f5ff", material = t.pane or "Window", lod = 0 }),
         t.curtain and decal({ { w / 2, h * .2 }, { w / 2, h }, { w * .08, h }, { w * .2, h * .68 }, { w * .4, h * .45 } },
             { at = { 0, 0, .074 }, color = t.curtain, mirror = true, lod = 0 }),
         t.shutters and group { mirror = true, at = { w * .7 + .12, 0, .02 },

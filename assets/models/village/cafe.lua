@@ -17,7 +17,7 @@ local function planks(y, x0, x1, z0, z1)
 end
 
 local function two_sided(t)
-    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = "blossom", rot = 180,
+    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = "blossom", rot = 180, pane = "Night Sky",
         at = { t.at[1], t.at[2], -WALL } } }
 end
 
@@ -125,11 +125,23 @@ local function banister(from, to, count)
     }
 end
 
+-- A cat in a frame.
+local function portrait(x, y, frame_color, fur)
+    return group { at = { x, y, .02 },
+        box { .56, .62, .04, color = frame_color },
+        quad { .44, .5, at = { 0, 0, .022 }, color = "cdeaff" },
+        s.decal({ { -.16, -.1 }, { -.1, -.17 }, { .1, -.17 }, { .16, -.1 }, { .15, .18 }, { .06, .08 }, { -.06, .08 }, { -.15, .18 } },
+            { at = { 0, 0, .026 }, color = fur }),
+        s.decal(circle(.02, 6), { at = { .07, -.03, .03 }, color = "ink", mirror = true }),
+        s.decal(heart(.05), { at = { 0, -.08, .03 }, color = "rose" }),
+    }
+end
+
 local X, Z = W / 2 - WALL, D / 2 - WALL
 
 s.model "cafe" { lods = { .35 },
     part "Floor" { s.block { W - .1, .5, D - .1, at = { 0, FLOOR - .25, 0 }, color = "honey" }, planks(FLOOR, -X, X, -Z, Z),
-        s.light { -2.8, 2.2, 0 }, s.light { 2.8, 2.2, 0 },
+        s.light { -2.8, 2.9, -.5 }, s.light { 2, 2.9, -.5 },
         s.pot({ 1.55, 0, D / 2 + .45 }, "blossom", 1.3), s.pot({ -1.55, 0, D / 2 + .45 }, "butter", 1.3) },
     front,
     plain_side("WallBack", 180, W, D, { 3.4 }),
@@ -138,9 +150,16 @@ s.model "cafe" { lods = { .35 },
     part "Stairs" { glow = s.indoors / 2,
         times(STAIR_STEPS, function(i)
             local run, top = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS
-            return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "honey", "f3d4ae" }, i) }
+            return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i) }
         end),
-        s.block { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z }, color = "honey" },
+        s.block { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z }, color = "f0cba2" },
+        group { at = { 0, FLOOR, well_edge },
+            s.decal(arch(1.04, 1.56), { at = { 4.15, 0, .01 }, color = "white" }),
+            extrude { outline = arch(.9, 1.49), depth = .05, at = { 4.15, 0, .02 }, color = "mint" },
+            s.decal(heart(.24), { at = { 4.15, 1.1, .05 }, color = "white" }),
+            ball { .045, at = { 3.85, .7, .07 }, color = "gold", sides = 6 },
+            portrait(2.95, 1.55, "rose", "orange"), portrait(3.75, 2.15, "lilac", "white"), portrait(4.75, 2.3, "mint", "plum"),
+        },
         part "Cap" { at = { (STAIR_FOOT + .7 + X) / 2, .6, STAIR_Z }, scale = { X - STAIR_FOOT - .7, 1.2, STAIR_W } },
         banister(vec(STAIR_FOOT + .15, .2, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 9),
         group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },

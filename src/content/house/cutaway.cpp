@@ -76,10 +76,12 @@ void AddStairs(SceneObject& stairs, CutPlanesControl& planes) {
 }
 
 CutPlanesControl& AddPlanes(SceneObject& root) {
-    const float floor = VillageSpot("cafe").position.y;
+    const Spot room = VillageSpot("cafe");
+    const float floor = room.position.y;
     const float storey = VillageSpot("cafe.upstairs").position.y - floor;
     auto& planes = root.Add<CutPlanesControl>();
     planes.cutawayMat = Material::Create("cutaway");
+    planes.cutawayMat->SetVector("_Room", Vec4(room.position.x, room.position.z, room.size / 2.0f));
     planes.transitionTime = 0.6f;
     planes.playerBottomY = floor + kClimbBeforeRising;
     planes.playerTopY = floor + storey - 0.05f;

@@ -33,6 +33,10 @@ MONKEY_STARTS = {
     { name = "at the cookbook", begin = function() open_cookbook() end, game = function()
         return { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true, true }, made = { true, true, true } } } }
     end },
+    { name = "with a chair on the cursor", begin = function() take_out("Cute", "Cute Chair") end, game = function()
+        return { position = { 308, 48.6, -45 }, records = bag_records { { "Cute Chair", 9 }, { "Cute Bed", 3 }, "Radio Speaker", "Cute Lucky Cat" } }
+    end },
+    { name = "in bed", game = function() return { position = { 305, 51.9, -42 } } end, begin = function() use "Basic Bed/Sleeper" end },
     { name = "on a big cat", game = function() return { position = { 322, 48.6, -61 } } end, begin = function() get_on "Wisteria" end },
     { name = "on the sheep", game = function() return { position = { 300, 48.6, -106 } } end, begin = function() get_on "Dumpling" end },
 }

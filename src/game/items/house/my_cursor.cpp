@@ -38,7 +38,7 @@ constexpr float kSpawnLiftMetres = 0.01f;
 constexpr float kWallReachMetres = 0.25f;
 constexpr float kSpawnGuardSeconds = 0.2f;
 /// A point on the yard box's face would count as outside it.
-constexpr float kYardInsetMetres = 0.01f;
+constexpr float kYardInsetMetres = 0.05f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -165,13 +165,13 @@ void my_cursor::DoMove(float h, float v) {
     const Camera* camera = Camera::Main();
     const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
     const Vec3 move = Flat(forward * v + (camera ? camera->Owner().Right() : kRight) * h);
-    m_Rigidbody->velocity = move * (moveSpeed / Time::PhysicsStep()) + kUp * m_Rigidbody->velocity.y;
     moverCollider->material = move == Vec3() ? staticMat : moveMat;
 
     const Vec3 place = Owner().Position();
     const Bounds yard = house->yardBounds->WorldBounds();
-    const Vec3 inside = Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place);
-    if (inside != place) Owner().SetPosition(inside);
+    const Vec3 goal = Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place + move * moveSpeed);
+    m_Rigidbody->velocity = Flat(goal - place) / Time::PhysicsStep() + kUp * m_Rigidbody->velocity.y;
+    if (!yard.Contains(place)) Owner().SetPosition(goal);
 }
 
 void my_cursor::OnFrame() {

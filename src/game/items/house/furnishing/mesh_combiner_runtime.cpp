@@ -24,7 +24,10 @@ std::vector<Group> MergeByMaterial(const std::vector<Ref<MeshRenderer>>& rendere
     for (const MeshRenderer* renderer : renderers) {
         auto group = std::ranges::find(groups, renderer->material, &Group::material);
         if (group == groups.end()) group = groups.insert(group, {renderer->material});
-        AppendMesh(*group->mesh, *renderer->mesh, toSpace * renderer->Owner().WorldMatrix());
+        // The cut-away shader tells by this what hangs on a wall, and must vanish with it.
+        const auto* piece = renderer->Owner().Get<PickUpItem>();
+        const Color tint = kWhite.WithAlpha(piece && piece->isWall ? 0 : 1);
+        AppendMesh(*group->mesh, *renderer->mesh, toSpace * renderer->Owner().WorldMatrix(), tint);
     }
     return groups;
 }

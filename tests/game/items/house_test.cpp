@@ -1,0 +1,364 @@
+#include "engine/assets/image.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/input_action.h"
+#include "game/items/house/bed.h"
+#include "game/items/house/cafe_wallpaper.h"
+#include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/cutaway/multi_cafe.h"
+#include "game/items/house/cutaway/set_oblique_frustrum.h"
+#include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/furniture_colors.h"
+#include "game/items/house/furnishing/furniture_piece.h"
+#include "game/items/house/furnishing/grass_flattener.h"
+#include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/my_cursor.h"
+#include "game/items/items_fixture.h"
+#include "game/items/pick_up_item.h"
+#include "game/player/camera/my_cam.h"
+#include "game/shell/records/save_furniture.h"
+#include "game/shell/time_date_manager.h"
+
+namespace mirelo {
+namespace {
+
+const Vec3 kIndoors{308, 48.55f, -44};
+const Vec3 kUpstairs{308, 51.85f, -44};
+const Vec3 kLawn{317, 48.5f, -54};
+const Vec3 kLane{308, 48.6f, -62};
+
+class House : public ItemsTest {
+protected:
+    void GoTo(Vec3 place) {
+        player->Owner().SetPosition(place);
+        RunFrames(3);
+    }
+
+    static Item Named(std::string_view name) { return ItemDatabase().getItemByName(name).value(); }
+
+    PickUpItem& Spawn(std::string_view name) {
+        cursor.OpenCursor();
+        cursor.item_Spawn(Named(name));
+        RunSeconds(0.3f);
+        return *cursor.heldPickup;
+    }
+
+    PickUpItem& Place(std::string_view name) {
+        PickUpItem& piece = Spawn(name);
+        cursor.Selection();
+        return piece;
+    }
+
+    int Count(std::string_view name) const {
+        return std::ranges::count(house.root->GetAllInChildren<PickUpItem>(), name,
+                                  [](const PickUpItem* piece) { return piece->item.itemName; });
+    }
+
+    static float GrassAt(Vec3 place) {
+        const auto& grass = *FindComponent<GrassFlattener>();
+        return grass.terrain->GetWeights(Vec2i(grass.getTerrainRelativeAlphaPosition(place)), {1, 1}).At(0, 0, 2);
+    }
+
+    EnterHouse& house = *MireloGlobal::house();
+    my_cursor& cursor = *MireloGlobal::furniture();
+};
+
+TEST_F(House, KnowsThePlayersAreaAndHidesTheUpperFloorFromBelow) {
+    SceneObject& cat = NewObject("Cat", kUpstairs);
+    const auto topShadows = [&] {
+        return house.TopFurniture->Require<MeshCombinerRuntime>().finalResult->GetInChildren<Renderer>()->shadows;
+    };
+    GoTo(kLane);
+    EXPECT_FALSE(player->m_House);
+    EXPECT_FALSE(cursor.OpenCursor());
+
+    GoTo(kUpstairs);
+    EXPECT_EQ(player->m_House, house.root);
+    EXPECT_EQ(house.Furniture, house.TopFurniture);
+    EXPECT_FALSE(house.AnimalUpstairs(cat));
+    EXPECT_EQ(topShadows(), ShadowCasting::On);
+
+    GoTo(kIndoors);
+    EXPECT_EQ(house.Furniture, house.BottomFurniture);
+    EXPECT_TRUE(house.AnimalUpstairs(cat));
+    EXPECT_EQ(topShadows(), ShadowCasting::ShadowsOnly);
+
+    player->tiny = true;
+    GoTo(kLawn);
+    EXPECT_TRUE(house.insideHouse);
+    player->tiny = false;
+    RunFrames();
+    EXPECT_EQ(house.Furniture, house.YardFurniture);
+}
+
+TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
+    my_Cam& cam = *MireloGlobal::cam();
+    const auto before = std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance());
+    const auto cutOf = [](const char* part) { return FindObject("Cafe")->Require(part).Require<CutawayPart>().height; };
+    cam.x = 0;
+    GoTo(kIndoors - kForward * 3.0f);
+    RunSeconds(2);
+    EXPECT_LT(cutOf("WallFront"), kIndoors.y + 1);
+    EXPECT_GT(cutOf("WallBack"), kIndoors.y + 2.5f);
+    EXPECT_LT(cutOf("UpperFloor"), kUpstairs.y - 0.2f);
+
+    GoTo(kLawn);
+    RunSeconds(2);
+    EXPECT_GT(cutOf("Roof"), kUpstairs.y + 8);
+    EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
+}
+
+TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {
+    CutPlanesControl& planes = *house.cutplanes;
+    for (const auto& [share, height] : {std::pair{0.6f, 0.0f}, {0.7f, 0.7f}}) {
+        player->Owner().SetPosition(kUp * Lerp(planes.playerBottomY, planes.playerTopY, share));
+        planes.StairRound(*player->playerCapsule);
+        EXPECT_THAT(planes.TopPlane->LocalPosition(), Near(Lerp(planes.TopPosLow, planes.TopPosHigh, height)));
+    }
+}
+
+TEST_F(House, ThePressThatEntersDoesNotLeaveAndLeavingNeedsARest) {
+    GoTo(kIndoors);
+    RunSeconds(3);
+    const std::pair<float, bool> presses[] = {{0, true}, {0, false}, {0, false}, {3, true}};
+    for (const auto& [wait, on] : presses) {
+        RunSeconds(wait);
+        Tap(InputAction::FurnitureMode);
+        EXPECT_EQ(cursor.m_CursorEnabled, on);
+        EXPECT_EQ(player->paused, on);
+    }
+}
+
+TEST_F(House, APieceThatCannotBeStoredStaysHeldAndThenIsPutDownAndSaved) {
+    GoTo(kIndoors);
+    Fill(*bag->Furniture, kLamp);
+    const PickUpItem& chair = Spawn("Egg Chair");
+    cursor.PickupItem();
+    EXPECT_EQ(cursor.heldPickup, &chair);
+
+    const PickUpItem& table = Spawn("Egg Table");
+    cursor.CloseCursor();
+    for (const PickUpItem* piece : {&chair, &table}) EXPECT_EQ(piece->Owner().Parent(), house.BottomFurniture);
+    const auto saved = Deserialize<FurnitureData>(house.BottomFurniture->Require<SaveFurniture>().RecordData());
+    EXPECT_THAT(saved.furnitureItems, testing::IsSupersetOf({chair.item.itemID, table.item.itemID}));
+}
+
+TEST_F(House, AWallPieceSwingsRoundTheCursorAndANewPieceIgnoresTheFirstPress) {
+    GoTo(kIndoors);
+    cursor.OpenCursor();
+    cursor.item_Spawn(Named("Water Wall Ring"));
+    cursor.Selection();
+    ASSERT_TRUE(cursor.heldPickup);
+    cursor.Rotate(true), cursor.Rotate(true);
+    RunFrames(2);
+    EXPECT_THAT(Flat(cursor.heldPickup->Owner().LocalPosition()), Near(kRight * 0.25f));
+}
+
+TEST_F(House, TheCursorStopsAtTheOpenGate) {
+    GoTo({308, 48.6f, -56.5f});
+    MireloGlobal::cam()->x = 0;
+    cursor.OpenCursor();
+    Use<Input>().SetActionValue(InputAction::MoveVertical, -1);
+    RunSeconds(2);
+    EXPECT_NEAR(cursor.Owner().Position().z, -58, 0.1f);
+    EXPECT_TRUE(player->m_House);
+}
+
+TEST_F(House, TakingAChairEndsItsUse) {
+    GoTo(kIndoors);
+    Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();
+    seat.Use(NewObject("Guest", kIndoors));
+    cursor.Selection();
+    EXPECT_FALSE(seat.inUse);
+}
+
+TEST_F(House, LeavingCombinesThePiecesWhereTheyStandAndReroutesPaths) {
+    GoTo(kIndoors);
+    const PickUpItem& radio = Place("Radio Speaker");
+    const PickUpItem& carpet = Place("Egg Carpet");
+    const PickUpItem& table = Place("Basic Table");
+    cursor.CloseCursor();
+    auto& area = house.BottomFurniture->Require<MeshCombinerRuntime>();
+    area.DoCombine();
+    RunSeconds(2);
+
+    Bounds pieces;
+    std::vector<const Renderer*> drawn;
+    for (const Renderer* renderer : area.Owner().GetAllInChildren<Renderer>())
+        renderer->Enabled() ? drawn.push_back(renderer) : pieces.Include(renderer->WorldBounds());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]->Owner().name, "CombinedMeshes_Ground Floor Furniture");
+    EXPECT_THAT(drawn[0]->WorldBounds().Center(), Near(pieces.Center(), 0.1f));
+    EXPECT_TRUE(radio.Owner().Require<Renderer>().Enabled());
+    EXPECT_FALSE(carpet.col->Enabled());
+
+    const Vec3 at = Flat(table.Owner().Position()) + kUp * kIndoors.y;
+    EXPECT_GT(Use<Navigation>().FindPath(at - kRight * 1.5f, at + kRight * 1.5f, kAllAreas, false).corners.size(), 2u);
+}
+
+TEST_F(House, GrassLiesFlatOnlyUnderWhatStillStandsThere) {
+    GoTo(kLawn);
+    const float lush = GrassAt(kLawn);
+    ASSERT_GT(lush, 0.5f);
+    Place("Water Fountain");
+    EXPECT_EQ(GrassAt(kLawn), 0);
+    cursor.CloseCursor();
+
+    auto& saver = house.YardFurniture->Require<SaveFurniture>();
+    saver.ApplyData(saver.RecordData());
+    EXPECT_EQ(GrassAt(kLawn), 0);
+    saver.ApplyData("{}");
+    EXPECT_EQ(GrassAt(kLawn), lush);
+}
+
+TEST_F(House, LoadingDoublesNothingAndSkipsWhatItCannotPlace) {
+    GoTo(kIndoors);
+    Place("Radio Speaker");
+    cursor.CloseCursor();
+    auto& saver = house.BottomFurniture->Require<SaveFurniture>();
+    saver.ApplyData(saver.RecordData());
+    RunFrames();
+    EXPECT_EQ(Count("Radio Speaker"), 1);
+    EXPECT_THROW(saver.ApplyData(Serialize(FurnitureData{{400}, {Vec3(1e9f)}, {Quat()}})), RecordError);
+    EXPECT_EQ(Count("Radio Speaker"), 1);
+
+    const int chair = Named("Egg Chair").itemID;
+    saver.ApplyData(Serialize(FurnitureData{{-7, kPotion, chair, chair}, {kIndoors, kIndoors, kIndoors}, {{}, {}, {0, 0, 0, 0}}}));
+    RunFrames();
+    EXPECT_EQ(house.BottomFurniture->GetAllInChildren<PickUpItem>().size(), 1u);
+    EXPECT_EQ(Count("Radio Speaker"), 0);
+}
+
+TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
+    GoTo(kIndoors);
+    FurnitureColors& colors = *cursor.furnitureColors;
+    const auto uvsOf = [](const PickUpItem& piece) { return piece.Owner().Require<MeshRenderer>().mesh->uvs; };
+    const PickUpItem& placed = Place("Egg Chair");
+    const auto plain = uvsOf(placed);
+
+    colors.SelectObject(Spawn("Egg Chair").Owner());
+    colors.SetColor(kBlack, {10, 7});
+    EXPECT_EQ(uvsOf(placed), plain);
+    colors.CloseFurniture();
+    EXPECT_EQ(uvsOf(placed)[0], Vec2(10, 7) / colors.palette.Size());
+    EXPECT_EQ(uvsOf(Spawn("Egg Chair")), uvsOf(placed));
+
+    colors.SelectObject(cursor.heldPickup->Owner());
+    colors.ResetColors();
+    EXPECT_EQ(uvsOf(placed), plain);
+    EXPECT_THAT(FindComponent<SaveFurnitureColors>()->RecordData(), testing::Not(testing::HasSubstr("true")));
+}
+
+TEST_F(House, TheDesignerReopensOnTheFloorAndClosesFromThere) {
+    GoTo(kIndoors);
+    cursor.OpenCursor();
+    CafeWallpaper& wall = *cursor.wallpaper;
+    cursor.CustomizeColors();
+    wall.SwapFloorWall();
+    cursor.CustomizeColors();
+    EXPECT_FALSE(wall.DesignerShown());
+    cursor.CustomizeColors();
+    EXPECT_TRUE(wall.floorDesign->open);
+    EXPECT_THAT(Vec3(wall.matCut->GetVector("_Pos")), Near({5, 5, 1.5f}));
+    cursor.CloseCursor();
+    EXPECT_FALSE(wall.DesignerShown());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(House, TheBedWakesAtTheNextSixAndASidewaysPushLeavesIt) {
+    TimeDateManager& clock = *MireloGlobal::timeDate();
+    Bed& bed = *house.TopFurniture->GetInChildren<Bed>();
+    bed.Use(NewObject("Guest"));
+    EXPECT_FALSE(bed.inUse);
+    for (const auto& [hour, days, side] : {std::tuple{23.0f, 1, 1.0f}, {3.0f, 0, -1.0f}}) {
+        const Vec3 beside = bed.Owner().LocalToWorld({1.1f * side, -0.45f, 0.5f});
+        GoTo(beside);
+        clock.SetTime(hour);
+        const int day = clock.Day;
+        bed.Use(player->Owner());
+        EXPECT_EQ(bed.sitAnim, side < 0 ? "LieDownL" : "LieDownR");
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0.4f);
+        RunSeconds(2.1f);
+        EXPECT_TRUE(bed.sitting);
+        EXPECT_EQ(clock.Day - day, days);
+        EXPECT_NEAR(clock.Hour24, 6, 0.1f);
+
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
+        Tap(InputAction::MoveHorizontal);
+        RunSeconds(1);
+        EXPECT_FALSE(bed.inUse || player->paused || player->rigidbody->isKinematic);
+        EXPECT_THAT(player->Owner().Position(), Near(beside, 0.2f));
+    }
+}
+
+TEST_F(House, EverySetHasPiecesOnSaleThatTakeColours) {
+    for (int set = 0; set < std::ssize(kFurnSetNames); ++set) {
+        const auto belongs = [set](const Item& item) {
+            return item.InSet(FurnSet(set)) && PaletteMeshOf(item) && item.row["shops"].Size() > 0;
+        };
+        EXPECT_GE(std::ranges::count_if(ItemDatabase().itemList, belongs), 3) << kFurnSetNames[set];
+    }
+}
+
+TEST_F(House, SplitStairsMoveThePlayerOnceForEachCrossing) {
+    auto& stairs = NewObject().Add<MultiCafe>();
+    stairs.player = NewObject("Walker");
+    stairs.bottom = NewObject("Bottom");
+    stairs.top = NewObject("Top", kUp * 10.0f);
+    stairs.halfway = NewObject("Halfway", kUp * 5.0f);
+    stairs.teleTarget = NewObject("Other Half", {100, 5, 0});
+    stairs.fadeCurve = {{0, 0}, {0.5f, 1}, {1, 0}};
+    for (const auto& [height, moved] : {std::pair{6.0f, false}, {1, false}, {6, true}, {7, false}, {4, true}}) {
+        stairs.player->SetPosition(kUp * height);
+        stairs.StairLerp();
+        EXPECT_EQ(stairs.player->Position().x == 100, moved) << height;
+    }
+    stairs.ResetFade();
+    EXPECT_EQ(Use<Graphics>().globals.GetFloat("_Fade"), 0);
+}
+
+using HouseTools = SceneTest;
+
+TEST_F(HouseTools, VerticesAreGroupedByPaletteCell) {
+    const Palette palette{std::make_shared<Image>(64, 64)};
+    EXPECT_EQ(palette.UV2Pixel({0.95f, 0.5f}), Vec2(54, 32));
+    const auto mesh = std::make_shared<Mesh>(Mesh{.uvs = {Vec2(1, 1) / 64.0f, {0.5f, 0.5f}, Vec2(3, 2) / 64.0f}});
+    const auto groups = palette.GetGroups(*mesh);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_THAT(groups[0].vertices, testing::ElementsAre(0, 2));
+    EXPECT_EQ(groups[0].pixel, Vec2(3, 2));
+
+    SceneObject& object = NewObject();
+    const auto& renderer = object.Add<MeshRenderer>(mesh);
+    auto& edit = object.Add<UVEdit>();
+    edit.palette = palette;
+    RunFrames();
+    edit.SetUV(0, {12, 8});
+    EXPECT_THAT(renderer.mesh->uvs, testing::ElementsAre(Vec2(13, 9) / 64.0f, Vec2(0.5f), Vec2(15, 10) / 64.0f));
+}
+
+TEST_F(HouseTools, AnObliqueNearPlaneClipsWhatIsBeforeIt) {
+    SceneObject& eye = NewObject("Eye");
+    const auto& camera = eye.Add<Camera>();
+    auto& oblique = eye.Add<SetObliqueFrustrum>();
+    oblique.plane = NewObject("Plane", kForward * 5.0f);
+    oblique.plane->SetRotation(AngleAxis(160, kUp));
+    RunFrames();
+    const auto kept = [&camera](float metres) {
+        const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(0, 0, metres, 1);
+        return clip.z > -clip.w;
+    };
+    EXPECT_FALSE(kept(4));
+    EXPECT_TRUE(kept(6));
+    oblique.SetEnabled(false);
+    EXPECT_TRUE(kept(4));
+}
+
+}  // namespace
+}  // namespace mirelo
