@@ -151,8 +151,8 @@ f.model "toe_bean_chair" {
 }
 
 f.model "toe_bean_carpet" {
-    f.slab(circle(.72, 20, 0, -.2), .012, .012, FUR),
-    map({ { -.62, .3 }, { -.23, .6 }, { .23, .6 }, { .62, .3 } }, function(p) return f.slab(circle(.3, 14, p[1], p[2]), .012, .012, FUR) end),
+    f.slab(circle(.72, 20, 0, -.2), .012, .012, "white"),
+    map({ { -.62, .3 }, { -.23, .6 }, { .23, .6 }, { .62, .3 } }, function(p) return f.slab(circle(.3, 14, p[1], p[2]), .012, .012, "white") end),
     group { scale = { 1, .08, 1 }, at = { 0, .016, 0 }, f.beans(1.6, "blossom", { rot = { -90, 0, 0 } }) },
 }
 

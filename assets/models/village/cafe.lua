@@ -17,7 +17,7 @@ local function planks(y, x0, x1, z0, z1)
 end
 
 local function two_sided(t)
-    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = "blossom", rot = 180, pane = "Night Sky",
+    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = not t.arched and "blossom", rot = 180, pane = "Night Sky",
         at = { t.at[1], t.at[2], -WALL } } }
 end
 

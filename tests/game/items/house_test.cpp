@@ -229,7 +229,8 @@ TEST_F(House, LoadingDoublesNothingAndSkipsWhatItCannotPlace) {
     EXPECT_EQ(Count("Radio Speaker"), 1);
 
     const int chair = Named("Egg Chair").itemID;
-    saver.ApplyData(Serialize(FurnitureData{{-7, kPotion, chair, chair}, {kIndoors, kIndoors, kIndoors}, {{}, {}, {0, 0, 0, 0}}}));
+    saver.ApplyData(
+        Serialize(FurnitureData{{-7, kPotion, chair, chair}, {kIndoors, kIndoors, kIndoors}, {{}, {}, {0, 0, 0, 0}}}));
     RunFrames();
     EXPECT_EQ(house.BottomFurniture->GetAllInChildren<PickUpItem>().size(), 1u);
     EXPECT_EQ(Count("Radio Speaker"), 0);

@@ -169,7 +169,8 @@ void my_cursor::DoMove(float h, float v) {
 
     const Vec3 place = Owner().Position();
     const Bounds yard = house->yardBounds->WorldBounds();
-    const Vec3 goal = Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place + move * moveSpeed);
+    const Vec3 goal =
+        Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place + move * moveSpeed);
     m_Rigidbody->velocity = Flat(goal - place) / Time::PhysicsStep() + kUp * m_Rigidbody->velocity.y;
     if (!yard.Contains(place)) Owner().SetPosition(goal);
 }
