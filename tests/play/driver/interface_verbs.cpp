@@ -197,6 +197,16 @@ void Focus(Play& play, const Value& args) {
     PointAt(play, point, false);
 }
 
+/// From the middle of a rectangle, by that many pixels.
+void Drag(Play& play, const Value& args) {
+    constexpr int kSteps = 10;
+    const SceneObject* thing = FindThing(args[0]);
+    if (!thing) throw std::runtime_error("there is nothing to drag on");
+    const Vec2 from = thing->Require<UiRect>().ScreenRect().Center(), to = from + Vec2(args[1].Float(), args[2].Float());
+    for (int step = 0; step <= kSteps; ++step) PointAt(play, Lerp(from, to, static_cast<float>(step) / kSteps), true);
+    PointAt(play, to, false);
+}
+
 void SetSlider(Play& play, UiSlider& slider, float value) {
     if (UsesPointer(play)) {
         BringIntoReach(play, slider);
@@ -324,6 +334,7 @@ const Verbs kVerbs{
     {"choose", Doing<Choose>},
     {"click", Doing<ClickThing>},
     {"focus", Doing<Focus>},
+    {"drag", Doing<Drag>},
     {"set_option", Doing<SetOption>},
     {"type_into", Doing<TypeInto>},
     {"option_value", OptionValue},

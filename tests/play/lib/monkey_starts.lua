@@ -7,6 +7,7 @@ MONKEY_STARTS = {
             quests = { ["Getting Started"] = { state = "active", entries = { ["1"] = "active" } } } }
     end },
     { name = "in the square at dusk", game = function() return { money = 5000, hour = 17, position = { 308, 48.6, -69 } } end },
+    { name = "in the creator", game = function() return {} end, begin = function() press "CharacterCreator" end },
     { name = "in a shop", game = function() return { money = 150, position = { 301, 48.6, -81 } } end, begin = function() open_shop "flower" end },
     { name = "with a cat in the arms", game = function() return {} end, begin = function() pick_up "Marmalade" end },
     { name = "with a party", game = function()

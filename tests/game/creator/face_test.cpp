@@ -1,0 +1,147 @@
+#include "content/characters/human.h"
+#include "engine/render/spawn_model.h"
+#include "game/creator/blend_shape_sync.h"
+#include "game/creator/face/painted_face.h"
+#include "game/creator/face/texture_combine.h"
+#include "game/creator/panels/character_creator.h"
+#include "game/presentation/animation/blend_shape_animator.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr Color kSkin{1, 0.8f, 0.6f};
+constexpr Color kInk{0.2f, 0.4f, 1};
+
+TexturePtr Texel(Color color) {
+    return Texture::FromImage(Image(1, 1, color));
+}
+
+class FaceBaking : public SceneTest {
+protected:
+    FaceBaking() {
+        baker.Output = Texel(kClear);
+        baker.EyeOutput = Texel(kClear);
+        baker.baseTex = baker.Eye1Tex = Texel({0, 0, 0, 0});
+        baker.FaceMaterial = baker.EyeMaterial = Material::Toon();
+        baker.skinColor = kSkin;
+    }
+
+    static void ExpectTexel(const TexturePtr& texture, Color wanted) {
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(texture->Pixels()[channel] / 255.0f, wanted.Rgba()[channel], 0.01f) << "channel " << channel;
+    }
+
+    void ExpectFace(Color wanted) {
+        baker.CombineFace();
+        ExpectTexel(baker.Output, wanted);
+    }
+
+    TextureCombine& baker = NewObject("Baker").Add<TextureCombine>();
+};
+
+TEST_F(FaceBaking, AMasksRedDarkensItsColourAndItsAlphaCovers) {
+    baker.BlushColor = kInk.WithAlpha(0.1f);
+    for (const auto& [mask, face] :
+         {std::pair(Color{0, 1, 1, 1}, kInk), {{1, 0, 0, 1}, kBlack}, {{0, 0, 0, 0}, kSkin}}) {
+        baker.BlushTex = Texel(mask);
+        ExpectFace(face);
+    }
+}
+
+TEST_F(FaceBaking, TheBaseCoversTwice) {
+    baker.baseTex = Texel({0, 0, 0, 0.5f});
+    ExpectFace({0.25f, 0.2f, 0.15f});
+}
+
+TEST_F(FaceBaking, LashesDrawAndOpenTheFaceEvenAsItsLastLayer) {
+    baker.EyelashColor = kInk;
+    baker.EyelashTex = Texel({0, 1, 0, 0.5f});
+    ExpectFace(kSkin.WithAlpha(0.5f));
+    baker.EyelashTex = Texel({1, 0, 0, 1});
+    ExpectFace(kInk);
+    baker.MouthTex = Texel(kWhite);
+    ExpectFace(kWhite);
+}
+
+TEST_F(FaceBaking, EyesStartClearAndTheShineLiesOnTop) {
+    baker.CombineEyes();
+    ExpectTexel(baker.EyeOutput, {0, 0, 0, 0});
+    baker.Eye2Tex = Texel({0, 0, 0, 1});
+    baker.Eye2Color = kBlack;
+    baker.Eye3Tex = Texel(kWhite.WithAlpha(0.5f));
+    baker.CombineEyes();
+    ExpectTexel(baker.EyeOutput, {0.5f, 0.5f, 0.5f});
+}
+
+TEST_F(FaceBaking, APaintedFaceBlinksAndSmiles) {
+    SceneObject& person = Build([](SceneObject& root) { AddHuman(root, kBareLook); });
+    auto& face = person.Add<PaintedFace>();
+    face.baker = baker;
+    face.head = person.Require<BlendShapeSync>().current.mesh;
+    float mostShut = 0;
+    for (int frame = 0; frame < 300; ++frame, RunFrames())
+        mostShut = std::max(mostShut, face.head->properties.GetVector("_Lids").x);
+    EXPECT_GT(mostShut, 0.9f);
+
+    person.GetInChildren<BlendShapeAnimator>()->SetExpression("Happy");
+    RunSeconds(1);
+    EXPECT_EQ(face.head->properties.GetVector("_Lids"), Vec4(1, 1, 1, 0));
+    EXPECT_EQ(face.head->properties.GetVector("_Mouth").x, 1);
+}
+
+class BodyShape : public SceneTest {
+protected:
+    static constexpr int kBelly = 2;
+
+    SceneObject& person = Build([](SceneObject& root) { AddHuman(root, kBareLook); });
+    BlendShapeSync& body = person.Require<BlendShapeSync>();
+    SkinnedMeshRenderer& blouse = *Wear(person.Require("body"), "human/blouse").GetInChildren<SkinnedMeshRenderer>();
+};
+
+TEST_F(BodyShape, ClothesFollowFromUpdateAllUntilTheyAreRemoved) {
+    body.AddObject(blouse);
+    body.AddObject(blouse);
+    body.UpdateShape(kBelly, 60);
+    EXPECT_EQ(blouse.BlendShapeWeight(kBelly), 0);
+    body.RemoveObject(blouse);
+    body.UpdateAll();
+    EXPECT_EQ(blouse.BlendShapeWeight(kBelly), 60);
+    body.RemoveObject(blouse);
+    body.UpdateShape(kBelly, 10);
+    body.UpdateAll();
+    EXPECT_EQ(blouse.BlendShapeWeight(kBelly), 60);
+    EXPECT_EQ(body.current.mesh->BlendShapeWeight(kBelly), 10);
+}
+
+TEST_F(BodyShape, SavedWeightsAreKeptInRangeAndAListOfTheWrongLengthIsAllZero) {
+    body.SetAllShapes(std::vector<float>(body.GetAllShapes().size(), 1e9f));
+    EXPECT_EQ(body.current.mesh->BlendShapeWeight(kBelly), 100);
+    EXPECT_EQ(body.current.mesh->BlendShapeWeight(kHumanBodyShapes), 0);
+    body.SetAllShapes({50, 50, 50});
+    EXPECT_EQ(body.current.mesh->BlendShapeWeight(kBelly), 0);
+}
+
+TEST_F(BodyShape, ARandomBodyKeepsChangingAndTakesFoundClothesAlong) {
+    body.UpdateClothes();
+    body.randomBody = true;
+    RunSeconds(1.1f);
+    const std::vector<float> first = body.GetAllShapes();
+    RunSeconds(1);
+    EXPECT_NE(body.GetAllShapes(), first);
+    EXPECT_EQ(blouse.BlendShapeWeight(kBelly), body.GetAllShapes()[kBelly]);
+}
+
+TEST_F(BodyShape, AStyleSlotShowsOneItemOrNone) {
+    auto& styles = person.Add<CharacterCreator>();
+    SceneObject &cap = NewObject("Cap"), &crown = NewObject("Crown");
+    styles.StyleSlots = {{"Hat", {cap, crown}, 0}};
+    styles.SetItem(crown);
+    EXPECT_TRUE(crown.ActiveSelf() && !cap.ActiveSelf());
+    styles.SetItem(styles.GetStyleIndex("Hat"), -1);
+    EXPECT_FALSE(crown.ActiveSelf());
+    EXPECT_EQ(styles.GetStyleIndex("Shoe"), -1);
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,200 @@
+-- The first five minutes: a name, a character, the flight and the welcome; and the same person after a restart.
+
+local NAME = 'Zoé"(%)'
+
+local function next_tab()
+    press "UITabRight"
+    wait(0.7)
+    expect_texts_fit()
+end
+
+local function chosen(button) return active(button .. "/Chosen") end
+
+local function open_picker(button)
+    choose(button)
+    wait_until("the colour picker opens", function() return active "Colour Picker" end, 1)
+    wait(0.4)
+end
+
+-- Slides the picker's first bar along.
+local function change_hue()
+    move(1, 0)
+    wait(0.6)
+    let_go()
+end
+
+local function pick_another_hue()
+    if device() == "touch" then choose "Hue" else change_hue() end
+end
+
+step "a blank name is not taken"
+wait_for_title()
+choose "New Game"
+wait_for_text("What's your name?", 20)
+wait(0.5)
+shot "name"
+type_into("Your name", "  ")
+wait(0.3)
+expect(active "Name Entry" and player().paused, "to be asked still")
+
+step "a name can be taken back"
+type_into("Your name", "Bo")
+choose "Confirm Name/No"
+wait(0.4)
+expect_equal(option_value "Your name", "Bo", "the name typed before")
+
+step "a name is only ever a name"
+type_into("Your name", NAME)
+wait(0.4)
+expect(sees(NAME, "Confirm Name"), "the name as it was typed")
+choose "Confirm Name/Yes"
+wait(0.5)
+expect(not sees "say hello", "the letter to be typed out slowly")
+choose "Continue"
+wait(0.2)
+expect(sees("Dear " .. NAME) and sees "say hello", "the whole letter at the first press")
+shot "letter"
+choose "Continue"
+wait(1)
+expect(active "Character Creator" and not sees "Bag", "the creator, and no HUD")
+
+step "turn the preview"
+local yaw = find("Preview").yaw
+if device() == "pad" then
+    axis("Camera Horizontal", 1)
+    wait(0.3)
+    let_go()
+    expect(math.abs(find("Preview").yaw - yaw) > 20, "the stick to turn it")
+    axis("Camera Horizontal", -1)
+    wait(0.3)
+    let_go()
+else
+    drag("Creator Window", 0, -30)
+    expect_equal(find("Preview").yaw, yaw, "its yaw after a drag elsewhere")
+    drag("Preview Area", 60, 0)
+    expect(math.abs(find("Preview").yaw - yaw) > 20, "a drag to turn it")
+    drag("Preview Area", -60, 0)
+end
+
+step "the body"
+choose "Skin 7"
+shot "skin"
+choose "Figure"
+set_option("Belly", 0.7)
+set_option("Cheeks", 1)
+local belly = option_value "Belly"
+shot "shape"
+choose "Poses"
+choose "Shy Pose"
+choose "Aeroplane Run"
+wait(0.6)
+expect(chosen "Shy Pose" and chosen "Aeroplane Run" and not chosen "Easy Pose", "the chosen styles to be marked")
+shot "poses"
+
+step "the face"
+next_tab()
+choose "Eyelash 2"
+choose "EyeBase 4"
+expect(chosen "Eyelash 2" and not chosen "Eyelash 1", "the new eyes to be marked")
+shot "eyes"
+choose "Pupils"
+choose "Eye 4"
+choose "Smile"
+choose "Mouth 3"
+choose "Rosy Cheeks"
+choose "Blush 3"
+expect(not chosen "Blush 3", "the blush that was worn to come off")
+choose "Blush 1"
+choose "Accessory3 2"
+choose "Extras"
+choose "Accessory1 2"
+
+step "one press closes one layer"
+open_picker "Accessory1 Picker"
+pick_another_hue()
+press "UICancel"
+wait(0.3)
+expect(not active "Colour Picker" and not active "Confirm Creator", "only the picker to close")
+open_picker "Accessory1 Picker"
+pick_another_hue()
+shot "picker"
+press "UISubmit"
+wait(0.3)
+expect(not active "Colour Picker" and chosen "Accessory1 2", "only the picker to close")
+
+step "the hair"
+next_tab()
+choose "Styles/Bob"
+shot "hair"
+choose "Hair Colour"
+choose "Hair 12"
+
+step "the clothes"
+dress_up()
+local dressed = outfit()
+
+step "ask to finish, think again, and finish"
+if device() == "keyboard" then
+    press "UITabRight"
+    choose "Figure"
+    focus "Belly"
+    press "Pause"
+    wait(0.3)
+    expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
+    press "Pause"
+else
+    leave_creator()
+end
+choose "Not yet"
+wait(0.3)
+expect(active "Character Creator", "the creator to stay")
+leave_creator()
+choose "Let's go!"
+
+step "the flight"
+wait(0.5)
+expect(flat_distance(camera(), player()) > 50, "the camera to start far off")
+wait(3)
+shot "flight"
+
+step "the welcome"
+wait_until("Kiva says hello", talking, 20)
+wait(1.5)
+expect(flat_distance("Kiva", player()) < 2.5 and player().paused, "Kiva to have waited at the door")
+shot "welcome"
+expect(hear_welcome():find(NAME, 1, true), "Kiva to say the name")
+expect_equal(quest_state "Getting Started", "active", "the first quest")
+expect(sees "Bag", "the HUD")
+walk_to { 308, 48.5, -55.5 }
+zoom_camera(2.2)
+turn_camera(player().yaw + 180)
+shot "in-the-world"
+strip("blink", 8, 36)
+
+step "the same person after a restart"
+save_and_restart()
+local saved = saved_records(0)
+expect_equal(saved.Player.playerName, NAME, "the saved name")
+expect_equal(json.encode(saved.Face.slotCurrent), "[0,3,0,0,1,2,-1,0,-1,1,-1,1]", "the saved face")
+expect_near(saved.Face.skinColor.g, 0x7a / 255, 0.001, "the saved skin")
+expect(math.abs(saved.Face.color[10].r - 0x9a / 255) + math.abs(saved.Face.color[10].b - 0xe0 / 255) > 0.05, "a new paint")
+expect_near(saved.Clothes.gradients[14].color1.r, 0x8a / 255, 0.001, "the saved hair colour")
+expect_equal(outfit(), dressed, "the outfit")
+
+press "CharacterCreator"
+wait(1)
+expect(active "Character Creator" and player().paused, "the creator to open in play")
+shot "again"
+choose "Figure"
+expect_near(option_value "Belly", belly, 0.001, "the belly")
+choose "Poses"
+expect(chosen "Shy Pose" and chosen "Aeroplane Run", "the styles")
+next_tab()
+expect(chosen "Eyelash 2", "the eyes")
+leave_creator()
+expect(not active "Character Creator" and not active "Pause Menu" and time_scale() == 1, "play to go on")
+wait_until_free()
+save_and_quit()
+for _, key in ipairs { "Face", "Clothes" } do
+    expect_equal(json.encode(saved_records(0)[key]), json.encode(saved[key]), "the record " .. key)
+end
