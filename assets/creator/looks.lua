@@ -13,7 +13,7 @@ return {
         { name = "EyeBase", choices = pictures("", "iris"), first = 0, color = "4fd0cf" },
         { name = "Eye", choices = pictures("pupil_", "round wide cat heart star flower"), first = 0, color = "2c2440" },
         { name = "EyeShine", choices = pictures("shine_", "dewy dot twinkle bubbles heart glassy"), first = 0 },
-        { name = "Eyebrow", choices = pictures("brow_", "soft thick arched worried keen dots"), first = 0, color = "8a5560" },
+        { name = "Eyebrow", choices = pictures("brow_", "soft thick arched worried keen dots"), first = 0, color = "63404e" },
         { name = "Eyelash", choices = pictures("eye_", "bright gentle doll bold sleepy sly"), first = 0, color = "452638" },
         { name = "Mouth", choices = pictures("mouth_", "cheery smile kitten grin fang calm"), first = 0 },
         { name = "Lips", choices = pictures("lips_", "soft full bow lower lined dab"), color = "f2748f" },

@@ -36,7 +36,7 @@ vec3 OpenMouth(vec3 color, vec2 p, float pixel) {
     vec2 d = p - vec2(0.0, mix(-112.0, -102.0, _Mouth.y));
     size.y *= mix(0.6, d.y > 0.0 ? 0.12 : 1.0, _Mouth.y);
     float tongue = Inside(length(d + vec2(0.0, size.y + 5.0)) - 16.0, pixel) * step(d.y, 0.0);
-    vec3 inside = mix(vec3(0.48, 0.13, 0.22), vec3(1.0, 0.56, 0.6), tongue * step(length(d / size), 0.88));
+    vec3 inside = mix(vec3(0.37, 0.1, 0.19), vec3(1.0, 0.56, 0.6), tongue * step(length(d / size), 0.88));
     return mix(color, inside, Inside((length(d / size) - 1.0) * min(size.x, size.y), pixel));
 }
 

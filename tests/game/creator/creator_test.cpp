@@ -90,6 +90,7 @@ TEST_F(Creator, TheFirstFrameKeepsARequestToBakeAndEveryOpeningMatchesThePreview
     RunFrames(3);
     EXPECT_TRUE(hub->rebake);
     hub->CloseCreator();
+    RunFrames();
 
     ClothesManager& worn = *hub->clothes->playerClothes;
     worn.UnequipItem(static_cast<int>(ItemSubType::Shoe), true);
