@@ -10,6 +10,8 @@ return {
         { 308.4, 53.8, -76 }, { 308, 52, -70 }, { 308, 51.3, -65.5 }, { 308, 51.2, -62.5 },
     },
     flight_seconds = 10,
+    -- Where Kiva waits.
+    kiva = { at = { 309.2, -51.2 }, yaw = 192 },
     -- Who waves along the way.
     greeters = {
         { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },

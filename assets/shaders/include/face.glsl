@@ -7,6 +7,8 @@ uniform vec3 _Lids;   // how shut the left and the right eye are, and how happil
 uniform vec3 _Mouth;  // how open, how wide, how sad
 uniform vec4 _ColorEyelash;
 
+const vec3 kLip = vec3(0.37, 0.1, 0.19);
+
 // The picture is squeezed in places, which must not blur it.
 mat2 faceSlopes;
 vec4 Read(sampler2D picture, vec2 uv) { return textureGrad(picture, uv, faceSlopes[0], faceSlopes[1]); }
@@ -31,12 +33,17 @@ float ShutLid(vec2 p, float pixel) {
     return Inside(abs(p.y - middle) - 6.5 * sqrt(max(1.0 - bend * bend, 0.0)), pixel) * step(bend, 1.0);
 }
 
+float Frown(vec2 p, float pixel) {
+    float x = clamp(p.x, -17.0, 17.0);
+    return Inside(distance(p, vec2(x, -108.0 - 0.028 * x * x)) - 2.6, pixel);
+}
+
 vec3 OpenMouth(vec3 color, vec2 p, float pixel) {
     vec2 size = vec2(mix(15.0, 30.0, _Mouth.y), 28.0 * _Mouth.x + 1.0);
     vec2 d = p - vec2(0.0, mix(-112.0, -102.0, _Mouth.y));
     size.y *= mix(0.6, d.y > 0.0 ? 0.12 : 1.0, _Mouth.y);
     float tongue = Inside(length(d + vec2(0.0, size.y + 5.0)) - 16.0, pixel) * step(d.y, 0.0);
-    vec3 inside = mix(vec3(0.37, 0.1, 0.19), vec3(1.0, 0.56, 0.6), tongue * step(length(d / size), 0.88));
+    vec3 inside = mix(kLip, vec3(1.0, 0.56, 0.6), tongue * step(length(d / size), 0.88));
     return mix(color, inside, Inside((length(d / size) - 1.0) * min(size.x, size.y), pixel));
 }
 
@@ -45,12 +52,10 @@ void Paint(inout Surface s) {
     float pixel = max(length(fwidth(p)) * 0.7, 0.5);
     float shut = p.x > 0.0 ? _Lids.x : _Lids.y;
 
-    // The lids squeeze the picture of the eye towards the line that they shut on; a sad mouth is upside down.
+    // The lids squeeze the picture of the eye towards the line that they shut on.
     vec2 q = p;
     bool overEye = FromEye(p) < 1.0;
     if (overEye) q.y = -56.0 + (p.y + 56.0) / max(1.0 - shut, 0.05);
-    float fromMouth = length((p - vec2(0.0, -114.0)) / vec2(46.0, 28.0));
-    if (fromMouth < 1.0 && _Mouth.z > 0.5) q.y = -228.0 - p.y;
 
     faceSlopes = mat2(dFdx(FaceUv(p)), dFdy(FaceUv(p))) * 0.7;
     vec4 face = Face(FaceUv(q));
@@ -64,7 +69,10 @@ void Paint(inout Surface s) {
                          : 1.0 - smoothstep(1.0, 1.14, FromEye(p)) - step(0.0, p.y);
     color = mix(color, _BaseColor.rgb, saturate(bare) * saturate(shut * 8.0));
     color = mix(color, _ColorEyelash.rgb, ShutLid(p, pixel) * lid);
-    if (_Mouth.x > 0.25 && fromMouth < 1.0) color = OpenMouth(_BaseColor.rgb, p, pixel);
+    // An expression draws a mouth of its own over the chosen one.
+    bool overMouth = length((p - vec2(0.0, -114.0)) / vec2(46.0, 28.0)) < 1.0;
+    if (overMouth && _Mouth.z > 0.5) color = mix(_BaseColor.rgb, kLip, Frown(p, pixel));
+    if (overMouth && _Mouth.x > 0.25) color = OpenMouth(_BaseColor.rgb, p, pixel);
     s.color = vec4(s.local.z > 0.03 ? color : _BaseColor.rgb, 1.0);
 }
 #endif

@@ -5,11 +5,9 @@
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/strings.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
-#include "engine/ui/ui_motion.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/front_end/cc_main.h"
 #include "game/input_action.h"
@@ -23,7 +21,6 @@
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/on_screen_keyboard.h"
 #include "game/presentation/world/follow_spline.h"
-#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/opening_sequence.h"
@@ -187,15 +184,19 @@ void AddFlight(SceneObject& root, OpeningSequence& opening, const Data& data) {
     opening.camRotSpeed = 12;
 }
 
-void AddWelcome(World& world, OpeningSequence& opening) {
+void AddWelcome(World& world, OpeningSequence& opening, const Data& data) {
     SceneObject& kiva = world.scene.Require("Townsfolk/Kiva");
     SceneObject& talk = kiva.Require("Talk Trigger");
     opening.kivaAnim = kiva.Require<SimpleAnim>();
     // However long the player takes, she waits at the door.
     auto& nav = kiva.Require<NPCNav>();
-    opening.OnStart.Wire(nav, [&nav, &opening] {
-        nav.tempOverride = nav.paused = true;
-        nav.Owner().SetRotation(LookRotation(Flat(opening.camEndTarget->Position() - nav.Owner().Position())));
+    opening.OnStart.Wire(nav, [&nav] { nav.tempOverride = nav.paused = true; });
+    const Vec2 at = data["kiva"]["at"].Vector2();
+    SceneObject& mark =
+        opening.Owner().AddChild("Welcome Mark", OnGround(at.x, at.y), Euler(0, data["kiva"]["yaw"].Float(), 0));
+    opening.OnFlight.Wire(nav, [&nav, &mark] {
+        nav.Teleport(mark);
+        nav.Owner().SetPose(mark.Position(), mark.Rotation());
     });
     opening.OnEnd.Wire(nav, [&nav] { nav.tempOverride = false; });
     opening.followSpline->OnEnd.Wire(*opening.kivaAnim, [&anim = *opening.kivaAnim] { anim.PlayLoop("Wave"); });
@@ -228,7 +229,7 @@ void AddOpening(World& world) {
     AddLetter(*opening.introUIContents, opening, data);
     ConnectCreator(intro, opening);
     AddFlight(root, opening, data);
-    AddWelcome(world, opening);
+    AddWelcome(world, opening, data);
 }
 
 }  // namespace mirelo

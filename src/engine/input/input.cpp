@@ -143,6 +143,13 @@ void Input::SetCategoryEnabled(std::string_view category, bool on) {
     }
 }
 
+void Input::IgnoreHeldControls(std::string_view category) {
+    for (const Binding& binding : bindings) {
+        const auto found = binding.category == category ? controls.find(binding.control) : controls.end();
+        if (found != controls.end()) found->second.swallowed |= IsDown(found->second.value);
+    }
+}
+
 bool Input::CategoryEnabled(std::string_view category) const {
     return category.empty() || enabledCategories.contains(category);
 }

@@ -80,6 +80,8 @@ public:
     /// Categories start switched off.
     void SetCategoryEnabled(std::string_view category, bool on);
     bool CategoryEnabled(std::string_view category) const;
+    /// Those of a category's controls that are down now feed no action until they are let go.
+    void IgnoreHeldControls(std::string_view category);
     /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
     void SetLayout(std::string_view layout);
     /// Hands the next key or button pressed to `receive` instead of to the actions. Null stops waiting.

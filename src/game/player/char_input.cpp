@@ -63,6 +63,8 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !busy) {
         charplayer->Pause();
         characterCreator->OpenCreator();
+        // The direction pad opens it, and must not go on to steer it.
+        Use<Input>().IgnoreHeldControls(InputCategory::Menus);
     }
 }
 

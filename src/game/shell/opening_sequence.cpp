@@ -173,6 +173,7 @@ void OpeningSequence::BeginFlight() {
     autoCam->SetEnabled(true);
     player->HidePlayer();
     followSpline->SetEnabled(true);
+    OnFlight.Raise();
 }
 
 void OpeningSequence::EndSequence() {

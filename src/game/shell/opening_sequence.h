@@ -34,6 +34,8 @@ public:
     /// The flight has reached its end.
     void EndSequence();
     void EndIntroConversation();
+    /// Puts the camera where the flight begins.
+    void LookDownFlightPath();
     /// Puts the orbit camera on the glide's goal.
     void IntroCam();
 
@@ -64,6 +66,7 @@ public:
     Ref<SceneObject> camEndTarget;
     bool movingCam = false;
     Event<> OnStart;
+    Event<> OnFlight;
     /// The player has appeared, and the glide begins.
     Event<> OnArrive;
     /// The glide has ended.
@@ -74,9 +77,6 @@ public:
     Ref<OnScreenKeyboardTMP> osk;
     Ref<SceneObject> defaultKey;
     Ref<SimpleAnim> kivaAnim;
-
-    /// Puts the camera where the flight begins.
-    void LookDownFlightPath();
 
 private:
     void ReadInput();

@@ -215,7 +215,8 @@ TEST_F(Creator, TheFacePanelWorksByItself) {
 
     Press("pad:dpup");
     Press("pad:a");
-    for (const auto& [from, control, to] : {std::tuple(4, "pad:dpleft", 5), {5, "pad:dpright", 0}, {3, "pad:dpdown", 3}}) {
+    for (const auto& [from, control, to] :
+         {std::tuple(4, "pad:dpleft", 5), {5, "pad:dpright", 0}, {3, "pad:dpdown", 3}}) {
         face.Highlight(from);
         Press(control);
         EXPECT_EQ(face.m_CurSlot, to);

@@ -202,7 +202,8 @@ void Drag(Play& play, const Value& args) {
     constexpr int kSteps = 10;
     const SceneObject* thing = FindThing(args[0]);
     if (!thing) throw std::runtime_error("there is nothing to drag on");
-    const Vec2 from = thing->Require<UiRect>().ScreenRect().Center(), to = from + Vec2(args[1].Float(), args[2].Float());
+    const Vec2 from = thing->Require<UiRect>().ScreenRect().Center(),
+               to = from + Vec2(args[1].Float(), args[2].Float());
     for (int step = 0; step <= kSteps; ++step) PointAt(play, Lerp(from, to, static_cast<float>(step) / kSteps), true);
     PointAt(play, to, false);
 }

@@ -30,6 +30,7 @@ local function steer_to_slot(slot)
     if from_column == 0 then nudge(1, 0) end
     for _ = 1, math.abs(row - from_row) do nudge(0, row < from_row and 1 or -1) end
     if column == 0 then nudge(-1, 0) end
+    press "UISubmit"
 end
 
 function open_slot(slot)

@@ -8,11 +8,6 @@
 #include "game/creator/front_end/cc_face_item.h"
 
 namespace mirelo {
-namespace {
-
-constexpr float kRunPace = 2;
-
-}  // namespace
 
 void CC_Body::OnFirstFrame() {
     UpdateSliders();
@@ -22,7 +17,7 @@ void CC_Body::OnFirstFrame() {
 
 void CC_Body::OnFrame() {
     const SceneObject* focus = Use<UiSystem>().SelectedObject();
-    SetPreviewPace(focus && focus->IsWithin(*runButtonParent) ? kRunPace : 0);
+    ShowRun(focus && focus->IsWithin(*runButtonParent));
 }
 
 void CC_Body::OpenColorPicker() {

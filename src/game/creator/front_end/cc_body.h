@@ -22,7 +22,7 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDisable() override { StandStill(); }
+    void OnDisable() override { ShowRun(false); }
 
     /// Where the preview stands to be seen whole, and for a look at its face.
     Vec3 bodyPos;

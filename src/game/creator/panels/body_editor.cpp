@@ -12,6 +12,8 @@ namespace mirelo {
 namespace {
 
 constexpr float kFullWeight = SkinnedMeshRenderer::kFullWeight;
+/// Any faster is the sprint, which has no styles.
+constexpr float kRunPace = 1;
 
 }  // namespace
 
@@ -43,12 +45,8 @@ void BodyEditor::ChooseRun(int index) const {
     for (SimpleAnim* anim : {playerAnim, creatorAnim}) anim->SetRun(ccMain->runs.at(index), index);
 }
 
-void BodyEditor::SetPreviewPace(float pace) const {
-    creatorAnim->m_Animator->SetFloat("Vertical", pace);
-}
-
-void BodyEditor::StandStill() const {
-    if (creatorAnim && creatorAnim->m_Animator) SetPreviewPace(0);
+void BodyEditor::ShowRun(bool running) const {
+    if (creatorAnim && creatorAnim->m_Animator) creatorAnim->m_Animator->SetFloat("Vertical", running ? kRunPace : 0);
 }
 
 }  // namespace mirelo

@@ -44,8 +44,7 @@ protected:
     /// Places in the hub's lists.
     void ChooseIdle(int index) const;
     void ChooseRun(int index) const;
-    void SetPreviewPace(float pace) const;
-    void StandStill() const;
+    void ShowRun(bool running) const;
 };
 
 }  // namespace mirelo

@@ -13,11 +13,6 @@
 #include "game/input_action.h"
 
 namespace mirelo {
-namespace {
-
-constexpr float kRunPace = 3;
-
-}  // namespace
 
 void CharCreatorBody::OnCreate() {
     idleSlider->maxValue = static_cast<float>(std::ssize(ccMain->idles) - 1);
@@ -49,7 +44,7 @@ void CharCreatorBody::OpenBody() {
 
 void CharCreatorBody::CloseBody() {
     if (colorPickerOpen) CloseColorPicker();
-    StandStill();
+    ShowRun(false);
     Owner().SetActive(false);
 }
 
@@ -78,7 +73,7 @@ void CharCreatorBody::OnFrame() {
 void CharCreatorBody::ReadActions() {
     UiSystem& ui = Use<UiSystem>();
     if (!ui.SelectedObject() || !ui.SelectedObject()->ActiveInHierarchy()) ui.SelectObject(skinColor);
-    SetPreviewPace(runSlider->IsSelected() ? kRunPace : 0);
+    ShowRun(runSlider->IsSelected());
     if (Use<Input>().Pressed(InputAction::Pause)) ccMain->CloseCreator();
     if (colorPicker->Shown()) colorPickerOpen = true;
 }
