@@ -8,8 +8,9 @@ local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Moun
     "CharacterCreator", "Furniture Mode", "Grab Furniture", "Rotate Left", "Rotate Right", "Store Furniture",
     "Hold To Move Object", "Flip", "Pause", "UISubmit", "UISubmit", "UISubmit", "UICancel", "UICancel", "UIOption",
     "UIOption2", "UITabLeft", "UITabRight", "Enter" }
+-- On a pad, cancel also opens the wallpaper, so furniture mode is left right after the cancel that closes it.
 local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory",
-    "Use Toy" }
+    "Use Toy", "UICancel", "Furniture Mode" }
 
 math.randomseed(seed(), #device())
 
