@@ -76,6 +76,7 @@ local function back_out()
     for attempt = 0, 20 * #WAYS_OUT do
         if scene() ~= WORLD then return false end
         if in_control() then return true end
+        if can_choose "Stop cooking" then choose "Stop cooking" wait(0.4) end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
         if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
         wait(0.4)

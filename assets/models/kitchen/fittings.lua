@@ -145,9 +145,9 @@ local function disc(radius, at, color) return s.decal(circle(radius, 40), { at =
 
 k.model "backdrop" { glow = 0, group { rot = 180,
     quad { 8, 3, at = { 0, 0, -.02 }, color = "e6d8fa" },
-    times(150, function(i)
+    times(195, function(i)
         local column, line = (i - 1) % 15, (i - 1) // 15
-        return s.decal(heart(.05), { at = { column * .2 - 1.9 + line % 2 * .1, line * .15 - .68, -.015 }, color = "f1e8fd" })
+        return s.decal(heart(.05), { at = { column * .2 - 1.9 + line % 2 * .1, line * .15 - .9, -.015 }, color = "f1e8fd" })
     end),
     times(20, function(i) return disc(.062, { .36 * sin(i * 18), .36 * cos(i * 18), -.01 }, "white") end),
     disc(.37, { 0, 0, -.008 }, "white"), disc(.33, { 0, 0, 0 }, "ffe9f0"),

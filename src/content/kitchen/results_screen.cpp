@@ -1,6 +1,7 @@
 #include "content/kit/building.h"
 #include "content/kitchen/screens.h"
 #include "content/world/world_scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -23,11 +24,20 @@ class Turntable : public Component {
     }
 };
 
+/// Shrinks its picture in a window that is narrower than the one it was laid out for.
+class FitToWidth : public Component {
+    void OnFrame() override {
+        const float layoutAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+        const float share = std::min(1.0f, MireloGlobal::cam()->cam->Aspect() / layoutAspect);
+        Owner().SetLocalScale({share, share, 1});
+    }
+};
+
 RecipeResults::Stars AddStars(SceneObject& parent, float size) {
     RecipeResults::Stars stars;
     for (std::size_t grade = 0; grade < stars.size(); ++grade) {
         stars[grade] = Icon(parent, kMedals[grade], size).Owner();
-        stars[grade]->name = kMedals[grade] + std::string_view(kMedals[grade]).find('/') + 1;
+        stars[grade]->name = std::array{"gold", "silver", "bronze"}[grade];
     }
     return stars;
 }
@@ -55,6 +65,7 @@ void AddBackdrop(SceneObject& stage) {
 /// The dishes stand before the camera, which sees nothing else while the results show.
 SceneObject& AddStage(RecipeResults& results, SceneObject& camera) {
     SceneObject& stage = camera.AddChild("Dish Stage");
+    stage.Add<FitToWidth>();
     AddBackdrop(stage);
     SceneObject& table = stage.AddChild("Turntable", {-0.18f, -0.03f, 0.46f});
     table.Add<Turntable>();

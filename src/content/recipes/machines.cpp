@@ -5,6 +5,7 @@
 #include "content/things/fixtures.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/food_collect.h"
@@ -134,7 +135,10 @@ HamsterWheel& AddWheel(FoodOven& oven) {
     oven.lockbox->fetchPlayer = true;
     auto& wheel = tread.Add<HamsterWheel>();
     wheel.size = {1.6f, 1.2f};
-    wheel.OnRun.Wire(oven, [&oven](float direction) { oven.Spin(direction * kWheelDegreesPerSecond); });
+    wheel.OnRun.Wire(oven, [&oven, &wheel](float direction) {
+        oven.Spin(direction * kWheelDegreesPerSecond);
+        if (oven.baking) wheel.TurnCamera();
+    });
     return wheel;
 }
 
@@ -173,6 +177,13 @@ void BrownInOven(FoodOven& oven, FoodHint& hint, const Vessel& pan, const char* 
     };
     brown();
     hint.OnCollect.Wire(model, brown);
+
+    ParticleSystem& smoke = AddSteam(oven.Owner(), {0, 0.2f, -1.2f}, 0.5f);
+    hint.OnCollect.Wire(smoke, [&oven, &smoke] {
+        smoke.rate = 10;
+        smoke.startColor = oven.burnCount > 0 ? kBurnt : kWhite;
+    });
+    hint.OnFinish.Wire(smoke, &ParticleSystem::Stop);
 }
 
 }  // namespace

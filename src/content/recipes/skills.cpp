@@ -84,18 +84,6 @@ void AddHeatGauge(FoodQTE& qte) {
     qte.rangeMeter3->handle = kit::Icon(qte.rangeMeter3->Owner(), "kitchen/flame", 84).Box();
 }
 
-ParticleSystem& AddSteam(const Vessel& pot) {
-    auto& steam =
-        pot.object.AddChild("Steam", kUp * pot.kind.height, LookRotation(kUp, kForward)).Add<ParticleSystem>();
-    steam.material = ParticleMaterial(ParticleSprite::Dot);
-    steam.shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.6f, .angle = 6};
-    steam.startSpeed = {0.7f, 1.2f};
-    steam.startSize = {0.2f, 0.45f};
-    steam.startLifetime = 1.4f;
-    steam.colorOverLife = {{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}};
-    return steam;
-}
-
 IngredientObject& AddDollopSpot(SceneObject& dish, Vec3 place) {
     auto& spot = dish.AddChild("Dollop Spot", place).Add<IngredientObject>();
     spot.ingredient = Ingredients::Cream;
@@ -185,7 +173,7 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     AddHeatGauge(qte);
 
     ReactiveAudio& sound = AddEmitter(hob, "Kitchen");
-    ParticleSystem& steam = AddSteam(pot);
+    ParticleSystem& steam = AddSteam(pot.object, kUp * pot.kind.height, 0.6f);
     use.OnUse.Wire(flames, &SceneObject::SetActive, true);
     qte.OnFirst.Wire(sound, [&sound] { sound.StartLoop("Boil"); });
     qte.OnFinish.Wire(sound, &ReactiveAudio::StopLoop);

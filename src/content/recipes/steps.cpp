@@ -6,6 +6,7 @@
 #include "content/kitchen/screens.h"
 #include "content/things/fixtures.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/run/recipe_root.h"
 #include "game/layers.h"
@@ -75,6 +76,17 @@ std::vector<SceneObject*> Toppings(SceneObject& vessel) {
     std::vector<SceneObject*> parts = vessel.Children();
     std::erase_if(parts, [](const SceneObject* part) { return !IngredientNamed(part->name); });
     return parts;
+}
+
+ParticleSystem& AddSteam(SceneObject& parent, Vec3 place, float radius) {
+    auto& steam = parent.AddChild("Steam", place, LookRotation(kUp, kForward)).Add<ParticleSystem>();
+    steam.material = ParticleMaterial(ParticleSprite::Dot);
+    steam.shape = {.kind = EmitterShape::Kind::Cone, .radius = radius, .angle = 6};
+    steam.startSpeed = {0.7f, 1.2f};
+    steam.startSize = {0.2f, 0.45f};
+    steam.startLifetime = 1.4f;
+    steam.colorOverLife = {{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}};
+    return steam;
 }
 
 // Steps

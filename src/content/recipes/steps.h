@@ -11,6 +11,7 @@
 // What every recipe and station is made of. Places and sizes are in the counter's measure (`PlaceOnCounter`).
 namespace mirelo {
 
+class ParticleSystem;
 class UseObject;
 
 /// A bowl, pot or tray. It stands fast until a station asks for it to be carried.
@@ -52,6 +53,9 @@ UseObject& AddControls(FoodStep& step, SceneObject& object, const std::string& p
 /// Hides the object until the step starts, when it appears in a puff.
 void PoofInOnStart(FoodStep& step, SceneObject& object);
 void SwapOnStart(FoodStep& step, SceneObject& leaving, SceneObject& coming);
+
+/// Rises from a disc of that radius once it is given a rate.
+ParticleSystem& AddSteam(SceneObject& parent, Vec3 place, float radius);
 
 /// What the player holds, or null.
 SceneObject* Carried();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/shell/mirelo_global.h"
@@ -10,12 +12,19 @@ namespace mirelo {
 namespace {
 
 constexpr float kLeastEffort = 0.35f;
+constexpr float kCameraDegreesPerSecond = 110;
 
 }  // namespace
 
 bool HamsterWheel::HoldsPlayer() const {
     const Vec3 local = Owner().WorldToLocal(MireloGlobal::player()->Owner().Position());
     return std::abs(local.x) < size.x / 2 && std::abs(local.z) < size.y / 2;
+}
+
+void HamsterWheel::TurnCamera() const {
+    my_Cam& cam = *MireloGlobal::cam();
+    for (float* yaw : {&cam.x, &cam.autoCam->orbitAngles.y})
+        *yaw = MoveTowardsAngle(*yaw, YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta());
 }
 
 void HamsterWheel::OnFrame() {

@@ -8,6 +8,8 @@ namespace mirelo {
 class HamsterWheel : public Component {
 public:
     bool HoldsPlayer() const;
+    /// Call every frame to swing the camera round to its side, from where forwards is to the right.
+    void TurnCamera() const;
 
     void OnFrame() override;
 
