@@ -70,9 +70,9 @@ void BuildNumber(SceneObject& object) {
     Outlined(number).wrap = false;
     auto& follow = object.Add<UIFollowTransform>();
     follow.worldOffset = kUp * 0.15f;
-    follow.wiggleAmplitude = 22;
-    follow.riseSpeed = 70;
-    follow.animLength = 1.4f;
+    follow.wiggleAmplitude = 45;
+    follow.riseSpeed = 120;
+    follow.animLength = 1.2f;
 }
 
 void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
