@@ -1,6 +1,7 @@
 -- The first five minutes: a name, a character, the flight and the welcome; and the same person after a restart.
 
-local NAME = 'Zoé"(%)'
+-- The on-screen keyboard has fewer kinds of bracket.
+local NAME = device() == "keyboard" and '<b>"{1}[f]*é*' or 'Zoé"(%)'
 
 local function next_tab()
     press "UITabRight"

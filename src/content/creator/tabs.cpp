@@ -26,7 +26,7 @@ constexpr float kChoiceSize = 128;
 constexpr int kChoicesInRow = 6;
 constexpr Vec2 kSwatchCell{150, 140};
 constexpr int kSwatchesInRow = 5;
-constexpr Vec2 kStyleCell{206, 196};
+constexpr Vec2 kStyleCell{206, 228};
 
 /// Tabs within a tab. The shoulder buttons belong to the outer ones.
 UiTabs& AddSections(SceneObject& page) {
@@ -178,6 +178,11 @@ void AddHairStyle(SceneObject& grid, CC_Hair& hair, const Item& style) {
     const kit::ItemSlot choice = kit::Slot(grid, style.itemName, kStyleCell.y);
     choice.icon.SetEnabled(true);
     choice.icon.sprite = style.itemIcon;
+    choice.icon.Box().Fill({16, 16, 16, 60});
+    kit::Label(choice.button.Owner(), style.itemName + " Name", kit::kSmallSize)
+        .Box()
+        .Pin(Anchor::Bottom, {0, 14})
+        .Sized(kStyleCell.x - 20, 44);
     choice.icon.material = Material::Create("dyed_icon");
     hair.hairColorPickers.emplace_back(choice.icon);
     auto& item = choice.button.Owner().Add<CC_ClothesItem>();
@@ -246,11 +251,13 @@ void AddHairTab(SceneObject& page, CC_Main& main) {
     SceneObject& grid = kit::Grid(kit::ScrollList(styles, "Style List"), "Styles", 4, kStyleCell);
     for (const Item& item : ItemDatabase().itemList)
         if (item.itemSubType == ItemSubType::Hair) AddHairStyle(grid, hair, item);
-    const ColorButton color = FillColorPage(kit::Tab(sections, "Hair Colour", "palette"), "Hair", Looks()["hair"],
-                                            [&hair](Color chosen) { hair.SetColor(chosen); });
-    color.button.OnClick.Wire(hair, &CC_Hair::Picker_Hair);
-    hair.hairColorPickers.emplace_back(color.swatch);
-    styles.Add<CC_ColorGroup>().pickerButton = color.button;
+    SceneObject& colors = kit::Tab(sections, "Hair Colour", "palette");
+    const auto dye = [&hair](Color chosen) { hair.SetColor(chosen); };
+    for (const ColorButton& color : {AddColorButton(kit::Row(styles), styles, "Style Picker", true),
+                                     FillColorPage(colors, "Hair", Looks()["hair"], dye)}) {
+        color.button.OnClick.Wire(hair, &CC_Hair::Picker_Hair);
+        hair.hairColorPickers.emplace_back(color.swatch);
+    }
 }
 
 }  // namespace mirelo

@@ -10,6 +10,7 @@
 #include "game/creator/panels/char_creator_face.h"
 #include "game/creator/panels/char_creator_hair.h"
 #include "game/input_action.h"
+#include "game/items/inventory/slot_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -114,8 +115,7 @@ void CharCreatorMain::OnFrame() {
     if (disableControls) return;
     CamControl();
     if (freezeControls || EditorShown()) return;
-    const Input& input = Use<Input>();
-    const int step = input.Pressed(InputAction::UITabRight) - input.Pressed(InputAction::UITabLeft);
+    const int step = TabStep();
     if (const int shown = ShownPanel(); step != 0 && shown >= 0) OpenPanel(shown + step);
 }
 

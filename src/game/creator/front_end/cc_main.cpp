@@ -10,6 +10,7 @@
 #include "game/creator/front_end/color_manager.h"
 #include "game/creator/front_end/ui_nav_highlight.h"
 #include "game/input_action.h"
+#include "game/items/inventory/slot_cursor.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/mirelo_global.h"
@@ -70,8 +71,7 @@ bool CC_Main::PauseLeaves() const {
 }
 
 void CC_Main::ReadTabActions() {
-    const Input& input = Use<Input>();
-    const int step = input.Pressed(InputAction::UITabRight) - input.Pressed(InputAction::UITabLeft);
+    const int step = TabStep();
     if (step == 0) return;
     active = WrapIndex(active + step, static_cast<int>(buttons.size()));
     buttons[active]->OnClick.Raise();

@@ -94,19 +94,10 @@ bool CharCreatorHair::ReadEditors() {
 
 void CharCreatorHair::OpenTypePicker() {
     colorPicker->canvas->SetActive(true);
-    colorPicker->typePicker->SetActive(true);
-    const MireloGradient& record = *clothesUI->playerClothes->GetColor(currentType);
-    (record.isDesign     ? colorPicker->typeDesign
-     : record.IsGradient ? colorPicker->typeGradient
-                         : colorPicker->typeColor)
-        ->Select();
-    const auto offer = [this](UiButton& button, void (CharCreatorHair::*open)()) {
-        button.OnClick.RemoveAllListeners();
-        button.OnClick.Listen(*this, open);
-    };
-    offer(*colorPicker->typeDesign, &CharCreatorHair::OpenDesign);
-    offer(*colorPicker->typeGradient, &CharCreatorHair::OpenGradient);
-    offer(*colorPicker->typeColor, &CharCreatorHair::OpenColorPicker);
+    colorPicker->OfferTypes(*clothesUI->playerClothes->GetColor(currentType));
+    colorPicker->typeDesign->OnClick.Listen(*this, &CharCreatorHair::OpenDesign);
+    colorPicker->typeGradient->OnClick.Listen(*this, &CharCreatorHair::OpenGradient);
+    colorPicker->typeColor->OnClick.Listen(*this, &CharCreatorHair::OpenColorPicker);
 }
 
 Renderer* CharCreatorHair::BeginColouring() const {
