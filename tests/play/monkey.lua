@@ -8,9 +8,8 @@ local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Moun
     "CharacterCreator", "Furniture Mode", "Grab Furniture", "Rotate Left", "Rotate Right", "Store Furniture",
     "Hold To Move Object", "Flip", "Pause", "UISubmit", "UISubmit", "UISubmit", "UICancel", "UICancel", "UIOption",
     "UIOption2", "UITabLeft", "UITabRight", "Enter" }
--- On a pad, cancel also opens the wallpaper, so furniture mode is left right after the cancel that closes it.
 local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory",
-    "Use Toy", "UICancel", "Furniture Mode" }
+    "Use Toy" }
 
 math.randomseed(seed(), #device())
 
@@ -78,6 +77,8 @@ local function back_out()
         if in_control() then return true end
         if can_choose "Stop cooking" then choose "Stop cooking" wait(0.4) end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
+        -- On a pad, one cancel too many would open an editor again.
+        if furniture_cursor() then action = (sees "Wallpaper" or sees "Put Away") and "Furniture Mode" or "UICancel" end
         if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
         wait(0.4)
     end
