@@ -37,7 +37,7 @@ namespace {
 
 constexpr float kHeight = 1.4f;
 constexpr float kBodyRadius = 0.22f;
-constexpr float kTalkRadius = 0.7f;
+constexpr float kTalkRadius = 0.8f;
 constexpr float kNoticeMetres = 3.5f;
 constexpr float kWalkSpeed = 1;  // metres a second, as the walk clip moves
 

@@ -48,7 +48,8 @@ void ContextPrompt::OnTriggerStay(Collider& other) {
         useAnimal = OfferUse(thing);
     } else if (thing.tag == tag::kNpc) {
         if (talkAvailable && !player->tiny) TalkTarget(thing);
-    } else if (playerAvailable && !player->ToyShown()) {
+    } else if (playerAvailable && !player->ToyShown() && !player->inNPCTrigger) {
+        // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.
         OfferToFreeHands(thing);
     }
 }

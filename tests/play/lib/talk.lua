@@ -40,7 +40,7 @@ end
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
     for _ = 1, 8 do
-        walk_to(name, 1.1, 120)
+        walk_to(name, 0.95, 120)
         face(name)
         frames(4)
         if talk_target() == name then press("UISubmit") else wait(1) end
