@@ -60,7 +60,7 @@ slot("Accessory", { shops = STALL,
     { 682, "Kitten Backpack", "backpack", "Holds one sandwich, snugly.", price = 55, view = { 160, 10 } },
     { 683, "Fairy Wings", "wings", "Not rated for flight.", price = 90, view = { 180, 5 } },
 })
-slot("Head", { shops = STALL, view = { 20, 18 },
+slot("Head", { view = { 20, 18 },
     { 700, "Sun Hat", "sun_hat", "Your own small patch of shade.", price = 50, covers = true },
     { 701, "Beret", "beret", "Improves any painting you stand beside.", price = 40, covers = true },
     { 702, "Chef Hat", "chef_hat", "The taller the hat, the fluffier the cake.", price = 60, covers = true },

@@ -6,8 +6,6 @@
 #include "content/items/items.h"
 #include "content/kit/building.h"
 #include "content/world/world_scene.h"
-#include "game/cooking/book/food_cookbook.h"
-#include "game/cooking/food_manager.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/item_database.h"
@@ -140,21 +138,11 @@ void Stock(InventoryStore& store, const char* key) {
     }
 }
 
-void LearnRecipe(const std::string& name) {
-    if (const FoodManager* food = MireloGlobal::food()) food->cookBook->UnlockRecipe(name);
-}
-
-bool KnowsRecipe(const std::string& name) {
-    const FoodManager* food = MireloGlobal::food();
-    return food && food->cookBook->CheckUnlocked(name);
-}
-
 }  // namespace
 
 void AddDailyShops(World& world) {
     SceneObject& root = world.scene.Add("Shops");
     auto& checker = root.Add<StoreChecker>();
-    checker.knowsRecipe = KnowsRecipe;
     checker.version = StoreChecker::kNoticeBelowVersion;
     for (const Item& row : ItemDatabase().itemList) checker.version = std::max(checker.version, row.version);
 
@@ -162,7 +150,6 @@ void AddDailyShops(World& world) {
         SceneObject& object = root.AddChild(fmt::format("Store {}", shop.key));
         auto& store = object.Add<InventoryStore>();
         object.Add<SaveStore>().store = store;
-        store.OnRecipeBought.Wire(store, LearnRecipe);
         Stock(store, shop.key);
         AddScreen(store, shop);
         (*world.hub.m_lua).*shop.field = store;

@@ -24,6 +24,7 @@ constexpr float kRoomHeight = 3;
 constexpr float kRoomViewPitch = 24;
 constexpr float kPlinthMetres = 0.2f;
 constexpr float kArmDropDegrees = 28;
+constexpr Vec3 kBareHatSeat{0, 0.275f, -0.015f};  // from the head's bone
 constexpr Color kMannequinColor = Color::Hex(0xdcd0fa);
 
 constexpr float kStandSpacingMetres = 0.46f;
@@ -47,7 +48,10 @@ StoreSlot& AddSpot(StoreInterior& shop, const Spot& place, bool mannequin) {
     object.layer = layer::kDefault;
     AddSceneryModel(object.AddChild("Plinth"), mannequin ? "shops/round_plinth" : "shops/plinth");
     auto& slot = object.Add<StoreSlot>();
-    if (mannequin) slot.mannequin = AddMannequin(object);
+    if (mannequin) {
+        slot.mannequin = AddMannequin(object);
+        slot.hatSeat = slot.mannequin->Require("Head").AddChild("Hat Seat", kBareHatSeat, Euler(-12, 0, 0));
+    }
     object.tag = tag::kUseObject;
     AddTriggerBox(object, {1.2f, 1.2f, 1.2f});
     slot.store = shop;

@@ -14,7 +14,7 @@ namespace mirelo {
 /// The world with an empty bag, whose items do nothing when used, and a few more items of each type.
 class ItemsTest : public GameTest {
 protected:
-    enum Id { kChair = 9001, kLamp, kPotion, kBall, kCard, kToken };
+    enum Id { kChair = 9001, kLamp, kPotion, kBall, kToken };
     using Counts = std::vector<std::pair<int, int>>;
 
     ItemsTest() {
@@ -24,8 +24,7 @@ protected:
                 return { id = id, name = name, type = type, price = 10, model = "curios/lucky_cat" }
             end
             return { row(9001, "Cute Test Chair", "Furniture"), row(9002, "Garden cute Wall Lamp", "Furniture"),
-                row(9003, "Test Potion", "Potion"), row(9004, "Test Ball", "Toy"), row(9005, "Test Pie Recipe", "Recipe"),
-                row(9006, "Test Token", "Quest") })",
+                row(9003, "Test Potion", "Potion"), row(9004, "Test Ball", "Toy"), row(9005, "Test Token", "Quest") })",
                                            "rows"));
         bag = MireloGlobal::inventory();
         for (Inventory* grid : {bag->Furniture, bag->Potions, bag->Toys}) grid->deleteAllItems();

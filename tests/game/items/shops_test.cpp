@@ -9,6 +9,8 @@
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
 
 namespace mirelo {
 namespace {
@@ -18,6 +20,10 @@ using testing::UnorderedElementsAre;
 
 class Shops : public ItemsTest {
 protected:
+    static constexpr int kPizzaCard = 800;
+
+    static FoodCookbook& Cookbook() { return *MireloGlobal::food()->cookBook; }
+
     static Item Record(int id, int count = 1, int regions = 0, int version = 0) {
         Item record = Row(id);
         record.itemValue = count, record.biomeUnlock = regions, record.version = version;
@@ -70,19 +76,18 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
 }
 
 TEST_F(Shops, ARecipeCardTeachesItsRecipe) {
-    std::string taught;
-    store.OnRecipeBought.Listen(store, [&taught](const std::string& name) { taught = name; });
-    store.SetStock({Record(kCard)});
-    SetMoney(10);
+    store.SetStock({Row(kPizzaCard)});
+    SetMoney(1000);
     store.OpenStore(player->Owner());
+    EXPECT_FALSE(Cookbook().CheckUnlocked("Pizza"));
     store.UseItem(), store.UseItem();
-    EXPECT_EQ(taught, "Test Pie");
+    EXPECT_TRUE(Cookbook().CheckUnlocked("Pizza"));
 }
 
 TEST_F(Shops, AfterALoadOnlyFurnitureIsSoldTwice) {
-    store.SetStock({Record(kChair), Record(kPotion), Record(kBall), Record(kCard)});
+    store.SetStock({Record(kChair), Record(kPotion), Record(kBall), Record(kPizzaCard)});
     for (const int id : {kChair, kPotion}) bag->addItemToInventory(Row(id), false);
-    checker.knowsRecipe = [](const std::string& name) { return name == "Test Pie"; };
+    Cookbook().UnlockRecipe("Pizza");
     checker.CheckAllDuplicates();
     EXPECT_THAT(StockIDs(), UnorderedElementsAre(kChair, kBall));
     store.ForceItem(kBall);
@@ -142,6 +147,15 @@ TEST_F(Shops, AWalkInShopNeverShowsAgainWhatWasBought) {
     for (int day = 0; day < 2; ++day) shop.RefreshItems();
     EXPECT_EQ(spot.item->itemID, kChair);
     EXPECT_TRUE(shop.itemIDs.empty());
+}
+
+TEST_F(Shops, AMannequinWearsAHatOnItsHead) {
+    StoreSlot& spot = *FindComponents<StoreInterior>().back()->itemSpawnPoints[0];
+    spot.SetItem(*ItemDatabase().getItemByName("Sun Hat"));
+    EXPECT_TRUE(spot.pickup->Owner().IsWithin(spot.mannequin->Require("Head")));
+    SetMoney(1000);
+    spot.Use(player->Owner());
+    EXPECT_TRUE(bag->getItemGameObjectByName(*ItemDatabase().getItemByName("Sun Hat")));
 }
 
 TEST_F(Shops, AWalkInShopHoldsTheCameraOnlyWhileThePlayerIsInside) {

@@ -17,6 +17,7 @@
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
+#include "game/shell/dialogue_bridge.h"
 
 namespace mirelo {
 namespace {
@@ -167,7 +168,7 @@ void InventoryStore::Buy(const Item& item) {
     confirm->SetActive(false);
     Pay(item);
     if (item.itemType == ItemType::Recipe) {
-        OnRecipeBought.Raise(item.RecipeName());
+        MireloGlobal::lua()->GiveRecipe(item.RecipeName());
     } else {
         MireloGlobal::inventory()->addItemToInventory(item, false);
     }

@@ -60,8 +60,6 @@ public:
     Ref<UiText> confirmPrice;
     Ref<UiImage> confirmIcon;
 
-    /// With the recipe's name.
-    Event<const std::string&> OnRecipeBought;
     int gleamItemID = -1;
     /// The screen closes, and `gleamItemID` has been bought.
     Event<> OnGleamItemTaken;

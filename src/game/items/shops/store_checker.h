@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,6 @@ public:
     int version = 106;
     int loadedVersion = -1;  ///< of the first shop record applied
     std::vector<Ref<InventoryStore>> stores;
-    std::function<bool(const std::string&)> knowsRecipe;
 
     /// The saved game is from before the last big update.
     Event<> OnOldContent;

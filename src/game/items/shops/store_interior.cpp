@@ -57,14 +57,18 @@ void StoreSlot::SetItem(const Item& newItem) {
     if (pickup) Destroy(pickup->Owner());
     item = newItem;
     const bool worn = mannequin && item->itemType == ItemType::Clothes;
-    SceneObject& model =
-        worn ? SpawnSkin(*mannequin, item->modelName) : SpawnModel(Owner(), item->modelName, kUp * displayHeight);
+    SceneObject& model = worn ? EquipMannequin(newItem) : SpawnModel(Owner(), item->modelName, kUp * displayHeight);
     model.SetLayerRecursively(layer::kDefault);
     TintForShow(model.Require<ModelInstance>(), newItem);
     pickup = model.Add<PickUpItem>();
     pickup->item = newItem;
     promptLabel = "$" + std::to_string(item->price);
     OnItemChanged.Raise();
+}
+
+SceneObject& StoreSlot::EquipMannequin(const Item& garment) const {
+    return garment.itemSubType == ItemSubType::Head ? SpawnModel(*hatSeat, garment.modelName)
+                                                    : SpawnSkin(*mannequin, garment.modelName);
 }
 
 void StoreSlot::Use(SceneObject& user) {
