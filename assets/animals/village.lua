@@ -3,13 +3,17 @@
 -- An animal has a `name`, a `kind`, a `model` of models/animals/, a `home`, and what it `drops` when shaken. It may be
 -- `big` or `restless` (never rests between walks), and may have a `range` to wander in (5 m), a `yaw`, a `voice` (its
 -- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`. Ridden, one may `drift`;
--- one that `rolls` is a ball to balance on.
+-- one that `rolls` is a ball to balance on. A `figure` scales the body around some bones. One with an `errand` adds 1
+-- to that `quest`'s `variable` the first time it is picked up, and runs the `script`.
+local PLUMP = { Hips = { 1.35, 1.12, 1.05 }, Spine = { 1.3, 1.1, 1 } }
+local FLUFFY = { Tail1 = { 1.3, 1.3, 1.3 }, Tail2 = { 1.5, 1.5, 1.5 }, Tail3 = { 1.5, 1.5, 1.5 } }
+
 
 local animals = {
     { name = "Marmalade", kind = "Cat", model = "ginger", home = { 312, -55.2 }, range = 2.5, yaw = 100, drops = { "Butter" } },
-    { name = "Biscuit", kind = "Cat", model = "tabby", home = { 304, -69 }, drops = { "Flour" } },
+    { name = "Biscuit", kind = "Cat", model = "tabby", home = { 304, -69 }, figure = PLUMP, drops = { "Flour" } },
     { name = "Domino", kind = "Cat", model = "tuxedo", home = { 319, -78 }, drops = { "Chocolate" } },
-    { name = "Meringue", kind = "Cat", model = "snow", home = { 287, -62.5 }, drops = { "Sugar" } },
+    { name = "Meringue", kind = "Cat", model = "snow", home = { 287, -62.5 }, figure = FLUFFY, drops = { "Sugar" } },
     { name = "Pepper", kind = "Cat", model = "smoke", home = { 337, -79 }, drops = { "Milk" } },
     { name = "Quilt", kind = "Cat", model = "patchwork", home = { 312, -106 }, drops = { "Cheese" } },
     { name = "Wisteria", kind = "Cat", model = "lilac", home = { 324, -65 }, big = true, range = 3, drops = { "Blueberry", "Milk" } },
@@ -24,6 +28,13 @@ local animals = {
         drops = { "Lemon", "Flour" } },
     { name = "Dumpling", kind = "Sheep", model = "sheep", home = { 303, -112 }, big = true, rolls = true, voice = "Capybara", drops = {} },
 }
+
+-- Each has a variable of its own, so that none is counted twice after a load.
+for _, animal in ipairs(animals) do
+    if animal.kind == "Cat" then
+        animal.errand = { quest = "The Cat Census", variable = "counted" .. animal.name, script = "CheckCensus()" }
+    end
+end
 
 local cafe_places, yard_places = {}, {}
 for i = 0, 9 do

@@ -57,6 +57,10 @@ return {
             entries = { "Greet the neighbours ({Variable.neighboursMet}/5)", "Report back to Kiva" },
         },
         {
+            title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
+            entries = { "Pick up every village cat ({CatsCounted()}/7)", "Give Kiva the number" },
+        },
+        {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
             entries = { "Place three different chairs ({Variable.differentChairTypes}/3)", "Tell Malcolm" },
             triggers = { { entry = 1, on = "Furniture", when = "ChairTypes() >= 3" } },
@@ -93,6 +97,18 @@ return {
             end
             Variable.neighboursMet = met
             if met == 5 then AdvanceQuest("The Welcome Committee", 1) end
+        end
+
+        function CatsCounted()
+            local count = 0
+            for _, name in ipairs { "Marmalade", "Biscuit", "Domino", "Meringue", "Pepper", "Quilt", "Wisteria" } do
+                if Variable["counted" .. name] then count = count + 1 end
+            end
+            return count
+        end
+
+        function CheckCensus()
+            if CatsCounted() == 7 then AdvanceQuest("The Cat Census", 1) end
         end
 
         function Chat(name)

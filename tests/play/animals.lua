@@ -128,6 +128,17 @@ wait_until(LODGER .. " walks into the café", function()
     return place.z > -47.8 and math.abs(place.x - 308) < 5.5
 end, 90)
 
+step "it is tucked into the basket, and gets up again"
+pick_up(LODGER)
+use "Cute Cat Basket/Animal Bed"
+wait(2)
+expect(not player().holding and flat_distance(LODGER, "Cute Cat Basket") < 0.2, "it to lie in the basket")
+expect_equal(animal(LODGER).pose, "Sleep", "its pose")
+turn_camera(player().yaw - 50)
+shot "tucked-in"
+walk_to { 308, 48.55, -45 }
+wait_until(LODGER .. " gets up", function() return flat_distance(LODGER, "Cute Cat Basket") > 0.6 end, 90)
+
 step "a big one is lifted overhead and thrown"
 pick_up(GIANT)
 expect(player().overhead, "it to be overhead")

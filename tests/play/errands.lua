@@ -28,6 +28,26 @@ expect_equal(quest_state("The Nibbler"), "success", "Tansy's quest")
 expect(not player().holding, "Tansy to keep the bunny")
 expect_equal(money(), 400, "both rewards")
 
+step "Kiva's census, which a restart does not muddle"
+local DONE = { state = "success" }
+start_from { hour = 11, friends = { Kiva = 5 }, quests = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } }
+talk_to("Kiva", "Anything else to do?")
+local function count(cat)
+    walk_to(cat, 3, 60)
+    pick_up(cat)
+    press "Grab"
+    wait(1)
+end
+count "Biscuit"
+save_and_restart()
+count "Biscuit"
+wait_for_text "Pick up every village cat (1/7)"
+for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria", "Pepper", "Domino", "Quilt" } do count(cat) end
+wait_for_text "Give Kiva the number"
+walk_to("Kiva", 3, 60)
+talk_to "Kiva"
+expect_equal(quest_state("The Cat Census"), "success", "Kiva's quest")
+
 local records = bag_records { "Basic Chair", "Cute Chair", "Egg Chair" }
 records.Food = { unlocked = { true }, made = { true } }
 start_from { hour = 17, position = { 303, 48.6, -72 }, friends = { Malcolm = 5, Sorrel = 5 }, records = records }

@@ -94,3 +94,16 @@ wait_until("the player stops balancing", function() return player().state ~= "Te
 wait_until("the sheep rolls home", function() return flat_distance("Dumpling", "Home of Dumpling") < 3 end, 25)
 get_on "Dumpling"
 get_off()
+
+step "the sheep holds still to be petted"
+wait(1)
+hold "Pet"
+wait_until("it is petted", function() return animal("Dumpling").petted end, 5)
+wait(1)
+local resting = position "Dumpling"
+wait(2)
+expect(animal("Dumpling").petted and flat_distance("Dumpling", resting) < 0.1, "it to stay under the hand")
+expect_near(distance("Player/HandR", "Dumpling"), 0.66, 0.15, "the hand's distance from its middle")
+turn_camera(player().yaw - 70)
+shot "petted-sheep"
+release "Pet"

@@ -18,6 +18,7 @@
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/petbutton.h"
+#include "game/animals/looks/retarget_fix.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
@@ -171,6 +172,7 @@ Petbutton& AddPetter(kitty_AI& kitty, const SceneObject& model, const char* name
     trigger.radius = aside + 0.3f / scale;
 
     auto& petter = object.Add<Petbutton>();
+    petter.kittyAI = kitty;
     petter.leftPos = object.AddChild("Left Spot", -kRight * aside, Euler(0, 90, 0));
     petter.rightPos = object.AddChild("Right Spot", kRight * aside, Euler(0, -90, 0));
     petter.positionSpeed = 1.6f;
@@ -231,6 +233,21 @@ void AddStock(kitty_AI& kitty, const Data& drops) {
     stock.OnDropPiece.Wire(pop, [&pop] { pop.PlayRandom("Pop"); });
 }
 
+/// Makes it plumper, or fluffier, around some of its bones.
+void AddFigure(kitty_AI& kitty, SceneObject& model, const Data& figure) {
+    if (!figure) return;
+    auto& fix = model.Add<RetargetFix>();
+    fix.reference = model;
+    fix.TargetMesh = kitty.mainMesh;
+    fix.GetBones();
+    for (const auto& [name, scale] : figure.Fields()) {
+        const auto entry =
+            std::ranges::find(fix.bones, model.Find(name), [](const auto& each) { return each.bone.Get(); });
+        if (entry == fix.bones.end()) scale.Fail("is no bone of its model");
+        entry->vertexScale = scale.Vector3();
+    }
+}
+
 }  // namespace
 
 kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player) {
@@ -251,6 +268,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     AddGrips(kitty, model);
     AddPaws(root, model, *kind);
     AddRagdoll(kitty, model);
+    AddFigure(kitty, model, row["figure"]);
     AddBody(kitty, *model.Require<ModelInstance>().model);
     AddMind(kitty, row, player);
     AddVoice(kitty, row);

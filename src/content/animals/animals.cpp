@@ -4,10 +4,12 @@
 #include "content/animals/animal_handling.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_ingredients.h"
+#include "game/animals/care/quest_animal.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/waypoint.h"
 #include "game/items/house/enter_house.h"
@@ -76,12 +78,23 @@ void AddStoreys(SceneObject& parent, EnterHouse& house, char_controller& player)
     });
 }
 
+void AddErrand(SceneObject& root, const Data& errand) {
+    if (!errand) return;
+    auto& counter = root.Add<QuestAnimal>();
+    counter.checkPickup = counter.collectOnPickup = true;
+    counter.quest = errand["quest"].Text();
+    counter.variable = errand["variable"].Text();
+    counter.OnPickup.Wire(
+        counter, [&counter, script = errand["script"].Text("")] { Dialogue().scripts.Run(script, counter.quest); });
+}
+
 void AddResident(World& world, SceneObject& homes, const Data& row) {
     const Vec2 at = row["home"].Vector2();
     const std::string name = row["name"].Text();
     SceneObject& root = world.scene.Add(name, OnGround(at.x, at.y), Euler(0, row["yaw"].Float(180), 0));
     kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
     kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
+    AddErrand(root, row["errand"]);
     if (TimeDateManager* clock = world.hub.m_TimeDate)
         clock->OnDayChange.Wire(*kitty.ingredients, &AnimalIngredients::Restock);
 }

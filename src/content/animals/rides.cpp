@@ -3,12 +3,14 @@
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/interaction_system.h"
 #include "engine/assets/model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/script/data.h"
+#include "game/animals/care/petbutton.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/mirelo_swim.h"
 #include "game/animals/riding/animal_control_extra.h"
@@ -65,7 +67,6 @@ void MakeDrifter(AnimalControlExtra& extra, kitty_AI& kitty) {
 void MakeBall(kitty_AI& kitty) {
     SceneObject& root = kitty.Owner();
     kitty.noSizeChange = kitty.DisablePickup = kitty.disablePuppet = kitty.isMount = true;
-    kitty.smallPet = kitty.bigPet = nullptr;
     kitty.mAI->customAI = true;
     kitty.mAI->playWithToys = false;
     kitty.mountTriggers->SetLocalPosition({});
@@ -88,6 +89,23 @@ void MakeBall(kitty_AI& kitty) {
     floaty.bouyancy = 22;
 }
 
+/// The wool turns under the hand, so the strokes keep to the frame that stays level.
+void PetFromFrame(kitty_AI& kitty, SceneObject& frame) {
+    constexpr float kAside = kWoolRadius + 0.15f;
+    Petbutton& petter = *(kitty.Petter = kitty.bigPet);
+    petter.Owner().SetParent(&frame);
+    petter.Owner().SetLocalPosition(-kUp * kWoolRadius);
+    petter.Owner().Require<InteractionTrigger>().radius = kAside + 0.13f;
+    petter.leftPos->SetLocalPosition(-kRight * kAside);
+    petter.rightPos->SetLocalPosition(kRight * kAside);
+    SceneObject& wool = frame.AddChild("Wool", Normalized(Vec3(1, 0.7f, 0)) * (kWoolRadius + 0.015f));
+    petter.tList = {
+        {wool, {-0.06f, 0.08f, 0.16f}, 1}, {wool, {0.04f, -0.06f, 0.14f}, 1}, {wool, {0.08f, 0.06f, 0.15f}, 1.8f}};
+    petter.OnStroking.Wire(kitty, [&kitty](bool stroking) {
+        kitty.m_Animal->Show(stroking ? animal_pose::kPetted : animal_pose::kLocomotion);
+    });
+}
+
 void MakeRoller(kitty_AI& kitty) {
     MakeBall(kitty);
     SceneObject& root = kitty.Owner();
@@ -102,6 +120,7 @@ void MakeRoller(kitty_AI& kitty) {
     roller.groundCheckDistance = kWoolRadius * kitty.bigScale + 0.25f;
     roller.mountParent = root.AddChild("Roller Seat");
 
+    PetFromFrame(kitty, *roller.mountParent);
     auto& input = root.Add<RollerInput>();
     input.SetEnabled(false);
     input.moveTarget = root.AddChild("Roller Steering");

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
+#include "game/animals/care/animal_bed.h"
 #include "game/animals/waypoint.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/furnishing/furniture_piece.h"
@@ -76,7 +77,18 @@ void AddSpray(SceneObject& object) {
     water.acceleration = -kUp * 6.0f;
 }
 
+void AddAnimalBed(SceneObject& object) {
+    object.tag = tag::kUseAnimal;
+    AddTriggerBox(object, {0.7f, 0.5f, 0.7f});
+    auto& bed = object.Add<AnimalBed>();
+    bed.promptLabel = "Tuck In";
+    bed.NPCUseable = false;
+    ReactiveAudio& sound = AddEmitter(object, "Objects");
+    bed.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
+}
+
 void AddZone(SceneObject& object, std::string action) {
+    if (action == "Sleep") AddAnimalBed(object.AddChild("Animal Bed"));
     auto& zone = object.Add<ActionZone>();
     zone.action = std::move(action);
     zone.minWait = zone.action == "Sleep" ? 20 : 5;

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/animals/looks/retarget_fix.h"
@@ -35,6 +36,24 @@ TEST_F(LooksTest, FixUpsNeverPileUpAndAScaleBoneComesAndGoes) {
     RunFrames();
     EXPECT_EQ(fix.TargetMesh->bones[0], &neck);
     EXPECT_TRUE(neck.Children().empty());
+}
+
+TEST_F(LooksTest, AnOffsetIsAddedOnceAndByItsWeight) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    cat.Anim->SetEnabled(false);
+    SceneObject& ear = cat.Owner().Require("EarL");
+    const Vec3 rest = ear.LocalPosition();
+    auto& fix = cat.headBone->Add<UnscaleChildren>();
+    fix.skinnedMesh = cat.mainMesh;
+    fix.Weight = 0.5f;
+    fix.GetBones();
+    for (UnscaleChildren::Entry& entry : fix.bones) entry.Pos = entry.bone == &ear ? kUp : Vec3();
+    RunFrames(5);
+    EXPECT_THAT(ear.LocalPosition(), Near(rest + kUp * 0.5f));
+    cat.HideAnimal();
+    cat.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_THAT(ear.LocalPosition(), Near(rest));
 }
 
 TEST_F(LooksTest, ASkinColoursItsRendererAndPassesTheShowcaseLookDown) {

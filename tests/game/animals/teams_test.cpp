@@ -123,10 +123,11 @@ TEST_F(TeamsTest, FarAnimalsAreSentToTheirPlacesAndWakeWhenThePlayerReturns) {
     EXPECT_FALSE(lodger.Owner().ActiveSelf());
 }
 
-TEST_F(TeamsTest, AnAnimalClimbsAStepJumpsALinkAndFliesAnother) {
+TEST_F(TeamsTest, AnimalsTakeAStepAndJumpFlyOrClimbTheirLinks) {
     AddBlock({0, 0.075f, 4}, {40, 0.15f, 2});
     AddBlock({0, 0.4f, 10}, {40, 0.8f, 6});
     AddBlock({0, 1.5f, -10}, {40, 3, 6});
+    AddBlock({-10, 1, 0}, {6, 2, 4});
     BuildMesh();
     const auto link = [this](Vec3 from, Vec3 to, const char* tagName) {
         auto& added = NewObject().Add<OffMeshLink>();
@@ -138,12 +139,16 @@ TEST_F(TeamsTest, AnAnimalClimbsAStepJumpsALinkAndFliesAnother) {
     };
     link({3, 0, 6.2f}, {3, 0.8f, 7.8f}, kUntagged);
     link({3, 0, -5}, {3, 3, -8}, tag::kFly);
+    link({-6.3f, 0, 0}, {-7.6f, 2, 0}, tag::kClimb);
+    kitty_AI& climber = NewAnimal({-3, 0, 0});
+    climber.mAI->SetTarget(climber.mAI->myOwner = NewObject("Wall Top", {-10, 2, 0}));
     kitty_AI &cat = NewAnimal({3, 0, 1}), &bird = NewAnimal({3, 0, -1}, "kind = 'Bird', model = 'bird'");
     cat.mAI->SetTarget(cat.mAI->myOwner = NewObject("Ledge", {3, 0.8f, 10}));
     bird.mAI->SetTarget(bird.mAI->myOwner = NewObject("Roof", {3, 3, -11}));
     RunSeconds(10);
     EXPECT_THAT(PlaceOf(cat), Near({3, 0.8f, 10}, 0.6f));
     EXPECT_THAT(PlaceOf(bird), Near({3, 3, -11}, 0.6f));
+    EXPECT_THAT(PlaceOf(climber), Near({-10, 2, 0}, 0.6f));
 }
 
 TEST_F(TeamsTest, AnAnimalSwimsUntilItHasLeftEveryVolumeOfWater) {

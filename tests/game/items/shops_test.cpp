@@ -1,4 +1,6 @@
 #include "engine/render/renderer.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
 #include "game/input_action.h"
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
@@ -9,8 +11,6 @@
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
-#include "game/cooking/book/food_cookbook.h"
-#include "game/cooking/food_manager.h"
 
 namespace mirelo {
 namespace {

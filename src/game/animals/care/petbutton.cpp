@@ -22,7 +22,6 @@ constexpr float kHandArrivedMetres = 0.003f;
 
 void Petbutton::OnCreate() {
     player = MireloGlobal::player();
-    kittyAI = Owner().GetInParents<kitty_AI>();
     trigger = Owner().Require<InteractionTrigger>();
     RightHand = Owner().Require<InteractionObject>().TargetOf(Effector::RightHand).at;
 }

@@ -11,8 +11,8 @@ class InteractionObject;
 class InteractionTrigger;
 class kitty_AI;
 
-/// Walks the player to an animal's flank and leads the right hand along its back. It sits on a child of the animal,
-/// beside an interaction object and its trigger.
+/// Walks the player to an animal's flank and leads the right hand along its back. It sits on an object that keeps
+/// level with the animal, beside an interaction object and its trigger.
 class Petbutton : public Component {
 public:
     /// After the player's input, whose move it replaces.
@@ -25,6 +25,7 @@ public:
         float SpeedMultiplier = 1;
     };
 
+    Ref<kitty_AI> kittyAI;
     std::vector<Target> tList;
     Ref<SceneObject> leftPos, rightPos;  ///< where the player stands
     float positionSpeed = 1;             ///< metres a second
@@ -57,7 +58,6 @@ private:
     void AdjustPose();
 
     Ref<char_controller> player;
-    Ref<kitty_AI> kittyAI;
     Ref<InteractionTrigger> trigger;
     Ref<SceneObject> RightHand;
 };

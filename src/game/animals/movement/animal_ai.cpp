@@ -57,7 +57,7 @@ void AnimalAI::OnFrame() {
     if (toyActive) return UpdateToy();
     switch (team) {
         case Animal_Team::Party: UpdateParty(); break;
-        case Animal_Team::Cafe: UpdateStroll(kitty->sizeClass == kitty_AI::kBig); break;
+        case Animal_Team::Cafe: UpdateCafe(); break;
         case Animal_Team::Free: UpdateStroll(randomWander); break;
     }
 }
@@ -137,6 +137,13 @@ void AnimalAI::FollowPlayer() {
     const bool leftStanding =
         !riding && agent->IsOnNavMesh() && agent->isStopped && Time::Now() - idleTime > kRefollowSeconds;
     if (target != &leader || leftStanding) SetTarget(&leader);
+}
+
+void AnimalAI::UpdateCafe() {
+    const bool big = kitty->sizeClass == kitty_AI::kBig;
+    // The piece of furniture that it was heading for may have been put away.
+    if (!big && !target) ResetWaypoint();
+    UpdateStroll(big);
 }
 
 void AnimalAI::UpdateStroll(bool wanders) {

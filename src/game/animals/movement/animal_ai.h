@@ -60,6 +60,7 @@ private:
     void TargetChanged(AnimalTarget* place) override;
     void Steered() override { GearByDistance(); }
     void UpdateParty();
+    void UpdateCafe();
     void UpdateStroll(bool wanders);
     void UpdateToy();
     bool WaitsOutside() const;

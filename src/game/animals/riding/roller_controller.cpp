@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
@@ -48,7 +49,11 @@ void RollerController::OnPhysicsStep() {
     mountParent->SetPosition(Owner().Position());
     if (kitty->started) kitty->SetEnabled(false);
     kitty->m_Animal->SetEnabled(false);
-    if (target) RollAlong(target->Position() - Owner().Position());
+    if (const Petbutton* petter = kitty->Petter; petter && (petter->movingPlayer || petter->Petting)) {
+        AttendToPlayer();
+    } else if (target) {
+        RollAlong(target->Position() - Owner().Position());
+    }
     CheckGround();
 }
 
@@ -60,8 +65,20 @@ void RollerController::RollAlong(Vec3 way) {
     if (distance > followDistance) {
         rb->AddForce(Normalized(way) * forwardForce * Clamp(distance - followDistance, 1, maxSpeed));
     } else {
-        rb->AddTorque(Cross(Owner().Forward(), way) * turnForce * Angle(Owner().Forward(), way));
+        TurnTo(way);
     }
+}
+
+void RollerController::TurnTo(Vec3 way) {
+    rb->AddTorque(Cross(Owner().Forward(), way) * turnForce * Angle(Owner().Forward(), way));
+}
+
+/// It holds still to be petted, with the player at its frame's right flank.
+void RollerController::AttendToPlayer() {
+    const Vec3 way = Flat(player->Position() - Owner().Position());
+    mountParent->SetRotation(AngleAxis(YawOf(way) - 90, kUp));
+    rb->velocity = kUp * rb->velocity.y;
+    TurnTo(way);
 }
 
 void RollerController::CheckGround() {

@@ -44,6 +44,8 @@ public:
 
 private:
     void RollAlong(Vec3 way);
+    void TurnTo(Vec3 way);
+    void AttendToPlayer();
     void CheckGround();
 };
 

@@ -15,9 +15,9 @@
 #include "game/items/shops/purchase.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
+#include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
-#include "game/shell/dialogue_bridge.h"
 
 namespace mirelo {
 namespace {

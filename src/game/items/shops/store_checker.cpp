@@ -4,12 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_system.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
 #include "game/shell/mirelo_global.h"
-#include "game/cooking/book/food_cookbook.h"
-#include "game/cooking/food_manager.h"
 
 namespace mirelo {
 
@@ -32,7 +32,8 @@ void StoreChecker::CheckAllDuplicates() {
 void StoreChecker::CheckDuplicates(InventoryStore& store) const {
     const std::vector<int> owned = MireloGlobal::inventory()->GetAllIDs();
     std::erase_if(store.defaultStock, [&](const Item& record) {
-        if (record.itemType == ItemType::Recipe) return MireloGlobal::food()->cookBook->CheckUnlocked(record.RecipeName());
+        if (record.itemType == ItemType::Recipe)
+            return MireloGlobal::food()->cookBook->CheckUnlocked(record.RecipeName());
         return record.itemType != ItemType::Furniture && std::ranges::count(owned, record.itemID) > 0;
     });
 }

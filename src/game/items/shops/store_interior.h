@@ -47,7 +47,7 @@ public:
     int manualID = 0;
     Ref<StoreInterior> store;
     Ref<SceneObject> mannequin;  ///< optional: a human model, to wear clothes
-    Ref<SceneObject> hatSeat;  ///< on the mannequin's head
+    Ref<SceneObject> hatSeat;    ///< on the mannequin's head
     float displayHeight = 0;     ///< metres
     std::optional<Item> item;
     Ref<PickUpItem> pickup;

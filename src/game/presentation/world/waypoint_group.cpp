@@ -11,7 +11,7 @@ void WaypointGroup::UpdateWaypoints() {
     azGroup.assign(zones.begin(), zones.end());
     transformGroup.clear();
     AppendPlaces();
-    for (MWayPoint* waypoint : waypoints) waypoint->UpdateGroup(transformGroup);
+    for (AnimalTarget* place : Owner().GetAllInChildren<AnimalTarget>()) place->UpdateGroup(transformGroup);
 }
 
 void WaypointGroup::AppendPlaces() {

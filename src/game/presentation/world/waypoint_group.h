@@ -17,7 +17,7 @@ public:
     /// The waypoints' objects, then the zones'.
     std::vector<Ref<SceneObject>> transformGroup;
 
-    /// Collects them afresh, and tells every waypoint.
+    /// Collects them afresh, and tells each of them.
     void UpdateWaypoints();
 
     void OnCreate() override { AppendPlaces(); }
