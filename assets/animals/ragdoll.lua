@@ -36,6 +36,8 @@ local presets = {
     Play = { duration = .3, springs = true, pin = .6, muscle = .6, { "Head", "Arm", pin = .15, muscle = .25 }, { "Leg", mapping = 0 } },
     Wiggle = { duration = .2, springs = true, gravity = true, pin = .1, muscle = .1, drag = 1, { "Spine", pin = .7 } },
     HindLegs = { duration = .5, springs = true, pin = .1, muscle = .3, drag = 4, { "Hips", pin = .6 }, firm { "Leg" } },
+    -- Stands in for Default while a potion keeps the animal in the air.
+    Float = { duration = .6, springs = true, pin = 0, muscle = .15, drag = 2.5, firm { "Hips", "Spine" }, { "Head", muscle = .6 } },
     TugOfWar = { duration = .3, springs = true, pin = .45, muscle = .5, { "Head", pin = 0, muscle = .3 }, { "Spine", pin = .25 } },
 }
 
@@ -60,6 +62,11 @@ local animations = {
     HindLegs = {
         { "Spine", "Head", curve = steady, force = { 0, 45, 0 } },
         { "UpperArmL", "UpperArmR", curve = swipe, rate = 1.5, joint_spring = 3, joint_angle = { -.6, 0, 0 } },
+    },
+    Float = {
+        { "UpperArmL", "ThighR", curve = to_and_fro, rate = 1.1, joint_spring = 2, joint_angle = { .4, 0, 0 } },
+        { "UpperArmR", "ThighL", curve = to_and_fro, rate = 1.1, joint_spring = 2, joint_angle = { -.4, 0, 0 } },
+        { "Tail", curve = to_and_fro, rate = .5, torque = { 0, 0, .05 } },
     },
     TugOfWar = {
         { "Hips", curve = swipe, rate = 1.6, to_target = -2500 },

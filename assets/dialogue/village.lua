@@ -76,6 +76,10 @@ return {
             triggers = { { entry = 1, on = "Food", when = 'FreshFood("Cookie")' } },
         },
         {
+            title = "Flying Lessons", description = "A bird must learn about passengers before it may grow big.",
+            entries = { "Carry a bird to Sorrel", "Use the Animal Size Potion on the bird", "Tell Sorrel how it went" },
+        },
+        {
             title = "The Nibbler", description = "Someone with long ears has been at Tansy's pansies.",
             entries = { "Catch the bunny", "Carry the bunny to Tansy" },
             triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Bunny")' } },

@@ -9,7 +9,7 @@ taking("", [[PlayerName Random ShowAlert GetVariable SetVariable AddRemoveMoney 
 taking("actor", [[Friendship AddFriendship Meet Chat GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])
 taking("quest", "StartQuest AdvanceQuest TurnIn FinishQuest AtEntry QuestState SetQuestState EntryState SetEntryState")
-taking("item", "PlayerHasItem GiveItemToPlayer GiveItems TakeItemFromPlayer FurnitureInCafe")
+taking("item", "PlayerHasItem GiveItemToPlayer GiveItems TakeItemFromPlayer FurnitureInCafe UsePotion")
 taking("recipe", "GiveRecipe FreshFood OnDisplay")
 taking("food type", "FreshFoodType")
 taking("kind of animal", "HaveAnimalType AnimalTypeCafe")

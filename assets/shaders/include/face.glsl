@@ -6,6 +6,7 @@
 uniform vec3 _Lids;   // how shut the left and the right eye are, and how happily
 uniform vec3 _Mouth;  // how open, how wide, how sad
 uniform vec4 _ColorEyelash;
+uniform vec4 _EyeGlow;  // the light that the eyes shine with, and how fully
 
 const vec3 kLip = vec3(0.37, 0.1, 0.19);
 
@@ -62,6 +63,9 @@ void Paint(inout Surface s) {
     vec4 eyes = Eyes(FaceUv(p));
     vec3 eye = mix(vec3(1.0), eyes.rgb / max(eyes.a, 0.004), eyes.a);
     eye *= mix(vec3(1.0), vec3(0.84, 0.8, 0.93), Face(FaceUv(q + vec2(0.0, 11.0))).a);
+    vec2 fromPupil = abs(vec2(abs(p.x), p.y) - vec2(98.0, -34.0));
+    float star = step(sqrt(fromPupil.x) + sqrt(fromPupil.y * 0.8), 6.2 + 0.4 * sin(_Time * 5.0));
+    eye = mix(eye, mix(sqrt(_EyeGlow.rgb), vec3(1.0), star), _EyeGlow.a * eyes.a);
     vec3 color = mix(eye, face.rgb, face.a);
 
     float lid = smoothstep(0.7, 0.8, shut);
@@ -73,6 +77,7 @@ void Paint(inout Surface s) {
     bool overMouth = length((p - vec2(0.0, -114.0)) / vec2(46.0, 28.0)) < 1.0;
     if (overMouth && _Mouth.z > 0.5) color = mix(_BaseColor.rgb, kLip, Frown(p, pixel));
     if (overMouth && _Mouth.x > 0.25) color = OpenMouth(_BaseColor.rgb, p, pixel);
+    s.emission += eye * (_EyeGlow.a * (1.0 - face.a) * (1.0 - lid) * step(0.03, s.local.z) * (0.15 + 0.5 * _Night));
     s.color = vec4(s.local.z > 0.03 ? color : _BaseColor.rgb, 1.0);
 }
 #endif

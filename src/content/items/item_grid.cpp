@@ -9,6 +9,7 @@
 #include "game/items/screens/item_description_ui.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/records/save_inventory.h"
+#include "game/player/potions/potion_id.h"
 
 namespace mirelo {
 namespace {
@@ -135,7 +136,7 @@ ItemDescriptionUI& AddDetailPanel(SceneObject& parent) {
     SceneObject& card = kit::Card(parent, "Details", {kPanelWidth, Span(4) + kCellGap});
     card.Require<UiStack>().padding = {24, 20, 24, 16};
     auto& panel = card.Add<ItemDescriptionUI>();
-    panel.flyingQuest = "Flying Lessons";
+    panel.flyingQuest = kFlyingQuest;
     AddStage(card, panel);
 
     SceneObject& heading = kit::Row(card, "Heading", 10);

@@ -12,6 +12,7 @@
 #include "content/hud/hud.h"
 #include "content/items/items.h"
 #include "content/kitchen/kitchen.h"
+#include "content/magic/magic.h"
 #include "content/menus/pause_menu.h"
 #include "content/people/townsfolk.h"
 #include "content/talk/talk.h"
@@ -80,6 +81,11 @@ void DefineWorldScene(Scenes& scenes) {
 
     // Furniture mode, which borrows from the screens
     add(AddFurnitureMode);
+
+    // Magic
+    add(AddWeather);
+    add(AddPotions);
+    add(AddWorldStart);
 
     // Quests, which listen to all of the above
     add(AddCustomers);

@@ -36,6 +36,7 @@ class Toy;
 class ToyControl;
 class UseObject;
 struct Image;
+struct Item;
 
 /// The player's avatar: what it is doing and holding, and the one way to take control from it and give it back.
 class char_controller : public Component, public PhysicsListener {
@@ -130,6 +131,12 @@ public:
 
     // Potions, the inventory and furniture
 
+    /// Closes the inventory. Returns the animal that was held and takes the potion at once; with empty hands the bottle
+    /// comes out, to be sprayed with "Grab".
+    SceneObject* TryPotion(const Item& item);
+    void PotionSpawn(const Item& m_target);
+    void UsePotion(SceneObject& target);
+    void UsePotionImmediate(const Item& m_target);
     void EndPotion();
     void ToggleInventory();
     bool InventoryOpen() const;
@@ -166,6 +173,7 @@ public:
     Ref<SceneObject> furnitureParent;
     Ref<SceneObject> potionObject;  ///< the bottle in the hands
     Ref<SceneObject> potionTarget;
+    std::shared_ptr<const Item> potionItem;
     Ref<kitty_AI> birdAnim;
     Ref<kitty_AI> mountKitty;
     Ref<Petbutton> currentPetting;
@@ -244,6 +252,8 @@ private:
     void GrabWhileRiding();
     void KeepUpMount();
     void CloseTeamMenu();
+    SceneObject* ReadyPotion(const Item& item);
+    SceneObject& TakeOutBottle(const Item& item);
     void AttendToAnimals();
 
     Ref<kitty_AI> greeted;  // the animal that has stopped for the player

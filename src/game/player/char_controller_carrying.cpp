@@ -60,7 +60,9 @@ void char_controller::TryGrab() {
         if (auto* seat = target->Get<UseObject>()) seat->Use(*m_Holding);
         return;
     }
-    if (!tiny && target->tag == tag::kAnimal && !m_Holding && !potionObject) {
+    if (!tiny && target->tag == tag::kAnimal && !m_Holding) {
+        if (potionObject && !potionTarget) UsePotion(*(potionTarget = target));
+        if (potionObject) return;
         m_Current = target;
         return Grab_Object(*target);
     }

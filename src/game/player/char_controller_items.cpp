@@ -1,11 +1,53 @@
 // The player with potions and the inventory.
 
+#include "engine/animation/interaction_system.h"
+#include "game/animals/care/potion_effect.h"
+#include "game/animals/kitty_ai.h"
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
+
+SceneObject* char_controller::TryPotion(const Item& item) {
+    SceneObject* animal = ToyShown() || TeamMenuShown() || tiny ? nullptr : ReadyPotion(item);
+    if (InventoryOpen()) ToggleInventory();
+    return animal;
+}
+
+SceneObject* char_controller::ReadyPotion(const Item& item) {
+    if (!m_Holding) PotionSpawn(item);
+    const kitty_AI* animal = HeldAnimal();
+    if (!animal) return nullptr;
+    holdingOverhead ? Throw_Overhead() : Drop_Immediate();
+    UsePotionImmediate(item);
+    return &animal->Owner();
+}
+
+SceneObject& char_controller::TakeOutBottle(const Item& item) {
+    EndPotion();
+    potionItem = std::make_shared<Item>(item);
+    potionObject = item.itemModel.Instantiate(&Owner());
+    potionObject->SetPosition(m_Holdpoint->Position());
+    potionObject->SetLocalRotation(Euler(PotionEffect::kHeldEuler));
+    return *potionObject;
+}
+
+void char_controller::PotionSpawn(const Item& m_target) {
+    if (auto* grip = TakeOutBottle(m_target).GetInChildren<InteractionObject>())
+        for (const Effector hand : {Effector::LeftHand, Effector::RightHand}) int_sys->StartInteraction(hand, *grip);
+    BendElbows(1);
+}
+
+void char_controller::UsePotion(SceneObject& target) {
+    potionObject->Require<PotionEffect>().Spray(*potionItem, target);
+}
+
+void char_controller::UsePotionImmediate(const Item& m_target) {
+    if (const auto* effect = TakeOutBottle(m_target).Get<PotionEffect>()) effect->OnUse.Raise();
+    EndPotion();
+}
 
 void char_controller::EndPotion() {
     potionTarget = nullptr;

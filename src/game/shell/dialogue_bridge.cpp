@@ -50,6 +50,7 @@ void DialogueBridge::OnEnable() {
     offer("GiveItemToPlayer", &DialogueBridge::GiveItemToPlayer);
     offer("TakeItemFromPlayer", &DialogueBridge::TakeItemFromPlayer);
     offer("GiveItems", &DialogueBridge::GiveItems);
+    offer("UsePotion", &DialogueBridge::UsePotion);
     offer("OpenStore", &DialogueBridge::OpenStore);
     offer("AddRemoveMoney", &DialogueBridge::AddRemoveMoney);
     offer("GiveRecipe", &DialogueBridge::GiveRecipe);

@@ -8,6 +8,7 @@
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
 #include "game/player/char_controller.h"
+#include "game/player/potions/use_potion.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
 
@@ -64,6 +65,10 @@ void DialogueBridge::TakeItemFromPlayer(const std::string& itemName) {
     Log(fmt::format("TakeItemFromPlayer('{}')", item->itemName));
     inventoryManager->GetInventoryType(item->itemType)
         ->deleteItemFromInventoryWithGameObject(*view->Require<ItemOnObject>().item);
+}
+
+void DialogueBridge::UsePotion(const std::string& potionName) {
+    if (auto* potions = player ? player->Owner().Get<mirelo::UsePotion>() : nullptr) potions->TriggerPotion(potionName);
 }
 
 void DialogueBridge::OpenStore(const std::string& storeName) {

@@ -1,18 +1,77 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
-/// A cloud that the clock's weather can make rain.
+class AudioSource;
+class BoxCollider;
+class FollowSpline;
+class LeafPile;
+
+/// A cloud that grows in to rain or snow, and shrinks away. Its object is inactive in between.
 class RainCloud : public Component {
 public:
-    Ref<ParticleSystem> rain;
+    /// Each stops the cloud instead when that is falling already.
+    void StartRain();
+    void StartSnow();
+    void Stop();
+    bool Raining() const { return precipitating && rain->IsEmitting(); }
+    bool Snowing() const { return precipitating && snow && snow->IsEmitting(); }
 
-    /// Stops a cloud that is raining already.
-    void StartRain() { rain->IsPlaying() ? Stop() : rain->Play(); }
-    void Stop() { rain->Stop(); }
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// It appears above the player, and has no collisions and no puddles.
+    bool playerCloud = false;
+    bool precipitating = false;
+    Ref<ParticleSystem> rain, snow;
+    float transitionSpeed = 1;  ///< of its full size, a second
+    float t = 0;
+    float collisionDistance = 10;  ///< metres, on the level
+    float distanceToPlayer = 999;
+    Ref<AudioSource> audio;
+    Ref<FollowSpline> spline;  ///< optional; shown and hidden with the cloud
+
+    bool spawnPuddles = false;
+    std::vector<Ref<LeafPile>> puddles;
+    std::vector<Ref<BoxCollider>> puddleZones;
+    float puddleRange = 20;
+    float puddleCooldown = 5;    ///< seconds
+    float puddleChance = 0.25f;  ///< for each second since the last try
+
+private:
+    void Start(ParticleSystem& wanted, ParticleSystem* other);
+    void SetShown(bool shown);
+    void CheckCollisions();
+    void CheckPuddles();
+    void SpawnPuddle();
+    LeafPile& FreePuddle();
+
+    Vec3 defaultScale{1};
+    Ref<SceneObject> player;
+    int currentZone = 0, checkZone = 0, checkPuddle = 0, testIndex = 0;
+    float lastSpawnTime = 0;
+    Vec3 lastSpawn;
+};
+
+/// A goal that is reached by keeping its object under a cloud for long enough.
+class CloudProximity : public Component {
+public:
+    void OnFrame() override;
+
+    Ref<RainCloud> cloud;
+    bool rain = true;  ///< counts
+    bool snow = false;
+    float range = 4;  ///< metres, on the level
+    float speed = 1;  ///< progress a second
+    float progress = 0;
+    bool finished = false;
+    Event<float> OnProgressOut;
+    Event<> OnFinish;
 };
 
 }  // namespace mirelo

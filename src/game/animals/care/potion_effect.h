@@ -12,6 +12,9 @@ class ParticleSystem;
 /// The spray of an animal potion, on its bottle.
 class PotionEffect : public Component {
 public:
+    /// How the bottle is turned in the player's hands.
+    static inline const Vec3 kHeldEuler{90, -90, 0};
+
     Ref<SceneObject> spray, poof;  ///< shown one after the other
     /// Those that start on a mesh start on the animal's.
     std::vector<Ref<ParticleSystem>> particles;

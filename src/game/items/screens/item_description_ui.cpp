@@ -9,13 +9,13 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/item_database.h"
+#include "game/player/potions/potion_id.h"
 #include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
 
 namespace mirelo {
 namespace {
 
-constexpr int kAnimalSizePotion = 1;
 constexpr float kPitch = 18;
 constexpr float kFlatPitch = 60;    // for rugs and the like
 constexpr float kFlatShare = 0.2f;  // of its width, the height below which a thing is flat
@@ -39,7 +39,7 @@ void ItemDescriptionUI::SetItem(const Item* item, bool showPrice) {
 
 std::string ItemDescriptionUI::Describe(const Item& item) const {
     const std::string text = ItemDatabase().GetLocalizedDesc(item, Use<Localization>().Language());
-    if (item.itemID != kAnimalSizePotion || text.empty()) return text;
+    if (item.itemID != potion_id::kAnimalSize || text.empty()) return text;
     return text + Translate(Story().GetEntryState(flyingQuest, 1) == QuestState::Success ? "yesbirds" : "nobirds");
 }
 

@@ -1,0 +1,132 @@
+#include "game/shell/rain_cloud.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/activities/leaf_pile.h"
+#include "game/player/char_controller.h"
+#include "game/presentation/world/follow_spline.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kAbovePlayerMetres = 4;
+constexpr float kGone = 0.001f;
+constexpr float kPuddlesWithinMetres = 60;
+constexpr float kPuddleSpacingMetres = 3;
+
+float LevelDistance(Vec3 a, Vec3 b) {
+    return Length(Flat(a - b));
+}
+
+/// Goes round all but the last.
+int Next(int index, std::size_t count) {
+    return index + 1 >= static_cast<int>(count) - 1 ? 0 : index + 1;
+}
+
+}  // namespace
+
+void RainCloud::OnCreate() {
+    defaultScale = Owner().LocalScale();
+    if (const char_controller* hero = MireloGlobal::player()) player = hero->Owner();
+}
+
+void RainCloud::StartRain() {
+    if (Raining()) return Stop();
+    Start(*rain, snow);
+    if (audio) audio->Play();
+}
+
+void RainCloud::StartSnow() {
+    if (Snowing()) return Stop();
+    Start(*snow, rain);
+    if (audio) audio->Stop();
+}
+
+void RainCloud::Start(ParticleSystem& wanted, ParticleSystem* other) {
+    if (!Owner().ActiveSelf()) {
+        if (playerCloud) Owner().SetPosition(MireloGlobal::player()->Owner().Position() + kUp * kAbovePlayerMetres);
+        SetShown(true);
+        Owner().SetLocalScale(defaultScale * kGone);
+    }
+    precipitating = true;
+    if (other) other->Stop();
+    wanted.Play();
+}
+
+void RainCloud::Stop() {
+    rain->Stop();
+    if (snow) snow->Stop();
+    precipitating = false;
+    if (audio) audio->Stop();
+}
+
+void RainCloud::SetShown(bool shown) {
+    if (spline) spline->Owner().SetActive(shown);
+    Owner().SetActive(shown);
+}
+
+void RainCloud::OnFrame() {
+    t = MoveTowards(t, precipitating ? 1 : 0, Time::Delta() * transitionSpeed);
+    Owner().SetLocalScale(defaultScale * std::max(t, kGone));
+    if (!precipitating && t <= kGone) SetShown(false);
+    if (!player) return;
+    if (precipitating && audio) {
+        const Vec3 cloud = Owner().Position();
+        audio->Owner().SetPosition({cloud.x, std::min(cloud.y, player->Position().y), cloud.z});
+    }
+    if (playerCloud) return;
+    CheckCollisions();
+    if (spawnPuddles && !puddles.empty() && !puddleZones.empty()) CheckPuddles();
+}
+
+void RainCloud::CheckCollisions() {
+    distanceToPlayer = LevelDistance(Owner().Position(), player->Position());
+    rain->collision.enabled = distanceToPlayer <= collisionDistance;
+}
+
+void RainCloud::CheckPuddles() {
+    const auto away = [this](const Component& thing) { return Distance(thing.Owner().Position(), Owner().Position()); };
+    checkPuddle = Next(checkPuddle, puddles.size());
+    if (away(*puddles[checkPuddle]) > 2 * puddleRange) puddles[checkPuddle]->Owner().SetActive(false);
+    if (distanceToPlayer > kPuddlesWithinMetres) return;
+
+    checkZone = Next(checkZone, puddleZones.size());
+    if (away(*puddleZones[checkZone]) < away(*puddleZones[currentZone])) currentZone = checkZone;
+    const float elapsed = Time::Now() - lastSpawnTime;
+    if (elapsed <= puddleCooldown) return;
+    if (Rng().Chance(puddleChance * elapsed)) SpawnPuddle();
+    lastSpawnTime = Time::Now();
+}
+
+void RainCloud::SpawnPuddle() {
+    const BoxCollider& zone = *puddleZones[currentZone];
+    const Vec2 scatter = Rng().InsideCircle();
+    const Vec3 below = zone.Owner().WorldToLocal(Owner().Position() + Vec3(scatter.x, 0, scatter.y));
+    Vec3 place = zone.Owner().LocalToWorld(glm::clamp(below, zone.center - zone.size / 2.0f, zone.center + zone.size / 2.0f));
+    place.y = zone.Owner().Position().y;
+    if (LevelDistance(place, Owner().Position()) > puddleRange || Distance(place, lastSpawn) < kPuddleSpacingMetres) return;
+
+    LeafPile& puddle = FreePuddle();
+    puddle.Owner().SetPosition(lastSpawn = place);
+    puddle.Owner().SetActive(true);
+    puddle.ResetPile();
+}
+
+LeafPile& RainCloud::FreePuddle() {
+    for (LeafPile* puddle : puddles)
+        if (!puddle->Owner().ActiveSelf()) return *puddle;
+    return *puddles[std::exchange(testIndex, Next(testIndex, puddles.size()))];
+}
+
+void CloudProximity::OnFrame() {
+    if (finished || !cloud->precipitating || LevelDistance(Owner().Position(), cloud->Owner().Position()) > range) return;
+    if ((rain && cloud->Raining()) || (snow && cloud->Snowing())) progress += Time::Delta() * speed;
+    OnProgressOut.Raise(progress);
+    finished = progress >= 1;
+    if (finished) OnFinish.Raise();
+}
+
+}  // namespace mirelo

@@ -1,0 +1,121 @@
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/activities/leaf_pile.h"
+#include "game/animals/kitty_ai.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/items/item_database.h"
+#include "game/items/shops/inventory_store.h"
+#include "game/player/char_controller.h"
+#include "game/player/potions/potion_id.h"
+#include "game/player/potions/use_potion.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/patch_fixes.h"
+#include "game/shell/rain_cloud.h"
+#include "game/shell/time_date_manager.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+using namespace potion_id;
+
+class Magic : public GameTest {
+protected:
+    Magic() { EnterWorld(); }
+
+    static SceneObject& Player() { return MireloGlobal::player()->Owner(); }
+    static UsePotion& Potions() { return Player().Require<UsePotion>(); }
+    template <class T>
+    static T& The(const char* name) {
+        return Player().GetScene().Require(name).Require<T>();
+    }
+    static void Apply(int id, kitty_AI* animal = nullptr) {
+        Potions().ApplyPotion(*ItemDatabase().getItemByID(id), animal ? &animal->Owner() : nullptr);
+    }
+};
+
+TEST_F(Magic, TheTimePotionsUndoThemselvesAndOverruleEachOther) {
+    const TimeDateManager& clock = *MireloGlobal::timeDate();
+    const float usual = clock.defaultSpeed;
+    for (const auto& [potion, speed] : std::vector<std::pair<int, float>>{
+             {kStopTime, 0}, {kFastTime, 500}, {kFastTime, usual}, {kFastTime, 500}, {kStopTime, 0}, {kStopTime, usual}}) {
+        Apply(potion);
+        EXPECT_EQ(clock.timeSpeed, speed);
+    }
+}
+
+TEST_F(Magic, TheSundaeGivesBackWhatWasWornEvenWhenItWasNotRemembered) {
+    auto& clothes = Player().Require<ClothesManager>();
+    // As after a load: the outfit is on, and no potion put it there.
+    for (const char* name : {"Sundae Hat", "Sundae Top"}) clothes.EquipItem(*ItemDatabase().getItemByName(name), {});
+    Apply(kSundae);
+    EXPECT_EQ(clothes.GetItem(ItemSubType::Head), ClothesManager::kNothing);
+    EXPECT_TRUE(clothes.GetColor(ItemSubType::Head) && clothes.GetColor(ItemSubType::Top));
+
+    const auto colors = std::make_shared<MireloGradient>();
+    clothes.EquipItem(*ItemDatabase().getItemByName("Lily Crown"), colors);
+    const std::vector<int> outfit = clothes.GetClothes();
+    Apply(kSundae);
+    Apply(kSundae);
+    EXPECT_EQ(clothes.GetClothes(), outfit);
+    EXPECT_EQ(clothes.GetColor(ItemSubType::Head), colors);
+}
+
+TEST_F(Magic, PotionsOnSeveralAnimals) {
+    auto &first = The<kitty_AI>("Marmalade"), &second = The<kitty_AI>("Wisteria");
+    for (const int id : {kDreamer, kFloaty})
+        for (kitty_AI* animal : {&first, &second}) Apply(id, animal);
+    RunSeconds(4);
+    EXPECT_TRUE(first.tempMesh && Potions().spawnedDreamerParticles->IsWithin(second.Owner()));
+    EXPECT_TRUE(!first.DisablePickup && first.m_Body->drag == 0 && second.DisablePickup);
+    EXPECT_GT(second.Owner().Position().y, first.Owner().Position().y + 1);
+
+    Apply(kGriffin, &first);
+    EXPECT_TRUE(first.tempMesh);
+    Apply(kRoyalFlower, &first);
+    EXPECT_TRUE(!first.tempMesh && first.mainMesh->Enabled());
+    for (const int id : {kSmallHead, kBigHead}) Apply(id, &first);
+    EXPECT_EQ(first.headBone->LocalScale().x, first.headScale);
+}
+
+TEST_F(Magic, ACloudCollidesNearThePlayerAndLeavesPuddlesApart) {
+    auto& cloud = The<RainCloud>("Village Cloud");
+    cloud.StartSnow();
+    cloud.StartRain();
+    EXPECT_TRUE(cloud.Raining() && !cloud.Snowing());
+    auto& goal = cloud.Owner().Add<CloudProximity>();
+    goal.cloud = cloud;
+    cloud.puddleCooldown = 0.1f;
+    cloud.puddleChance = 100;
+    RunSeconds(2);
+    EXPECT_TRUE(goal.finished && cloud.rain->collision.enabled);
+    EXPECT_TRUE(cloud.puddles[0]->Owner().ActiveSelf() && !cloud.puddles[2]->Owner().ActiveSelf());
+
+    cloud.collisionDistance = 1;
+    cloud.StartRain();
+    RunSeconds(3);
+    EXPECT_FALSE(cloud.rain->collision.enabled || cloud.Owner().ActiveSelf());
+}
+
+TEST_F(Magic, TheStartRepairsAStalledQuestAndGivesWhatNoShopOffers) {
+    constexpr const char* kQuest = "Secret of the Witching Woods";
+    auto& patches = The<PatchFixes>("Patch Fixes");
+    EXPECT_FALSE(patches.lua->PlayerHasItem("Rad Cat Throne"));
+    patches.oliverStore->SetStock({});
+    patches.lua->GiveItemToPlayerSecret("Inversion Potion");
+    Story().SetEntryState(kQuest, 3, QuestState::Active);
+    for (const char* witch : {"witchAutumn", "witchAsh", "witchEstelle", "witchLumi", "witchXin"}) {
+        EXPECT_EQ(Story().GetEntryState(kQuest, 3), QuestState::Active);
+        Story().SetVariable(witch, true);
+        patches.OnFirstFrame();
+    }
+    EXPECT_EQ(Story().GetEntryState(kQuest, 4), QuestState::Active);
+    EXPECT_TRUE(patches.lua->PlayerHasItem("Rad Cat Throne") && patches.lua->PlayerHasItem("Outline Potion"));
+    ASSERT_EQ(patches.oliverStore->currentItems.size(), 1u);
+    EXPECT_EQ(patches.oliverStore->currentItems[0].itemName, "Remote Control Mouse");
+}
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,56 @@
+#include "engine/render/mesh_renderer.h"
+#include "game/animals/kitty_ai.h"
+#include "game/creator/clothes/clothes_manager.h"
+#include "game/items/item_database.h"
+#include "game/player/char_controller.h"
+#include "game/player/potions/use_potion.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/rain_cloud.h"
+#include "game/shell/time_date_manager.h"
+#include "play/driver/play.h"
+
+namespace mirelo {
+namespace {
+
+const UsePotion& Potions() {
+    return MireloGlobal::player()->Owner().Require<UsePotion>();
+}
+
+Value Worn(const ClothesManager& clothes, ItemSubType slot) {
+    const auto item = ItemDatabase().getItemByID(clothes.GetItem(slot));
+    return item ? Value(item->itemName) : Value();
+}
+
+Value DescribeMagic(Play&, const Value&) {
+    const UsePotion& potions = Potions();
+    const auto& clothes = potions.Owner().Require<ClothesManager>();
+    const MaterialPtr& hair = clothes.DyedRenderer(ItemSubType::Hair)->material;
+    const char* style = hair == potions.magicHairMaterial ? "magic" : hair == potions.makeoverHairMaterial ? "makeover" : "plain";
+    return Value::Table({{"hair", std::string(style)},
+                         {"power", potions.hasPower},
+                         {"hat", Worn(clothes, ItemSubType::Head)},
+                         {"top", Worn(clothes, ItemSubType::Top)},
+                         {"inverted", potions.newPostProcess->invert},
+                         {"outlines", potions.newPostProcess->darkMode},
+                         {"bottle", static_cast<bool>(MireloGlobal::player()->potionObject)}});
+}
+
+Value DescribeEnchantment(Play&, const Value& args) {
+    const UsePotion& potions = Potions();
+    auto& animal = RequireThing(args[0]).Require<kitty_AI>();
+    std::string body = animal.tempMesh ? "griffin" : "own";
+    if (animal.tempMesh && animal.tempMesh->material == potions.purpleMaterial) body = "royal";
+    if (animal.tempMesh && animal.tempMesh->material == potions.dreamerMaterial) body = "dreamer";
+    return Value::Table({{"body", body}, {"head", animal.headBone->LocalScale().x}, {"floats", potions.currentFloaty == &animal}});
+}
+
+Value DescribeCloud(Play&, const Value& args) {
+    const auto& cloud = RequireThing(args[0]).Require<RainCloud>();
+    return std::string(cloud.Raining() ? "rain" : cloud.Snowing() ? "snow" : "none");
+}
+
+const Verbs kVerbs{{"magic", DescribeMagic}, {"enchantment", DescribeEnchantment}, {"falling_from", DescribeCloud}};
+
+}  // namespace
+}  // namespace mirelo

@@ -1,0 +1,205 @@
+-- Every potion and its undoing, the flying lessons, the weather, and what each start of the world brings.
+
+local LAWN = { 308, 48.58, -54 }
+
+-- A picture from in front of the player, or of a thing beside them.
+local function portrait(name, metres, subject)
+    wait(1.2)
+    if subject then face(subject) end
+    turn_camera(player().yaw + (subject and 75 or 165))
+    zoom_camera(metres)
+    wait(0.3)
+    shot("potion-" .. name)
+end
+
+local function toggles(name, holds, picture)
+    step(name)
+    expect(not holds(), "no effect yet")
+    take_potion(name)
+    expect(holds(), "the effect")
+    picture()
+    take_potion(name)
+    expect(not holds(), "the effect undone")
+end
+
+local function toggles_on(animal_name, name, holds, metres)
+    step(name)
+    spray(name, animal_name)
+    expect(holds(), "the effect")
+    portrait(name:lower():gsub(" ", "-"), metres or 2.6, animal_name)
+    spray(name, animal_name)
+    expect(not holds(), "the effect undone")
+end
+
+local function hours_in(seconds)
+    local before = clock().hour
+    wait(seconds)
+    return clock().hour - before
+end
+
+step "the gifts of every start"
+start_from { money = 500, position = { 315, 48.6, -81 } }
+for _ = 1, 2 do
+    for _, gift in ipairs { "Teleport to Cafe Potion", "Monocle", "Fancy Mustache" } do expect_equal(owned(gift), 1, gift) end
+    save_and_restart()
+end
+expect(not active "Update Notice", "no notice in a game of this version")
+
+step "the shop"
+for _, name in ipairs(POTIONS) do
+    expect(count_in(shop_stock "potion", name .. " Potion") + count_in(on_display "potion", name .. " Potion") + owned(name .. " Potion") > 0,
+        name .. " can be had")
+end
+open_shop "potion"
+shot "potion-shop"
+buy "Broomstick Potion"
+close_screen()
+
+step "the broom"
+take_potion "Broomstick"
+get_on "Broomstick"
+hold "Jump"
+wait_until("the broom climbs", function() return ride().y > 53 end, 8)
+release "Jump"
+wait_until("it flies over the square", function()
+    steer_to { 304, 53, -72 }
+    return flat_distance(ride(), { 304, 53, -72 }) < 3
+end, 10)
+shot "potion-broomstick"
+let_go()
+take_potion "Broomstick"
+expect(ride() and active "Broomstick", "a ridden broom stays")
+
+step "teleport"
+take_potion "Teleport to Cafe"
+wait(0.4)
+expect(flat_distance(ride(), { 308, 48.58, -49.94 }) < 1, "broom and rider are at the café's door")
+shot "potion-teleport"
+get_off()
+take_potion "Broomstick"
+expect(not active "Broomstick", "the broom has gone")
+walk_to { 308, 48.5, -60 }
+take_potion "Teleport to Cafe"
+expect(flat_distance(player(), { 308, 48.58, -49.94 }) < 0.5, "the player is at the door")
+
+start_from { position = LAWN, records = every_potion() }
+open_bag "Potions"
+shot "potion-bag"
+close_screen()
+local top = magic().top
+toggles("Magic Hair", function() return magic().hair == "magic" end, function() portrait("magic-hair", 2.4) end)
+toggles("Power Makeover", function() return magic().hair == "makeover" and magic().power end, function() portrait("makeover", 2.4) end)
+toggles("Cat", function() return active "Cat Form" end, function() portrait("cat", 2.8) end)
+toggles("Sundae", function() return magic().hat == "Sundae Hat" and magic().top == "Sundae Top" end, function() portrait("sundae", 2.8) end)
+expect_equal(magic().top, top, "the top after the sundae")
+toggles("Inversion", function() return magic().inverted end, function() portrait("inversion", 4.5) end)
+toggles("Outline", function() return magic().outlines end, function() portrait("outline", 4.5) end)
+
+step "dance"
+expect_sound("potion_magic", function() take_potion "Dance" end)
+wait_until("the player dances", function() return player().state == "RobotDance" end, 1)
+strip("potion-dance", 6, 14)
+wait_until("the dance ends", function() return player().state ~= "RobotDance" end, 12)
+
+step "time"
+local usual = hours_in(1)
+toggles("Stop Time", function() return hours_in(1) == 0 end, function() shot "potion-stop-time" end)
+toggles("Fast Time", function() return hours_in(1) > 5 * usual end, function() shot "potion-fast-time" end)
+take_potion "Night"
+expect_near(clock().hour, 20, 0.1, "the hour")
+portrait("night", 4.5)
+take_potion "Day"
+expect_near(clock().hour, 8, 0.1, "the hour")
+portrait("day", 4.5)
+
+start_from { position = LAWN, records = every_potion() }
+local CAT = "Marmalade"
+step "a bottle can be put away"
+take_potion "Dreamer"
+approach(CAT)
+portrait("bottle", 2.4)
+press "Store"
+expect(not magic().bottle, "the hands are empty")
+toggles_on(CAT, "Dreamer", function() return enchantment(CAT).body == "dreamer" and #find_all "Dream Stars" == 1 end)
+toggles_on(CAT, "Royal Flower", function() return enchantment(CAT).body == "royal" and animal(CAT).hat == "Lily Crown" end)
+toggles_on(CAT, "Big Head", function() return enchantment(CAT).head == 2.5 end)
+toggles_on(CAT, "Small Head", function() return enchantment(CAT).head == 0.5 end)
+toggles_on(CAT, "Animal Size", function() return animal(CAT).big end, 4)
+
+step "Floaty, on a cat in the arms"
+pick_up(CAT)
+take_potion "Floaty"
+expect(enchantment(CAT).floats and not player().holding and not magic().bottle, "the cat is let go")
+walk_to { 308, 48.5, -60 }
+portrait("floaty", 4)
+expect(animal(CAT).y > player().y + 1.3 and flat_distance(CAT, player()) < 1.5, "the cat floats along overhead")
+spray("Floaty", CAT)
+wait_until("the cat lands", function() return animal(CAT).y < 48.7 end, 3)
+pick_up(CAT)
+put_down()
+
+step "the weather"
+start_from { position = { 308, 48.58, -63 }, records = every_potion() }
+toggles("Snow", function() return falling_from "Pet Cloud" == "snow" end, function() wait(2) portrait("snow", 4.5) end)
+expect(not hearing "rain_loop", "snow is silent")
+take_potion "Rain"
+expect(falling_from "Pet Cloud" == "rain" and falling_from "Village Cloud" == "rain", "both clouds rain")
+wait_until("the rain is heard", function() return hearing "rain_loop" end, 1)
+local puddle = wait_until("a puddle forms", function()
+    for _, each in ipairs(find_all "Puddle") do if each.active then return each end end
+end, 12)
+portrait("rain", 5)
+walk_to(puddle, 0.3)
+press "Jump"
+wait(0.2)
+wait_until("the player lands", function() return player().grounded end, 2)
+wait(0.25)
+shot "potion-puddle"
+wait_until("the puddle is splashed away", function() return not find(puddle).active end, 4)
+take_potion "Clear Sky"
+wait_until("the small cloud goes", function() return not active "Pet Cloud" end, 2)
+portrait("clear-sky", 9)
+
+step "flying lessons"
+local BIRD = "Pipit"
+start_from { position = { 313, 48.6, -80 }, friends = { Sorrel = 5, Malcolm = 5 }, records = bag_records({ "Dance Potion", "Animal Size Potion" }, {
+    ["Animal " .. BIRD] = { team = 0, size = 1, hasBeenMet = true, position = { x = 312, y = 48.6, z = -80 } } }) }
+spray("Animal Size", BIRD)
+expect(not animal(BIRD).big, "a bird without lessons stays small")
+talk_to("Sorrel", "Could I ride a bird?")
+walk_to { 312, 48.5, -80 }
+pick_up(BIRD)
+talk_to "Sorrel"
+expect_equal(quest_state("Flying Lessons", 1), "success", "the lesson")
+walk_to { 311, 48.5, -80 }
+take_potion "Animal Size"
+expect(animal(BIRD).big and quest_state("Flying Lessons", 3) == "active", "the bird has grown")
+wait(1)
+talk_to "Sorrel"
+expect(quest_state "Flying Lessons" == "success" and owned "Griffin Potion" == 1, "the quest's reward")
+walk_to { 311, 48.5, -80 }
+toggles_on(BIRD, "Griffin", function() return enchantment(BIRD).body == "griffin" end, 4.5)
+spray("Griffin", BIRD)
+get_on(BIRD)
+press "Jump"
+wait(0.3)
+hold "Jump"
+wait_until("the griffin flies", function() return ride().y > 52 end, 6)
+shot "potion-griffin-flight"
+release "Jump"
+
+step "a dance from a conversation leaves the bag shut"
+start_from { position = { 297, 48.6, -74 }, friends = { Malcolm = 5 }, records = bag_records { "Dance Potion" } }
+talk_to("Malcolm", "Know any dances?", "The Lathe.")
+expect(not active "Inventory Screen", "the bag is shut")
+expect_equal(player().state, "TwirlDance", "the dance")
+
+step "an old game gets the update notice"
+start_from { records = { ["Store potion"] = { items = {}, version = 150 } } }
+wait_until("the notice shows", function() return active "Update Notice" end, 2)
+expect(not can_choose "Update Close", "no button before it can have been read")
+wait(3.2)
+expect_texts_fit()
+shot "update-notice"
+choose "Update Close"
+expect(not active "Update Notice" and time_scale() == 1, "play goes on")
