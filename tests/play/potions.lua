@@ -2,11 +2,11 @@
 
 local LAWN = { 308, 48.58, -54 }
 
--- A picture from in front of the player, or of a thing beside them.
+-- A picture from in front of the player, or of an animal beside them.
 local function portrait(name, metres, subject)
     wait(1.2)
     if subject then face(subject) end
-    turn_camera(player().yaw + (subject and 75 or 165))
+    turn_camera(player().yaw + (subject and 65 or 165))
     zoom_camera(metres)
     wait(0.3)
     shot("potion-" .. name)
@@ -47,7 +47,7 @@ expect(not active "Update Notice", "no notice in a game of this version")
 
 step "the shop"
 for _, name in ipairs(POTIONS) do
-    expect(count_in(shop_stock "potion", name .. " Potion") + count_in(on_display "potion", name .. " Potion") + owned(name .. " Potion") > 0,
+    expect(count_in(shop_stock "potion", name .. " Potion") + owned(name .. " Potion") > 0,
         name .. " can be had")
 end
 open_shop "potion"
@@ -56,6 +56,7 @@ buy "Broomstick Potion"
 close_screen()
 
 step "the broom"
+walk_to { 313, 48.5, -73 }
 take_potion "Broomstick"
 get_on "Broomstick"
 hold "Jump"
@@ -98,7 +99,8 @@ toggles("Outline", function() return magic().outlines end, function() portrait("
 step "dance"
 expect_sound("potion_magic", function() take_potion "Dance" end)
 wait_until("the player dances", function() return player().state == "RobotDance" end, 1)
-strip("potion-dance", 6, 14)
+strip("potion-dance", 6, 20)
+expect_equal(player().state, "RobotDance", "the player, two seconds on,")
 wait_until("the dance ends", function() return player().state ~= "RobotDance" end, 12)
 
 step "time"
@@ -142,6 +144,7 @@ step "the weather"
 start_from { position = { 308, 48.58, -63 }, records = every_potion() }
 toggles("Snow", function() return falling_from "Pet Cloud" == "snow" end, function() wait(2) portrait("snow", 4.5) end)
 expect(not hearing "rain_loop", "snow is silent")
+step "rain"
 take_potion "Rain"
 expect(falling_from "Pet Cloud" == "rain" and falling_from "Village Cloud" == "rain", "both clouds rain")
 wait_until("the rain is heard", function() return hearing "rain_loop" end, 1)

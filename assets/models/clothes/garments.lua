@@ -28,7 +28,7 @@ garment.model "jumper" { wear.top { color = "lilac", sleeves = "long" },
 }
 garment.model "vest_top" { wear.top { color = "butter", sleeves = "none", buttons = CREAM } }
 garment.model "sundae_top" { wear.top { color = "blossom", sleeves = "puff" },
-    times(12, function(i) return loft.on("torso", trim(), loft.ball(body.on_torso(.935, 30 * i, .004),
+    times(12, function(i) return loft.on("torso", trim "ff9fbf", loft.ball(body.on_torso(.935, 30 * i, .004),
         { .024, .03 + .014 * (i % 2), .02 }, nil, 5)) end),
     bead("torso", "berry", body.on_torso(.93, 0, .03), .018),
     times(7, function(i) return bead("torso", ({ "butter", "mint", "sky" })[i % 3 + 1],

@@ -56,7 +56,11 @@ hat("lily_crown", "f3d9ff") {
 }
 hat("sundae_hat", "blossom") {
     dyed { turned { { 0, 0 }, { .235, 0 }, { .22, .1 }, { .15, .19 }, { 0, .23 } }, ring(10, .215, ball { .06, .045, .06, sides = 6 }) },
-    ball { .14, .06, .14, at = { 0, .2, 0 }, color = "fff8ee", sides = 10 },
+    group { color = "ff9fbf", ball { .165, .075, .165, at = { 0, .185, 0 }, sides = 10 },
+        ring(7, .165, function(i) return ball { .04, .04 + i % 2 * .018, .03, at = { 0, .15, 0 }, sides = 6 } end) },
+    ring(11, .228, function(i)
+        return box { .035, .012, .014, at = { 0, .065 + i % 2 * .025, 0 }, rot = { 0, 0, 50 * i }, color = pick({ "butter", "mint", "sky" }, i) }
+    end),
     ball { .085, .055, .085, at = { 0, .255, 0 }, color = "fff8ee", sides = 10 },
     ball { .042, at = { 0, .33, 0 }, color = "berry", sides = 8 },
     cylinder { .02, .22, at = { .13, .27, -.04 }, rot = { 0, 0, -28 }, color = "honey", sides = 8 },

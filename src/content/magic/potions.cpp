@@ -2,6 +2,7 @@
 #include "content/magic/magic.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/interaction_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/deformers.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
@@ -210,6 +211,8 @@ void AddPotions(World& world) {
     potions.newPostProcess = world.hub.m_PostProcess;
     potions.rainCloud = world.scene.Require("Pet Cloud").Require<RainCloud>();
     potions.footsteps = player.Owner().Require<Footsteps>();
+    // The rain potion needs a region before the first step has been taken.
+    potions.footsteps->terrain = world.scene.Require<TerrainCollider>();
     potions.broomStick = world.scene.Require("Broomstick");
     AddPlayerLooks(potions, player);
     AddAnimalLooks(world.scene.Add("Potion Props"), potions, player);

@@ -70,7 +70,7 @@ ParticleSystem& AddRain(SceneObject& cloud, float drop, float width, float rate,
     rain.rate = rate;
     rain.startSpeed = speed;
     rain.startLifetime = fallMetres / speed;
-    rain.startSize = {0.025f, 0.04f};
+    rain.startSize = {0.018f, 0.03f};
     rain.facing = ParticleSystem::Facing::Velocity;
     rain.stretchSeconds = 0.04f;
     rain.palette = {Color::Hex(0x7dbcf5, 0.9f), Color::Hex(0xdff3ff, 0.9f)};
@@ -134,7 +134,7 @@ LeafPile& AddPuddle(SceneObject& weather, int index) {
     pile.audio->listName = "Splash Big";
     pile.bigVolume = 1;
 
-    PlayerZoneTrigger& zone = AddPlayerZone(object.AddChild("Zone"), {1.2f, 0.4f, 1.2f});
+    PlayerZoneTrigger& zone = AddPlayerZone(object.AddChild("Zone"), {1.2f, 1.5f, 1.2f});
     zone.OnEnter.Wire(pile, &LeafPile::PlayerEnter);
     zone.OnExit.Wire(pile, &LeafPile::PlayerExit);
     return pile;
@@ -173,14 +173,14 @@ FollowSpline& AddDrift(SceneObject& weather, SceneObject& cloud, const Data& pla
 }
 
 RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
-    constexpr float kWidthMetres = 9;
+    constexpr float kWidthMetres = 10;
     constexpr float kOverGroundMetres = 0.045f;
     RainCloud& cloud = AddCloud(weather, row["name"].Text(), 0.9f, 30);
     SceneObject& object = cloud.Owner();
     SpawnModel(object, "weather/cloud");
     cloud.transitionSpeed = 0.5f;
     cloud.collisionDistance = 18;
-    cloud.rain = AddRain(object, 0, kWidthMetres, 330, 9, kCloudMetres + 0.3f);
+    cloud.rain = AddRain(object, 0, kWidthMetres, 460, 9, kCloudMetres + 0.3f);
     cloud.rain->collision = {.layers = layer::kScenery, .lifetimeLoss = 1};
     cloud.snow = AddSnow(object, 0, kWidthMetres, 50, kCloudMetres);
     ParticleSystem& rings = AddRings(weather.AddChild("Raindrop Rings"));
@@ -199,7 +199,9 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
     constexpr float kFallMetres = kPetCloudMetres - kPetCloudDropMetres;
     RainCloud& cloud = AddCloud(weather, "Pet Cloud", 0.5f, 20);
     SceneObject& object = cloud.Owner();
-    SpawnModel(object, "weather/pet_cloud").Add<Hovering>();
+    SceneObject& body = SpawnModel(object, "weather/pet_cloud");
+    body.Add<Hovering>();
+    for (Renderer* piece : body.GetAllInChildren<Renderer>(Inactive::Include)) piece->receiveShadows = false;
     cloud.playerCloud = true;
     cloud.rain = AddRain(object, kPetCloudDropMetres, 0.9f, 55, 4.5f, kFallMetres);
     cloud.snow = AddSnow(object, kPetCloudDropMetres, 1.1f, 32, kFallMetres);

@@ -39,6 +39,16 @@ MONKEY_STARTS = {
     end },
     { name = "in bed", game = function() return { position = { 305, 51.9, -42 } } end, begin = function() use "Basic Bed/Sleeper" end },
     { name = "on a big cat", game = function() return { position = { 322, 48.6, -61 } } end, begin = function() get_on "Wisteria" end },
+    { name = "with every potion", game = function() return { records = every_potion() } end, begin = function() open_bag "Potions" end },
+    { name = "on the broom, with a floating cat", game = function() return { records = every_potion() } end, begin = function()
+        spray("Floaty", "Marmalade")
+        take_potion "Broomstick"
+        get_on "Broomstick"
+    end },
+    { name = "with a bottle in the hands", game = function() return { records = every_potion() } end, begin = function()
+        take_potion "Animal Size"
+        approach "Marmalade"
+    end },
     { name = "on the sheep", game = function() return { position = { 300, 48.6, -106 } } end, begin = function() get_on "Dumpling" end },
 }
 

@@ -11,6 +11,9 @@ class UiText;
 /// A developer's read-out of the time from one frame to the next, by the machine's clock.
 class fps : public Component {
 public:
+    /// Marks the kitchen as complete, to try its achievement.
+    void test();
+
     void OnFirstFrame() override;
     void OnFrame() override;
 
