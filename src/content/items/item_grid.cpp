@@ -7,9 +7,9 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/slot_cursor.h"
 #include "game/items/screens/item_description_ui.h"
+#include "game/player/potions/potion_id.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/records/save_inventory.h"
-#include "game/player/potions/potion_id.h"
 
 namespace mirelo {
 namespace {

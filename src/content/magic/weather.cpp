@@ -3,8 +3,8 @@
 #include "content/things/fixtures.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/spawn_model.h"
 #include "engine/script/data.h"
@@ -109,8 +109,12 @@ RainCloud& AddCloud(SceneObject& weather, const std::string& name, float volume,
     cloud.audio->clip = SoundBank("Nature").GetClip("Rain")->clip;
     cloud.audio->loop = true;
     cloud.audio->volume = volume;
-    cloud.audio->output = {.group = AudioGroup::Ambience, .spatialBlend = 1, .rolloff = Rolloff::Linear,
-                           .minDistance = earshotMetres / 5, .maxDistance = earshotMetres, .spread = 140};
+    cloud.audio->output = {.group = AudioGroup::Ambience,
+                           .spatialBlend = 1,
+                           .rolloff = Rolloff::Linear,
+                           .minDistance = earshotMetres / 5,
+                           .maxDistance = earshotMetres,
+                           .spread = 140};
     return cloud;
 }
 

@@ -105,9 +105,11 @@ void RainCloud::SpawnPuddle() {
     const BoxCollider& zone = *puddleZones[currentZone];
     const Vec2 scatter = Rng().InsideCircle();
     const Vec3 below = zone.Owner().WorldToLocal(Owner().Position() + Vec3(scatter.x, 0, scatter.y));
-    Vec3 place = zone.Owner().LocalToWorld(glm::clamp(below, zone.center - zone.size / 2.0f, zone.center + zone.size / 2.0f));
+    Vec3 place =
+        zone.Owner().LocalToWorld(glm::clamp(below, zone.center - zone.size / 2.0f, zone.center + zone.size / 2.0f));
     place.y = zone.Owner().Position().y;
-    if (LevelDistance(place, Owner().Position()) > puddleRange || Distance(place, lastSpawn) < kPuddleSpacingMetres) return;
+    if (LevelDistance(place, Owner().Position()) > puddleRange || Distance(place, lastSpawn) < kPuddleSpacingMetres)
+        return;
 
     LeafPile& puddle = FreePuddle();
     puddle.Owner().SetPosition(lastSpawn = place);
@@ -122,7 +124,8 @@ LeafPile& RainCloud::FreePuddle() {
 }
 
 void CloudProximity::OnFrame() {
-    if (finished || !cloud->precipitating || LevelDistance(Owner().Position(), cloud->Owner().Position()) > range) return;
+    if (finished || !cloud->precipitating || LevelDistance(Owner().Position(), cloud->Owner().Position()) > range)
+        return;
     if ((rain && cloud->Raining()) || (snow && cloud->Snowing())) progress += Time::Delta() * speed;
     OnProgressOut.Raise(progress);
     finished = progress >= 1;

@@ -39,8 +39,12 @@ protected:
 TEST_F(Magic, TheTimePotionsUndoThemselvesAndOverruleEachOther) {
     const TimeDateManager& clock = *MireloGlobal::timeDate();
     const float usual = clock.defaultSpeed;
-    for (const auto& [potion, speed] : std::vector<std::pair<int, float>>{
-             {kStopTime, 0}, {kFastTime, 500}, {kFastTime, usual}, {kFastTime, 500}, {kStopTime, 0}, {kStopTime, usual}}) {
+    for (const auto& [potion, speed] : std::vector<std::pair<int, float>>{{kStopTime, 0},
+                                                                          {kFastTime, 500},
+                                                                          {kFastTime, usual},
+                                                                          {kFastTime, 500},
+                                                                          {kStopTime, 0},
+                                                                          {kStopTime, usual}}) {
         Apply(potion);
         EXPECT_EQ(clock.timeSpeed, speed);
     }

@@ -26,7 +26,9 @@ Value DescribeMagic(Play&, const Value&) {
     const UsePotion& potions = Potions();
     const auto& clothes = potions.Owner().Require<ClothesManager>();
     const MaterialPtr& hair = clothes.DyedRenderer(ItemSubType::Hair)->material;
-    const char* style = hair == potions.magicHairMaterial ? "magic" : hair == potions.makeoverHairMaterial ? "makeover" : "plain";
+    const char* style = hair == potions.magicHairMaterial      ? "magic"
+                        : hair == potions.makeoverHairMaterial ? "makeover"
+                                                               : "plain";
     return Value::Table({{"hair", std::string(style)},
                          {"power", potions.hasPower},
                          {"hat", Worn(clothes, ItemSubType::Head)},
@@ -42,7 +44,8 @@ Value DescribeEnchantment(Play&, const Value& args) {
     std::string body = animal.tempMesh ? "griffin" : "own";
     if (animal.tempMesh && animal.tempMesh->material == potions.purpleMaterial) body = "royal";
     if (animal.tempMesh && animal.tempMesh->material == potions.dreamerMaterial) body = "dreamer";
-    return Value::Table({{"body", body}, {"head", animal.headBone->LocalScale().x}, {"floats", potions.currentFloaty == &animal}});
+    return Value::Table(
+        {{"body", body}, {"head", animal.headBone->LocalScale().x}, {"floats", potions.currentFloaty == &animal}});
 }
 
 Value DescribeCloud(Play&, const Value& args) {

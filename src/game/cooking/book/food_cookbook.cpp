@@ -32,12 +32,14 @@ void FoodCookbook::UnlockRecipe(const std::string& name) {
     for (BookRecipe& entry : allRecipes)
         if (entry.name == name) entry.unlocked = true;
     const bool complete = std::ranges::all_of(allRecipes, &BookRecipe::unlocked);
-    if (complete && (firstCheck || !Story().GetVariable(kCompleteKitchen).AsBool())) {
-        Story().SetVariable(kCompleteKitchen, true);
-        OnCompleteKitchen.Raise();
-    }
+    if (complete && (firstCheck || !Story().GetVariable(kCompleteKitchen).AsBool())) CompleteKitchen();
     firstCheck = false;
     OnUnlock.Raise(name);
+}
+
+void FoodCookbook::CompleteKitchen() {
+    Story().SetVariable(kCompleteKitchen, true);
+    OnCompleteKitchen.Raise();
 }
 
 const BookRecipe* FoodCookbook::Entry(std::string_view name) const {

@@ -43,6 +43,8 @@ public:
     void UnlockRecipe(const std::string& name);
     bool CheckUnlocked(std::string_view name) const;
     void UnlockAll();
+    /// Records the achievement of knowing every recipe.
+    void CompleteKitchen();
     /// The dish is known and has been made.
     bool GetFresh(std::string_view name) const;
     /// The same for any dish that is "Sweet", "Savory" or "Fancy"; false for any other text.

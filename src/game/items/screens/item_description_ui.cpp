@@ -9,9 +9,9 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/item_database.h"
-#include "game/player/potions/potion_id.h"
 #include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
+#include "game/player/potions/potion_id.h"
 
 namespace mirelo {
 namespace {

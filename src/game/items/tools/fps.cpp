@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/ui/ui_text.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -10,6 +13,10 @@ namespace {
 constexpr float kSmoothing = 0.1f;
 
 }  // namespace
+
+void fps::test() {
+    MireloGlobal::food()->cookBook->CompleteKitchen();
+}
 
 void fps::OnFirstFrame() {
     lastFrame = std::chrono::steady_clock::now();
