@@ -24,6 +24,26 @@ void AddSpotArea(SceneObject& parent, const char* spotName, int area) {
     AddArea(parent, spotName, spot.position, spot.Rotation(), {spot.size.x, 2, spot.size.y}, area);
 }
 
+/// Narrower than they are drawn, since a walker hugs the inside of every bend.
+void AddPaths(SceneObject& parent, const Data& plan) {
+    constexpr float kVergeMetres = 0.35f;
+    constexpr std::size_t kPointsPerStretch = 3;
+    for (const Data& path : plan["paths"].Items()) {
+        const float width = path["width"].Float() - 2 * kVergeMetres;
+        std::vector<Vec3> points;
+        for (const Data& point : path.Items()) points.push_back(OnGround(point.Vector2().x, point.Vector2().y));
+        for (std::size_t i = 0; i + 1 < points.size(); i += kPointsPerStretch) {
+            const Vec3 from = points[i], to = points[std::min(i + kPointsPerStretch, points.size() - 1)];
+            AddArea(parent, "Path", (from + to) / 2.0f, LookRotation(Flat(to - from)),
+                    {width, 2, Distance(from, to) + width / 2}, nav_area::kPath);
+        }
+    }
+    // Four crossed boxes fill the round square.
+    const Spot square = VillageSpot("square");
+    for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f})
+        AddArea(parent, "Paving", square.position, Euler(0, yaw, 0), {square.size.x * 0.42f, 2, square.size.y}, nav_area::kPath);
+}
+
 }  // namespace
 
 Bounds NavigationBounds() {
@@ -40,6 +60,7 @@ void AddNavigation(World& world) {
     const Vec3 centre = bounds.Center();
 
     SceneObject& holder = world.scene.Add("Navigation");
+    AddPaths(holder, plan);
     AddSpotArea(holder, "cafe.yard", nav_area::kYard);
     AddSpotArea(holder, "cafe", nav_area::kIndoors);
     const Vec3 underWater{centre.x, plan["water"].Float() - kDepthMetres / 2, centre.z};

@@ -97,7 +97,8 @@ void NavAgent::Plan() {
         route = {
             {corridor.getPath(), corridor.getPath() + corridor.getPathCount()}, goal->position, PathStatus::Complete};
     } else if (goal) {
-        const dtQueryFilter allowed = world.Filter(areaMask);
+        dtQueryFilter allowed = world.Filter(areaMask);
+        allowed.setAreaCost(0, allowed.getAreaCost(0) * plainGroundCost);
         const bool trespassing = !world.Query().isValidPolyRef(here.polygon, &allowed);
         route = world.FindRoute(here, *goal, trespassing ? world.Filter(kAllAreas) : allowed);
     }
@@ -236,7 +237,7 @@ void NavAgent::BeginLinkIfReached() {
     const int last = count - 1;
     if (!(kinds[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) {
         // A search follows polygon edges, which leaves kinks on open ground; looking ahead now and then takes them out.
-        if (count > 1 && Time::Frame() % kFramesBetweenShortcuts == 0)
+        if (count > 1 && plainGroundCost == 1 && Time::Frame() % kFramesBetweenShortcuts == 0)
             state->corridor.optimizePathVisibility(&corners[1].x, kShortcutRange, &query, &filter);
         return;
     }

@@ -26,6 +26,8 @@ public:
     float stoppingDistance = 0.0f;
     float radius = 0.3f;  ///< The room it wants from other agents.
     AreaMask areaMask = kAllAreas;
+    /// How many times dearer area 0 is to this agent. Above 1 it keeps to the other areas, and cuts no corners.
+    float plainGroundCost = 1;
     bool isStopped = false;  ///< Keeps the path, but stands still.
     bool avoidOthers = true;
     /// Whether the object follows the agent. If not, let the agent follow the object with `SetNextPosition`.
