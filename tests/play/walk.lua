@@ -44,8 +44,8 @@ local function try_camera(name)
     zoom_camera(5)
 
     step("the " .. name .. " camera keeps out of the café's walls")
-    walk_to(IN_CAFE)
-    walk_to({ 311, 48.5, -47.7 }, 0.25)
+    -- From outside: indoors the walls open for it.
+    walk_to({ 314.7, 48.5, -43.4 }, 0.25)
     tilt_camera(35)
     local nearest = math.huge
     axis("Camera Horizontal", 0.8)

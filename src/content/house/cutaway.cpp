@@ -82,7 +82,7 @@ CutPlanesControl& AddPlanes(SceneObject& root) {
     auto& planes = root.Add<CutPlanesControl>();
     planes.cutawayMat = Material::Create("cutaway");
     planes.cutawayMat->SetVector("_Room", Vec4(room.position.x, room.position.z, room.size / 2.0f));
-    planes.transitionTime = 0.6f;
+    planes.transitionTime = 0.3f;
     planes.playerBottomY = floor + kClimbBeforeRising;
     planes.playerTopY = floor + storey - 0.05f;
     planes.BottomPosLow = kUp * kKneeHeight;

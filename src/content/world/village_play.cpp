@@ -11,9 +11,11 @@
 #include "engine/assets/terrain_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/script/data.h"
 #include "game/player/camera/cam_zone.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/player_zone_trigger.h"
@@ -152,6 +154,16 @@ void AddCameraZones(Scene& scene) {
     }
 }
 
+void AddSeeThrough(Scene& scene, SceneObject& player) {
+    constexpr float kTallMetres = 2;
+    SceneObject& village = scene.Require("Heart Village");
+    auto& view = village.Add<SeeThrough>();
+    view.player = player;
+    for (const char* group : {"Props", "Trees"})
+        for (MeshRenderer* piece : village.Require(group).GetAllInChildren<MeshRenderer>(Inactive::Include))
+            if (piece->shadows == ShadowCasting::On && piece->WorldBounds().Size().y > kTallMetres) view.scenery.emplace_back(piece);
+}
+
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.
 std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
     auto map = std::make_shared<Image>(terrain.regionMap);
@@ -168,6 +180,7 @@ void AddVillagePlay(World& world) {
     AddCafeDoor(world.scene);
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
+    AddSeeThrough(world.scene, world.hub.m_Player->Owner());
 }
 
 }  // namespace mirelo
