@@ -3,6 +3,7 @@
 #include "content/characters/human.h"
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
+#include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/full_body_ik.h"
 #include "game/input_action.h"
@@ -68,6 +69,7 @@ void AddSavers(World& world, PauseManager& menu) {
     saver.key = kPlayerSaveKey;
     saver.playerAnim = player.GetInChildren<SimpleAnim>();
     saver.styles = HumanStyles();
+    saver.withinReach = WithinVillage;
     saver.pauseManager = menu;
     menu.loader->savePlayer = saver;
     world.hub.m_TimeDate->Owner().Add<SaveTimeDate>().key = "Clock";

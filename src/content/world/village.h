@@ -28,6 +28,8 @@ Spot VillageSpot(std::string_view name);
 std::vector<Spot> VillageSpots(std::string_view name);
 /// The point of the terrain's surface there.
 Vec3 OnGround(float x, float z);
+/// Inside the village's edge, and not under its ground.
+bool WithinVillage(Vec3 point);
 
 /// "Terrain" and "Sea".
 void AddLand(Scene& scene);

@@ -58,7 +58,7 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     m_data.position = Owner().Position();
     DeserializeInto(*data, m_data);
     if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("the player is outside the world");
-    StartRoutine(PlaceAt(m_data.position));
+    if (!withinReach || withinReach(m_data.position)) StartRoutine(PlaceAt(m_data.position));
     playerBlends->SetAllShapes(m_data.blendShapes);
     creatorPreview->SetAllShapes(m_data.blendShapes);
     ApplyStyles(playerAnim);

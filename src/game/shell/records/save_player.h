@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/save/saver.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/shell/save_slots.h"
@@ -37,6 +39,8 @@ public:
     Ref<SimpleAnim> creatorAnim;
     AnimStyles styles;
     Ref<PauseManager> pauseManager;
+    /// Optional. From a saved place that fails it, the player begins where a new game does.
+    std::function<bool(Vec3)> withinReach;
     PlayerData m_data;
 
 private:
