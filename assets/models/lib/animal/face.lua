@@ -85,7 +85,7 @@ local function eye(skull, look, side)
         local arc = times(6, function(_, t)
             return { x - 1.05 * w * cos(lerp(12, 168, t)), y - drop * h + rise * h * sin(lerp(12, 168, t)), .006 + .005 * sin(180 * t) }
         end)
-        return group { face.stroke(skull, 2, look.lids or INK, arc), scale = SUNK, bone = bone, lod = 1 }
+        return group { face.stroke(skull, 2, look.lids or INK, arc), scale = SUNK, bone = bone }
     end
     return group { rot = skull.yaw,
         group { bone = EYE_BONES.open,

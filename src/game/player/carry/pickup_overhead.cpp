@@ -80,7 +80,7 @@ void PickupOverhead::Lift() {
     if (heldInPlace) return;
     BendElbows(holdWeight);
     movePoint->SetLocalPosition(Lerp(movePosition, Vec3(), holdWeight));
-    pickup->Owner().SetLocalRotation(Lerp(pickupRotation, targetRotation, holdWeight));
+    pickup->Owner().SetLocalRotation(Lerp(pickupRotation, targetRotation, holdWeight / kInPlaceWeight));
 }
 
 void PickupOverhead::BendElbows(float weight) {
