@@ -15,6 +15,7 @@ expect_equal(active "Bottom HUD/Controller", device() == "pad", "the pad's hints
 expect_equal(has_touch_button "Jump", device() == "touch", "the touch buttons")
 expect_equal(sees "Esc" ~= nil, device() == "keyboard", "a key cap")
 expect(sees "Bag" and not sees "Throw" and not sees "Put Away", "only the prompts of free play")
+expect(not sees "Toy" and not sees "Ride" and not sees "On Head", "no prompt with nothing to use it on")
 expect_texts_fit()
 shot "free-play"
 

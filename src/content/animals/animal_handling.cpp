@@ -19,7 +19,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kReminderSeconds = 4;
 
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
@@ -116,12 +115,6 @@ SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
     return screen;
 }
 
-SceneObject& AddOffer(SceneObject& parent, const char* action, const char* field) {
-    SceneObject& offer = kit::Hint(parent, action, field).Owner();
-    offer.SetActive(false);
-    return offer;
-}
-
 }  // namespace
 
 void AddAnimalHandling(char_controller& player) {
@@ -137,13 +130,8 @@ void AddAnimalScreens(Scene& scene, char_controller& player) {
 
     SceneObject& offers = kit::Column(kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers), "Offers");
     kit::Box(offers).Pin(Anchor::Bottom, {0, 120});
-    player.mountText = AddOffer(offers, InputAction::Mount, "Ride");
-
-    SceneObject& takeDown = AddOffer(offers, InputAction::Store, "Take Down");
-    player.OnHeadAnimalChanged.Wire(takeDown, [&takeDown, &player](kitty_AI* animal) {
-        takeDown.SetActive(animal != nullptr);
-        player.After(kReminderSeconds, [&takeDown] { takeDown.SetActive(false); });
-    });
+    player.mountText = kit::Hint(offers, InputAction::Mount, "Ride").Owner();
+    player.mountText->SetActive(false);
 }
 
 }  // namespace mirelo

@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
 #include "game/input_action.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/ui_control_manager.h"
@@ -25,16 +26,18 @@ constexpr Action kModeHints[] = {
     {Do::Grab, "Put Down", "", HoldSmall},
     {Do::Grab, "Throw", "", HoldBig | HoldThrow},
     {Do::Grab, "Pour", "", HoldPour},
-    {Do::Store, "On Head", "", HoldSmall},
+    Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
+    Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
+    Action{Do::Store, "Put Away", "", kAlways, Furniture | kHolding}.When(HoldsBottle),
     {Do::AnimalMenu, "Team", "", kHoldingAnimal},
     {Do::Flip, "Flip", "", HoldSmall},
     {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
     {Do::Jump, "Fly Up", "", Fly},
-    {Do::Speed, "Change Pace", "", Mounted},
+    Action{Do::Speed, "Change Pace", "", Mounted}.When(MountHasGears),
     {Do::Mount, "Get Off", "", Mounted},
-    {Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny},
-    {Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny},
+    Action{Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
+    Action{Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(HasToy),
     {Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece},
     {Do::UIOption, "Wallpaper", "", Furniture, None, kWithoutPiece},
     {Do::GrabFurniture, "Place", "", Furniture, None, kWithPiece},
@@ -43,7 +46,7 @@ constexpr Action kModeHints[] = {
     {Do::UIOption, "Colours", "", Furniture, None, kWithPiece},
     {Do::StoreFurniture, "Put Away", "", Furniture, None, kWithPiece},
     {Do::FurnitureMode, "Done", "", Furniture, None},
-    {Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding},
+    Action{Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding}.When(CanDecorate),
 };
 constexpr Action kMoveHints[] = {
     {Do::Jump, "Jump", "", kAlways, Fly},
@@ -68,6 +71,33 @@ SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
     return list;
 }
 
+/// Writes on its key cap the main key for one end of an axis, as it is bound now.
+class BoundKey : public Component {
+public:
+    BoundKey(const char* action, float end) : action(action), end(end) {}
+
+    void OnEnable() override {
+        for (const Binding& binding : Use<Input>().BindingsOf(action, Device::Keyboard))
+            if (binding.scale * end > 0) return Show(binding.control.substr(binding.control.find(':') + 1));
+    }
+
+private:
+    void Show(const std::string& key) {
+        const bool wide = DecodeUtf8(key).size() > 1;
+        UiText& caption = *Owner().GetInChildren<UiText>();
+        caption.text = key;
+        caption.fontSize = wide ? 20 : 30;
+        kit::Box(Owner()).sizeDelta.x = wide ? 84 : 50;
+    }
+
+    const char* action;
+    float end;
+};
+
+void AddBoundKey(SceneObject& row, const char* action, float end) {
+    kit::KeyCap(row, "").Owner().Add<BoundKey>(action, end);
+}
+
 /// How to get about, for the first moments of play.
 SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
@@ -78,7 +108,10 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
         kit::Hint(list, Do::CameraHorizontal, "Camera");
     } else {
         SceneObject& move = kit::Pill(list, "Move");
-        for (const char* key : {"W", "A", "S", "D"}) kit::KeyCap(move, key);
+        for (const float end : {1.0f, -1.0f}) {
+            AddBoundKey(move, Do::MoveVertical, end);
+            AddBoundKey(move, Do::MoveHorizontal, -end);
+        }
         kit::Label(move, "Move", 28);
         SceneObject& look = kit::Pill(list, "Look");
         kit::Icon(look, "glyphs/mouse", 50);
@@ -138,6 +171,25 @@ void AddNewDayBanner(SceneObject& parent, TimeDateManager& clock) {
     banner.SetActive(false);
 }
 
+/// Keeps a pop-up, which lies on a canvas in front of the menus, against a part of the HUD that changes its size.
+class StaysBeside : public Component {
+public:
+    void OnLateFrame() override {
+        if (part->Shown()) kit::Box(Owner()).screenPosition = part->LocalToScreen(part->Size() * side + gap);
+    }
+
+    Ref<UiRect> part;
+    Vec2 side, gap;
+};
+
+void KeepBeside(SceneObject& popUp, Vec2 pivot, const SceneObject& part, Vec2 side, Vec2 gap) {
+    kit::Box(popUp).pivot = pivot;
+    auto& beside = popUp.Add<StaysBeside>();
+    beside.part = kit::Box(part);
+    beside.side = side;
+    beside.gap = gap;
+}
+
 void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     SceneObject& controls = AddRect(bottom, "Play Controls").Fill().Owner();
     driver.playOnly.emplace_back(controls);
@@ -175,6 +227,10 @@ void AddHud(World& world) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
         control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
         AddNewDayBanner(main, *clock);
+        if (NewItemDisplay* popUps = world.hub.m_newItem) {
+            KeepBeside(popUps->moneyText->Owner(), Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
+            KeepBeside(popUps->Owner(), Anchor::TopLeft, corner, Anchor::BottomLeft, {8, -28});
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/ui_control.h"
 
 // Sets of control modes for the HUD's prompts.
@@ -24,12 +25,21 @@ struct Action {
     ControlMode include = kAlways;
     ControlMode exclude = Furniture;
     const char* tag = kUntagged;
+    HudDriver::Offer::Test offered = nullptr;
+
+    /// Its prompt shows only while the test also holds.
+    constexpr Action When(HudDriver::Offer::Test test) const { return {name, field, icon, include, exclude, tag, test}; }
 };
 
-inline void LimitToModes(UIControl& prompt, const Action& action) {
-    prompt.includeFlags = action.include;
-    prompt.excludeFlags = action.exclude;
-    prompt.Owner().tag = action.tag;
-}
+bool CanPet(const char_controller& player);
+bool HasToy(const char_controller& player);
+bool HeadIsFree(const char_controller& player);
+bool WearsAnimal(const char_controller& player);
+bool HoldsBottle(const char_controller& player);
+bool MountInReach(const char_controller& player);
+bool MountHasGears(const char_controller& player);
+bool CanDecorate(const char_controller& player);
+
+void LimitToModes(UIControl& prompt, const Action& action);
 
 }  // namespace mirelo::hud

@@ -29,29 +29,32 @@ constexpr Action kMain[] = {
     {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
 };
 constexpr Action kSecond[] = {
-    {Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny},
+    Action{Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     {Do::Store, "Put Down", "drop", kHoldingThing},
     {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},
 };
 constexpr Action kThird[] = {
     {Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted},
-    {Do::Speed, "Change Pace", "run", Mounted},
+    Action{Do::Speed, "Change Pace", "run", Mounted}.When(MountHasGears),
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None, kWithPiece},
 };
 
+// The row grows to the left, so what comes and goes most often is first.
 constexpr Action kBottomRow[] = {
+    Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(MountInReach),
     {Do::UIOption, "Wallpaper", "brush", Furniture, None, kWithoutPiece},
     {Do::UIOption, "Colours", "palette", Furniture, None, kWithPiece},
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
     {Do::Flip, "Flip", "flip", HoldSmall},
-    {Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny},
-    {Do::Store, "On Head", "hat", kAlways, Furniture | kHoldingThing | HoldBig | Tiny},
-    {Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny},
+    Action{Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny}.When(HasToy),
+    Action{Do::Store, "On Head", "hat", HoldSmall}.When(HeadIsFree),
+    Action{Do::Store, "Take Down", "hat", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
+    Action{Do::Store, "Put Away", "bag", kAlways, Furniture | kHolding}.When(HoldsBottle),
     {Do::Mount, "Get Off", "ride", Mounted},
 };
 constexpr Action kTopRow[] = {
-    {Do::FurnitureMode, "Decorate", "chair", InCafe, Furniture | Tiny | Mounted},
+    Action{Do::FurnitureMode, "Decorate", "chair", InCafe, Furniture | Tiny | Mounted}.When(CanDecorate),
     {Do::FurnitureMode, "Done", "check", Furniture, None},
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},

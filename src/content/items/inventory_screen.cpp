@@ -83,7 +83,6 @@ void AddPopUps(World& world) {
     SceneObject& layer = kit::Layer(world.scene.Add("Item Pop-ups"), kit::Order::Alert - 1);
     layer.Require<Canvas>().takesPointers = false;
     SceneObject& column = kit::Column(layer, "New Items");
-    kit::Box(column).Pin(Anchor::Left, {kit::kScreenMargin + 8, 40});
     column.Require<UiStack>().stretch = false;
     column.Require<UiStack>().align = Anchor::Left;
 
@@ -102,7 +101,6 @@ void AddPopUps(World& world) {
                               }};
 
     UiText& money = kit::Text(layer, "Money Change", {}, 46);
-    money.Box().Pin(Anchor::TopLeft, {kit::kScreenMargin + 30, -262});
     money.outlineWidth = 6;
     money.CrossFadeAlpha(0, 0);
     display.moneyText = money;

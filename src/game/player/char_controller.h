@@ -121,6 +121,7 @@ public:
     /// Null when there is none.
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
+    kitty_AI* AnimalToPet() const;
     Toy* EquippedToy() const;
     bool Riding() const;
     bool Mounted() const;

@@ -304,12 +304,16 @@ void char_controller::TurnInAnimal(SceneObject& newOwner) {
 
 // Petting
 
+kitty_AI* char_controller::AnimalToPet() const {
+    if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting)
+        return nullptr;
+    kitty_AI* animal = animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
+    return animal && animal->Petter && animal->Owner().ActiveInHierarchy() ? animal : nullptr;
+}
+
 void char_controller::StartPetting() {
-    if (currentPetting || m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused) return;
-    kitty_AI* animal = animals ? animals->closestAnimal.Get() : nullptr;
-    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || tiny || sitting ||
-        animals->closestDistance >= kPettingReachMetres)
-        return;
+    kitty_AI* animal = AnimalToPet();
+    if (currentPetting || !animal) return;
     animal->MeetAnimal();
     currentPetting = animal->Petter;
     currentPetting->Owner().SetActive(true);

@@ -53,7 +53,10 @@ void CharInput::ReadReleases(const Input& input) {
 
 void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
-    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && input.Pressed(InputAction::UISubmit))
+    // Beside somebody the grab button has nothing else to do.
+    const bool greets = input.Pressed(InputAction::UISubmit) ||
+                        (charplayer->inNPCTrigger && !charplayer->m_Holding && !charplayer->ToyShown() && GrabPressed(input));
+    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets)
         return void(SendOnUse(*npc, Owner()));
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();

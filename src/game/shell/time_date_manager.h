@@ -71,6 +71,7 @@ public:
     void FixSleep();
     void DayChange() { OnDayChange.Raise(); }
     void SetClock();
+    void ShowMoney();
     void TestRain();
     void SeasonChange() {}
 
@@ -85,7 +86,6 @@ private:
     void AnnounceNightOrMorning();
     void RollForRain();
     void TurnSun();
-    void ShowMoney();
     Routine ShowNewDay();
 
     int previousHour = 0;

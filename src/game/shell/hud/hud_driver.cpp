@@ -15,7 +15,10 @@ void HudDriver::OnFirstFrame() {
 }
 
 void HudDriver::OnLateFrame() {
-    if (TimeDateManager* clock = MireloGlobal::timeDate()) clock->SetClock();
+    if (TimeDateManager* clock = MireloGlobal::timeDate()) {
+        clock->SetClock();
+        clock->ShowMoney();
+    }
 
     // A toy may slow time while its button is still held.
     const char_controller* player = MireloGlobal::player();
@@ -23,6 +26,7 @@ void HudDriver::OnLateFrame() {
     const bool recolouring = MireloGlobal::furniture() && MireloGlobal::furniture()->EditorShown();
     const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive() && !recolouring;
     for (SceneObject* object : playOnly) object->SetActive(playing);
+    for (const Offer& offer : offers) offer.prompt->SetActive(player && offer.holds(*player));
     if (playing && !MireloGlobal::paused() && !hud->freezeControl && !std::exchange(playBegan, true))
         OnPlayBegan.Raise();
 }

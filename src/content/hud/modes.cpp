@@ -1,0 +1,49 @@
+#include "content/hud/modes.h"
+
+#include "engine/scene/scene.h"
+#include "game/animals/riding/mount.h"
+#include "game/animals/riding/rider.h"
+#include "game/player/char_controller.h"
+
+namespace mirelo::hud {
+
+bool CanPet(const char_controller& player) {
+    return player.currentPetting || player.AnimalToPet();
+}
+
+bool HasToy(const char_controller& player) {
+    return player.EquippedToy() && !player.sitting && !player.potionObject;
+}
+
+bool HeadIsFree(const char_controller& player) {
+    return !player.m_Stored_1;
+}
+
+bool WearsAnimal(const char_controller& player) {
+    return player.m_Stored_1 && !player.potionObject;
+}
+
+bool HoldsBottle(const char_controller& player) {
+    return static_cast<bool>(player.potionObject);
+}
+
+bool MountInReach(const char_controller& player) {
+    return player.m_Rider->CanMount();
+}
+
+bool MountHasGears(const char_controller& player) {
+    return player.m_Rider->Montura && player.m_Rider->Montura->animal;
+}
+
+bool CanDecorate(const char_controller& player) {
+    return !MountInReach(player) && !player.CantFurnitureTransition();
+}
+
+void LimitToModes(UIControl& prompt, const Action& action) {
+    prompt.includeFlags = action.include;
+    prompt.excludeFlags = action.exclude;
+    prompt.Owner().tag = action.tag;
+    if (action.offered) prompt.Owner().GetScene().Require<HudDriver>().offers.push_back({prompt.Owner(), action.offered});
+}
+
+}  // namespace mirelo::hud
