@@ -35,14 +35,14 @@ return {
         {
             title = "Getting Started", description = "Kiva's list for turning a quiet house into a cat café.",
             entries = {
-                "Find a cat and pick it up",
+                "Find a cat and pick it up. Try your front yard!",
                 "Holding the cat, open Team and choose Cafe",
-                "Bake cookies from the cookbook in your kitchen",
+                "Go into the café. Bake cookies from the cookbook",
                 "Put the cookies in the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm and place it in the café",
+                "Buy a chair from Malcolm, by the fountain. At home, place it from your Bag",
                 "Go upstairs and sleep in your bed",
-                "Tell Kiva how it went",
+                "Tell Kiva how it went. Try your yard or the square",
             },
             triggers = {
                 { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' },

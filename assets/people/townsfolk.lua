@@ -47,7 +47,7 @@ local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter",
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -1.4, 3 }, turn = 80 },
-        plan = { night(22), at(7, 21, "Village Square"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
+        plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
             at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
     },
     {

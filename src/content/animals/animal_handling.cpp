@@ -19,7 +19,6 @@
 namespace mirelo {
 namespace {
 
-
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
     arms.holdPoint = root.AddChild("Animal Hold Point", {0, 0.88f, 0.38f});

@@ -43,7 +43,8 @@ void LimitToModes(UIControl& prompt, const Action& action) {
     prompt.includeFlags = action.include;
     prompt.excludeFlags = action.exclude;
     prompt.Owner().tag = action.tag;
-    if (action.offered) prompt.Owner().GetScene().Require<HudDriver>().offers.push_back({prompt.Owner(), action.offered});
+    if (action.offered)
+        prompt.Owner().GetScene().Require<HudDriver>().offers.push_back({prompt.Owner(), action.offered});
 }
 
 }  // namespace mirelo::hud

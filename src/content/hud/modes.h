@@ -28,7 +28,9 @@ struct Action {
     HudDriver::Offer::Test offered = nullptr;
 
     /// Its prompt shows only while the test also holds.
-    constexpr Action When(HudDriver::Offer::Test test) const { return {name, field, icon, include, exclude, tag, test}; }
+    constexpr Action When(HudDriver::Offer::Test test) const {
+        return {name, field, icon, include, exclude, tag, test};
+    }
 };
 
 bool CanPet(const char_controller& player);

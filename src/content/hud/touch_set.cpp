@@ -42,7 +42,8 @@ constexpr Action kThird[] = {
 
 // The row grows to the left, so what comes and goes most often is first.
 constexpr Action kBottomRow[] = {
-    Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(MountInReach),
+    Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(
+        MountInReach),
     {Do::UIOption, "Wallpaper", "brush", Furniture, None, kWithoutPiece},
     {Do::UIOption, "Colours", "palette", Furniture, None, kWithPiece},
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},

@@ -39,7 +39,7 @@ constexpr float kHeight = 1.4f;
 constexpr float kBodyRadius = 0.22f;
 constexpr float kTalkRadius = 0.8f;
 constexpr float kNoticeMetres = 3.5f;
-constexpr float kLawnCost = 3;  // times that of a path
+constexpr float kLawnCost = 3;   // times that of a path
 constexpr float kWalkSpeed = 1;  // metres a second, as the walk clip moves
 
 UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* icon) {

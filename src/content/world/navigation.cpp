@@ -41,7 +41,8 @@ void AddPaths(SceneObject& parent, const Data& plan) {
     // Four crossed boxes fill the round square.
     const Spot square = VillageSpot("square");
     for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f})
-        AddArea(parent, "Paving", square.position, Euler(0, yaw, 0), {square.size.x * 0.42f, 2, square.size.y}, nav_area::kPath);
+        AddArea(parent, "Paving", square.position, Euler(0, yaw, 0), {square.size.x * 0.42f, 2, square.size.y},
+                nav_area::kPath);
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ void AddCullZones(SceneObject& village) {
 bool WithinVillage(Vec3 point) {
     constexpr float kDeepestFootingMetres = 0.5f;
     const Data edge = VillageData()["edge"];
-    const Vec2 share{(point.x - edge["x"].Float()) / edge["wide"].Float(), (point.z - edge["z"].Float()) / edge["deep"].Float()};
+    const Vec2 share{(point.x - edge["x"].Float()) / edge["wide"].Float(),
+                     (point.z - edge["z"].Float()) / edge["deep"].Float()};
     if (Length(share) >= 1) return false;
     const float height = point.y - OnGround(point.x, point.z).y;
     return height > -kDeepestFootingMetres && height < kEdgeHeightMetres / 2;

@@ -161,7 +161,8 @@ void AddSeeThrough(Scene& scene, SceneObject& player) {
     view.player = player;
     for (const char* group : {"Props", "Trees"})
         for (MeshRenderer* piece : village.Require(group).GetAllInChildren<MeshRenderer>(Inactive::Include))
-            if (piece->shadows == ShadowCasting::On && piece->WorldBounds().Size().y > kTallMetres) view.scenery.emplace_back(piece);
+            if (piece->shadows == ShadowCasting::On && piece->WorldBounds().Size().y > kTallMetres)
+                view.scenery.emplace_back(piece);
 }
 
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.

@@ -122,8 +122,9 @@ void AnimalManager::PlaceNearPlayer(kitty_AI& animal) {
     const Vec3 player = Owner().Position();
     const Vec3 camera = Camera::Main() ? Camera::Main()->Owner().Position() : player;
     const Vec3 behind = camera - Normalized(Flat(player - camera)) * teleportDistance;
-    const auto place = Use<Navigation>().SamplePosition(behind + Rng().InsideSphere() * kLostScatterMetres,
-                                                        kLostScatterMetres, MaskOf(nav_area::kWalkable, nav_area::kPath));
+    const auto place =
+        Use<Navigation>().SamplePosition(behind + Rng().InsideSphere() * kLostScatterMetres, kLostScatterMetres,
+                                         MaskOf(nav_area::kWalkable, nav_area::kPath));
     if (place && Distance(*place, player) < kParkMetres) Teleport(animal, *place);
 }
 

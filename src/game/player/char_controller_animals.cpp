@@ -307,7 +307,8 @@ void char_controller::TurnInAnimal(SceneObject& newOwner) {
 kitty_AI* char_controller::AnimalToPet() const {
     if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting)
         return nullptr;
-    kitty_AI* animal = animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
+    kitty_AI* animal =
+        animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
     return animal && animal->Petter && animal->Owner().ActiveInHierarchy() ? animal : nullptr;
 }
 

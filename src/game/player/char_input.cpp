@@ -54,10 +54,9 @@ void CharInput::ReadReleases(const Input& input) {
 void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // Beside somebody the grab button has nothing else to do.
-    const bool greets = input.Pressed(InputAction::UISubmit) ||
-                        (charplayer->inNPCTrigger && !charplayer->m_Holding && !charplayer->ToyShown() && GrabPressed(input));
-    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets)
-        return void(SendOnUse(*npc, Owner()));
+    const bool greets = input.Pressed(InputAction::UISubmit) || (charplayer->inNPCTrigger && !charplayer->m_Holding &&
+                                                                 !charplayer->ToyShown() && GrabPressed(input));
+    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets) return void(SendOnUse(*npc, Owner()));
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();

@@ -26,7 +26,8 @@ bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
     const auto& points = renderer.mesh->positions;
     const auto& indices = renderer.mesh->indices;
     for (std::size_t i = 0; i < indices.size(); i += 3)
-        if (CrossesTriangle(start, end, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]])) return true;
+        if (CrossesTriangle(start, end, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]))
+            return true;
     return false;
 }
 

@@ -9,8 +9,8 @@ namespace mirelo {
 class char_controller;
 class ControlHUD;
 
-/// Keeps the HUD in step with the game: the hints of the right device, the clock's and purse's texts, and the prompts of free play
-/// out of the way of menus and conversations.
+/// Keeps the HUD in step with the game: the hints of the right device, the clock's and purse's texts, and the prompts
+/// of free play out of the way of menus and conversations.
 class HudDriver : public Component {
 public:
     /// After the HUD's own first frame, which begins in touch mode.

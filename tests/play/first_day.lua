@@ -1,0 +1,147 @@
+-- A whole first day as a newcomer plays it, from an empty data folder to the next morning.
+
+local QUEST = "Getting Started"
+local FLOOR = 48.55
+local CHAIR_AT = { 307.6, FLOOR, -43.2 }
+
+local pictures = 0
+local function picture(name)
+    pictures = pictures + 1
+    expect_texts_fit()
+    shot(("%02d-%s"):format(pictures, name))
+end
+
+-- Waits until the tracker asks for the next thing on Kiva's list.
+local function told(entry, words, seconds)
+    step(words)
+    wait_until("the list reaches it", function() return quest_state(QUEST, entry) == "active" end, seconds or 3)
+    wait_for_text(words, 3)
+end
+
+step "the title"
+wait_for_title()
+expect(not can_choose "Continue", "nothing to continue")
+picture "title"
+choose "New Game"
+
+step "a name and a look"
+wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+wait(0.5)
+picture "name"
+give_name "Juniper"
+picture "creator"
+dress_up()
+local look = outfit()
+leave_creator()
+picture "ready"
+choose "Let's go!"
+
+step "the opening"
+wait(5)
+picture "flight"
+wait_until("Kiva says hello", talking, 30)
+wait(2)
+picture "welcome"
+expect(hear_welcome():find "Juniper", "Kiva to know the name")
+
+told(1, "pick it up")
+picture "first-steps"
+approach "Marmalade"
+picture "cat"
+pick_up "Marmalade"
+
+told(2, "open Team")
+picture "holding"
+choose_team "Cafe"
+
+told(3, "Bake cookies")
+picture "cat-moves-in"
+walk_to { 308, FLOOR, -47 }
+wait(1)
+picture "cafe"
+approach "Cookbook"
+picture "kitchen"
+open_cookbook()
+picture "cookbook"
+start_recipe "Cookie Pour"
+picture "tiny"
+bake_cookies(true)
+picture "results"
+close_results()
+
+told(5, "Wait for a villager")
+picture "cookies"
+local purse = money()
+walk_to { 308.2, FLOOR, -43.6 }
+face "Counter"
+told(6, "Buy a chair", 45)
+expect(money() > purse, "the first takings")
+wait(0.5)
+picture "sale"
+
+walk_to({ 308, FLOOR, -64 }, 1, 60)
+picture "square"
+greet "Malcolm"
+wait(1.5)
+picture "malcolm"
+converse "Let me see the furniture."
+wait(1)
+picture "shop"
+buy "Cute Chair"
+wait(0.5)
+picture "bought"
+close_screen()
+picture "after-shop"
+walk_to({ 308, FLOOR, -45.5 }, 0.4, 90)
+picture "home"
+open_bag "Furniture"
+picture "bag"
+close_screen()
+take_out("Cute", "Cute Chair")
+wait(0.3)
+slide_to(CHAIR_AT)
+picture "placing"
+press "Grab Furniture"
+stop_decorating()
+
+told(7, "sleep in your bed")
+picture "placed"
+approach "Basic Bed/Sleeper"
+picture "bedroom"
+local day = clock().day
+use "Basic Bed/Sleeper"
+wait(1.5)
+picture "asleep"
+wait_until("morning", function() return clock().day == day + 1 end, 3)
+wait(2)
+picture "morning"
+press "Jump"
+wait_until_free()
+
+told(8, "Tell Kiva")
+picture "up"
+purse = money()
+talk_to "Kiva"
+expect_equal(quest_state(QUEST), "success", "the list")
+expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
+picture "done"
+
+step "everything is in place after a restart"
+local was = { money = money(), place = player(), stock = book_entry("Cookie").stock }
+open_pause_menu()
+picture "pause"
+choose "Save and Quit"
+wait_for_title()
+restart()
+wait_for_title()
+picture "title-again"
+continue_game()
+picture "next-morning"
+expect_equal(clock().day, day + 1, "the day")
+expect_equal(money(), was.money, "the purse")
+expect_equal(outfit(), look, "the clothes")
+expect_equal(quest_state(QUEST), "success", "the list")
+expect_equal(animal("Marmalade").team, "Cafe", "the cat's team")
+expect_equal(book_entry("Cookie").stock, was.stock, "cookies in the case")
+expect(flat_distance(pieces_named("Cute Chair")[1], CHAIR_AT) < 0.3, "the chair where it was put")
+expect(flat_distance(player(), was.place) < 0.5, "the player where they stood")
