@@ -1,7 +1,6 @@
 -- A day in Heart Village: a walk past its sights, with pictures by day, at dusk, at night and in the morning.
 
 local GROUND = 48.5
-local LONGEST_WAIT_SECONDS = 1500
 
 -- Where to stand, and which way and how steeply to look.
 local SIGHTS = {
@@ -29,8 +28,8 @@ local function tour(time, names)
     end
 end
 
-local function wait_for_hour(hour)
-    wait_until("it is " .. hour .. " o'clock", function() return math.abs(clock().hour - hour) < 0.1 end, LONGEST_WAIT_SECONDS)
+local function come_back_at(hour, name)
+    start_from { hour = hour, position = { SIGHTS[name][1], GROUND + 0.2, SIGHTS[name][2] } }
 end
 
 new_game()
@@ -50,14 +49,13 @@ wait_until("the player is upstairs", function() return player().y > GROUND + 3.2
 steer_to { 320, GROUND, -39.4 }
 wait_until("the player is downstairs", function() return player().y < GROUND + 0.2 end, 8)
 
-go_to "pond"
-wait_for_hour(17.5)
+come_back_at(17.5, "pond")
 tour("dusk", { "pond", "square" })
 
-wait_for_hour(20.5)
+come_back_at(20.5, "square")
 tour("night", { "square", "cafe" })
 
-wait_for_hour(8.5)
+come_back_at(8.5, "cafe")
 tour("morning", { "cafe", "square" })
 
 step "other sizes of window"

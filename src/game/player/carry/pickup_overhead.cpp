@@ -76,7 +76,9 @@ void PickupOverhead::OnFrame() {
 
 void PickupOverhead::Lift() {
     holdWeight = SmoothDamp(holdWeight, 1, holdWeightVel, pickUpTime, Time::Delta());
-    heldInPlace = holdWeight >= kInPlaceWeight;
+    const bool wasInPlace = std::exchange(heldInPlace, holdWeight >= kInPlaceWeight);
+    // The last hundredth of the turn, so that what lay on its side ends up level.
+    if (heldInPlace && !wasInPlace) pickup->Owner().SetLocalRotation(targetRotation);
     if (heldInPlace) return;
     BendElbows(holdWeight);
     movePoint->SetLocalPosition(Lerp(movePosition, Vec3(), holdWeight));
