@@ -3,7 +3,7 @@
 
 void Paint(inout Surface s) {
     float light = Luma(s.color.rgb);
-    vec3 velvet = mix(vec3(0.48, 0.27, 0.76), vec3(0.85, 0.72, 0.99), smoothstep(0.6, 1.0, light));
+    vec3 velvet = mix(vec3(0.68, 0.46, 0.88), vec3(0.92, 0.82, 1.0), smoothstep(0.6, 1.0, light));
 
     vec2 p = vec2(s.local.z * 11.0, atan(s.local.x, s.local.y - 0.2) * 1.5);
     p.x += 0.5 * floor(p.y);

@@ -83,6 +83,18 @@ walk_to { 308, 48.5, -60 }
 take_potion "Teleport to Cafe"
 expect(flat_distance(player(), { 308, 48.58, -49.94 }) < 0.5, "the player is at the door")
 
+step "the sheep floats, and can be ridden home"
+start_from { position = { 300, 48.6, -106 }, records = every_potion() }
+spray("Floaty", "Dumpling")
+wait_until("the sheep floats", function() return animal("Dumpling").y > player().y + 1.5 end, 5)
+spray("Floaty", "Dumpling")
+wait(2)
+walk_to { 303, 48.5, -103 }
+get_on "Dumpling"
+take_potion "Teleport to Cafe"
+wait(0.5)
+expect(distance(ride(), { 308, 49.2, -49.94 }) < 1 and flat_distance(player(), ride()) < 0.5, "sheep and rider are at the door")
+
 start_from { position = LAWN, records = every_potion() }
 open_bag "Potions"
 shot "potion-bag"

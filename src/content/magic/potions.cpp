@@ -77,7 +77,7 @@ SceneObject& AddMist(SceneObject& bottle, PotionEffect& effect) {
         mist.shape = {.kind = EmitterShape::Kind::Cone, .radius = 0.01f, .angle = 20, .mesh = {}};
         mist.startSpeed = {1.2f, 2};
         mist.startLifetime = {0.4f, 0.6f};
-        mist.startSize = {0.04f, 0.1f};
+        mist.startSize = {0.06f, 0.14f};
         mist.drag = 1.5f;
     }
     effect.onStart.Wire(nozzle, [&nozzle] {

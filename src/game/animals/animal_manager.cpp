@@ -77,7 +77,7 @@ void AnimalManager::FindClosestAll() {
         const float distance = Distance(Owner().Position(), animal->Owner().Position());
         if (distance <= kParkMetres) {
             if (!active) Wake(*animal);
-        } else if (!animal->isStored && !animal->is_Held && age > kSettlingFrames) {
+        } else if (!animal->isStored && !animal->is_Held && !animal->Mounted() && age > kSettlingFrames) {
             SendBack(*animal);
         }
         if (distance < closestDistance && !animal->isStored && !animal->is_Held && !animal->Mounted()) {

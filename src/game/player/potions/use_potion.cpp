@@ -12,6 +12,7 @@
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/animals/riding/roller_controller.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/face/texture_combine.h"
@@ -150,7 +151,10 @@ void UsePotion::TeleportPlayer() {
     player->ClearUseObject();
     const Vec3 leap = kCafeDoor - Owner().Position();
     if (player->Riding() || player->MountingOrDismounting()) {
-        player->m_Rider->Montura->Owner().Require<AnimalMotor>().Teleport(kCafeDoor);
+        const SceneObject& mount = player->m_Rider->Montura->Owner();
+        // A ball's origin is its middle.
+        const auto* ball = mount.Get<RollerController>();
+        mount.Require<AnimalMotor>().Teleport(kCafeDoor + kUp * (ball ? ball->groundCheckDistance : 0));
     } else {
         Owner().SetPosition(kCafeDoor);
     }

@@ -11,6 +11,7 @@
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/ragdoll/behaviour_pickup.h"
 #include "game/animals/ragdoll/muscle_animator.h"
+#include "game/animals/riding/roller_controller.h"
 #include "game/items/item_database.h"
 #include "game/player/potions/potion_id.h"
 #include "game/player/potions/use_potion.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr float kBigHead = 2.5f;
 constexpr float kSmallHead = 0.5f;
 constexpr float kFloatDrag = 2;
-constexpr float kFloatForce = 10000;
+constexpr float kFloatForce = 10000;  // on an animal of the usual mass
+constexpr float kUsualMass = 12;
 constexpr float kFloatSettleSeconds = 1;
 
 bool IsBird(const kitty_AI& animal) {
@@ -159,6 +161,7 @@ void UsePotion::StartFloat(kitty_AI& animal) {
     animal.DisablePickup = true;
     animal.mAI->SetEnabled(false);
     animal.m_Animal->SetEnabled(false);
+    if (auto* roller = animal.Owner().Get<RollerController>()) roller->SetEnabled(false);
     animal.m_Animal->Show(IsBird(animal) ? animal_pose::kFly : animal_pose::kFall);
     animal.DisableMountTriggers();
     animal.m_Body->drag = kFloatDrag;
@@ -167,7 +170,7 @@ void UsePotion::StartFloat(kitty_AI& animal) {
     ForceTowards* pull = animal.Owner().Get<ForceTowards>();
     if (!pull) pull = &animal.Owner().Add<ForceTowards>();
     pull->target = floatTarget;
-    pull->force = kFloatForce;
+    pull->force = kFloatForce * animal.m_Body->mass / kUsualMass;
     pull->SetEnabled(true);
     SetMuscles(animal, floatMuscles);
     currentFloaty = animal;
@@ -191,6 +194,7 @@ void UsePotion::UndoFloat() {
     animal.m_Body->useGravity = storeOriginal.useGravity;
     animal.m_Animal->SetEnabled(storeOriginal.motorEnabled);
     animal.m_Animal->Activate(AnimalMotor::State::Fall);
+    if (auto* roller = animal.Owner().Get<RollerController>()) roller->SetEnabled(true);
     animal.mAI->SetEnabled(storeOriginal.aiEnabled);
     animal.mAI->playWithToys = storeOriginal.playWithToys;
     SetMuscles(animal, storeOriginal.muscles);
