@@ -1,5 +1,5 @@
 -- What the player can wear. `owned`: from the start. `covers`: a hat that presses the hair flat, which then shows its
--- `underHat` model. `soft`: a hat that bends to the head.
+-- `underHat` model. `soft`: a hat that bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
 local rows = {}
 
 local BOUTIQUE, STALL = { "clothes", "boutique" }, { "clothes" }
@@ -57,8 +57,8 @@ slot("Hand", { shops = STALL,
 slot("Accessory", { shops = STALL,
     { 680, "Long Scarf", "scarf", "Knitted during a very good story.", price = 30 },
     { 681, "Cat Tail", "cat_tail", "Helps with balance and with fitting in.", price = 70, view = { 90, 5 } },
-    { 682, "Kitten Backpack", "backpack", "Holds one sandwich, snugly.", price = 55, view = { 160, 10 } },
-    { 683, "Fairy Wings", "wings", "Not rated for flight.", price = 90, view = { 180, 5 } },
+    { 682, "Kitten Backpack", "backpack", "Holds one sandwich, snugly.", price = 55, view = { 160, 10 }, onBack = true },
+    { 683, "Fairy Wings", "wings", "Not rated for flight.", price = 90, view = { 180, 5 }, onBack = true },
 })
 slot("Head", { view = { 20, 18 },
     { 700, "Sun Hat", "sun_hat", "Your own small patch of shade.", price = 50, covers = true },
@@ -76,7 +76,8 @@ slot("Hair", { owned = true, view = { 25, 8 },
     { 722, "Short Hair", "hair_short", "Dry before the kettle boils." },
     { 723, "Buns", "hair_buns", "Freshly baked." },
     { 724, "Ponytail", "hair_ponytail", "For getting things done.", view = { 60, 8 } },
-    { 725, "Long Hair", "hair_long", "Years of patience." },
+    { 725, "Long Hair", "hair_long", "Years of patience.",
+        swept = { model = "clothes/hair_swept", underHat = "clothes/hair_swept_flat" } },
     { 726, "Topknot", "hair_topknot", "A little taller, at no extra cost." },
     { 727, "Curls", "hair_curls", "A cloud of your own." },
 })

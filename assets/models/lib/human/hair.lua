@@ -162,6 +162,17 @@ function hair.long(options)
     }
 end
 
+-- Long hair brought forward over the shoulders, leaving the back free.
+function hair.swept(options)
+    local tress = loft.strand({ vec(.19, 1.24, -.06), vec(.23, 1.06, .02), vec(.12, .98, .13), vec(.11, .8, .125) },
+        { .03, .05, .058, .06, .058, .054, .05, .044, .036, .022, 0 }, 8, .7, vec(0, 0, 1))
+    return {
+        hair.cap(options, 128), hair.fringe(options, "parted"), hair.temples(options, 146),
+        hair.curtain(options, 98, 9, { drop = 146, width = .078, tuck = .2 }),
+        loft.pair("head", material(options), tress, sheen),
+    }
+end
+
 function hair.short(options)
     return {
         hair.cap(options, 122), hair.fringe(options, "swept"), hair.temples(options, 106), hair.cowlick(options),

@@ -18,6 +18,7 @@ namespace mirelo {
 namespace {
 
 constexpr int kHead = static_cast<int>(ItemSubType::Head);
+constexpr int kAccessory = static_cast<int>(ItemSubType::Accessory);
 constexpr int kHair = static_cast<int>(ItemSubType::Hair);
 constexpr float kUnlockCheckSeconds = 3;
 constexpr float kGlassesOutlineWidth = 15;
@@ -27,6 +28,10 @@ constexpr std::array<int, kItemSubTypeCount> kLayers = {0, 0, 0, 0, 1, 0, 1, 2, 
 
 bool IsAlwaysWorn(int slot) {
     return slot == static_cast<int>(ItemSubType::Top) || slot == static_cast<int>(ItemSubType::BottomUnder);
+}
+
+bool ShapesHair(int slot) {
+    return slot == kHead || slot == kAccessory;
 }
 
 const Item& ItemOf(const SceneObject& worn) {
@@ -107,7 +112,7 @@ void ClothesManager::Equip(const Item& item, int slotNum) {
     }
     TakeOff(slotNum);
     PutOn(item, slotNum);
-    if (slotNum == kHead) RefitHair();
+    if (ShapesHair(slotNum)) RefitHair();
 }
 
 void ClothesManager::PutOn(const Item& item, int slotNum) {
@@ -128,8 +133,7 @@ SceneObject& ClothesManager::PutOnHead(const Item& item) const {
 }
 
 SceneObject& ClothesManager::PutOnBody(const Item& item) {
-    const bool covered = slots[kHead] && ItemOf(*slots[kHead]).row["covers"].Bool(false);
-    SceneObject& worn = SpawnSkin(*rootBone, covered ? item.row["underHat"].Text(item.modelName) : item.modelName);
+    SceneObject& worn = SpawnSkin(*rootBone, FittingModel(item));
     worn.name = item.itemName;
     worn.Add<PickUpItem>().item = item;
     if (!blendShapeSync) blendShapeSync = Owner().Get<BlendShapeSync>();
@@ -138,7 +142,15 @@ SceneObject& ClothesManager::PutOnBody(const Item& item) {
     return worn;
 }
 
-/// Hair is pressed flat under a hat that covers the head.
+/// Hair is swept clear of what is worn on the back, and pressed flat under a hat that covers the head.
+std::string ClothesManager::FittingModel(const Item& item) const {
+    const auto wears = [this](int slot, const char* trait) { return slots[slot] && ItemOf(*slots[slot]).row[trait].Bool(false); };
+    const Data swept = item.row["swept"];
+    const Data row = swept && wears(kAccessory, "onBack") ? swept : item.row;
+    const std::string model = row["model"].Text(item.modelName);
+    return wears(kHead, "covers") ? row["underHat"].Text(model) : model;
+}
+
 void ClothesManager::RefitHair() {
     if (!slots[kHair]) return;
     const Item hair = ItemOf(*slots[kHair]);
@@ -154,7 +166,7 @@ void ClothesManager::UnequipItem(const Item& item) {
 void ClothesManager::UnequipItem(int slotNum, bool justUnequip) {
     if (!slots.at(slotNum)) return;
     TakeOff(slotNum);
-    if (slotNum == kHead) RefitHair();
+    if (ShapesHair(slotNum)) RefitHair();
     if (justUnequip && IsAlwaysWorn(slotNum)) WearDefault(slotNum);
 }
 

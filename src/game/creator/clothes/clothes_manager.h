@@ -92,6 +92,7 @@ private:
     void PutOn(const Item& item, int slotNum);
     SceneObject& PutOnHead(const Item& item) const;
     SceneObject& PutOnBody(const Item& item);
+    std::string FittingModel(const Item& item) const;
     void RefitHair();
     void TakeOff(int slotNum);
     void SetPlayerCat(bool on);
