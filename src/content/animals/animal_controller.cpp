@@ -8,7 +8,6 @@ namespace mirelo {
 
 std::shared_ptr<const AnimatorController> AnimalController(const Model& model) {
     using namespace animal_pose;
-    constexpr int kBellyUpAction = 77;
     auto controller = std::make_shared<AnimatorController>();
     controller->clips = model.clips;
     controller->parameters = {{"Pace", 1}, {"IdleSpeed", 1}};

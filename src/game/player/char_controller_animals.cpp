@@ -41,11 +41,11 @@ void StandDown(kitty_AI& animal) {
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
 void ShareHat(const SceneObject& player, kitty_AI& animal, bool onHead) {
-    const auto* clothes = player.Get<ClothesManager>();
-    SceneObject* hat = clothes ? clothes->CheckEquipped(ItemSubType::Head) : nullptr;
-    if (!hat) return;
-    hat->SetActive(!onHead);
-    if (onHead && animal.item && !animal.item->currentItem)
+    auto* clothes = player.Get<ClothesManager>();
+    if (!clothes) return;
+    clothes->HideHat(onHead);
+    const SceneObject* hat = clothes->CheckEquipped(ItemSubType::Head);
+    if (hat && onHead && animal.item && !animal.item->currentItem)
         animal.item->EquipItem(hat->Require<PickUpItem>().item, *clothes->GetColor(ItemSubType::Head));
 }
 

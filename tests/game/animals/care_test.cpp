@@ -4,8 +4,10 @@
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/potion_effect.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/item_database.h"
+#include "game/presentation/audio/scriptable_sounds.h"
 #include "game/shell/records/save_animal.h"
 #include "support/animal_test.h"
 
@@ -43,6 +45,8 @@ TEST_F(CareTest, AnAnimalOnTheHeadCopiesThePlayersHatAndKeepsItInASave) {
     PickUp(cat);
     player->Store_Object();
     EXPECT_FALSE(clothes.CheckEquipped(ItemSubType::Head)->ActiveSelf());
+    clothes.EquipItem(Hats().at(1), mint);
+    EXPECT_FALSE(clothes.CheckEquipped(ItemSubType::Head)->ActiveSelf());
     player->ForceUnstore();
     EXPECT_TRUE(clothes.CheckEquipped(ItemSubType::Head)->ActiveSelf());
 
@@ -63,6 +67,35 @@ TEST_F(CareTest, RestockingKeepsBetweenTheLimits) {
     stock.Restock();
     EXPECT_EQ(stock.ingredients[0].stock, 2);
     EXPECT_EQ(stock.ingredients[1].stock, 3);
+}
+
+TEST_F(CareTest, OneThatAlwaysShedsTellsWhenABlankStockHasNothing) {
+    kitty_AI& cat = NewAnimal({0, 0, 0.7f});
+    AnimalIngredients& stock = *cat.ingredients;
+    stock.StartStock();
+    stock.Restock();
+    EXPECT_EQ(stock.ingredients.size(), 40u);
+    bool empty = false;
+    stock.OnEmpty.Listen(stock, [&empty] { empty = true; });
+    stock.alwaysRun = true;
+    RunFrames(2);
+    EXPECT_FALSE(empty) << "its ragdoll is off";
+    PickUp(cat);
+    EXPECT_TRUE(empty);
+}
+
+TEST_F(CareTest, AStateSoundLoopsUntilItsStateIsLeft) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    auto& snore = cat.Owner().Add<SoundBehavior>();
+    snore.state = animal_pose::kSleep;
+    snore.sounds = {cat.animalSounds->soundList->NextInList(0).clip};
+    snore.stopOnExit = true;
+    const auto& voice = cat.Owner().Require<AudioSource>();
+    cat.m_Animal->PlayAction(animal_pose::kSleep, 4);
+    RunSeconds(3.5f);
+    EXPECT_TRUE(voice.IsPlaying());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(voice.IsPlaying() || voice.loop);
 }
 
 TEST_F(CareTest, ADogPausesBetweenHappyNoisesAndABigOneSpeaksLower) {

@@ -123,6 +123,17 @@ TEST_F(TeamsTest, FarAnimalsAreSentToTheirPlacesAndWakeWhenThePlayerReturns) {
     EXPECT_FALSE(lodger.Owner().ActiveSelf());
 }
 
+TEST_F(TeamsTest, AHomeForNowComesFirstAndTakesAParkedAnimalAtOnce) {
+    kitty_AI& cat = NewAnimal({0, 0, 60});
+    AddManager();
+    cat.mAI->myOwner = NewObject("Home", {0, 0, 60});
+    cat.mAI->SetHome(NewObject("Pen", {0, 0, 5}));
+    RunFrames(2);
+    EXPECT_TRUE(cat.Owner().ActiveSelf());
+    EXPECT_THAT(PlaceOf(cat), Near({0, 0, 5}, 0.1f));
+    EXPECT_EQ(cat.mAI->target->name, "Pen");
+}
+
 TEST_F(TeamsTest, AnimalsTakeAStepAndJumpFlyOrClimbTheirLinks) {
     AddBlock({0, 0.075f, 4}, {40, 0.15f, 2});
     AddBlock({0, 0.4f, 10}, {40, 0.8f, 6});

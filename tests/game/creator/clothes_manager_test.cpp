@@ -52,6 +52,19 @@ TEST_F(Clothes, AListDressesOnlyTheSlotsThatItHasAGarmentFor) {
     EXPECT_EQ(clothes.GetClothes(), wanted);
 }
 
+TEST_F(Clothes, LongHairMakesWayForWingsUnderAHatToo) {
+    Wear("Long Hair");
+    const Model* loose = HairModel();
+    Wear("Long Scarf");
+    EXPECT_EQ(HairModel(), loose);
+    Wear("Fairy Wings");
+    const Model* swept = HairModel();
+    Wear("Sun Hat");
+    EXPECT_TRUE(swept != loose && HairModel() != swept);
+    Wear("Sun Hat"), Wear("Fairy Wings");
+    EXPECT_EQ(HairModel(), loose);
+}
+
 TEST_F(Clothes, AHatRidesOnTheHeadAndPressesTheHairFlat) {
     const Model* loose = HairModel();
     Wear("Cat Ears");

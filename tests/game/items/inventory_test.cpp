@@ -182,6 +182,25 @@ TEST_F(Bag, ConversationsGiveTestAndTakeItems) {
     EXPECT_EQ(Alert(), "MISSING ITEM Moon");
 }
 
+TEST_F(Bag, TheAuthoringCommandsFillTidyAndRefreshAGrid) {
+    Inventory& grid = *bag->Furniture;
+    for (const int id : {kChair, kLamp}) grid.addItemToInventory(id, id == kChair ? 1 : 5);
+    grid.RemoveAtIndex(kChair);
+    grid.sortItems();
+    grid.ReloadItems();
+    EXPECT_EQ(grid.ViewAt(0)->item->itemID, kLamp);
+    EXPECT_EQ(CountsIn(grid), (Counts{{kLamp, 1}}));
+
+    bag->Clothes->deleteAllItems();
+    bag->Clothes->AddAllHair();
+    EXPECT_EQ(std::ssize(bag->Clothes->getItemList()),
+              std::ranges::count(ItemDatabase().itemList, ItemSubType::Hair, &Item::itemSubType));
+
+    bag->GiveAll();
+    for (const Item& row : ItemDatabase().itemList)
+        EXPECT_TRUE(!bag->GetInventoryType(row.itemType) || bag->getItemGameObjectByName(row)) << row.itemName;
+}
+
 TEST_F(Bag, QuickGainsOfMoneyAddUpOnTheLine) {
     const UiText& line = *MireloGlobal::newItem()->moneyText;
     const auto change = [&](float amount) { return MireloGlobal::lua()->AddRemoveMoney(amount), line.text; };

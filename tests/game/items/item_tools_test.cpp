@@ -1,5 +1,6 @@
 #include "engine/render/spawn_model.h"
 #include "engine/ui/ui_text.h"
+#include "game/animals/kitty_ai.h"
 #include "game/items/item_database.h"
 #include "game/items/oscillator.h"
 #include "game/items/tools/fps.h"
@@ -25,6 +26,10 @@ TEST_F(ItemTools, AnOscillatorBobsAboveItsStartShakesBrieflyAndGoesBack) {
     EXPECT_GT(Angle(object.Rotation(), Quat()), 0.5f);
     RunSeconds(0.3f);
     EXPECT_FALSE(motion.shaking);
+    motion.StartRoutine(motion.TempShake(0.2f));
+    EXPECT_EQ(motion.WobbleSpeed, motion.ShakeSpeed);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(motion.wobble);
     motion.SetEnabled(false);
     EXPECT_THAT(object.Position(), Near({0, 5, 0}));
 }
@@ -36,6 +41,16 @@ TEST_F(IconSheet, RepeatsOneView) {
     EXPECT_EQ(sheet.Pixel(0, 0).a, 0);
     EXPECT_EQ(sheet.Pixel(16, 16).a, 1);
     EXPECT_EQ(sheet.Pixel(48, 48), sheet.Pixel(16, 16));
+}
+
+TEST_F(IconSheet, AnAnimalsPortraitTakesItsOpacityFromAnotherSheet) {
+    auto& cat = SpawnModel(NewObject(), "animals/ginger").Add<kitty_AI>();
+    cat.SetEnabled(false);
+    const Image portrait = IconMakerAnimal{.resolution = {32, 32}}.Capture(cat);
+    EXPECT_EQ(portrait.Pixel(0, 0).a, 0);
+    EXPECT_EQ(portrait.Pixel(16, 16).a, 1);
+    const Image merged = IconAlphaMerge{portrait, Image(2, 2, kBlack)}.Merge();
+    EXPECT_EQ(merged.Pixel(16, 16), portrait.Pixel(16, 16).WithAlpha(0));
 }
 
 TEST_F(ItemTools, TheIconMakerMeasuresAndMendsMeshes) {

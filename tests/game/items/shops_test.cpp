@@ -108,6 +108,20 @@ TEST_F(Shops, AnOlderSaveGainsNewItemsEvenFromTodaysDisplayAndOneNotice) {
     EXPECT_GE(checker.version, StoreChecker::kNoticeBelowVersion);
 }
 
+TEST_F(Shops, TheAuditsRefreshStaleRecordsAndNameWhatNobodySells) {
+    Item stale = Record(kChair);
+    stale.price = 99;
+    store.SetStock({stale});
+    store.UnloadStock();
+    store.UpdateItemData();
+    EXPECT_EQ(store.defaultStock.at(0).price, 10);
+    checker.CheckStores();
+    const auto unsold = [](const char* id) {
+        return testing::Contains(testing::HasSubstr("Not in store: " + std::string(id)));
+    };
+    EXPECT_THAT(logLines, testing::AllOf(unsold("9002"), testing::Not(unsold("9001"))));
+}
+
 TEST_F(Shops, TheCounterWrapsWantsMoreThanThePriceAndGivesThePlayerBack) {
     auto& counter = *FindComponent<ShopManager>();
     Dialogue().scripts.Run("StoreCurios()", "test");

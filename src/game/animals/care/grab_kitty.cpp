@@ -27,7 +27,6 @@ constexpr float kUnderfootMetres = 0.1f;
 constexpr float kSettleSeconds = 2;
 constexpr float kFlipDegreesPerSecond = 900;
 constexpr float kWallGapMetres = 0.15f;
-constexpr int kBellyUpAction = 77;
 const Vec3 kUprightEuler{-90, -90, 90};
 const Vec3 kFlippedEuler{-90, 90, 90};
 const Vec3 kFlippedGripEuler{-30, 0, 180};
@@ -117,7 +116,8 @@ void GrabKitty::OnFrame() {
     if (input.Held(InputAction::HoldToMoveObject) && !player->paused) holdy = true;
     if (!input.Held(InputAction::HoldToMoveObject)) EndSteering();
     if (Time::Scale() == 1 && input.Pressed(InputAction::Flip)) SetFlipped(!flipped);
-    if (kitty->m_Type == kitty_AI::Animal_Type::Dog) kitty->Anim->SetInteger("IDAction", flipped ? kBellyUpAction : 0);
+    if (kitty->m_Type == kitty_AI::Animal_Type::Dog)
+        kitty->Anim->SetInteger("IDAction", flipped ? animal_pose::kBellyUpAction : 0);
 
     holdy ? MoveArms() : RestArms();
     holdPoint->SetLocalRotation(

@@ -26,6 +26,8 @@ inline constexpr const char* kPetted = "Petted";
 inline constexpr const char* kPlay = "Play";
 inline constexpr const char* kHeld = "Held";
 inline constexpr const char* kDraped = "Draped";
+/// The value of "IDAction" that turns a held animal on its back.
+inline constexpr int kBellyUpAction = 77;
 }  // namespace animal_pose
 
 /// An animal's legs: moves its Rigidbody the way it is asked, and plays the gait that fits. The collider floats clear

@@ -11,6 +11,7 @@
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/ragdoll/muscle_presets.h"
+#include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/toys/toy.h"
 #include "game/input_action.h"
 #include "game/items/item.h"
@@ -31,12 +32,6 @@ constexpr float kReachSeconds = 0.2f;
 
 bool OnItsOwnFeet(const kitty_AI& animal) {
     return animal.Owner().ActiveInHierarchy() && !animal.isStored && !animal.is_Held && !animal.Mounted();
-}
-
-Rigidbody* HeadOf(kitty_AI& animal) {
-    for (const Muscle& muscle : animal.puppet->Muscles())
-        if (muscle.part == BodyPart::Head) return muscle.body;
-    return nullptr;
 }
 
 }  // namespace
@@ -173,7 +168,7 @@ void ToyControl::ReachedToy() {
     equippedObject->SetParent(nullptr);
     equippedObject->LookAt(player->Owner().Position() + kUp * kTugGazeMetres);
     bite = equippedObject->Add<FixedJoint>();
-    bite->connectedBody = HeadOf(animal);
+    bite->connectedBody = animal.MuscleProperties->GetMuscle(BodyPart::Head)->body;
     tugowar = true;
 
     // The hand takes hold where the toy is, and draws it in at that height.

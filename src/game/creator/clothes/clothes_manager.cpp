@@ -129,6 +129,7 @@ SceneObject& ClothesManager::PutOnHead(const Item& item) const {
     const Hat* hat = worn.Get<Hat>();
     worn.SetLocalPose(hatOffset + (hat ? hat->localPos : Vec3()), Euler(hatEulers + (hat ? hat->localEuler : Vec3())));
     if (auto* soft = worn.Get<Deformable>(); soft && deformer) soft->deformers.emplace_back(deformer);
+    worn.SetActive(!hatHidden);
     return worn;
 }
 
@@ -144,7 +145,9 @@ SceneObject& ClothesManager::PutOnBody(const Item& item) {
 
 /// Hair is swept clear of what is worn on the back, and pressed flat under a hat that covers the head.
 std::string ClothesManager::FittingModel(const Item& item) const {
-    const auto wears = [this](int slot, const char* trait) { return slots[slot] && ItemOf(*slots[slot]).row[trait].Bool(false); };
+    const auto wears = [this](int slot, const char* trait) {
+        return slots[slot] && ItemOf(*slots[slot]).row[trait].Bool(false);
+    };
     const Data swept = item.row["swept"];
     const Data row = swept && wears(kAccessory, "onBack") ? swept : item.row;
     const std::string model = row["model"].Text(item.modelName);
@@ -176,6 +179,11 @@ void ClothesManager::TakeOff(int slotNum) {
     if (const SkinnedMeshRenderer* skin = SkinOf(*worn); skin && blendShapeSync) blendShapeSync->RemoveObject(*skin);
     worn->SetActive(false);
     Destroy(*worn);
+}
+
+void ClothesManager::HideHat(bool hidden) {
+    hatHidden = hidden;
+    if (slots[kHead]) slots[kHead]->SetActive(!hidden);
 }
 
 void ClothesManager::SetPlayerCat(bool on) {

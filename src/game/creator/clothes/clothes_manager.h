@@ -62,6 +62,8 @@ public:
     void SetColor(Renderer& render, const MireloGradient& newGrad, int clothingSlot) const;
     static void SetLayer(Material& mat, int slot);
 
+    /// While an animal sits in its place, whichever hat is put on meanwhile.
+    void HideHat(bool hidden);
     /// A cat wears only its hat.
     void StartPlayerCat() { SetPlayerCat(true); }
     void StopPlayerCat() { SetPlayerCat(false); }
@@ -84,6 +86,7 @@ public:
     ColorRecords gradients;
     bool isPreview = false;
     bool playerCat = false;
+    bool hatHidden = false;
     /// A saved game has filled the records of `gradients`, those of the wall and floor among them.
     Event<> OnDesignsLoaded;
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/portrait.h"
 #include "engine/render/spawn_model.h"
+#include "game/animals/kitty_ai.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
 
@@ -71,3 +72,24 @@ float FindLowestMeshYposition(SceneObject& go) {
 }
 
 }  // namespace mirelo::IconMaker
+
+namespace mirelo {
+
+Image IconMakerAnimal::Capture(const kitty_AI& animal) const {
+    PortraitOptions options;
+    options.size = resolution;
+    options.pitch = euler.x;
+    options.yaw = euler.y;
+    return RenderPortrait(animal.Owner(), options);
+}
+
+Image IconAlphaMerge::Merge() const {
+    Image merged = colorSheet;
+    const Vec2 size(merged.width, merged.height);
+    for (int y = 0; y < merged.height; ++y)
+        for (int x = 0; x < merged.width; ++x)
+            merged.SetPixel(x, y, merged.Pixel(x, y).WithAlpha(alphaSheet.Sample((Vec2(x, y) + 0.5f) / size).r));
+    return merged;
+}
+
+}  // namespace mirelo

@@ -4,6 +4,7 @@
 
 namespace mirelo {
 
+class kitty_AI;
 class SceneObject;
 class SkinnedMeshRenderer;
 struct Item;
@@ -27,4 +28,20 @@ Bounds CalculateBounds(SceneObject& go);
 float FindLowestMeshYposition(SceneObject& go);
 
 }  // namespace IconMaker
+
+/// Draws an animal as it now stands, on a clear ground.
+struct IconMakerAnimal {
+    Image Capture(const kitty_AI& animal) const;
+
+    Vec2i resolution{512, 512};
+    Vec3 euler{10, 25, 0};  ///< where the camera stands: pitch and yaw
+};
+
+/// Gives a picture the brightness of another, of any size, as its opacity.
+struct IconAlphaMerge {
+    Image Merge() const;
+
+    Image colorSheet;
+    Image alphaSheet;
+};
 }  // namespace mirelo
