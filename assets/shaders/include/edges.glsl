@@ -24,7 +24,8 @@ vec4 Edges() {
     // The reciprocal of depth is linear across a flat face, however steeply it is seen.
     vec4 behind = 1.0 - depth / depths;
     float least = (data.w < 0.5 ? 0.2 : data.w < 0.9 ? 3.0 * _Mod2 : _Mod2) / _DepthSensitivity;
-    vec4 edges = step(least, min(behind, behind + behind.yxwz));
+    vec4 drop = min(behind, behind + behind.yxwz);
+    vec4 edges = step(least, drop);
 
     // Where two objects touch, the one on the ground or the nearer draws the line. Grass parts nothing.
     vec4 other = step(0.0005, abs(vec4(a.z, b.z, c.z, d.z) - data.z));
@@ -33,7 +34,12 @@ vec4 Edges() {
 
     vec4 x = vec4(a.x, b.x, c.x, d.x) - data.x, y = vec4(a.y, b.y, c.y, d.y) - data.y;
     float fold = (0.085 + 0.5 * depth * depth / (_Mod1 * _Mod1)) / _NormalsSensitivity;
-    vec4 creases = step(fold, x * x + y * y) * step(0.9, min(kinds, data.w)) * step(abs(behind), vec4(least));
+    vec4 turn = x * x + y * y;
+    vec4 creased = step(0.9, min(kinds, data.w));
+    vec4 creases = step(fold, turn) * creased * step(abs(behind), vec4(least));
+    // The side of a thin ledge covers a pixel only here and there. Between, the step itself carries the line on.
+    vec4 level = step(turn + turn.yxwz, vec4(0.00001)) * step(length(data.xy - 0.5), 0.47);
+    edges = max(edges, step(0.12 * least + 0.0001 * depth, drop) * level * creased);
     // What is a single pixel across would be all ink.
     edges *= 1.0 - max(edges.x * edges.y, edges.z * edges.w);
     return max(edges, creases * vec4(0.0, 1.0, 0.0, 1.0)) * step(0.1, data.w);

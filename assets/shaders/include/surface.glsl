@@ -24,6 +24,7 @@ uniform float _Wind;      // metres of sway for each metre of height
 uniform float _Cutoff;
 uniform float _Outline;  // = 1
 uniform float _Unlit;
+uniform float _layer;  // where two garments meet, the higher layer is the one seen
 uniform sampler2D _MainTex;
 
 #if !defined(SHADOW_PASS) || defined(CUTOUT) || defined(HAS_Cutoff)
@@ -43,6 +44,9 @@ void main() {
     vec3 world = ToWorld(aPosition);
 #ifdef HAS_Wind
     world.xz += Breeze(world) * _Wind * max(world.y - ObjectOrigin().y, 0.0);
+#endif
+#ifndef SHADOW_PASS
+    world += normalize(_CameraPosition - world) * _layer * 0.0004;
 #endif
     gl_Position = _ViewProjection * vec4(world, 1.0);
 #ifdef PAINTED
