@@ -7,6 +7,8 @@ local function pictures(prefix, names)
 end
 
 return {
+    -- True for the plain panels in place of the tabs.
+    panels = false,
     skin = "ffdfc9",
     -- The face's slots, in their saved order. `first` is what a new player has, counted from 0.
     slots = {

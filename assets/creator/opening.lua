@@ -1,9 +1,5 @@
 -- The start of a new game.
 return {
-    letter = "Dear {name},\n\nWonderful news: the old cat café in Heart Village is yours! I've aired the cushions and told "
-        .. "absolutely everyone.\n\nPut on something you love, and come and say hello.",
-    signature = "Kiva, Head of Welcomes",
-
     -- From the meadow, over the bridge and past the fountain to the café's gate.
     flight = {
         { 299, 55, -126 }, { 303.5, 53.6, -114 }, { 307.5, 52.2, -103 }, { 308.5, 52, -92 }, { 309.4, 53.6, -83 },

@@ -79,6 +79,8 @@ end
 
 step "the body"
 choose "Skin 7"
+wait(0.1)
+expect(chosen "Skin 7" and not chosen "Skin 2", "the skin in use to be marked")
 shot "skin"
 choose "Figure"
 set_option("Belly", 0.7)

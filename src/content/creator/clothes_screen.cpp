@@ -28,6 +28,7 @@ using enum ItemSubType;
 
 constexpr float kTabSize = 96;
 constexpr float kCaptionHeight = 78;
+constexpr Vec2 kPanelSize{760, 860};
 constexpr Vec2 kGarmentSize{154, 220};
 
 /// In two columns: what is worn first, and what goes with it.
@@ -139,25 +140,23 @@ void BuildSlotRow(SceneObject& row) {
 }
 
 CharCreatorInventory& AddPanelGrid(SceneObject& panel, CharCreatorClothes& logic) {
-    SceneObject& screen = Screen(panel.AddChild("Clothes Grid"), Order::Menu + 1, Backdrop::Clear);
+    SceneObject& screen = Screen(panel.AddChild("Clothes Grid"), Order::Menu + 1, Backdrop::None);
     screen.SetActive(false);
-    SceneObject& window = Window(screen, "Wardrobe", "shirt", 760);
+    SceneObject& window = Window(screen, "Wardrobe", "shirt", kPanelSize.x, kPanelSize.y);
     Box(window).Pin(Anchor::Right, {-kScreenMargin, 0});
     auto& grid = screen.Add<CharCreatorInventory>();
     grid.clothesUI = logic;
     grid.inv = AddItemGrid(window, "Garments", 4, 3);
+    grid.inv->iconMat = Material::Create("dyed_icon");
     grid.equipIndicator = AddBadge(screen, "check").Owner();
     StyleCursor(grid);
-    SceneObject& footer = Footer(screen);
-    Prompt(footer, InputAction::UIOption, "Dye", "brush");
-    Prompt(footer, InputAction::UICancel, "Back");
     return grid;
 }
 
 CharCreatorClothes& AddClothesPanel(CharCreatorMain& hub) {
     SceneObject& panel = Screen(hub.Owner().AddChild("Clothes Panel"), Order::Menu, Backdrop::None);
     panel.SetActive(false);
-    SceneObject& window = Window(panel, "Wardrobe", "shirt", 760, 860);
+    SceneObject& window = Window(panel, "Wardrobe", "shirt", kPanelSize.x, kPanelSize.y);
     Box(window).Pin(Anchor::Right, {-kScreenMargin, 0});
     auto& logic = panel.Add<CharCreatorClothes>();
     logic.ccMain = hub;

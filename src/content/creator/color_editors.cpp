@@ -1,3 +1,4 @@
+#include "content/creator/creator_parts.h"
 #include "content/creator/wardrobe.h"
 #include "content/kit/building.h"
 #include "engine/assets/image.h"
@@ -27,6 +28,7 @@ constexpr Vec2 kWindowSize{980, 900};
 constexpr Vec2 kWindowOffset{-kScreenMargin, 18};
 constexpr Vec2 kPaletteSize{672, 448};
 constexpr float kSwatchSize = 76;
+constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;
 
@@ -90,11 +92,10 @@ std::vector<ColorPreset> FirstPresets(const Image& palette) {
     return presets;
 }
 
-std::vector<Ref<UiButton>> AddPresetRow(const Sheet& sheet, std::size_t count) {
+void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
     SceneObject& row = Row(sheet.body, "Presets", 24);
     Box(row).Sized(0, kSwatchSize + 20);
-    std::vector<Ref<UiButton>> buttons;
-    for (std::size_t index = 0; index < count; ++index) {
+    for (int index = 0; index < std::ssize(presets.ccMain->colorPresets); ++index) {
         SceneObject& object =
             AddRect(row, "Preset " + std::to_string(index + 1)).Sized(kSwatchSize, kSwatchSize).Owner();
         auto& button = object.Add<UiButton>();
@@ -103,10 +104,10 @@ std::vector<Ref<UiButton>> AddPresetRow(const Sheet& sheet, std::size_t count) {
         SceneObject& frame = AddFrame(object, UiImage::kRound, 6);
         button.OnSelect.Wire(frame, &SceneObject::SetActive, true);
         button.OnDeselect.Wire(frame, &SceneObject::SetActive, false);
-        buttons.emplace_back(button);
+        button.OnClick.Wire(presets, [&presets, index] { presets.SelectPreset(index); });
+        presets.presetButtons.emplace_back(button);
     }
     Hint(sheet.hints, UITabRight, "Next Swatch");
-    return buttons;
 }
 
 SceneObject& AddPresetActions(const Sheet& sheet) {
@@ -138,9 +139,7 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
     picker.cursor->pivot = Anchor::Center;
 
     hub.colorPresets = FirstPresets(*picker.tex);
-    picker.presetButtons = AddPresetRow(sheet, hub.colorPresets.size());
-    for (int index = 0; index < std::ssize(picker.presetButtons); ++index)
-        picker.presetButtons[index]->OnClick.Wire(picker, &ColorPickerUI::ChoosePreset, index);
+    AddPresetRow(sheet, picker);
     AddAction(sheet, AddPresetActions(sheet), UISubmit, "Done", "check");
     return picker;
 }
@@ -183,7 +182,7 @@ HsvPicker::Bar AddBar(SceneObject& body, HsvPicker& picker, int index, const std
     return bar;
 }
 
-void AddHsvPicker(SceneObject& parent, ColorManager& host, std::size_t presets) {
+void AddHsvPicker(SceneObject& parent, ColorManager& host) {
     const Sheet sheet = AddSheet(parent, "Colour Picker", kPickerOrder, "Colour", "palette");
     auto& picker = sheet.screen.Add<HsvPicker>();
     SceneObject& change = Row(sheet.body, "Change", 24);
@@ -195,7 +194,7 @@ void AddHsvPicker(SceneObject& parent, ColorManager& host, std::size_t presets) 
     for (int index = 0; index < std::ssize(fields); ++index)
         picker.bars[index] = AddBar(sheet.body, picker, index, fields[index]);
     host.colorPicker = picker;
-    host.presetButtons = AddPresetRow(sheet, presets);
+    AddPresetRow(sheet, host);
     SceneObject& actions = AddPresetActions(sheet);
     AddAction(sheet, actions, UICancel, "Cancel", "cross");
     AddAction(sheet, actions, UISubmit, "Done", "check");
@@ -283,22 +282,27 @@ GradientUI& AddGradientEditor(SceneObject& canvas) {
 void AddMotifGrid(ClothesDesign& editor) {
     const Sheet sheet = AddSheet(editor.Owner(), "Motif Grid", kPickerOrder, "Motif", "star");
     editor.designPicker = sheet.screen;
-    SceneObject& tabs = Row(sheet.body, "Categories", 20);
-    const std::array<std::pair<const char*, const char*>, kMotifCategories> categories{
-        {{"Shapes", "heart"}, {"Friends", "people"}, {"Animals", "paw"}, {"Food", "cake"}, {"Things", "gift"}}};
+    SceneObject& tabs = Row(sheet.body, "Categories", 12);
+    const std::array<std::pair<const char*, const char*>, kMotifCategories> categories{{{"Shape Motifs", "heart"},
+                                                                                        {"Friend Motifs", "people"},
+                                                                                        {"Animal Motifs", "paw"},
+                                                                                        {"Food Motifs", "cake"},
+                                                                                        {"Thing Motifs", "gift"}}};
     for (int index = 0; index < kMotifCategories; ++index) {
-        UiButton& tab = IconButton(tabs, categories[index].first, categories[index].second);
+        UiButton& tab = Button(tabs, categories[index].first, categories[index].second);
+        StackCaption(tab, kMotifCellSize);
         // The designer greys the closed categories: through a veil, that is only a soft shade.
-        tab.Owner().Require<UiImage>().color = Color::Hex(0xf6ecff);
-        tab.targetGraphic = Shape(tab.Owner(), "Veil", kWhite.WithAlpha(0.55f));
-        tab.targetGraphic->Box().Fill(4).Owner().SetSiblingIndex(0);
+        tab.targetGraphic = Shape(tab.Owner(), "Veil", kBlossom.WithAlpha(0.16f), 24);
+        tab.targetGraphic->Box().Fill(4).ignoreLayout = true;
+        tab.targetGraphic->Owner().SetSiblingIndex(0);
         tab.OnClick.Wire(editor, &ClothesDesign::SelectCategory, index);
         editor.categoryButtons.emplace_back(tab);
+        editor.categoryMarkers.emplace_back(AddFrame(tab.Owner(), 28, 0));
     }
-    SceneObject& grid = Grid(sheet.body, "Motifs", kMotifColumns, Vec2(156));
+    SceneObject& grid = Grid(sheet.body, "Motifs", kMotifColumns, Vec2(kMotifCellSize));
     Box(grid).Flex();
     for (int index = 0; index < kMotifCells; ++index) {
-        const ItemSlot cell = Slot(grid, "Motif " + std::to_string(index + 1), 156);
+        const ItemSlot cell = Slot(grid, "Motif " + std::to_string(index + 1), kMotifCellSize);
         // Motifs are white, to take any colour.
         cell.button.colors.normal = Color::Hex(0xdccbf6);
         cell.icon.Box().Fill(24);
@@ -370,7 +374,8 @@ void AddColorEditors(SceneObject& parent, CharCreatorMain& hub, ColorManager& ho
     picker.gradient = AddGradientEditor(canvas);
     picker.design = AddPatternDesigner(canvas);
     AddTypePicker(root, picker);
-    AddHsvPicker(parent, host, hub.colorPresets.size());
+    host.ccMain = hub;
+    AddHsvPicker(parent, host);
     for (RecordEditor* editor : std::array<RecordEditor*, 2>{picker.gradient, picker.design}) {
         editor->colorPicker = picker;
         editor->newColorPicker = host.colorPicker;
@@ -381,7 +386,6 @@ void AddColorEditors(SceneObject& parent, CharCreatorMain& hub, ColorManager& ho
     });
 
     hub.colorPicker = picker;
-    host.ccMain = hub;
     host.typePicker = picker.typePicker;
     host.colorButton = picker.typeColor;
     host.gradientButton = picker.typeGradient;

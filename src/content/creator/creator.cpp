@@ -103,11 +103,21 @@ UiButton& AddDoneButton(SceneObject& footer) {
     return done;
 }
 
+/// A pad shows its stick; a pointer has no glyph, and is told in words.
+class TurnHint : public Component {
+public:
+    void OnFrame() override {
+        auto& label = Owner().Require<LocalizedText>();
+        const char* field = Use<Input>().LastDevice() == Device::Pad ? "Turn Round" : "Drag to Turn";
+        if (label.Field() != field) label.SetField(field);
+    }
+};
+
 void AddTurnHint(SceneObject& area) {
     SceneObject& hint = kit::Pill(area, "Turn Hint");
     Box(hint).Pin(Anchor::BottomLeft, {kit::kScreenMargin, 22});
     kit::Icon(hint, "rotate_right", 46);
-    kit::Label(hint, "Turn Round", 28);
+    kit::Label(hint, "Turn Round", 28).Owner().Add<TurnHint>();
     AddGlyph(hint, InputAction::CameraHorizontal).joystickOnly = true;
 }
 
@@ -182,6 +192,20 @@ UIControl& AddGlyph(SceneObject& parent, const char* action) {
     return glyph;
 }
 
+void StackCaption(UiButton& button, float width) {
+    SceneObject& object = button.Owner();
+    kit::Box(object).Sized(width, kCaptionedHeight);
+    object.Require<UiImage>().cornerRadius = 28;
+    auto& stack = object.Require<UiStack>();
+    stack.direction = UiStack::Direction::Column;
+    stack.spacing = 0;
+    stack.padding = {8, 6};
+    kit::Box(object.Require("Icon")).Sized(50, 50);
+    UiText& label = object.Require("Label").Require<UiText>();
+    label.fontSize = kit::kSmallSize;
+    label.Box().Sized(width - 20, 36);
+}
+
 void AddCreator(World& world) {
     CharCreatorMain& hub = AddHub(world);
     SceneObject& player = hub.player->Owner();
@@ -211,7 +235,7 @@ void AddCreator(World& world) {
     AddDoneButton(footer).OnClick.Wire(hub, &CharCreatorMain::CloseCreator);
 
     AddColorEditors(screen, hub, *main.colorManager);
-    AddPanels(hub, stage.figure);
+    AddPanels(hub, stage);
     AddTabs(window, main, stage.framing);
     hub.hair->clothesUI = hub.clothes;
     AddSavers(hub, stage.figure);
@@ -219,6 +243,7 @@ void AddCreator(World& world) {
     hub.face->SetAll();
     hub.baker->CombineFace();
     hub.baker->CombineEyes();
+    if (Looks()["panels"].Bool(false)) UseCreatorPanels(hub);
 }
 
 }  // namespace mirelo

@@ -10,6 +10,7 @@ class BodyEditor;
 class CC_Body;
 class CC_Main;
 class CharCreatorMain;
+class UiButton;
 class UIControl;
 class UiRect;
 
@@ -19,6 +20,10 @@ inline Data Looks() {
 
 /// Only the key or pad button of an action.
 UIControl& AddGlyph(SceneObject& parent, const char* action);
+
+inline constexpr float kCaptionedHeight = 104;
+/// Puts a button's label below its icon, so that many fit in a row.
+void StackCaption(UiButton& button, float width);
 
 /// A garden with its own camera and sun, far from the world.
 struct PreviewStage {
@@ -32,7 +37,7 @@ struct PreviewStage {
 PreviewStage AddPreviewStage(Scene& scene, UiRect& area);
 
 /// The body, face and hair panels, on a canvas that is switched off.
-void AddPanels(CharCreatorMain& hub, SceneObject& figure);
+void AddPanels(CharCreatorMain& hub, const PreviewStage& stage);
 void ConnectBodies(BodyEditor& editor, CharCreatorMain& hub, SceneObject& figure);
 
 // The tabs' pages.

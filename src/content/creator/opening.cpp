@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/front_end/cc_main.h"
@@ -98,7 +99,7 @@ void AddNameQuestion(SceneObject& contents, OpeningSequence& opening) {
     opening.nameField->OnChange.Wire(name, [&name](const std::string& typed) { name.text = typed; });
 }
 
-void AddLetter(SceneObject& contents, OpeningSequence& opening, const Data& data) {
+void AddLetter(SceneObject& contents, OpeningSequence& opening) {
     SceneObject& screen = kit::Screen(contents.AddChild("Letter"));
     screen.SetActive(false);
     opening.creatorTransition = screen;
@@ -110,7 +111,7 @@ void AddLetter(SceneObject& contents, OpeningSequence& opening, const Data& data
     SceneObject& signature = kit::Row(paper, "Signature");
     kit::Spacer(signature);
     kit::Icon(signature, "heart", 48);
-    kit::Text(signature, "From", data["signature"].Text(), 38).color = kit::kRose;
+    kit::Label(signature, "Letter Signature", 38).color = kit::kRose;
     kit::Icon(signature, "portraits/kiva", 190);
 
     auto& typewriter = text.Owner().Add<TypewriterEffect>();
@@ -119,9 +120,9 @@ void AddLetter(SceneObject& contents, OpeningSequence& opening, const Data& data
     typewriter.audioSource = text.Owner().Add<AudioSource>();
     typewriter.audioSource->volume = 0.4f;
     typewriter.SetVoice(LoadSoundTakes("talk_high"));
-    opening.nameField->OnChange.Wire(text, [&text, letter = data["letter"].Text()](const std::string& name) {
-        text.text = letter;
-        text.text.replace(letter.find(kNameMark), kNameMark.size(), name);
+    opening.nameField->OnChange.Wire(text, [&text](const std::string& name) {
+        text.text = Translate("Welcome Letter");
+        text.text.replace(text.text.find(kNameMark), kNameMark.size(), name);
     });
 
     kit::Prompt(kit::Footer(screen), InputAction::UISubmit, "Continue", "play");
@@ -226,7 +227,7 @@ void AddOpening(World& world) {
     opening.introUIContents = intro.AddChild("Pages");
     AddNameEntry(*opening.introUIContents, opening);
     AddNameQuestion(*opening.introUIContents, opening);
-    AddLetter(*opening.introUIContents, opening, data);
+    AddLetter(*opening.introUIContents, opening);
     ConnectCreator(intro, opening);
     AddFlight(root, opening, data);
     AddWelcome(world, opening, data);

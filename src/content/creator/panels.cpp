@@ -1,4 +1,5 @@
 #include "content/characters/human.h"
+#include "content/creator/creator.h"
 #include "content/creator/creator_parts.h"
 #include "content/items/item_grid.h"
 #include "content/kit/kit.h"
@@ -11,19 +12,38 @@
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/player/char_controller.h"
+#include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
 using kit::Box;
 
-constexpr Vec2 kPanelSize{820, 940};
+constexpr Vec2 kPanelSize{820, 880};
+
+/// Shows the stage in place of the game, and turns its figure as the hub turns the framing.
+class PanelsView : public Component {
+public:
+    void OnEnable() override { Show(true); }
+    void OnDisable() override { Show(false); }
+    void OnLateFrame() override { figure->SetLocalRotation(facing * framing->LocalRotation()); }
+
+    Ref<SceneObject> stage, figure, framing;
+    Quat facing;
+
+private:
+    void Show(bool shown) const {
+        if (stage) stage->SetActive(shown);
+        if (ControlHUD* hud = MireloGlobal::controlHUD(); hud && hud->cgroup) hud->ToggleVisible(!shown);
+    }
+};
 
 SceneObject& AddPanel(SceneObject& screen, const char* name) {
     SceneObject& panel = kit::Panel(screen, name, kPanelSize);
     panel.Require<UiStack>().spacing = 8;
-    Box(panel).Pin(Anchor::TopRight, Vec2(-kit::kScreenMargin));
+    Box(panel).Pin(Anchor::Right, {-kit::kScreenMargin, 18});
     panel.SetActive(false);
     return panel;
 }
@@ -113,6 +133,7 @@ void AddHairPanel(SceneObject& panel, CharCreatorMain& hub) {
     hub.hair = hair;
     hair.colorPicker = hub.colorPicker;
     hair.inv = AddItemGrid(panel, "Hair Grid", 4, 4);
+    kit::Title(panel, "Hairdo").Owner().SetSiblingIndex(0);
     hair.inv->stackable = false;
     hair.inv->iconMat = Material::Create("dyed_icon");
     hair.inv->AddAllHair();
@@ -132,10 +153,16 @@ void ConnectBodies(BodyEditor& editor, CharCreatorMain& hub, SceneObject& figure
     editor.creatorAnim = figure.Require<SimpleAnim>();
 }
 
-void AddPanels(CharCreatorMain& hub, SceneObject& figure) {
+void AddPanels(CharCreatorMain& hub, const PreviewStage& stage) {
     SceneObject& screen = kit::Screen(hub.Owner().AddChild("Creator Panels"), kit::Order::Menu, kit::Backdrop::None);
     screen.Require<Canvas>().SetEnabled(false);
-    AddBodyPanel(AddPanel(screen, "Body Panel"), hub, figure);
+    auto& view = screen.Add<PanelsView>();
+    view.SetEnabled(false);
+    view.stage = stage.root;
+    view.figure = stage.figure;
+    view.framing = stage.framing;
+    view.facing = stage.figure.LocalRotation();
+    AddBodyPanel(AddPanel(screen, "Body Panel"), hub, stage.figure);
     AddFacePanel(AddPanel(screen, "Face Panel"), hub);
     AddHairPanel(AddPanel(screen, "Hair Panel"), hub);
     SceneObject& footer = kit::Footer(screen);
@@ -144,6 +171,16 @@ void AddPanels(CharCreatorMain& hub, SceneObject& figure) {
     kit::Prompt(footer, InputAction::UIOption, "Any Colour", "palette");
     kit::Prompt(footer, InputAction::UICancel, "Back");
     kit::Prompt(footer, InputAction::Pause, "Done", "check");
+}
+
+void UseCreatorPanels(CharCreatorMain& hub) {
+    hub.disableControls = hub.freezeControls = false;
+    SceneObject &tabs = hub.Owner().Require("Creator Tabs"), &panels = hub.Owner().Require("Creator Panels");
+    tabs.Require("Turn Hint").SetActive(false);
+    tabs.Require("Preview Area").SetParent(&panels, Keep::LocalPose);
+    tabs.SetActive(false);
+    panels.Require<Canvas>().SetEnabled(true);
+    panels.Require<PanelsView>().SetEnabled(true);
 }
 
 }  // namespace mirelo

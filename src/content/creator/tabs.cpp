@@ -23,9 +23,11 @@ namespace {
 using kit::Box;
 
 constexpr float kChoiceSize = 128;
+constexpr float kSectionWidth = 142;
 constexpr int kChoicesInRow = 6;
 constexpr Vec2 kSwatchCell{150, 140};
 constexpr int kSwatchesInRow = 5;
+constexpr float kSameColor = 0.002f;
 constexpr Vec2 kStyleCell{206, 228};
 
 /// Tabs within a tab. The shoulder buttons belong to the outer ones.
@@ -56,13 +58,28 @@ void MakeChoice(UiButton& button, int slot, int index) {
     item.outline = AddChosenMark(button.Owner());
 }
 
-/// A button for each colour, named by its place in the list.
-void AddSwatches(SceneObject& grid, const Data& colors, float size, const std::function<void(Color)>& choose) {
+/// Shows a swatch's mark while its colour is the one in use.
+class ChosenSwatch : public Component {
+public:
+    void OnLateFrame() override { mark->SetActive(glm::length(inUse->color.Rgba() - color.Rgba()) < kSameColor); }
+
+    Color color;
+    Ref<UiImage> inUse;
+    Ref<SceneObject> mark;
+};
+
+/// A button for each colour, named by its place in the list. `inUse` shows the colour that they set.
+void AddSwatches(SceneObject& grid, const Data& colors, float size, UiImage& inUse,
+                 const std::function<void(Color)>& choose) {
     for (int index = 0; index < colors.Size(); ++index) {
         UiButton& button = kit::Slot(grid, grid.name + " " + std::to_string(index + 1), size).button;
         const Color color = colors[index].Colour();
         kit::Shape(button.Owner(), "Swatch", color, 20).Box().Fill(13);
         button.OnClick.Wire(button, [choose, color] { choose(color); });
+        auto& chosen = button.Owner().Add<ChosenSwatch>();
+        chosen.color = color;
+        chosen.inUse = inUse;
+        chosen.mark = AddChosenMark(button.Owner());
     }
 }
 
@@ -90,8 +107,9 @@ ColorButton AddColorButton(SceneObject& row, SceneObject& group, std::string nam
 ColorButton FillColorPage(SceneObject& page, const std::string& name, const Data& colors,
                           const std::function<void(Color)>& choose) {
     SceneObject& card = kit::Card(page, name + " Colours");
-    AddSwatches(kit::Grid(card, name, kSwatchesInRow, kSwatchCell), colors, kSwatchCell.y, choose);
-    return AddColorButton(kit::Row(page), page, name + " Picker", true);
+    const ColorButton picker = AddColorButton(kit::Row(page), page, name + " Picker", true);
+    AddSwatches(kit::Grid(card, name, kSwatchesInRow, kSwatchCell), colors, kSwatchCell.y, picker.swatch, choose);
+    return picker;
 }
 
 SceneObject& AddHeadedCard(SceneObject& page, const std::string& field) {
@@ -161,15 +179,13 @@ void AddFaceGroup(SceneObject& page, CC_Head& head, int group) {
     const std::string& name = head.oldFace->faceSlots[group].name;
     SceneObject& card = AddHeadedCard(page, name);
     SceneObject& grid = kit::Grid(card, name, kChoicesInRow, Vec2(kChoiceSize));
-    if (group == kIris) {
-        AddSwatches(grid, Looks()["eyes"], kChoiceSize, [&head](Color color) { head.SetColor(kIris, color); });
-    } else {
-        AddFaceChoices(grid, head, group);
-    }
+    if (group != kIris) AddFaceChoices(grid, head, group);
     if (group == kEyeShine || group == kMouth) return;
     const ColorButton color = AddColorButton(card.Require("Heading"), card, name + " Picker", false);
     color.button.OnClick.Wire(head, &CC_Head::Picker, group);
     head.tinted[group].emplace_back(color.swatch);
+    if (group != kIris) return;
+    AddSwatches(grid, Looks()["eyes"], kChoiceSize, color.swatch, [&head](Color iris) { head.SetColor(kIris, iris); });
 }
 
 // The hair
@@ -234,9 +250,10 @@ void AddFaceTab(SceneObject& page, CC_Main& main) {
     head.oldFace = main.oldMain->face;
     head.colorPicker = main.colorManager->colorPicker;
     UiTabs& sections = AddSections(page);
+    Box(sections.Owner().Require("Tab Bar")).Sized(0, kCaptionedHeight);
     for (const Section& section : kSections) {
-        SceneObject& content = kit::Tab(sections, section.name, section.icon, false);
-        sections.Tabs().back().button->Box().Sized(kChoiceSize, 76);
+        SceneObject& content = kit::Tab(sections, section.name, section.icon);
+        StackCaption(*sections.Tabs().back().button, kSectionWidth);
         for (const FaceGroup group : section.groups) AddFaceGroup(content, head, group);
     }
 }

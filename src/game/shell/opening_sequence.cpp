@@ -214,6 +214,10 @@ void OpeningSequence::IntroCam() {
     autoCam->SetEnabled(true);
 }
 
+void OpeningSequence::Test() const {
+    LogInfo("HERE");
+}
+
 void OpeningSequence::EndIntroConversation() {
     LogInfo("[OpeningSequence] EndIntroConversation() called. didIntro={} | started={}", didIntro, started);
     if (!started || std::exchange(didIntro, true)) return;

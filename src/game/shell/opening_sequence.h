@@ -38,6 +38,9 @@ public:
     void LookDownFlightPath();
     /// Puts the orbit camera on the glide's goal.
     void IntroCam();
+    /// Stand-ins for steps of the flight: the first does nothing, the second logs that it was reached.
+    void NormalCam() {}
+    void Test() const;
 
     void OnFrame() override;
 

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "content/creator/creator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -22,8 +23,10 @@
 #include "game/creator/panels/char_creator_body.h"
 #include "game/creator/panels/char_creator_hair.h"
 #include "game/items/item_database.h"
+#include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/opening_sequence.h"
 #include "game/shell/records/save_face_skin.h"
 #include "support/game_test.h"
 
@@ -50,9 +53,7 @@ protected:
     void Open() { Press("pad:dpleft"); }
 
     void OpenPanels() {
-        hub->disableControls = hub->freezeControls = false;
-        hub->Owner().Require("Creator Tabs").SetActive(false);
-        hub->Owner().Require("Creator Panels").Require<Canvas>().SetEnabled(true);
+        UseCreatorPanels(*hub);
         Open();
     }
 
@@ -176,6 +177,14 @@ TEST_F(Creator, AFaceRecordMayBeOldShortOrOutOfRange) {
     EXPECT_EQ(hub->face->faceSlots[0].name, "Accessory3");
 }
 
+TEST_F(Creator, TheOpeningCanHoldTheOrbitCameraOnItsLastView) {
+    auto& opening = *FindComponent<OpeningSequence>();
+    opening.IntroCam();
+    RunSeconds(3);
+    EXPECT_TRUE(opening.autoCam->Enabled() && opening.autoCam->freezeControl);
+    EXPECT_EQ(opening.autoCam->focus, opening.camEndTarget);
+}
+
 TEST_F(Creator, TheBodyPanelWorksByItself) {
     OpenPanels();
     const Color skin = hub->baker->skinColor;
@@ -190,8 +199,12 @@ TEST_F(Creator, TheBodyPanelWorksByItself) {
     Press("pad:dpright", 5);
     EXPECT_EQ(hub->body->playerAnim->playerRun, 2);
 
+    const SceneObject& figure = hub->clothes->previewClothes->Owner();
+    const Quat facing = figure.Rotation();
     Use<Input>().SetActionValue("Zoom", 1);
+    Use<Input>().SetActionValue("Camera Horizontal", 1);
     RunSeconds(1);
+    EXPECT_TRUE(figure.ActiveInHierarchy() && Angle(facing, figure.Rotation()) > 90) << "the preview shows and turns";
     EXPECT_EQ(hub->preview->LocalPosition().z, hub->minZoom);
     Press("pad:leftshoulder");
     EXPECT_TRUE(hub->clothes->Owner().ActiveSelf() && !hub->body->Owner().ActiveSelf());

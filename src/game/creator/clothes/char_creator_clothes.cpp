@@ -137,6 +137,7 @@ void CharCreatorClothes::OpenColorPicker() {
 void CharCreatorClothes::SetColor(Color color) {
     newGradient->MakePlain(color);
     WritePlain(*currentMat, color);
+    clothesInventory->ColorIcons();
 }
 
 void CharCreatorClothes::OpenGradient() {
@@ -153,6 +154,7 @@ void CharCreatorClothes::OpenDesign() {
 
 void CharCreatorClothes::SaveChanges() {
     StoreColor(CurrentType(), newGradient);
+    clothesInventory->ColorIcons();
 }
 
 void CharCreatorClothes::CloseColorPicker(ItemSubType currentType) {

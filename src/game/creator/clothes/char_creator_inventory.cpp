@@ -2,12 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_system.h"
 #include "game/creator/clothes/char_creator_clothes.h"
 #include "game/creator/clothes/clothes_manager.h"
-#include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/color_picker_ui.h"
-#include "game/creator/colors/gradient_ui.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/shell/mirelo_global.h"
@@ -26,6 +23,7 @@ void CharCreatorInventory::OpenInventory() {
     inv->updateItemList();
     Highlight();
     MarkEquipped();
+    ColorIcons();
 }
 
 void CharCreatorInventory::CloseInventory() {
@@ -56,26 +54,13 @@ void CharCreatorInventory::MarkEquipped() {
 
 void CharCreatorInventory::ColorIcons() const {
     for (int slot = 0; slot < std::ssize(inv->Slots()); ++slot)
-        if (const ItemOnObject* view = inv->ViewAt(slot))
-            view->Owner().GetInChildren<UiImage>(Inactive::Include)->color = clothesUI->newGradient->color1;
+        if (const ItemOnObject* view = inv->ViewAt(slot)) view->image->color = clothesUI->newGradient->color1;
 }
 
 bool CharCreatorInventory::ReadEditorActions() {
-    const ColorPickerUI& editors = *clothesUI->colorPicker;
-    UiSystem& ui = Use<UiSystem>();
-    const auto cancelled = [&ui] { return Use<Input>().Pressed(InputAction::UICancel) && ui.TakeCancel(); };
-    if (editors.typePicker->ActiveInHierarchy()) {
-        if (cancelled()) editors.typePicker->SetActive(false);
-    } else if (editors.gradient->Shown()) {
-        if (!editors.gradient->Picking() && cancelled()) clothesUI->CloseGradient();
-    } else if (editors.design->Shown()) {
-        if (!editors.design->Picking() && cancelled()) clothesUI->CloseDesign();
-    } else if (editors.Shown()) {
-        if (Use<Input>().Pressed(InputAction::UISubmit) || cancelled()) clothesUI->CloseColorPicker(currentType);
-    } else {
-        return false;
-    }
-    return true;
+    return clothesUI->colorPicker->ReadClosing({.palette = [this] { clothesUI->CloseColorPicker(currentType); },
+                                                .gradient = [this] { clothesUI->CloseGradient(); },
+                                                .design = [this] { clothesUI->CloseDesign(); }});
 }
 
 void CharCreatorInventory::OnFrame() {

@@ -106,8 +106,10 @@ void ClothesDesign::OpenDesignPicker() {
 
 void ClothesDesign::SelectCategory(int cat) {
     curCat = cat;
-    for (int index = 0; index < std::ssize(categoryButtons); ++index)
+    for (int index = 0; index < std::ssize(categoryButtons); ++index) {
         categoryButtons[index]->colors.normal = index == cat ? kWhite : kOtherCategory;
+        categoryMarkers[index]->SetActive(index == cat);
+    }
     for (int index = 0; index < std::ssize(pickerSlots); ++index) FillCell(pickerSlots[index], cat, index);
     MarkChosenCell();
     pickerSlots.front().button->Select();

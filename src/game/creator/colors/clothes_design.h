@@ -85,6 +85,8 @@ public:
     Ref<SceneObject> slider25;
     Ref<SceneObject> designPicker;
     std::vector<Ref<UiButton>> categoryButtons;
+    /// Each shows while its category is open.
+    std::vector<Ref<SceneObject>> categoryMarkers;
     std::vector<DesignSlot> pickerSlots;
     MotifLists categories = Motifs();
     MaterialPtr defaultMaterial = Material::Toon();

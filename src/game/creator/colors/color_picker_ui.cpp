@@ -5,6 +5,7 @@
 #include "engine/assets/image.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/clothes_design.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr float kSkipsAcross = 6;
 constexpr float kSkipsUp = 4;
-constexpr float kPulse = 0.1f;
-
-void ShowSwatch(const UiButton& button, Color color) {
-    button.Owner().Require("Swatch").Require<UiImage>().color = color;
-}
 
 }  // namespace
 
@@ -29,9 +25,8 @@ void ColorPickerUI::OpenPicker() {
     Owner().Parent()->SetActive(true);
     firstFrame = true;
     OnColorChange.RemoveAllListeners();
-    for (std::size_t index = 0; index < presetButtons.size(); ++index)
-        ShowSwatch(*presetButtons[index], ccMain->colorPresets.at(index).color);
-    ChoosePreset(ccMain->currentPreset);
+    ShowPresets();
+    SelectPreset(ccMain->currentPreset);
     cursorImage->color = GetColor();
 }
 
@@ -49,6 +44,22 @@ void ColorPickerUI::OfferTypes(const MireloGradient& record) const {
     typePicker->SetActive(true);
     for (UiButton* button : {typeColor, typeGradient, typeDesign}) button->OnClick.RemoveAllListeners();
     (record.isDesign ? typeDesign : record.IsGradient ? typeGradient : typeColor)->Select();
+}
+
+bool ColorPickerUI::ReadClosing(const Closers& close) const {
+    const auto cancelled = [] { return Use<Input>().Pressed(InputAction::UICancel) && Use<UiSystem>().TakeCancel(); };
+    if (typePicker->ActiveInHierarchy()) {
+        if (cancelled()) typePicker->SetActive(false);
+    } else if (gradient->Shown()) {
+        if (!gradient->Picking() && cancelled()) close.gradient();
+    } else if (design->Shown()) {
+        if (!design->Picking() && cancelled()) close.design();
+    } else if (Shown()) {
+        if (Use<Input>().Pressed(InputAction::UISubmit) || cancelled()) close.palette();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 float ColorPickerUI::UnitsPerTexel() const {
@@ -97,28 +108,13 @@ void ColorPickerUI::SkipVertical(int dir) {
 }
 
 void ColorPickerUI::LoadPreset() {
-    const Vec2 kept = ccMain->colorPresets.at(ccMain->currentPreset).position;
-    cursor->anchoredPosition = glm::clamp(kept, Vec2(0), rectangle->sizeDelta);
+    cursor->anchoredPosition = glm::clamp(CurrentPreset().position, Vec2(0), rectangle->sizeDelta);
     UpdateColor();
 }
 
 void ColorPickerUI::SavePreset() {
-    ccMain->colorPresets.at(ccMain->currentPreset) = {GetColor(), CursorPosition()};
-    ShowSwatch(*presetButtons.at(ccMain->currentPreset), GetColor());
-}
-
-void ColorPickerUI::SelectPreset(bool right) {
-    ChoosePreset(WrapIndex(ccMain->currentPreset + (right ? 1 : -1), std::ssize(presetButtons)));
-}
-
-void ColorPickerUI::ChoosePreset(int index) {
-    for (UiButton* button : presetButtons) button->Owner().SetLocalScale(1);
-    ccMain->currentPreset = index;
-    presetButtons.at(index)->Select();
-}
-
-void ColorPickerUI::Pulse() {
-    presetButtons.at(ccMain->currentPreset)->Owner().SetLocalScale(1 + kPulse * std::sin(Radians(360 * Time::Now())));
+    CurrentPreset() = {GetColor(), CursorPosition()};
+    ShowPresets();
 }
 
 /// True while one of the four is down.
@@ -138,14 +134,6 @@ bool ColorPickerUI::ReadSkips() {
     }
     return std::ranges::any_of(std::array{JournalMap, JournalAnimals, JournalQuests, CharacterCreator},
                                [&input](const char* action) { return input.Held(action); });
-}
-
-void ColorPickerUI::ReadPresetActions() {
-    const Input& input = Use<Input>();
-    if (input.Pressed(InputAction::UIOption)) LoadPreset();
-    if (input.Pressed(InputAction::UIOption2)) SavePreset();
-    if (input.Pressed(InputAction::UITabRight)) SelectPreset(true);
-    if (input.Pressed(InputAction::UITabLeft)) SelectPreset(false);
 }
 
 /// False when a pointer is down outside the palette.

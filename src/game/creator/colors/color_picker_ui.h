@@ -1,13 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <vector>
 
-#include "engine/scene/component.h"
+#include "game/creator/colors/preset_row.h"
 
 namespace mirelo {
 
-class CharCreatorMain;
 class ClothesDesign;
 class GradientUI;
 class UiButton;
@@ -21,7 +20,7 @@ using PickColorEvent = Event<Color>;
 /// A cursor over a palette picture, with the player's presets; also the way to the gradient and pattern editors. It
 /// works in and out of the creator. Whoever opens it closes it, on "UISubmit" or "UICancel".
 /// Its object's parent is its panel.
-class ColorPickerUI : public Component {
+class ColorPickerUI : public PresetRow {
 public:
     /// Drops the listeners of `OnColorChange`: add yours afterwards.
     void OpenPicker();
@@ -32,6 +31,13 @@ public:
 
     /// Shows the type picker with the record's own kind selected, and drops the listeners of its three buttons.
     void OfferTypes(const MireloGradient& record) const;
+
+    /// How whoever opened the editors closes each of them.
+    struct Closers {
+        std::function<void()> palette, gradient, design;
+    };
+    /// Closes the topmost editor, or the type picker, on the player's word. False when none is open.
+    bool ReadClosing(const Closers& close) const;
 
     /// The texel under the cursor; sets `currentUV`.
     Color GetColor();
@@ -44,11 +50,8 @@ public:
     /// From the palette's bottom left corner.
     Vec2 CursorPosition() const;
 
-    void LoadPreset();
-    void SavePreset();
-    void SelectPreset(bool right);
-    void ChoosePreset(int index);
-    void Pulse();
+    void LoadPreset() override;
+    void SavePreset() override;
 
     void OnFrame() override;
 
@@ -64,11 +67,8 @@ public:
     Color currentColor = kWhite;
     Vec2 currentUV;
     PickColorEvent OnColorChange;
-    Ref<CharCreatorMain> ccMain;
     Ref<GradientUI> gradient;
     Ref<ClothesDesign> design;
-    /// One for each of the hub's presets, with a child "Swatch".
-    std::vector<Ref<UiButton>> presetButtons;
     /// The choice between a plain colour, a pattern and a gradient.
     Ref<SceneObject> typePicker;
     Ref<UiButton> typeColor;
@@ -79,7 +79,6 @@ public:
 private:
     void Step(Vec2 by);
     bool ReadSkips();
-    void ReadPresetActions();
     bool FollowPointer();
     float UnitsPerTexel() const;
 };

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/component.h"
+#include "game/creator/colors/preset_row.h"
 
 namespace mirelo {
 
-class CharCreatorMain;
 class ClothesDesign;
 class GradientUI;
 class HsvPicker;
 class UiButton;
 
 /// Hosts the tabbed front end's colour editors: closes them on the player's word, and runs the row of presets.
-class ColorManager : public Component {
+class ColorManager : public PresetRow {
 public:
     /// Readies the presets for a picker that has been opened.
     void OpenColorPicker();
-    void LoadPreset();
-    void SavePreset();
-    void SelectPreset(bool right);
-    void SelectPreset(int num);
-    void Pulse();
+    void LoadPreset() override;
+    void SavePreset() override;
 
     void OnFrame() override;
 
-    Ref<CharCreatorMain> ccMain;
     Ref<SceneObject> typePicker;
     Ref<UiButton> colorButton;
     Ref<UiButton> gradientButton;
@@ -33,14 +26,11 @@ public:
     Ref<HsvPicker> colorPicker;
     Ref<ClothesDesign> design;
     Ref<GradientUI> gradientUI;
-    /// One for each of the hub's presets.
-    std::vector<Ref<UiButton>> presetButtons;
     /// The picker was shown in the frame before.
     bool previous = false;
 
 private:
     void Cancel();
-    void ReadPresetActions();
 };
 
 }  // namespace mirelo

@@ -75,25 +75,12 @@ void CharCreatorHair::OnFrame() {
 // Colouring
 
 bool CharCreatorHair::ReadEditors() {
-    const Input& input = Use<Input>();
-    const bool cancelled = input.Pressed(InputAction::UICancel);
-    if (colorPicker->typePicker->ActiveInHierarchy()) {
-        if (cancelled) colorPicker->typePicker->SetActive(false), colorPicker->canvas->SetActive(false);
-    } else if (colorPicker->gradient->Shown()) {
-        if (cancelled && !colorPicker->Shown()) CloseGradient();
-    } else if (colorPicker->design->Shown()) {
-        if (cancelled && !colorPicker->Shown() && !colorPicker->design->designPicker->ActiveInHierarchy())
-            CloseDesign();
-    } else if (colorPicker->Shown()) {
-        if (cancelled || input.Pressed(InputAction::UISubmit)) CloseColorPicker();
-    } else {
-        return false;
-    }
-    return true;
+    return colorPicker->ReadClosing({.palette = [this] { CloseColorPicker(); },
+                                     .gradient = [this] { CloseGradient(); },
+                                     .design = [this] { CloseDesign(); }});
 }
 
 void CharCreatorHair::OpenTypePicker() {
-    colorPicker->canvas->SetActive(true);
     colorPicker->OfferTypes(*clothesUI->playerClothes->GetColor(currentType));
     colorPicker->typeDesign->OnClick.Listen(*this, &CharCreatorHair::OpenDesign);
     colorPicker->typeGradient->OnClick.Listen(*this, &CharCreatorHair::OpenGradient);
@@ -103,9 +90,7 @@ void CharCreatorHair::OpenTypePicker() {
 Renderer* CharCreatorHair::BeginColouring() const {
     colorPicker->typePicker->SetActive(false);
     Use<UiSystem>().Select(nullptr);
-    Renderer* hair = clothesUI->previewClothes->DyedRenderer(currentType);
-    if (!hair) colorPicker->canvas->SetActive(false);
-    return hair;
+    return clothesUI->previewClothes->DyedRenderer(currentType);
 }
 
 void CharCreatorHair::EditMaterial(MaterialPtr material) {

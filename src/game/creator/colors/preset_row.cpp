@@ -1,0 +1,53 @@
+#include "game/creator/colors/preset_row.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "game/creator/char_creator_main.h"
+#include "game/input_action.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kPulseDepth = 0.1f;
+
+}  // namespace
+
+ColorPreset& PresetRow::CurrentPreset() const {
+    return ccMain->colorPresets.at(ccMain->currentPreset);
+}
+
+UiButton& PresetRow::CurrentButton() const {
+    return *presetButtons.at(ccMain->currentPreset);
+}
+
+void PresetRow::ShowPresets() const {
+    for (std::size_t index = 0; index < presetButtons.size(); ++index)
+        presetButtons[index]->Owner().Require("Swatch").Require<UiImage>().color = ccMain->colorPresets.at(index).color;
+}
+
+void PresetRow::SelectPreset(bool right) {
+    SelectPreset(WrapIndex(ccMain->currentPreset + (right ? 1 : -1), static_cast<int>(presetButtons.size())));
+}
+
+void PresetRow::SelectPreset(int num) {
+    for (UiButton* button : presetButtons) button->Owner().SetLocalScale(1);
+    ccMain->currentPreset = num;
+    CurrentButton().Select();
+}
+
+void PresetRow::Pulse() const {
+    CurrentButton().Owner().SetLocalScale(1 + kPulseDepth * std::sin(2 * kPi * Time::Now()));
+}
+
+void PresetRow::ReadPresetActions() {
+    const Input& input = Use<Input>();
+    if (input.Pressed(InputAction::UIOption)) LoadPreset();
+    if (input.Pressed(InputAction::UIOption2)) SavePreset();
+    if (input.Pressed(InputAction::UITabRight)) SelectPreset(true);
+    if (input.Pressed(InputAction::UITabLeft)) SelectPreset(false);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,50 @@
+-- The letter and the creator fit their room in other scripts and in long words.
+
+local LANGUAGES = { zh = "中文", zh_trad = "中文（繁體）", ko = "한국어", de = "Deutsch" }
+
+local function look(name)
+    wait(0.6)
+    expect_texts_fit()
+    if name then shot(name) end
+end
+
+local function look_at_sections(code, ...)
+    for _, section in ipairs { ... } do
+        choose(section)
+        look(section == "Brows" and code .. "-face")
+    end
+    press "UITabRight"
+    look()
+end
+
+for _, code in ipairs { "zh", "zh_trad", "ko", "de" } do
+    step(code)
+    wait_for_title()
+    choose "Options"
+    set_option("Language", LANGUAGES[code])
+    press "UICancel"
+    wait(0.3)
+    choose "New Game"
+    wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+    look()
+    type_into("Your name", "Pip")
+    choose "Confirm Name/Yes"
+    wait(0.3)
+    choose "Continue"
+    look(code .. "-letter")
+    expect(sees("Pip", "Letter") and not sees "say hello", "the letter in that language")
+    choose "Continue"
+    look()
+
+    look_at_sections(code, "Figure", "Poses")
+    look_at_sections(code, "Pupils", "Brows", "Smile", "Rosy Cheeks", "Extras")
+    look_at_sections(code, "Hair Colour")
+    look(code .. "-clothes")
+    dye("Top", "Pattern")
+    look()
+    choose "Choices/Motif"
+    wait(0.4)
+    choose "Animal Motifs"
+    look(code .. "-motifs")
+    restart()
+end
