@@ -1,52 +1,30 @@
 #include <benchmark/benchmark.h>
 
-#include "content/game.h"
-#include "content/world/village.h"
-#include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene.h"
 #include "game/animals/animal_manager.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
-#include "game/shell/scene_names.h"
+#include "shipped_game.h"
 
 namespace mirelo {
 namespace {
 
-/// The shipped world, with the player in the square.
-struct Village {
-    Village() {
-        DefineGame();
-        Use<Scenes>().Load(kWorldScene);
-        Run(10);
-        MireloGlobal::player()->Owner().SetPosition(VillageSpot("square").position + kForward * 5.0f);
-    }
-
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) runtime.RunFrame();
-    }
-
-    const LogSink quiet{[](LogLevel, std::string_view) {}};
-    const TemporaryFolder dataFolder;
-    Runtime runtime{{dataFolder.Path()}};
-};
-
 /// One frame of the whole world, without drawing: 0 with no animals, 1 with them roaming, 2 with one in the arms too.
 void AnimalsFrame(benchmark::State& state) {
-    Village village;
+    BusyVillage village;
     const auto animals = MireloGlobal::animals()->GetAnimals();
     for (kitty_AI* animal : animals) animal->TempDisable(state.range(0) == 0);
     if (state.range(0) == 2) MireloGlobal::player()->Grab_Object(animals.front()->Owner());
-    village.Run(120);
-    for (auto _ : state) village.runtime.RunFrame();
+    village.game.Run(120);
+    for (auto _ : state) village.game.Run(1);
     for (kitty_AI* animal : animals) state.counters["awake"] += animal->Owner().ActiveSelf();
 }
 BENCHMARK(AnimalsFrame)->DenseRange(0, 2)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 /// The village's whole navigation mesh, as it is built on loading.
 void NavigationBuild(benchmark::State& state) {
-    Village village;
+    BusyVillage village;
     auto& surface = Use<Scenes>().Active().Require("Navigation").Require<NavMeshSurface>();
     for (auto _ : state) {
         surface.BuildNavMesh();

@@ -1,55 +1,96 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
-#include "content/world/scenery.h"
+#include <ctime>
+
 #include "content/world/village.h"
-#include "content/world/world_scene.h"
-#include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/offscreen_context.h"
-#include "engine/window/screen.h"
-#include "game/presentation/rendering/effects/antialiasing.h"
+#include "engine/save/record.h"
+#include "engine/save/save_system.h"
+#include "game/animals/animal_manager.h"
+#include "game/input_action.h"
+#include "game/items/pick_up_item.h"
+#include "game/items/house/enter_house.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
+#include "shipped_game.h"
 
 namespace mirelo {
 namespace {
 
-void BuildVillage(Scene& scene) {
-    World world{scene, scene.Add("Mirelo Global").Add<MireloGlobal>()};
-    AddLand(scene);
-    AddVillage(world);
-    AddMainCamera(world);
-    AddSunSkyAndGrass(world);
+constexpr float kWalkRadiusMetres = 5;
+
+/// Time that this thread has spent working, which other programs on the machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-/// One picture of the square, looking across the fountain to the café from the follow camera's height.
+void SteerRoundFountain() {
+    const Vec3 middle = VillageSpot("square").position, player = MireloGlobal::player()->Owner().Position();
+    const Vec3 ahead = middle + AngleAxis(30, kUp) * Normalized(Flat(player - middle)) * kWalkRadiusMetres;
+    const Vec3 stick = AngleAxis(-YawOf(Camera::Main()->Owner().Forward()), kUp) * Normalized(Flat(ahead - player));
+    Use<Input>().SetActionValue(InputAction::MoveHorizontal, stick.x);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, stick.z);
+}
+
+/// One logic frame, in a minute of running round the fountain with the party behind and everyone about.
+void VillageFrame(benchmark::State& state) {
+    BusyVillage village;
+    village.GatherEveryone();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        SteerRoundFountain();
+        const double start = ThreadMilliseconds();
+        village.game.Run(1);
+        frames.push_back(ThreadMilliseconds() - start);
+    }
+    std::ranges::sort(frames);
+    state.counters["mean_ms"] = std::reduce(frames.begin(), frames.end()) / frames.size();
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_ms"] = frames.back();
+    state.counters["party"] = MireloGlobal::animals()->partyAnimals;
+    for (kitty_AI* animal : MireloGlobal::animals()->GetAnimals()) state.counters["awake"] += animal->Owner().ActiveSelf();
+    const EnterHouse& house = *MireloGlobal::house();
+    for (SceneObject* area : {house.BottomFurniture, house.TopFurniture, house.YardFurniture})
+        state.counters["pieces"] += area->GetAllInChildren<PickUpItem>(Inactive::Include).size();
+}
+BENCHMARK(VillageFrame)->Iterations(60 * Time::kFramesPerSecond)->Unit(benchmark::kMillisecond);
+
+/// With MIRELO_BENCH_SHOTS set, what was measured is left in that folder.
+void KeepPicture(const std::string& name) {
+    const char* folder = std::getenv("MIRELO_BENCH_SHOTS");
+    if (folder && !WriteFileAtomically(fmt::format("{}/{}.png", folder, name), EncodePng(Use<Graphics>().ReadScreen())))
+        LogError("Cannot write to {}", folder);
+}
+
+/// One picture from the follow camera, across the fountain to the café, with everyone in view and the HUD.
 void VillageDraw(benchmark::State& state) {
-    const OffscreenContext context(Screen().size);
-    const TemporaryFolder dataFolder;
-    Runtime runtime({dataFolder.Path()});
-    auto& graphics = Use<Graphics>();
-    graphics.SetQualityLevel(state.range(0));
-    Use<Scenes>().Define("Village", {BuildVillage});
-    Use<Scenes>().Load("Village");
-    runtime.RunFrame();
-
-    SceneObject& camera = Camera::Main()->Owner();
-    camera.SetPose(VillageSpot("square").position + Vec3(0, 2.3f, -11), Euler(8, 0, 0));
-    if (graphics.QualityLevel() == 0) camera.Require<Antialiasing>().mode = AAMode::FXAA3Console;
-    runtime.RunFrame();
-
-    const auto draw = [&] { graphics.DrawPicture(), graphics.WaitUntilDrawn(); };
-    draw();
-    for (auto _ : state) draw();
-    state.counters["draw_calls"] = graphics.Stats().drawCalls;
-    state.counters["triangles"] = graphics.Stats().triangles;
+    BusyVillage village(state.range(0), state.range(1));
+    village.GatherEveryone();
+    village.game.Draw();
+    for (auto _ : state) village.game.Draw();
+    state.counters["draw_calls"] = Use<Graphics>().Stats().drawCalls;
+    state.counters["triangles"] = Use<Graphics>().Stats().triangles;
+    KeepPicture(fmt::format("village_{}_{}", state.range(0), state.range(1)));
 }
 BENCHMARK(VillageDraw)
-    ->ArgName("quality")
-    ->Arg(0)
-    ->Arg(Graphics::kDefaultQualityLevel)
+    ->ArgNames({"quality", "hour"})
+    ->ArgsProduct({{0, Graphics::kDefaultQualityLevel}, {13, 21}})
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+/// All of saving but the disk: every record, and the file's text.
+void SaveGame(benchmark::State& state) {
+    const BusyVillage village;
+    for (auto _ : state) state.counters["bytes"] = Serialize(Use<SaveSystem>().RecordSavedGameData()).size();
+}
+BENCHMARK(SaveGame)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelo

@@ -1,0 +1,61 @@
+#include <malloc.h>
+
+#include "game/cooking/food_manager.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/shell/menus/pause_manager.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/scene_names.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kRounds = 20;
+constexpr int kSettlingRounds = 8;  // every recipe has been loaded, and lists have found their size
+constexpr long kMostBytesPerRound = 8 * 1024;
+
+long BytesInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+class MemoryTest : public GameTest {
+protected:
+    void RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 300 && !done(); ++frame) RunFrames();
+        ASSERT_TRUE(done());
+        RunFrames(2);
+    }
+
+    void TryRecipe(int number) {
+        RecipeManager& kitchen = *MireloGlobal::food()->cookBook->recipeManager;
+        ASSERT_TRUE(kitchen.StartRecipe(*kitchen.recipes[number % kitchen.recipes.size()].recipe));
+        RunUntil([&] { return kitchen.currentStep != nullptr; });
+        kitchen.ExitRecipe();
+        RunUntil([&] { return !kitchen.playingGame && !Use<Scenes>().Busy(); });
+    }
+
+    void QuitToTitle() {
+        MireloGlobal::pauseMenu()->SaveAndQuit();
+        RunUntil([] { return Use<Scenes>().Active().Name() == kMainMenuScene; });
+    }
+};
+
+TEST_F(MemoryTest, RoundsOfTitleWorldAndRecipeDoNotGrowMemory) {
+    WriteSave(0, "Pip", Time::WallClock());
+    OpenTitle();
+    long settled = 0;
+    for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
+        Use<Scenes>().Active().Require<PauseManager>().Resume();
+        RunUntilPlaying();
+        TryRecipe(round);
+        QuitToTitle();
+        logLines.clear();
+        if (round == kSettlingRounds) settled = BytesInUse();
+    }
+    EXPECT_LT(BytesInUse() - settled, kMostBytesPerRound * (kRounds - kSettlingRounds));
+}
+
+}  // namespace
+}  // namespace mirelo
