@@ -26,8 +26,7 @@ std::string PrepareDataFolder(const std::string& chosen) {
 
 /// Until the player chooses a quality, a machine with no graphics card gets the one it can keep up with.
 void ChooseFirstQuality() {
-    const std::string& device = Use<Graphics>().features.name;
-    if (device.starts_with("llvmpipe") || device.starts_with("softpipe")) Use<Graphics>().SetQualityLevel(0);
+    if (Use<Graphics>().features.software) Use<Graphics>().SetQualityLevel(0);
 }
 
 void Play(const std::string& chosenFolder) {

@@ -63,8 +63,8 @@ void WriteBusySave(float hour) {
     Vec3 beside = place - kRight * 3.0f;
     for (const char* name : kParty)
         add(fmt::format("Animal {}", name), AnimalData{.size = 1, .position = beside += kRight * 0.85f, .hasBeenMet = true});
-    add("Ground Floor Furniture", Furnish({303, 48.55f, -46.5f}, kFirstFurnitureId));
-    add("Upper Floor Furniture", Furnish({303, 51.85f, -47}, kFirstFurnitureId + kPiecesPerArea));
+    add("Ground Floor Furniture", Furnish({303.8f, 48.55f, -46.5f}, kFirstFurnitureId));
+    add("Upper Floor Furniture", Furnish({303.8f, 51.85f, -46.5f}, kFirstFurnitureId + kPiecesPerArea));
     add("Yard Furniture", Furnish({310, 48.5f, -56}, kFirstFurnitureId + 2 * kPiecesPerArea));
     if (!WriteFileAtomically(DataPath("save_0.dat"), Serialize(saved))) throw std::runtime_error("cannot save");
 }

@@ -1,6 +1,8 @@
 // Pass 0 seeds the edge pixels, 1 (one axis) and 3 (both) spread the way to the nearest seed, 2 inks the picture.
+// Pass 4 does it all at once, for a line of one pixel.
 #include "include/edges.glsl"
-#pragma passes 4
+#include "include/ink.glsl"
+#pragma passes 5
 #pragma variant _wiggleAnimate _gapCutoff _noiseStrength _invert
 
 #ifdef FRAGMENT
@@ -15,7 +17,8 @@ vec2 Nearer(vec2 a, vec2 b) { return dot(a, a) <= dot(b, b) ? a : b; }
 out ivec4 outWay;
 
 void main() {
-    vec4 edges = Edges();
+    float depth;
+    vec4 edges = Edges(vUv, depth);
     // The line itself lies on the border to the neighbours, which smooths its steps.
     vec2 towards = edges.yw - edges.xz;
     float count = dot(edges, vec4(1.0));
@@ -54,36 +57,55 @@ uniform float _noiseStrength;
 uniform float _darkMode;  // = 1
 out vec4 outColor;
 
-void main() {
-    vec2 shift = vec2(0.0);
-    vec2 place = gl_FragCoord.xy * _ScreenSize.w;
+// How many pixels aside the lines are looked for.
+vec2 Wiggle(vec2 place) {
 #ifdef HAS_wiggleAnimate
     vec2 wave = sin(place.yx * vec2(_wiggleFreq1, _wiggleFreq2) + _Time * _wiggleAnimate * 6.0);
-    shift = round(wave * _wiggleStrength * _OutlineWidth);
+    return round(wave * _wiggleStrength * _OutlineWidth);
+#else
+    return vec2(0.0);
 #endif
-    vec2 way = WayVia(shift) - shift;
-    vec2 seed = Beside(shift + floor(way + 0.5));
-    float depth = texture(_CameraDepthTexture, seed).r;
+}
 
+float WidthAt(vec2 place, float depth) {
     float width = _OutlineWidth * mix(_OutlineMod2, 1.0, _OutlineMod1 / (_OutlineMod1 + depth));
 #ifdef HAS_noiseStrength
     width *= 1.0 + _noiseStrength * (textureLod(_NoiseTex, place, 0.0).z - 0.5);
 #endif
-    float ink = saturate(width + 0.5 - length(way)) * saturate(2.0 * _OutlineWidth) * _OutlineColor.a;
+    return width;
+}
+
+// The picture's alpha is what transparent things have left uncovered.
+vec4 Inked(vec4 picture, vec3 line, float ink, vec2 place, float depth) {
+    ink *= saturate(2.0 * _OutlineWidth) * _OutlineColor.a * saturate(1.0 - depth * _fogFactor * 0.005);
 #ifdef HAS_gapCutoff
     ink *= step(_gapCutoff, textureLod(_NoiseTex, place * vec2(_gapFreq1, _gapFreq2), 0.0).w);
 #endif
-    ink *= saturate(1.0 - depth * _fogFactor * 0.005);
-
-    // The picture's alpha is what transparent things have left uncovered.
-    vec4 picture = texture(_MainColor, vUv);
-    vec3 line = texture(_WorldColor, seed).rgb;
     line = mix(1.0 - 0.3 * (1.0 - line), line * _OutlineColor.rgb, _darkMode);
     vec3 color = mix(picture.rgb * mix(vec3(0.16, 0.14, 0.26), vec3(1.0), _darkMode), line, ink * picture.a);
 #ifdef HAS_invert
     color = 1.0 - color;
 #endif
-    outColor = vec4(color, 1.0);
+    return vec4(color, 1.0);
+}
+
+void main() {
+    vec2 place = gl_FragCoord.xy * _ScreenSize.w;
+    vec2 shift = Wiggle(place);
+    vec4 picture = texture(_MainColor, vUv);
+#if PASS == 2
+    vec2 way = WayVia(shift) - shift;
+    vec2 seed = Beside(shift + floor(way + 0.5));
+    float depth = texture(_CameraDepthTexture, seed).r;
+    float ink = saturate(WidthAt(place, depth) + 0.5 - length(way));
+    outColor = Inked(picture, texture(_WorldColor, seed).rgb, ink, place, depth);
+#else
+    float depth;
+    float sides = dot(Edges(Beside(shift), depth), vec4(1.0));
+    // The ink of both halves of the line lands on this one.
+    float ink = min(sides, 1.0) * saturate(1.6 * WidthAt(place, depth));
+    outColor = Inked(picture, InkOf(picture.rgb), ink, place, depth);
+#endif
 }
 #endif
 #endif

@@ -5,7 +5,7 @@
 vec3 SmoothSteps(int searchSteps) {
     vec4 around;
     float middle;
-    CROSS(_MainTex, 1, around, middle)  // green stands in for brightness
+    CROSS(_MainTex, vUv, 1, around, middle)  // green stands in for brightness
     around -= middle;
     vec4 contrast = abs(around);
     bool level = contrast.z + contrast.w >= contrast.x + contrast.y;

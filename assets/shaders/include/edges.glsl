@@ -9,16 +9,18 @@ uniform float _NormalsSensitivity;  // = 1
 uniform float _Mod1;                // = 25
 uniform float _Mod2;                // = 0.012
 
-vec4 EdgeDataAt(float x, float y) { return texture(_CameraDepthNormalsTexture, Beside(vec2(x, y))); }
+vec4 EdgeData(vec2 at, float x, float y) {
+    return texture(_CameraDepthNormalsTexture, at + vec2(x, y) * _ScreenSize.zw);
+}
 
 // For the neighbours to the left, right, below and above: 1 where a line parts this pixel from that one.
 // _Mod1 is the distance at which creases are lost, _Mod2 the smallest step in depth, as a share of the distance.
-vec4 Edges() {
+vec4 Edges(vec2 at, out float depth) {
     vec4 depths;
-    float depth;
-    CROSS(_CameraDepthTexture, 0, depths, depth)
-    vec4 data = EdgeDataAt(0.0, 0.0);
-    vec4 a = EdgeDataAt(-1.0, 0.0), b = EdgeDataAt(1.0, 0.0), c = EdgeDataAt(0.0, -1.0), d = EdgeDataAt(0.0, 1.0);
+    CROSS(_CameraDepthTexture, at, 0, depths, depth)
+    vec4 data = EdgeData(at, 0.0, 0.0);
+    vec4 a = EdgeData(at, -1.0, 0.0), b = EdgeData(at, 1.0, 0.0);
+    vec4 c = EdgeData(at, 0.0, -1.0), d = EdgeData(at, 0.0, 1.0);
     vec4 kinds = vec4(a.w, b.w, c.w, d.w);
 
     // The reciprocal of depth is linear across a flat face, however steeply it is seen.

@@ -19,13 +19,12 @@ in vec2 vUv;
 vec2 Beside(vec2 offset) { return vUv + offset * _ScreenSize.zw; }
 vec3 Tap(vec2 offset) { return textureLod(_MainTex, Beside(offset), 0.0).rgb; }
 
-// One channel of the pixels to the left, right, below and above, and of this one. Drawing in software, two gathers
-// cost far less than five reads.
-#define CROSS(map, channel, around, middle)                                           \
+// One channel of the pixels to the left, right, below and above a place, and of its own.
+#define CROSS(map, at, channel, around, middle)                                       \
     {                                                                                 \
         vec2 halfTexel = 0.5 / vec2(textureSize(map, 0));                            \
-        vec4 low = textureGather(map, vUv - halfTexel, channel);                      \
-        vec4 high = textureGather(map, vUv + halfTexel, channel);                     \
+        vec4 low = textureGather(map, at - halfTexel, channel);                       \
+        vec4 high = textureGather(map, at + halfTexel, channel);                      \
         around = vec4(low.x, high.z, low.z, high.x);                                  \
         middle = low.y;                                                               \
     }

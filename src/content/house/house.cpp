@@ -6,6 +6,7 @@
 #include "content/world/navigation.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/render/room.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float kBelowGroundMetres = 1;
 constexpr float kBoxHeightMetres = 8;
+constexpr float kEavesMetres = 6;
 constexpr float kWallMetres = 0.25f;
 constexpr float kUpstairsFromMetres = 2.55f;
 
@@ -96,6 +98,13 @@ ParticleSystem& AddFog(SceneObject& root) {
     return fog;
 }
 
+/// Both storeys, to just short of the walls' outer faces.
+Bounds Inside(const Spot& cafe) {
+    const Vec2 reach = cafe.size / 2.0f + 0.98f * kWallMetres;
+    const Vec3 half(reach.x, 0, reach.y);
+    return {cafe.position - half - kUp, cafe.position + half + kUp * kEavesMetres};
+}
+
 }  // namespace
 
 void AddHouse(World& world) {
@@ -108,6 +117,7 @@ void AddHouse(World& world) {
     house.houseBounds = AddBounds(root, "House Bounds", cafe, kWallMetres);
     house.upstairsHeight = root.AddChild("Upstairs Height", kUp * kUpstairsFromMetres);
     house.m_Fog = AddFog(root);
+    root.Add<Room>().bounds = Inside(cafe);
 
     SceneObject& furniture = root.AddChild("Furniture");
     world.hub.m_Player->furnitureParent = furniture;

@@ -82,6 +82,7 @@ Camera& AddInkedCamera(Scene& scene) {
 
     auto& outline = object.Add<PPComputeMultipass>();
     outline.effectMaterial = Material::Create("effects/world_color");
+    outline.effectMaterial->SetVector("_HSV", Vec3(0, 1, 1));
     outline.depthShader = Shader::Find("effects/depth");
     outline.outlineColor = {0.62f, 0.46f, 0.58f};
     outline.outlinePixelWidth = 1;

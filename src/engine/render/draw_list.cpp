@@ -5,6 +5,11 @@
 #include "engine/render/camera.h"
 
 namespace mirelo {
+namespace {
+
+constexpr float kShadowDropMetres = 8;  // a roof or a treetop may be this far above the ground that it darkens
+
+}  // namespace
 
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
@@ -14,15 +19,16 @@ Frustum::Frustum(const Mat4& viewProjection) {
     }
 }
 
-bool Frustum::Touches(const Bounds& bounds) const {
+bool Frustum::Touches(const Bounds& bounds, Vec3 sweep) const {
     if (bounds.Empty()) return false;
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(
-        planes, [&](Vec4 plane) { return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0; });
+    return std::ranges::all_of(planes, [&](Vec4 plane) {
+        const Vec3 inward(plane);
+        return Dot(inward, center) + Dot(glm::abs(inward), half) + std::max(Dot(inward, sweep), 0.0f) + plane.w >= 0;
+    });
 }
 
-DrawList::DrawList(const Camera* camera, float detail, std::optional<Frustum> shadowFrustum)
-    : camera(camera), shadowFrustum(shadowFrustum) {
+DrawList::DrawList(const Camera* camera, float detail) : camera(camera) {
     if (!camera) return;
     const Mat4 projection = camera->ProjectionMatrix();
     eye = camera->Owner().Position();
@@ -31,10 +37,21 @@ DrawList::DrawList(const Camera* camera, float detail, std::optional<Frustum> sh
     pixelsPerMetre = 0.5f * projection[1][1] * camera->PixelRect().size.y * detail;
 }
 
+void DrawList::CollectShadows(const Mat4& shadowProjection, Vec3 toLight) {
+    shadowFrustum.emplace(shadowProjection);
+    shadowPerMetre = -toLight / toLight.y;
+}
+
+bool DrawList::ShadowShows(const Bounds& caster) const {
+    return shadowFrustum && shadowFrustum->Touches(caster) &&
+           frustum->Touches(caster, shadowPerMetre * kShadowDropMetres);
+}
+
 DrawList::Sight DrawList::See(const Renderer& renderer, const Bounds& bounds) const {
-    if (!frustum) return {false, false};
+    const auto holds = [&bounds](const Bounds& box) { return box.Contains(bounds.min) && box.Contains(bounds.max); };
+    if (!frustum || std::ranges::any_of(leftOut, holds)) return {false, false};
     return {renderer.shadows != ShadowCasting::ShadowsOnly && frustum->Touches(bounds),
-            renderer.shadows != ShadowCasting::Off && shadowFrustum && shadowFrustum->Touches(bounds)};
+            renderer.shadows != ShadowCasting::Off && ShadowShows(bounds)};
 }
 
 float DrawList::Pixels(float metres, float distance) const {
@@ -52,7 +69,8 @@ DrawItem DrawList::ItemFor(const Renderer& renderer, MeshPtr mesh, const Bounds&
 
 void DrawList::Add(DrawItem item, Sight sight) {
     const bool solid = item.material->state.blend == Blend::Opaque;
-    if (sight.shadow && solid && item.material->shader->castsShadows) shadowCasters.push_back(item);
+    if (sight.shadow && solid && item.material->shader->castsShadows)
+        shadowCasters.emplace_back(item).rough = sight.roughShadow;
     if (sight.picture) (solid && camera ? opaque : transparent).push_back(std::move(item));
 }
 

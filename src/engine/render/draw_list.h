@@ -14,8 +14,8 @@ class Camera;
 class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection);
-    /// May be true for a box just outside a corner.
-    bool Touches(const Bounds& bounds) const;
+    /// Anywhere on its way along `sweep`. May be true for a box just outside a corner.
+    bool Touches(const Bounds& bounds, Vec3 sweep = {}) const;
 
 private:
     std::array<Vec4, 6> planes;
@@ -41,6 +41,8 @@ struct DrawItem {
     InstanceRecords records;
     std::optional<Rect> scissor;
     bool ignoresDepth = false;
+    /// For a shadow that is small in the picture. The mesh must never change in place.
+    bool rough = false;
     /// Higher is drawn later. Wide, cheap-to-hide things such as the ground go last among the opaque.
     int order = 0;
     float distance = 0;
@@ -53,12 +55,18 @@ public:
     struct Sight {
         bool picture = true;
         bool shadow = false;
+        bool roughShadow = false;
 
         explicit operator bool() const { return picture || shadow; }
     };
 
     /// With no camera it collects the overlay.
-    DrawList(const Camera* camera, float detail, std::optional<Frustum> shadowFrustum = {});
+    DrawList(const Camera* camera, float detail);
+
+    /// Also gathers what lies within the shadow map and may darken something in view.
+    void CollectShadows(const Mat4& shadowProjection, Vec3 toLight);
+    /// Nothing that lies wholly in this box is seen.
+    void LeaveOut(const Bounds& box) { leftOut.push_back(box); }
 
     Sight See(const Renderer& renderer, const Bounds& bounds) const;
     /// How many pixels a length covers at that distance, scaled by the quality's detail.
@@ -74,7 +82,11 @@ public:
     std::vector<DrawItem> opaque, transparent, shadowCasters;
 
 private:
+    bool ShadowShows(const Bounds& caster) const;
+
     std::optional<Frustum> frustum, shadowFrustum;
+    Vec3 shadowPerMetre;  // where a shadow goes for each metre that it falls
+    std::vector<Bounds> leftOut;
     float pixelsPerMetre = 1;  // at one metre
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -34,12 +35,23 @@ bool CoversScreen(const Camera* camera) {
     return paints && !camera->targetTexture && camera->viewport.size == Vec2(1);
 }
 
+/// The software driver takes and frees megabytes for every draw, which the system would have to map afresh each time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kKeptBytes);
+#endif
+}
+
 }  // namespace
 
 Graphics::Graphics() {
     Use<Screen>();
     if (!HasContext()) return;
     features.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    features.software = features.name.starts_with("llvmpipe") || features.name.starts_with("softpipe");
+    if (features.software) KeepFreedMemory();
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
 }
 
@@ -50,7 +62,7 @@ bool Graphics::HasContext() {
 }
 
 Pipeline* Graphics::ReadyPipeline() {
-    if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, stats);
+    if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, features, stats);
     return pipeline.get();
 }
 
@@ -80,7 +92,7 @@ void Graphics::Draw(Camera& camera, const std::vector<Renderer*>* only) {
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
     if (only) return pipeline->DrawCamera(camera, {*only, nullptr, {}, quality});
     if (camera.plainDaylight) return pipeline->DrawCamera(camera, {renderers, nullptr, {}, quality});
-    pipeline->DrawCamera(camera, {renderers, suns.empty() ? nullptr : suns.back(), lamps, quality});
+    pipeline->DrawCamera(camera, {renderers, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms});
 }
 
 void Graphics::Execute(const CommandList& commands) {

@@ -16,6 +16,7 @@ class CommandList;
 class Pipeline;
 class PointLight;
 class Renderer;
+class Room;
 class SunLight;
 
 /// What one quality level draws.
@@ -35,6 +36,7 @@ struct DeviceFeatures {
 
     std::string api = "OpenGL ES";
     std::string name;
+    bool software = false;  // there is no card: the processor draws
     bool floatTargets = true;
     bool computeShaders = true;
 };
@@ -88,6 +90,7 @@ private:
     friend class Camera;
     friend class PointLight;
     friend class Renderer;
+    friend class Room;
     friend class SunLight;
 
     void Add(Renderer& renderer);
@@ -100,6 +103,7 @@ private:
     std::vector<Camera*> cameras;
     std::vector<const SunLight*> suns;
     std::vector<const PointLight*> lamps;
+    std::vector<const Room*> rooms;
     std::unordered_map<std::string, MaterialPtr> materials;
     std::unordered_map<std::string, TexturePtr> textures;
     int qualityLevel = kDefaultQualityLevel;

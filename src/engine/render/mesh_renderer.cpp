@@ -11,6 +11,8 @@ namespace {
 constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
 constexpr float kSkinDetail = 1.8f;       // people and animals are what the eye follows
+constexpr float kFineShadowMetres = 4;
+constexpr float kShadowDetail = 0.4f;
 constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds
 
 /// One of the 1022 values that the outline tells objects apart by; 0 is the ground's.
@@ -26,23 +28,33 @@ const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
     return *chosen;
 }
 
-/// The item for a renderer at the detail it needs, with the passes it shows in; nothing when it shows in none.
-std::optional<std::pair<DrawItem, DrawList::Sight>> Plan(const MeshRenderer& renderer, const DrawList& list,
-                                                         float detail = 1) {
-    if (!renderer.mesh || !renderer.material) return {};
+/// Adds a renderer to the passes it shows in, at the detail that each needs. `place(item, sight)` puts an item where
+/// the renderer is.
+template <class Place>
+void SubmitLevels(const MeshRenderer& renderer, DrawList& list, float detail, Place place) {
+    if (!renderer.mesh || !renderer.material) return;
     const Bounds bounds = renderer.WorldBounds();
     DrawList::Sight sight = list.See(renderer, bounds);
-    if (!sight) return {};
+    if (!sight) return;
 
     const float distance = list.DistanceTo(bounds);
-    const float pixels = list.Pixels(Length(bounds.Size()), distance) * detail;
-    if (distance > renderer.drawDistance || pixels < kLeastPixels) return {};
-    sight.shadow &= pixels >= kLeastShadowPixels;
+    const float pixels = list.Pixels(Length(bounds.Size()), distance);
+    if (distance > renderer.drawDistance || pixels * detail < kLeastPixels) return;
+    sight.shadow &= pixels * detail >= kLeastShadowPixels;
+    sight.roughShadow = distance > kFineShadowMetres;
 
-    // What is out of view matters only by its shadow.
-    DrawItem item = list.ItemFor(renderer, MeshForSize(renderer, sight.picture ? pixels : pixels / 2), bounds);
-    item.instance.x = OutlineId(renderer.outlineGroup ? renderer.outlineGroup : renderer.Id().slot);
-    return std::pair{std::move(item), sight};
+    const auto add = [&](const MeshPtr& mesh, DrawList::Sight passes) {
+        if (!passes) return;
+        DrawItem item = list.ItemFor(renderer, mesh, bounds);
+        item.instance.x = OutlineId(renderer.outlineGroup ? renderer.outlineGroup : renderer.Id().slot);
+        place(item, passes);
+        list.Add(std::move(item), passes);
+    };
+    const MeshPtr& seen = MeshForSize(renderer, pixels * detail);
+    const MeshPtr& caster = MeshForSize(renderer, pixels * kShadowDetail);
+    if (caster == seen) return add(seen, sight);
+    add(seen, {sight.picture, false});
+    add(caster, {false, sight.shadow, sight.roughShadow});
 }
 
 void AddOffsets(std::vector<Vec3>& values, const std::vector<Vec3>& offsets, float share) {
@@ -80,10 +92,7 @@ Vec3 MeshRenderer::VertexPosition(std::size_t index) const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    auto plan = Plan(*this, list);
-    if (!plan) return;
-    plan->first.matrix = Owner().WorldMatrix();
-    list.Add(std::move(plan->first), plan->second);
+    SubmitLevels(*this, list, 1, [this](DrawItem& item, DrawList::Sight) { item.matrix = Owner().WorldMatrix(); });
 }
 
 int SkinnedMeshRenderer::BlendShapeCount() const {
@@ -169,14 +178,13 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
-    auto plan = Plan(*this, list, kSkinDetail);
-    if (!plan) return;
-    auto& [item, sight] = *plan;
-    if (!deformed) deformed = std::make_shared<Mesh>();
-    Deform(*item.mesh, *deformed);
-    item.deformed = deformed;
-    item.revision = ++revision;
-    list.Add(std::move(item), sight);
+    SubmitLevels(*this, list, kSkinDetail, [this](DrawItem& item, DrawList::Sight sight) {
+        std::shared_ptr<Mesh>& shape = sight.picture ? deformed : deformedCaster;
+        if (!shape) shape = std::make_shared<Mesh>();
+        Deform(*item.mesh, *shape);
+        item.deformed = shape;
+        item.revision = ++revision;
+    });
 }
 
 }  // namespace mirelo

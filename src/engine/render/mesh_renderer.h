@@ -67,6 +67,7 @@ private:
 
     std::vector<float> weights;
     std::shared_ptr<Mesh> deformed;
+    std::shared_ptr<Mesh> deformedCaster;  // when a coarser mesh throws the shadow
     std::uint32_t revision = 0;
     mutable std::weak_ptr<const Mesh> measuredMesh;
     mutable std::vector<Bounds> boneBoxes;  // around the vertices that each bone moves, at rest

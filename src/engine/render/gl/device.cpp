@@ -13,6 +13,7 @@ enum Attribute { kPosition, kNormal, kColor, kUv, kRestPosition, kModelRows, kIn
 constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2,
                                    GL_COLOR_ATTACHMENT3};
 constexpr GLenum kSpareTextureUnit = GL_TEXTURE31;
+constexpr int kTrianglesPerFlush = 12000;
 constexpr float kSkyDepth = 10000;
 constexpr PropertyId kTransparent = "TRANSPARENT";
 
@@ -38,8 +39,8 @@ bool IsOn(const PropertyValue* value) {
 
 }  // namespace
 
-Device::Device(const Properties& globals, DrawStats& stats)
-    : globals(globals), stats(stats), white(Texture::FromImage(Image(1, 1, kWhite))) {
+Device::Device(const Properties& globals, const DeviceFeatures& features, DrawStats& stats)
+    : globals(globals), features(features), stats(stats), white(Texture::FromImage(Image(1, 1, kWhite))) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenFramebuffers(2, framebuffers);
@@ -160,7 +161,7 @@ void Device::SetState(const DrawItem& item) {
     if (state.blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
 }
 
-void Device::SetVertices(const DrawItem& item) {
+int Device::SetVertices(const DrawItem& item) {
     GpuMesh& rest = meshes.Of(item.mesh);
     rest.Update(*item.mesh, item.deformed ? 0 : item.revision);
     GpuMesh& shape = item.deformed ? meshes.Of(item.deformed) : rest;
@@ -171,7 +172,9 @@ void Device::SetVertices(const DrawItem& item) {
     SetAttribute(kColor, &rest.colors, 4, Vec4(1));
     SetAttribute(kUv, &rest.uvs, 2);
     SetAttribute(kRestPosition, &rest.positions, 3);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, rest.indices.id);
+    if (item.rough) rest.Roughen(*item.mesh);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, item.rough ? rest.roughIndices.id : rest.indices.id);
+    return item.rough ? rest.roughIndexCount : item.mesh->indices.size();
 }
 
 void Device::SetInstances(std::span<const DrawItem> items) {
@@ -198,15 +201,24 @@ void Device::SetInstances(std::span<const DrawItem> items) {
 void Device::Draw(std::span<const DrawItem> items, int pass) {
     if (items.empty()) return;
     const DrawItem& first = items.front();
-    const int indexCount = first.mesh->indices.size(), instanceCount = items.size() * first.copies;
-    if (indexCount == 0 || instanceCount <= 0 || !UseProgram(*first.material, first.properties, pass)) return;
+    const int instanceCount = items.size() * first.copies;
+    if (first.mesh->indices.empty() || instanceCount <= 0 || !UseProgram(*first.material, first.properties, pass)) return;
     SetState(first);
     Switch(GL_POLYGON_OFFSET_FILL, pass == kShadowPass);
-    SetVertices(first);
+    const int indexCount = SetVertices(first);
     SetInstances(items);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instanceCount;
+    if (features.software) KeepRasterizerBusy(indexCount / 3 * instanceCount);
+}
+
+/// In software this thread works on the vertices, and the others fill in no pixels until they are flushed.
+void Device::KeepRasterizerBusy(int triangles) {
+    unflushedTriangles += triangles;
+    if (unflushedTriangles < kTrianglesPerFlush) return;
+    unflushedTriangles = 0;
+    glFlush();
 }
 
 void Device::Copy(const TexturePtr& source, const TexturePtr& destination) {

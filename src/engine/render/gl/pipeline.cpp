@@ -5,6 +5,7 @@
 
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/light.h"
+#include "engine/render/room.h"
 #include "engine/scene/scheduler.h"
 
 namespace mirelo {
@@ -80,7 +81,10 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
     const int mapSize = wholeScene && stage.sun->castsShadows ? stage.quality.shadowMapSize : 0;
     const float radius = ShadowRadius(camera, stage.quality);
     const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
-    DrawList list(&camera, stage.quality.detail, mapSize ? std::optional(Frustum(shadowProjection)) : std::nullopt);
+    DrawList list(&camera, stage.quality.detail);
+    if (mapSize) list.CollectShadows(shadowProjection, daylight.toLight);
+    for (const Room* room : stage.rooms)
+        if (list.DistanceTo(room->bounds) > room->seenWithin) list.LeaveOut(room->bounds);
     Collect(stage.renderers, camera.cullingMask, list);
     if (mapSize) {
         DrawShadows(list.shadowCasters, shadowProjection, radius, mapSize);
@@ -192,14 +196,17 @@ void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
     player.cameraSurface = FinalSurface(camera);
     const auto effects = EffectsOf(camera);
     CommandList commands("Image effects");
-    if (effects.empty()) commands.Blit(picture, kCameraTarget);
+    // A picture that is drawn small is smoothed before it is enlarged, which is cheaper and looks better.
+    const Vec2i shownSize = camera.PixelRect().size, workingSize = glm::min(picture->Size(), shownSize);
+    const bool enlargedApart = workingSize != shownSize && effects.size() == 1;
     Target source = picture;
     for (ImageEffect* effect : effects) {
-        const Target destination =
-            effect == effects.back() ? kCameraTarget : player.Borrow(camera.PixelRect().size, TextureFormat::Rgba8);
+        const bool last = effect == effects.back() && !enlargedApart;
+        const Target destination = last ? kCameraTarget : player.Borrow(workingSize, TextureFormat::Rgba8);
         Guarded(*effect, "drawing", [&] { effect->OnRenderImage(commands, source, destination); });
         source = destination;
     }
+    if (effects.empty() || enlargedApart) commands.Blit(source, kCameraTarget);
     player.Play(commands);
 }
 

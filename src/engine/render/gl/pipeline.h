@@ -12,12 +12,13 @@ struct Stage {
     const SunLight* sun;
     std::span<const PointLight* const> lamps;
     Quality quality;
+    std::span<const Room* const> rooms;
 };
 
 /// The passes of a picture, in order: shadows, opaque things, sky, transparent things, image effects, overlay.
 class Pipeline {
 public:
-    Pipeline(Properties& globals, DrawStats& stats) : device(globals, stats), player(device, globals) {}
+    Pipeline(Properties& globals, const DeviceFeatures& features, DrawStats& stats) : device(globals, features, stats), player(device, globals) {}
 
     void DrawCamera(Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);

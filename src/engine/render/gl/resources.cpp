@@ -1,9 +1,14 @@
 #include "engine/render/gl/resources.h"
 
+#include <meshoptimizer.h>
+
 #include <bit>
 
 namespace mirelo {
 namespace {
+
+constexpr float kRoughShare = 0.012f;  // of a mesh's size, that its surface may be off by
+constexpr float kMostRoughMetres = 0.015f;
 
 struct GlFormat {
     GLenum stored, channels, type;
@@ -42,6 +47,20 @@ void GpuMesh::Update(const Mesh& mesh, std::uint32_t newRevision) {
     colors.Upload(mesh.colors, usage);
     uvs.Upload(mesh.uvs, usage);
     indices.Upload(mesh.indices, usage);
+}
+
+void GpuMesh::Roughen(const Mesh& mesh) {
+    if (roughIndices.filled) return;
+    const float* points = &mesh.positions[0].x;
+    const std::size_t pointCount = mesh.positions.size();
+    // Seams of colour and creases mean nothing to a shadow, and would keep every triangle along them.
+    std::vector<unsigned> welded(mesh.indices.size()), rough(mesh.indices.size());
+    meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), welded.size(), points, pointCount, sizeof(Vec3), sizeof(Vec3));
+    const float error = std::min(kRoughShare, kMostRoughMetres / meshopt_simplifyScale(points, pointCount, sizeof(Vec3)));
+    rough.resize(meshopt_simplify(rough.data(), welded.data(), welded.size(), points, pointCount, sizeof(Vec3), 0, error, 0, nullptr));
+    if (rough.empty()) rough = welded;
+    roughIndices.Upload(rough);
+    roughIndexCount = rough.size();
 }
 
 void GpuTexture::Bind(const Texture& texture) {

@@ -32,6 +32,11 @@ private:
 
 struct GpuMesh {
     void Update(const Mesh& mesh, std::uint32_t newRevision);
+    /// Makes `roughIndices`, once: fewer triangles over the same vertices, with nearly the same silhouette.
+    void Roughen(const Mesh& mesh);
+
+    GpuBuffer roughIndices;
+    int roughIndexCount = 0;
 
     GpuBuffer positions, normals, colors, uvs, indices;
     std::uint32_t revision = 0;

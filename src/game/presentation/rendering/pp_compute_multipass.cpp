@@ -90,7 +90,7 @@ void PPComputeMultipass::Create() {
     // The targets may have been made before a change of size that is yet to be seen.
     if (commandBuffer || colorTextures[kColor]->Size() != Cam().PixelSize() || !NoteSize()) return;
     commandBuffer = std::make_shared<CommandList>("commandBuffer");
-    RecordOutline(*commandBuffer);
+    outlinePixelWidth < 1 ? RecordHairline(*commandBuffer) : RecordOutline(*commandBuffer);
     Cam().AddCommands(CameraEvent::AfterTransparent, commandBuffer);
 }
 
@@ -128,6 +128,15 @@ void PPComputeMultipass::RecordFlood(CommandList& commands) const {
                           outlineMat, SHADER_PASS_JFA_FLOOD);
         }
     }
+}
+
+/// A line that is thinner than a pixel has nowhere to be flooded to, and is inked where it is found.
+void PPComputeMultipass::RecordHairline(CommandList& commands) const {
+    RecordCopy(commands, colorTextures[kColor], "_Temp5", "_MainColor");
+    commands.SetGlobalTexture("_CameraDepthNormalsTexture", colorTextures[kNormals]);
+    commands.SetTarget(colorTextures[kColor]);
+    commands.DrawFullscreen(outlineMat, SHADER_PASS_HAIRLINE);
+    commands.ReleaseTemporary("_Temp5");
 }
 
 void PPComputeMultipass::RecordOutline(CommandList& commands) const {

@@ -14,6 +14,7 @@ public:
     static constexpr int SHADER_PASS_JFA_FLOOD_SINGLE_AXIS = 1;
     static constexpr int SHADER_PASS_JFA_OUTLINE = 2;
     static constexpr int SHADER_PASS_JFA_FLOOD = 3;
+    static constexpr int SHADER_PASS_HAIRLINE = 4;
     static constexpr const char* shaderName = "effects/jump_flood_outline";
 
     void ToggleInvert();
@@ -62,6 +63,7 @@ private:
     void RecordDepthCopy(CommandList& commands) const;
     void RecordWorldColor(CommandList& commands) const;
     void RecordFlood(CommandList& commands) const;
+    void RecordHairline(CommandList& commands) const;
     void RecordOutline(CommandList& commands) const;
 
     CommandListPtr commandBuffer;
