@@ -72,7 +72,8 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     game.Run(1);
     const double loading = MillisecondsOf([&] { game.Continue(), game.PlayUntil(game.InControl); });
     game.Run(10 * Time::kFramesPerSecond);
-    if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {}", atTitle, loading, PeakResidentMegabytes())))
+    if (!WriteFileAtomically(dataFolder + kFiguresFile,
+                             fmt::format("{} {} {}", atTitle, loading, PeakResidentMegabytes())))
         throw std::runtime_error("cannot write the figures");
 }
 

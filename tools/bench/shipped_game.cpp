@@ -55,14 +55,14 @@ void WriteBusySave(float hour) {
         saved.SetData(key, SavedGameData::kEveryScene, Serialize(std::move(record)));
     };
     const Vec3 place = VillageSpot("square").position + Vec3(-1.2f, 0.1f, -7);
-    add(kPlayerSaveKey, PlayerData{.playerName = "Pip",
-                                   .position = place,
-                                   .rotation = Quat(),
-                                   .saveDate = FormatIsoDate(Time::WallClock())});
+    add(kPlayerSaveKey,
+        PlayerData{
+            .playerName = "Pip", .position = place, .rotation = Quat(), .saveDate = FormatIsoDate(Time::WallClock())});
     add("Clock", TimeData{.Hour24 = hour, .Day = 1, .Season = 1});
     Vec3 beside = place - kRight * 3.0f;
     for (const char* name : kParty)
-        add(fmt::format("Animal {}", name), AnimalData{.size = 1, .position = beside += kRight * 0.85f, .hasBeenMet = true});
+        add(fmt::format("Animal {}", name),
+            AnimalData{.size = 1, .position = beside += kRight * 0.85f, .hasBeenMet = true});
     add("Ground Floor Furniture", Furnish({303.8f, 48.55f, -46.5f}, kFirstFurnitureId));
     add("Upper Floor Furniture", Furnish({303.8f, 51.85f, -46.5f}, kFirstFurnitureId + kPiecesPerArea));
     add("Yard Furniture", Furnish({310, 48.5f, -56}, kFirstFurnitureId + 2 * kPiecesPerArea));

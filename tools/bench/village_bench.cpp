@@ -11,8 +11,8 @@
 #include "engine/save/save_system.h"
 #include "game/animals/animal_manager.h"
 #include "game/input_action.h"
-#include "game/items/pick_up_item.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/pick_up_item.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "shipped_game.h"
@@ -53,7 +53,8 @@ void VillageFrame(benchmark::State& state) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["worst_ms"] = frames.back();
     state.counters["party"] = MireloGlobal::animals()->partyAnimals;
-    for (kitty_AI* animal : MireloGlobal::animals()->GetAnimals()) state.counters["awake"] += animal->Owner().ActiveSelf();
+    for (kitty_AI* animal : MireloGlobal::animals()->GetAnimals())
+        state.counters["awake"] += animal->Owner().ActiveSelf();
     const EnterHouse& house = *MireloGlobal::house();
     for (SceneObject* area : {house.BottomFurniture, house.TopFurniture, house.YardFurniture})
         state.counters["pieces"] += area->GetAllInChildren<PickUpItem>(Inactive::Include).size();

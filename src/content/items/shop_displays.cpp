@@ -35,8 +35,10 @@ constexpr float kCounterViewPitch = 14;
 SceneObject& AddMannequin(SceneObject& spot) {
     SceneObject& model = SpawnModel(spot, "human/body", kUp * kPlinthMetres);
     model.SetLayerRecursively(layer::kDefault);
-    for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
-        if (part) part->material = Material::Toon(kMannequinColor);
+    for (MeshRenderer* part : model.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        part->material = Material::Toon(kMannequinColor);
+        part->shadows = ShadowCasting::Off;  // it stands in the shade of the roof
+    }
     model.Require("UpperArmL").Rotate(Euler(0, 0, kArmDropDegrees));
     model.Require("UpperArmR").Rotate(Euler(0, 0, -kArmDropDegrees));
     return model;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
-constexpr float kSkinDetail = 1.8f;       // people and animals are what the eye follows
+constexpr float kSkinDetail = 1.8f;  // people and animals are what the eye follows
 constexpr float kFineShadowMetres = 4;
 constexpr float kShadowDetail = 0.4f;
 constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds

@@ -1,7 +1,7 @@
 #include <malloc.h>
 
-#include "game/cooking/food_manager.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"

@@ -202,7 +202,8 @@ void Device::Draw(std::span<const DrawItem> items, int pass) {
     if (items.empty()) return;
     const DrawItem& first = items.front();
     const int instanceCount = items.size() * first.copies;
-    if (first.mesh->indices.empty() || instanceCount <= 0 || !UseProgram(*first.material, first.properties, pass)) return;
+    if (first.mesh->indices.empty() || instanceCount <= 0 || !UseProgram(*first.material, first.properties, pass))
+        return;
     SetState(first);
     Switch(GL_POLYGON_OFFSET_FILL, pass == kShadowPass);
     const int indexCount = SetVertices(first);

@@ -55,9 +55,12 @@ void GpuMesh::Roughen(const Mesh& mesh) {
     const std::size_t pointCount = mesh.positions.size();
     // Seams of colour and creases mean nothing to a shadow, and would keep every triangle along them.
     std::vector<unsigned> welded(mesh.indices.size()), rough(mesh.indices.size());
-    meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), welded.size(), points, pointCount, sizeof(Vec3), sizeof(Vec3));
-    const float error = std::min(kRoughShare, kMostRoughMetres / meshopt_simplifyScale(points, pointCount, sizeof(Vec3)));
-    rough.resize(meshopt_simplify(rough.data(), welded.data(), welded.size(), points, pointCount, sizeof(Vec3), 0, error, 0, nullptr));
+    meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), welded.size(), points, pointCount,
+                                      sizeof(Vec3), sizeof(Vec3));
+    const float error =
+        std::min(kRoughShare, kMostRoughMetres / meshopt_simplifyScale(points, pointCount, sizeof(Vec3)));
+    rough.resize(meshopt_simplify(rough.data(), welded.data(), welded.size(), points, pointCount, sizeof(Vec3), 0,
+                                  error, 0, nullptr));
     if (rough.empty()) rough = welded;
     roughIndices.Upload(rough);
     roughIndexCount = rough.size();

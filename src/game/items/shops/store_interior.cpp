@@ -60,6 +60,8 @@ void StoreSlot::SetItem(const Item& newItem) {
     SceneObject& model = worn ? EquipMannequin(newItem) : SpawnModel(Owner(), item->modelName, kUp * displayHeight);
     model.SetLayerRecursively(layer::kDefault);
     TintForShow(model.Require<ModelInstance>(), newItem);
+    for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
+        if (part && worn) part->shadows = ShadowCasting::Off;
     pickup = model.Add<PickUpItem>();
     pickup->item = newItem;
     promptLabel = "$" + std::to_string(item->price);
