@@ -76,9 +76,7 @@ void PickupOverhead::OnFrame() {
 
 void PickupOverhead::Lift() {
     holdWeight = SmoothDamp(holdWeight, 1, holdWeightVel, pickUpTime, Time::Delta());
-    const bool wasInPlace = std::exchange(heldInPlace, holdWeight >= kInPlaceWeight);
-    // The last hundredth of the turn, so that what lay on its side ends up level.
-    if (heldInPlace && !wasInPlace) pickup->Owner().SetLocalRotation(targetRotation);
+    heldInPlace = holdWeight >= kInPlaceWeight;
     if (heldInPlace) return;
     BendElbows(holdWeight);
     movePoint->SetLocalPosition(Lerp(movePosition, Vec3(), holdWeight));
