@@ -1,8 +1,10 @@
 // The player with potions and the inventory.
 
 #include "engine/animation/interaction_system.h"
+#include "engine/input/input.h"
 #include "game/animals/care/potion_effect.h"
 #include "game/animals/kitty_ai.h"
+#include "game/input_action.h"
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/player/char_controller.h"
@@ -67,6 +69,8 @@ void char_controller::ToggleInventory() {
     if (!inventory || Time::Scale() == 0 || (paused && !InventoryOpen() && !FurnitureCursorOn())) return;
     if (InventoryOpen()) {
         inventory->CloseInventory();
+        // On a pad, the button that chose an item would also make a mount jump.
+        Use<Input>().Consume(InputAction::Jump);
         UnPause();
         return Time::SetScale(1);
     }
