@@ -143,7 +143,8 @@ void kitty_AI::EnterMiddleBand() {
         d_Bone->SetEnabled(false);
     }
     if (std::exchange(inRangeClose, false)) {
-        SetPetterActive(false);
+        // A player who is on the way to pet it must still get there.
+        SetPetterActive(Petter && Petter->Busy());
         DisableMountTriggers();
         if (!isStored) d_Bone->SetEnabled(false);
     }

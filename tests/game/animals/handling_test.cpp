@@ -160,6 +160,16 @@ TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
     }
 }
 
+TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins) {
+    kitty_AI& cat = NewAnimal({0, 0, 1.9f});
+    AddManager();
+    Hold(InputAction::Pet);
+    RunFrames(2);
+    cat.m_Animal->Teleport({0, 0, 2.6f});
+    RunSeconds(4);
+    EXPECT_TRUE(cat.Petter->Petting);
+}
+
 TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
     kitty_AI& cat = NewAnimal({0, 0, 5});
     MuscleProperties& props = *cat.MuscleProperties;

@@ -59,7 +59,7 @@ void Petbutton::TurnSideOn() {
 }
 
 void Petbutton::OnPhysicsStep() {
-    if (!movingPlayer && !Petting) return;
+    if (!Busy()) return;
     const bool inReach = !tList.empty() && trigger->Accepts(player->Owner());
     if (movingPlayer && inReach) BeginStroking();
     if (!Petting) return;

@@ -43,6 +43,7 @@ public:
 
     void StartPetting() { movingPlayer = pettingTarget = true; }
     void StopPetting();
+    bool Busy() const { return movingPlayer || Petting; }
 
     void OnCreate() override;
     void OnFrame() override;

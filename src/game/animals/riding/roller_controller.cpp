@@ -49,7 +49,7 @@ void RollerController::OnPhysicsStep() {
     mountParent->SetPosition(Owner().Position());
     if (kitty->started) kitty->SetEnabled(false);
     kitty->m_Animal->SetEnabled(false);
-    if (const Petbutton* petter = kitty->Petter; petter && (petter->movingPlayer || petter->Petting)) {
+    if (kitty->Petter && kitty->Petter->Busy()) {
         AttendToPlayer();
     } else if (target) {
         RollAlong(target->Position() - Owner().Position());
