@@ -20,6 +20,7 @@
 #include "content/world/scenery.h"
 #include "content/world/village.h"
 #include "content/world/village_play.h"
+#include "game/platform/achievement_tracker.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
@@ -33,7 +34,8 @@ SceneStep Step(void (*add)(World&)) {
 }
 
 void AddHub(Scene& scene) {
-    scene.Add("Mirelo Global").Add<MireloGlobal>();
+    auto& hub = scene.Add("Mirelo Global").Add<MireloGlobal>();
+    hub.m_Achievements = hub.Owner().Add<AchievementTracker>();
 }
 
 }  // namespace

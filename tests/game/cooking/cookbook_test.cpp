@@ -8,6 +8,8 @@
 #include "game/cooking/pieces/ingredient_stock.h"
 #include "game/cooking/run/recipe_results.h"
 #include "game/input_action.h"
+#include "game/items/tools/fps.h"
+#include "game/platform/achievement_tracker.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/records/save_food.h"
 #include "support/cooking_test.h"
@@ -91,13 +93,18 @@ TEST_F(Cookbook, ASalePaysByGradeAndSatisfactionUntilTheDishIsStale) {
 }
 
 TEST_F(Cookbook, CompletingTheBookIsReportedOnce) {
-    int reports = 0;
-    book->OnCompleteKitchen.Listen(*book, [&] { ++reports; });
+    std::vector<int> reports;
+    AchievementTracker::AT()->OnUnlock.Listen(*book, [&](int number) { reports.push_back(number); });
     book->UnlockRecipe("No Such Dish");
-    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(reports.empty());
     for (int twice = 0; twice < 2; ++twice)
         for (const BookRecipe& entry : book->allRecipes) book->UnlockRecipe(entry.name);
-    EXPECT_EQ(reports, 1);
+    EXPECT_THAT(reports, ElementsAre(11));
+
+    NewObject().Add<fps>().test();
+    AchievementTracker::AT()->UnlockAchievement(14);
+    EXPECT_THAT(reports, ElementsAre(11, 11));
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(Cookbook, ARecordOfAnotherLengthOrWithBadIndicesIsAppliedAsFarAsItGoes) {

@@ -10,6 +10,7 @@
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_results.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/platform/achievement_tracker.h"
 
 namespace mirelo {
 namespace {
@@ -39,7 +40,7 @@ void FoodCookbook::UnlockRecipe(const std::string& name) {
 
 void FoodCookbook::CompleteKitchen() {
     Story().SetVariable(kCompleteKitchen, true);
-    OnCompleteKitchen.Raise();
+    if (AchievementTracker* tracker = AchievementTracker::AT()) tracker->UnlockAchievement(AchievementTracker::kCompleteKitchen);
 }
 
 const BookRecipe* FoodCookbook::Entry(std::string_view name) const {

@@ -96,8 +96,6 @@ public:
     /// A dish was booked, or the display case may have changed.
     Event<> OnFinishRecipe;
     Event<const std::string&> OnUnlock;
-    /// The last recipe was unlocked: an achievement.
-    Event<> OnCompleteKitchen;
     /// With the customer, the money paid and the grade.
     Event<const Recipe&, const std::string&, int, int> OnSold;
     /// After `OnSold`, when that was the last fresh portion.
