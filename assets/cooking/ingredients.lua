@@ -11,6 +11,7 @@ return {
         Flour = { model = "flour_jar", color = "fdf0d8", pours = "Powder" },
         Sugar = { model = "sugar_jar", color = "fff0f5", pours = "Coarse" },
         Milk = { model = "milk_bottle", color = "ffffff", pours = "Liquid" },
+        Tea = { model = "tea_jar", color = "d98f55", pours = "Liquid" },
         Ketchup = { model = "sauce_jar", color = "ee6a58", pours = "LiquidThick", name = "Tomato Sauce" },
     },
     -- What every recipe's steps may fetch.

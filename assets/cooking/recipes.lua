@@ -8,6 +8,6 @@ return {
       ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
     { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 62, 115 }, points = { 115, 95 },
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
-    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 58, 110 }, points = { 105, 80 },
-      ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream" } },
+    { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 76, 140 }, points = { 111, 86 },
+      ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream", "Tea" } },
 }

@@ -96,7 +96,12 @@ step "a berry tart"
 open_page("Fancy Tab", 1)
 shot "fancy_page"
 start_recipe "Tart Pour"
-pour("Milk Jar", "Pot")
+start_pouring("Milk Jar", "Pot")
+wait_for_text("Too much Milk", 8)
+wait(0.3)
+shot "too_much"
+release "Grab"
+wait_until("the jar has done its job", function() return not player().holding end, 1)
 pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
 begin_test "Bellows"
@@ -111,6 +116,14 @@ while cooking().testing do
 end
 wait_for_step "Tart Berries"
 for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
+wait_for_step "Tart Tea"
+start_pouring("Tea Jar", "Cup 1")
+wait(2.5)
+release "Grab"
+wait(0.5)
+shot "tea"
+expect(cooking().step == "Tart Tea" and not pointed_to "Cup 1", "one full cup is not enough")
+pour("Tea Jar", "Cup 2")
 wait_for_step "Tart Pipe"
 begin_test "Pogo"
 press "Jump"

@@ -17,6 +17,7 @@ end
 jar("milk_bottle", "sky", .17, extrude { outline = heart(.15), depth = .02, color = "white" })
 jar("flour_jar", "honey", .27, extrude { outline = star(6, .085, .045), depth = .02, color = "white" })
 jar("sugar_jar", "blossom", .27, box { .11, .11, .02, rot = { 0, 0, 20 }, color = "white" })
+jar("tea_jar", "lilac", .2, ball { .05, .09, .02, rot = { 0, 0, 30 }, color = "grass", sides = 8 })
 jar("sauce_jar", "leaf", .22, ball { .08, .07, .02, color = "f56f5c", sides = 8 })
 
 local function yolk(x, z)
@@ -66,6 +67,15 @@ k.model "pot" {
     torus { .18, .05, at = { .98, .38, 0 }, color = "white", mirror = true, sides = 10 },
     k.face({ 0, .27, -.885 }, .5),
     liquid(cylinder { .76, .32, on = { 0, .1, 0 }, sides = 24 }),
+}
+
+k.model "teacup" {
+    cylinder { 1, .07, round = .03, on = { 0, 0, 0 }, color = "white", sides = 20 },
+    lathe { { 0, .07 }, { .42, .07 }, { .7, .25 }, { .8, .6 }, { .73, .6 }, { .64, .29 }, { .4, .15 }, { 0, .15 }, sides = 20, color = "butter" },
+    torus { .765, .045, at = { 0, .6, 0 }, color = "white", sides = 20 },
+    torus { .17, .05, at = { .9, .38, 0 }, rot = { 90, 0, 0 }, color = "white", sides = 10 },
+    group { at = { 0, .37, -.745 }, rot = { -16, 0, 0 }, k.face({ 0, 0, 0 }, .48) },
+    liquid(lathe { { 0, .16 }, { .39, .16 }, { .63, .3 }, { .69, .52 }, { 0, .52 }, sides = 20 }),
 }
 
 k.model "hob" {

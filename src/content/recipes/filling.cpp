@@ -1,14 +1,18 @@
 #include "content/audio/emitters.h"
+#include "content/kit/kit.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
 #include "content/recipes/stations.h"
 #include "content/things/fixtures.h"
+#include "engine/ui/ui_image.h"
 #include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/run/multi_collect.h"
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/magic_poofer.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -17,11 +21,15 @@ namespace {
 // As high as a throw goes, so that whatever passes over the vessel drops in.
 constexpr float kCatchHeight = 3.4f;
 constexpr float kRejectMetresPerSecond = 0.28f;
+constexpr float kTipBackSeconds = 0.3f;
+constexpr float kOverfillSeconds = 1.5f;  // that a full step still takes more
+constexpr float kFloatingHintHeight = 2.6f;
 constexpr float kRayUnitsPerFrame = 5.0f / Time::kFramesPerSecond;
 
 /// Makes the vessel a neck that rays can pour into, at the pace of a stream of particles.
 void ReceiveRays(const Vessel& vessel, SplitController& source) {
     auto& neck = vessel.object.Add<SplitController>();
+    source.useRay = true;
     neck.liquidContainer = vessel.liquid;
     neck.noSpill = true;
     neck.bottleneckRadius = vessel.kind.radius / Length(Vec3(1));
@@ -34,32 +42,98 @@ void ShowTopping(SceneObject& vessel, Ingredients kind) {
         if (topping->name == IngredientName(kind) && !topping->ActiveSelf()) return topping->SetActive(true);
 }
 
+/// An arrow shows it for as long as it is `wanted`.
+SplitController& AddStepJar(FoodStep& step, Ingredients kind, Vec3 place, std::function<bool()> wanted) {
+    SceneObject& jar = AddJar(*step.Owner().Parent(), kind, place).Owner();
+    if (!step.previousSteps.empty()) PoofInOnStart(step, jar);
+    PointTo(step, jar, 0.5f, IngredientIcon(kind), [wanted] { return wanted() && !Carried(); });
+    return jar.Require<SplitController>();
+}
+
+/// A jar that has done its job leaves the player's hands by itself.
+void Dismiss(SceneObject& jar) {
+    if (!jar.ActiveSelf()) return;
+    MireloGlobal::poofer()->PoofOutSmall(jar);
+    auto& pickup = jar.Require<PickupObject>();
+    pickup.ForceDrop();
+    pickup.TogglePickup(false);
+    jar.SetActive(false);
+}
+
+bool AboutToPour(const SplitController& spout) {
+    return Carried() == &spout.Owner() && !spout.IsSpliting();
+}
+
+struct Pour {
+    FoodHint& hint;
+    SplitController& spout;
+};
+
+Pour AddPour(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace) {
+    FoodHint& hint = AddHint(step, kind, amount);
+    SplitController& spout = AddStepJar(step, kind, jarPlace, [&hint] { return !hint.finished; });
+    hint.overrideName = spout.Owner().Require<IngredientObject>().niceName;
+    hint.forceIcon = IngredientIcon(kind);
+    spout.useRay = false;
+    vessel.liquid.step = step;
+    vessel.liquid.particleCollision = true;
+    PointTo(step, vessel.object, vessel.kind.height, "icons/pour", [&spout] { return AboutToPour(spout); });
+    return {hint, spout};
+}
+
+void BuildFloatingHint(SceneObject& row) {
+    BuildHintRow(row);
+    UiImage& card = kit::Shape(row, "Card", kit::kPaper, 30);
+    card.Box().Fill(-8).Owner().SetSiblingIndex(0);
+    row.Add<UIFollowTransform>().worldOffset = kUp * kFloatingHintHeight * kKitchenScale;
+}
+
 }  // namespace
 
 void AddPouring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace, Stream stream) {
-    IngredientObject& piece = AddJar(*step.Owner().Parent(), kind, jarPlace);
-    SceneObject& jar = piece.Owner();
-    FoodHint& hint = AddHint(step, kind, amount);
-    hint.overrideName = piece.niceName;
-    hint.forceIcon = IngredientIcon(kind);
+    const Pour pour = AddPour(step, vessel, kind, amount, jarPlace);
+    if (stream == Stream::Ray) ReceiveRays(vessel, pour.spout);
+    pour.hint.OnFinish.Wire(pour.spout, [&jar = pour.spout.Owner()] { Dismiss(jar); });
+}
 
-    auto& spout = jar.Require<SplitController>();
-    spout.useRay = stream == Stream::Ray;
-    if (spout.useRay) ReceiveRays(vessel, spout);
-    vessel.liquid.step = step;
-    vessel.liquid.particleCollision = true;
-
-    if (!step.previousSteps.empty()) PoofInOnStart(step, jar);
-    PointTo(step, jar, 0.5f, IngredientIcon(kind), [&hint] { return !hint.finished && !Carried(); });
-    PointTo(step, vessel.object, vessel.kind.height, "icons/pour",
-            [&jar] { return Carried() == &jar && !jar.Require<SplitController>().IsSpliting(); });
-    // A jar that has done its job leaves the player's hands by itself.
-    hint.OnFinish.Wire(jar, [&jar, &piece] {
-        MireloGlobal::poofer()->PoofOutSmall(jar);
-        piece.pickup->ForceDrop();
-        piece.pickup->TogglePickup(false);
-        jar.SetActive(false);
+void AddMeasuring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace) {
+    const Pour pour = AddPour(step, vessel, kind, amount, jarPlace);
+    AllowOverfill(pour.hint);
+    SceneObject& jar = pour.spout.Owner();
+    // A moment later, as the player is still in the middle of tipping it back.
+    jar.Require<PickupObject>().OnStopPour.Wire(step, [&step, &jar, &hint = pour.hint] {
+        if (hint.finished) step.After(kTipBackSeconds, [&jar] { Dismiss(jar); });
     });
+    step.delayFinish = kOverfillSeconds;
+    step.OnDelayFinish.Wire(jar, [&jar] { Dismiss(jar); });
+}
+
+void AddServing(FoodStep& step, const Vessel::Kind& cup, std::initializer_list<Vec3> places, Ingredients kind,
+                float amount, Vec3 jarPlace) {
+    SplitController& spout = AddStepJar(step, kind, jarPlace, [] { return true; });
+    spout.useRay = false;
+    step.OnStepFinish.Wire(spout, [&spout] { Dismiss(spout.Owner()); });
+
+    auto& share = step.Owner().Add<MultiCollect>();
+    share.pourParent = step.Owner().Parent()->AddChild("Cups");
+    share.pourParent->SetActive(false);
+    step.OnActivate.Wire(*share.pourParent, &SceneObject::SetActive, true);
+    for (int number = 0; const Vec3& place : places) {
+        const Vessel vessel = AddVessel(*share.pourParent, "Cup " + std::to_string(++number), cup, place);
+        vessel.liquid.particleCollision = true;
+        step.OnActivate.Wire(vessel.object, [&object = vessel.object] { MireloGlobal::poofer()->PoofInSmall(object); });
+        PointTo(step, vessel.object, cup.height, "icons/pour",
+                [&spout, &liquid = vessel.liquid] { return AboutToPour(spout) && liquid.FillAmountPercent() < 1; });
+    }
+
+    step.substepUI->Require<UiImage>().SetEnabled(false);
+    SceneObject& row = step.canvas->AddChild("Cup Hint");
+    BuildFloatingHint(row);
+    share.hintTemplate = {row.name, BuildFloatingHint};
+    share.targetStep = row.Require<FoodHint>();
+    share.targetStep->ingredient = kind;
+    share.targetStep->amountNeeded = amount;
+    step.OnActivate.Wire(share, &MultiCollect::Setup);
 }
 
 void AddGathering(FoodStep& step, const Vessel& vessel, std::initializer_list<std::pair<Ingredients, int>> wanted) {

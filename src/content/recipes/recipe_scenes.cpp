@@ -14,6 +14,7 @@ const Vec3 kOvenPlace{9.8f, 0, 2.6f};
 
 constexpr Color kMilky = Color::Hex(0xfff8ec);
 constexpr Color kDough = Color::Hex(0xfbe3b0);
+constexpr Color kTea = Color::Hex(0xd98f55);
 constexpr Color kCustard = Color::Hex(0xffe58f);
 
 void Cookie(SceneObject& root) {
@@ -56,8 +57,8 @@ void BerryTart(SceneObject& root) {
     const Vessel tart = AddVessel(root, "Tart", {"tart", 1.55f, 0.4f, kCustard, 1}, kCloth);
 
     FoodStep& pour = AddStep(root, "Tart Pour", pot.object);
-    AddPouring(pour, pot, Milk, 14, kLeftOfCloth);
-    AddPouring(pour, pot, Sugar, 10, kRightOfCloth);
+    AddMeasuring(pour, pot, Milk, 14, kLeftOfCloth);
+    AddMeasuring(pour, pot, Sugar, 10, kRightOfCloth);
 
     FoodStep& simmer = AddStep(root, "Tart Simmer", pot.object, {pour});
     AddSimmering(simmer, pot, kCustard);
@@ -66,7 +67,9 @@ void BerryTart(SceneObject& root) {
     SwapOnStart(berries, pot.object, tart.object);
     AddGathering(berries, tart, {{Strawberry, 3}});
 
-    FoodStep& pipe = AddStep(root, "Tart Pipe", tart.object, {berries});
+    FoodStep& tea = AddStep(root, "Tart Tea", tart.object, {berries});
+    AddServing(tea, {"teacup", 0.8f, 0.6f, kTea}, {{-6.6f, 0, 0.2f}, {-0.4f, 0, 0.2f}}, Tea, 6, {-5.8f, 0, -3.4f});
+    FoodStep& pipe = AddStep(root, "Tart Pipe", tart.object, {tea});
     AddPiping(pipe, tart, 6, {-1.2f, 0, -2.8f});
 }
 

@@ -20,6 +20,11 @@ enum class Stream {
 /// A jar to tip into the vessel, at five of `amount` a second.
 void AddPouring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace,
                 Stream stream = Stream::Particles);
+/// The same, but it is up to the player to stop in time.
+void AddMeasuring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace);
+/// One jar for several vessels, each with a hint of its own floating over it.
+void AddServing(FoodStep& step, const Vessel::Kind& cup, std::initializer_list<Vec3> places, Ingredients kind,
+                float amount, Vec3 jarPlace);
 /// Pieces of the pantry to throw into the vessel.
 void AddGathering(FoodStep& step, const Vessel& vessel, std::initializer_list<std::pair<Ingredients, int>> wanted);
 

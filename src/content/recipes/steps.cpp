@@ -163,6 +163,15 @@ FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount) {
     return hint;
 }
 
+void AllowOverfill(FoodHint& hint) {
+    constexpr float kLeft = -125, kFullWidth = 180;
+    hint.overfillable = true;
+    for (UiSlider* bar : {hint.slider, hint.overfill}) {
+        bar->Box().sizeDelta.x = kFullWidth * bar->maxValue;
+        bar->Box().anchoredPosition.x = kLeft + bar->Box().sizeDelta.x / 2;
+    }
+}
+
 FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount) {
     FoodHint& hint = AddHint(step, Ingredients::Water, amount);
     hint.Owner().name = field + " Hint";

@@ -40,6 +40,8 @@ void UsePantry(FoodStep& step);
 
 void BuildHintRow(SceneObject& row);
 FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount);
+/// Shortens the hint's bar, so that what is too much shows beyond its end.
+void AllowOverfill(FoodHint& hint);
 /// A hint for what is no ingredient, counted in `Water`.
 FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount = 1);
 

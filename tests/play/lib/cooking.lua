@@ -36,11 +36,15 @@ local function step_up_to(vessel, metres)
     face(vessel)
 end
 
-function pour(jar, vessel, picture)
-    fetch(jar)
+function start_pouring(jar, vessel)
+    if not player().holding then fetch(jar) end
     expect_arrow(vessel)
     step_up_to(vessel, 0.155)
     hold "Grab"
+end
+
+function pour(jar, vessel, picture)
+    start_pouring(jar, vessel)
     wait(1.2)
     if picture then shot(picture) end
     wait_until("the jar has done its job", function() return not player().holding end, 6)
