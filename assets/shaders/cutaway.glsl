@@ -4,6 +4,7 @@
 
 uniform float _CutHeight;  // = 10000
 uniform vec4 _Room;        // its middle and half its size, in x and z
+uniform float _Hung;       // 1 makes every vertex such a one
 
 bool OnSunkenWall(vec3 world) {
     vec2 place = world.xz - _Room.xy;
@@ -13,5 +14,5 @@ bool OnSunkenWall(vec3 world) {
 }
 
 void Paint(inout Surface s) {
-    s.visible = s.world.y < _CutHeight && (s.vertexColor.a > 0.5 || !OnSunkenWall(s.world));
+    s.visible = s.world.y < _CutHeight && (s.vertexColor.a - _Hung > 0.5 || !OnSunkenWall(s.world));
 }

@@ -29,7 +29,7 @@ f.model "flower_chair" {
 
 f.model "flower_table" {
     stalk(TABLE - .04),
-    ring(9, .33, ball { .13, .03, .21, at = { 0, TABLE - .035, 0 }, sides = 8, color = "white" }),
+    ring(9, .33, ball { .13, .03, .21, at = { 0, TABLE - .035, 0 }, sides = 7, color = "white" }),
     cylinder { .22, .07, round = .025, at = { 0, TABLE - .035, 0 }, color = "butter" },
 }
 

@@ -176,11 +176,12 @@ local function puffs(tris, list, t)
         map(list, function(p) return ball { p[4], at = { p[1], p[2], p[3] }, mirror = p[1] ~= 0 } end) }))
 end
 
-local function rainbow(radius, band, t)
+local function rainbow(radius, band, t, steps)
+    steps = steps or 10
     return group(with(t, { times(4, function(i)
         local r = radius - (i - 1) * band
-        local points = times(11, function(_, s) return { r * cos(180 * s), r * sin(180 * s) } end)
-        for step = 10, 0, -1 do points[#points + 1] = { (r - band) * cos(18 * step), (r - band) * sin(18 * step) } end
+        local points = times(steps + 1, function(_, s) return { r * cos(180 * s), r * sin(180 * s) } end)
+        for step = steps, 0, -1 do points[#points + 1] = { (r - band) * cos(180 * step / steps), (r - band) * sin(180 * step / steps) } end
         return extrude { outline = points, depth = .07, color = pick({ "blossom", "butter", "mint", "lilac" }, i) }
     end) }))
 end
@@ -193,8 +194,8 @@ f.model "cloud_chair" {
 }
 
 f.model "cloud_bed" {
-    puffs(520, { { .55, .16, .85, .22 }, { 0, .16, .92, .22 }, { .58, .14, .42, .19 }, { .58, .16, 0, .22 }, { .58, .14, -.42, .19 }, { .58, .25, -.88, .28 } }),
-    rainbow(.68, .11, { at = { 0, .48, -.98 } }),
+    puffs(356, { { .55, .16, .85, .22 }, { 0, .16, .92, .22 }, { .58, .14, .42, .19 }, { .58, .16, 0, .22 }, { .58, .14, -.42, .19 }, { .58, .25, -.88, .28 } }),
+    rainbow(.68, .11, { at = { 0, .48, -.98 } }, 7),
     f.bedding("lilac", "butter"),
 }
 

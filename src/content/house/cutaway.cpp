@@ -1,7 +1,6 @@
 #include "content/house/cutaway.h"
 
 #include "content/world/village.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
@@ -112,10 +111,7 @@ void AddCutaway(EnterHouse& house) {
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
     CutWithWall(scene.Require("Cafe Door"), "WallFront");
 
-    auto& view = house.Owner().Add<IndoorView>();
-    view.house = house;
-    for (PointLight* lamp : cafe.Require("Floor").GetAllInChildren<PointLight>(Inactive::Include))
-        view.lamps.emplace_back(lamp);
+    house.Owner().Add<IndoorView>().house = house;
 }
 
 void CutWithWall(SceneObject& object, std::string_view wall) {

@@ -60,8 +60,7 @@ void AddTabs(CafeWallpaper& wall, SceneObject& designer) {
     wall.tabs = tabs;
     wall.wallpaperButton = kit::Button(tabs, "Walls", "house");
     wall.floorButton = kit::Button(tabs, "Floors", "paw");
-    // Readable on the grey of the open tab too.
-    for (UiText* label : tabs.GetAllInChildren<UiText>(Inactive::Include)) kit::Outlined(*label);
+    wall.openTabColor = kit::kMint;
     wall.wallpaperButton->OnClick.Wire(wall, &CafeWallpaper::OpenWallpaper);
     wall.floorButton->OnClick.Wire(wall, &CafeWallpaper::OpenFloor);
     tabs.SetActive(false);

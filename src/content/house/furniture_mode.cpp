@@ -71,7 +71,7 @@ void BuildSwatch(SceneObject& object) {
 FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
     auto& colors = root.Add<FurnitureColors>();
     colors.palette.texture = LoadImage("palette");
-    colors.GetAllFurniture();
+    colors.BuildTable();
     colors.colorPicker = picker;
     colors.camOffset = {2, 0.3f, 1.2f};
     colors.slotTemplate = {"Colour", BuildSwatch};

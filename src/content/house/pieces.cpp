@@ -148,6 +148,7 @@ void BuildFurniture(SceneObject& root, const Item& item, const FurnitureKit& kit
 
     if (!mesh) return void(AddModel(root, model));
     root.Add<MeshRenderer>(mesh, kit.furnitureMat);
+    SetHung(piece, true);
     for (const ModelNode& node : model->nodes) AddMarked(piece, node, box, kit);
 }
 

@@ -307,6 +307,13 @@ TEST_F(House, EverySetHasPiecesOnSaleThatTakeColours) {
     }
 }
 
+TEST_F(House, NoPieceIsOverItsBudgetOfTriangles) {
+    for (const Item& item : ItemDatabase().itemList)
+        if (const MeshPtr mesh = PaletteMeshOf(item)) {
+            EXPECT_LE(mesh->indices.size() / 3, 800u) << item.itemName;
+        }
+}
+
 TEST_F(House, SplitStairsMoveThePlayerOnceForEachCrossing) {
     auto& stairs = NewObject().Add<MultiCafe>();
     stairs.player = NewObject("Walker");

@@ -11,7 +11,6 @@ namespace mirelo {
 namespace {
 
 constexpr float kRoomShiftShare = 0.1f;
-constexpr Color kOpenTab{0.5f, 0.5f, 0.5f, 1};
 
 int SlotOf(bool floor) {
     return static_cast<int>(floor ? ItemSubType::Floor : ItemSubType::WallPaper);
@@ -97,8 +96,8 @@ void CafeWallpaper::SwitchTo(bool wall) {
 
 void CafeWallpaper::ShowTabs() const {
     tabs->SetActive(true);
-    wallpaperButton->colors.normal = lastOpen ? kOpenTab : kWhite;
-    floorButton->colors.normal = lastOpen ? kWhite : kOpenTab;
+    wallpaperButton->colors.normal = lastOpen ? openTabColor : kWhite;
+    floorButton->colors.normal = lastOpen ? kWhite : openTabColor;
     SetNav(lastOpen ? *floorButton : *wallpaperButton);
 }
 

@@ -52,6 +52,7 @@ public:
     Ref<SceneObject> tabs;  ///< shown while either side is open
     Ref<UiButton> wallpaperButton;
     Ref<UiButton> floorButton;
+    Color openTabColor{0.5f, 0.5f, 0.5f};
     bool lastOpen = true;  ///< the wall was opened last
 
 private:

@@ -15,6 +15,7 @@
 #include "game/items/house/furnishing/area_navigation.h"
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/furnishing/furniture_input.h"
+#include "game/items/house/furnishing/furniture_piece.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/inventory/inventory.h"
@@ -247,6 +248,7 @@ void my_cursor::Hold(PickUpItem& piece) {
     pickupPos = defaultPickupPos = piece.Owner().LocalPosition();
     if (piece.furnitureHint) piece.furnitureHint->SetActive(true);
     SetColliders(piece.Owner(), layer::kDoorBlocker, moveMat);
+    SetHung(piece, false);
     SetHeld(&piece);
 }
 
@@ -257,6 +259,7 @@ void my_cursor::PutDown() {
     furnitureParent = house->Furniture;
     object.SetParent(furnitureParent);
     SetColliders(object, layer::kFurniture, staticMat);
+    SetHung(piece, true);
     if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
     if (!piece.noParent) object.Require<Renderer>().material = tempMat;
     if (piece.furnitureHint) piece.furnitureHint->SetActive(false);

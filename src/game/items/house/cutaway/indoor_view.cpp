@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/light.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -21,7 +20,6 @@ constexpr float kTiltSpeed = 30;  // degrees a second
 void IndoorView::OnFrame() {
     const char_controller& player = *MireloGlobal::player();
     if (const bool wanted = house->insideHouse && !player.tiny; wanted != open) wanted ? Open() : Close(!player.tiny);
-    for (PointLight* lamp : lamps) lamp->onlyAtNight = !player.tiny;
 
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
 class EnterHouse;
-class PointLight;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 class IndoorView : public Component {
@@ -15,8 +12,6 @@ public:
     void OnFrame() override;
 
     Ref<EnterHouse> house;
-    /// They also shine by day for a tiny player, who has the roof overhead.
-    std::vector<Ref<PointLight>> lamps;
     float leastPitch = 30;
     float leastDistance = 6;  ///< metres, on coming in; the player may zoom in again
     bool open = false;

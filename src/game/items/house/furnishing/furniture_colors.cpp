@@ -30,16 +30,22 @@ void PointGroupAt(std::vector<Vec2>& uvs, const ColorGroup& group, Vec2 uv) {
 
 // The table
 
-void FurnitureColors::GetAllFurniture() {
+void FurnitureColors::BuildTable() {
     furniture.clear();
     current = nullptr;
-    std::size_t total = 0;
     for (const Item& item : ItemDatabase().itemList) {
         const MeshPtr mesh = PaletteMeshOf(item);
         if (!mesh || StandsApart(item)) continue;
         furniture.push_back({item.itemName, item.itemID, palette.GetGroups(*mesh)});
-        total += furniture.back().colorGroups.size();
-        LogInfo("{} {}", furniture.back().colorGroups.size(), item.itemName);
+    }
+}
+
+void FurnitureColors::GetAllFurniture() {
+    BuildTable();
+    std::size_t total = 0;
+    for (const FurnitureColor& kind : furniture) {
+        total += kind.colorGroups.size();
+        LogInfo("{} {}", kind.colorGroups.size(), kind.name);
     }
     LogInfo("FINISHED Total Color groups: {}", total);
 }

@@ -25,6 +25,8 @@ public:
     // The table
 
     /// Lists every furniture item whose model is coloured from the palette.
+    void BuildTable();
+    /// A tool: builds the table and logs it.
     void GetAllFurniture();
     /// Gives a new piece the colours that the player chose for its kind.
     void LoadFurniture(const PickUpItem& piece);
