@@ -3,14 +3,22 @@ local k = require "models/lib/kitchen"
 local s = require "models/lib/scenery"
 
 local function plate(color)
-    return lathe { { 0, 0 }, { .9, 0 }, { 1.3, .12 }, { 1.28, .16 }, { .88, .07 }, { 0, .07 }, sides = 32, color = color }
+    return {
+        lathe { { 0, 0 }, { .9, 0 }, { 1.3, .12 }, { 1.28, .16 }, { .88, .07 }, { 0, .07 }, sides = 32, color = color },
+        s.decal(circle(.9, 32), { at = { 0, .08, 0 }, rot = { -90, 0, 0 }, color = mix(color, "plum", .22) }),
+        ring(16, 1.15, s.decal(circle(.05, 8), { at = { 0, .142, 0 }, rot = { -90, 0, 0 }, color = "white" })),
+    }
 end
 
-local function cookie(at, rot) return group { at = at, rot = rot, k.cookie "eebb78", k.cookie_face() } end
+-- Its top is paler than its toasted edge, or iced.
+local function cookie(at, rot, top)
+    return group { at = at, rot = rot,
+        group { at = { 0, -.035, 0 }, scale = { 1.1, 1, 1.1 }, k.cookie "d9924e" }, k.cookie(top or "f6cd8e"), k.cookie_face() }
+end
 
 local dishes = {
     cookie = {
-        plate "mint", cookie({ -.55, .17, -.35 }, { -8, 20, 0 }), cookie({ .55, .17, -.35 }, { -8, -20, 0 }),
+        plate "mint", cookie({ -.55, .17, -.35 }, { -8, 20, 0 }, "ffd3e0"), cookie({ .55, .17, -.35 }, { -8, -20, 0 }, "fff6e8"),
         group { scale = 1.25, cookie({ 0, .42, .3 }, { -48, 0, 0 }) }, cookie({ 0, .18, .6 }, 0),
     },
     pizza = {

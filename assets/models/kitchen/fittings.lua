@@ -9,7 +9,7 @@ local function cabinet(width, depth, doors, color)
     return {
         box { width - .06, TOP - .06, depth - .08, on = { 0, 0, .02 }, color = color },
         s.solid { width, TOP, depth, on = { 0, 0, 0 } },
-        box { width, .06, depth, round = .02, on = { 0, TOP - .06, 0 }, color = "f6dcb8" },
+        box { width, .06, depth, round = .02, on = { 0, TOP - .06, 0 }, color = "f3cfa4" },
         times(doors, function(i)
             return group { at = { (i - .5) * door - width / 2, .46, .06 - depth / 2 },
                 box { door - .12, .66, .03, round = .012, color = lighter(color, .45) },
@@ -19,7 +19,7 @@ local function cabinet(width, depth, doors, color)
     }
 end
 
-k.model "counter" { glow = .5, cabinet(3.2, 1.3, 5, "mint") }
+k.model "counter" { glow = .15, cabinet(3.2, 1.3, 5, "mint") }
 
 local function flat(w, d, x, z, lift, color) return quad { w, d, at = { x, lift, z }, rot = { -90, 0, 0 }, color = color } end
 
@@ -82,17 +82,24 @@ local dresser = group { at = { -7, 0, 0 },
 
 local SHELF = 3.92
 
-k.model "counter_top" { glow = .5,
-    dresser, crock, teapot, herb(13.8, "butter"), herb(3.6, "white"),
-    preserve(-11.4, 0, 1.9, "f58fa8", "white"), preserve(-9.8, 0, 1.4, "gold", "mint"), preserve(-8.2, 0, 1.7, "b58ce8", "butter"),
-    preserve(-6.2, 0, 1.1, "peach", "rose"), cup(0, 0, "blossom"),
+-- They hang on the wall, and sink with it.
+local shelves = part "Shelves" {
+    dresser,
     preserve(-14, SHELF, 1.4, "mint", "white"), preserve(-12.4, SHELF, 1.8, "peach", "lilac"), preserve(-1, SHELF, 1.5, "f58fa8", "butter"),
     cup(-10, SHELF, "sky"), cup(-8.2, SHELF, "butter"), cup(-6.4, SHELF, "lilac"),
     times(4, function(i)
         return box { .42, 1.7 + i % 2 * .3, 1.2, round = .05, on = { -4.9 + i * .46, SHELF, 5.6 }, color = pick({ "rose", "mint", "lilac", "butter" }, i) }
     end),
-    group { material = "decal",
-        times(7, function(i) return flat(31.6, .05, 0, i * 1.6 - 6.4, .006, "e9c79c") end),
+}
+
+-- What glows casts no shadow.
+k.model "counter_top" { glow = 0,
+    group { glow = .15, shelves }, crock, teapot, herb(13.8, "butter"), herb(3.6, "white"),
+    preserve(-11.4, 0, 1.9, "f58fa8", "white"), preserve(-9.8, 0, 1.4, "gold", "mint"), preserve(-8.2, 0, 1.7, "b58ce8", "butter"),
+    preserve(-6.2, 0, 1.1, "peach", "rose"), cup(0, 0, "blossom"),
+    group { material = "decal", glow = .1,
+        -- In short lengths: one that reaches behind the camera shows through the cloths.
+        times(7, function(i) return times(8, function(j) return flat(3.95, .05, (j - 4.5) * 3.95, i * 1.6 - 6.4, .004, "e0b283") end) end),
         gingham(9, 7, .8, -3.5, -1, "ffb7d0"), gingham(9, 9, .6, -10.5, -.8, "a8dff0"),
         times(7, function(i)
             return group { at = { 1.5 + i * 1.1, .012, -4.9 + i % 2 * .55 + i * .08 }, rot = { -90, -90, 0 }, scale = .45, s.paw "white" }
@@ -152,3 +159,6 @@ k.model "backdrop" { glow = 0, group { rot = 180,
     times(20, function(i) return disc(.062, { .36 * sin(i * 18), .36 * cos(i * 18), -.01 }, "white") end),
     disc(.37, { 0, 0, -.008 }, "white"), disc(.33, { 0, 0, 0 }, "ffe9f0"),
 } }
+
+-- Under a plate of the true size.
+k.model "dish_shadow" { s.decal(circle(.128, 40), { at = { 0, -.012, 0 }, rot = { -90, 0, 0 }, color = "e3bfe0" }) }

@@ -2,8 +2,8 @@
 -- of the shrunken player, and faces -z.
 local kitchen = {}
 
--- The café's rooms shine a little by themselves; what stands in them has to keep up.
-kitchen.GLOW = .35
+-- The café's rooms shine a little by themselves, but what is cooked with needs its shade to look round.
+kitchen.GLOW = .08
 
 function kitchen.model(name)
     return function(t)

@@ -45,7 +45,8 @@ void main() {
 uniform sampler2D _MainColor;
 uniform sampler2D _WorldColor;
 uniform sampler2D _NoiseTex;
-uniform vec4 _OutlineColor;  // = 0.62 0.46 0.58 1
+// Its alpha says how far lines carry: 0.3 is all of _OutlineMod1, and a world of tiny things asks for less.
+uniform vec4 _OutlineColor;  // = 0.62 0.46 0.58 0.3
 uniform float _OutlineWidth;
 // The metres at which lines are half way to their thinnest, and the thinnest as a share of the width.
 uniform float _OutlineMod1;  // = 10
@@ -55,6 +56,7 @@ uniform float _gapFreq1, _gapFreq2, _gapCutoff;
 uniform float _wiggleFreq1, _wiggleFreq2, _wiggleStrength, _wiggleAnimate;
 uniform float _noiseStrength;
 uniform float _darkMode;  // = 1
+uniform float _Fade;      // dims the whole world, to hide a jump from one place to another
 out vec4 outColor;
 
 // How many pixels aside the lines are looked for.
@@ -68,7 +70,8 @@ vec2 Wiggle(vec2 place) {
 }
 
 float WidthAt(vec2 place, float depth) {
-    float width = _OutlineWidth * mix(_OutlineMod2, 1.0, _OutlineMod1 / (_OutlineMod1 + depth));
+    float reach = _OutlineMod1 * _OutlineColor.a / 0.3;
+    float width = _OutlineWidth * mix(_OutlineMod2, 1.0, reach / (reach + depth));
 #ifdef HAS_noiseStrength
     width *= 1.0 + _noiseStrength * (textureLod(_NoiseTex, place, 0.0).z - 0.5);
 #endif
@@ -77,7 +80,7 @@ float WidthAt(vec2 place, float depth) {
 
 // The picture's alpha is what transparent things have left uncovered.
 vec4 Inked(vec4 picture, vec3 line, float ink, vec2 place, float depth) {
-    ink *= saturate(2.0 * _OutlineWidth) * _OutlineColor.a * saturate(1.0 - depth * _fogFactor * 0.005);
+    ink *= saturate(2.0 * _OutlineWidth) * sign(_OutlineColor.a) * saturate(1.0 - depth * _fogFactor * 0.005);
 #ifdef HAS_gapCutoff
     ink *= step(_gapCutoff, textureLod(_NoiseTex, place * vec2(_gapFreq1, _gapFreq2), 0.0).w);
 #endif
@@ -86,7 +89,7 @@ vec4 Inked(vec4 picture, vec3 line, float ink, vec2 place, float depth) {
 #ifdef HAS_invert
     color = 1.0 - color;
 #endif
-    return vec4(color, 1.0);
+    return vec4(mix(color, vec3(0.23, 0.17, 0.25), saturate(_Fade)), 1.0);
 }
 
 void main() {

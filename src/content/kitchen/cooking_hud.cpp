@@ -68,6 +68,7 @@ void BuildNumber(SceneObject& object) {
     auto& number = object.Add<UiText>();
     number.fontSize = 44;
     Outlined(number).wrap = false;
+    number.outlineColor = Color::Hex(0xc4506e);
     auto& follow = object.Add<UIFollowTransform>();
     follow.worldOffset = kUp * 0.15f;
     follow.wiggleAmplitude = 45;
@@ -82,7 +83,7 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     feedback.uiAudio = manager.uiAudio;
     feedback.positiveColor = kButter;
     feedback.negativeColor = kBlossom;
-    feedback.feedbackFadeSpeed = 1.1f;
+    feedback.feedbackFadeSpeed = 0.85f;
     feedback.numberTemplate = {"Points", BuildNumber};
     SceneObject& number = layer.AddChild("Points");
     BuildNumber(number);

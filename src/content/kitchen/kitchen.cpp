@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/audio/emitters.h"
+#include "content/house/cutaway.h"
 #include "content/kitchen/pieces.h"
 #include "content/kitchen/practice.h"
 #include "content/kitchen/screens.h"
@@ -33,7 +34,7 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/audio_manager.h"
 #include "game/presentation/audio/random_audio.h"
-#include "game/presentation/rendering/pp_compute_multipass.h"
+#include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/records/save_food.h"
 
@@ -56,7 +57,6 @@ constexpr float kTinyPace = 1.6f;
 constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
-constexpr float kTinyOutline = 0.4f;
 constexpr float kWorldPieceScale = 0.36f;
 constexpr int kFruitPerPlant = 4;
 
@@ -111,7 +111,6 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
         MireloGlobal::player()->ToyStopAll();
         cam.SetDistance(kTinyCameraMetres);
         cam.offset = cam.autoCam->offset = kUp * kTinyCameraHeight;
-        if (PPComputeMultipass* ink = MireloGlobal::postProcess()) ink->outlineColor.a = kTinyOutline;
         tiny.Owner().SetRotation(counter.Rotation());
         MireloGlobal::poofer()->PoofInSmall(tiny.Owner());
     });
@@ -162,6 +161,9 @@ RecipeManager& AddRecipeManager(World& world, SceneObject& counter) {
     manager.sharedIngredients = counter.AddChild("Pantry");
     for (const Data& row : IngredientData()["pantry"].Items())
         AddPiece(*manager.sharedIngredients, ReadIngredient(row[0]), {row[1].Float(), 0, row[2].Float()});
+    manager.heartVeg = world.scene.Require<VegetationSystem>();
+    manager.OnRecipeStart.Wire(manager, &RecipeManager::ToggleVegUpdate, false);
+    manager.OnRecipeStop.Wire(manager, &RecipeManager::ToggleVegUpdate, true);
     AddCookingHud(world, manager);
     AddResultsScreen(world, manager);
     return manager;
@@ -237,7 +239,9 @@ void AddKitchen(World& world) {
     AddFitting(kitchen, "Sales Counter", "sales_counter", kSalesCounter);
     AddDisplayCase(kitchen);
     SceneObject& counter = PlaceOnCounter(kitchen.AddChild("Counter Top"));
-    AddSceneryModel(counter.AddChild("Clutter"), "kitchen/counter_top");
+    SceneObject& clutter = counter.AddChild("Clutter");
+    AddSceneryModel(clutter, "kitchen/counter_top");
+    CutWithWall(clutter.Require("Shelves"), "WallLeft");
     SetUpShrinking(world, kitchen, counter);
 
     auto& food = world.scene.Add("Food Manager").Add<FoodManager>();

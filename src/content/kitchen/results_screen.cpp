@@ -53,9 +53,8 @@ UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, R
     return value;
 }
 
-void AddBackdrop(SceneObject& stage) {
-    for (MeshRenderer* mesh :
-         SpawnModel(stage, "kitchen/backdrop", {-0.36f, 0, 0.9f}).GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+void AddFlatModel(SceneObject& parent, std::string_view model, Vec3 place) {
+    for (MeshRenderer* mesh : SpawnModel(parent, model, place).GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         mesh->OwnMaterial().SetFloat("_Unlit", 1);
         mesh->OwnMaterial().SetFloat("_Outline", 0);
         mesh->shadows = ShadowCasting::Off;
@@ -66,12 +65,12 @@ void AddBackdrop(SceneObject& stage) {
 SceneObject& AddStage(RecipeResults& results, SceneObject& camera) {
     SceneObject& stage = camera.AddChild("Dish Stage");
     stage.Add<FitToWidth>();
-    AddBackdrop(stage);
+    AddFlatModel(stage, "kitchen/backdrop", {-0.36f, 0, 0.9f});
     SceneObject& table = stage.AddChild("Turntable", {-0.18f, -0.03f, 0.46f});
     table.Add<Turntable>();
+    AddFlatModel(table, "kitchen/dish_shadow", {-0.008f, 0, 0.008f});
     for (const Recipe& recipe : Use<ScriptableRecipes>().recipes) {
         SceneObject& dish = *results.foodObjects.emplace_back(SpawnModel(table, "food/" + recipe.finishedPrefab.name));
-        for (MeshRenderer* mesh : dish.GetAllInChildren<MeshRenderer>(Inactive::Include)) mesh->receiveShadows = false;
         dish.SetActive(false);
     }
     auto& sparkle = stage.AddChild("Sparkle").Add<ParticleSystem>();
@@ -113,9 +112,13 @@ void AddResultsScreen(World& world, RecipeManager& manager) {
     my_Cam& cam = *world.hub.m_Cam;
     cam.uiCam = world.hub.m_controlHUD->UICam;
     SceneObject& stage = AddStage(results, cam.Owner());
-    results.OnHide.Wire(stage, &SceneObject::SetActive, false);
-    results.OnShow.Wire(stage, [&stage, &note](bool skipped) {
-        stage.SetActive(true);
+    const auto showStage = [&stage, &cam](bool shown) {
+        stage.SetActive(shown);
+        cam.cam->plainDaylight = shown;  // whatever the hour, and wherever the camera was facing
+    };
+    results.OnHide.Wire(stage, [showStage] { showStage(false); });
+    results.OnShow.Wire(stage, [showStage, &note](bool skipped) {
+        showStage(true);
         note.Owner().Require<LocalizedText>().SetField(skipped ? "Dish Skipped" : "Dish Booked");
         PlayInterfaceSound(skipped ? "Pop" : "Win");
     });

@@ -84,7 +84,7 @@ Camera& AddInkedCamera(Scene& scene) {
     outline.effectMaterial = Material::Create("effects/world_color");
     outline.effectMaterial->SetVector("_HSV", Vec3(0, 1, 1));
     outline.depthShader = Shader::Find("effects/depth");
-    outline.outlineColor = {0.62f, 0.46f, 0.58f};
+    outline.outlineColor = {0.62f, 0.46f, 0.58f, 0.3f};
     outline.outlinePixelWidth = 1;
     outline.noiseStrength = 0;
     quality.outline = outline;

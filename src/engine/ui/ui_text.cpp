@@ -100,6 +100,8 @@ void UiText::Paint(UiPainter& painter) {
 void UiText::PaintLetters(UiPainter& painter, float outline) {
     const Color tint = Tint();
     const Color faded = kWhite.WithAlpha(color.a * tint.a);
+    // The outline lies under the whole letter, and would muddy a fading one if it did not go first.
+    const Color edge = outlineColor * faded * faded;
     const std::size_t visible = VisibleCount();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         Vec2 pen = LineStart(line);
@@ -112,9 +114,7 @@ void UiText::PaintLetters(UiPainter& painter, float outline) {
                     painter.Picture(picture, {pen - Vec2(0, kPictureDrop * size), Vec2(advance)}, {{0, 0}, {1, 1}},
                                     faded);
             } else if (letter.code > ' ') {
-                const Color ink = outline > 0    ? outlineColor * faded
-                                  : letter.color ? *letter.color * faded
-                                                 : color * tint;
+                const Color ink = outline > 0 ? edge : letter.color ? *letter.color * faded : color * tint;
                 painter.Glyph(letter, pen, size, outline, ink);
             }
             pen.x += advance;

@@ -10,6 +10,8 @@
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
+#include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/mirelo_global.h"
 #include "support/cooking_test.h"
 
@@ -62,6 +64,50 @@ TEST_F(RecipeRun, PouringScoresEveryTwoUnitsAndOverfillDrainsBack) {
     EXPECT_GT(step->GetProgress(Milk), 100);
     RunSeconds(6);
     EXPECT_NEAR(step->GetProgress(Milk), 1, 0.01f);
+}
+
+TEST_F(RecipeRun, AMirrorFollowsItsHintUntilThatIsFinished) {
+    Ref<FoodStep> step;
+    Ref<FoodHint> mirror;
+    Cook([&](SceneObject& root) {
+        step = WaterStep(root, 3);
+
+        mirror = AddHint(WaterStep(root, 1, {step}), Egg, 1);
+    });
+    FoodHint& hint = *step->hints[0];
+    hint.useBar = false;
+    hint.UpdateProgress(1);
+    mirror->UpdateCopy();
+    EXPECT_EQ(mirror->amountCurrent, 0);
+    mirror->Copy(hint);
+    EXPECT_EQ(mirror->label->text + " " + mirror->countLabel->text, "Water 1/3");
+
+    hint.UpdateProgress(2);
+    mirror->UpdateCopy();
+    EXPECT_TRUE(mirror->finished && mirror->finishIcon->Owner().ActiveSelf());
+    hint.Reset();
+    mirror->UpdateCopy();
+    EXPECT_EQ(mirror->countLabel->text, "3/3");
+}
+
+TEST_F(RecipeRun, FarRegionsLoseTheirPlantsOnlyWhileItLasts) {
+    const auto& far = Build([](SceneObject& region) {
+                          auto& system = region.Add<VegetationSystem>();
+                          system.plants = region.AddChild("Plants");
+                          system.trees = region.AddChild("Trees");
+                      }).Require<VegetationSystem>();
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    EXPECT_FALSE(far.plants->ActiveSelf());
+    EXPECT_TRUE(manager->heartVeg->trees->ActiveSelf());
+    manager->ExitRecipe();
+    EXPECT_TRUE(far.plants->ActiveSelf());
+}
+
+TEST_F(RecipeRun, TheWorldIsInkedAfterItAsItWasBefore) {
+    const Color before = MireloGlobal::postProcess()->outlineColor;
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    manager->ExitRecipe();
+    EXPECT_EQ(MireloGlobal::postProcess()->outlineColor, before);
 }
 
 TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {

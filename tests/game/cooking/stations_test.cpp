@@ -17,6 +17,7 @@
 #include "game/cooking/stations/liquid_container.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -107,6 +108,24 @@ TEST_F(Stations, ABowlTakesWhatIsWantedAndThrowsTheRestClear) {
     }
     EXPECT_EQ(manager->currentPoints, 10);
     EXPECT_FALSE(step->requirementsMet);
+}
+
+TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
+    Cook([](SceneObject& root) {
+        WaterStep(root, 1);
+        SceneObject& cauldron = root.AddChild("Cauldron");
+        AddTriggerBox(cauldron, Vec3(2));
+        auto& collect = cauldron.Add<FoodCollect>();
+        collect.collectNoStep = collect.impossibleOnCollect = true;
+    });
+    const IngredientObject& piece = Drop(Lemon, {});
+    EXPECT_TRUE(piece.collected && !piece.rb->useGravity);
+    EXPECT_EQ(piece.Owner().layer, layer::kCauldron);
+    const auto stencilOf = [](const IngredientObject& of) {
+        return of.Owner().GetInChildren<MeshRenderer>()->material->GetFloat("_StencilNo");
+    };
+    EXPECT_EQ(stencilOf(piece), 34);
+    EXPECT_EQ(stencilOf(Drop(Lemon, kRight * 5.0f)), 0) << "other lemons keep their material";
 }
 
 TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {

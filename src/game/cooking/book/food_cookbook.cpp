@@ -9,8 +9,8 @@
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_results.h"
-#include "game/shell/dialogue_bridge.h"
 #include "game/platform/achievement_tracker.h"
+#include "game/shell/dialogue_bridge.h"
 
 namespace mirelo {
 namespace {
@@ -40,7 +40,8 @@ void FoodCookbook::UnlockRecipe(const std::string& name) {
 
 void FoodCookbook::CompleteKitchen() {
     Story().SetVariable(kCompleteKitchen, true);
-    if (AchievementTracker* tracker = AchievementTracker::AT()) tracker->UnlockAchievement(AchievementTracker::kCompleteKitchen);
+    if (AchievementTracker* tracker = AchievementTracker::AT())
+        tracker->UnlockAchievement(AchievementTracker::kCompleteKitchen);
 }
 
 const BookRecipe* FoodCookbook::Entry(std::string_view name) const {

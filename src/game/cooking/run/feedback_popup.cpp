@@ -18,16 +18,17 @@ struct Verdict {
     float from;
     const char* field;
     Color color;
+    Color edge;
     const char* sound;
     float factor;
 };
 
 constexpr Verdict kVerdicts[] = {
-    {0.95f, "PERFECT!", {0.5f, 1, 0.5f}, "success_perfect", 1},
-    {0.9f, "AMAZING!", {0.5f, 1, 1}, "success_amazing", 0.8f},
-    {0.8f, "GREAT!", {0.5f, 0.5f, 1}, "success_great", 0.6f},
-    {0.7f, "Good!", {1, 0.96f, 0.5f}, "success_good", 0.4f},
-    {0.5f, "Almost!", {1, 0.5f, 0.5f}, "success_almost", 0.2f},
+    {0.95f, "PERFECT!", {0.5f, 1, 0.5f}, Color::Hex(0x1f9468), "success_perfect", 1},
+    {0.9f, "AMAZING!", {0.5f, 1, 1}, Color::Hex(0x2a8cb8), "success_amazing", 0.8f},
+    {0.8f, "GREAT!", {0.5f, 0.5f, 1}, Color::Hex(0x45359c), "success_great", 0.6f},
+    {0.7f, "Good!", {1, 0.96f, 0.5f}, Color::Hex(0xcf7f26), "success_good", 0.4f},
+    {0.5f, "Almost!", {1, 0.5f, 0.5f}, Color::Hex(0xb03058), "success_almost", 0.2f},
 };
 constexpr std::array kBasketPoints{1, 5, 10, 20, 40, 60, 100};
 constexpr float kComplaintSeconds = 1.5f;  // some mishaps are reported every frame
@@ -130,6 +131,7 @@ float FeedbackPopup::ShowFeedback(float quality) {
         if (quality < verdict.from) continue;
         textQuality->text = Translate(verdict.field);
         textQuality->color = verdict.color;
+        textQuality->outlineColor = verdict.edge;
         timeQuality = 1;
         FeedbackSound(verdict.sound);
         return verdict.factor;

@@ -92,6 +92,12 @@ TEST_F(EffectsTest, InvertAndDarkModeSurviveAResizeAndToggleBack) {
     EXPECT_THAT(Rgb(Picture(), 1, 1), Near({1, 1, 1}));
 }
 
+TEST_F(EffectsTest, TheGlobalFadeDimsTheWorld) {
+    AddOutline();
+    Use<Graphics>().globals.SetFloat("_Fade", 1);
+    EXPECT_LT(Rgb(Picture(), 1, 1).r, 0.3f);
+}
+
 TEST_F(EffectsTest, AHalfBuiltOutlineLeavesNothingOnTheCamera) {
     Use<Screen>().size = {64, 7};
     auto& outline = AddOutline();
