@@ -28,12 +28,13 @@ constexpr int kNpc = 19;
 constexpr int kPlayerBlocker = 20;  ///< Unseen walls that stop only the player and a mount.
 constexpr int kTrigger = 21;        ///< Zones and prompts: meets all but the terrain, water and ragdolls.
 constexpr int kFurnitureCursor = 22;
+constexpr int kCameraBlocker = 23;  ///< Awnings, which stop nothing else.
 constexpr int kCauldron = 24;
 constexpr int kIconStudio = 31;
 
 /// What does not move by itself: shapes the navigation mesh.
 constexpr LayerMask kScenery = MaskOf(kDefault, kTerrain, kPole, kFurniture, kCombinedFurniture);
-constexpr LayerMask kCameraBlockers = kScenery & ~MaskOf(kPole);
+constexpr LayerMask kCameraBlockers = (kScenery & ~MaskOf(kPole)) | MaskOf(kCameraBlocker);
 /// What can be stood on.
 constexpr LayerMask kGround = kScenery | MaskOf(kProp);
 constexpr LayerMask kAnimals = MaskOf(kSmallAnimal, kBigAnimal);

@@ -177,7 +177,9 @@ function scenery.awning(width, reach, colors, t)
             extrude { outline = section, depth = stripe, rot = -90 },
             extrude { outline = hem, depth = .03, at = { 0, -drop, reach } },
         }
-    end) }))
+    end),
+        part "Shade" { at = { 0, -(drop + tongue) / 2, reach / 2 }, scale = { width, drop + tongue, reach } },
+    }))
 end
 
 function scenery.chimney(on, height, color)

@@ -52,7 +52,7 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     AddTriggerBox(object, box.Size());
     auto& bed = object.Add<Bed>();
     bed.NPCUseable = false;
-    bed.posSpeed = 3;
+    bed.posSpeed = 1;
     bed.turnSpeed = 10;
     ReactiveAudio& sound = AddEmitter(object, "Objects");
     bed.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });

@@ -16,6 +16,8 @@ void DialogueTrigger::OnCreate() {
     };
     relay(Dialogue().OnConversationStart, OnConversationStart);
     relay(Dialogue().OnConversationEnd, OnConversationEnd);
+    // Nobody says hello straight after saying goodbye.
+    OnConversationEnd.Wire(*this, [this] { nextBarkTime = Time::Now() + secondsBetweenBarks; });
 }
 
 void DialogueTrigger::OnUse(SceneObject* user) {

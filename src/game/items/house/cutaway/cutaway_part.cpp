@@ -9,14 +9,17 @@
 namespace mirelo {
 namespace {
 
-constexpr float kSinkSpeed = 18;  // metres a second
+constexpr float kLeastSinkSpeed = 18;  // metres a second
+constexpr float kSinkRate = 12;  // shares of the way left, a second
 constexpr float kEarlyMetres = 0.4f;
 
 }  // namespace
 
 void CutawayPart::OnLateFrame() {
     const float goal = InTheWay() ? planes->BottomPlane->Position().y : planes->TopPlane->Position().y + aboveTopPlane;
-    if (goal != height) CutAt(height == kInfinity ? goal : MoveTowards(height, goal, kSinkSpeed * Time::RealDelta()));
+    if (goal == height) return;
+    const float speed = std::max(kLeastSinkSpeed, kSinkRate * std::abs(goal - height));
+    CutAt(height == kInfinity ? goal : MoveTowards(height, goal, speed * Time::RealDelta()));
 }
 
 bool CutawayPart::InTheWay() const {
