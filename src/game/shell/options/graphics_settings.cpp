@@ -193,7 +193,9 @@ void GraphicsSettings::LoadSettings() {
                           preferences.GetInt("ResolutionHeight", screen.size.y),
                           preferences.GetInt("RefreshRate", screen.resolutions.back().refreshRate)};
     fullScreenToggle->SetOnSilently(preferences.GetInt("FullScreen", screen.fullScreen) > 0);
-    screen.SetResolution(selectedResolution, fullScreenToggle->IsOn());
+    // Asking again for the size it has could still change a window that the player has dragged or maximised.
+    if (Vec2i(selectedResolution.width, selectedResolution.height) != screen.size || fullScreenToggle->IsOn() != screen.fullScreen)
+        screen.SetResolution(selectedResolution, fullScreenToggle->IsOn());
     CreateResolutionDropdown();
     LocalizeQualityNames();
     qualityDropdown->SetValueSilently(preferences.GetInt(kQualityKey, Use<Graphics>().QualityLevel()));
