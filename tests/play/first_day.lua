@@ -52,7 +52,7 @@ pick_up "Marmalade"
 
 told(2, "open Team")
 picture "holding"
-choose_team "Cafe"
+expect_sound("sparkle", function() choose_team "Cafe" end)
 
 told(3, "Bake cookies")
 picture "cat-moves-in"
@@ -113,10 +113,12 @@ use "Basic Bed/Sleeper"
 wait(1.5)
 picture "asleep"
 wait_until("morning", function() return clock().day == day + 1 end, 3)
+expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
 wait(2)
 picture "morning"
 press "Jump"
 wait_until_free()
+wait(0.6)
 
 told(8, "Tell Kiva")
 picture "up"
@@ -124,6 +126,7 @@ purse = money()
 talk_to "Kiva"
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
+expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
 picture "done"
 
 step "everything is in place after a restart"
@@ -137,6 +140,7 @@ wait_for_title()
 picture "title-again"
 continue_game()
 picture "next-morning"
+expect_equal(sounds_started "fanfare", 0, "fanfares for what was done before")
 expect_equal(clock().day, day + 1, "the day")
 expect_equal(money(), was.money, "the purse")
 expect_equal(outfit(), look, "the clothes")

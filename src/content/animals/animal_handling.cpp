@@ -1,9 +1,11 @@
 #include "content/animals/animal_handling.h"
 
-#include "content/kit/kit.h"
+#include "content/audio/emitters.h"
+#include "content/kit/building.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/animation/spring_bones.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_motion.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/care/petting.h"
 #include "game/animals/kitty_ai.h"
@@ -94,6 +96,8 @@ SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
     SceneObject& screen = kit::Screen(scene.Add("Team Menu"), kit::Order::Menu, kit::Backdrop::Clear);
     SceneObject& ring = AddRect(screen, "Team Ring").Sized(520, 520).Owner();
     kit::PopIn(ring);
+    auto& pop = ring.Require<UiPopIn>();
+    kit::WireSound(pop.OnShown, pop, "Open");
     UiImage& band = kit::Shape(ring, "Band", kClear);
     band.borderColor = kit::kBlossom.WithAlpha(0.85f);
     band.borderWidth = 70;
@@ -122,6 +126,9 @@ void AddAnimalHandling(char_controller& player) {
     AddHeadSeat(*player.m_Head);
     AddRestingHand(root);
     AddRider(root, player);
+    ReactiveAudio& sleeves = AddEmitter(root.AddChild("Sleeves", kUp), "Objects");
+    for (Event<>* event : {&player.OnPickup, &player.OnDrop})
+        event->Wire(sleeves, [&sleeves] { sleeves.PlayRandom("Rustle"); });
 }
 
 void AddAnimalScreens(Scene& scene, char_controller& player) {

@@ -15,6 +15,7 @@
 #include "game/items/house/radio_speaker.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/audio/random_audio.h"
 
 namespace mirelo {
@@ -56,6 +57,13 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     bed.turnSpeed = 10;
     ReactiveAudio& sound = AddEmitter(object, "Objects");
     bed.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
+    bed.OnStop.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
+    bed.OnUse.Wire(bed, [](SceneObject& sleeper) {
+        constexpr float kDozeSeconds = 3;
+        BlendShapeAnimator& face = *sleeper.GetInChildren<BlendShapeAnimator>();
+        face.SetExpression("Sleep");
+        face.After(kDozeSeconds, [&face] { face.SetExpression("Default"); });
+    });
 }
 
 void AddLamp(SceneObject& object) {

@@ -1,7 +1,7 @@
 #include "content/talk/talk.h"
 
 #include "content/audio/emitters.h"
-#include "content/kit/kit.h"
+#include "content/kit/building.h"
 #include "content/world/world_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/alerts.h"
@@ -134,6 +134,42 @@ void BuildTrackerLine(SceneObject& object) {
     line.entryTemplate = {"Entry Row", BuildTrackerEntry};
 }
 
+/// A chime for each step that is ticked off, and a fanfare for a whole quest.
+class QuestChimes : public Component {
+public:
+    void OnFirstFrame() override {
+        heard = Count();
+        Story().OnQuestsChanged.Listen(*this, &QuestChimes::Notice);
+    }
+
+    void OnLateFrame() override {
+        if (!std::exchange(changed, false)) return;
+        const Done before = std::exchange(heard, Count());
+        if (heard.quests > before.quests) return PlayInterfaceSound("Quest");
+        if (heard.entries > before.entries) PlayInterfaceSound("Sparkle");
+    }
+
+private:
+    struct Done {
+        int quests = 0, entries = 0;
+    };
+
+    static Done Count() {
+        Done done;
+        for (const Quest& quest : Dialogue().database.quests) {
+            done.quests += Story().GetQuestState(quest.title) == QuestState::Success;
+            for (int entry = 1; entry <= std::ssize(quest.entries); ++entry)
+                done.entries += Story().GetEntryState(quest.title, entry) == QuestState::Success;
+        }
+        return done;
+    }
+
+    void Notice() { changed = true; }
+
+    Done heard;
+    bool changed = false;
+};
+
 }  // namespace
 
 void AddAlertLine(Scene& scene) {
@@ -162,6 +198,7 @@ void AddClock(World& world) {
     world.hub.m_TimeDate = clock;
     clock.Sun = world.scene.Require<SunLight>().Owner();
     clock.OnDayChange.Wire(clock, &TimeDateManager::FixNewDay);
+    kit::WireSound(clock.OnDayChange, clock, "New Day");
     clock.OnMorning.Wire(clock, &TimeDateManager::FixSleep);
 }
 
@@ -180,6 +217,7 @@ void AddTalk(World& world) {
 
 void AddQuestTracker(World& world) {
     SceneObject& hud = world.hub.m_controlHUD->Owner();
+    hud.Add<QuestChimes>();
     auto& tracker = hud.Add<QuestTracker>();
     tracker.container = kit::Column(world.scene.Require("Clock Corner"), "Quest Tracker", 10);
     Box(*tracker.container).Sized(kTrackerWidth, 0);

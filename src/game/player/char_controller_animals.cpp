@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kTeamMenuTimeScale = 0.99f;
 constexpr float kPettingReachMetres = 5;
+constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
 constexpr float kPartMetres = 2;
 constexpr float kMountReachMetres = 3;
@@ -309,7 +310,8 @@ kitty_AI* char_controller::AnimalToPet() const {
         return nullptr;
     kitty_AI* animal =
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
-    return animal && animal->Petter && animal->Owner().ActiveInHierarchy() ? animal : nullptr;
+    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy()) return nullptr;
+    return std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres ? animal : nullptr;
 }
 
 void char_controller::StartPetting() {

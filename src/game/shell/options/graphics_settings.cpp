@@ -194,7 +194,8 @@ void GraphicsSettings::LoadSettings() {
                           preferences.GetInt("RefreshRate", screen.resolutions.back().refreshRate)};
     fullScreenToggle->SetOnSilently(preferences.GetInt("FullScreen", screen.fullScreen) > 0);
     // Asking again for the size it has could still change a window that the player has dragged or maximised.
-    if (Vec2i(selectedResolution.width, selectedResolution.height) != screen.size || fullScreenToggle->IsOn() != screen.fullScreen)
+    if (Vec2i(selectedResolution.width, selectedResolution.height) != screen.size ||
+        fullScreenToggle->IsOn() != screen.fullScreen)
         screen.SetResolution(selectedResolution, fullScreenToggle->IsOn());
     CreateResolutionDropdown();
     LocalizeQualityNames();

@@ -10,7 +10,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kLeastSinkSpeed = 18;  // metres a second
-constexpr float kSinkRate = 12;  // shares of the way left, a second
+constexpr float kSinkRate = 12;        // shares of the way left, a second
 constexpr float kEarlyMetres = 0.4f;
 
 }  // namespace
