@@ -131,6 +131,11 @@ TEST_F(ColorEditors, MotifsAreEarnedSilentlyAfterALoadAndWithAPopUpLater) {
     for (const char* motif : {"dog", "bow", "tabby", "mitten", "shirt"}) EXPECT_TRUE(Unlocked(motif)) << motif;
     for (const char* motif : {"sleepy_cat", "fox", "tree", "pizza", "boot"}) EXPECT_FALSE(Unlocked(motif)) << motif;
     EXPECT_EQ(popUps, 3);
+
+    design->UnlockNPC("Malcolm", 11);
+    design->UnlockAll();
+    EXPECT_TRUE(Unlocked("tree") && Unlocked("boot"));
+    EXPECT_EQ(popUps, 4) << "only the friend's motif is announced";
 }
 
 TEST_F(ColorEditors, ThePanelDressesAndDyesWithoutTheTabs) {

@@ -1,5 +1,6 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
@@ -133,6 +134,43 @@ TEST_F(TownsfolkTest, AShortSceneBorrowsAVillagerAndPutsThemBack) {
     EXPECT_THAT(nav.Owner().Position(), Near(before));
     RunSeconds(1);
     EXPECT_TRUE(nav.traveling);
+}
+
+TEST_F(TownsfolkTest, SomeoneSeatedAndSpokenToFromBehindStaysSquareOnTheSeat) {
+    NPC_Character& kiva = Villager("Kiva");
+    kiva.nav->SetDestination("Cafe Yard", "");
+    ASSERT_TRUE(RunUntil([&] { return kiva.nav->Seated(); }, 40));
+    RunSeconds(3);
+    const Quat seated = kiva.NPCRoot->Rotation();
+    PutPlayerAt(kiva.NPCRoot->Position() - kiva.NPCRoot->Forward() * 1.5f);
+    kiva.OnDialogue();
+    RunSeconds(1);
+    EXPECT_LT(Angle(seated, kiva.NPCRoot->Rotation()), 3);
+}
+
+TEST_F(TownsfolkTest, ASceneCanSendAVillagerHomeHideThemOrMoveTheirGoal) {
+    NPC_Character& kiva = Villager("Kiva");
+    NPCNav& nav = *kiva.nav;
+    const auto place = [&nav](const char* name) -> SceneObject& {
+        return nav.locationsManager->GetLocation(name)->location->Owner();
+    };
+    nav.TeleportHome();
+    RunFrames(12);
+    EXPECT_THAT(nav.Owner().Position(), Near(place("Kiva's Cottage").Position(), 0.5f));
+
+    nav.SetDestination("Garden", "");
+    place("Garden").SetPosition(place("Village Square").Position());
+    nav.CheckMovingTarget();
+    EXPECT_THAT(nav.agent->Destination(), Near(place("Village Square").Position(), 0.5f));
+
+    nav.HideNPC();
+    MireloGlobal::npc()->UnhideAll();
+    EXPECT_FALSE(nav.hidden || nav.manuallyHidden);
+    for (const bool hide : {true, false}) {
+        kiva.DoTempHide(hide);
+        RunFrames(12);
+        EXPECT_EQ(kiva.NPCRoot->ActiveSelf(), !hide);
+    }
 }
 
 TEST_F(TownsfolkTest, TheTalkTriggerComesBackOnWhenThePlayerReturns) {

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
+#include "game/items/house/chair.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
@@ -279,6 +280,10 @@ void NPCNav::EndShortWalk() {
 
 void NPCNav::PauseNav() {
     if (!std::exchange(paused, true)) StopMovementAnimation(*anim);
+}
+
+bool NPCNav::Seated() const {
+    return UsesNow(activity) && dynamic_cast<const Chair*>(activity.Get());
 }
 
 void NPCNav::Rotate(const SceneObject& towards) {

@@ -70,6 +70,7 @@ public:
     void SetLocation(const std::string& name);
     void PauseNav();
     void ResumeNav() { paused = false; }
+    bool Seated() const;
     void Rotate(const SceneObject& towards);
     void Rotate(Quat rotation);
 
