@@ -185,15 +185,15 @@ UiTabs& Tabs(SceneObject& parent) {
     return root.Add<UiTabs>();
 }
 
-SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon, bool showLabel) {
-    auto& button = AddControl<UiButton>(tabs.Owner().Require("Tab Buttons"), field, {showLabel ? 0 : 88, 76}, 28);
-    AddStack(button.Owner(), Direction::Row, 10, {showLabel ? 20.0f : 0.0f, 4});
+SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon) {
+    auto& button = AddControl<UiButton>(tabs.Owner().Require("Tab Buttons"), field, {0, 76}, 28);
+    AddStack(button.Owner(), Direction::Row, 10, {20, 4});
     UiImage& marker = Shape(button.Owner(), "Open", kClear, 28);
     marker.borderWidth = 6;
     marker.borderColor = kRose;
     marker.Box().Fill();
     if (!icon.empty()) Icon(button.Owner(), icon, 50);
-    if (showLabel) Label(button.Owner(), field, 30).wrap = false;
+    Label(button.Owner(), field, 30).wrap = false;
     SceneObject& page = Column(tabs.Owner(), field + " Page");
     Box(page).Flex();
     tabs.Add({button, page, marker.Owner()});

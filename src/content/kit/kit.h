@@ -126,8 +126,8 @@ ItemSlot Slot(SceneObject& grid, std::string name, float size = 120);
 
 /// A row of tabs with the prompts for the tab actions, above its pages. It takes the spare room.
 UiTabs& Tabs(SceneObject& parent);
-/// Returns the new page, a column. Without `showLabel` the tab is only its icon.
-SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon, bool showLabel = true);
+/// Returns the new page, a column.
+SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon);
 
 /// A question over everything else, inactive until `root.SetActive(true)`. Either answer closes it before your own
 /// listener runs, and "UICancel" answers no.
