@@ -104,7 +104,7 @@ for index, start in ipairs(MONKEY_STARTS) do
     let_go()
     start_from(start.game())
     if start.begin then start.begin() end
-    local rounds = MINUTES * 60 // ROUND_SECONDS
+    local rounds = math.max(MINUTES * 60 // ROUND_SECONDS, #MONKEY_STARTS)
     for _ = index, rounds, #MONKEY_STARTS do play_round() end
     if not player().tiny then save_and_quit() end
     write_file("after_start_" .. index, read_file "save_0.dat")
