@@ -174,6 +174,9 @@ TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
     EXPECT_EQ(gained(), 7);
     feedback.Bobasket(6, nullptr), feedback.Bobasket(7, nullptr), feedback.FlanPickup(0.1f), feedback.Burned();
     EXPECT_EQ(gained(), 100);
+    feedback.SandwichIngredient(nullptr), feedback.SandwichFull(nullptr), feedback.TartPocket(100, nullptr);
+    feedback.BalloonDrop(-3, nullptr), feedback.ScoreQualityNoSound(0.9f, 1000, nullptr);
+    EXPECT_EQ(gained(), 5 + 20 + 100 + 800);
 
     RunSeconds(feedback.penaltyCooldown);
     manager->currentPoints = 40;

@@ -231,6 +231,40 @@ TEST_F(Stations, TheSpawnerReusesHiddenPiecesAndFetchesStrays) {
     EXPECT_EQ(spawner.SpawnObject(Egg, spawner.Owner()), &stray);
 }
 
+TEST_F(Stations, APieceOfTheSceneJoinsThePoolAndDespawnsOnceCooked) {
+    IngredientSpawner& spawner = *manager->ingredientSpawner;
+    IngredientObject& piece = AddPiece(*spawner.Owner().Parent(), Lemon, {});
+    spawner.AddToPool(Lemon, piece.Owner());
+    EXPECT_THAT(spawner.GetPool(Lemon), testing::ElementsAre(&piece));
+    EXPECT_TRUE(spawner.HasTemplate(Lemon) && !spawner.IsPour(Lemon) && spawner.IsPour(Tea) &&
+                !spawner.HasTemplate(Tea));
+    piece.SetGlobalScale(0.3f);
+    EXPECT_THAT(piece.Owner().WorldScale(), Near(Vec3(0.3f)));
+    piece.despawnTime = 0.1f;
+    piece.CookSpawn();
+    RunSeconds(0.2f);
+    EXPECT_EQ(spawner.GetActive(Lemon), 0);
+}
+
+TEST_F(Stations, AStepMovesItsPiecesThroughTheirStagesAndStopsAtTheLast) {
+    Ref<FoodStep> step;
+    Ref<IngredientObject> piece;
+    Cook([&](SceneObject& root) {
+        step = WaterStep(root, 1);
+        step->ingredientsParent = root.AddChild("Pieces");
+        piece = AddPiece(*step->ingredientsParent, Egg, {});
+    });
+    std::string story;
+    for (const std::string name : {"raw", "soft", "hard"}) {
+        IngredientStage& stage = piece->stages.emplace_back(name);
+        stage.OnEnterStage.Listen(*step, [&story, name] { story += " +" + name; });
+        stage.OnExitStage.Listen(*step, [&story, name] { story += " -" + name; });
+    }
+    step->SetChildrenStage(1);
+    piece->AdvanceStage(), piece->AdvanceStage(), piece->ResetStage();
+    EXPECT_EQ(story, " -raw +soft -soft +hard +raw");
+}
+
 TEST_F(Stations, AWildPieceFliesToANearPlayerOrGoesBackToItsAnimal) {
     IngredientManager& world = *MireloGlobal::food()->ingredientManager;
     SceneObject& player = MireloGlobal::player()->Owner();

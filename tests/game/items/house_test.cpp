@@ -314,6 +314,13 @@ TEST_F(House, NoPieceIsOverItsBudgetOfTriangles) {
         }
 }
 
+TEST_F(House, TheColourTableIsLoggedOnlyByItsTool) {
+    const auto total = testing::Contains(testing::HasSubstr("FINISHED Total Color groups: "));
+    EXPECT_THAT(logLines, testing::Not(total));
+    cursor.furnitureColors->GetAllFurniture();
+    EXPECT_THAT(logLines, total);
+}
+
 TEST_F(House, SplitStairsMoveThePlayerOnceForEachCrossing) {
     auto& stairs = NewObject().Add<MultiCafe>();
     stairs.player = NewObject("Walker");
