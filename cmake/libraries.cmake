@@ -23,3 +23,17 @@ target_link_libraries(mirelo-engine-libraries INTERFACE
 
 add_library(mirelo-bake-libraries INTERFACE)
 target_link_libraries(mirelo-bake-libraries INTERFACE PkgConfig::Baking)
+
+# Fonts are the system's, wherever it keeps them.
+function(mirelo_font macro file)
+    file(GLOB_RECURSE found /usr/share/fonts/${file} /usr/local/share/fonts/${file})
+    if(NOT found)
+        message(FATAL_ERROR "The font ${file} is missing: tools/packages.txt lists the packages to install.")
+    endif()
+    list(GET found 0 path)
+    set_property(SOURCE src/engine/ui/text/fonts.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${macro}="${path}")
+endfunction()
+
+mirelo_font(MIRELO_REGULAR_FONT Quicksand-Medium.ttf)
+mirelo_font(MIRELO_BOLD_FONT Quicksand-Bold.ttf)
+mirelo_font(MIRELO_FALLBACK_FONT wqy-microhei.ttc)

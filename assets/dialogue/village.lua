@@ -51,6 +51,8 @@ return {
                 { on = "Furniture", when = "true", script = "CatchUp()" },
                 { entry = 7, on = "Sleep" },
             },
+            -- The prompts that beat while an entry is to be done.
+            pulses = { { entry = 2, action = "Animal Menu" }, { entry = 6, action = "Furniture Mode" } },
         },
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",

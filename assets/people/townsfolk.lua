@@ -2,10 +2,12 @@
 
 local WEEKDAYS, WEEKEND = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" }, { "Saturday", "Sunday" }
 
-local function pastime(name, animation, spot, offset, turn) return { name = name, animation = animation, spot = spot, offset = offset, turn = turn } end
+local function pastime(name, animation, spot, offset, turn, prop)
+    return { name = name, animation = animation, spot = spot, offset = offset, turn = turn, prop = prop }
+end
 
-local function shop(name, key, animation, offset)
-    local keep = pastime("Keep Shop", animation, "shop." .. key .. ".front", offset)
+local function shop(name, key, animation, offset, prop)
+    local keep = pastime("Keep Shop", animation, "shop." .. key .. ".front", offset, 0, prop)
     keep.by_appointment = true
     return { name = name, spot = "shop." .. key .. ".front", activities = { keep }, range = 2 }
 end
@@ -23,12 +25,12 @@ local places = {
     { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
         pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },
     shop("General Store", "general", "Idle Proud", { 1.4, 0 }),
-    shop("Toy Stall", "oliver", "Work", { -1.3, 0 }),
+    shop("Toy Stall", "oliver", "Work", { -1.3, 0 }, "paintbrush"),
     shop("Potion Stall", "potion", "Idle Shy", { 1.2, 0 }),
-    shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }),
+    shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }, "posy"),
     shop("Boutique", "clothes", "Idle Proud", { -1.4, 0 }),
     { name = "Garden", spot = "garden", offset = { 0, 3 }, range = 2, activities = {
-        pastime("Weed", "Pet", "garden.2", { 1, .9 }, -120), pastime("Weed", "Pet", "garden.7", { 1, .9 }, -120) } },
+        pastime("Weed", "Pet", "garden.2", { 1, .9 }, -120, "trowel"), pastime("Weed", "Pet", "garden.7", { 1, .9 }, -120, "trowel") } },
     { name = "Duck Pond", spot = "pond.shore", offset = { 0, -2 }, range = 3, activities = {
         pastime("Watch Ducks", "Crouch", "pond.shore"), pastime("Stargaze", "Idle Shy", "pond.shore", { 1.5, -1 }) } },
     home("Kiva's Cottage", 1), home("Oliver's Toadstool", 2), home("Tansy's Farm", 3),

@@ -12,6 +12,7 @@ uniform mat4 _LayerColors0;  // a layer to a column; alpha is how much it is mot
 uniform mat4 _LayerColors1;
 uniform vec3 _TerrainOrigin;
 uniform vec3 _TerrainSize;
+uniform float _BasemapDistance;
 
 varying vec3 vWorld;
 varying vec3 vNormal;
@@ -51,7 +52,8 @@ void main() {
     float total = dot(first + second, vec4(1.0));
     ground /= max(total, 1e-20);
     float worn = (smoothstep(0.6, 0.63, noise.w) - smoothstep(0.36, 0.33, noise.w)) * saturate(1.5 - vDepth / 40.0);
-    vec3 color = mix(ground.rgb * (1.0 + worn * vec3(0.008, 0.018, 0.035)), Meadow(ground.rgb, noise.x), ground.a);
+    float mottled = ground.a * saturate((_BasemapDistance - vDepth) / 20.0);
+    vec3 color = mix(ground.rgb * (1.0 + worn * vec3(0.008, 0.018, 0.035)), Meadow(ground.rgb, noise.x), mottled);
 
     vec3 normal = normalize(vNormal);
     float lit = smoothstep(0.0, 0.3, dot(normal, _LightDirection)) * Sunlit(vShadow);

@@ -66,7 +66,11 @@ end
 
 local FLOWERS = { "flowers_white", "flowers_pink", "flowers_blue", "tulips", "lavender" }
 
-local function plant(model, x, z, y) put(model, x, z, random(0, 360), { small = true, scale = random(.9, 1.25), y = y, group = "Flowers", clear = 0 }) end
+local GROUPS = { reeds = "Shore", lily_pads = "Shore" }
+
+local function plant(model, x, z, y)
+    put(model, x, z, random(0, 360), { small = true, scale = random(.9, 1.25), y = y, group = GROUPS[model] or "Flowers", clear = 0 })
+end
 
 local function flower_bed(model, from, to)
     local count = math.floor(plan.to_point(from, to[1], to[2]) / .9)

@@ -21,7 +21,7 @@ void SetUpLayerMatrix() {
     // The cursor and its piece pass through furniture, to get under it and on top of it.
     physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kTrigger));
     physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
-    physics.SetLayerCollisions(kPlayerBlocker, MaskOf(kPlayer, kBigAnimal));
+    physics.SetLayerCollisions(kPlayerBlocker, kLoose | MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp, kSmallAnimal));
     // Ragdolls pass through walls: one that the arms hold against a wall would only shudder.

@@ -62,3 +62,17 @@ model "hand_bell" { sides = 12,
     ball { .02, at = { 0, -.11, 0 }, color = "wood", sides = 6 },
     cone { .022, .045, at = { .026, .028, .012 }, rot = { 0, 0, 90 }, color = "mint", mirror = true, sides = 6 },
 }
+
+model "compass" { sides = 16,
+    lathe { { .1, -.035 }, { .12, -.02 }, { .12, .035 }, { .1, .035 }, { .1, .02 }, color = "gold" },
+    cylinder { .1, .01, at = { 0, .02, 0 }, color = "cream" },
+    ring(8, .085, ball { .007, at = { 0, .026, 0 }, color = "lilac", sides = 5 }),
+    torus { .025, .007, at = { 0, 0, -.14 }, color = "gold", sides = 10 },
+}
+
+-- It points along +z.
+model "compass_needle" { sides = 4,
+    limb { { 0, 0, 0 }, { 0, 0, .08 }, .016, .003, color = "rose" },
+    limb { { 0, 0, 0 }, { 0, 0, -.08 }, .016, .003, color = "mint" },
+    ball { .018, color = "gold", sides = 8 },
+}

@@ -28,6 +28,7 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
+#include "content/things/fixtures.h"
 
 namespace mirelo {
 namespace {
@@ -65,6 +66,13 @@ CapsuleCollider& AddHandCollider(SceneObject& hand) {
     collider.height = 0.1f;
     collider.SetEnabled(false);
     return collider;
+}
+
+BoxCollider& AddHurtBox(SceneObject& root) {
+    SceneObject& holder = root.AddChild("Hurt Box");
+    BoxCollider& box = AddTriggerBox(holder, {2 * kRadius, kHeight, 2 * kRadius});
+    holder.layer = layer::kPlayerParts;
+    return box;
 }
 
 void AddLocomotion(SceneObject& root, char_controller& player, Animator& animator) {
@@ -221,6 +229,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     player.m_Head = human.head.AddChild("Head Seat", kUp * 0.42f);
     player.LeftHand = AddHandCollider(human.leftHand);
     player.RightHand = AddHandCollider(human.rightHand);
+    player.m_HurtBox = AddHurtBox(root);
     player.int_self = AddCrouch(root);
     player.proximitySelector = root.Add<ProximitySelector>();
     root.Add<CharInput>();

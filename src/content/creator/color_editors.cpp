@@ -2,7 +2,6 @@
 #include "content/creator/wardrobe.h"
 #include "content/kit/building.h"
 #include "engine/assets/image.h"
-#include "engine/dialogue/dialogue_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -357,7 +356,6 @@ ClothesDesign& AddPatternDesigner(SceneObject& canvas) {
 /// Runs once the whole scene stands, whatever the order of its steps.
 void ListenForUnlocks(ClothesDesign& design) {
     design.loadedAt = Time::Now();
-    Dialogue().OnConversationEnd.Listen(design, &ClothesDesign::CheckNPCs);
     if (InventorySwitcher* inventory = MireloGlobal::inventory())
         inventory->OnItemGiven.Listen(design, &ClothesDesign::UnlockItem);
     if (const FoodManager* food = MireloGlobal::food())

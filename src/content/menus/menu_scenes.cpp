@@ -12,6 +12,7 @@
 #include "game/shell/menus/loading_screen_controller.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/records/save_player.h"
+#include "game/presentation/world/disable_vsync.h"
 
 namespace mirelo {
 namespace {
@@ -130,6 +131,7 @@ SceneStep LoadingScreenFor(const char* sceneName) {
         UiImage& cat = kit::Icon(screen, "menus/sleepy_cat_0");
         kit::Box(cat).Sized(640, 480).Pin(Anchor::Center, {0, 70});
         kit::Box(kit::Label(screen, "Loading", kit::kTitleSize)).Pin(Anchor::Center, {0, -230});
+        screen.Add<DisableVsync>();
         auto& controller = cat.Owner().Add<LoadingScreenController>();
         controller.sceneName = sceneName;
         controller.sleepycats = {kit::IconSprite("menus/sleepy_cat_0"), kit::IconSprite("menus/sleepy_cat_1")};

@@ -142,7 +142,7 @@ PauseManager& AddMenuController(Scene& scene) {
     AddControlsPage(menu, settings);
 
     settings.antialiasing = scene.Require<Antialiasing>();
-    settings.terrains = {scene.Require<Terrain>()};
+    settings.mountain = scene.Require<Terrain>();  // the island is one terrain, peaks and all
     settings.grass = {scene.Require("Grass")};
 
     menu.mainCam = settings.antialiasing->Owner();

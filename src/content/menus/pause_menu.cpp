@@ -84,7 +84,9 @@ void ConnectSettings(World& world, GraphicsSettings& settings) {
     auto& vegetation = village.Add<VegetationSystem>();
     vegetation.plants = village.Require("Flowers");
     vegetation.trees = village.Require("Trees");
-    settings.vegSystems = {vegetation};
+    settings.beachVeg = village.Add<VegetationSystem>();
+    settings.beachVeg->plants = village.Require("Shore");
+    settings.vegSystems = {vegetation, settings.beachVeg};
 }
 
 }  // namespace
@@ -94,6 +96,7 @@ void AddPauseMenu(World& world) {
     // Any slot will do until a game is loaded, but with none the player's record would be skipped.
     menu.saveSlot = 0;
     menu.playerModels = world.hub.m_Player->Owner();
+    menu.DisableOnMain = {world.scene.Require("Context Prompts").Require<Canvas>()};
     AddPausePanel(menu);
     AddCookingPausePanel(menu);
     AddAutoSaver(menu, *world.hub.m_Player);

@@ -8,6 +8,8 @@
 #include "engine/script/data.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/sleep_use_object.h"
+#include "engine/render/spawn_model.h"
+#include "game/player/parts/animation_prop.h"
 
 namespace mirelo {
 namespace {
@@ -27,6 +29,17 @@ void AddDreams(SceneObject& door) {
     dreams.palette = {Color::Hex(0xffe27a), Color::Hex(0xc9b0f0)};
 }
 
+AnimationProp& AddProp(SceneObject& activity, const std::string& model) {
+    SceneObject& object = activity.AddChild("Prop");
+    SpawnModel(object, "things/" + model);
+    object.SetActive(false);
+    auto& prop = object.Add<AnimationProp>();
+    prop.spawnParent = activity;
+    prop.handPos = {0.025f, -0.035f, 0};
+    prop.handEuler = {90, 0, 0};
+    return prop;
+}
+
 void AddActivity(SceneObject& place, const Data& row) {
     SceneObject& object = place.AddChild(row["name"].Text());
     const Stance stance = ReadStance(row);
@@ -37,6 +50,7 @@ void AddActivity(SceneObject& place, const Data& row) {
     if (sleep) return AddDreams(object);
     pastime.DoAnimation = row["animation"].Text();
     pastime.moveToPosition = true;
+    if (row["prop"]) pastime.prop = AddProp(object, row["prop"].Text());
 }
 
 NPCLocation& AddPlace(SceneObject& parent, const Data& row) {

@@ -2,6 +2,8 @@
 #include "content/world/world_scene.h"
 #include "engine/script/data.h"
 #include "game/people/quests/quest_handler.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {
 namespace {
@@ -26,6 +28,19 @@ void AddHandler(SceneObject& parent, const std::string& quest, const Data& trigg
     for (const Data& row : triggers.Items()) handler.QuestTriggers.push_back(ReadTrigger(row));
 }
 
+/// While one of the quest's entries asks for a button that the player has yet to learn, its prompts pulse.
+void AddPulses(UIControlManager& prompts, const std::string& quest, const Data& rows) {
+    std::vector<std::pair<int, std::string>> actions;
+    for (const Data& row : rows.Items()) actions.emplace_back(row["entry"].Int(), row["action"].Text());
+    if (actions.empty()) return;
+    Story().OnQuestsChanged.Wire(prompts, [&prompts, quest, actions] {
+        for (const auto& [entry, action] : actions)
+            if (prompts.pulsing && prompts.currentPulsing == action) prompts.StopPulse();
+        for (const auto& [entry, action] : actions)
+            if (Story().GetEntryState(quest, entry) == QuestState::Active) prompts.PulseControl(action);
+    });
+}
+
 }  // namespace
 
 void AddQuests(World& world) {
@@ -37,8 +52,10 @@ void AddQuests(World& world) {
     manager.pickup = world.hub.m_Player;
     for (const Data& file : Data::LoadFolder("dialogue")) {
         AddHandler(manager.Owner(), "", file["triggers"]);
-        for (const Data& quest : file["quests"].Items())
+        for (const Data& quest : file["quests"].Items()) {
             AddHandler(manager.Owner(), quest["title"].Text(), quest["triggers"]);
+            AddPulses(*world.hub.m_UIControl, quest["title"].Text(), quest["pulses"]);
+        }
     }
 }
 

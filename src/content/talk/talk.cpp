@@ -19,6 +19,7 @@
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/time_date_manager.h"
+#include "game/shell/options/option_widgets.h"
 
 namespace mirelo {
 namespace {
@@ -103,7 +104,15 @@ void AddBarks(SceneObject& holder) {
     auto& bark = holder.Add<BarkBubble>();
     SceneObject& bubble = kit::Pill(kit::Layer(holder.AddChild("Barks"), kit::Order::WorldMarkers), "Bark");
     Box(bubble).pivot = Anchor::Bottom;
-    bark.text = kit::Text(bubble, "Bark Text", "", 30);
+    bubble.Require<UiStack>().padding = {24, 6};
+    auto& sizer = bubble.Add<ResizeTextBox>();
+    sizer.boxImage = AddRect(bubble, "Room");
+    sizer.text = bark.text = kit::Text(sizer.boxImage->Owner(), "Bark Text", "", 30);
+    sizer.size1 = {250, 56};
+    sizer.size2Characters = 14;
+    sizer.size2 = {380, 92};
+    sizer.size3Characters = 38;
+    sizer.size3 = {560, 92};
     bark.follow = bubble.Add<UIFollowTransform>();
     bark.follow->worldOffset = {0, 2.0f, 0};
     bark.follow->maxDistance = 30;

@@ -176,7 +176,7 @@ void AddCullZones(SceneObject& village) {
     auto& zone = indoors.Add<CullZone>();
     zone.box = AddZone(indoors, layer::kTrigger, {0, 3, 0}, {cafe.size.x, 7, cafe.size.y});
     zone.box->SetEnabled(false);
-    zone.objects = {village.Require("Flowers"), village.Require("Distance")};
+    zone.objects = {village.Require("Flowers"), village.Require("Shore"), village.Require("Distance")};
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "game/player/char_controller.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/world/water.h"
+#include "engine/render/spawn_model.h"
+#include "game/presentation/world/facing.h"
 
 namespace mirelo {
 namespace {
@@ -57,6 +59,14 @@ void BuildRubberDuck(SceneObject& object) {
     const LooseThing duck{
         .model = "things/rubber_duck", .size = {0.16f, 0.18f, 0.2f}, .mass = 0.2f, .bounciness = 0.4f};
     AddNoise(AddHandheld(object, duck, {0, -0.07f, -0.02f}), "Squeak", ParticleSprite::Heart, Color::Hex(0xe97f98));
+}
+
+void BuildCompass(SceneObject& object) {
+    const LooseThing box{.model = "things/compass", .size = {0.24f, 0.07f, 0.24f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    AddNoise(AddHandheld(object, box, {0, -0.05f, -0.05f}), "Pop", ParticleSprite::Sparkle, Color::Hex(0x86d5c5));
+    SceneObject& needle = object.AddChild("Needle", kUp * 0.04f);
+    SpawnModel(needle, "things/compass_needle");
+    object.Add<Compass>().arrow = needle;
 }
 
 void BuildBeachBall(SceneObject& object) {
@@ -109,11 +119,11 @@ void MakeItFloat(SceneObject& object) {
 
 void AddPlaythings(SceneObject& group) {
     constexpr std::array kBuilders{BuildHandBell, BuildRubberDuck,  BuildBeachBall,
-                                   BuildPumpkin,  BuildWateringCan, BuildPetalBasket};
+                                   BuildPumpkin,  BuildWateringCan, BuildPetalBasket, BuildCompass};
     const float waterLevel = VillageSpot("pond").position.y;
     for (const Data& entry : Data::Load("world/playthings.lua").Items()) {
         const int kind =
-            entry[0].OneOf({"Hand Bell", "Rubber Duck", "Beach Ball", "Pumpkin", "Watering Can", "Petal Basket"});
+            entry[0].OneOf({"Hand Bell", "Rubber Duck", "Beach Ball", "Pumpkin", "Watering Can", "Petal Basket", "Compass"});
         Vec3 place = OnGround(entry[1].Float(), entry[2].Float());
         place.y = std::max(place.y + kLayDownHeight, waterLevel);
         SceneObject& object = group.AddChild(entry[0].Text(), place, AngleAxis(entry[3].Float(), kUp));

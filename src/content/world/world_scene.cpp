@@ -17,6 +17,7 @@
 #include "content/people/townsfolk.h"
 #include "content/talk/talk.h"
 #include "content/world/navigation.h"
+#include "content/world/rainbow.h"
 #include "content/world/scenery.h"
 #include "content/world/village.h"
 #include "content/world/village_play.h"
@@ -52,6 +53,7 @@ void DefineWorldScene(Scenes& scenes) {
     add(AddMainCamera);
     add(AddSunSkyAndGrass);
     add(AddClock);
+    add(AddRainbow);
 
     // Sound and talk
     add(AddWorldSound);

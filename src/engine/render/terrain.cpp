@@ -183,6 +183,7 @@ void Terrain::SubmitPatch(const Patch& patch, DrawList& list) const {
 void Terrain::Submit(DrawList& list) {
     if (!list.camera) return;
     if (!whole) Prepare();
+    material->SetFloat("_BasemapDistance", basemapDistance);
     SubmitPatch(*whole, list);
 }
 

@@ -40,6 +40,8 @@ public:
 
     /// How many pixels the ground may be out before it is drawn more finely, at the default quality.
     float pixelError = 2;
+    /// Beyond this many metres the ground has only its layers' plain colours.
+    float basemapDistance = 1000;
 
 private:
     /// A square of the ground at one level of detail.

@@ -85,7 +85,8 @@ std::vector<UiElement*> UiSystem::Elements() const {
     return all;
 }
 
-UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
+std::vector<UiPointerArea*> UiSystem::AreasAt(Vec2 screenPoint) const {
+    std::vector<UiPointerArea*> areas;
     const auto elements = Elements();
     for (UiElement* element : elements | std::views::reverse) {
         auto* area = dynamic_cast<UiPointerArea*>(element);
@@ -94,9 +95,14 @@ UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
         if (!rect.takesPointers || rect.alpha <= 0) continue;
         if (Rect{{}, rect.size}.Contains(rect.ScreenToLocal(screenPoint)) &&
             rect.clip.Contains(rect.canvas->FromScreen(screenPoint)))
-            return area;
+            areas.push_back(area);
     }
-    return nullptr;
+    return areas;
+}
+
+UiPointerArea* UiSystem::AreaAt(Vec2 screenPoint) const {
+    const auto areas = AreasAt(screenPoint);
+    return areas.empty() ? nullptr : areas.front();
 }
 
 // Pointers

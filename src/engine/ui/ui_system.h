@@ -37,7 +37,9 @@ public:
 
     /// Lays everything out now, for code that needs a rectangle it has just changed.
     void UpdateLayout();
-    /// The frontmost area under a pixel.
+    /// The areas under a pixel, front to back.
+    std::vector<UiPointerArea*> AreasAt(Vec2 screenPoint) const;
+    /// The frontmost of them.
     UiPointerArea* AreaAt(Vec2 screenPoint) const;
     /// Every enabled element of the last layout, back to front.
     std::vector<UiElement*> Elements() const;

@@ -67,6 +67,7 @@ void char_controller::OnFirstFrame() {
 void char_controller::OnLateFrame() {
     SetEnabledIfAny(minput, !sitting && !paused && !tiny && m_Rider && m_Rider->Enabled());
     ForgetLostLoad();
+    m_HurtBox->SetEnabled(!paused && !m_Holding);
     KeepUpMount();
     if (mountText) mountText->SetActive(minput->Enabled() && m_Rider->CanMount());
     if (!tiny) LookAtClosest();
@@ -80,6 +81,7 @@ void char_controller::OnLateFrame() {
 
 void char_controller::Pause() {
     SetPaused(true);
+    m_HurtBox->SetEnabled(false);
     SetEnabledIfAny(proximitySelector, false);
     thirp->StandStill();
     thirp->SetStatic();
@@ -129,8 +131,12 @@ void char_controller::SetSolid(bool solid) {
 }
 
 void char_controller::ToggleMeshes(bool toggle) {
-    if (meshes.empty())
-        for (Renderer* mesh : Owner().GetAllInChildren<Renderer>(Inactive::Include)) meshes.push_back(mesh);
+    if (!toggle) {
+        // A rider is its mount's child. What is off already, such as a coat that a potion replaced, must stay off.
+        SceneObject& whole = Riding() ? m_Rider->Montura->Owner() : Owner();
+        for (Renderer* mesh : whole.GetAllInChildren<Renderer>(Inactive::Include))
+            if (mesh->Enabled()) meshes.push_back(mesh);
+    }
     for (Renderer* mesh : meshes) SetEnabledIfAny(mesh, toggle);
     if (toggle) meshes.clear();
 }

@@ -13,6 +13,7 @@ namespace mirelo {
 
 class AnimalManager;
 class Animator;
+class BoxCollider;
 class CapsuleCollider;
 class CharInput;
 class ContextPrompt;
@@ -211,6 +212,7 @@ public:
     Ref<MThirdPersonCharacter> thirp;
     Ref<Rigidbody> rigidbody;
     Ref<CapsuleCollider> playerCapsule;
+    Ref<BoxCollider> m_HurtBox;  ///< on only while the player is free and empty-handed
     Ref<Animator> m_Animator;
     Ref<FullBodyIK> body_IK;
     Ref<InteractionSystem> int_sys;

@@ -5,6 +5,9 @@
 #include "game/cooking/food_manager.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/creator/char_creator_main.h"
+#include "game/creator/colors/clothes_design.h"
+#include "game/creator/colors/color_picker_ui.h"
 
 namespace mirelo {
 namespace {
@@ -26,6 +29,7 @@ void MireloGlobal::OnStopDialogue() {
         if (m_Animals) m_Animals->CheckTeams();
         if (m_Food) m_Food->FireTrigger();
     }
+    if (m_charCreator) m_charCreator->colorPicker->design->CheckNPCs();
 }
 
 }  // namespace mirelo

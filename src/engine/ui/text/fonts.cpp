@@ -12,9 +12,10 @@
 namespace mirelo {
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// The build finds these.
+constexpr const char* kRegularFont = MIRELO_REGULAR_FONT;
+constexpr const char* kBoldFont = MIRELO_BOLD_FONT;
+constexpr const char* kFallbackFont = MIRELO_FALLBACK_FONT;
 constexpr float kSubpixels = 64;
 constexpr float kFallbackEmboldening = 0.028f;  // font sizes: the fallback has no bold of its own
 

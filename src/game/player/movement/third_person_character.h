@@ -30,6 +30,9 @@ public:
     void StandStill();
     void CheckForward();
     void PauseSwim();
+    /// Nothing to do: every step finds the water anew.
+    void ResetWater() {}
+    void Turn(float amount) { FPTurn = amount; }
 
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -95,6 +98,7 @@ public:
     float SpeedMult = 1;
     float m_TurnAmount = 0;  ///< radians
     float m_ForwardAmount = 0;
+    float FPTurn = 0;  ///< the last turn asked for; the body follows its move instead
     float movingTime = 0;
     float stoppedTime = 0;
     float airTime = 0;

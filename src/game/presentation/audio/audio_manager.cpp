@@ -47,10 +47,12 @@ void AudioManager::OnFirstFrame() {
 
 void AudioManager::OnFrame() {
     const TimeDateManager* clock = timeDate;
-    if (quietHour || !clock) return;
-    if (clock->floorHour != kQuietHourBeforeDawn && clock->floorHour != kQuietHourBeforeDusk) return;
-    quietHour = true;
-    StopMusic();
+    if (!clock) return;
+    const bool quiet = clock->floorHour == kQuietHourBeforeDawn || clock->floorHour == kQuietHourBeforeDusk;
+    if (quiet == std::exchange(quietHour, quiet)) return;
+    if (quiet) return StopMusic();
+    // The clock was set back, so no dawn or dusk came to end the silence.
+    if (currentMusic && !forceOverride) currentMusic->StartFromBeginning();
 }
 
 bool AudioManager::IsNight() const {

@@ -7,9 +7,11 @@
 namespace mirelo {
 
 void VegetationSystem::OnCreate() {
-    for (SceneObject* group : {plants, trees})
+    for (SceneObject* group : {plants, trees}) {
+        if (!group) continue;
         for (MeshRenderer* renderer : group->GetAllInChildren<MeshRenderer>(Inactive::Include))
             members.push_back({renderer, renderer->drawDistance, group == trees});
+    }
 }
 
 void VegetationSystem::SetDistances(float plantMetres, float treeMetres) {

@@ -15,7 +15,7 @@ public:
 
     void OnCreate() override;
 
-    /// The objects that they stand below.
+    /// The objects that they stand below; either may be left out.
     Ref<SceneObject> plants;
     Ref<SceneObject> trees;
 

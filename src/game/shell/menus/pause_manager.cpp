@@ -21,6 +21,7 @@
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_settings.h"
 #include "game/shell/scene_names.h"
+#include "engine/core/build.h"
 
 namespace mirelo {
 namespace {
@@ -67,6 +68,10 @@ void UnbindMouseConfirm() {
 
 }  // namespace
 
+void PauseManager::OnCreate() {
+    Show(quickStart, kDevelopmentBuild);
+}
+
 void PauseManager::OnFirstFrame() {
     Use<Input>().SetCursorLocked(false);
     Show(mainPanel, isMainMenu);
@@ -102,6 +107,7 @@ void PauseManager::LookAtTitleModels() {
 }
 
 void PauseManager::OnFrame() {
+    if (kDevelopmentBuild && Use<Input>().ControlPressed("mouse:left")) DetectUIHits();
     DetectMouseMenu();
     KeepSelection();
     if (Shown(loadMenu) || MireloGlobal::UIReserved()) return;

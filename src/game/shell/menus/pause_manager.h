@@ -65,6 +65,15 @@ public:
     /// Every frame of the controls screen: holding Backspace restores the default bindings.
     void ResetControls();
 
+    // Development aids, which write to the log
+
+    /// What lies under the mouse. A development build calls it on every click.
+    void DetectUIHits() const;
+    void Print(int n) const;
+    /// The friendships, and how far the story has come.
+    void TestDB() const;
+
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -98,6 +107,7 @@ public:
     Ref<SceneObject> pauseMenu, pauseContinue, defualtSelectedMain;
     Ref<SceneObject> foodPause, foodPauseDefault;
     Ref<SceneObject> playerModels, AnimalStorm;
+    Ref<SceneObject> quickStart;  ///< a button, shown in development builds only
     std::vector<Ref<Canvas>> DisableOnMain;
 
     Event<> OnNewGame;

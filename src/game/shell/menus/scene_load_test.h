@@ -12,6 +12,8 @@ class Scene;
 class SceneLoadTest : public Component {
 public:
     void Test() { StartRoutine(Load()); }
+    /// Points every animal at the parts that it carries.
+    static void FetchItems();
 
     std::string sceneName;
     Ref<Scene> scene;

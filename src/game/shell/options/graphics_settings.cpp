@@ -35,16 +35,24 @@ constexpr LanguageName kLanguageNames[] = {
     {"Default", "Default"}, {"zh", "中文"},     {"zh_trad", "中文（繁體）"}, {"ja", "日本語"}, {"de", "Deutsch"},
     {"pt", "Português"},    {"it", "Italiano"}, {"fr", "Français"},          {"ko", "한국어"}, {"es", "Español"}};
 
+struct TerrainQuality {
+    float pixelError;
+    float basemapMetres;
+};
+
+constexpr TerrainQuality kCoarse{40, 150}, kFair{20, 200}, kFine{1, 1000};
+
 struct Preset {
     const char* name;
     float vegetationSteps;
-    float terrainPixelError;
+    TerrainQuality terrain;
 };
 
-constexpr Preset kPresets[Graphics::kQualityLevels] = {{"Fastest", 1, 40}, {"Fast", 2, 40},     {"Simple", 3, 20},
-                                                       {"Good", 5, 20},    {"Beautiful", 7, 1}, {"Fantastic", 10, 1}};
+constexpr Preset kPresets[Graphics::kQualityLevels] = {{"Fastest", 1, kCoarse}, {"Fast", 2, kCoarse},     {"Simple", 3, kFair},
+                                                       {"Good", 5, kFair},    {"Beautiful", 7, kFine}, {"Fantastic", 10, kFine}};
 
 constexpr float kLeastBeachMetres = 50;
+constexpr float kMountainReach = 2;
 constexpr int kUnsyncedPictureRate = 120;
 constexpr const char* kQualityKey = "QualitySettingPreference";
 
@@ -57,6 +65,11 @@ std::string CodeOfLanguage(std::string_view name) {
 
 void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
     for (const auto& object : objects) object->SetActive(shown);
+}
+
+void SetTerrainQuality(Terrain& terrain, TerrainQuality quality, float reach) {
+    terrain.pixelError = quality.pixelError;
+    terrain.basemapDistance = quality.basemapMetres * reach;
 }
 
 bool InScene(std::string_view name) {
@@ -96,7 +109,8 @@ void GraphicsSettings::ApplyQualityPreset(int index) {
     Use<Screen>().pictureRateLimit = Use<Screen>().verticalSync ? 0 : kUnsyncedPictureRate;
     UseCheapestEffects(index == 0);
     SetVegetationDistance(kPresets[index].vegetationSteps);
-    for (const auto& terrain : terrains) terrain->pixelError = kPresets[index].terrainPixelError;
+    for (const auto& terrain : terrains) SetTerrainQuality(*terrain, kPresets[index].terrain, 1);
+    if (mountain) SetTerrainQuality(*mountain, kPresets[index].terrain, kMountainReach);
     settingsChanged = true;
 }
 

@@ -76,6 +76,7 @@ public:
     Ref<CullZoneManager> cullZoneManager;
     std::vector<Ref<SceneObject>> grass;
     std::vector<Ref<Terrain>> terrains;
+    Ref<Terrain> mountain;  ///< seen from afar, so it keeps its detail further
     std::vector<Ref<VegetationSystem>> vegSystems;
     Ref<VegetationSystem> beachVeg;
 

@@ -7,6 +7,7 @@
 #include "engine/save/save_system.h"
 #include "game/shell/save_slots.h"
 #include "game/shell/scene_names.h"
+#include "engine/core/build.h"
 
 namespace mirelo {
 namespace {
@@ -38,11 +39,7 @@ void DiskSavedGameDataStorer::OnFrame() {
 }
 
 bool DiskSavedGameDataStorer::Debugging() const {
-#ifdef NDEBUG
-    return false;
-#else
-    return m_debug;
-#endif
+    return kDevelopmentBuild && m_debug;
 }
 
 std::string DiskSavedGameDataStorer::GetSaveGameFilename(int slot) const {
