@@ -95,3 +95,19 @@ release "Grab"
 wait(1)
 expect(not hearing "pour", "the water to stop")
 expect(find("Watering Can").y < player().y + 0.5, "the can to stand on the ground")
+
+step "a compass points north however it is held"
+pick_up "Compass"
+face { 290, 48.5, -64 }
+expect_near(find("Compass/Needle").forward.z, 1, 0.01, "the needle's bearing")
+watch_from(130)
+shot "compass"
+put_down()
+
+step "a ball thrown at the village fence stays inside"
+pick_up "Playthings/Beach Ball"
+for _, place in ipairs { { 308, 48.5, -92 }, { 308, 48.5, -102 }, { 309, 48.5, -123 } } do walk_to(place, 0.6, 40) end
+face { 309, 48.5, -140 }
+press "Grab"
+wait(3)
+for _, other in ipairs(find_all "Beach Ball") do expect(other.z > -126, "every ball to be inside the fence") end

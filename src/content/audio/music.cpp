@@ -77,7 +77,6 @@ ObjectClips& AddStepClips(SceneObject& object) {
 
 void FollowClock(AudioManager& director, TimeDateManager& clock) {
     director.timeDate = clock;
-    director.objectClips->rain = [&clock] { return clock.raining ? 1.0f : 0.0f; };
     clock.OnMorning.Wire(director, &AudioManager::Day);
     clock.OnNight.Wire(director, &AudioManager::Night);
 }

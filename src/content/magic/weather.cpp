@@ -16,6 +16,7 @@
 #include "game/presentation/world/follow_spline.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
+#include "game/presentation/audio/object_clips.h"
 
 namespace mirelo {
 namespace {
@@ -215,6 +216,16 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
     follow.speed = 4;
 }
 
+/// Steps are wet near a cloud that rains, whether the weather or a potion brought it.
+void WetTheSteps(Scene& scene) {
+    scene.Require<ObjectClips>().rain = [clouds = scene.Root().GetAllInChildren<RainCloud>(Inactive::Include)] {
+        const auto wets = [](const RainCloud* cloud) {
+            return cloud->Raining() && (cloud->playerCloud || cloud->distanceToPlayer <= cloud->collisionDistance);
+        };
+        return std::ranges::any_of(clouds, wets) ? 1.0f : 0.0f;
+    };
+}
+
 }  // namespace
 
 void AddWeather(World& world) {
@@ -223,6 +234,7 @@ void AddWeather(World& world) {
     for (const Data& row : Data::Load("world/weather.lua").Items())
         world.hub.m_TimeDate->rainClouds.emplace_back(AddRegionCloud(regional, row));
     AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
+    WetTheSteps(world.scene);
 }
 
 }  // namespace mirelo

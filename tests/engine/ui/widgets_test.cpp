@@ -1,5 +1,6 @@
 #include "engine/window/screen.h"
 #include "support/ui_test.h"
+#include "game/presentation/ui/on_screen_keyboard.h"
 
 namespace mirelo {
 namespace {
@@ -128,6 +129,29 @@ TEST_F(WidgetsTest, APadTypesOnTheOnScreenKeyboard) {
         PressControl(std::string("pad:") + button);
     EXPECT_EQ(screen.GetInChildren<UiTextField>()->Text(), "Qw");
     EXPECT_EQ(SelectedName(), "Name");
+}
+
+TEST_F(WidgetsTest, TheKeyboardMovesBetweenFieldsAndStopsAtTheLast) {
+    UiTextField *first = nullptr, *last = nullptr;
+    OpenWindow([&](SceneObject& body) {
+        first = &kit::TextField(body, "First", 16, false);
+        last = &kit::TextField(body, "Last", 16, false);
+    });
+    OnScreenKeyboardTMP& keyboard = kit::Keyboard(kit::Layer(NewObject(), 0));
+    keyboard.SetFocus(first);
+    for (int press = 0; press < 2; ++press) keyboard.WriteSpecialKey(OnScreenKeyboardTMP::NextField);
+    EXPECT_TRUE(keyboard.focus == last && last->IsSelected());
+    keyboard.WriteSpecialKey(OnScreenKeyboardTMP::PreviousField);
+    EXPECT_TRUE(keyboard.focus == first && first->IsSelected());
+}
+
+TEST_F(WidgetsTest, AKeyboardTakesOverAnothersKeys) {
+    OnScreenKeyboardTMP& older = kit::Keyboard(kit::Layer(NewObject(), 0));
+    auto& keyboard = NewObject().Add<OnScreenKeyboardTMP>();
+    keyboard.osk = older;
+    keyboard.CopyOSK();
+    keyboard.SetCaps(true);
+    EXPECT_EQ(older.keys.front()->Require("Text").Require<UiText>().text, "Q");
 }
 
 TEST_F(WidgetsTest, TabActionsWrapAround) {

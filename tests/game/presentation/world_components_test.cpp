@@ -18,6 +18,8 @@
 #include "game/presentation/world/water.h"
 #include "game/presentation/world/waypoint_group.h"
 #include "support/scene_test.h"
+#include "game/presentation/world/disable_vsync.h"
+#include "game/presentation/world/uv_copy.h"
 
 namespace mirelo {
 namespace {
@@ -262,6 +264,17 @@ TEST_F(WorldComponentsTest, ATextTakesItsLanguagesTypefaceWhenEnabled) {
         label.SetActive(true);
         EXPECT_EQ(text.PreferredWidth() == roundedWidth, language == "de") << language;
     }
+}
+
+TEST_F(WorldComponentsTest, TheFrameRateSetterAsksForSixtyAndTheUvNoteHoldsNothingAlive) {
+    SceneObject& object = NewObject();
+    object.Add<DisableVsync>();
+    auto& note = object.Add<UVCopy>();
+    note.nameRootTarget = NewObject("Rig");
+    Destroy(*note.nameRootTarget);
+    RunFrames();
+    EXPECT_EQ(Use<Screen>().pictureRateLimit, 60);
+    EXPECT_FALSE(note.nameRootTarget);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "support/ui_test.h"
+#include "game/presentation/ui/controller_glyphs.h"
+#include "game/shell/hud/input_mode_widgets.h"
 
 namespace mirelo {
 namespace {
@@ -47,6 +49,27 @@ TEST_F(HudTest, APromptShowsTheControlOfTheLastDevice) {
     RunFrames();
     EXPECT_TRUE(Use<Input>().Pressed("Jump"));
     EXPECT_FALSE(prompt.isController);
+}
+
+TEST_F(HudTest, TheBrandIsThatOfTheLastDevice) {
+    using Brand = ControllerGlyphs::ControllerBrand;
+    for (const auto& [pad, brand] : {std::pair(PadBrand::Xbox, Brand::Xbox),
+                                     {PadBrand::PlayStation, Brand::Playstation},
+                                     {PadBrand::Switch, Brand::Switch}}) {
+        Use<Input>().FeedPads(1, pad);
+        PressControl("pad:a");
+        EXPECT_EQ(ControllerGlyphs::GetBrand(), brand);
+    }
+    PressControl("key:Space");
+    EXPECT_EQ(ControllerGlyphs::GetBrand(), Brand::keyboard);
+}
+
+TEST_F(HudTest, AMouseButtonComesBackWhenHidden) {
+    SceneObject& layer = kit::Layer(NewObject(), kit::Order::Menu);
+    UiButton& button = *(layer.Add<UIMouseButton>().button = kit::BlankButton(layer, "Close"));
+    button.Owner().SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(button.Owner().ActiveSelf());
 }
 
 TEST_F(HudTest, PromptsShowByControlModeIgnoringTheToyFlag) {

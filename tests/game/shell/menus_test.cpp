@@ -18,6 +18,15 @@
 #include "game/shell/scene_names.h"
 #include "game/shell/time_date_manager.h"
 #include "support/game_test.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/terrain.h"
+#include "game/animals/kitty_ai.h"
+#include "game/creator/char_creator_main.h"
+#include "game/input_action.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {
 namespace {
@@ -78,6 +87,10 @@ TEST_F(Menus, TheChosenQualityIsKeptAndTheLowestHasNoShadows) {
     EXPECT_EQ(Use<Graphics>().QualityLevel(), 0);
     EXPECT_EQ(Use<Graphics>().globals.GetFloat("SHADOWS_DISABLED"), 1);
     EXPECT_NE(FindObject("Cull Zones"), nullptr);
+    EXPECT_EQ(Menu().gfx->mountain->basemapDistance, 300);
+    const auto reach = [](const char* group) { return FindObject(group)->GetInChildren<MeshRenderer>()->drawDistance; };
+    EXPECT_EQ(reach("Flowers"), 10);
+    EXPECT_GT(reach("Shore"), 30);
 }
 
 TEST_F(Menus, AutosavesAlternateAndKeepAMinuteApart) {
@@ -99,6 +112,45 @@ TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {
     EXPECT_TRUE(clock.Day == 1 && clock.Season == 1 && clock.Hour24 > 0);
     FindComponent<SaveTimeDate>()->ApplyData(R"({"Hour24":-3.0,"Day":99,"Season":-1})");
     EXPECT_TRUE(clock.Day == 28 && clock.Season == 1 && clock.Hour24 == 0);
+}
+
+TEST_F(Menus, PauseLeadsFromACreatorThatTheMenuOpenedIntoPlay) {
+    EnterWorld();
+    CharCreatorMain& creator = *MireloGlobal::charCreator();
+    MireloGlobal::player()->Pause();
+    creator.OpenCreator();
+    Menu().creatorOpen = creator.mainMenu = true;
+    RunFrames(2);
+    Tap(InputAction::Pause);
+    RunUntilPlaying();
+    EXPECT_FALSE(creator.Owner().ActiveSelf() || Menu().creatorOpen || Menu().pauseMenu->ActiveSelf());
+}
+
+TEST_F(Menus, AQuestPulsesThePromptThatItAsksFor) {
+    EnterWorld();
+    const UIControlManager& prompts = *MireloGlobal::uiControl();
+    MireloGlobal::lua()->StartQuest("Getting Started");
+    MireloGlobal::lua()->AdvanceQuest("Getting Started", 1);
+    EXPECT_TRUE(prompts.pulsing && prompts.currentPulsing == InputAction::AnimalMenu);
+    MireloGlobal::lua()->AdvanceQuest("Getting Started", 2);
+    EXPECT_FALSE(prompts.pulsing);
+}
+
+TEST_F(Menus, TheDevelopersAidsReportAndRepair) {
+    EnterWorld();
+    Story().SetFriendship("Kiva", 15);
+    Menu().TestDB();
+    Menu().Pause();
+    RunSeconds(0.5f);
+    Use<Input>().FeedPointer(Pointer::kMouse, kit::Box(*Menu().pauseContinue).ScreenRect().Center(), false);
+    RunFrames();
+    Menu().DetectUIHits();
+    EXPECT_THAT(logLines, testing::IsSupersetOf({"Kiva  15", "Big Problem: unassigned", "Hit 0: Continue"}));
+
+    kitty_AI& animal = *FindComponent<kitty_AI>();
+    const auto motor = std::exchange(animal.m_Animal, nullptr);
+    SceneLoadTest::FetchItems();
+    EXPECT_TRUE(animal.m_Animal == motor && animal.mAI && animal.Anim && animal.animalSounds);
 }
 
 using MenuTools = SceneTest;
