@@ -6,6 +6,7 @@
 #include "content/characters/player_effects.h"
 #include "content/creator/wardrobe.h"
 #include "content/kit/kit.h"
+#include "content/things/fixtures.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
@@ -28,7 +29,6 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
-#include "content/things/fixtures.h"
 
 namespace mirelo {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/player/char_controller.h"
 #include "game/player/parts/loose_follow.h"
 #include "game/player/player_zone_trigger.h"
+#include "game/presentation/audio/object_clips.h"
 #include "game/presentation/world/follow_spline.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
-#include "game/presentation/audio/object_clips.h"
 
 namespace mirelo {
 namespace {

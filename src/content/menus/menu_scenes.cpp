@@ -8,11 +8,11 @@
 #include "content/menus/title_backdrop.h"
 #include "content/talk/talk.h"
 #include "game/input_action.h"
+#include "game/presentation/world/disable_vsync.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/loading_screen_controller.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/records/save_player.h"
-#include "game/presentation/world/disable_vsync.h"
 
 namespace mirelo {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "content/world/village.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/sleep_use_object.h"
-#include "engine/render/spawn_model.h"
 #include "game/player/parts/animation_prop.h"
 
 namespace mirelo {

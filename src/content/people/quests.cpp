@@ -1,8 +1,8 @@
 #include "content/people/townsfolk.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/script/data.h"
 #include "game/people/quests/quest_handler.h"
-#include "engine/dialogue/dialogue_system.h"
 #include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {

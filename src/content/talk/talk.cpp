@@ -18,8 +18,8 @@
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
-#include "game/shell/time_date_manager.h"
 #include "game/shell/options/option_widgets.h"
+#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -110,9 +110,9 @@ void AddBarks(SceneObject& holder) {
     sizer.text = bark.text = kit::Text(sizer.boxImage->Owner(), "Bark Text", "", 30);
     sizer.size1 = {250, 56};
     sizer.size2Characters = 14;
-    sizer.size2 = {380, 92};
-    sizer.size3Characters = 38;
-    sizer.size3 = {560, 92};
+    sizer.size2 = {440, 56};
+    sizer.size3Characters = 26;
+    sizer.size3 = {420, 92};
     bark.follow = bubble.Add<UIFollowTransform>();
     bark.follow->worldOffset = {0, 2.0f, 0};
     bark.follow->maxDistance = 30;

@@ -13,15 +13,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
 #include "engine/script/data.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/player_zone_trigger.h"
-#include "game/presentation/world/water.h"
-#include "engine/render/spawn_model.h"
 #include "game/presentation/world/facing.h"
+#include "game/presentation/world/water.h"
 
 namespace mirelo {
 namespace {
@@ -62,7 +62,8 @@ void BuildRubberDuck(SceneObject& object) {
 }
 
 void BuildCompass(SceneObject& object) {
-    const LooseThing box{.model = "things/compass", .size = {0.24f, 0.07f, 0.24f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    const LooseThing box{
+        .model = "things/compass", .size = {0.24f, 0.07f, 0.24f}, .mass = 0.3f, .impactSound = "Impact Metal"};
     AddNoise(AddHandheld(object, box, {0, -0.05f, -0.05f}), "Pop", ParticleSprite::Sparkle, Color::Hex(0x86d5c5));
     SceneObject& needle = object.AddChild("Needle", kUp * 0.04f);
     SpawnModel(needle, "things/compass_needle");
@@ -118,12 +119,12 @@ void MakeItFloat(SceneObject& object) {
 }
 
 void AddPlaythings(SceneObject& group) {
-    constexpr std::array kBuilders{BuildHandBell, BuildRubberDuck,  BuildBeachBall,
-                                   BuildPumpkin,  BuildWateringCan, BuildPetalBasket, BuildCompass};
+    constexpr std::array kBuilders{BuildHandBell,    BuildRubberDuck,  BuildBeachBall, BuildPumpkin,
+                                   BuildWateringCan, BuildPetalBasket, BuildCompass};
     const float waterLevel = VillageSpot("pond").position.y;
     for (const Data& entry : Data::Load("world/playthings.lua").Items()) {
-        const int kind =
-            entry[0].OneOf({"Hand Bell", "Rubber Duck", "Beach Ball", "Pumpkin", "Watering Can", "Petal Basket", "Compass"});
+        const int kind = entry[0].OneOf(
+            {"Hand Bell", "Rubber Duck", "Beach Ball", "Pumpkin", "Watering Can", "Petal Basket", "Compass"});
         Vec3 place = OnGround(entry[1].Float(), entry[2].Float());
         place.y = std::max(place.y + kLayDownHeight, waterLevel);
         SceneObject& object = group.AddChild(entry[0].Text(), place, AngleAxis(entry[3].Float(), kUp));

@@ -18,7 +18,8 @@ Coverage QuarterDisc(int radius, int blur, int border) {
         for (int x = 0; x < side; ++x) {
             const float depth = radius - Length(glm::max(Vec2(x, y) - 0.5f, Vec2(0)));
             float cover = blur > 0 ? SmoothStep(0, 1, 0.5f + depth / (2 * blur)) : Clamp01(depth + 0.5f);
-            if (radius == 1 && blur == 0 && x <= 1 && y <= 1) cover = 1;  // a square corner, whose pixel also fills the box
+            if (radius == 1 && blur == 0 && x <= 1 && y <= 1)
+                cover = 1;  // a square corner, whose pixel also fills the box
             if (border > 0) cover *= Clamp01(border - depth + 0.5f);
             disc.pixels.push_back(static_cast<std::uint8_t>(RoundToInt(cover * 255)));
         }

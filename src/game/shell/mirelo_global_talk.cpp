@@ -3,11 +3,11 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "game/animals/animal_manager.h"
 #include "game/cooking/food_manager.h"
-#include "game/player/char_controller.h"
-#include "game/shell/mirelo_global.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/color_picker_ui.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/window/screen.h"
-#include "support/ui_test.h"
 #include "game/presentation/ui/on_screen_keyboard.h"
+#include "support/ui_test.h"
 
 namespace mirelo {
 namespace {

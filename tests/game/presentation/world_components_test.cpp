@@ -10,16 +10,16 @@
 #include "game/presentation/world/animate_material.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/presentation/world/cull_zone.h"
+#include "game/presentation/world/disable_vsync.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/presentation/world/facing.h"
 #include "game/presentation/world/follow_spline.h"
 #include "game/presentation/world/opacity_trigger.h"
 #include "game/presentation/world/player_distance.h"
+#include "game/presentation/world/uv_copy.h"
 #include "game/presentation/world/water.h"
 #include "game/presentation/world/waypoint_group.h"
 #include "support/scene_test.h"
-#include "game/presentation/world/disable_vsync.h"
-#include "game/presentation/world/uv_copy.h"
 
 namespace mirelo {
 namespace {

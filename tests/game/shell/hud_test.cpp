@@ -1,12 +1,12 @@
 #include "content/hud/hud.h"
 
 #include "content/world/world_scene.h"
+#include "game/presentation/ui/controller_glyphs.h"
 #include "game/shell/hud/control_hud.h"
+#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "support/ui_test.h"
-#include "game/presentation/ui/controller_glyphs.h"
-#include "game/shell/hud/input_mode_widgets.h"
 
 namespace mirelo {
 namespace {

@@ -122,8 +122,9 @@ void PickupOverhead::DoDrop() {
 Vec3 PickupOverhead::DropOffset() const {
     const float scale = Owner().WorldScale().x;
     const float margin = kDropMarginMetres * scale;
-    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(),
-                                             forwardDrop * scale + margin, layer::kScenery | LayerBit(layer::kPlayerBlocker));
+    const auto wall =
+        Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(), forwardDrop * scale + margin,
+                               layer::kScenery | LayerBit(layer::kPlayerBlocker));
     return Owner().Forward() * (wall ? wall->distance - margin : forwardDrop * scale);
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/menus/pause_manager.h"
 
+#include "engine/core/build.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -21,7 +22,6 @@
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_settings.h"
 #include "game/shell/scene_names.h"
-#include "engine/core/build.h"
 
 namespace mirelo {
 namespace {

@@ -1,21 +1,21 @@
 #include "game/shell/menus/scene_load_test.h"
 
-#include "engine/core/date.h"
-#include "engine/core/log.h"
-#include "engine/scene/scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at.h"
+#include "engine/core/date.h"
+#include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "game/animals/kitty_ai.h"
-#include "game/layers.h"
+#include "engine/scene/scene.h"
 #include "game/animals/care/animal_ingredients.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/petbutton.h"
+#include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
+#include "game/layers.h"
 
 namespace mirelo {
 

@@ -48,8 +48,9 @@ struct Preset {
     TerrainQuality terrain;
 };
 
-constexpr Preset kPresets[Graphics::kQualityLevels] = {{"Fastest", 1, kCoarse}, {"Fast", 2, kCoarse},     {"Simple", 3, kFair},
-                                                       {"Good", 5, kFair},    {"Beautiful", 7, kFine}, {"Fantastic", 10, kFine}};
+constexpr Preset kPresets[Graphics::kQualityLevels] = {{"Fastest", 1, kCoarse}, {"Fast", 2, kCoarse},
+                                                       {"Simple", 3, kFair},    {"Good", 5, kFair},
+                                                       {"Beautiful", 7, kFine}, {"Fantastic", 10, kFine}};
 
 constexpr float kLeastBeachMetres = 50;
 constexpr float kMountainReach = 2;

@@ -1,5 +1,6 @@
 #include "game/shell/records/disk_saved_game_data_storer.h"
 
+#include "engine/core/build.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/save/preferences.h"
@@ -7,7 +8,6 @@
 #include "engine/save/save_system.h"
 #include "game/shell/save_slots.h"
 #include "game/shell/scene_names.h"
-#include "engine/core/build.h"
 
 namespace mirelo {
 namespace {
