@@ -37,6 +37,7 @@ constexpr float kBigScale = 2.2f;
 constexpr float kMass = 12;
 constexpr float kBodyRadius = 0.16f;  // at scale 1
 constexpr float kPlayerRadius = 0.24f;
+constexpr float kShadowMetres = 0.55f;
 constexpr float kShakeNewtonsInArms = 58;    // it hangs with 35
 constexpr float kShakeNewtonsOverhead = 36;  // a walk gives 25, a jump 43
 
@@ -263,6 +264,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
 
     SceneObject& model = SpawnModel(root, "animals/" + row["model"].Text());
     kitty.mainMesh = model.GetInChildren<SkinnedMeshRenderer>();
+    kitty.mainMesh->blobShadowWidth = kShadowMetres;
     // These measure the bones, so they come before the animator poses them.
     AddHead(kitty, model, row);
     AddGrips(kitty, model);

@@ -15,6 +15,7 @@
 namespace mirelo {
 namespace {
 
+constexpr float kShadowMetres = 0.7f;
 constexpr float kPalmMetres = 0.05f;
 /// The arms are short and the head is big: to hold a thing above it they must stretch.
 constexpr float kArmStretch = 1.7f;
@@ -124,6 +125,7 @@ void AddBodyShape(SceneObject& root, SkinnedMeshRenderer& body) {
 Human AddHuman(SceneObject& root, const HumanLook& look) {
     SceneObject& model = SpawnModel(root, look.body);
     JoinOutlines(model, model);
+    model.GetInChildren<SkinnedMeshRenderer>(Inactive::Include)->blobShadowWidth = kShadowMetres;
     BlendShapeAnimator* face = AddFace(model);
     for (const std::string& name : look.worn) {
         SceneObject& worn = Wear(model, name);

@@ -79,6 +79,7 @@ public:
     const Camera* const camera;
     Vec3 eye;
     Quat rotation;
+    bool wantsBlobShadows = false;
     std::vector<DrawItem> opaque, transparent, shadowCasters;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/primitives.h"
 
 namespace mirelo {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
 constexpr float kSkinDetail = 1.8f;  // people and animals are what the eye follows
+constexpr int kBlobShadowOrder = -100;  // under water and all else that is transparent
 constexpr float kFineShadowMetres = 4;
 constexpr float kShadowDetail = 0.4f;
 constexpr float kPixelsPerTriangle = 14;  // of the square on the diagonal of the bounds
@@ -177,7 +179,16 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return bounds;
 }
 
+void SkinnedMeshRenderer::SubmitBlobShadow(DrawList& list) const {
+    const Vec3 place = Owner().Position(), size(blobShadowWidth * Length(Vec3(Owner().WorldMatrix()[0])));
+    const Bounds box = Bounds::Around(place, size);
+    if (!list.See(*this, box).picture || list.Pixels(size.x, list.DistanceTo(box)) < kLeastPixels) return;
+    const MaterialPtr blob = Use<Graphics>().SharedMaterial("blob shadow", [] { return Material::Create("blob_shadow"); });
+    list.Add({.mesh = CubeMesh(), .material = blob.get(), .matrix = PoseMatrix(place, {}, size), .order = kBlobShadowOrder}, {});
+}
+
 void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (list.wantsBlobShadows && blobShadowWidth > 0) SubmitBlobShadow(list);
     SubmitLevels(*this, list, kSkinDetail, [this](DrawItem& item, DrawList::Sight sight) {
         std::shared_ptr<Mesh>& shape = sight.picture ? deformed : deformedCaster;
         if (!shape) shape = std::make_shared<Mesh>();

@@ -60,8 +60,11 @@ public:
     /// What the mesh's joints refer to.
     std::vector<Ref<SceneObject>> bones;
     std::vector<Mat4> inverseBindMatrices;
+    /// The width of the soft spot under its object that stands in for its shadow when there is no shadow map.
+    float blobShadowWidth = 0;
 
 private:
+    void SubmitBlobShadow(DrawList& list) const;
     Mat4 BoneMatrix(std::size_t joint) const;
     void Deform(const Mesh& source, Mesh& result) const;
 

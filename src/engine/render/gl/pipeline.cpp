@@ -83,6 +83,7 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
     const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
     DrawList list(&camera, stage.quality.detail);
     if (mapSize) list.CollectShadows(shadowProjection, daylight.toLight);
+    list.wantsBlobShadows = wholeScene && !mapSize && !camera.colorBuffers.empty();
     for (const Room* room : stage.rooms)
         if (list.DistanceTo(room->bounds) > room->seenWithin) list.LeaveOut(room->bounds);
     Collect(stage.renderers, camera.cullingMask, list);

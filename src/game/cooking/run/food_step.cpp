@@ -40,7 +40,7 @@ std::vector<Ref<T>> AllBelow(SceneObject& object) {
 
 void FoodStep::OnCreate() {
     recipe = Owner().Parent()->Require<RecipeRoot>();
-    feedback = FindComponent<FeedbackPopup>(Inactive::Include);
+    feedback = recipe->Manager().Owner().GetInChildren<FeedbackPopup>(Inactive::Include);
     Gather();
     if (!previousSteps.empty())
         for (FoodQTE* qte : qtes) qte->Initiate(), qte->Owner().SetActive(false);
