@@ -5,6 +5,7 @@
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
 #include "game/presentation/animation/simple_anim.h"
@@ -13,6 +14,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kSceneryMetres = 45;
+constexpr float kAnimalShadowMetres = 0.55f;
 
 SceneObject& Place(SceneObject& parent, std::string name, const Data& entry) {
     const Vec2 at = entry["at"].Vector2();
@@ -26,6 +28,7 @@ void AddAnimals(Scene& scene, const Data& entries) {
         SceneObject& animal = Place(animals, "Animal", entry);
         animal.SetLocalScale(entry["scale"].Float(1));
         AddSceneryModel(animal, entry["model"].Text());
+        animal.GetInChildren<SkinnedMeshRenderer>(Inactive::Include)->blobShadowWidth = kAnimalShadowMetres;
         LoopModelClip(animal, entry["clip"].Text());
     }
 }

@@ -49,6 +49,7 @@ void PPComputeMultipass::SetupTargets() {
                    {{"ColorCustom", TextureFormat::Rgba8},
                     {"Normals_Outline", TextureFormat::Rgb10A2},
                     {"Modified_Depth", TextureFormat::RFloat}});
+    colorTextures[kNormals]->filter = TextureFilter::Point;
     antialias->rt = colorTextures[kColor];
 }
 
