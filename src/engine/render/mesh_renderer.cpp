@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kLeastPixels = 7;  // smaller things are not drawn
 constexpr float kLeastShadowPixels = 22;
-constexpr float kSkinDetail = 1.8f;  // people and animals are what the eye follows
+constexpr float kSkinDetail = 1.8f;     // people and animals are what the eye follows
 constexpr int kBlobShadowOrder = -100;  // under water and all else that is transparent
 constexpr float kFineShadowMetres = 4;
 constexpr float kShadowDetail = 0.4f;
@@ -183,8 +183,11 @@ void SkinnedMeshRenderer::SubmitBlobShadow(DrawList& list) const {
     const Vec3 place = Owner().Position(), size(blobShadowWidth * Length(Vec3(Owner().WorldMatrix()[0])));
     const Bounds box = Bounds::Around(place, size);
     if (!list.See(*this, box).picture || list.Pixels(size.x, list.DistanceTo(box)) < kLeastPixels) return;
-    const MaterialPtr blob = Use<Graphics>().SharedMaterial("blob shadow", [] { return Material::Create("blob_shadow"); });
-    list.Add({.mesh = CubeMesh(), .material = blob.get(), .matrix = PoseMatrix(place, {}, size), .order = kBlobShadowOrder}, {});
+    const MaterialPtr blob =
+        Use<Graphics>().SharedMaterial("blob shadow", [] { return Material::Create("blob_shadow"); });
+    list.Add(
+        {.mesh = CubeMesh(), .material = blob.get(), .matrix = PoseMatrix(place, {}, size), .order = kBlobShadowOrder},
+        {});
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
+#include "engine/render/room.h"
 #include "engine/render/terrain.h"
 
 namespace mirelo {
@@ -93,6 +94,32 @@ TEST_F(DrawingTest, TerrainShowsItsPaintedLayersAndTheSunsShadows) {
     EXPECT_THAT(Rgb(Picture()), Near({0.84f, 0, 0}, 0.04f));
     Use<Graphics>().globals.SetInt("SHADOWS_DISABLED", 1);
     EXPECT_THAT(Rgb(Picture()), Near({1, 0, 0}, 0.02f));
+}
+
+TEST_F(DrawingTest, WhatIsOutOfViewIsDrawnOnlyIfItsShadowFallsIntoView) {
+    camera.Owner().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    NewObject().Add<Terrain>(FlatMeadow());
+    NewObject("Sun").Add<SunLight>().Owner().SetRotation(Euler(45, 0, 0));
+    const float lit = Rgb(Picture()).g;
+    const int bareCalls = Use<Graphics>().Stats().drawCalls;
+
+    MeshRenderer& cube = AddCube({0, 5, -5});
+    cube.Owner().SetLocalScale(3);
+    EXPECT_LT(Rgb(Picture()).g, lit - 0.1f);
+    cube.Owner().SetPosition({0, 5, 5});
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().drawCalls, bareCalls);
+}
+
+TEST_F(DrawingTest, ARoomHidesOnlyWhatIsWhollyInsideAndOnlyFromAfar) {
+    MeshRenderer& cube = AddCube({0, 0, 4});
+    auto& room = NewObject().Add<Room>();
+    room.bounds = Bounds::Around({0, 0, 4}, Vec3(2));
+    EXPECT_THAT(Rgb(Picture()), Near({1, 1, 1}, kShade));
+    room.seenWithin = 2;
+    EXPECT_THAT(Rgb(Picture()), Near({0, 0, 0}));
+    cube.Owner().SetPosition({0, 0, 3});
+    EXPECT_THAT(Rgb(Picture()), Near({1, 1, 1}, kShade));
 }
 
 TEST_F(DrawingTest, ASkinFollowsItsBoneAndBlendShape) {

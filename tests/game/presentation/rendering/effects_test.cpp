@@ -69,6 +69,11 @@ TEST_F(EffectsTest, OutlinesAreAsWideAsAskedInBothFormsOfTheFlood) {
     }
 }
 
+TEST_F(EffectsTest, AnOutlineThinnerThanAPixelIsOnePixelOfInk) {
+    AddOutline(0.7f);
+    EXPECT_EQ(InkedPixels(), 2);
+}
+
 TEST_F(EffectsTest, TransparentThingsCoverOutlines) {
     AddOutline();
     NewObject("Veil", {0, 0, 0.5f}).Add<MeshRenderer>(QuadMesh(), Material::Unlit());
