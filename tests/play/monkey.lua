@@ -78,7 +78,8 @@ local function back_out()
         if can_choose "Stop cooking" then choose "Stop cooking" wait(0.4) end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
         -- On a pad, one cancel too many would open an editor again.
-        if furniture_cursor() then action = (sees "Wallpaper" or sees "Put Away") and "Furniture Mode" or "UICancel" end
+        local bare_cursor = time_scale() == 1 and (sees "Wallpaper" or sees "Put Away")
+        if furniture_cursor() then action = bare_cursor and "Furniture Mode" or "UICancel" end
         if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
         wait(0.4)
     end
