@@ -123,7 +123,19 @@ wait(0.6)
 told(8, "Tell Kiva")
 picture "up"
 purse = money()
-talk_to "Kiva"
+greet "Kiva"
+if device() == "keyboard" then
+    -- The mouse has no cursor in a talk, but its button reads on, and the last click begins no new one.
+    wait_until("clicks end the talk", function()
+        control("mouse:left", 1)
+        frames(3)
+        control("mouse:left", 0)
+        wait(0.4)
+        return not talking()
+    end, 10)
+else
+    converse()
+end
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
 expect_equal(sounds_started "fanfare_quest", 1, "fanfares")

@@ -97,6 +97,9 @@ void AddTalkPanel(SceneObject& holder) {
     talk.responseTemplate = {"Response Row", BuildResponse};
     talk.continuePrompt = kit::Footer(screen);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
+    talk.choosePrompt = kit::Footer(screen);
+    kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
+    talk.clickAction = InputAction::Grab;
     screen.SetActive(false);
 }
 

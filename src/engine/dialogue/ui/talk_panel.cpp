@@ -32,6 +32,7 @@ void TalkPanel::ShowLine(const DialogueLine& line) {
     speakerName->text = Translate(line.actor);
     typewriter->StartTyping(ToMarkup(line.text, emphasis));
     continuePrompt->SetActive(true);
+    if (choosePrompt) choosePrompt->SetActive(false);
     continueArrow->SetActive(false);
     lineFrame = Time::Frame();
     secondsSinceTyped = 0;
@@ -42,6 +43,7 @@ void TalkPanel::ShowResponses() {
     screen->SetActive(true);
     ClearResponses();
     continuePrompt->SetActive(false);
+    if (choosePrompt) choosePrompt->SetActive(true);
     continueArrow->SetActive(false);
     int index = 0;
     for (const FormattedText& response : Dialogue().Responses()) {
@@ -73,7 +75,11 @@ void TalkPanel::Advance() {
 }
 
 void TalkPanel::OnFrame() {
-    if (Dialogue().Line() && Use<Input>().Pressed(UiAction::Submit)) Advance();
+    const Input& input = Use<Input>();
+    const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
+    if (Selectable* response = Use<UiSystem>().Selected(); clicked && response && response->Owner().IsWithin(*responseList))
+        return response->Submit();
+    if (Dialogue().Line() && (clicked || input.Pressed(UiAction::Submit))) Advance();
     if (!Dialogue().Line() || typewriter->IsTyping() || lookedForResponses) return;
     if ((secondsSinceTyped += Time::RealDelta()) < kResponseDelaySeconds) return;
     lookedForResponses = true;

@@ -22,12 +22,15 @@ public:
     Ref<TypewriterEffect> typewriter;
     /// Shown unless responses are.
     Ref<SceneObject> continuePrompt;
+    Ref<SceneObject> choosePrompt;  ///< optional: shown with the responses
     /// Shown once the line is typed.
     Ref<SceneObject> continueArrow;
     Ref<SceneObject> responseList;
     /// Has a UiButton and a rich UiText below it.
     Template responseTemplate;
     Color emphasis;
+    /// Optional. It confirms too while the mouse turns the camera, and so has no cursor to click with.
+    std::string clickAction;
 
     /// Finishes the typing, or else moves on.
     void Advance();
