@@ -40,7 +40,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "Put the cookies in the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm, by the fountain. At home, place it from your Bag",
+                "Buy a chair from Malcolm, by the fountain. At home, place it from your Bag{AtNight('. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -137,6 +137,8 @@ return {
             if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
             step(6, FurnitureTypeCafe("Chair"))
         end
+
+        function AtNight(text) return (Variable.Time >= 18 or Variable.Time < 6) and text or "" end
 
         function CountSale()
             Variable.dishesSold = Variable.dishesSold + 1

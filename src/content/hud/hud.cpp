@@ -49,8 +49,8 @@ constexpr Action kModeHints[] = {
     Action{Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding}.When(CanDecorate),
 };
 constexpr Action kMoveHints[] = {
-    {Do::Jump, "Jump", "", kAlways, Fly},
-    {Do::Speed, "Sprint", "", kAlways, Mounted},
+    {Do::Jump, "Jump", "", kAlways, Fly | Furniture},
+    {Do::Speed, "Sprint", "", kAlways, Mounted | Furniture},
 };
 constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},

@@ -77,7 +77,8 @@ void TalkPanel::Advance() {
 void TalkPanel::OnFrame() {
     const Input& input = Use<Input>();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
-    if (Selectable* response = Use<UiSystem>().Selected(); clicked && response && response->Owner().IsWithin(*responseList))
+    if (Selectable* response = Use<UiSystem>().Selected();
+        clicked && response && response->Owner().IsWithin(*responseList))
         return response->Submit();
     if (Dialogue().Line() && (clicked || input.Pressed(UiAction::Submit))) Advance();
     if (!Dialogue().Line() || typewriter->IsTyping() || lookedForResponses) return;
