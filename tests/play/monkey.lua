@@ -77,9 +77,8 @@ local function back_out()
         if in_control() then return true end
         if can_choose "Stop cooking" then choose "Stop cooking" wait(0.4) end
         local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
-        -- On a pad, one cancel too many would open an editor again.
-        local bare_cursor = time_scale() == 1 and (sees "Wallpaper" or sees "Put Away")
-        if furniture_cursor() then action = bare_cursor and "Furniture Mode" or "UICancel" end
+        -- On a pad, cancel also opens the wallpaper, so a fixed order could go round for ever.
+        if furniture_cursor() then action = any { "Furniture Mode", "UICancel" } end
         if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
         wait(0.4)
     end
