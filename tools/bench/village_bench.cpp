@@ -11,7 +11,6 @@
 #include "engine/save/save_system.h"
 #include "game/animals/animal_manager.h"
 #include "game/input_action.h"
-#include "game/items/house/enter_house.h"
 #include "game/items/pick_up_item.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -55,9 +54,7 @@ void VillageFrame(benchmark::State& state) {
     state.counters["party"] = MireloGlobal::animals()->partyAnimals;
     for (kitty_AI* animal : MireloGlobal::animals()->GetAnimals())
         state.counters["awake"] += animal->Owner().ActiveSelf();
-    const EnterHouse& house = *MireloGlobal::house();
-    for (SceneObject* area : {house.BottomFurniture, house.TopFurniture, house.YardFurniture})
-        state.counters["pieces"] += area->GetAllInChildren<PickUpItem>(Inactive::Include).size();
+    state.counters["pieces"] = MireloGlobal::player()->furnitureParent->GetAllInChildren<PickUpItem>(Inactive::Include).size();
 }
 BENCHMARK(VillageFrame)->Iterations(60 * Time::kFramesPerSecond)->Unit(benchmark::kMillisecond);
 
