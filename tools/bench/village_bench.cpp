@@ -54,7 +54,8 @@ void VillageFrame(benchmark::State& state) {
     state.counters["party"] = MireloGlobal::animals()->partyAnimals;
     for (kitty_AI* animal : MireloGlobal::animals()->GetAnimals())
         state.counters["awake"] += animal->Owner().ActiveSelf();
-    state.counters["pieces"] = MireloGlobal::player()->furnitureParent->GetAllInChildren<PickUpItem>(Inactive::Include).size();
+    state.counters["pieces"] =
+        MireloGlobal::player()->furnitureParent->GetAllInChildren<PickUpItem>(Inactive::Include).size();
 }
 BENCHMARK(VillageFrame)->Iterations(60 * Time::kFramesPerSecond)->Unit(benchmark::kMillisecond);
 

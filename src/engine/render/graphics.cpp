@@ -62,7 +62,7 @@ bool Graphics::HasContext() {
 }
 
 Pipeline* Graphics::ReadyPipeline() {
-    if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, features, stats);
+    if (!pipeline && HasContext()) pipeline = std::make_unique<Pipeline>(globals, stats);
     return pipeline.get();
 }
 

@@ -13,7 +13,6 @@ enum Attribute { kPosition, kNormal, kColor, kUv, kRestPosition, kModelRows, kIn
 constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2,
                                    GL_COLOR_ATTACHMENT3};
 constexpr GLenum kSpareTextureUnit = GL_TEXTURE31;
-constexpr int kTrianglesPerFlush = 12000;
 constexpr float kSkyDepth = 10000;
 constexpr PropertyId kTransparent = "TRANSPARENT";
 
@@ -39,8 +38,8 @@ bool IsOn(const PropertyValue* value) {
 
 }  // namespace
 
-Device::Device(const Properties& globals, const DeviceFeatures& features, DrawStats& stats)
-    : globals(globals), features(features), stats(stats), white(Texture::FromImage(Image(1, 1, kWhite))) {
+Device::Device(const Properties& globals, DrawStats& stats)
+    : globals(globals), stats(stats), white(Texture::FromImage(Image(1, 1, kWhite))) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenFramebuffers(2, framebuffers);
@@ -211,15 +210,6 @@ void Device::Draw(std::span<const DrawItem> items, int pass) {
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instanceCount;
-    if (features.software) KeepRasterizerBusy(indexCount / 3 * instanceCount);
-}
-
-/// In software this thread works on the vertices, and the others fill in no pixels until they are flushed.
-void Device::KeepRasterizerBusy(int triangles) {
-    unflushedTriangles += triangles;
-    if (unflushedTriangles < kTrianglesPerFlush) return;
-    unflushedTriangles = 0;
-    glFlush();
 }
 
 void Device::Copy(const TexturePtr& source, const TexturePtr& destination) {

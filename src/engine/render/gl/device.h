@@ -28,7 +28,7 @@ class Device {
 public:
     static constexpr int kShadowPass = -2;
 
-    Device(const Properties& globals, const DeviceFeatures& features, DrawStats& stats);
+    Device(const Properties& globals, DrawStats& stats);
     ~Device();
 
     void Bind(const Surface& surface);
@@ -59,11 +59,9 @@ private:
     /// Gives the number of indices.
     int SetVertices(const DrawItem& item);
     void SetInstances(std::span<const DrawItem> items);
-    void KeepRasterizerBusy(int triangles);
     GpuTexture& Ready(const TexturePtr& texture);
 
     const Properties& globals;
-    const DeviceFeatures& features;
     DrawStats& stats;
     Twins<Texture, GpuTexture> textures;
     Twins<Mesh, GpuMesh> meshes;
@@ -72,7 +70,6 @@ private:
     GpuBuffer instances;
     TexturePtr white;
     Surface bound;
-    int unflushedTriangles = 0;
     GLuint vertexArray = 0;
     GLuint framebuffers[2] = {};  // to draw into, to copy from
 };

@@ -18,8 +18,7 @@ struct Stage {
 /// The passes of a picture, in order: shadows, opaque things, sky, transparent things, image effects, overlay.
 class Pipeline {
 public:
-    Pipeline(Properties& globals, const DeviceFeatures& features, DrawStats& stats)
-        : device(globals, features, stats), player(device, globals) {}
+    Pipeline(Properties& globals, DrawStats& stats) : device(globals, stats), player(device, globals) {}
 
     void DrawCamera(Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
