@@ -1,21 +1,8 @@
 // An interface picture that keeps its shading but takes the vertex colour in place of its own.
-#include "include/mesh.glsl"
+#include "include/interface.glsl"
 #pragma state blend=alpha cull=off
 
-uniform sampler2D _MainTex;
-
-varying vec4 vColor;
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = _ViewProjection * vec4(ToWorld(aPosition), 1.0);
-    vColor = aColor;
-    vUv = aUv;
-}
-#else
-layout(location = 0) out vec4 outColor;
-
+#ifdef FRAGMENT
 void main() {
     vec4 picture = texture(_MainTex, vUv);
     float brightest = max(max(picture.r, picture.g), picture.b);

@@ -1,23 +1,11 @@
 // An interface picture whose foot is torn off below `_Cutoff`; `_Offset` chooses the tear.
-#include "include/mesh.glsl"
+#include "include/interface.glsl"
 #pragma state blend=alpha cull=off
 
-uniform sampler2D _MainTex;
 uniform float _Cutoff;  // = 0.65
 uniform float _Offset;
 
-varying vec4 vColor;
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = _ViewProjection * vec4(ToWorld(aPosition), 1.0);
-    vColor = aColor;
-    vUv = aUv;
-}
-#else
-layout(location = 0) out vec4 outColor;
-
+#ifdef FRAGMENT
 void main() {
     float x = vUv.x + _Offset;
     float aboveTear = vUv.y - _Cutoff + 0.005 * sin(x * 23.0) + 0.004 * sin(x * 71.0) + 0.002 * sin(x * 167.0);

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/switches.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
@@ -30,10 +31,6 @@ namespace {
 
 constexpr float kTalkForgetSeconds = 0.2f;
 const Rect kBiomeMapArea{{-99, -344}, {651, 629}};  // x and z, in metres
-
-void SetEnabledIfAny(Component* component, bool on) {
-    if (component) component->SetEnabled(on);
-}
 
 }  // namespace
 

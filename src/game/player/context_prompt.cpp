@@ -78,7 +78,7 @@ void ContextPrompt::OfferAnimal(SceneObject& thing) {
 }
 
 void ContextPrompt::OfferFood(SceneObject& thing) {
-    const auto* piece = thing.Get<IngredientObject>();
+    const auto* piece = thing.GetInParents<IngredientObject>();
     if (!piece || piece->hideName) {
         SetTarget(thing, kPickUpLabel, true);
     } else if (piece->canPickUp) {

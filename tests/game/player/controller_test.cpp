@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/magic_poofer.h"
@@ -35,6 +36,13 @@ TEST_F(Player, OneReleaseEndsAnyPausesAndShowingUndoesHiding) {
     EXPECT_TRUE(player->paused && player->rigidbody->isKinematic && !body.Enabled());
     player->ShowPlayer();
     EXPECT_TRUE(!player->paused && !player->rigidbody->isKinematic && body.Enabled());
+}
+
+TEST_F(Player, ShowingLeavesOffWhatWasOffBeforeHiding) {
+    const auto pieces = MireloGlobal::player()->RigRoot->GetAllInChildren<Renderer>();
+    pieces.front()->SetEnabled(false);
+    for (const bool shown : {false, false, true}) MireloGlobal::player()->ToggleMeshes(shown);
+    EXPECT_TRUE(!pieces.front()->Enabled() && pieces.back()->Enabled());
 }
 
 TEST_F(Player, ReadsItsRegionFromTheMap) {

@@ -1,16 +1,12 @@
 #include "game/shell/hud/control_hud.h"
 
 #include "engine/scene/scene.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/canvas.h"
 #include "game/input_action.h"
 
 namespace mirelo {
 namespace {
-
-void SetAllActive(const ControlHUD::Objects& objects, bool active) {
-    for (SceneObject* object : objects)
-        if (object) object->SetActive(active);
-}
 
 ControlHUD::Objects Tagged(std::string_view tag) {
     const auto found = FindAllWithTag(tag, Inactive::Include);
@@ -35,8 +31,8 @@ void ControlHUD::ShowHintsFor(Device device) {
     Keyboard->SetActive(keyboard);
     Controller->SetActive(device == Device::Pad);
     Touch->SetActive(device == Device::Touch);
-    SetAllActive(KeyboardEnable, keyboard);
-    SetAllActive(ControllerEnable, device == Device::Pad);
+    ShowAll(KeyboardEnable, keyboard);
+    ShowAll(ControllerEnable, device == Device::Pad);
 }
 
 void ControlHUD::DetectController() {
@@ -50,23 +46,23 @@ void ControlHUD::ToggleVisible(bool tog) {
 void ControlHUD::StartOpening() {
     freezeControl = true;
     bottomHUD->SetEnabled(false);
-    SetAllActive(gameHUD, false);
+    ShowAll(gameHUD, false);
 }
 
 void ControlHUD::EndOpening() {
     freezeControl = false;
     bottomHUD->SetEnabled(true);
-    SetAllActive(gameHUD, true);
+    ShowAll(gameHUD, true);
 }
 
 void ControlHUD::TempToggleAll(bool tog) {
     HUD->SetEnabled(tog && hideLoop == 0);
     bottomHUD->SetEnabled(tog);
-    SetAllActive(gameHUD, tog);
+    ShowAll(gameHUD, tog);
 }
 
 void ControlHUD::FadeDefault() {
-    After(fadeTime, [this] { SetAllActive(c_Default, false); });
+    After(fadeTime, [this] { ShowAll(c_Default, false); });
 }
 
 void ControlHUD::OnFrame() {

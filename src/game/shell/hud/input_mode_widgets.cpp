@@ -1,6 +1,7 @@
 #include "game/shell/hud/input_mode_widgets.h"
 
 #include "engine/scene/scene.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/widgets/button.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/menus/pause_manager.h"
@@ -13,8 +14,7 @@ void UIHideWhileMouse::OnEnable() {
     const ControlHUD* hud = MireloGlobal::controlHUD();
     if (!hud && !pauseManager) pauseManager = FindComponent<PauseManager>();
     const bool mouse = hud ? hud->keyboard : pauseManager && pauseManager->mouseMenu;
-    for (SceneObject* object : gameObjects)
-        if (object) object->SetActive(!mouse);
+    ShowAll(gameObjects, !mouse);
 }
 
 void UIMouseButton::OnFrame() {

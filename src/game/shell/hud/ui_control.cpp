@@ -1,5 +1,6 @@
 #include "game/shell/hud/ui_control.h"
 
+#include "engine/scene/switches.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/touch_controls.h"
@@ -28,10 +29,6 @@ KeyCap CapFor(const std::string& key) {
     if (key == "Left") return {"A"};
     if (key == "Right") return {"D"};
     return DecodeUtf8(key).size() > 2 ? KeyCap{key, 20, 100} : KeyCap{key};
-}
-
-void Show(Component* part, bool shown) {
-    if (part) part->Owner().SetActive(shown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -35,14 +36,6 @@ constexpr float kTitleCameraHeight = 1;
 constexpr float kTitleGazeHeight = 0.6666f;
 constexpr int kAllInterfaceHidden = 2;
 constexpr const char* kOutOfSlotsAlert = "Out of save slots, delete save file to make room";
-
-bool Shown(const SceneObject* object) {
-    return object && object->ActiveInHierarchy();
-}
-
-void Show(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void Select(SceneObject* object) {
     Use<UiSystem>().SelectObject(object);

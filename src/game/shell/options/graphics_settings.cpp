@@ -12,6 +12,7 @@
 #include "engine/save/preferences.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -62,10 +63,6 @@ std::string CodeOfLanguage(std::string_view name) {
     for (const LanguageName& language : kLanguageNames)
         if (language.name == name) return language.code;
     return "Default";
-}
-
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const auto& object : objects) object->SetActive(shown);
 }
 
 void SetTerrainQuality(Terrain& terrain, TerrainQuality quality, float reach) {
