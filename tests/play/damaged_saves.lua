@@ -6,7 +6,6 @@ local BAD_VALUES = { -1, -7, 999, 99999, 2147483647, -2147483648, 1e30, -1e30, 0
     '"); os.exit(); error("', "<color=red>[lua(error())]", ("x"):rep(3000) }
 
 math.randomseed(seed(), #device())
-local function any(list) return list[math.random(#list)] end
 
 local function keys_of(node)
     local keys = {}

@@ -13,7 +13,6 @@ local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount",
 
 math.randomseed(seed(), #device())
 
-local function any(list) return list[math.random(#list)] end
 local function chance(share) return math.random() < share end
 local function push() return math.random() * 2 - 1 end
 local function can_press(action) return device() ~= "touch" or has_touch_button(action) end

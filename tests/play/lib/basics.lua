@@ -4,6 +4,9 @@ FRAMES_PER_SECOND = 60
 
 function wait(seconds) frames(math.floor(seconds * FRAMES_PER_SECOND + 0.5)) end
 
+-- One of the list, at random.
+function any(list) return list[math.random(#list)] end
+
 function expect(holds, what)
     if not holds then error("expected " .. what, 2) end
     return holds
