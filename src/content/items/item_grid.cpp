@@ -78,6 +78,7 @@ void AddStage(SceneObject& card, ItemDescriptionUI& panel) {
     camera.background = kStageColor;
     camera.depth = -20;
     panel.cam = camera;
+    panel.autofit = true;
     panel.OnCameraNeeded.Wire(camera, [&camera, &picture] {
         const float pixels = camera.PixelRect().size.y * kPreviewShare;
         SetUpPortraitCamera(camera, Vec2i(RoundToInt(pixels)), pixels / kPreviewPixelsPerOutline);

@@ -7,6 +7,11 @@
 #include "game/items/pick_up_item.h"
 #include "game/items/screens/furniture_display.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/items/screens/item_description_ui.h"
+#include "engine/render/spawn_model.h"
+#include "engine/render/camera.h"
+#include "game/items/tools/icon_maker.h"
+#include "engine/physics/rigidbody.h"
 #include "game/shell/records/save_inventory.h"
 
 namespace mirelo {
@@ -105,6 +110,36 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Bag, ThePreviewLooksDownOnRugsDressesABaseBodyAndKeepsToysStill) {
+    constexpr int kWand = 57, kWindUpToy = 60, kRug = 407, kShirt = 600;
+    player->ToggleInventory();
+    auto& panel = *FindComponent<ItemDescriptionUI>();
+    const auto show = [&](int id) -> SceneObject& {
+        const Item item = Row(id);
+        panel.SetItem(&item, false);
+        RunFrames(2);
+        return *panel.previewObject;
+    };
+    show(kRug);
+    EXPECT_LT(panel.cam->Owner().Forward().y, -0.8f);
+
+    SceneObject& body = SpawnModel(NewObject(), "human/body");
+    panel.baseSkin = body.GetInChildren<SkinnedMeshRenderer>();
+    SceneObject& shirt = show(kShirt);
+    EXPECT_GT(panel.cam->Owner().Forward().y, -0.3f);
+    EXPECT_TRUE(panel.baseSkin->Owner().ActiveSelf());
+    EXPECT_TRUE(shirt.GetInChildren<SkinnedMeshRenderer>()->bones[0]->IsWithin(body));
+    EXPECT_LT(Distance(IconMaker::DrawnBounds(shirt).Center(), panel.UICamTarget->Position()), 0.05f);
+    EXPECT_THAT(body.Forward(), Near(shirt.Forward()));
+    show(kRug);
+    EXPECT_FALSE(panel.baseSkin->Owner().ActiveSelf());
+
+    panel.autofit = false;
+    EXPECT_THAT(show(kWand).LocalPosition(), Near({0, -0.5f, 0}));
+    SceneObject& toy = show(kWindUpToy);
+    EXPECT_TRUE(toy.LocalPosition() == Vec3() && !toy.GetInChildren<Rigidbody>());
+}
+
 TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
     bag->Furniture->addItemToInventory(kChair, 3);
     bag->Furniture->addItemToInventory(kLamp, 1);
@@ -112,6 +147,10 @@ TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
     player->ToggleInventory();
     FurnitureDisplay& sets = *bag->furnDisplay;
     EXPECT_EQ(sets.slotList.size(), 2u);
+    for (const auto& [push, row] : {std::pair{1.0f, 1}, {0.0f, 1}, {-1.0f, 0}, {-1.0f, 1}}) {
+        sets.MoveVertical(push);
+        EXPECT_EQ(sets.current, row);
+    }
     sets.OpenInventory(FurnSet::Garden);
     EXPECT_EQ(CountsIn(*sets.furnInv->inv), (Counts{{kLamp, 1}}));
     sets.OpenInventory(FurnSet::Cute);

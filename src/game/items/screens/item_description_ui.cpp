@@ -16,12 +16,35 @@
 namespace mirelo {
 namespace {
 
-constexpr float kPitch = 18;
-constexpr float kFlatPitch = 60;    // for rugs and the like
+/// In degrees: how far the camera looks down on a model, and where the model's turn begins.
+struct Orientation {
+    float pitch;
+    float yaw;
+};
+
+constexpr Orientation kUpright{18, 155};
+constexpr Orientation kFromAbove{60, 155};
+constexpr Orientation kBottle{10, 165};
+constexpr Orientation kToy{22, 140};
+constexpr Orientation kCard{14, 160};
+constexpr Orientation kHat{20, 160};
+constexpr Orientation kGarment{10, 160};
 constexpr float kFlatShare = 0.2f;  // of its width, the height below which a thing is flat
-constexpr float kStartYaw = 155;
+constexpr int kFeatherWand = 57;
+constexpr float kWandDropMetres = 0.5f;  // its origin is its handle
 constexpr float kStandBack = 3;  // sizes
 constexpr float kFarClipMetres = 50;
+
+Orientation OrientationOf(const Item& item, bool flat) {
+    if (flat) return kFromAbove;
+    switch (item.itemType) {
+        case ItemType::Potion: return kBottle;
+        case ItemType::Toy: return kToy;
+        case ItemType::Recipe: return kCard;
+        case ItemType::Clothes: return item.itemSubType == ItemSubType::Head ? kHat : kGarment;
+        default: return kUpright;
+    }
+}
 
 }  // namespace
 
@@ -33,7 +56,7 @@ void ItemDescriptionUI::SetItem(const Item* item, bool showPrice) {
     priceTag->Owner().Parent()->SetActive(item && showPrice);
     if (item) priceTag->text = "$" + std::to_string(item->price);
     ClearPreview();
-    if (item && UICamTarget) FitCam(*item);
+    if (item && UICamTarget) autofit ? FitCam(*item) : PlaceUnframed(*item);
     OnShow.Raise(item);
 }
 
@@ -45,6 +68,7 @@ std::string ItemDescriptionUI::Describe(const Item& item) const {
 
 void ItemDescriptionUI::ClearPreview() {
     if (cam) cam->SetEnabled(false);
+    if (baseSkin) baseSkin->Owner().SetActive(false);
     if (!previewObject) return;
     previewObject->SetActive(false);
     Destroy(*previewObject);
@@ -52,32 +76,62 @@ void ItemDescriptionUI::ClearPreview() {
 }
 
 // Only the item's looks are spawned, so that nothing in the panel falls, walks off or can be used.
-void ItemDescriptionUI::FitCam(const Item& item) {
+SceneObject& ItemDescriptionUI::SpawnPreview(const Item& item) {
     if (!cam->targetTexture) OnCameraNeeded.Raise();
     previewObject = UICamTarget->AddChild("Preview");
     SceneObject& model = SpawnModel(*previewObject, item.modelName);
     TintForShow(model.Require<ModelInstance>(), item);
     for (MeshRenderer* part : model.Require<ModelInstance>().renderers)
         if (part) part->OwnMaterial().state.cull = Cull::Off;
-    previewObject->SetLayerRecursively(layer::kIconStudio);
-    const Bounds bounds = IconMaker::DrawnBounds(model);
-    model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
-    previewObject->SetLocalRotation(Euler(0, kStartYaw, 0));
+    cam->SetEnabled(true);
+    return model;
+}
 
+void ItemDescriptionUI::PlaceUnframed(const Item& item) {
+    SpawnPreview(item);
+    previewObject->SetLayerRecursively(layer::kUi);
+    if (item.itemID == kFeatherWand) previewObject->SetPosition(UICamTarget->Position() - kUp * kWandDropMetres);
+}
+
+bool ItemDescriptionUI::DressBaseSkin(const Item& item, SceneObject& model) {
+    const auto skins = model.GetAllInChildren<SkinnedMeshRenderer>();
+    if (!baseSkin || item.itemType != ItemType::Clothes || skins.empty()) return false;
+    baseSkin->Owner().SetActive(true);
+    baseSkin->Owner().SetLayerRecursively(layer::kIconStudio);
+    SceneObject& body = *baseSkin->Owner().Parent();
+    body.SetPose(model.Position(), model.Rotation());
+    for (SkinnedMeshRenderer* skin : skins)
+        for (Ref<SceneObject>& bone : skin->bones)
+            if (SceneObject* worn = body.Find(bone->name)) bone = worn;
+    return true;
+}
+
+void ItemDescriptionUI::FitCam(const Item& item) {
+    SceneObject& model = SpawnPreview(item);
+    previewObject->SetLayerRecursively(layer::kIconStudio);
+    const bool worn = DressBaseSkin(item, model);
+    const Bounds bounds = IconMaker::DrawnBounds(model);
     const Vec3 extent = bounds.Size();
     const float size = std::max({extent.x, extent.y, extent.z});
-    const Quat view = Euler(extent.y < size * kFlatShare ? kFlatPitch : kPitch, 0, 0);
+    const Orientation orientation = OrientationOf(item, extent.y < size * kFlatShare);
+    model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
+    previewObject->SetLocalRotation(Euler(0, orientation.yaw, 0));
+    if (worn) baseSkin->Owner().Parent()->SetPose(model.Position(), model.Rotation());
+
+    const Quat view = Euler(orientation.pitch, 0, 0);
     cam->Owner().SetPose(UICamTarget->Position() - view * kForward * size * kStandBack, view);
     cam->orthographic = true;
     cam->orthographicSize = size;
     cam->nearClip = -2 * size;
     cam->farClip = kFarClipMetres;
     cam->cullingMask = LayerBit(layer::kIconStudio);
-    cam->SetEnabled(true);
 }
 
 void ItemDescriptionUI::OnFrame() {
-    if (previewObject) previewObject->Rotate(AngleAxis(rotateSpeed * Time::Delta(), kUp));
+    if (!previewObject) return;
+    const Quat turn = AngleAxis(rotateSpeed * Time::Delta(), kUp);
+    previewObject->Rotate(turn);
+    if (baseSkin) baseSkin->Owner().Parent()->Rotate(turn);
 }
 
 void ItemDescriptionUI::OnDisable() {

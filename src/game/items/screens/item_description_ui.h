@@ -7,6 +7,7 @@
 namespace mirelo {
 
 class Camera;
+class SkinnedMeshRenderer;
 class UiImage;
 class UiText;
 struct Item;
@@ -27,6 +28,10 @@ public:
     /// Optional: where the model stands, far from the world, and the camera that films it.
     Ref<SceneObject> UICamTarget;
     Ref<Camera> cam;
+    /// Frames each model. Without it the camera stays as the scene set it.
+    bool autofit = false;
+    /// Optional: a body that wears the clothes on show. Its parent holds its bones.
+    Ref<SkinnedMeshRenderer> baseSkin;
     Ref<SceneObject> previewObject;
     float rotateSpeed = 30;  ///< degrees a second
     std::string flyingQuest;
@@ -39,7 +44,11 @@ public:
 private:
     std::string Describe(const Item& item) const;
     void ClearPreview();
+    SceneObject& SpawnPreview(const Item& item);
+    void PlaceUnframed(const Item& item);
     void FitCam(const Item& item);
+    /// False when there is no base body, or the model is nothing that it could wear.
+    bool DressBaseSkin(const Item& item, SceneObject& model);
 };
 
 }  // namespace mirelo
