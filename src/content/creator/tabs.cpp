@@ -156,6 +156,28 @@ SceneObject& AddStyles(SceneObject& page, const char* field, std::initializer_li
 
 // The face
 
+/// What a group's buttons call; null where it has none of that kind.
+struct FaceButtons {
+    void (CC_Head::*select)(const std::string&);
+    void (CC_Head::*picker)();
+};
+
+/// In the order of `FaceGroup`.
+constexpr FaceButtons kFaceButtons[kFaceSlotCount] = {
+    {nullptr, &CC_Head::Picker_Iris},
+    {&CC_Head::SelectPupil, &CC_Head::Picker_Pupil},
+    {&CC_Head::SelectEyeShine, nullptr},
+    {&CC_Head::SelectEyebrow, &CC_Head::Picker_Eyebrow},
+    {&CC_Head::SelectLash, &CC_Head::Picker_Lash},
+    {&CC_Head::SelectMouthShape, nullptr},
+    {&CC_Head::SelectLipsSheen, &CC_Head::Picker_Lipstick},
+    {&CC_Head::SelectBlush, &CC_Head::Picker_Blush},
+    {&CC_Head::SelectEyeliner, &CC_Head::Picker_Eyeliner},
+    {&CC_Head::SelectAcc1, &CC_Head::Picker_Acc1},
+    {&CC_Head::SelectAcc2, &CC_Head::Picker_Acc2},
+    {&CC_Head::SelectAcc3, &CC_Head::Picker_Acc3},
+};
+
 void AddFaceChoices(SceneObject& grid, CC_Head& head, int group) {
     const FaceSlot& slot = head.oldFace->faceSlots[group];
     for (int index = 0; index < std::ssize(slot.textures); ++index) {
@@ -171,7 +193,7 @@ void AddFaceChoices(SceneObject& grid, CC_Head& head, int group) {
         }
         head.tinted[group].emplace_back(choice.icon);
         MakeChoice(choice.button, group, index);
-        choice.button.OnClick.Wire(head, &CC_Head::Equip, group, slot.textures[index]);
+        choice.button.OnClick.Wire(head, kFaceButtons[group].select, slot.textures[index]);
     }
 }
 
@@ -179,10 +201,10 @@ void AddFaceGroup(SceneObject& page, CC_Head& head, int group) {
     const std::string& name = head.oldFace->faceSlots[group].name;
     SceneObject& card = AddHeadedCard(page, name);
     SceneObject& grid = kit::Grid(card, name, kChoicesInRow, Vec2(kChoiceSize));
-    if (group != kIris) AddFaceChoices(grid, head, group);
-    if (group == kEyeShine || group == kMouth) return;
+    if (kFaceButtons[group].select) AddFaceChoices(grid, head, group);
+    if (!kFaceButtons[group].picker) return;
     const ColorButton color = AddColorButton(card.Require("Heading"), card, name + " Picker", false);
-    color.button.OnClick.Wire(head, &CC_Head::Picker, group);
+    color.button.OnClick.Wire(head, kFaceButtons[group].picker);
     head.tinted[group].emplace_back(color.swatch);
     if (group != kIris) return;
     AddSwatches(grid, Looks()["eyes"], kChoiceSize, color.swatch, [&head](Color iris) { head.SetColor(kIris, iris); });

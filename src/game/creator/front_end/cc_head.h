@@ -22,6 +22,31 @@ public:
     void SetColor(int group, Color color);
     void UpdateEquipped();
 
+    // What the item buttons call
+    void SelectPupil(const std::string& texture) { Equip(kPupil, texture); }
+    void SelectEyeShine(const std::string& texture) { Equip(kEyeShine, texture); }
+    void SelectEyebrow(const std::string& texture) { Equip(kEyebrow, texture); }
+    void SelectLash(const std::string& texture) { Equip(kEyelash, texture); }
+    void SelectMouthShape(const std::string& texture) { Equip(kMouth, texture); }
+    void SelectLipsSheen(const std::string& texture) { Equip(kLips, texture); }
+    void SelectBlush(const std::string& texture) { Equip(kBlush, texture); }
+    void SelectEyeliner(const std::string& texture) { Equip(kEyeliner, texture); }
+    void SelectAcc1(const std::string& texture) { Equip(kAccessory1, texture); }
+    void SelectAcc2(const std::string& texture) { Equip(kAccessory2, texture); }
+    void SelectAcc3(const std::string& texture) { Equip(kAccessory3, texture); }
+
+    // What the colour buttons call
+    void Picker_Iris() { Picker(kIris); }
+    void Picker_Pupil() { Picker(kPupil); }
+    void Picker_Eyebrow() { Picker(kEyebrow); }
+    void Picker_Lash() { Picker(kEyelash); }
+    void Picker_Lipstick() { Picker(kLips); }
+    void Picker_Blush() { Picker(kBlush); }
+    void Picker_Eyeliner() { Picker(kEyeliner); }
+    void Picker_Acc1() { Picker(kAccessory1); }
+    void Picker_Acc2() { Picker(kAccessory2); }
+    void Picker_Acc3() { Picker(kAccessory3); }
+
     void OnEnable() override;
 
     Ref<CC_Main> ccMain;
