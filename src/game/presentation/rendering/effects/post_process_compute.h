@@ -15,6 +15,8 @@ public:
 
     void ToggleInvert();
     void TogglePaint(bool tog);
+    /// Nothing to do: a style's values reach the materials when it is chosen.
+    void SetParams() {}
     void ChangeStlye(int num) override;
 
     void OnEnable() override { Create(); }
