@@ -9,6 +9,7 @@
 #include "game/items/item_database.h"
 #include "game/presentation/audio/scriptable_sounds.h"
 #include "game/shell/records/save_animal.h"
+#include "engine/animation/animator.h"
 #include "support/animal_test.h"
 
 namespace mirelo {
@@ -96,6 +97,30 @@ TEST_F(CareTest, AStateSoundLoopsUntilItsStateIsLeft) {
     EXPECT_TRUE(voice.IsPlaying());
     RunSeconds(1.5f);
     EXPECT_FALSE(voice.IsPlaying() || voice.loop);
+}
+
+TEST_F(CareTest, ATimedSoundPlaysOnceInALifeAndAForcedPurrHasItsLoudness) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    cat.animalSounds->vocalChance = 0;
+    auto& sigh = cat.Owner().Add<SoundBehavior>();
+    sigh.state = animal_pose::kSleep;
+    sigh.sounds = {cat.animalSounds->soundList->NextInList(0).clip};
+    sigh.playOnEnter = false;
+    sigh.playOnTime = true;
+    const auto& voice = cat.Owner().Require<AudioSource>();
+    cat.m_Animal->PlayAction(animal_pose::kSleep, 20);
+    int sighs = 0;
+    for (int frame = 0; frame < 12 * Time::kFramesPerSecond; ++frame) {
+        const bool before = voice.IsPlaying();
+        RunFrames();
+        if (before || !voice.IsPlaying()) continue;
+        ++sighs;
+        EXPECT_GT(cat.Owner().Require<Animator>().CurrentState().normalizedTime, sigh.NormalizedTime);
+    }
+    EXPECT_EQ(sighs, 1);
+
+    cat.animalSounds->ForcePurr(0.3f);
+    EXPECT_TRUE(voice.IsPlaying() && voice.volume == 0.3f);
 }
 
 TEST_F(CareTest, ADogPausesBetweenHappyNoisesAndABigOneSpeaksLower) {

@@ -4,6 +4,11 @@
 #include "game/animals/looks/retarget_fix.h"
 #include "game/animals/looks/set_skin.h"
 #include "game/animals/ragdoll/behaviour_pickup.h"
+#include "engine/render/texture.h"
+#include "engine/animation/spring_bones.h"
+#include "engine/render/primitives.h"
+#include "content/animals/animal.h"
+#include "engine/script/data.h"
 #include "support/animal_test.h"
 
 namespace mirelo {
@@ -86,6 +91,36 @@ TEST_F(LooksTest, ALooseRagdollThatIsPulledTakesItsAnimalAlong) {
     EXPECT_GT(cat.Owner().Position().x, 0.5f);
     behaviour.SetEnabled(false);
     EXPECT_EQ(pull.rb->maxAngularVelocity, 7);
+}
+
+TEST_F(LooksTest, FixUpsTransferToOtherBonesAndANewSkinShowsAtOnce) {
+    SceneObject &from = NewObject(), &to = NewObject();
+    auto &source = from.Add<RetargetFix>(), &copy = to.Add<RetargetFix>();
+    source.bones = {{.bone = from, .offset = kUp}, {.bone = from}, {.bone = from, .uniformScale = 2}};
+    copy.bones = {{.bone = to}, {.bone = to, .uniformScale = 3}};
+    source.Transfer(copy);
+    EXPECT_TRUE(copy.bones[0].bone == &to && copy.bones[0].offset == kUp);
+    EXPECT_EQ(copy.bones[1].uniformScale, 3) << "a neutral entry overwrites nothing";
+
+    const auto& coat = to.Add<MeshRenderer>(CubeMesh());
+    const TexturePtr spots = Texture::Blank({2, 2});
+    to.Add<SetSkin>().SetNewSkin(spots);
+    EXPECT_EQ(coat.properties.GetTexture("_MainTex"), spots);
+}
+
+TEST_F(LooksTest, AStrayPelvisIsPutBackOnlyWhileNothingElseMovesIt) {
+    const Data row = Data::Parse("return { kind = 'Cat', model = 'ginger' }", "row");
+    auto& cat = Build([&](SceneObject& root) { AddAnimal(root, row, *player).pelvisFix = true; }).Require<kitty_AI>();
+    const Vec3 rest = cat.pelvis->LocalPosition();
+    RunFrames(2);
+    cat.SetRagdollActive(false);
+    const Vec3 stray(0, 5, 0);
+    for (const bool springs : {true, false}) {
+        cat.d_Bone->SetEnabled(springs);
+        cat.pelvis->SetLocalPosition(stray);
+        cat.TryFixPelvis();
+        EXPECT_THAT(cat.pelvis->LocalPosition(), Near(springs ? stray : rest));
+    }
 }
 
 }  // namespace

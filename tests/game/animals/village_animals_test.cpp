@@ -11,6 +11,7 @@
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
+#include "engine/navigation/nav_agent.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -115,6 +116,24 @@ TEST_F(VillageAnimals, ANapEndsCleanlyHoweverItIsCutShort) {
     EXPECT_FALSE(cat.is_Held || cat.DisablePickup || bed.inUse);
     EXPECT_TRUE(cat.mAI->Enabled() && cat.m_Animal->Grounded());
     EXPECT_EQ(cat.m_Animal->restPose, "");
+}
+
+TEST_F(VillageAnimals, ALostAgentComesBackAtOnceForThePartyAndAfterARestForOthers) {
+    GoTo(kIndoors);
+    kitty_AI &follower = CatAt(kIndoors + kRight), &other = Named("Wisteria");
+    follower.JoinParty();
+    follower.agent->SetEnabled(false);
+    other.agent->SetEnabled(false);
+    MireloGlobal::animals()->ResetParty();
+    EXPECT_TRUE(follower.agent->Enabled() && !other.agent->Enabled());
+
+    follower.mAI->SetEnabled(false);
+    follower.agent->SetEnabled(false);
+    follower.FixAgent();
+    RunSeconds(2.9f);
+    EXPECT_FALSE(follower.agent->Enabled());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(follower.agent->Enabled());
 }
 
 }  // namespace

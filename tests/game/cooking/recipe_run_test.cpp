@@ -13,6 +13,8 @@
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/mirelo_global.h"
+#include "game/player/use_object.h"
+#include "game/cooking/pieces/ingredient_object.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {
@@ -231,6 +233,39 @@ TEST_F(QuickTime, ARhythmIgnoresHastyPressesAndCanBePlayedAgain) {
     }
 }
 
+TEST_F(QuickTime, APogoCanBeAimedLockedAndStartedByTheScene) {
+    FoodQTE& qte = Start([](FoodStep& step, const Vessel& tart) { AddPiping(step, tart, 2, kRight * 3.0f); }, "tart");
+    FoodPogo& pogo = *qte.pogo;
+    FoodStep& step = *qte.step;
+    SceneObject& recipe = *step.Owner().Parent();
+    step.DisableUseChildren(recipe);
+    EXPECT_FALSE(pogo.use->active);
+    step.EnableUseChildren(recipe);
+    EXPECT_TRUE(pogo.use->active);
+
+    const auto spots = std::exchange(pogo.targets, {});
+    spots[0]->SetEnabled(false);
+    pogo.SetTargets(recipe.Require("Vessel"));
+    ASSERT_EQ(pogo.targets.size(), 1u);
+    int stamped = 0;
+    spots[1]->stages.emplace_back("topped").OnEnterStage.Listen(pogo, [&] { ++stamped; });
+    pogo.SetPogoStage(std::ssize(spots[1]->stages) - 1);
+    qte.playing = false;
+    step.OnStepStart.Wire(pogo, &FoodPogo::StartPogo);
+    step.StartStep();
+    Tap(InputAction::Jump);
+    RunSeconds(qte.timingFrequency);
+    Tap(InputAction::Jump);
+    EXPECT_EQ(stamped, 1);
+}
+
+TEST_F(QuickTime, TheSceneCanEndAHeatingEarly) {
+    FoodQTE& qte = Start([](FoodStep& step, const Vessel& pot) { AddSimmering(step, pot, kWhite); }, "pot");
+    qte.FinishRange();
+    RunSeconds(3);
+    EXPECT_TRUE(!qte.playing && qte.step->finished);
+}
+
 TEST_F(QuickTime, OnlyATurningStickSpins) {
     FoodQTE& qte = Start(AddTossing, "pizza_board");
     MireloGlobal::instance().m_controlHUD = nullptr;
@@ -245,6 +280,9 @@ TEST_F(QuickTime, OnlyATurningStickSpins) {
     EXPECT_GT(qte.progress, 0);
     EXPECT_FALSE(qte.clockwise);
     EXPECT_EQ(qte.spinCount, 2);
+    qte.FinishSpin();
+    RunSeconds(3);
+    EXPECT_TRUE(!qte.playing && qte.step->finished);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/player/use_object.h"
+#include "engine/physics/rigidbody.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {
@@ -77,6 +79,22 @@ TEST_F(Pouring, StreamsAddLightAndBlackTakesItAway) {
     LiquidContainer& cauldron = *AddTank(kRight * 5.0f, 1).liquidContainer;
     EXPECT_EQ(cauldron.MixColor(source, {1, 0, 0, 1}, 1), (Color{1, 1, 0, 2}));
     EXPECT_EQ(cauldron.MixColor(source, kBlack, 0.5f), (Color{0.5f, 0.5f, -0.5f, 1.5f}));
+}
+
+TEST_F(Pouring, AnEndlessTankRefillsUntilItIsSwitchedOffAndItsSurfaceSinks) {
+    LiquidContainer& tank = *AddTank({}, 1, Euler(90, 0, 0)).liquidContainer;
+    tank.liquidMaterial = tank.liquidRender->OwnMaterial().Clone();
+    auto& source = tank.Owner().Add<EndlessContainer>();
+    RunSeconds(0.5f);
+    EXPECT_GT(tank.FillAmountPercent(), 0.98f);
+    const float full = tank.SurfaceLevel().y;
+    source.Endless(false);
+    RunSeconds(1);
+    EXPECT_LT(tank.SurfaceLevel().y, full - 0.1f);
+    EXPECT_EQ(tank.GravityDirection().y, -1) << "however the tank is turned";
+    source.Endless(true);
+    RunFrames(2);
+    EXPECT_NEAR(tank.SurfaceLevel().y, full, 0.02f);
 }
 
 class Stations : public CookingTest {
@@ -170,6 +188,15 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndCanAlwaysBeRestarted) {
         RunSeconds(3);
         EXPECT_EQ(manager->currentPoints, 10 * kick);
     }
+
+    mixer.angle = 0.25f;
+    for (const auto& [past, before, after] :
+         {std::tuple{false, 0.0f, 0.75f}, {true, 0.0f, -0.75f}, {true, 2.0f, 2.0f}}) {
+        mixer.past = past;
+        mixer.mixer->angularVelocity = kUp * before;
+        mixer.RestPos();
+        EXPECT_EQ(mixer.mixer->angularVelocity.y, after) << "only a slow whisk is nudged";
+    }
 }
 
 class Oven : public Stations {
@@ -200,6 +227,20 @@ TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     RunSeconds(12);
     EXPECT_EQ(manager->currentPoints, 74);
     EXPECT_TRUE(oven.step->finished);
+}
+
+TEST_F(Oven, APanCanKeepItsLookAndComeOutElsewhere) {
+    FoodOven& oven = Load();
+    SceneObject& pan = *oven.bakeTarget;
+    const auto& liquid = *pan.GetInChildren<LiquidContainer>();
+    const Color raw = liquid.liquidColor;
+    SceneObject& rack = oven.Owner().AddChild("Rack", {3, 0, -3});
+    oven.SetEndTarget(rack);
+    oven.ToggleMatChange(false);
+    oven.Spin(1);
+    for (int frame = 0; frame < 12 * Time::kFramesPerSecond && oven.Busy(); ++frame) RunFrames();
+    EXPECT_THAT(pan.Position(), Near(rack.Position()));
+    EXPECT_TRUE(liquid.liquidColor == raw && liquid.liquidRender->material != oven.bakedMat);
 }
 
 TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {

@@ -23,6 +23,7 @@
 #include "game/items/pick_up_item.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_furniture.h"
+#include "game/items/house/chair.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -217,6 +218,27 @@ TEST_F(House, GrassLiesFlatOnlyUnderWhatStillStandsThere) {
     EXPECT_EQ(GrassAt(kLawn), lush);
 }
 
+TEST_F(House, TheSceneCanToggleTheModeAskForACheckSpeakForAChairAndBareTheYard) {
+    GoTo(kIndoors);
+    for (const bool on : {true, false}) {
+        cursor.ToggleCursor();
+        EXPECT_EQ(cursor.m_CursorEnabled, on);
+    }
+    int checks = 0;
+    cursor.OnPlaceFurniture.Listen(cursor, [&checks] { ++checks; });
+    cursor.CheckFurniture();
+    EXPECT_EQ(checks, 1);
+    FindComponent<Chair>()->SitMessage("Comfy!");
+    EXPECT_EQ(Alert(), "Comfy!");
+
+    auto& yard = *FindComponent<GrassFlattener>();
+    const float lush = GrassAt(kLawn);
+    yard.RemoveGrass();
+    EXPECT_TRUE(lush > 0 && GrassAt(kLawn) == 0);
+    yard.RestoreGrass();
+    EXPECT_EQ(GrassAt(kLawn), lush);
+}
+
 TEST_F(House, LoadingDoublesNothingAndSkipsWhatItCannotPlace) {
     GoTo(kIndoors);
     Place("Radio Speaker");
@@ -373,6 +395,10 @@ TEST_F(HouseTools, AnObliqueNearPlaneClipsWhatIsBeforeIt) {
     EXPECT_TRUE(kept(6));
     oblique.SetEnabled(false);
     EXPECT_TRUE(kept(4));
+
+    oblique.SetObliqueness(0.5f, -0.25f);
+    const Vec4 ahead = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(0, 0, 5, 1);
+    EXPECT_THAT(Vec3(ahead.x, ahead.y, 0) / ahead.w, Near({0.5f, -0.25f, 0})) << "the picture's middle has moved";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
+#include "engine/animation/animator.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -78,6 +79,33 @@ TEST_F(TownsfolkTest, OverAWeekEveryVillagerReachesEveryAppointment) {
         }
     }
     EXPECT_THAT(logLines, testing::Not(Contains(HasSubstr("NULL useobject"))));
+}
+
+TEST_F(TownsfolkTest, SomeoneStuckSettlesForNearlyThereAndWalksOnWhenFreed) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    const Vec3 lane{308, 48.6f, -62};
+    PutPlayerAt(lane - kForward * 5.0f);
+    nav.Teleport(NewObject("Lane", lane));
+    RunSeconds(1);
+    nav.traveling = nav.wandering = false;
+    nav.activity = nullptr;
+    ASSERT_TRUE(nav.animating);
+    const Vec3 start = nav.Owner().Position();
+
+    // Without its animation the body goes nowhere.
+    nav.anim->SetEnabled(false);
+    nav.stuckLimit = 0.1f;
+    nav.WalkTo(start + kRight);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(nav.shortWalk);
+    EXPECT_TRUE(RunUntil([&] { return !nav.shortWalk; }, 3));
+
+    nav.WalkTo(start + kRight * 3.0f);
+    RunSeconds(0.7f);
+    nav.anim->SetEnabled(true);
+    nav.stuckLimit = 1;
+    EXPECT_TRUE(RunUntil([&] { return !nav.shortWalk; }, 8));
+    EXPECT_LT(Distance(Flat(nav.Owner().Position()), Flat(start + kRight * 3.0f)), 0.5f) << "by the path planned anew";
 }
 
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {

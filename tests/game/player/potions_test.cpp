@@ -14,6 +14,10 @@
 #include "game/shell/patch_fixes.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
+#include "game/animals/care/animal_item.h"
+#include "game/player/tiny_player.h"
+#include "game/presentation/rendering/pp_compute_multipass.h"
+#include "game/items/tools/fps.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -82,6 +86,55 @@ TEST_F(Magic, PotionsOnSeveralAnimals) {
     EXPECT_TRUE(!first.tempMesh && first.mainMesh->Enabled());
     for (const int id : {kSmallHead, kBigHead}) Apply(id, &first);
     EXPECT_EQ(first.headBone->LocalScale().x, first.headScale);
+}
+
+TEST_F(Magic, AnAnimalGetsTheSundaeHatAndFloatsOnAfterThePlayerWasTiny) {
+    auto& cat = The<kitty_AI>("Marmalade");
+    const std::vector<int> outfit = Player().Require<ClothesManager>().GetClothes();
+    Apply(kSundae, &cat);
+    EXPECT_EQ(cat.item->currentItem.value().itemName, "Sundae Hat");
+    EXPECT_EQ(Player().Require<ClothesManager>().GetClothes(), outfit);
+    Apply(kSundae, &cat);
+    EXPECT_FALSE(cat.item->currentItem);
+
+    const Vec3 outside = Player().Position();
+    const float drag = cat.m_Body->drag;
+    Apply(kFloaty, &cat);
+    RunSeconds(1.5f);
+    Player().Require<TinyPlayer>().Smol();
+    RunSeconds(1);
+    EXPECT_FALSE(cat.Owner().ActiveSelf());
+    Player().Require<TinyPlayer>().Big();
+    Player().SetPosition(outside);
+    RunSeconds(4);
+    EXPECT_TRUE(cat.Owner().ActiveSelf() && Potions().currentFloaty == &cat);
+    EXPECT_GT(cat.Owner().Position().y, Player().Position().y + 1);
+    EXPECT_LT(Distance(cat.Owner().Position(), Player().Position()), 8);
+    Apply(kFloaty, &cat);
+    EXPECT_TRUE(!cat.DisablePickup && cat.m_Body->drag == drag) << "it lands as it was before it first rose";
+}
+
+TEST_F(Magic, TheSceneCanWiggleLinesConjureAnItemFetchThePlayerAndCompleteTheKitchen) {
+    for (const float speed : {1.1381f, 0.0f}) {
+        Potions().WiggleLines();
+        EXPECT_EQ(Potions().newPostProcess->wiggleAnimate, speed);
+    }
+    Item gift;
+    Ref<SceneObject> conjured;
+    gift.itemModel = {"Gift", [&conjured](SceneObject& made) { conjured = made; }};
+    Potions().SpawnObject(gift);
+    EXPECT_THAT(conjured->Position(), Near(Player().Position()));
+
+    Potions().TeleportPlayer();
+    const Vec3 door = Player().Position();
+    Player().SetPosition(door - kForward * 8.0f);
+    The<PatchFixes>("Patch Fixes").SwitchVelourFix();
+    EXPECT_GT(Distance(Player().Position(), door), 7);
+    RunSeconds(0.2f);
+    EXPECT_LT(Distance(Player().Position(), door), 0.5f);
+
+    Player().AddChild("Counter").Add<fps>().test();
+    EXPECT_TRUE(Story().GetVariable("achieve_CompleteKitchen").AsBool());
 }
 
 TEST_F(Magic, ACloudCollidesNearThePlayerAndLeavesPuddlesApart) {

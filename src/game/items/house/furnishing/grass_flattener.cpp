@@ -77,7 +77,7 @@ void GrassFlattener::RestoreGrass() {
 
 void GrassFlattener::RemoveGrass() {
     ChangeTexels(*yardCollider, [](float* layers) {
-        layers[kRockLayer] = 0;
+        layers[kRockLayer] = layers[kGrassLayer] = 0;
         layers[kDirtLayer] = 1;
     });
 }
