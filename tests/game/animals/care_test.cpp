@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "game/animals/care/animal_ingredients.h"
@@ -9,7 +10,6 @@
 #include "game/items/item_database.h"
 #include "game/presentation/audio/scriptable_sounds.h"
 #include "game/shell/records/save_animal.h"
-#include "engine/animation/animator.h"
 #include "support/animal_test.h"
 
 namespace mirelo {

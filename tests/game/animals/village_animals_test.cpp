@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_bed.h"
@@ -11,7 +12,6 @@
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
-#include "engine/navigation/nav_agent.h"
 #include "support/game_test.h"
 
 namespace mirelo {

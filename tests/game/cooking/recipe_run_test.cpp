@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/run/cooking_timer.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_qte.h"
@@ -10,11 +11,10 @@
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
+#include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/mirelo_global.h"
-#include "game/player/use_object.h"
-#include "game/cooking/pieces/ingredient_object.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {

@@ -2,6 +2,7 @@
 #include "content/things/fixtures.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/primitives.h"
 #include "engine/render/spawn_model.h"
 #include "game/cooking/food_manager.h"
@@ -20,9 +21,8 @@
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
-#include "game/shell/mirelo_global.h"
 #include "game/player/use_object.h"
-#include "engine/physics/rigidbody.h"
+#include "game/shell/mirelo_global.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {

@@ -9,6 +9,7 @@
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/cafe_wallpaper.h"
+#include "game/items/house/chair.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/cutaway/multi_cafe.h"
@@ -23,7 +24,6 @@
 #include "game/items/pick_up_item.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_furniture.h"
-#include "game/items/house/chair.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {

@@ -1,4 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/spawn_model.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inv_controller.h"
@@ -6,12 +9,9 @@
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
 #include "game/items/screens/furniture_display.h"
-#include "game/items/screens/new_item_display.h"
 #include "game/items/screens/item_description_ui.h"
-#include "engine/render/spawn_model.h"
-#include "engine/render/camera.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/items/tools/icon_maker.h"
-#include "engine/physics/rigidbody.h"
 #include "game/shell/records/save_inventory.h"
 
 namespace mirelo {

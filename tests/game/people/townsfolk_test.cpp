@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/navigation/nav_agent.h"
@@ -14,7 +15,6 @@
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
-#include "engine/animation/animator.h"
 #include "support/game_test.h"
 
 namespace mirelo {

@@ -31,8 +31,8 @@ constexpr Orientation kHat{20, 160};
 constexpr Orientation kGarment{10, 160};
 constexpr float kFlatShare = 0.2f;  // of its width, the height below which a thing is flat
 constexpr int kFeatherWand = 57;
-constexpr float kWandDropMetres = 0.5f;  // its origin is its handle
-constexpr float kStandBack = 3;  // sizes
+constexpr float kWandDropMetres = 0.5f;  // too tall for a camera that does not frame it
+constexpr float kStandBack = 3;          // sizes
 constexpr float kFarClipMetres = 50;
 
 Orientation OrientationOf(const Item& item, bool flat) {
