@@ -80,6 +80,7 @@ step "balance on the sheep"
 start_from { position = { 300, 48.6, -106 } }
 get_on "Dumpling"
 expect_equal(player().state, "TestRoll", "the player's pose")
+expect(not sees "Change Pace", "no prompt for a pace that a ball does not have")
 local from = ride()
 steer_to { 296, 48.5, -116 }
 wait(0.3)

@@ -6,7 +6,7 @@ local INK = "3a2338"
 
 -- Open, smiling and shut eyes each have a bone at the head's centre. Two of the three are shrunk under the fur, so
 -- that a clip can blink, beam or sleep with no help from the game.
-local SUNK = .93
+local SUNK = .8
 local EYE_BONES = { open = "Eyes", happy = "EyesHappy", shut = "EyesShut" }
 
 function face.bones(centre)
