@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 6;
 constexpr float kSightedHeights[] = {0.6f, 1.25f};  // metres: the waist and the face
+constexpr float kFootingMetres = 0.3f;
+constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
 
 bool CrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
@@ -48,8 +50,10 @@ void SeeThrough::FindWhatIsInTheWay(Vec3 eye) {
     for (const Vec3& point : {eye, feet}) between.Include(point);
     for (MeshRenderer* piece : scenery) {
         const auto hides = [&](float height) { return Crosses(*piece, eye, feet + kUp * height); };
-        if (piece->WorldBounds().Overlaps(between) && std::ranges::any_of(kSightedHeights, hides))
-            VeilOf(*piece).inTheWay = true;
+        if (!piece->WorldBounds().Overlaps(between) || std::ranges::none_of(kSightedHeights, hides)) continue;
+        // A bridge's rail is no reason to leave the player standing on air.
+        const bool underfoot = Crosses(*piece, feet + kUp * kFootingMetres, feet - kUp * kJumpMetres);
+        if (!underfoot) VeilOf(*piece).inTheWay = true;
     }
 }
 
