@@ -68,6 +68,7 @@ public:
     /// During a transition, the state being entered.
     AnimatorStateInfo CurrentState(int layer = 0) const;
     bool IsInState(std::string_view state, int layer = 0) const;
+    bool InTransition(int layer = 0) const { return HasLayer(layer) && layers[layer].playing.size() > 1; }
 
     /// -1 when there is none; the other layer calls ignore such an index.
     int LayerIndex(std::string_view name) const;

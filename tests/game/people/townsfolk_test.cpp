@@ -219,7 +219,7 @@ TEST_F(TownsfolkTest, TheTalkTriggerComesBackOnWhenThePlayerReturns) {
 TEST_F(TownsfolkTest, CommandsThatFailDoNotStallTheConversation) {
     Dialogue().database.MergeConversations(
         "== Odd\nplay Face(Happy, Nobody); Face(, Kiva); Face(Happy, Fountain); Focus(, Nobody); Focus(, Kiva)\n"
-        "Kiva: Still here.\n",
+        "play Face(Happy, Kiva)\nKiva: Still here.\n",
         "test.talk");
     Villager("Kiva").voice.clear();
     Dialogue().StartConversation("Odd");
@@ -228,6 +228,7 @@ TEST_F(TownsfolkTest, CommandsThatFailDoNotStallTheConversation) {
     EXPECT_TRUE(Villager("Kiva").nav->paused);
     EXPECT_THAT(logLines, Contains(HasSubstr("No BlendShapeAnimator component found on Nobody.")));
     EXPECT_THAT(logLines, Contains(HasSubstr("expression name is blank.")));
+    EXPECT_THAT(logLines, Contains(testing::EndsWith("Sequencer: Expression(Happy, Kiva,...)")));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Sequencer Focus")));
 }
 

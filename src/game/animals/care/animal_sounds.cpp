@@ -127,7 +127,7 @@ void SoundBehavior::OnFrame() {
         _audio->Stop();
         _audio->loop = false;
     } else if (inState && playOnTime && animator->CurrentState().normalizedTime > NormalizedTime &&
-               !_audio->IsPlaying()) {
+               !_audio->IsPlaying() && !animator->InTransition()) {
         PlaySound();
         playOnTime = false;
     }
