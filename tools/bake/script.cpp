@@ -119,10 +119,6 @@ bool Value::IsNumber() const {
     return type == LUA_TNUMBER;
 }
 
-bool Value::IsString() const {
-    return type == LUA_TSTRING;
-}
-
 bool Value::IsTable() const {
     return type == LUA_TTABLE;
 }

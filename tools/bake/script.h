@@ -24,7 +24,6 @@ public:
     explicit operator bool() const;
     bool IsNil() const;
     bool IsNumber() const;
-    bool IsString() const;
     bool IsTable() const;
     bool IsFunction() const;
 

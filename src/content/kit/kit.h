@@ -94,8 +94,6 @@ UiText& Outlined(UiText& text);
 UiImage& Icon(SceneObject& parent, const std::string& icon, float size = kIconSize);
 /// A flat rounded shape.
 UiImage& Shape(SceneObject& parent, std::string name, Color color, float cornerRadius = UiImage::kRound);
-/// Returns the bar's fill: set its `fillAmount`.
-UiImage& ProgressBar(SceneObject& parent, std::string name, Vec2 size, Color color = kMint);
 
 // Controls
 

@@ -260,16 +260,6 @@ UiImage& Shape(SceneObject& parent, std::string name, Color color, float cornerR
     return AddFace(AddRect(parent, std::move(name)).Owner(), color, cornerRadius);
 }
 
-UiImage& ProgressBar(SceneObject& parent, std::string name, Vec2 size, Color color) {
-    UiImage& track = Shape(parent, std::move(name), kSand);
-    track.borderWidth = 4;
-    track.Box().Sized(size.x, size.y);
-    UiImage& fill = Shape(track.Owner(), "Fill", color);
-    fill.fill = UiImage::Fill::Horizontal;
-    fill.Box().Fill(4);
-    return fill;
-}
-
 void PopIn(SceneObject& object) {
     if (!object.Get<CanvasGroup>()) object.Add<CanvasGroup>();
     object.Add<UiPopIn>();

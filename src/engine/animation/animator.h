@@ -59,7 +59,6 @@ public:
     void ResetTrigger(std::string_view name) { SetBool(name, false); }
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
 
     /// Enters the state at once, on the first layer that has it. An unknown name is a warning.
     void Play(std::string_view state, float normalizedTime = 0);

@@ -62,7 +62,6 @@ public:
     void RegisterCommand(std::string name) {
         commands[std::move(name)] = [](SceneObject& host) -> SequencerCommand& { return host.Add<T>(); };
     }
-    bool HasCommand(std::string_view name) const { return commands.contains(name); }
 
     Event<> OnConversationStart;
     Event<> OnConversationEnd;

@@ -55,12 +55,6 @@ void TextTable::Merge(std::string_view source, std::string_view fileName) {
     }
 }
 
-bool TextTable::IsTranslated(std::string_view field) const {
-    const auto found = fields.find(field);
-    return found != fields.end() && std::none_of(found->second.begin() + 1, found->second.end(),
-                                                 [](const std::string& text) { return text.empty(); });
-}
-
 std::string TextTable::Get(std::string_view field, std::string_view language) const {
     const auto found = fields.find(field);
     if (found == fields.end()) return std::string(field);

@@ -27,8 +27,6 @@ public:
     /// Adds the fields of one file. A faulty line is skipped and reported in Problems().
     void Merge(std::string_view source, std::string_view fileName);
 
-    bool HasField(std::string_view field) const { return fields.contains(field); }
-    bool IsTranslated(std::string_view field) const;
     /// Falls back to English, and for an unknown field to its name.
     std::string Get(std::string_view field, std::string_view language) const;
     const std::vector<std::string>& Problems() const { return problems; }

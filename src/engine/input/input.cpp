@@ -90,9 +90,6 @@ bool Input::Repeating(std::string_view action) const {
 bool Input::NegativePressed(std::string_view action) const {
     return Find(action).negative.Pressed();
 }
-bool Input::NegativeHeld(std::string_view action) const {
-    return Find(action).negative.heldFrames > 0;
-}
 bool Input::NegativeRepeating(std::string_view action) const {
     return Find(action).negative.Repeating();
 }

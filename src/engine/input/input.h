@@ -58,7 +58,6 @@ public:
     /// The first press, and then again and again while it is held.
     bool Repeating(std::string_view action) const;
     bool NegativePressed(std::string_view action) const;
-    bool NegativeHeld(std::string_view action) const;
     bool NegativeRepeating(std::string_view action) const;
     /// Takes this frame's press of an action for the caller alone: it no longer reads as pressed.
     void Consume(std::string_view action);

@@ -62,10 +62,6 @@ void Physics::SetLayerCollisions(int layer, LayerMask others) {
     world->layerMatrix[layer] = others;
 }
 
-bool Physics::LayersCollide(int a, int b) const {
-    return MaskHas(world->layerMatrix[a], b);
-}
-
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
         ColliderProxy& proxy = own->Proxy();

@@ -50,7 +50,6 @@ public:
 
     /// Makes `layer` meet exactly the layers of `others`, both ways round. At first every layer meets every other.
     void SetLayerCollisions(int layer, LayerMask others);
-    bool LayersCollide(int a, int b) const;
     /// Holds for contacts and triggers until lifted, also while either collider is disabled.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 

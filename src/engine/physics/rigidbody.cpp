@@ -33,16 +33,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     (IsInstant(mode) ? proxy->velocityChange : proxy->acceleration) += MindsMass(mode) ? force / mass : force;
 }
 
-void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) {
-    AddForce(Owner().Rotation() * localForce, mode);
-}
-
-void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
-    AddForce(force, mode);
-    AddTorque(Cross(position - WorldCenterOfMass(), MindsMass(mode) ? force : force * mass),
-              IsInstant(mode) ? ForceMode::Impulse : ForceMode::Force);
-}
-
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (!proxy->world) return;
     const Vec3 spin = MindsMass(mode) ? proxy->SpinFrom(torque) : torque;
@@ -65,10 +55,6 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
     return FromBullet(proxy->CenterOfMass());
 }
 
-Vec3 Rigidbody::PointVelocity(Vec3 worldPoint) const {
-    return velocity + Cross(angularVelocity, worldPoint - WorldCenterOfMass());
-}
-
 bool Rigidbody::IsSleeping() const {
     return proxy->simulated && !proxy->bullet.isActive();
 }
@@ -76,10 +62,6 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::Sleep() {
     velocity = angularVelocity = {};
     proxy->Sleep();
-}
-
-void Rigidbody::WakeUp() {
-    proxy->bullet.activate();
 }
 
 }  // namespace mirelo

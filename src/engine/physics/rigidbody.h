@@ -51,8 +51,6 @@ public:
 
     /// Forces and torques take effect in the next step, in all four modes.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(Vec3 localTorque, ForceMode mode = ForceMode::Force);
 
@@ -61,11 +59,9 @@ public:
     void MoveRotation(Quat rotation);
 
     Vec3 WorldCenterOfMass() const;
-    Vec3 PointVelocity(Vec3 worldPoint) const;
 
     bool IsSleeping() const;
     void Sleep();
-    void WakeUp();
 
     void OnEnable() override;
     void OnDisable() override;

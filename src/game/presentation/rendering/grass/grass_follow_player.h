@@ -12,7 +12,6 @@ public:
     void TempToggle(bool tog) { render = tog; }
     void Refresh() { Setup(); }
     bool IsBuilt() const { return safeHeightmap != nullptr; }
-    bool IsDrawing() const { return drawing; }
 
     Bounds WorldBounds() const override { return bounds; }
     void Submit(DrawList& list) override;
