@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/sequencer_command.h"
 #include "engine/scene/scene.h"
@@ -187,7 +188,7 @@ std::vector<FormattedText> DialogueSystem::Responses() {
 }
 
 void DialogueSystem::Choose(int index) {
-    if (index >= 0 && index < std::ssize(responses)) Enter(std::exchange(responses, {})[index]);
+    if (HasIndex(responses, index)) Enter(std::exchange(responses, {})[index]);
 }
 
 void DialogueSystem::Bark(std::string_view title, SceneObject& speaker) {

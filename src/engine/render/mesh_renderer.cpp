@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/primitives.h"
@@ -118,7 +119,7 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
 }
 
 float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
-    return index >= 0 && index < std::ssize(weights) ? weights[index] : 0;
+    return HasIndex(weights, index) ? weights[index] : 0;
 }
 
 Mat4 SkinnedMeshRenderer::BoneMatrix(std::size_t joint) const {

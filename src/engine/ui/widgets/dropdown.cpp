@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index.h"
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_system.h"
 
@@ -23,7 +24,7 @@ void UiDropdown::SetValue(int index) {
 }
 
 std::string UiDropdown::OptionText(int index) const {
-    if (index < 0 || index >= static_cast<int>(options.size())) return {};
+    if (!HasIndex(options, index)) return {};
     return localizeOptions ? Translate(options[index]) : options[index];
 }
 

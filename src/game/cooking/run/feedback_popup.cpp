@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/index.h"
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -58,7 +59,7 @@ void FeedbackPopup::OnFrame() {
 }
 
 void FeedbackPopup::Bobasket(int tier, SceneObject* target) {
-    if (tier >= 0 && tier < std::ssize(kBasketPoints)) ScorePoints(kBasketPoints[tier], target);
+    if (HasIndex(kBasketPoints, tier)) ScorePoints(kBasketPoints[tier], target);
 }
 
 void FeedbackPopup::TartPocket(int points, SceneObject* target) {

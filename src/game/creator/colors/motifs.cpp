@@ -1,5 +1,6 @@
 #include "game/creator/colors/motifs.h"
 
+#include "engine/core/index.h"
 #include "engine/render/texture.h"
 #include "engine/script/data.h"
 
@@ -37,7 +38,7 @@ const MotifLists& Motifs() {
 
 const DesignTexture& MotifAt(int category, int slot) {
     const MotifLists& lists = Motifs();
-    const bool listed = category >= 0 && category < kMotifCategories && slot >= 0 && slot < std::ssize(lists[category]);
+    const bool listed = category >= 0 && category < kMotifCategories && HasIndex(lists[category], slot);
     return listed ? lists[category][slot] : lists.front().front();
 }
 

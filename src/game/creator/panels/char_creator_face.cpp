@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_image.h"
@@ -62,8 +63,7 @@ void CharCreatorFace::Initialize() {
 
 void CharCreatorFace::SetAll() {
     for (FaceSlot& slot : faceSlots) {
-        if (slot.slotCurrent < 0 || slot.slotCurrent >= std::ssize(slot.textures))
-            slot.slotCurrent = FaceSlot::kNoLayer;
+        if (!HasIndex(slot.textures, slot.slotCurrent)) slot.slotCurrent = FaceSlot::kNoLayer;
         ApplyLayer(slot);
     }
     InitiateColors();
@@ -183,7 +183,7 @@ void CharCreatorFace::ClearItems() {
 
 void CharCreatorFace::MarkEquipped() const {
     const int chosen = faceSlots.at(current).slotCurrent;
-    const bool shown = chosen >= 0 && chosen < std::ssize(itemList);
+    const bool shown = HasIndex(itemList, chosen);
     if (shown) equipIndicator->SetParent(itemList[chosen], Keep::LocalPose);
     equipIndicator->SetActive(shown);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/ui/ui_image.h"
@@ -161,7 +162,7 @@ int Inventory::getPositionOfItem(const Item& item) const {
 }
 
 ItemOnObject* Inventory::ViewAt(int slot) const {
-    return slot >= 0 && slot < std::ssize(Slots()) ? ViewIn(*Slots()[slot]) : nullptr;
+    return HasIndex(Slots(), slot) ? ViewIn(*Slots()[slot]) : nullptr;
 }
 
 // Refreshing

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/full_body_ik.h"
+#include "engine/core/index.h"
 #include "engine/core/log.h"
 
 namespace mirelo {
@@ -20,7 +21,7 @@ void ClearLimbPlacements(FullBodyIK& ik) {
 }
 
 bool HasStyle(const std::vector<AnimOverride>& styles, int index) {
-    if (index >= 0 && std::cmp_less(index, styles.size())) return true;
+    if (HasIndex(styles, index)) return true;
     LogError("there is no animation style {}", index);
     return false;
 }

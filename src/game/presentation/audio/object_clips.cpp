@@ -1,5 +1,6 @@
 #include "game/presentation/audio/object_clips.h"
 
+#include "engine/core/index.h"
 #include "engine/math/random.h"
 
 namespace mirelo {
@@ -26,7 +27,7 @@ AudioClipPtr ObjectClips::Rando(const std::vector<AudioClipPtr>& clips) {
 }
 
 AudioClipPtr TerrainAudio::RandomClip(int index, StepType stepType) {
-    if (index < 0 || index >= std::ssize(Textures)) return nullptr;
+    if (!HasIndex(Textures, index)) return nullptr;
     return objectClips->RandomClip(Textures[index], stepType);
 }
 

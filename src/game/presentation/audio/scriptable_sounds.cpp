@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/index.h"
 #include "engine/math/random.h"
 
 namespace mirelo {
@@ -39,7 +40,7 @@ std::vector<int> ScriptableSounds::GetRando(int listIndex) {
 }
 
 ScriptableSounds::SoundClip ScriptableSounds::NextInList(int listIndex) {
-    if (listIndex < 0 || listIndex >= std::ssize(soundLists) || soundLists[listIndex].soundClips.empty()) return {};
+    if (!HasIndex(soundLists, listIndex) || soundLists[listIndex].soundClips.empty()) return {};
     SoundClipList& list = soundLists[listIndex];
     if (list.randoIndex >= std::ssize(list.randoList) || list.randoList.size() != list.soundClips.size()) {
         list.randoList = GetRando(listIndex);

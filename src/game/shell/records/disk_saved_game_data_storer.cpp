@@ -2,6 +2,7 @@
 
 #include "engine/core/build.h"
 #include "engine/core/files.h"
+#include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/save/preferences.h"
 #include "engine/save/record.h"
@@ -51,7 +52,7 @@ std::string DiskSavedGameDataStorer::GetSavedGameInfoFilename() const {
 }
 
 bool DiskSavedGameDataStorer::HasDataInSlot(int slot) const {
-    return slot >= 0 && slot < std::ssize(m_savedGameInfo) && !m_savedGameInfo[slot].sceneName.empty();
+    return HasIndex(m_savedGameInfo, slot) && !m_savedGameInfo[slot].sceneName.empty();
 }
 
 bool DiskSavedGameDataStorer::StoreSavedGameData(int slot, const SavedGameData& data) {

@@ -1,6 +1,7 @@
 #include "game/shell/records/save_player.h"
 
 #include "engine/core/date.h"
+#include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
@@ -68,8 +69,7 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
 }
 
 void SavePlayer::ApplyStyles(SimpleAnim* anim) const {
-    const auto holds = [](const auto& list, int index) { return index >= 0 && index < std::ssize(list); };
-    if (anim && holds(styles.idles, m_data.idle) && holds(styles.runs, m_data.run))
+    if (anim && HasIndex(styles.idles, m_data.idle) && HasIndex(styles.runs, m_data.run))
         anim->Load(m_data.idle, m_data.run, styles);
 }
 
