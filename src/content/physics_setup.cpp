@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
 
 namespace mirelo {

@@ -3,9 +3,9 @@
 #include "engine/assets/terrain_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/offscreen_context.h"
-#include "engine/render/primitives.h"
 #include "engine/window/screen.h"
 #include "support/scene_test.h"
 

@@ -6,7 +6,7 @@
 #include "engine/animation/look_at.h"
 #include "engine/animation/spring_bones.h"
 #include "engine/math/random.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"

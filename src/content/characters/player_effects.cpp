@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
+#include "engine/render/particles/line_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
 #include "game/player/parts/blob_shadow.h"
 

@@ -1,6 +1,6 @@
 #include "content/creator/wardrobe.h"
-#include "engine/render/deformers.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/deformers.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/clothes/starter_clothes.h"
 #include "game/items/item_database.h"

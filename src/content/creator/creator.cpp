@@ -6,7 +6,7 @@
 #include "content/kit/building.h"
 #include "content/world/world_scene.h"
 #include "engine/render/camera.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/clothes_manager.h"

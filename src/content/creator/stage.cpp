@@ -5,7 +5,7 @@
 #include "content/world/scenery.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "game/layers.h"

@@ -1,7 +1,7 @@
 #include "content/characters/human.h"
 #include "content/creator/creator_parts.h"
 #include "content/kit/building.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/cc_clothes.h"

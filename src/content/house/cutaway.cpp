@@ -1,8 +1,8 @@
 #include "content/house/cutaway.h"
 
 #include "content/world/village.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/scene/scene.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_part.h"

@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/colors/clothes_design.h"

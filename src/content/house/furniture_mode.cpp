@@ -9,7 +9,7 @@
 #include "engine/assets/image.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/input_action.h"

@@ -8,7 +8,7 @@
 #include "content/world/world_scene.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/room.h"
 #include "engine/render/texture.h"
 #include "game/items/house/cutaway/cut_planes_control.h"

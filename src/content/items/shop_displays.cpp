@@ -6,7 +6,7 @@
 #include "content/world/world_scene.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/input_action.h"
 #include "game/items/item_database.h"
 #include "game/items/oscillator.h"

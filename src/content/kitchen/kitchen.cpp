@@ -13,7 +13,7 @@
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"

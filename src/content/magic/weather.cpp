@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/script/data.h"
 #include "game/activities/leaf_pile.h"
 #include "game/layers.h"

@@ -2,7 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "engine/audio/audio.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "engine/script/data.h"
 #include "game/input_action.h"
 #include "game/presentation/audio/mirelo_audio_settings.h"

@@ -5,7 +5,7 @@
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
 #include "game/presentation/animation/simple_anim.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/world/village.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
 #include "game/people/npcs/npc_location.h"

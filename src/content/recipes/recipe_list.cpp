@@ -5,7 +5,7 @@
 #include "content/recipes/recipe_scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/cooking/run/recipe_root.h"
 #include "game/layers.h"
 

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/items/house/chair.h"
 #include "game/layers.h"
 #include "game/player/camera/cam_zone.h"

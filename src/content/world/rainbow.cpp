@@ -2,8 +2,8 @@
 
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "game/presentation/world/animate_material.h"
 #include "game/presentation/world/facing.h"
 #include "game/presentation/world/player_distance.h"

@@ -3,7 +3,7 @@
 #include "content/world/world_scene.h"
 #include "engine/assets/mesh.h"
 #include "engine/render/bloom_effect.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "game/presentation/rendering/auto_intensity.h"
 #include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"

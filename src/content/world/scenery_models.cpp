@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/primitives.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/primitives.h"
+#include "engine/render/meshes/spawn_model.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
 
 namespace mirelo {

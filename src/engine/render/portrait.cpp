@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/command_list.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace mirelo {

@@ -1,6 +1,6 @@
 #include "game/activities/leaf_pile.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/presentation/audio/reactive_audio.h"

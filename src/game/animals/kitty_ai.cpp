@@ -9,7 +9,7 @@
 #include "engine/animation/spring_bones.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/petbutton.h"

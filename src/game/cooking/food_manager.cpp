@@ -4,8 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/alerts.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_trigger.h"

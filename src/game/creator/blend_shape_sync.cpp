@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/random.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace mirelo {
 

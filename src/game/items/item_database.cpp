@@ -4,7 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/dialogue/text_table.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/items/pick_up_item.h"
 
 namespace mirelo {

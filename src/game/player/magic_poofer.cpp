@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {

@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"

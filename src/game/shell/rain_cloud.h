@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {

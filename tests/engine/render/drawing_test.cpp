@@ -3,11 +3,11 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/command_list.h"
 #include "engine/render/light.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/terrain.h"
+#include "engine/render/particles/line_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/portrait.h"
 #include "engine/render/room.h"
-#include "engine/render/terrain.h"
 
 namespace mirelo {
 namespace {

@@ -1,7 +1,7 @@
 #include "content/animals/rides.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
 #include "game/animals/riding/animal_control_extra.h"
 #include "game/animals/riding/mount.h"

@@ -1,6 +1,6 @@
 #include "content/animals/toys.h"
 
-#include "engine/render/line_renderer.h"
+#include "engine/render/particles/line_renderer.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/toys/toy.h"
 #include "game/animals/toys/toy_control.h"

@@ -1,5 +1,5 @@
 #include "engine/navigation/nav_agent.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_bed.h"
 #include "game/animals/care/animal_ingredients.h"

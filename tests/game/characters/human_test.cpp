@@ -3,7 +3,7 @@
 #include "content/audio/emitters.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/audio/footsteps.h"

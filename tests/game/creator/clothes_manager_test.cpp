@@ -2,7 +2,7 @@
 
 #include "content/characters/human.h"
 #include "content/creator/wardrobe.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/colors/dye.h"
 #include "game/items/item_database.h"

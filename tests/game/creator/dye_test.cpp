@@ -1,6 +1,6 @@
 #include "game/creator/colors/dye.h"
 
-#include "engine/render/deformers.h"
+#include "engine/render/meshes/deformers.h"
 #include "engine/render/texture.h"
 #include "game/creator/colors/motifs.h"
 #include "support/scene_test.h"

@@ -1,5 +1,5 @@
 #include "content/characters/human.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/face/painted_face.h"
 #include "game/creator/face/texture_combine.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/cafe_wallpaper.h"

@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inv_controller.h"

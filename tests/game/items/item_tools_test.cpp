@@ -1,4 +1,4 @@
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_text.h"
 #include "game/animals/kitty_ai.h"
 #include "game/items/item_database.h"

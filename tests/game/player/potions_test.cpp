@@ -1,6 +1,6 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/activities/leaf_pile.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/kitty_ai.h"

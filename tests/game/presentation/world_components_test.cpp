@@ -1,7 +1,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"

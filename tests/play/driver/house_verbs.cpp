@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/enter_house.h"
 #include "game/items/house/furnishing/furniture_colors.h"

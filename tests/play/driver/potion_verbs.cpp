@@ -1,4 +1,4 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/kitty_ai.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/item_database.h"

@@ -1,6 +1,6 @@
 #include "game/animals/care/animal_item.h"
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/creator/colors/dye.h"
 #include "game/player/parts/hat.h"
 

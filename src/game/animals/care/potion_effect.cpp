@@ -1,7 +1,7 @@
 #include "game/animals/care/potion_effect.h"
 
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 

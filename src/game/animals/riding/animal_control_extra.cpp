@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
 

@@ -5,7 +5,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/particles/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animals/toys/toy.h"
 #include "game/input_action.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/cooking/book/display_case_item.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/dialogue/localization.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/book/cookbook_details.h"

@@ -5,7 +5,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_step.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_step.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "game/cooking/ingredients.h"
 #include "game/cooking/stations/geom_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/player/carry/pickup_object.h"

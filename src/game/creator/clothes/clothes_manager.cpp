@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/render/deformers.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/deformers.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/color_picker_ui.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/creator/colors/motifs.h"
 
 namespace mirelo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/creator/face/texture_combine.h"
 
 namespace mirelo {

@@ -1,7 +1,7 @@
 #include "game/creator/panels/body_editor.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/creator/blend_shape_sync.h"

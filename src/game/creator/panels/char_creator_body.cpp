@@ -1,7 +1,7 @@
 #include "game/creator/panels/char_creator_body.h"
 
 #include "engine/input/input.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"

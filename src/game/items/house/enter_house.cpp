@@ -1,6 +1,6 @@
 #include "game/items/house/enter_house.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/player/char_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/render/camera.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/item_database.h"

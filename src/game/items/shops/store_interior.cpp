@@ -2,7 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/item_database.h"
 #include "game/items/pick_up_item.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/meshes/spawn_model.h"
 #include "engine/render/portrait.h"
-#include "engine/render/spawn_model.h"
 #include "game/animals/kitty_ai.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"

@@ -8,7 +8,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game/items/house/chair.h"
 #include "game/layers.h"

@@ -1,6 +1,6 @@
 #include "game/people/npcs/sleep_use_object.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/people/npcs/npc_nav.h"
 
 namespace mirelo {

@@ -3,7 +3,7 @@
 #include "engine/assets/mesh.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace mirelo {

@@ -1,6 +1,6 @@
 #include "game/presentation/animation/blend_shape_editor.h"
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace mirelo {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/math/random.h"
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 
 namespace mirelo {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/presentation/world/cull_zone.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"

@@ -8,7 +8,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "engine/save/preferences.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/scene.h"

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/blend_shape_editor.h"
 #include "game/presentation/animation/second_order_dynamics.h"

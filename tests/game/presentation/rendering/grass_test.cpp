@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "game/presentation/rendering/grass/grass_depth.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"

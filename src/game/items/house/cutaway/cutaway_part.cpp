@@ -1,6 +1,6 @@
 #include "game/items/house/cutaway/cutaway_part.h"
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"

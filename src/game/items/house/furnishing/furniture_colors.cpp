@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 

@@ -1,7 +1,7 @@
 #include "game/presentation/rendering/grass/grass_follow_player.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "engine/render/texture.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"

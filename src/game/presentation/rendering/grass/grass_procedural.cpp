@@ -1,7 +1,7 @@
 #include "game/presentation/rendering/grass/grass_procedural.h"
 
 #include "engine/render/graphics.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 
 namespace mirelo {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/presentation/rendering/grass/grass_renderer.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/mirelo_global.h"
 

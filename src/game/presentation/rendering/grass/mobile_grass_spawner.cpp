@@ -3,7 +3,7 @@
 #include "engine/assets/mesh.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 
 namespace mirelo {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/particles/line_renderer.h"
 
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/primitives.h"
 
 namespace mirelo {
 

@@ -1,4 +1,4 @@
-#include "engine/render/spawn_model.h"
+#include "engine/render/meshes/spawn_model.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/deformers.h"
+#include "engine/render/meshes/deformers.h"
 
 namespace mirelo {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/graphics.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 namespace mirelo {
 namespace {

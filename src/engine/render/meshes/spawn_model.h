@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/model.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace mirelo {
 

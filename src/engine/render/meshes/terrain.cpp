@@ -1,10 +1,10 @@
-#include "engine/render/terrain.h"
+#include "engine/render/meshes/terrain.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/texture.h"
 
 namespace mirelo {

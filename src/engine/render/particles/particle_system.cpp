@@ -1,11 +1,11 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 
 namespace mirelo {
 namespace {

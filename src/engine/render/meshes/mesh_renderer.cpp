@@ -1,11 +1,11 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 #include <algorithm>
 
 #include "engine/core/index.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/primitives.h"
 
 namespace mirelo {
 namespace {
