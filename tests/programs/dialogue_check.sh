@@ -5,9 +5,9 @@ assets=$(dirname "$0")/../../assets
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/source/cooking"
-cp "$assets/cooking/recipes.lua" "$work/source/cooking"
-cp -r "$assets/dialogue" "$work/source"
+# Starting from what is already baked, only the conversations are done again.
+cp -r "$assets" "$work/source"
+cp -r "$1/../assets" "$work/out"
 bake() { "$1/mirelo-bake" --source "$work/source" --out "$work/out" 2>&1; }
 bake "$1"
 
