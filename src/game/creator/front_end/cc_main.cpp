@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/bloom_effect.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/hsv_picker.h"
@@ -24,8 +25,7 @@ constexpr float kAxisPerPreviewWidth = 150;
 }  // namespace
 
 bool AnyShown(const std::vector<Ref<SceneObject>>& objects) {
-    return std::ranges::any_of(objects,
-                               [](const SceneObject* object) { return object && object->ActiveInHierarchy(); });
+    return std::ranges::any_of(objects, Shown);
 }
 
 bool MouseMenu() {

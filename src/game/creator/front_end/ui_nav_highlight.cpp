@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/tabs.h"
@@ -26,7 +27,7 @@ UiButton* FirstButton(SceneObject& area) {
 }
 
 bool ShownIn(const SceneObject* object, const SceneObject& area) {
-    return object && object->ActiveInHierarchy() && object->IsWithin(area);
+    return Shown(object) && object->IsWithin(area);
 }
 
 bool Steering() {
