@@ -80,6 +80,9 @@ TEST_F(ToysTest, ReleasingAToyWhileTimeStandsStillLeavesItStill) {
     EXPECT_FALSE(player->ToyShown());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(player->paused);
+    Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_FALSE(player->paused);
 }
 
 TEST_F(ToysTest, ALaserAimedAtTheSkyKeepsItsLimitsAndItsLastSpot) {

@@ -84,9 +84,10 @@ bool ToyControl::HoldsPlayer() const {
     return Shown() && toy && (toy->pausePlayer || toy->remoteControl || tugowar);
 }
 
-// Under the pause menu, that is the menu's to do when it closes.
 void ToyControl::ReleasePlayer() {
-    if (Time::Scale() != 0) player->UnPause();
+    if (Time::Scale() != 0) return player->UnPause();
+    // Under the pause menu game time stands still, so this waits for the menu to close.
+    player->After(Time::kFrameSeconds, [freed = player] { freed->UnPause(); });
 }
 
 void ToyControl::StartIK() {
