@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real window, on a real X server, with real key events: from the title into the world, a walk, and a save.
 set -euo pipefail
-if [[ ${2:-} != --inside ]]; then exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$1" --inside; fi
+# Without -noreset the server restarts whenever its last client leaves, and turns away whoever is just connecting.
+if [[ ${2:-} != --inside ]]; then exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash "$0" "$1" --inside; fi
 
 folder=$(mktemp -d)
 log=$folder/log
 save=$folder/data/save_0.dat
 game=
-trap 'status=$?; [[ -z $game ]] || kill "$game"; ((status == 0)) || cat "$log"; rm -rf "$folder"' EXIT
+trap 'status=$?; [[ -z $game ]] || kill "$game" || true; ((status == 0)) || cat "$log"; rm -rf "$folder"' EXIT
 
 # Runs a command twice a second until it succeeds.
 until_it_holds() {
@@ -35,6 +36,7 @@ cat >"$save" <<'SAVE'
 {"m_sceneName":"New Terrain Scene","m_list":[{"key":"Player","sceneIndex":-1,"data":"{\"playerName\":\"Pip\",\"position\":{\"x\":308,\"y\":48.6,\"z\":-66},\"saveSlot\":0,\"saveDate\":\"2026-05-09T10:00:00.0000000+00:00\"}"}]}
 SAVE
 
+until xdotool getmouselocation >/dev/null; do sleep 0.2; done
 env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C "$1/mirelo" --data-dir "$folder/data" >"$log" 2>&1 &
 game=$!
 
