@@ -17,7 +17,7 @@ add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-
 option(MIRELO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(MIRELO_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -rdynamic)
 endif()
 
 find_program(CCACHE ccache)
