@@ -6,6 +6,10 @@
 
 #include <filesystem>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "play/driver/play.h"
 
 namespace mirelo {
@@ -68,6 +72,10 @@ bool PlayScript(const PlayOptions& options) {
         RunScript(play);
         // An error logged by the script's last picture counts too.
         play.RunFrames();
+#ifdef __SANITIZE_ADDRESS__
+        // Now rather than at exit: closing the window unloads drivers, and what they kept would look lost.
+        __lsan_do_leak_check();
+#endif
         return true;
     } catch (const std::exception& error) {
         play.ReportFailure(error.what());
