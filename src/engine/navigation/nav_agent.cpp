@@ -15,12 +15,27 @@ constexpr float kDestinationReach = 10;
 constexpr float kLongestSlide = 1;
 constexpr float kLinkStartReach = 0.35f;
 constexpr float kShortcutRange = 12;
-constexpr float kAvoidanceLookAhead = 1;
+constexpr float kNeighbourRange = 4;
 constexpr float kSameStorey = 1.5f;
 constexpr float kArrived = 1e-3f;
 
 constexpr int kFramesBetweenShortcuts = 15;
 constexpr float kTurnDegreesPerSecond = 360;
+
+// Velocities are sampled in rings round the wanted one; each is scored by how far it strays from the wanted and the
+// present velocity, which side it passes on, and how soon it would touch someone within the horizon.
+constexpr dtObstacleAvoidanceParams kAvoidance{
+    .velBias = 0.5f,
+    .weightDesVel = 2,
+    .weightCurVel = 0.75f,
+    .weightSide = 0.75f,
+    .weightToi = 2.5f,
+    .horizTime = 2.5f,  // seconds
+    .gridSize = 33,
+    .adaptiveDivs = 7,
+    .adaptiveRings = 2,
+    .adaptiveDepth = 5,
+};
 
 }  // namespace
 
@@ -46,6 +61,13 @@ struct NavAgent::State {
 
     std::optional<LinkCrossing> crossing;
     Vec3 linkPosition;
+
+    // Measured at the start of each navigation phase, whatever moved the agent.
+    Vec3 sensedAt;
+    Vec3 velocity;
+    Vec3 wanted;  ///< Its velocity along the path, before avoiding anyone.
+    /// The chosen velocity over `speed`, sideways in x and along the heading in z.
+    Vec3 avoidance = kForward;
 };
 
 NavAgent::NavAgent() : state(std::make_unique<State>()) {}
@@ -191,28 +213,65 @@ Vec3 NavAgent::SteeringTarget() const {
     return HasPath() ? state->steeringTarget : state->onMesh ? state->Position() : Owner().Position();
 }
 
-Vec3 NavAgent::DesiredVelocity() const {
-    if (isStopped || RemainingDistance() <= std::max(stoppingDistance, kArrived)) return {};
-    const Vec3 heading = Normalized(Flat(state->steeringTarget - state->Position()));
-    return (avoidOthers && !state->crossing ? RoundOthers(heading) : heading) * speed;
+bool NavAgent::Moving() const {
+    return !isStopped && RemainingDistance() > std::max(stoppingDistance, kArrived);
 }
 
-/// Veers to the side of each agent that stands in the way, the harder the nearer it is.
-Vec3 NavAgent::RoundOthers(Vec3 heading) const {
-    const Vec3 right = Cross(kUp, heading);
-    float veer = 0;
+Vec3 NavAgent::Heading() const {
+    return Normalized(Flat(state->steeringTarget - state->Position()));
+}
+
+Vec3 NavAgent::DesiredVelocity() const {
+    if (!Moving()) return {};
+    const Vec3 heading = Heading();
+    if (!avoidOthers || state->crossing) return heading * speed;
+    const Vec3 aside = Cross(kUp, heading);
+    return (aside * state->avoidance.x + heading * state->avoidance.z) * speed;
+}
+
+/// How fast the agent went since the last phase, and where it would go now if it were alone.
+void NavAgent::Sense(float seconds) {
+    const Vec3 here = state->onMesh ? state->Position() : Owner().Position();
+    const Vec3 step = Flat(here - std::exchange(state->sensedAt, here));
+    // A warp or a leap is no speed to avoid.
+    state->velocity = seconds > 0 && Length(step) <= kLongestSlide ? step / seconds : Vec3();
+    state->wanted = state->onMesh && Moving() && !state->crossing ? Heading() * speed : Vec3();
+}
+
+/// Takes the velocity nearest the wanted one that keeps clear of the others near for a while. Each takes half the turn,
+/// trusting the other to do the same, so two meeting head-on both keep to one side. The veer is small enough for the
+/// path, which keeps to the mesh, to take the agent back.
+void NavAgent::ChooseWay() {
+    state->avoidance = kForward;
+    if (!avoidOthers || state->wanted == Vec3()) return;
+    dtObstacleAvoidanceQuery& query = state->world->avoidance;
+    query.reset();
+    AddNeighbours(query);
+    if (query.getObstacleCircleCount() == 0) return;
+    const Vec3 here = state->Position();
+    Vec3 chosen;
+    query.sampleVelocityAdaptive(&here.x, radius, speed, &state->velocity.x, &state->wanted.x, &chosen.x, &kAvoidance);
+    const Vec3 heading = Heading();
+    state->avoidance = Vec3(Dot(chosen, Cross(kUp, heading)), 0, Dot(chosen, heading)) / speed;
+}
+
+void NavAgent::AddNeighbours(dtObstacleAvoidanceQuery& query) const {
+    const Vec3 here = state->Position();
+    std::vector<std::pair<float, const NavAgent*>> near;
     for (const NavAgent* other : state->world->agents) {
         if (other == this || !other->state->onMesh) continue;
-        const Vec3 offset = other->state->Position() - state->Position();
-        const float room = radius + other->radius;
-        const float ahead = Dot(offset, heading), aside = Dot(offset, right);
-        if (ahead <= 0 || ahead > state->remaining || std::abs(aside) > room || std::abs(offset.y) > kSameStorey)
-            continue;
-        const float urgency = InverseLerp(room + kAvoidanceLookAhead, room + kAvoidanceLookAhead / 2, ahead) *
-                              InverseLerp(room, room * 0.8f, std::abs(aside));
-        veer += aside > 0 ? -urgency : urgency;
+        const Vec3 offset = other->state->Position() - here;
+        const float distance = Length(Flat(offset));
+        if (distance < kNeighbourRange + other->radius && std::abs(offset.y) <= kSameStorey)
+            near.emplace_back(distance, other);
     }
-    return Normalized(heading + right * Clamp(veer, -1, 1));
+    // Ties keep the order in which the agents came, so the choice does not depend on where they lie in memory.
+    std::ranges::stable_sort(near, {}, &std::pair<float, const NavAgent*>::first);
+    if (near.size() > NavWorld::kMostNeighbours) near.resize(NavWorld::kMostNeighbours);
+    for (const auto& [distance, other] : near) {
+        const Vec3 at = other->state->Position();
+        query.addCircle(&at.x, other->radius, &other->state->velocity.x, &other->state->wanted.x);
+    }
 }
 
 const LinkCrossing* NavAgent::CurrentLink() const {

@@ -5,6 +5,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/component.h"
 
+class dtObstacleAvoidanceQuery;
+
 namespace mirelo {
 
 class OffMeshLink;
@@ -57,7 +59,8 @@ public:
     float RemainingDistance() const;
     /// The next corner.
     Vec3 SteeringTarget() const;
-    /// Towards the next corner and around other agents; zero within `stoppingDistance` of the end.
+    /// Towards the next corner, bent round other agents as chosen in the last navigation phase; zero within
+    /// `stoppingDistance` of the end.
     Vec3 DesiredVelocity() const;
 
     /// Null unless the agent stands at, or is on, a link.
@@ -71,12 +74,16 @@ private:
     friend class Navigation;
     struct State;
 
+    void Sense(float seconds);
+    void ChooseWay();
     void Advance(float seconds);
     void PlaceAt(Vec3 point);
     void Plan();
     void LookAhead();
     void BeginLinkIfReached();
-    Vec3 RoundOthers(Vec3 heading) const;
+    bool Moving() const;
+    Vec3 Heading() const;
+    void AddNeighbours(dtObstacleAvoidanceQuery& query) const;
 
     std::unique_ptr<State> state;
 };

@@ -11,8 +11,12 @@ constexpr float kPathEndReach = 5;  // metres
 }  // namespace
 
 Navigation::Navigation() : world(std::make_unique<NavWorld>()) {
+    // All look before any moves, so that no agent's choice depends on its place in the list.
     RunEvery(Phase::Navigation, [this] {
-        for (NavAgent* agent : world->agents) agent->Advance(Time::Delta());
+        const float seconds = Time::Delta();
+        for (NavAgent* agent : world->agents) agent->Sense(seconds);
+        for (NavAgent* agent : world->agents) agent->ChooseWay();
+        for (NavAgent* agent : world->agents) agent->Advance(seconds);
     });
 }
 

@@ -108,6 +108,35 @@ TEST_F(TownsfolkTest, SomeoneStuckSettlesForNearlyThereAndWalksOnWhenFreed) {
     EXPECT_LT(Distance(Flat(nav.Owner().Position()), Flat(start + kRight * 3.0f)), 0.5f) << "by the path planned anew";
 }
 
+TEST_F(TownsfolkTest, TwoWalkingHeadOnThroughALanePassWithoutTouching) {
+    NPCNav &first = *Villager("Oliver").nav, &second = *Villager("Malcolm").nav;
+    const Vec3 lane{308, 48.6f, -62};
+    const Vec3 west = lane - kRight * 4.0f, east = lane + kRight * 4.0f;
+    PutPlayerAt(lane - kForward * 5.0f);
+    for (NPCNav* nav : {&first, &second}) {
+        nav->traveling = nav->wandering = false;
+        nav->activity = nullptr;
+    }
+    first.Teleport(NewObject("West", west));
+    second.Teleport(NewObject("East", east));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(first.animating && second.animating);
+    first.WalkTo(east);
+    second.WalkTo(west);
+
+    float closest = 100;
+    const bool arrived = RunUntil(
+        [&] {
+            closest = std::min(closest, Distance(Flat(first.Owner().Position()), Flat(second.Owner().Position())));
+            return !first.shortWalk && !second.shortWalk;
+        },
+        20);
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(closest, 0.5f) << "two bodies 0.44 m across";
+    EXPECT_LT(Distance(Flat(first.Owner().Position()), Flat(east)), 0.5f);
+    EXPECT_LT(Distance(Flat(second.Owner().Position()), Flat(west)), 0.5f);
+}
+
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     NPCNav& nav = *Villager("Oliver").nav;
     NPCSchedule& plan = *nav.schedule;

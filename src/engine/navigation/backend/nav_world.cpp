@@ -98,6 +98,7 @@ NavWorld::NavWorld() {
     const dtNavMeshParams layout{{0, 0, 0}, kNavTileSize, kNavTileSize, kMostTiles, kMostPolygonsPerTile};
     mesh.init(&layout);
     query.init(&mesh, kMostSearchNodes);
+    avoidance.init(kMostNeighbours, 0);
 }
 
 void NavWorld::OrderTiles(const Bounds& bounds, LayerMask layers, int framesToWait) {

@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
 
 #include <deque>
 #include <future>
@@ -34,6 +35,8 @@ struct Route {
 class NavWorld {
 public:
     static constexpr int kLongestRoute = 512;  // polygons
+    /// How many others an agent heeds at once, nearest first.
+    static constexpr int kMostNeighbours = 6;
 
     NavWorld();
 
@@ -54,6 +57,8 @@ public:
     dtQueryFilter costs;
     std::vector<NavMeshVolume*> volumes;
     std::vector<NavAgent*> agents;
+    /// Shared by the agents as each in turn chooses its way round the others.
+    dtObstacleAvoidanceQuery avoidance;
     /// Goes up whenever polygons come or go.
     int version = 0;
 

@@ -183,7 +183,11 @@ void NPCNav::MoveCheaply() {
 
 void NPCNav::Steer() {
     const Vec3 ahead = agent->SteeringTarget() - Owner().Position();
-    moveVec = MoveTowards(moveVec, Normalized(ahead), Length(ahead) * changeSpeed * Time::Delta());
+    // The agent's velocity bends round other walkers and slows for them; it is zero near the end, where the corner
+    // leads.
+    const Vec3 wanted = agent->speed > 0 ? agent->DesiredVelocity() / agent->speed : Vec3();
+    const Vec3 way = wanted != Vec3() ? wanted : Normalized(ahead);
+    moveVec = MoveTowards(moveVec, way, Length(ahead) * changeSpeed * Time::Delta());
 }
 
 void NPCNav::TravelStep() {
