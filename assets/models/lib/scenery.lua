@@ -156,9 +156,17 @@ function scenery.roof(w, d, rise, color, wall)
             box { width - .04, .14, slope, at = { 0, 0, slope / 2 }, color = color },
             box { .14, .3, slope + .08, at = { width / 2, 0, slope / 2 }, color = "white", mirror = true },
             times(rows, function(i)
-                return extrude { outline = scalloped(width - .1, slope / rows, floor(width / .9) + i % 2, .17), depth = .06,
-                    at = { 0, .06, (i - 1) * slope / rows }, rot = { -96, 0, 0 }, crease = 60, lod = 0,
+                local tiles = { at = { 0, .06, (i - 1) * slope / rows }, rot = { -96, 0, 0 }, crease = 60, lod = 0,
                     color = i % 2 == 0 and lighter(color, .16) or color }
+                local outline = scalloped(width - .1, slope / rows, floor(width / .9) + i % 2, .17)
+                -- Each row lies on the one below, so only its top is seen; the eave's row is seen from beneath too.
+                -- The tiles darken towards their lower edge, where the row beneath would be in their shade.
+                local base, depth = tiles.color, slope / rows + .17
+                local shades = map(outline, function(p) return mix(base, darker(base, .22), -p[2] / depth) end)
+                if i < rows then
+                    return group { at = tiles.at, rot = tiles.rot, lod = 0, decal(outline, { at = { 0, 0, .03 }, colors = shades }) }
+                end
+                return extrude(with(tiles, { outline = outline, depth = .06 }))
             end),
         },
         limb { { -width / 2, rise + .16, 0 }, { width / 2, rise + .16, 0 }, .17, color = lighter(color, .35) },
