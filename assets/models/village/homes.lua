@@ -14,11 +14,15 @@ end
 
 local function around_wall(radius, yaw, shapes) return group { rot = yaw, group { shapes, at = { 0, 0, radius } } } end
 
+-- A stone step before a door at (x, z), walked up without a jump.
+local function doorstep(x, z) return s.block { 1.5, .16, .55, on = { x, 0, z + .27 }, color = "stone" } end
+
 local function porch(z, color, wall)
     return group { at = { 0, 0, z },
         extrude { outline = arch(1.7, 2.45), depth = 1.4, at = { 0, 0, -.7 }, color = wall },
         s.door(color, {}),
         s.solid { 1.7, 2.4, 1.4, on = { 0, 0, -.7 } },
+        doorstep(0, 0),
     }
 end
 
@@ -26,7 +30,7 @@ s.model "home_cottage" { lods = LODS,
     walls(6.6, 2.9, 5, "fff3c9"),
     group { at = { 0, 2.9, 0 }, s.roof(6.6, 5, 2.2, "6fc4c0", "fff3c9"), s.chimney({ -2, 1, -.7 }, 1.9),
         s.porthole(.35, { at = { 3.3, .8, 0 }, rot = 90, mirror = true }) },
-    s.door("rose", { at = { 0, 0, 2.5 } }),
+    s.door("rose", { at = { 0, 0, 2.5 } }), doorstep(0, 2.5),
     s.window { 1, 1.1, at = { 2.15, 1.1, 2.5 }, curtain = "blossom", flowers = "white", mirror = true },
     s.window { 1.1, 1.1, at = { 3.3, 1.1, 0 }, rot = 90, shutters = "mint", mirror = true },
     s.window { 1.1, 1.1, at = { 1.5, 1.1, -2.5 }, rot = 180, mirror = true },
@@ -35,7 +39,7 @@ s.model "home_cottage" { lods = LODS,
 s.model "home_gable" { lods = LODS,
     walls(5.4, 3.4, 5.2, "dcecff"),
     group { at = { 0, 3.4, 0 }, group { rot = 90, s.roof(5.2, 5.4, 3.2, "9a86dc", "dcecff") }, s.chimney({ 1.5, .9, -1 }, 2.2) },
-    s.door("butter", { at = { -1.1, 0, 2.6 } }),
+    s.door("butter", { at = { -1.1, 0, 2.6 } }), doorstep(-1.1, 2.6),
     s.awning(2, .8, { "lilac", "white" }, { at = { -1.1, 2.9, 2.6 } }),
     s.window { 1.2, 1.2, at = { 1.35, 1.1, 2.6 }, curtain = "white", flowers = "wood" },
     s.window { .9, 1.3, at = { 0, 3.7, 2.6 }, arched = true, shutters = "blossom", flowers = "white" },
@@ -102,7 +106,7 @@ s.model "home_farm" { lods = LODS,
             s.porthole(.32, { at = { 0, .8, .9 } }),
         },
     },
-    s.door("leaf", { at = { 0, 0, 2.5 } }),
+    s.door("leaf", { at = { 0, 0, 2.5 } }), doorstep(0, 2.5),
     s.window { 1, 1.1, at = { 2.3, 1.1, 2.5 }, curtain = "butter", flowers = "wood", mirror = true },
     s.window { 1.1, 1.1, at = { 3.5, 1.1, 0 }, rot = 90, shutters = "white", mirror = true },
     s.window { 1.1, 1.1, at = { 0, 1.1, -2.5 }, rot = 180 },

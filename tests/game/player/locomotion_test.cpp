@@ -141,5 +141,34 @@ TEST_F(Locomotion, PushesThroughADoorThatClosesBehind) {
     EXPECT_LT(Angle(door.Forward(), kForward), 5);
 }
 
+TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
+    struct Ledge {
+        float height, depth;
+        bool climbed;
+    };
+    // A floor's thin lip, a kerb, a doorstep, a low bar across the way and a wall.
+    for (const Ledge ledge :
+         {Ledge{0.03f, 3, true}, {0.12f, 3, true}, {0.22f, 3, true}, {0.1f, 0.06f, true}, {0.35f, 3, false}}) {
+        SceneObject& block = AddBlock({0, ledge.height / 2, 1.5f + ledge.depth / 2}, {4, ledge.height, ledge.depth});
+        Place({0, 0, 0});
+        RunSeconds(0.5f);
+        Hold(MoveVertical);
+        float highest = 0, fastestRise = 0, fastest = 0;
+        for (int frame = 0; frame < 75; ++frame, RunFrames()) {
+            highest = std::max(highest, Position().y);
+            fastestRise = std::max(fastestRise, Velocity().y);
+            fastest = std::max(fastest, Speed());
+        }
+        Hold(MoveVertical, 0);
+        SCOPED_TRACE(ledge.height);
+        EXPECT_EQ(Position().z > 1.8f, ledge.climbed);
+        EXPECT_LT(highest, (ledge.climbed ? ledge.height : 0) + 0.02f) << "a hop";
+        EXPECT_LT(fastestRise, 0.3f);
+        EXPECT_LT(fastest, 3.1f) << "a dash";
+        Destroy(block);
+        RunFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

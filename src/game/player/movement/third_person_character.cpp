@@ -27,6 +27,17 @@ constexpr float kLeastGroundNormalY = 0.55f;
 constexpr float kForwardProbeHeight = 0.1f;
 constexpr float kForwardProbeLength = 0.5f;
 
+// Kerbs, doorsteps and the lips of floors are walked up, lifted before the capsule's round bottom can catch on their
+// edge, which would throw the body up or aside.
+constexpr float kStepHeight = 0.25f;         ///< the highest ledge walked up without a jump
+constexpr float kLeastStep = 0.004f;         ///< lower ones are the ground's own unevenness
+constexpr float kRiserProbeHeight = 0.012f;  ///< a riser is sought this high above the feet
+constexpr float kStepInset = 0.05f;          ///< how far past the riser its top is sought
+constexpr float kStepClearance = 0.005f;
+constexpr float kLeastStepSpeed = 0.2f;  ///< metres a second
+constexpr float kHeadroomShrink = 0.9f;  ///< of the capsule's radius, so that the sides may brush a wall
+constexpr float kLongestStepSeconds = 0.3f;
+
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
 constexpr float kAutoRunBonus = 0.25f;
@@ -89,7 +100,10 @@ void MThirdPersonCharacter::Move(Vec3 move, bool jump, float speed) {
     TurnTowardsMove(move);
 
     if (m_IsGrounded) {
-        if (jump && m_Animator->GetBool("Grounded")) DoJump();
+        if (jump && m_Animator->GetBool("Grounded"))
+            DoJump();
+        else
+            StepUp();
     } else if (swimming) {
         HandleSwimMovement(jump);
     } else {
@@ -125,6 +139,7 @@ bool MThirdPersonCharacter::Land() {
 }
 
 void MThirdPersonCharacter::LeaveGround() {
+    stepSeconds = 0;
     if (m_IsGrounded) {
         airTime = 0;
         lastGroundSpeed = Length(Flat(m_Rigidbody->velocity));
@@ -202,6 +217,47 @@ void MThirdPersonCharacter::SetHorizontalVelocity(Vec3 velocity) {
     m_Rigidbody->velocity = {velocity.x, m_Rigidbody->velocity.y, velocity.z};
 }
 
+void MThirdPersonCharacter::StepUp() {
+    if (stepSeconds > 0) return HoldStepHeight();
+    const Vec3 flat = Flat(m_Rigidbody->velocity);
+    const float speed = Length(flat);
+    if (speed < kLeastStepSpeed * scaler) return;
+    const Vec3 along = flat / speed;
+    const Vec3 feet = Owner().Position();
+    const float radius = controlCollider->radius * scaler;
+    const float reach = radius + speed * Time::PhysicsStep();
+    Physics& physics = Use<Physics>();
+
+    // A face too steep to walk on, just ahead of the feet...
+    const auto riser = physics.Raycast(feet + kUp * kRiserProbeHeight * scaler, along, reach, m_Mask);
+    if (!riser || riser->normal.y > kLeastGroundNormalY) return;
+    // ...with ground to stand on at most a step above them...
+    const float highest = (kStepHeight + kStepClearance) * scaler;
+    Vec3 above = riser->point + along * kStepInset * scaler;
+    above.y = feet.y + highest;
+    const auto top = physics.Raycast(above, -kUp, highest, m_Mask);
+    if (!top || top->normal.y <= kLeastGroundNormalY) return;
+    const float rise = top->point.y - feet.y;
+    if (rise < kLeastStep * scaler) return;
+    // ...and room there for the body.
+    const Vec3 lifted = feet + kUp * (rise + kStepClearance * scaler);
+    const float height = controlCollider->height * scaler;
+    for (const float middle : {radius, height - radius}) {
+        if (physics.SphereCast(lifted + kUp * middle, radius * kHeadroomShrink, along, reach, m_Mask)) return;
+    }
+    // Held at that height until the body is over the step, since its round bottom would slide down the edge.
+    stepHeight = lifted.y;
+    stepSeconds = std::min((Length(Flat(riser->point - feet)) + kStepInset * scaler) / speed, kLongestStepSeconds);
+    HoldStepHeight();
+}
+
+void MThirdPersonCharacter::HoldStepHeight() {
+    stepSeconds -= Time::PhysicsStep();
+    const Vec3 at = Owner().Position();
+    if (at.y < stepHeight) m_Rigidbody->MovePosition({at.x, stepHeight, at.z});
+    m_Rigidbody->velocity.y = std::max(m_Rigidbody->velocity.y, 0.0f);
+}
+
 void MThirdPersonCharacter::CheckForward() {
     const Vec3 from = Owner().Position() + kUp * kForwardProbeHeight * scaler;
     blocked = Use<Physics>().Raycast(from, Owner().Forward(), kForwardProbeLength * scaler, m_Mask).has_value();
@@ -211,6 +267,7 @@ void MThirdPersonCharacter::CheckForward() {
 
 void MThirdPersonCharacter::DoJump() {
     Play("Jump");
+    stepSeconds = 0;
     m_Rigidbody->velocity.y = m_JumpPower;
     lastGroundSpeed = Length(Flat(m_Rigidbody->velocity));
     SetGrounded(false);

@@ -124,6 +124,9 @@ private:
     void LeaveGround();
     void SetGrounded(bool grounded);
     void UpdateFriction(Vec3 move);
+    /// Lifts the body onto a kerb or step just ahead.
+    void StepUp();
+    void HoldStepHeight();
     void UpdateSwimming(Vec3 move);
     bool AutoRunning() const { return movingTime > runDelay && !tiny; }
     Vec3 ScaleMove(Vec3 move);
@@ -142,6 +145,8 @@ private:
     void Play(const char* clip);
 
     float m_OrigGroundCheckDistance = 0;
+    float stepHeight = 0;   ///< where the feet are held while stepping up
+    float stepSeconds = 0;  ///< left of that
     Vec3 swimVector;
 };
 
