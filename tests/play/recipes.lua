@@ -71,7 +71,7 @@ open_cookbook()
 start_recipe "Pizza Toss"
 toss_dough "tossing"
 shot "branches"
-throw_at("Pizza Base", nearest_piece "Egg")
+throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
 for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza Base") end
@@ -143,11 +143,16 @@ step "practice"
 use "Practice Start"
 wait_for_text "Egg 0/2"
 wait(1)
+-- Straight at each piece, as a newcomer walks: the row's ends from outside it, the rest from the front.
+local pieces = {}
 for _, piece in ipairs(children "Practice") do
-    if piece.tag == "Food" then
-        throw_at("Practice Bowl", piece)
-        wait(1.5)
-    end
+    if piece.tag == "Food" then pieces[#pieces + 1] = piece end
+end
+local front = towards_camera()
+for index, piece in ipairs(pieces) do
+    local outside = index == 1 and pieces[2] or index == #pieces and pieces[index - 1]
+    throw_at("Practice Bowl", piece, outside and away_from(piece, outside) or front)
+    wait(1.5)
 end
 wait_for_text "Ta-da"
 shot "practice"

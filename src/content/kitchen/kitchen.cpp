@@ -58,6 +58,9 @@ constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
 constexpr float kWorldPieceScale = 0.36f;
+// Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
+// player, and the nearest still wins.
+constexpr float kTinyReachGrowth = 1.5f;
 constexpr int kFruitPerPlant = 4;
 
 SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view model, Vec3 place) {
@@ -90,6 +93,14 @@ void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
                                 [mesh](bool small) { mesh->shadows = small ? ShadowCasting::Off : ShadowCasting::On; });
 }
 
+void WidenReachWhenTiny(TinyPlayer& tiny) {
+    auto& reach = tiny.Owner().Require("Reach").Require<CapsuleCollider>();
+    tiny.OnResized.Wire(reach, [&reach, full = reach.radius](bool small) {
+        reach.radius = small ? full * kTinyReachGrowth : full;
+        reach.Refresh();
+    });
+}
+
 void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     auto& tiny = world.hub.m_Player->Owner().Require<TinyPlayer>();
     tiny.scale = kKitchenScale;
@@ -98,6 +109,7 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     tiny.BigSpawn = kitchen.AddChild("Full Size Spawn", kFullSizeSpawn);
 
     AddSkylight(tiny, world.scene.Require("Cafe"));
+    WidenReachWhenTiny(tiny);
 
     auto& director = world.scene.Require<AudioManager>();
     auto& music = world.scene.Require("Cooking Music").Require<RandomAudio>();

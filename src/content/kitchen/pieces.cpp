@@ -7,6 +7,7 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/pieces/resting_piece.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/layers.h"
@@ -105,7 +106,10 @@ void AddDrum(SceneObject& object, float radius, float height) {
 
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place) {
     const Vec3 middle = place + kUp * PieceSize(kind).Vector3().y / 2.0f;
-    return MakePiece(parent.AddChild(IngredientField(kind), middle), kind);
+    SceneObject& object = parent.AddChild(IngredientField(kind), middle);
+    IngredientObject& piece = MakePiece(object, kind);
+    object.Add<RestingPiece>();
+    return piece;
 }
 
 IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
@@ -116,6 +120,7 @@ IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
     piece.niceName = name;
     piece.pourType = static_cast<PourType>(row["pours"].OneOf({"Liquid", "Powder", "Coarse", "LiquidThick"}));
     jar.Require<Rigidbody>().constraints = freeze::kRotation;
+    jar.Add<RestingPiece>();
 
     LiquidContainer& contents = AddContents(jar, row["color"].Colour(), kJarFill);
     contents.sourceIngredient = kind;

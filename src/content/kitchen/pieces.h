@@ -22,9 +22,9 @@ LiquidContainer& AddContents(SceneObject& object, Color color, float fill);
 /// A round collider that stands on the object's origin.
 void AddDrum(SceneObject& object, float radius, float height);
 
-/// A loose piece that stands at `place`.
+/// A loose piece that stands at `place`, and stays wherever it comes to rest until it is lifted.
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place);
-/// A jar that never runs out, and spills only while the player tips it.
+/// A jar that never runs out, spills only while the player tips it, and stays where it comes to rest.
 IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place);
 /// Every kind with its icon, and a template of that scale for those that come in pieces.
 std::vector<IngredientStock> StockList(float pieceScale);

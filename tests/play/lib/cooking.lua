@@ -59,9 +59,54 @@ function nearest_piece(name)
     return best
 end
 
-function throw_at(vessel, piece)
-    use(piece)
+-- The one of the pantry's pieces of that name with nothing between it and the camera's side.
+function frontmost_piece(name)
+    local yaw, best = math.rad(camera().yaw)
+    local function depth(piece) return piece.x * math.sin(yaw) + piece.z * math.cos(yaw) end
+    for _, piece in ipairs(children "Pantry") do
+        if piece.active and piece.name == name and (not best or depth(piece) < depth(best)) then best = piece end
+    end
+    return best
+end
+
+-- The way from a thing to the camera, along the ground.
+function towards_camera()
+    local yaw = math.rad(camera().yaw)
+    return { -math.sin(yaw), -math.cos(yaw) }
+end
+
+-- The way from `thing` on, away from `other`, along the ground.
+function away_from(thing, other)
+    local x, z = thing.x - other.x, thing.z - other.z
+    local length = math.sqrt(x * x + z * z)
+    return { x / length, z / length }
+end
+
+-- Walks straight at a piece from 30 cm off along `way`, as a player would, until the prompt offers it; and on a little,
+-- as a player does before stopping. The piece is neither shoved aside nor lost from the prompt.
+function walk_up_to(piece, way)
+    walk_to({ piece.x + way[1] * 0.3, piece.y, piece.z + way[2] * 0.3 }, 0.02)
+    face(piece)
+    wait_until("the prompt offers the " .. piece.name, function()
+        steer_to(piece)
+        return player().target == piece.name
+    end, 3)
+    for _ = 1, 15 do
+        steer_to(piece)
+        frames(1)
+    end
+    let_go()
+    wait(0.3)
+    expect(distance(find(piece.path), piece) < 0.01, "the player stops against the " .. piece.name .. " without shoving it")
+    expect_equal(player().target, piece.name, "what the prompt offers, right up against it")
+end
+
+-- Given a way, walks straight up to the piece from there; else finds the way round to it.
+function throw_at(vessel, piece, way)
+    if way then walk_up_to(piece, way) else approach(piece) end
+    press "Grab"
     wait_until("the player lifts something", function() return player().holding end, 2)
+    expect_equal(player().holding, piece.name, "what the player lifts")
     expect_arrow(vessel)
     step_up_to(vessel, 0.36)
     press "Grab"
