@@ -22,6 +22,8 @@ namespace mirelo {
 namespace {
 
 constexpr float kCatchHeight = 3.4f;
+// A full-size plate would be wider than the shrunken player is tall, and hide the counter from the camera.
+constexpr float kDishScale = 0.45f;
 
 bool HandsFull() {
     return MireloGlobal::player()->m_Holding;
@@ -55,6 +57,7 @@ void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager
 
 void AddServing(SceneObject& table, FoodManager& food) {
     food.foodSpawn = table.AddChild("Dish Spawn", {1, 0.1f, 1.5f});
+    food.dishScale = kDishScale;
     AddArrow(*food.foodSpawn, "icons/hand", [&food] {
         const SceneObject* dish = food.playingGame ? nullptr : food.spawnedFood.Get();
         return dish && !HandsFull() && Distance(dish->Position(), food.foodSpawn->Position()) < kKitchenScale;

@@ -48,6 +48,7 @@ void FoodManager::CollectIngredient(Ingredients kind) {
 
 Routine FoodManager::MakeDish() {
     spawnedFood = currentRecipe->finishedPrefab.Instantiate(foodSpawn->Position(), {});
+    spawnedFood->SetLocalScale(dishScale);
     spawnedFood->Add<RecipeObject>().recipe = currentRecipe;
     SetShadows(*spawnedFood, ShadowCasting::ShadowsOnly);
     if (poofSound) poofSound->Play();

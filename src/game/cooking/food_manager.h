@@ -40,6 +40,7 @@ public:
     Ref<FoodGameUI> gameUI;
     Ref<SceneObject> finishArrow;
     Ref<SceneObject> foodSpawn;
+    float dishScale = 1;  ///< of the dish made, so that it suits the shrunken player who carries it
     Ref<TinyPlayer> tiny;
     std::vector<Ref<ParticleSystem>> poofParticles;
     Ref<AudioSource> poofSound;
