@@ -46,8 +46,15 @@ local function toss_dough(picture)
     wait_for_step "Pizza Toppings"
 end
 
-step "a pizza, skipped half-way"
+step "a newcomer at the counter is led to the book"
 walk_to({ 308, 48.58, -50 }, 0.4, 90)
+walk_to(position "Practice Start", 0.5)
+face "Kitchen Counter"
+wait(0.5)
+expect(player().target ~= "Practice Start", "no practice before the first dish from the book")
+expect(pointed_to "Cookbook", "an arrow leads to the cookbook")
+
+step "a pizza, skipped half-way"
 walk_to(BY_THE_COOKBOOK)
 open_page("Savory Tab", 1)
 start_recipe "Pizza Toss"

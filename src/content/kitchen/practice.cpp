@@ -1,5 +1,7 @@
 #include "content/kitchen/practice.h"
 
+#include <algorithm>
+
 #include "content/characters/player_effects.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
@@ -8,6 +10,7 @@
 #include "content/world/world_scene.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/food_trigger.h"
@@ -76,6 +79,19 @@ void AddServing(SceneObject& table, FoodManager& food) {
     }
 }
 
+/// Offers practice at full size once a dish has come from the cookbook, so that a newcomer at the counter meets only
+/// the book, to which an arrow leads.
+class PracticeOffer : public Component {
+public:
+    void OnFrame() override {
+        const bool offered = !MireloGlobal::player()->tiny && std::ranges::any_of(book->allRecipes, &BookRecipe::made);
+        if (offered != use->active) use->ToggleUse(offered);
+    }
+
+    Ref<FoodCookbook> book;
+    Ref<UseObject> use;
+};
+
 }  // namespace
 
 void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
@@ -96,8 +112,10 @@ void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
         clock.SetActive(false);
         food.StartRecipe(recipe);
     });
+    auto& offer = use.Owner().Add<PracticeOffer>();
+    offer.book = food.cookBook;
+    offer.use = use;
     food.tiny->OnResized.Wire(table, [&](bool small) {
-        use.ToggleUse(!small);
         if (small) return;
         table.SetActive(false);
         clock.SetActive(true);

@@ -6,7 +6,8 @@ class FoodManager;
 class SceneObject;
 struct World;
 
-/// The simplest cooking, with no clock and no grade, offered at the counter: a way to learn to lift and throw.
+/// The simplest cooking, with no clock and no grade, offered at the counter once a dish has come from the cookbook: a
+/// way to practise lifting and throwing.
 void AddPractice(World& world, SceneObject& counter, FoodManager& food);
 
 }  // namespace mirelo
