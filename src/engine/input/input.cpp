@@ -228,7 +228,6 @@ void Input::NoticeDevice(Device device) {
 }
 
 void Input::Advance() {
-    anyPressed = false;
     typedText = std::exchange(pendingText, {});
     AdvanceControls();
     AdvancePointers();
@@ -247,7 +246,6 @@ void Input::AdvanceControls() {
 void Input::NoticePress(const std::string& name, Control& control) {
     NoticeDevice(DeviceOf(name));
     if (IsStick(name)) return;
-    anyPressed = true;
     control.swallowed =
         capture || (mouseOverInterface && name.starts_with("mouse:")) || (typing && !WorksWhileTyping(name));
     if (capture) std::exchange(capture, nullptr)(name);
@@ -268,7 +266,6 @@ void Input::AdvancePointers() {
         pointer->released = !change.down && pointer->held;
         pointer->held = change.down;
         if (!pointer->pressed) continue;
-        anyPressed = true;
         NoticeDevice(change.id == Pointer::kMouse ? Device::Keyboard : Device::Touch);
     }
     pointerChanges.erase(pointerChanges.begin(), pointerChanges.begin() + applied);

@@ -65,8 +65,6 @@ public:
     float Axis(std::string_view action) const;
     /// False when this frame's value is a movement.
     bool IsAbsolute(std::string_view action) const;
-    /// Any key, button or finger went down this frame.
-    bool AnyPressed() const { return anyPressed; }
 
     // Bindings
 
@@ -91,7 +89,6 @@ public:
 
     Device LastDevice() const { return lastDevice; }
     PadBrand LastPadBrand() const { return padBrand; }
-    int PadCount() const { return padCount; }
     /// Motor 0 is the heavy one, 1 the light; the level is 0..1. Without a time it runs until it is set again.
     void SetRumble(int motor, float level, float realSeconds = kInfinity);
     void StopRumble();
@@ -203,7 +200,6 @@ private:
     float rumbleLevels[2] = {};
     float rumbleEnds[2] = {};
     bool deviceChanged = false;
-    bool anyPressed = false;
     bool swapConfirm = false;
     bool cursorLocked = false;
     bool mouseOverInterface = false;

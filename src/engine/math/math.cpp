@@ -76,9 +76,6 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
 int WrapIndex(int index, int count) {
     return count > 0 ? (index % count + count) % count : 0;
 }
@@ -104,11 +101,6 @@ float LerpAngle(float a, float b, float t) {
 float MoveTowardsAngle(float current, float target, float maxStep) {
     const float turn = DeltaAngle(current, target);
     return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds,
-                      float maxSpeed) {
-    return Damped(current, current + DeltaAngle(current, target), velocity, smoothSeconds, deltaSeconds, maxSpeed);
 }
 
 bool IsFinite(Vec3 v) {
@@ -144,9 +136,6 @@ float Angle(Vec3 a, Vec3 b) {
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
 float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }

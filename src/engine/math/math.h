@@ -60,7 +60,6 @@ int CeilToInt(float value);
 bool Approximately(float a, float b);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// Wraps into 0..count-1, negative indices too.
 int WrapIndex(int index, int count);
 float MoveTowards(float current, float target, float maxStep);
@@ -74,8 +73,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothSecon
 float DeltaAngle(float from, float to);
 float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float maxStep);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds,
-                      float maxSpeed = kInfinity);
 
 // Vectors
 
@@ -123,8 +120,6 @@ Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// 0..180.
 float Angle(Vec3 a, Vec3 b);
-/// -180..180, positive the way that AngleAxis turns about `axis`.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// The heading of a direction: 0 forward, 90 right.
 float YawOf(Vec3 direction);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);

@@ -18,7 +18,6 @@ public:
     Spline() = default;
     explicit Spline(std::vector<Vec3> nodes, bool closed = false);
 
-    const std::vector<Vec3>& Nodes() const { return nodes; }
     /// The rate at the path's end.
     float LastRate() const;
     float Length() const { return distances.empty() ? 0 : distances.back(); }

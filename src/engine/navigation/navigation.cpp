@@ -36,8 +36,4 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to, AreaMask areas, bool useLinks) 
             world->CornersOf(start->position, route.end, route.polygons.data(), int(route.polygons.size()))};
 }
 
-void Navigation::SetAreaCost(int area, float cost) {
-    world->costs.setAreaCost(area, cost);
-}
-
 }  // namespace mirelo

@@ -33,8 +33,6 @@ public:
     std::optional<Vec3> SamplePosition(Vec3 point, float radius, AreaMask areas = kAllAreas);
     /// Both ends are moved onto the mesh first.
     NavPath FindPath(Vec3 from, Vec3 to, AreaMask areas = kAllAreas, bool useLinks = true);
-    /// How many times dearer than plain ground an area is to cross; at least 1.
-    void SetAreaCost(int area, float cost);
 
     /// For the navigation components only.
     NavWorld& World() { return *world; }

@@ -51,10 +51,6 @@ void Rigidbody::MoveRotation(Quat rotation) {
     proxy->nextRotation = rotation;
 }
 
-Vec3 Rigidbody::WorldCenterOfMass() const {
-    return FromBullet(proxy->CenterOfMass());
-}
-
 bool Rigidbody::IsSleeping() const {
     return proxy->simulated && !proxy->bullet.isActive();
 }

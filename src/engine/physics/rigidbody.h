@@ -58,8 +58,6 @@ public:
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 
-    Vec3 WorldCenterOfMass() const;
-
     bool IsSleeping() const;
     void Sleep();
 

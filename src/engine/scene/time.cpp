@@ -39,9 +39,6 @@ float PhysicsStep() {
 void SetPhysicsStep(float seconds) {
     GameClock().physicsStep = std::max(seconds, kShortestStepSeconds);
 }
-bool InPhysicsStep() {
-    return GameClock().inPhysicsStep;
-}
 float PhysicsBlend() {
     return std::min(static_cast<float>(GameClock().unsimulated) / PhysicsStep(), 1.0f);
 }

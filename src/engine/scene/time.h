@@ -26,7 +26,6 @@ void SetScale(float scale);
 
 float PhysicsStep();
 void SetPhysicsStep(float seconds);
-bool InPhysicsStep();
 /// How far game time has run past the last physics step, as a share of a step: for interpolation.
 float PhysicsBlend();
 

@@ -12,7 +12,6 @@ TEST(Math, AnglesFollowTheGamesConventions) {
     EXPECT_THAT(EulerAngles(Euler(90, 40, 0)), Near({90, 40, 0}, 0.1f));
     EXPECT_THAT(EulerAngles(LookRotation({1, 0, 1})), Near({0, 45, 0}));
     EXPECT_THAT(FromToRotation(kUp, -kUp) * kUp, Near(-kUp));
-    EXPECT_FLOAT_EQ(SignedAngle(kForward, kRight, kUp), 90);
     EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_EQ(RoundToInt(2.5f) + RoundToInt(3.5f), 6);
 }

@@ -129,14 +129,6 @@ btTransform BodyProxy::BulletPose(const Pose& pose) const {
     return transform;
 }
 
-btVector3 BodyProxy::CenterOfMass() {
-    if (world) world->Flush();
-    const Pose pose = ObjectPose();
-    const btVector3 local =
-        owner.centerOfMass ? ToBullet(*owner.centerOfMass * owner.Owner().WorldScale()) : MiddleOfSolids(colliders);
-    return ToBullet(pose.position, pose.rotation) * local;
-}
-
 Vec3 BodyProxy::SpinFrom(Vec3 angularImpulse) {
     if (!world) return {};
     world->Flush();

@@ -35,7 +35,6 @@ struct BodyProxy {
     void ShowAgainIfDragged();
 
     void Sleep();
-    btVector3 CenterOfMass();
     /// The change of spin that an angular impulse causes, in world space.
     Vec3 SpinFrom(Vec3 angularImpulse);
 

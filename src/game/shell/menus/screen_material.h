@@ -8,8 +8,6 @@ namespace mirelo {
 /// Passes its camera's picture through a material.
 class ScreenMaterial : public ImageEffect {
 public:
-    Camera& GetCamera() const { return Owner().Require<Camera>(); }
-
     void OnRenderImage(CommandList& commands, const Target& source, const Target& destination) override {
         commands.Blit(source, destination, effectMaterial);
     }
