@@ -2,14 +2,9 @@
 
 #include "game/animals/care/animal_item.h"
 #include "game/items/item_database.h"
+#include "game/shell/records/saved_place.h"
 
 namespace mirelo {
-namespace {
-
-constexpr float kFarthestPlaceMetres = 2000;
-
-}  // namespace
-
 void AnimalData::Describe(RecordFields& field) {
     field("team", team);
     field("animalName", animalName);
@@ -48,7 +43,7 @@ void SaveAnimal::ApplyData(const std::optional<std::string>& data) {
     if (!m_data.hasBeenMet) return;
     if (m_data.team < kitty_AI::Animal_Team::Party || m_data.team > kitty_AI::Animal_Team::Free)
         throw RecordError("an animal is in no team");
-    if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("an animal is outside the world");
+    if (!IsInsideWorld(m_data.position)) throw RecordError("an animal is outside the world");
 
     auto& kitty = Owner().Require<kitty_AI>();
     kitty.SetUp();

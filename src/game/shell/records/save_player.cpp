@@ -8,11 +8,11 @@
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/records/saved_place.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kFarthestPlaceMetres = 2000;
 constexpr int kInHouse = 1;
 constexpr int kInYard = 3;
 
@@ -58,7 +58,7 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     }
     m_data.position = Owner().Position();
     DeserializeInto(*data, m_data);
-    if (!(Length(m_data.position) < kFarthestPlaceMetres)) throw RecordError("the player is outside the world");
+    if (!IsInsideWorld(m_data.position)) throw RecordError("the player is outside the world");
     if (!withinReach || withinReach(m_data.position)) StartRoutine(PlaceAt(m_data.position));
     playerBlends->SetAllShapes(m_data.blendShapes);
     creatorPreview->SetAllShapes(m_data.blendShapes);
