@@ -26,6 +26,7 @@ void AddUpdateNotice(Scene& scene, PatchFixes& patches) {
 void AddWorldStart(World& world) {
     SceneObject& root = world.scene.Add("Patch Fixes");
     root.Add<VersionChecker>();
+    root.Add<PlatformToggler>();
     auto& patches = root.Add<PatchFixes>();
     patches.lua = world.hub.m_lua;
     patches.oliverStore = patches.lua->oliverStore;
