@@ -65,7 +65,8 @@ void LoadMenu::OnEnable() {
         if (save || !HasSave(slot)) {
             SetLabel(slot, save);
         } else {
-            LogError("Something went wrong while trying to get labels for Save Data in the LoadMenu. Fuck!!!");
+            LogError("Something went wrong while trying to get labels for Save Data in the LoadMenu (slot {}).",
+                     slot + 1);
         }
     }
 }
