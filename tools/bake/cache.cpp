@@ -68,7 +68,13 @@ std::string OutputsFile(const Folders& folders, const std::string& sourceKey, co
 }  // namespace
 
 std::string SourceKey(const Kind& kind, const Job& job) {
-    return Hasher().Add(kind.name).Add(std::to_string(kind.version)).Add(job.Path()).Add(job.Text()).Hex();
+    return Hasher()
+        .Add(kind.name)
+        .Add(std::to_string(kind.version))
+        .Add(kind.code)
+        .Add(job.Path())
+        .Add(job.Text())
+        .Hex();
 }
 
 std::string ResultKey(const Folders& folders, const std::string& sourceKey, const std::vector<std::string>& inputs) {

@@ -6,7 +6,7 @@
 
 namespace mirelo::bake {
 
-/// Names a job by its kind, path and text: all that is known before it runs.
+/// Names a job by its kind with the kind's code, its path and its text: all that is known before it runs.
 std::string SourceKey(const Kind& kind, const Job& job);
 /// Names a job's result: its source key and the present content of everything else it read.
 std::string ResultKey(const Folders& folders, const std::string& sourceKey, const std::vector<std::string>& inputs);

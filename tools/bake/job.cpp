@@ -8,6 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "bake/kind_code.h"
 #include "engine/core/files.h"
 
 namespace mirelo::bake {
@@ -102,8 +103,12 @@ void Job::NoteInput(std::string input) {
     if (std::ranges::find(inputs, input) == inputs.end()) inputs.push_back(std::move(input));
 }
 
-AddKind::AddKind(const Kind& kind) {
-    KindList().push_back(kind);
+AddKind::AddKind(const Kind& kind, std::source_location where) {
+    const auto known = std::ranges::find_if(
+        kKindCode, [&](const auto& entry) { return std::string_view(where.file_name()).ends_with(entry.first); });
+    if (known == std::end(kKindCode))
+        throw std::logic_error(fmt::format("the kind {} in {} has no fingerprint", kind.name, where.file_name()));
+    KindList().emplace_back(kind).code = known->second;
 }
 
 const std::vector<Kind>& Kinds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,16 +65,17 @@ private:
 /// Lua files in a folder named "lib" below a kind's `folder` are only there to be required, and bake to nothing.
 struct Kind {
     std::string_view name;
-    int version = 1;          ///< raise it whenever `bake` would write something different for the same sources
+    int version = 1;  ///< raise it when the kind writes otherwise with its code unchanged, as with a new library
     std::string_view folder;  ///< sources below this, such as "models/"; empty for anywhere
     std::string_view suffix;  ///< whose names end in this
     void (*bake)(Job&) = nullptr;
-    int stage = 0;  ///< later stages may read what earlier ones wrote
+    int stage = 0;          ///< later stages may read what earlier ones wrote
+    std::string_view code;  ///< a fingerprint of the code that bakes it, which AddKind fills in
 };
 
 /// Define one at namespace scope beside the kind's code: `const AddKind kSounds({...});`
 struct AddKind {
-    explicit AddKind(const Kind& kind);
+    explicit AddKind(const Kind& kind, std::source_location where = std::source_location::current());
 };
 
 const std::vector<Kind>& Kinds();
