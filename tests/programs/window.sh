@@ -1,14 +1,41 @@
 #!/usr/bin/env bash
 # The real window, on a real X server, with real key events: from the title into the world, a walk, and a save.
 set -euo pipefail
-# Without -noreset the server restarts whenever its last client leaves, and turns away whoever is just connecting.
-if [[ ${2:-} != --inside ]]; then exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash "$0" "$1" --inside; fi
+# Without -noreset the server restarts whenever its last client leaves (as xdotool does between its polls), and turns
+# away whoever is just connecting: the game then finds no display and ends before its window shows.
+if [[ ${2:-} != --inside ]]; then
+    server_log=$(mktemp)
+    status=0
+    xvfb-run -a -e "$server_log" -s "-screen 0 1280x720x24 -noreset" bash "$0" "$1" --inside || status=$?
+    ((status == 0)) || { echo "--- the X server's log:" && cat "$server_log"; }
+    rm -f "$server_log"
+    exit "$status"
+fi
 
 folder=$(mktemp -d)
 log=$folder/log
 save=$folder/data/save_0.dat
 game=
-trap 'status=$?; [[ -z $game ]] || kill "$game" || true; ((status == 0)) || cat "$log"; rm -rf "$folder"' EXIT
+started=$SECONDS
+
+# On failure: how the game ended, if it did, and everything it wrote.
+report() {
+    local status=$? ended=0
+    if [[ -n $game ]] && ! kill "$game" 2>/dev/null; then
+        wait "$game" || ended=$?
+        if ((ended > 128)); then
+            echo "the game was killed by signal $((ended - 128))"
+        else
+            echo "the game ended by itself, with status $ended"
+        fi
+    fi
+    if ((status != 0)); then
+        echo "--- after $((SECONDS - started)) s on display $DISPLAY; the game's log:"
+        cat "$log" || true
+    fi
+    rm -rf "$folder"
+}
+trap report EXIT
 
 # Runs a command twice a second until it succeeds.
 until_it_holds() {
@@ -16,7 +43,7 @@ until_it_holds() {
     shift
     for _ in $(seq 240); do
         if "$@"; then return; fi
-        kill -0 "$game"
+        kill -0 "$game" 2>/dev/null || { echo "the game ended while waiting until $what" && return 1; }
         sleep 0.5
     done
     echo "timed out waiting until $what"
