@@ -1,19 +1,13 @@
 #include "game/creator/colors/preset_row.h"
 
-#include <cmath>
-
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
+#include "game/presentation/ui/pulse.h"
 
 namespace mirelo {
-namespace {
-
-constexpr float kPulseDepth = 0.1f;
-
-}  // namespace
 
 ColorPreset& PresetRow::CurrentPreset() const {
     return ccMain->colorPresets.at(ccMain->currentPreset);
@@ -39,7 +33,7 @@ void PresetRow::SelectPreset(int num) {
 }
 
 void PresetRow::Pulse() const {
-    CurrentButton().Owner().SetLocalScale(1 + kPulseDepth * std::sin(2 * kPi * Time::Now()));
+    CurrentButton().Owner().SetLocalScale(PulseScale(Time::Now()));
 }
 
 void PresetRow::ReadPresetActions() {

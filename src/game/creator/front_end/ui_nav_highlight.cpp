@@ -1,7 +1,6 @@
 #include "game/creator/front_end/ui_nav_highlight.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/scene/switches.h"
@@ -11,12 +10,12 @@
 #include "game/creator/clothes/cc_clothes.h"
 #include "game/creator/front_end/cc_main.h"
 #include "game/input_action.h"
+#include "game/presentation/ui/pulse.h"
 #include "game/shell/hud/ui_control.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kPulseDepth = 0.1f;
 /// A wider control pulses less, so that its ends move no further than this one's.
 constexpr float kFullPulseWidth = 60;
 
@@ -223,7 +222,7 @@ void UINavHighlight::SetHighlight(SceneObject* obj) {
 void UINavHighlight::HighlightPulse() {
     if (!highlighted || !highlighted->targetGraphic || MouseMenu()) return;
     const float depth = kPulseDepth * kFullPulseWidth / std::max(highlighted->Box().Size().x, kFullPulseWidth);
-    highlighted->targetGraphic->Owner().SetLocalScale(defaultScale * (1 + depth * std::sin(2 * kPi * highlightTime)));
+    highlighted->targetGraphic->Owner().SetLocalScale(defaultScale * PulseScale(highlightTime, depth));
     highlightTime += Time::Delta();
 }
 

@@ -5,13 +5,13 @@
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/touch_controls.h"
 #include "game/presentation/ui/controller_glyphs.h"
+#include "game/presentation/ui/pulse.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kPulseDepth = 0.1f;
 constexpr float kCapSide = 50;  // canvas units
 
 struct KeyCap {
@@ -59,7 +59,7 @@ void UIControl::OnDestroy() {
 }
 
 void UIControl::OnFrame() {
-    if (pulsing) Owner().SetLocalScale(defaultScale * (1 + kPulseDepth * std::sin(2 * kPi * Time::Now())));
+    if (pulsing) Owner().SetLocalScale(defaultScale * PulseScale(Time::Now()));
 }
 
 void UIControl::StopPulse() {
