@@ -88,7 +88,7 @@ return {
     size = { 651, 200, 629 },
     height = height,
     height_step = 1,
-    -- Blades of grass grow on the third layer, and digging paints the second.
+    -- Blades of grass grow on the third layer, and digging paints the second: src/game/layers.h numbers them.
     layers = {
         layer("rock", "b9b0e0"), layer("path", "path"), layer("grass", "grass"), layer("paving", "ecd5d2"),
         layer("sand", "fbeec9"), layer("soil", "c39a80"), layer("snow", "fdfaff"), layer("golden grass", "ecd982"),

@@ -60,6 +60,15 @@ constexpr const char* kClimb = "Climb";
 
 }  // namespace tag
 
+/// The village terrain's covers, in the order of assets/terrain/island.lua.
+namespace ground {
+
+constexpr int kRock = 0;
+constexpr int kPath = 1;  ///< Bare earth, which digging and furniture leave.
+constexpr int kGrass = 2;
+
+}  // namespace ground
+
 /// Kinds of ground on the navigation mesh.
 namespace nav_area {
 

@@ -35,7 +35,7 @@ void PaintPixel(const TerrainData& terrain, const Value& cover, std::vector<Imag
     const Vec2 place = PlaceOf(terrain, maps[0], x, y);
     const float slope = Angle(kUp, terrain.NormalAt(place.x, place.y));
     const Value shares = cover.Call({place.x, place.y, terrain.HeightAt(place.x, place.y), slope});
-    std::vector<float> weights(maps.size() * 4);
+    std::vector<float> weights(maps.size() * kLayersPerMap);
     for (const Value& coat : shares.Items()) {
         const std::vector<Value> nameAndShare = coat.Items();
         const auto layer = std::ranges::find(terrain.layers, nameAndShare.at(0).String(), &TerrainLayer::name);
@@ -45,12 +45,13 @@ void PaintPixel(const TerrainData& terrain, const Value& cover, std::vector<Imag
         weights[layer - terrain.layers.begin()] += share;
     }
     for (size_t i = 0; i < maps.size(); ++i) {
-        maps[i].SetPixel(x, y, {weights[i * 4], weights[i * 4 + 1], weights[i * 4 + 2], weights[i * 4 + 3]});
+        const float* channel = &weights[i * kLayersPerMap];
+        maps[i].SetPixel(x, y, {channel[0], channel[1], channel[2], channel[3]});
     }
 }
 
 void PaintLayers(TerrainData& terrain, const Value& from) {
-    const size_t mapCount = (terrain.layers.size() + 3) / 4;
+    const size_t mapCount = (terrain.layers.size() + kLayersPerMap - 1) / kLayersPerMap;
     const float pixelMetres = from["cover_step"].Number();
     const Value cover = from["cover"];
     std::vector<Image> coarse(mapCount, MapOf(terrain, pixelMetres * kCoarseStep));

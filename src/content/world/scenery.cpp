@@ -4,6 +4,7 @@
 #include "engine/assets/mesh.h"
 #include "engine/render/bloom_effect.h"
 #include "engine/render/meshes/terrain.h"
+#include "game/layers.h"
 #include "game/presentation/rendering/auto_intensity.h"
 #include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
@@ -13,7 +14,6 @@
 namespace mirelo {
 namespace {
 
-constexpr int kGrassLayer = 2;
 constexpr int kTuftsPerSide = 3;
 
 SkyPalette PastelSky() {
@@ -64,7 +64,7 @@ GrassFollowPlayer& AddGrassOn(Scene& scene, Terrain& terrain) {
     grass.spacing = 0.9f;
     grass.sproutDistance.x = 40;
     grass.material = Material::Create("grass");
-    const Color green = terrain.Data().layers.at(kGrassLayer).color;
+    const Color green = terrain.Data().layers.at(ground::kGrass).color;
     grass.material->SetMainColor(green);
     grass.material->SetColor("_TipColor", Lerp(green, Color::Hex(0xf0ffb8), 0.5f));
     return grass;

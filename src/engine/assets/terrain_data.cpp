@@ -41,7 +41,7 @@ TerrainData ReadTerrain(const std::string& folder) {
     }
     terrain.heights.resize(heights.size() / sizeof(float));
     std::memcpy(terrain.heights.data(), heights.data(), heights.size());
-    for (size_t map = 0; map * 4 < terrain.layers.size(); ++map) {
+    for (size_t map = 0; map * kLayersPerMap < terrain.layers.size(); ++map) {
         terrain.layerMaps.push_back(ReadMap(fmt::format("{}layers{}.png", folder, map)));
     }
     terrain.regionMap = ReadMap(folder + "regions.png");
@@ -70,8 +70,9 @@ int TerrainData::LayerAt(float x, float z) const {
     float most = 0;
     for (int map = 0; map < std::ssize(layerMaps); ++map) {
         const Vec4 weights = layerMaps[map].Sample(Across(*this, x, z)).Rgba();
-        for (int channel = 0; channel < 4; ++channel) {
-            if (weights[channel] > most) std::tie(strongest, most) = std::pair(map * 4 + channel, weights[channel]);
+        for (int channel = 0; channel < kLayersPerMap; ++channel) {
+            if (weights[channel] > most)
+                std::tie(strongest, most) = std::pair(map * kLayersPerMap + channel, weights[channel]);
         }
     }
     return strongest;

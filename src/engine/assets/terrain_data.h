@@ -10,6 +10,9 @@
 
 namespace mirelo {
 
+/// A layer map holds the weights of this many layers, one in each colour channel.
+inline constexpr int kLayersPerMap = 4;
+
 /// A ground cover, such as grass or path.
 struct TerrainLayer {
     std::string name;
@@ -23,7 +26,7 @@ struct TerrainData {
     Vec2i resolution;            // height samples along x and z, the far edges included
     std::vector<float> heights;  // world y, in rows along x
     std::vector<TerrainLayer> layers;
-    /// The layers' weights over the whole terrain, four layers to a picture; a picture's y runs along z.
+    /// The layers' weights over the whole terrain, `kLayersPerMap` to a picture; a picture's y runs along z.
     std::vector<Image> layerMaps;
     /// Covers the terrain like a layer map; a pixel's red, 0..255, is the number of its region.
     Image regionMap;

@@ -11,7 +11,6 @@ namespace mirelo {
 namespace {
 
 constexpr int kPatchSquares = 8;
-constexpr int kLayersPerMap = 4;
 constexpr int kGroundOrder = 10;
 
 /// A grid of unit squares, with a skirt that hangs below its rim.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kProbeRiseMetres = 0.1f;
 constexpr float kProbeLengthMetres = 0.2f;
-constexpr int kLayersPerMap = 4;
 constexpr AudioOutput kFootOutput{
     .spatialBlend = 1, .rolloff = Rolloff::Custom, .maxDistance = 15, .spread = 30, .dopplerLevel = 0.1f};
 

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "game/layers.h"
 
 namespace mirelo {
-namespace {
-
-constexpr int kRockLayer = 0;
-constexpr int kDirtLayer = 1;
-constexpr int kGrassLayer = 2;
-
-}  // namespace
 
 // Before a saved game's furniture has left its marks.
 void GrassFlattener::OnCreate() {
@@ -35,7 +29,7 @@ template <class Change>
 void GrassFlattener::ChangeTexels(const BoxCollider& box, Change change) {
     const auto [corner, size] = FootprintOf(box);
     LayerWeights weights = terrain->GetWeights(corner, size);
-    if (weights.layerCount <= kGrassLayer) return;
+    if (weights.layerCount <= ground::kGrass) return;
     for (int z = 0; z < weights.size.y; ++z)
         for (int x = 0; x < weights.size.x; ++x) change(&weights.At(x, z, 0));
     terrain->SetWeights(corner, std::move(weights));
@@ -63,11 +57,11 @@ void GrassFlattener::PaintTerrain(GrassObject& obj, bool place) {
     if (!box) return;
     ChangeTexels(*box, [&](float* layers) {
         if (place) {
-            obj.grass = layers[kGrassLayer];
-            obj.dirt = layers[kDirtLayer];
+            obj.grass = layers[ground::kGrass];
+            obj.dirt = layers[ground::kPath];
         }
-        layers[kGrassLayer] = place ? 1 - dirtStrength : obj.grass;
-        layers[kDirtLayer] = place ? dirtStrength : obj.dirt;
+        layers[ground::kGrass] = place ? 1 - dirtStrength : obj.grass;
+        layers[ground::kPath] = place ? dirtStrength : obj.dirt;
     });
 }
 
@@ -77,8 +71,8 @@ void GrassFlattener::RestoreGrass() {
 
 void GrassFlattener::RemoveGrass() {
     ChangeTexels(*yardCollider, [](float* layers) {
-        layers[kRockLayer] = layers[kGrassLayer] = 0;
-        layers[kDirtLayer] = 1;
+        layers[ground::kRock] = layers[ground::kGrass] = 0;
+        layers[ground::kPath] = 1;
     });
 }
 
