@@ -18,6 +18,8 @@ struct AnimStyles;
 
 /// The first blend shapes of every human model shape the body; the rest are expressions.
 inline constexpr int kHumanBodyShapes = 6;
+/// From the soles to the crown, as the body's colliders take it.
+inline constexpr float kHumanHeight = 1.4f;
 /// The height of the feet's bones while they stand on the ground.
 inline constexpr float kHumanAnkleHeight = 0.07f;
 /// "SitDown" sits on a seat this high, right above the root. "LieDownL" and "LieDownR" lie at the root's own height,

@@ -34,9 +34,7 @@ namespace mirelo {
 namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
-constexpr float kHeight = 1.4f;
 constexpr float kRadius = 0.24f;
-constexpr float kAnkleHeight = 0.07f;
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
 const Vec3 kOverhead{0, 1.6f, 0.3f};
@@ -53,8 +51,8 @@ void AddCapsule(SceneObject& root) {
     body.constraints = freeze::kRotation;
     auto& capsule = root.Add<CapsuleCollider>();
     capsule.radius = kRadius;
-    capsule.height = kHeight;
-    capsule.center = kUp * (kHeight / 2);
+    capsule.height = kHumanHeight;
+    capsule.center = kUp * (kHumanHeight / 2);
 }
 
 /// Off until something, such as petting, wants the hand to touch things.
@@ -70,7 +68,7 @@ CapsuleCollider& AddHandCollider(SceneObject& hand) {
 
 BoxCollider& AddHurtBox(SceneObject& root) {
     SceneObject& holder = root.AddChild("Hurt Box");
-    BoxCollider& box = AddTriggerBox(holder, {2 * kRadius, kHeight, 2 * kRadius});
+    BoxCollider& box = AddTriggerBox(holder, {2 * kRadius, kHumanHeight, 2 * kRadius});
     holder.layer = layer::kPlayerParts;
     return box;
 }
@@ -238,7 +236,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     AddCarrying(root, player);
     AddSenses(root);
     AddAnimalHandling(player);
-    AddFootsteps(root, human.leftFoot, human.rightFoot, kAnkleHeight);
+    AddFootsteps(root, human.leftFoot, human.rightFoot, kHumanAnkleHeight);
     AddRushingAir(root);
     auto& closeUp = root.AddChild("Close-up Limit", kCameraOffset).Add<HideWhenClose>();
     closeUp.model = human.model;

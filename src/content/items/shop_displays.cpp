@@ -20,7 +20,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kRoomHeight = 3;
 constexpr float kRoomViewPitch = 24;
 constexpr float kPlinthMetres = 0.2f;
 constexpr float kArmDropDegrees = 28;

@@ -15,6 +15,9 @@ Data IngredientData();
 /// Rejects a text that names no ingredient.
 Ingredients ReadIngredient(const Data& name);
 
+/// As high as a throw goes, so that a catching box this tall takes whatever passes over it.
+inline constexpr float kCatchHeight = 3.4f;
+
 /// Lets the shrunken player lift the object, which needs a collider, and throw it along the drawn arc.
 PickupObject& MakeCarryable(SceneObject& object);
 /// Makes the part "Liquid" of the object's model the contents of a container.

@@ -24,7 +24,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kCatchHeight = 3.4f;
 // A full-size plate would be wider than the shrunken player is tall, and hide the counter from the camera.
 constexpr float kDishScale = 0.45f;
 

@@ -35,7 +35,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kHeight = 1.4f;
 constexpr float kBodyRadius = 0.22f;
 constexpr float kTalkRadius = 0.8f;
 constexpr float kNoticeMetres = 3.5f;
@@ -82,8 +81,8 @@ CapsuleCollider& AddBody(SceneObject& root) {
     root.layer = layer::kNpc;
     auto& body = root.Add<CapsuleCollider>();
     body.radius = kBodyRadius;
-    body.height = kHeight;
-    body.center = kUp * (kHeight / 2);
+    body.height = kHumanHeight;
+    body.center = kUp * (kHumanHeight / 2);
     auto& agent = root.Add<NavAgent>();
     agent.speed = kWalkSpeed;
     agent.areaMask = nav_area::kTownsfolkMask;
@@ -97,7 +96,7 @@ DialogueTrigger& AddTalkTrigger(SceneObject& root) {
     auto& reach = object.Add<SphereCollider>();
     reach.isTrigger = true;
     reach.radius = kTalkRadius;
-    reach.center = kUp * (kHeight / 2);
+    reach.center = kUp * (kHumanHeight / 2);
     auto& trigger = object.Add<DialogueTrigger>();
     trigger.conversation = root.name;
     trigger.volume = reach;

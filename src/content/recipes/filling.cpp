@@ -18,8 +18,6 @@
 namespace mirelo {
 namespace {
 
-// As high as a throw goes, so that whatever passes over the vessel drops in.
-constexpr float kCatchHeight = 3.4f;
 constexpr float kRejectMetresPerSecond = 0.28f;
 constexpr float kTipBackSeconds = 0.3f;
 constexpr float kOverfillSeconds = 1.5f;  // that a full step still takes more

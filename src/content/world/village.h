@@ -22,6 +22,9 @@ struct Spot {
     Vec3 ToWorld(Vec3 offset) const { return position + Rotation() * offset; }
 };
 
+/// From floor to ceiling in the village's rooms.
+inline constexpr float kRoomHeight = 3;
+
 /// Such as "cafe.door" or "shop.general.keeper". Throws when there is none.
 Spot VillageSpot(std::string_view name);
 /// "bench" gives "bench.1", "bench.2" and so on.

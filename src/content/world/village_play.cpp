@@ -28,7 +28,6 @@ namespace {
 
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
 constexpr float kSeatSpacing = 0.72f;
-constexpr float kRoomHeight = 3;
 constexpr float kLayDownHeight = 0.26f;
 
 /// Using the thing plays a sound of the bank "Toys", and sprinkles sprites from it.
