@@ -13,11 +13,11 @@
 #include "game/items/inventory/slot_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kMenuTimeScale = 0.99f;
 constexpr float kScrollPerFrame = -0.01f;
 constexpr float kPointerZoomGain = 2;
 constexpr int kPanelCount = 4;
@@ -42,7 +42,7 @@ void CharCreatorMain::MatchPreview() {
 }
 
 void CharCreatorMain::OpenCreator() {
-    Time::SetScale(kMenuTimeScale);
+    Time::SetScale(screen_time::kMenu);
     if (mainCam->cullingMask != 0) cullMask = mainCam->cullingMask;
     mainCam->cullingMask = 0;
     MatchPreview();

@@ -24,11 +24,11 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/shell/hud/radial_menu.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kTeamMenuTimeScale = 0.99f;
 constexpr float kPettingReachMetres = 5;
 constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
@@ -277,7 +277,7 @@ void char_controller::AnimalMenu() {
     if (paused) return;
     Pause();
     TeamUI->SetActive(true);
-    Time::SetScale(kTeamMenuTimeScale);
+    Time::SetScale(screen_time::kMenu);
     TeamUI->GetInChildren<RadialMenu>()->Open();
 }
 

@@ -9,6 +9,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 
@@ -64,7 +65,6 @@ bool char_controller::InventoryOpen() const {
 }
 
 void char_controller::ToggleInventory() {
-    constexpr float kInventoryTimeScale = 0.9999f;
     InventorySwitcher* inventory = MireloGlobal::inventory();
     if (!inventory || Time::Scale() == 0 || (paused && !InventoryOpen() && !FurnitureCursorOn())) return;
     if (InventoryOpen()) {
@@ -81,7 +81,7 @@ void char_controller::ToggleInventory() {
     }
     inventory->OpenInventory();
     Pause();
-    Time::SetScale(kInventoryTimeScale);
+    Time::SetScale(screen_time::kInventory);
 }
 
 }  // namespace mirelo

@@ -15,6 +15,7 @@
 #include "game/player/potions/use_potion.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
@@ -23,7 +24,6 @@ constexpr const char* kWitchQuest = "Secret of the Witching Woods";
 constexpr int kMeetTheWitchesEntry = 3;
 constexpr int kBottleCap = 323;
 constexpr int kRemoteMouse = 62;
-constexpr float kNoticeTimeScale = 0.999f;
 constexpr float kReadingSeconds = 3;
 constexpr float kTeleportDelaySeconds = 0.1f;
 
@@ -93,7 +93,7 @@ Routine PatchFixes::ShowUpdate() {
     co_await Until([] { return !MireloGlobal::paused() && Time::Scale() == 1; });
     velourButton->Owner().SetActive(false);
     velourPopup->SetActive(true);
-    Time::SetScale(kNoticeTimeScale);
+    Time::SetScale(screen_time::kNotice);
     co_await Seconds(kReadingSeconds);
     velourButton->Owner().SetActive(true);
     Use<UiSystem>().Select(velourButton);

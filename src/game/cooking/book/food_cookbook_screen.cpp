@@ -19,11 +19,11 @@
 #include "game/player/use_object.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kMenuTimeScale = 0.999f;
 constexpr int kSlotsPerShelf = 3;
 constexpr Color kFreshColor{0.5f, 1, 0.5f};
 constexpr Color kStaleColor{1, 0.5f, 0.5f};
@@ -51,7 +51,7 @@ void FoodCookbook::OnCreate() {
 }
 
 void FoodCookbook::OpenCookbook() {
-    Time::SetScale(kMenuTimeScale);
+    Time::SetScale(screen_time::kNotice);
     BG->SetActive(true);
     MireloGlobal::player()->Pause();
     Owner().SetActive(true);

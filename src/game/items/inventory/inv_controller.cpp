@@ -6,6 +6,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
@@ -40,7 +41,7 @@ void Inv_Controller::OnEnable() {
 }
 
 void Inv_Controller::OpenInv() {
-    Time::SetScale(kGridScreenTimeScale);
+    Time::SetScale(screen_time::kMenu);
     inv->openInventory();
     inv->stackableSettings();
     Highlight();

@@ -7,6 +7,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
@@ -69,7 +70,7 @@ void InventoryStorage::OnFrame() {
 void StorageSwitcher::OpenStorage() {
     if (std::exchange(storageActive, true)) return;
     MireloGlobal::player()->Pause();
-    Time::SetScale(kGridScreenTimeScale);
+    Time::SetScale(screen_time::kMenu);
     openedFrame = Time::Frame();
     screen->SetActive(true);
     ActivateInv(current);

@@ -6,12 +6,12 @@
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/furniture_display.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
 
 constexpr int kTabCount = 3;
-constexpr float kSwitchedTimeScale = 0.999f;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void InventorySwitcher::OpenTab(int num) {
     for (const Inventory* grid : {Furniture, Potions, Toys, Clothes}) grid->Owner().SetActive(false);
     currentControl = std::array{furnControl, potionControl, toyControl}[num];
     OpenInventory();
-    Time::SetScale(kSwitchedTimeScale);
+    Time::SetScale(screen_time::kNotice);
 }
 
 void InventorySwitcher::CheckActive() {

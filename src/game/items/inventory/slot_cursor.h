@@ -8,9 +8,6 @@ class Inventory;
 class ItemDescriptionUI;
 class ItemOnObject;
 
-/// The time scale that marks a grid screen as open.
-inline constexpr float kGridScreenTimeScale = 0.99f;
-
 /// The cursor that every grid screen has: it steps and wraps, enlarges its slot and fills the detail panel.
 class SlotCursor : public Component {
 public:

@@ -17,6 +17,7 @@
 #include "game/player/use_object.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -113,7 +114,7 @@ void InventoryStore::UpdateItemData() {
 // The screen
 
 void InventoryStore::OpenStore(SceneObject& usePlayer) {
-    Time::SetScale(kGridScreenTimeScale);
+    Time::SetScale(screen_time::kMenu);
     player = usePlayer.Require<char_controller>();
     player->Pause();
     canvas->SetActive(true);

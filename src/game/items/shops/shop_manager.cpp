@@ -18,6 +18,7 @@
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
@@ -93,7 +94,7 @@ Routine ShopManager::ControlDelay() {
     OnPieceChanged.Raise();
     co_await Seconds(kEnteringStepSeconds);
     inShop = true;
-    Time::SetScale(kGridScreenTimeScale);
+    Time::SetScale(screen_time::kMenu);
 }
 
 Routine ShopManager::ExitShop() {

@@ -14,13 +14,13 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kUnsmoothedSeconds = 0.2f;
 constexpr float kSettlingSeconds = 1;
-constexpr float kMenuTimeScale = 0.99f;
 constexpr float kHiddenDepth = -10;
 constexpr float kSwappedMaxPitch = 90;
 constexpr float kHouseFocusNear = 5;  // metres of zoom
@@ -127,7 +127,7 @@ void my_Cam::WorldUI(bool tog) {
     if (!uiCam) return;
     uiCam->SetActive(!tog);
     cam->cullingMask = tog ? LayerBit(layer::kUi) : cullMask;
-    Time::SetScale(tog ? kMenuTimeScale : 1);
+    Time::SetScale(tog ? screen_time::kMenu : 1);
 }
 
 void my_Cam::TempToggle(bool tog) {

@@ -23,6 +23,7 @@
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_settings.h"
 #include "game/shell/scene_names.h"
+#include "game/shell/screen_time.h"
 
 namespace mirelo {
 namespace {
@@ -85,7 +86,7 @@ void PauseManager::BeginAsMainMenu() {
     // A new game has just reset the story and may have written to it since.
     if (!startingNew) Dialogue().ResetDatabase();
     for (const auto& canvas : DisableOnMain) canvas->SetEnabled(false);
-    Time::SetScale(kMainMenuTimeScale);
+    Time::SetScale(screen_time::kMenu);
     Show(AnimalStorm, true);
     if (!startingNew) LookAtTitleModels();
     EnableMenuMap(true);

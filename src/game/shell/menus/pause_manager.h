@@ -20,7 +20,6 @@ class PauseManager : public Component {
 public:
     /// Before any screen can close, so that the key which closes one does not also pause the game.
     static constexpr int kPriority = -950;
-    static constexpr float kMainMenuTimeScale = 0.99f;
 
     // Into play
 
