@@ -1,7 +1,5 @@
 #include "content/kitchen/practice.h"
 
-#include <algorithm>
-
 #include "content/characters/player_effects.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
@@ -10,12 +8,12 @@
 #include "content/world/world_scene.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
-#include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/food_trigger.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/practice_offer.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/tiny_player.h"
@@ -77,19 +75,6 @@ void AddServing(SceneObject& table, FoodManager& food) {
         food.poofParticles.emplace_back(system);
     }
 }
-
-/// Offers practice at full size once a dish has come from the cookbook, so that a newcomer at the counter meets only
-/// the book, to which an arrow leads.
-class PracticeOffer : public Component {
-public:
-    void OnFrame() override {
-        const bool offered = !MireloGlobal::player()->tiny && std::ranges::any_of(book->allRecipes, &BookRecipe::made);
-        if (offered != use->active) use->ToggleUse(offered);
-    }
-
-    Ref<FoodCookbook> book;
-    Ref<UseObject> use;
-};
 
 }  // namespace
 
