@@ -8,8 +8,10 @@
 
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/time.h"
+#include "game/input_action.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "shipped_game.h"
@@ -18,6 +20,7 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kFiguresFile = "/figures.txt";
+constexpr double kLookAroundSeconds = 4;  // of drawn play after control, turning the camera
 
 /// On a clock that all processes share.
 double NowInMilliseconds() {
@@ -40,7 +43,8 @@ bool LoadInNewProcess(const std::string& dataFolder, int quality) {
 }
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
-/// to the title's first picture, and the most memory held by the time the village has been played in for a while.
+/// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
+/// empty), and the most memory held by the time the village has been played in for a while.
 void LoadWorld(benchmark::State& state) {
     const BusyVillage village;
     MireloGlobal::pauseMenu()->SaveGame();
@@ -48,10 +52,11 @@ void LoadWorld(benchmark::State& state) {
     for (auto _ : state) {
         const double started = NowInMilliseconds();
         if (!LoadInNewProcess(folder, state.range(0))) return state.SkipWithError("the game did not load");
-        double atTitle, loading, megabytes;
-        std::istringstream(ReadFile(folder + kFiguresFile).value()) >> atTitle >> loading >> megabytes;
+        double atTitle, loading, longestFrame, megabytes;
+        std::istringstream(ReadFile(folder + kFiguresFile).value()) >> atTitle >> loading >> longestFrame >> megabytes;
         state.SetIterationTime(loading / 1000);
         state.counters["title_ms"] += (atTitle - started) / state.max_iterations;
+        state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], longestFrame);
         state.counters["resident_mb"] = megabytes;
     }
 }
@@ -71,9 +76,12 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     const double atTitle = NowInMilliseconds();
     game.Run(1);
     const double loading = MillisecondsOf([&] { game.Continue(), game.PlayUntil(game.InControl); });
+    Use<Input>().SetActionValue(InputAction::CameraHorizontal, 1);
+    const double longestFrame = game.LongestFrameOver(kLookAroundSeconds);
+    Use<Input>().SetActionValue(InputAction::CameraHorizontal, 0);
     game.Run(10 * Time::kFramesPerSecond);
     if (!WriteFileAtomically(dataFolder + kFiguresFile,
-                             fmt::format("{} {} {}", atTitle, loading, PeakResidentMegabytes())))
+                             fmt::format("{} {} {} {}", atTitle, loading, longestFrame, PeakResidentMegabytes())))
         throw std::runtime_error("cannot write the figures");
 }
 

@@ -96,6 +96,16 @@ void ShippedGame::PlayUntil(const std::function<bool()>& done) {
     }
 }
 
+double ShippedGame::LongestFrameOver(double seconds) {
+    double longest = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (FramePacer pacer; std::chrono::steady_clock::now() < end;) {
+        const int frames = pacer.AwaitFrames();
+        longest = std::max(longest, MillisecondsOf([&] { Run(frames), Draw(); }));
+    }
+    return longest;
+}
+
 void ShippedGame::Tap(const char* action) {
     Use<Input>().SetActionValue(action, 1);
     Run(1);

@@ -25,6 +25,8 @@ public:
     void Draw();
     /// Plays by the wall clock, as the real loop does.
     void PlayUntil(const std::function<bool()>& done);
+    /// Plays by the wall clock for that long, and gives the longest frame with its picture, in milliseconds.
+    double LongestFrameOver(double seconds);
     /// Presses an action for one frame.
     void Tap(const char* action);
 

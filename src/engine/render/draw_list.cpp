@@ -48,6 +48,7 @@ bool DrawList::ShadowShows(const Bounds& caster) const {
 }
 
 DrawList::Sight DrawList::See(const Renderer& renderer, const Bounds& bounds) const {
+    if (seesEverything) return {renderer.shadows != ShadowCasting::ShadowsOnly, renderer.shadows != ShadowCasting::Off};
     const auto holds = [&bounds](const Bounds& box) { return box.Contains(bounds.min) && box.Contains(bounds.max); };
     if (!frustum || std::ranges::any_of(leftOut, holds)) return {false, false};
     return {renderer.shadows != ShadowCasting::ShadowsOnly && frustum->Touches(bounds),

@@ -77,6 +77,9 @@ public:
     void Add(DrawItem item, Sight sight);
 
     const Camera* const camera;
+    /// Takes in whatever is not too small to see, in any direction, as a picture and as a shadow: to ready the
+    /// programs of a scene.
+    bool seesEverything = false;
     Vec3 eye;
     Quat rotation;
     bool wantsBlobShadows = false;

@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/offscreen_context.h"
+#include "engine/scene/scene.h"
 #include "engine/window/screen.h"
 
 namespace mirelo {
@@ -53,6 +54,9 @@ Graphics::Graphics() {
     features.software = features.name.starts_with("llvmpipe") || features.name.starts_with("softpipe");
     if (features.software) KeepFreedMemory();
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+    Use<Scenes>().OnSceneLoaded.Wire(*this, [this](Scene& scene, LoadMode mode) {
+        newScenes.push_back(mode == LoadMode::Single ? std::string() : scene.Name());
+    });
 }
 
 Graphics::~Graphics() = default;
@@ -66,21 +70,49 @@ Pipeline* Graphics::ReadyPipeline() {
     return pipeline.get();
 }
 
-void Graphics::DrawPicture() {
-    if (!ReadyPipeline()) return;
-    stats = {};
-    const Vec2i size = Use<Screen>().size;
-    pipeline->device.Bind({.area = {{0, 0}, size}});
-    pipeline->device.Clear(kEmptyScreen, true);
-
+std::vector<Camera*> Graphics::CamerasToDraw() const {
     // What draws into a texture goes first, so that the screen shows this picture's.
     std::vector<Camera*> ordered = cameras;
     std::ranges::stable_sort(ordered, {},
                              [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); });
     // Nothing is seen of what a later camera paints over wholly.
     const auto covering = std::find_if(ordered.rbegin(), ordered.rend(), CoversScreen);
-    for (Camera* camera : ordered)
-        if (camera->targetTexture || covering == ordered.rend() || camera->depth >= (*covering)->depth) Draw(*camera);
+    if (covering != ordered.rend())
+        std::erase_if(ordered, [depth = (*covering)->depth](const Camera* camera) {
+            return !camera->targetTexture && camera->depth < depth;
+        });
+    return ordered;
+}
+
+void Graphics::WarmUpNewScenes() {
+    if (newScenes.empty()) return;
+    std::vector<Renderer*> warmed;
+    if (std::ranges::find(newScenes, std::string()) != newScenes.end()) {
+        std::ranges::copy_if(renderers, std::back_inserter(warmed), [](const Renderer* renderer) { return renderer; });
+    } else {
+        std::ranges::copy_if(renderers, std::back_inserter(warmed), [this](const Renderer* renderer) {
+            return renderer && std::ranges::find(newScenes, renderer->Owner().GetScene().Name()) != newScenes.end();
+        });
+    }
+    newScenes.clear();
+    Quality quality = CurrentQuality();
+    if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
+    for (Camera* camera : CamerasToDraw()) {
+        if (camera->plainDaylight)
+            pipeline->WarmUp(*camera, {warmed, nullptr, {}, quality});
+        else
+            pipeline->WarmUp(*camera, {warmed, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms});
+    }
+}
+
+void Graphics::DrawPicture() {
+    if (!ReadyPipeline()) return;
+    WarmUpNewScenes();
+    stats = {};
+    const Vec2i size = Use<Screen>().size;
+    pipeline->device.Bind({.area = {{0, 0}, size}});
+    pipeline->device.Clear(kEmptyScreen, true);
+    for (Camera* camera : CamerasToDraw()) Draw(*camera);
     pipeline->DrawOverlay(renderers, size);
     pipeline->player.DropIdle();
     pipeline->device.Tidy();

@@ -95,6 +95,10 @@ private:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// The cameras that the picture shows, in the order they are drawn.
+    std::vector<Camera*> CamerasToDraw() const;
+    /// Readies the programs of the scenes loaded since the last picture, which then stays on screen a little longer.
+    void WarmUpNewScenes();
     /// Null without a context.
     Pipeline* ReadyPipeline();
 
@@ -106,6 +110,8 @@ private:
     std::vector<const Room*> rooms;
     std::unordered_map<std::string, MaterialPtr> materials;
     std::unordered_map<std::string, TexturePtr> textures;
+    /// Loaded since the last picture; empty for a scene that replaced all others.
+    std::vector<std::string> newScenes;
     int qualityLevel = kDefaultQualityLevel;
     DrawStats stats;
     std::unique_ptr<Pipeline> pipeline;

@@ -44,6 +44,8 @@ public:
     Image Read();
     /// Frees what is no longer used, and logs any GL error.
     void Tidy();
+    /// The variant that an item with this material and these values is drawn with, compiled on first use.
+    const Program& ProgramFor(const Material& material, const Properties* own, int pass);
 
     /// Values that hold for one camera's picture.
     Properties view;
@@ -52,7 +54,6 @@ public:
 
 private:
     const PropertyValue* Find(PropertyId name, const Material& material, const Properties* own) const;
-    const Program& ProgramFor(const Material& material, const Properties* own, int pass);
     bool UseProgram(const Material& material, const Properties* own, int pass);
     void SetState(const DrawItem& item);
     void SetScissor(const Rect& area);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/light.h"
@@ -73,31 +75,65 @@ void Pipeline::BeginView() {
 }
 
 void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
+    std::optional<DrawList> list;
+    DrawCamera(camera, stage, Warming::No, list);
+}
+
+void Pipeline::WarmUp(Camera& camera, const Stage& stage) {
+    std::optional<DrawList> looks;
+    for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks);
+}
+
+void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
+    std::set<std::tuple<const Program*, Blend, DepthTest, bool, Cull, bool, bool, bool>> looks;
+    std::erase_if(items, [&](const DrawItem& item) {
+        const RenderState& state = item.material->state;
+        const Program* program = &device.ProgramFor(*item.material, item.properties, pass);
+        return !looks
+                    .emplace(program, state.blend, state.depthTest, state.depthWrite, state.cull, item.ignoresDepth,
+                             item.deformed != nullptr, item.records != nullptr)
+                    .second;
+    });
+}
+
+void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list) {
     BeginView();
     const Daylight daylight(stage.sun, camera);
     daylight.Publish(device.view);
+    if (warming == Warming::Night) device.view.SetFloat("STARS", 1);
 
     const bool wholeScene = camera.clear == CameraClear::Sky && stage.sun;
     const int mapSize = wholeScene && stage.sun->castsShadows ? stage.quality.shadowMapSize : 0;
     const float radius = ShadowRadius(camera, stage.quality);
     const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
-    DrawList list(&camera, stage.quality.detail);
-    if (mapSize) list.CollectShadows(shadowProjection, daylight.toLight);
-    list.wantsBlobShadows = wholeScene && !mapSize && !camera.colorBuffers.empty();
-    for (const Room* room : stage.rooms)
-        if (list.DistanceTo(room->bounds) > room->seenWithin) list.LeaveOut(room->bounds);
-    Collect(stage.renderers, camera.cullingMask, list);
+    if (!list) {
+        list.emplace(&camera, stage.quality.detail);
+        list->seesEverything = warming != Warming::No;
+        if (mapSize) list->CollectShadows(shadowProjection, daylight.toLight);
+        list->wantsBlobShadows = wholeScene && !mapSize && !camera.colorBuffers.empty();
+        for (const Room* room : stage.rooms)
+            if (list->DistanceTo(room->bounds) > room->seenWithin) list->LeaveOut(room->bounds);
+        Collect(stage.renderers, camera.cullingMask, *list);
+        if (list->seesEverything) {
+            KeepOneOfEachLook(list->opaque, 0);
+            KeepOneOfEachLook(list->transparent, 0);
+            KeepOneOfEachLook(list->shadowCasters, Device::kShadowPass);
+        }
+    }
     if (mapSize) {
-        DrawShadows(list.shadowCasters, shadowProjection, radius, mapSize);
+        DrawShadows(list->shadowCasters, shadowProjection, radius, mapSize);
         if (stage.sun->afterShadowMap) player.Play(*stage.sun->afterShadowMap);
     }
 
     daylight.PublishLamps(device.view, stage.lamps, camera);
+    // Only the variant matters: this picture is never shown.
+    if (warming == Warming::Night) device.view.SetFloat("LAMPS", 1);
     PublishCamera(camera);
     const bool indirect = NeedsOwnTargets(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
-    DrawScene(camera, list, surface, wholeScene ? stage.sun->sky.get() : nullptr);
-    if (indirect) Present(camera, surface.colors[0]);
+    DrawScene(camera, *list, surface, wholeScene ? stage.sun->sky.get() : nullptr);
+    // The effects' programs do not change with the hour.
+    if (indirect && warming != Warming::Night) Present(camera, surface.colors[0]);
 }
 
 void Pipeline::PublishCamera(const Camera& camera) {

@@ -21,6 +21,9 @@ public:
     Pipeline(Properties& globals, DrawStats& stats) : device(globals, stats), player(device, globals) {}
 
     void DrawCamera(Camera& camera, const Stage& stage);
+    /// Draws one item of each program and state that the stage's renderers use, by day and by night, with the camera's
+    /// effects, so that the driver has compiled them all before they are first seen. The picture is left unfinished.
+    void WarmUp(Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
     void Execute(const CommandList& commands);
 
@@ -28,6 +31,11 @@ public:
     CommandPlayer player;
 
 private:
+    enum class Warming { No, Day, Night };
+
+    /// Collects into `list` unless it holds what was collected before.
+    void DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list);
+    void KeepOneOfEachLook(std::vector<DrawItem>& items, int pass);
     void BeginView();
     void PublishCamera(const Camera& camera);
     Surface FinalSurface(const Camera& camera);
