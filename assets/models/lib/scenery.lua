@@ -64,27 +64,36 @@ function scenery.bloom(radius, color, t)
     }))
 end
 
+-- The same in ten triangles, pointed, for the many small ones in boxes and pots.
+function scenery.floret(radius, color, t)
+    return group(with(t or {}, {
+        decal(star(5, radius * 1.05, radius * .5), { color = color }),
+        decal(circle(radius * .36, 4), { color = color == "butter" and "orange" or "butter", at = { 0, 0, radius * .12 } }),
+    }))
+end
+
 function scenery.flower_box(width, color)
     local count = floor(width / .3)
     return group {
         box { width, .22, .26, at = { 0, 0, .15 }, color = color or "wood" },
-        ball { width / 2, .13, .14, at = { 0, .13, .15 }, color = "leaf", sides = 6 },
+        ball { width * .56, .13, .14, at = { 0, .13, .15 }, color = "leaf", sides = 5 },
         group { lod = 0, row(count, { .16 - width / 2, .24, .27 }, { width / 2 - .16, .24, .27 }, function(i)
-            return scenery.bloom(.095, pick(scenery.petals, i * 2 + count), { rot = { -25, 0, i * 20 }, at = { 0, i % 2 * .05, 0 } })
+            return scenery.floret(.095, pick(scenery.petals, i * 2 + count), { rot = { -25, 0, i * 20 }, at = { 0, i % 2 * .05, 0 } })
         end) },
     }
 end
 
--- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers, and
--- pane (its material).
+-- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers, pane (its
+-- material), and through: the thickness of a wall whose far face shows the same frame, or frame = false for that face.
 function scenery.window(t)
     local w, h, trim = t[1], t[2], t.trim or "white"
     local function outline(grow)
         if t.arched then return arch(w + 2 * grow, h + grow, 6) end
         return { { -w / 2 - grow, 0 }, { w / 2 + grow, 0 }, { w / 2 + grow, h + grow }, { -w / 2 - grow, h + grow } }
     end
+    local through = t.through or 0
     return group { at = t.at, rot = t.rot, mirror = t.mirror, color = trim,
-        extrude { outline = outline(.09), depth = .12 },
+        t.frame ~= false and extrude { outline = outline(.09), depth = .12 + through, at = { 0, 0, -through / 2 } },
         decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = t.pane or "Window" }),
         box { w + .32, .09, .24, at = { 0, 0, .04 } },
         quad { .055, h, on = { 0, 0, .08 } },
@@ -183,7 +192,7 @@ function scenery.awning(width, reach, colors, t)
     return group(with(t, { row(count, { x - width / 2, 0, 0 }, { width / 2 - x, 0, 0 }, function(i)
         return group { color = pick(colors, i),
             extrude { outline = section, depth = stripe, rot = -90 },
-            extrude { outline = hem, depth = .03, at = { 0, -drop, reach } },
+            decal(hem, { at = { 0, -drop, reach + .015 } }),
         }
     end),
         part "Shade" { at = { 0, -(drop + tongue) / 2, reach / 2 }, scale = { width, drop + tongue, reach } },
@@ -219,8 +228,8 @@ end
 function scenery.pot(on, color, size)
     return group { at = on, scale = size,
         lathe { { .14, 0 }, { .2, .26 }, { .23, .27 }, { .23, .33 }, color = "e8a188", sides = 8 },
-        ball { .26, .22, .26, at = { 0, .46, 0 }, color = "leaf", sides = 7 },
-        group { lod = 0, ring(4, .2, scenery.bloom(.09, color, { at = { 0, .6, 0 }, rot = { -45, 0, 0 } })) },
+        ball { .26, .22, .26, at = { 0, .46, 0 }, color = "leaf", sides = 6 },
+        group { lod = 0, ring(4, .2, scenery.floret(.09, color, { at = { 0, .6, 0 }, rot = { -45, 0, 0 } })) },
     }
 end
 

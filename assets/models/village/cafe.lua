@@ -16,9 +16,10 @@ local function planks(y, x0, x1, z0, z1)
     end)
 end
 
+-- The frame runs through the wall, and the inside has its own pane and curtains.
 local function two_sided(t)
-    return { s.window(t), s.window { t[1], t[2], arched = t.arched, curtain = not t.arched and "blossom", rot = 180, pane = "Night Sky",
-        at = { t.at[1], t.at[2], -WALL } } }
+    return { s.window(with(t, { through = WALL })), s.window { t[1], t[2], arched = t.arched, curtain = not t.arched and "blossom",
+        rot = 180, pane = "Night Sky", frame = false, at = { t.at[1], t.at[2], -WALL } } }
 end
 
 -- A stretch of wall whose outer face is z = 0.
@@ -71,9 +72,18 @@ local function archway(width, height, opening)
     return table.move(inner, 1, #inner - 1, #outline + 1, outline)
 end
 
-local frame = arch(DOOR_W, DOOR_H)
-table.remove(frame)
-table.insert(frame, 1, { DOOR_W / 2, 0 })
+-- A white band round the doorway, through the wall: up one side of the outer arch and down the opening's.
+local function door_band(grow)
+    local outer, scale = arch(DOOR_W + 2 * grow, DOOR_H + grow), DOOR_W / (DOOR_W + 2 * grow)
+    local band = { { DOOR_W / 2 + grow, 0 } }
+    for i = 1, #outer - 2 do band[#band + 1] = outer[i] end
+    band[#band + 1] = { -DOOR_W / 2 - grow, 0 }
+    for i = #outer - 2, 1, -1 do
+        band[#band + 1] = { outer[i][1] * scale, DOOR_H - (DOOR_H + grow - outer[i][2]) * scale }
+    end
+    band[#band + 1] = { DOOR_W / 2, 0 }
+    return band
+end
 
 local cup = group { color = "rose",
     s.decal({ { -.45, .15 }, { -.38, -.25 }, { -.2, -.45 }, { .2, -.45 }, { .38, -.25 }, { .45, .15 } }, { at = { 0, 0, .02 } }),
@@ -88,10 +98,9 @@ local front = side("WallFront", 0, W, D, 0, {
     extrude { outline = archway(2, STOREY, DOOR_W), depth = WALL, at = { 0, 0, -WALL / 2 }, color = "cream" },
     group { rot = 180, at = { 0, 0, -WALL - .005 }, glow = s.indoors, material = "Wallpaper",
         extrude { outline = archway(2.04, STOREY, DOOR_W), depth = .002 } },
-    tube { points = frame, r = .07, at = { 0, 0, -WALL }, color = "white", blunt = true, glow = s.indoors },
     s.solid { 2, STOREY - DOOR_H, WALL, on = { 0, DOOR_H, -WALL / 2 } },
     s.solid { .15, DOOR_H, WALL, on = { .925, 0, -WALL / 2 }, mirror = true },
-    tube { points = frame, r = .09, at = { 0, 0, 0 }, color = "white", blunt = true },
+    extrude { outline = door_band(.09), depth = WALL + .16, at = { 0, 0, -WALL / 2 }, color = "white" },
     cylinder { 1.4, .1, at = { 0, -.01, .1 }, color = "stone", sides = 16 },
     map({ -3.6, 3.6 }, function(x)
         return {
