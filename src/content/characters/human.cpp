@@ -17,9 +17,13 @@ namespace {
 
 constexpr float kShadowMetres = 0.7f;
 constexpr float kPalmMetres = 0.05f;
-/// The arms are short and the head is big: to hold a thing above it they must stretch.
-constexpr float kArmStretch = 1.7f;
+/// The arms are short and the head is big, so a load is held above the brow rather than the crown, where a little
+/// give in the arms, too little to see, lets the hands meet it.
+constexpr float kArmStretch = 1.1f;
 constexpr float kLookRangeMetres = 6;
+/// Arms that barely stretch leave the knees and back to bring the hands down to the ground.
+constexpr float kCrouchMetres = 0.5f;
+constexpr float kLeanDegrees = 70;
 
 struct Expression {
     const char* name;
@@ -59,6 +63,8 @@ FullBodyIK& AddLimbs(SceneObject& root, SceneObject& model) {
     ik.hips = model.Require("Hips");
     ik.spine = model.Require("Spine");
     ik.head = model.Require("Head");
+    ik.maxCrouchMetres = kCrouchMetres;
+    ik.maxLeanDegrees = kLeanDegrees;
     ik.leftArm = Arm(model, "L", -1);
     ik.rightArm = Arm(model, "R", 1);
     ik.leftLeg = Leg(model, "L");

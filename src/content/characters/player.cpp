@@ -37,7 +37,10 @@ const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
-const Vec3 kOverhead{0, 1.6f, 0.3f};
+/// Above the brow and forward, clear of the face: as high as the short arms reach past the big head.
+const Vec3 kOverhead{0, 1.52f, 0.28f};
+/// The hands hold a load by its lower sides, left and right of its middle.
+const Vec3 kOverheadGrip{0.22f, -0.22f, -0.04f};
 const Vec3 kCameraOffset{0, 1.15f, 0};
 constexpr float kCameraPitch = 14;
 constexpr float kCameraDistance = 4.5f;
@@ -118,15 +121,15 @@ void AddCarrying(SceneObject& root, char_controller& player) {
     overhead.holdPoint = root.AddChild("Overhead Point", kOverhead);
     overhead.movePoint = overhead.holdPoint->AddChild("Move Point");
     overhead.obj = overhead.movePoint->Add<InteractionObject>();
-    overhead.obj->AddTarget(Effector::LeftHand, {-0.235f, -0.13f, 0});
-    overhead.obj->AddTarget(Effector::RightHand, {0.235f, -0.13f, 0});
+    overhead.obj->AddTarget(Effector::LeftHand, kOverheadGrip * Vec3(-1, 1, 1));
+    overhead.obj->AddTarget(Effector::RightHand, kOverheadGrip);
     overhead.obj->reachSeconds = 0.15f;
     overhead.pickUpTime = 0.2f;
     overhead.letGoDelay = 0.1f;
     overhead.throwForce = kThrowNewtons;
     overhead.forwardDrop = 0.35f;
     overhead.pourEuler = {55, 0, 0};
-    overhead.pourOffset = {0, -0.58f, 0.27f};
+    overhead.pourOffset = {0, -0.5f, 0.29f};
     overhead.pourTiltSpeed = 3.5f;
     overhead.pourMoveSpeed = 0.04f;
 

@@ -69,7 +69,7 @@ class ShoulderRotator : public PoseModifier {
 public:
     ShoulderRotator() : PoseModifier(Stage::Interactions) {}
 
-    float maxDegrees = 12;
+    float maxDegrees = 20;
 
 private:
     void Modify() override;

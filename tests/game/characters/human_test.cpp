@@ -50,12 +50,22 @@ TEST_F(HumanTest, HandsMeetWhatTheyHoldAtAnySizeWhileTheFeetStay) {
     SceneObject& grip = load.AddTarget(Effector::RightHand, {});
     human.interactions.StartInteraction(Effector::RightHand, load);
     root.SetPose({300, 48, -50}, Euler(0, 70, 0));
+    const auto armLength = [this] {
+        const IKLimb& arm = human.ik.rightArm;
+        return (Distance(arm.upper->Position(), arm.lower->Position()) +
+                Distance(arm.lower->Position(), arm.end->Position())) /
+               root.WorldScale().x;
+    };
+    const float restingArm = armLength();
+    constexpr float kUnseenStretch = 1.12f;
     for (float scale : {1.0f, 0.1f}) {
         root.SetLocalScale(scale);
-        for (Vec3 place : {Vec3(0.1f, 0.8f, 0.3f), Vec3(0.26f, 1.45f, 0.1f), Vec3(0.1f, 0.12f, 0.45f)}) {
+        // In front, overhead above the brow, and down at the feet.
+        for (Vec3 place : {Vec3(0.1f, 0.8f, 0.3f), Vec3(0.24f, 1.26f, 0.25f), Vec3(0.1f, 0.12f, 0.45f)}) {
             grip.SetLocalPosition(place);
             RunSeconds(0.5f);
             EXPECT_THAT(root.WorldToLocal(human.rightHand.LocalToWorld(human.ik.rightArm.tip)), Near(place, 0.02f));
+            EXPECT_LT(armLength(), restingArm * kUnseenStretch);
             EXPECT_THAT(root.WorldToLocal(human.rightFoot.Position()), Near({0.068f, 0.07f, 0}, 0.01f));
         }
     }
