@@ -7,8 +7,31 @@ local function reach(entry, what)
     step(what)
 end
 
+-- With the mouse, the cursor turns the view in free play and shows for a talk, where clicks read on and answer.
+local function welcome()
+    local by_mouse = device() == "keyboard"
+    if by_mouse then expect_equal(cursor(), "locked", "the cursor in free play") end
+    greet "Kiva"
+    if not by_mouse then return converse() end
+    expect_equal(cursor(), "confined", "the cursor in a talk")
+    local first = line().text
+    local read_on = try_until(function()
+        point_at(0.5, 0.15, true)
+        frames(2)
+        point_at(0.5, 0.15, false)
+        wait(0.3)
+        return line() and line().text ~= first
+    end, 10)
+    expect(read_on, "a click to read on")
+    converse "Why the ears?"
+    expect_equal(cursor(), "locked", "the cursor after the talk")
+    local yaw = camera().yaw
+    turn_camera(yaw + 60)
+    expect(math.abs(camera().yaw - yaw) > 30, "the mouse to turn the view again")
+end
+
 start_from { hour = 9, money = 150 }
-talk_to "Kiva"
+welcome()
 
 reach(1, "a cat")
 pick_up "Marmalade"

@@ -275,7 +275,7 @@ bool Input::Feeds(const Binding& binding, const Control& control) const {
     if (control.swallowed || capture || !CategoryEnabled(binding.category)) return false;
     if (binding.control == "mouse:wheel") return !mouseOverInterface;
     if (binding.control == "mouse:x" || binding.control == "mouse:y")
-        return cursorLocked || ControlValue("mouse:right") > 0;
+        return CursorLocked() || ControlValue("mouse:right") > 0;
     return !typing || WorksWhileTyping(binding.control);
 }
 

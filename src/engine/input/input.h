@@ -16,6 +16,8 @@ namespace mirelo {
 
 enum class Device { Keyboard, Pad, Touch };  // the mouse counts as the keyboard
 enum class PadBrand { Xbox, PlayStation, Switch };
+/// Free roams and shows; Confined shows but stays in the window; Locked hides and holds it, for turning the view.
+enum class CursorMode { Free, Confined, Locked };
 
 /// Ties a physical control to a named action. Controls are named "key:" + the key's name ("key:Space", "key:W",
 /// "key:Left Shift"); "mouse:" + left, right, middle, x, y or wheel; "pad:" + a, b, x, y (by place, as on an Xbox pad),
@@ -93,9 +95,10 @@ public:
     void SetRumble(int motor, float level, float realSeconds = kInfinity);
     void StopRumble();
     float Rumble(int motor) const;
-    /// Hides and holds the cursor. Mouse movement feeds actions only while it is locked or the right button is held.
-    void SetCursorLocked(bool locked) { cursorLocked = locked; }
-    bool CursorLocked() const { return cursorLocked; }
+    /// Mouse movement feeds actions only while the cursor is locked or the right button is held.
+    void SetCursorMode(CursorMode mode) { cursorMode = mode; }
+    CursorMode GetCursorMode() const { return cursorMode; }
+    bool CursorLocked() const { return cursorMode == CursorMode::Locked; }
 
     // For the interface
 
@@ -201,7 +204,7 @@ private:
     float rumbleEnds[2] = {};
     bool deviceChanged = false;
     bool swapConfirm = false;
-    bool cursorLocked = false;
+    CursorMode cursorMode = CursorMode::Free;
     bool mouseOverInterface = false;
     bool typing = false;
 };

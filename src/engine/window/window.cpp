@@ -122,8 +122,10 @@ void Window::FollowWishes(Screen& screen) {
         const Resolution& largest = screen.resolutions.back();
         Resize({std::min(wish->resolution.width, largest.width), std::min(wish->resolution.height, largest.height)});
     }
-    const bool locked = Use<Input>().CursorLocked();
-    if (std::exchange(cursorLocked, locked) != locked) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    const CursorMode mode = Use<Input>().GetCursorMode();
+    if (std::exchange(cursorMode, mode) == mode) return;
+    SDL_SetRelativeMouseMode(mode == CursorMode::Locked ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(window, mode == CursorMode::Confined ? SDL_TRUE : SDL_FALSE);
 }
 
 void Window::Describe(Screen& screen) const {

@@ -12,6 +12,7 @@ namespace mirelo {
 
 class Pads;
 class Screen;
+enum class CursorMode;
 
 /// The game's window: it feeds the running game's `Input` and `Screen`, and holds the OpenGL ES 3.1 context. What the
 /// machine lacks is thrown as a std::runtime_error of one line.
@@ -49,7 +50,7 @@ private:
     std::unique_ptr<Pads> pads;
     Vec2 mousePosition;
     bool mouseDown = false;
-    bool cursorLocked = false;
+    CursorMode cursorMode{};
     int swapInterval = -1;
 };
 

@@ -43,7 +43,7 @@ TEST_F(InputTest, AHeldAxisRepeatsAfterAPause) {
 
 TEST_F(InputTest, TheMouseIsRelativeAndTurnsOnlyWhileHeldByTheGame) {
     for (const bool locked : {false, true}) {
-        input.SetCursorLocked(locked);
+        input.SetCursorMode(locked ? CursorMode::Locked : CursorMode::Confined);
         input.FeedDelta("mouse:x", 30);
         RunFrames();
         EXPECT_FLOAT_EQ(input.Axis("Look"), locked ? 3 : 0);

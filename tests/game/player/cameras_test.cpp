@@ -1,4 +1,6 @@
 #include "content/things/fixtures.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -63,6 +65,31 @@ TEST_F(Cameras, BothStayInFrontOfWallsAndIgnoreInputInMenus) {
         Hold(CameraHorizontal, 0);
         Hold(Zoom, 0);
         Time::SetScale(1);
+    }
+}
+
+TEST_F(Cameras, BothHoldTheMouseOnlyToTurnTheViewInFreePlay) {
+    Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
+    const auto cursorWith = [this](bool talking, float timeScale) {
+        if (talking) Dialogue().StartConversation("Hello");
+        Time::SetScale(timeScale);
+        RunFrames(1);
+        const CursorMode mode = Use<Input>().GetCursorMode();
+        Dialogue().StopConversation();
+        Time::SetScale(1);
+        return mode;
+    };
+    for (const bool automatic : {false, true}) {
+        ChooseAutomatic(automatic);
+        EXPECT_EQ(cursorWith(false, 1), CursorMode::Locked);
+        EXPECT_EQ(cursorWith(false, 0.99f), CursorMode::Confined);
+        EXPECT_EQ(cursorWith(true, 1), CursorMode::Confined);
+        Use<Input>().FeedControl("pad:rightx", 0.5f);
+        EXPECT_EQ(cursorWith(false, 1), CursorMode::Free);
+        Use<Input>().FeedControl("pad:rightx", 0);
+        Use<Input>().FeedControl("key:W", 1);
+        EXPECT_EQ(cursorWith(false, 1), CursorMode::Locked);
+        Use<Input>().FeedControl("key:W", 0);
     }
 }
 

@@ -345,6 +345,11 @@ const Verbs kVerbs{
     {"texts", Texts},
     {"clipped_texts", ClippedTexts},
     {"has_touch_button", OffersAction},
+    {"cursor",
+     [](Play&, const Value&) -> Value {
+         constexpr const char* kModes[] = {"free", "confined", "locked"};
+         return kModes[static_cast<int>(Use<Input>().GetCursorMode())];
+     }},
 };
 
 }  // namespace

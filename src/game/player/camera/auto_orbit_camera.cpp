@@ -37,7 +37,7 @@ void AutoOrbitCamera::OnEnable() {
 
 void AutoOrbitCamera::OnLateFrame() {
     if (mainMenu) return;
-    my_Cam::UpdateCursor(Time::Scale() == 1);
+    my_Cam::UpdateCursor(static_cast<bool>(focus));
     if (freeze || !focus || cam->fixedCam || cam->freezeAngle || cam->swapMoveCam || cam->freezeAll) return;
     if (inCamZone) timeSinceZone += Time::Delta();
     UpdateZoom();

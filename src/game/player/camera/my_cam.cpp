@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -170,9 +171,12 @@ bool my_Cam::LookIsRelative() {
     return !input.IsAbsolute(InputAction::CameraHorizontal) || !input.IsAbsolute(InputAction::CameraVertical);
 }
 
-void my_Cam::UpdateCursor(bool playing) {
+void my_Cam::UpdateCursor(bool following) {
     Input& input = Use<Input>();
-    input.SetCursorLocked(playing && input.LastDevice() == Device::Keyboard);
+    if (!following || input.LastDevice() != Device::Keyboard) return input.SetCursorMode(CursorMode::Free);
+    // A conversation runs at full speed, but its answers still want clicking.
+    const bool looking = Time::Scale() == 1 && !Dialogue().IsConversationActive();
+    input.SetCursorMode(looking ? CursorMode::Locked : CursorMode::Confined);
 }
 
 void my_Cam::UpdateInput() {
@@ -185,7 +189,7 @@ void my_Cam::UpdateInput() {
 
     rotateAlways = target && Time::Scale() == 1;
     rotateOnMiddleButton = !rotateAlways;
-    UpdateCursor(rotateAlways);
+    UpdateCursor(static_cast<bool>(target));
     if (p_Control && p_Control->m_Holding && Use<Input>().Held(InputAction::HoldToMoveObject)) return;
 
     if ((rotateAlways || TurnButtonHeld()) && !freezeAngle)

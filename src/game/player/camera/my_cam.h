@@ -48,8 +48,8 @@ public:
     static float GetAxisRelative(const char* action, float absoluteToRelMult);
     /// The camera axes come from a mouse or a drag.
     static bool LookIsRelative();
-    /// Holds the mouse in play and frees it for menus.
-    static void UpdateCursor(bool playing);
+    /// Holds the mouse to turn the view in play; shows it for menus and conversations.
+    static void UpdateCursor(bool following);
 
     void OnCreate() override;
     void OnFrame() override;

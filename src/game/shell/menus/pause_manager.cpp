@@ -67,7 +67,7 @@ void PauseManager::OnCreate() {
 }
 
 void PauseManager::OnFirstFrame() {
-    Use<Input>().SetCursorLocked(false);
+    Use<Input>().SetCursorMode(CursorMode::Free);
     Show(mainPanel, isMainMenu);
     Show(TitleTexts, true);
     Show(vidPanel, false);
