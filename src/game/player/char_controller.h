@@ -143,6 +143,7 @@ public:
     void ToggleInventory();
     bool InventoryOpen() const;
     bool FurnitureCursorOn() const;
+    /// Within 3 s of entering furniture mode or of leaving it.
     bool CantFurnitureTransition() const;
     /// Enters furniture mode; false when it is refused.
     bool FurnitureMode();

@@ -1,6 +1,7 @@
 // The player and furniture mode.
 
 #include "game/animals/riding/rider.h"
+#include "game/items/house/furnishing/furniture_input.h"
 #include "game/items/house/my_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -8,7 +9,9 @@
 namespace mirelo {
 
 bool char_controller::CantFurnitureTransition() const {
-    return lastFurnitureTransition + kFurnitureModeRestSeconds > Time::RealNow();
+    const my_cursor* cursor = MireloGlobal::furniture();
+    const bool leftJustNow = cursor && cursor->inputs && cursor->inputs->CantFurnitureTransition();
+    return leftJustNow || lastFurnitureTransition + kFurnitureModeRestSeconds > Time::RealNow();
 }
 
 bool char_controller::FurnitureCursorOn() const {

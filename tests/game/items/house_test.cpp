@@ -124,16 +124,23 @@ TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {
     }
 }
 
-TEST_F(House, ThePressThatEntersDoesNotLeaveAndLeavingNeedsARest) {
+TEST_F(House, LeavingAnswersAtOnceAndEnteringAgainNeedsARest) {
     GoTo(kIndoors);
     RunSeconds(3);
-    const std::pair<float, bool> presses[] = {{0, true}, {0, false}, {0, false}, {3, true}};
+    // In, out at once, refused within the rests after entering and after leaving, in, and out again at once.
+    const std::pair<float, bool> presses[] = {{0, true},     {0, false}, {0, false},   {3.1f, true},
+                                              {2.5f, false}, {1, false}, {2.2f, true}, {0.2f, false}};
     for (const auto& [wait, on] : presses) {
         RunSeconds(wait);
         Tap(InputAction::FurnitureMode);
-        EXPECT_EQ(cursor.m_CursorEnabled, on);
+        EXPECT_EQ(cursor.m_CursorEnabled, on) << "after " << wait << " s";
         EXPECT_EQ(player->paused, on);
     }
+    // A piece taken from the bag opens the mode at any time, and "Done" still answers.
+    cursor.OpenCursor();
+    RunFrames(2);
+    Tap(InputAction::FurnitureMode);
+    EXPECT_FALSE(cursor.m_CursorEnabled);
 }
 
 TEST_F(House, APieceThatCannotBeStoredStaysHeldAndThenIsPutDownAndSaved) {

@@ -39,7 +39,8 @@ void FurnitureInput::OnFrame() {
     }
     if (TakeColorKey(input)) return cursor->CustomizeColors();
     if (!cursor->DesignerOpen()) ReadPieceActions(input);
-    if (input.Pressed(InputAction::FurnitureMode) && !CantFurnitureTransition() && !SteersDesigner(input)) {
+    // The rest after a leave holds back the next entry instead (`char_controller`), so that "Done" always answers.
+    if (input.Pressed(InputAction::FurnitureMode) && !SteersDesigner(input)) {
         lastFurnitureTransition = Time::RealNow();
         cursor->CloseCursor();
     }

@@ -13,6 +13,7 @@ public:
     /// After the player's own input, or the press that leaves the mode would enter it again.
     static constexpr int kPriority = 10;
 
+    /// Within the rest after the mode was last left.
     bool CantFurnitureTransition() const;
 
     void OnCreate() override;
@@ -20,7 +21,7 @@ public:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
-    float lastFurnitureTransition = 0;  ///< real seconds
+    float lastFurnitureTransition = 0;  ///< real seconds, when the mode was last left
     /// Skips a frame, so that the press which closed an editor does nothing more.
     bool firstFrame = false;
 
