@@ -133,6 +133,15 @@ expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the b
 step "the yard"
 walk_to({ 315.5, 48.5, -55 }, 0.4, 40)
 start_decorating()
+stop_decorating()
+if device() == "touch" then
+    expect(not has_touch_button "Furniture Mode", "no Decorate button just after leaving")
+else
+    press "Furniture Mode"
+    frames(3)
+    expect(not furniture_cursor(), "no entry again just after leaving")
+end
+start_decorating()
 place_piece("Water", "Water Fountain", { 317, 48.5, -54 })
 expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
 stop_decorating()

@@ -9,8 +9,8 @@ function start_decorating()
     wait_until("furniture mode begins", furniture_cursor, 1)
 end
 
+-- "Done" answers at once; only entering again waits for the rest.
 function stop_decorating()
-    wait(MODE_REST_SECONDS)
     press "Furniture Mode"
     wait_until("furniture mode ends", function() return not furniture_cursor() end, 1)
     wait(0.3)
