@@ -33,6 +33,15 @@ start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records 
 wait_at_counter "Kiva"
 expect_equal(money(), 32, "the takings")
 wait_for_text "My favourite! You remembered!"
+-- Where Kiva's bubble would lie under the notice.
+look_towards "Kiva"
+turn_camera(camera().yaw - 40)
+expect(active "Barks/Bark", "the bubble is still up")
+shot "favourite"
+for _ = 1, 10 do
+    expect(not overlap("Barks/Bark", "Sale Notices"), "the bubble to keep clear of the sale notice")
+    frames(3)
+end
 
 step "Malcolm finds the case empty"
 start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }

@@ -8,6 +8,7 @@
 #include "content/world/world_scene.h"
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/presentation/ui/bark_bubble.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/ui_control_manager.h"
@@ -190,6 +191,12 @@ void KeepBeside(SceneObject& popUp, Vec2 pivot, const SceneObject& part, Vec2 si
     beside.gap = gap;
 }
 
+void KeepBarksClearOf(const Scene& scene, const SceneObject& part) {
+    // Some worlds of the tests have no conversations.
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
+        barks->keepClearOf.emplace_back(part.Require<UiRect>());
+}
+
 void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     SceneObject& controls = AddRect(bottom, "Play Controls").Fill().Owner();
     driver.playOnly.emplace_back(controls);
@@ -223,8 +230,10 @@ void AddHud(World& world) {
 
     Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
 
+    KeepBarksClearOf(world.scene, bottom.Require("Play Controls").Require("Menu Prompts"));
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
+        KeepBarksClearOf(world.scene, corner);
         control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
         AddNewDayBanner(main, *clock);
         if (NewItemDisplay* popUps = world.hub.m_newItem) {

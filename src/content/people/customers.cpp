@@ -14,6 +14,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/ui/bark_bubble.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 
@@ -58,6 +59,7 @@ void AddNotices(World& world, FoodCookbook& book) {
     notices.stars = {"people/star_gold", "people/star_silver", "people/star_bronze", "people/star_plain"};
     book.OnSold.Wire(notices, &FoodSoldDisplay::NewItem);
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
+    world.scene.Require("Dialogue").Require<BarkBubble>().keepClearOf.emplace_back(list.Require<UiRect>());
 }
 
 CafeSales& AddCounter(World& world, FoodCookbook& book) {

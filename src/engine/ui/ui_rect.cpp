@@ -1,5 +1,9 @@
 #include "engine/ui/ui_rect.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/ui/ui_system.h"
 
 namespace mirelo {
@@ -112,6 +116,27 @@ Rect UiRect::AnchoredIn(Vec2 parentSize) {
 Rect Overlap(Rect a, Rect b) {
     const Vec2 low = glm::max(a.min, b.min);
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
+}
+
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room) {
+    const auto meets = [](Rect a, Rect b) { return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(0))); };
+    const auto clear = [&](Vec2 shift) {
+        const Rect moved{box.min + shift, box.size};
+        const bool inside = glm::all(glm::greaterThanEqual(moved.min, room.min)) &&
+                            glm::all(glm::lessThanEqual(moved.Max(), room.Max()));
+        return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return meets(moved, obstacle); });
+    };
+    std::vector<Vec2> shifts{Vec2(0)};
+    for (const Rect& obstacle : obstacles) {
+        shifts.insert(shifts.end(), {{obstacle.min.x - box.Max().x, 0},
+                                     {obstacle.Max().x - box.min.x, 0},
+                                     {0, obstacle.min.y - box.Max().y},
+                                     {0, obstacle.Max().y - box.min.y}});
+    }
+    std::optional<Vec2> best;
+    for (const Vec2& shift : shifts)
+        if (clear(shift) && (!best || Length(shift) < Length(*best))) best = shift;
+    return best.value_or(Vec2(0));
 }
 
 UiRect& AddRect(SceneObject& parent, std::string name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ private:
 
 /// The part that two rectangles share; it has no size when they do not meet.
 Rect Overlap(Rect a, Rect b);
+/// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in
+/// `room`; none when it is clear already or nothing would do.
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room);
 
 /// A new child with a rectangle, centred and as big as its content.
 UiRect& AddRect(SceneObject& parent, std::string name);

@@ -190,5 +190,22 @@ TEST_F(WidgetsTest, TouchControlsWorkTogetherAndLetGoWhenHidden) {
     EXPECT_FALSE(input.Held("Jump"));
 }
 
+TEST(ClearingShift, TakesTheShortestWayOffEveryObstacleThatStaysOnTheScreen) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect notice{{900, 560}, {380, 100}};
+    const Rect prompts{{840, 680}, {440, 40}};  // above it, reaching further left
+    const struct {
+        Rect box;
+        Vec2 shift;
+    } cases[] = {
+        {{{600, 300}, {200, 50}}, {0, 0}},      // clear already
+        {{{800, 600}, {150, 60}}, {-50, 0}},    // over the notice's left edge
+        {{{1000, 530}, {200, 60}}, {0, -30}},   // over its bottom edge
+        {{{1100, 640}, {150, 50}}, {0, -130}},  // up meets the prompts, and right leaves the screen
+        {{{880, 650}, {80, 40}}, {-120, 0}},    // just left of the notice is still under the prompts
+    };
+    for (const auto& [box, shift] : cases) EXPECT_EQ(ClearingShift(box, std::vector{notice, prompts}, screen), shift);
+}
+
 }  // namespace
 }  // namespace mirelo

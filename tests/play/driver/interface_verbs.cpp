@@ -345,6 +345,12 @@ const Verbs kVerbs{
     {"texts", Texts},
     {"clipped_texts", ClippedTexts},
     {"has_touch_button", OffersAction},
+    {"screen_box",
+     [](Play&, const Value& args) -> Value {
+         const Rect box = RequireThing(args[0]).Require<UiRect>().ScreenRect();
+         return Value::Table(
+             {{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
+     }},
     {"cursor",
      [](Play&, const Value&) -> Value {
          constexpr const char* kModes[] = {"free", "confined", "locked"};

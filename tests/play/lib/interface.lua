@@ -12,6 +12,12 @@ function wait_for_text(part, seconds)
         or error(("no text says %q; the screen has: %s"):format(part, table.concat(texts(), " | ")), 2)
 end
 
+-- Whether two things on the screen cover each other.
+function overlap(a, b)
+    local p, q = screen_box(a), screen_box(b)
+    return p.left < q.right and q.left < p.right and p.bottom < q.top and q.bottom < p.top
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end
