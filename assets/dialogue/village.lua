@@ -12,7 +12,7 @@ end
 local function extra(name) return { Name = name, Extra = true, portrait = "portraits/" .. name:lower():gsub(" ", "_") } end
 
 return {
-    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, dishesDisplayed = 0, differentChairTypes = 0, neighboursMet = 0 },
 
     actors = {
         { Name = "Player" },
@@ -38,7 +38,7 @@ return {
                 "Find a cat and pick it up. Try your front yard!",
                 "Holding the cat, open Team and choose Cafe",
                 "Go into the café. Bake cookies from the cookbook",
-                "Put the cookies in the display case",
+                "Open the cookbook again and put the cookies on display",
                 "Wait for a villager to buy one",
                 "Buy a chair from Malcolm, by the fountain. At home, place it from your Bag{AtNight('. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",
@@ -133,12 +133,18 @@ return {
             step(1, AnimalTypeCafe("Cat"))
             step(2, AnimalTypeCafe("Cat"))
             step(3, FreshFood("Cookie"))
-            local stocked = step(4, OnDisplay("Cookie"))
+            -- The oven fills an empty slot by itself; the step wants the player to use the case.
+            local stocked = step(4, Variable.dishesDisplayed > 0 and OnDisplay("Cookie"))
             if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
             step(6, FurnitureTypeCafe("Chair"))
         end
 
         function AtNight(text) return (Variable.Time >= 18 or Variable.Time < 6) and text or "" end
+
+        function CountDisplay()
+            Variable.dishesDisplayed = Variable.dishesDisplayed + 1
+            CatchUp()
+        end
 
         function CountSale()
             Variable.dishesSold = Variable.dishesSold + 1

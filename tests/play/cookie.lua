@@ -34,21 +34,7 @@ end
 expect_equal(dishes_on_show(), 1, "dishes in the case after baking")
 open_cookbook()
 expect(sees "4 fresh!", "the book shows the batch")
-press "UIOption"
-wait(0.3)
-if device() == "touch" then
-    choose "Case Slot 5"
-else
-    for _, way in ipairs { { 1, 0 }, { 0, -1 } } do
-        move(way[1], way[2])
-        frames(4)
-        let_go()
-        frames(4)
-    end
-    shot "case_menu"
-    press "UISubmit"
-end
-wait(0.3)
+put_on_display({ { 1, 0 }, { 0, -1 } }, "Case Slot 5", "case_menu")
 expect(active "Cookbook Screen" and not player().tiny, "placing a dish starts no recipe")
 press "UICancel"
 wait_until_free()

@@ -69,6 +69,13 @@ bake_cookies(true)
 picture "results"
 close_results()
 
+told(4, "put the cookies on display")
+open_cookbook()
+put_on_display({ { 1, 0 } }, "Case Slot 2")
+picture "case"
+press "UICancel"
+wait_until_free()
+
 told(5, "Wait for a villager")
 picture "cookies"
 local purse = money()

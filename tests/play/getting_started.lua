@@ -44,6 +44,13 @@ start_recipe "Cookie Pour"
 bake_cookies()
 close_results()
 
+reach(4, "the display case")
+wait(2)
+expect_equal(quest_state(QUEST, 4), "active", "the case step, with the oven's cookies already on show")
+open_cookbook()
+put_on_display({ { 1, 0 } }, "Case Slot 2")
+press "UICancel"
+wait_until_free()
 reach(5, "a customer")
 wait_for_text "Wait for a villager to buy one"
 local purse = money()

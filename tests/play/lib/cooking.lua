@@ -8,6 +8,26 @@ function open_cookbook()
     wait(0.4)
 end
 
+-- Opens the book's display-case menu and puts the chosen recipe in a slot: the one `moves` away by stick or keys, or on
+-- touch the one named. Leaves the book open; `shot_name` pictures the menu before the slot is taken.
+function put_on_display(moves, slot_name, shot_name)
+    press "UIOption"
+    wait(0.3)
+    if device() == "touch" then
+        choose(slot_name)
+    else
+        for _, way in ipairs(moves) do
+            move(way[1], way[2])
+            frames(4)
+            let_go()
+            frames(4)
+        end
+        if shot_name then shot(shot_name) end
+        press "UISubmit"
+    end
+    wait(0.3)
+end
+
 function wait_for_step(name)
     wait_until("the step " .. name, function() return cooking().step == name end, 6)
     wait(0.5)
