@@ -28,6 +28,21 @@ function scenery.light(at) return part "Light" { at = at } end
 -- A box that is its own collider.
 function scenery.block(t) return { box(t), scenery.solid(t) } end
 
+-- A box set against a wall, without the face that the wall hides; `bottom = false` leaves out its underside too.
+function scenery.ledge(t)
+    local x, y, z = t[1] / 2, t[2] / 2, t[3] / 2
+    local positions = {}
+    for i = 0, 7 do positions[i + 1] = { i % 2 == 0 and -x or x, i % 4 < 2 and -y or y, i < 4 and -z or z } end
+    local faces = { { 5, 6, 8, 7 }, { 7, 8, 4, 3 }, { 1, 5, 7, 3 }, { 2, 4, 8, 6 } }
+    if t.bottom ~= false then faces[#faces + 1] = { 1, 2, 6, 5 } end
+    local settings = { positions = positions, triangles = faces, crease = 60 }
+    for key, value in pairs(t) do
+        if type(key) == "string" and key ~= "bottom" and key ~= "on" then settings[key] = value end
+    end
+    if t.on then settings.at = vec(t.on) + { 0, y, 0 } end
+    return mesh(settings)
+end
+
 -- A flat shape seen from the front only.
 function scenery.decal(outline, t)
     local face, area = {}, 0
@@ -56,6 +71,13 @@ end
 
 local decal = scenery.decal
 
+-- A heart of ten points, for small ones: at a few pixels across it reads as well as the full outline.
+function scenery.little_heart(width)
+    local half = { { 0, -.48 }, { .3, -.2 }, { .5, .13 }, { .4, .39 }, { .18, .44 }, { 0, .25 } }
+    for i = #half - 1, 2, -1 do half[#half + 1] = { -half[i][1], half[i][2] } end
+    return map(half, function(p) return { p[1] * width, p[2] * width } end)
+end
+
 -- A bloom that faces +z.
 function scenery.bloom(radius, color, t)
     return group(with(t or {}, {
@@ -73,18 +95,19 @@ function scenery.floret(radius, color, t)
 end
 
 function scenery.flower_box(width, color)
-    local count = floor(width / .3)
+    local count = floor(width / .4)
     return group {
-        box { width, .22, .26, at = { 0, 0, .15 }, color = color or "wood" },
+        scenery.ledge { width, .22, .26, at = { 0, 0, .15 }, color = color or "wood" },
         ball { width * .56, .13, .14, at = { 0, .13, .15 }, color = "leaf", sides = 5 },
         group { lod = 0, row(count, { .16 - width / 2, .24, .27 }, { width / 2 - .16, .24, .27 }, function(i)
-            return scenery.floret(.095, pick(scenery.petals, i * 2 + count), { rot = { -25, 0, i * 20 }, at = { 0, i % 2 * .05, 0 } })
+            return scenery.floret(.11, pick(scenery.petals, i * 2 + count), { rot = { -25, 0, i * 20 }, at = { 0, i % 2 * .05, 0 } })
         end) },
     }
 end
 
 -- Placed by the middle of its sill. Takes width, height, at, trim, arched, curtain, shutters, flowers, pane (its
--- material), and through: the thickness of a wall whose far face shows the same frame, or frame = false for that face.
+-- material), and through: the thickness of a wall whose far face shows the same frame and sill, or frame = false for
+-- that face.
 function scenery.window(t)
     local w, h, trim = t[1], t[2], t.trim or "white"
     local function outline(grow)
@@ -95,7 +118,7 @@ function scenery.window(t)
     return group { at = t.at, rot = t.rot, mirror = t.mirror, color = trim,
         t.frame ~= false and extrude { outline = outline(.09), depth = .12 + through, at = { 0, 0, -through / 2 } },
         decal(outline(0), { at = { 0, 0, .065 }, color = "a8d8f5", material = t.pane or "Window" }),
-        box { w + .32, .09, .24, at = { 0, 0, .04 } },
+        t.frame ~= false and box { w + .32, .09, through > 0 and .32 + through or .24, at = { 0, 0, through > 0 and -through / 2 or .04 } },
         quad { .055, h, on = { 0, 0, .08 } },
         quad { w, .055, at = { 0, h * .55, .08 } },
         decal({ { w * .1, h * .1 }, { w * .2, h * .1 }, { w * .42, h * .42 }, { w * .32, h * .42 } },
@@ -103,8 +126,8 @@ function scenery.window(t)
         t.curtain and decal({ { w / 2, h * .2 }, { w / 2, h }, { w * .08, h }, { w * .2, h * .68 }, { w * .4, h * .45 } },
             { at = { 0, 0, .074 }, color = t.curtain, mirror = true, lod = 0 }),
         t.shutters and group { mirror = true, at = { w * .7 + .12, 0, .02 },
-            box { w * .4, h, .07, on = { 0, .04, 0 }, color = t.shutters },
-            decal(heart(w * .18), { at = { 0, h * .65, .04 }, lod = 0 }),
+            scenery.ledge { w * .4, h, .07, on = { 0, .04, 0 }, color = t.shutters },
+            decal(scenery.little_heart(w * .18), { at = { 0, h * .65, .04 }, lod = 0 }),
         },
         t.flowers and group { scenery.flower_box(w + .2, t.flowers), at = { 0, -.2, 0 } },
     }
@@ -182,19 +205,33 @@ function scenery.roof(w, d, rise, color, wall)
     }
 end
 
--- Hangs from y = 0 and reaches out along z.
+-- Hangs from y = 0 and reaches out along z. Each stripe is its top, lip and underside; only the two ends are closed.
 function scenery.awning(width, reach, colors, t)
     local count = floor(width / .5 / 2) * 2 + 1
     local stripe, drop = width / count, reach * .42
     local x, tongue = stripe / 2, stripe * .45
     local section = { { 0, 0 }, { reach * .6, -drop * .4 }, { reach, -drop }, { reach, -drop - .05 }, { reach * .58, -drop * .4 - .06 }, { 0, -.06 } }
     local hem = { { x, 0 }, { -x, 0 }, { -x, -tongue * .5 }, { -x * .5, -tongue }, { x * .5, -tongue }, { x, -tongue * .5 } }
+    local function at(side, p) return { side, p[2], p[1] } end
+    local sheet = { positions = {}, triangles = {} }
+    for k = 1, #section - 1 do
+        local n = #sheet.positions
+        for _, p in ipairs { at(-x, section[k]), at(-x, section[k + 1]), at(x, section[k + 1]), at(x, section[k]) } do
+            sheet.positions[#sheet.positions + 1] = p
+        end
+        sheet.triangles[#sheet.triangles + 1] = { n + 1, n + 2, n + 3, n + 4 }
+    end
+    local function cap(side, color)
+        local faces = times(#section, function(i) return side > 0 and i or #section + 1 - i end)
+        return mesh { positions = map(section, function(p) return at(side * width / 2, p) end), triangles = { faces }, color = color }
+    end
     return group(with(t, { row(count, { x - width / 2, 0, 0 }, { width / 2 - x, 0, 0 }, function(i)
         return group { color = pick(colors, i),
-            extrude { outline = section, depth = stripe, rot = -90 },
+            mesh(with(sheet, { crease = 48 })),
             decal(hem, { at = { 0, -drop, reach + .015 } }),
         }
     end),
+        cap(-1, pick(colors, 1)), cap(1, pick(colors, count)),
         part "Shade" { at = { 0, -(drop + tongue) / 2, reach / 2 }, scale = { width, drop + tongue, reach } },
     }))
 end

@@ -36,11 +36,21 @@ local function wall(from, to, height, color)
 end
 
 local function lower_wall(from, to)
-    return { wall(from, to, STOREY, "cream"), box { to - from, .7, .14, at = { (from + to) / 2, .15, .04 }, color = "e3c3cf" } }
+    return { wall(from, to, STOREY, "cream"), s.ledge { to - from, .7, .14, at = { (from + to) / 2, .15, .04 }, color = "e3c3cf", bottom = false } }
+end
+
+-- A box's four sides, for posts whose ends always stand on something or under something.
+local function sleeve(w, h, d, t)
+    local x, z = w / 2, d / 2
+    local corners = { { -x, 0, -z }, { -x, 0, z }, { x, 0, z }, { x, 0, -z } }
+    local positions = {}
+    for i, c in ipairs(corners) do positions[i], positions[i + 4] = c, { c[1], h, c[3] } end
+    return mesh(with(t, { positions = positions, crease = 60,
+        triangles = { { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 4, 8, 7 }, { 4, 1, 5, 8 } } }))
 end
 
 local function corner_posts(width, height)
-    return box { .3, height, .3, on = { width / 2 - .1, 0, -.1 }, color = "white", mirror = true }
+    return sleeve(.3, height, .3, { at = { width / 2 - .1, 0, -.1 }, color = "white", mirror = true })
 end
 
 local function side(name, yaw, width, depth, y, shapes)
@@ -56,7 +66,7 @@ end
 local function upper_side(name, yaw, width, depth, places, extra)
     return side(name, yaw, width, depth, STOREY, {
         wall(-width / 2, width / 2, UPPER, "ffdfe0"),
-        box { width + .2, .22, .2, at = { 0, .05, .05 }, color = "white" },
+        s.ledge { width + .2, .22, .2, at = { 0, .05, .05 }, color = "white" },
         yaw % 180 == 0 and corner_posts(width, UPPER),
         map(places, function(x)
             return two_sided { 1.1, 1.4, at = { x, .75, 0 }, arched = true, flowers = yaw == 0 and "lilac" }
@@ -85,9 +95,21 @@ local function door_band(grow)
     return band
 end
 
+-- The cup's handle: a flat ring, as the sign is only seen from the front.
+local handle = (function()
+    local positions, faces = {}, {}
+    for i = 0, 9 do
+        positions[#positions + 1] = { -.48 + .22 * cos(36 * i), -.1 + .22 * sin(36 * i), 0 }
+        positions[#positions + 1] = { -.48 + .12 * cos(36 * i), -.1 + .12 * sin(36 * i), 0 }
+        local a, b = 2 * i + 1, (2 * i + 2) % 20 + 1
+        faces[#faces + 1] = { a, b, b + 1, a + 1 }
+    end
+    return mesh { positions = positions, triangles = faces }
+end)()
+
 local cup = group { color = "rose",
     s.decal({ { -.45, .15 }, { -.38, -.25 }, { -.2, -.45 }, { .2, -.45 }, { .38, -.25 }, { .45, .15 } }, { at = { 0, 0, .02 } }),
-    torus { .17, .05, at = { -.48, -.1, 0 }, rot = { 90, 0, 0 }, sides = 8, smooth = 4 },
+    handle,
     s.decal({ { -.36, .1 }, { -.36, .62 }, { -.14, .46 }, { .14, .46 }, { .36, .62 }, { .36, .1 } }, { color = "orange" }),
     s.decal(circle(.04, 6), { at = { .15, .29, .02 }, color = "ink", mirror = true }),
     s.decal(heart(.26), { at = { 0, -.13, .04 }, color = "white" }),
@@ -95,13 +117,13 @@ local cup = group { color = "rose",
 
 local front = side("WallFront", 0, W, D, 0, {
     lower_wall(-W / 2, -1), lower_wall(1, W / 2), corner_posts(W, STOREY),
-    extrude { outline = archway(2, STOREY, DOOR_W), depth = WALL, at = { 0, 0, -WALL / 2 }, color = "cream" },
+    s.decal(archway(2, STOREY, DOOR_W), { color = "cream" }),
     group { rot = 180, at = { 0, 0, -WALL - .005 }, glow = s.indoors, material = "Wallpaper",
-        extrude { outline = archway(2.04, STOREY, DOOR_W), depth = .002 } },
+        s.decal(archway(2.04, STOREY, DOOR_W), {}) },
     s.solid { 2, STOREY - DOOR_H, WALL, on = { 0, DOOR_H, -WALL / 2 } },
     s.solid { .15, DOOR_H, WALL, on = { .925, 0, -WALL / 2 }, mirror = true },
     extrude { outline = door_band(.09), depth = WALL + .16, at = { 0, 0, -WALL / 2 }, color = "white" },
-    cylinder { 1.4, .1, at = { 0, -.01, .1 }, color = "stone", sides = 16 },
+    cylinder { 1.4, .1, at = { 0, -.01, .1 }, arc = 200, color = "stone", sides = 16 },
     map({ -3.6, 3.6 }, function(x)
         return {
             two_sided { 2.6, 1.45, at = { x, 1, 0 }, trim = "lilac", curtain = "white", flowers = "wood" },
@@ -130,7 +152,7 @@ local function banister(from, to, count)
     local top = vec(0, .85, 0)
     return group { color = "white",
         limb { top + from, top + to, .05, color = "rose" },
-        row(count, from, to, box { .06, .85, .06, on = { 0, 0, 0 } }),
+        row(count, from, to, sleeve(.06, .85, .06, {})),
     }
 end
 
@@ -142,7 +164,7 @@ local function portrait(x, y, frame_color, fur)
         s.decal({ { -.16, -.1 }, { -.1, -.17 }, { .1, -.17 }, { .16, -.1 }, { .15, .18 }, { .06, .08 }, { -.06, .08 }, { -.15, .18 } },
             { at = { 0, 0, .026 }, color = fur }),
         s.decal(circle(.02, 6), { at = { .07, -.03, .03 }, color = "ink", mirror = true }),
-        s.decal(heart(.05), { at = { 0, -.08, .03 }, color = "rose" }),
+        s.decal(s.little_heart(.05), { at = { 0, -.08, .03 }, color = "rose" }),
     }
 end
 
@@ -157,11 +179,19 @@ s.model "cafe" { lods = { .35 },
     plain_side("WallRight", 90, D - 2 * WALL, W, { -2.4, 1.2 }),
     plain_side("WallLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
     part "Stairs" { glow = s.indoors / 2,
+        -- A step shows its tread, its riser and its side to the room; the wall, the floor and the next step hide the rest.
         times(STAIR_STEPS, function(i)
-            local run, top = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS
-            return box { run, top, STAIR_W, on = { STAIR_FOOT + (i - .5) * run, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i) }
+            local run, top, rise = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS, STOREY / STAIR_STEPS
+            local x = STAIR_FOOT + (i - .5) * run
+            return group { at = { x, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i),
+                quad { run, STAIR_W, at = { 0, top, 0 }, rot = { -90, 0, 0 } },
+                quad { STAIR_W, rise, at = { -run / 2, top - rise / 2, 0 }, rot = -90 },
+                quad { run, top, at = { 0, top / 2, STAIR_W / 2 } },
+            }
         end),
-        s.block { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z }, color = "f0cba2" },
+        -- Under the landing: the wall, the top step and the floor above hide all but its side to the room.
+        quad { X - stair_end, STOREY - .2, on = { (X + stair_end) / 2, FLOOR, well_edge }, color = "f0cba2" },
+        s.solid { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z } },
         group { at = { 0, FLOOR, well_edge },
             s.decal(arch(1.04, 1.56), { at = { 4.15, 0, .01 }, color = "white" }),
             extrude { outline = arch(.9, 1.49), depth = .05, at = { 4.15, 0, .02 }, color = "mint" },
