@@ -43,6 +43,26 @@ function scenery.ledge(t)
     return mesh(settings)
 end
 
+-- A short round face `depth` thick that faces +z, open at the back: a sign or a frame hung on a wall.
+function scenery.disc(radius, depth, t)
+    local sides, half = t.sides or 12, depth / 2
+    local positions, faces, front = {}, {}, {}
+    for i = 1, sides do
+        local angle = 360 * (i - .5) / sides
+        positions[2 * i - 1] = { radius * cos(angle), radius * sin(angle), half }
+        positions[2 * i] = { radius * cos(angle), radius * sin(angle), -half }
+        local j = i % sides + 1
+        faces[i] = { 2 * i, 2 * j, 2 * j - 1, 2 * i - 1 }
+        front[i] = 2 * i - 1
+    end
+    faces[#faces + 1] = front
+    local settings = { positions = positions, triangles = faces, crease = 60 }
+    for key, value in pairs(t) do
+        if type(key) == "string" and key ~= "sides" then settings[key] = value end
+    end
+    return mesh(settings)
+end
+
 -- A flat shape seen from the front only.
 function scenery.decal(outline, t)
     local face, area = {}, 0
@@ -135,7 +155,7 @@ end
 
 function scenery.porthole(radius, t)
     return group(with(t, {
-        cylinder { radius + .08, .16, rot = { 90, 0, 0 } },
+        scenery.disc(radius + .08, .16, {}),
         decal(circle(radius, 12), { at = { 0, 0, .085 }, color = "a8d8f5", material = "Window" }),
         quad { .045, 2 * radius, at = { 0, 0, .095 } },
         quad { 2 * radius, .045, at = { 0, 0, .095 } },
@@ -177,20 +197,22 @@ local function scalloped(width, height, count, dip)
     return points
 end
 
--- A tiled roof over walls `w` by `d`, with its ridge along x. It stands on y = 0.
-function scenery.roof(w, d, rise, color, wall)
-    local eave, pitch = .45, atan(rise, d / 2)
+-- A tiled roof over walls `w` by `d`, with its ridge along x. It stands on y = 0. `tile` scales the tiles: a big roof
+-- can take bigger ones.
+function scenery.roof(w, d, rise, color, wall, tile)
+    local eave, pitch, tile = .45, atan(rise, d / 2), tile or 1
     local slope, width = sqrt(rise ^ 2 + d * d / 4) + eave, w + 2 * eave
-    local rows = floor(slope / .85 + .5)
+    local rows = floor(slope / (.85 * tile) + .5)
     return group {
-        extrude { { -d / 2, 0 }, { d / 2, 0 }, { 0, rise }, depth = w, rot = 90, color = wall },
+        -- The gables: the roof and the walls hide the rest of the space between them.
+        decal({ { -d / 2, 0 }, { d / 2, 0 }, { 0, rise } }, { at = { w / 2, 0, 0 }, rot = 90, color = wall, mirror = true }),
         group { at = { 0, rise + .06, 0 }, rot = { pitch, 0, 0 }, mirror = "z",
             box { width - .04, .14, slope, at = { 0, 0, slope / 2 }, color = color },
             box { .14, .3, slope + .08, at = { width / 2, 0, slope / 2 }, color = "white", mirror = true },
             times(rows, function(i)
                 local tiles = { at = { 0, .06, (i - 1) * slope / rows }, rot = { -96, 0, 0 }, crease = 60, lod = 0,
                     color = i % 2 == 0 and lighter(color, .16) or color }
-                local outline = scalloped(width - .1, slope / rows, floor(width / .9) + i % 2, .17)
+                local outline = scalloped(width - .1, slope / rows, floor(width / (.9 * tile)) + i % 2, .17 * tile)
                 -- Each row lies on the one below, so only its top is seen; the eave's row is seen from beneath too.
                 -- The tiles darken towards their lower edge, where the row beneath would be in their shade.
                 local base, depth = tiles.color, slope / rows + .17
@@ -248,7 +270,7 @@ end
 -- A round board to hang an emblem on.
 function scenery.sign(radius, color, emblem, t)
     return group(with(t, {
-        cylinder { radius, .12, rot = { 90, 0, 0 }, color = color, sides = 16 },
+        scenery.disc(radius, .12, { color = color, sides = 16 }),
         decal(circle(radius * .85, 16), { at = { 0, 0, .065 }, color = "cream" }),
         group { emblem, at = { 0, 0, .09 }, scale = radius },
     }))

@@ -151,7 +151,7 @@ end
 local function banister(from, to, count)
     local top = vec(0, .85, 0)
     return group { color = "white",
-        limb { top + from, top + to, .05, color = "rose" },
+        limb { top + from, top + to, .05, color = "rose", blunt = true },
         row(count, from, to, sleeve(.06, .85, .06, {})),
     }
 end
@@ -163,7 +163,7 @@ local function portrait(x, y, frame_color, fur)
         quad { .44, .5, at = { 0, 0, .022 }, color = "cdeaff" },
         s.decal({ { -.16, -.1 }, { -.1, -.17 }, { .1, -.17 }, { .16, -.1 }, { .15, .18 }, { .06, .08 }, { -.06, .08 }, { -.15, .18 } },
             { at = { 0, 0, .026 }, color = fur }),
-        s.decal(circle(.02, 6), { at = { .07, -.03, .03 }, color = "ink", mirror = true }),
+        s.decal(circle(.02, 4), { at = { .07, -.03, .03 }, color = "ink", mirror = true }),
         s.decal(s.little_heart(.05), { at = { 0, -.08, .03 }, color = "rose" }),
     }
 end
@@ -219,7 +219,7 @@ s.model "cafe" { lods = { .35 },
         upper_side("UpperLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
     },
     part "Roof" { group { at = { 0, STOREY + UPPER, 0 },
-        s.roof(W, D, 3.5, "rose", "ffdfe0"), ear,
+        s.roof(W, D, 3.5, "rose", "ffdfe0", 1.1), ear,
         s.porthole(.6, { at = { W / 2, 1.3, 0 }, rot = 90, mirror = true }),
         s.solid { W, .2, D, on = { 0, 0, 0 } },
     } },
