@@ -43,7 +43,7 @@ function scenery.ledge(t)
     return mesh(settings)
 end
 
--- A short round face `depth` thick that faces +z, open at the back: a sign or a frame hung on a wall.
+-- A short round face `depth` thick that faces +z, open at the back unless `back`: a frame set in a wall needs none.
 function scenery.disc(radius, depth, t)
     local sides, half = t.sides or 12, depth / 2
     local positions, faces, front = {}, {}, {}
@@ -56,9 +56,14 @@ function scenery.disc(radius, depth, t)
         front[i] = 2 * i - 1
     end
     faces[#faces + 1] = front
+    if t.back then
+        local back = {}
+        for i = sides, 1, -1 do back[#back + 1] = 2 * i end
+        faces[#faces + 1] = back
+    end
     local settings = { positions = positions, triangles = faces, crease = 60 }
     for key, value in pairs(t) do
-        if type(key) == "string" and key ~= "sides" then settings[key] = value end
+        if type(key) == "string" and key ~= "sides" and key ~= "back" then settings[key] = value end
     end
     return mesh(settings)
 end
@@ -267,10 +272,12 @@ function scenery.chimney(on, height, color)
     }
 end
 
--- A round board to hang an emblem on.
+-- A round board to hang an emblem on. Hung flat on a wall (`on_wall`), it leaves out its back.
 function scenery.sign(radius, color, emblem, t)
-    return group(with(t, {
-        scenery.disc(radius, .12, { color = color, sides = 16 }),
+    local settings = with(t)
+    settings.on_wall = nil
+    return group(with(settings, {
+        scenery.disc(radius, .12, { color = color, sides = 16, back = not t.on_wall }),
         decal(circle(radius * .85, 16), { at = { 0, 0, .065 }, color = "cream" }),
         group { emblem, at = { 0, 0, .09 }, scale = radius },
     }))

@@ -77,7 +77,7 @@ local function shop(name, t)
         part "Roof" {
             group { at = { 0, h, 0 }, rot = 90, s.roof(d, w, 2.7, t.roof, t.wall) },
             s.awning(w - .3, 1.2, { t.stripe, "white" }, { at = { 0, h + .05, d / 2 } }),
-            s.sign(.85, t.stripe, t.emblem, { at = { 0, h + 1.1, d / 2 + .06 } }),
+            s.sign(.85, t.stripe, t.emblem, { at = { 0, h + 1.1, d / 2 + .06 }, on_wall = true }),
         },
     }
 end
