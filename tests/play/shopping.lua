@@ -94,6 +94,21 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
     close_screen()
 end
 
+step "pressing on as a shop opens"
+greet "Tansy"
+listen()
+choose "What's in bloom?"
+-- The shop takes a moment to open, in which the player is still beside the keeper.
+local gives_up = now() + 2
+while not active "Store flower/Shop Screen" and now() < gives_up do
+    if device() ~= "touch" or has_touch_button "UISubmit" then press "UISubmit" end
+    frames(1)
+end
+wait(0.5)
+expect(active "Store flower/Shop Screen", "the shop that was asked for opens")
+expect(not talking(), "no conversation goes on behind the shop")
+close_screen()
+
 step "the walk-in shops"
 for _, key in ipairs { "general", "clothes" } do
     local piece, shown = on_display(key)[1], #on_display(key)

@@ -10,6 +10,8 @@
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/shell/dialogue_bridge.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -56,7 +58,12 @@ void CharInput::ReadFreePlay(const Input& input) {
     // Beside somebody the grab button has nothing else to do.
     const bool greets = input.Pressed(InputAction::UISubmit) || (charplayer->inNPCTrigger && !charplayer->m_Holding &&
                                                                  !charplayer->ToyShown() && GrabPressed(input));
-    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets) return void(SendOnUse(*npc, Owner()));
+    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets) {
+        // The shop that was just asked for would open over the new conversation.
+        const Ref<DialogueBridge> bridge = MireloGlobal::lua();
+        if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());
+        return;
+    }
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();

@@ -58,6 +58,8 @@ public:
     void UsePotion(const std::string& potionName);
     /// "general", "potion", "flower", "oliver" or "clothes"; it opens once the conversation has had time to end.
     void OpenStore(const std::string& storeName);
+    /// A shop has been asked for and is not open yet.
+    bool StoreOpening() const { return storeOpening.Running(); }
 
     // Food and furniture
 
@@ -95,6 +97,7 @@ private:
     std::optional<Item> FindGift(const std::string& itemName) const;
 
     std::vector<std::string> registered;
+    RoutineHandle storeOpening;
 };
 
 }  // namespace mirelo

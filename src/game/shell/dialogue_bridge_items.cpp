@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
@@ -72,7 +73,7 @@ void DialogueBridge::UsePotion(const std::string& potionName) {
 }
 
 void DialogueBridge::OpenStore(const std::string& storeName) {
-    After(kStoreDelaySeconds, [this, storeName] {
+    storeOpening = After(kStoreDelaySeconds, [this, storeName] {
         const std::map<std::string, InventoryStore*> stores{{"general", generalStore},
                                                             {"potion", potionStore},
                                                             {"flower", flowerStore},
@@ -80,8 +81,9 @@ void DialogueBridge::OpenStore(const std::string& storeName) {
                                                             {"clothes", clothesStore}};
         const auto found = stores.find(storeName);
         if (found == stores.end() || !found->second) return LogInfo("Store not found");
-        // Another screen, opened during the wait, would be left open beneath the shop.
-        if (Time::Scale() == 1) found->second->OpenStore(MireloGlobal::player()->Owner());
+        // Another screen or conversation, begun during the wait, would be left open beneath the shop.
+        if (Time::Scale() == 1 && !Dialogue().IsConversationActive())
+            found->second->OpenStore(MireloGlobal::player()->Owner());
     });
 }
 
