@@ -12,6 +12,7 @@
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/render/light.h"
 #include "game/input_action.h"
+#include "game/people/quests/quest_handler.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -188,6 +189,7 @@ void AddAlertLine(Scene& scene) {
     SceneObject& layer = kit::Layer(scene.Add("Alert Line"), kit::Order::Alert);
     layer.Require<Canvas>().takesPointers = false;
     SceneObject& pill = kit::Pill(layer, "Alert");
+    pill.Add<QuestUpdatePopup>();  // quest news such as "Quest complete!" shows here
     Box(pill).Pin(Anchor::Top, {0, -150}).maxWidth = 1300;
     kit::Icon(pill, "sparkle");
     UiText& text = kit::Text(pill, "Alert Text", "", 38);
