@@ -2,6 +2,7 @@
 #include "engine/animation/interaction_system.h"
 #include "engine/assets/image.h"
 #include "engine/assets/mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
@@ -153,7 +154,7 @@ TEST_F(PlayerParts, AFollowerCatchesUpWithoutOvershooting) {
     EXPECT_THAT(follower.Owner().Position(), Near({6, 1, 0}));
 }
 
-TEST_F(PlayerParts, CombiningKeepsEveryTriangleAndHidesThePieces) {
+TEST_F(PlayerParts, TheCombinerKeepsEveryTriangleHidesThePiecesAndNamesHollowColliders) {
     auto& tool = NewObject().Add<MeshColorCombine>();
     const auto& whole = tool.Owner().Add<MeshRenderer>();
     tool.parent = NewObject("Pieces");
@@ -162,6 +163,16 @@ TEST_F(PlayerParts, CombiningKeepsEveryTriangleAndHidesThePieces) {
     EXPECT_EQ(whole.mesh->indices.size(), CubeMesh()->indices.size() + QuadMesh()->indices.size());
     EXPECT_GE(whole.mesh->indices.back(), CubeMesh()->positions.size());
     EXPECT_FALSE(tool.parent->GetInChildren<MeshRenderer>());
+
+    tool.parent->AddChild("Solid").Add<MeshCollider>().mesh = CubeMesh();
+    tool.parent->AddChild("Hollow").Add<MeshCollider>();
+    tool.MeshCollides();
+    const auto named = [this](std::string_view name) {
+        return std::ranges::count_if(logLines,
+                                     [name](const std::string& line) { return line.find(name) != std::string::npos; });
+    };
+    EXPECT_EQ(named("Pieces/Hollow"), 1);
+    EXPECT_EQ(named("Pieces/Solid"), 0);
 }
 
 }  // namespace
