@@ -136,6 +136,13 @@ begin_test "Pogo"
 press "Jump"
 for hop = 1, 6 do
     wait(0.6)
+    if hop == 2 then
+        for _, side in ipairs { "L", "R" } do
+            local grip = side == "L" and "Handlebar/Left Grip" or "Handlebar/Right Grip"
+            expect_near(distance("Player/Hand" .. side, grip), 0, 0.06, "the hands on the handlebar")
+        end
+        strip("pogo-hands", 6, 6)
+    end
     if hop == 5 then shot "piping" end
     wait_until("the pogo lands", function() return cooking().beat > 0.95 end, 2)
     press "Jump"

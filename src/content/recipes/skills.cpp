@@ -16,6 +16,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/magic_poofer.h"
+#include "game/player/parts/manual_interaction.h"
 #include "game/player/use_object.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
@@ -94,6 +95,21 @@ IngredientObject& AddDollopSpot(SceneObject& dish, Vec3 place) {
     return spot;
 }
 
+/// Both hands on the handlebar for as long as the player rides.
+void AddHandlebar(SceneObject& pogo, UseObject& use) {
+    constexpr Vec3 kBar{0, 1.3f, -0.3f};  // the model stands turned round
+    constexpr float kGripMetres = 0.17f;  // either side of the stem
+    auto& bar = pogo.AddChild("Handlebar", kBar).Add<InteractionObject>();
+    bar.AddTarget(Effector::LeftHand, kRight * kGripMetres).name = "Left Grip";
+    bar.AddTarget(Effector::RightHand, -kRight * kGripMetres).name = "Right Grip";
+    auto& grip = pogo.Add<ManualInteraction>();
+    grip.interrupt = grip.playerSystem = true;
+    grip.interactionObject = bar;
+    grip.effectors = {Effector::LeftHand, Effector::RightHand};
+    use.OnUse.Wire(grip, &ManualInteraction::StartInteraction);
+    use.OnStop.Wire(grip, &ManualInteraction::StopInteraction);
+}
+
 FoodPogo& AddPogo(FoodStep& step, Vec3 place) {
     SceneObject& object = step.Owner().Parent()->AddChild("Pogo", place);
     auto& pogo = object.Add<FoodPogo>();
@@ -117,6 +133,7 @@ FoodPogo& AddPogo(FoodStep& step, Vec3 place) {
     use.posSpeed = 2;
     use.OnUse.Wire(use, [] { MireloGlobal::player()->rigidbody->isKinematic = true; });
     use.OnStop.Wire(use, [] { MireloGlobal::player()->rigidbody->isKinematic = false; });
+    AddHandlebar(object, use);
     PoofInOnStart(step, object);
     return pogo;
 }
