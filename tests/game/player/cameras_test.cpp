@@ -123,15 +123,24 @@ TEST_F(Cameras, AZoneTurnsTheAutomaticCameraForPlayersOfItsSize) {
     EXPECT_FALSE(cam->autoCam->inCamZone);
 }
 
-TEST_F(Cameras, FlyingMovesTheHiddenPlayerFreely) {
+TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
+    const auto tap = [this](std::string_view key) {
+        for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();
+    };
     auto& fly = player->Owner().Add<FreeMovement>();
-    fly.EnterFree();
+    tap("key:K");
     Hold(Jump);
     RunSeconds(2);
-    EXPECT_TRUE(player->paused);
+    EXPECT_TRUE(fly.free && player->paused);
     EXPECT_NEAR(Position().y, 1, 0.05f);
-    fly.ExitFree();
-    EXPECT_FALSE(player->paused);
+    tap("key:K");
+    EXPECT_FALSE(fly.free || player->paused);
+
+    SceneObject* const followed = cam->target;
+    tap("key:V");
+    EXPECT_EQ(cam->target, nullptr);
+    tap("key:V");
+    EXPECT_EQ(cam->target, followed);
 }
 
 }  // namespace
