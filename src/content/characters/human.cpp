@@ -142,7 +142,8 @@ Human AddHuman(SceneObject& root, const HumanLook& look) {
         if (face) AddBodyShape(root, *face->current.mesh);
     }
     AddHairSprings(model);
-    model.Add<SkirtDrape>().bones = {model.Require("SkirtL"), model.Require("SkirtR")};
+    model.Add<SkirtDrape>().halves = {{model.Require("SkirtL"), model.Require("SkirtBackL")},
+                                      {model.Require("SkirtR"), model.Require("SkirtBackR")}};
 
     auto& animator = root.Add<Animator>();
     animator.SetController(HumanController(), &model.Require("Root"));

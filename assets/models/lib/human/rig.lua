@@ -50,6 +50,9 @@ bone("Tail", "Hips", vec(0, .63, -.1))
 bone("TailTip", "Tail", vec(0, .6, -.28))
 bone("SkirtL", "ThighL", space.on(rig.hip, -1))
 bone("SkirtR", "ThighR", rig.hip)
+-- The back and sides of each half, which hang from the hip rather than lie on a raised thigh.
+bone("SkirtBackL", "ThighL", space.on(rig.hip, -1))
+bone("SkirtBackR", "ThighR", rig.hip)
 
 local function side_of(p) return p[1] < 0 and "L" or "R", p[1] < 0 and -1 or 1 end
 
@@ -110,7 +113,10 @@ rig.regions = {
         weights = function(p)
             if p[2] > .66 then return spine_weights(p) end
             local legs, right = smoothstep(.68, .54, p[2]), smoothstep(-.07, .07, p[1])
-            return { Hips = 1 - legs, SkirtR = legs * right, SkirtL = legs * (1 - right) }
+            local front = smoothstep(-.24, .1, p[3])
+            local l, r = legs * (1 - right), legs * right
+            return { Hips = 1 - legs, SkirtR = r * front, SkirtL = l * front, SkirtBackR = r * (1 - front),
+                SkirtBackL = l * (1 - front) }
         end,
         shapes = function(p)
             local shapes = torso_shapes(p)

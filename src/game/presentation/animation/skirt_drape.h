@@ -6,13 +6,17 @@
 
 namespace mirelo {
 
-/// Lays a skirt flat over a raised or lying thigh, where it would stand out like a bell. It sits on an upright object.
+/// Lays a skirt flat over a raised or lying thigh, where it would stand out like a bell, and lets its back and sides
+/// fall from the hip onto the seat instead of swinging up with the thigh. It sits on an upright object.
 class SkirtDrape : public PoseModifier {
 public:
     SkirtDrape() : PoseModifier(Stage::Springs) {}
 
-    /// Each carries one half of the skirt, and hangs down its thigh.
-    std::vector<Ref<SceneObject>> bones;
+    /// One half of the skirt: both bones hang down its thigh, a child of the thigh, at the hip.
+    struct Half {
+        Ref<SceneObject> front, back;
+    };
+    std::vector<Half> halves;
 
 private:
     void Modify() override;
