@@ -7,8 +7,9 @@ namespace {
 
 constexpr float kHangingDegrees = 15, kFlatDegrees = 70;
 const Vec3 kFlatScale{0.88f, 1.4f, 0.48f};
-// Hanging from the hip of someone seated, the back reaches just to the seat and tucks in under it.
-const Vec3 kSeatedScale{0.9f, 0.34f, 1};
+// Hanging from the hip of someone seated, the back reaches just to the seat and tucks in under it, and lies close
+// enough behind the hips not to stand out through a backrest.
+const Vec3 kSeatedScale{0.9f, 0.34f, 0.6f};
 
 /// How far a thigh is raised forwards from hanging, in a space whose y is up: 0 hanging, 1 level.
 float Raised(Vec3 down) {

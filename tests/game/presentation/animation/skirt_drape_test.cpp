@@ -31,6 +31,7 @@ TEST_F(SkirtDrapeTest, SeatedTheFrontLiesOnTheLapAndTheBackHangsOntoTheSeat) {
     EXPECT_GT(front.LocalScale().y, 1.2f);
     EXPECT_THAT(back.Up(), Near(kUp, 0.01f));
     EXPECT_LT(back.LocalScale().y, 0.5f);
+    EXPECT_LT(back.LocalScale().z, 0.7f) << "the back's flare would stand out through a backrest";
 
     // Lying down turns the pelvis with the thighs, so the back stays along the legs.
     hips.SetLocalRotation(AngleAxis(-85, kRight));
