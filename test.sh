@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests. Arguments go to ctest (-R NAME picks tests).
-# PRESET=sanitize runs them under the sanitizers.
+# PRESET=sanitize runs them under the sanitizers, which leave the dynamic thread-local blocks of libraries alone: scanning
+# those of the software graphics driver crashes the leak checker.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${PRESET:-default}
