@@ -85,20 +85,30 @@ plan.paths = {
 
 local FAR = 8 -- lines further off than this are not measured exactly
 
-function plan.to_point(p, x, z) return math.sqrt((x - p[1]) ^ 2 + (z - p[2]) ^ 2) end
+-- The village asks these many thousand times as it is laid out, so they are written for speed.
+local sqrt = math.sqrt
+
+function plan.to_point(p, x, z)
+    local dx, dz = x - p[1], z - p[2]
+    return sqrt(dx * dx + dz * dz)
+end
 
 function plan.to_line(line, x, z)
     local box, nearest = line.box, FAR * FAR
     if x < box[1] - FAR or z < box[2] - FAR or x > box[3] + FAR or z > box[4] + FAR then return FAR end
+    local a = line[1]
     for i = 2, #line do
-        local a, b = line[i - 1], line[i]
-        local dx, dz, px, pz = b[1] - a[1], b[2] - a[2], x - a[1], z - a[2]
+        local b = line[i]
+        local ax, az = a[1], a[2]
+        local dx, dz, px, pz = b[1] - ax, b[2] - az, x - ax, z - az
         local t = (px * dx + pz * dz) / (dx * dx + dz * dz)
         t = t < 0 and 0 or t > 1 and 1 or t
-        local squared = (px - dx * t) ^ 2 + (pz - dz * t) ^ 2
+        local ex, ez = px - dx * t, pz - dz * t
+        local squared = ex * ex + ez * ez
         if squared < nearest then nearest = squared end
+        a = b
     end
-    return math.sqrt(nearest)
+    return sqrt(nearest)
 end
 
 -- These are negative inside.
@@ -109,8 +119,12 @@ function plan.to_area(area, x, z)
 end
 
 function plan.to_path(x, z)
-    local nearest = plan.to_area(plan.square, x, z) - .8
-    for _, path in ipairs(plan.paths) do nearest = math.min(nearest, plan.to_line(path, x, z) - path.width / 2) end
+    local nearest, paths = plan.to_area(plan.square, x, z) - .8, plan.paths
+    for i = 1, #paths do
+        local path = paths[i]
+        local distance = plan.to_line(path, x, z) - path.width / 2
+        if distance < nearest then nearest = distance end
+    end
     return nearest
 end
 
@@ -121,7 +135,12 @@ for _, shop in pairs(plan.shops) do buildings[#buildings + 1] = shop end
 
 function plan.to_building(x, z)
     local nearest = math.huge
-    for _, b in ipairs(buildings) do nearest = math.min(nearest, math.sqrt((x - b[2]) ^ 2 + (z - b[3]) ^ 2) - b[5]) end
+    for i = 1, #buildings do
+        local b = buildings[i]
+        local dx, dz = x - b[2], z - b[3]
+        local distance = sqrt(dx * dx + dz * dz) - b[5]
+        if distance < nearest then nearest = distance end
+    end
     return nearest
 end
 

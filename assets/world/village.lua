@@ -31,7 +31,12 @@ local function area_spot(name, area, y)
     spot(name, area[1], area[2], 0, { y = y, size = { area.width or 2 * area.radius, area.depth or 2 * area.radius } })
 end
 
+-- What keeps other things clear, in squares of `NEAR` metres. Nothing further off than that can matter to the
+-- clearances asked for, which are all much smaller.
+local NEAR = 6
 local taken = {}
+local function square_at(x, z) return math.floor(x / NEAR), math.floor(z / NEAR) end
+local function square_key(column, row) return column * 1000 + row end -- the island is far narrower than 1000 squares
 
 -- `t` may give name, y, scale, shadows, small (no shadow, and not drawn from afar), group, clip, and the radius kept `clear`.
 local function put(model, x, z, yaw, t)
@@ -39,7 +44,11 @@ local function put(model, x, z, yaw, t)
     local thing = { model = "village/" .. model, x = x, z = z, yaw = yaw, name = t.name, y = t.y, scale = t.scale,
         small = t.small, shadows = t.shadows, group = t.group, clip = t.clip }
     village.things[#village.things + 1] = thing
-    if t.clear ~= 0 then taken[#taken + 1] = { x, z, radius = t.clear or 1 } end
+    if t.clear ~= 0 then
+        local key = square_key(square_at(x, z))
+        taken[key] = taken[key] or {}
+        table.insert(taken[key], { x, z, radius = t.clear or 1 })
+    end
 end
 
 local function put_building(name, building)
@@ -255,12 +264,18 @@ for _, t in ipairs {
     tree(table.unpack(t))
 end
 
-local function room_at(x, z)
-    local room = math.min(plan.to_path(x, z), plan.to_water(x, z) - .9, plan.to_building(x, z), plan.to_area(plan.garden, x, z))
-    for _, other in ipairs(taken) do
-        if math.abs(other[1] - x) < 6 then room = math.min(room, plan.to_area(other, x, z)) end
+-- Whether paths, water, buildings and things all keep further than `clear` metres from the point.
+local function has_room(x, z, clear)
+    if plan.to_building(x, z) <= clear or plan.to_area(plan.garden, x, z) <= clear then return false end
+    local column, row = square_at(x, z)
+    for near_column = column - 1, column + 1 do
+        for near_row = row - 1, row + 1 do
+            for _, other in ipairs(taken[square_key(near_column, near_row)] or {}) do
+                if plan.to_area(other, x, z) <= clear then return false end
+            end
+        end
     end
-    return room
+    return plan.to_water(x, z) - .9 > clear and plan.to_path(x, z) > clear
 end
 
 local function on_ring(angle, out) return plan.edge.x + out * plan.edge.wide * sin(angle), plan.edge.z + out * plan.edge.deep * cos(angle) end
@@ -268,7 +283,7 @@ local function on_ring(angle, out) return plan.edge.x + out * plan.edge.wide * s
 local function scatter(tries, inner, outer, room, make)
     for _ = 1, tries do
         local x, z = on_ring(random(0, 360), math.sqrt(random(inner ^ 2, outer ^ 2)))
-        if room_at(x, z) > room then make(x, z) end
+        if has_room(x, z, room) then make(x, z) end
     end
 end
 
@@ -286,7 +301,7 @@ scatter(330, 0, .98, .5, function(x, z)
     local kind = pick(FLOWERS)
     for _ = 1, 3 do
         local px, pz = x + random(-1.4, 1.4), z + random(-1.4, 1.4)
-        if room_at(px, pz) > .3 then plant(kind, px, pz) end
+        if has_room(px, pz, .3) then plant(kind, px, pz) end
     end
 end)
 for _, path in ipairs(plan.paths) do
@@ -297,7 +312,7 @@ for _, path in ipairs(plan.paths) do
             local t, out = random(0, 1), pick { -1, 1 } * (path.width / 2 + random(.7, 1.1))
             local x, z = a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t
             local border_x, border_z = x + out * sin(across), z + out * cos(across)
-            if room_at(border_x, border_z) > .3 then plant(pick(FLOWERS), border_x, border_z) end
+            if has_room(border_x, border_z, .3) then plant(pick(FLOWERS), border_x, border_z) end
             if random(0, 1) < .55 and plan.to_area(square, x, z) > 1 then
                 plant("stepping_stones", x + out * .2 * sin(across), z + out * .2 * cos(across))
             end
@@ -307,7 +322,7 @@ end
 for _ = 1, 90 do
     local angle, radius = random(0, 360), meadow.radius * math.sqrt(random(0, 1))
     local x, z = meadow[1] + radius * sin(angle), meadow[2] + radius * cos(angle)
-    if room_at(x, z) > .3 then plant(FLOWERS[math.floor(random(1, 4))], x, z) end
+    if has_room(x, z, .3) then plant(FLOWERS[math.floor(random(1, 4))], x, z) end
 end
 for _ = 1, 46 do
     local x, z = random(296, 320), random(-56, -49)
