@@ -28,6 +28,24 @@ GlFormat Describe(TextureFormat format) {
     }
 }
 
+/// The next level of a mipmap, each texel the mean of the four below it; an odd last row or column is left out, as
+/// the card would leave it.
+std::vector<std::uint8_t> HalveTexels(const std::vector<std::uint8_t>& texels, Vec2i size, int channels) {
+    const Vec2i half = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> halved(std::size_t(half.x) * half.y * channels);
+    const auto texel = [&](int x, int y, int channel) {
+        return texels[(std::size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels + channel];
+    };
+    for (int y = 0; y < half.y; ++y)
+        for (int x = 0; x < half.x; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const int sum = texel(2 * x, 2 * y, channel) + texel(2 * x + 1, 2 * y, channel) +
+                                texel(2 * x, 2 * y + 1, channel) + texel(2 * x + 1, 2 * y + 1, channel);
+                halved[(std::size_t(y) * half.x + x) * channels + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return halved;
+}
+
 }  // namespace
 
 void GpuBuffer::Upload(std::span<const std::byte> bytes, GLenum usage) {
@@ -83,7 +101,7 @@ void GpuTexture::Upload(const Texture& texture) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         const auto longest = static_cast<unsigned>(std::max(size.x, size.y));
-        const int levels = texture.filter == TextureFilter::Mipmapped ? std::bit_width(longest) : 1;
+        levels = texture.filter == TextureFilter::Mipmapped ? std::bit_width(longest) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, format.stored, size.x, size.y);
         storage = {size, texture.Format()};
         sampling.reset();
@@ -94,7 +112,25 @@ void GpuTexture::Upload(const Texture& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.channels, format.type,
                     (zeros.empty() ? texture.Pixels() : zeros).data());
     revision = texture.Revision();
-    mipmapsStale = true;
+    mipmapsStale = !UploadMipmaps(texture);
+}
+
+bool GpuTexture::UploadMipmaps(const Texture& texture) {
+    // The software driver makes mipmaps by drawing, which waits for every picture under way; from the pixels it takes
+    // a few milliseconds.
+    const GlFormat format = Describe(texture.Format());
+    Vec2i size = texture.Size();
+    const bool hasBytes =
+        format.type == GL_UNSIGNED_BYTE && texture.Pixels().size() == format.pixelBytes * size.x * size.y;
+    if (levels == 1 || !hasBytes) return false;
+    const int channels = static_cast<int>(format.pixelBytes);
+    std::vector<std::uint8_t> level = texture.Pixels();
+    for (int index = 1; index < levels; ++index) {
+        level = HalveTexels(level, size, channels);
+        size = glm::max(size / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, format.channels, format.type, level.data());
+    }
+    return true;
 }
 
 void GpuTexture::SetSampling(const Texture& texture) {

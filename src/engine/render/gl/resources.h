@@ -57,9 +57,12 @@ public:
 
 private:
     void Upload(const Texture& texture);
+    /// Fills the smaller levels from the texture's own pixels, if it has them in bytes.
+    bool UploadMipmaps(const Texture& texture);
     void SetSampling(const Texture& texture);
 
     std::optional<std::pair<Vec2i, TextureFormat>> storage;
+    int levels = 1;
     std::optional<std::pair<TextureFilter, TextureWrap>> sampling;
     std::uint32_t revision = 0;
 };
