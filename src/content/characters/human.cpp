@@ -164,6 +164,12 @@ Human AddHuman(SceneObject& root, const HumanLook& look) {
             face};
 }
 
+std::vector<std::string> HumanModels(const HumanLook& look) {
+    std::vector<std::string> models{look.body, kHumanMotions};
+    models.insert(models.end(), look.worn.begin(), look.worn.end());
+    return models;
+}
+
 SceneObject& Wear(SceneObject& humanModel, const std::string& model) {
     SceneObject& worn = SpawnSkin(humanModel, model);
     JoinOutlines(worn, humanModel);

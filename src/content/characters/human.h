@@ -37,6 +37,9 @@ struct HumanLook {
 /// For a person whose face is painted and whose clothes are items.
 inline const HumanLook kBareLook{"human/body", {}};
 
+/// All that `AddHuman` reads for the look: its models and the motions.
+std::vector<std::string> HumanModels(const HumanLook& look);
+
 /// A built person, 1.45 m tall, for the caller to wire up.
 struct Human {
     SceneObject& model;  // a child of the root; the bones are below it

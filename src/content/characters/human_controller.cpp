@@ -103,7 +103,7 @@ AnimatorLayer CarryLayer() {
 
 std::shared_ptr<const AnimatorController> HumanController() {
     static const auto controller = std::make_shared<const AnimatorController>(AnimatorController{
-        LoadModel("human/motion")->clips,
+        LoadModel(kHumanMotions)->clips,
         {BaseLayer(), {"Mounted", {{"Ride", {"Ride"}}}, 0}, CarryLayer()},
         {{"Grounded", 1}, {"IdleSpeed", 1}, {"ActionSpeed", 1}},
     });

@@ -4,6 +4,10 @@
 #include "content/world/scenery.h"
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
+#include "content/world/village_data.h"
+#include "engine/assets/model.h"
+#include "engine/assets/terrain_data.h"
+#include "engine/core/parallel.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -33,10 +37,22 @@ void AddAnimals(Scene& scene, const Data& entries) {
     }
 }
 
+/// Reads the ground and the models all at once on other threads, rather than each in turn as it is added.
+void ReadAhead(const Data& title) {
+    std::vector<std::string> models = HumanModels(HumanLook());
+    for (const Data& entry : title["animals"].Items()) models.push_back(entry["model"].Text());
+    std::vector<std::function<void()>> reads{
+        [] { LoadTerrain(kTerrainName); },
+        [anchor = title["anchor"]["at"].Vector2()] { LoadModels(SceneryModelsAround(anchor, kSceneryMetres)); }};
+    for (const std::string& model : models) reads.emplace_back([&model] { LoadModel(model); });
+    RunInParallel(reads);
+}
+
 }  // namespace
 
 void AddTitleBackdrop(Scene& scene) {
     const Data title = Data::Load("world/title.lua");
+    ReadAhead(title);
     const SceneObject& anchor = Place(scene.Root(), "Title Anchor", title["anchor"]);
     AddLand(scene);
     AddSceneryAround(scene, anchor.Position(), kSceneryMetres);

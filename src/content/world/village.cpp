@@ -1,5 +1,7 @@
 #include "content/world/village.h"
 
+#include <set>
+
 #include "content/world/scenery_models.h"
 #include "content/world/village_data.h"
 #include "content/world/world_scene.h"
@@ -207,6 +209,14 @@ void AddSceneryAround(Scene& scene, Vec3 centre, float metres) {
     SceneObject& scenery = scene.Add("Scenery");
     for (const Data& entry : VillageData()["things"].Items())
         if (Distance(ReadSpot(entry).position, centre) < metres) AddThing(scenery, entry);
+}
+
+std::vector<std::string> SceneryModelsAround(Vec2 centre, float metres) {
+    std::set<std::string> models;
+    for (const Data& entry : VillageData()["things"].Items())
+        if (Distance(Vec2(entry["x"].Float(), entry["z"].Float()), centre) < metres)
+            models.insert(entry["model"].Text());
+    return {models.begin(), models.end()};
 }
 
 void AddVillage(World& world) {

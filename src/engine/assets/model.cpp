@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset_cache.h"
 #include "engine/assets/gltf_space.h"
+#include "engine/core/parallel.h"
 
 namespace mirelo {
 namespace {
@@ -279,6 +280,12 @@ std::shared_ptr<const Model> LoadModel(std::string_view name) {
             throw std::runtime_error(fmt::format("the model {} is damaged: {}", name, error.what()));
         }
     });
+}
+
+void LoadModels(const std::vector<std::string>& names) {
+    std::vector<std::function<void()>> loads;
+    for (const std::string& name : names) loads.emplace_back([&name] { LoadModel(name); });
+    RunInParallel(loads);
 }
 
 std::vector<Mat4> NodeMatrices(const std::vector<ModelNode>& nodes) {

@@ -69,6 +69,8 @@ struct Model {
 
 /// The baked model "models/NAME.glb", read once. Throws when it is missing or damaged.
 std::shared_ptr<const Model> LoadModel(std::string_view name);
+/// Reads many on other threads at once, for `LoadModel` to find. Throws when one is missing or damaged.
+void LoadModels(const std::vector<std::string>& names);
 /// From the bytes of a binary glTF file. Throws when they are damaged.
 Model DecodeModel(std::string_view bytes);
 /// Each node's place in the model's space.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/assets/asset_cache.h"
+#include "engine/core/parallel.h"
 
 namespace mirelo {
 namespace {
@@ -41,10 +42,12 @@ TerrainData ReadTerrain(const std::string& folder) {
     }
     terrain.heights.resize(heights.size() / sizeof(float));
     std::memcpy(terrain.heights.data(), heights.data(), heights.size());
-    for (size_t map = 0; map * kLayersPerMap < terrain.layers.size(); ++map) {
-        terrain.layerMaps.push_back(ReadMap(fmt::format("{}layers{}.png", folder, map)));
+    terrain.layerMaps.resize((terrain.layers.size() + kLayersPerMap - 1) / kLayersPerMap);
+    std::vector<std::function<void()>> reads{[&] { terrain.regionMap = ReadMap(folder + "regions.png"); }};
+    for (size_t map = 0; map < terrain.layerMaps.size(); ++map) {
+        reads.emplace_back([&, map] { terrain.layerMaps[map] = ReadMap(fmt::format("{}layers{}.png", folder, map)); });
     }
-    terrain.regionMap = ReadMap(folder + "regions.png");
+    RunInParallel(reads);
     return terrain;
 }
 

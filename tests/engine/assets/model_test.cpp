@@ -65,6 +65,8 @@ TEST(ModelTest, APlantedFootStaysPutWhileTheClipTravels) {
 
 TEST(ModelTest, MissingAndDamagedFilesThrow) {
     EXPECT_ANY_THROW(LoadModel("no_such_model"));
+    EXPECT_ANY_THROW(LoadModels({"example_cat", "no_such_model"}));
+    EXPECT_EQ(LoadModel("example_cat")->name, "example_cat");
     const std::string bytes = ReadBakedFile("models/example_cat.glb");
     EXPECT_ANY_THROW(DecodeModel(bytes.substr(0, bytes.size() / 2)));
     EXPECT_ANY_THROW(
