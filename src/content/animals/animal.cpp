@@ -251,6 +251,10 @@ void AddFigure(kitty_AI& kitty, SceneObject& model, const Data& figure) {
 
 }  // namespace
 
+std::string ModelOf(const Data& row) {
+    return "animals/" + row["model"].Text();
+}
+
 kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player) {
     root.tag = tag::kAnimal;
     auto& kitty = root.Add<kitty_AI>();
@@ -262,7 +266,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     kitty.bigScale = row["big_scale"].Float(kBigScale);
     kitty.Stance = row["stance"].Int(0);
 
-    SceneObject& model = SpawnModel(root, "animals/" + row["model"].Text());
+    SceneObject& model = SpawnModel(root, ModelOf(row));
     kitty.mainMesh = model.GetInChildren<SkinnedMeshRenderer>();
     kitty.mainMesh->blobShadowWidth = kShadowMetres;
     // These measure the bones, so they come before the animator poses them.

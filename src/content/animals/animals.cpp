@@ -101,6 +101,12 @@ void AddResident(World& world, SceneObject& homes, const Data& row) {
 
 }  // namespace
 
+std::vector<std::string> AnimalModels() {
+    std::vector<std::string> models;
+    for (const Data& row : Data::Load("animals/village.lua")["animals"].Items()) models.push_back(ModelOf(row));
+    return models;
+}
+
 void AddAnimals(World& world) {
     const Data village = Data::Load("animals/village.lua");
     char_controller& player = *world.hub.m_Player;

@@ -1,6 +1,7 @@
 #include "content/people/townsfolk.h"
 
 #include "content/characters/human.h"
+#include "content/characters/human_controller.h"
 #include "content/characters/player.h"
 #include "content/kit/kit.h"
 #include "content/people/places.h"
@@ -127,6 +128,14 @@ void ReadPlan(const Data& row, const LocationsManager& places, NPCSchedule& sche
     }
 }
 
+std::string VillagerModel(const Data& row) {
+    return "people/" + ToLower(row["name"].Text());
+}
+
+std::string StrollerModel(const Data& row) {
+    return "people/" + row["model"].Text();
+}
+
 Stance ReadPost(const Data& post, const LocationsManager& places) {
     if (!post.IsText()) return ReadStance(post);
     const auto* entry = places.GetLocation(post.Text());
@@ -138,7 +147,7 @@ Stance ReadPost(const Data& post, const LocationsManager& places) {
 void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places) {
     const Stance post = ReadPost(row["post"], places);
     SceneObject& root = parent.AddChild(row["name"].Text(), post.position, post.rotation);
-    const Human human = AddHuman(root, {"people/" + ToLower(root.name), {}});
+    const Human human = AddHuman(root, {VillagerModel(row), {}});
     auto& nav = root.Add<NPCNav>();
     nav.body = AddBody(root);
     nav.stopDistance = 0.3f;
@@ -191,7 +200,7 @@ std::shared_ptr<const AnimatorController> StrollerController(const AnimatorContr
 void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>& walk, NPCManager& manager) {
     SceneObject& start = *walk.at(row["start"].Int() - 1);
     SceneObject& root = scene.Add(row["name"].Text(), start.Position());
-    const Human human = AddHuman(root, {"people/" + row["model"].Text(), {}});
+    const Human human = AddHuman(root, {StrollerModel(row), {}});
     human.animator.SetController(StrollerController(*human.animator.Controller()), &human.model.Require("Root"));
     human.lookAt.target = manager.playerHead;
     root.Add<Rigidbody>().isKinematic = true;
@@ -215,6 +224,14 @@ void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>&
 }
 
 }  // namespace
+
+std::vector<std::string> TownsfolkModels() {
+    const Data data = Data::Load("people/townsfolk.lua");
+    std::vector<std::string> models{kHumanMotions};
+    for (const Data& row : data["villagers"].Items()) models.push_back(VillagerModel(row));
+    for (const Data& row : data["strollers"].Items()) models.push_back(StrollerModel(row));
+    return models;
+}
 
 void AddTownsfolk(World& world) {
     const Data data = Data::Load("people/townsfolk.lua");

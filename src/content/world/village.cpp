@@ -211,7 +211,7 @@ void AddSceneryAround(Scene& scene, Vec3 centre, float metres) {
         if (Distance(ReadSpot(entry).position, centre) < metres) AddThing(scenery, entry);
 }
 
-std::vector<std::string> SceneryModelsAround(Vec2 centre, float metres) {
+std::vector<std::string> SceneryModels(Vec2 centre, float metres) {
     std::set<std::string> models;
     for (const Data& entry : VillageData()["things"].Items())
         if (Distance(Vec2(entry["x"].Float(), entry["z"].Float()), centre) < metres)

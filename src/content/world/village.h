@@ -38,8 +38,9 @@ bool WithinVillage(Vec3 point);
 void AddLand(Scene& scene);
 /// Only the buildings, plants and props within reach of a point, as a backdrop.
 void AddSceneryAround(Scene& scene, Vec3 centre, float metres);
-/// The models that it adds, and perhaps a few more, as this measures on the flat without reading the ground.
-std::vector<std::string> SceneryModelsAround(Vec2 centre, float metres);
+/// The models that it adds, and perhaps a few more, as this measures on the flat without reading the ground; by
+/// default those of the whole village.
+std::vector<std::string> SceneryModels(Vec2 centre = {}, float metres = kInfinity);
 /// "Heart Village", with "Cafe", "Shop NAME", "Home N", "Bench N", "Pond", "Stream" and "Village Edge" below it.
 void AddVillage(World& world);
 

@@ -21,6 +21,7 @@
 #include "content/world/scenery.h"
 #include "content/world/village.h"
 #include "content/world/village_play.h"
+#include "engine/assets/model.h"
 #include "game/platform/achievement_tracker.h"
 #include "game/shell/scene_names.h"
 
@@ -34,6 +35,13 @@ SceneStep Step(void (*add)(World&)) {
     };
 }
 
+/// The models that the steps below add one after another, read at once on other threads.
+void ReadModelsAhead() {
+    std::vector<std::string> models = SceneryModels();
+    for (const auto& more : {AnimalModels(), TownsfolkModels()}) models.insert(models.end(), more.begin(), more.end());
+    LoadModels(models);
+}
+
 void AddHub(Scene& scene) {
     auto& hub = scene.Add("Mirelo Global").Add<MireloGlobal>();
     hub.m_Achievements = hub.Owner().Add<AchievementTracker>();
@@ -42,7 +50,10 @@ void AddHub(Scene& scene) {
 }  // namespace
 
 void DefineWorldScene(Scenes& scenes) {
-    std::vector<SceneStep> steps{AddHub};
+    std::vector<SceneStep> steps{[](Scene& scene) {
+        ReadModelsAhead();
+        AddHub(scene);
+    }};
     const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
 
     // The place
