@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/dialogue/proximity_selector.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
 #include "game/layers.h"
@@ -56,6 +57,8 @@ void AddCapsule(SceneObject& root) {
     capsule.radius = kRadius;
     capsule.height = kHumanHeight;
     capsule.center = kUp * (kHumanHeight / 2);
+    // Townsfolk step aside; the player goes where the stick says.
+    root.Add<NavObstacle>().radius = kRadius;
 }
 
 /// Off until something, such as petting, wants the hand to touch things.

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 
+#include <DetourCommon.h>
+#include <DetourLocalBoundary.h>
 #include <DetourPathCorridor.h>
 
 #include <algorithm>
@@ -17,10 +19,16 @@ constexpr float kLinkStartReach = 0.35f;
 constexpr float kShortcutRange = 12;
 constexpr float kNeighbourRange = 4;
 constexpr float kSameStorey = 1.5f;
+constexpr float kWallRange = 2.5f;
 constexpr float kArrived = 1e-3f;
 
 constexpr int kFramesBetweenShortcuts = 15;
 constexpr float kTurnDegreesPerSecond = 360;
+/// Going on at less than this share of its speed, an agent is held up.
+constexpr float kHeldUpShare = 0.25f;
+// Metres between an agent and an obstacle that it waits for, and over which it slows down before it.
+constexpr float kWaitingGap = 0.3f;
+constexpr float kDrawingUpDistance = 1;
 
 // Velocities are sampled in rings round the wanted one; each is scored by how far it strays from the wanted and the
 // present velocity, which side it passes on, and how soon it would touch someone within the horizon.
@@ -68,6 +76,11 @@ struct NavAgent::State {
     Vec3 wanted;  ///< Its velocity along the path, before avoiding anyone.
     /// The chosen velocity over `speed`, sideways in x and along the heading in z.
     Vec3 avoidance = kForward;
+
+    dtLocalBoundary walls;  ///< Those near where it stood when they were last gathered.
+    int wallsVersion = -1;  ///< Of the mesh they were gathered on.
+    float heldSeconds = 0;  ///< Held up by obstacles, less the time since spent going on.
+    bool impatient = false;
 };
 
 NavAgent::NavAgent() : state(std::make_unique<State>()) {}
@@ -238,40 +251,110 @@ void NavAgent::Sense(float seconds) {
     state->wanted = state->onMesh && Moving() && !state->crossing ? Heading() * speed : Vec3();
 }
 
-/// Takes the velocity nearest the wanted one that keeps clear of the others near for a while. Each takes half the turn,
-/// trusting the other to do the same, so two meeting head-on both keep to one side. The veer is small enough for the
-/// path, which keeps to the mesh, to take the agent back.
-void NavAgent::ChooseWay() {
+/// What an agent keeps clear of: circles for the sampler, nearest first.
+struct NavAgent::Surroundings {
+    struct Circle {
+        float distance;
+        Vec3 at;
+        float radius;
+        Vec3 velocity, wanted;
+    };
+    std::vector<Circle> circles;
+    bool obstacleNear = false;  ///< heeded or not
+    /// Metres to go before it would touch an obstacle that stands on its destination.
+    float roomBeforeGoal = kInfinity;
+};
+
+/// Takes the velocity nearest the wanted one that keeps clear of the others near for a while, and of the walls. Each
+/// takes half the turn, trusting the other to do the same, so two meeting head-on both keep to one side. The veer is
+/// small enough for the path, which keeps to the mesh, to take the agent back.
+void NavAgent::ChooseWay(float seconds) {
     state->avoidance = kForward;
-    if (!avoidOthers || state->wanted == Vec3()) return;
-    dtObstacleAvoidanceQuery& query = state->world->avoidance;
-    query.reset();
-    AddNeighbours(query);
-    if (query.getObstacleCircleCount() == 0) return;
-    const Vec3 here = state->Position();
-    Vec3 chosen;
-    query.sampleVelocityAdaptive(&here.x, radius, speed, &state->velocity.x, &state->wanted.x, &chosen.x, &kAvoidance);
-    const Vec3 heading = Heading();
-    state->avoidance = Vec3(Dot(chosen, Cross(kUp, heading)), 0, Dot(chosen, heading)) / speed;
+    if (!avoidOthers || state->wanted == Vec3()) return WaitForObstacles(false, seconds);
+    const Surroundings near = Survey();
+    // Going round what stands on the goal leads nowhere: the agent draws up before it and waits.
+    const float approach = Clamp01((near.roomBeforeGoal - kWaitingGap) / kDrawingUpDistance);
+    state->avoidance = kForward * approach;
+    if (!near.circles.empty()) {
+        dtObstacleAvoidanceQuery& query = state->world->avoidance;
+        query.reset();
+        for (const auto& circle : near.circles)
+            query.addCircle(&circle.at.x, circle.radius, &circle.velocity.x, &circle.wanted.x);
+        AddWalls(query);
+        const Vec3 here = state->Position();
+        const Vec3 wanted = state->wanted * approach;
+        Vec3 chosen;
+        query.sampleVelocityAdaptive(&here.x, radius, speed, &state->velocity.x, &wanted.x, &chosen.x, &kAvoidance);
+        const Vec3 heading = Heading();
+        state->avoidance = Vec3(Dot(chosen, Cross(kUp, heading)), 0, Dot(chosen, heading)) / speed;
+    }
+    WaitForObstacles(near.obstacleNear, seconds);
 }
 
-void NavAgent::AddNeighbours(dtObstacleAvoidanceQuery& query) const {
+NavAgent::Surroundings NavAgent::Survey() const {
     const Vec3 here = state->Position();
-    std::vector<std::pair<float, const NavAgent*>> near;
+    Surroundings near;
+    const auto distanceTo = [&](Vec3 at, float reach) -> std::optional<float> {
+        const Vec3 offset = at - here;
+        const float distance = Length(Flat(offset));
+        if (distance < kNeighbourRange + reach && std::abs(offset.y) <= kSameStorey) return distance;
+        return std::nullopt;
+    };
     for (const NavAgent* other : state->world->agents) {
         if (other == this || !other->state->onMesh) continue;
-        const Vec3 offset = other->state->Position() - here;
-        const float distance = Length(Flat(offset));
-        if (distance < kNeighbourRange + other->radius && std::abs(offset.y) <= kSameStorey)
-            near.emplace_back(distance, other);
-    }
-    // Ties keep the order in which the agents came, so the choice does not depend on where they lie in memory.
-    std::ranges::stable_sort(near, {}, &std::pair<float, const NavAgent*>::first);
-    if (near.size() > NavWorld::kMostNeighbours) near.resize(NavWorld::kMostNeighbours);
-    for (const auto& [distance, other] : near) {
         const Vec3 at = other->state->Position();
-        query.addCircle(&at.x, other->radius, &other->state->velocity.x, &other->state->wanted.x);
+        if (const auto distance = distanceTo(at, other->radius))
+            near.circles.push_back({*distance, at, other->radius, other->state->velocity, other->state->wanted});
     }
+    for (const NavObstacle* obstacle : state->world->obstacles) {
+        if (!avoidObstacles || !obstacle->sensed) continue;
+        const auto distance = distanceTo(obstacle->position, obstacle->reach);
+        if (!distance) continue;
+        near.obstacleNear = true;
+        if (state->impatient) continue;
+        const float touching = radius + obstacle->reach;
+        if (Length(Flat(obstacle->position - state->destination)) < touching) {
+            near.roomBeforeGoal = std::min(near.roomBeforeGoal, *distance - touching);
+            continue;
+        }
+        // The sampler takes every circle to give way by half of any turn. One twice as far off and twice as big,
+        // closing at twice the speed, meets the agent at just the moments when this one would, which gives no way.
+        const Vec3 closing = 2.0f * obstacle->velocity - state->velocity;
+        near.circles.push_back(
+            {*distance, here + 2.0f * (obstacle->position - here), 2 * touching - radius, closing, obstacle->velocity});
+    }
+    // Ties keep the order in which they came, so the choice does not depend on where they lie in memory.
+    std::ranges::stable_sort(near.circles, {}, &Surroundings::Circle::distance);
+    if (near.circles.size() > NavWorld::kMostNeighbours) near.circles.resize(NavWorld::kMostNeighbours);
+    return near;
+}
+
+void NavAgent::AddWalls(dtObstacleAvoidanceQuery& query) {
+    dtLocalBoundary& walls = state->walls;
+    const Vec3 here = state->Position();
+    if (state->wallsVersion != state->world->version ||
+        Distance(State::PointOf(walls.getCenter()), here) > kWallRange / 4) {
+        const dtQueryFilter filter = state->world->Filter(areaMask);
+        walls.update(state->corridor.getFirstPoly(), &here.x, kWallRange, &state->world->Query(), &filter);
+        state->wallsVersion = state->world->version;
+    }
+    for (int i = 0; i < walls.getSegmentCount(); ++i) {
+        const float* wall = walls.getSegment(i);
+        // Only the side that faces the agent stops it.
+        if (dtTriArea2D(&here.x, wall, wall + 3) >= 0) query.addSegment(wall, wall + 3);
+    }
+}
+
+/// Something that gives no way may stand in a doorway. The agent waits for it a while, then squeezes by.
+void NavAgent::WaitForObstacles(bool obstacleNear, float seconds) {
+    if (!obstacleNear) {
+        state->heldSeconds = 0;
+        state->impatient = false;
+        return;
+    }
+    const bool heldUp = state->avoidance.z < kHeldUpShare;
+    state->heldSeconds = std::max(state->heldSeconds + (heldUp ? seconds : -seconds), 0.0f);
+    if (state->heldSeconds > patience) state->impatient = true;
 }
 
 const LinkCrossing* NavAgent::CurrentLink() const {
@@ -327,6 +410,27 @@ void NavAgent::Advance(float seconds) {
     if (updatePosition) Owner().SetPosition(state->Position());
     if (updateRotation && SqrLength(step) > 0)
         Owner().SetRotation(TurnTowards(Owner().Rotation(), LookRotation(step), kTurnDegreesPerSecond * seconds));
+}
+
+void NavObstacle::OnEnable() {
+    world = &Use<Navigation>().World();
+    world->obstacles.push_back(this);
+    sensed = false;
+}
+
+void NavObstacle::OnDisable() {
+    std::erase(world->obstacles, this);
+    world = nullptr;
+}
+
+void NavObstacle::Sense(float seconds) {
+    const Vec3 here = Owner().Position();
+    const Vec3 step = Flat(here - position);
+    // A warp or a leap is no speed to avoid.
+    velocity = sensed && seconds > 0 && Length(step) <= kLongestSlide ? step / seconds : Vec3();
+    position = here;
+    reach = radius * Owner().WorldScale().x;
+    sensed = true;
 }
 
 }  // namespace mirelo

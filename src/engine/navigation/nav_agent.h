@@ -9,6 +9,7 @@ class dtObstacleAvoidanceQuery;
 
 namespace mirelo {
 
+class NavObstacle;
 class OffMeshLink;
 
 /// The link that an agent has come to, with its ends in the order of travel.
@@ -32,6 +33,10 @@ public:
     float plainGroundCost = 1;
     bool isStopped = false;  ///< Keeps the path, but stands still.
     bool avoidOthers = true;
+    /// Keeps clear of `NavObstacle`s too, while it avoids others at all.
+    bool avoidObstacles = true;
+    /// Seconds it waits for an obstacle that stands in its way before it goes on regardless, until none is near.
+    float patience = 2;
     /// Whether the object follows the agent. If not, let the agent follow the object with `SetNextPosition`.
     bool updatePosition = true;
     bool updateRotation = true;
@@ -75,7 +80,7 @@ private:
     struct State;
 
     void Sense(float seconds);
-    void ChooseWay();
+    void ChooseWay(float seconds);
     void Advance(float seconds);
     void PlaceAt(Vec3 point);
     void Plan();
@@ -83,9 +88,34 @@ private:
     void BeginLinkIfReached();
     bool Moving() const;
     Vec3 Heading() const;
-    void AddNeighbours(dtObstacleAvoidanceQuery& query) const;
+    struct Surroundings;
+    Surroundings Survey() const;
+    void AddWalls(dtObstacleAvoidanceQuery& query);
+    void WaitForObstacles(bool obstacleNear, float seconds);
 
     std::unique_ptr<State> state;
+};
+
+/// Something that agents keep clear of, though it neither plans nor gives way itself, such as the player. Its velocity
+/// is what its object did between two navigation phases.
+class NavObstacle : public Component {
+public:
+    float radius = 0.3f;  ///< Metres, at the object's own scale.
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+    friend class NavAgent;
+
+    void Sense(float seconds);
+
+    NavWorld* world = nullptr;  ///< Set while enabled.
+    Vec3 position;
+    Vec3 velocity;
+    float reach = 0;  ///< The radius in the world.
+    bool sensed = false;
 };
 
 }  // namespace mirelo

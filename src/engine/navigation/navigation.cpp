@@ -14,8 +14,9 @@ Navigation::Navigation() : world(std::make_unique<NavWorld>()) {
     // All look before any moves, so that no agent's choice depends on its place in the list.
     RunEvery(Phase::Navigation, [this] {
         const float seconds = Time::Delta();
+        for (NavObstacle* obstacle : world->obstacles) obstacle->Sense(seconds);
         for (NavAgent* agent : world->agents) agent->Sense(seconds);
-        for (NavAgent* agent : world->agents) agent->ChooseWay();
+        for (NavAgent* agent : world->agents) agent->ChooseWay(seconds);
         for (NavAgent* agent : world->agents) agent->Advance(seconds);
     });
 }

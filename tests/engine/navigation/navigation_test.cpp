@@ -128,6 +128,61 @@ TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
     EXPECT_THAT(first.Owner().Position(), Near(kEast, kMeshError));
 }
 
+TEST_F(NavigationTest, AnAgentStepsAsideForAnObstacleThatGivesNoWay) {
+    BuildMesh();
+    struct Case {
+        const char* what;
+        Vec3 start, step;  // the obstacle's, and how far it goes each frame
+    };
+    for (const Case& obstacleCase : {Case{"standing", {}, {}}, Case{"walking head-on", kEast, -kRight * 0.02f}}) {
+        SCOPED_TRACE(obstacleCase.what);
+        SceneObject& walker = NewObject("Walker", obstacleCase.start);
+        walker.Add<NavObstacle>();
+        NavAgent& agent = Agent(kWest);
+        agent.speed = 1.2f;
+        agent.SetDestination(kEast + kForward);
+        float closest = 100;
+        for (int i = 0; i < 720; ++i) {
+            RunFrames();
+            if (walker.Position().x > kWest.x) walker.SetPosition(walker.Position() + obstacleCase.step);
+            closest = std::min(closest, Distance(Flat(agent.Owner().Position()), Flat(walker.Position())));
+        }
+        EXPECT_GT(closest, 0.55f) << "two of 0.3 m";
+        EXPECT_THAT(agent.Owner().Position(), Near(kEast + kForward, kMeshError));
+        walker.SetActive(false);
+        agent.Owner().SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, AnAgentWaitsCalmlyForAnObstacleInADoorwayAndThenSqueezesBy) {
+    constexpr float kDoorway = 1.5f;
+    for (const float side : {-1.0f, 1.0f}) Box({0, 1, side * (6 + kDoorway / 2)}, {0.4f, 2, 12});
+    BuildMesh();
+    SceneObject& blocker = NewObject("Blocker", {0.3f, 0, 0});
+    blocker.Add<NavObstacle>();
+    NavAgent& agent = Agent(kWest);
+    agent.speed = 1.2f;
+    agent.SetDestination(kEast);
+
+    const auto gap = [&] { return Distance(Flat(agent.Owner().Position()), Flat(blocker.Position())); };
+    for (int i = 0; i < 360 && gap() > 1; ++i) RunFrames();
+    RunSeconds(0.5f);
+    float turned = 0, wandered = 0, closest = gap();
+    for (int i = 0; i < 60; ++i) {
+        const Quat facing = agent.Owner().Rotation();
+        const Vec3 before = agent.Owner().Position();
+        RunFrames();
+        turned += Angle(facing, agent.Owner().Rotation());
+        wandered += Distance(before, agent.Owner().Position());
+        closest = std::min(closest, gap());
+    }
+    EXPECT_LT(turned, 5) << "degrees, while it waits";
+    EXPECT_LT(wandered, 0.1f) << "metres, while it waits";
+    EXPECT_GT(closest, 0.55f);
+    RunSeconds(8);
+    EXPECT_THAT(agent.Owner().Position(), Near(kEast, kMeshError)) << "once its patience ran out";
+}
+
 TEST_F(NavigationTest, CallsOffTheMeshOrWhileInactiveAreHarmless) {
     NavAgent& agent = Agent(kWest);
     const auto prod = [&agent] {

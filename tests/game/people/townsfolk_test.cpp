@@ -137,6 +137,62 @@ TEST_F(TownsfolkTest, TwoWalkingHeadOnThroughALanePassWithoutTouching) {
     EXPECT_LT(Distance(Flat(second.Owner().Position()), Flat(west)), 0.5f);
 }
 
+TEST_F(TownsfolkTest, SomeoneWalkingThroughALaneStepsRoundThePlayerStandingInIt) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    const Vec3 lane{308, 48.6f, -62};
+    const Vec3 west = lane - kRight * 4.0f, east = lane + kRight * 4.0f;
+    PutPlayerAt(lane);
+    const SceneObject& player = MireloGlobal::player()->Owner();
+    nav.traveling = nav.wandering = false;
+    nav.activity = nullptr;
+    nav.Teleport(NewObject("West", west));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(nav.animating);
+    nav.WalkTo(east);
+    RunSeconds(0.5f);
+
+    float closest = 100, turned = 0;
+    const bool arrived = RunUntil(
+        [&] {
+            const Quat facing = nav.Owner().Rotation();
+            RunFrames();
+            turned += Angle(facing, nav.Owner().Rotation());
+            closest = std::min(closest, Distance(Flat(nav.Owner().Position()), Flat(player.Position())));
+            return !nav.shortWalk;
+        },
+        20);
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(closest, 0.5f) << "bodies of 0.22 m and 0.24 m";
+    EXPECT_LT(turned, 100) << "degrees: out round the player and back, without wobbling";
+    EXPECT_LT(Distance(Flat(player.Position()), Flat(lane)), 0.1f) << "the player was not shoved";
+}
+
+TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezesIn) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerAt(spot);
+    const SceneObject& player = MireloGlobal::player()->Owner();
+    nav.traveling = nav.wandering = false;
+    nav.activity = nullptr;
+    nav.Teleport(NewObject("West", spot - kRight * 4.0f));
+    RunSeconds(0.5f);
+    nav.WalkTo(spot);
+    const auto gap = [&] { return Distance(Flat(nav.Owner().Position()), Flat(player.Position())); };
+    ASSERT_TRUE(RunUntil([&] { return gap() < 1.5f; }, 4));
+
+    float turned = 0, closest = gap();
+    for (int i = 0; i < 120; ++i) {
+        const Quat facing = nav.Owner().Rotation();
+        RunFrames();
+        turned += Angle(facing, nav.Owner().Rotation());
+        closest = std::min(closest, gap());
+    }
+    EXPECT_TRUE(nav.shortWalk);
+    EXPECT_GT(closest, 0.7f) << "it draws up short of the player";
+    EXPECT_LT(turned, 10) << "degrees, while it waits";
+    EXPECT_TRUE(RunUntil([&] { return !nav.shortWalk; }, 5)) << "once its patience ran out";
+}
+
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     NPCNav& nav = *Villager("Oliver").nav;
     NPCSchedule& plan = *nav.schedule;

@@ -16,6 +16,7 @@
 namespace mirelo {
 
 class NavAgent;
+class NavObstacle;
 
 /// A point of the mesh and the polygon it lies on.
 struct MeshPoint {
@@ -57,6 +58,7 @@ public:
     dtQueryFilter costs;
     std::vector<NavMeshVolume*> volumes;
     std::vector<NavAgent*> agents;
+    std::vector<NavObstacle*> obstacles;
     /// Shared by the agents as each in turn chooses its way round the others.
     dtObstacleAvoidanceQuery avoidance;
     /// Goes up whenever polygons come or go.

@@ -23,6 +23,8 @@ void AnimalNavigator::OnCreate() {
     agent->updatePosition = agent->updateRotation = agent->autoTraverseOffMeshLink = false;
     // The motor does the moving; the agent only gives the way.
     agent->speed = 1;
+    // Animals come right up to the player, to be petted or to follow.
+    agent->avoidObstacles = false;
     destination = Owner().Position();
 }
 

@@ -31,6 +31,7 @@ constexpr float kTurnDegreesPerFrame = 3;
 constexpr float kTurnDoneDegrees = 10;
 constexpr float kSparkleMetres = 5;
 constexpr float kMovedTargetMetres = 0.1f;
+constexpr float kLeastTurningPace = 0.1f;  // of the full pace
 
 // After so many failed tests in a row, someone stuck is put on the path, plans anew, and settles for less.
 constexpr float kStuckMetres = 0.2f;
@@ -183,10 +184,11 @@ void NPCNav::MoveCheaply() {
 
 void NPCNav::Steer() {
     const Vec3 ahead = agent->SteeringTarget() - Owner().Position();
-    // The agent's velocity bends round other walkers and slows for them; it is zero near the end, where the corner
-    // leads.
+    // The agent's velocity bends round others and slows for them, to a stop if need be; it is zero within its stopping
+    // distance of the end too, where the corner leads.
     const Vec3 wanted = agent->speed > 0 ? agent->DesiredVelocity() / agent->speed : Vec3();
-    const Vec3 way = wanted != Vec3() ? wanted : Normalized(ahead);
+    const bool agentLeads = agent->RemainingDistance() > agent->stoppingDistance;
+    const Vec3 way = agentLeads ? wanted : Normalized(ahead);
     moveVec = MoveTowards(moveVec, way, Length(ahead) * changeSpeed * Time::Delta());
 }
 
@@ -210,8 +212,9 @@ void NPCNav::ApplyRootMotion() {
     if (!Walking() && !hidden) return Owner().SetPose(anim->RootPosition(), anim->RootRotation());
     const Vec3 moved = anim->RootPosition();
     Owner().SetPosition({moved.x, agent->NextPosition().y, moved.z});
-    const Vec3 heading = Normalized(Flat(moveVec));
-    if (!paused && heading != Vec3()) Owner().SetRotation(LookRotation(heading));
+    // Someone who has all but stopped keeps facing the way they went.
+    const Vec3 heading = Flat(moveVec);
+    if (!paused && Length(heading) > kLeastTurningPace) Owner().SetRotation(LookRotation(Normalized(heading)));
 }
 
 void NPCNav::Speed() {
