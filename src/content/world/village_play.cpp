@@ -8,6 +8,7 @@
 #include "content/things/fixtures.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
+#include "engine/animation/interaction_system.h"
 #include "engine/assets/terrain_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -29,6 +30,12 @@ namespace {
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
+// The watering can is carried in front, below the overhead hold point: the right hand holds the handle and the left
+// steadies it. It pours by tipping forward about its middle.
+const Vec3 kCanCarry{0, -0.72f, 0.14f};
+const Vec3 kCanHandle{0.02f, 0.15f, -0.25f};
+const Vec3 kCanSide{-0.19f, 0.04f, -0.1f};
+const PickupObject::PourPose kCanPour{{55, 0, 0}, {0, -0.23f, 0.77f}};
 
 /// Using the thing plays a sound of the bank "Toys", and sprinkles sprites from it.
 void AddNoise(PickupObject& pickup, const char* sound, ParticleSprite sprite, Color color) {
@@ -83,6 +90,14 @@ void BuildWateringCan(SceneObject& object) {
     const LooseThing can{
         .model = "things/watering_can", .size = {0.38f, 0.32f, 0.38f}, .mass = 3, .impactSound = "Impact Metal"};
     ParticleSystem& water = AddPourable(object, can, {0, 0.17f, 0.42f});
+    auto& pickup = object.Require<PickupObject>();
+    pickup.localOffset = kCanCarry;
+    auto& grip = object.AddChild("Grip").Add<InteractionObject>();
+    grip.AddTarget(Effector::RightHand, kCanHandle);
+    grip.AddTarget(Effector::LeftHand, kCanSide);
+    grip.reachSeconds = 0.15f;
+    pickup.overheadGrip = grip;
+    pickup.pourPose = kCanPour;
     water.material = ParticleMaterial(ParticleSprite::Dot);
     water.palette = {Color::Hex(0x8fd3f0), Color::Hex(0xcdf0fb), Color::Hex(0x74bfea)};
     water.facing = ParticleSystem::Facing::Velocity;

@@ -1,4 +1,6 @@
 #include "content/things/carryables.h"
+#include "engine/animation/full_body_ik.h"
+#include "engine/animation/interaction_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -125,6 +127,48 @@ TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {
     EXPECT_TRUE(sound.looping);
     Tap(Store);
     EXPECT_FALSE(sound.looping);
+}
+
+TEST_F(Carrying, ALoadWithAGripOfItsOwnIsLiftedWithoutAJumpHeldThereAndTippedItsOwnWay) {
+    // Low in front, by a handle at the back and a side, as the watering cans are.
+    const Vec3 hangs{0, -0.72f, 0.14f}, handle{0.02f, 0.15f, -0.25f}, side{-0.19f, 0.04f, -0.1f};
+    const PickupObject::PourPose tipped{{55, 0, 0}, {0, -0.23f, 0.77f}};
+    PickupObject& can = Build([&](SceneObject& object) {
+                            object.SetLocalPosition(Position() + Vec3(0, 0.2f, 0.6f));
+                            AddPourable(object, {"things/pumpkin", Vec3(0.36f)}, {});
+                            auto& pickup = object.Require<PickupObject>();
+                            pickup.localOffset = hangs;
+                            auto& grip = object.AddChild("Grip").Add<InteractionObject>();
+                            grip.AddTarget(Effector::RightHand, handle);
+                            grip.AddTarget(Effector::LeftHand, side);
+                            pickup.overheadGrip = grip;
+                            pickup.pourPose = tipped;
+                        }).Require<PickupObject>();
+    RunFrames(4);
+    const Vec3 lay = can.Owner().Position();
+    Tap(Grab);
+    float leap = Distance(lay, can.Owner().Position());
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 before = can.Owner().Position();
+        RunFrames();
+        leap = std::max(leap, Distance(before, can.Owner().Position()));
+    }
+    ASSERT_EQ(player->m_Holding, &can.Owner());
+    EXPECT_LT(leap, 0.1f) << "metres in a frame";
+    const FullBodyIK& ik = *player->Owner().GetInChildren<FullBodyIK>();
+    const auto palm = [](const IKLimb& arm) { return arm.end->LocalToWorld(arm.tip); };
+    const auto expectHandsOnGrip = [&] {
+        EXPECT_LT(Distance(palm(ik.rightArm), can.Owner().LocalToWorld(handle)), 0.02f);
+        EXPECT_LT(Distance(palm(ik.leftArm), can.Owner().LocalToWorld(side)), 0.02f);
+    };
+    expectHandsOnGrip();
+    const Vec3 held = can.Owner().Position();
+
+    Hold(Grab);
+    RunSeconds(1);
+    EXPECT_NEAR(Angle(can.Owner().Up(), kUp), tipped.euler.x, 1);
+    EXPECT_LT(Distance(can.Owner().Position(), held), 0.25f) << "it tips about its middle";
+    expectHandsOnGrip();
 }
 
 TEST_F(Carrying, ALoadIsNeverSetDownBeyondAWall) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace mirelo {
 
 class Collider;
+class InteractionObject;
 class Rigidbody;
 class TargetMarker;
 
@@ -49,6 +51,13 @@ public:
     float forceMultiplier = 1;
     Vec3 localOffset;
     Vec3 localEuler;
+    /// Where both hands hold it overhead, if not where the carrier holds every load.
+    Ref<InteractionObject> overheadGrip;
+    /// The turn (degrees) and place of the overhead carrier's move point while it pours, if not the carrier's own.
+    struct PourPose {
+        Vec3 euler, offset;
+    };
+    std::optional<PourPose> pourPose;
     bool useHold = false;      ///< uses go on while the button is held
     float useCooldown = 0.2f;  ///< seconds
     int useLimit = -1;         ///< -1 for none

@@ -36,12 +36,15 @@ void PickupOverhead::DoPickup(PickupObject& pickupObject) {
     pickup->DisableColliders(*player->playerCapsule);
     pickup->OnPickUp.Raise();
 
+    const Vec3 lay = load.Position();
     movePoint->SetLocalRotation({});
-    movePoint->SetPosition(load.Position());
+    movePoint->SetPosition(lay);
     load.SetParent(movePoint);
-    movePosition = movePoint->LocalPosition();
     pickupRotation = load.LocalRotation();
     ChooseFacing();
+    // A load that hangs off the move point stays where it lay until the lift takes it.
+    movePoint->SetPosition(movePoint->Position() + lay - load.Position());
+    movePosition = movePoint->LocalPosition();
     TakeGrip();
     holdWeight = holdWeightVel = 0;
     holding = true;
@@ -57,9 +60,10 @@ void PickupOverhead::ChooseFacing() {
 }
 
 void PickupOverhead::TakeGrip() {
+    InteractionObject& grip = pickup->overheadGrip ? *pickup->overheadGrip : *obj;
     for (const Effector hand : {Effector::LeftHand, Effector::RightHand}) {
         player->int_sys->StopInteraction(hand);
-        player->int_sys->StartInteraction(hand, *obj);
+        player->int_sys->StartInteraction(hand, grip);
     }
 }
 
@@ -68,7 +72,8 @@ void PickupOverhead::OnFrame() {
     Lift();
     if (heldInPlace && kitty && kitty->ingredients) kitty->ingredients->Jiggle(true);
     if (pouring) {
-        TiltTowards(pourEuler, pourOffset);
+        const auto& pose = pickup->pourPose;
+        TiltTowards(pose ? pose->euler : pourEuler, pose ? pose->offset : pourOffset);
     } else if (stopPouring) {
         TiltTowards({}, {});
     }

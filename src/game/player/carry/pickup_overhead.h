@@ -32,7 +32,7 @@ public:
     float letGoDelay = 0.5f;     ///< seconds
     Ref<SceneObject> holdPoint;  ///< where the load rests
     Ref<SceneObject> movePoint;  ///< below the hold point; the load hangs under it
-    Ref<InteractionObject> obj;  ///< the grip, on the move point
+    Ref<InteractionObject> obj;  ///< the grip on the move point, for loads without their own
     Vec3 pourEuler;
     Vec3 pourOffset;
     float pourTiltSpeed = 5;   ///< degrees a frame
