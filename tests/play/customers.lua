@@ -48,4 +48,14 @@ start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
 wait_at_counter "Malcolm"
 wait_for_text "Nothing in the case? I'll come back later."
 shot "empty"
+-- Malcolm goes out of sight, and the bubble waits at the edge of the screen, clear of the buttons there.
+turn_camera(camera().yaw + 100)
+expect(active "Barks/Bark", "the bubble is still up")
+shot "empty-aside"
+local bubble, screen = screen_box "Barks/Bark", screen_box "HUD"
+expect(bubble.left >= screen.left and bubble.bottom >= screen.bottom and bubble.right <= screen.right
+    and bubble.top <= screen.top, "the bubble to stay on the screen")
+for _, part in ipairs { "Clock Corner", "Menu Prompts", "Prompts", "Touch Menus", "Touch Buttons" } do
+    expect(not (active(part) and overlap("Barks/Bark", part)), "the bubble to keep clear of " .. part)
+end
 expect_equal(money(), 0, "the takings")

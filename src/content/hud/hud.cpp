@@ -230,7 +230,13 @@ void AddHud(World& world) {
 
     Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
 
-    KeepBarksClearOf(world.scene, bottom.Require("Play Controls").Require("Menu Prompts"));
+    // Whatever each device shows round the edges.
+    const SceneObject& controls = bottom.Require("Play Controls");
+    for (const char* part :
+         {"Menu Prompts", "Prompts", "Keyboard/Beginner Hints", "Controller/Beginner Hints", "Touch Glass/Base"})
+        KeepBarksClearOf(world.scene, controls.Require(part));
+    for (const SceneObject* part : control.Touch->Children())
+        if (part->name != "Touch Glass") KeepBarksClearOf(world.scene, *part);
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
         KeepBarksClearOf(world.scene, corner);

@@ -33,6 +33,10 @@ constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
 constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
+// A bark's tail, in canvas units; its outline is as wide as the bubble's.
+constexpr float kTailSize = 36;
+constexpr float kTailRounding = 6;
+constexpr float kBubbleOutline = 4;
 
 void AddPortrait(TalkPanel& talk, SceneObject& row) {
     UiImage& frame = kit::Shape(row, "Portrait Frame", kit::kBlossom, 44);
@@ -104,26 +108,6 @@ void AddTalkPanel(SceneObject& holder) {
     screen.SetActive(false);
 }
 
-void AddBarks(SceneObject& holder) {
-    auto& bark = holder.Add<BarkBubble>();
-    SceneObject& bubble = kit::Pill(kit::Layer(holder.AddChild("Barks"), kit::Order::WorldMarkers), "Bark");
-    Box(bubble).pivot = Anchor::Bottom;
-    bubble.Require<UiStack>().padding = {24, 6};
-    auto& sizer = bubble.Add<ResizeTextBox>();
-    sizer.boxImage = AddRect(bubble, "Room");
-    sizer.text = bark.text = kit::Text(sizer.boxImage->Owner(), "Bark Text", "", 30);
-    sizer.size1 = {250, 56};
-    sizer.size2Characters = 14;
-    sizer.size2 = {440, 56};
-    sizer.size3Characters = 26;
-    sizer.size3 = {420, 92};
-    bark.follow = bubble.Add<UIFollowTransform>();
-    bark.follow->worldOffset = {0, 2.0f, 0};
-    bark.follow->maxDistance = 30;
-    kit::PopIn(bubble);
-    bubble.SetActive(false);
-}
-
 void BuildTrackerEntry(SceneObject& row) {
     row.Add<UiRect>();
     row.Add<UiStack>().stretch = true;
@@ -184,6 +168,39 @@ private:
 };
 
 }  // namespace
+
+void AddBarks(SceneObject& holder) {
+    auto& bark = holder.Add<BarkBubble>();
+    SceneObject& layer = kit::Layer(holder.AddChild("Barks"), kit::Order::WorldMarkers);
+    // Behind the bubble, which leaves only a corner of it to be seen.
+    UiImage& tail = kit::Shape(layer, "Bark Tail", kit::kCream, kTailRounding);
+    tail.borderWidth = kBubbleOutline;
+    tail.shadowColor = kit::kShadow;
+    tail.shadowOffset = {0, -4};
+    tail.shadowBlur = 8;
+    bark.tail = tail.Box().Sized(kTailSize, kTailSize);
+    tail.Owner().SetActive(false);
+    SceneObject& bubble = kit::Pill(layer, "Bark");
+    UiImage& face = kit::Shape(bubble, "Tail Face", kit::kCream, kTailRounding);
+    const float faceSize = kTailSize - 2 * kBubbleOutline;
+    bark.tailFace = face.Box().Sized(faceSize, faceSize);
+    bark.tailFace->ignoreLayout = true;
+    Box(bubble).pivot = Anchor::Bottom;
+    bubble.Require<UiStack>().padding = {24, 6};
+    auto& sizer = bubble.Add<ResizeTextBox>();
+    sizer.boxImage = AddRect(bubble, "Room");
+    sizer.text = bark.text = kit::Text(sizer.boxImage->Owner(), "Bark Text", "", 30);
+    sizer.size1 = {250, 56};
+    sizer.size2Characters = 14;
+    sizer.size2 = {440, 56};
+    sizer.size3Characters = 26;
+    sizer.size3 = {420, 92};
+    bark.follow = bubble.Add<UIFollowTransform>();
+    bark.follow->worldOffset = {0, 2.0f, 0};
+    bark.follow->maxDistance = 30;
+    kit::PopIn(bubble);
+    bubble.SetActive(false);
+}
 
 void AddAlertLine(Scene& scene) {
     SceneObject& layer = kit::Layer(scene.Add("Alert Line"), kit::Order::Alert);

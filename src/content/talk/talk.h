@@ -3,6 +3,7 @@
 namespace mirelo {
 
 class Scene;
+class SceneObject;
 struct World;
 
 /// The line on which alerts show. Every scene that a player stays in needs one.
@@ -10,6 +11,9 @@ void AddAlertLine(Scene& scene);
 
 /// The clock and calendar, turning the sun.
 void AddClock(World& world);
+
+/// The bubble over whoever barks, kept on the screen.
+void AddBarks(SceneObject& holder);
 
 /// The dialogue bridge, the store's saver, the talk panel, barks and the alert line.
 void AddTalk(World& world);

@@ -1,6 +1,9 @@
 #include "game/presentation/ui/bark_bubble.h"
 
+#include <cmath>
+
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -10,6 +13,32 @@ namespace mirelo {
 namespace {
 
 constexpr float kGap = 12;  // canvas units between the bubble and what it keeps clear of
+constexpr float kFarPixels = 1e5f;
+
+/// The box of that size inside `room` whose middle lies furthest from the room's middle along `direction`.
+Rect AtEdge(Rect room, Vec2 size, Vec2 direction) {
+    const Vec2 leeway = glm::max((room.size - size) / 2.0f, Vec2(0));
+    float reach = kInfinity;
+    for (int axis = 0; axis < 2; ++axis)
+        if (direction[axis] != 0) reach = std::min(reach, leeway[axis] / std::abs(direction[axis]));
+    return {room.Center() + direction * reach - size / 2.0f, size};
+}
+
+/// How far from the middle of a pill of that size a ray in that direction, of length 1, leaves it. A pill is a straight
+/// band with round ends.
+float PillEdge(Vec2 size, Vec2 direction) {
+    const float radius = std::min(size.x, size.y) / 2;
+    const Vec2 band = glm::max(size / 2.0f - radius, Vec2(0));  // half the straight part
+    const int along = band.x > 0 ? 0 : 1, across = 1 - along;
+    if (direction[across] != 0) {
+        const float flat = radius / std::abs(direction[across]);
+        if (std::abs(direction[along]) * flat <= band[along]) return flat;
+    }
+    // Through the round end about `end`: the farther root of |t * direction - end| = radius.
+    const Vec2 end = glm::sign(direction) * band;
+    const float reach = glm::dot(direction, end);
+    return reach + std::sqrt(std::max(reach * reach - glm::dot(end, end) + radius * radius, 0.0f));
+}
 
 }  // namespace
 
@@ -28,23 +57,70 @@ void BarkBubble::Show(const DialogueLine& line) {
 
 void BarkBubble::OnLateFrame() {
     UiRect& bubble = follow->Owner().Require<UiRect>();
-    if (!bubble.Shown() || !bubble.screenPosition) return;
-    std::vector<Rect> parts;
-    const float gap = kGap * bubble.GetCanvas()->Scale();
-    for (const Ref<UiRect>& part : keepClearOf) {
-        if (!part || !part->Shown()) continue;
-        const Rect box = part->ScreenRect();
-        parts.push_back({box.min - gap, box.size + 2 * gap});
-    }
+    if (!bubble.Shown() || !follow->WorldTransform || !follow->MainCamera) return;
+    const float scale = bubble.GetCanvas()->Scale();
+    const Rect screen{{}, Vec2(Use<Screen>().size)};
+    const Rect room{screen.min + edgeMargin * scale, screen.size - 2 * edgeMargin * scale};
     // The size is the last layout's; the place is this frame's.
     const Vec2 size = bubble.ScreenRect().size;
-    const Rect box{*bubble.screenPosition - bubble.pivot * size, size};
-    *bubble.screenPosition += ClearingShift(box, parts, {{}, Vec2(Use<Screen>().size)});
+    Vec2 aim;
+    Rect box = Place(room, size, scale, aim);
+    box.min += ClearOfParts(box, room, scale);
+    bubble.screenPosition = box.min + bubble.pivot * size;
+    PointTail(box, aim, scale);
+}
+
+/// Over the speaker's head when that is on the screen, else at the edge nearest them. `aim` is the pixel that the tail
+/// points to.
+Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
+    const Camera& camera = *follow->MainCamera;
+    const Vec3 head = follow->WorldTransform->Position() + follow->worldOffset;
+    const Vec3 seen = camera.WorldToScreen(head);
+    if (seen.z > 0 && room.Contains(Vec2(seen))) {
+        const Vec2 bottom = Vec2(seen) + Vec2(0, tailLength * scale);
+        const Rect over{bottom - Vec2(size.x / 2, 0), size};
+        aim = Vec2(seen);
+        return {glm::clamp(over.min, room.min, glm::max(room.Max() - size, room.min)), size};
+    }
+    // Seen from the camera, a point behind it lies the same way as it would in front, unmirrored.
+    Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(head)));
+    if (towards == Vec2(0)) towards = {0, -1};
+    const Rect edge = AtEdge(room, size, towards);
+    aim = edge.Center() + towards * kFarPixels;
+    return edge;
+}
+
+Vec2 BarkBubble::ClearOfParts(Rect box, Rect room, float scale) const {
+    std::vector<Rect> parts;
+    const float gap = kGap * scale;
+    for (const Ref<UiRect>& part : keepClearOf) {
+        if (!part || !part->Visible()) continue;
+        const Rect area = part->ScreenRect();
+        parts.push_back({area.min - gap, area.size + 2 * gap});
+    }
+    return ClearingShift(box, parts, room);
+}
+
+void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {
+    if (!tail) return;
+    const Vec2 direction = Normalized(aim - box.Center());
+    tail->Owner().SetActive(direction != Vec2(0));
+    if (direction == Vec2(0)) return;
+    // A corner points out, as far beyond the edge as the tail is long; the bubble hides the rest.
+    const float halfDiagonal = tail->Size().x * scale / std::sqrt(2.0f);
+    const Vec2 middle = box.Center() + direction * (PillEdge(box.size, direction) + tailLength * scale - halfDiagonal);
+    const Quat turn = Euler(0, 0, Degrees(std::atan2(direction.y, direction.x)) + 45);
+    for (UiRect* part : {tail.Get(), tailFace.Get()}) {
+        if (!part) continue;
+        part->screenPosition = middle;
+        part->Owner().SetLocalRotation(turn);
+    }
 }
 
 void BarkBubble::Hide() {
     hiding.Stop();
     follow->Owner().SetActive(false);
+    if (tail) tail->Owner().SetActive(false);
 }
 
 }  // namespace mirelo

@@ -11,7 +11,8 @@ class UiRect;
 class UiText;
 struct DialogueLine;
 
-/// Shows the latest bark over its speaker for a moment, or until a conversation starts.
+/// Shows the latest bark over its speaker for a moment, or until a conversation starts. A speaker beside or behind the
+/// camera has the bubble at the screen's edge, its tail pointing their way.
 class BarkBubble : public Component {
 public:
     /// After its follower has put the bubble over the speaker.
@@ -20,7 +21,13 @@ public:
     /// On the bubble, which is hidden between barks.
     Ref<UIFollowTransform> follow;
     Ref<UiText> text;
+    /// A square drawn behind the bubble, out of whose edge it pokes a corner.
+    Ref<UiRect> tail;
+    /// The inside of the tail, drawn over the bubble's outline but under its text, so that the two are of a piece.
+    Ref<UiRect> tailFace;
     float seconds = 3;
+    float tailLength = 20;  ///< canvas units that the tail shows beyond the bubble
+    float edgeMargin = 24;  ///< canvas units that the bubble keeps from the screen's edge
     /// Parts of the screen the bubble moves aside for, such as notices.
     std::vector<Ref<UiRect>> keepClearOf;
 
@@ -30,6 +37,9 @@ public:
 private:
     void Show(const DialogueLine& line);
     void Hide();
+    Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
+    Vec2 ClearOfParts(Rect box, Rect room, float scale) const;
+    void PointTail(Rect box, Vec2 aim, float scale);
 
     RoutineHandle hiding;
 };
