@@ -22,6 +22,7 @@ namespace {
 constexpr int kColumns = 6;
 constexpr int kRows = 4;
 constexpr int kFurnitureStock = 9;
+constexpr float kPurseRoom = 250;  // canvas units beside the title
 constexpr Color kTooDear = Color::Hex(0xe8d9dc);
 
 struct Shop {
@@ -112,6 +113,8 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     SceneObject& window = kit::Window(screen, shop.title, shop.icon, 0);
     SceneObject& purse = kit::Pill(window, "Purse");
     kit::Box(purse).Pin(Anchor::TopRight, {-44, -40}).ignoreLayout = true;
+    // The title keeps clear of the purse on a narrow window, and stays in the middle.
+    window.Require("Heading").Require<UiStack>().padding = {kPurseRoom, 0};
     purse.Require<UiImage>().color = kit::kPaper;
     kit::Icon(purse, "coin", 48);
     kit::Text(purse, "Money").Owner().Add<PurseLabel>();
@@ -119,6 +122,8 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
 
     SceneObject& body = kit::Row(window, "Body", 24);
     store.inv = AddItemGrid(body, fmt::format("{} Grid", shop.key), kColumns, kRows);
+    store.mostColumns = kColumns;
+    FitCardToRows(*store.inv);
     store.inv->itemTemplate = {"Item", BuildPricedView};
     store.itemDescription = AddDetailPanel(body);
     store.showPrice = true;

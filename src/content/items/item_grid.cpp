@@ -123,6 +123,11 @@ Inventory& AddItemGrid(SceneObject& parent, std::string name, int width, int hei
     return grid;
 }
 
+void FitCardToRows(Inventory& grid) {
+    grid.Owner().Require<UiRect>().sizeDelta.x = 0;
+    grid.Owner().Require<UiStack>().padding = {kGridMargin, 3, kGridMargin, 3};
+}
+
 void StyleCursor(SlotCursor& cursor) {
     cursor.OnHighlight.Wire(cursor, [](SceneObject* before, SceneObject& slot) {
         if (before) DressSlot(*before, false);

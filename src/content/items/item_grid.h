@@ -17,6 +17,9 @@ Template ItemViewTemplate();
 /// A card of slots in a row or column. It scrolls when it has more than `shownRows`.
 Inventory& AddItemGrid(SceneObject& parent, std::string name, int width, int height, int shownRows = 4);
 
+/// Makes a grid's card as wide as the rows of slots, for a grid whose width changes.
+void FitCardToRows(Inventory& grid);
+
 /// Gives a grid screen's cursor the rose frame and the sound of moving.
 void StyleCursor(SlotCursor& cursor);
 

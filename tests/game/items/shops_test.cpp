@@ -56,6 +56,36 @@ TEST_F(Shops, TheDisplayGrowsWithTheOpenRegionsAndKeepsItsStaples) {
     }
 }
 
+TEST_F(Shops, TheGridIsAsBigAsTheDaysWaresWithoutRowsOfEmptySlots) {
+    std::vector<Item> furniture;
+    for (const Item& row : ItemDatabase().itemList)
+        if (row.itemType == ItemType::Furniture && row.itemID < kChair) furniture.push_back(Record(row.itemID));
+    ASSERT_GE(furniture.size(), 25u);
+    const struct {
+        int regions, records;
+        Vec2i grid;
+    } days[] = {{0, 25, {3, 2}}, {1, 25, {5, 2}}, {2, 25, {5, 3}}, {4, 25, {6, 4}}, {0, 2, {3, 1}}, {0, 4, {3, 2}}};
+    for (const auto& [regions, records, grid] : days) {
+        SCOPED_TRACE(fmt::format("{} records, {} regions", records, regions));
+        Story().SetVariable("BiomesUnlocked", regions);
+        store.SetStock({furniture.begin(), furniture.begin() + records});
+        EXPECT_EQ(Vec2i(store.inv->width, store.inv->height), grid);
+        EXPECT_EQ(std::ssize(store.inv->Slots()), grid.x * grid.y);
+    }
+
+    Story().SetVariable("BiomesUnlocked", 0);
+    store.SetStock({furniture.begin(), furniture.begin() + 6});
+    store.OpenStore(player->Owner());
+    store.ForceItem(kLamp);
+    EXPECT_EQ(Vec2i(store.inv->width, store.inv->height), Vec2i(4, 2)) << "room for one more";
+    EXPECT_EQ(store.inv->getItemList().size(), 7u);
+    store.SetSlot(7);
+    MireloGlobal::timeDate()->DayChange();
+    RunFrames();
+    EXPECT_EQ(Vec2i(store.inv->width, store.inv->height), Vec2i(3, 2));
+    EXPECT_LT(store.m_CurSlot, 6) << "the cursor stays on the grid";
+}
+
 TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     store.SetStock({Record(kBall, 2)});
     SetMoney(20);

@@ -5,6 +5,7 @@
 #include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/inventory/inventory_switcher.h"
@@ -193,6 +194,7 @@ void Inventory::updateSlotAmount() {
         SceneObject& slot = slotTemplate.Instantiate(SlotContainer);
         slot.name = std::to_string(Slots().size());
     }
+    if (auto* layout = SlotContainer->Get<UiGrid>()) layout->columns = width;
     for (const auto& stack : displaced)
         if (!addItemToInventory(stack->itemID, stack->itemValue)) AlertNoRoom();
     updateItemList();

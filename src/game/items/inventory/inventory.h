@@ -76,7 +76,7 @@ public:
     void stackableSettings();
     /// Closes the gaps between stacks.
     void sortItems();
-    /// Makes `width` x `height` slots. Stacks of slots that go move to free ones.
+    /// Makes `width` x `height` slots, laid out `width` to a row. Stacks of slots that go move to free ones.
     void updateSlotAmount();
 
     // Opening and using

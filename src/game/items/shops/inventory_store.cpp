@@ -26,6 +26,11 @@ namespace {
 constexpr int kFirstDraws = 6;
 constexpr int kDrawsPerRegion = 4;
 constexpr int kMostDraws = 24;
+constexpr int kShortestRow = 3;  // slots
+
+int CeilDivide(int amount, int by) {
+    return (amount + by - 1) / by;
+}
 
 bool HasRoomFor(const Item& item) {
     const Inventory* grid = MireloGlobal::inventory()->GetInventoryType(item.itemType);
@@ -58,6 +63,7 @@ void InventoryStore::UnloadStock() {
 void InventoryStore::RefreshStock() {
     UnloadStock();
     const int regions = Progress();
+    FitGrid(itemsAvailable);
     for (int draw = 0; draw < itemsAvailable; ++draw) {
         std::vector<int> pool;
         for (int i = 0; i < std::ssize(defaultStock); ++i)
@@ -70,6 +76,17 @@ void InventoryStore::RefreshStock() {
         Display(std::move(*drawn));
         defaultStock.erase(drawn);
     }
+    FitGrid(static_cast<int>(inv->getItemList().size()));
+}
+
+/// A new village's few wares fill a small block, not the first row of a big empty grid: one row of up to three, else
+/// at least two rows, each as short as the wares allow.
+void InventoryStore::FitGrid(int wares) {
+    const int rows = wares <= kShortestRow ? 1 : std::max(2, CeilDivide(wares, mostColumns));
+    inv->width = std::max(kShortestRow, CeilDivide(wares, rows));
+    inv->height = rows;
+    inv->updateSlotAmount();
+    if (isOpen) Highlight(std::min(m_CurSlot, inv->width * inv->height - 1));
 }
 
 void InventoryStore::Display(Item record) {
@@ -96,7 +113,9 @@ std::vector<Item> InventoryStore::WholeStock() const {
 
 void InventoryStore::ForceItem(int itemID) {
     const auto item = ItemDatabase().getItemByID(itemID);
-    if (item && !std::ranges::count(WholeStock(), itemID, &Item::itemID)) Display(*item);
+    if (!item || std::ranges::count(WholeStock(), itemID, &Item::itemID)) return;
+    FitGrid(static_cast<int>(inv->getItemList().size()) + 1);
+    Display(*item);
 }
 
 void InventoryStore::RemoveCurrent(const Item& item) {

@@ -50,6 +50,8 @@ public:
     void OnFrame() override;
 
     int itemsAvailable = 10;  ///< draws a day
+    /// The grid's widest rows. It has only as many slots as the day's display fills, give or take two.
+    int mostColumns = 6;
     std::vector<int> alwaysStockIDs;
     std::vector<Item> defaultStock;  ///< not on display today; `itemValue` is what is left
     std::vector<Item> currentItems;
@@ -66,6 +68,7 @@ public:
 
 private:
     void Display(Item record);
+    void FitGrid(int wares);
     bool Asking() const { return confirm->ActiveSelf(); }
     void Ask(const Item& item);
     void Buy(const Item& item);
