@@ -8,8 +8,11 @@ local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Moun
     "CharacterCreator", "Furniture Mode", "Grab Furniture", "Rotate Left", "Rotate Right", "Store Furniture",
     "Hold To Move Object", "Flip", "Pause", "UISubmit", "UISubmit", "UISubmit", "UICancel", "UICancel", "UIOption",
     "UIOption2", "UITabLeft", "UITabRight", "Enter" }
-local WAYS_OUT = { "UICancel", "UISubmit", "UICancel", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory",
-    "Use Toy" }
+-- A player backs out with cancel, pressed a few times, and only then tries another button. A confirm between every two
+-- cancels could open again, for ever, what each cancel closes: a dye editor's first button opens its picker.
+local CANCELS_IN_A_ROW = 3
+local WAYS_OUT = { "UISubmit", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory", "Use Toy" }
+local BACK_OUT_ATTEMPTS = 200
 
 math.randomseed(seed(), #device())
 
@@ -71,11 +74,12 @@ end
 local function back_out()
     let_go()
     frames(2)
-    for attempt = 0, 20 * #WAYS_OUT do
+    for attempt = 0, BACK_OUT_ATTEMPTS do
         if scene() ~= WORLD then return false end
         if in_control() then return true end
         if can_choose "Stop cooking" then choose "Stop cooking" wait(0.4) end
-        local action = WAYS_OUT[attempt % #WAYS_OUT + 1]
+        local round, turn = attempt // (CANCELS_IN_A_ROW + 1), attempt % (CANCELS_IN_A_ROW + 1)
+        local action = turn < CANCELS_IN_A_ROW and "UICancel" or WAYS_OUT[round % #WAYS_OUT + 1]
         -- On a pad, cancel also opens the wallpaper, so a fixed order could go round for ever.
         if furniture_cursor() then action = any { "Furniture Mode", "UICancel" } end
         if talking() then converse() elseif can_press(action) then press(action) else tap_a_way_out() end
