@@ -55,3 +55,36 @@ shot "dressed"
 step "the same after a restart"
 save_and_restart()
 expect_equal(outfit(), dressed, "the outfit")
+
+step "back out of the dye editors, one layer a press, to free play"
+press "CharacterCreator"
+wait(0.5)
+open_outfit()
+-- A finger taps each layer's own button; the keys and the pad press cancel.
+local function back_out_of(layer, button)
+    expect(active(layer), layer .. " is open")
+    if device() == "touch" then choose(layer .. "/Actions/" .. button) else press "UICancel" end
+    wait(0.3)
+    expect(not active(layer), "one press closes " .. layer)
+end
+open_slot "Top"
+choose "Colouring/Dye"
+wait(0.3)
+back_out_of("Type Picker", "Back")
+dye("Top", "Pattern")
+choose "Choices/Motif"
+wait(0.4)
+back_out_of("Motif Grid", "Back")
+choose "Choices/Colour"
+back_out_of("Colour Picker", "Cancel")
+expect(active "Pattern Designer", "the designer stays under its picker")
+back_out_of("Pattern Designer", "Done")
+expect(active "Character Creator", "the creator stays under its editors")
+for _ = 1, 2 do
+    if not active "Character Creator" then break end
+    if device() == "touch" then choose "Creator Tabs/Done" else press(device() == "pad" and "Pause" or "UICancel") end
+    wait(0.3)
+end
+wait_until_free()
+expect(not active "Character Creator" and time_scale() == 1 and not player().paused, "free play")
+if device() == "keyboard" then expect_equal(cursor(), "locked", "the cursor in free play") end
