@@ -69,6 +69,8 @@ local function tap_a_way_out()
     for _, label in ipairs { "No", "Done" } do
         if can_choose(label) then return choose(label) end
     end
+    -- Nothing to tap by name, as beside an open list, which covers the rest of the screen.
+    tap()
 end
 
 local function back_out()
