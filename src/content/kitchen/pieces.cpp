@@ -9,6 +9,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/resting_piece.h"
 #include "game/cooking/stations/liquid_container.h"
+#include "game/cooking/stations/pour_aim.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
@@ -135,10 +136,16 @@ IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
     const bool dry = piece.pourType == PourType::Powder || piece.pourType == PourType::Coarse;
     spout.particlesPrefab = {"Stream", [dry](SceneObject& stream) { BuildStream(stream, dry); }};
 
+    auto& aim = jar.Add<PourAim>();
+    aim.spout = spout;
+    aim.surroundings = parent;
+
     auto& pickup = jar.Require<PickupObject>();
     pickup.pour = pickup.alwaysForward = true;
     pickup.OnStartPour.Wire(spout, [&spout] { spout.TogglePour(true); });
     pickup.OnStopPour.Wire(spout, [&spout] { spout.TogglePour(false); });
+    pickup.OnStartPour.Wire(aim, &PourAim::StartAiming);
+    pickup.OnStopPour.Wire(aim, &PourAim::StopAiming);
     return piece;
 }
 

@@ -27,7 +27,8 @@ void AddDrum(SceneObject& object, float radius, float height);
 
 /// A loose piece that stands at `place`, and stays wherever it comes to rest until it is lifted.
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place);
-/// A jar that never runs out, spills only while the player tips it, and stays where it comes to rest.
+/// A jar that never runs out, spills only while the player tips it, turns them to face the vessel among `parent`'s
+/// that they stand at, and stays where it comes to rest.
 IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place);
 /// Every kind with its icon, and a template of that scale for those that come in pieces.
 std::vector<IngredientStock> StockList(float pieceScale);

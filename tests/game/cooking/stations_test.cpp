@@ -1,5 +1,6 @@
 #include "content/kitchen/pieces.h"
 #include "content/things/fixtures.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -16,10 +17,12 @@
 #include "game/cooking/stations/food_oven.h"
 #include "game/cooking/stations/hamster_wheel.h"
 #include "game/cooking/stations/liquid_container.h"
+#include "game/cooking/stations/pour_aim.h"
 #include "game/cooking/stations/split_controller.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
@@ -144,6 +147,41 @@ TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
     };
     EXPECT_EQ(stencilOf(piece), 34);
     EXPECT_EQ(stencilOf(Drop(Lemon, kRight * 5.0f)), 0) << "other lemons keep their material";
+}
+
+TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReach) {
+    Ref<FoodStep> step;
+    Ref<SceneObject> vessel;
+    Cook([&](SceneObject& root) {
+        step = AddStep(root, "Step", root);
+        const Vessel bowl = Bowl(root);
+        vessel = bowl.object;
+        AddPouring(*step, bowl, Milk, 99, {-4, 0, -3});
+    });
+    const FoodHint& hint = *step->hints.front();
+    char_controller& player = *MireloGlobal::player();
+    FindComponent<PourAim>()->Owner().Require<PickupObject>().ForceGrab();
+    RunSeconds(1);
+    ASSERT_TRUE(player.holdingOverhead);
+    const Vec3 bowl = vessel->Position();
+    struct Stand {
+        float metres;  // from the bowl
+        float facing;  // degrees off the bowl
+        bool turns;
+    };
+    for (const auto& [metres, facing, turns] :
+         {Stand{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}}) {
+        player.Owner().SetPose(bowl - kForward * metres, AngleAxis(facing, kUp));
+        player.rigidbody->velocity = {};
+        const float before = hint.progress;
+        Use<Input>().SetActionValue(InputAction::Grab, 1);
+        RunSeconds(1.5f);
+        Use<Input>().SetActionValue(InputAction::Grab, 0);
+        RunSeconds(0.5f);
+        const float off = Angle(player.Owner().Forward(), Flat(bowl - player.Owner().Position()));
+        EXPECT_NEAR(off, turns ? 0 : std::abs(facing), 3) << metres << " m, " << facing << " degrees";
+        EXPECT_EQ(hint.progress > before, turns) << metres << " m, " << facing << " degrees";
+    }
 }
 
 TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {

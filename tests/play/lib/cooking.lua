@@ -71,6 +71,31 @@ function pour(jar, vessel, picture)
     release "Grab"
 end
 
+-- The turn, 0..180 degrees, from where the player faces to the thing.
+function turn_to(thing)
+    local here, there = player(), position(thing)
+    local yaw = math.deg(math.atan(there.x - here.x, there.z - here.z))
+    return math.abs((yaw - here.yaw + 540) % 360 - 180)
+end
+
+-- Stops beside the vessel on the jar's side, facing along its edge, as a newcomer who walks up from the jar might; the
+-- player turns to the vessel to pour.
+function pour_from_beside(jar, vessel)
+    local from = find(jar)
+    fetch(jar)
+    expect_arrow(vessel)
+    local at = find(vessel)
+    local side = away_from(from, at)
+    local beside = { at.x + side[1] * 0.14, at.y, at.z + side[2] * 0.14 }
+    walk_to(beside, 0.01)
+    face { beside[1] - side[2], at.y, beside[3] + side[1] }
+    expect(turn_to(vessel) > 60, "the player to face past the " .. vessel .. ", not at it")
+    hold "Grab"
+    wait_until("the jar has done its job", function() return not player().holding end, 6)
+    release "Grab"
+    expect(turn_to(vessel) < 10, "the player to have turned to the " .. vessel)
+end
+
 function nearest_piece(name)
     local best
     for _, piece in ipairs(children "Pantry") do
@@ -206,7 +231,7 @@ end
 function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
-    pour("Milk Jar", "Recipe/Bowl")
+    pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end
     for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
