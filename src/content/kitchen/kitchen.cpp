@@ -169,7 +169,7 @@ RecipeManager& AddRecipeManager(World& world, SceneObject& counter) {
     manager.recipes = RecipeTrackers();
     manager.catapults = AddRailings(counter);
     manager.ingredientSpawner = counter.AddChild("Ingredient Spawner").Add<IngredientSpawner>();
-    manager.ingredientSpawner->ingredientStock = StockList(1);
+    manager.ingredientSpawner->ingredientStock = StockList(1, Settling::Resting);
     manager.sharedIngredients = counter.AddChild("Pantry");
     for (const Data& row : IngredientData()["pantry"].Items())
         AddPiece(*manager.sharedIngredients, ReadIngredient(row[0]), {row[1].Float(), 0, row[2].Float()});
@@ -206,7 +206,7 @@ void AddGarden(World& world, IngredientManager& manager) {
 
 IngredientManager& AddIngredientManager(World& world) {
     auto& manager = world.scene.Add("Ingredient Manager").Add<IngredientManager>();
-    manager.ingredientStock = StockList(kWorldPieceScale);
+    manager.ingredientStock = StockList(kWorldPieceScale, Settling::Loose);
     for (IngredientStock& entry : manager.ingredientStock)
         entry.OnWorldCollect.Wire(manager, [] { PlayInterfaceSound("Pop"); });
     AddGarden(world, manager);

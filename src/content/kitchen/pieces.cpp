@@ -43,6 +43,12 @@ IngredientObject& MakePiece(SceneObject& object, Ingredients kind) {
     return MakeIngredient(object, kind, "ingredients/" + std::string(IngredientName(kind)), PieceSize(kind).Vector3());
 }
 
+IngredientObject& MakeCounterPiece(SceneObject& object, Ingredients kind) {
+    IngredientObject& piece = MakePiece(object, kind);
+    object.Add<RestingPiece>();
+    return piece;
+}
+
 void BuildStream(SceneObject& object, bool dry) {
     object.SetLocalRotation(LookRotation(kUp, kForward));
     auto& stream = object.Add<ParticleSystem>();
@@ -107,10 +113,7 @@ void AddDrum(SceneObject& object, float radius, float height) {
 
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place) {
     const Vec3 middle = place + kUp * PieceSize(kind).Vector3().y / 2.0f;
-    SceneObject& object = parent.AddChild(IngredientField(kind), middle);
-    IngredientObject& piece = MakePiece(object, kind);
-    object.Add<RestingPiece>();
-    return piece;
+    return MakeCounterPiece(parent.AddChild(IngredientField(kind), middle), kind);
 }
 
 IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
@@ -149,16 +152,17 @@ IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place) {
     return piece;
 }
 
-std::vector<IngredientStock> StockList(float pieceScale) {
+std::vector<IngredientStock> StockList(float pieceScale, Settling settling) {
     std::vector<IngredientStock> list = BlankStock();
     list.push_back({.name = "Batter", .ingredient = Ingredients::Batter});
+    const auto make = settling == Settling::Resting ? MakeCounterPiece : MakePiece;
     for (IngredientStock& entry : list) {
         entry.icon = IngredientIcon(entry.ingredient);
         entry.pour = bool(IngredientData()["jars"][entry.name]);
         if (!PieceSize(entry.ingredient)) continue;
-        entry.pieceTemplate = {entry.name + " Piece", [kind = entry.ingredient, pieceScale](SceneObject& object) {
+        entry.pieceTemplate = {entry.name + " Piece", [kind = entry.ingredient, pieceScale, make](SceneObject& object) {
                                    object.SetLocalScale(pieceScale);
-                                   MakePiece(object, kind);
+                                   make(object, kind);
                                }};
     }
     return list;

@@ -30,7 +30,10 @@ IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place);
 /// A jar that never runs out, spills only while the player tips it, turns them to face the vessel among `parent`'s
 /// that they stand at, and stays where it comes to rest.
 IngredientObject& AddJar(SceneObject& parent, Ingredients kind, Vec3 place);
+/// How the pieces of a stock list come to rest: on the counter they stay where they land, as placed pieces do; in the
+/// world they stay loose, to fly to the player.
+enum class Settling { Loose, Resting };
 /// Every kind with its icon, and a template of that scale for those that come in pieces.
-std::vector<IngredientStock> StockList(float pieceScale);
+std::vector<IngredientStock> StockList(float pieceScale, Settling settling);
 
 }  // namespace mirelo

@@ -292,6 +292,27 @@ TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
     EXPECT_TRUE(oven.step->finished);
 }
 
+TEST_F(Stations, ASpawnedPieceFallsWhereItIsPutAndThenStandsFastWhenWalkedInto) {
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const Vec3 start = player.Position();
+    const Vec3 ahead = start + Normalized(Flat(MireloGlobal::cam()->Owner().Forward())) * 0.08f + kUp * 0.1f;
+    for (int round = 0; round < 2; ++round) {  // the second takes the same piece from the pool
+        IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(Egg, ahead, Quat());
+        RunSeconds(1.5f);
+        const Vec3 rest = piece.Owner().Position();
+        EXPECT_LT(rest.y, ahead.y - 0.05f) << "it falls";
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunSeconds(1);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        EXPECT_LT(Distance(Flat(player.Position()), Flat(rest)), 0.06f) << "the player walks up to it";
+        EXPECT_THAT(piece.Owner().Position(), Near(rest, 0.002f)) << "it is not shoved";
+        piece.Owner().SetActive(false);
+        player.SetPosition(start);
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(Stations, TheSpawnerReusesHiddenPiecesAndFetchesStrays) {
     IngredientSpawner& spawner = *manager->ingredientSpawner;
     const Vec3 home = spawner.Owner().Position();

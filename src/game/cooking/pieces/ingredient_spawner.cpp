@@ -21,6 +21,8 @@ IngredientObject* IngredientSpawner::SpawnObject(Ingredients ingredient, Vec3 po
     IngredientObject* piece = CheckPool(ingredient);
     if (!piece) return nullptr;
     piece->cookingCollect = piece->collected = false;
+    // It falls from where it is put, though it was held still where it last came to rest.
+    piece->rb->isKinematic = false;
     piece->rb->velocity = {};
     piece->Owner().SetPose(pos, rot);
     piece->Owner().SetActive(true);
