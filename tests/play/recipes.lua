@@ -153,6 +153,19 @@ expect_equal(book_entry("Berry Tart").grade, 0, "a good run's grade")
 close_results()
 expect_back_to_normal()
 
+step "stopping a practice as the checklist says"
+use "Practice Start"
+wait_for_text "Egg 0/2"
+wait(1)
+expect(sees("Stop cooking", "Checklist") and not sees("Menu"), "the checklist names the one way to stop")
+if device() == "keyboard" then expect(sees("Esc", "Checklist"), "the checklist names the key") end
+shot "practice_checklist"
+press "Pause"
+wait_until("the player grows back", function() return not player().tiny end, 4)
+wait(0.5)
+expect(not active "Cooking Pause Menu" and not active "Pause Menu" and time_scale() == 1, "no menu in the way")
+expect_back_to_normal()
+
 step "practice"
 use "Practice Start"
 wait_for_text "Egg 0/2"

@@ -57,7 +57,7 @@ constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "", kAlways, Tiny},
     {Do::Inventory, "Recipe", "", Tiny, None},
-    {Do::Pause, "Menu", ""},
+    Action{Do::Pause, "Menu", ""}.When(MenuOpens),
 };
 
 void AddHints(SceneObject& list, std::span<const Action> actions) {

@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/cooking/food_manager.h"
 #include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo::hud {
 
@@ -37,6 +39,11 @@ bool MountHasGears(const char_controller& player) {
 
 bool CanDecorate(const char_controller& player) {
     return !MountInReach(player) && !player.CantFurnitureTransition();
+}
+
+bool MenuOpens(const char_controller&) {
+    const FoodManager* food = MireloGlobal::food();
+    return !food || !food->StopsOnPause();
 }
 
 void LimitToModes(UIControl& prompt, const Action& action) {

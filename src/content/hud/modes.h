@@ -41,6 +41,8 @@ bool HoldsBottle(const char_controller& player);
 bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 bool CanDecorate(const char_controller& player);
+/// Not while the pause button stops a practice run instead.
+bool MenuOpens(const char_controller& player);
 
 void LimitToModes(UIControl& prompt, const Action& action);
 

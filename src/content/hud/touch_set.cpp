@@ -60,7 +60,7 @@ constexpr Action kTopRow[] = {
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},
     {Do::Inventory, "Recipe", "book", Tiny, None},
-    {Do::Pause, "Menu", "pause"},
+    Action{Do::Pause, "Menu", "pause"}.When(MenuOpens),
 };
 
 /// A prompt whose touch button is a disc with its label beneath.

@@ -147,7 +147,7 @@ FoodGameUI& AddChecklist(SceneObject& parent) {
     list.progressPrefab = {"Line", [](SceneObject& line) { line.Add<UiRect>(), line.Add<UiText>().color = kSoftInk; }};
     list.finishUI = Label(panel, "Deliver the dish").Owner();
     list.exitControl = Row(panel, "Exit");
-    Hint(*list.exitControl, InputAction::Pause, "Stop cooking");
+    Prompt(*list.exitControl, InputAction::Pause, "Stop cooking", "door");
     canvas.SetActive(false);
     return list;
 }
