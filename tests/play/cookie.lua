@@ -14,6 +14,7 @@ shot "cookbook"
 
 step "baking"
 start_recipe "Cookie Pour"
+expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away")
 expect_near(gravity(), -1, 0.001, "gravity while tiny")
 wait(0.5)
 shot "start"

@@ -158,6 +158,7 @@ use "Practice Start"
 wait_for_text "Egg 0/2"
 wait(1)
 expect(sees("Stop cooking", "Checklist") and not sees("Menu"), "the checklist names the one way to stop")
+expect(not sees "Recipe", "no recipe paper to offer in practice")
 if device() == "keyboard" then expect(sees("Esc", "Checklist"), "the checklist names the key") end
 shot "practice_checklist"
 press "Pause"

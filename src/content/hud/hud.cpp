@@ -56,7 +56,7 @@ constexpr Action kMoveHints[] = {
 constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "", kAlways, Tiny},
-    {Do::Inventory, "Recipe", "", Tiny, None},
+    Action{Do::Inventory, "Recipe", "", Tiny, None}.When(FollowsRecipe),
     Action{Do::Pause, "Menu", ""}.When(MenuOpens),
 };
 

@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
+#include "game/cooking/run/recipe_manager.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -44,6 +46,11 @@ bool CanDecorate(const char_controller& player) {
 bool MenuOpens(const char_controller&) {
     const FoodManager* food = MireloGlobal::food();
     return !food || !food->StopsOnPause();
+}
+
+bool FollowsRecipe(const char_controller&) {
+    const FoodManager* food = MireloGlobal::food();
+    return food && food->cookBook->recipeManager->playingGame;
 }
 
 void LimitToModes(UIControl& prompt, const Action& action) {

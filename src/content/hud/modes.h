@@ -43,6 +43,8 @@ bool MountHasGears(const char_controller& player);
 bool CanDecorate(const char_controller& player);
 /// Not while the pause button stops a practice run instead.
 bool MenuOpens(const char_controller& player);
+/// While a recipe from the book has instructions to show; practice has none.
+bool FollowsRecipe(const char_controller& player);
 
 void LimitToModes(UIControl& prompt, const Action& action);
 

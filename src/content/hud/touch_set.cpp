@@ -59,7 +59,7 @@ constexpr Action kTopRow[] = {
     {Do::FurnitureMode, "Done", "check", Furniture, None},
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},
-    {Do::Inventory, "Recipe", "book", Tiny, None},
+    Action{Do::Inventory, "Recipe", "book", Tiny, None}.When(FollowsRecipe),
     Action{Do::Pause, "Menu", "pause"}.When(MenuOpens),
 };
 
