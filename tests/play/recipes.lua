@@ -183,6 +183,10 @@ for index, piece in ipairs(pieces) do
     wait(1.5)
 end
 wait_for_text "Ta-da"
+local counter = find("Practice").yaw
+wait_until("the camera turns to the dish, as the counter faces", function()
+    return math.abs((camera().yaw - counter + 540) % 360 - 180) < 1
+end, 1.5)
 shot "practice"
 throw_at("Practice Finish", tagged("Food")[#tagged "Food"])
 wait_until("the player grows back", function() return not player().tiny end, 4)

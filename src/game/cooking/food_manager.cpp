@@ -1,6 +1,7 @@
 #include "game/cooking/food_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/alerts.h"
@@ -10,6 +11,7 @@
 #include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_trigger.h"
 #include "game/cooking/pieces/ingredient_manager.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/tiny_player.h"
 #include "game/shell/mirelo_global.h"
@@ -18,6 +20,8 @@ namespace mirelo {
 namespace {
 
 constexpr float kHiddenByPuffSeconds = 0.2f;
+constexpr float kFramingDegreesPerSecond = 180;
+constexpr float kFramedDegrees = 0.5f;
 
 void SetShadows(SceneObject& dish, ShadowCasting shadows) {
     for (MeshRenderer* mesh : dish.GetAllInChildren<MeshRenderer>()) mesh->shadows = shadows;
@@ -60,10 +64,20 @@ Routine FoodManager::MakeDish() {
     gameUI->CollectFinished();
     finishArrow->SetActive(true);
     playingGame = false;
+    StartRoutine(FrameDish());
 
     co_await Seconds(kHiddenByPuffSeconds);
     ingredientManager->HideUsed();
     if (spawnedFood) SetShadows(*spawnedFood, ShadowCasting::On);
+}
+
+Routine FoodManager::FrameDish() {
+    my_Cam& cam = *MireloGlobal::cam();
+    const float heading = YawOf(foodSpawn->Forward());
+    while (spawnedFood && MireloGlobal::player()->tiny && std::abs(DeltaAngle(cam.x, heading)) > kFramedDegrees) {
+        cam.TurnTowardsYaw(heading, kFramingDegreesPerSecond * Time::Delta());
+        co_await NextFrame();
+    }
 }
 
 void FoodManager::CollectRecipeObject(const Recipe& recipe, SceneObject& dish) {

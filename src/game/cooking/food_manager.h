@@ -55,6 +55,8 @@ public:
 
 private:
     Routine MakeDish();
+    /// Turns the camera to the dish, the way the counter faces, as it was framed when cooking began.
+    Routine FrameDish();
 };
 
 }  // namespace mirelo

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_character.h"
@@ -22,9 +21,7 @@ bool HamsterWheel::HoldsPlayer() const {
 }
 
 void HamsterWheel::TurnCamera() const {
-    my_Cam& cam = *MireloGlobal::cam();
-    for (float* yaw : {&cam.x, &cam.autoCam->orbitAngles.y})
-        *yaw = MoveTowardsAngle(*yaw, YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta());
+    MireloGlobal::cam()->TurnTowardsYaw(YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta());
 }
 
 void HamsterWheel::OnFrame() {

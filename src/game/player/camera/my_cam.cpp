@@ -90,6 +90,11 @@ void my_Cam::SetAngle() {
     y = DeltaAngle(0, angles.x);
 }
 
+void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
+    x = MoveTowardsAngle(x, yaw, maxDegrees);
+    if (autoCam) autoCam->orbitAngles.y = MoveTowardsAngle(autoCam->orbitAngles.y, yaw, maxDegrees);
+}
+
 void my_Cam::SetPos() {
     smoothPosition = target ? target->Position() + offset : Owner().Position();
 }

@@ -19,6 +19,8 @@ public:
     void SetTarget(SceneObject* t);
     /// Adopts the present view as the orbit's angles, after a scripted turn.
     void SetAngle();
+    /// Swings the orbit, and the automatic camera's, round towards a heading by at most `maxDegrees`.
+    void TurnTowardsYaw(float yaw, float maxDegrees);
     void SetPos();
     void SetFixedCamera(SceneObject& fixy);
     void StopFixed();
