@@ -83,6 +83,8 @@ void LookAlong(my_Cam& cam, float yaw, float pitch) {
     cam.x = yaw;
     cam.y = pitch;
     cam.autoCam->orbitAngles = {pitch, yaw};
+    // The automatic camera keeps its present view until something turns it.
+    cam.Owner().SetRotation(Euler(pitch, yaw, 0));
 }
 
 /// Lets the sun through the café while the player is tiny, so that what stands on the counter is lit and casts shadows.

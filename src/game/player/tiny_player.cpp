@@ -119,6 +119,7 @@ void TinyPlayer::ResizeCameras(const Size& size) {
     follow.cam->nearClip = size.nearClip;
     follow.autoCam->offset = kUp * size.orbitHeight;
     follow.autoCam->tinyMult = size.orbitMult;
+    follow.autoCam->Recentre();
 }
 
 void TinyPlayer::ResizeLook(const Size& size) {

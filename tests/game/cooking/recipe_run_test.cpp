@@ -4,17 +4,20 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/cooking_timer.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/recipe_results.h"
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/options/graphics_settings.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {
@@ -162,6 +165,21 @@ TEST_F(RecipeRun, ABadStartChangesNothingAndAnEarlySkipWaitsForTheScene) {
     EXPECT_TRUE(Entry().made && !Entry(1).made);
     EXPECT_FALSE(manager->playingGame || manager->loading || MireloGlobal::player()->tiny);
     EXPECT_FALSE(Use<Scenes>().Loaded("Cookie Recipe"));
+}
+
+TEST_F(RecipeRun, EitherCameraLooksAlongTheCounterOnceThePlayerShrinks) {
+    GraphicsSettings& settings = *FindComponent<GraphicsSettings>();
+    const SceneObject& counter = *manager->ingredientSpawner->Owner().Parent();
+    SceneObject& view = MireloGlobal::cam()->Owner();
+    for (const bool automatic : {false, true}) {
+        settings.AutoCam(automatic);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(manager->StartRecipe(Dish()));
+        RunSeconds(1.5f);
+        EXPECT_LT(Angle(Flat(view.Forward()), counter.Forward()), 3) << (automatic ? "automatic" : "follow");
+        manager->ExitRecipe();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {

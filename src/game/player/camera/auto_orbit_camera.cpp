@@ -63,6 +63,10 @@ void AutoOrbitCamera::StopCamZone() {
     camZone = nullptr;
 }
 
+void AutoOrbitCamera::Recentre() {
+    if (focus) previousFocusPoint = focusPoint = focus->Position() + offset;
+}
+
 Vec3 AutoOrbitCamera::CameraHalfExtends() const {
     const float halfHeight = regularCamera->nearClip * std::tan(Radians(regularCamera->fieldOfView) / 2);
     return {halfHeight * regularCamera->Aspect(), halfHeight, 0};

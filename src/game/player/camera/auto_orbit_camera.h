@@ -18,6 +18,8 @@ public:
     /// Aligns to the zone's heading instead of the direction of travel.
     void SetCamZone(SceneObject& zone);
     void StopCamZone();
+    /// Starts again from where the focus is, so that a jump of its focus is not taken for travel to swing round to.
+    void Recentre();
     /// Half the size of the near clip plane.
     Vec3 CameraHalfExtends() const;
     /// The heading, 0..360, of a unit direction in x and z.
