@@ -36,7 +36,7 @@ return {
             title = "Getting Started", description = "Kiva's list for turning a quiet house into a cat café.",
             entries = {
                 "Find a cat and pick it up. Try your front yard!",
-                "Holding the cat, open Team and choose Cafe",
+                "Holding the cat, open Team and choose Café",
                 "Go into the café. Bake cookies from the cookbook",
                 "Open the cookbook again and put the cookies on display",
                 "Wait for a villager to buy one",
