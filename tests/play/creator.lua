@@ -34,12 +34,15 @@ choose "New Game"
 wait_for_text("What's your name?", 20)
 wait(0.5)
 shot "name"
-type_into("Your name", "  ")
+expect_sound("ui_error", function() type_into("Your name", "  ") end)
 wait(0.3)
 expect(active "Name Entry" and player().paused, "to be asked still")
+expect(sees("Type a name first", "Name Entry"), "to be told why")
+expect_texts_fit()
 
 step "a name can be taken back"
 type_into("Your name", "Bo")
+expect(not sees "Type a name first", "the reminder gone once there is a name")
 choose "Confirm Name/No"
 wait(0.4)
 expect_equal(option_value "Your name", "Bo", "the name typed before")

@@ -52,6 +52,21 @@ void AddScreenKeys(SceneObject& screen, SceneObject& column, OpeningSequence& op
     });
 }
 
+/// Says why Done does nothing yet, until a letter is typed.
+void AddNameNeeded(SceneObject& window, OpeningSequence& opening) {
+    UiText& note = kit::Label(window, "Type a name first", 32);
+    note.color = kit::kRose;
+    SceneObject& shown = note.Owner();
+    kit::PopIn(shown);
+    shown.SetActive(false);
+    opening.OnBlankName.Wire(shown, [&shown] {
+        shown.SetActive(false);
+        shown.SetActive(true);
+        PlayInterfaceSound("Error");
+    });
+    opening.nameField->OnChange.Wire(shown, [&shown](const std::string&) { shown.SetActive(false); });
+}
+
 void AddNameEntry(SceneObject& contents, OpeningSequence& opening) {
     SceneObject& screen = kit::Screen(contents.AddChild("Name Entry"), kit::Order::Menu, kit::Backdrop::Clear);
     opening.nameEntry = screen;
@@ -64,6 +79,7 @@ void AddNameEntry(SceneObject& contents, OpeningSequence& opening) {
         if (player) player->SetName(name);
     });
     field.OnSubmit.Wire(opening, &OpeningSequence::SubmitName);
+    AddNameNeeded(window, opening);
 
     UiButton& done = kit::Button(kit::Row(window), "Done", "check");
     done.navigation = Selectable::Navigation::None;

@@ -107,7 +107,7 @@ void OpeningSequence::ReadNameEntry() {
 }
 
 void OpeningSequence::SubmitName() {
-    if (Trim(nameField->Text()).empty()) return;
+    if (Trim(nameField->Text()).empty()) return OnBlankName.Raise();
     nameField->OnEndEdit.Raise(nameField->Text());
     osk->SetActive(false);
     nameEntry->SetActive(false);

@@ -69,6 +69,8 @@ public:
     Ref<SceneObject> camEndTarget;
     bool movingCam = false;
     Event<> OnStart;
+    /// A name was asked for with nothing typed.
+    Event<> OnBlankName;
     Event<> OnFlight;
     /// The player has appeared, and the glide begins.
     Event<> OnArrive;
