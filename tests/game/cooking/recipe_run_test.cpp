@@ -95,6 +95,20 @@ TEST_F(RecipeRun, AMirrorFollowsItsHintUntilThatIsFinished) {
     EXPECT_EQ(mirror->countLabel->text, "3/3");
 }
 
+TEST_F(RecipeRun, ANarrowRowTicksOffInPlaceOfItsCount) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) { step = WaterStep(root, 2); });
+    FoodHint& hint = *step->hints[0];
+    hint.useBar = false;
+    hint.Activate();
+    hint.LayOutCompactly();
+    hint.UpdateProgress(1);
+    EXPECT_TRUE(hint.countLabel->Owner().ActiveSelf() && !hint.finishIcon->Owner().ActiveSelf());
+    hint.UpdateProgress(1);
+    EXPECT_TRUE(!hint.countLabel->Owner().ActiveSelf() && hint.finishIcon->Owner().ActiveSelf());
+    EXPECT_EQ(hint.finishIcon->Box().anchoredPosition, hint.countLabel->Box().anchoredPosition);
+}
+
 TEST_F(RecipeRun, FarRegionsLoseTheirPlantsOnlyWhileItLasts) {
     const auto& far = Build([](SceneObject& region) {
                           auto& system = region.Add<VegetationSystem>();

@@ -42,7 +42,7 @@ void FoodHint::Activate() {
     ShowIcon();
     inactive = false;
     active = true;
-    Show(*finishIcon, false);
+    ShowFinished(false);
 
     if (qte) finished = true;
     label->text = Translate(qte ? qte->buttonLabel : overrideName.empty() ? IngredientField(ingredient) : overrideName);
@@ -67,7 +67,15 @@ void FoodHint::LayOutCompactly() {
     countLabel->Box().anchoredPosition = {-110, 0};
     slider->Box().Sized(55, 50).anchoredPosition = {-110, 0};
     ingIcon->Box().anchoredPosition = {-175, 0};
-    finishIcon->Box().anchoredPosition = {-60, 0};
+    // There is no room beside the amount, so the tick takes its place.
+    finishIcon->Box().pivot = Anchor::Center;
+    finishIcon->Box().anchoredPosition = {-110, 0};
+    compact = true;
+}
+
+void FoodHint::ShowFinished(bool done) {
+    Show(*finishIcon, done);
+    if (compact) Show(useBar ? static_cast<Component&>(*slider) : *countLabel, !done);
 }
 
 void FoodHint::SetupTarget(SceneObject* newTarget) {
@@ -107,7 +115,7 @@ void FoodHint::Finish() {
     if (progress < 1 || finished || !autoFinish) return;
     active = false;
     finished = true;
-    Show(*finishIcon);
+    ShowFinished(true);
     if (step) step->CheckProgress();
     CheckoffSound();
     OnFinish.Raise();
@@ -126,12 +134,13 @@ void FoodHint::Copy(FoodHint& hint) {
     overfillable = hint.overfillable;
     useBar = hint.useBar;
     label->text = hint.label->text;
-    TakeProgressOf(hint);
     Show(*countLabel, !useBar);
-    if (!useBar) return;
-    Show(*slider);
-    Show(*overfill, overfillable);
-    overfill->SetValue(progress);
+    if (useBar) {
+        Show(*slider);
+        Show(*overfill, overfillable);
+    }
+    TakeProgressOf(hint);
+    if (useBar) overfill->SetValue(progress);
 }
 
 void FoodHint::UpdateCopy() {
@@ -145,7 +154,7 @@ void FoodHint::TakeProgressOf(const FoodHint& other) {
     active = other.active;
     finished = other.finished;
     ShowAmount();
-    Show(*finishIcon, finished);
+    ShowFinished(finished);
 }
 
 void FoodHint::CopySettings(const FoodHint& other) {

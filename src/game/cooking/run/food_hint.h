@@ -80,7 +80,11 @@ private:
     void Accept(float amount, bool scoresPour);
     void ShowAmount();
     void ShowIcon();
+    /// The tick, in place of the amount when the row is narrow.
+    void ShowFinished(bool done);
     void TakeProgressOf(const FoodHint& other);
+
+    bool compact = false;
 };
 
 }  // namespace mirelo
