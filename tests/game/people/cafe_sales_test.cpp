@@ -3,6 +3,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/ui/ui_image.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/food_manager.h"
 #include "game/cooking/sales/food_sold_display.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
@@ -62,6 +63,24 @@ TEST_F(CafeSalesTest, ANoticeHasAStarForAnyGradeAndGoesByItself) {
         notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, grade);
         EXPECT_EQ(notices.Owner().Children().back()->Require("Grade").Require<UiImage>().sprite, notices.stars[3]);
     }
+    RunSeconds(notices.seconds + 0.1f);
+    EXPECT_TRUE(notices.Owner().Children().empty());
+}
+
+TEST_F(CafeSalesTest, ANoticeWaitsBehindTheCookbookUntilItCanBeSeen) {
+    EnterWorld();
+    auto& notices = *FindComponent<FoodSoldDisplay>();
+    FoodCookbook& book = *MireloGlobal::food()->cookBook;
+    book.OpenCookbook();
+    RunFrames(2);
+    notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, kGold);
+    RunSeconds(notices.seconds + 1);
+    ASSERT_EQ(notices.Owner().Children().size(), 1u);
+    EXPECT_FALSE(notices.Owner().Children().back()->ActiveSelf());
+
+    book.CloseCookbook();
+    RunFrames(2);
+    EXPECT_TRUE(notices.Owner().Children().back()->ActiveSelf());
     RunSeconds(notices.seconds + 0.1f);
     EXPECT_TRUE(notices.Owner().Children().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/recipe.h"
 
@@ -10,8 +11,19 @@ namespace mirelo {
 SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& recipe) {
     SceneObject& slot = slotKind.Instantiate(&Owner());
     slot.Require("Dish").Require<UiImage>().sprite = recipe.sprite;
-    Destroy(slot, seconds);
+    notices.push_back({slot, seconds});
     return slot;
+}
+
+void FoodSoldDisplay::OnFrame() {
+    const bool covered = Use<UiSystem>().InScreen();
+    for (Notice& notice : notices) {
+        if (!notice.slot) continue;
+        // Shown again when the screen goes, so that it pops in where it can be seen.
+        notice.slot->SetActive(!covered);
+        if (!covered && (notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
+    }
+    std::erase_if(notices, [](const Notice& notice) { return !notice.slot || notice.secondsLeft <= 0; });
 }
 
 void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character, int money, int grade) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
@@ -10,7 +11,8 @@ namespace mirelo {
 
 struct Recipe;
 
-/// The HUD's short notices of a sale, and of a dish that has run out.
+/// The HUD's short notices of a sale, and of a dish that has run out. A notice waits, unseen, while a screen covers
+/// the HUD, so the first sale is not missed behind the cookbook.
 class FoodSoldDisplay : public Component {
 public:
     /// Has the pictures "Portrait", "Dish" and "Grade", and the text "Money".
@@ -24,8 +26,17 @@ public:
     void NewItem(const Recipe& recipe, const std::string& character, int money, int grade);
     void StaleNotify(const Recipe& recipe);
 
+    void OnFrame() override;
+
 private:
+    struct Notice {
+        Ref<SceneObject> slot;
+        float secondsLeft = 0;
+    };
+
     SceneObject& AddSlot(const Template& slot, const Recipe& recipe);
+
+    std::vector<Notice> notices;
 };
 
 }  // namespace mirelo
