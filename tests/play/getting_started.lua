@@ -11,6 +11,9 @@ end
 local function welcome()
     local by_mouse = device() == "keyboard"
     if by_mouse then expect_equal(cursor(), "locked", "the cursor in free play") end
+    walk_to("Kiva", 0.95)
+    face "Kiva"
+    wait_for_text("Talk to Kiva", 2)
     greet "Kiva"
     if not by_mouse then return converse() end
     expect_equal(cursor(), "confined", "the cursor in a talk")

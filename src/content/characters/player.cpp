@@ -189,8 +189,8 @@ void AddPrompts(Scene& scene, char_controller& player) {
     SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
     prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
     prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
-    prompt.talkPrompt =
-        AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk").Owner().Get<UIFollowTransform>();
+    prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk");
+    prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
     AddStandUpPrompt(canvas, player);
 }

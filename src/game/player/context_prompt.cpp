@@ -6,6 +6,7 @@
 #include "game/animals/toys/toy_control.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/layers.h"
+#include "game/people/npcs/npc_character.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -15,6 +16,8 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kPickUpLabel = "Pick up";
+constexpr const char* kTalkToLabel = "Talk to {name}";
+constexpr std::string_view kNameMark = "{name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 
 }  // namespace
@@ -104,6 +107,17 @@ void ContextPrompt::TalkTarget(SceneObject& npc) {
     currentTalk = npc;
     frameFirst = false;
     if (talkPrompt) talkPrompt->SetTransform(&npc);
+    NameTalkTarget(npc);
+}
+
+// A newcomer learns the names from Kiva, and looks for them in the square.
+void ContextPrompt::NameTalkTarget(SceneObject& npc) {
+    const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
+    if (!talkControl || !character || character->character.empty()) return;
+    std::string label = Translate(kTalkToLabel);
+    if (const auto mark = label.find(kNameMark); mark != std::string::npos)
+        label.replace(mark, kNameMark.size(), character->character);
+    if (talkControl->displayName != label) talkControl->SetLabel(label, false);
 }
 
 }  // namespace mirelo

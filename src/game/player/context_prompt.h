@@ -26,6 +26,8 @@ public:
     Ref<UIFollowTransform> UIFollow;
     Ref<UIControl> uiControl;
     Ref<UIFollowTransform> talkPrompt;
+    /// The talk prompt's control; it names whom the player would talk to.
+    Ref<UIControl> talkControl;
 
     Ref<char_controller> player;
     Ref<SceneObject> currentTarget;
@@ -40,6 +42,7 @@ private:
     void OfferAnimal(SceneObject& thing);
     void OfferFood(SceneObject& thing);
     bool OfferUse(SceneObject& thing);
+    void NameTalkTarget(SceneObject& npc);
 };
 
 }  // namespace mirelo
