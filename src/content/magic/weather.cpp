@@ -228,11 +228,17 @@ void WetTheSteps(Scene& scene) {
 
 }  // namespace
 
+/// Counts the time the player stands in the rain of a cloud; a collectible that asks for it listens to its events.
+void AddRainGoal(SceneObject& player, RainCloud& cloud) {
+    player.Add<CloudProximity>().cloud = cloud;
+}
+
 void AddWeather(World& world) {
     SceneObject& regional = world.scene.Require("Terrain").AddChild("Weather");
     regional.layer = layer::kDefault;
     for (const Data& row : Data::Load("world/weather.lua").Items())
         world.hub.m_TimeDate->rainClouds.emplace_back(AddRegionCloud(regional, row));
+    AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());
     AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
     WetTheSteps(world.scene);
 }

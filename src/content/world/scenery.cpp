@@ -10,6 +10,7 @@
 #include "game/presentation/rendering/grass/grass_follow_player.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/quality_follower.h"
+#include "game/presentation/rendering/set_shadow_map_as_global_texture.h"
 
 namespace mirelo {
 namespace {
@@ -100,6 +101,7 @@ SunLight& AddSun(Scene& scene) {
     SceneObject& path = scene.Add("Sun Path", {}, Euler(-40, 0, 0) * Euler(0, -90, 0));
     SceneObject& object = path.AddChild("Sun", {}, Euler(45, 0, 0));
     auto& sun = object.Add<SunLight>();
+    object.Add<SetShadowMapAsGlobalTexture>();  // ready for effects that read the shadow map
     sun.sky = Material::Create("sky");
     sun.palette = PastelSky();
 
