@@ -20,6 +20,11 @@ constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr std::string_view kNameMark = "{name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 
+ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
+    if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
+    return {.target = &thing, .label = Translate(kPickUpLabel) + " " + name, .localize = false};
+}
+
 }  // namespace
 
 void ContextPrompt::OnCreate() {
@@ -31,6 +36,17 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = !player->paused;
     if (player->ToyShown() && !player->toyControl->promptLabel.empty())
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
+    ShowChoice();
+    lastChoice = currentTarget ? currentTarget : currentTalk;
+    currentTarget = nullptr;
+    currentTalk = nullptr;
+    frameFirst = true;
+    useAnimal = false;
+    chosenCost = kInfinity;
+}
+
+void ContextPrompt::ShowChoice() {
+    if (uiControl && currentTarget && uiControl->displayName != label) uiControl->SetLabel(label, localizeLabel);
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
         if (player->ToyShown() && currentTarget && currentTarget->IsWithin(*player->toyControl->hand))
@@ -38,86 +54,100 @@ void ContextPrompt::OnPhysicsStep() {
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
     if (talkPrompt) talkPrompt->SetTransform(currentTalk);
-    currentTarget = nullptr;
-    currentTalk = nullptr;
-    frameFirst = true;
-    useAnimal = false;
+    if (currentTalk) NameTalkTarget(*currentTalk);
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {
-    if (!frameFirst) return;
-    SceneObject& thing = other.Owner();
+    const std::optional<Offer> offer = OfferOf(other.Owner());
+    if (!offer) return;
+    const float cost = ReachCost(other);
+    if (cost >= chosenCost) return;
+    chosenCost = cost;
+    offer->talk ? TalkTarget(*offer->target) : SetTarget(*offer->target, offer->label, offer->localize);
+    if (!offer->talk) currentTalk = nullptr;
+    useAnimal = offer->forAnimal;
+}
+
+// Measured on the ground from the player to the nearest point of a solid thing, or to the middle of an area to use.
+float ContextPrompt::ReachCost(const Collider& other) const {
+    const SceneObject& body = player->Owner();
+    const Vec3 point = other.isTrigger ? other.Owner().Position() : other.ClosestPoint(Owner().Position());
+    const Vec3 way = Flat(point - body.Position());
+    const float distance = Length(way);
+    const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(body.Forward()))) : 1;
+    const float cost = distance * (1 + turnCost * (1 - facing) / 2);
+    return &other.Owner() == lastChoice ? cost * keepShare : cost;
+}
+
+std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) const {
     if (player->HoldsAnimalInArms() && thing.tag == tag::kUseAnimal) {
-        useAnimal = OfferUse(thing);
-    } else if (thing.tag == tag::kNpc) {
-        if (talkAvailable && !player->tiny) TalkTarget(thing);
-    } else if (playerAvailable && !player->ToyShown() && !player->inNPCTrigger) {
-        // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.
-        OfferToFreeHands(thing);
+        std::optional<Offer> use = OfferUse(thing);
+        if (use) use->forAnimal = true;
+        return use;
     }
+    if (thing.tag == tag::kNpc) {
+        if (talkAvailable && !player->tiny) return Offer{.target = &thing, .talk = true};
+        return {};
+    }
+    // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.
+    if (!playerAvailable || player->ToyShown() || player->inNPCTrigger) return {};
+    return OfferToFreeHands(thing);
 }
 
-void ContextPrompt::OfferToFreeHands(SceneObject& thing) {
-    if (thing.tag == tag::kAnimal) {
-        OfferAnimal(thing);
-    } else if (thing.tag == tag::kFood) {
-        if (player->tiny) OfferFood(thing);
-    } else if (thing.tag == tag::kGrabObject) {
-        SetTarget(thing, kPickUpLabel, true);
-    } else if (thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject) {
-        if (!player->sitting || player->tiny) OfferUse(thing);  // from a seat the button would be refused
-    }
+std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject& thing) const {
+    if (thing.tag == tag::kAnimal) return OfferAnimal(thing);
+    if (thing.tag == tag::kFood) return player->tiny ? OfferFood(thing) : std::nullopt;
+    if (thing.tag == tag::kGrabObject) return PickUp(thing, "");
+    const bool usable =
+        thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject;
+    // From a seat the button would be refused.
+    if (usable && (!player->sitting || player->tiny)) return OfferUse(thing);
+    return {};
 }
 
-void ContextPrompt::OfferAnimal(SceneObject& thing) {
+std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thing) const {
     const kitty_AI* animal = thing.Get<kitty_AI>();
     // One on the player's own head is taken down with another button.
-    if (!animal || &thing == player->m_Stored_1) return;
-    if (player->potionObject) {
-        SetTarget(thing, "Use Potion On", true);
-    } else if (!player->tiny && !animal->DisablePickup) {
-        SetTarget(thing, Translate(kPickUpLabel) + " " + animal->animalName, false);
-    }
+    if (!animal || &thing == player->m_Stored_1) return {};
+    if (player->potionObject) return Offer{.target = &thing, .label = "Use Potion On"};
+    if (!player->tiny && !animal->DisablePickup) return PickUp(thing, animal->animalName);
+    return {};
 }
 
-void ContextPrompt::OfferFood(SceneObject& thing) {
+std::optional<ContextPrompt::Offer> ContextPrompt::OfferFood(SceneObject& thing) const {
     const auto* piece = thing.GetInParents<IngredientObject>();
-    if (!piece || piece->hideName) {
-        SetTarget(thing, kPickUpLabel, true);
-    } else if (piece->canPickUp) {
-        SetTarget(thing, Translate(kPickUpLabel) + " " + Translate(piece->niceName), false);
-    }
+    if (!piece || piece->hideName) return PickUp(thing, "");
+    if (piece->canPickUp) return PickUp(thing, Translate(piece->niceName));
+    return {};
 }
 
-bool ContextPrompt::OfferUse(SceneObject& thing) {
+std::optional<ContextPrompt::Offer> ContextPrompt::OfferUse(SceneObject& thing) const {
     const UseObject* usable = thing.Get<UseObject>();
-    if (!usable || usable->promptLabel.empty() || usable->inUse || !usable->Enabled()) return false;
-    SetTarget(thing, usable->promptLabel, usable->localizeLabel);
-    return true;
+    if (!usable || usable->promptLabel.empty() || usable->inUse || !usable->Enabled()) return {};
+    return Offer{.target = &thing, .label = usable->promptLabel, .localize = usable->localizeLabel};
 }
 
-void ContextPrompt::SetTarget(SceneObject& target, const std::string& label, bool localize) {
+void ContextPrompt::SetTarget(SceneObject& target, const std::string& newLabel, bool localize) {
     currentTarget = target;
     frameFirst = false;
-    if (uiControl && uiControl->displayName != label) uiControl->SetLabel(label, localize);
+    label = newLabel;
+    localizeLabel = localize;
 }
 
 void ContextPrompt::TalkTarget(SceneObject& npc) {
     currentTarget = nullptr;
     currentTalk = npc;
     frameFirst = false;
-    if (talkPrompt) talkPrompt->SetTransform(&npc);
-    NameTalkTarget(npc);
 }
 
 // A newcomer learns the names from Kiva, and looks for them in the square.
 void ContextPrompt::NameTalkTarget(SceneObject& npc) {
     const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
     if (!talkControl || !character || character->character.empty()) return;
-    std::string label = Translate(kTalkToLabel);
-    if (const auto mark = label.find(kNameMark); mark != std::string::npos)
-        label.replace(mark, kNameMark.size(), character->character);
-    if (talkControl->displayName != label) talkControl->SetLabel(label, false);
+    std::string text = Translate(kTalkToLabel);
+    if (const auto mark = text.find(kNameMark); mark != std::string::npos)
+        text.replace(mark, kNameMark.size(), character->character);
+    if (talkControl->displayName != text) talkControl->SetLabel(text, false);
 }
 
 }  // namespace mirelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/physics/physics_listener.h"
@@ -12,9 +13,19 @@ class UIControl;
 class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
-/// It sits on a trigger in front of the player.
+/// It sits on a trigger in front of the player. Of all that qualifies, the nearest, counted so that what the player
+/// faces comes before what is beside or behind.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
+    /// What one thing in reach would be offered as.
+    struct Offer {
+        SceneObject* target = nullptr;
+        std::string label;
+        bool localize = true;
+        bool talk = false;
+        bool forAnimal = false;  ///< the animal in the player's arms is to use it
+    };
+
     void SetTarget(SceneObject& target, const std::string& label, bool localize);
     void TalkTarget(SceneObject& npc);
 
@@ -36,13 +47,26 @@ public:
     bool playerAvailable = false;
     bool talkAvailable = false;
     bool frameFirst = true;  ///< nothing has been chosen yet in this step
+    /// A thing right behind the player counts as 1 + this many times as far as one straight ahead; one beside, 1 +
+    /// half.
+    float turnCost = 3;
+    /// What was offered in the last step seems this much nearer, so that two things about as near do not take turns.
+    float keepShare = 0.8f;
 
 private:
-    void OfferToFreeHands(SceneObject& thing);
-    void OfferAnimal(SceneObject& thing);
-    void OfferFood(SceneObject& thing);
-    bool OfferUse(SceneObject& thing);
+    float ReachCost(const Collider& other) const;
+    std::optional<Offer> OfferOf(SceneObject& thing) const;
+    std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
+    std::optional<Offer> OfferAnimal(SceneObject& thing) const;
+    std::optional<Offer> OfferFood(SceneObject& thing) const;
+    std::optional<Offer> OfferUse(SceneObject& thing) const;
+    void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
+
+    float chosenCost = kInfinity;
+    Ref<SceneObject> lastChoice;
+    std::string label;
+    bool localizeLabel = true;
 };
 
 }  // namespace mirelo

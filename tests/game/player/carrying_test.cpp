@@ -8,6 +8,7 @@
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
+#include "game/player/context_prompt.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/reactive_audio.h"
 #include "support/player_test.h"
@@ -187,6 +188,24 @@ TEST_F(Carrying, GrowingLetsGoOfEitherKindOfLoad) {
         EXPECT_FALSE(thing.Owner().IsWithin(player->Owner()));
         Destroy(thing.Owner());
         RunSeconds(0.5f);
+    }
+}
+
+// A broad crate ahead, whose middle is further than a small ball's behind the player's shoulder.
+TEST_F(Carrying, ThePromptOffersWhatThePlayerFaces) {
+    const auto addThing = [this](Vec3 middle, float size) -> SceneObject& {
+        return Build([&](SceneObject& object) {
+            object.SetLocalPosition(middle);
+            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(size)});
+            object.Require<Rigidbody>().isKinematic = true;
+        });
+    };
+    const SceneObject& crate = addThing({0, 0.6f, 1}, 1.2f);
+    const SceneObject& ball = addThing({0.38f, 0.1f, -0.12f}, 0.2f);
+    for (const auto& [yaw, wanted] : {std::pair{0.0f, &crate}, {90.0f, &ball}, {0.0f, &crate}}) {
+        player->Owner().SetRotation(AngleAxis(yaw, kUp));
+        RunFrames(4);
+        EXPECT_EQ(player->prompt->currentTarget, wanted) << "facing " << yaw;
     }
 }
 
