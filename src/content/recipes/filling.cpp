@@ -118,6 +118,7 @@ void AddServing(FoodStep& step, const Vessel::Kind& cup, std::initializer_list<V
     step.OnActivate.Wire(*share.pourParent, &SceneObject::SetActive, true);
     for (int number = 0; const Vec3& place : places) {
         const Vessel vessel = AddVessel(*share.pourParent, "Cup " + std::to_string(++number), cup, place);
+        vessel.object.Require<PickupObject>().niceName = "Cup";
         vessel.liquid.particleCollision = true;
         step.OnActivate.Wire(vessel.object, [&object = vessel.object] { MireloGlobal::poofer()->PoofInSmall(object); });
         PointTo(step, vessel.object, cup.height, "icons/pour",

@@ -54,7 +54,7 @@ void Place(const Component& part, Vec2 place, bool shown) {
 }  // namespace
 
 Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, Vec3 place) {
-    SceneObject& object = root.AddChild(std::move(name), place);
+    SceneObject& object = root.AddChild(name, place);
     AddModel(object, std::string("kitchen/") + kind.model);
     for (SceneObject* topping : Toppings(object)) topping->SetActive(false);
     object.tag = tag::kGrabObject;
@@ -62,6 +62,7 @@ Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, 
     AddDrum(object, kind.radius, kind.height);
 
     PickupObject& pickup = MakeCarryable(object);
+    pickup.niceName = std::move(name);
     pickup.active = false;
     // Solid while it is carried, so that a station can take it out of the player's hands.
     pickup.disableColliders = false;

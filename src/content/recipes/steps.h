@@ -28,6 +28,7 @@ struct Vessel {
     LiquidContainer& liquid;
     Kind kind;
 };
+/// `name` is also what its pick-up prompt calls it.
 Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, Vec3 place);
 
 /// `name` is also the text field of its instructions. Its panel floats by `target`.

@@ -36,6 +36,7 @@ PickupObject& AddCarryable(SceneObject& object, const LooseThing& thing) {
     body.interpolate = true;
 
     auto& pickup = object.Add<PickupObject>();
+    pickup.niceName = thing.name;
     pickup.forceMultiplier = thing.mass;  // so that everything follows the throw's arc
     ReactiveAudio& sound = AddEmitter(object, "Objects");
     pickup.OnPickUp.Wire(sound, [&sound] { sound.PlayRandom("Grab"); });

@@ -17,6 +17,7 @@ struct LooseThing {
     float mass = 1;      ///< kilograms
     float bounciness = 0.1f;
     const char* impactSound = "Impact Soft";  ///< of the bank "Objects"
+    const char* name = "";                    ///< a text field, for its pick-up prompt
 };
 
 /// Makes `object` a small thing that is carried in the right hand, which holds it at `grip`.

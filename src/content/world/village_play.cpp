@@ -56,20 +56,29 @@ void AddNoise(PickupObject& pickup, const char* sound, ParticleSprite sprite, Co
 }
 
 void BuildHandBell(SceneObject& object) {
-    const LooseThing bell{
-        .model = "things/hand_bell", .size = {0.14f, 0.24f, 0.14f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    const LooseThing bell{.model = "things/hand_bell",
+                          .size = {0.14f, 0.24f, 0.14f},
+                          .mass = 0.3f,
+                          .impactSound = "Impact Metal",
+                          .name = "Hand Bell"};
     AddNoise(AddHandheld(object, bell, kUp * 0.07f), "Jingle", ParticleSprite::Sparkle, Color::Hex(0xffe27a));
 }
 
 void BuildRubberDuck(SceneObject& object) {
-    const LooseThing duck{
-        .model = "things/rubber_duck", .size = {0.16f, 0.18f, 0.2f}, .mass = 0.2f, .bounciness = 0.4f};
+    const LooseThing duck{.model = "things/rubber_duck",
+                          .size = {0.16f, 0.18f, 0.2f},
+                          .mass = 0.2f,
+                          .bounciness = 0.4f,
+                          .name = "Rubber Duck"};
     AddNoise(AddHandheld(object, duck, {0, -0.07f, -0.02f}), "Squeak", ParticleSprite::Heart, Color::Hex(0xe97f98));
 }
 
 void BuildCompass(SceneObject& object) {
-    const LooseThing box{
-        .model = "things/compass", .size = {0.24f, 0.07f, 0.24f}, .mass = 0.3f, .impactSound = "Impact Metal"};
+    const LooseThing box{.model = "things/compass",
+                         .size = {0.24f, 0.07f, 0.24f},
+                         .mass = 0.3f,
+                         .impactSound = "Impact Metal",
+                         .name = "Compass"};
     AddNoise(AddHandheld(object, box, {0, -0.05f, -0.05f}), "Pop", ParticleSprite::Sparkle, Color::Hex(0x86d5c5));
     SceneObject& needle = object.AddChild("Needle", kUp * 0.04f);
     SpawnModel(needle, "things/compass_needle");
@@ -77,18 +86,28 @@ void BuildCompass(SceneObject& object) {
 }
 
 void BuildBeachBall(SceneObject& object) {
-    AddThrowable(object,
-                 {.model = "things/beach_ball", .size = Vec3(0.5f), .round = true, .mass = 0.5f, .bounciness = 0.6f});
+    AddThrowable(object, {.model = "things/beach_ball",
+                          .size = Vec3(0.5f),
+                          .round = true,
+                          .mass = 0.5f,
+                          .bounciness = 0.6f,
+                          .name = "Beach Ball"});
 }
 
 void BuildPumpkin(SceneObject& object) {
-    AddThrowable(object,
-                 {.model = "things/pumpkin", .size = {0.42f, 0.36f, 0.42f}, .mass = 4, .impactSound = "Impact Wood"});
+    AddThrowable(object, {.model = "things/pumpkin",
+                          .size = {0.42f, 0.36f, 0.42f},
+                          .mass = 4,
+                          .impactSound = "Impact Wood",
+                          .name = "Pumpkin"});
 }
 
 void BuildWateringCan(SceneObject& object) {
-    const LooseThing can{
-        .model = "things/watering_can", .size = {0.38f, 0.32f, 0.38f}, .mass = 3, .impactSound = "Impact Metal"};
+    const LooseThing can{.model = "things/watering_can",
+                         .size = {0.38f, 0.32f, 0.38f},
+                         .mass = 3,
+                         .impactSound = "Impact Metal",
+                         .name = "Watering Can"};
     ParticleSystem& water = AddPourable(object, can, {0, 0.17f, 0.42f});
     auto& pickup = object.Require<PickupObject>();
     pickup.localOffset = kCanCarry;
@@ -109,7 +128,8 @@ void BuildWateringCan(SceneObject& object) {
 }
 
 void BuildPetalBasket(SceneObject& object) {
-    const LooseThing basket{.model = "things/petal_basket", .size = {0.4f, 0.28f, 0.4f}, .mass = 2};
+    const LooseThing basket{
+        .model = "things/petal_basket", .size = {0.4f, 0.28f, 0.4f}, .mass = 2, .name = "Petal Basket"};
     ParticleSystem& petals = AddPourable(object, basket, {0, 0.15f, 0.18f}, "Pour Dry");
     petals.material = ParticleMaterial(ParticleSprite::Petal);
     petals.palette = {Color::Hex(0xffb7d0), kWhite, Color::Hex(0xe97f98), Color::Hex(0xc9b0f0)};

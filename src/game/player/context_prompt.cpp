@@ -7,6 +7,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
+#include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -97,7 +98,10 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject& thing) const {
     if (thing.tag == tag::kAnimal) return OfferAnimal(thing);
     if (thing.tag == tag::kFood) return player->tiny ? OfferFood(thing) : std::nullopt;
-    if (thing.tag == tag::kGrabObject) return PickUp(thing, "");
+    if (thing.tag == tag::kGrabObject) {
+        const auto* pickup = thing.Get<PickupObject>();
+        return PickUp(thing, pickup && !pickup->niceName.empty() ? Translate(pickup->niceName) : "");
+    }
     const bool usable =
         thing.tag == tag::kFurniture || thing.tag == tag::kUseObject || thing.tag == tag::kTinyUseObject;
     // From a seat the button would be refused.

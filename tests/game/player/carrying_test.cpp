@@ -1,3 +1,4 @@
+#include "content/kit/kit.h"
 #include "content/things/carryables.h"
 #include "engine/animation/full_body_ik.h"
 #include "engine/animation/interaction_system.h"
@@ -11,6 +12,7 @@
 #include "game/player/context_prompt.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/reactive_audio.h"
+#include "game/shell/hud/ui_control.h"
 #include "support/player_test.h"
 
 namespace mirelo {
@@ -192,20 +194,24 @@ TEST_F(Carrying, GrowingLetsGoOfEitherKindOfLoad) {
 }
 
 // A broad crate ahead, whose middle is further than a small ball's behind the player's shoulder.
-TEST_F(Carrying, ThePromptOffersWhatThePlayerFaces) {
-    const auto addThing = [this](Vec3 middle, float size) -> SceneObject& {
+TEST_F(Carrying, ThePromptOffersWhatThePlayerFacesAndNamesIt) {
+    ContextPrompt& prompt = *player->prompt;
+    prompt.uiControl = kit::Prompt(kit::Layer(NewObject(), kit::Order::Hud), Grab, "Pick up", "hand");
+    const auto addThing = [this](const char* name, Vec3 middle, float size) -> SceneObject& {
         return Build([&](SceneObject& object) {
             object.SetLocalPosition(middle);
-            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(size)});
+            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(size), .name = name});
             object.Require<Rigidbody>().isKinematic = true;
         });
     };
-    const SceneObject& crate = addThing({0, 0.6f, 1}, 1.2f);
-    const SceneObject& ball = addThing({0.38f, 0.1f, -0.12f}, 0.2f);
-    for (const auto& [yaw, wanted] : {std::pair{0.0f, &crate}, {90.0f, &ball}, {0.0f, &crate}}) {
+    const SceneObject& crate = addThing("Crate", {0, 0.6f, 1}, 1.2f);
+    const SceneObject& ball = addThing("Ball", {0.38f, 0.1f, -0.12f}, 0.2f);
+    for (const auto& [yaw, wanted, label] :
+         {std::tuple{0.0f, &crate, "Pick up Crate"}, {90.0f, &ball, "Pick up Ball"}, {0.0f, &crate, "Pick up Crate"}}) {
         player->Owner().SetRotation(AngleAxis(yaw, kUp));
         RunFrames(4);
-        EXPECT_EQ(player->prompt->currentTarget, wanted) << "facing " << yaw;
+        EXPECT_EQ(prompt.currentTarget, wanted) << "facing " << yaw;
+        EXPECT_EQ(prompt.uiControl->displayName, label);
     }
 }
 

@@ -237,6 +237,8 @@ function bake_cookies(shots)
     for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
     wait_for_step "Cookie Mix"
     if shots then shot "to_the_mixer" end
+    approach "Recipe/Bowl"
+    expect(sees "Pick up Bowl", "the prompt names the bowl")
     deliver("Recipe/Bowl", "Mixer")
     mix(9, picture "mixing")
     wait_for_step "Cookie Bake"

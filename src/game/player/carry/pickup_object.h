@@ -38,6 +38,8 @@ public:
     void OnCreate() override;
 
     bool active = true;
+    /// A text field that the pick-up prompt names it by; with none it reads only "Pick up".
+    std::string niceName;
     bool frontPickup = false;
     bool pour = false;           ///< overhead, it is poured rather than thrown
     bool alwaysForward = false;  ///< never carried back to front
