@@ -90,6 +90,7 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     feedback.textNumber = number.Require<UiText>();
     feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
     feedback.textQuality->Box().anchoredPosition = {0, 335};
+    feedback.keepClearOf = {Box(scoreBar), manager.instructPaperLong->Box()};
     Icon(scoreBar, "sparkle", 50);
     feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
     feedback.scoreNum->Box().minSize.x = 80;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -218,6 +219,21 @@ TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
     EXPECT_EQ(std::exchange(manager->currentPoints, 40), 0);
     feedback.FlanDrop(0.1f);
     EXPECT_EQ(gained(), 40);
+}
+
+TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
+    Cook([](SceneObject& root) { WaterStep(root, 10); });
+    RunSeconds(0.5f);
+    const Rect card = manager->instructPaperLong->Box().ScreenRect();
+    const Vec2 underCard{card.Center().x, card.min.y - 20};
+    auto& feedback = *FindComponent<FeedbackPopup>();
+    feedback.ScoreSmall(1, Camera::Main()->ScreenToWorld(Vec3(underCard, 1)));
+    const UiRect& number = feedback.textNumber->Box();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        const Rect shared = Overlap(number.ScreenRect(), card);
+        EXPECT_TRUE(shared.size.x <= 0 || shared.size.y <= 0) << "frame " << frame;
+    }
 }
 
 class QuickTime : public CookingTest {

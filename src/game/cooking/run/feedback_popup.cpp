@@ -5,6 +5,8 @@
 
 #include "engine/core/index.h"
 #include "engine/dialogue/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/player/char_controller.h"
@@ -33,6 +35,7 @@ constexpr Verdict kVerdicts[] = {
 };
 constexpr std::array kBasketPoints{1, 5, 10, 20, 40, 60, 100};
 constexpr float kComplaintSeconds = 1.5f;  // some mishaps are reported every frame
+constexpr float kClearancePixels = 8;      // of the reference canvas
 
 SceneObject* OrPlayer(SceneObject* target) {
     return target ? target : &MireloGlobal::player()->Owner();
@@ -56,6 +59,27 @@ void FeedbackPopup::OnFrame() {
     timeQuality -= feedbackFadeSpeed * Time::Delta();
     scoreNum->Owner().SetActive(manager->playingGame);
     scoreNum->text = std::to_string(manager->currentPoints);
+}
+
+// A number rises from what earned it, and stops short of the parts above it.
+void FeedbackPopup::OnLateFrame() {
+    const Canvas* canvas = Owner().Get<Canvas>();
+    const float scale = canvas ? canvas->Scale() : 1;
+    const float gap = kClearancePixels * scale;
+    for (UiText* number : pool) {
+        UiRect& box = number->Box();
+        if (!number->Owner().ActiveSelf() || !box.screenPosition) continue;
+        // Laid out only after this, and perhaps with a new text.
+        const float width = number->PreferredWidth();
+        const Vec2 size = Vec2(width, number->PreferredHeight(width)) * scale;
+        Rect at{*box.screenPosition - box.pivot * size, size};
+        for (const UiRect* part : keepClearOf) {
+            if (!part || !part->Shown()) continue;
+            const Rect shared = Overlap({at.min - gap, at.size + 2 * gap}, part->ScreenRect());
+            if (shared.size.x > 0 && shared.size.y > 0) at.min.y = part->ScreenRect().min.y - gap - size.y;
+        }
+        box.screenPosition = at.min + box.pivot * size;
+    }
 }
 
 void FeedbackPopup::Bobasket(int tier, SceneObject* target) {

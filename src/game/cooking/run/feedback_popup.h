@@ -5,17 +5,21 @@
 
 #include "engine/scene/component.h"
 #include "game/cooking/ingredients.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
 
 class ReactiveAudio;
 class RecipeManager;
-class UIFollowTransform;
+class UiRect;
 class UiText;
 
 /// What each deed in the kitchen is worth, and the numbers and words that pop up for it. A null target is the player.
 class FeedbackPopup : public Component {
 public:
+    /// After the numbers have followed their targets.
+    static constexpr int kPriority = UIFollowTransform::kPriority + 1;
+
     // Deeds. A `quality` runs from 0 to 1.
 
     void AddIngredientSolid(SceneObject* ingredient) { ScorePoints(10, ingredient); }
@@ -57,6 +61,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     Ref<RecipeManager> manager;
     Color positiveColor;
@@ -66,6 +71,8 @@ public:
     Template numberTemplate;  ///< another like it
     Ref<UiText> scoreNum;
     Ref<ReactiveAudio> uiAudio;
+    /// Parts of the interface that a rising number stops below, rather than cover.
+    std::vector<Ref<UiRect>> keepClearOf;
     float feedbackFadeSpeed = 0.1f;  ///< a second
     float penaltyCooldown = 3;       ///< seconds
 
