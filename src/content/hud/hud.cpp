@@ -148,6 +148,7 @@ SceneObject& AddClock(SceneObject& parent, TimeDateManager& clock) {
     clock.UIAMPM = kit::Text(time, "Half", {}, 24);
     clock.UIDayWeek = kit::Label(texts, clock.DayName(), 29);
     clock.UIClock->wrap = clock.UIAMPM->wrap = clock.UIDayWeek->wrap = false;
+    clock.UIClock->evenDigits = true;
     clock.UIAMPM->color = clock.UIDayWeek->color = kit::kSoftInk;
     return pill;
 }
@@ -157,6 +158,7 @@ SceneObject& AddPurse(SceneObject& parent, TimeDateManager& clock) {
     purse.Require<UiStack>().padding.min.x = 10;
     kit::Icon(purse, "coin");
     clock.UIMoney = kit::Text(purse, "Money", {}, 36);
+    clock.UIMoney->evenDigits = true;
     return purse;
 }
 

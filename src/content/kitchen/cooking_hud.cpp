@@ -94,6 +94,7 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     Icon(scoreBar, "sparkle", 50);
     feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
     feedback.scoreNum->Box().minSize.x = 80;
+    feedback.scoreNum->evenDigits = true;
 }
 
 void BuildBubble(SceneObject& bubble) {

@@ -20,8 +20,11 @@ float Widest(const std::vector<TextLine>& lines) {
 }  // namespace
 
 const std::vector<Letter>& UiText::Letters() {
-    if (parsedText != text || parsedRich != richText || parsedBold != bold || parsedFont != font) {
+    if (parsedText != text || parsedRich != richText || parsedBold != bold || parsedFont != font ||
+        parsedEven != evenDigits) {
         letters = ParseLetters(parsedText = text, parsedRich = richText, parsedBold = bold, parsedFont = font);
+        parsedEven = evenDigits;
+        if (evenDigits) EvenDigits(letters);
         naturalWidth = Widest(BreakLines(letters, kInfinity));
         fittedFor.reset();
     }
@@ -115,7 +118,7 @@ void UiText::PaintLetters(UiPainter& painter, float outline) {
                                     faded);
             } else if (letter.code > ' ') {
                 const Color ink = outline > 0 ? edge : letter.color ? *letter.color * faded : color * tint;
-                painter.Glyph(letter, pen, size, outline, ink);
+                painter.Glyph(letter, pen + Vec2(letter.inset * fittedSize, 0), size, outline, ink);
             }
             pen.x += advance;
         }

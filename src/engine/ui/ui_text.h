@@ -30,6 +30,8 @@ public:
     Typeface font = Typeface::Rounded;
     bool bold = true;
     bool wrap = true;
+    /// Digits share one width (see `EvenDigits`).
+    bool evenDigits = false;
     Vec2 align = Anchor::Center;
     /// For a typewriter: the rest keeps its room but is not drawn. Negative for all.
     int visibleCharacters = -1;
@@ -47,6 +49,7 @@ private:
     std::string parsedText;
     bool parsedRich = false;
     bool parsedBold = false;
+    bool parsedEven = false;
     Typeface parsedFont = Typeface::Rounded;
     std::vector<Letter> letters;
     float naturalWidth = 0;  // in font sizes

@@ -24,6 +24,25 @@ TEST_F(TextTest, BreaksAtSpacesAndBetweenIdeographsButNeverBeforeAFullStop) {
     EXPECT_THAT(Wrapped("mm", 0), ElementsAre("m", "m"));
 }
 
+TEST_F(TextTest, EvenDigitsGiveEveryTimeOneWidthWithEachDigitInTheMiddleOfItsRoom) {
+    const auto width = [](std::string_view time, bool even) {
+        std::vector<Letter> letters = ParseLetters(time, false, true);
+        if (even) EvenDigits(letters);
+        return BreakLines(letters, kInfinity).front().width;
+    };
+    EXPECT_LT(width("11:11", false), width("12:44", false));
+    for (const char* time : {"11:11", "12:44", "10:08", "07:35"})
+        EXPECT_FLOAT_EQ(width(time, true), width("00:00", true));
+
+    // Each shape's middle is in the middle of its room.
+    std::vector<Letter> letters = ParseLetters("14", false, true);
+    EvenDigits(letters);
+    for (const Letter& digit : letters) {
+        const Ink ink = Use<Fonts>().InkOf(digit.code, true, Typeface::Rounded);
+        EXPECT_NEAR(digit.inset + ink.left + ink.width / 2, digit.advance / 2, 1e-5f) << char(digit.code);
+    }
+}
+
 TEST_F(TextTest, MarkupIsReadOnlyWhenAskedFor) {
     UiText& text = kit::Text(NewObject(), "Text", "<color=#ff0000>a</color><sprite=icons/paw><nope> 1 < 2");
     EXPECT_EQ(text.ShownText(), text.text);

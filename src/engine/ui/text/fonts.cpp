@@ -77,6 +77,14 @@ float Fonts::Advance(char32_t code, char32_t next, bool bold, Typeface typeface)
     return static_cast<float>(advance + kerning.x) / face->units_per_EM;
 }
 
+Ink Fonts::InkOf(char32_t code, bool bold, Typeface typeface) {
+    FT_Face face = faces->For(code, bold, typeface);
+    if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE)) return {};
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const auto share = [face](FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; };
+    return {share(metrics.horiBearingX), share(metrics.width)};
+}
+
 Coverage Fonts::Render(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline) {
     FT_Face face = faces->For(code, bold, typeface);
     FT_Set_Pixel_Sizes(face, 0, pixelSize);

@@ -17,6 +17,12 @@ struct Coverage {
     std::vector<std::uint8_t> pixels;
 };
 
+/// Where a letter's shape lies across its advance, in font sizes.
+struct Ink {
+    float left = 0;  ///< from the pen
+    float width = 0;
+};
+
 /// The game's typeface, with a fallback for Chinese, Japanese and Korean.
 class Fonts : public Service {
 public:
@@ -29,6 +35,7 @@ public:
 
     /// In font sizes, with the kerning towards `next`.
     float Advance(char32_t code, char32_t next, bool bold, Typeface typeface);
+    Ink InkOf(char32_t code, bool bold, Typeface typeface);
     bool Has(char32_t code);
     /// `outline` grows the shape by that many pixels all round.
     Coverage Render(char32_t code, bool bold, Typeface typeface, int pixelSize, float outline);

@@ -92,6 +92,21 @@ void Measure(std::vector<Letter>& letters) {
     }
 }
 
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+/// As wide as the widest digit's shape, with the side bearings of a zero.
+float DigitRoom(const Letter& letter) {
+    Fonts& fonts = Use<Fonts>();
+    float widest = 0;
+    for (char32_t digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, fonts.InkOf(digit, letter.bold, letter.typeface).width);
+    const float zeroBearings =
+        fonts.Advance('0', 0, letter.bold, letter.typeface) - fonts.InkOf('0', letter.bold, letter.typeface).width;
+    return widest + zeroBearings;
+}
+
 bool IsIdeographic(char32_t code) {
     return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0);
 }
@@ -153,6 +168,23 @@ std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold, Ty
     }
     Measure(letters);
     return letters;
+}
+
+void EvenDigits(std::vector<Letter>& letters) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        Letter& letter = letters[i];
+        const bool digitNext = i + 1 < letters.size() && IsDigit(letters[i + 1].code);
+        if (!letter.sprite.empty() || letter.code < ' ' || (!IsDigit(letter.code) && !digitNext)) continue;
+        if (!IsDigit(letter.code)) {
+            letter.advance = Use<Fonts>().Advance(letter.code, 0, letter.bold, letter.typeface) * letter.scale;
+            continue;
+        }
+        // The shape in the middle of the room, whatever the digit's own side bearings.
+        const Ink ink = Use<Fonts>().InkOf(letter.code, letter.bold, letter.typeface);
+        const float room = DigitRoom(letter);
+        letter.advance = room * letter.scale;
+        letter.inset = ((room - ink.width) / 2 - ink.left) * letter.scale;
+    }
 }
 
 std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWidth) {

@@ -24,11 +24,16 @@ struct Letter {
     std::optional<Color> color;
     std::string sprite;
     float advance = 0;  // in font sizes
+    float inset = 0;    ///< in font sizes: how much further right than the pen it is drawn
 };
 
 /// With `rich`, reads <b>, <i>, <color=#rrggbb[aa]> or a colour's name, <size=80%>, <br> and <sprite=icons/paw>.
 /// Anything else in angle brackets stays as it is.
 std::vector<Letter> ParseLetters(std::string_view text, bool rich, bool bold, Typeface typeface = Typeface::Rounded);
+
+/// Gives every digit one room, its shape in the middle, and takes the kerning from beside digits, so that "11:11" is as
+/// wide as "12:44", the gaps between the digits look even, and a clock does not shift as it counts.
+void EvenDigits(std::vector<Letter>& letters);
 
 /// A run of letters on one line.
 struct TextLine {
