@@ -162,9 +162,20 @@ expect(not sees "Recipe", "no recipe paper to offer in practice")
 if device() == "keyboard" then expect(sees("Esc", "Checklist"), "the checklist names the key") end
 shot "practice_checklist"
 press "Pause"
+wait(0.3)
+expect(active "Cooking Pause Menu" and time_scale() == 0, "the pause button opens the menu, as in any recipe")
+expect(sees "Stop cooking" and sees "Options" and not sees "Skip recipe", "practice has nothing to skip to")
+if device() ~= "touch" then expect_equal(selected(), "Stop cooking", "the button that the checklist named") end
+shot "practice_paused"
+choose "Continue"
+wait(0.3)
+expect(player().tiny and time_scale() == 1 and sees("Egg 0/2", "Checklist"), "the practice goes on")
+press "Pause"
+wait(0.3)
+if device() == "touch" then choose "Stop cooking" else press "UISubmit" end
 wait_until("the player grows back", function() return not player().tiny end, 4)
 wait(0.5)
-expect(not active "Cooking Pause Menu" and not active "Pause Menu" and time_scale() == 1, "no menu in the way")
+expect(not active "Cooking Pause Menu" and not active "Pause Menu" and time_scale() == 1, "no menu left")
 expect_back_to_normal()
 
 step "practice"

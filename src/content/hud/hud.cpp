@@ -57,7 +57,7 @@ constexpr Action kMenuHints[] = {
     {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "", kAlways, Tiny},
     Action{Do::Inventory, "Recipe", "", Tiny, None}.When(FollowsRecipe),
-    Action{Do::Pause, "Menu", ""}.When(MenuOpens),
+    Action{Do::Pause, "Menu", ""}.When(PauseNotOnChecklist),
 };
 
 void AddHints(SceneObject& list, std::span<const Action> actions) {

@@ -43,9 +43,9 @@ bool CanDecorate(const char_controller& player) {
     return !MountInReach(player) && !player.CantFurnitureTransition();
 }
 
-bool MenuOpens(const char_controller&) {
+bool PauseNotOnChecklist(const char_controller&) {
     const FoodManager* food = MireloGlobal::food();
-    return !food || !food->StopsOnPause();
+    return !food || !food->playingGame;
 }
 
 bool FollowsRecipe(const char_controller&) {

@@ -60,7 +60,7 @@ constexpr Action kTopRow[] = {
     {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
     {Do::Inventory, "Bag", "bag", kAlways, Tiny},
     Action{Do::Inventory, "Recipe", "book", Tiny, None}.When(FollowsRecipe),
-    Action{Do::Pause, "Menu", "pause"}.When(MenuOpens),
+    Action{Do::Pause, "Menu", "pause"}.When(PauseNotOnChecklist),
 };
 
 /// A prompt whose touch button is a disc with its label beneath.

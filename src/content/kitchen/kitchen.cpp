@@ -218,14 +218,23 @@ IngredientManager& AddIngredientManager(World& world) {
 void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
     PauseManager& menu = *world.hub.m_PauseMenu;
     SceneObject& column = world.scene.Require("Cooking Pause Buttons");
-    const auto addEnding = [&](const char* field, const char* icon, void (RecipeManager::*end)()) {
-        kit::Button(column, field, icon).OnClick.Wire(manager, [&menu, &manager, &food, end] {
+    const auto addEnding = [&](const char* field, const char* icon, void (RecipeManager::*end)()) -> SceneObject& {
+        UiButton& button = kit::Button(column, field, icon);
+        button.OnClick.Wire(manager, [&menu, &manager, &food, end] {
             menu.CookingUnpause();
             manager.playingGame ? (manager.*end)() : food.Stop();
         });
+        return button.Owner();
     };
-    addEnding("Skip recipe", "chevron_right", &RecipeManager::SkipRecipe);
-    addEnding("Stop cooking", "door", &RecipeManager::ExitRecipe);
+    SceneObject& skip = addEnding("Skip recipe", "chevron_right", &RecipeManager::SkipRecipe);
+    SceneObject& stop = addEnding("Stop cooking", "door", &RecipeManager::ExitRecipe);
+    // Practice has nothing to skip to; and while its checklist names the pause button as the way to stop, the menu
+    // opens on that.
+    SceneObject& resume = *menu.foodPauseDefault;
+    menu.OnPause.Wire(column, [&menu, &manager, &food, &skip, &stop, &resume] {
+        skip.SetActive(manager.playingGame);
+        menu.foodPauseDefault = food.playingGame ? stop : resume;
+    });
 }
 
 }  // namespace

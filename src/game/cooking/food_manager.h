@@ -30,8 +30,6 @@ public:
     void CollectRecipeObject(const Recipe& recipe, SceneObject& dish);
     /// Gives the player back full size, with or without a dish.
     void Stop();
-    /// While the ingredients are being put in, the pause button stops, as the checklist says.
-    bool StopsOnPause() const { return playingGame; }
 
     Ref<FoodCookbook> cookBook;
     Ref<ScriptableRecipes> recipeFile;

@@ -9,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
-#include "game/cooking/food_manager.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
@@ -149,8 +148,6 @@ void PauseManager::HandlePauseInput() {
         if (input.Pressed(InputAction::UICancel) && Shown(pauseMenu)) Unpause();
     } else if (OptionsPageShown()) {
         CloseSubMenu();
-    } else if (FoodManager* food = MireloGlobal::food(); player.tiny && food && food->StopsOnPause()) {
-        food->Stop();
     } else if (player.tiny) {
         Shown(foodPause) ? CookingUnpause() : CookingPause();
     } else if (Shown(pauseMenu)) {
