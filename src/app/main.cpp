@@ -9,6 +9,7 @@
 #include "content/game.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/runtime.h"
 #include "engine/window/window.h"
@@ -51,8 +52,11 @@ int main(int argc, char** argv) {
     CLI::App options("Mirelo: run a cat café in a small, friendly world.", "mirelo");
     std::string dataFolder;
     options.add_option("--data-dir", dataFolder, "Keep saved games and settings in this folder")->type_name("DIR");
+    bool debugLog = false;
+    options.add_flag("--debug-log", debugLog, "Also print what the rules are doing, for developers");
     options.set_version_flag("--version", "Mirelo " MIRELO_VERSION);
     CLI11_PARSE(options, argc, argv);
+    mirelo::ShowDebugLog(debugLog);
     try {
         mirelo::Play(dataFolder);
         return 0;

@@ -7,10 +7,18 @@
 
 namespace mirelo {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-/// Goes to the newest `LogSink`, or to standard error when there is none.
+/// Goes to the newest `LogSink`, or to standard error when there is none; there debug lines only while they are shown.
 void Log(LogLevel level, std::string_view line);
+/// Lets debug lines through to standard error.
+void ShowDebugLog(bool shown);
+
+/// For the developers' eyes: what a rule is doing, step by step.
+template <class... Args>
+void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

@@ -37,7 +37,7 @@ std::vector<Ref<Saver>> SaveSystem::LivingSavers() {
 bool SaveSystem::SaveToSlotImmediate(int slot) {
     OnSaveStarted.Raise();
     const bool saved = Store(slot);
-    if (saved) LogInfo("Save Complete");
+    if (saved) LogDebug("Save Complete");
     return saved;
 }
 

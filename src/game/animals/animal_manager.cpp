@@ -156,7 +156,7 @@ void AnimalManager::AssignTeam(kitty_AI& animal, int team) {
 bool AnimalManager::CheckAnimalTeam(std::string_view name, Animal_Team team) const {
     return std::ranges::any_of(kits, [&](const kitty_AI* animal) {
         if (!animal || ToLower(animal->Owner().name) != ToLower(name)) return false;
-        LogInfo("Found {}", name);
+        LogDebug("Found {}", name);
         return animal->m_Team == team;
     });
 }

@@ -28,7 +28,7 @@ void ScriptableRecipes::CountIngredients() const {
         const auto kind = static_cast<Ingredients>(index);
         std::ptrdiff_t count = 0;
         for (const Recipe& recipe : recipes) count += std::ranges::count(recipe.ingredients, kind);
-        if (count > 0) LogInfo("{} {}", IngredientName(kind), count);
+        if (count > 0) LogDebug("{} {}", IngredientName(kind), count);
     }
 }
 

@@ -35,7 +35,7 @@ bool PickUpItem::Pickup() {
     Inventory* grid = MireloGlobal::inventory()->GetInventoryType(item.itemType);
     if (!grid) return false;
     if (std::ssize(grid->getItemList()) >= grid->width * grid->height || !grid->addItemToInventory(item.itemID, 1)) {
-        LogInfo("NO SPACE IN INVENTORY");
+        LogDebug("NO SPACE IN INVENTORY");
         return false;
     }
     if (unparentDisplay && display) display->SetParent(&Owner());

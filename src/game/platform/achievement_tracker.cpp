@@ -11,7 +11,7 @@ Ref<AchievementTracker> AchievementTracker::AT() {
 
 void AchievementTracker::UnlockAchievement(int number) {
     if (number < 1 || number > kLastNumber) return LogError("Invalid achievement id");
-    LogInfo("Unlocking achievement {}", number);
+    LogDebug("Unlocking achievement {}", number);
     OnUnlock.Raise(number);
 }
 

@@ -74,7 +74,7 @@ void DialogueBridge::OnDisable() {
 }
 
 void DialogueBridge::Log(const std::string& message) const {
-    if (debug) LogInfo("{}", message);
+    if (debug) LogDebug("{}", message);
 }
 
 float DialogueBridge::Money() {
@@ -117,7 +117,7 @@ void DialogueBridge::FixDubs(DialogueDatabase& db) {
             for (size_t a = 0; a < entry.links.size(); ++a) {
                 for (size_t b = 0; b < entry.links.size(); ++b) {
                     if (a == b || entry.links[a] != entry.links[b]) continue;
-                    LogInfo("{0} AND {0}", conversation.entries[entry.links[a]].text);
+                    LogDebug("{0} AND {0}", conversation.entries[entry.links[a]].text);
                     doubled = b;
                 }
             }

@@ -60,7 +60,7 @@ void TakeAnswer() {
 }  // namespace
 
 void OpeningSequence::NewGame() {
-    LogInfo("[OpeningSequence] NewGame() CALLED.");
+    LogDebug("[OpeningSequence] NewGame() CALLED.");
     camControl->SetEnabled(false);
     started = true;
     player->Pause();
@@ -215,11 +215,11 @@ void OpeningSequence::IntroCam() {
 }
 
 void OpeningSequence::Test() const {
-    LogInfo("HERE");
+    LogDebug("HERE");
 }
 
 void OpeningSequence::EndIntroConversation() {
-    LogInfo("[OpeningSequence] EndIntroConversation() called. didIntro={} | started={}", didIntro, started);
+    LogDebug("[OpeningSequence] EndIntroConversation() called. didIntro={} | started={}", didIntro, started);
     if (!started || std::exchange(didIntro, true)) return;
     camControl->SetTarget(&player->Owner());
     camControl->SetAngle();

@@ -110,7 +110,7 @@ void PatchFixes::SwitchVelourFix() {
 
 void VersionChecker::OnFirstFrame() {
     const char* edition = std::getenv("GDK_EDITION");
-    LogInfo("GDK EDition ={}", edition ? edition : "");
+    LogDebug("GDK EDition ={}", edition ? edition : "");
 }
 
 }  // namespace mirelo

@@ -168,7 +168,7 @@ void AnimalAI::GearByDistance() {
 // Homes and wandering
 
 void AnimalAI::SetHome(SceneObject& home) {
-    LogInfo("set temp home");
+    LogDebug("set temp home");
     kitty->JoinFree();
     tempOwner = home;
     if (!Owner().ActiveInHierarchy()) animal->Teleport(home.Position());
@@ -222,14 +222,14 @@ void AnimalAI::CheckStuck() {
     } else if (moving && state == State::Swim) {
         animal->Activate(State::Jump);
     } else if (state == State::Fall && stalled > kStuckFallingSeconds) {
-        LogInfo("{} STUCK FALLING", Owner().name);
+        LogDebug("{} STUCK FALLING", Owner().name);
         TeleportOntoMesh();
     } else if (state == State::Fall) {
         ResetAgent();
     } else if (moving && stalled > kStuckMovingSeconds) {
         GetUnstuck();
     } else if (isWaiting && stalled > kStuckWaitingSeconds) {
-        LogInfo("{} STUCK30", Owner().name);
+        LogDebug("{} STUCK30", Owner().name);
         GetUnstuck();
     } else if (stalled > kBoredSeconds && team == Animal_Team::Free && !toyActive) {
         idleTime += 1;

@@ -190,7 +190,7 @@ void IngredientObject::StopPour() {
 void IngredientObject::OnCollisionEnter(const Collision& collision) {
     if (collected || (useTag && !std::ranges::count(tagMask, collision.other.Owner().tag)) || !HasAudio()) return;
     const float force = SqrLength(collision.relativeVelocity);
-    if (debug) LogInfo("{} impact {}", Owner().name, force);
+    if (debug) LogDebug("{} impact {}", Owner().name, force);
     if (force > softThreshold || force > hardThreshold) PlaySound(force > hardThreshold ? impactHard : impactSoft);
 }
 

@@ -161,12 +161,12 @@ void FoodStep::Deactivate() {
 
 void FoodStep::StartWaiting() {
     waiting = true;
-    LogInfo("{} start wait", Owner().name);
+    LogDebug("{} start wait", Owner().name);
 }
 
 void FoodStep::StopWaiting() {
     waiting = false;
-    LogInfo("{} stop wait", Owner().name);
+    LogDebug("{} stop wait", Owner().name);
 }
 
 float FoodStep::ClockSeconds() const {

@@ -107,7 +107,7 @@ void ClothesManager::EquipById(int id, int slotNum) {
 void ClothesManager::Equip(const Item& item, int slotNum) {
     if (item.itemType != ItemType::Clothes || item.modelName.empty()) return;
     if (GetItem(slotNum) == item.itemID) {
-        LogInfo("UNEQUIP {}", item.itemName);
+        LogDebug("UNEQUIP {}", item.itemName);
         return UnequipItem(slotNum, true);
     }
     TakeOff(slotNum);

@@ -240,7 +240,7 @@ void Inventory::ConsumeItem(const Item& item) {
             hub.OnUseToy.Raise(item);
             if (hub.inventoryActive) MireloGlobal::player()->ToggleInventory();
             return;
-        case ItemType::Clothes: return LogInfo("CONSUME CLOTHES ITEM");
+        case ItemType::Clothes: return LogDebug("CONSUME CLOTHES ITEM");
         default: return;
     }
 }

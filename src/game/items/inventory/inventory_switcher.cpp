@@ -43,7 +43,7 @@ bool InventorySwitcher::addItemAmount(const Item& item, bool /*popup*/, int amou
 }
 
 void InventorySwitcher::LogUnkept(const Item& item) const {
-    if (debug) LogInfo("{} : {} : {}", kItemTypeNames[static_cast<int>(item.itemType)], item.itemName, item.itemID);
+    if (debug) LogDebug("{} : {} : {}", kItemTypeNames[static_cast<int>(item.itemType)], item.itemName, item.itemID);
 }
 
 SceneObject* InventorySwitcher::getItemGameObjectByName(const Item& item) const {

@@ -39,7 +39,7 @@ class FaceCommand : public SequencerCommand {
         if (subject && !face && !subject->GetInParents<Animator>()) return Finish();
         if (!face) return GiveUp(name, fmt::format("No BlendShapeAnimator component found on {}.", name));
         if (Parameter(0).empty()) return GiveUp(name, "expression name is blank.");
-        LogInfo("{}: Sequencer: Expression({}, {},...)", kDialogueLogTag, Parameter(0), name);
+        LogDebug("{}: Sequencer: Expression({}, {},...)", kDialogueLogTag, Parameter(0), name);
 
         const auto set = [this, face] {
             if (face) face->SetExpression(Parameter(0));

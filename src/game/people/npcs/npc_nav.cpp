@@ -78,7 +78,7 @@ void NPCNav::SetDestination(const std::string& location, const std::string& acti
     if (location != currentLocation) SetLocation("");
 
     const auto* entry = locationsManager->GetLocation(location);
-    if (!entry) return LogInfo("{}", location);
+    if (!entry) return LogDebug("{}", location);
     NPCLocation& place = *entry->location;
     if (Story().GetVariable(kBiomesUnlocked).AsInt() < static_cast<int>(place.biome)) return;
 
@@ -385,7 +385,7 @@ void NPCNav::TeleportHome() {
 }
 
 void NPCNav::ShowMask() const {
-    LogInfo("{}", agent->areaMask);
+    LogDebug("{}", agent->areaMask);
 }
 
 }  // namespace mirelo

@@ -37,9 +37,9 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
     const float friendship = CheckFriendship();
     if (questOverride || friendship == 0) return;
     const int today = DayFlag(day);
-    if (debug) LogInfo("Check {} on {} {} {}", Owner().name, day, today, hour);
+    if (debug) LogDebug("Check {} on {} {} {}", Owner().name, day, today, hour);
     for (const Appointment& a : Appointments) {
-        if (debug) LogInfo("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
+        if (debug) LogDebug("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
         if (!(a.daysOfWeek & today) || static_cast<int>(a.StartHour24) != hour) continue;
         if (friendship <= a.friendThreshold) continue;
         StartAppointment(a);
@@ -50,7 +50,7 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
 void NPCSchedule::StartAppointment(Appointment a) {
     Nav().speed = a.run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
     if (a.location.empty()) a.location = Home;
-    if (debug) LogInfo("{} {} {} {}", Owner().name, a.name, a.location, a.activity);
+    if (debug) LogDebug("{} {} {} {}", Owner().name, a.name, a.location, a.activity);
     Nav().SetDestination(a.location, a.activity);
 }
 

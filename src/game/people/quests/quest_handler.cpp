@@ -42,14 +42,14 @@ bool QuestHandler::IsActive(int entry) const {
 }
 
 void QuestHandler::FireTrigger(int index) {
-    if (debug) LogInfo("Trigger {} fired", index);
+    if (debug) LogDebug("Trigger {} fired", index);
     const QuestTrigger& trigger = QuestTriggers.at(index);
     if (trigger.entry != -1 && !IsActive(trigger.entry)) return;
     if (trigger.luaConditions.empty() && trigger.autoAdvanceEntry) return AdvanceEntry(trigger.entry);
 
     const std::string place = fmt::format("{}, trigger {}", quest, index);
     if (!Dialogue().scripts.IsTrue(trigger.luaConditions, place)) {
-        if (debug) LogInfo("Returned false for {} {}", quest, trigger.entry);
+        if (debug) LogDebug("Returned false for {} {}", quest, trigger.entry);
         return;
     }
     if (trigger.autoAdvanceEntry) AdvanceEntry(trigger.entry);
@@ -58,8 +58,8 @@ void QuestHandler::FireTrigger(int index) {
 
 void QuestHandler::AdvanceEntry(int entry) {
     if (quest.empty()) return;
-    if (debug) LogInfo("Boop1 {}", entry);
-    if (debug && IsActive(entry)) LogInfo("Boop2 {}", entry);
+    if (debug) LogDebug("Boop1 {}", entry);
+    if (debug && IsActive(entry)) LogDebug("Boop2 {}", entry);
     Story().AdvanceEntry(quest, entry);
 }
 
@@ -78,7 +78,7 @@ void QuestHandler::StepBack(int entry, int steps) {
 }
 
 void QuestHandler::TestLua() {
-    LogInfo("{}", Dialogue().scripts.IsTrue(QuestTriggers.at(0).luaConditions, quest) ? "True" : "False");
+    LogDebug("{}", Dialogue().scripts.IsTrue(QuestTriggers.at(0).luaConditions, quest) ? "True" : "False");
 }
 
 }  // namespace mirelo

@@ -155,7 +155,7 @@ void my_Cam::SetDistance(float newDist) {
 }
 
 void my_Cam::GetMask() const {
-    LogInfo("[my_Cam] culling mask {}", cam->cullingMask);
+    LogDebug("[my_Cam] culling mask {}", cam->cullingMask);
 }
 
 // Input

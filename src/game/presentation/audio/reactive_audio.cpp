@@ -66,7 +66,7 @@ void ReactiveAudio::PlayRandom(std::string_view newListName) {
     const auto next = soundProfile->NextInList(newListName.empty() ? profileIndex : soundProfile->GetList(newListName));
     if (!next.clip) return ReportMissing(newListName.empty() ? listName : newListName);
     Shoot(next.clip, masterVolume * next.volume);
-    if (debug) LogInfo("{}", next.name);
+    if (debug) LogDebug("{}", next.name);
 }
 
 void ReactiveAudio::PlayRandomCooldown(std::string_view newListName, float newCooldown) {

@@ -31,7 +31,8 @@ void PPComputeMultipass::ToggleDarkMode() {
 }
 
 void PPComputeMultipass::RTS(TextureFormat format) {
-    LogInfo("{} {}", FormatName(format), Use<Graphics>().features.CanRenderTo(format) ? "supported" : "NOT supported!");
+    LogDebug("{} {}", FormatName(format),
+             Use<Graphics>().features.CanRenderTo(format) ? "supported" : "NOT supported!");
 }
 
 void PPComputeMultipass::OnFrame() {

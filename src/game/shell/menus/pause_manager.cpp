@@ -321,10 +321,10 @@ Routine PauseManager::Release(int loadSlot) {
 
 int PauseManager::SlotForAutosavedGame() {
     const int own = loader->FirstSaveMatchingCurrPlayerName();
-    LogInfo("First save matching curr player name is: {}", own);
+    LogDebug("First save matching curr player name is: {}", own);
     if (own != kNoSlot) return own;
     const int free = FirstFreeSlot();
-    LogInfo("[PauseManager] saveSlot changed to: {}", free);
+    LogDebug("[PauseManager] saveSlot changed to: {}", free);
     if (free == kNoSlot) ShowAlert(kOutOfSlotsAlert, kLongAlertSeconds);
     return free;
 }

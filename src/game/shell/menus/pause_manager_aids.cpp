@@ -10,20 +10,20 @@ namespace mirelo {
 
 void PauseManager::DetectUIHits() const {
     const auto hits = Use<UiSystem>().AreasAt(Use<Input>().Pointers().front().position);
-    if (hits.empty()) return LogInfo("Clicked, but hit NO UI elements.");
-    LogInfo("<color=orange>--- UI Elements Hit ---</color>");
-    for (std::size_t i = 0; i < hits.size(); ++i) LogInfo("Hit {0}: {1}", i, hits[i]->Owner().name);
+    if (hits.empty()) return LogDebug("Clicked, but hit NO UI elements.");
+    LogDebug("<color=orange>--- UI Elements Hit ---</color>");
+    for (std::size_t i = 0; i < hits.size(); ++i) LogDebug("Hit {0}: {1}", i, hits[i]->Owner().name);
 }
 
 void PauseManager::Print(int n) const {
-    LogInfo("{}", n);
+    LogDebug("{}", n);
 }
 
 void PauseManager::TestDB() const {
-    for (const auto& actor : Dialogue().database.actors) LogInfo("{}  {}", actor.name, Story().Friendship(actor.name));
-    LogInfo("Unlocked Biomes: {}", Story().GetVariable("BiomesUnlocked").AsText());
+    for (const auto& actor : Dialogue().database.actors) LogDebug("{}  {}", actor.name, Story().Friendship(actor.name));
+    LogDebug("Unlocked Biomes: {}", Story().GetVariable("BiomesUnlocked").AsText());
     for (const char* quest : {"Secret of the Witching Woods", "Big Problem"})
-        LogInfo("{}: {}", quest, QuestStateName(Story().GetQuestState(quest)));
+        LogDebug("{}: {}", quest, QuestStateName(Story().GetQuestState(quest)));
 }
 
 }  // namespace mirelo

@@ -83,7 +83,7 @@ void BakeAutoNav::Bake() {
         for (const auto& [direction, way] : ways)
             control->Link(direction, NearestInLine(*control, way, controls, tolerance));
     }
-    LogInfo("Navigation updated!");
+    LogDebug("Navigation updated!");
 }
 
 }  // namespace mirelo

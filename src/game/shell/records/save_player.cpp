@@ -52,8 +52,9 @@ std::string SavePlayer::RecordData() {
 
 void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     if (!data || data->empty() || pauseManager->saveSlot == kNoSlot) {
-        LogInfo("[SavePlayer] New Game detected — skipping load.");
-        LogInfo("[SavePlayer] SKIPPING LOAD because saveSlot={} and s='{}'", pauseManager->saveSlot, data.value_or(""));
+        LogDebug("[SavePlayer] New Game detected — skipping load.");
+        LogDebug("[SavePlayer] SKIPPING LOAD because saveSlot={} and s='{}'", pauseManager->saveSlot,
+                 data.value_or(""));
         return;
     }
     m_data.position = Owner().Position();

@@ -48,14 +48,14 @@ void MobileGrassSpawner::InitializeBuffers() {
 }
 
 void MobileGrassSpawner::LogSetUp() const {
-    LogInfo("[GRASS DEBUG] Total Population: {}", positionBuffer->size());
+    LogDebug("[GRASS DEBUG] Total Population: {}", positionBuffer->size());
     if (positionBuffer->empty()) return;
-    LogInfo("[GRASS DEBUG] Sample Position [0]: {}", Text(positionBuffer->front()));
-    LogInfo("[GRASS DEBUG] Sample Position [Last]: {}", Text(positionBuffer->back()));
-    LogInfo("[GRASS DEBUG] Terrain World Pos: {}, HM Scale: {}", Text(terrain->Data().origin),
-            Text(Vec2(grassMaterial->GetVector("hmScale"))));
-    LogInfo("[CRITICAL DEBUG] Mesh Index Count (Args 0): {}", grassMesh->indices.size());
-    LogInfo("[CRITICAL DEBUG] Mesh Base Vertex (Args 3): 0");
+    LogDebug("[GRASS DEBUG] Sample Position [0]: {}", Text(positionBuffer->front()));
+    LogDebug("[GRASS DEBUG] Sample Position [Last]: {}", Text(positionBuffer->back()));
+    LogDebug("[GRASS DEBUG] Terrain World Pos: {}, HM Scale: {}", Text(terrain->Data().origin),
+             Text(Vec2(grassMaterial->GetVector("hmScale"))));
+    LogDebug("[CRITICAL DEBUG] Mesh Index Count (Args 0): {}", grassMesh->indices.size());
+    LogDebug("[CRITICAL DEBUG] Mesh Base Vertex (Args 3): 0");
 }
 
 void MobileGrassSpawner::OnFrame() {
@@ -69,8 +69,8 @@ void MobileGrassSpawner::OnFrame() {
         renderBounds = Bounds::Around(followTarget->Position(), Vec3(2 * kDrawExtentMetres));
     }
     if (Time::Frame() % kFramesBetweenReports != 0) return;
-    LogInfo("[GRASS DEBUG] Bounding Box Center: {}, Size: {}", Text(renderBounds.Center()), Text(renderBounds.Size()));
-    LogInfo("[GRASS DEBUG] TargetPos (Grid Offset): {}", Text(targetPos));
+    LogDebug("[GRASS DEBUG] Bounding Box Center: {}, Size: {}", Text(renderBounds.Center()), Text(renderBounds.Size()));
+    LogDebug("[GRASS DEBUG] TargetPos (Grid Offset): {}", Text(targetPos));
 }
 
 void MobileGrassSpawner::Submit(DrawList& list) {
