@@ -50,6 +50,19 @@ if device() ~= "touch" then
     wait_until("they are gone", function() return not sees "Sprint" end, 30)
 end
 
+step "a screen's way back is a button, for a mouse as for a finger"
+local BACK = "UICancel Prompt/Touch Button"
+open_pause_menu()
+choose "Options"
+expect(active(BACK), "the Back button")
+expect(device() ~= "keyboard" or sees("Esc", BACK), "the key inside the button")
+if device() == "pad" then press "UICancel" else click(BACK) end
+wait(0.3)
+expect(not sees "Quality" and sees "Save and Quit", "the pause menu again")
+if device() == "pad" then press "UICancel" else click(BACK) end
+wait(0.3)
+expect(not sees "Save and Quit" and time_scale() == 1, "free play again")
+
 step "it fits narrow and wide windows"
 for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     resize(size[1], size[2])

@@ -113,7 +113,7 @@ SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
 
     SceneObject& footer = kit::Footer(screen);
     kit::Hint(footer, InputAction::UISubmit, "Select");
-    kit::Prompt(footer, InputAction::UICancel, "Back");
+    kit::PromptButton(footer, InputAction::UICancel, "Back");
     screen.SetActive(false);
     return screen;
 }

@@ -169,7 +169,7 @@ void AddPanels(CharCreatorMain& hub, const PreviewStage& stage) {
     kit::Prompt(footer, InputAction::UITabLeft, "", "chevron_left").disableLabel = true;
     kit::Prompt(footer, InputAction::UITabRight, "", "chevron_right").disableLabel = true;
     kit::Prompt(footer, InputAction::UIOption, "Any Colour", "palette");
-    kit::Prompt(footer, InputAction::UICancel, "Back");
+    kit::PromptButton(footer, InputAction::UICancel, "Back");
     kit::Prompt(footer, InputAction::Pause, "Done", "check");
 }
 

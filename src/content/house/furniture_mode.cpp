@@ -84,7 +84,7 @@ FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
     SceneObject& footer = kit::Footer(screen);
     kit::Hint(footer, InputAction::UISubmit, "Select");
     kit::Prompt(footer, InputAction::UIOption2, "Reset Colours", "reset");
-    kit::Prompt(footer, InputAction::UICancel, "Done", "check");
+    kit::PromptButton(footer, InputAction::UICancel, "Done", "check");
     colors.prompts = footer;
     screen.SetActive(false);
     return colors;

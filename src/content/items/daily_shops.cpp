@@ -131,7 +131,7 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
 
     SceneObject& footer = kit::Footer(screen);
     kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
-    kit::Prompt(footer, InputAction::UICancel, "Close");
+    kit::PromptButton(footer, InputAction::UICancel, "Close");
     AddConfirmation(screen, store);
 }
 

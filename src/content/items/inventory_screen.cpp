@@ -148,7 +148,7 @@ void AddItems(World& world) {
 
     SceneObject& footer = kit::Footer(screen);
     kit::Prompt(footer, InputAction::UISubmit, "Use");
-    kit::Prompt(footer, InputAction::UICancel, "Back");
+    kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddPopUps(world);
     AddFrameTime(world.scene);
 }

@@ -143,7 +143,7 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
     });
     SceneObject& footer = kit::Footer(screen);
     kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
-    kit::Prompt(footer, InputAction::UICancel, "Close");
+    kit::PromptButton(footer, InputAction::UICancel, "Close");
     return screen;
 }
 

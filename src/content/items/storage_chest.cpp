@@ -57,7 +57,7 @@ void AddScreen(SceneObject& root, StorageSwitcher& chest) {
 
     SceneObject& footer = kit::Footer(screen);
     kit::Prompt(footer, InputAction::UISubmit, "Move One", "swap");
-    kit::Prompt(footer, InputAction::UICancel, "Close");
+    kit::PromptButton(footer, InputAction::UICancel, "Close");
 }
 
 }  // namespace

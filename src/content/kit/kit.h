@@ -28,7 +28,7 @@ class UIControl;
 ///     auto& body = kit::Window(screen, "Options", "gear", 900);
 ///     kit::SliderRow(body, "Music", "music").OnChange.Wire(volume, &VolumeSlider::SetVolume);
 ///     kit::Button(body, "Save", "save").OnClick.Wire(menu, &PauseManager::SaveGame);
-///     kit::Prompt(kit::Footer(screen), "UICancel", "Back");
+///     kit::PromptButton(kit::Footer(screen), "UICancel", "Back");
 ///     screen.SetActive(false);
 ///
 /// - Units are those of a 1920 x 1080 picture, with y up; a wider or taller window gives more room on that axis.
@@ -145,6 +145,10 @@ SceneObject& Footer(SceneObject& screen);
 /// A pill with the key or pad button of an action and a label. On touch it is a button that presses the action.
 UIControl& Prompt(SceneObject& parent, const std::string& action, const std::string& field,
                   const std::string& icon = {});
+/// A prompt that is a button on every device, with the key or pad button inside it, so that a mouse can click it
+/// too: the way out of a screen.
+UIControl& PromptButton(SceneObject& parent, const std::string& action, const std::string& field,
+                        const std::string& icon = {});
 /// A prompt that touch has no use for, such as "UISubmit" beside buttons that can be tapped.
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field);
 /// The picture of a key.

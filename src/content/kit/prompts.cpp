@@ -43,19 +43,40 @@ void AddGlyphs(UIControl& prompt, SceneObject& glyphs) {
     prompt.keyLabel = prompt.keyImage->Owner().GetInChildren<UiText>(Inactive::Include);
 }
 
-void AddTouchButton(UIControl& prompt, const std::string& icon) {
+/// The pill that is the prompt's button on touch.
+SceneObject& AddTouchPill(UIControl& prompt) {
     SceneObject& object = Pill(prompt.Owner(), "Touch Button");
     Box(object).Sized(0, kRowHeight).minSize.x = kRowHeight;
     object.Require<UiStack>().padding = {24, 4, 30, 4};
     object.Require<UiImage>().color = kWhite;
     prompt.touchButton = object.Add<UiActionButton>(prompt.actionName);
     Style(*prompt.touchButton, object.Require<UiImage>());
+    return object;
+}
+
+void AddTouchLabel(UIControl& prompt, SceneObject& pill) {
+    prompt.localizeLabelTouch = Label(pill, "", 32).Owner().Require<LocalizedText>();
+}
+
+void AddTouchButton(UIControl& prompt, const std::string& icon) {
+    SceneObject& object = AddTouchPill(prompt);
     if (!icon.empty()) Icon(object, icon, kGlyphSize);
-    prompt.localizeLabelTouch = Label(object, "", 32).Owner().Require<LocalizedText>();
+    AddTouchLabel(prompt, object);
 }
 
 std::string UsualIcon(const std::string& action) {
     return action == UiAction::Cancel ? "back" : action == UiAction::Submit ? "check" : "";
+}
+
+void AddLabel(UIControl& prompt, SceneObject& holder) {
+    prompt.localizeLabel = Label(holder, "", kPromptTextSize).Owner().Require<LocalizedText>();
+}
+
+void AddHintPill(UIControl& prompt) {
+    SceneObject& hint = Pill(prompt.Owner(), "Hint");
+    hint.Require<UiStack>().padding = {14, 7, 22, 7};
+    AddGlyphs(prompt, Row(hint, "Glyphs"));
+    AddLabel(prompt, hint);
 }
 
 SceneObject& BuildPrompt(SceneObject& parent, const std::string& action, const std::string& field,
@@ -66,10 +87,6 @@ SceneObject& BuildPrompt(SceneObject& parent, const std::string& action, const s
         prompt.actionName = action;
         prompt.displayName = field;
         prompt.manualAlign = true;
-        SceneObject& hint = Pill(object, "Hint");
-        hint.Require<UiStack>().padding = {14, 7, 22, 7};
-        AddGlyphs(prompt, Row(hint, "Glyphs"));
-        prompt.localizeLabel = Label(hint, "", kPromptTextSize).Owner().Require<LocalizedText>();
         finish(prompt);
     });
 }
@@ -119,12 +136,30 @@ SceneObject& Footer(SceneObject& screen) {
 }
 
 UIControl& Prompt(SceneObject& parent, const std::string& action, const std::string& field, const std::string& icon) {
-    const auto addButton = [&](UIControl& prompt) { AddTouchButton(prompt, icon.empty() ? UsualIcon(action) : icon); };
+    const auto addBoth = [&](UIControl& prompt) {
+        AddHintPill(prompt);
+        AddTouchButton(prompt, icon.empty() ? UsualIcon(action) : icon);
+    };
+    return BuildPrompt(parent, action, field, addBoth).Require<UIControl>();
+}
+
+UIControl& PromptButton(SceneObject& parent, const std::string& action, const std::string& field,
+                        const std::string& icon) {
+    const auto addButton = [&](UIControl& prompt) {
+        // Glyphs and label are inside the button; its icon is for touch, where there is no glyph.
+        SceneObject& pill = AddTouchPill(prompt);
+        AddGlyphs(prompt, Row(pill, "Glyphs"));
+        const std::string shown = icon.empty() ? UsualIcon(action) : icon;
+        if (!shown.empty()) Icon(pill, shown, kGlyphSize).Owner().Add<ShowOnTouch>();
+        AddLabel(prompt, pill);
+        AddTouchLabel(prompt, pill);
+        prompt.Owner().Add<UIMouseButton>().button = *prompt.touchButton;
+    };
     return BuildPrompt(parent, action, field, addButton).Require<UIControl>();
 }
 
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field) {
-    return BuildPrompt(parent, action, field, [](UIControl&) {}).Require<UIControl>();
+    return BuildPrompt(parent, action, field, AddHintPill).Require<UIControl>();
 }
 
 UiStick& TouchStick(SceneObject& parent, const std::string& horizontal, const std::string& vertical) {

@@ -166,7 +166,7 @@ void AddPrompts(FoodCookbook& book) {
     Prompt(arranging, InputAction::UIOption, "Clear plate", "trash");
     Hint(arranging, InputAction::UISubmit, "Place");
     arranging.SetActive(false);
-    Prompt(footer, InputAction::UICancel, "Back");
+    PromptButton(footer, InputAction::UICancel, "Back");
     book.OnCaseMenu.Wire(arranging, &SceneObject::SetActive);
     book.OnCaseMenu.Wire(reading, [&reading](bool open) { reading.SetActive(!open); });
 }

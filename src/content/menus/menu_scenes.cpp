@@ -102,7 +102,7 @@ void AddSlotsPage(PauseManager& menu) {
     for (const int slot : {kFirstAutoSlot, kLastAutoSlot}) AddAutoSlot(autosaves, menu, slot);
     SceneObject& footer = kit::Footer(screen);
     kit::Hint(footer, InputAction::UIOption, "Delete");
-    kit::Prompt(footer, InputAction::UICancel, "Back", "back");
+    kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddDeleteQuestion(*menu.loader);
 
     // There is no player here to save: the slots only need the key of its record.

@@ -27,7 +27,7 @@ SceneObject& AddPage(PauseManager& menu, std::string name) {
 SceneObject& AddBackPrompt(SceneObject& screen, GraphicsSettings& settings) {
     SceneObject& footer = kit::Footer(screen);
     auto& listener = screen.Add<SwapABListener>();
-    listener.uiControl = kit::Prompt(footer, InputAction::UICancel, "Back", "back");
+    listener.uiControl = kit::PromptButton(footer, InputAction::UICancel, "Back");
     listener.gSetObject = settings;
     return footer;
 }

@@ -32,7 +32,7 @@ void AddPausePanel(PauseManager& menu) {
     resume.OnClick.Wire(menu, &PauseManager::Resume);
     AddOptionsButtons(body, menu);
     kit::Button(body, "Save and Quit", "save").OnClick.Wire(menu, &PauseManager::SaveAndQuit);
-    kit::Prompt(kit::Footer(screen), InputAction::UICancel, "Back", "back");
+    kit::PromptButton(kit::Footer(screen), InputAction::UICancel, "Back");
     screen.SetActive(false);
     menu.pauseMenu = screen;
     menu.pauseContinue = menu.defualtSelectedMain = resume.Owner();
@@ -44,7 +44,7 @@ void AddCookingPausePanel(PauseManager& menu) {
     UiButton& resume = kit::Button(column, "Continue", "play");
     resume.OnClick.Wire(menu, &PauseManager::CookingUnpause);
     AddOptionsButtons(column, menu);
-    kit::Prompt(kit::Footer(screen), InputAction::Pause, "Back", "back");
+    kit::PromptButton(kit::Footer(screen), InputAction::Pause, "Back", "back");
     screen.SetActive(false);
     menu.foodPause = screen;
     menu.foodPauseDefault = resume.Owner();

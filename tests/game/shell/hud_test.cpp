@@ -64,12 +64,28 @@ TEST_F(HudTest, TheBrandIsThatOfTheLastDevice) {
     EXPECT_EQ(ControllerGlyphs::GetBrand(), Brand::keyboard);
 }
 
-TEST_F(HudTest, AMouseButtonComesBackWhenHidden) {
-    SceneObject& layer = kit::Layer(NewObject(), kit::Order::Menu);
-    UiButton& button = *(layer.Add<UIMouseButton>().button = kit::BlankButton(layer, "Close"));
-    button.Owner().SetActive(false);
+TEST_F(HudTest, APromptButtonHoldsTheControlOfEachDeviceAndTheMouseCanClickIt) {
+    UIControl& prompt = kit::PromptButton(kit::Layer(NewObject(), kit::Order::Menu), "UICancel", "Back");
     RunFrames();
-    EXPECT_TRUE(button.Owner().ActiveSelf());
+    const UiRect& button = prompt.touchButton->Box();
+    const auto inside = [&prompt](const Component& part) {
+        return part.Owner().GetInParents<UiActionButton>() == prompt.touchButton.Get();
+    };
+    EXPECT_TRUE(button.Shown() && prompt.keyImage->Box().Shown() && inside(*prompt.keyImage));
+    EXPECT_TRUE(prompt.labelText->Enabled() && inside(*prompt.labelText));
+
+    Point(Pointer::kMouse, button.ScreenRect().Center(), true);
+    RunFrames();
+    EXPECT_TRUE(Use<Input>().Pressed("UICancel"));
+    Point(Pointer::kMouse, button.ScreenRect().Center(), false);
+
+    Use<Input>().FeedPads(1, PadBrand::Xbox);
+    PressControl("pad:leftstick");
+    EXPECT_TRUE(button.Shown() && prompt.controllerImage->Box().Shown() && !prompt.keyImage->Box().Shown());
+
+    TapOn(*prompt.touchButton);
+    EXPECT_TRUE(button.Shown() && prompt.touchLabelText->Enabled() && !prompt.labelText->Enabled());
+    EXPECT_FALSE(prompt.controllerImage->Box().Shown());
 }
 
 TEST_F(HudTest, PromptsShowByControlModeIgnoringTheToyFlag) {

@@ -172,10 +172,16 @@ void Activate(Play& play, UiPointerArea& area) {
     play.Press(UiAction::Submit);
 }
 
+/// Only a pointer reaches a control that navigation skips, such as the button of a prompt.
+bool Reachable(const Play& play, UiPointerArea* area) {
+    const auto* control = dynamic_cast<Selectable*>(area);
+    return area && (UsesPointer(play) || !control || control->navigation != Selectable::Navigation::None);
+}
+
 void Choose(Play& play, const Value& args) {
     const std::string& name = args[0].Text();
     play.RunUntil([&name] { return FindControl(name) || FindPrompt(name); }, kAppearSeconds);
-    if (const UIControl* prompt = FindControl(name) ? nullptr : FindPrompt(name))
+    if (const UIControl* prompt = Reachable(play, FindControl(name)) ? nullptr : FindPrompt(name))
         return play.Press(std::string(prompt->actionName));
     Activate(play, AwaitControl(play, name));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/switches.h"
-#include "engine/ui/widgets/button.h"
+#include "engine/ui/selectable.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
@@ -17,7 +17,7 @@ void UIHideWhileMouse::OnEnable() {
     ShowAll(gameObjects, !mouse);
 }
 
-void UIMouseButton::OnFrame() {
+void UIMouseButton::OnLateFrame() {
     button->Owner().SetActive(true);
 }
 

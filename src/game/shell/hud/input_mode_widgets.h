@@ -7,7 +7,7 @@
 namespace mirelo {
 
 class PauseManager;
-class UiButton;
+class Selectable;
 
 /// Each time it is enabled, shows its objects only if the player is not using the keyboard and mouse.
 class UIHideWhileMouse : public Component {
@@ -20,12 +20,14 @@ public:
     Ref<PauseManager> pauseManager;
 };
 
-/// Keeps a button shown whatever else hides it.
+/// Keeps a button shown whatever else hides it, for a mouse to click: such as the touch button of a prompt, which the
+/// prompt hides on the other devices, when the button also holds the prompt's glyph and label.
 class UIMouseButton : public Component {
 public:
-    void OnFrame() override;
+    /// Late, after the prompts have shown what they show.
+    void OnLateFrame() override;
 
-    Ref<UiButton> button;
+    Ref<Selectable> button;
 };
 
 /// Shows its object only while the last device is a touch screen, or only while it is not.
