@@ -3,14 +3,10 @@
 // The mesh is a few tufts; the normals hold each one's place in the cell (x, z) and how far it may stray (y).
 #include "include/lighting.glsl"
 #include "include/ground.glsl"
+#include "include/grass_ground.glsl"
 #pragma state cull=off
 #pragma variant positionBuffer
 
-uniform highp sampler2D _TerrainHeightmapTexture;
-uniform sampler2D _TerrainSplatMap;
-uniform vec2 hmScale;
-uniform vec3 terrainSize;
-uniform vec3 terrainPosition;
 uniform vec3 targetPos;
 uniform vec3 leadPos;
 uniform vec3 _playerPos;
@@ -28,20 +24,6 @@ varying float vDepth;
 #ifdef VERTEX
 layout(location = 9) in vec4 positionBuffer;
 
-float GroundHeight(vec2 across) {
-    ivec2 last = textureSize(_TerrainHeightmapTexture, 0) - 1;
-    vec2 point = clamp(across, 0.0, 0.9999) * vec2(last);
-    ivec2 texel = ivec2(point);
-    vec2 f = fract(point);
-    // The three corners of the terrain triangle under the point.
-    bool farHalf = f.x + f.y > 1.0;
-    float corner = texelFetch(_TerrainHeightmapTexture, farHalf ? texel + 1 : texel, 0).r;
-    vec2 sides = vec2(texelFetch(_TerrainHeightmapTexture, texel + ivec2(1, 0), 0).r,
-                      texelFetch(_TerrainHeightmapTexture, texel + ivec2(0, 1), 0).r);
-    float height = corner + dot(sides - corner, farHalf ? 1.0 - f.yx : f);
-    return terrainPosition.y + height * terrainSize.y;
-}
-
 vec2 GridCell() {
 #ifdef HAS_positionBuffer
     return floor((targetPos.xz + positionBuffer.xz) / _Spacing + 0.25);
@@ -55,11 +37,11 @@ void main() {
     vec2 cell = GridCell() + aNormal.xz;
     vec3 random = Hash3(mod(cell, 128.0) * 17.0);
     vec2 place = (cell + (random.xy - 0.5) * aNormal.y) * _Spacing;
-    vec2 across = (place - terrainPosition.xz) * hmScale;
+    vec2 across = TerrainShare(place);
     vec3 root = vec3(place.x, GroundHeight(across), place.y);
     vec4 noise = GroundNoise(place);
 
-    float size = smoothstep(0.7, 0.9, textureLod(_TerrainSplatMap, across, 0.0).b);
+    float size = GrassGrowth(across);
     size *= saturate(4.0 - 4.0 * distance(place, leadPos.xz) / (0.5 * _Spacing * _gridSize));
     size *= saturate(1.0 + 0.2 * (_CullFarStart - distance(root, _CameraPosition)));
     size *= (0.6 + 0.6 * random.z) * (0.45 + 1.1 * noise.z);

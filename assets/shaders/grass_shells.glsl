@@ -1,4 +1,5 @@
-// Two triangles for each layer of each cell, with fewer layers away from the middle.
+// Two triangles for each layer of each cell, with fewer layers away from the middle. A cell is split as the terrain's
+// are, from (x + 1, z) to (x, z + 1), so that its layers lie level with the ground.
 #pragma kernel CSMain
 
 layout(local_size_x = 8, local_size_y = 8) in;
@@ -20,8 +21,9 @@ void CSMain() {
     vec2 cell = vec2(gl_GlobalInvocationID.xy) - 0.5 * float(size);
     int layers = min(max(Layers - int(length(cell + 0.5) * layerFade), minLayers), Layers);
     vec2 low = cell * Extent, high = low + Extent;
-    for (int layer = 0; layer < layers; ++layer) {
-        Append(low, vec2(low.x, high.y), high, layer);
-        Append(low, high, vec2(high.x, low.y), layer);
+    vec2 across = vec2(high.x, low.y), along = vec2(low.x, high.y);
+    for (int layer = layers - 1; layer >= 0; --layer) {
+        Append(low, along, across, layer);
+        Append(across, along, high, layer);
     }
 }

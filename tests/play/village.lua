@@ -10,6 +10,7 @@ local SIGHTS = {
     homes = { 289, -60.5, yaw = 285, pitch = 8, zoom = 6 },
     bridge = { 308, -97, yaw = 235, pitch = 12, zoom = 8 },
     pond = { 346, -81.5, yaw = 160, pitch = 14, zoom = 6 },
+    meadow = { 299, -108, yaw = 160, pitch = 14, zoom = 5 },
 }
 
 local function go_to(name)
@@ -57,6 +58,24 @@ tour("night", { "square", "cafe" })
 
 come_back_at(8.5, "cafe")
 tour("morning", { "cafe", "square" })
+
+-- The quality of the pause menu's options, and back to play.
+local function choose_quality(name)
+    open_pause_menu()
+    choose "Options"
+    set_option("Quality", name)
+    expect_equal(option_value "Quality", name, "the quality")
+    press "UICancel"
+    wait(0.3)
+    press "UICancel"
+    wait_until("play goes on", function() return time_scale() == 1 end, 2)
+end
+
+step "at the finest qualities a soft lawn grows under the tufts"
+choose_quality "Beautiful"
+go_to "meadow"
+shot "beautiful-meadow"
+choose_quality "Good"
 
 step "other sizes of window"
 for _, size in ipairs { { 1024, 768 }, { 1680, 720 }, { 1280, 720 } } do

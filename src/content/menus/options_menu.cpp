@@ -143,7 +143,7 @@ PauseManager& AddMenuController(Scene& scene) {
 
     settings.antialiasing = scene.Require<Antialiasing>();
     settings.mountain = scene.Require<Terrain>();  // the island is one terrain, peaks and all
-    settings.grass = {scene.Require("Grass")};
+    settings.grass = {scene.Require("Grass"), scene.Require("Shell Grass")};
 
     menu.mainCam = settings.antialiasing->Owner();
     menu.gfx = settings;

@@ -8,6 +8,7 @@
 #include "game/presentation/rendering/auto_intensity.h"
 #include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
+#include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/quality_follower.h"
 #include "game/presentation/rendering/set_shadow_map_as_global_texture.h"
@@ -16,6 +17,7 @@ namespace mirelo {
 namespace {
 
 constexpr int kTuftsPerSide = 3;
+constexpr int kShellCells = 40;  // a side, each a height sample of the terrain
 
 SkyPalette PastelSky() {
     // Night, twilight, sunset, golden hour and day.
@@ -65,13 +67,40 @@ GrassFollowPlayer& AddGrassOn(Scene& scene, Terrain& terrain) {
     grass.spacing = 0.9f;
     grass.sproutDistance.x = 40;
     grass.material = Material::Create("grass");
-    const Color green = terrain.Data().layers.at(ground::kGrass).color;
+    const Color green = GrassGreen(scene);
     grass.material->SetMainColor(green);
-    grass.material->SetColor("_TipColor", Lerp(green, Color::Hex(0xf0ffb8), 0.5f));
+    grass.material->SetColor("_TipColor", GrassTipColor(green));
     return grass;
 }
 
+/// A soft lawn under the tufts, round the player, at the finest levels.
+GrassProcedural& AddShellsOn(Scene& scene, Terrain& terrain) {
+    auto& shells = scene.Add("Shell Grass").Add<GrassProcedural>();
+    shells.terrain = terrain;
+    shells.compute = Shader::Find("grass_shells");
+    shells.mat = Material::Create("grass_procedural");
+    shells.GrassColor = GrassGreen(scene);
+    shells.mat->SetColor("_TipColor", GrassTipColor(shells.GrassColor));
+    shells.Extent = Vec2(terrain.Data().size.x, terrain.Data().size.z) / Vec2(terrain.Data().resolution - 1);
+    shells.size = kShellCells;
+    shells.layerFade = 0.45f;
+    shells.minimumLayers = 2;
+    shells.layerSpacing = 0.009f;
+    shells.TextureFade1 = 10;
+    shells.TextureFade2 = 0.1f;
+    shells.WindIntensity = 0.015f;
+    return shells;
+}
+
 }  // namespace
+
+Color GrassGreen(const Scene& scene) {
+    return scene.Require<Terrain>().Data().layers.at(ground::kGrass).color;
+}
+
+Color GrassTipColor(Color green) {
+    return Lerp(green, Color::Hex(0xf0ffb8), 0.5f);
+}
 
 Camera& AddInkedCamera(Scene& scene) {
     SceneObject& object = scene.Add("Main Camera");
@@ -122,7 +151,9 @@ void AddMainCamera(World& world) {
 }
 
 void AddGrass(Scene& scene) {
-    scene.Require<QualityFollower>().grass = AddGrassOn(scene, scene.Require<Terrain>());
+    auto& quality = scene.Require<QualityFollower>();
+    quality.grass = AddGrassOn(scene, scene.Require<Terrain>());
+    quality.shells = AddShellsOn(scene, scene.Require<Terrain>());
 }
 
 void AddSunSkyAndGrass(World& world) {

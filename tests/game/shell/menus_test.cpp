@@ -12,6 +12,7 @@
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/menus/auto_saver.h"
@@ -91,6 +92,27 @@ TEST_F(Menus, TheChosenQualityIsKeptAndTheLowestHasNoShadows) {
     const auto reach = [](const char* group) { return FindObject(group)->GetInChildren<MeshRenderer>()->drawDistance; };
     EXPECT_EQ(reach("Flowers"), 10);
     EXPECT_GT(reach("Shore"), 30);
+}
+
+TEST_F(Menus, TheFinestQualitiesLayShellGrassAndTheGrassOptionSwitchesBothKinds) {
+    EnterWorld();
+    auto& shells = *FindComponent<GrassProcedural>();
+    const struct {
+        int quality;
+        bool shown;
+        int layers;
+    } levels[] = {{4, true, 10}, {5, true, 14}, {3, false, 14}};
+    for (const auto& [quality, shown, layers] : levels) {
+        Menu().gfx->qualityDropdown->SetValue(quality);
+        RunFrames();
+        EXPECT_EQ(shells.Enabled(), shown) << quality;
+        EXPECT_EQ(shells.Layers, layers) << quality;
+    }
+    const char* kinds[] = {"Grass", "Shell Grass"};
+    for (const bool on : {false, true}) {
+        Menu().gfx->grassToggle->SetOn(on);
+        for (const char* kind : kinds) EXPECT_EQ(FindObject(kind, Inactive::Include)->ActiveSelf(), on) << kind;
+    }
 }
 
 TEST_F(Menus, AutosavesAlternateAndKeepAMinuteApart) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/graphics.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
+#include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 
 namespace mirelo {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kRowsPerOutlinePixel = 720;
 constexpr float kMostOversampledRows = 2160;
 constexpr float kGrassLead = 0.36f;  // of the grid's side, so that little of it lies behind the camera
+/// Layers of shell grass under the tufts at each level: only the finest two have the room for them.
+constexpr int kShellLayers[Graphics::kQualityLevels] = {0, 0, 0, 0, 10, 14};
 
 }  // namespace
 
@@ -19,9 +22,15 @@ void QualityFollower::OnFrame() {
     camera.renderScale =
         std::min(quality.renderScale, std::max(1.0f, kMostOversampledRows / camera.PixelRect().size.y));
     outline->outlinePixelWidth = static_cast<float>(camera.PixelSize().y) / kRowsPerOutlinePixel;
-    if (!grass) return;
-    grass->gridSize = quality.grassGridSize;
-    grass->cameraLead.x = kGrassLead * grass->spacing * static_cast<float>(grass->gridSize);
+    if (grass) {
+        grass->gridSize = quality.grassGridSize;
+        grass->cameraLead.x = kGrassLead * grass->spacing * static_cast<float>(grass->gridSize);
+    }
+    if (shells) {
+        const int layers = kShellLayers[Use<Graphics>().QualityLevel()];
+        if (layers > 0 && layers != shells->Layers) shells->SetLayers(layers);
+        shells->SetEnabled(layers > 0);
+    }
 }
 
 }  // namespace mirelo

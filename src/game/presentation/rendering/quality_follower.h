@@ -5,6 +5,7 @@
 namespace mirelo {
 
 class GrassFollowPlayer;
+class GrassProcedural;
 class PPComputeMultipass;
 
 /// Fits the camera's resolution, its outlines and the grass to the quality level and the screen.
@@ -18,6 +19,8 @@ public:
 
     Ref<PPComputeMultipass> outline;
     Ref<GrassFollowPlayer> grass;
+    /// Only the finest levels have them.
+    Ref<GrassProcedural> shells;
 };
 
 }  // namespace mirelo

@@ -19,6 +19,14 @@ protected:
 
     /// The grass, over a black ground, is all that can be green.
     bool ShowsGrass() { return Rgb(Picture()).g > 0.3f; }
+    /// How much of the picture is green: for strands, with gaps between.
+    float GreenShare() {
+        const Image picture = Picture();
+        int green = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) green += Rgb(picture, x, y).g > 0.3f;
+        return static_cast<float>(green) / (kSide * kSide);
+    }
 
     Terrain& terrain = NewObject("Terrain").Add<Terrain>(FlatMeadow());
     MeshPtr blade = std::make_shared<Mesh>(Mesh{.positions = {{-2, 0, 0}, {0, 2, 0}, {2, 0, 0}}, .indices = {0, 1, 2}});
@@ -88,18 +96,41 @@ TEST_F(GrassTest, LayersAreStackedInOneDraw) {
     EXPECT_TRUE(camera.CommandsAt(CameraEvent::AfterTransparent).empty());
 }
 
-TEST_F(GrassTest, ShellGrassBuildsItsLayersButSwitchesItselfOff) {
-    auto& shells = NewObject().Add<GrassProcedural>();
-    shells.compute = Shader::Find("grass_shells");
-    shells.layerFade = 0;
-    shells.ComputeMesh();
+TEST_F(GrassTest, ShellGrassLiesRoundItsTargetInWholeCellsAndIsBuiltAgainWhenSwitchedOn) {
+    SceneObject& player = NewObject("Player", {0, 0, 3.2f});
+    camera.Owner().SetPose({0, 2, 0}, Euler(35, 0, 0));
+    auto& shells = Build([&](SceneObject& object) {
+                       auto& made = object.Add<GrassProcedural>();
+                       made.terrain = terrain;
+                       made.followTarget = player;
+                       made.compute = Shader::Find("grass_shells");
+                       made.mat = Material::Create("grass_procedural");
+                       made.GrassColor = {0, 1, 0};
+                       made.Extent = {2, 2};  // the meadow's height samples
+                       made.layerFade = 0;
+                   }).Require<GrassProcedural>();
+    const float grown = GreenShare();
+    EXPECT_GT(grown, 0.2f);
+    EXPECT_LT(grown, 0.9f);
     EXPECT_EQ(shells.triangleCount, 8 * 8 * 10 * 2);
-    shells.terrain = terrain;
-    shells.mat = Material::Create("grass");
-    shells.UpdateMaterial();
-    EXPECT_EQ(shells.material->GetTexture("tris")->Size().y, shells.triangleCount);
+    for (const auto& [x, cell] : {std::pair(0.4f, 0), {2.6f, 1}, {-5.1f, -3}}) {
+        player.SetPosition({x, 0, 3.2f});
+        RunFrames();
+        EXPECT_THAT(shells.targetPos, Near({-32 + 2.0f * (16 + cell), 0, 4}));
+    }
 
-    RunFrames();
+    shells.SetEnabled(false);
+    EXPECT_FALSE(shells.IsBuilt());
+    EXPECT_EQ(GreenShare(), 0);
+    shells.SetEnabled(true);
+    EXPECT_GT(GreenShare(), 0.2f);
+
+    shells.SetLayers(4);
+    EXPECT_EQ(shells.triangleCount, 8 * 8 * 4 * 2);
+
+    Use<Graphics>().features.computeShaders = false;
+    shells.SetEnabled(false);
+    shells.SetEnabled(true);
     EXPECT_FALSE(shells.Owner().ActiveSelf());
 }
 

@@ -6,10 +6,12 @@ namespace mirelo {
 
 class Terrain;
 
-/// What the two kinds of grass share: one instanced draw of a grid that travels with the game's camera.
+/// What the kinds of grass on the terrain share: one draw of a grid that travels with the game's camera or player.
 class GrassRenderer : public Renderer {
 public:
     Ref<Terrain> terrain;
+    /// What the grid travels with. The tufts take the hub's camera; the shells do unless the scene names something.
+    Ref<SceneObject> followTarget;
 
 protected:
     /// The hub's camera, else the main one; null when there is neither.
@@ -18,8 +20,6 @@ protected:
     void DescribeTerrain(Material& target) const;
     void SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize,
                     InstanceRecords records = {}) const;
-
-    Ref<SceneObject> followTarget;
 };
 
 }  // namespace mirelo
