@@ -5,16 +5,23 @@
 #include "content/world/scenery.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "game/layers.h"
+#include "game/presentation/rendering/grass/grass_depth.h"
+#include "game/shell/options/graphics_settings.h"
 
 namespace mirelo {
 namespace {
 
 const Vec3 kStagePosition{0, 400, 0};
 constexpr float kLawnHeight = -0.14f;
+constexpr float kLawnRadius = 5.5f;     // metres, to the fence
+constexpr float kMatRadius = 1.05f;     // of the cream mat under the cushion
+constexpr float kGrassLength = 0.075f;  // metres
+constexpr int kGrassLayers = 10;
 constexpr float kFieldOfView = 30;
 constexpr float kPitch = 4;
 /// The camera stands a little to the right, to leave room for the window.
@@ -41,7 +48,7 @@ private:
     std::optional<Vec3> shown;
 };
 
-void AddStageCamera(SceneObject& stage, SceneObject& framing, UiRect& area) {
+Camera& AddStageCamera(SceneObject& stage, SceneObject& framing, UiRect& area) {
     Camera& camera = AddInkedCamera(stage.GetScene());
     camera.fieldOfView = kFieldOfView;
     camera.cullingMask = LayerBit(layer::kUi);
@@ -54,6 +61,7 @@ void AddStageCamera(SceneObject& stage, SceneObject& framing, UiRect& area) {
     auto& follower = object.Add<StageCamera>();
     follower.framing = framing;
     follower.area = area;
+    return camera;
 }
 
 /// It is always morning here.
@@ -74,15 +82,37 @@ void AddGarden(SceneObject& stage) {
     }
 }
 
+/// Soft grass over the flat lawn, round the cushion. The grass option switches it with the rest.
+void AddLawn(SceneObject& stage, Camera& camera) {
+    SceneObject& lawn = stage.AddChild("Stage Lawn", {0, kLawnHeight, 0});
+    lawn.SetLocalScale(2 * kLawnRadius);
+    auto& layers = lawn.Add<GrassDepth>();
+    layers.mesh = PlaneMesh();
+    layers.mat = Material::Create("grass_layers");
+    const Color green = GrassGreen(stage.GetScene());
+    layers.mat->SetColor("_BaseColor", green);
+    layers.mat->SetColor("_TipColor", GrassTipColor(green));
+    layers.mat->SetFloat("_Hole", kMatRadius / (2 * kLawnRadius));
+    layers.mat->SetFloat("_StrandsPerMetre", 36);
+    layers.mat->SetFloat("_FadeStart", 7);
+    layers.mat->SetFloat("_FadeLength", 5);
+    layers.layers = kGrassLayers;
+    layers.grassLength = kGrassLength;
+    layers.Cam = camera;
+    if (auto* settings = stage.GetScene().Root().GetInChildren<GraphicsSettings>(Inactive::Include))
+        settings->grass.emplace_back(lawn);
+}
+
 }  // namespace
 
 PreviewStage AddPreviewStage(Scene& scene, UiRect& area) {
     SceneObject& stage = scene.Add("Creator Stage", kStagePosition);
     stage.SetActive(false);
     SceneObject& framing = stage.AddChild("Framing");
-    AddStageCamera(stage, framing, area);
+    Camera& camera = AddStageCamera(stage, framing, area);
     AddStageSun(stage);
     AddGarden(stage);
+    AddLawn(stage, camera);
     SceneObject& figure = stage.AddChild("Preview", {}, Euler(0, kFacingTheCamera, 0));
     AddHuman(figure, kBareLook);
     stage.SetLayerRecursively(layer::kUi);

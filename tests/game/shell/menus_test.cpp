@@ -94,7 +94,7 @@ TEST_F(Menus, TheChosenQualityIsKeptAndTheLowestHasNoShadows) {
     EXPECT_GT(reach("Shore"), 30);
 }
 
-TEST_F(Menus, TheFinestQualitiesLayShellGrassAndTheGrassOptionSwitchesBothKinds) {
+TEST_F(Menus, TheFinestQualitiesLayShellGrassAndTheGrassOptionSwitchesEveryKind) {
     EnterWorld();
     auto& shells = *FindComponent<GrassProcedural>();
     const struct {
@@ -108,7 +108,7 @@ TEST_F(Menus, TheFinestQualitiesLayShellGrassAndTheGrassOptionSwitchesBothKinds)
         EXPECT_EQ(shells.Enabled(), shown) << quality;
         EXPECT_EQ(shells.Layers, layers) << quality;
     }
-    const char* kinds[] = {"Grass", "Shell Grass"};
+    const char* kinds[] = {"Grass", "Shell Grass", "Stage Lawn"};
     for (const bool on : {false, true}) {
         Menu().gfx->grassToggle->SetOn(on);
         for (const char* kind : kinds) EXPECT_EQ(FindObject(kind, Inactive::Include)->ActiveSelf(), on) << kind;

@@ -84,7 +84,7 @@ TEST_F(GrassTest, FollowingGrassGrowsOnlyOnItsLayerAndWithTheCameraInItsBox) {
     EXPECT_FALSE(ShowsGrass());
 }
 
-TEST_F(GrassTest, LayersAreStackedInOneDraw) {
+TEST_F(GrassTest, LayersAreStackedInOneDrawAndTheGrassOnesGrowStrands) {
     auto& stack = NewObject("Stack", {0, -0.5f, 2}).Add<GrassDepth>();
     stack.mesh = PlaneMesh();
     stack.mat = Material::Toon();
@@ -94,6 +94,17 @@ TEST_F(GrassTest, LayersAreStackedInOneDraw) {
     EXPECT_EQ(Use<Graphics>().globals.GetFloat("top"), 0);
     stack.SetEnabled(false);
     EXPECT_TRUE(camera.CommandsAt(CameraEvent::AfterTransparent).empty());
+
+    // Strands over a lawn: green, with gaps between them where the black ground shows.
+    stack.mat = Material::Create("grass_layers");
+    stack.mat->SetColor("_BaseColor", {0, 1, 0});
+    stack.Owner().SetLocalScale(4);
+    stack.SetEnabled(true);
+    const Image picture = Picture();
+    int green = 0, bare = 0;
+    for (int x = 0; x < kSide; ++x) (Rgb(picture, x, 12).g > 0.3f ? green : bare) += 1;
+    EXPECT_GT(green, kSide / 4);
+    EXPECT_GT(bare, 0);
 }
 
 TEST_F(GrassTest, ShellGrassLiesRoundItsTargetInWholeCellsAndIsBuiltAgainWhenSwitchedOn) {
