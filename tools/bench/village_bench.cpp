@@ -84,6 +84,26 @@ BENCHMARK(VillageDraw)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+/// One picture of the wardrobe: the window, and the preview on its lawn.
+void CreatorDraw(benchmark::State& state) {
+    BusyVillage village(state.range(0));
+    village.game.Tap(InputAction::CharacterCreator);
+    village.game.Run(Time::kFramesPerSecond);
+    village.game.Draw();
+    for (auto _ : state) village.game.Draw();
+    state.counters["draw_calls"] = Use<Graphics>().Stats().drawCalls;
+    state.counters["triangles"] = Use<Graphics>().Stats().triangles;
+    KeepPicture(fmt::format("creator_{}", state.range(0)));
+}
+BENCHMARK(CreatorDraw)
+    ->ArgName("quality")
+    ->Args({0})
+    ->Args({Graphics::kDefaultQualityLevel})
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 /// All of saving but the disk: every record, and the file's text.
 void SaveGame(benchmark::State& state) {
     const BusyVillage village;
