@@ -84,6 +84,8 @@ expect_equal(variable "heldName", CAT, "heldName")
 expect(animal(CAT).ragdoll and bone(CAT, "Hips").y < bone(CAT, "Spine").y - 0.05, "it to dangle")
 look_from_the_front()
 wait(1)
+expect(flat_distance(bone(CAT, "Hips"), player()) < flat_distance(bone(CAT, "Spine"), player()) - 0.02,
+    "its bottom to be drawn in against the player")
 shot "held"
 local stock = animal(CAT).stock
 hold "Hold To Move Object"

@@ -22,6 +22,8 @@
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
+#include "game/animals/ragdoll/behaviour_pickup.h"
+#include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/riding/mount.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
@@ -38,8 +40,10 @@ constexpr float kMass = 12;
 constexpr float kBodyRadius = 0.16f;  // at scale 1
 constexpr float kPlayerRadius = 0.24f;
 constexpr float kShadowMetres = 0.55f;
-constexpr float kShakeNewtonsInArms = 58;    // it hangs with 35
+constexpr float kShakeNewtonsInArms = 58;    // it hangs with 46, drawn to the lap
 constexpr float kShakeNewtonsOverhead = 36;  // a walk gives 25, a jump 43
+constexpr float kCradlePull = 10000;         // newtons for each metre astray, times the frame time
+const Vec3 kLap{0, 0.7f, 0.2f};              // in front of the holder's tummy
 
 void AddBody(kitty_AI& kitty, const Model& model) {
     SceneObject& root = kitty.Owner();
@@ -141,6 +145,22 @@ void AddGrips(kitty_AI& kitty, const SceneObject& model) {
     pickup.localOffset = -kUp * 0.09f;
     pickup.forceMultiplier = kMass * 0.8f;
     pickup.catapultable = false;
+}
+
+/// In the arms, its loose bottom is drawn in against the holder's tummy.
+void AddCradle(kitty_AI& kitty, char_controller& player) {
+    SceneObject& object = kitty.puppet->Owner().AddChild("In Arms");
+    auto& pull = object.Add<ForceTowards>();
+    SceneObject* lap = player.Owner().Find("Lap");
+    pull.target = lap ? *lap : player.Owner().AddChild("Lap", kLap);
+    pull.force = kCradlePull;
+    pull.SetEnabled(false);
+    kitty.inArms = object.Add<Behaviour_Pickup>();
+    // The same weights as the preset, so that the two blends agree.
+    kitty.inArms->props = *kitty.MuscleProperties->StrProp(preset::kPickup);
+    // As when it was picked up, it does not look round at the holder.
+    kitty.inArms->EnableLookAt = false;
+    kitty.inArms->SetEnabled(false);
 }
 
 ParticleSystem& AddHearts(SceneObject& crown) {
@@ -274,6 +294,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     AddGrips(kitty, model);
     AddPaws(root, model, *kind);
     AddRagdoll(kitty, model);
+    AddCradle(kitty, player);
     AddFigure(kitty, model, row["figure"]);
     AddBody(kitty, *model.Require<ModelInstance>().model);
     AddMind(kitty, row, player);

@@ -15,6 +15,7 @@
 #include "game/animals/care/petbutton.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
+#include "game/animals/ragdoll/behaviour_pickup.h"
 #include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
@@ -238,6 +239,7 @@ void kitty_AI::UsePetter(Petbutton* used, Petbutton* other) {
 void kitty_AI::SetProps(std::string_view name) {
     const ScriptableMuscleProps* named = MuscleProperties->StrProp(name);
     if (!named) return;
+    if (inArms) inArms->SetEnabled(name == preset::kPickup);
     if (name != preset::kDefault) SetRagdollActive(true);
     d_Bone->SetEnabled(named->springBones);
     MuscleProperties->SetProps(name);

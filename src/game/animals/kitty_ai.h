@@ -16,6 +16,7 @@ class AnimalItem;
 class AnimalMotor;
 class AnimalSounds;
 class Animator;
+class Behaviour_Pickup;
 class char_controller;
 class InteractionObject;
 class LookAt;
@@ -152,6 +153,7 @@ public:
     Ref<Ragdoll> puppet;
     Ref<mirelo::MuscleProperties> MuscleProperties;
     Ref<mirelo::MuscleAnimator> MuscleAnimator;
+    Ref<Behaviour_Pickup> inArms;  ///< optional: its ragdoll's own behaviour while the "Pickup" preset is current
     Ref<AnimalSounds> animalSounds;
     Ref<AnimalIngredients> ingredients;  ///< optional
     Ref<AnimalItem> item;

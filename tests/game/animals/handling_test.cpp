@@ -8,6 +8,7 @@
 #include "game/animals/care/quest_animal.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
+#include "game/animals/ragdoll/behaviour_pickup.h"
 #include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
@@ -189,6 +190,30 @@ TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
     cat.SetRagdollActive(false);
     EXPECT_GT(head.weights.pin, 0.5f);
     EXPECT_FALSE(head.body->useGravity);
+}
+
+TEST_F(HandlingTest, InTheArmsItsBottomIsDrawnToTheLapWithoutFightingThePreset) {
+    kitty_AI& cat = NewAnimal(kInFront);
+    const ScriptableMuscleProps& pickup = *cat.MuscleProperties->StrProp(preset::kPickup);
+    PickUp(cat);
+    RunSeconds(1);
+    const SceneObject& lap = player->Owner().Require("Lap");
+    const auto gap = [&] { return Distance(cat.pelvis->Position(), lap.Position()); };
+    const float drawnIn = gap();
+    for (const Muscle& muscle : cat.puppet->Muscles()) {
+        const MuscleWeights& wanted = pickup.For(muscle.group).weights;
+        EXPECT_NEAR(muscle.weights.pin, wanted.pin, 1e-4f) << muscle.bone->name;
+        EXPECT_NEAR(muscle.weights.muscle, wanted.muscle, 1e-4f) << muscle.bone->name;
+    }
+    cat.inArms->SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_GT(gap(), drawnIn + 0.02f);
+
+    cat.inArms->SetEnabled(true);
+    player->Store_Object();
+    RunSeconds(1);
+    EXPECT_TRUE(cat.isStored && cat.HasProps(preset::kStored));
+    EXPECT_FALSE(cat.inArms->Enabled() || cat.inArms->Owner().Require<ForceTowards>().Enabled());
 }
 
 TEST_F(HandlingTest, EveryPresetKeepsEveryKindInOnePieceAboveTheGround) {

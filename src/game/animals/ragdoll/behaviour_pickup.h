@@ -25,7 +25,7 @@ public:
     void OnPhysicsStep() override;
 };
 
-/// A mood of the ragdoll beside it that lasts while this is enabled, with a pull on the hips: for set pieces.
+/// A mood of the ragdoll it sits under that lasts while this is enabled, with a pull on the hips.
 class Behaviour_Pickup : public Component {
 public:
     /// Only its duration, mode, switches and weights count.
