@@ -1,4 +1,5 @@
--- Meets a cat, pets, carries, shakes and wears it, takes it for a walk and a swim, and settles another at the café.
+-- Meets a cat, pets, carries, shakes and wears it, takes it for a walk and a swim, settles another at the café, and sees a
+-- bunny sit.
 
 local CAT, LODGER, GIANT = "Marmalade", "Biscuit", "Wisteria"
 local ANIMALS = { CAT, LODGER, GIANT, "Domino", "Meringue", "Pepper", "Quilt", "Waffles", "Clover", "Pipit", "Bandit", "Ember",
@@ -198,3 +199,17 @@ expect(distance(CAT, cat) < 1.5, "the cat to be where it was")
 expect(flat_distance(LODGER, lodger) < 3, "the lodger to be where it was")
 walk_to({ 322, 48.5, -80.5 }, 0.6, 30)
 catches_up(CAT)
+
+step "a bunny sits with its cottontail on its rump"
+local BUNNY = "Clover"
+start_from { position = { 308.4, 48.58, -55.8 },
+    records = { ["Animal " .. BUNNY] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309.6, y = 48.6, z = -54.8 } } } }
+wait_until(BUNNY .. " sits", function() return animal(BUNNY).pose == "Sit" end, 20)
+wait(1)
+local tail, rump = bone(BUNNY, "Tail1").forward, bone(BUNNY, "Hips").forward
+expect(tail.x * rump.x + tail.y * rump.y + tail.z * rump.z > 0.999, "the cottontail to keep still")
+turn_camera(find(BUNNY).yaw + 10)
+tilt_camera(14)
+zoom_camera(2.8)
+wait(0.4)
+shot "cottontail"

@@ -44,8 +44,10 @@ local function bunny()
         nose = { y = -.03, size = .013, color = "f2809c", smile = .013 },
         features = { face.blush(skull, .112, -.058) },
         coat = { bib("white"), socks("white") },
+        -- A cottontail rides on its first bone alone, which the game holds still.
         tail = { points = { { 0, .24, -.2 }, { 0, .28, -.27 } }, color = "white",
-            shape = blob { tris = 170, blend = .012, at = { 0, .265, -.245 }, rot = { -60, 0, 0 }, ball { .052 }, ring(6, .036, ball { .028 }) } },
+            shape = blob { tris = 170, blend = .012, at = { 0, .265, -.245 }, rot = { -60, 0, 0 }, bone = "Tail1",
+                ball { .052 }, ring(6, .036, ball { .028 }) } },
     })
 end
 

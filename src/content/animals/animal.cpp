@@ -269,6 +269,18 @@ void AddFigure(kitty_AI& kitty, SceneObject& model, const Data& figure) {
     }
 }
 
+/// Holds some bones at the angle they rest at, whatever the clips, the ragdoll and the springs do to them.
+void AddStillBones(SceneObject& model, const Data& still) {
+    for (const Data& name : still.Items()) {
+        SceneObject* bone = model.Find(name.Text());
+        if (!bone) name.Fail("is no bone of its model");
+        auto& fixer = bone->Add<RotationFixer>();
+        // Taken now: a saved game may pose the animal before its first frame.
+        fixer.useStartAngle = false;
+        fixer.targetAngle = EulerAngles(bone->LocalRotation());
+    }
+}
+
 }  // namespace
 
 std::string ModelOf(const Data& row) {
@@ -296,6 +308,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     AddRagdoll(kitty, model);
     AddCradle(kitty, player);
     AddFigure(kitty, model, row["figure"]);
+    AddStillBones(model, row["still"]);
     AddBody(kitty, *model.Require<ModelInstance>().model);
     AddMind(kitty, row, player);
     AddVoice(kitty, row);

@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_agent.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_bed.h"
@@ -134,6 +135,22 @@ TEST_F(VillageAnimals, ALostAgentComesBackAtOnceForThePartyAndAfterARestForOther
     EXPECT_FALSE(follower.agent->Enabled());
     RunSeconds(0.2f);
     EXPECT_TRUE(follower.agent->Enabled());
+}
+
+TEST_F(VillageAnimals, TheBunnysCottontailKeepsStillWhileTheClipsSwingTails) {
+    kitty_AI& bunny = Named("Clover");
+    GoTo(bunny.Owner().Position() - kForward);
+    const SceneObject &cottontail = bunny.Owner().Require("Tail1"), &next = bunny.Owner().Require("Tail2");
+    const auto turned = [](const SceneObject& bone) { return Angle(bone.LocalRotation(), Quat()); };
+    bunny.HoldPose(animal_pose::kSit);
+    RunFrames(2);
+    EXPECT_GT(turned(next), 10) << "the clip lifts a tail";
+    EXPECT_LT(turned(cottontail), 0.1f);
+
+    Player().Grab_Object(bunny.Owner());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(bunny.is_Held && bunny.puppet->ActiveAndEnabled());
+    EXPECT_LT(turned(cottontail), 0.1f);
 }
 
 }  // namespace
