@@ -4,7 +4,7 @@
 -- `big` or `restless` (never rests between walks), and may have a `range` to wander in (5 m), a `yaw`, a `voice` (its
 -- kind's sound bank), a `small_scale`, a `big_scale`, a `hat_scale` and, for a raccoon, a `stance`. Ridden, one may `drift`;
 -- one that `rolls` is a ball to balance on. A `figure` scales the body around some bones; `still` bones keep the angle
--- they rest at, however the clips swing them. One with an `errand` adds 1
+-- they rest at, however the clips swing them. A bird wears a `skin` of images/skins/. One with an `errand` adds 1
 -- to that `quest`'s `variable` the first time it is picked up, and runs the `script`.
 local PLUMP = { Hips = { 1.35, 1.12, 1.05 }, Spine = { 1.3, 1.1, 1 } }
 local FLUFFY = { Tail1 = { 1.3, 1.3, 1.3 }, Tail2 = { 1.5, 1.5, 1.5 }, Tail3 = { 1.5, 1.5, 1.5 } }
@@ -21,7 +21,7 @@ local animals = {
     { name = "Waffles", kind = "Dog", model = "dog", home = { 312, -81.5 }, range = 6, restless = true, drops = { "Cheese" } },
     { name = "Clover", kind = "Bunny", model = "bunny", home = { 282, -86 }, range = 3.5, still = { "Tail1" },
         drops = { "Strawberry" } },
-    { name = "Pipit", kind = "Bird", model = "bird", home = { 296, -111 }, drops = { "Egg" } },
+    { name = "Pipit", kind = "Bird", model = "bird", skin = "skins/bird", home = { 296, -111 }, drops = { "Egg" } },
     { name = "Bandit", kind = "Raccoon", model = "raccoon", home = { 295, -67 }, range = 4, stance = 1, drops = { "Chocolate", "Apple" } },
     { name = "Ember", kind = "Fox", model = "fox", home = { 284, -104 }, range = 6, drops = { "Lemon" } },
     { name = "Truffle", kind = "Pig", model = "pig", home = { 274, -81 }, drops = { "Tomato" } },

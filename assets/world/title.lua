@@ -10,6 +10,6 @@ return {
         { model = "animals/dog", clip = "Play", at = { 307.05, -54.7 }, yaw = 112, scale = .9 },
         { model = "animals/bunny", clip = "Sit", at = { 306.15, -54.35 }, yaw = 135, scale = .85 },
         { model = "animals/lilac", clip = "Sleep", at = { 305.75, -52.5 }, yaw = 112, scale = 2.2 },
-        { model = "animals/bird", clip = "Fly", at = { 308.5, -53.3 }, yaw = 205, scale = .6, lift = 1.25 },
+        { model = "animals/bird", skin = "skins/bird", clip = "Fly", at = { 308.5, -53.3 }, yaw = 205, scale = .6, lift = 1.25 },
     },
 }

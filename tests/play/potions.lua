@@ -193,7 +193,9 @@ wait(1)
 talk_to "Sorrel"
 expect(quest_state "Flying Lessons" == "success" and owned "Griffin Potion" == 1, "the quest's reward")
 walk_to { 311, 48.5, -80 }
-toggles_on(BIRD, "Griffin", function() return enchantment(BIRD).body == "griffin" end, 4.5)
+expect_equal(enchantment(BIRD).skin, "skins/bird", "the bird's feathers")
+toggles_on(BIRD, "Griffin", function() return enchantment(BIRD).body == "griffin" and enchantment(BIRD).skin == "skins/griffin" end, 4.5)
+expect_equal(enchantment(BIRD).skin, "skins/bird", "the feathers once the griffin has gone")
 spray("Griffin", BIRD)
 get_on(BIRD)
 press "Jump"

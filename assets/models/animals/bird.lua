@@ -1,6 +1,7 @@
 -- A round bird. It has the bones of the other animals, its wings being their front legs.
 local animal = require "models/lib/animal"
 local motion = require "models/lib/animal/motion"
+local skin = require "images/lib/skin"
 local face, loop, wave, tail = animal.face, motion.loop, motion.wave, motion.tail
 
 local BEAK = "ffb84d"
@@ -126,8 +127,14 @@ local clips = {
 
 local function feather(from, to, width) return limb { from, to, width * .6, width, sides = 9 } end
 
+-- Wings, tail and crest take their colour from a skin of images/skins/: the game gives each bird its own, and a
+-- griffin brings one. Without a skin they are white.
+local FEATHERS = skin.uv "feathers"
+
 local function bird(name, look)
     model(name) { lods = { .4, .15 }, skeleton = bones, clips = clips,
+        materials = look.skin and { Skin = { texture = look.skin } },
+        group { material = look.skin and "Skin",
         blob { color = look.body, tris = 900, grain = .01,
             ball { .165, .145, .175, at = { 0, BELLY, 0 }, bones = { "Hips", "Spine" }, joint = .08 },
             with(SKULL[1], { at = HEAD, bone = "Head", color = look.head, blend = .012, joint = .05 }),
@@ -139,10 +146,10 @@ local function bird(name, look)
             face.eyes(SKULL, { x = .07, y = -.002, width = .025, height = .031, color = look.eyes }),
             face.blush(SKULL, .1, -.048),
             limb { { 0, 0, 0 }, { 0, -.006, .045 }, .028, .006, at = { 0, -.028, .135 }, scale = { 1.1, .72, 1 }, sides = 8, color = BEAK },
-            group { color = look.wings, at = { 0, .125, .01 }, lod = 1, feather({ 0, 0, 0 }, { 0, .06, .012 }, .018),
+            group { color = "white", uv = FEATHERS, at = { 0, .125, .01 }, lod = 1, feather({ 0, 0, 0 }, { 0, .06, .012 }, .018),
                 with(feather({ .008, 0, 0 }, { .036, .042, -.008 }, .014), { mirror = true, bone = "EarR" }) },
         },
-        group { mirror = true, color = look.wings, bones = { "UpperArmR", "ForeArmR", "HandR" }, joint = .06,
+        group { mirror = true, color = "white", uv = FEATHERS, bones = { "UpperArmR", "ForeArmR", "HandR" }, joint = .06,
             blob { tris = 300, grain = .007, at = { .166, .24, -.01 }, rot = { -14, 2, 8 }, scale = { .36, 1, 1 }, blend = .008,
                 ball { .07, .07, .09 },
                 times(3, function(i) return limb { { 0, .06 - .03 * i, 0 }, { 0, .085 - .045 * i, -.185 + .03 * i }, .034, .024 } end) },
@@ -153,19 +160,20 @@ local function bird(name, look)
             tube { { .06, .11, 0 }, { .06, .07, .006 }, { .06, .014, 0 }, r = .012, bones = { "ThighR", "CalfR" } },
             times(3, function(i) return limb { { .06, .012, 0 }, { .06 + .028 * (i - 2), .011, .05 }, .011, bone = "FootR", lod = 1 } end) },
         animal.markers(HEAD + { 0, .138, 0 }, HEAD + { 0, -.04, .17 }, { 0, .335, -.1 }),
+        },
     }
 end
 
-bird("bird", { body = "8ccbfa", wings = "62a3ec", eyes = "6a7fd0",
-    tail = group { color = "62a3ec", at = { 0, .225, -.16 }, rot = { 28, 0, 0 }, scale = { 1, .4, 1 },
+bird("bird", { body = "8ccbfa", eyes = "6a7fd0",
+    tail = group { color = "white", uv = FEATHERS, at = { 0, .225, -.16 }, rot = { 28, 0, 0 }, scale = { 1, .4, 1 },
         times(3, function(i) return feather({ 0, 0, 0 }, { .055 * (i - 2), 0, i == 2 and -.17 or -.14 }, .036) end) },
 })
 
--- A potion puts this skin on a bird's bones.
-bird("griffin", { body = "f5c87a", head = "fff8ee", wings = "c98f62", eyes = "f0a040",
+-- A potion puts this body on a bird's bones.
+bird("griffin", { body = "f5c87a", head = "fff8ee", eyes = "f0a040", skin = "skins/griffin",
     tail = { tube { { 0, .23, -.18 }, { 0, .23, -.27 }, { 0, .32, -.33 }, r = .016, smooth = 3, color = "f5c87a" },
-        limb { { 0, .33, -.335 }, { 0, .4, -.34 }, .036, .008, sides = 7, color = "c98f62" } },
+        limb { { 0, .33, -.335 }, { 0, .4, -.34 }, .036, .008, sides = 7, color = "white", uv = FEATHERS } },
     extras = group { mirror = true, sides = 7,
-        limb { { .1, .48, .04 }, { .15, .56, .02 }, .04, .008, color = "c98f62", bone = "Head" },
+        limb { { .1, .48, .04 }, { .15, .56, .02 }, .04, .008, color = "white", uv = FEATHERS, bone = "Head" },
         limb { { .075, .13, -.03 }, { .06, .04, .015 }, .052, .036, color = "f5c87a", bones = { "ThighR", "CalfR" } } },
 })

@@ -13,12 +13,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/script/data.h"
 #include "game/animals/care/animal_ingredients.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/looks/retarget_fix.h"
+#include "game/animals/looks/set_skin.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
@@ -287,6 +289,10 @@ std::string ModelOf(const Data& row) {
     return "animals/" + row["model"].Text();
 }
 
+void AddSkin(Renderer& renderer, const Data& picture) {
+    if (picture) renderer.Owner().Add<SetSkin>().m_Texture = Texture::Load(picture.Text());
+}
+
 kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player) {
     root.tag = tag::kAnimal;
     auto& kitty = root.Add<kitty_AI>();
@@ -301,6 +307,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     SceneObject& model = SpawnModel(root, ModelOf(row));
     kitty.mainMesh = model.GetInChildren<SkinnedMeshRenderer>();
     kitty.mainMesh->blobShadowWidth = kShadowMetres;
+    AddSkin(*kitty.mainMesh, row["skin"]);
     // These measure the bones, so they come before the animator poses them.
     AddHead(kitty, model, row);
     AddGrips(kitty, model);

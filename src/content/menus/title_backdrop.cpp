@@ -1,5 +1,6 @@
 #include "content/menus/title_backdrop.h"
 
+#include "content/animals/animal.h"
 #include "content/characters/human.h"
 #include "content/world/scenery.h"
 #include "content/world/scenery_models.h"
@@ -32,7 +33,9 @@ void AddAnimals(Scene& scene, const Data& entries) {
         SceneObject& animal = Place(animals, "Animal", entry);
         animal.SetLocalScale(entry["scale"].Float(1));
         AddSceneryModel(animal, entry["model"].Text());
-        animal.GetInChildren<SkinnedMeshRenderer>(Inactive::Include)->blobShadowWidth = kAnimalShadowMetres;
+        auto& body = *animal.GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
+        body.blobShadowWidth = kAnimalShadowMetres;
+        AddSkin(body, entry["skin"]);
         LoopModelClip(animal, entry["clip"].Text());
     }
 }

@@ -88,6 +88,22 @@ TEST_F(Magic, PotionsOnSeveralAnimals) {
     EXPECT_EQ(first.headBone->LocalScale().x, first.headScale);
 }
 
+TEST_F(Magic, AGriffinShowsItsOwnFeathersAndOtherSpellsKeepTheBirds) {
+    auto& bird = The<kitty_AI>("Pipit");
+    const auto feathers = [&bird] {
+        const SkinnedMeshRenderer& shown = bird.tempMesh ? *bird.tempMesh : *bird.mainMesh;
+        const TexturePtr skin = shown.properties.GetTexture("_MainTex");
+        return skin ? skin->name : "";
+    };
+    EXPECT_EQ(feathers(), "skins/bird");
+    Apply(kGriffin, &bird);
+    EXPECT_EQ(feathers(), "skins/griffin");
+    Apply(kGriffin, &bird);
+    Apply(kRoyalFlower, &bird);
+    EXPECT_TRUE(bird.tempMesh);
+    EXPECT_EQ(feathers(), "skins/bird");
+}
+
 TEST_F(Magic, AnAnimalGetsTheSundaeHatAndFloatsOnAfterThePlayerWasTiny) {
     auto& cat = The<kitty_AI>("Marmalade");
     const std::vector<int> outfit = Player().Require<ClothesManager>().GetClothes();

@@ -44,8 +44,12 @@ Value DescribeEnchantment(Play&, const Value& args) {
     std::string body = animal.tempMesh ? "griffin" : "own";
     if (animal.tempMesh && animal.tempMesh->material == potions.purpleMaterial) body = "royal";
     if (animal.tempMesh && animal.tempMesh->material == potions.dreamerMaterial) body = "dreamer";
-    return Value::Table(
-        {{"body", body}, {"head", animal.headBone->LocalScale().x}, {"floats", potions.currentFloaty == &animal}});
+    const SkinnedMeshRenderer& shown = animal.tempMesh ? *animal.tempMesh : *animal.mainMesh;
+    const TexturePtr skin = shown.properties.GetTexture("_MainTex");
+    return Value::Table({{"body", body},
+                         {"skin", skin ? Value(skin->name) : Value()},
+                         {"head", animal.headBone->LocalScale().x},
+                         {"floats", potions.currentFloaty == &animal}});
 }
 
 Value DescribeCloud(Play&, const Value& args) {

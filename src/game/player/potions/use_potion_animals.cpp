@@ -7,6 +7,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/looks/set_skin.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/ragdoll/behaviour_pickup.h"
@@ -49,7 +50,18 @@ void ToggleHat(kitty_AI& animal, const char* itemName) {
     animal.item->EquipItem(ItemDatabase().getItemByName(itemName).value());
 }
 
-/// Shows a stand-in for the animal's body, or takes away the one it has, whichever potion made that.
+void CarrySkin(const SetSkin& skin, SceneObject& to) {
+    auto& copy = to.Add<SetSkin>();
+    copy.active = skin.active;
+    copy.m_Color = skin.m_Color;
+    copy.m_Texture = skin.m_Texture;
+    copy.random = skin.random;
+    copy.RandomList = skin.RandomList;
+    copy.colorName = skin.colorName;
+}
+
+/// Shows a stand-in for the animal's body, or takes away the one it has, whichever potion made that. The stand-in is
+/// the body in another shape or material: it keeps the body's own properties and skin.
 void ToggleBody(kitty_AI& animal, const SkinnedMeshRenderer& shape, MaterialPtr material) {
     SkinnedMeshRenderer& body = *animal.mainMesh;
     body.SetEnabled(animal.tempMesh && !animal.hidden);
@@ -62,9 +74,11 @@ void ToggleBody(kitty_AI& animal, const SkinnedMeshRenderer& shape, MaterialPtr 
     twin.lods = shape.lods;
     twin.bones = body.bones;
     twin.inverseBindMatrices = body.inverseBindMatrices;
-    twin.properties = shape.properties;
+    twin.properties = body.properties;
     twin.outlineGroup = body.outlineGroup;
+    twin.blobShadowWidth = body.blobShadowWidth;
     twin.SetEnabled(!animal.hidden);
+    if (const auto* skin = body.Owner().Get<SetSkin>()) CarrySkin(*skin, twin.Owner());
     animal.tempMesh = twin;
 }
 
@@ -125,8 +139,11 @@ void UsePotion::Dreamer(kitty_AI& animal) {
 
 void UsePotion::Griffin(kitty_AI& animal) {
     if (!IsBird(animal)) return;
-    const SkinnedMeshRenderer& skin = *griffin->GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
-    ToggleBody(animal, skin, skin.material);
+    const SkinnedMeshRenderer& shape = *griffin->GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    ToggleBody(animal, shape, shape.material);
+    // Else the bird's own feathers would show on the griffin.
+    if (auto* skin = animal.tempMesh ? animal.tempMesh->Owner().Get<SetSkin>() : nullptr)
+        skin->SetNewSkin(shape.material->GetTexture("_MainTex"));
 }
 
 // Floating
