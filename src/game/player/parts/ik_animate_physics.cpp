@@ -2,34 +2,18 @@
 
 #include <utility>
 
+#include "engine/animation/pose_modifier.h"
+
 namespace mirelo {
 
 void IKAnimatePhysics::OnFirstFrame() {
-    started = true;
-    Drive(true);
+    for (PoseModifier* solver : components) solver->SetEnabled(false);
 }
 
-void IKAnimatePhysics::OnEnable() {
-    PoseModifier::OnEnable();
-    if (started) Drive(true);
-}
-
-void IKAnimatePhysics::OnDisable() {
-    PoseModifier::OnDisable();
-    Drive(false);
-}
-
-void IKAnimatePhysics::Drive(bool taken) {
+void IKAnimatePhysics::OnLateFrame() {
+    if (!std::exchange(updateFrame, false)) return;
     for (PoseModifier* solver : components)
-        if (solver) solver->SetEnabled(!taken);
-}
-
-void IKAnimatePhysics::Modify() {
-    const bool stepped = std::exchange(updateFrame, false);
-    for (PoseModifier* solver : components) {
-        if (!solver) continue;
-        stepped ? solver->Apply() : solver->Reapply();
-    }
+        if (solver) solver->Apply();
 }
 
 }  // namespace mirelo
