@@ -140,6 +140,11 @@ local ear = group { at = { 3.7, 1.05, 3.2 }, rot = { 0, 0, -12 }, scale = { 1.2,
 
 local stair_end = STAIR_FOOT + STAIR_RUN
 local well_edge = STAIR_Z + STAIR_W / 2
+-- The lowest steps have no banister, so that the stairs can be stepped onto from the side too.
+local OPEN_STEPS, STAIR_DEPTH = 5, 2.8
+local rail_from = STAIR_FOOT + (OPEN_STEPS + .5) * STAIR_RUN / STAIR_STEPS
+local rail_height = STOREY * (OPEN_STEPS + 1) / STAIR_STEPS + .05
+local slope = STAIR_RUN / sqrt(STAIR_RUN ^ 2 + STOREY ^ 2)
 
 local function slab(x0, x1, z0, z1)
     return {
@@ -200,10 +205,14 @@ s.model "cafe" { lods = { .35 },
             portrait(2.95, 1.55, "rose", "orange"), portrait(3.75, 2.15, "lilac", "white"), portrait(4.75, 2.3, "mint", "plum"),
         },
         part "Cap" { at = { (STAIR_FOOT + .7 + X) / 2, .6, STAIR_Z }, scale = { X - STAIR_FOOT - .7, 1.2, STAIR_W } },
-        banister(vec(STAIR_FOOT + .15, .2, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 9),
+        banister(vec(rail_from, rail_height, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 7),
+        -- A slope that is walked on, deep enough to fill the space under it.
         group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },
-            s.solid { sqrt(STAIR_RUN ^ 2 + STOREY ^ 2), .3, STAIR_W, at = { 0, -.15, 0 } } },
-        s.solid { STAIR_RUN - .3, STOREY + 1, .1, on = { STAIR_FOOT + STAIR_RUN / 2 + .15, 0, well_edge } },
+            s.solid { sqrt(STAIR_RUN ^ 2 + STOREY ^ 2), STAIR_DEPTH, STAIR_W, at = { 0, -STAIR_DEPTH / 2, 0 } },
+            -- The banister's, too high to be jumped.
+            s.solid { (stair_end - rail_from) / slope, 2, .1,
+                at = { ((rail_from + stair_end) / 2 - STAIR_FOOT - STAIR_RUN / 2) / slope, 1, STAIR_W / 2 - .05 } },
+        },
     },
     part "Upstairs" {
         part "UpperFloor" {
