@@ -205,6 +205,10 @@ s.model "cafe" { lods = { .35 },
             portrait(2.95, 1.55, "rose", "orange"), portrait(3.75, 2.15, "lilac", "white"), portrait(4.75, 2.3, "mint", "plum"),
         },
         part "Cap" { at = { (STAIR_FOOT + .7 + X) / 2, .6, STAIR_Z }, scale = { X - STAIR_FOOT - .7, 1.2, STAIR_W } },
+        -- Where the player's feet are on the stairs, and their ends.
+        part "Flight" { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, scale = { STAIR_RUN, STOREY + .6, STAIR_W } },
+        part "Foot" { at = { STAIR_FOOT, FLOOR, STAIR_Z } },
+        part "Head" { at = { stair_end, FLOOR + STOREY, STAIR_Z } },
         banister(vec(rail_from, rail_height, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 7),
         -- A slope that is walked on, deep enough to fill the space under it.
         group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },

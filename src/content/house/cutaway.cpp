@@ -1,12 +1,14 @@
 #include "content/house/cutaway.h"
 
 #include "content/world/village.h"
+#include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/scene/scene.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/cutaway/indoor_view.h"
+#include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/enter_house.h"
 
 namespace mirelo {
@@ -20,6 +22,10 @@ constexpr float kClearOfRoof = 12;
 constexpr float kEavesDrop = 1.5f;
 /// The upper floor appears only once the player's head is through it.
 constexpr float kClimbBeforeRising = 1.2f;
+/// The view is darkest as the cut moves up or down a storey, and clear this share of the climb before and after.
+constexpr float kDarkestFade = 0.75f;
+constexpr float kFadeBefore = 0.2f;
+constexpr float kFadeAfter = 0.15f;
 
 MaterialPtr CuttingTwin(const Material& whole) {
     MaterialPtr cut = whole.Clone();
@@ -96,6 +102,24 @@ CutPlanesControl& AddPlanes(SceneObject& root) {
     return planes;
 }
 
+void AddStairsFade(IndoorView& view, SceneObject& stairs, const CutPlanesControl& planes) {
+    auto& bounds = stairs.Require("Flight").Add<BoxCollider>();
+    bounds.SetEnabled(false);
+    view.stairsBounds = bounds;
+
+    auto& fade = stairs.Add<MultiCafe>();
+    view.stairs = fade;
+    fade.player = stairs.GetScene().Require("Player");
+    fade.bottom = stairs.Require("Foot");
+    fade.top = stairs.Require("Head");
+    // Both storeys share this one flight, so its middle is also the other floor's matching point.
+    fade.halfway = fade.teleTarget =
+        stairs.AddChild("Middle", Lerp(fade.bottom->LocalPosition(), fade.top->LocalPosition(), 0.5f));
+    const float cutMoves = Lerp(planes.playerBottomY, planes.playerTopY, CutPlanesControl::kLeastRoundedShare);
+    const float at = InverseLerp(fade.bottom->Position().y, fade.top->Position().y, cutMoves);
+    fade.fadeCurve = {{at - kFadeBefore, 0}, {at, kDarkestFade}, {at + kFadeAfter, 0}};
+}
+
 }  // namespace
 
 void AddCutaway(EnterHouse& house) {
@@ -111,7 +135,9 @@ void AddCutaway(EnterHouse& house) {
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
     CutWithWall(scene.Require("Cafe Door"), "WallFront");
 
-    house.Owner().Add<IndoorView>().house = house;
+    auto& view = house.Owner().Add<IndoorView>();
+    view.house = house;
+    AddStairsFade(view, cafe.Require("Stairs"), planes);
 }
 
 void CutWithWall(SceneObject& object, std::string_view wall) {

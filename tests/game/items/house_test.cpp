@@ -12,6 +12,7 @@
 #include "game/items/house/chair.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/cutaway/indoor_view.h"
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/cutaway/set_oblique_frustrum.h"
 #include "game/items/house/enter_house.h"
@@ -113,6 +114,30 @@ TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     RunSeconds(2);
     EXPECT_GT(cutOf("Roof"), kUpstairs.y + 8);
     EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
+}
+
+TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceBack) {
+    const IndoorView& view = *FindComponent<IndoorView>();
+    const MultiCafe& stairs = *view.stairs;
+    const float pace = MireloGlobal::cam()->followSpeed;
+    const auto fadeAt = [&](float climbed) {
+        GoTo(Lerp(stairs.bottom->Position(), stairs.top->Position(), climbed) + kUp * 0.05f);
+        return Use<Graphics>().globals.GetFloat("_Fade");
+    };
+    EXPECT_NEAR(fadeAt(0.1f), 0, 0.01f);
+    const float cutMoves = InverseLerp(
+        stairs.bottom->Position().y, stairs.top->Position().y,
+        Lerp(house.cutplanes->playerBottomY, house.cutplanes->playerTopY, CutPlanesControl::kLeastRoundedShare));
+    EXPECT_GT(fadeAt(cutMoves), 0.5f);
+    EXPECT_TRUE(stairs.up) << "armed for the way down, once across the middle";
+    EXPECT_NEAR(player->Owner().Position().z, stairs.top->Position().z, 0.3f) << "one flight for both storeys";
+    EXPECT_NEAR(fadeAt(0.99f), 0, 0.01f);
+    EXPECT_TRUE(view.onStairs);
+
+    GoTo(kUpstairs);
+    EXPECT_FALSE(view.onStairs);
+    EXPECT_EQ(Use<Graphics>().globals.GetFloat("_Fade"), 0);
+    EXPECT_EQ(MireloGlobal::cam()->followSpeed, pace);
 }
 
 TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {

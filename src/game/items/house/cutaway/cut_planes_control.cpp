@@ -3,11 +3,6 @@
 #include "engine/physics/collider.h"
 
 namespace mirelo {
-namespace {
-
-constexpr float kLeastRoundedShare = 0.65f;
-
-}  // namespace
 
 void CutPlanesControl::OnCreate() {
     cutawayMat->SetInt("_CullMode", 0);

@@ -11,6 +11,9 @@ class Collider;
 /// camera come down to the bottom one.
 class CutPlanesControl : public Component {
 public:
+    /// Of the climb, below which `StairRound` keeps the planes low.
+    static constexpr float kLeastRoundedShare = 0.65f;
+
     /// Slides the planes from their active place to their inactive one.
     void Enter();
     void Exit();

@@ -4,10 +4,12 @@
 
 #include "engine/physics/collider.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -26,6 +28,7 @@ void IndoorView::OnFrame() {
     if (open) {
         house->cutplanes->StairRound(*player.playerCapsule);
         SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
+        FollowStairs();
     } else if (pitchToLower > 0) {
         pitchToLower -= tilt;
         cam.y -= tilt;
@@ -49,6 +52,7 @@ void IndoorView::Open() {
 
 void IndoorView::Close(bool restoreZoom) {
     open = false;
+    StepOffStairs();
     house->cutplanes->Exit();
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
@@ -65,6 +69,21 @@ void IndoorView::SetPitchLimit(float degrees) {
     cam.yMinLimit = cam.autoCam->minVerticalAngle = degrees;
     cam.y = std::max(cam.y, degrees);
     cam.autoCam->orbitAngles.x = std::max(cam.autoCam->orbitAngles.x, degrees);
+}
+
+void IndoorView::FollowStairs() {
+    if (!stairs) return;
+    if (!ExtensionMethods::PointInBox(*stairsBounds, MireloGlobal::player()->Owner().Position()))
+        return StepOffStairs();
+    if (!std::exchange(onStairs, true)) followSpeed = MireloGlobal::cam()->followSpeed;
+    stairs->StairLerp();
+}
+
+// The stairs slow the camera down; elsewhere it keeps its own pace.
+void IndoorView::StepOffStairs() {
+    if (!std::exchange(onStairs, false)) return;
+    if (stairs) stairs->ResetFade();
+    if (my_Cam* cam = MireloGlobal::cam()) cam->followSpeed = followSpeed;
 }
 
 }  // namespace mirelo

@@ -4,22 +4,34 @@
 
 namespace mirelo {
 
+class BoxCollider;
 class EnterHouse;
+class MultiCafe;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
+/// On the stairs the view fades while the cut moves from one storey to the other.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
+    void OnDisable() override { StepOffStairs(); }
 
     Ref<EnterHouse> house;
     float leastPitch = 30;
     float leastDistance = 6;  ///< metres, on coming in; the player may zoom in again
     bool open = false;
+    Ref<MultiCafe> stairs;
+    /// Where the player counts as on the stairs.
+    Ref<BoxCollider> stairsBounds;
+    bool onStairs = false;
 
 private:
     void Open();
     void Close(bool restoreZoom);
     void SetPitchLimit(float degrees);
+    void FollowStairs();
+    void StepOffStairs();
+
+    float followSpeed = 0;  ///< the camera's, off the stairs
 
     LayerMask outdoorBlockers = kAllLayers;
     float outdoorPitchLimit = 0;
