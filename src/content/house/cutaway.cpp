@@ -61,12 +61,13 @@ CutawayPart& AddPart(SceneObject& object, CutPlanesControl& planes) {
     return part;
 }
 
-void AddWall(SceneObject& wall, CutPlanesControl& planes) {
+CutawayPart& AddWall(SceneObject& wall, CutPlanesControl& planes) {
     const Spot room = VillageSpot("cafe");
     const Vec3 out = wall.Forward();
     CutawayPart& part = AddPart(wall, planes);
     part.outwards = {room.position + out * Vec3(room.size.x, 0, room.size.y) / 2.0f, out};
     AddCaps(part, "Solid", Color::Hex(0xe97f98));
+    return part;
 }
 
 void AddStairs(SceneObject& stairs, CutPlanesControl& planes) {
@@ -128,8 +129,12 @@ void AddCutaway(EnterHouse& house) {
 
     const Scene& scene = house.Owner().GetScene();
     SceneObject& cafe = scene.Require("Cafe");
-    for (const std::string storey : {"Wall", "Upper"})
-        for (const char* side : {"Front", "Back", "Left", "Right"}) AddWall(cafe.Require(storey + side), planes);
+    // Seen from upstairs, the ground floor opens too, as a doll's house does.
+    const float groundKnee = VillageSpot("cafe").position.y + kKneeHeight;
+    for (const char* side : {"Front", "Back", "Left", "Right"}) {
+        AddWall(cafe.Require(std::string("Wall") + side), planes).sinksTo = groundKnee;
+        AddWall(cafe.Require(std::string("Upper") + side), planes);
+    }
     AddStairs(cafe.Require("Stairs"), planes);
     AddPart(cafe.Require("UpperFloor"), planes);
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;

@@ -116,6 +116,19 @@ TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
 }
 
+TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCamera) {
+    my_Cam& cam = *MireloGlobal::cam();
+    const auto cutOf = [](const char* part) { return FindObject("Cafe")->Require(part).Require<CutawayPart>().height; };
+    cam.x = 0;
+    cam.y = 35;
+    cam.SetDistance(9);
+    GoTo(kUpstairs - kForward * 2.5f);
+    RunSeconds(2);
+    EXPECT_LT(cutOf("UpperFront"), kUpstairs.y + 1);
+    EXPECT_LT(cutOf("WallFront"), kIndoors.y + 1) << "the ground floor opens below";
+    EXPECT_GT(cutOf("WallBack"), kIndoors.y + 2.5f);
+}
+
 TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceBack) {
     const IndoorView& view = *FindComponent<IndoorView>();
     const MultiCafe& stairs = *view.stairs;

@@ -16,7 +16,8 @@ constexpr float kEarlyMetres = 0.4f;
 }  // namespace
 
 void CutawayPart::OnLateFrame() {
-    const float goal = InTheWay() ? planes->BottomPlane->Position().y : planes->TopPlane->Position().y + aboveTopPlane;
+    const float goal = InTheWay() ? std::min(planes->BottomPlane->Position().y, sinksTo)
+                                  : planes->TopPlane->Position().y + aboveTopPlane;
     if (goal == height) return;
     const float speed = std::max(kLeastSinkSpeed, kSinkRate * std::abs(goal - height));
     CutAt(height == kInfinity ? goal : MoveTowards(height, goal, speed * Time::RealDelta()));

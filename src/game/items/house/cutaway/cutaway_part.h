@@ -40,6 +40,8 @@ public:
     float aboveTopPlane = 0;  ///< metres
     /// It does not sink while the player is higher than this: stairs.
     float standsAbove = kInfinity;
+    /// World height that it sinks to at most, whatever the bottom plane's: a lower wall, seen from upstairs.
+    float sinksTo = kInfinity;
     /// World height of the cut.
     float height = kInfinity;
 
