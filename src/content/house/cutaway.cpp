@@ -6,9 +6,11 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/scene/scene.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/cutaway/cutaway_near_plane.h"
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/cutaway/indoor_view.h"
 #include "game/items/house/cutaway/multi_cafe.h"
+#include "game/items/house/cutaway/set_oblique_frustrum.h"
 #include "game/items/house/enter_house.h"
 
 namespace mirelo {
@@ -121,6 +123,17 @@ void AddStairsFade(IndoorView& view, SceneObject& stairs, const CutPlanesControl
     fade.fadeCurve = {{at - kFadeBefore, 0}, {at, kDarkestFade}, {at + kFadeAfter, 0}};
 }
 
+/// From outside, what stands before the room is not drawn while the house is open.
+void AddNearPlane(IndoorView& view, SceneObject& root) {
+    Scene& scene = root.GetScene();
+    auto& oblique = scene.Require("Main Camera").Add<SetObliqueFrustrum>();
+    oblique.SetEnabled(false);
+    auto& plane = root.AddChild("Cut-away Near Plane").Add<CutawayNearPlane>();
+    plane.view = view;
+    plane.oblique = oblique;
+    oblique.plane = plane.Owner();
+}
+
 }  // namespace
 
 void AddCutaway(EnterHouse& house) {
@@ -143,6 +156,7 @@ void AddCutaway(EnterHouse& house) {
     auto& view = house.Owner().Add<IndoorView>();
     view.house = house;
     AddStairsFade(view, cafe.Require("Stairs"), planes);
+    AddNearPlane(view, *house.root);
 }
 
 void CutWithWall(SceneObject& object, std::string_view wall) {

@@ -116,9 +116,15 @@ TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
 }
 
-TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCamera) {
+TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsBetween) {
     my_Cam& cam = *MireloGlobal::cam();
     const auto cutOf = [](const char* part) { return FindObject("Cafe")->Require(part).Require<CutawayPart>().height; };
+    const Camera& camera = *cam.cam;
+    const auto& oblique = camera.Owner().Require<SetObliqueFrustrum>();
+    const auto drawn = [&camera](Vec3 point) {
+        const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
+        return clip.z > -clip.w;
+    };
     cam.x = 0;
     cam.y = 35;
     cam.SetDistance(9);
@@ -127,6 +133,20 @@ TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCamera) {
     EXPECT_LT(cutOf("UpperFront"), kUpstairs.y + 1);
     EXPECT_LT(cutOf("WallFront"), kIndoors.y + 1) << "the ground floor opens below";
     EXPECT_GT(cutOf("WallBack"), kIndoors.y + 2.5f);
+
+    ASSERT_TRUE(oblique.Enabled() && oblique.clipping);
+    const Vec3 eye = camera.Owner().Position(), feet = player->Owner().Position();
+    EXPECT_TRUE(drawn(feet + kUp));
+    EXPECT_FALSE(drawn(Lerp(eye, oblique.plane->Position(), 0.9f))) << "what stands before the plane";
+    EXPECT_GT(Dot(house.houseBounds->Owner().Position() - oblique.plane->Position(), -oblique.plane->Forward()), 0);
+
+    cam.SetDistance(1);
+    RunSeconds(2);
+    EXPECT_FALSE(oblique.clipping) << "from within the house";
+    GoTo(kLawn);
+    RunSeconds(1);
+    EXPECT_FALSE(oblique.Enabled());
+    EXPECT_FALSE(camera.customProjection);
 }
 
 TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceBack) {

@@ -8,6 +8,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
@@ -218,6 +219,13 @@ bool ViewIsClear() {
     });
 }
 
+/// How far ahead, along the middle of the picture, nothing is drawn: further than the usual near plane while an
+/// oblique one stands out before the camera.
+float DrawnFrom() {
+    const Mat4 projection = MireloGlobal::cam()->cam->ProjectionMatrix();
+    return -projection[3][2] / (projection[2][2] + 1);
+}
+
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
@@ -228,7 +236,9 @@ Value DescribeCamera(Play&, const Value&) {
                          {"pitch", ViewPitch()},
                          {"zoom", cam.GetDistance()},
                          {"automatic", cam.updateShadersOnly},
-                         {"clear", ViewIsClear()}});
+                         {"clear", ViewIsClear()},
+                         {"drawn_from", DrawnFrom()},
+                         {"fade", Use<Graphics>().globals.GetFloat("_Fade")}});
 }
 
 void TurnCameraTo(Play& play, const Value& args) {

@@ -208,6 +208,16 @@ TEST_F(EffectsTest, TheInspectionPassesShowDepthAndNormals) {
     EXPECT_THAT(logLines, Contains("Shader missing."));
 }
 
+TEST_F(EffectsTest, AnObliqueNearPlaneLeavesTheDepthsThatOutlinesAreFoundIn) {
+    AddOutline();
+    const int inked = InkedPixels();
+    camera.customProjection = camera.ObliqueProjection({0, 0, 1}, Normalized(Vec3(0.3f, -0.5f, 1)));
+    EXPECT_EQ(InkedPixels(), inked);
+    AddEffect<CommandBufferHacks>([](auto& effect) { effect.depthShader = Shader::Find("effects/depth"); });
+    Use<Screen>().size = {60, 60};
+    EXPECT_THAT(Rgb(Picture()), Near(Vec3(2.0f / 12), 0.01f)) << "the cube's face, two metres ahead";
+}
+
 TEST_F(EffectsTest, TheColourFixActsOnlyOnMaliUnderVulkan) {
     Use<Graphics>().features.name = "ARM MALI-G72";
     for (const auto& [api, green] : {std::pair("OpenGL ES", 0.5f), std::pair("Vulkan", 0.73f)}) {

@@ -1,0 +1,71 @@
+-- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
+-- one storey to the other, and from outside upstairs the house opens on both storeys with nothing standing before it.
+
+local FLOOR, UPPER = 48.55, 51.85
+local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }
+local TOP_OF_STAIRS, LANDING = { 302, UPPER, -39.35 }, { 303, UPPER, -41 }
+local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UPPER, -42.6 }, { 307, UPPER, -43.2 }
+
+-- Holds the stick towards a place until `arrived`, and returns how dark the view grew on the way.
+local function climb_towards(place, arrived)
+    local darkest = 0
+    face(place)
+    steer_to(place)
+    wait_until("the other storey", function()
+        darkest = math.max(darkest, camera().fade)
+        return arrived(player())
+    end, 12)
+    let_go()
+    return darkest
+end
+
+local function look(yaw, pitch, zoom)
+    turn_camera(yaw)
+    tilt_camera(pitch)
+    zoom_camera(zoom)
+    wait(0.5)
+end
+
+start_from { hour = 10, position = { 308.5, FLOOR + 0.05, -43.5 } }
+
+step "the first step is stepped onto from the side"
+walk_to(BESIDE_FIRST_STEP, 0.15, 20)
+face(ON_FIRST_STEP)
+steer_to(ON_FIRST_STEP)
+wait_until("the player is on the stairs", function() return player().y > FLOOR + 0.15 end, 3)
+let_go()
+expect_equal(camera().fade, 0, "no fade at the foot")
+
+step "up the stairs, the view dims as the cut moves up and clears again"
+local darkest = climb_towards(TOP_OF_STAIRS, function(p) return p.y > UPPER - 0.05 end)
+expect(darkest > 0.5, "the view to dim on the way up")
+walk_to(LANDING, 0.4, 10)
+expect_equal(camera().fade, 0, "no fade off the stairs")
+look(200, 35, 5)
+shot "1-landing"
+
+step "from outside, the house opens on both storeys"
+walk_to(BY_FRONT_WALL, 0.4, 15)
+look(0, 32, 8)
+expect(camera().drawn_from > 1, "the oblique near plane stands out before the camera")
+expect(distance(camera(), player()) > camera().drawn_from + 1, "the player is well behind it")
+shot "2-from-the-front"
+walk_to(BY_WEST_WALL, 0.4, 15)
+look(60, 38, 8)
+shot "3-from-the-west"
+
+step "inside, the near plane is the usual one"
+walk_to(MIDDLE, 0.4, 15)
+look(250, 35, 3)
+expect(camera().drawn_from < 0.5, "the usual near plane")
+shot "4-close"
+
+step "down the stairs, the view dims again"
+walk_to(LANDING, 0.4, 15)
+walk_to({ 303.6, UPPER, -39.35 }, 0.3, 10)
+darkest = climb_towards({ 312, FLOOR, -39.35 }, function(p) return p.y < FLOOR + 0.1 end)
+expect(darkest > 0.5, "the view to dim on the way down")
+walk_to({ 308, FLOOR, -44 }, 0.4, 10)
+expect_equal(camera().fade, 0, "no fade downstairs")
+look(30, 35, 6)
+shot "5-cafe"
