@@ -1,4 +1,4 @@
--- Buying and cooking the other recipes; a burnt pan, a skipped run, practice and the garden.
+-- Buying and cooking the other recipes; a burnt pan, a skipped run, an iced tart, practice and the garden.
 
 start_from { position = { 297, 48.6, -72 }, money = 300 }
 
@@ -147,9 +147,30 @@ for hop = 1, 6 do
     wait_until("the pogo lands", function() return cooking().beat > 0.95 end, 2)
     press "Jump"
 end
+
+step "icing the tart, for as long as it takes"
+wait_for_step "Tart Icing"
+use "Icing Bag"
+wait_until("the icing tools are out", function() return active "Decorator" end, 2)
+wait(0.3)
+expect_near(camera().zoom, 0.75, 0.05, "the camera's distance from the tart")
+if device() == "touch" then expect(not has_touch_button "Grab", "only the icing's own buttons") end
+local ring, line = {}, {}
+for i = 0, 40 do ring[#ring + 1] = { 0.5 + 0.05 * math.cos(i / 6), 0.48 + 0.09 * math.sin(i / 6) } end
+for i = 0, 30 do line[#line + 1] = { 0.42 + i * 0.005, 0.6 } end
+ice_along(ring, "draw")
+ice_along({ { 0.47, 0.36 }, { 0.47, 0.36 }, { 0.48, 0.36 } }, "pour")
+press "UIOption"
+ice_along(line, "draw")
+for i = 1, #line do line[i][2] = 0.45 end
+ice_along(line, "swirl")
+shot "icing"
+wait(20)
+press "Pause"
 wait_for_results()
 shot "tart"
-expect_equal(book_entry("Berry Tart").grade, 0, "a good run's grade")
+expect(read_file "berry_tart_icing0.png", "the icing to be kept with the saved game")
+expect_equal(book_entry("Berry Tart").grade, 0, "a good run's grade, whatever the time spent icing")
 close_results()
 expect_back_to_normal()
 

@@ -34,6 +34,8 @@ local dishes = {
         plate "lilac",
         group { at = { 0, .08, 0 }, scale = .68,
             k.tart_case(), cylinder { 1.4, .26, on = { 0, .12, 0 }, color = "ffe9a0", sides = 20 },
+            -- Where the player's icing shows.
+            part "Icing" { at = { 0, .385, 0 }, scale = { 2.4, 1, 2.4 } },
             ring(6, 1, k.dollop { at = { 0, .38, 0 } }),
             ring(3, .3, k.strawberry { at = { 0, .66, 0 }, rot = { 195, 0, 0 }, scale = 1.25 }),
         },

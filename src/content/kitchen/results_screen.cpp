@@ -1,5 +1,6 @@
 #include "content/kit/building.h"
 #include "content/kitchen/screens.h"
+#include "content/recipes/stations.h"
 #include "content/world/world_scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -70,7 +71,9 @@ SceneObject& AddStage(RecipeResults& results, SceneObject& camera) {
     table.Add<Turntable>();
     AddFlatModel(table, "kitchen/dish_shadow", {-0.008f, 0, 0.008f});
     for (const Recipe& recipe : Use<ScriptableRecipes>().recipes) {
-        SceneObject& dish = *results.foodObjects.emplace_back(SpawnModel(table, "food/" + recipe.finishedPrefab.name));
+        const std::string& name = recipe.finishedPrefab.name;
+        SceneObject& dish = *results.foodObjects.emplace_back(SpawnModel(table, "food/" + name));
+        ShowDecoration(dish, name);
         dish.SetActive(false);
     }
     auto& sparkle = stage.AddChild("Sparkle").Add<ParticleSystem>();

@@ -3,6 +3,7 @@
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
 #include "content/recipes/recipe_scenes.h"
+#include "content/recipes/stations.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -24,6 +25,7 @@ std::string SceneName(const Recipe& recipe) {
 
 void BuildDish(SceneObject& dish) {
     AddModel(dish, "food/" + dish.name);
+    ShowDecoration(dish, dish.name);
     dish.tag = tag::kFood;
     dish.layer = layer::kProp;
     auto& box = dish.Add<BoxCollider>();

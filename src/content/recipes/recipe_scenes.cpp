@@ -71,6 +71,8 @@ void BerryTart(SceneObject& root) {
     AddServing(tea, {"teacup", 0.8f, 0.6f, kTea}, {{-6.6f, 0, 0.2f}, {-0.4f, 0, 0.2f}}, Tea, 6, {-5.8f, 0, -3.4f});
     FoodStep& pipe = AddStep(root, "Tart Pipe", tart.object, {tea});
     AddPiping(pipe, tart, 6, {-1.2f, 0, -2.8f});
+    FoodStep& ice = AddStep(root, "Tart Icing", tart.object, {pipe});
+    AddIcing(ice, tart, kCustard, DecorationPrefix("berry_tart"));
 }
 
 }  // namespace

@@ -209,6 +209,58 @@ function run_wheel(until_belt)
     let_go()
 end
 
+-- Icing: the tip of the pen, and the screen, in pixels.
+local function pen_tip()
+    local pen = screen_box "Decorator/Pen"
+    return { (pen.left + pen.right) / 2, pen.bottom + 0.06 * (pen.top - pen.bottom) }
+end
+
+local function screen_point(share)
+    local screen = screen_box "Decorator"
+    return { screen.left + share[1] * (screen.right - screen.left), screen.bottom + share[2] * (screen.top - screen.bottom) }
+end
+
+-- Steers the pen by stick to a point, shares of the screen, within a few pixels.
+local function steer_pen(share)
+    local goal = screen_point(share)
+    wait_until("the pen reaches the spot", function()
+        local tip = pen_tip()
+        local x, y = goal[1] - tip[1], goal[2] - tip[2]
+        local length = math.sqrt(x * x + y * y)
+        if length < 8 then return true end
+        -- Not so gently that the stick rests in its dead zone.
+        local speed = math.max(0.3, math.min(1, length / 80))
+        move(x / length * speed, y / length * speed)
+        return false
+    end, 4)
+    move(0, 0)
+end
+
+-- On a pad the D-pad's "Zoom" pours or draws; elsewhere a held button pours.
+local PAD_PRESSURE = { draw = 1, pour = -1, swirl = 0 }
+local HELD = { pour = "Store", swirl = "Jump" }
+local PAD_HELD = { swirl = "Jump" }
+
+-- Runs the icing pen through points, shares of the screen, with a tool: "draw", "pour" or "swirl". The mouse or a
+-- finger drags it; on a pad the stick steers it, with the pressure on the D-pad.
+function ice_along(points, tool)
+    local held = (device() == "pad" and PAD_HELD or HELD)[tool]
+    if device() == "pad" then steer_pen(points[1]) end
+    if held then hold(held) end
+    if device() == "pad" then axis("Zoom", PAD_PRESSURE[tool]) end
+    for _, share in ipairs(points) do
+        if device() == "pad" then
+            steer_pen(share)
+        else
+            point_at(share[1], share[2], tool == "draw" or device() == "touch")
+            frames(2)
+        end
+    end
+    if device() == "pad" then axis("Zoom", 0) else point_at(points[#points][1], points[#points][2], false) end
+    if held then release(held) end
+    frames(2)
+end
+
 function wait_for_results()
     wait_until("the results show", function() return active "Results" end, 12)
     wait(1)

@@ -1,6 +1,7 @@
 #include "game/cooking/stations/cooking_manager.h"
 
 #include "engine/physics/collider.h"
+#include "game/cooking/stations/fluid.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kWarmUpSeconds = 0.1f;
 constexpr float kEnterSeconds = 0.5f;
+constexpr float kTurnDegreesPerSecond = 140;
 
 struct View {
     float height, minDistance, distance, maxDistance;
@@ -28,6 +30,7 @@ void Aim(const View& view, SceneObject* target) {
 
 void HoldAngle(bool hold) {
     MireloGlobal::cam()->freezeAngle = hold;
+    MireloGlobal::cam()->manualSpeed = kTurnDegreesPerSecond;
     MireloGlobal::cam()->SetAngle();
 }
 
@@ -36,7 +39,7 @@ void HoldAngle(bool hold) {
 void CookingManager::OnFirstFrame() {
     tempTarget = MireloGlobal::cam()->target;
     Decorator->SetActive(true);
-    OnWarmUp.Raise();
+    if (fluid) fluid->fluidUpdate({0, 0}, false, false);
     After(kWarmUpSeconds, [this] { Decorator->SetActive(active); });
 }
 
@@ -55,7 +58,9 @@ Routine CookingManager::Enter() {
     co_await Seconds(kEnterSeconds);
     active = true;
     Decorator->SetActive(true);
-    if (const PauseManager* menu = MireloGlobal::pauseMenu()) OnLoadPicture.Raise(menu->saveSlot);
+    if (!fluid) co_return;
+    if (const PauseManager* menu = MireloGlobal::pauseMenu()) fluid->saveSlot = menu->saveSlot;
+    fluid->LoadTexture();
 }
 
 void CookingManager::ExitDecor() {

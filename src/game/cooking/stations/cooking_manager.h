@@ -5,6 +5,7 @@
 namespace mirelo {
 
 class Collider;
+class Fluid;
 
 /// Turns the camera onto a cake or a cup while the player decorates it.
 class CookingManager : public Component {
@@ -14,14 +15,14 @@ public:
 
     void OnFirstFrame() override;
 
+    /// The decorated surface, if the station has one.
+    Ref<Fluid> fluid;
     Ref<SceneObject> CamTarget;
     Ref<SceneObject> Decorator;  ///< the tools
     Ref<Collider> CakeCollider;
     bool fixedCam = false;  ///< the camera takes the target's rotation and holds it
-    /// For the surface that is decorated: draw once, and load the picture of that save slot.
-    Event<> OnWarmUp;
-    Event<int> OnLoadPicture;
 
+    /// Decorating has begun: the input handlers may leave.
     bool active = false;
 
 private:

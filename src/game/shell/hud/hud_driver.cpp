@@ -24,7 +24,9 @@ void HudDriver::OnLateFrame() {
     const char_controller* player = MireloGlobal::player();
     const bool usingToy = player && HasAny(player->controlMode, ControlMode::Toy) && Time::Scale() > 0;
     const bool recolouring = MireloGlobal::furniture() && MireloGlobal::furniture()->EditorShown();
-    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive() && !recolouring;
+    // A screen that has the interface to itself brings its own prompts.
+    const bool playing = (Time::Scale() == 1 || usingToy) && !Dialogue().IsConversationActive() && !recolouring &&
+                         !MireloGlobal::UIReserved();
     for (SceneObject* object : playOnly) object->SetActive(playing);
     for (const Offer& offer : offers) offer.prompt->SetActive(player && offer.holds(*player));
     if (playing && !MireloGlobal::paused() && !hud->freezeControl && !std::exchange(playBegan, true))

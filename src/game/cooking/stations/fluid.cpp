@@ -1,0 +1,349 @@
+#include "game/cooking/stations/fluid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kCellsPerGroup = 8;
+constexpr float kRayMetres = 16;
+constexpr Vec2 kOffPicture{1, 1};
+/// A dragless pen jiggles the fluid this much, as a share of the force.
+constexpr float kJiggleShare = 0.025f;
+/// Where the spot's weight is above 1 / this, the dye covers what was there at once.
+constexpr float kDyeGain = 3;
+constexpr float kRainbowTurnsPerSecond = 0.35f;
+constexpr float kRainbowSaturation = 0.6f;
+/// Slower flow than this, in cells a second, counts as none.
+constexpr float kStillCellsPerSecond = 0.05f;
+constexpr int kBlankPictureSize = 64;
+/// Of the spot's full weight, where it is taken to end.
+constexpr float kLeastWeight = 1e-3f;
+constexpr float kLeastExponent = 1;
+
+int RoundUpToGroup(int cells) {
+    return (std::max(cells, 1) + kCellsPerGroup - 1) / kCellsPerGroup * kCellsPerGroup;
+}
+
+int IndexOf(Vec2i cell, Vec2i size) {
+    return cell.y * size.x + cell.x;
+}
+
+/// Filtered, at a point measured in cells, whose centres lie at half-cells.
+template <class T>
+T Sample(const std::vector<T>& field, Vec2i size, Vec2 point) {
+    const Vec2 at = glm::clamp(point - 0.5f, Vec2(0), Vec2(size - 1));
+    const Vec2i low(at);
+    const Vec2i high = glm::min(low + 1, size - 1);
+    const Vec2 t = at - Vec2(low);
+    const T bottom = glm::mix(field[IndexOf(low, size)], field[IndexOf({high.x, low.y}, size)], t.x);
+    const T top = glm::mix(field[IndexOf({low.x, high.y}, size)], field[IndexOf(high, size)], t.x);
+    return glm::mix(bottom, top, t.y);
+}
+
+/// A neighbour's value, or `outside` beyond the edge.
+template <class T>
+T Neighbour(const std::vector<T>& field, Vec2i size, Vec2i cell, T outside) {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return outside;
+    return field[IndexOf(cell, size)];
+}
+
+using Region = Fluid::Region;
+
+Region Whole(Vec2i size) {
+    return {{0, 0}, size};
+}
+
+/// What lies within `reach` of a point of the picture, from -0.5 to 0.5 across it; `reach` is in the picture's height.
+Region Around(Vec2 point, float reach, Vec2i size) {
+    const float aspect = float(size.x) / float(size.y);
+    const Vec2 middle = (point + 0.5f) * Vec2(size);
+    const Vec2 half = Vec2(reach / aspect, reach) * Vec2(size) + 1.0f;
+    return {glm::clamp(Vec2i(glm::floor(middle - half)), Vec2i(0), size),
+            glm::clamp(Vec2i(glm::ceil(middle + half)), Vec2i(0), size)};
+}
+
+/// The same stretch of the picture in another grid.
+Region Rescaled(const Region& region, Vec2i from, Vec2i to) {
+    if (region.Empty()) return region;
+    const Vec2 scale = Vec2(to) / Vec2(from);
+    return {glm::clamp(Vec2i(glm::floor(Vec2(region.min) * scale)) - 1, Vec2i(0), to),
+            glm::clamp(Vec2i(glm::ceil(Vec2(region.max) * scale)) + 1, Vec2i(0), to)};
+}
+
+template <class Each>
+void ForEachCell(const Region& region, Vec2i size, Each each) {
+    for (int y = region.min.y; y < region.max.y; ++y)
+        for (int x = region.min.x; x < region.max.x; ++x) each(Vec2i{x, y}, IndexOf({x, y}, size));
+}
+
+template <class Each>
+void ForEachCell(Vec2i size, Each each) {
+    ForEachCell(Whole(size), size, each);
+}
+
+}  // namespace
+
+void Fluid::OnCreate() {
+    if (loadOnStart) return;
+    if (_initial.width == 0) _initial = Image(kBlankPictureSize, kBlankPictureSize, kWhite);
+    size = {_initial.width, _initial.height};
+    grid.x = RoundUpToGroup(_resolution);
+    grid.y = RoundUpToGroup(_resolution * size.y / size.x);
+    const auto cells = static_cast<std::size_t>(grid.x * grid.y);
+    velocity.assign(cells, Vec2(0));
+    velocityNext = velocityBase = velocity;
+    pressure.assign(cells, 0);
+    pressureNext = divergence = pressure;
+    PourColor = PourColor1;
+    PresetPour();
+    texture = Texture::FromImage(_initial);
+    texture->name = savePrefix;
+    SetColorField(_initial);
+    ShowOnRenderer(texture);
+}
+
+// The simulation
+
+void Fluid::fluidUpdate(Vec2 input, bool buttonActive, bool drag) {
+    const float seconds = Time::PhysicsStep();
+    if (!buttonActive && still) {
+        _previousInput = input;
+        return;
+    }
+    AdvectVelocity(seconds);
+    Diffuse(seconds);
+    if (buttonActive) AddForce(input, Push(input, drag));
+    Project();
+    if (!buttonActive && freeze) FreezeIcing();
+    const Region moving = Rescaled(MovingCells(), grid, size);
+    still = moving.Empty();
+    const bool dyeing = buttonActive && PourColor.a > 0;
+    AdvectColor(seconds, input, moving, dyeing ? Around(input, Reach(), size) : Region{});
+    _previousInput = input;
+}
+
+Vec2 Fluid::Push(Vec2 input, bool drag) const {
+    if (directional && !drag) return direction * _force;
+    if (drag) return (input - _previousInput) * _force;
+    return Rng().InsideCircle() * _force * kJiggleShare;
+}
+
+float Fluid::Reach() const {
+    return std::sqrt(std::log(1 / kLeastWeight) / std::max(_exponent, kLeastExponent));
+}
+
+Region Fluid::MovingCells() const {
+    Region moving{grid, {0, 0}};
+    ForEachCell(grid, [&](Vec2i cell, int i) {
+        if (glm::length(velocity[i]) < kStillCellsPerSecond) return;
+        moving.min = glm::min(moving.min, cell);
+        moving.max = glm::max(moving.max, cell + 1);
+    });
+    return moving;
+}
+
+void Fluid::AdvectVelocity(float seconds) {
+    ForEachCell(grid, [&](Vec2i cell, int i) {
+        velocityNext[i] = Sample(velocity, grid, Vec2(cell) + 0.5f - seconds * velocity[i]);
+    });
+}
+
+void Fluid::Diffuse(float seconds) {
+    // Measured in the picture's height, as the input is.
+    const float cell = 1.0f / grid.y;
+    const float alpha = cell * cell / (seconds * _viscosity);
+    if (!std::isfinite(alpha)) return std::swap(velocity, velocityNext);
+    const float beta = alpha + 4;
+    velocityBase = velocityNext;
+    for (int pass = 0; pass < iterations; ++pass) {
+        ForEachCell(grid, [&](Vec2i at, int i) {
+            const Vec2 sum = Neighbour(velocityNext, grid, at - Vec2i(1, 0), Vec2(0)) +
+                             Neighbour(velocityNext, grid, at + Vec2i(1, 0), Vec2(0)) +
+                             Neighbour(velocityNext, grid, at - Vec2i(0, 1), Vec2(0)) +
+                             Neighbour(velocityNext, grid, at + Vec2i(0, 1), Vec2(0));
+            velocity[i] = (sum + alpha * velocityBase[i]) / beta;
+        });
+        std::swap(velocity, velocityNext);
+    }
+    std::swap(velocity, velocityNext);
+}
+
+void Fluid::AddForce(Vec2 input, Vec2 push) {
+    if (push == Vec2(0)) return;
+    const Vec2 pushCells = push * Vec2(grid);
+    ForEachCell(Around(input, Reach(), grid), grid, [&](Vec2i cell, int i) {
+        const Vec2 offset = SpotOffset((Vec2(cell) + 0.5f) / Vec2(grid), input);
+        velocity[i] += pushCells * std::exp(-_exponent * glm::dot(offset, offset));
+    });
+}
+
+void Fluid::Project() {
+    ForEachCell(grid, [&](Vec2i at, int i) {
+        const float dx = Neighbour(velocity, grid, at + Vec2i(1, 0), Vec2(0)).x -
+                         Neighbour(velocity, grid, at - Vec2i(1, 0), Vec2(0)).x;
+        const float dy = Neighbour(velocity, grid, at + Vec2i(0, 1), Vec2(0)).y -
+                         Neighbour(velocity, grid, at - Vec2i(0, 1), Vec2(0)).y;
+        divergence[i] = (dx + dy) / 2;
+    });
+    std::ranges::fill(pressure, 0.0f);
+    for (int pass = 0; pass < iterations; ++pass) {
+        ForEachCell(grid, [&](Vec2i at, int i) {
+            const float own = pressure[i];
+            const float sum =
+                Neighbour(pressure, grid, at - Vec2i(1, 0), own) + Neighbour(pressure, grid, at + Vec2i(1, 0), own) +
+                Neighbour(pressure, grid, at - Vec2i(0, 1), own) + Neighbour(pressure, grid, at + Vec2i(0, 1), own);
+            pressureNext[i] = (sum - divergence[i]) / 4;
+        });
+        std::swap(pressure, pressureNext);
+    }
+    ForEachCell(grid, [&](Vec2i at, int i) {
+        const float own = pressure[i];
+        const Vec2 slope{
+            Neighbour(pressure, grid, at + Vec2i(1, 0), own) - Neighbour(pressure, grid, at - Vec2i(1, 0), own),
+            Neighbour(pressure, grid, at + Vec2i(0, 1), own) - Neighbour(pressure, grid, at - Vec2i(0, 1), own)};
+        velocity[i] -= slope / 2.0f;
+    });
+}
+
+void Fluid::AdvectColor(float seconds, Vec2 input, const Region& moving, const Region& dyed) {
+    if (moving.Empty() && dyed.Empty()) return;
+    colorNext = color;
+    ForEachCell(moving, size, [&](Vec2i texel, int i) {
+        const Vec2 uv = (Vec2(texel) + 0.5f) / Vec2(size);
+        const Vec2 flow = Sample(velocity, grid, uv * Vec2(grid)) / Vec2(grid);
+        colorNext[i] = Sample(color, size, (uv - seconds * flow) * Vec2(size));
+    });
+    const Vec4 dye = Dye().Rgba();
+    ForEachCell(dyed, size, [&](Vec2i texel, int i) {
+        const Vec2 offset = SpotOffset((Vec2(texel) + 0.5f) / Vec2(size), input);
+        const float weight = std::exp(-_exponent * glm::dot(offset, offset));
+        colorNext[i] = glm::mix(colorNext[i], dye, Clamp01(weight * dye.a * kDyeGain));
+    });
+    std::swap(color, colorNext);
+    ShowPicture();
+}
+
+Color Fluid::Dye() const {
+    if (!randomColor) return PourColor;
+    const float hue = std::fmod(Time::Now() * kRainbowTurnsPerSecond, 1.0f);
+    return Color::FromHsv(hue, kRainbowSaturation, 1).WithAlpha(PourColor.a);
+}
+
+Vec2 Fluid::SpotOffset(Vec2 uv, Vec2 input) const {
+    const float aspect = float(size.x) / float(size.y);
+    return (uv - 0.5f - input) * Vec2(aspect, 1);
+}
+
+// Colours and presets
+
+void Fluid::SetColor(int choice) {
+    randomColor = choice > 3;
+    if (choice >= 1 && choice <= 3) PourColor = std::array{PourColor1, PourColor2, PourColor3}[choice - 1];
+}
+
+void Fluid::PresetPour() {
+    _viscosity = 1e-11f;
+    _force = 2000;
+}
+
+void Fluid::PresetDrawing() {
+    _viscosity = 1e10f;
+    _force = 10;
+}
+
+void Fluid::PresetMix() {
+    _viscosity = 5;
+    _force = 100;
+}
+
+void Fluid::ResetCake() {
+    SetColorField(_initial);
+}
+
+void Fluid::FreezeIcing() {
+    std::ranges::fill(velocity, Vec2(0));
+    still = true;
+}
+
+// The picture
+
+void Fluid::SetColorField(const Image& image) {
+    color.resize(static_cast<std::size_t>(size.x * size.y));
+    colorNext.resize(color.size());
+    const bool sameSize = image.width == size.x && image.height == size.y;
+    ForEachCell(size, [&](Vec2i texel, int i) {
+        const Color pixel = sameSize ? image.Pixel(texel.x, texel.y) : image.Sample((Vec2(texel) + 0.5f) / Vec2(size));
+        color[i] = pixel.Rgba();
+    });
+    ShowPicture();
+}
+
+void Fluid::ShowPicture() {
+    picture = Image(size.x, size.y);
+    ForEachCell(size, [&](Vec2i texel, int i) {
+        picture.SetPixel(texel.x, texel.y, Color{color[i].r, color[i].g, color[i].b, color[i].a});
+    });
+    if (texture) texture->SetImage(picture);
+}
+
+void Fluid::ShowOnRenderer(TexturePtr shown) const {
+    if (renderer) renderer->OwnMaterial().SetMainTexture(std::move(shown));
+}
+
+Vec2 Fluid::WorldToUV(Vec2 screenPoint, const Camera* activeCam) const {
+    if (!activeCam) return kOffPicture;
+    const Ray ray = activeCam->ScreenRay(screenPoint);
+    const auto hit = Use<Physics>().Raycast(ray.origin, ray.direction, kRayMetres, {HitLayer, true});
+    if (!hit) return kOffPicture;
+    // The picture lies flat on the object's xz-plane, a metre across before scaling.
+    const Vec3 local = Owner().WorldToLocal(hit->point);
+    return {local.x, local.z};
+}
+
+Vec2 Fluid::WorldToUV(Vec2 screenPoint) const {
+    return WorldToUV(screenPoint, Camera::Main());
+}
+
+std::string Fluid::PicturePath() const {
+    const std::string& folder = Runtime::Current().options.dataFolder;
+    if (folder.empty()) return {};
+    return folder + "/" + savePrefix + std::to_string(saveSlot) + ".png";
+}
+
+bool Fluid::SaveTexture() {
+    const std::string path = PicturePath();
+    if (path.empty()) return false;
+    if (WriteFileAtomically(path, EncodePng(picture))) return true;
+    LogWarning("The decoration could not be saved to {}", path);
+    return false;
+}
+
+void Fluid::LoadTexture() {
+    const std::string path = PicturePath();
+    ShowOnRenderer(texture);
+    const auto bytes = path.empty() ? std::nullopt : ReadFile(path);
+    if (!bytes) return LogInfo("Texture not found: {}", path);
+    const auto image = DecodePng(*bytes);
+    if (!image) return LogWarning("The decoration in {} cannot be read, and is started afresh", path);
+    SetColorField(*image);
+}
+
+bool Fluid::LoadStatic() {
+    const std::string path = PicturePath();
+    const auto bytes = path.empty() ? std::nullopt : ReadFile(path);
+    const auto image = bytes ? DecodePng(*bytes) : std::nullopt;
+    if (image) ShowOnRenderer(Texture::FromImage(*image));
+    return image.has_value();
+}
+
+}  // namespace mirelo

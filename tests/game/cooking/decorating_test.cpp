@@ -1,0 +1,227 @@
+#include "engine/core/files.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/cooking/stations/cake_input.h"
+#include "game/cooking/stations/cooking_manager.h"
+#include "game/cooking/stations/fluid.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/shell/mirelo_global.h"
+#include "support/cooking_test.h"
+#include "support/scene_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr int kTexels = 32;
+
+/// How red the picture is at a point from -0.5 to 0.5 across it.
+float RedAt(const Fluid& fluid, Vec2 point) {
+    const Vec2 texel = (point + 0.5f) * float(kTexels);
+    const Color color = fluid.Picture().Pixel(int(texel.x), int(texel.y));
+    return color.r - color.g;
+}
+
+/// Where the red lies, on average, across the picture.
+float RedMiddle(const Fluid& fluid) {
+    float weight = 0, sum = 0;
+    for (int x = 0; x < kTexels; ++x) {
+        for (int y = 0; y < kTexels; ++y) {
+            const Color color = fluid.Picture().Pixel(x, y);
+            weight += color.r - color.g;
+            sum += (color.r - color.g) * x;
+        }
+    }
+    return sum / weight / kTexels - 0.5f;
+}
+
+class Icing : public SceneTest {
+protected:
+    Fluid& NewFluid(std::string prefix = "cake", bool display = false) {
+        return Build([prefix, display](SceneObject& object) {
+                   auto& fluid = object.Add<Fluid>();
+                   fluid._initial = Image(kTexels, kTexels, kWhite);
+                   fluid._resolution = 16;
+                   fluid.savePrefix = prefix;
+                   fluid.saveSlot = 1;
+                   fluid.loadOnStart = display;
+               })
+            .Require<Fluid>();
+    }
+
+    /// Strokes with the pen held still at a point, as a line is drawn: no flow, only dye.
+    static void Draw(Fluid& fluid, Vec2 point, int steps = 5) {
+        fluid.PourColor = kRed;
+        fluid.PresetDrawing();
+        fluid._exponent = 400;
+        for (int step = 0; step < steps; ++step) fluid.fluidUpdate(point, true, false);
+    }
+};
+
+TEST_F(Icing, DyeLandsUnderThePenAndStaysThereOnceThePenIsLifted) {
+    Fluid& fluid = NewFluid();
+    Draw(fluid, {0.25f, 0});
+    EXPECT_GT(RedAt(fluid, {0.25f, 0}), 0.9f);
+    EXPECT_LT(RedAt(fluid, {-0.25f, 0}), 0.01f);
+    const std::vector<std::uint8_t> drawn = fluid.Picture().rgba;
+    for (int step = 0; step < 20; ++step) fluid.fluidUpdate({0.25f, 0}, false, false);
+    EXPECT_EQ(fluid.Picture().rgba, drawn) << "with the pen up, a frozen fluid stands still";
+
+    fluid.fluidUpdate({1, 1}, true, false);
+    EXPECT_EQ(fluid.Picture().rgba, drawn) << "a pen off the picture changes nothing";
+}
+
+TEST_F(Icing, ADragCarriesTheIcingAlongAndAResetClearsIt) {
+    Fluid& fluid = NewFluid();
+    Draw(fluid, {-0.2f, 0}, 10);
+    const float before = RedMiddle(fluid);
+    fluid.PresetMix();
+    fluid._force = 300;
+    fluid._exponent = 60;
+    fluid.PourColor.a = 0;
+    fluid.fluidUpdate({-0.3f, 0}, false, true);
+    for (int step = 1; step <= 15; ++step) fluid.fluidUpdate({-0.3f + 0.04f * step, 0}, true, true);
+    EXPECT_GT(RedMiddle(fluid), before + 0.03f) << "the red is pushed the way the pen went";
+
+    fluid.ResetCake();
+    EXPECT_EQ(fluid.Picture().rgba, fluid._initial.rgba);
+}
+
+TEST_F(Icing, SetColorPicksAPresetOrTheRainbow) {
+    Fluid& fluid = NewFluid();
+    struct Case {
+        int color;
+        bool rainbow;
+        Color pour;
+    };
+    for (const auto& [color, rainbow, pour] :
+         {Case{4, true, fluid.PourColor1}, Case{2, false, fluid.PourColor2}, Case{9, true, fluid.PourColor2},
+          Case{0, false, fluid.PourColor2}, Case{3, false, fluid.PourColor3}}) {
+        fluid.SetColor(color);
+        EXPECT_EQ(fluid.randomColor, rainbow) << color;
+        EXPECT_EQ(fluid.PourColor, pour) << color;
+    }
+}
+
+TEST_F(Icing, APictureIsKeptPerSlotAndABadFileIsStartedAfresh) {
+    Fluid& made = NewFluid();
+    Draw(made, {0, 0.2f});
+    ASSERT_TRUE(made.SaveTexture());
+    EXPECT_TRUE(FileExists(dataFolder.Path() + "/cake1.png"));
+
+    Fluid& resumed = NewFluid();
+    resumed.LoadTexture();
+    EXPECT_EQ(resumed.Picture().rgba, made.Picture().rgba);
+    Fluid& shown = NewFluid("cake", true);
+    EXPECT_TRUE(shown.LoadStatic());
+
+    ASSERT_TRUE(WriteFileAtomically(dataFolder.Path() + "/cake2.png", "not a picture"));
+    for (const int slot : {2, 3}) {
+        Fluid& other = NewFluid();
+        other.saveSlot = slot;
+        other.LoadTexture();
+        EXPECT_EQ(other.Picture().rgba, other._initial.rgba) << slot;
+        Fluid& display = NewFluid("cake", true);
+        display.saveSlot = slot;
+        EXPECT_FALSE(display.LoadStatic()) << slot;
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines, [](const std::string& line) { return line.find("cake3.png") != std::string::npos; }),
+              1)
+        << "a missing picture is reported";
+}
+
+TEST_F(Icing, TheScreenPointOverThePictureIsItsPlaceAndAnyOtherIsOffIt) {
+    SceneObject& eye = NewObject("Eye", {0, 2, 0});
+    eye.SetRotation(Euler(90, 0, 0));
+    eye.tag = kMainCameraTag;
+    const Camera& camera = eye.Add<Camera>();
+    Fluid& fluid = NewFluid();
+    fluid.Owner().SetLocalScale({2, 1, 2});
+    fluid.Owner().Add<BoxCollider>().size = {1, 0.01f, 1};
+    const Vec2 middle = Vec2(camera.PixelSize()) / 2.0f;
+    EXPECT_NEAR(glm::length(fluid.WorldToUV(middle)), 0, 1e-3f);
+    const Vec3 onPicture = camera.WorldToScreen({0.5f, 0, 0.5f});
+    EXPECT_NEAR(glm::length(fluid.WorldToUV(Vec2(onPicture)) - Vec2(0.25f)), 0, 1e-3f);
+    EXPECT_EQ(fluid.WorldToUV({1, 1}), Vec2(1, 1));
+    EXPECT_EQ(fluid.WorldToUV(middle, nullptr), Vec2(1, 1));
+}
+
+class Decorating : public CookingTest {
+protected:
+    /// A cake on its station, decorating from the start.
+    CakeInput& Start() {
+        CakeInput& input = Build([](SceneObject& station) {
+                               auto& icing = station.AddChild("Icing").Add<Fluid>();
+                               icing._initial = Image(kTexels, kTexels, kWhite);
+                               icing._resolution = 16;
+                               icing.savePrefix = "cake";
+                               auto& cook = station.Add<CookingManager>();
+                               cook.fluid = icing;
+                               cook.CamTarget = station;
+                               cook.Decorator = station.AddChild("Tools");
+                               cook.CakeCollider = icing.Owner().Add<BoxCollider>();
+                               auto& input = station.Add<CakeInput>();
+                               input.cook = cook;
+                               input.icing = icing;
+                               input.cakeActive = true;
+                           }).Require<CakeInput>();
+        input.cook->EnterDecor();
+        input.StartCake();
+        return input;
+    }
+    static void Hold(const char* action, bool held) { Use<Input>().SetActionValue(action, held ? 1 : 0); }
+};
+
+TEST_F(Decorating, ThePenWaitsForTheCooldownThenEachButtonPicksItsWayOfIcing) {
+    CakeInput& input = Start();
+    Fluid& icing = *input.icing;
+    Hold(InputAction::Grab, true);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(input.PenDown()) << "within the cooldown";
+    RunSeconds(0.4f);
+    EXPECT_TRUE(input.PenDown() && !input.Mixing());
+    EXPECT_FLOAT_EQ(icing._exponent, input.draw.exponent / 0.75f);
+
+    Hold(InputAction::Store, true);
+    for (int notch = 0; notch < 12; ++notch) {
+        Use<Input>().SetActionValue(InputAction::Zoom, -1);
+        RunFrames(1);
+    }
+    Use<Input>().SetActionValue(InputAction::Zoom, 0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(icing._viscosity, input.pour.viscosity) << "pouring wins over drawing";
+    EXPECT_FLOAT_EQ(icing._exponent, input.pour.exponent / 0.1f) << "the nozzle is never finer than a tenth";
+    EXPECT_EQ(icing.PourColor.a, 1);
+
+    Hold(InputAction::Jump, true);
+    RunFrames(2);
+    EXPECT_TRUE(input.Mixing());
+    EXPECT_FLOAT_EQ(icing._force, input.mix.force);
+    EXPECT_EQ(icing.PourColor.a, 0) << "a swirl only stirs";
+    for (const char* action : {InputAction::Grab, InputAction::Store, InputAction::Jump}) Hold(action, false);
+    RunFrames(2);
+    EXPECT_FALSE(input.PenDown());
+}
+
+TEST_F(Decorating, DoneSavesThePictureAndLeavesTheStation) {
+    CakeInput& input = Start();
+    int exits = 0;
+    input.OnExit.Listen(input, [&exits] { ++exits; });
+    RunSeconds(0.7f);
+    ASSERT_TRUE(input.cook->active);
+    Tap(InputAction::Pause);
+    EXPECT_TRUE(FileExists(input.icing->PicturePath()));
+    EXPECT_EQ(exits, 0) << "it leaves a moment later";
+    RunSeconds(0.6f);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(input.cook->active || MireloGlobal::UIReserved() || MireloGlobal::cam()->swapMoveCam);
+    Tap(InputAction::Pause);
+    RunSeconds(0.6f);
+    EXPECT_EQ(exits, 1) << "once per visit";
+}
+
+}  // namespace
+}  // namespace mirelo
