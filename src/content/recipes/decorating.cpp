@@ -26,7 +26,11 @@ using namespace kit;
 
 constexpr float kIcingShare = 0.86f;     // of the dish's radius
 constexpr float kOverContents = 0.015f;  // counter measure
-constexpr int kPictureTexels = 192;
+// The sizes of the icing's picture and of its flow, and how many relaxations each step takes: enough to look smooth
+// at the distance of the decorating camera, and cheap enough to run on the processor (mirelo-bench IcingStep).
+constexpr int kPictureTexels = 160;
+constexpr int kFlowCells = 48;
+constexpr int kRelaxations = 16;
 constexpr int kDiscCorners = 48;
 constexpr float kGlazeUnlit = 0.35f;  // of the toon shading, so that the icing's colours stay bright
 constexpr float kViewPitch = 62;      // degrees, down onto the dish
@@ -83,6 +87,8 @@ Fluid& AddGlaze(SceneObject& dish, const Vessel::Kind& kind, Color glaze, std::s
     auto& fluid = surface.Add<Fluid>();
     fluid.savePrefix = std::move(savePrefix);
     fluid._initial = PlainGlaze(glaze);
+    fluid._resolution = kFlowCells;
+    fluid.iterations = kRelaxations;
     auto& renderer = surface.Add<MeshRenderer>(IcingDisc(), Material::Toon());
     renderer.material->SetFloat("_Unlit", kGlazeUnlit);
     fluid.renderer = renderer;

@@ -23,8 +23,8 @@ constexpr float kJiggleShare = 0.025f;
 constexpr float kDyeGain = 3;
 constexpr float kRainbowTurnsPerSecond = 0.35f;
 constexpr float kRainbowSaturation = 0.6f;
-/// Slower flow than this, in cells a second, counts as none.
-constexpr float kStillCellsPerSecond = 0.05f;
+/// Slower flow than this, in cells a second, moves the picture by less than its rounding shows.
+constexpr float kStillCellsPerSecond = 0.5f;
 constexpr int kBlankPictureSize = 64;
 /// Of the spot's full weight, where it is taken to end.
 constexpr float kLeastWeight = 1e-3f;
@@ -38,29 +38,45 @@ int IndexOf(Vec2i cell, Vec2i size) {
     return cell.y * size.x + cell.x;
 }
 
-/// Filtered, at a point measured in cells, whose centres lie at half-cells.
+/// Filtered, at a point measured in cells, whose centres lie at half-cells. Plain arithmetic: this runs for every texel
+/// of every step.
 template <class T>
 T Sample(const std::vector<T>& field, Vec2i size, Vec2 point) {
-    const Vec2 at = glm::clamp(point - 0.5f, Vec2(0), Vec2(size - 1));
-    const Vec2i low(at);
-    const Vec2i high = glm::min(low + 1, size - 1);
-    const Vec2 t = at - Vec2(low);
-    const T bottom = glm::mix(field[IndexOf(low, size)], field[IndexOf({high.x, low.y}, size)], t.x);
-    const T top = glm::mix(field[IndexOf({low.x, high.y}, size)], field[IndexOf(high, size)], t.x);
-    return glm::mix(bottom, top, t.y);
+    const float x = std::clamp(point.x - 0.5f, 0.0f, float(size.x - 1));
+    const float y = std::clamp(point.y - 0.5f, 0.0f, float(size.y - 1));
+    const int left = int(x), low = int(y);
+    const int right = std::min(left + 1, size.x - 1), high = std::min(low + 1, size.y - 1);
+    const T* bottom = &field[low * size.x];
+    const T* top = &field[high * size.x];
+    const T below = bottom[left] + (bottom[right] - bottom[left]) * (x - left);
+    const T above = top[left] + (top[right] - top[left]) * (x - left);
+    return below + (above - below) * (y - low);
 }
 
-/// A neighbour's value, or `outside` beyond the edge.
+/// The four neighbours of a cell, with `outside` for those beyond the edge.
 template <class T>
-T Neighbour(const std::vector<T>& field, Vec2i size, Vec2i cell, T outside) {
-    if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return outside;
-    return field[IndexOf(cell, size)];
+struct Neighbours {
+    T left, right, below, above;
+
+    T Sum() const { return left + right + below + above; }
+};
+
+template <class T>
+Neighbours<T> NeighboursOf(const std::vector<T>& field, Vec2i size, Vec2i cell, int i, T outside) {
+    return {cell.x > 0 ? field[i - 1] : outside, cell.x + 1 < size.x ? field[i + 1] : outside,
+            cell.y > 0 ? field[i - size.x] : outside, cell.y + 1 < size.y ? field[i + size.x] : outside};
 }
 
 using Region = Fluid::Region;
 
 Region Whole(Vec2i size) {
     return {{0, 0}, size};
+}
+
+Region Join(const Region& a, const Region& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 /// What lies within `reach` of a point of the picture, from -0.5 to 0.5 across it; `reach` is in the picture's height.
@@ -167,11 +183,7 @@ void Fluid::Diffuse(float seconds) {
     velocityBase = velocityNext;
     for (int pass = 0; pass < iterations; ++pass) {
         ForEachCell(grid, [&](Vec2i at, int i) {
-            const Vec2 sum = Neighbour(velocityNext, grid, at - Vec2i(1, 0), Vec2(0)) +
-                             Neighbour(velocityNext, grid, at + Vec2i(1, 0), Vec2(0)) +
-                             Neighbour(velocityNext, grid, at - Vec2i(0, 1), Vec2(0)) +
-                             Neighbour(velocityNext, grid, at + Vec2i(0, 1), Vec2(0));
-            velocity[i] = (sum + alpha * velocityBase[i]) / beta;
+            velocity[i] = (NeighboursOf(velocityNext, grid, at, i, Vec2(0)).Sum() + alpha * velocityBase[i]) / beta;
         });
         std::swap(velocity, velocityNext);
     }
@@ -188,40 +200,33 @@ void Fluid::AddForce(Vec2 input, Vec2 push) {
 }
 
 void Fluid::Project() {
+    // Walls stand round the picture: nothing flows through them, and the pressure pushes back from them.
     ForEachCell(grid, [&](Vec2i at, int i) {
-        const float dx = Neighbour(velocity, grid, at + Vec2i(1, 0), Vec2(0)).x -
-                         Neighbour(velocity, grid, at - Vec2i(1, 0), Vec2(0)).x;
-        const float dy = Neighbour(velocity, grid, at + Vec2i(0, 1), Vec2(0)).y -
-                         Neighbour(velocity, grid, at - Vec2i(0, 1), Vec2(0)).y;
-        divergence[i] = (dx + dy) / 2;
+        const Neighbours<Vec2> near = NeighboursOf(velocity, grid, at, i, Vec2(0));
+        divergence[i] = (near.right.x - near.left.x + near.above.y - near.below.y) / 2;
     });
     std::ranges::fill(pressure, 0.0f);
     for (int pass = 0; pass < iterations; ++pass) {
         ForEachCell(grid, [&](Vec2i at, int i) {
-            const float own = pressure[i];
-            const float sum =
-                Neighbour(pressure, grid, at - Vec2i(1, 0), own) + Neighbour(pressure, grid, at + Vec2i(1, 0), own) +
-                Neighbour(pressure, grid, at - Vec2i(0, 1), own) + Neighbour(pressure, grid, at + Vec2i(0, 1), own);
-            pressureNext[i] = (sum - divergence[i]) / 4;
+            pressureNext[i] = (NeighboursOf(pressure, grid, at, i, pressure[i]).Sum() - divergence[i]) / 4;
         });
         std::swap(pressure, pressureNext);
     }
     ForEachCell(grid, [&](Vec2i at, int i) {
-        const float own = pressure[i];
-        const Vec2 slope{
-            Neighbour(pressure, grid, at + Vec2i(1, 0), own) - Neighbour(pressure, grid, at - Vec2i(1, 0), own),
-            Neighbour(pressure, grid, at + Vec2i(0, 1), own) - Neighbour(pressure, grid, at - Vec2i(0, 1), own)};
-        velocity[i] -= slope / 2.0f;
+        const Neighbours<float> near = NeighboursOf(pressure, grid, at, i, pressure[i]);
+        velocity[i] -= Vec2(near.right - near.left, near.above - near.below) / 2.0f;
     });
 }
 
 void Fluid::AdvectColor(float seconds, Vec2 input, const Region& moving, const Region& dyed) {
     if (moving.Empty() && dyed.Empty()) return;
     colorNext = color;
+    const Vec2 cellsPerTexel = Vec2(grid) / Vec2(size);
     ForEachCell(moving, size, [&](Vec2i texel, int i) {
-        const Vec2 uv = (Vec2(texel) + 0.5f) / Vec2(size);
-        const Vec2 flow = Sample(velocity, grid, uv * Vec2(grid)) / Vec2(grid);
-        colorNext[i] = Sample(color, size, (uv - seconds * flow) * Vec2(size));
+        const Vec2 middle = Vec2(texel) + 0.5f;
+        const Vec2 flow = Sample(velocity, grid, middle * cellsPerTexel);
+        if (glm::dot(flow, flow) < kStillCellsPerSecond * kStillCellsPerSecond) return;
+        colorNext[i] = Sample(color, size, middle - seconds * flow / cellsPerTexel);
     });
     const Vec4 dye = Dye().Rgba();
     ForEachCell(dyed, size, [&](Vec2i texel, int i) {
@@ -230,7 +235,7 @@ void Fluid::AdvectColor(float seconds, Vec2 input, const Region& moving, const R
         colorNext[i] = glm::mix(colorNext[i], dye, Clamp01(weight * dye.a * kDyeGain));
     });
     std::swap(color, colorNext);
-    ShowPicture();
+    ShowPicture(Join(moving, dyed));
 }
 
 Color Fluid::Dye() const {
@@ -285,13 +290,15 @@ void Fluid::SetColorField(const Image& image) {
         const Color pixel = sameSize ? image.Pixel(texel.x, texel.y) : image.Sample((Vec2(texel) + 0.5f) / Vec2(size));
         color[i] = pixel.Rgba();
     });
-    ShowPicture();
+    picture = Image(size.x, size.y);
+    ShowPicture(Whole(size));
 }
 
-void Fluid::ShowPicture() {
-    picture = Image(size.x, size.y);
-    ForEachCell(size, [&](Vec2i texel, int i) {
-        picture.SetPixel(texel.x, texel.y, Color{color[i].r, color[i].g, color[i].b, color[i].a});
+void Fluid::ShowPicture(const Region& changed) {
+    // The picture's rows run from the bottom up, as the colour field's do.
+    ForEachCell(changed, size, [&](Vec2i, int i) {
+        for (int channel = 0; channel < 4; ++channel)
+            picture.rgba[4 * i + channel] = std::uint8_t(std::clamp(color[i][channel], 0.0f, 1.0f) * 255 + 0.5f);
     });
     if (texture) texture->SetImage(picture);
 }

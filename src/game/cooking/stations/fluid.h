@@ -98,7 +98,7 @@ private:
     void AdvectColor(float seconds, Vec2 input, const Region& moving, const Region& dyed);
     Color Dye() const;
     Vec2 SpotOffset(Vec2 uv, Vec2 input) const;
-    void ShowPicture();
+    void ShowPicture(const Region& changed);
     void SetColorField(const Image& image);
     void ShowOnRenderer(TexturePtr texture) const;
 
