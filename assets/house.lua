@@ -16,6 +16,7 @@ return {
         { "Basic Lamp", 302.7, -43.95, EAST },
         { "Succulent Cactus", 302.75, -40.7, 130 },
         { "Cute Cat Basket", 305.1, -40.9, 160 },
+        { "Toe Bean Cat Tree", WEST_WALL + .45, -45, EAST },
         { "Succulent Pot", 306.6, -40.3, SOUTH, 1.18 },
         { "Garden Planter", 302.6, -47.2, EAST },
         { "Basic Shelf", 306.3, -40.3, SOUTH },

@@ -1,5 +1,5 @@
--- Meets a cat, pets, carries, shakes and wears it, takes it for a walk and a swim, settles another at the café, and sees a
--- bunny sit.
+-- Meets a cat, pets, carries, shakes and wears it, takes it for a walk and a swim, settles another at the café, where it
+-- climbs the cat tree, and sees a bunny sit.
 
 local CAT, LODGER, GIANT = "Marmalade", "Biscuit", "Wisteria"
 local ANIMALS = { CAT, LODGER, GIANT, "Domino", "Meringue", "Pepper", "Quilt", "Waffles", "Clover", "Pipit", "Bandit", "Ember",
@@ -210,3 +210,28 @@ tilt_camera(14)
 zoom_camera(2.8)
 wait(0.4)
 shot "cottontail"
+
+step "café cats leap up the cat tree"
+-- Three residents, and the player out of their way, since a cat stops for one who stands close.
+local RESIDENTS, residents = { LODGER, "Domino", "Meringue" }, {}
+for i, name in ipairs(RESIDENTS) do
+    residents["Animal " .. name] = { team = 1, size = 1, hasBeenMet = true, position = { x = 305 + i, y = 48.6, z = -43.5 } }
+end
+start_from { position = { 303.6, 48.58, -47.7 }, records = residents }
+local tree = find "Toe Bean Cat Tree"
+face(tree)
+zoom_camera(3)
+local function one_that(holds)
+    for _, name in ipairs(RESIDENTS) do
+        if holds(animal(name)) then return name end
+    end
+end
+local function up_the_tree(cat) return flat_distance(cat, tree) < 0.6 and cat.y > tree.y + 0.5 end
+local function leaping(cat) return cat.pose == "Jump" and flat_distance(cat, tree) < 1.2 end
+-- They stroll from place to place of the café at random, the two lookouts among a dozen: it may take a while.
+wait_until("a cat leaps", function() return one_that(up_the_tree) or one_that(leaping) end, 600)
+strip("leap", 6, 5)
+local climber = wait_until("a cat is up on a lookout", function() return one_that(up_the_tree) end, 10)
+wait(1)
+expect(up_the_tree(animal(climber)), climber .. " to stay up there")
+shot "cat-tree"

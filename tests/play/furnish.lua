@@ -159,6 +159,28 @@ walk_to { 304.2, FLOOR, -43.2 }
 wait_until("the cat gets past", function() watch_cat() return animal("Marmalade").x < table_at.x - 0.8 end, 20)
 expect(nearest > 0.55, "it keeps clear of the table")
 
+step "a plant in front of the cat tree is in the way of its leap"
+local tree = only "Toe Bean Cat Tree"
+local function leaps()
+    local on = {}
+    for _, part in ipairs(children "Toe Bean Cat Tree") do
+        if part.name == "Leap" then on[#on + 1] = part.active end
+    end
+    return on
+end
+expect(leaps()[1] and leaps()[2], "both leaps are open")
+start_decorating()
+place_piece("Citrus", "Citrus Tree", { tree.x + 0.25, FLOOR, tree.z - 0.22 })
+stop_decorating()
+wait_until("the leap from the floor closes", function() return not leaps()[1] end, 5)
+shot "7-cat-tree-in-the-way"
+expect(leaps()[2], "the leap to the other lookout stays open")
+start_decorating()
+take_piece { tree.x + 0.25, FLOOR, tree.z - 0.22 }
+press "Store Furniture"
+stop_decorating()
+wait_until("the leap opens again", function() return leaps()[1] end, 5)
+
 step "sit"
 use "Cute Chair/Seat"
 wait(1)

@@ -167,6 +167,7 @@ f.model "toe_bean_cat_tree" {
     end),
     cylinder { .006, .3, on = { -.38, .8, .1 }, sides = 3, color = "white" }, ball { .055, at = { -.38, .78, .1 }, color = "rose", sides = 6 },
     f.zone("HindLegs", .65),
+    f.solid(.8, .1, .6), f.perch(.22, .69, .52), f.perch(-.2, 1.19, .52),
 }
 
 -- Oliver as a kitten, goggles and all.

@@ -41,6 +41,8 @@ function furniture.sleeper() return part "Sleeper" { at = { 0, furniture.mattres
 function furniture.light(at) return part "Light" { at = at } end
 -- Where an animal comes to play one of its states.
 function furniture.zone(state, z) return part("Zone " .. state) { at = { 0, 0, z or 0 } } end
+-- The top of a round platform, `across` wide, that small animals leap onto from the floor in front of it.
+function furniture.perch(x, height, across) return part "Perch" { at = { x, height, 0 }, scale = { across, 1, across } } end
 
 -- Shapes
 

@@ -4,6 +4,7 @@
 
 #include "content/audio/emitters.h"
 #include "content/things/fixtures.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -15,6 +16,7 @@
 #include "game/items/house/radio_speaker.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/people/npcs/off_mesh_link_check.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/audio/random_audio.h"
 
@@ -125,6 +127,50 @@ void AddRadio(SceneObject& root, const Bounds& box, RandomAudio& player) {
     dial.OnUse.Wire(sparkles, [&sparkles] { sparkles.Emit(10); });
 }
 
+/// A platform's top, with the post below it, where small animals sit once they have leapt up.
+SceneObject& AddPerch(SceneObject& root, const ModelNode& marker) {
+    constexpr float kCushionMetres = 0.09f;
+    constexpr float kPostMetres = 0.13f;
+    constexpr float kKeptHeightMetres = 0.3f;
+    constexpr float kKeptMarginMetres = 0.05f;
+    const float across = marker.scale.x;
+    SceneObject& perch = root.AddChild("Perch", marker.position);
+    SceneObject& cushion = perch.AddChild("Cushion", -kUp * (kCushionMetres / 2));
+    cushion.Add<BoxCollider>().size = {across, kCushionMetres, across};
+    const float postHeight = marker.position.y - kCushionMetres;
+    SceneObject& post = perch.AddChild("Post", -kUp * (kCushionMetres + postHeight / 2));
+    post.Add<BoxCollider>().size = {kPostMetres, postHeight, kPostMetres};
+    for (SceneObject* part : {&cushion, &post}) part->layer = layer::kFurniture;
+
+    auto& kept = perch.Add<NavMeshVolume>();
+    kept.size = {across + kKeptMarginMetres, kKeptHeightMetres, across + kKeptMarginMetres};
+    kept.area = nav_area::kSmallAnimalsOnly;
+    kept.keepSmall = true;
+    AddZone(perch, "Sit");
+    return perch;
+}
+
+void AddLeap(SceneObject& root, SceneObject& from, SceneObject& to) {
+    auto& leap = root.AddChild("Leap").Add<OffMeshLink>();
+    leap.start = from;
+    leap.end = to;
+    leap.area = nav_area::kJump;
+}
+
+/// Small animals leap onto each perch from the floor in front of it; what stands in the way of a leap switches it off.
+void AddPerches(SceneObject& root, const Model& model) {
+    constexpr float kLeapFromMetres = 0.65f;  // in front: where the floor is open past the piece's box
+    constexpr float kOverFloorMetres = 0.05f;
+    bool perched = false;
+    for (const ModelNode& marker : model.nodes) {
+        if (marker.name != "Perch") continue;
+        SceneObject& spot = root.AddChild("Leap Spot", {marker.position.x, kOverFloorMetres, kLeapFromMetres});
+        AddLeap(root, spot, AddPerch(root, marker));
+        perched = true;
+    }
+    if (perched) root.Add<OffMeshLinkCheck>().Layers = layer::kScenery;
+}
+
 void AddMarked(PickUpItem& piece, const ModelNode& marker, const Bounds& box, const FurnitureKit& kit) {
     SceneObject& root = piece.Owner();
     const std::string& name = marker.name;
@@ -158,6 +204,7 @@ void BuildFurniture(SceneObject& root, const Item& item, const FurnitureKit& kit
     root.Add<MeshRenderer>(mesh, kit.furnitureMat);
     SetHung(piece, true);
     for (const ModelNode& node : model->nodes) AddMarked(piece, node, box, kit);
+    AddPerches(root, *model);
 }
 
 }  // namespace mirelo

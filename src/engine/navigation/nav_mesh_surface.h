@@ -32,6 +32,9 @@ public:
     Vec3 center;  ///< Local space; of the object's rotation only the yaw counts.
     Vec3 size{1.0f};
     int area = kNotWalkableArea;
+    /// The ground inside is kept however small, narrow or low it is, to the very edge: a perch, which only a link
+    /// reaches and only the smallest walkers should be sent to.
+    bool keepSmall = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -103,6 +103,28 @@ TEST_F(NavigationTest, ALinkIsCrossedWhileItIsOn) {
     EXPECT_EQ(Across(), PathStatus::Partial);
 }
 
+TEST_F(NavigationTest, APerchTooSmallToWalkOnIsKeptInAVolumeAndReachedByItsLink) {
+    const Vec3 top{3, 0.7f, 0}, small{-3, 0.7f, 0};
+    Box(top - kUp * 0.35f, {0.6f, 0.7f, 0.6f});
+    Box(small - kUp * 0.35f, {0.6f, 0.7f, 0.6f});
+    auto& perch = NewObject("Perch", top).Add<NavMeshVolume>();
+    perch.size = {0.7f, 0.4f, 0.7f};
+    perch.area = 5;
+    perch.keepSmall = true;
+    BuildMesh();
+    EXPECT_THAT(Use<Navigation>().SamplePosition(top, 0.3f, 1 << 5).value_or(Vec3()), Near(top, kMeshError))
+        << "a perch, of the volume's area";
+    EXPECT_FALSE(Use<Navigation>().SamplePosition(small, 0.3f)) << "a plain block's top is no ground";
+
+    EXPECT_NE(Use<Navigation>().FindPath(kWest, top).status, PathStatus::Complete);
+    auto& leap = NewObject().Add<OffMeshLink>();
+    leap.start = NewObject("Start", {3, 0, -1.2f});
+    leap.end = NewObject("End", top);
+    leap.UpdatePositions();
+    EXPECT_EQ(Use<Navigation>().FindPath(kWest, top).status, PathStatus::Complete);
+    EXPECT_EQ(Use<Navigation>().FindPath(top, kWest).status, PathStatus::Complete) << "and down again";
+}
+
 TEST_F(NavigationTest, ABackgroundRebuildArrivesOnAFixedFrameAndAgentsPlanAgain) {
     NavMeshSurface& surface = BuildMesh();
     NavAgent& agent = Agent(kWest);

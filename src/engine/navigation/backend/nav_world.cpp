@@ -29,7 +29,8 @@ AreaVolume ShapeOf(const NavMeshVolume& volume) {
     return {{middle - x - z, middle - x + z, middle + x + z, middle + x - z},
             middle.y - half.y,
             middle.y + half.y,
-            volume.area};
+            volume.area,
+            volume.keepSmall};
 }
 
 std::pair<int, int> PlaceOf(Vec3 point) {

@@ -24,6 +24,9 @@ struct AreaVolume {
     std::array<Vec3, 4> footprint;
     float bottom = 0, top = 0;
     int area = 0;
+    bool keepSmall = false;
+
+    bool Contains(Vec3 point) const;
 };
 
 /// All that a tile is built from, so that any thread can build it.
