@@ -158,12 +158,14 @@ if device() == "touch" then expect(not has_touch_button "Grab", "only the icing'
 local ring, line = {}, {}
 for i = 0, 40 do ring[#ring + 1] = { 0.5 + 0.05 * math.cos(i / 6), 0.48 + 0.09 * math.sin(i / 6) } end
 for i = 0, 30 do line[#line + 1] = { 0.42 + i * 0.005, 0.6 } end
+local pours, swirls = sounds_started "pour_loop", sounds_started "mix_loop"
 ice_along(ring, "draw")
 ice_along({ { 0.47, 0.36 }, { 0.47, 0.36 }, { 0.48, 0.36 } }, "pour")
 press "UIOption"
 ice_along(line, "draw")
 for i = 1, #line do line[i][2] = 0.45 end
 ice_along(line, "swirl")
+expect(sounds_started "pour_loop" > pours and sounds_started "mix_loop" > swirls, "the icing flows and swirls aloud")
 shot "icing"
 wait(20)
 press "Pause"
