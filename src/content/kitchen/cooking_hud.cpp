@@ -10,6 +10,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/input_action.h"
+#include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
@@ -136,7 +137,11 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     AddFeedback(manager, bar);
 
     SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::Activity + 2);
-    arrows.Add<OffScreenIndicator>().bubbleTemplate = {"Arrow Bubble", BuildBubble};
+    auto& indicator = arrows.Add<OffScreenIndicator>();
+    indicator.bubbleTemplate = {"Arrow Bubble", BuildBubble};
+    // Out in the village they point past the same corners as the barks.
+    if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
+        indicator.keepClearOf = barks->keepClearOf;
 }
 
 FoodGameUI& AddChecklist(SceneObject& parent) {

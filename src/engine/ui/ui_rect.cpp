@@ -139,6 +139,16 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room) {
     return best.value_or(Vec2(0));
 }
 
+Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room) {
+    std::vector<Rect> obstacles;
+    for (const Ref<UiRect>& part : parts) {
+        if (!part || !part->Visible()) continue;
+        const Rect area = part->ScreenRect();
+        obstacles.push_back({area.min - gap, area.size + 2 * gap});
+    }
+    return ClearingShift(box, obstacles, room);
+}
+
 UiRect& AddRect(SceneObject& parent, std::string name) {
     return parent.AddChild(std::move(name)).Add<UiRect>();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
+constexpr float kGap = 12;            // canvas units between a bubble and what it keeps clear of
 
 }  // namespace
 
@@ -41,7 +43,10 @@ void OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, 
         const Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
         place = UIFollowTransform::ScreenPointEdgeClamp(screen.Center() + towards, margin + bob, heading);
     }
-    bubble.Require<UiRect>().screenPosition = place;
+    UiRect& box = bubble.Require<UiRect>();
+    const Vec2 size = box.ScreenRect().size;  // the last layout's
+    place += ClearingShift({place - size / 2.0f, size}, keepClearOf, kGap * scale, screen);
+    box.screenPosition = place;
     bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
 }

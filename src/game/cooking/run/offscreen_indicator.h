@@ -8,6 +8,7 @@ namespace mirelo {
 
 class Camera;
 class TargetMarker;
+class UiRect;
 
 /// Draws a bubble for each target marker: bobbing over its object, or at the screen's edge and pointing to it.
 class OffScreenIndicator : public Component {
@@ -20,6 +21,8 @@ public:
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down.
     Template bubbleTemplate;
     float pointerLength = 80;  ///< canvas units from a bubble's middle to its tip
+    /// Parts of the screen that bubbles move aside for, such as the menu buttons.
+    std::vector<Ref<UiRect>> keepClearOf;
 
 private:
     void Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;

@@ -65,7 +65,7 @@ void BarkBubble::OnLateFrame() {
     const Vec2 size = bubble.ScreenRect().size;
     Vec2 aim;
     Rect box = Place(room, size, scale, aim);
-    box.min += ClearOfParts(box, room, scale);
+    box.min += ClearingShift(box, keepClearOf, kGap * scale, room);
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
 }
@@ -88,17 +88,6 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
     const Rect edge = AtEdge(room, size, towards);
     aim = edge.Center() + towards * kFarPixels;
     return edge;
-}
-
-Vec2 BarkBubble::ClearOfParts(Rect box, Rect room, float scale) const {
-    std::vector<Rect> parts;
-    const float gap = kGap * scale;
-    for (const Ref<UiRect>& part : keepClearOf) {
-        if (!part || !part->Visible()) continue;
-        const Rect area = part->ScreenRect();
-        parts.push_back({area.min - gap, area.size + 2 * gap});
-    }
-    return ClearingShift(box, parts, room);
 }
 
 void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {

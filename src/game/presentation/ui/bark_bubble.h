@@ -38,7 +38,6 @@ private:
     void Show(const DialogueLine& line);
     void Hide();
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
-    Vec2 ClearOfParts(Rect box, Rect room, float scale) const;
     void PointTail(Rect box, Vec2 aim, float scale);
 
     RoutineHandle hiding;
