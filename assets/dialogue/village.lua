@@ -53,6 +53,11 @@ return {
             },
             -- The prompts that beat while an entry is to be done.
             pulses = { { entry = 2, action = "Animal Menu" }, { entry = 6, action = "Furniture Mode" } },
+            -- Whom or what a bubble at the screen's edge points to while an entry is to be done, and `when`.
+            pointers = {
+                { entry = 6, to = "Malcolm", when = 'not FurnitureTypeBag("Chair")' }, { entry = 7, to = "Bed" },
+                { entry = 8, to = "Kiva" },
+            },
         },
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",

@@ -87,6 +87,7 @@ wait(0.5)
 picture "sale"
 
 walk_to({ 308, FLOOR, -64 }, 1, 60)
+expect(pointed_to "Malcolm", "a bubble to lead the way to Malcolm")
 picture "square"
 greet "Malcolm"
 wait(1.5)
@@ -100,6 +101,7 @@ picture "bought"
 close_screen()
 picture "after-shop"
 walk_to({ 308, FLOOR, -45.5 }, 0.4, 90)
+expect(not pointed_to "Malcolm", "no bubble back to Malcolm with a chair in the bag")
 picture "home"
 open_bag "Furniture"
 picture "bag"
@@ -112,6 +114,7 @@ press "Grab Furniture"
 stop_decorating()
 
 told(7, "sleep in your bed")
+expect(pointed_to "Basic Bed", "a bubble to lead the way to the bed")
 picture "placed"
 approach "Basic Bed/Sleeper"
 picture "bedroom"
@@ -128,6 +131,7 @@ wait_until_free()
 wait(0.6)
 
 told(8, "Tell Kiva")
+expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva now")
 picture "up"
 purse = money()
 greet "Kiva"

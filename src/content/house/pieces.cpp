@@ -17,13 +17,19 @@
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/people/npcs/off_mesh_link_check.h"
+#include "game/people/quests/quest_pointers.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/player/parts/target_marker.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/audio/random_audio.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
 constexpr std::string_view kZonePrefix = "Zone ";
+constexpr float kBedPointerMetres = 0.9f;  // over the sleeper's place
 
 Bounds SolidOf(const Model& model) {
     // Boxes stand clear of the floor, so that a carried piece catches on no doorstep.
@@ -60,6 +66,14 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     ReactiveAudio& sound = AddEmitter(object, "Objects");
     bed.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
     bed.OnStop.Wire(sound, [&sound] { sound.PlayRandom("Rustle"); });
+    // A quest that asks for sleep points here, though not while the bed is slept in.
+    auto& pointer = object.Add<TargetMarker>();
+    pointer.worldOffset = kUp * kBedPointerMetres;
+    pointer.icon = "icons/bed";
+    pointer.relevant = [wanted = PointedTo("Bed"), bed = Ref(&object)] {
+        const char_controller* player = MireloGlobal::player();
+        return player && player->Roaming() && player->prompt->currentTarget != bed && wanted();
+    };
     bed.OnUse.Wire(bed, [](SceneObject& sleeper) {
         constexpr float kDozeSeconds = 3;
         BlendShapeAnimator& face = *sleeper.GetInChildren<BlendShapeAnimator>();

@@ -136,8 +136,8 @@ void PointToFirstRecipe(FoodCookbook& book) {
     marker.icon = "icons/pot";
     marker.relevant = [&book] {
         const char_controller& player = *MireloGlobal::player();
-        const bool wandering = !player.paused && !player.tiny && !player.prompt->currentTarget && Time::Scale() == 1;
         const bool downstairs = MireloGlobal::house()->insideHouse && player.Owner().Position().y < kCounterTop.y + 1;
+        const bool wandering = player.Roaming() && !player.prompt->currentTarget;
         return wandering && downstairs && std::ranges::none_of(book.allRecipes, &BookRecipe::made);
     };
 }

@@ -3,6 +3,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/script/data.h"
 #include "game/people/quests/quest_handler.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {
@@ -41,6 +42,11 @@ void AddPulses(UIControlManager& prompts, const std::string& quest, const Data& 
     });
 }
 
+void AddPointers(QuestPointers& pointers, const std::string& quest, const Data& rows) {
+    for (const Data& row : rows.Items())
+        pointers.pointers.push_back({quest, row["entry"].Int(), row["to"].Text(), row["when"].Text("")});
+}
+
 }  // namespace
 
 void AddQuests(World& world) {
@@ -50,11 +56,13 @@ void AddQuests(World& world) {
     manager.timeDate = world.hub.m_TimeDate;
     manager.animal = world.hub.m_Animals;
     manager.pickup = world.hub.m_Player;
+    auto& pointers = manager.Owner().Add<QuestPointers>();
     for (const Data& file : Data::LoadFolder("dialogue")) {
         AddHandler(manager.Owner(), "", file["triggers"]);
         for (const Data& quest : file["quests"].Items()) {
             AddHandler(manager.Owner(), quest["title"].Text(), quest["triggers"]);
             AddPulses(*world.hub.m_UIControl, quest["title"].Text(), quest["pulses"]);
+            AddPointers(pointers, quest["title"].Text(), quest["pointers"]);
         }
     }
 }

@@ -26,8 +26,10 @@
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/simple_npc_nav.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
+#include "game/player/parts/target_marker.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -39,8 +41,9 @@ namespace {
 constexpr float kBodyRadius = 0.22f;
 constexpr float kTalkRadius = 0.8f;
 constexpr float kNoticeMetres = 3.5f;
-constexpr float kLawnCost = 3;   // times that of a path
-constexpr float kWalkSpeed = 1;  // metres a second, as the walk clip moves
+constexpr float kLawnCost = 3;          // times that of a path
+constexpr float kWalkSpeed = 1;         // metres a second, as the walk clip moves
+constexpr float kPointerHeight = 2.1f;  // metres, over the head and clear of the talk marker
 
 UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* icon) {
     SceneObject& marker = kit::Icon(canvas, icon, 60).Owner();
@@ -105,6 +108,19 @@ DialogueTrigger& AddTalkTrigger(SceneObject& root) {
     return trigger;
 }
 
+/// A bubble leads the player to a villager whom a quest needs, until the villager is asleep or has noticed them.
+void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, NPCManager& manager) {
+    auto& marker = root.AddChild("Quest Pointer").Add<TargetMarker>();
+    marker.worldOffset = kUp * kPointerHeight;
+    marker.icon = "portraits/" + ToLower(root.name);
+    marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
+                       manager = Ref(&manager)] {
+        const char_controller* player = MireloGlobal::player();
+        const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
+        return player && player->Roaming() && !nav->hidden && !noticed && wanted();
+    };
+}
+
 /// One appointment for each hour of a row, so that a game loaded at any hour finds its plan.
 void ReadPlan(const Data& row, const LocationsManager& places, NPCSchedule& schedule) {
     if (!row["place"]) {
@@ -144,7 +160,7 @@ Stance ReadPost(const Data& post, const LocationsManager& places) {
     return {spot.Position(), spot.Rotation()};
 }
 
-void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places) {
+void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places, NPCManager& manager) {
     const Stance post = ReadPost(row["post"], places);
     SceneObject& root = parent.AddChild(row["name"].Text(), post.position, post.rotation);
     const Human human = AddHuman(root, {VillagerModel(row), {}});
@@ -170,6 +186,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     trigger.OnDeselect.Wire(character, &NPC_Character::ExitDialogueTrigger);
     trigger.OnConversationStart.Wire(character, &NPC_Character::OnDialogue);
     trigger.OnConversationEnd.Wire(character, &NPC_Character::OnStopDialogue);
+    AddQuestPointer(root, nav, trigger, manager);
     Dialogue().OnLine.Wire(character, [&anim = human.anim, &nav, &trigger](const DialogueLine& line) {
         const bool standing = anim.m_Animator->IsInState("Locomotion") && !nav.rotating;
         if (line.speaker == &trigger.Owner() && standing) anim.PlayOnce("Talk");
@@ -245,7 +262,7 @@ void AddTownsfolk(World& world) {
     NPCManager& manager = AddManager(world);
     world.hub.m_NPC = world.hub.m_lua->npcManager = manager;
     world.hub.m_lua->player = world.hub.m_Player;
-    for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places);
+    for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places, manager);
     const auto walk = AddWalk(world.scene, data["walk"]);
     for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager);
 }

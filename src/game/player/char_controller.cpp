@@ -102,6 +102,10 @@ void char_controller::SetPaused(bool on) {
     SetEnabledIfAny(footsteps, !on);
 }
 
+bool char_controller::Roaming() const {
+    return !paused && !tiny && Time::Scale() == 1;
+}
+
 void char_controller::PauseJump() {
     After(kTalkForgetSeconds, [this] { inNPCTrigger = false; });
 }

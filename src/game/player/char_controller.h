@@ -54,6 +54,8 @@ public:
     void HidePlayer();
     void ShowPlayer();
     void ToggleMeshes(bool toggle);
+    /// Free, at full size and in no screen: a moment to point the way somewhere.
+    bool Roaming() const;
     /// Forgets the talk trigger in a moment, so that the press which ended a talk starts nothing.
     void PauseJump();
     void SetName(std::string newName) { playerName = std::move(newName); }

@@ -58,6 +58,7 @@ void DialogueBridge::OnEnable() {
     offer("FreshFoodType", &DialogueBridge::FreshFoodType);
     offer("FurnitureInCafe", &DialogueBridge::FurnitureInCafe);
     offer("FurnitureTypeCafe", &DialogueBridge::FurnitureTypeCafe);
+    offer("FurnitureTypeBag", &DialogueBridge::FurnitureTypeBag);
     offer("ChairTypes", &DialogueBridge::ChairTypes);
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);

@@ -68,6 +68,8 @@ public:
     bool FreshFoodType(const std::string& typeName);
     bool FurnitureInCafe(const std::string& itemName);
     bool FurnitureTypeCafe(const std::string& typeName);
+    /// Whether the bag holds furniture with that word in its name.
+    bool FurnitureTypeBag(const std::string& typeName);
     int ChairTypes();
 
     // Animals

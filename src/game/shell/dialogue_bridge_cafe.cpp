@@ -7,6 +7,8 @@
 #include "engine/core/strings.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/shell/dialogue_bridge.h"
 
@@ -40,6 +42,13 @@ bool DialogueBridge::FurnitureTypeCafe(const std::string& typeName) {
         Furniture(), [&](const PickUpItem* piece) { return ContainsIgnoringCase(piece->item.itemName, typeName); });
     Log(fmt::format("Checking furniture type {}", found));
     return found;
+}
+
+bool DialogueBridge::FurnitureTypeBag(const std::string& typeName) {
+    const Inventory* bag = inventoryManager ? inventoryManager->Furniture.Get() : nullptr;
+    return bag && std::ranges::any_of(bag->getItemList(), [&](const std::shared_ptr<Item>& stack) {
+               return stack && ContainsIgnoringCase(stack->itemName, typeName);
+           });
 }
 
 int DialogueBridge::ChairTypes() {

@@ -1,6 +1,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "game/items/pick_up_item.h"
 #include "game/people/quests/quest_handler.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/time_date_manager.h"
 #include "support/scene_test.h"
@@ -89,6 +90,25 @@ TEST_F(QuestTest, FurnitureIsFoundByNameAndChairsAreCountedByKind) {
     EXPECT_TRUE(bridge.FurnitureTypeCafe("ARM"));
     EXPECT_EQ(Lua("return ChairTypes()").AsInt(), 2);
     EXPECT_EQ(Story().GetVariable("differentChairTypes").AsInt(), 2);
+}
+
+TEST_F(QuestTest, APointerLeadsOnlyWhileItsEntryIsToBeDoneAndItsConditionHolds) {
+    auto& pointers = NewObject().Add<QuestPointers>();
+    pointers.pointers = {{"Errand", 2, "Bed", "not Variable.slept"}, {"Errand", 3, "Kiva", ""}};
+    const auto bed = PointedTo("Bed"), kiva = PointedTo("Kiva");
+    RunFrames();
+    EXPECT_FALSE(bed() || kiva());
+    bridge.StartQuest("Errand");
+    bridge.AdvanceQuest("Errand", 1);
+    EXPECT_TRUE(bed() && !kiva()) << "at once";
+    Story().SetVariable("slept", true);
+    EXPECT_TRUE(bed()) << "conditions are looked at twice a second";
+    RunSeconds(pointers.recheckSeconds + 0.1f);
+    EXPECT_FALSE(bed());
+    bridge.AdvanceQuest("Errand", 2);
+    EXPECT_TRUE(kiva());
+    Lua("FinishQuest('Errand')");
+    EXPECT_FALSE(bed() || kiva());
 }
 
 TEST_F(QuestTest, FixDubsRemovesOneOfTwinLinks) {

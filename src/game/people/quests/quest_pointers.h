@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+/// Names who or what an entry of a quest needs while it is to be done, for the markers that point the player there.
+class QuestPointers : public Component {
+public:
+    struct Pointer {
+        std::string quest;
+        int entry = 0;
+        /// The name that its markers are given with `PointedTo`.
+        std::string target;
+        /// Lua; empty holds.
+        std::string luaConditions;
+    };
+
+    std::vector<Pointer> pointers;
+    /// Conditions can turn on what no event tells of, such as a purchase; real seconds between looks at them.
+    float recheckSeconds = 0.5f;
+
+    bool PointsTo(std::string_view target) const;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void Recheck();
+
+    std::vector<std::string> wanted;
+    float nextCheck = 0;
+};
+
+/// Whether an entry to be done points to the target now; it finds the scene's pointers when first asked.
+std::function<bool()> PointedTo(std::string target);
+
+}  // namespace mirelo
