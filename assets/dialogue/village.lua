@@ -40,7 +40,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "Open the cookbook again and put the cookies on display",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm, by the fountain. At home, place it from your Bag{AtNight('. If he has gone to bed, sleep until morning')}",
+                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{AtNight('. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -145,6 +145,20 @@ return {
         end
 
         function AtNight(text) return (Variable.Time >= 18 or Variable.Time < 6) and text or "" end
+
+        -- Where someone is now, to follow a name in a sentence; nothing while they are on their way.
+        local PLACES = {
+            ["Cat Cafe"] = "in your café", ["Cafe Tables"] = "in your café", ["Cafe Yard"] = "in your yard",
+            ["Village Square"] = "by the fountain", ["General Store"] = "at the general store",
+            ["Toy Stall"] = "at the toy stall", ["Potion Stall"] = "at the potion stall",
+            ["Flower Stall"] = "at the flower stall", ["Boutique"] = "at the boutique", ["Garden"] = "in the garden",
+            ["Duck Pond"] = "by the duck pond",
+        }
+        function Whereabouts(name)
+            local place = Actor[name].CurrentLocation
+            if not place then return "" end
+            return ", " .. (PLACES[place] or "at " .. place)
+        end
 
         function CountDisplay()
             Variable.dishesDisplayed = Variable.dishesDisplayed + 1

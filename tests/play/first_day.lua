@@ -87,6 +87,7 @@ wait(0.5)
 picture "sale"
 
 walk_to({ 308, FLOOR, -64 }, 1, 60)
+wait_for_text "from Malcolm, at the general store"
 expect(pointed_to "Malcolm", "a bubble to lead the way to Malcolm")
 picture "square"
 greet "Malcolm"

@@ -167,6 +167,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     auto& nav = root.Add<NPCNav>();
     nav.body = AddBody(root);
     nav.stopDistance = 0.3f;
+    if (row["post"].IsText()) nav.startLocation = row["post"].Text();
     AddDoorPusher(root);
 
     auto& schedule = root.Add<NPCSchedule>();

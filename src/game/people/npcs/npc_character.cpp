@@ -124,7 +124,11 @@ void NPC_Character::OnStopDialogue() {
 }
 
 void NPC_Character::SetLocation(const std::string& name) {
-    Story().SetActorField(character, "CurrentLocation", name.empty() ? ScriptValue() : ScriptValue(name));
+    const ScriptValue place = name.empty() ? ScriptValue() : ScriptValue(name);
+    if (Story().GetActorField(character, "CurrentLocation") == place) return;
+    Story().SetActorField(character, "CurrentLocation", place);
+    // The tracker may say where somebody is.
+    Story().OnQuestsChanged.Raise();
 }
 
 void NPC_Character::SetNameColor(UiText& label) const {

@@ -57,6 +57,11 @@ void NPCNav::OnCreate() {
     if (!std::isfinite(wait)) wait = 0;
 }
 
+// The story hears where the townsperson stands; their own walk starts as from nowhere, so the first one is walked.
+void NPCNav::OnFirstFrame() {
+    if (character && currentLocation.empty() && !Walking()) character->SetLocation(startLocation);
+}
+
 bool NPCNav::HeldByQuest() const {
     return schedule && schedule->questOverride;
 }

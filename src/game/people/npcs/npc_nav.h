@@ -37,6 +37,8 @@ public:
     bool animating = true;
     /// Solid only while the townsperson can be seen.
     Ref<Collider> body;
+    /// The named place where the townsperson stands when the game begins, if any.
+    std::string startLocation;
 
     // Found when created
     Ref<LocationsManager> locationsManager;
@@ -91,6 +93,7 @@ public:
     void ShowMask() const;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
