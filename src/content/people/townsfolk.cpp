@@ -30,6 +30,7 @@
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
+#include "game/player/talk_spacing.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -77,6 +78,13 @@ NPCManager& AddManager(World& world) {
     framing.obstacles = layer::kScenery | LayerBit(layer::kPole);
     Dialogue().OnConversationStart.Wire(framing, [&framing] {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
+    });
+
+    auto& spacing = manager.Owner().Add<TalkSpacing>();
+    spacing.player = player;
+    spacing.obstacles = layer::kScenery | LayerBit(layer::kPlayerBlocker);
+    Dialogue().OnConversationStart.Wire(spacing, [&spacing] {
+        if (const SceneObject* speaker = Dialogue().Conversant()) spacing.Begin(*speaker);
     });
     return manager;
 }

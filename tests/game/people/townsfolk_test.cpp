@@ -249,6 +249,18 @@ TEST_F(TownsfolkTest, AShortSceneBorrowsAVillagerAndPutsThemBack) {
     EXPECT_TRUE(nav.traveling);
 }
 
+TEST_F(TownsfolkTest, ATalkBegunNoseToNoseStepsThePlayerBackToTalkingDistance) {
+    NPC_Character& malcolm = Villager("Malcolm");
+    const SceneObject& player = MireloGlobal::player()->Owner();
+    const Vec3 keeper = malcolm.NPCRoot->Position();
+    PutPlayerAt(keeper + malcolm.NPCRoot->Forward() * 0.45f);
+    SendOnUse(malcolm.Owner(), MireloGlobal::player()->Owner());
+    ASSERT_TRUE(Dialogue().IsConversationActive());
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(Flat(player.Position()), Flat(keeper)), 0.8f, 0.05f);
+    Dialogue().StopConversation();
+}
+
 TEST_F(TownsfolkTest, SomeoneSeatedAndSpokenToFromBehindStaysSquareOnTheSeat) {
     NPC_Character& kiva = Villager("Kiva");
     kiva.nav->SetDestination("Cafe Yard", "");
