@@ -30,6 +30,9 @@ protected:
         return record;
     }
 
+    /// A shop opens from a talk, and takes confirm a moment later.
+    void LetConfirmSettle() { RunSeconds(CarriedConfirm::kQuietSeconds + 0.05f); }
+
     std::vector<int> StockIDs() const {
         std::vector<int> ids;
         for (const Item& record : store.WholeStock()) ids.push_back(record.itemID);
@@ -90,7 +93,7 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     store.SetStock({Record(kBall, 2)});
     SetMoney(20);
     store.OpenStore(player->Owner());
-    RunFrames();
+    LetConfirmSettle();
     Tap(InputAction::UISubmit);
     Tap(InputAction::UICancel);
     EXPECT_TRUE(store.isOpen);
@@ -105,10 +108,27 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     EXPECT_TRUE(StockIDs().empty());
 }
 
+TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopBuysNothing) {
+    store.SetStock({Record(kBall, 2)});
+    SetMoney(20);
+    store.OpenStore(player->Owner());
+    for (int press = 0; press < 12; ++press) {
+        Tap(InputAction::UISubmit);
+        RunFrames(4);
+    }
+    EXPECT_EQ(DialogueBridge::Money(), 20);
+    EXPECT_FALSE(store.confirm->ActiveSelf()) << "nor is a question asked";
+    LetConfirmSettle();
+    Tap(InputAction::UISubmit);
+    Tap(InputAction::UISubmit);
+    EXPECT_EQ(DialogueBridge::Money(), 10) << "once the button has been left alone";
+}
+
 TEST_F(Shops, ARecipeCardTeachesItsRecipe) {
     store.SetStock({Row(kPizzaCard)});
     SetMoney(1000);
     store.OpenStore(player->Owner());
+    LetConfirmSettle();
     EXPECT_FALSE(Cookbook().CheckUnlocked("Pizza"));
     store.UseItem(), store.UseItem();
     EXPECT_TRUE(Cookbook().CheckUnlocked("Pizza"));
@@ -158,6 +178,7 @@ TEST_F(Shops, TheCounterWrapsWantsMoreThanThePriceAndGivesThePlayerBack) {
     RunSeconds(1.9f);
     EXPECT_FALSE(counter.inShop);
     RunSeconds(0.2f);
+    LetConfirmSettle();
     counter.Select(-1);
     EXPECT_EQ(counter.currentNum, std::ssize(counter.Items) - 1);
 

@@ -141,6 +141,7 @@ void InventoryStore::OpenStore(SceneObject& usePlayer) {
     Highlight(0);
     isOpen = true;
     BeginInput();
+    carriedOver.Begin();
 }
 
 void InventoryStore::CloseStore() {
@@ -169,7 +170,7 @@ void InventoryStore::ClickButton() {
 }
 
 void InventoryStore::UseItem() {
-    if (!Current()) return;
+    if (!Current() || !carriedOver.Settled()) return;
     const std::shared_ptr<Item> item = Current()->item;
     if (!CheckMoney(*item)) return;
     if (!HasRoomFor(*item)) return AlertNoRoom();

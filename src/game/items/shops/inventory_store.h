@@ -5,6 +5,7 @@
 
 #include "game/items/inventory/slot_cursor.h"
 #include "game/items/item.h"
+#include "game/items/shops/purchase.h"
 
 namespace mirelo {
 
@@ -75,6 +76,7 @@ private:
 
     Ref<char_controller> player;
     bool thingOnClose = false;
+    CarriedConfirm carriedOver;
 };
 
 }  // namespace mirelo

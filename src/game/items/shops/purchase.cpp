@@ -19,4 +19,10 @@ void Pay(const Item& item) {
     MireloGlobal::lua()->AddRemoveMoney(-item.price);
 }
 
+bool CarriedConfirm::Settled() {
+    if (Time::RealNow() >= quietUntil) return true;
+    Begin();
+    return false;
+}
+
 }  // namespace mirelo

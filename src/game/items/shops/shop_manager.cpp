@@ -94,6 +94,7 @@ Routine ShopManager::ControlDelay() {
     OnPieceChanged.Raise();
     co_await Seconds(kEnteringStepSeconds);
     inShop = true;
+    carriedOver.Begin();
     Time::SetScale(screen_time::kMenu);
 }
 
@@ -148,7 +149,7 @@ void ShopManager::CamRevert() {
 
 void ShopManager::Buy() {
     PickUpItem* piece = CurrentPiece();
-    if (!piece || !inShop) return;
+    if (!piece || !inShop || !carriedOver.Settled()) return;
     if (DialogueBridge::Money() <= piece->item.price) return NotEnough();
     if (!piece->Pickup()) return AlertNoRoom();
     piece->Owner().SetActive(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/items/shops/purchase.h"
 
 namespace mirelo {
 
@@ -56,6 +57,7 @@ private:
 
     Ref<SceneObject> tempTarget;
     bool isScaling = false;
+    CarriedConfirm carriedOver;
 };
 
 /// Reads the player's actions for the `ShopManager` beside it.
