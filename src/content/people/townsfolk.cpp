@@ -26,6 +26,7 @@
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/simple_npc_nav.h"
+#include "game/people/npcs/walking.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
@@ -89,7 +90,7 @@ NPCManager& AddManager(World& world) {
     return manager;
 }
 
-CapsuleCollider& AddBody(SceneObject& root) {
+CapsuleCollider& AddBody(SceneObject& root, CapsuleCollider& player) {
     root.layer = layer::kNpc;
     auto& body = root.Add<CapsuleCollider>();
     body.radius = kBodyRadius;
@@ -99,6 +100,10 @@ CapsuleCollider& AddBody(SceneObject& root) {
     agent.speed = kWalkSpeed;
     agent.areaMask = nav_area::kTownsfolkMask;
     agent.plainGroundCost = kLawnCost;
+    auto& squeeze = root.Add<SqueezePast>();
+    squeeze.agent = agent;
+    squeeze.body = body;
+    squeeze.player = player;
     return body;
 }
 
@@ -168,12 +173,13 @@ Stance ReadPost(const Data& post, const LocationsManager& places) {
     return {spot.Position(), spot.Rotation()};
 }
 
-void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places, NPCManager& manager) {
+void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& places, NPCManager& manager,
+                 CapsuleCollider& player) {
     const Stance post = ReadPost(row["post"], places);
     SceneObject& root = parent.AddChild(row["name"].Text(), post.position, post.rotation);
     const Human human = AddHuman(root, {VillagerModel(row), {}});
     auto& nav = root.Add<NPCNav>();
-    nav.body = AddBody(root);
+    nav.body = AddBody(root, player);
     nav.stopDistance = 0.3f;
     if (row["post"].IsText()) nav.startLocation = row["post"].Text();
     AddDoorPusher(root);
@@ -223,14 +229,15 @@ std::shared_ptr<const AnimatorController> StrollerController(const AnimatorContr
     return std::make_shared<const AnimatorController>(AnimatorController{human.clips, {layer}, {{"Pace", 0.5f}}});
 }
 
-void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>& walk, NPCManager& manager) {
+void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>& walk, NPCManager& manager,
+                 CapsuleCollider& player) {
     SceneObject& start = *walk.at(row["start"].Int() - 1);
     SceneObject& root = scene.Add(row["name"].Text(), start.Position());
     const Human human = AddHuman(root, {StrollerModel(row), {}});
     human.animator.SetController(StrollerController(*human.animator.Controller()), &human.model.Require("Root"));
     human.lookAt.target = manager.playerHead;
     root.Add<Rigidbody>().isKinematic = true;
-    AddBody(root);
+    AddBody(root, player);
     root.Require<NavAgent>().updateRotation = false;
 
     auto& nav = root.Add<SimpleNPCNav>();
@@ -271,9 +278,10 @@ void AddTownsfolk(World& world) {
     NPCManager& manager = AddManager(world);
     world.hub.m_NPC = world.hub.m_lua->npcManager = manager;
     world.hub.m_lua->player = world.hub.m_Player;
-    for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places, manager);
+    auto& player = world.hub.m_Player->Owner().Require<CapsuleCollider>();
+    for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places, manager, player);
     const auto walk = AddWalk(world.scene, data["walk"]);
-    for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager);
+    for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager, player);
 }
 
 }  // namespace mirelo

@@ -357,6 +357,10 @@ void NavAgent::WaitForObstacles(bool obstacleNear, float seconds) {
     if (state->heldSeconds > patience) state->impatient = true;
 }
 
+bool NavAgent::SqueezingBy() const {
+    return state->impatient;
+}
+
 const LinkCrossing* NavAgent::CurrentLink() const {
     return state->crossing ? &*state->crossing : nullptr;
 }

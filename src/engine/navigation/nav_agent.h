@@ -68,6 +68,9 @@ public:
     /// `stoppingDistance` of the end.
     Vec3 DesiredVelocity() const;
 
+    /// Its patience with an obstacle in the way has run out, and it goes on regardless until none is near.
+    bool SqueezingBy() const;
+
     /// Null unless the agent stands at, or is on, a link.
     const LinkCrossing* CurrentLink() const;
     void CompleteOffMeshLink();

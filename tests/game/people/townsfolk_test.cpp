@@ -167,7 +167,7 @@ TEST_F(TownsfolkTest, SomeoneWalkingThroughALaneStepsRoundThePlayerStandingInIt)
     EXPECT_LT(Distance(Flat(player.Position()), Flat(lane)), 0.1f) << "the player was not shoved";
 }
 
-TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezesIn) {
+TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezesInWithoutAShove) {
     NPCNav& nav = *Villager("Oliver").nav;
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);
@@ -191,6 +191,15 @@ TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezes
     EXPECT_GT(closest, 0.7f) << "it draws up short of the player";
     EXPECT_LT(turned, 10) << "degrees, while it waits";
     EXPECT_TRUE(RunUntil([&] { return !nav.shortWalk; }, 5)) << "once its patience ran out";
+    RunSeconds(1);
+    EXPECT_LT(Distance(Flat(player.Position()), Flat(spot)), 0.05f) << "the player was not pushed off the spot";
+
+    // The player steps away, and the two bodies meet again as before.
+    PutPlayerAt(spot + kForward * 2.0f);
+    nav.WalkTo(spot + kForward * 4.0f);
+    float nearest = 100;
+    RunUntil([&] { return nearest = std::min(nearest, gap()), !nav.shortWalk; }, 8);
+    EXPECT_GT(nearest, 0.46f) << "it went round the player, body to body";
 }
 
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {

@@ -1,6 +1,9 @@
 #include "game/people/npcs/walking.h"
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace mirelo {
 
@@ -23,6 +26,18 @@ void StopMovementAnimation(Animator& animator) {
     animator.SetBool("Movement", false);
     animator.SetFloat("Vertical", 0);
     animator.SetFloat("Horizontal", 0);
+}
+
+void SqueezePast::OnFrame() {
+    const bool pass = agent->SqueezingBy() || (passing && Touching());
+    if (pass == passing) return;
+    passing = pass;
+    Use<Physics>().IgnoreCollision(*body, *player, pass);
+}
+
+bool SqueezePast::Touching() const {
+    const float apart = Length(Flat(player->Owner().Position() - body->Owner().Position()));
+    return apart < player->radius * player->Owner().WorldScale().x + body->radius * body->Owner().WorldScale().x;
 }
 
 }  // namespace mirelo
