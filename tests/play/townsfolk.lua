@@ -62,6 +62,15 @@ expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
 wait_for_text "Find a cat and pick it up"
 expect(not talk_to("Zuzu"):find("I am Zuzu"), "Zuzu to remember the player")
 
+step "the list follows Malcolm"
+local entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success", ["6"] = "active" }
+start_from { hour = 21.3, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
+wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
+expect(pointed_to "Malcolm", "a bubble to point to him")
+wait_until("Malcolm is home", function() return actor_field("Malcolm", "CurrentLocation") == "Malcolm's Tower" end, 90)
+wait_for_text("Buy a chair from Malcolm, at Malcolm's Tower", 1)
+expect(not pointed_to "Malcolm", "no bubble to point to somebody asleep")
+
 step "bedtime"
 start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
 wait_until("Kiva is home", function() return actor_field("Kiva", "CurrentLocation") == "Kiva's Cottage" end, 70)

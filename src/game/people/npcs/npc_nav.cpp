@@ -180,6 +180,10 @@ void NPCNav::OnFrame() {
 
 void NPCNav::MoveCheaply() {
     if ((wait += Time::Delta()) > kCheapCheckSeconds) {
+        // Far off the agent can still catch on a corner of the mesh, with nobody to see it; it plans anew.
+        const Vec3 was = std::exchange(prevPos, Owner().Position());
+        const bool held = Walking() && agent->DesiredVelocity() != Vec3();
+        if (held && Distance(was, prevPos) < kStuckMetres) Replan();
         CheckPath();
         wait = 0;
     }
@@ -258,10 +262,12 @@ void NPCNav::CheckStuck() {
     const float moved = Distance(std::exchange(prevPos, Owner().Position()), Owner().Position());
     stuckCount = moved < kStuckMetres ? stuckCount + 1 : 0;
     if (stuckCount >= kStuckPlace) Owner().SetPosition(agent->NextPosition());
-    if (stuckCount == kStuckReplan) {
-        agent->ResetPath();
-        agent->SetDestination(targetPos);
-    }
+    if (stuckCount == kStuckReplan) Replan();
+}
+
+void NPCNav::Replan() {
+    agent->ResetPath();
+    agent->SetDestination(targetPos);
 }
 
 void NPCNav::CheckArrival() {

@@ -115,6 +115,7 @@ private:
     void CheckPath();
     void CheckLength();
     void CheckStuck();
+    void Replan();
     void CheckArrival();
     void Arrive();
     void EndShortWalk();
