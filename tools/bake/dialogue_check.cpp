@@ -57,6 +57,7 @@ public:
             CheckTriggers(file["triggers"]);
             for (const Data& quest : file["quests"].Items()) {
                 CheckTriggers(quest["triggers"]);
+                CheckTriggers(quest["pointers"]);
                 for (const Data& entry : quest["entries"].Items()) CheckText(entry.Text(), entry.Where());
             }
         }

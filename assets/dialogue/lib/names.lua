@@ -5,8 +5,8 @@ local function taking(kind, list) for name in list:gmatch("%w+") do functions[na
 
 -- Functions, by what their first argument names.
 taking("", [[PlayerName Random ShowAlert GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
-    StoreCurios CallFirstCustomer FurnitureTypeCafe HaveAnimal AnimalInCafe]])
-taking("actor", [[Friendship AddFriendship Meet Chat GetActorField SetActorField GetStatus SetStatus
+    StoreCurios CallFirstCustomer FurnitureTypeCafe FurnitureTypeBag HaveAnimal AnimalInCafe]])
+taking("actor", [[Friendship AddFriendship Meet Chat Whereabouts GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])
 taking("quest", "StartQuest AdvanceQuest TurnIn FinishQuest AtEntry QuestState SetQuestState EntryState SetEntryState")
 taking("item", "PlayerHasItem GiveItemToPlayer GiveItems TakeItemFromPlayer FurnitureInCafe UsePotion")
