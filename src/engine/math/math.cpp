@@ -131,6 +131,37 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     return v - Project(v, normal);
 }
 
+// By the region of the triangle's plane that the point falls in: a corner, an edge or the face.
+Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vec3 bp = point - b;
+    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = point - c;
+    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float sum = va + vb + vc;
+    if (sum == 0) return a;  // no area
+    return a + ab * (vb / sum) + ac * (vc / sum);
+}
+
+bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = Cross(b - a, c - a);
+    const float before = Dot(from - a, normal), after = Dot(to - a, normal);
+    if (before * after >= 0) return false;
+    const Vec3 point = Lerp(from, to, before / (before - after));
+    const auto inside = [&](Vec3 start, Vec3 end) { return Dot(Cross(end - start, point - start), normal) >= 0; };
+    return inside(a, b) && inside(b, c) && inside(c, a);
+}
+
 float Angle(Vec3 a, Vec3 b) {
     if (SqrLength(a) == 0 || SqrLength(b) == 0) return 0;
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));

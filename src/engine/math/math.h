@@ -118,6 +118,10 @@ Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
+/// The point of the triangle a, b, c nearest to `point`.
+Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
+/// Whether the segment passes through the triangle, from one side to the other.
+bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
 /// 0..180.
 float Angle(Vec3 a, Vec3 b);
 /// The heading of a direction: 0 forward, 90 right.

@@ -35,6 +35,20 @@ TEST(Math, CurvesAndSplinesPassThroughTheirKeys) {
     EXPECT_THAT(path.Nearest({3, 0, 6}).position, Near({0, 0, 6}, 0.02f));
 }
 
+TEST(Math, ATriangleGivesItsNearestPointAndTheSegmentsThatPassThroughIt) {
+    const Vec3 a{0, 0, 0}, b{2, 0, 0}, c{0, 2, 0};
+    for (const auto& [point, nearest] : std::vector<std::pair<Vec3, Vec3>>{{{0.5f, 0.5f, 3}, {0.5f, 0.5f, 0}},
+                                                                           {{1, -1, 1}, {1, 0, 0}},
+                                                                           {{2, 2, 0}, {1, 1, 0}},
+                                                                           {{-1, -1, 0}, a},
+                                                                           {{3, -0.5f, 0}, b},
+                                                                           {{-0.5f, 3, -2}, c}})
+        EXPECT_THAT(ClosestPointOnTriangle(point, a, b, c), Near(nearest)) << point.x << ", " << point.y;
+    EXPECT_TRUE(SegmentCrossesTriangle({0.5f, 0.5f, -1}, {0.5f, 0.5f, 1}, a, b, c));
+    EXPECT_FALSE(SegmentCrossesTriangle({0.5f, 0.5f, 0.1f}, {0.5f, 0.5f, 1}, a, b, c));
+    EXPECT_FALSE(SegmentCrossesTriangle({1.5f, 1.5f, -1}, {1.5f, 1.5f, 1}, a, b, c));
+}
+
 TEST(Math, AnIntegerRangeExcludesItsTop) {
     Random random(7);
     std::set<int> seen;
