@@ -123,6 +123,23 @@ TEST_F(Cameras, AZoneTurnsTheAutomaticCameraForPlayersOfItsSize) {
     EXPECT_FALSE(cam->autoCam->inCamZone);
 }
 
+TEST_F(Cameras, TheAutomaticCameraSwingsRoundToTheWayThePlayerFacesNotToASlide) {
+    ChooseAutomatic(true);
+    RunSeconds(cam->autoCam->alignDelay);
+    // A held forward meets a slanting wall, and the player slides along it with its face to the wall.
+    AddBlock({0, 1, 2.5f}, {10, 2, 0.3f}).SetRotation(AngleAxis(30, kUp));
+    Hold(MoveVertical);
+    RunSeconds(3);
+    EXPECT_GT(std::abs(Position().x), 0.5f);
+    EXPECT_NEAR(DeltaAngle(0, Yaw()), 0, 1);
+
+    Hold(MoveVertical, 0);
+    Place({0, 0, -20});
+    Hold(MoveHorizontal);
+    RunSeconds(2);
+    EXPECT_GT(DeltaAngle(0, Yaw()), 20);
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

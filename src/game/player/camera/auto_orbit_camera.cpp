@@ -107,7 +107,7 @@ bool AutoOrbitCamera::ManualRotation() {
 
 bool AutoOrbitCamera::AutomaticRotation() {
     if (Time::RealNow() - lastManualRotationTime < alignDelay) return false;
-    const Vec3 movement = Flat(focusPoint - previousFocusPoint) * tinyMult;
+    const Vec3 movement = Travel();
     const bool zoned = inCamZone && camZone;
     const float sqrMovement = zoned && timeSinceZone < kFreshZoneSeconds ? kInfinity : SqrLength(movement);
     if (sqrMovement < kLeastSqrMovement) return false;
@@ -119,6 +119,14 @@ bool AutoOrbitCamera::AutomaticRotation() {
     const float ease = Clamp01(std::min(remaining, 180 - remaining) / alignSmoothRange);
     orbitAngles.y = MoveTowardsAngle(orbitAngles.y, heading, AlignStep(sqrMovement) * ease);
     return true;
+}
+
+// Only the focus's way forward counts. A shove aside, a slide along a fence or a step that drifts would otherwise
+// turn the view, and with it the way that a held forward leads, so that the player curves off course.
+Vec3 AutoOrbitCamera::Travel() const {
+    const Vec3 moved = Flat(focusPoint - previousFocusPoint) * tinyMult;
+    const Vec3 facing = Normalized(Flat(focus->Forward()));
+    return facing * std::max(0.0f, Dot(moved, facing));
 }
 
 float AutoOrbitCamera::AlignStep(float sqrMovement) {

@@ -59,6 +59,8 @@ private:
     void UpdateFocusPoint();
     bool ManualRotation();
     bool AutomaticRotation();
+    /// This frame's movement of the focus along the way it faces, in x and z.
+    Vec3 Travel() const;
     float AlignStep(float sqrMovement);
     void ConstrainAngles();
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) const;
