@@ -25,6 +25,23 @@ end
 
 function scenery.light(at) return part "Light" { at = at } end
 
+-- A box that stops only the camera, for what hangs or stands out above the ground, such as a canopy. Shades are made a
+-- little larger than the thing, so that the camera stops with it out of the lens.
+local SHADE_MARGIN = .05
+function scenery.shade(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Shade" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
+end
+
+-- One round something, from `bottom` to `top` high: four crossed boxes, whose corners stand out by a twelfth at most.
+function scenery.round_shade(radius, bottom, top, on)
+    local long, tall = 2 * (radius + SHADE_MARGIN), top - bottom + 2 * SHADE_MARGIN
+    local wide = long * sin(22.5) / cos(22.5)
+    return times(4, function(i)
+        return scenery.shade { long, tall, wide, on = vec(on or {}) + { 0, bottom - SHADE_MARGIN, 0 }, rot = 45 * i }
+    end)
+end
+
 -- A box that is its own collider.
 function scenery.block(t) return { box(t), scenery.solid(t) } end
 
@@ -259,7 +276,8 @@ function scenery.awning(width, reach, colors, t)
         }
     end),
         cap(-1, pick(colors, 1)), cap(1, pick(colors, count)),
-        part "Shade" { at = { 0, -(drop + tongue) / 2, reach / 2 }, scale = { width, drop + tongue, reach } },
+        scenery.shade { width + 2 * SHADE_MARGIN, drop + tongue + 2 * SHADE_MARGIN, reach + SHADE_MARGIN,
+            at = { 0, -(drop + tongue) / 2, (reach + SHADE_MARGIN) / 2 } },
     }))
 end
 

@@ -62,6 +62,8 @@ s.model "fountain" { sides = 24, color = "efe4f2", lods = { .35 },
     s.decal(circle(2.05, 24), { at = { 0, .4, 0 }, rot = { -90, 0, 0 }, color = "white", material = "water" }),
     times(4, function(i) return s.solid { 4.5, .56, 1.9, on = { 0, 0, 0 }, rot = 45 * i } end),
     s.post(.7, 3),
+    -- The bowl and the cat's head stand out from the post; the camera keeps out of them.
+    s.round_shade(1.1, 1.15, 1.5), s.round_shade(.45, 2.3, 3.2),
 }
 
 -- Eight metres along z.

@@ -129,7 +129,8 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
             lathe { { .4, .45 }, { .3, .7 }, { .12, .98 }, { .17, 1.18 }, { .06, 1.3 }, color = "mint" },
             cylinder { .14, .07, at = { 0, .98, 0 }, color = "white" },
             group { hat("butter"), at = { 0, 1.36, 0 }, scale = 1.4 },
-            s.post(.3, 1.4),
+            -- As wide as the skirt, which the camera stops at rather than passing through.
+            s.post(.4, 1.4),
         },
         s.pot({ -2.9, 0, 3.7 }, "lilac", 1.4),
     },
@@ -177,6 +178,8 @@ stall("stall_potion", { color = "plum", sign = { 0, 3.45, 1.45 },
         warp = function(x, y, z) return x + .09 * max(y - 1, 0) ^ 3, y, z end,
         lathe { { 2.5, 0 }, { 2.45, .12 }, { 1.4, .35 }, { 1.05, 1.1 }, { .65, 1.9 }, { .3, 2.6 }, { 0, 3.1 }, color = "plum" },
         cylinder { 1.43, .4, top = 1.24, on = { 0, .35, 0 }, color = "butter" },
+        -- Only its curling tip is left for the camera to pass.
+        s.round_shade(2.5, 0, .35), s.round_shade(1.45, .35, 1.1), s.round_shade(1.1, 1.1, 1.9, { .03, 0, 0 }),
     },
     extras = {
         map({ { -1.25, "rose" }, { -.95, "mint" }, { 1.2, "sky" } }, function(p) return group { flask(p[2]), at = { p[1], .8, .6 } } end),
