@@ -319,7 +319,7 @@ end
 
 function scenery.crate(on, fruit, yaw)
     return group { at = on, rot = yaw,
-        box { .62, .3, .46, on = { 0, 0, 0 }, color = "honey" },
+        scenery.block { .62, .3, .46, on = { 0, 0, 0 }, color = "honey" },
         quad { .5, .04, at = { 0, .15, .232 }, color = "wood", lod = 0 },
         times(6, function(i)
             return ball { .1, at = { (i % 3 - 1) * .18, .33, i > 3 and .1 or -.1 }, color = fruit, sides = 5, crease = 90, lod = 0 }
