@@ -54,6 +54,9 @@ TEST_F(Cameras, BothStayInFrontOfWallsAndIgnoreInputInMenus) {
         ChooseAutomatic(automatic);
         RunFrames(2);
         EXPECT_GT(cam->Owner().Position().z + cam->cam->nearClip, -1.91f);
+        // Then a little further, so that sills and frames standing out from the wall keep out of the lens.
+        RunSeconds(0.5f);
+        EXPECT_GT(cam->Owner().Position().z, -1.9f + 0.15f);
 
         Time::SetScale(0.99f);
         const float zoom = cam->GetDistance();

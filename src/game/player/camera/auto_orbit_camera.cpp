@@ -140,14 +140,18 @@ void AutoOrbitCamera::ConstrainAngles() {
     orbitAngles.y = Repeat(orbitAngles.y, 360);
 }
 
-Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) const {
+Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const Vec3 toNearPlane = lookRotation * kForward * regularCamera->nearClip;
     const Vec3 origin = focus->Position() + offset;
     const Vec3 line = lookPosition + toNearPlane - origin;
     const Ray outwards{origin, Normalized(line)};
     const auto hit =
         Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line), obstructionMask);
-    return hit ? outwards.At(hit->distance) - toNearPlane : lookPosition;
+    const Vec3 eye = hit ? outwards.At(hit->distance) - toNearPlane : lookPosition;
+    const float reach = Distance(origin, eye);
+    if (reach <= 0) return eye;
+    const Vec3 back = (eye - origin) / reach;
+    return origin + back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta());
 }
 
 }  // namespace mirelo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "game/player/camera/lens_room.h"
 
 namespace mirelo {
 
@@ -63,7 +64,7 @@ private:
     Vec3 Travel() const;
     float AlignStep(float sqrMovement);
     void ConstrainAngles();
-    Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) const;
+    Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
 
     Ref<my_Cam> cam;
     Ref<Camera> regularCamera;
@@ -71,6 +72,7 @@ private:
     float lastManualRotationTime = 0;
     std::array<float, 3> averageMove{};
     int frame = 0;
+    LensRoom lensRoom;
 };
 
 }  // namespace mirelo

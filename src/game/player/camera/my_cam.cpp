@@ -273,12 +273,14 @@ void my_Cam::Follow(float deltaTime) {
 
     Vec3 centre = smoothPosition + rotation * target_Offset;
     const Vec3 back = rotation * -kForward;
-    if (blockingLayers != kAllLayers) {
+    const bool blocked = blockingLayers != kAllLayers;
+    if (blocked) {
         if (!dualFocus) centre = OnTargetsSide(centre);
         AvoidObstacles(centre, back);
     }
     if (std::isnan(distance)) distance = distanceTarget;
-    position = centre + back * distance;
+    position =
+        centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/camera/lens_room.h"
 
 namespace mirelo {
 
@@ -145,6 +146,7 @@ private:
     Vec3 lastUp{0, 1, 0};
     float blockedDistance = 10;
     float blockedDistanceV = 0;
+    LensRoom lensRoom;
 };
 
 }  // namespace mirelo
