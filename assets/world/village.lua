@@ -51,8 +51,8 @@ local function put(model, x, z, yaw, t)
     end
 end
 
-local function put_building(name, building)
-    put(building[1], building[2], building[3], building[4], { name = name, group = "Buildings", clear = 0, clip = building.clip })
+local function put_building(name, building, group)
+    put(building[1], building[2], building[3], building[4], { name = name, group = group or "Buildings", clear = 0, clip = building.clip })
 end
 
 local function put_beside(model, building, right, forward, turn, t)
@@ -158,7 +158,8 @@ put("signpost", 305.4, -63.3, 0)
 for _, name in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
     local shop, key = plan.shops[name], "shop." .. name
     local counter = shop.walk_in and -1.2 or .6
-    put_building("Shop " .. name, shop)
+    -- A stall is out in the open like the lamps and benches, and fades like them when it comes in the camera's way.
+    put_building("Shop " .. name, shop, not shop.walk_in and "Props" or nil)
     spot_beside(key, shop, 0, 0, 0, { size = shop.walk_in and { 6.5, 5.5 } or { 3.2, 2 } })
     spot_beside(key .. ".counter", shop, 0, counter, 0, { y = plan.ground + .8, size = { 2.6, .7 } })
     spot_beside(key .. ".keeper", shop, 0, counter - .8, 0)

@@ -16,6 +16,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
+#include "game/layers.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
@@ -199,15 +200,23 @@ void AddCameraZones(Scene& scene) {
     }
 }
 
+float HeightOf(SceneObject& thing) {
+    Bounds all;
+    for (const MeshRenderer* part : thing.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        all.Include(part->WorldBounds());
+    return all.Empty() ? 0 : all.Size().y;
+}
+
 void AddSeeThrough(Scene& scene, SceneObject& player) {
-    constexpr float kTallMetres = 2;
+    // Paving and other flat things lie under the camera, not in its way.
+    constexpr float kFlatMetres = 0.3f;
     SceneObject& village = scene.Require("Heart Village");
     auto& view = village.Add<SeeThrough>();
     view.player = player;
+    view.cameraStoppers = layer::kCameraBlockers;
     for (const char* group : {"Props", "Trees"})
-        for (MeshRenderer* piece : village.Require(group).GetAllInChildren<MeshRenderer>(Inactive::Include))
-            if (piece->shadows == ShadowCasting::On && piece->WorldBounds().Size().y > kTallMetres)
-                view.scenery.emplace_back(piece);
+        for (SceneObject* thing : village.Require(group).Children())
+            if (HeightOf(*thing) > kFlatMetres) view.scenery.emplace_back(thing);
 }
 
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.

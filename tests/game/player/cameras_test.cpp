@@ -1,12 +1,17 @@
 #include "content/things/fixtures.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/tiny_player.h"
 #include "support/player_test.h"
 
@@ -141,6 +146,59 @@ TEST_F(Cameras, TheAutomaticCameraSwingsRoundToTheWayThePlayerFacesNotToASlide) 
     Hold(MoveHorizontal);
     RunSeconds(2);
     EXPECT_GT(DeltaAngle(0, Yaw()), 20);
+}
+
+/// Something standing just in front of the camera, with a second part away from it and maybe a collider.
+class SceneryAtTheLens : public Cameras {
+protected:
+    SceneObject& AddThing(int layer, bool collides) {
+        const SceneObject& eye = cam->Owner();
+        return Build([&](SceneObject& root) {
+            root.SetPosition(eye.Position() + eye.Forward() * 0.6f);
+            root.AddChild("Head").Add<MeshRenderer>(SphereMesh());
+            root.AddChild("Pole", -kUp * 1.5f).Add<MeshRenderer>(CubeMesh());
+            if (collides) {
+                root.layer = layer;
+                root.Add<SphereCollider>().radius = 0.5f;
+            }
+            auto& view = root.AddChild("View").Add<SeeThrough>();
+            view.scenery = {root};
+            view.cameraStoppers = layer::kCameraBlockers;
+            view.player = player->Owner();
+        });
+    }
+
+    static bool Drawn(const SceneObject& thing, const char* part) {
+        const auto& renderer = thing.Require(part).Require<MeshRenderer>();
+        return renderer.Enabled() && renderer.shadows == ShadowCasting::On;
+    }
+};
+
+TEST_F(SceneryAtTheLens, ClearsAwayWholeUnlessItStopsTheCameraAndComesBack) {
+    struct Case {
+        const char* what;
+        bool collides;
+        int layer;
+        bool cleared;
+    };
+    for (const Case& thing : {Case{"nothing to stop at", false, layer::kDefault, true},
+                              Case{"a post that lets the camera pass", true, layer::kPole, true},
+                              Case{"a solid that stops it", true, layer::kDefault, false}}) {
+        SCOPED_TRACE(thing.what);
+        cam->distanceTarget = 4.5f;
+        RunSeconds(1);
+        SceneObject& added = AddThing(thing.layer, thing.collides);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Drawn(added, "Head"), !thing.cleared);
+        EXPECT_EQ(Drawn(added, "Pole"), !thing.cleared);
+
+        cam->distanceTarget = 1;
+        RunSeconds(1);
+        EXPECT_TRUE(Drawn(added, "Head") && Drawn(added, "Pole"));
+        EXPECT_EQ(added.Require("Head").Children().size(), 0u);
+        Destroy(added);
+        RunFrames();
+    }
 }
 
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
