@@ -3,6 +3,8 @@
 local LANE_WEST, LANE_EAST = { 308, 48.5, -61 }, { 330, 48.5, -60.5 }
 local SHORE, POND, WATER_LEVEL = { 335, 48.5, -86.5 }, { 345, 47.9, -90 }, 47.9
 local IN_CAFE, BY_CAFE_WALL = { 308, 48.5, -45.5 }, { 308, 48.5, -47.2 }
+local UNDER_AWNING = { 315.7, 48.5, -66.9 }
+local LAMP, LAMP_HEAD = { 305.31, 48.5, -66.2 }, 2.75
 
 -- The highest value that `measure` takes over some time.
 local function peak(measure, seconds)
@@ -28,6 +30,30 @@ local function slip()
         end
     end
     return slowest
+end
+
+-- Turns the camera round for some seconds, watching that it stays out of colliders and cuts nothing open.
+local function orbit(seconds)
+    axis("Camera Horizontal", 0.8)
+    for _ = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        local view = camera()
+        expect(view.clear, "the camera to be in no wall")
+        expect(not view.cut, "the camera to cut nothing open, but it cuts " .. tostring(view.cut))
+    end
+    let_go()
+end
+
+-- Tilts the camera to the height of the lamp's head, and stands as far from the lamp as the camera is from the player.
+local function circle_through_lamp_head()
+    walk_to { LAMP[1], LAMP[2], LAMP[3] - 3 }
+    tilt_camera(30)
+    zoom_camera(3.5)
+    for _ = 1, 2 do
+        local view, me = camera(), player()
+        tilt_camera(view.pitch + math.deg(math.atan(LAMP_HEAD - (view.y - me.y), flat_distance(view, me))))
+    end
+    walk_to({ LAMP[1], LAMP[2], LAMP[3] - flat_distance(camera(), player()) }, 0.1)
 end
 
 local function try_camera(name)
@@ -61,6 +87,16 @@ local function try_camera(name)
     shot(name .. "-wall")
     walk_to(IN_CAFE)
     walk_to(BY_CAFE_WALL)
+
+    step("the " .. name .. " camera stops under a stall's awning and clears a lamp out of its way")
+    walk_to(UNDER_AWNING, 0.3)
+    tilt_camera(40)
+    zoom_camera(4.5)
+    orbit(4)
+    circle_through_lamp_head()
+    orbit(3)
+    tilt_camera(14)
+    zoom_camera(5)
 end
 
 step "walk"

@@ -9,6 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
@@ -226,6 +228,45 @@ float DrawnFrom() {
     return -projection[3][2] / (projection[2][2] + 1);
 }
 
+using Triangle = std::array<Vec3, 3>;
+
+bool Meet(const Triangle& one, const Triangle& other) {
+    const auto edgeCrosses = [](const Triangle& edges, const Triangle& face) {
+        for (int i = 0; i < 3; ++i)
+            if (SegmentCrossesTriangle(edges[i], edges[(i + 1) % 3], face[0], face[1], face[2])) return true;
+        return false;
+    };
+    return edgeCrosses(one, other) || edgeCrosses(other, one);
+}
+
+/// The path of a solid thing that the camera's near plane cuts open, if any.
+Value CutOpen() {
+    const Camera& camera = *MireloGlobal::cam()->cam;
+    std::array<Vec3, 4> lens;
+    Bounds around;
+    for (int i = 0; const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        around.Include(lens[i++] = camera.ViewportRay(corner).origin);
+    const std::array<Triangle, 2> halves{{{lens[0], lens[1], lens[2]}, {lens[0], lens[2], lens[3]}}};
+    for (const MeshRenderer* renderer : FindComponents<MeshRenderer>()) {
+        // People and animals move their own meshes; see-through things show what is behind them anyway.
+        const bool solid = renderer->shadows != ShadowCasting::ShadowsOnly && renderer->material &&
+                           renderer->material->state.blend == Blend::Opaque;
+        if (dynamic_cast<const SkinnedMeshRenderer*>(renderer) || !renderer->ActiveAndEnabled() || !solid ||
+            !renderer->mesh || !renderer->WorldBounds().Overlaps(around))
+            continue;
+        const Mat4 place = renderer->Owner().WorldMatrix();
+        const auto& points = renderer->mesh->positions;
+        const auto& indices = renderer->mesh->indices;
+        const auto at = [&](std::size_t i) { return Vec3(place * Vec4(points[indices[i]], 1)); };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Triangle triangle{at(i), at(i + 1), at(i + 2)};
+            if (std::ranges::any_of(halves, [&](const Triangle& half) { return Meet(triangle, half); }))
+                return renderer->Owner().Path();
+        }
+    }
+    return {};
+}
+
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
@@ -238,7 +279,8 @@ Value DescribeCamera(Play&, const Value&) {
                          {"automatic", cam.updateShadersOnly},
                          {"clear", ViewIsClear()},
                          {"drawn_from", DrawnFrom()},
-                         {"fade", Use<Graphics>().globals.GetFloat("_Fade")}});
+                         {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
+                         {"cut", CutOpen()}});
 }
 
 void TurnCameraTo(Play& play, const Value& args) {
