@@ -170,24 +170,23 @@ bool CakeInput::MoveCursor() {
 }
 
 void CakeInput::UseMix() {
-    Show(skewIcon, true);
-    Show(pourIcon, false);
-    if (pressureGauge) pressureGauge->Owner().SetActive(false);
-    icing->PourColor.a = 0;
-    icing->_viscosity = mix.viscosity;
-    icing->_force = mix.force;
-    icing->_exponent = mix.exponent;
-    penDown = mixing = true;
+    TakeUp(mix, mix.exponent, false);
+    mixing = true;
 }
 
 void CakeInput::UsePen(const Preset& preset) {
-    Show(skewIcon, false);
-    Show(pourIcon, true);
-    if (pressureGauge) pressureGauge->Owner().SetActive(true);
-    icing->PourColor.a = 1;
+    TakeUp(preset, preset.exponent / std::max(std::abs(pressure), kLeastPressure), true);
+}
+
+// The swirl and the pen are one tool set two ways: the pen lays icing, the swirl only stirs.
+void CakeInput::TakeUp(const Preset& preset, float exponent, bool pours) {
+    Show(skewIcon, !pours);
+    Show(pourIcon, pours);
+    if (pressureGauge) pressureGauge->Owner().SetActive(pours);
+    icing->PourColor.a = pours ? 1 : 0;
     icing->_viscosity = preset.viscosity;
     icing->_force = preset.force;
-    icing->_exponent = preset.exponent / std::max(std::abs(pressure), kLeastPressure);
+    icing->_exponent = exponent;
     penDown = true;
 }
 

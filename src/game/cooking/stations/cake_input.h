@@ -63,6 +63,7 @@ private:
     bool MoveCursor();
     void UseMix();
     void UsePen(const Preset& preset);
+    void TakeUp(const Preset& preset, float exponent, bool pours);
     void ShowColor();
     Routine Leave();
 
