@@ -212,10 +212,6 @@ private:
 
 }  // namespace
 
-std::string DecorationPrefix(std::string_view dish) {
-    return std::string(dish) + "_icing";
-}
-
 void ShowDecoration(SceneObject& dish, std::string_view dishName) {
     SceneObject* spot = dish.Find("Icing");
     if (!spot) return;

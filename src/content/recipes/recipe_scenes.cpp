@@ -1,6 +1,7 @@
 #include "content/recipes/recipe_scenes.h"
 
 #include "content/recipes/stations.h"
+#include "game/cooking/stations/fluid.h"
 
 namespace mirelo {
 namespace {

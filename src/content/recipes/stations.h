@@ -48,8 +48,6 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace);
 
 /// Icing the cake freely, as long as the player likes; the picture is kept for each saved game under `savePrefix`.
 void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string& savePrefix);
-/// The name under which the decoration of a dish of models/food is kept.
-std::string DecorationPrefix(std::string_view dish);
 /// On a dish's model whose part "Icing" marks the decorated top, a metre across: the player's last decoration.
 void ShowDecoration(SceneObject& dish, std::string_view dishName);
 

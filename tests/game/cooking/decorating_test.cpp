@@ -133,6 +133,18 @@ TEST_F(Icing, APictureIsKeptPerSlotAndABadFileIsStartedAfresh) {
         << "a missing picture is reported";
 }
 
+TEST_F(Icing, ForgettingASlotDeletesEveryDishsPictureOfThatSlotAndNoOther) {
+    const std::string folder = dataFolder.Path() + "/";
+    const std::vector<std::string> gone = {DecorationPrefix("berry_tart") + "1.png", DecorationPrefix("pie") + "1.png"};
+    const std::vector<std::string> kept = {DecorationPrefix("berry_tart") + "11.png",
+                                           DecorationPrefix("berry_tart") + "2.png", "snapshot1.png"};
+    for (const auto& names : {gone, kept})
+        for (const std::string& name : names) ASSERT_TRUE(WriteFileAtomically(folder + name, "picture"));
+    ForgetDecorations(1);
+    for (const std::string& name : gone) EXPECT_FALSE(FileExists(folder + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(FileExists(folder + name)) << name;
+}
+
 TEST_F(Icing, TheScreenPointOverThePictureIsItsPlaceAndAnyOtherIsOffIt) {
     SceneObject& eye = NewObject("Eye", {0, 2, 0});
     eye.SetRotation(Euler(90, 0, 0));

@@ -321,10 +321,29 @@ Vec2 Fluid::WorldToUV(Vec2 screenPoint) const {
     return WorldToUV(screenPoint, Camera::Main());
 }
 
+namespace {
+constexpr std::string_view kDecorationMark = "_icing";
+constexpr std::string_view kPictureEnding = ".png";
+}  // namespace
+
+std::string DecorationPrefix(std::string_view dish) {
+    return std::string(dish) + std::string(kDecorationMark);
+}
+
+void ForgetDecorations(int slot) {
+    const std::string& folder = Runtime::Current().options.dataFolder;
+    if (folder.empty() || slot < 0) return;
+    const std::string ending = std::string(kDecorationMark) + std::to_string(slot) + std::string(kPictureEnding);
+    for (const std::string& name : ListFiles(folder, ending)) {
+        if (name.find('/') != std::string::npos) continue;
+        if (!DeleteFile(folder + "/" + name)) LogWarning("The old decoration {} could not be deleted", name);
+    }
+}
+
 std::string Fluid::PicturePath() const {
     const std::string& folder = Runtime::Current().options.dataFolder;
     if (folder.empty()) return {};
-    return folder + "/" + savePrefix + std::to_string(saveSlot) + ".png";
+    return folder + "/" + savePrefix + std::to_string(saveSlot) + std::string(kPictureEnding);
 }
 
 bool Fluid::SaveTexture() {

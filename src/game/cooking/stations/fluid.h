@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/image.h"
@@ -11,6 +12,11 @@ namespace mirelo {
 
 class Camera;
 class Renderer;
+
+/// The `savePrefix` of a dish's decoration picture.
+std::string DecorationPrefix(std::string_view dish);
+/// Deletes every dish's decoration picture of a save slot, so that a game begun in it starts undecorated.
+void ForgetDecorations(int slot);
 
 /// Icing on a cake: a small two-dimensional fluid that carries a picture. The player's input pushes it and drops dye
 /// into it, and the picture is kept as a file for each save slot. It runs on the processor, in logic time, so the same

@@ -8,6 +8,7 @@
 #include "engine/save/save_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "game/cooking/stations/fluid.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
@@ -149,7 +150,10 @@ void LoadMenu::ConfirmDelete(bool confirm) {
     const int slot = std::exchange(deleteNum, kNoSlot);
     deleteConfirm->SetActive(false);
     if (!confirm || slot == kNoSlot) return;
-    if (!Use<SaveSystem>().DeleteSavedGameInSlot(slot)) ShowAlert("The save could not be deleted", kLongAlertSeconds);
+    if (Use<SaveSystem>().DeleteSavedGameInSlot(slot))
+        ForgetDecorations(slot);
+    else
+        ShowAlert("The save could not be deleted", kLongAlertSeconds);
     // "Continue" must not go on pointing at what is gone.
     FindNewestSaves();
 }

@@ -3,6 +3,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/scene.h"
+#include "game/cooking/stations/fluid.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/scene_names.h"
@@ -23,6 +24,8 @@ void SaveManager::Load(int slot, const GraphicsSettings& settings) {
     Depart(slot, settings, true);
 }
 void SaveManager::NewGame(int slot, const GraphicsSettings& settings) {
+    // A slot freed by a lost or deleted save may still hold the old game's icing.
+    ForgetDecorations(slot);
     Depart(slot, settings, false);
 }
 
