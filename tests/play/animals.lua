@@ -66,7 +66,10 @@ wait_until("it purrs", function() return hearing "cat_purr" end, 2)
 wait(1.5)
 expect(animal(CAT).met, "the cat to be met")
 expect_equal(animal(CAT).pose, "Petted", "its pose")
-expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat")
+for _ = 1, 12 do
+    frames(1)
+    expect(distance("Player/HandR", bone(CAT, "Back")) < 0.4, "the hand to be on the cat in every picture")
+end
 expect_near(watch(CAT, 120), 0, 0.006, "its tremor under the hand")
 if device() == "pad" then expect(rumble() > 0, "the pad to rumble with the purr") end
 look_from_the_front(115, 3.6)

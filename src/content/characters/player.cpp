@@ -27,6 +27,7 @@
 #include "game/player/movement/push_object.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/player/movement/third_person_input.h"
+#include "game/player/parts/ik_animate_physics.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
@@ -109,6 +110,13 @@ void AddLocomotion(SceneObject& root, char_controller& player, Animator& animato
 
     animator.updateMode = AnimatorUpdate::PhysicsStep;
     animator.rootMotionScale = 1 / kPace;
+}
+
+/// The limbs keep time with the animator, which runs on the physics clock.
+void AddLimbStepper(SceneObject& root, const Human& human) {
+    auto& stepper = root.Add<IKAnimatePhysics>();
+    stepper.interactionSystem = human.interactions;
+    stepper.components = {human.ik};
 }
 
 void AddCarrying(SceneObject& root, char_controller& player) {
@@ -239,6 +247,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     root.Add<CharInput>();
     root.Add<TinyPlayer>();
     AddLocomotion(root, player, human.animator);
+    AddLimbStepper(root, human);
     AddCarrying(root, player);
     AddSenses(root);
     AddAnimalHandling(player);

@@ -15,14 +15,29 @@ void PoseModifier::Apply() {
     }
 }
 
-void PoseModifier::Revert() {
-    for (const Change& change : changes) {
+void PoseModifier::Reapply() {
+    for (Change& change : changes) {
         SceneObject* bone = change.bone;
-        if (bone && bone->LocalPosition() == change.positionAfter && bone->LocalRotation() == change.rotationAfter) {
-            bone->SetLocalPose(change.positionBefore, change.rotationBefore);
-        }
+        if (!bone || StillHolds(change)) continue;
+        // The same shift and turn, in the parent's space, as the last time.
+        const Vec3 shift = change.positionAfter - change.positionBefore;
+        const Quat turn = change.rotationAfter * glm::inverse(change.rotationBefore);
+        change.positionBefore = bone->LocalPosition();
+        change.rotationBefore = bone->LocalRotation();
+        bone->SetLocalPose(change.positionBefore + shift, glm::normalize(turn * change.rotationBefore));
+        change.positionAfter = bone->LocalPosition();
+        change.rotationAfter = bone->LocalRotation();
     }
+}
+
+void PoseModifier::Revert() {
+    for (const Change& change : changes)
+        if (change.bone && StillHolds(change)) change.bone->SetLocalPose(change.positionBefore, change.rotationBefore);
     changes.clear();
+}
+
+bool PoseModifier::StillHolds(const Change& change) {
+    return change.bone->LocalPosition() == change.positionAfter && change.bone->LocalRotation() == change.rotationAfter;
 }
 
 void PoseModifier::OnEnable() {

@@ -17,6 +17,9 @@ public:
 
     /// Runs once a frame by itself while enabled; a disabled modifier can be stepped by calling this.
     void Apply();
+    /// Lays what the last `Apply` did onto the fresh pose of a bone that has been posed since, without working it out
+    /// again: for a modifier that is stepped less often than the animators pose.
+    void Reapply();
     /// Restores the bones that nobody else has moved since.
     void Revert();
 
@@ -40,6 +43,9 @@ private:
         Vec3 positionAfter{};
         Quat rotationAfter{};
     };
+
+    /// Nobody has moved the bone since.
+    static bool StillHolds(const Change& change);
 
     std::vector<Change> changes;
 };

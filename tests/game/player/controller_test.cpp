@@ -1,5 +1,6 @@
 #include "content/things/fixtures.h"
 #include "engine/animation/interaction_system.h"
+#include "engine/animation/pose_modifier.h"
 #include "engine/assets/image.h"
 #include "engine/assets/mesh.h"
 #include "engine/physics/collider.h"
@@ -123,12 +124,12 @@ TEST_F(Player, PuffsShareThePoolAndToggleTheirTargetsInOrder) {
 }
 
 TEST_F(Player, CrouchesAndReachesForWhatASceneEventNames) {
-    player->Owner().Add<IKAnimatePhysics>().components = {player->body_IK};
     const float standing = player->body_IK->hips->Position().y;
     player->Crouch();
     RunSeconds(1);
-    if (player->body_IK->hips->Position().y > standing - 0.05f) RunFrames();  // one frame in six has no step
-    EXPECT_LT(player->body_IK->hips->Position().y, standing - 0.05f);
+    // The limbs are stepped on the physics clock, yet no frame goes without them.
+    for (int frame = 0; frame < 12; ++frame, RunFrames())
+        EXPECT_LT(player->body_IK->hips->Position().y, standing - 0.05f) << frame;
     player->Uncrouch();
     RunSeconds(1);
 
@@ -144,6 +145,52 @@ TEST_F(Player, CrouchesAndReachesForWhatASceneEventNames) {
 }
 
 using PlayerParts = SceneTest;
+
+/// Poses a bone afresh every frame, as an animator does.
+class Poser : public Component {
+public:
+    void OnFrame() override { bone->SetLocalPosition({x += 0.01f, 0, 0}); }
+
+    Ref<SceneObject> bone;
+    float x = 0;
+};
+
+/// Lifts the bone by a metre, and counts how often it works that out.
+class Lifter : public PoseModifier {
+public:
+    Lifter() : PoseModifier(Stage::Limbs) {}
+
+    Ref<SceneObject> bone;
+    int solved = 0;
+
+private:
+    void Modify() override {
+        ++solved;
+        Remember(*bone);
+        bone->SetLocalPosition(bone->LocalPosition() + kUp);
+    }
+};
+
+TEST_F(PlayerParts, SteppedLimbsAreWorkedOutAfterPhysicsStepsAndKeptInEveryFrame) {
+    SceneObject& bone = NewObject("Bone");
+    NewObject().Add<Poser>().bone = bone;
+    auto& lifter = NewObject().Add<Lifter>();
+    lifter.bone = bone;
+    auto& stepper = NewObject().Add<IKAnimatePhysics>();
+    stepper.components = {lifter};
+    RunFrames();
+    const int solvedBefore = lifter.solved;
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        RunFrames();
+        EXPECT_FLOAT_EQ(bone.LocalPosition().y, 1) << frame;
+        EXPECT_NEAR(bone.LocalPosition().x, 0.01f * (frame + 2), 1e-4f) << frame;
+    }
+    EXPECT_EQ(lifter.solved - solvedBefore, std::lround(1 / Time::PhysicsStep()));
+    EXPECT_FALSE(lifter.Enabled());
+
+    stepper.SetEnabled(false);
+    EXPECT_TRUE(lifter.Enabled());
+}
 
 TEST_F(PlayerParts, AFollowerCatchesUpWithoutOvershooting) {
     auto& follower = NewObject().Add<LooseFollow>();

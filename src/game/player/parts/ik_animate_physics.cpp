@@ -2,18 +2,34 @@
 
 #include <utility>
 
-#include "engine/animation/pose_modifier.h"
-
 namespace mirelo {
 
 void IKAnimatePhysics::OnFirstFrame() {
-    for (PoseModifier* solver : components) solver->SetEnabled(false);
+    started = true;
+    Drive(true);
 }
 
-void IKAnimatePhysics::OnLateFrame() {
-    if (!std::exchange(updateFrame, false)) return;
+void IKAnimatePhysics::OnEnable() {
+    PoseModifier::OnEnable();
+    if (started) Drive(true);
+}
+
+void IKAnimatePhysics::OnDisable() {
+    PoseModifier::OnDisable();
+    Drive(false);
+}
+
+void IKAnimatePhysics::Drive(bool taken) {
     for (PoseModifier* solver : components)
-        if (solver) solver->Apply();
+        if (solver) solver->SetEnabled(!taken);
+}
+
+void IKAnimatePhysics::Modify() {
+    const bool stepped = std::exchange(updateFrame, false);
+    for (PoseModifier* solver : components) {
+        if (!solver) continue;
+        stepped ? solver->Apply() : solver->Reapply();
+    }
 }
 
 }  // namespace mirelo
