@@ -16,14 +16,15 @@ void SetUpLayerMatrix() {
 
     // Layers meet unless a row says otherwise; a later row overrules the earlier ones.
     Physics& physics = Use<Physics>();
-    physics.SetLayerCollisions(kTrigger, kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kFurniture, kTrigger));
+    physics.SetLayerCollisions(kTrigger,
+                               kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
     // The cursor and its piece pass through furniture, to get under it and on top of it.
-    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kTrigger));
-    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
+    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kDoor, kTerrain, kPole, kTrigger));
+    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kDoor, kTerrain, kPole, kTrigger));
     physics.SetLayerCollisions(kPlayerBlocker, kLoose | MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs, so that they never trip or pen in the player.
-    physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kWater, kTrigger, kProp, kSmallAnimal));
+    physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kDoor, kWater, kTrigger, kProp, kSmallAnimal));
     // Ragdolls pass through walls: one that the arms hold against a wall would only shudder.
     physics.SetLayerCollisions(kRagdoll, MaskOf(kTerrain, kRagdoll, kPlayerParts));
     physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));

@@ -151,6 +151,8 @@ end
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
 expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
+-- Kiva waits at the café's door, which may stand open beside the player.
+expect(distance(camera(), player()) > 2, "the camera to stand back from the player")
 picture "done"
 
 step "everything is in place after a restart"

@@ -48,7 +48,7 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
     const Vec3 middle{size.x / 2, kPushHeight, 0};
     SceneObject& door = hinge.AddChild("Door", middle);
     door.tag = tag::kDoor;
-    door.layer = layer::kDefault;  // so that it never closes between the camera and the player
+    door.layer = layer::kDoor;
     SpawnModel(door, model, -middle);
 
     auto& leaf = door.Add<BoxCollider>();
