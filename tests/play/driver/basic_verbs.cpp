@@ -51,6 +51,10 @@ void WriteDataFile(Play&, const Value& args) {
     if (!WriteFileAtomically(DataPath(args[0].Text()), args[1].Text())) throw std::runtime_error("cannot write it");
 }
 
+void DeleteDataFile(Play&, const Value& args) {
+    if (!DeleteFile(DataPath(args[0].Text()))) throw std::runtime_error("cannot delete it");
+}
+
 /// Permissions would not stop root, so the folder is swapped for a plain file.
 void BreakDataFolder(Play&, const Value& args) {
     namespace fs = std::filesystem;
@@ -136,6 +140,7 @@ const Verbs kVerbs{
     {"strip", Doing<Strip>},
     {"allow_error", Doing<AllowError>},
     {"write_file", Doing<WriteDataFile>},
+    {"delete_file", Doing<DeleteDataFile>},
     {"break_data_folder", Doing<BreakDataFolder>},
     {"read_file", ReadDataFile},
     {"logged", Logged},

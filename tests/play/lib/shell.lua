@@ -117,9 +117,10 @@ function small_save(game)
     return records
 end
 
--- Begins from a small saved game, in place of `new_game`.
+-- Begins from a small saved game, in place of `new_game`. An autosave of what was played before would be newer.
 function start_from(game)
     write_save(0, small_save(game))
+    delete_file "save_4.dat"
     restart()
     continue_game()
 end
