@@ -5,6 +5,7 @@
 #include "game/cooking/stations/cake_input.h"
 #include "game/cooking/stations/cooking_manager.h"
 #include "game/cooking/stations/fluid.h"
+#include "game/cooking/stations/latte_art_input.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/mirelo_global.h"
@@ -230,6 +231,109 @@ TEST_F(Decorating, DoneSavesThePictureAndLeavesTheStation) {
     RunSeconds(0.6f);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(input.cook->active || MireloGlobal::UIReserved() || MireloGlobal::cam()->swapMoveCam);
+    Tap(InputAction::Pause);
+    RunSeconds(0.6f);
+    EXPECT_EQ(exits, 1) << "once per visit";
+}
+
+class LatteArt : public CookingTest {
+protected:
+    /// A cup on its station, pouring from the start.
+    LatteArtInput& Start(float pourExponent = 400) {
+        LatteArtInput& input = Build([](SceneObject& station) {
+                                   auto& foam = station.AddChild("Foam").Add<Fluid>();
+                                   foam._initial = Image(kTexels, kTexels, kWhite);
+                                   foam._resolution = 16;
+                                   foam.savePrefix = "latte";
+                                   auto& cook = station.Add<CookingManager>();
+                                   cook.fluid = foam;
+                                   cook.CamTarget = station;
+                                   cook.Decorator = station.AddChild("Tools");
+                                   cook.CakeCollider = foam.Owner().Add<BoxCollider>();
+                                   auto& input = station.Add<LatteArtInput>();
+                                   input.cook = cook;
+                                   input.icing = foam;
+                                   input.mug = station.AddChild("Mug");
+                                   input.cakeActive = true;
+                               }).Require<LatteArtInput>();
+        input.pour.exponent = pourExponent;
+        input.cook->EnterDecor();
+        input.StartLatte();
+        return input;
+    }
+
+    /// The next frames are read as played on a pad.
+    void TakeUpPad() {
+        for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl("pad:a", value), RunFrames();
+        ASSERT_EQ(Use<Input>().LastDevice(), Device::Pad);
+    }
+};
+
+TEST_F(LatteArt, APadsPressurePoursAtOneEndStirsAtTheOtherAndDoesNothingBetween) {
+    LatteArtInput& input = Start();
+    Fluid& foam = *input.icing;
+    TakeUpPad();
+    struct Case {
+        float zoom;
+        bool pours, mixes;
+        float force;
+    };
+    for (const auto& [zoom, pours, mixes, force] :
+         {Case{0.04f, false, false, 0}, Case{-0.5f, false, true, input.mix.force / 2}, Case{-1, false, true, 50},
+          Case{1, true, false, 0}}) {
+        Use<Input>().SetActionValue(InputAction::Zoom, zoom);
+        RunFrames(2);
+        EXPECT_EQ(input.Pouring(), pours) << zoom;
+        EXPECT_EQ(input.Mixing(), mixes) << zoom;
+        if (pours || mixes) {
+            EXPECT_FLOAT_EQ(foam._force, force) << zoom << ": an upright cup pours without a push";
+        }
+    }
+    EXPECT_FLOAT_EQ(input.mix.force, 50);
+}
+
+TEST_F(LatteArt, TheKeysNeverMakeTheStreamFinerThanATenthAndTheCupLeansWithTheTilt) {
+    LatteArtInput& input = Start(50);
+    Fluid& foam = *input.icing;
+    Use<Input>().SetActionValue(InputAction::Grab, 1);
+    RunFrames(2);
+    EXPECT_TRUE(input.Pouring());
+    EXPECT_FLOAT_EQ(foam._exponent, 50 / 0.75f);
+    EXPECT_EQ(input.mug->LocalRotation(), Quat(1, 0, 0, 0)) << "upright at rest";
+    for (int notch = 0; notch < 12; ++notch) {
+        Use<Input>().SetActionValue(InputAction::Zoom, -1);
+        RunFrames(1);
+    }
+    Use<Input>().SetActionValue(InputAction::Zoom, 0);
+    Use<Input>().SetActionValue(InputAction::MoveHorizontal, 1);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(foam._exponent, 50 / 0.1f);
+    EXPECT_FLOAT_EQ(foam._force, input.pour.force) << "a full tilt pushes with the whole force";
+    EXPECT_EQ(foam.direction, Vec2(1, 0));
+    EXPECT_NEAR(Angle(input.mug->LocalRotation(), Euler(0, 0, LatteArtInput::kMaxLean)), 0, 0.01f);
+
+    Use<Input>().SetActionValue(InputAction::Grab, 0);
+    Use<Input>().SetActionValue(InputAction::Store, 1);
+    RunFrames(2);
+    EXPECT_TRUE(input.Mixing() && !input.Pouring());
+    EXPECT_EQ(foam.PourColor.a, 0) << "stirring lays no milk";
+}
+
+TEST_F(LatteArt, DoneSavesThePictureAndPutsBackThePhysicsStepAndTheView) {
+    const float before = Time::PhysicsStep();
+    LatteArtInput& input = Start();
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.03f);
+    int exits = 0;
+    input.OnExit.Listen(input, [&exits] { ++exits; });
+    RunSeconds(0.7f);
+    ASSERT_TRUE(input.cook->active);
+    Tap(InputAction::Pause);
+    EXPECT_TRUE(FileExists(input.icing->PicturePath()));
+    RunSeconds(0.6f);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), before);
+    EXPECT_EQ(MireloGlobal::cam()->cam->cullingMask, MireloGlobal::cam()->cullMask) << "the whole world is seen again";
+    EXPECT_FALSE(input.cook->active || MireloGlobal::cam()->swapMoveCam);
     Tap(InputAction::Pause);
     RunSeconds(0.6f);
     EXPECT_EQ(exits, 1) << "once per visit";

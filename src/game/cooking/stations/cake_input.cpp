@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/cooking/stations/cooking_manager.h"
@@ -12,35 +11,15 @@
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
-#include "game/shell/hud/control_hud.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kStartPressure = 0.75f;
-constexpr float kLeastPressure = 0.1f;
-constexpr float kPressurePerNotch = 0.1f;
-/// Between pouring and drawing on a stick, the pen is up.
-constexpr float kDeadPressure = 0.05f;
-constexpr float kStickBoost = 1.1f;
-constexpr float kEdgePixels = 50;
+using namespace decorating;
+
 constexpr float kLeaveSeconds = 0.5f;
 constexpr int kRainbow = 4;
-constexpr Vec2 kOffPicture{1, 1};
-
-void ShowHud(bool shown) {
-    if (ControlHUD* hud = MireloGlobal::controlHUD()) hud->ToggleVisible(shown);
-}
-
-Vec2 ScreenSize() {
-    const Camera* camera = Camera::Main();
-    return camera ? Vec2(camera->PixelSize()) : Vec2(0);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -50,9 +29,7 @@ void CakeInput::OnCreate() {
 }
 
 void CakeInput::StartCake() {
-    ShowHud(false);
-    MireloGlobal::cam()->swapMoveCam = true;
-    Use<Input>().SetCursorMode(CursorMode::Confined);
+    Begin();
     pressure = kStartPressure;
     cooldown = 0;
     started = true;
@@ -99,7 +76,7 @@ void CakeInput::ReadPressure() {
     // A stick sets it afresh every step; the wheel, the keys and a pinch nudge it.
     const Input& input = Use<Input>();
     if (input.LastDevice() == Device::Pad) return;
-    pressure = Clamp(pressure + kPressurePerNotch * input.Axis(InputAction::Zoom), kLeastPressure, 1.0f);
+    pressure = NudgedPressure(pressure);
 }
 
 void CakeInput::ReadButtons() {
@@ -140,18 +117,14 @@ bool CakeInput::MoveCursor() {
     bool onCake = true;
     switch (input.LastDevice()) {
         case Device::Keyboard:
-            for (const Pointer& mouse : input.Pointers())
-                if (mouse.id == Pointer::kMouse) cursorPixels = mouse.position;
+            cursorPixels = MousePosition(cursorPixels);
             cam.Override(-move.x, -move.y);
             break;
-        case Device::Pad: {
+        case Device::Pad:
             pressure = input.Axis(InputAction::Zoom);
-            const Vec2 edge(kEdgePixels);
-            cursorPixels = glm::clamp(cursorPixels + move * Time::Delta() * stickSensitivity * kStickBoost, edge,
-                                      glm::max(edge, ScreenSize() - edge));
+            cursorPixels = SteeredCursor(cursorPixels, stickSensitivity);
             cam.Override(input.Axis(InputAction::CameraHorizontal), input.Axis(InputAction::CameraVertical));
             break;
-        }
         case Device::Touch:
             // The finger that is on the cake, if any; those on buttons are not.
             onCake = false;
@@ -184,9 +157,7 @@ void CakeInput::TakeUp(const Preset& preset, float exponent, bool pours) {
     Show(pourIcon, pours);
     if (pressureGauge) pressureGauge->Owner().SetActive(pours);
     icing->PourColor.a = pours ? 1 : 0;
-    icing->_viscosity = preset.viscosity;
-    icing->_force = preset.force;
-    icing->_exponent = exponent;
+    Apply(*icing, preset, exponent);
     penDown = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/cooking/stations/decorating_input.h"
 
 namespace mirelo {
 
@@ -16,9 +16,7 @@ class UiSlider;
 /// recipe, and saves the picture when the player is done.
 class CakeInput : public Component {
 public:
-    struct Preset {
-        float viscosity, force, exponent;
-    };
+    using Preset = FluidPreset;
 
     void StartCake();
     /// Saves the picture and leaves the station.

@@ -1,0 +1,63 @@
+#include "game/cooking/stations/decorating_input.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/cooking/stations/fluid.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+#include "game/shell/hud/control_hud.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo::decorating {
+namespace {
+
+constexpr float kPressurePerNotch = 0.1f;
+constexpr float kStickBoost = 1.1f;
+constexpr float kEdgePixels = 50;
+
+}  // namespace
+
+void Begin() {
+    ShowHud(false);
+    MireloGlobal::cam()->swapMoveCam = true;
+    Use<Input>().SetCursorMode(CursorMode::Confined);
+}
+
+void ShowHud(bool shown) {
+    if (ControlHUD* hud = MireloGlobal::controlHUD()) hud->ToggleVisible(shown);
+}
+
+Vec2 ScreenSize() {
+    const Camera* camera = Camera::Main();
+    return camera ? Vec2(camera->PixelSize()) : Vec2(0);
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+float NudgedPressure(float pressure) {
+    return Clamp(pressure + kPressurePerNotch * Use<Input>().Axis(InputAction::Zoom), kLeastPressure, 1.0f);
+}
+
+Vec2 MousePosition(Vec2 cursor) {
+    for (const Pointer& mouse : Use<Input>().Pointers())
+        if (mouse.id == Pointer::kMouse) return mouse.position;
+    return cursor;
+}
+
+Vec2 SteeredCursor(Vec2 cursor, float pixelsPerSecond) {
+    const Input& input = Use<Input>();
+    const Vec2 move{input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
+    const Vec2 edge(kEdgePixels);
+    return glm::clamp(cursor + move * Time::Delta() * pixelsPerSecond * kStickBoost, edge,
+                      glm::max(edge, ScreenSize() - edge));
+}
+
+void Apply(Fluid& fluid, const FluidPreset& preset, float exponent) {
+    fluid._viscosity = preset.viscosity;
+    fluid._force = preset.force;
+    fluid._exponent = exponent;
+}
+
+}  // namespace mirelo::decorating

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class Fluid;
+
+/// How a decoration's fluid flows under one tool.
+struct FluidPreset {
+    float viscosity, force, exponent;
+};
+
+/// What the icing and the latte handlers share: the way into and out of decorating, the pen's pressure and its
+/// cursor on the screen.
+namespace decorating {
+
+/// Where the pressure starts each time.
+inline constexpr float kStartPressure = 0.75f;
+/// The wheel or the keys never take it below this, so that the spot never grows past ten times its finest.
+inline constexpr float kLeastPressure = 0.1f;
+/// Between the two ends of a stick's pressure, the pen is up.
+inline constexpr float kDeadPressure = 0.05f;
+inline constexpr Vec2 kOffPicture{1, 1};
+
+/// Hides the control prompts, lets the move input steer the camera and keeps the mouse in the window.
+void Begin();
+void ShowHud(bool shown);
+Vec2 ScreenSize();
+void Show(const Ref<SceneObject>& object, bool shown);
+/// A notch of the wheel, the keys or a pinch nudges it.
+float NudgedPressure(float pressure);
+/// Where the mouse is, or `cursor` when there is none.
+Vec2 MousePosition(Vec2 cursor);
+/// Moved by the move stick this frame at `pixelsPerSecond`, and kept a little inside the screen.
+Vec2 SteeredCursor(Vec2 cursor, float pixelsPerSecond);
+void Apply(Fluid& fluid, const FluidPreset& preset, float exponent);
+
+}  // namespace decorating
+}  // namespace mirelo

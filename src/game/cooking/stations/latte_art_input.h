@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/cooking/stations/decorating_input.h"
+
+namespace mirelo {
+
+class Camera;
+class CookingManager;
+class UiRect;
+class UiSlider;
+
+/// Pours latte art: the pointer, a stick or a finger is where the jug pours onto the cup's `Fluid`, tilting the cup
+/// pushes the foam that way, and the buttons pour milk or chocolate, or stir. It works once per visit to the recipe,
+/// and saves the picture when the player is done.
+class LatteArtInput : public Component {
+public:
+    void StartLatte();
+
+    bool PenDown() const { return penDown; }
+    bool Mixing() const { return mixing; }
+    /// The jug is tipped: the pen is down with the pour button held.
+    bool Pouring() const { return pouring; }
+    /// Where the jug pours, in screen pixels.
+    Vec2 CursorPixels() const { return cursorPixels; }
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// The jug's spout on the screen.
+    Ref<UiRect> cursor;
+    float stickSensitivity = 250;  ///< pixels a second
+    Ref<CookingManager> cook;
+    Ref<Fluid> icing;
+    bool cakeActive = false;
+    FluidPreset pour{5, 10, 400};
+    FluidPreset mix{20, 200, 400};
+    /// Leans with the tilt, up to `kMaxLean` degrees about each of its axes.
+    Ref<SceneObject> mug;
+    Ref<UiSlider> pressureGauge;
+    Ref<SceneObject> pourIcon;
+    Ref<SceneObject> skewIcon;
+    Ref<SceneObject> chocolateIcon;
+    /// Pouring milk; else chocolate.
+    bool milk = true;
+    /// Each frame that the jug pours.
+    Event<> OnPour;
+    Event<> OnExit;
+
+    static constexpr float kMaxLean = 30;  ///< degrees
+
+private:
+    void ChooseDrink();
+    void SetDrink(bool milky);
+    /// The tilt, from -1 to 1 on each axis; and the pour and mix buttons.
+    Vec2 ReadControls(bool& pourHeld, bool& mixHeld);
+    Vec2 TouchTilt(bool& onCup);
+    void Lean(Vec2 tilt);
+    void UsePour(Vec2 tilt);
+    void UseMix(bool mixHeld);
+    void ShowTool(bool pours);
+    Routine Leave();
+
+    float pressure = decorating::kStartPressure;
+    float curGauge = decorating::kStartPressure;
+    bool exiting = false;
+    bool started = false;
+    bool penDown = false;
+    bool mixing = false;
+    bool pouring = false;
+    bool drag = false;
+    /// The physics step in force before the pour, in seconds.
+    float physicsStep = 0;
+    Vec2 cursorPixels;
+    Ref<Camera> renderCam;
+};
+
+}  // namespace mirelo
