@@ -13,6 +13,7 @@ return {
         Milk = { model = "milk_bottle", color = "ffffff", pours = "Liquid" },
         Tea = { model = "tea_jar", color = "d98f55", pours = "Liquid" },
         Ketchup = { model = "sauce_jar", color = "ee6a58", pours = "LiquidThick", name = "Tomato Sauce" },
+        CoffeeBeans = { model = "coffee_jar", color = "7a4a34", pours = "Liquid", name = "Coffee" },
     },
     -- What every recipe's steps may fetch.
     pantry = {

@@ -14,4 +14,7 @@ return d.sheet(256, {
         oval(32, 35, 27, 10, "ffe9a0"), dollop(19, 32), dollop(45, 32),
         path("M32 10q11 12 9 20q-2 5-9 5t-9-5q-2-8 9-20z", "f0687c"), dots({ 32, 20, 28, 27, 36, 27 }, 1.2, "fff0b0"),
         dollop(13, 40), dollop(51, 40), dollop(32, 45), discs({ 22, 39, 42, 39 }, 3.6, "8a9be8") },
+    latte = { oval(32, 52, 28, 7, "ffe27a"), path("M50 30q12-1 10 9t-12 8", "86d5c5"), d.bare(path("M50 34q6 0 5 5t-7 5", "fff0dc")),
+        path("M8 26q1 24 24 26q23-2 24-26z", "86d5c5"), oval(32, 26, 24, 8, "c98a5c"), d.bare(oval(32, 26, 19, 6, "fff3e0")),
+        d.bare(path("M32 31q-9-4-6-7q3-2 6 1q3-3 6-1q3 3-6 7z", "c98a5c")) },
 })

@@ -40,6 +40,19 @@ local dishes = {
             ring(3, .3, k.strawberry { at = { 0, .66, 0 }, rot = { 195, 0, 0 }, scale = 1.25 }),
         },
     },
+    latte = {
+        plate "butter",
+        group { at = { 0, .07, 0 }, scale = .95,
+            lathe { { 0, 0 }, { .42, 0 }, { .72, .22 }, { .86, .8 }, { .79, .8 }, { .66, .26 }, { .4, .1 }, { 0, .1 }, sides = 24, color = "mint" },
+            torus { .825, .04, at = { 0, .8, 0 }, color = "white", sides = 24 },
+            torus { .2, .06, at = { .94, .48, 0 }, rot = { 90, 0, 0 }, color = "mint", sides = 10 },
+            cylinder { .8, .04, on = { 0, .72, 0 }, color = "c98a5c", sides = 24 },
+            cylinder { .6, .01, on = { 0, .76, 0 }, color = "fff3e0", sides = 24 },
+            s.decal(heart(.5), { at = { 0, .775, .05 }, rot = { -90, 0, 0 }, color = "fffaf0" }),
+            -- Where the player's art shows.
+            part "Icing" { at = { 0, .785, 0 }, scale = { 1.5, 1, 1.5 } },
+        },
+    },
 }
 
 for name, shapes in pairs(dishes) do

@@ -19,6 +19,8 @@ jar("flour_jar", "honey", .27, extrude { outline = star(6, .085, .045), depth = 
 jar("sugar_jar", "blossom", .27, box { .11, .11, .02, rot = { 0, 0, 20 }, color = "white" })
 jar("tea_jar", "lilac", .2, ball { .05, .09, .02, rot = { 0, 0, 30 }, color = "grass", sides = 8 })
 jar("sauce_jar", "leaf", .22, ball { .08, .07, .02, color = "f56f5c", sides = 8 })
+jar("coffee_jar", "c98a5c", .22, group { rot = { 0, 0, 25 }, ball { .07, .1, .02, color = "6b4438", sides = 8 },
+    box { .016, .14, .012, at = { 0, 0, -.02 }, color = "d9a77e" } })
 
 local function yolk(x, z)
     return part "Egg" { at = { x, .56, z }, ball { .3, .03, .27, color = "white" }, ball { .14, .09, .14, at = { 0, .02, 0 }, color = "ffc94a" } }
@@ -149,4 +151,43 @@ k.model "wheel" { group { rot = { 90, 0, 0 },
 k.model "wheel_stand" {
     limb { { .8, -1.1, .75 }, { 0, 0, .72 }, .08, color = "lilac", mirror = true },
     tube { { 0, 0, .75 }, { .1, -.7, 1.2 }, { .3, -1.06, 1.8 }, { .2, -.9, 2.4 }, r = .05, smooth = 4, color = "plum", sides = 6 },
+}
+
+-- A wide cup on a saucer, to pour art onto; its top is the foam's.
+local MUG_TOP = .78
+k.model "latte_mug" {
+    cylinder { 1.15, .07, round = .03, on = { 0, 0, 0 }, color = "white", sides = 28 },
+    torus { 1.1, .035, at = { 0, .07, 0 }, color = "ffd3e0", sides = 28 },
+    lathe { { 0, .07 }, { .46, .07 }, { .76, .26 }, { .9, MUG_TOP }, { .83, MUG_TOP }, { .7, .3 }, { .44, .16 }, { 0, .16 }, sides = 28, color = "mint" },
+    torus { .865, .04, at = { 0, MUG_TOP, 0 }, color = "white", sides = 28 },
+    torus { .2, .06, at = { .98, .47, 0 }, rot = { 90, 0, 0 }, color = "mint", sides = 10 },
+    k.ears({ .5, .72, -.64 }, .34, "mint"),
+    group { at = { 0, .42, -.82 }, rot = { -20, 0, 0 }, k.face({ 0, 0, 0 }, .48) },
+    liquid(lathe { { 0, .17 }, { .43, .17 }, { .69, .33 }, { .81, MUG_TOP - .06 }, { 0, MUG_TOP - .06 }, sides = 28 }),
+}
+
+-- A little steel pitcher, its spout along -z; the origin is its base.
+k.model "milk_jug" {
+    lathe { { 0, 0 }, { .3, 0 }, { .36, .1 }, { .34, .42 }, { .27, .62 }, { .29, .7 }, { 0, .7 }, sides = 16, color = "steel" },
+    cylinder { .25, .02, on = { 0, .695, 0 }, color = "white", sides = 16 },
+    tube { { 0, .56, -.2 }, { 0, .66, -.34 }, { 0, .7, -.45 }, r = { .1, .05 }, smooth = 2, sides = 8, color = "steel" },
+    tube { { 0, .55, .3 }, { 0, .5, .48 }, { 0, .25, .47 }, { 0, .18, .32 }, r = .045, smooth = 3, sides = 6, color = "rose" },
+    torus { .355, .03, at = { 0, .12, 0 }, color = "ffd3e0", sides = 16 },
+    group { at = { 0, .36, -.345 }, k.face({ 0, 0, 0 }, .3) },
+}
+
+-- The table the cup stands on while art is poured: a doily and some beans on a checked cloth.
+k.model "latte_table" { glow = .3,
+    box { 30, .1, 30, on = { 0, -.12, 0 }, color = "fff0dc" },
+    times(100, function(i)
+        local column, line = (i - 1) % 10, (i - 1) // 10
+        return (column + line) % 2 == 0 and box { 3, .01, 3, at = { column * 3 - 13.5, -.015, line * 3 - 13.5 }, color = "ffd3e0" }
+    end),
+    cylinder { 1.65, .01, on = { 0, -.01, 0 }, color = "white", sides = 32 },
+    ring(24, 1.62, cylinder { .14, .01, on = { 0, -.01, 0 }, color = "white", sides = 8 }),
+    ring(12, 1.3, cylinder { .05, .012, on = { 0, -.005, 0 }, color = "f1e8fd", sides = 6 }),
+    group { at = { -1.9, 0, -.9 }, ball { .11, .06, .15, at = { 0, .05, 0 }, color = "8a5a44", sides = 8 } },
+    group { at = { -2.2, 0, -.4 }, rot = { 0, 50, 0 }, ball { .11, .06, .15, at = { 0, .05, 0 }, color = "6b4438", sides = 8 } },
+    group { at = { 2.1, 0, -1.2 }, rot = { 0, -30, 0 }, ball { .11, .06, .15, at = { 0, .05, 0 }, color = "8a5a44", sides = 8 } },
+    box { .32, .3, .32, round = .04, at = { 2.3, .14, -.4 }, rot = { 0, 20, 0 }, color = "white" },
 }

@@ -6,18 +6,25 @@
 #include "content/recipes/stations.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/spawn_model.h"
+#include "engine/render/particles/line_renderer.h"
 #include "game/cooking/stations/cake_input.h"
 #include "game/cooking/stations/cooking_manager.h"
 #include "game/cooking/stations/fluid.h"
+#include "game/cooking/stations/latte_art_input.h"
+#include "game/cooking/stations/line_connecter.h"
 #include "game/cooking/stations/load_food_texture.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/use_object.h"
 #include "game/presentation/audio/reactive_audio.h"
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -80,19 +87,26 @@ Image PlainGlaze(Color glaze) {
     return picture;
 }
 
-Fluid& AddGlaze(SceneObject& dish, const Vessel::Kind& kind, Color glaze, std::string savePrefix) {
-    const float across = 2 * kIcingShare * kind.radius;
-    SceneObject& surface = dish.AddChild("Icing", kUp * (kind.height + kOverContents));
+/// A disc `across` wide whose picture the player decorates.
+Fluid& AddDecoratedDisc(SceneObject& parent, const char* name, Vec3 place, float across, Image initial,
+                        std::string savePrefix) {
+    SceneObject& surface = parent.AddChild(name, place);
     surface.SetLocalScale({across, 1, across});
     auto& fluid = surface.Add<Fluid>();
     fluid.savePrefix = std::move(savePrefix);
-    fluid._initial = PlainGlaze(glaze);
+    fluid._initial = std::move(initial);
     fluid._resolution = kFlowCells;
     fluid.iterations = kRelaxations;
     auto& renderer = surface.Add<MeshRenderer>(IcingDisc(), Material::Toon());
     renderer.material->SetFloat("_Unlit", kGlazeUnlit);
     fluid.renderer = renderer;
     fluid.HitLayer = MaskOf(layer::kUi);
+    return fluid;
+}
+
+Fluid& AddGlaze(SceneObject& dish, const Vessel::Kind& kind, Color glaze, std::string savePrefix) {
+    Fluid& fluid = AddDecoratedDisc(dish, "Icing", kUp * (kind.height + kOverContents), 2 * kIcingShare * kind.radius,
+                                    PlainGlaze(glaze), std::move(savePrefix));
     fluid.PourColor1 = kStrawberry;
     fluid.PourColor2 = kVanilla;
     fluid.PourColor3 = kChocolate;
@@ -139,11 +153,24 @@ void AddNozzlePrompt(SceneObject& parent, bool finer) {
     prompt.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
 }
 
-void AddToolPrompts(SceneObject& canvas) {
-    using namespace InputAction;
-    SceneObject& column = Column(canvas, "Icing Controls", 10);
+/// The gauge of how fine the stream is, between its two keys.
+UiSlider& AddNozzle(SceneObject& row) {
+    AddNozzlePrompt(row, true);
+    UiSlider& gauge = AddMeter(row, "Nozzle", {kGaugeWidth, 26}, kRose);
+    AddNozzlePrompt(row, false);
+    return gauge;
+}
+
+SceneObject& AddPromptColumn(SceneObject& canvas, const char* name) {
+    SceneObject& column = Column(canvas, name, 10);
     Box(column).Pin(Anchor::BottomRight, {-kScreenMargin, 24}).pivot = Anchor::BottomRight;
     column.Require<UiStack>().align = Anchor::Right;
+    return column;
+}
+
+void AddToolPrompts(SceneObject& canvas) {
+    using namespace InputAction;
+    SceneObject& column = AddPromptColumn(canvas, "Icing Controls");
     ToolPrompt(column, Grab, "", Zoom, false, "Draw", "icons/pencil");
     ToolPrompt(column, Store, Store, Zoom, true, "Pour", "icons/pour");
     ToolPrompt(column, Jump, Jump, Jump, false, "Swirl", "icons/rotate_right");
@@ -175,9 +202,7 @@ void AddToolCard(SceneObject& canvas, CakeInput& input) {
     input.pourIcon = Icon(flow, "icons/pour").Owner();
     input.skewIcon = Icon(flow, "icons/rotate_right").Owner();
     input.skewIcon->SetActive(false);
-    AddNozzlePrompt(row, true);
-    input.pressureGauge = AddMeter(row, "Nozzle", {kGaugeWidth, 26}, kRose);
-    AddNozzlePrompt(row, false);
+    input.pressureGauge = AddNozzle(row);
 }
 
 SceneObject& AddDecorator(SceneObject& station, CakeInput& input) {
@@ -193,9 +218,10 @@ SceneObject& AddDecorator(SceneObject& station, CakeInput& input) {
 }
 
 /// Keeps the right sound going while the pen is down.
+template <class Pen>
 class PenSound : public Component {
 public:
-    PenSound(CakeInput& input, ReactiveAudio& sound) : input(input), sound(sound) {}
+    PenSound(Pen& input, ReactiveAudio& sound) : input(input), sound(sound) {}
 
     void OnFrame() override {
         const char* wanted = !input->PenDown() ? "" : input->Mixing() ? "Mix" : "Pour";
@@ -205,10 +231,158 @@ public:
     }
 
 private:
-    Ref<CakeInput> input;
+    Ref<Pen> input;
     Ref<ReactiveAudio> sound;
     std::string_view playing;
 };
+
+// Latte art
+
+// The cup on its table, in counter measure: the top of its model, and the foam's width on it.
+constexpr float kMugTop = 0.78f;
+constexpr float kFoamAcross = 1.62f;
+constexpr float kFoamBelowRim = 0.05f;
+constexpr float kLatteViewPitch = 74;  // degrees, nearly straight down into the cup
+constexpr Color kCremaLight = Color::Hex(0xd9a070);
+constexpr Color kCremaDark = Color::Hex(0x9c5f3c);
+constexpr Color kFoamMilk = Color::Hex(0xfff8ee);
+constexpr Color kCocoa = Color::Hex(0x6b3f2c);
+constexpr Color kCaramel = Color::Hex(0xe0a35c);
+// The jug hangs this far over and behind the spot it pours on, and tips this far to pour.
+constexpr float kJugLift = 1.15f;
+constexpr float kJugBack = 0.3f;
+constexpr float kJugScale = 0.8f;
+const Vec3 kSpout{0, 0.66f, -0.47f};  // of the jug's model
+constexpr float kRestTip = 8;         // degrees
+constexpr float kPourTip = 38;        // degrees
+constexpr float kTipDegreesPerSecond = 220;
+constexpr float kJugCatchUp = 0.35f;  // of the way, each frame
+constexpr float kStreamWidth = 0.012f;
+constexpr float kAimSize = 34;
+
+/// The coffee before any art: crema, darker towards the rim.
+Image PlainCrema() {
+    Image picture(kPictureTexels, kPictureTexels);
+    for (int y = 0; y < kPictureTexels; ++y) {
+        for (int x = 0; x < kPictureTexels; ++x) {
+            const float fromMiddle = Length((Vec2(x, y) + 0.5f) / float(kPictureTexels) - 0.5f);
+            picture.SetPixel(x, y, Lerp(kCremaLight, kCremaDark, SmoothStep(0.28f, 0.5f, fromMiddle)));
+        }
+    }
+    return picture;
+}
+
+/// Holds the jug over the spot it pours on, tipped while it pours, with its stream in the drink's colour.
+class JugFollower : public Component {
+public:
+    JugFollower(LatteArtInput& input, SceneObject& jug, SceneObject& splash, LineRenderer& stream)
+        : input(input), jug(jug), splash(splash), stream(stream) {}
+
+    void OnFrame() override {
+        const Fluid& foam = *input->icing;
+        const Vec2 point = foam.WorldToUV(input->CursorPixels(), MireloGlobal::cam()->cam.Get());
+        const bool onCup = point != decorating::kOffPicture;
+        if (onCup) splash->SetPosition(foam.Owner().LocalToWorld({point.x, 0, point.y}));
+        const Vec3 over = splash->LocalPosition() + Vec3(0, kJugLift, kJugBack);
+        jug->SetLocalPosition(Lerp(jug->LocalPosition(), over, kJugCatchUp));
+        tip = MoveTowards(tip, input->Pouring() ? kPourTip : kRestTip, kTipDegreesPerSecond * Time::Delta());
+        jug->SetLocalRotation(Euler(-tip, 0, 0));
+        stream->SetEnabled(onCup && input->Pouring());
+        const Color drink = input->milk ? kFoamMilk : kCocoa;
+        stream->colors = {{0, drink}, {1, drink}};
+    }
+
+private:
+    Ref<LatteArtInput> input;
+    Ref<SceneObject> jug;
+    Ref<SceneObject> splash;
+    Ref<LineRenderer> stream;
+    float tip = kRestTip;
+};
+
+struct LatteStage {
+    SceneObject& stage;
+    SceneObject& mug;
+    Fluid& foam;
+};
+
+/// The cup on its table, which only the decorating camera sees, standing where the recipe's cup does.
+LatteStage AddLatteStage(SceneObject& station, const Vessel& cup, const std::string& savePrefix) {
+    SceneObject& stage = station.AddChild("Latte Stage", cup.object.LocalPosition());
+    SpawnModel(stage, "kitchen/latte_table");
+    SceneObject& mug = stage.AddChild("Mug");
+    SceneObject& model = SpawnModel(mug, "kitchen/latte_mug");
+    if (SceneObject* coffee = model.Find("Liquid")) coffee->SetActive(false);
+    Fluid& foam = AddDecoratedDisc(mug, "Foam", kUp * (kMugTop - kFoamBelowRim), kFoamAcross, PlainCrema(), savePrefix);
+    foam.directional = true;
+    foam.PourColor1 = kFoamMilk;
+    foam.PourColor2 = kCocoa;
+    foam.PourColor3 = kCaramel;
+    return {stage, mug, foam};
+}
+
+/// The jug that follows the pour, and its stream down to the foam.
+void AddJug(LatteStage& latte, LatteArtInput& input) {
+    SceneObject& jug = latte.stage.AddChild("Milk Jug", kUp * (kMugTop + kJugLift) + Vec3(0, 0, kJugBack));
+    jug.SetLocalScale(Vec3(kJugScale));
+    SpawnModel(jug, "kitchen/milk_jug");
+    SceneObject& splash = latte.stage.AddChild("Splash", kUp * kMugTop);
+    SceneObject& spout = jug.AddChild("Spout", kSpout);
+    auto& stream = spout.Add<LineRenderer>();
+    stream.material = Material::Unlit();
+    stream.shadows = ShadowCasting::Off;
+    stream.width = kStreamWidth;
+    stream.widthCurve = {{0, 0.7f}, {1, 1}};
+    stream.SetEnabled(false);
+    spout.Add<LineConnecter>().points = {splash};
+    latte.stage.Add<JugFollower>(input, jug, splash, stream);
+}
+
+void AddLatteToolCard(SceneObject& canvas, LatteArtInput& input) {
+    SceneObject& card = Card(canvas, "Latte Tools");
+    Box(card).Pin(Anchor::Left, {kScreenMargin, -60}).pivot = Anchor::Left;
+    card.Require<UiStack>().padding = {18, 14};
+    SceneObject& row = Row(card, "Tools", 14);
+    SceneObject& flow = AddRect(row, "Flow").Sized(kIconSize, kIconSize).Owner();
+    input.pourIcon = Icon(flow, "icons/pour").Owner();
+    UiImage& chocolate = Icon(flow, "icons/drop");
+    chocolate.color = kCocoa;
+    input.chocolateIcon = chocolate.Owner();
+    input.chocolateIcon->SetActive(false);
+    input.skewIcon = Icon(flow, "icons/rotate_right").Owner();
+    input.pressureGauge = AddNozzle(row);
+}
+
+void AddLattePrompts(SceneObject& canvas) {
+    using namespace InputAction;
+    SceneObject& column = AddPromptColumn(canvas, "Latte Controls");
+    ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour");
+    ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right");
+    ToolPrompt(column, MoveHorizontal, "", CameraHorizontal, false, "Tilt", "icons/move");
+    ToolPrompt(column, UIOption, UIOption, UIOption, false, "Milk", "icons/cup");
+    ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Chocolate", "icons/drop");
+    ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");
+    ToolPrompt(column, Pause, Pause, Pause, false, "Done", "icons/check");
+}
+
+SceneObject& AddLatteDecorator(SceneObject& station, LatteArtInput& input) {
+    SceneObject& canvas = Layer(station.AddChild("Decorator"), Order::Activity);
+    AddLatteToolCard(canvas, input);
+    AddLattePrompts(canvas);
+    UiImage& aim = Shape(canvas, "Aim", kWhite.WithAlpha(0.25f));
+    aim.borderWidth = 4;
+    aim.borderColor = kRose;
+    aim.Box().Sized(kAimSize, kAimSize).pivot = Anchor::Center;
+    input.cursor = aim.Box();
+    canvas.SetActive(false);
+    return canvas;
+}
+
+/// The camera sees only the stage while art is poured, in daylight whatever the hour.
+void ShowStage(SceneObject& stage, bool shown) {
+    stage.SetActive(shown);
+    MireloGlobal::cam()->cam->plainDaylight = shown;
+}
 
 }  // namespace
 
@@ -247,7 +421,7 @@ void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string
     input.pour = {5, 40, 260};
     input.mix = {20, 60, 500};
     cook.Decorator = AddDecorator(station, input);
-    station.Add<PenSound>(input, AddEmitter(cake.object, "Kitchen"));
+    station.Add<PenSound<CakeInput>>(input, AddEmitter(cake.object, "Kitchen"));
 
     const float reach = 2 * cake.kind.radius + 0.6f;
     UseObject& use = AddControls(step, cake.object.AddChild("Icing Bag"), "Ice", {reach, 1, reach}, "icons/piping");
@@ -259,6 +433,45 @@ void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string
     use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
     FoodHint& hint = AddTask(step, "Ice", IconSprite("icons/piping"));
     input.OnExit.Wire(use, &UseObject::StopEmpty);
+    input.OnExit.Wire(hint, [&step] { step.SetProgress(Ingredients::Water, 1); });
+}
+
+void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefix) {
+    step.excludeTime = true;
+    SceneObject& station = step.Owner().Parent()->AddChild("Latte Station");
+    LatteStage latte = AddLatteStage(station, cup, savePrefix);
+
+    auto& cook = station.Add<CookingManager>();
+    cook.fluid = latte.foam;
+    cook.CakeCollider = AddPointerSurface(latte.foam);
+    const Quat view = Euler(kLatteViewPitch, 0, 0);
+    const Vec3 middle = kUp * kMugTop - view * kUp * (kViewLiftMetres / kKitchenScale);
+    cook.CamTarget = latte.stage.AddChild("Latte View", middle, view);
+    cook.fixedCam = true;
+
+    auto& input = station.Add<LatteArtInput>();
+    input.cook = cook;
+    input.icing = latte.foam;
+    input.mug = latte.mug;
+    input.cakeActive = true;
+    cook.Decorator = AddLatteDecorator(station, input);
+    AddJug(latte, input);
+    station.Add<PenSound<LatteArtInput>>(input, AddEmitter(cup.object, "Kitchen"));
+    latte.stage.SetLayerRecursively(layer::kUi);
+    latte.stage.SetActive(false);
+
+    const float reach = 2 * cup.kind.radius + 0.6f;
+    UseObject& use = AddControls(step, cup.object.AddChild("Latte Art"), "Pour Art", {reach, 1, reach}, "icons/pour");
+    use.moveToPosition = true;
+    use.moveToTarget = cup.object.AddChild("Latte Spot", {cup.kind.radius + kBesideCake, 0, 0}, Euler(0, -90, 0));
+    SceneObject& stage = latte.stage;
+    use.OnUse.Wire(stage, [&stage] { ShowStage(stage, true); });
+    use.OnUse.Wire(cook, &CookingManager::EnterDecor);
+    use.OnUse.Wire(input, &LatteArtInput::StartLatte);
+    use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
+    FoodHint& hint = AddTask(step, "Pour Art", IconSprite("icons/pour"));
+    input.OnExit.Wire(use, &UseObject::StopEmpty);
+    input.OnExit.Wire(stage, [&stage] { ShowStage(stage, false); });
     input.OnExit.Wire(hint, [&step] { step.SetProgress(Ingredients::Water, 1); });
 }
 

@@ -17,6 +17,7 @@ constexpr Color kMilky = Color::Hex(0xfff8ec);
 constexpr Color kDough = Color::Hex(0xfbe3b0);
 constexpr Color kTea = Color::Hex(0xd98f55);
 constexpr Color kCustard = Color::Hex(0xffe58f);
+constexpr Color kCoffee = Color::Hex(0x8a5a44);
 
 void Cookie(SceneObject& root) {
     const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kCloth);
@@ -76,6 +77,19 @@ void BerryTart(SceneObject& root) {
     AddIcing(ice, tart, kCustard, DecorationPrefix("berry_tart"));
 }
 
+void Latte(SceneObject& root) {
+    const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.78f, kCoffee}, kCloth);
+
+    FoodStep& coffee = AddStep(root, "Latte Coffee", cup.object);
+    AddPouring(coffee, cup, CoffeeBeans, 10, kLeftOfCloth);
+
+    FoodStep& milk = AddStep(root, "Latte Milk", cup.object, {coffee});
+    AddPouring(milk, cup, Milk, 8, kRightOfCloth);
+
+    FoodStep& art = AddStep(root, "Latte Art", cup.object, {milk});
+    AddLatteArt(art, cup, DecorationPrefix("latte"));
+}
+
 }  // namespace
 
 RecipeBuilder RecipeScene(std::string_view recipeName) {
@@ -83,6 +97,7 @@ RecipeBuilder RecipeScene(std::string_view recipeName) {
         {"Cookie", Cookie},
         {"Pizza", Pizza},
         {"Berry Tart", BerryTart},
+        {"Latte", Latte},
     };
     for (const auto& [name, build] : kScenes)
         if (name == recipeName) return build;

@@ -48,6 +48,8 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace);
 
 /// Icing the cake freely, as long as the player likes; the picture is kept for each saved game under `savePrefix`.
 void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string& savePrefix);
+/// Pouring latte art freely onto the cup's foam, on a table of its own; kept like the icing.
+void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefix);
 /// On a dish's model whose part "Icing" marks the decorated top, a metre across: the player's last decoration.
 void ShowDecoration(SceneObject& dish, std::string_view dishName);
 

@@ -2,10 +2,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles/line_renderer.h"
 #include "game/cooking/stations/cake_input.h"
 #include "game/cooking/stations/cooking_manager.h"
 #include "game/cooking/stations/fluid.h"
 #include "game/cooking/stations/latte_art_input.h"
+#include "game/cooking/stations/line_connecter.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/mirelo_global.h"
@@ -160,6 +162,21 @@ TEST_F(Icing, TheScreenPointOverThePictureIsItsPlaceAndAnyOtherIsOffIt) {
     EXPECT_NEAR(glm::length(fluid.WorldToUV(Vec2(onPicture)) - Vec2(0.25f)), 0, 1e-3f);
     EXPECT_EQ(fluid.WorldToUV({1, 1}), Vec2(1, 1));
     EXPECT_EQ(fluid.WorldToUV(middle, nullptr), Vec2(1, 1));
+}
+
+TEST_F(Icing, ALineRunsFromItsObjectThroughItsPointsWhereverTheyMove) {
+    SceneObject& spout = NewObject("Spout", {0, 1, 0});
+    SceneObject& drop = NewObject("Drop", {1, 0, 0});
+    SceneObject& splash = NewObject("Splash", {2, 0, 0});
+    spout.Add<LineRenderer>();
+    auto& connecter = spout.Add<LineConnecter>();
+    connecter.points = {drop, splash};
+    RunFrames();
+    EXPECT_EQ(connecter.line->points, (std::vector<Vec3>{{0, 1, 0}, {1, 0, 0}, {2, 0, 0}}));
+    drop.SetPosition({1, 0, 3});
+    spout.SetPosition({0, 2, 0});
+    RunFrames();
+    EXPECT_EQ(connecter.line->points, (std::vector<Vec3>{{0, 2, 0}, {1, 0, 3}, {2, 0, 0}}));
 }
 
 class Decorating : public CookingTest {
