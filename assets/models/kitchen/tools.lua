@@ -154,15 +154,15 @@ k.model "wheel_stand" {
 }
 
 -- A wide cup on a saucer, to pour art onto; its top is the foam's.
-local MUG_TOP = .78
+local MUG_TOP = .6
 k.model "latte_mug" {
     cylinder { 1.15, .07, round = .03, on = { 0, 0, 0 }, color = "white", sides = 28 },
     torus { 1.1, .035, at = { 0, .07, 0 }, color = "ffd3e0", sides = 28 },
     lathe { { 0, .07 }, { .46, .07 }, { .76, .26 }, { .9, MUG_TOP }, { .83, MUG_TOP }, { .7, .3 }, { .44, .16 }, { 0, .16 }, sides = 28, color = "mint" },
     torus { .865, .04, at = { 0, MUG_TOP, 0 }, color = "white", sides = 28 },
-    torus { .2, .06, at = { .98, .47, 0 }, rot = { 90, 0, 0 }, color = "mint", sides = 10 },
-    k.ears({ .5, .72, -.64 }, .34, "mint"),
-    group { at = { 0, .42, -.82 }, rot = { -20, 0, 0 }, k.face({ 0, 0, 0 }, .48) },
+    torus { .18, .055, at = { .96, .38, 0 }, rot = { 90, 0, 0 }, color = "mint", sides = 10 },
+    k.ears({ .5, .55, -.64 }, .34, "mint"),
+    group { at = { 0, .34, -.8 }, rot = { -22, 0, 0 }, k.face({ 0, 0, 0 }, .44) },
     liquid(lathe { { 0, .17 }, { .43, .17 }, { .69, .33 }, { .81, MUG_TOP - .06 }, { 0, MUG_TOP - .06 }, sides = 28 }),
 }
 

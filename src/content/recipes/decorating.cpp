@@ -239,10 +239,12 @@ private:
 // Latte art
 
 // The cup on its table, in counter measure: the top of its model, and the foam's width on it.
-constexpr float kMugTop = 0.78f;
+constexpr float kMugTop = 0.6f;
 constexpr float kFoamAcross = 1.62f;
 constexpr float kFoamBelowRim = 0.05f;
-constexpr float kLatteViewPitch = 74;  // degrees, nearly straight down into the cup
+constexpr float kLatteViewPitch = 60;  // degrees: down into the cup, with its face in sight
+/// The cup stands larger than the recipe's, to fill the decorating camera's view.
+constexpr float kStageScale = 2;
 constexpr Color kCremaLight = Color::Hex(0xd9a070);
 constexpr Color kCremaDark = Color::Hex(0x9c5f3c);
 constexpr Color kFoamMilk = Color::Hex(0xfff8ee);
@@ -251,7 +253,7 @@ constexpr Color kCaramel = Color::Hex(0xe0a35c);
 // The jug hangs this far over and behind the spot it pours on, and tips this far to pour.
 constexpr float kJugLift = 1.15f;
 constexpr float kJugBack = 0.3f;
-constexpr float kJugScale = 0.8f;
+constexpr float kJugScale = 0.65f;
 const Vec3 kSpout{0, 0.66f, -0.47f};  // of the jug's model
 constexpr float kRestTip = 8;         // degrees
 constexpr float kPourTip = 38;        // degrees
@@ -309,6 +311,7 @@ struct LatteStage {
 /// The cup on its table, which only the decorating camera sees, standing where the recipe's cup does.
 LatteStage AddLatteStage(SceneObject& station, const Vessel& cup, const std::string& savePrefix) {
     SceneObject& stage = station.AddChild("Latte Stage", cup.object.LocalPosition());
+    stage.SetLocalScale(Vec3(kStageScale));
     SpawnModel(stage, "kitchen/latte_table");
     SceneObject& mug = stage.AddChild("Mug");
     SceneObject& model = SpawnModel(mug, "kitchen/latte_mug");
@@ -347,6 +350,7 @@ void AddLatteToolCard(SceneObject& canvas, LatteArtInput& input) {
     input.pourIcon = Icon(flow, "icons/pour").Owner();
     UiImage& chocolate = Icon(flow, "icons/drop");
     chocolate.color = kCocoa;
+    chocolate.Owner().name = "Chocolate";
     input.chocolateIcon = chocolate.Owner();
     input.chocolateIcon->SetActive(false);
     input.skewIcon = Icon(flow, "icons/rotate_right").Owner();
@@ -445,7 +449,7 @@ void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefi
     cook.fluid = latte.foam;
     cook.CakeCollider = AddPointerSurface(latte.foam);
     const Quat view = Euler(kLatteViewPitch, 0, 0);
-    const Vec3 middle = kUp * kMugTop - view * kUp * (kViewLiftMetres / kKitchenScale);
+    const Vec3 middle = kUp * kMugTop - view * kUp * (kViewLiftMetres / (kKitchenScale * kStageScale));
     cook.CamTarget = latte.stage.AddChild("Latte View", middle, view);
     cook.fixedCam = true;
 
@@ -454,6 +458,8 @@ void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefi
     input.icing = latte.foam;
     input.mug = latte.mug;
     input.cakeActive = true;
+    // A finer stream than the usual, so that a steady hand can draw a heart.
+    input.pour.exponent = 700;
     cook.Decorator = AddLatteDecorator(station, input);
     AddJug(latte, input);
     station.Add<PenSound<LatteArtInput>>(input, AddEmitter(cup.object, "Kitchen"));
@@ -461,7 +467,11 @@ void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefi
     latte.stage.SetActive(false);
 
     const float reach = 2 * cup.kind.radius + 0.6f;
-    UseObject& use = AddControls(step, cup.object.AddChild("Latte Art"), "Pour Art", {reach, 1, reach}, "icons/pour");
+    // Only there once the cup is full, so that nothing poured into it meets its trigger.
+    SceneObject& art = cup.object.AddChild("Latte Art");
+    art.SetActive(false);
+    step.OnActivate.Wire(art, &SceneObject::SetActive, true);
+    UseObject& use = AddControls(step, art, "Pour Art", {reach, 1, reach}, "icons/pour");
     use.moveToPosition = true;
     use.moveToTarget = cup.object.AddChild("Latte Spot", {cup.kind.radius + kBesideCake, 0, 0}, Euler(0, -90, 0));
     SceneObject& stage = latte.stage;

@@ -78,15 +78,13 @@ void BerryTart(SceneObject& root) {
 }
 
 void Latte(SceneObject& root) {
-    const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.78f, kCoffee}, kCloth);
+    const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.6f, kCoffee}, kCloth);
 
-    FoodStep& coffee = AddStep(root, "Latte Coffee", cup.object);
-    AddPouring(coffee, cup, CoffeeBeans, 10, kLeftOfCloth);
+    FoodStep& pour = AddStep(root, "Latte Pour", cup.object);
+    AddPouring(pour, cup, CoffeeBeans, 10, kLeftOfCloth);
+    AddPouring(pour, cup, Milk, 8, kRightOfCloth);
 
-    FoodStep& milk = AddStep(root, "Latte Milk", cup.object, {coffee});
-    AddPouring(milk, cup, Milk, 8, kRightOfCloth);
-
-    FoodStep& art = AddStep(root, "Latte Art", cup.object, {milk});
+    FoodStep& art = AddStep(root, "Latte Art", cup.object, {pour});
     AddLatteArt(art, cup, DecorationPrefix("latte"));
 }
 

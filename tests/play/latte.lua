@@ -1,0 +1,141 @@
+-- The latte: its card from the shop, coffee and milk into the cup, art poured freely, and the picture on the dish.
+
+start_from { position = { 297, 48.6, -72 }, money = 300 }
+
+step "buying the card"
+open_shop "general"
+buy "Latte Recipe"
+press "UICancel"
+wait_until_free()
+expect(book_entry("Latte").unlocked, "the latte is in the book")
+
+step "coffee and milk"
+walk_to({ 308, 48.58, -50 }, 0.4, 90)
+walk_to(BY_THE_COOKBOOK)
+open_cookbook()
+if device() == "touch" then
+    choose "Fancy Tab"
+    choose "Latte"
+else
+    for _ = 1, 3 do
+        if active "Fancy Page" then break end
+        press "UITabRight"
+        wait(0.1)
+    end
+end
+wait(0.3)
+expect(sees("Latte", "Details"), "the latte's page is open")
+shot "cookbook"
+start_recipe "Latte Pour"
+pour("Coffee Jar", "Recipe/Mug", "coffee")
+pour("Milk Jar", "Recipe/Mug")
+wait_for_step "Latte Art"
+
+step "pouring the art"
+use "Latte Art"
+wait_until("the jug is out", function() return active "Latte Station/Decorator" end, 2)
+wait(0.3)
+shot "latte_start"
+expect(camera().zoom < 0.8, "the camera close over the cup")
+if device() == "touch" then expect(not has_touch_button "Grab", "only the art's own buttons") end
+
+-- Where the jug pours, in pixels.
+local function aim()
+    local box = screen_box "Latte Station/Decorator/Aim"
+    return { (box.left + box.right) / 2, (box.bottom + box.top) / 2 }
+end
+
+local function screen_point(share)
+    local screen = screen_box "Latte Station/Decorator"
+    return { screen.left + share[1] * (screen.right - screen.left), screen.bottom + share[2] * (screen.top - screen.bottom) }
+end
+
+-- Steers the jug by stick to a point, shares of the screen.
+local function steer_jug(share)
+    local goal = screen_point(share)
+    wait_until("the jug reaches the spot", function()
+        local at = aim()
+        local x, y = goal[1] - at[1], goal[2] - at[2]
+        local length = math.sqrt(x * x + y * y)
+        if length < 8 then return true end
+        local speed = math.max(0.3, math.min(1, length / 80))
+        move(x / length * speed, y / length * speed)
+        return false
+    end, 6)
+    move(0, 0)
+end
+
+-- Pours ("pour") or stirs ("stir") along points, shares of the screen, with the cup tilted by `tilt`. The mouse or a
+-- finger leads the jug; a pad steers it by stick, with the D-pad pouring up and stirring down.
+local function pour_along(points, tool, tilt, picture)
+    local pad, touch = device() == "pad", device() == "touch"
+    if pad then steer_jug(points[1]) end
+    if tool == "stir" and not pad then hold "Store" end
+    if tool == "pour" and device() == "keyboard" then point_at(points[1][1], points[1][2], false) hold "Grab" end
+    if pad then axis("Zoom", tool == "pour" and 1 or -1) end
+    if tilt and device() == "keyboard" then move(tilt[1], tilt[2]) end
+    if tilt and pad then axis("Camera Horizontal", tilt[1]) axis("Camera Vertical", tilt[2]) end
+    for index, share in ipairs(points) do
+        if pad then steer_jug(share) else point_at(share[1], share[2], touch) end
+        frames(2)
+        if picture and index == 10 then strip(picture, 6, 3) end
+    end
+    if pad then axis("Zoom", 0) axis("Camera Horizontal", 0) axis("Camera Vertical", 0) else point_at(points[#points][1], points[#points][2], false) end
+    if tool == "pour" and device() == "keyboard" then release "Grab" end
+    if tool == "stir" and not pad then release "Store" end
+    let_go()
+    frames(2)
+end
+
+local function still(share, count)
+    local points = {}
+    for i = 1, count do points[i] = { share[1] + (i % 2) * 0.002, share[2] } end
+    return points
+end
+
+local pours, stirs = sounds_started "pour_loop", sounds_started "mix_loop"
+-- A heart: a pool of milk, drawn through from top to bottom.
+pour_along(still({ 0.5, 0.47 }, 40), "pour")
+local line = {}
+for i = 0, 24 do line[#line + 1] = { 0.5, 0.6 - i * 0.011 } end
+pour_along(line, "pour", { 0, -1 }, "latte_pour")
+shot "latte_heart"
+-- Chocolate dots round it, and a stir through them.
+press "UIOption2"
+wait(0.2)
+expect(active "Latte Tools/Tools/Flow/Chocolate", "the chocolate is chosen")
+for i = 0, 5 do
+    local angle = i * math.pi / 3
+    pour_along(still({ 0.5 + 0.1 * math.cos(angle), 0.47 + 0.17 * math.sin(angle) }, 8), "pour")
+end
+local stir = {}
+for i = 0, 30 do stir[#stir + 1] = { 0.4 + i * 0.0067, 0.33 + 0.3 * math.sin(i / 5) * 0 } end
+pour_along(stir, "stir")
+press "UIOption"
+wait(0.2)
+expect(sounds_started "pour_loop" > pours and sounds_started "mix_loop" > stirs, "the milk pours and stirs aloud")
+pour_along(still({ 0.56, 0.47 }, 12), "pour", { 1, 0 })
+shot "latte_art"
+
+step "done"
+press "Pause"
+wait_for_results()
+shot "latte_results"
+expect(read_file "latte_icing0.png", "the art to be kept with the saved game")
+close_results()
+expect_back_to_normal()
+
+step "the latte in the display case"
+open_cookbook()
+put_on_display({ { 1, 0 } }, "Case Slot 2")
+press "UICancel"
+wait_until_free()
+local shown = false
+for _, thing in ipairs(children "Display Case") do shown = shown or thing.name == "latte" end
+expect(shown, "a latte in the case")
+walk_to { 310, 48.55, -43.6 }
+look_towards "Sales Counter"
+turn_camera(110)
+zoom_camera(2)
+wait(0.5)
+shot "latte_case"
