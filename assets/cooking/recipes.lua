@@ -10,6 +10,6 @@ return {
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
     { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 76, 140 }, points = { 111, 86 },
       ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream", "Tea" } },
-    { name = "Latte", type = "Fancy", price = 12, dish = "latte", time = { 25, 45 }, points = { 9, 7 },
+    { name = "Latte", type = "Fancy", price = 12, dish = "latte", time = { 25, 45 }, points = { 8, 6 },
       ingredients = { "CoffeeBeans", "Milk" } },
 }

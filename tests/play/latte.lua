@@ -93,28 +93,35 @@ local function still(share, count)
     return points
 end
 
+local function line(from, to, count)
+    local points = {}
+    for i = 0, count do points[#points + 1] = { from[1] + (to[1] - from[1]) * i / count, from[2] + (to[2] - from[2]) * i / count } end
+    return points
+end
+
 local pours, stirs = sounds_started "pour_loop", sounds_started "mix_loop"
--- A heart: a pool of milk, drawn through from top to bottom.
-pour_along(still({ 0.5, 0.47 }, 40), "pour")
-local line = {}
-for i = 0, 24 do line[#line + 1] = { 0.5, 0.6 - i * 0.011 } end
-pour_along(line, "pour", { 0, -1 }, "latte_pour")
+-- A heart: two pools of milk, drawn down to a point, with the cup held level.
+pour_along(still({ 0.475, 0.5 }, 20), "pour")
+pour_along(still({ 0.525, 0.5 }, 20), "pour")
+pour_along(line({ 0.458, 0.5 }, { 0.5, 0.4 }, 12), "pour", nil, "latte_pour")
+pour_along(line({ 0.542, 0.5 }, { 0.5, 0.4 }, 12), "pour")
 shot "latte_heart"
--- Chocolate dots round it, and a stir through them.
+-- Chocolate dots round it, feathered by a stir.
 press "UIOption2"
 wait(0.2)
 expect(active "Latte Tools/Tools/Flow/Chocolate", "the chocolate is chosen")
-for i = 0, 5 do
-    local angle = i * math.pi / 3
-    pour_along(still({ 0.5 + 0.1 * math.cos(angle), 0.47 + 0.17 * math.sin(angle) }, 8), "pour")
+local ring = {}
+for i = 0, 7 do
+    local angle = i * math.pi / 4
+    ring[#ring + 1] = { 0.5 + 0.09 * math.cos(angle), 0.47 + 0.14 * math.sin(angle) }
+    pour_along(still(ring[#ring], 6), "pour")
 end
-local stir = {}
-for i = 0, 30 do stir[#stir + 1] = { 0.4 + i * 0.0067, 0.33 + 0.3 * math.sin(i / 5) * 0 } end
-pour_along(stir, "stir")
+pour_along(line({ 0.59, 0.47 }, { 0.5, 0.61 }, 10), "stir")
+-- Milk again, with the cup tipped so that the foam runs right.
 press "UIOption"
 wait(0.2)
 expect(sounds_started "pour_loop" > pours and sounds_started "mix_loop" > stirs, "the milk pours and stirs aloud")
-pour_along(still({ 0.56, 0.47 }, 12), "pour", { 1, 0 })
+pour_along(still({ 0.5, 0.36 }, 8), "pour", { 1, 0 })
 shot "latte_art"
 
 step "done"
@@ -139,3 +146,16 @@ turn_camera(110)
 zoom_camera(2)
 wait(0.5)
 shot "latte_case"
+
+step "Oliver buys the latte"
+local GOLD = 0
+local lattes = { unlocked = { true, false, false, true }, made = { true, false, false, true }, displayCase = { 3 },
+    freshStock = { 0, 0, 0, 1 }, highScore = { 0, 0, 0, 9 }, bestTime = { 0, 0, 0, 20 }, bestGrade = { GOLD, GOLD, GOLD, GOLD },
+    currentGrade = { GOLD, GOLD, GOLD, GOLD } }
+start_from { hour = 10, position = { 308.2, 48.6, -43.6 }, friends = { Oliver = 5 }, records = { Food = lattes } }
+face "Counter"
+wait_until("Oliver is at the counter", function() return flat_distance("Oliver", "Counter") < 0.3 end, 70)
+wait(0.6)
+print("takings", money())
+expect(money() > 0 and sees "Sold out", "the latte is sold, and the case is empty")
+shot "latte_sold"

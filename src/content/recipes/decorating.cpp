@@ -244,15 +244,16 @@ constexpr float kFoamAcross = 1.62f;
 constexpr float kFoamBelowRim = 0.05f;
 constexpr float kLatteViewPitch = 60;  // degrees: down into the cup, with its face in sight
 /// The cup stands larger than the recipe's, to fill the decorating camera's view.
-constexpr float kStageScale = 2;
+constexpr float kStageScale = 2.4f;
 constexpr Color kCremaLight = Color::Hex(0xd9a070);
 constexpr Color kCremaDark = Color::Hex(0x9c5f3c);
 constexpr Color kFoamMilk = Color::Hex(0xfff8ee);
 constexpr Color kCocoa = Color::Hex(0x6b3f2c);
 constexpr Color kCaramel = Color::Hex(0xe0a35c);
-// The jug hangs this far over and behind the spot it pours on, and tips this far to pour.
-constexpr float kJugLift = 1.15f;
-constexpr float kJugBack = 0.3f;
+// The jug hangs this far over and behind the spot it pours on, and tips this far to pour; at rest it stands back, out
+// of the way of the picture.
+const Vec3 kJugPouring{0, 1.15f, 0.3f};
+const Vec3 kJugResting{0, 1.5f, 0.85f};
 constexpr float kJugScale = 0.65f;
 const Vec3 kSpout{0, 0.66f, -0.47f};  // of the jug's model
 constexpr float kRestTip = 8;         // degrees
@@ -285,9 +286,10 @@ public:
         const Vec2 point = foam.WorldToUV(input->CursorPixels(), MireloGlobal::cam()->cam.Get());
         const bool onCup = point != decorating::kOffPicture;
         if (onCup) splash->SetPosition(foam.Owner().LocalToWorld({point.x, 0, point.y}));
-        const Vec3 over = splash->LocalPosition() + Vec3(0, kJugLift, kJugBack);
-        jug->SetLocalPosition(Lerp(jug->LocalPosition(), over, kJugCatchUp));
         tip = MoveTowards(tip, input->Pouring() ? kPourTip : kRestTip, kTipDegreesPerSecond * Time::Delta());
+        const Vec3 over =
+            splash->LocalPosition() + Lerp(kJugResting, kJugPouring, InverseLerp(kRestTip, kPourTip, tip));
+        jug->SetLocalPosition(Lerp(jug->LocalPosition(), over, kJugCatchUp));
         jug->SetLocalRotation(Euler(-tip, 0, 0));
         stream->SetEnabled(onCup && input->Pouring());
         const Color drink = input->milk ? kFoamMilk : kCocoa;
@@ -326,7 +328,7 @@ LatteStage AddLatteStage(SceneObject& station, const Vessel& cup, const std::str
 
 /// The jug that follows the pour, and its stream down to the foam.
 void AddJug(LatteStage& latte, LatteArtInput& input) {
-    SceneObject& jug = latte.stage.AddChild("Milk Jug", kUp * (kMugTop + kJugLift) + Vec3(0, 0, kJugBack));
+    SceneObject& jug = latte.stage.AddChild("Milk Jug", kUp * kMugTop + kJugResting);
     jug.SetLocalScale(Vec3(kJugScale));
     SpawnModel(jug, "kitchen/milk_jug");
     SceneObject& splash = latte.stage.AddChild("Splash", kUp * kMugTop);

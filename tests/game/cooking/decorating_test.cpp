@@ -327,7 +327,8 @@ TEST_F(LatteArt, TheKeysNeverMakeTheStreamFinerThanATenthAndTheCupLeansWithTheTi
     EXPECT_FLOAT_EQ(foam._exponent, 50 / 0.1f);
     EXPECT_FLOAT_EQ(foam._force, input.pour.force) << "a full tilt pushes with the whole force";
     EXPECT_EQ(foam.direction, Vec2(1, 0));
-    EXPECT_NEAR(Angle(input.mug->LocalRotation(), Euler(0, 0, LatteArtInput::kMaxLean)), 0, 0.01f);
+    EXPECT_NEAR(Angle(input.mug->LocalRotation(), Euler(0, 0, -LatteArtInput::kMaxLean)), 0, 0.01f)
+        << "the right rim goes down, where the foam is pushed";
 
     Use<Input>().SetActionValue(InputAction::Grab, 0);
     Use<Input>().SetActionValue(InputAction::Store, 1);

@@ -151,8 +151,9 @@ Vec2 LatteArtInput::TouchTilt(bool& onCup) {
     return {};
 }
 
+// The picture's coordinates run along the cup's own x and z, so the rim that the foam is pushed towards goes down.
 void LatteArtInput::Lean(Vec2 tilt) {
-    if (mug) mug->SetLocalRotation(Euler(LeanFor(-tilt.y), 0, LeanFor(tilt.x)));
+    if (mug) mug->SetLocalRotation(Euler(LeanFor(tilt.y), 0, LeanFor(-tilt.x)));
 }
 
 void LatteArtInput::UsePour(Vec2 tilt) {
