@@ -1,8 +1,10 @@
 #include <malloc.h>
 
+#include "engine/assets/model.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
+#include "game/items/item_database.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/scene_names.h"
@@ -22,6 +24,15 @@ long BytesInUse() {
 
 class MemoryTest : public GameTest {
 protected:
+    /// What a shop happens to stock is read once for the process, the first day that it is shown; all of it is read
+    /// first, so that only what grows from round to round counts.
+    static void ReadEveryItemModel() {
+        std::vector<std::string> names;
+        for (const Item& item : ItemDatabase().itemList)
+            if (!item.modelName.empty()) names.push_back(item.modelName);
+        LoadModels(names);
+    }
+
     void RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 300 && !done(); ++frame) RunFrames();
         ASSERT_TRUE(done());
@@ -45,6 +56,7 @@ protected:
 TEST_F(MemoryTest, RoundsOfTitleWorldAndRecipeDoNotGrowMemory) {
     WriteSave(0, "Pip", Time::WallClock());
     OpenTitle();
+    ReadEveryItemModel();
     long settled = 0;
     for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
         Use<Scenes>().Active().Require<PauseManager>().Resume();
