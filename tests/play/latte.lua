@@ -39,44 +39,26 @@ shot "latte_start"
 expect(camera().zoom < 0.8, "the camera close over the cup")
 if device() == "touch" then expect(not has_touch_button "Grab", "only the art's own buttons") end
 
+local DECORATOR = "Latte Station/Decorator"
+
 -- Where the jug pours, in pixels.
 local function aim()
-    local box = screen_box "Latte Station/Decorator/Aim"
+    local box = screen_box(DECORATOR .. "/Aim")
     return { (box.left + box.right) / 2, (box.bottom + box.top) / 2 }
-end
-
-local function screen_point(share)
-    local screen = screen_box "Latte Station/Decorator"
-    return { screen.left + share[1] * (screen.right - screen.left), screen.bottom + share[2] * (screen.top - screen.bottom) }
-end
-
--- Steers the jug by stick to a point, shares of the screen.
-local function steer_jug(share)
-    local goal = screen_point(share)
-    wait_until("the jug reaches the spot", function()
-        local at = aim()
-        local x, y = goal[1] - at[1], goal[2] - at[2]
-        local length = math.sqrt(x * x + y * y)
-        if length < 8 then return true end
-        local speed = math.max(0.3, math.min(1, length / 80))
-        move(x / length * speed, y / length * speed)
-        return false
-    end, 6)
-    move(0, 0)
 end
 
 -- Pours ("pour") or stirs ("stir") along points, shares of the screen, with the cup tilted by `tilt`. The mouse or a
 -- finger leads the jug; a pad steers it by stick, with the D-pad pouring up and stirring down.
 local function pour_along(points, tool, tilt, picture)
     local pad, touch = device() == "pad", device() == "touch"
-    if pad then steer_jug(points[1]) end
+    if pad then steer_cursor(points[1], aim, DECORATOR) end
     if tool == "stir" and not pad then hold "Store" end
     if tool == "pour" and device() == "keyboard" then point_at(points[1][1], points[1][2], false) hold "Grab" end
     if pad then axis("Zoom", tool == "pour" and 1 or -1) end
     if tilt and device() == "keyboard" then move(tilt[1], tilt[2]) end
     if tilt and pad then axis("Camera Horizontal", tilt[1]) axis("Camera Vertical", tilt[2]) end
     for index, share in ipairs(points) do
-        if pad then steer_jug(share) else point_at(share[1], share[2], touch) end
+        if pad then steer_cursor(share, aim, DECORATOR) else point_at(share[1], share[2], touch) end
         frames(2)
         if picture and index == 10 then strip(picture, 6, 3) end
     end

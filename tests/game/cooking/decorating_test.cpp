@@ -179,25 +179,31 @@ TEST_F(Icing, ALineRunsFromItsObjectThroughItsPointsWhereverTheyMove) {
     EXPECT_EQ(connecter.line->points, (std::vector<Vec3>{{0, 2, 0}, {1, 0, 3}, {2, 0, 0}}));
 }
 
+/// A decorated surface on its station, with the decorating mode to enter; then its input handler.
+template <class Handler>
+Handler& AddStation(SceneObject& station, const char* savePrefix) {
+    auto& surface = station.AddChild("Surface").Add<Fluid>();
+    surface._initial = Image(kTexels, kTexels, kWhite);
+    surface._resolution = 16;
+    surface.savePrefix = savePrefix;
+    auto& cook = station.Add<CookingManager>();
+    cook.fluid = surface;
+    cook.CamTarget = station;
+    cook.Decorator = station.AddChild("Tools");
+    cook.CakeCollider = surface.Owner().Add<BoxCollider>();
+    auto& input = station.Add<Handler>();
+    input.cook = cook;
+    input.icing = surface;
+    input.cakeActive = true;
+    return input;
+}
+
 class Decorating : public CookingTest {
 protected:
     /// A cake on its station, decorating from the start.
     CakeInput& Start() {
-        CakeInput& input = Build([](SceneObject& station) {
-                               auto& icing = station.AddChild("Icing").Add<Fluid>();
-                               icing._initial = Image(kTexels, kTexels, kWhite);
-                               icing._resolution = 16;
-                               icing.savePrefix = "cake";
-                               auto& cook = station.Add<CookingManager>();
-                               cook.fluid = icing;
-                               cook.CamTarget = station;
-                               cook.Decorator = station.AddChild("Tools");
-                               cook.CakeCollider = icing.Owner().Add<BoxCollider>();
-                               auto& input = station.Add<CakeInput>();
-                               input.cook = cook;
-                               input.icing = icing;
-                               input.cakeActive = true;
-                           }).Require<CakeInput>();
+        CakeInput& input =
+            Build([](SceneObject& station) { AddStation<CakeInput>(station, "cake"); }).Require<CakeInput>();
         input.cook->EnterDecor();
         input.StartCake();
         return input;
@@ -258,20 +264,7 @@ protected:
     /// A cup on its station, pouring from the start.
     LatteArtInput& Start(float pourExponent = 400) {
         LatteArtInput& input = Build([](SceneObject& station) {
-                                   auto& foam = station.AddChild("Foam").Add<Fluid>();
-                                   foam._initial = Image(kTexels, kTexels, kWhite);
-                                   foam._resolution = 16;
-                                   foam.savePrefix = "latte";
-                                   auto& cook = station.Add<CookingManager>();
-                                   cook.fluid = foam;
-                                   cook.CamTarget = station;
-                                   cook.Decorator = station.AddChild("Tools");
-                                   cook.CakeCollider = foam.Owner().Add<BoxCollider>();
-                                   auto& input = station.Add<LatteArtInput>();
-                                   input.cook = cook;
-                                   input.icing = foam;
-                                   input.mug = station.AddChild("Mug");
-                                   input.cakeActive = true;
+                                   AddStation<LatteArtInput>(station, "latte").mug = station.AddChild("Mug");
                                }).Require<LatteArtInput>();
         input.pour.exponent = pourExponent;
         input.cook->EnterDecor();

@@ -209,23 +209,25 @@ function run_wheel(until_belt)
     let_go()
 end
 
--- Icing: the tip of the pen, and the screen, in pixels.
+-- Icing: the tip of the pen, in pixels.
 local function pen_tip()
     local pen = screen_box "Decorator/Pen"
     return { (pen.left + pen.right) / 2, pen.bottom + 0.06 * (pen.top - pen.bottom) }
 end
 
-local function screen_point(share)
-    local screen = screen_box "Decorator"
+-- A point of the decorating screen, given in shares of it, in pixels.
+function decorator_point(share, decorator)
+    local screen = screen_box(decorator or "Decorator")
     return { screen.left + share[1] * (screen.right - screen.left), screen.bottom + share[2] * (screen.top - screen.bottom) }
 end
 
--- Steers the pen by stick to a point, shares of the screen, within a few pixels.
-local function steer_pen(share)
-    local goal = screen_point(share)
-    wait_until("the pen reaches the spot", function()
-        local tip = pen_tip()
-        local x, y = goal[1] - tip[1], goal[2] - tip[2]
+-- Steers a decorating cursor by stick to a point, shares of the screen, within a few pixels; `tip` says where the
+-- cursor is, and `decorator` names the screen.
+function steer_cursor(share, tip, decorator)
+    local goal = decorator_point(share, decorator)
+    wait_until("the cursor reaches the spot", function()
+        local at = tip()
+        local x, y = goal[1] - at[1], goal[2] - at[2]
         local length = math.sqrt(x * x + y * y)
         if length < 8 then return true end
         -- Not so gently that the stick rests in its dead zone.
@@ -245,12 +247,12 @@ local PAD_HELD = { swirl = "Jump" }
 -- finger drags it; on a pad the stick steers it, with the pressure on the D-pad.
 function ice_along(points, tool)
     local held = (device() == "pad" and PAD_HELD or HELD)[tool]
-    if device() == "pad" then steer_pen(points[1]) end
+    if device() == "pad" then steer_cursor(points[1], pen_tip) end
     if held then hold(held) end
     if device() == "pad" then axis("Zoom", PAD_PRESSURE[tool]) end
     for _, share in ipairs(points) do
         if device() == "pad" then
-            steer_pen(share)
+            steer_cursor(share, pen_tip)
         else
             point_at(share[1], share[2], tool == "draw" or device() == "touch")
             frames(2)
