@@ -350,5 +350,14 @@ TEST_F(LatteArt, DoneSavesThePictureAndPutsBackThePhysicsStepAndTheView) {
     EXPECT_EQ(exits, 1) << "once per visit";
 }
 
+TEST_F(LatteArt, ARecipeEndedMidPourStillGivesThePhysicsStepBack) {
+    const float before = Time::PhysicsStep();
+    LatteArtInput& input = Start();
+    RunFrames(2);
+    Destroy(input.Owner());
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), before);
+}
+
 }  // namespace
 }  // namespace mirelo

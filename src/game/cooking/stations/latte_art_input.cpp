@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -63,6 +64,14 @@ void LatteArtInput::StartLatte() {
     renderCam = cam.cam ? cam.cam : Ref<Camera>(Camera::Main());
     cursorPixels = ScreenSize() / 2.0f;
     started = true;
+}
+
+void LatteArtInput::OnDestroy() {
+    RestorePhysicsStep();
+}
+
+void LatteArtInput::RestorePhysicsStep() {
+    if (physicsStep) Time::SetPhysicsStep(*std::exchange(physicsStep, std::nullopt));
 }
 
 void LatteArtInput::OnFrame() {
@@ -189,7 +198,7 @@ Routine LatteArtInput::Leave() {
     OnExit.Raise();
     cook->ExitDecor();
     ShowHud(true);
-    Time::SetPhysicsStep(physicsStep);
+    RestorePhysicsStep();
     MireloGlobal::cam()->WorldUI(false);
 }
 

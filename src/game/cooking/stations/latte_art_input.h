@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/cooking/stations/decorating_input.h"
 
 namespace mirelo {
@@ -25,6 +27,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// Gives the physics step back if the recipe ends some other way than by leaving the art.
+    void OnDestroy() override;
 
     /// The jug's spout on the screen.
     Ref<UiRect> cursor;
@@ -59,6 +63,7 @@ private:
     void UseMix(bool mixHeld);
     void ShowTool(bool pours);
     Routine Leave();
+    void RestorePhysicsStep();
 
     float pressure = decorating::kStartPressure;
     float curGauge = decorating::kStartPressure;
@@ -68,8 +73,8 @@ private:
     bool mixing = false;
     bool pouring = false;
     bool drag = false;
-    /// The physics step in force before the pour, in seconds.
-    float physicsStep = 0;
+    /// The physics step in force before the pour, in seconds, while the pour's own is in force.
+    std::optional<float> physicsStep;
     Vec2 cursorPixels;
     Ref<Camera> renderCam;
 };
