@@ -72,33 +72,6 @@ SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
     return list;
 }
 
-/// Writes on its key cap the main key for one end of an axis, as it is bound now.
-class BoundKey : public Component {
-public:
-    BoundKey(const char* action, float end) : action(action), end(end) {}
-
-    void OnEnable() override {
-        for (const Binding& binding : Use<Input>().BindingsOf(action, Device::Keyboard))
-            if (binding.scale * end > 0) return Show(binding.control.substr(binding.control.find(':') + 1));
-    }
-
-private:
-    void Show(const std::string& key) {
-        const bool wide = DecodeUtf8(key).size() > 1;
-        UiText& caption = *Owner().GetInChildren<UiText>();
-        caption.text = key;
-        caption.fontSize = wide ? 20 : 30;
-        kit::Box(Owner()).sizeDelta.x = wide ? 84 : 50;
-    }
-
-    const char* action;
-    float end;
-};
-
-void AddBoundKey(SceneObject& row, const char* action, float end) {
-    kit::KeyCap(row, "").Owner().Add<BoundKey>(action, end);
-}
-
 /// How to get about, for the first moments of play.
 SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
@@ -108,12 +81,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
         kit::Hint(list, Do::MoveVertical, "Move");
         kit::Hint(list, Do::CameraHorizontal, "Camera");
     } else {
-        SceneObject& move = kit::Pill(list, "Move");
-        for (const float end : {1.0f, -1.0f}) {
-            AddBoundKey(move, Do::MoveVertical, end);
-            AddBoundKey(move, Do::MoveHorizontal, -end);
-        }
-        kit::Label(move, "Move", 28);
+        kit::MoveKeys(list, "Move");
         SceneObject& look = kit::Pill(list, "Look");
         kit::Icon(look, "glyphs/mouse", 50);
         kit::Label(look, "Camera", 28);

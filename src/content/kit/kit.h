@@ -153,6 +153,8 @@ UIControl& PromptButton(SceneObject& parent, const std::string& action, const st
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field);
 /// The picture of a key.
 UiImage& KeyCap(SceneObject& parent, std::string caption);
+/// A pill with the four keys that move, as they are bound now, and a label.
+SceneObject& MoveKeys(SceneObject& parent, const std::string& field);
 /// An on-screen stick for two axes, shown only on touch. Pin it where it should rest.
 UiStick& TouchStick(SceneObject& parent, const std::string& horizontal, const std::string& vertical);
 

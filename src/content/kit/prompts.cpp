@@ -1,6 +1,10 @@
 #include "content/kit/building.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/ui_text.h"
+#include "game/input_action.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/controller_glyphs.h"
 #include "game/presentation/ui/small_widgets.h"
@@ -104,6 +108,29 @@ std::vector<ControllerGlyphs::ControllerEntry> PadModels() {
     return models;
 }
 
+/// Writes on its key cap the main key for one end of an axis, as it is bound now.
+class BoundKey : public Component {
+public:
+    BoundKey(const char* action, float end) : action(action), end(end) {}
+
+    void OnEnable() override {
+        for (const Binding& binding : Use<Input>().BindingsOf(action, Device::Keyboard))
+            if (binding.scale * end > 0) return Show(binding.control.substr(binding.control.find(':') + 1));
+    }
+
+private:
+    void Show(const std::string& key) {
+        const bool wide = DecodeUtf8(key).size() > 1;
+        UiText& caption = *Owner().GetInChildren<UiText>();
+        caption.text = key;
+        caption.fontSize = wide ? 20 : 30;
+        Box(Owner()).sizeDelta.x = wide ? 84 : 50;
+    }
+
+    const char* action;
+    float end;
+};
+
 }  // namespace
 
 void SetUp() {
@@ -125,6 +152,16 @@ UiImage& KeyCap(SceneObject& parent, std::string caption) {
     text.color = kSoftInk;
     text.Box().Fill(4);
     return cap;
+}
+
+SceneObject& MoveKeys(SceneObject& parent, const std::string& field) {
+    SceneObject& pill = Pill(parent, field);
+    for (const float end : {1.0f, -1.0f}) {
+        KeyCap(pill, "").Owner().Add<BoundKey>(InputAction::MoveVertical, end);
+        KeyCap(pill, "").Owner().Add<BoundKey>(InputAction::MoveHorizontal, -end);
+    }
+    Label(pill, field, 28);
+    return pill;
 }
 
 SceneObject& Footer(SceneObject& screen) {

@@ -359,12 +359,21 @@ void AddLatteToolCard(SceneObject& canvas, LatteArtInput& input) {
     input.pressureGauge = AddNozzle(row);
 }
 
+/// All four keys tilt the cup, so the keyboard shows them all.
+void AddTiltKeys(SceneObject& column) {
+    SceneObject& keys = MoveKeys(column, "Tilt");
+    const auto follow = [&keys] { keys.SetActive(Use<Input>().LastDevice() == Device::Keyboard); };
+    follow();
+    Use<Input>().OnDeviceChanged.Wire(keys, follow);
+}
+
 void AddLattePrompts(SceneObject& canvas) {
     using namespace InputAction;
     SceneObject& column = AddPromptColumn(canvas, "Latte Controls");
     ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour");
     ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right");
-    ToolPrompt(column, MoveHorizontal, "", CameraHorizontal, false, "Tilt", "icons/move");
+    AddTiltKeys(column);
+    ToolPrompt(column, "", "", CameraHorizontal, false, "Tilt", "icons/move");
     ToolPrompt(column, UIOption, UIOption, UIOption, false, "Milk", "icons/cup");
     ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Chocolate", "icons/drop");
     ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");
