@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -146,6 +147,18 @@ TEST_F(Icing, ForgettingASlotDeletesEveryDishsPictureOfThatSlotAndNoOther) {
     ForgetDecorations(1);
     for (const std::string& name : gone) EXPECT_FALSE(FileExists(folder + name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(FileExists(folder + name)) << name;
+}
+
+TEST_F(Icing, APictureThatCannotBeWrittenIsToldOfAndTheOldOneKept) {
+    Fluid& fluid = NewFluid();
+    ASSERT_TRUE(fluid.SaveTexture());
+    const auto kept = ReadFile(fluid.PicturePath());
+    Draw(fluid, {0, 0.2f});
+    fluid.savePrefix = "no-such-folder/cake";
+    EXPECT_FALSE(fluid.SaveTexture());
+    EXPECT_EQ(Use<Alerts>().Current(), "Could not save! Is the disk full?");
+    fluid.savePrefix = "cake";
+    EXPECT_EQ(ReadFile(fluid.PicturePath()), kept);
 }
 
 TEST_F(Icing, TheScreenPointOverThePictureIsItsPlaceAndAnyOtherIsOffIt) {

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "game/shell/save_slots.h"
 
 namespace mirelo {
 namespace {
@@ -351,6 +352,7 @@ bool Fluid::SaveTexture() {
     if (path.empty()) return false;
     if (WriteFileAtomically(path, EncodePng(picture))) return true;
     LogWarning("The decoration could not be saved to {}", path);
+    AlertUnlessSaved(false);
     return false;
 }
 
