@@ -24,6 +24,8 @@ namespace mirelo {
 namespace {
 
 constexpr float kMenuWidth = 680;
+/// The kitchen's pause window is the taller one: this low, the hint on the alert line stays clear of its ears.
+constexpr float kCookingMenuDrop = 80;
 
 void AddPausePanel(PauseManager& menu) {
     SceneObject& screen = kit::Screen(menu.Owner().AddChild("Pause Menu"), kit::Order::Pause);
@@ -40,7 +42,9 @@ void AddPausePanel(PauseManager& menu) {
 
 void AddCookingPausePanel(PauseManager& menu) {
     SceneObject& screen = kit::Screen(menu.Owner().AddChild("Cooking Pause Menu"), kit::Order::Pause);
-    SceneObject& column = kit::Column(kit::Window(screen, "Paused", "pot", kMenuWidth), "Cooking Pause Buttons");
+    SceneObject& window = kit::Window(screen, "Paused", "pot", kMenuWidth);
+    kit::Box(window).Pin(Anchor::Center, {0, -kCookingMenuDrop});
+    SceneObject& column = kit::Column(window, "Cooking Pause Buttons");
     UiButton& resume = kit::Button(column, "Continue", "play");
     resume.OnClick.Wire(menu, &PauseManager::CookingUnpause);
     AddOptionsButtons(column, menu);
