@@ -21,20 +21,31 @@ Fluid& AddFluid(int texels, int cells, int iterations) {
     return fluid;
 }
 
+/// How the fluid flows, and whether the pen lays dye.
+struct Flow {
+    float viscosity, force, exponent;
+    bool dye;
+};
+
+/// A frame a step, the pen going round a circle.
+void StrokeRound(benchmark::State& state, Fluid& fluid, const Flow& flow, bool pen, bool drag) {
+    fluid._viscosity = flow.viscosity;
+    fluid._force = flow.force;
+    fluid._exponent = flow.exponent;
+    fluid.PourColor.a = flow.dye ? 1 : 0;
+    int step = 0;
+    for (auto _ : state) {
+        const float turn = 0.05f * static_cast<float>(++step);
+        fluid.fluidUpdate({0.3f * std::cos(turn), 0.3f * std::sin(turn)}, pen, drag);
+    }
+}
+
 void IcingStep(benchmark::State& state) {
     Runtime runtime;
     Fluid& fluid =
         AddFluid(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     const bool pen = state.range(0) > 0, swirl = state.range(0) == 2;
-    fluid._viscosity = swirl ? 20 : 1e10f;
-    fluid._force = swirl ? 60 : 10;
-    fluid._exponent = swirl ? 500 : 1200;
-    fluid.PourColor.a = swirl ? 0 : 1;
-    int step = 0;
-    for (auto _ : state) {
-        const float turn = 0.05f * static_cast<float>(++step);
-        fluid.fluidUpdate({0.3f * std::cos(turn), 0.3f * std::sin(turn)}, pen, swirl);
-    }
+    StrokeRound(state, fluid, swirl ? Flow{20, 60, 500, false} : Flow{1e10f, 10, 1200, true}, pen, swirl);
 }
 BENCHMARK(IcingStep)
     ->ArgsProduct({{0, 1, 2}, {192}, {64}, {20}})
@@ -49,15 +60,7 @@ void LatteStep(benchmark::State& state) {
     const bool stir = state.range(0) == 2;
     fluid.directional = true;
     fluid.direction = {0.7f, 0.7f};
-    fluid._viscosity = stir ? 20 : 500000;
-    fluid._force = stir ? 50 : 0.7f;
-    fluid._exponent = stir ? 400 : 933;
-    fluid.PourColor.a = stir ? 0 : 1;
-    int step = 0;
-    for (auto _ : state) {
-        const float turn = 0.05f * static_cast<float>(++step);
-        fluid.fluidUpdate({0.3f * std::cos(turn), 0.3f * std::sin(turn)}, true, stir);
-    }
+    StrokeRound(state, fluid, stir ? Flow{20, 50, 400, false} : Flow{500000, 0.7f, 933, true}, true, stir);
 }
 BENCHMARK(LatteStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/files.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
@@ -211,7 +213,31 @@ Handler& AddStation(SceneObject& station, const char* savePrefix) {
     return input;
 }
 
-class Decorating : public CookingTest {
+/// What every decorating handler does when the player is done.
+class DecoratingTest : public CookingTest {
+protected:
+    /// Presses Done once the handler takes input: the picture is saved at once and the station left a moment later,
+    /// once however often Done is pressed. `whenLeft` checks what leaving gave back.
+    template <class Handler>
+    void ExpectDoneToSaveAndLeaveOnce(Handler& input, const std::function<void()>& whenLeft) {
+        int exits = 0;
+        input.OnExit.Listen(input, [&exits] { ++exits; });
+        RunSeconds(0.7f);
+        ASSERT_TRUE(input.cook->active);
+        Tap(InputAction::Pause);
+        EXPECT_TRUE(FileExists(input.icing->PicturePath()));
+        EXPECT_EQ(exits, 0) << "it leaves a moment later";
+        RunSeconds(0.6f);
+        EXPECT_EQ(exits, 1);
+        EXPECT_FALSE(input.cook->active || MireloGlobal::cam()->swapMoveCam);
+        whenLeft();
+        Tap(InputAction::Pause);
+        RunSeconds(0.6f);
+        EXPECT_EQ(exits, 1) << "once per visit";
+    }
+};
+
+class Decorating : public DecoratingTest {
 protected:
     /// A cake on its station, decorating from the start.
     CakeInput& Start() {
@@ -256,23 +282,10 @@ TEST_F(Decorating, ThePenWaitsForTheCooldownThenEachButtonPicksItsWayOfIcing) {
 }
 
 TEST_F(Decorating, DoneSavesThePictureAndLeavesTheStation) {
-    CakeInput& input = Start();
-    int exits = 0;
-    input.OnExit.Listen(input, [&exits] { ++exits; });
-    RunSeconds(0.7f);
-    ASSERT_TRUE(input.cook->active);
-    Tap(InputAction::Pause);
-    EXPECT_TRUE(FileExists(input.icing->PicturePath()));
-    EXPECT_EQ(exits, 0) << "it leaves a moment later";
-    RunSeconds(0.6f);
-    EXPECT_EQ(exits, 1);
-    EXPECT_FALSE(input.cook->active || MireloGlobal::UIReserved() || MireloGlobal::cam()->swapMoveCam);
-    Tap(InputAction::Pause);
-    RunSeconds(0.6f);
-    EXPECT_EQ(exits, 1) << "once per visit";
+    ExpectDoneToSaveAndLeaveOnce(Start(), [] { EXPECT_FALSE(MireloGlobal::UIReserved()); });
 }
 
-class LatteArt : public CookingTest {
+class LatteArt : public DecoratingTest {
 protected:
     /// A cup on its station, pouring from the start.
     LatteArtInput& Start(float pourExponent = 400) {
@@ -347,20 +360,11 @@ TEST_F(LatteArt, DoneSavesThePictureAndPutsBackThePhysicsStepAndTheView) {
     const float before = Time::PhysicsStep();
     LatteArtInput& input = Start();
     EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.03f);
-    int exits = 0;
-    input.OnExit.Listen(input, [&exits] { ++exits; });
-    RunSeconds(0.7f);
-    ASSERT_TRUE(input.cook->active);
-    Tap(InputAction::Pause);
-    EXPECT_TRUE(FileExists(input.icing->PicturePath()));
-    RunSeconds(0.6f);
-    EXPECT_EQ(exits, 1);
-    EXPECT_FLOAT_EQ(Time::PhysicsStep(), before);
-    EXPECT_EQ(MireloGlobal::cam()->cam->cullingMask, MireloGlobal::cam()->cullMask) << "the whole world is seen again";
-    EXPECT_FALSE(input.cook->active || MireloGlobal::cam()->swapMoveCam);
-    Tap(InputAction::Pause);
-    RunSeconds(0.6f);
-    EXPECT_EQ(exits, 1) << "once per visit";
+    ExpectDoneToSaveAndLeaveOnce(input, [before] {
+        EXPECT_FLOAT_EQ(Time::PhysicsStep(), before);
+        EXPECT_EQ(MireloGlobal::cam()->cam->cullingMask, MireloGlobal::cam()->cullMask)
+            << "the whole world is seen again";
+    });
 }
 
 TEST_F(LatteArt, ARecipeEndedMidPourStillGivesThePhysicsStepBack) {

@@ -5,18 +5,17 @@
 namespace mirelo {
 
 class ColorPickerUI;
-class CookingManager;
-class Fluid;
 class UiImage;
-class UiRect;
-class UiSlider;
 
 /// Ices a cake: turns the pointer, a stick or a finger into the pen on the cake's `Fluid`, and the buttons into
 /// pouring, drawing, mixing and the icing's colour. It works while its decorating station is on, once per visit to the
 /// recipe, and saves the picture when the player is done.
-class CakeInput : public Component {
+class CakeInput : public DecoratingInput {
 public:
     using Preset = FluidPreset;
+
+    static constexpr float kStickSensitivity = 1000;  ///< pixels a second
+    CakeInput() : DecoratingInput(kStickSensitivity) {}
 
     void StartCake();
     /// Saves the picture and leaves the station.
@@ -26,32 +25,17 @@ public:
     /// `coord` is where the colour was picked, which makes no difference.
     void SetColor(Color color, Vec2 coord);
 
-    bool PenDown() const { return penDown; }
-    bool Mixing() const { return mixing; }
-
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 
-    /// The pen on the screen.
-    Ref<UiRect> cursor;
-    float stickSensitivity = 1000;  ///< pixels a second
-    Ref<CookingManager> cook;
-    Ref<Fluid> icing;
     Ref<UiImage> icing_Color;  ///< the colour in the pen
     Ref<UiImage> icing_Rainbow;
     Ref<UiImage> colorSquare;
-    Ref<UiSlider> pressureGauge;
-    Ref<SceneObject> pourIcon;
-    Ref<SceneObject> skewIcon;
-    bool cakeActive = false;
     Preset mix{20, 200, 400};
     Preset pour{5, 10, 400};
     Preset draw{5, 10, 400};
     float cooldownLength = 0.5f;  ///< seconds in which input is ignored, after starting and after picking a colour
-    /// Each physics step with the pen down.
-    Event<> OnPour;
-    Event<> OnExit;
 
 private:
     bool PickerShown() const;
@@ -65,13 +49,7 @@ private:
     void ShowColor();
     Routine Leave();
 
-    float pressure = 0.75f;
     float cooldown = 0;  ///< seconds
-    bool exiting = false;
-    bool started = false;
-    bool penDown = false;
-    bool mixing = false;
-    Vec2 cursorPixels;
     Vec2 pickedAt{-1, -1};
     Ref<ColorPickerUI> colorPicker;
     Color currentColor = kWhite;

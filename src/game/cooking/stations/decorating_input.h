@@ -4,7 +4,10 @@
 
 namespace mirelo {
 
+class CookingManager;
 class Fluid;
+class UiRect;
+class UiSlider;
 
 /// How a decoration's fluid flows under one tool.
 struct FluidPreset {
@@ -37,4 +40,36 @@ Vec2 SteeredCursor(Vec2 cursor, float pixelsPerSecond);
 void Apply(Fluid& fluid, const FluidPreset& preset, float exponent);
 
 }  // namespace decorating
+
+/// The scene values and the state that the icing and the latte handlers share.
+class DecoratingInput : public Component {
+public:
+    bool PenDown() const { return penDown; }
+    bool Mixing() const { return mixing; }
+
+    /// The pen or the jug's spout on the screen.
+    Ref<UiRect> cursor;
+    float stickSensitivity;  ///< pixels a second
+    Ref<CookingManager> cook;
+    Ref<Fluid> icing;
+    Ref<UiSlider> pressureGauge;
+    Ref<SceneObject> pourIcon;
+    Ref<SceneObject> skewIcon;
+    /// The handler works only while this is set.
+    bool cakeActive = false;
+    /// While the pen lays dye: each physics step of icing, each frame of latte art.
+    Event<> OnPour;
+    Event<> OnExit;
+
+protected:
+    explicit DecoratingInput(float stickPixelsPerSecond) : stickSensitivity(stickPixelsPerSecond) {}
+
+    float pressure = decorating::kStartPressure;
+    bool exiting = false;
+    bool started = false;
+    bool penDown = false;
+    bool mixing = false;
+    Vec2 cursorPixels;
+};
+
 }  // namespace mirelo

@@ -7,19 +7,17 @@
 namespace mirelo {
 
 class Camera;
-class CookingManager;
-class UiRect;
-class UiSlider;
 
 /// Pours latte art: the pointer, a stick or a finger is where the jug pours onto the cup's `Fluid`, tilting the cup
 /// pushes the foam that way, and the buttons pour milk or chocolate, or stir. It works once per visit to the recipe,
 /// and saves the picture when the player is done.
-class LatteArtInput : public Component {
+class LatteArtInput : public DecoratingInput {
 public:
+    static constexpr float kStickSensitivity = 250;  ///< pixels a second, until the pour begins
+    LatteArtInput() : DecoratingInput(kStickSensitivity) {}
+
     void StartLatte();
 
-    bool PenDown() const { return penDown; }
-    bool Mixing() const { return mixing; }
     /// The jug is tipped: the pen is down with the pour button held.
     bool Pouring() const { return pouring; }
     /// Where the jug pours, in screen pixels.
@@ -30,25 +28,13 @@ public:
     /// Gives the physics step back if the recipe ends some other way than by leaving the art.
     void OnDestroy() override;
 
-    /// The jug's spout on the screen.
-    Ref<UiRect> cursor;
-    float stickSensitivity = 250;  ///< pixels a second
-    Ref<CookingManager> cook;
-    Ref<Fluid> icing;
-    bool cakeActive = false;
     FluidPreset pour{5, 10, 400};
     FluidPreset mix{20, 200, 400};
     /// Leans with the tilt, up to `kMaxLean` degrees about each of its axes.
     Ref<SceneObject> mug;
-    Ref<UiSlider> pressureGauge;
-    Ref<SceneObject> pourIcon;
-    Ref<SceneObject> skewIcon;
     Ref<SceneObject> chocolateIcon;
     /// Pouring milk; else chocolate.
     bool milk = true;
-    /// Each frame that the jug pours.
-    Event<> OnPour;
-    Event<> OnExit;
 
     static constexpr float kMaxLean = 30;  ///< degrees
 
@@ -65,17 +51,11 @@ private:
     Routine Leave();
     void RestorePhysicsStep();
 
-    float pressure = decorating::kStartPressure;
     float curGauge = decorating::kStartPressure;
-    bool exiting = false;
-    bool started = false;
-    bool penDown = false;
-    bool mixing = false;
     bool pouring = false;
     bool drag = false;
     /// The physics step in force before the pour, in seconds, while the pour's own is in force.
     std::optional<float> physicsStep;
-    Vec2 cursorPixels;
     Ref<Camera> renderCam;
 };
 
