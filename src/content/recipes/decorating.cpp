@@ -414,18 +414,42 @@ void ShowDecoration(SceneObject& dish, std::string_view dishName) {
     spot->Add<LoadFoodTexture>().surface = renderer;
 }
 
+namespace {
+
+/// The decorating mode of a step: the camera looks down onto the picture from `view`.
+CookingManager& AddDecoratingMode(SceneObject& station, Fluid& picture, SceneObject& viewParent, Vec3 middle,
+                                  float pitch, const char* viewName) {
+    auto& cook = station.Add<CookingManager>();
+    cook.fluid = picture;
+    cook.CakeCollider = AddPointerSurface(picture);
+    cook.CamTarget = viewParent.AddChild(viewName, middle, Euler(pitch, 0, 0));
+    cook.fixedCam = true;
+    return cook;
+}
+
+/// Where the player steps up to decorate the dish, beside it so as not to hide it; the step is done on leaving.
+UseObject& AddDecoratingSpot(FoodStep& step, SceneObject& trigger, const Vessel& dish, DecoratingInput& input,
+                             const std::string& field, const std::string& icon, const char* spotName) {
+    const float reach = 2 * dish.kind.radius + 0.6f;
+    UseObject& use = AddControls(step, trigger, field, {reach, 1, reach}, icon);
+    use.moveToPosition = true;
+    use.moveToTarget = dish.object.AddChild(spotName, {dish.kind.radius + kBesideCake, 0, 0}, Euler(0, -90, 0));
+    use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
+    FoodHint& hint = AddTask(step, field, IconSprite(icon));
+    input.OnExit.Wire(use, &UseObject::StopEmpty);
+    input.OnExit.Wire(hint, [&step] { step.SetProgress(Ingredients::Water, 1); });
+    return use;
+}
+
+}  // namespace
+
 void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string& savePrefix) {
     step.excludeTime = true;
     SceneObject& station = step.Owner().Parent()->AddChild("Icing Station");
     Fluid& fluid = AddGlaze(cake.object, cake.kind, glaze, savePrefix);
-
-    auto& cook = station.Add<CookingManager>();
-    cook.fluid = fluid;
-    cook.CakeCollider = AddPointerSurface(fluid);
-    const Quat view = Euler(kViewPitch, 0, 0);
-    const Vec3 middle = fluid.Owner().LocalPosition() - view * kUp * (kViewLiftMetres / kKitchenScale);
-    cook.CamTarget = cake.object.AddChild("Icing View", middle, view);
-    cook.fixedCam = true;
+    const Vec3 middle =
+        fluid.Owner().LocalPosition() - Euler(kViewPitch, 0, 0) * kUp * (kViewLiftMetres / kKitchenScale);
+    CookingManager& cook = AddDecoratingMode(station, fluid, cake.object, middle, kViewPitch, "Icing View");
 
     auto& input = station.Add<CakeInput>();
     input.cook = cook;
@@ -438,31 +462,19 @@ void AddIcing(FoodStep& step, const Vessel& cake, Color glaze, const std::string
     cook.Decorator = AddDecorator(station, input);
     station.Add<PenSound<CakeInput>>(input, AddEmitter(cake.object, "Kitchen"));
 
-    const float reach = 2 * cake.kind.radius + 0.6f;
-    UseObject& use = AddControls(step, cake.object.AddChild("Icing Bag"), "Ice", {reach, 1, reach}, "icons/piping");
-    // Beside the cake, where the player watches without hiding it.
-    use.moveToPosition = true;
-    use.moveToTarget = cake.object.AddChild("Icing Spot", {cake.kind.radius + kBesideCake, 0, 0}, Euler(0, -90, 0));
+    UseObject& use =
+        AddDecoratingSpot(step, cake.object.AddChild("Icing Bag"), cake, input, "Ice", "icons/piping", "Icing Spot");
     use.OnUse.Wire(cook, &CookingManager::EnterDecor);
     use.OnUse.Wire(input, &CakeInput::StartCake);
-    use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
-    FoodHint& hint = AddTask(step, "Ice", IconSprite("icons/piping"));
-    input.OnExit.Wire(use, &UseObject::StopEmpty);
-    input.OnExit.Wire(hint, [&step] { step.SetProgress(Ingredients::Water, 1); });
 }
 
 void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefix) {
     step.excludeTime = true;
     SceneObject& station = step.Owner().Parent()->AddChild("Latte Station");
     LatteStage latte = AddLatteStage(station, cup, savePrefix);
-
-    auto& cook = station.Add<CookingManager>();
-    cook.fluid = latte.foam;
-    cook.CakeCollider = AddPointerSurface(latte.foam);
-    const Quat view = Euler(kLatteViewPitch, 0, 0);
-    const Vec3 middle = kUp * kMugTop - view * kUp * (kViewLiftMetres / (kKitchenScale * kStageScale));
-    cook.CamTarget = latte.stage.AddChild("Latte View", middle, view);
-    cook.fixedCam = true;
+    const Vec3 middle =
+        kUp * kMugTop - Euler(kLatteViewPitch, 0, 0) * kUp * (kViewLiftMetres / (kKitchenScale * kStageScale));
+    CookingManager& cook = AddDecoratingMode(station, latte.foam, latte.stage, middle, kLatteViewPitch, "Latte View");
 
     auto& input = station.Add<LatteArtInput>();
     input.cook = cook;
@@ -477,23 +489,16 @@ void AddLatteArt(FoodStep& step, const Vessel& cup, const std::string& savePrefi
     latte.stage.SetLayerRecursively(layer::kUi);
     latte.stage.SetActive(false);
 
-    const float reach = 2 * cup.kind.radius + 0.6f;
     // Only there once the cup is full, so that nothing poured into it meets its trigger.
     SceneObject& art = cup.object.AddChild("Latte Art");
     art.SetActive(false);
     step.OnActivate.Wire(art, &SceneObject::SetActive, true);
-    UseObject& use = AddControls(step, art, "Pour Art", {reach, 1, reach}, "icons/pour");
-    use.moveToPosition = true;
-    use.moveToTarget = cup.object.AddChild("Latte Spot", {cup.kind.radius + kBesideCake, 0, 0}, Euler(0, -90, 0));
+    UseObject& use = AddDecoratingSpot(step, art, cup, input, "Pour Art", "icons/pour", "Latte Spot");
     SceneObject& stage = latte.stage;
     use.OnUse.Wire(stage, [&stage] { ShowStage(stage, true); });
     use.OnUse.Wire(cook, &CookingManager::EnterDecor);
     use.OnUse.Wire(input, &LatteArtInput::StartLatte);
-    use.OnUse.Wire(*step.substepUI, &SceneObject::SetActive, false);
-    FoodHint& hint = AddTask(step, "Pour Art", IconSprite("icons/pour"));
-    input.OnExit.Wire(use, &UseObject::StopEmpty);
     input.OnExit.Wire(stage, [&stage] { ShowStage(stage, false); });
-    input.OnExit.Wire(hint, [&step] { step.SetProgress(Ingredients::Water, 1); });
 }
 
 }  // namespace mirelo
