@@ -194,6 +194,43 @@ TEST_F(Icing, ALineRunsFromItsObjectThroughItsPointsWhereverTheyMove) {
     EXPECT_EQ(connecter.line->points, (std::vector<Vec3>{{0, 2, 0}, {1, 0, 3}, {2, 0, 0}}));
 }
 
+/// A cup of foam with a blot of red art beside its middle, poured into at the middle with the cup held at full tilt to
+/// the right, at the latte's own settings: the foam leans towards the rim and stops, so the blot stays where it was.
+TEST_F(Icing, AHeldTiltLeansTheFoamAndLeavesTheArtWhereItWas) {
+    Time::SetPhysicsStep(0.03f);
+    constexpr Vec2 kBlot{-0.2f, 0.1f};
+    Image art(kTexels, kTexels, kWhite);
+    for (int y = 0; y < kTexels; ++y)
+        for (int x = 0; x < kTexels; ++x)
+            if (Length((Vec2(x, y) + 0.5f) / float(kTexels) - 0.5f - kBlot) < 0.15f) art.SetPixel(x, y, kRed);
+    Fluid& foam = Build([&art](SceneObject& object) {
+                      auto& fluid = object.Add<Fluid>();
+                      fluid._initial = art;
+                      fluid._resolution = 48;
+                      fluid.iterations = 5;
+                      fluid.directional = true;
+                  }).Require<Fluid>();
+    const auto stillRed = [&] {
+        int blot = 0, red = 0;
+        for (int y = 0; y < kTexels; ++y)
+            for (int x = 0; x < kTexels; ++x)
+                if (art.Pixel(x, y) == kRed) ++blot, red += foam.Picture().Pixel(x, y).g < 0.5f;
+        return float(red) / float(blot);
+    };
+    const float middleBefore = RedMiddle(foam);
+    foam.PourColor = kRed.WithAlpha(0);
+    foam._viscosity = 500000;
+    foam._force = 0.7f;
+    foam._exponent = 700;
+    foam.direction = {1, 0};
+    int steps = 0;
+    for (const int seconds : {2, 4, 8}) {
+        for (; steps * 0.03f < float(seconds); ++steps) foam.fluidUpdate({0, 0}, true, false);
+        EXPECT_GT(stillRed(), 0.75f) << seconds << " s";
+        EXPECT_LT(RedMiddle(foam) - middleBefore, 0.2f) << seconds << " s: leaned, not swept";
+    }
+}
+
 /// A decorated surface on its station, with the decorating mode to enter; then its input handler.
 template <class Handler>
 Handler& AddStation(SceneObject& station, const char* savePrefix) {

@@ -30,6 +30,10 @@ constexpr int kBlankPictureSize = 64;
 /// Of the spot's full weight, where it is taken to end.
 constexpr float kLeastWeight = 1e-3f;
 constexpr float kLeastExponent = 1;
+/// A tilted cup's foam slides towards the lower rim by at most this share of the picture, and stops there.
+constexpr float kMostSlide = 0.12f;
+/// Foam is thick: left alone, its flow dies away on this time scale.
+constexpr float kFoamSettleSeconds = 0.25f;
 
 int RoundUpToGroup(int cells) {
     return (std::max(cells, 1) + kCellsPerGroup - 1) / kCellsPerGroup * kCellsPerGroup;
@@ -141,6 +145,7 @@ void Fluid::fluidUpdate(Vec2 input, bool buttonActive, bool drag) {
     Diffuse(seconds);
     if (buttonActive) AddForce(input, Push(input, drag));
     Project();
+    if (directional) StopAtRim(seconds);
     if (!buttonActive && freeze) FreezeIcing();
     const Region moving = Rescaled(MovingCells(), grid, size);
     still = moving.Empty();
@@ -219,6 +224,26 @@ void Fluid::Project() {
     });
 }
 
+// The foam as a whole drifts with the cup's tilt until it meets the rim; what swirls within it goes on swirling.
+void Fluid::StopAtRim(float seconds) {
+    const float kept = std::exp(-seconds / kFoamSettleSeconds);
+    Vec2 drift(0);
+    ForEachCell(grid, [&](Vec2i at, int i) {
+        const bool inCup = glm::length((Vec2(at) + 0.5f) / Vec2(grid) - 0.5f) < 0.5f;
+        drift += velocity[i] *= inCup ? kept : 0;
+    });
+    drift /= float(velocity.size()) * Vec2(grid);  // pictures a second
+    const Vec2 next = slide + drift * seconds;
+    if (glm::length(next) <= kMostSlide) {
+        slide = next;
+        return;
+    }
+    const Vec2 held = glm::normalize(next) * kMostSlide;
+    const Vec2 correction = ((held - slide) / seconds - drift) * Vec2(grid);
+    for (Vec2& cell : velocity) cell += correction;
+    slide = held;
+}
+
 void Fluid::AdvectColor(float seconds, Vec2 input, const Region& moving, const Region& dyed) {
     if (moving.Empty() && dyed.Empty()) return;
     colorNext = color;
@@ -274,6 +299,7 @@ void Fluid::PresetMix() {
 
 void Fluid::ResetCake() {
     SetColorField(_initial);
+    slide = Vec2(0);
 }
 
 void Fluid::FreezeIcing() {

@@ -51,7 +51,8 @@ public:
     Color PourColor1{1, 0, 0, 1};
     Color PourColor2{0, 1, 0, 1};
     Color PourColor3{0, 0, 1, 1};
-    /// The input pushes along `direction` instead of following the pointer.
+    /// Foam in a round cup: the input pushes along `direction` instead of following the pointer, the flow soon settles,
+    /// and the foam as a whole slides only a little way before the rim stops it.
     bool directional = false;
     Vec2 direction;
     int saveSlot = -1;
@@ -101,6 +102,7 @@ private:
     void Diffuse(float seconds);
     void AddForce(Vec2 input, Vec2 push);
     void Project();
+    void StopAtRim(float seconds);
     void AdvectColor(float seconds, Vec2 input, const Region& moving, const Region& dyed);
     Color Dye() const;
     Vec2 SpotOffset(Vec2 uv, Vec2 input) const;
@@ -116,6 +118,8 @@ private:
     Image picture;
     TexturePtr texture;
     Vec2 _previousInput{0, 0};
+    /// How far the foam has drifted from where it lay, in pictures.
+    Vec2 slide{0};
     bool still = true;  ///< nothing flows
 };
 
