@@ -25,6 +25,9 @@ return {
     {"Inventory", "key:Tab", "key:I", "pad:back"},
     {"Animal Menu", "key:G", "pad:rightshoulder"},
     {"CharacterCreator", "key:C", "pad:dpleft"},
+    -- While decorating, the triggers also set the jug's stream, for pads without paddles; listed first, so shown first.
+    {"JournalNPC", "pad:righttrigger", category = "Decorating"},
+    {"JournalAnimals", "pad:lefttrigger", category = "Decorating"},
     {"JournalNPC", "key:J", "pad:paddle1"},
     {"JournalAnimals", "key:K", "pad:paddle2"},
     {"JournalQuests", "key:L", "pad:paddle3"},

@@ -47,6 +47,8 @@ inline constexpr const char* HideUI = "Hide UI";
 /// Sets of bindings that are on only some of the time.
 namespace mirelo::InputCategory {
 
+/// On while latte art is poured, so that a pad without paddles can set the jug's stream.
+inline constexpr const char* Decorating = "Decorating";
 inline constexpr const char* FurnitureMode = "Furniture Mode";
 inline constexpr const char* Hidden = "Hidden";
 /// On whenever a screen or a conversation has the controls, so that the direction pad can steer it.

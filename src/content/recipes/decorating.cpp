@@ -143,22 +143,32 @@ UIControl& ToolPrompt(SceneObject& parent, const char* keys, const char* touch, 
     return prompt;
 }
 
-/// A small prompt with no label, for the nozzle: a key, or by touch a button.
-void AddNozzlePrompt(SceneObject& parent, bool finer) {
+/// A small prompt with no label, for the nozzle: a key, by touch a button, and `pad`'s button if there is one.
+void AddNozzlePrompt(SceneObject& parent, bool finer, const char* pad) {
     using namespace InputAction;
-    UIControl& prompt = ToolPrompt(parent, Zoom, Zoom, "", finer, "", finer ? "icons/minus" : "icons/plus");
+    UIControl& prompt = ToolPrompt(parent, Zoom, Zoom, pad, finer, "", finer ? "icons/minus" : "icons/plus");
     prompt.disableLabel = true;
     prompt.touchButton->Box().Sized(76, 76);
     prompt.touchButton->Owner().Require<UiStack>().padding = {};
     prompt.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
 }
 
-/// The gauge of how fine the stream is, between its two keys.
-UiSlider& AddNozzle(SceneObject& row) {
-    AddNozzlePrompt(row, true);
+/// The gauge of how fine the stream is, between its two keys; on a pad between `padFiner` and `padCoarser`, if any.
+UiSlider& AddNozzle(SceneObject& row, const char* padFiner = "", const char* padCoarser = "") {
+    AddNozzlePrompt(row, true, padFiner);
     UiSlider& gauge = AddMeter(row, "Nozzle", {kGaugeWidth, 26}, kRose);
-    AddNozzlePrompt(row, false);
+    AddNozzlePrompt(row, false, padCoarser);
     return gauge;
+}
+
+/// What a finger on the picture does. Touch shows it, where the picture itself is the control.
+void AddFingerHint(SceneObject& column, const std::string& field, const std::string& icon) {
+    constexpr float kHintIconSize = 50;
+    constexpr float kHintTextSize = 28;
+    SceneObject& pill = Pill(column, field);
+    Icon(pill, icon, kHintIconSize);
+    Label(pill, field, kHintTextSize);
+    pill.Add<ShowOnTouch>();
 }
 
 SceneObject& AddPromptColumn(SceneObject& canvas, const char* name) {
@@ -171,6 +181,7 @@ SceneObject& AddPromptColumn(SceneObject& canvas, const char* name) {
 void AddToolPrompts(SceneObject& canvas) {
     using namespace InputAction;
     SceneObject& column = AddPromptColumn(canvas, "Icing Controls");
+    AddFingerHint(column, "Touch the cake to draw", "icons/hand");
     ToolPrompt(column, Grab, "", Zoom, false, "Draw", "icons/pencil");
     ToolPrompt(column, Store, Store, Zoom, true, "Pour", "icons/pour");
     ToolPrompt(column, Jump, Jump, Jump, false, "Swirl", "icons/rotate_right");
@@ -356,7 +367,7 @@ void AddLatteToolCard(SceneObject& canvas, LatteArtInput& input) {
     input.chocolateIcon = chocolate.Owner();
     input.chocolateIcon->SetActive(false);
     input.skewIcon = Icon(flow, "icons/rotate_right").Owner();
-    input.pressureGauge = AddNozzle(row);
+    input.pressureGauge = AddNozzle(row, InputAction::JournalAnimals, InputAction::JournalNPC);
 }
 
 /// All four keys tilt the cup, so the keyboard shows them all.
@@ -370,6 +381,8 @@ void AddTiltKeys(SceneObject& column) {
 void AddLattePrompts(SceneObject& canvas) {
     using namespace InputAction;
     SceneObject& column = AddPromptColumn(canvas, "Latte Controls");
+    AddFingerHint(column, "Touch the cup to pour", "icons/hand");
+    AddFingerHint(column, "Slide to tilt", "icons/move");
     ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour");
     ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right");
     AddTiltKeys(column);

@@ -14,6 +14,7 @@
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/options/controls.h"
 #include "support/cooking_test.h"
 #include "support/scene_test.h"
 
@@ -363,6 +364,29 @@ TEST_F(LatteArt, APadsPressurePoursAtOneEndStirsAtTheOtherAndDoesNothingBetween)
         }
     }
     EXPECT_FLOAT_EQ(input.mix.force, 50);
+}
+
+TEST_F(LatteArt, APadWithoutPaddlesSetsTheStreamWithItsTriggersWhilePouring) {
+    Use<Controls>();
+    LatteArtInput& input = Start(100);
+    Fluid& foam = *input.icing;
+    TakeUpPad();
+    Use<Input>().SetActionValue(InputAction::Zoom, 1);
+    Use<Input>().FeedControl("pad:lefttrigger", 1);
+    RunFrames(12);
+    Use<Input>().FeedControl("pad:lefttrigger", 0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(foam._exponent, 100 / 0.1f) << "the left trigger makes the stream finest";
+    Use<Input>().FeedControl("pad:righttrigger", 1);
+    RunFrames(3);
+    Use<Input>().FeedControl("pad:righttrigger", 0);
+    RunFrames(2);
+    EXPECT_NEAR(foam._exponent, 100 / 0.4f, 1) << "and the right one coarser, a tenth a frame";
+
+    RunSeconds(0.5f);
+    Tap(InputAction::Pause);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Use<Input>().CategoryEnabled(InputCategory::Decorating)) << "the triggers are the player's again";
 }
 
 TEST_F(LatteArt, TheKeysNeverMakeTheStreamFinerThanATenthAndTheCupLeansWithTheTilt) {

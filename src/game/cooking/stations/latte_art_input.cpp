@@ -53,6 +53,7 @@ void LatteArtInput::StartLatte() {
     pressure = kStartPressure;
     physicsStep = Time::PhysicsStep();
     Time::SetPhysicsStep(kPourPhysicsStep);
+    Use<Input>().SetCategoryEnabled(InputCategory::Decorating, true);
     stickSensitivity = kStickPixelsPerSecond;
     pour.viscosity = kFoamViscosity;
     pour.force = kPourForce;
@@ -68,6 +69,7 @@ void LatteArtInput::StartLatte() {
 
 void LatteArtInput::OnDestroy() {
     RestorePhysicsStep();
+    Use<Input>().SetCategoryEnabled(InputCategory::Decorating, false);
 }
 
 void LatteArtInput::RestorePhysicsStep() {
@@ -99,7 +101,6 @@ void LatteArtInput::OnFrame() {
     if (penDown && pourHeld) OnPour.Raise();
     if (cursor) cursor->screenPosition = cursorPixels;
     icing->fluidUpdate(icing->WorldToUV(cursorPixels, renderCam.Get()), penDown, drag);
-    // A stick's pressure is all or nothing, so a pad shows the gauge of its own; the others show the pressure.
     const bool pad = input.LastDevice() == Device::Pad;
     if (pressureGauge) pressureGauge->SetValueSilently(pad ? curGauge : std::abs(pressure));
 }
@@ -171,8 +172,11 @@ void LatteArtInput::UsePour(Vec2 tilt) {
     Show(chocolateIcon, !milk);
     icing->PourColor.a = 1;
     const float lean = glm::length(tilt);
+    // A pad's pressure is all or nothing, so its gauge sets how fine the stream is.
+    const bool pad = Use<Input>().LastDevice() == Device::Pad;
+    const float nozzle = pad ? pressure * curGauge : pressure;
     Apply(*icing, {pour.viscosity, lean * pour.force, 0},
-          std::min(pour.exponent / std::max(pressure, kLeastPressure), kMostExponent));
+          std::min(pour.exponent / std::max(nozzle, kLeastPressure), kMostExponent));
     penDown = pouring = true;
     drag = lean < kLeastTilt;
 }
@@ -199,6 +203,7 @@ Routine LatteArtInput::Leave() {
     cook->ExitDecor();
     ShowHud(true);
     RestorePhysicsStep();
+    Use<Input>().SetCategoryEnabled(InputCategory::Decorating, false);
     MireloGlobal::cam()->WorldUI(false);
 }
 
