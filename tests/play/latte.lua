@@ -37,7 +37,10 @@ wait_until("the jug is out", function() return active "Latte Station/Decorator" 
 wait(0.3)
 shot "latte_start"
 expect(camera().zoom < 0.8, "the camera close over the cup")
-if device() == "touch" then expect(not has_touch_button "Grab", "only the art's own buttons") end
+if device() == "touch" then
+    expect(not has_touch_button "Grab", "only the art's own buttons")
+    expect(sees("Touch the cup to pour", "Latte Controls"), "a finger is told that it pours")
+end
 
 local DECORATOR = "Latte Station/Decorator"
 
@@ -88,6 +91,24 @@ pour_along(still({ 0.525, 0.5 }, 20), "pour")
 pour_along(line({ 0.458, 0.5 }, { 0.5, 0.4 }, 12), "pour", nil, "latte_pour")
 pour_along(line({ 0.542, 0.5 }, { 0.5, 0.4 }, 12), "pour")
 shot "latte_heart"
+-- A pad without paddles sets the stream with its triggers, by the gauge's two ends.
+if device() == "pad" then
+    local function gauge()
+        local track, fill = screen_box "Latte Tools/Tools/Nozzle", screen_box "Latte Tools/Tools/Nozzle/Fill"
+        return (fill.right - fill.left) / (track.right - track.left)
+    end
+    local wide = gauge()
+    control("pad:lefttrigger", 1)
+    frames(4)
+    control("pad:lefttrigger", 0)
+    frames(2)
+    expect(gauge() < wide - 0.2, "the left trigger makes the stream finer")
+    control("pad:righttrigger", 1)
+    frames(3)
+    control("pad:righttrigger", 0)
+    frames(2)
+    expect(gauge() > wide - 0.2, "and the right one wider again")
+end
 -- Chocolate dots round it, feathered by a stir.
 press "UIOption2"
 wait(0.2)

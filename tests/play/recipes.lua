@@ -154,7 +154,10 @@ use "Icing Bag"
 wait_until("the icing tools are out", function() return active "Decorator" end, 2)
 wait(0.3)
 expect_near(camera().zoom, 0.75, 0.05, "the camera's distance from the tart")
-if device() == "touch" then expect(not has_touch_button "Grab", "only the icing's own buttons") end
+if device() == "touch" then
+    expect(not has_touch_button "Grab", "only the icing's own buttons")
+    expect(sees("Touch the cake to draw", "Icing Controls"), "a finger is told that it draws")
+end
 local ring, line = {}, {}
 for i = 0, 40 do ring[#ring + 1] = { 0.5 + 0.05 * math.cos(i / 6), 0.48 + 0.09 * math.sin(i / 6) } end
 for i = 0, 30 do line[#line + 1] = { 0.42 + i * 0.005, 0.6 } end
