@@ -178,6 +178,14 @@ SceneObject& AddPromptColumn(SceneObject& canvas, const char* name) {
     return column;
 }
 
+/// The four move keys, as the keyboard shows them, for what they do here.
+void AddMoveKeys(SceneObject& column, const std::string& field) {
+    SceneObject& keys = MoveKeys(column, field);
+    const auto follow = [&keys] { keys.SetActive(Use<Input>().LastDevice() == Device::Keyboard); };
+    follow();
+    Use<Input>().OnDeviceChanged.Wire(keys, follow);
+}
+
 void AddToolPrompts(SceneObject& canvas) {
     using namespace InputAction;
     SceneObject& column = AddPromptColumn(canvas, "Icing Controls");
@@ -185,6 +193,10 @@ void AddToolPrompts(SceneObject& canvas) {
     ToolPrompt(column, Grab, "", Zoom, false, "Draw", "icons/pencil");
     ToolPrompt(column, Store, Store, Zoom, true, "Pour", "icons/pour");
     ToolPrompt(column, Jump, Jump, Jump, false, "Swirl", "icons/rotate_right");
+    // A pad moves the pen by one stick and the view by the other; the keys turn the view.
+    ToolPrompt(column, "", "", MoveVertical, false, "Move", "icons/move");
+    ToolPrompt(column, "", "", CameraHorizontal, false, "Camera", "icons/camera");
+    AddMoveKeys(column, "Camera");
     ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Colour", "icons/palette");
     ToolPrompt(column, UIOption, UIOption, UIOption, false, "Rainbow", "icons/rainbow");
     ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");
@@ -370,14 +382,6 @@ void AddLatteToolCard(SceneObject& canvas, LatteArtInput& input) {
     input.pressureGauge = AddNozzle(row, InputAction::JournalAnimals, InputAction::JournalNPC);
 }
 
-/// All four keys tilt the cup, so the keyboard shows them all.
-void AddTiltKeys(SceneObject& column) {
-    SceneObject& keys = MoveKeys(column, "Tilt");
-    const auto follow = [&keys] { keys.SetActive(Use<Input>().LastDevice() == Device::Keyboard); };
-    follow();
-    Use<Input>().OnDeviceChanged.Wire(keys, follow);
-}
-
 void AddLattePrompts(SceneObject& canvas) {
     using namespace InputAction;
     SceneObject& column = AddPromptColumn(canvas, "Latte Controls");
@@ -385,8 +389,11 @@ void AddLattePrompts(SceneObject& canvas) {
     AddFingerHint(column, "Slide to tilt", "icons/move");
     ToolPrompt(column, Grab, "", Zoom, false, "Pour", "icons/pour");
     ToolPrompt(column, Store, Store, Zoom, true, "Stir", "icons/rotate_right");
-    AddTiltKeys(column);
+    // All four keys tilt the cup, so the keyboard shows them all; a pad moves the jug by one stick and tilts by the
+    // other.
+    AddMoveKeys(column, "Tilt");
     ToolPrompt(column, "", "", CameraHorizontal, false, "Tilt", "icons/move");
+    ToolPrompt(column, "", "", MoveVertical, false, "Move", "icons/move");
     ToolPrompt(column, UIOption, UIOption, UIOption, false, "Milk", "icons/cup");
     ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Chocolate", "icons/drop");
     ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");
