@@ -148,55 +148,91 @@ TEST_F(Cameras, TheAutomaticCameraSwingsRoundToTheWayThePlayerFacesNotToASlide) 
     EXPECT_GT(DeltaAngle(0, Yaw()), 20);
 }
 
-/// Something standing just in front of the camera, with a second part away from it and maybe a collider.
+/// Something standing just in front of the camera: one renderer with a head there and a pole away from it, as a
+/// model's shapes of one material come, and maybe a collider.
 class SceneryAtTheLens : public Cameras {
 protected:
     SceneObject& AddThing(int layer, bool collides) {
         const SceneObject& eye = cam->Owner();
         return Build([&](SceneObject& root) {
             root.SetPosition(eye.Position() + eye.Forward() * 0.6f);
-            root.AddChild("Head").Add<MeshRenderer>(SphereMesh());
-            root.AddChild("Pole", -kUp * 1.5f).Add<MeshRenderer>(CubeMesh());
+            auto mesh = std::make_shared<Mesh>(*SphereMesh());
+            AppendMesh(*mesh, *CubeMesh(), PoseMatrix(-kUp * 1.5f, Quat(1, 0, 0, 0), {0.1f, 1, 0.1f}));
+            mesh->RecalculateBounds();
+            root.AddChild("Lamp").Add<MeshRenderer>(mesh);
             if (collides) {
                 root.layer = layer;
                 root.Add<SphereCollider>().radius = 0.5f;
             }
-            auto& view = root.AddChild("View").Add<SeeThrough>();
-            view.scenery = {root};
-            view.cameraStoppers = layer::kCameraBlockers;
-            view.player = player->Owner();
+            AddView(root, {root});
         });
     }
 
-    static bool Drawn(const SceneObject& thing, const char* part) {
-        const auto& renderer = thing.Require(part).Require<MeshRenderer>();
-        return renderer.Enabled() && renderer.shadows == ShadowCasting::On;
+    SeeThrough& AddView(SceneObject& on, std::vector<Ref<SceneObject>> scenery) {
+        auto& view = on.AddChild("View").Add<SeeThrough>();
+        view.scenery = std::move(scenery);
+        view.cameraStoppers = layer::kCameraBlockers;
+        view.player = player->Owner();
+        return view;
+    }
+
+    /// The triangles drawn opaque, whether by the thing's own renderer or by what stands in for a part of it.
+    static std::size_t OpaqueCorners(const SceneObject& thing) {
+        const auto& solid = thing.Require<MeshRenderer>();
+        if (solid.Enabled() && solid.shadows == ShadowCasting::On) return solid.mesh->indices.size();
+        const SceneObject* rest = thing.Find("Rest");
+        return rest ? rest->Require<MeshRenderer>().mesh->indices.size() : 0;
     }
 };
 
-TEST_F(SceneryAtTheLens, ClearsAwayWholeUnlessItStopsTheCameraAndComesBack) {
+TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComesBack) {
     struct Case {
         const char* what;
         bool collides;
         int layer;
         bool cleared;
     };
+    const std::size_t pole = CubeMesh()->indices.size(), whole = pole + SphereMesh()->indices.size();
     for (const Case& thing : {Case{"nothing to stop at", false, layer::kDefault, true},
                               Case{"a post that lets the camera pass", true, layer::kPole, true},
                               Case{"a solid that stops it", true, layer::kDefault, false}}) {
         SCOPED_TRACE(thing.what);
         cam->distanceTarget = 4.5f;
         RunSeconds(1);
-        SceneObject& added = AddThing(thing.layer, thing.collides);
+        const SceneObject& lamp = AddThing(thing.layer, thing.collides).Require("Lamp");
         RunSeconds(0.5f);
-        EXPECT_EQ(Drawn(added, "Head"), !thing.cleared);
-        EXPECT_EQ(Drawn(added, "Pole"), !thing.cleared);
+        EXPECT_EQ(OpaqueCorners(lamp), thing.cleared ? pole : whole);
+        if (thing.cleared) {
+            EXPECT_FALSE(lamp.Require("Veil").Require<MeshRenderer>().Enabled());
+        }
 
         cam->distanceTarget = 1;
         RunSeconds(1);
-        EXPECT_TRUE(Drawn(added, "Head") && Drawn(added, "Pole"));
-        EXPECT_EQ(added.Require("Head").Children().size(), 0u);
-        Destroy(added);
+        EXPECT_EQ(OpaqueCorners(lamp), whole);
+        EXPECT_EQ(lamp.Children().size(), 0u);
+        Destroy(*lamp.Parent());
+        RunFrames();
+    }
+}
+
+TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneBehindTheLens) {
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(eye.Forward() * Vec3(1, 0, 1));
+    const Vec3 aside = eye.Right() * 0.9f;
+    for (const float along : {0.8f, -0.8f}) {
+        SCOPED_TRACE(along);
+        SceneObject& tree = Build([&](SceneObject& trunk) {
+            Vec3 place = eye.Position() + ahead * along + aside;
+            place.y = Position().y + 1.5f;
+            trunk.SetPosition(place);
+            trunk.SetLocalScale({0.5f, 3, 0.5f});
+            trunk.Add<MeshRenderer>(CubeMesh());
+            AddView(trunk, {trunk});
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(tree.Find("Veil") != nullptr, along > 0);
+        Destroy(tree);
         RunFrames();
     }
 }

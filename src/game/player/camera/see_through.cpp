@@ -1,6 +1,7 @@
 #include "game/player/camera/see_through.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
@@ -16,14 +17,20 @@ constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
 
-bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
-    const Vec3 start = renderer.Owner().WorldToLocal(from), end = renderer.Owner().WorldToLocal(to);
-    const auto& points = renderer.mesh->positions;
-    const auto& indices = renderer.mesh->indices;
-    for (std::size_t i = 0; i < indices.size(); i += 3)
-        if (SegmentCrossesTriangle(start, end, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]))
-            return true;
+/// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
+template <class Each>
+bool AnyTriangle(const Mesh& mesh, const MeshPiece& piece, const Each& each) {
+    const auto& points = mesh.positions;
+    const auto& indices = piece.indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (each(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]])) return true;
     return false;
+}
+
+bool Crosses(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece, Vec3 from, Vec3 to) {
+    const Vec3 start = object.WorldToLocal(from), end = object.WorldToLocal(to);
+    return AnyTriangle(mesh, piece,
+                       [&](Vec3 a, Vec3 b, Vec3 c) { return SegmentCrossesTriangle(start, end, a, b, c); });
 }
 
 // A surface lies on its collider, or near it, and the camera rests a little way off.
@@ -40,21 +47,17 @@ bool InAny(const std::vector<Bounds>& boxes, Vec3 point) {
     return std::ranges::any_of(boxes, [point](const Bounds& box) { return box.Contains(point); });
 }
 
-/// Whether the surface comes within `reach` of a point anywhere that `held` does not hold it.
+/// Whether the piece comes within `reach` of a point anywhere that `held` does not hold it.
 template <class Held>
-bool Reaches(const MeshRenderer& renderer, Vec3 point, float reach, const Held& held) {
-    const SceneObject& object = renderer.Owner();
+bool Reaches(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece, Vec3 point, float reach,
+             const Held& held) {
     const Vec3 scale = object.WorldScale();
     const float localReach = reach / std::min({scale.x, scale.y, scale.z});
     const Vec3 local = object.WorldToLocal(point);
-    const auto& points = renderer.mesh->positions;
-    const auto& indices = renderer.mesh->indices;
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const Vec3 nearest =
-            ClosestPointOnTriangle(local, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]);
-        if (SqrLength(nearest - local) < localReach * localReach && !held(object.LocalToWorld(nearest))) return true;
-    }
-    return false;
+    return AnyTriangle(mesh, piece, [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 nearest = ClosestPointOnTriangle(local, a, b, c);
+        return SqrLength(nearest - local) < localReach * localReach && !held(object.LocalToWorld(nearest));
+    });
 }
 
 }  // namespace
@@ -63,12 +66,20 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
     return InAny(stoppers, point) && !InAny(slim, point);
 }
 
+// Things of one model share their pieces.
 void SeeThrough::OnFirstFrame() {
+    std::map<const Mesh*, std::shared_ptr<const std::vector<MeshPiece>>> piecesOf;
     for (SceneObject* thing : scenery) {
         Standing& found = standing.emplace_back();
-        for (MeshRenderer* part : thing->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-            found.parts.emplace_back(part);
-            found.bounds.Include(part->WorldBounds());
+        for (MeshRenderer* renderer : thing->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            if (!renderer->mesh) continue;
+            auto& pieces = piecesOf[renderer->mesh.get()];
+            if (!pieces) pieces = std::make_shared<const std::vector<MeshPiece>>(SplitIntoPieces(*renderer->mesh));
+            Part& part = found.parts.emplace_back(Part{renderer, renderer->mesh, pieces});
+            const Mat4 placement = renderer->Owner().WorldMatrix();
+            for (const MeshPiece& piece : *pieces)
+                part.bounds.Include(part.pieceBounds.emplace_back(piece.bounds.Transformed(placement)));
+            found.bounds.Include(part.bounds);
         }
         for (const Collider* collider : thing->GetAllInChildren<Collider>(Inactive::Include)) {
             if (collider->isTrigger) continue;
@@ -80,85 +91,142 @@ void SeeThrough::OnFirstFrame() {
 
 void SeeThrough::OnLateFrame() {
     if (const Camera* camera = Camera::Main()) {
-        const Vec3 eye = camera->Owner().Position();
-        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye);
+        const SceneObject& lens = camera->Owner();
+        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(lens.Position(), lens.Forward());
         // The camera can swing into something within a few frames, so this is looked at in every one.
-        FindWhatIsAtTheLens(eye);
+        FindWhatIsAtTheLens(lens.Position());
     }
-    for (Veil& veil : veils) Fade(veil);
-    std::erase_if(veils, [](const Veil& veil) { return !veil.faded; });
+    for (Veiled& cut : veiled) {
+        for (Veil& veil : cut.veils) Fade(veil, *cut.part->renderer);
+        if (std::erase_if(cut.veils, [](const Veil& veil) { return !veil.faded; }) > 0) cut.recut = true;
+        if (cut.recut) Recut(cut);
+    }
+    std::erase_if(veiled, [](const Veiled& cut) { return cut.veils.empty(); });
 }
 
-void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
-    for (Veil& veil : veils) veil.hides = false;
+void SeeThrough::FindWhatHidesThePlayer(Vec3 eye, Vec3 ahead) {
+    for (Veiled& cut : veiled)
+        for (Veil& veil : cut.veils) veil.hides = false;
     const Vec3 feet = player->Position();
     if (Distance(eye, feet) > kFarthestEyeMetres) return;
-    Bounds between;
-    for (const Vec3& point : {eye, feet}) between.Include(point);
+    Bounds looked = Bounds::Around(eye, Vec3(2 * crowdingDistance));
+    looked.Include(feet);
     for (const Standing& thing : standing) {
-        if (!thing.bounds.Overlaps(between)) continue;
-        for (MeshRenderer* part : thing.parts) {
-            const Bounds bounds = part->WorldBounds();
-            if (bounds.Size().y <= leastHidingHeight || !bounds.Overlaps(between)) continue;
-            const auto hides = [&](float height) { return Crosses(*part, eye, feet + kUp * height); };
-            if (std::ranges::any_of(kSightedHeights, hides) && !Underfoot(*part)) VeilOf(*part).hides = true;
+        if (!thing.bounds.Overlaps(looked)) continue;
+        for (const Part& part : thing.parts) {
+            if (!part.renderer || !part.bounds.Overlaps(looked)) continue;
+            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+                const Bounds& bounds = part.pieceBounds[piece];
+                if (bounds.Size().y <= leastHidingHeight || !bounds.Overlaps(looked)) continue;
+                if ((Crowds(bounds, eye, ahead) || Hides(part, piece, eye)) && !Underfoot(part, piece))
+                    VeilOf(part, piece).hides = true;
+            }
         }
     }
 }
 
-// A lamp clears away whole, not just the head that the camera went into.
-void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
-    for (Veil& veil : veils) veil.atLens = false;
-    for (const Standing& thing : standing) {
-        if (!AtLens(thing, eye)) continue;
-        if (std::ranges::any_of(thing.parts, [this](MeshRenderer* part) { return Underfoot(*part); })) continue;
-        for (MeshRenderer* part : thing.parts) VeilOf(*part).atLens = true;
-    }
+bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
+    const Vec3 feet = player->Position();
+    return std::ranges::any_of(kSightedHeights, [&](float height) {
+        return Crosses(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], eye, feet + kUp * height);
+    });
 }
 
-bool SeeThrough::AtLens(const Standing& thing, Vec3 eye) const {
+// A trunk beside the line to the player can still fill a third of the picture.
+bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, Vec3 ahead) const {
+    const Vec3 nearest = piece.ClosestPoint(eye);
+    const float along = Dot(nearest - eye, ahead);
+    return SqrLength(nearest - eye) < crowdingDistance * crowdingDistance && along > 0 &&
+           along < Dot(player->Position() - eye, ahead);
+}
+
+void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
+    for (Veiled& cut : veiled)
+        for (Veil& veil : cut.veils) veil.atLens = false;
     const auto near = [&](const Bounds& box) {
         return SqrLength(box.ClosestPoint(eye) - eye) < lensClearance * lensClearance;
     };
+    for (const Standing& thing : standing) {
+        if (!near(thing.bounds)) continue;
+        for (const Part& part : thing.parts) {
+            // A part's renderer may be off because it is veiled, so only its object's being there counts.
+            if (!part.renderer || !near(part.bounds) || !part.renderer->Owner().ActiveInHierarchy()) continue;
+            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
+                if (near(part.pieceBounds[piece]) && AtLens(thing, part, piece, eye) && !Underfoot(part, piece))
+                    VeilOf(part, piece).atLens = true;
+        }
+    }
+}
+
+bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
     const auto held = [&thing](Vec3 point) { return thing.HoldsTheCamera(point); };
-    // A part's renderer may be off because it is veiled, so only its object's being there counts.
-    return near(thing.bounds) && std::ranges::any_of(thing.parts, [&](MeshRenderer* part) {
-               return part->Owner().ActiveInHierarchy() && near(part->WorldBounds()) &&
-                      Reaches(*part, eye, lensClearance, held);
-           });
+    return Reaches(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], eye, lensClearance, held);
 }
 
 // A bridge or a seat is no reason to leave the player standing on air.
-bool SeeThrough::Underfoot(const MeshRenderer& part) const {
+bool SeeThrough::Underfoot(const Part& part, std::size_t piece) const {
     const Vec3 feet = player->Position();
-    return Crosses(part, feet + kUp * kFootingMetres, feet - kUp * kJumpMetres);
+    return Crosses(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], feet + kUp * kFootingMetres,
+                   feet - kUp * kJumpMetres);
 }
 
-SeeThrough::Veil& SeeThrough::VeilOf(MeshRenderer& solid) {
-    const auto found = std::ranges::find(veils, &solid, [](const Veil& veil) { return veil.solid.Get(); });
-    if (found != veils.end()) return *found;
-    auto& faded = solid.Owner().AddChild("Veil").Add<MeshRenderer>(solid.mesh, solid.material->Clone());
+SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
+    auto cut = std::ranges::find(veiled, &part, &Veiled::part);
+    if (cut == veiled.end()) {
+        veiled.push_back(Veiled{&part, nullptr, part.renderer->shadows});
+        cut = std::prev(veiled.end());
+    }
+    const auto found = std::ranges::find(cut->veils, piece, &Veil::piece);
+    if (found != cut->veils.end()) return *found;
+
+    MeshRenderer& solid = *part.renderer;
+    const auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, (*part.pieces)[piece].indices));
+    auto& faded = solid.Owner().AddChild("Veil").Add<MeshRenderer>(mesh, solid.material->Clone());
     faded.material->state.blend = Blend::Alpha;
-    Veil& veil = veils.emplace_back(Veil{solid, faded, solid.shadows});
-    ShowSolid(veil, false);
-    return veil;
+    faded.shadows = ShadowCasting::Off;
+    cut->recut = true;
+    return cut->veils.emplace_back(Veil{piece, faded});
 }
 
-void SeeThrough::Fade(Veil& veil) const {
+void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     const float goal = veil.atLens ? 0 : veil.hides ? leastOpacity : 1;
     veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
     veil.faded->SetEnabled(veil.opacity > 0);
-    veil.faded->material->SetMainColor(veil.solid->material->MainColor().WithAlpha(veil.opacity));
+    veil.faded->material->SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
     if (veil.opacity < 1 || goal < 1) return;
-    ShowSolid(veil, true);
     Destroy(veil.faded->Owner());
     veil.faded = nullptr;
 }
 
+/// The stand-in draws every piece that is not veiled.
+void SeeThrough::Recut(Veiled& cut) {
+    cut.recut = false;
+    if (cut.veils.empty()) {
+        if (cut.rest) Destroy(cut.rest->Owner());
+        return ShowSolid(cut, true);
+    }
+    const Part& part = *cut.part;
+    std::vector<std::uint32_t> kept;
+    for (std::size_t piece = 0; piece < part.pieces->size(); ++piece)
+        if (std::ranges::find(cut.veils, piece, &Veil::piece) == cut.veils.end())
+            std::ranges::copy((*part.pieces)[piece].indices, std::back_inserter(kept));
+    auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, kept));
+    if (!cut.rest) {
+        MeshRenderer& solid = *part.renderer;
+        cut.rest = solid.Owner().AddChild("Rest").Add<MeshRenderer>(mesh, solid.material);
+        cut.rest->shadows = ShadowCasting::Off;
+        cut.rest->outlineGroup = solid.outlineGroup;
+        cut.rest->properties = solid.properties;
+        ShowSolid(cut, false);
+    }
+    cut.rest->mesh = std::move(mesh);
+}
+
 // A piece that casts a shadow goes on casting it; one that glows, such as a lamp's head, has none to keep.
-void SeeThrough::ShowSolid(Veil& veil, bool shown) {
-    if (veil.castWas == ShadowCasting::Off) return veil.solid->SetEnabled(shown);
-    veil.solid->shadows = shown ? veil.castWas : ShadowCasting::ShadowsOnly;
+void SeeThrough::ShowSolid(Veiled& cut, bool shown) {
+    MeshRenderer& solid = *cut.part->renderer;
+    if (cut.castWas == ShadowCasting::Off) return solid.SetEnabled(shown);
+    solid.shadows = shown ? cut.castWas : ShadowCasting::ShadowsOnly;
 }
 
 }  // namespace mirelo

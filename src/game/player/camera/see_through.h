@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/assets/mesh_pieces.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -9,8 +11,9 @@ namespace mirelo {
 class MeshRenderer;
 enum class ShadowCasting;
 
-/// Fades scenery that hides the player, such as banners and treetops, and clears away a thing that the camera comes
-/// up against without being stopped by it, such as a lamp or a pennant, rather than showing it cut open.
+/// Fades scenery that hides the player or crowds the view near the camera, such as treetops and trunks, and clears
+/// away a thing that the camera comes up against without being stopped by it, such as a lamp or a stall's post,
+/// rather than showing it cut open. Only the pieces in the way fade, not the whole stall or tree around them.
 class SeeThrough : public Component {
 public:
     /// After the cameras.
@@ -28,41 +31,64 @@ public:
     float fadeSeconds = 0.2f;
     /// Quicker, so that a thing is gone before the camera meets it.
     float clearSeconds = 0.1f;
-    /// Lower parts never hide enough of the player to fade.
+    /// Lower pieces never hide enough of the player to fade.
     float leastHidingHeight = 2;  ///< metres
-    /// A thing whose surface comes nearer the camera than this is cleared away.
+    /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
+    /// A tall piece this near, ahead of the camera and before the player, fills too much of the view and fades.
+    float crowdingDistance = 1.5f;  ///< metres
 
 private:
+    /// One renderer of a thing, split into the pieces that clear away or fade by themselves.
+    struct Part {
+        Ref<MeshRenderer> renderer;
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const std::vector<MeshPiece>> pieces;
+        std::vector<Bounds> pieceBounds;  ///< in the world
+        Bounds bounds;                    ///< in the world
+    };
+
     struct Standing {
         /// Whether the camera rests against the thing there, rather than passing into it.
         bool HoldsTheCamera(Vec3 point) const;
 
-        std::vector<Ref<MeshRenderer>> parts;
+        std::vector<Part> parts;
         Bounds bounds;                 ///< around all its parts, in the world
         std::vector<Bounds> stoppers;  ///< around its colliders that stop the camera, in the world
         std::vector<Bounds> slim;      ///< around those that let it pass, such as posts
     };
 
-    /// Drawn in place of a part of the scenery, which goes on casting its shadow.
+    /// A piece drawn faded in place of its share of the part.
     struct Veil {
-        Ref<MeshRenderer> solid, faded;
-        ShadowCasting castWas;
+        std::size_t piece;
+        Ref<MeshRenderer> faded;
         float opacity = 1;
         bool hides = false;
         bool atLens = false;
     };
 
-    void FindWhatHidesThePlayer(Vec3 eye);
+    /// A part with veiled pieces. It goes on casting the whole shadow, and the rest of it is drawn by a stand-in.
+    struct Veiled {
+        const Part* part;
+        Ref<MeshRenderer> rest;
+        ShadowCasting castWas;
+        std::vector<Veil> veils;
+        bool recut = true;
+    };
+
+    void FindWhatHidesThePlayer(Vec3 eye, Vec3 ahead);
     void FindWhatIsAtTheLens(Vec3 eye);
-    bool AtLens(const Standing& thing, Vec3 eye) const;
-    bool Underfoot(const MeshRenderer& part) const;
-    Veil& VeilOf(MeshRenderer& solid);
-    void Fade(Veil& veil) const;
-    static void ShowSolid(Veil& veil, bool shown);
+    bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
+    bool Crowds(const Bounds& piece, Vec3 eye, Vec3 ahead) const;
+    bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
+    bool Underfoot(const Part& part, std::size_t piece) const;
+    Veil& VeilOf(const Part& part, std::size_t piece);
+    void Fade(Veil& veil, const MeshRenderer& solid) const;
+    static void Recut(Veiled& veiled);
+    static void ShowSolid(Veiled& veiled, bool shown);
 
     std::vector<Standing> standing;
-    std::vector<Veil> veils;
+    std::vector<Veiled> veiled;
 };
 
 }  // namespace mirelo
