@@ -215,23 +215,29 @@ TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComes
     }
 }
 
-TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneBehindTheLens) {
+TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindTheLens) {
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(eye.Forward() * Vec3(1, 0, 1));
-    const Vec3 aside = eye.Right() * 0.9f;
-    for (const float along : {0.8f, -0.8f}) {
-        SCOPED_TRACE(along);
-        SceneObject& tree = Build([&](SceneObject& trunk) {
-            Vec3 place = eye.Position() + ahead * along + aside;
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    struct Case {
+        const char* where;
+        float ahead, aside;  // metres
+        bool fades;
+    };
+    for (const Case& trunk :
+         {Case{"beside the line to the player", 0.8f, 0.3f, true},
+          Case{"at the edge of the picture", 0.8f, 0.9f, false}, Case{"behind the lens", -0.8f, 0.3f, false}}) {
+        SCOPED_TRACE(trunk.where);
+        SceneObject& tree = Build([&](SceneObject& made) {
+            Vec3 place = eye.Position() + ahead * trunk.ahead + aside * trunk.aside;
             place.y = Position().y + 1.5f;
-            trunk.SetPosition(place);
-            trunk.SetLocalScale({0.5f, 3, 0.5f});
-            trunk.Add<MeshRenderer>(CubeMesh());
-            AddView(trunk, {trunk});
+            made.SetPosition(place);
+            made.SetLocalScale({0.5f, 3, 0.5f});
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
         });
         RunSeconds(0.5f);
-        EXPECT_EQ(tree.Find("Veil") != nullptr, along > 0);
+        EXPECT_EQ(tree.Find("Veil") != nullptr, trunk.fades);
         Destroy(tree);
         RunFrames();
     }

@@ -62,22 +62,31 @@ bool Reaches(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece
 
 }  // namespace
 
+SeeThrough::Pieces::Pieces(const Mesh& mesh) : pieces(SplitIntoPieces(mesh)), touching(pieces.size()) {
+    for (std::size_t a = 0; a < pieces.size(); ++a)
+        for (std::size_t b = a + 1; b < pieces.size(); ++b)
+            if (pieces[a].bounds.Overlaps(pieces[b].bounds)) {
+                touching[a].push_back(b);
+                touching[b].push_back(a);
+            }
+}
+
 bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
     return InAny(stoppers, point) && !InAny(slim, point);
 }
 
 // Things of one model share their pieces.
 void SeeThrough::OnFirstFrame() {
-    std::map<const Mesh*, std::shared_ptr<const std::vector<MeshPiece>>> piecesOf;
+    std::map<const Mesh*, std::shared_ptr<const Pieces>> piecesOf;
     for (SceneObject* thing : scenery) {
         Standing& found = standing.emplace_back();
         for (MeshRenderer* renderer : thing->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
             if (!renderer->mesh) continue;
-            auto& pieces = piecesOf[renderer->mesh.get()];
-            if (!pieces) pieces = std::make_shared<const std::vector<MeshPiece>>(SplitIntoPieces(*renderer->mesh));
-            Part& part = found.parts.emplace_back(Part{renderer, renderer->mesh, pieces});
+            auto& split = piecesOf[renderer->mesh.get()];
+            if (!split) split = std::make_shared<const Pieces>(*renderer->mesh);
+            Part& part = found.parts.emplace_back(Part{renderer, renderer->mesh, split});
             const Mat4 placement = renderer->Owner().WorldMatrix();
-            for (const MeshPiece& piece : *pieces)
+            for (const MeshPiece& piece : split->pieces)
                 part.bounds.Include(part.pieceBounds.emplace_back(piece.bounds.Transformed(placement)));
             found.bounds.Include(part.bounds);
         }
@@ -91,10 +100,10 @@ void SeeThrough::OnFirstFrame() {
 
 void SeeThrough::OnLateFrame() {
     if (const Camera* camera = Camera::Main()) {
-        const SceneObject& lens = camera->Owner();
-        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(lens.Position(), lens.Forward());
+        const Vec3 eye = camera->Owner().Position();
+        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye);
         // The camera can swing into something within a few frames, so this is looked at in every one.
-        FindWhatIsAtTheLens(lens.Position());
+        FindWhatIsAtTheLens(eye);
     }
     for (Veiled& cut : veiled) {
         for (Veil& veil : cut.veils) Fade(veil, *cut.part->renderer);
@@ -104,7 +113,7 @@ void SeeThrough::OnLateFrame() {
     std::erase_if(veiled, [](const Veiled& cut) { return cut.veils.empty(); });
 }
 
-void SeeThrough::FindWhatHidesThePlayer(Vec3 eye, Vec3 ahead) {
+void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     for (Veiled& cut : veiled)
         for (Veil& veil : cut.veils) veil.hides = false;
     const Vec3 feet = player->Position();
@@ -118,26 +127,31 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye, Vec3 ahead) {
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
                 if (bounds.Size().y <= leastHidingHeight || !bounds.Overlaps(looked)) continue;
-                if ((Crowds(bounds, eye, ahead) || Hides(part, piece, eye)) && !Underfoot(part, piece))
-                    VeilOf(part, piece).hides = true;
+                if ((Crowds(bounds, eye) || Hides(part, piece, eye)) && !Underfoot(part, piece))
+                    FadeWithWhatItTouches(part, piece);
             }
         }
     }
 }
 
+// A trunk's boughs would hang in the air without it.
+void SeeThrough::FadeWithWhatItTouches(const Part& part, std::size_t piece) {
+    VeilOf(part, piece).hides = true;
+    for (const std::size_t touching : part.split->touching[piece])
+        if (!Underfoot(part, touching)) VeilOf(part, touching).hides = true;
+}
+
 bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     const Vec3 feet = player->Position();
     return std::ranges::any_of(kSightedHeights, [&](float height) {
-        return Crosses(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], eye, feet + kUp * height);
+        return Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, feet + kUp * height);
     });
 }
 
-// A trunk beside the line to the player can still fill a third of the picture.
-bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, Vec3 ahead) const {
-    const Vec3 nearest = piece.ClosestPoint(eye);
-    const float along = Dot(nearest - eye, ahead);
-    return SqrLength(nearest - eye) < crowdingDistance * crowdingDistance && along > 0 &&
-           along < Dot(player->Position() - eye, ahead);
+// A trunk beside the line to the player can still fill a third of the picture; one at its edge is no bother.
+bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye) const {
+    const Vec3 toPiece = Flat(piece.ClosestPoint(eye) - eye), toPlayer = Flat(player->Position() - eye);
+    return Length(toPiece) < std::min(crowdingDistance, Length(toPlayer)) && Angle(toPiece, toPlayer) < crowdingAngle;
 }
 
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
@@ -160,13 +174,13 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
 
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
     const auto held = [&thing](Vec3 point) { return thing.HoldsTheCamera(point); };
-    return Reaches(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], eye, lensClearance, held);
+    return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, lensClearance, held);
 }
 
 // A bridge or a seat is no reason to leave the player standing on air.
 bool SeeThrough::Underfoot(const Part& part, std::size_t piece) const {
     const Vec3 feet = player->Position();
-    return Crosses(part.renderer->Owner(), *part.mesh, (*part.pieces)[piece], feet + kUp * kFootingMetres,
+    return Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), feet + kUp * kFootingMetres,
                    feet - kUp * kJumpMetres);
 }
 
@@ -180,7 +194,7 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
     if (found != cut->veils.end()) return *found;
 
     MeshRenderer& solid = *part.renderer;
-    const auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, (*part.pieces)[piece].indices));
+    const auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, part.Piece(piece).indices));
     auto& faded = solid.Owner().AddChild("Veil").Add<MeshRenderer>(mesh, solid.material->Clone());
     faded.material->state.blend = Blend::Alpha;
     faded.shadows = ShadowCasting::Off;
@@ -207,9 +221,9 @@ void SeeThrough::Recut(Veiled& cut) {
     }
     const Part& part = *cut.part;
     std::vector<std::uint32_t> kept;
-    for (std::size_t piece = 0; piece < part.pieces->size(); ++piece)
+    for (std::size_t piece = 0; piece < part.split->pieces.size(); ++piece)
         if (std::ranges::find(cut.veils, piece, &Veil::piece) == cut.veils.end())
-            std::ranges::copy((*part.pieces)[piece].indices, std::back_inserter(kept));
+            std::ranges::copy(part.Piece(piece).indices, std::back_inserter(kept));
     auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, kept));
     if (!cut.rest) {
         MeshRenderer& solid = *part.renderer;

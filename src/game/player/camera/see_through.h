@@ -35,15 +35,28 @@ public:
     float leastHidingHeight = 2;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
-    /// A tall piece this near, ahead of the camera and before the player, fills too much of the view and fades.
+    /// A tall piece this near, before the player and this far at most to the side of it, fills too much of the view
+    /// and fades.
     float crowdingDistance = 1.5f;  ///< metres
+    float crowdingAngle = 25;       ///< degrees
 
 private:
-    /// One renderer of a thing, split into the pieces that clear away or fade by themselves.
+    /// A mesh of scenery split into the pieces that clear away or fade by themselves.
+    struct Pieces {
+        explicit Pieces(const Mesh& mesh);
+
+        std::vector<MeshPiece> pieces;
+        /// For each piece, those whose bounds meet its own, such as a trunk's boughs, which fade with it.
+        std::vector<std::vector<std::size_t>> touching;
+    };
+
+    /// One renderer of a thing.
     struct Part {
+        const MeshPiece& Piece(std::size_t index) const { return split->pieces[index]; }
+
         Ref<MeshRenderer> renderer;
         std::shared_ptr<const Mesh> mesh;
-        std::shared_ptr<const std::vector<MeshPiece>> pieces;
+        std::shared_ptr<const Pieces> split;
         std::vector<Bounds> pieceBounds;  ///< in the world
         Bounds bounds;                    ///< in the world
     };
@@ -76,12 +89,13 @@ private:
         bool recut = true;
     };
 
-    void FindWhatHidesThePlayer(Vec3 eye, Vec3 ahead);
+    void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
-    bool Crowds(const Bounds& piece, Vec3 eye, Vec3 ahead) const;
+    bool Crowds(const Bounds& piece, Vec3 eye) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
+    void FadeWithWhatItTouches(const Part& part, std::size_t piece);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
