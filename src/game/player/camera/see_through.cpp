@@ -16,6 +16,7 @@ constexpr float kSightedHeights[] = {0.6f, 1.25f};  // metres: the waist and the
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
+constexpr float kUprightShare = 2;  // how many times as tall as wide a trunk or a post is, at least
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
@@ -60,15 +61,19 @@ bool Reaches(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece
     });
 }
 
+float Volume(const Bounds& box) {
+    const Vec3 size = box.Size();
+    return size.x * size.y * size.z;
+}
+
 }  // namespace
 
 SeeThrough::Pieces::Pieces(const Mesh& mesh) : pieces(SplitIntoPieces(mesh)), touching(pieces.size()) {
     for (std::size_t a = 0; a < pieces.size(); ++a)
-        for (std::size_t b = a + 1; b < pieces.size(); ++b)
-            if (pieces[a].bounds.Overlaps(pieces[b].bounds)) {
+        for (std::size_t b = 0; b < pieces.size(); ++b)
+            if (a != b && pieces[a].bounds.Overlaps(pieces[b].bounds) &&
+                Volume(pieces[b].bounds) < Volume(pieces[a].bounds))
                 touching[a].push_back(b);
-                touching[b].push_back(a);
-            }
 }
 
 bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
@@ -148,8 +153,11 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     });
 }
 
-// A trunk beside the line to the player can still fill a third of the picture; one at its edge is no bother.
+// A trunk beside the line to the player can still fill a third of the picture; one at its edge is no bother, nor a
+// treetop that the camera is under.
 bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye) const {
+    const Vec3 size = piece.Size();
+    if (size.y < kUprightShare * std::max(size.x, size.z)) return false;
     const Vec3 toPiece = Flat(piece.ClosestPoint(eye) - eye), toPlayer = Flat(player->Position() - eye);
     return Length(toPiece) < std::min(crowdingDistance, Length(toPlayer)) && Angle(toPiece, toPlayer) < crowdingAngle;
 }

@@ -35,10 +35,10 @@ public:
     float leastHidingHeight = 2;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
-    /// A tall piece this near, before the player and this far at most to the side of it, fills too much of the view
-    /// and fades.
+    /// An upright piece this near, before the player and this far at most to the side of it, fills too much of the
+    /// view and fades.
     float crowdingDistance = 1.5f;  ///< metres
-    float crowdingAngle = 25;       ///< degrees
+    float crowdingAngle = 20;       ///< degrees
 
 private:
     /// A mesh of scenery split into the pieces that clear away or fade by themselves.
@@ -46,7 +46,7 @@ private:
         explicit Pieces(const Mesh& mesh);
 
         std::vector<MeshPiece> pieces;
-        /// For each piece, those whose bounds meet its own, such as a trunk's boughs, which fade with it.
+        /// For each piece, the smaller ones whose bounds meet its own, such as a trunk's boughs, which fade with it.
         std::vector<std::vector<std::size_t>> touching;
     };
 
