@@ -108,6 +108,29 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     EXPECT_LT(cam->Owner().Position().z, -1);
 }
 
+// As between a rack and a wall in a shop: pulled in close behind the head, the camera would show only the wall.
+TEST_F(Cameras, HemmedInBehindThePlayerItRisesOverWhatHemsItInAndComesBackDown) {
+    const auto framesThePlayer = [this] {
+        return std::ranges::all_of(std::array{Position(), Position() + cam->offset}, [this](Vec3 point) {
+            const Vec3 seen = cam->cam->WorldToViewport(point);
+            return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+        });
+    };
+    RunSeconds(1);
+    const float pitch = Pitch();
+    SceneObject& rack = AddBlock({0, 0.75f, -1}, {6, 1.5f, 0.4f});
+    RunSeconds(1);
+    EXPECT_TRUE(framesThePlayer());
+    EXPECT_GT(Distance(cam->Owner().Position(), Position()), 2);
+    EXPECT_GT(Pitch(), pitch + 10);
+
+    Destroy(rack);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Pitch(), pitch, 0.5f);
+    cam->SetAngle();
+    EXPECT_NEAR(cam->y, pitch, 0.5f);
+}
+
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
     cam->forceZoom = 0.5f;
     RunSeconds(1);

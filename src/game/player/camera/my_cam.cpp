@@ -28,6 +28,12 @@ constexpr float kHouseFocusNear = 5;  // metres of zoom
 constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
+// Nearer than this behind the player's head, the camera sees little of the player below it, so it swings up.
+constexpr float kRoomyMetres = 2;
+constexpr float kSwingStepDegrees = 10;
+// Like the pull in front of a wall, it rises quickly and comes back down gently.
+constexpr float kSwingUpSeconds = 0.1f;
+constexpr float kSwingDownSeconds = 0.4f;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -87,7 +93,7 @@ void my_Cam::SetTarget(SceneObject* t) {
 void my_Cam::SetAngle() {
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
-    y = DeltaAngle(0, angles.x);
+    y = DeltaAngle(0, angles.x) - swing;
 }
 
 void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
@@ -238,13 +244,14 @@ void my_Cam::UpdateTransform() {
 
 void my_Cam::UpdateTransform(float deltaTime) {
     if (!cam->Enabled()) return;
-    rotation =
-        freezeAngle ? TurnTowards(Owner().Rotation(), manualRotation, manualSpeed * Time::Delta()) : Euler(y, x, 0);
+    const Quat unswung = Owner().Rotation() * AngleAxis(-swing, kRight);
+    rotation = freezeAngle ? TurnTowards(unswung, manualRotation, manualSpeed * Time::Delta()) : Euler(y, x, 0);
     if (rotationSpace) {
         tilt = FromToRotation(lastUp, rotationSpace->Up()) * tilt;
         rotation = tilt * rotation;
         lastUp = rotationSpace->Up();
     }
+    if (target && blockingLayers != kAllLayers) rotation = SwungUp(rotation, deltaTime);
     if (target) Follow(deltaTime);
     Owner().SetRotation(rotation);
 }
@@ -300,6 +307,47 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
     const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
     blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, Time::Delta());
     distance = std::min(distance, blockedDistance);
+}
+
+// Hemmed in behind the player, as in a corner or between a rack and a wall, the camera rises over what is behind it
+// and looks down, rather than staring over the player's head at the wall before it.
+// Where the way from one height to the other is blocked, it goes there at once rather than lose the player on the way.
+Quat my_Cam::SwungUp(Quat view, float deltaTime) {
+    const float wanted = SwingWanted(view);
+    const float seconds = wanted > swing ? kSwingUpSeconds : kSwingDownSeconds;
+    swing = SmoothDamp(swing, wanted, swingSpeed, seconds, deltaTime);
+    if (std::abs(swing - wanted) > kSwingStepDegrees / 2 && RoomBehind(view * AngleAxis(swing, kRight)) < RoomWanted())
+        swing = wanted, swingSpeed = 0;
+    return view * AngleAxis(swing, kRight);
+}
+
+float my_Cam::RoomWanted() const {
+    return std::min(distanceTarget, kRoomyMetres);
+}
+
+float my_Cam::SwingWanted(Quat view) const {
+    const float wanted = RoomWanted();
+    const float pitch = DeltaAngle(0, EulerAngles(view).x);
+    float best = 0, bestRoom = 0;
+    for (float degrees = 0; pitch + degrees <= yMaxLimit || degrees == 0; degrees += kSwingStepDegrees) {
+        const float room = RoomBehind(view * AngleAxis(degrees, kRight));
+        if (room >= wanted) return degrees;
+        if (room > bestRoom) best = degrees, bestRoom = room;
+    }
+    return best;
+}
+
+// The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.
+float my_Cam::RoomBehind(Quat view) const {
+    Physics& physics = Use<Physics>();
+    const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
+    const auto hit = physics.SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
+    const float room = hit ? hit->distance + blockingRadius : distanceTarget;
+    // A probe as wide as the camera's, from just off the head, which may stand close to the thing.
+    const Vec3 head = target->Position() + kUp * target_Offset.y, sight = centre + back * room - head;
+    const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
+    const Vec3 from = MoveTowards(head, head + sight, clear);
+    return physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers) ? 0 : room;
 }
 
 void my_Cam::UpdateShaders() {

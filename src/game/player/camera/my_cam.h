@@ -138,6 +138,10 @@ private:
     void Follow(float deltaTime);
     Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back);
+    Quat SwungUp(Quat view, float deltaTime);
+    float SwingWanted(Quat view) const;
+    float RoomWanted() const;
+    float RoomBehind(Quat view) const;
 
     float createdAt = 0;
     bool fixedFrame = false;
@@ -147,6 +151,8 @@ private:
     float blockedDistance = 10;
     float blockedDistanceV = 0;
     LensRoom lensRoom;
+    float swing = 0;  ///< degrees of pitch added while the camera is hemmed in
+    float swingSpeed = 0;
 };
 
 }  // namespace mirelo
