@@ -221,6 +221,16 @@ bool ViewIsClear() {
     });
 }
 
+/// The player's feet and head are both in the picture, before the camera. Whether anything stands in between is
+/// `ViewIsClear`.
+bool FramesThePlayer() {
+    const my_Cam& cam = *MireloGlobal::cam();
+    return std::ranges::all_of(std::array{Here(), Here() + cam.offset}, [&](Vec3 point) {
+        const Vec3 seen = cam.cam->WorldToViewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    });
+}
+
 /// How far ahead, along the middle of the picture, nothing is drawn: further than the usual near plane while an
 /// oblique one stands out before the camera.
 float DrawnFrom() {
@@ -278,6 +288,7 @@ Value DescribeCamera(Play&, const Value&) {
                          {"zoom", cam.GetDistance()},
                          {"automatic", cam.updateShadersOnly},
                          {"clear", ViewIsClear()},
+                         {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
                          {"cut", CutOpen()}});

@@ -1,0 +1,70 @@
+-- The follow camera in tight places: the corners of the café's two storeys and of the walk-in shops, and round the
+-- stalls, turning all the while. It keeps the player in the picture, its lens out of walls and a sane distance.
+
+local FLOOR, UPPER, GROUND = 48.55, 51.85, 48.5
+local CLOSEST = 1 -- metres: nearer, the picture is all hair
+local GLIMPSE = 6 -- frames that the edge of an awning may take to pass before the player
+local ROOMS = {
+    { "the café", { 308, FLOOR, -43.5 }, indoors = true,
+        corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 312.2, -39.3 }, { 303.4, -40.6 } } },
+    { "the café's upper floor", { 307, UPPER, -43.2 }, indoors = true,
+        corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 313.2, -39.2 } } },
+    -- A shop holds the camera at its own angle.
+    { "the general store", { 291, GROUND, -74 }, held = true,
+        corners = { { 288.7, -71.2 }, { 288.7, -76.8 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
+    { "the clothes shop", { 325, GROUND, -74 }, held = true,
+        corners = { { 322.7, -71.2 }, { 322.7, -76.8 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
+}
+local STALLS = { { 316.5, -66 }, { 299, -84 }, { 317.5, -84 } }
+local AROUND_STALL = 2.4 -- metres from its middle
+
+-- Turns the camera for some seconds, watching every frame.
+local function turn_round(where, indoors)
+    axis("Camera Horizontal", 0.8)
+    local hidden = 0
+    for _ = 1, 3 * FRAMES_PER_SECOND do
+        frames(1)
+        local view = camera()
+        expect(view.frames_player, "the player to be in the picture " .. where)
+        -- Indoors the house opens for a camera outside its walls.
+        hidden = (indoors or view.clear) and 0 or hidden + 1
+        expect(hidden <= GLIMPSE, "nothing to stand between the camera and the player for long " .. where)
+        expect(not view.cut, "the camera to cut nothing open " .. where .. ", but it cuts " .. tostring(view.cut))
+        expect(distance(view, player()) > CLOSEST, "the camera to keep its distance " .. where)
+    end
+    let_go()
+end
+
+-- A step into the room from the corner, which furniture elsewhere does not stand in the way of.
+local function before(corner, middle)
+    local x, z = middle[1] - corner[1], middle[3] - corner[2]
+    local length = math.sqrt(x * x + z * z)
+    return { corner[1] + x / length * 0.8, middle[2] + 0.05, corner[2] + z / length * 0.8 }
+end
+
+for _, room in ipairs(ROOMS) do
+    step("the camera in the corners of " .. room[1])
+    for i, corner in ipairs(room.corners) do
+        start_from { hour = 10, position = before(corner, room[2]) }
+        if not room.held then
+            tilt_camera(35)
+            zoom_camera(5)
+        end
+        walk_to({ corner[1], room[2][2], corner[2] }, 0.3, 10)
+        turn_round("in corner " .. i .. " of " .. room[1], room.indoors)
+        if i == 1 then shot(room[1]:gsub("[^%w]+", "-")) end
+    end
+end
+
+step "the camera round the stalls"
+start_from { hour = 10, position = { 308, GROUND, -75 } }
+tilt_camera(20)
+zoom_camera(4.5)
+for s, stall in ipairs(STALLS) do
+    for i = 0, 3 do
+        local angle = math.rad(45 + i * 90)
+        walk_to({ stall[1] + AROUND_STALL * math.cos(angle), GROUND, stall[2] + AROUND_STALL * math.sin(angle) }, 0.6, 20)
+        turn_round("round stall " .. s)
+    end
+end
+shot "stall"
