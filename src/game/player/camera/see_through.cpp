@@ -1,7 +1,6 @@
 #include "game/player/camera/see_through.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
@@ -80,20 +79,13 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
     return InAny(stoppers, point) && !InAny(slim, point);
 }
 
-// Things of one model share their pieces.
 void SeeThrough::OnFirstFrame() {
-    std::map<const Mesh*, std::shared_ptr<const Pieces>> piecesOf;
     for (SceneObject* thing : scenery) {
         Standing& found = standing.emplace_back();
         for (MeshRenderer* renderer : thing->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
             if (!renderer->mesh) continue;
-            auto& split = piecesOf[renderer->mesh.get()];
-            if (!split) split = std::make_shared<const Pieces>(*renderer->mesh);
-            Part& part = found.parts.emplace_back(Part{renderer, renderer->mesh, split});
-            const Mat4 placement = renderer->Owner().WorldMatrix();
-            for (const MeshPiece& piece : split->pieces)
-                part.bounds.Include(part.pieceBounds.emplace_back(piece.bounds.Transformed(placement)));
-            found.bounds.Include(part.bounds);
+            found.bounds.Include(found.parts.emplace_back(Part{renderer, renderer->mesh}).bounds =
+                                     renderer->WorldBounds());
         }
         for (const Collider* collider : thing->GetAllInChildren<Collider>(Inactive::Include)) {
             if (collider->isTrigger) continue;
@@ -118,6 +110,18 @@ void SeeThrough::OnLateFrame() {
     std::erase_if(veiled, [](const Veiled& cut) { return cut.veils.empty(); });
 }
 
+// Only a part that the camera comes near is split, the first time, so that the village loads without a stall. Things of
+// one model share their pieces.
+SeeThrough::Part& SeeThrough::Split(Part& part) {
+    if (part.split) return part;
+    auto& split = piecesOf[part.mesh.get()];
+    if (!split) split = std::make_shared<const Pieces>(*part.mesh);
+    part.split = split;
+    const Mat4 placement = part.renderer->Owner().WorldMatrix();
+    for (const MeshPiece& piece : split->pieces) part.pieceBounds.push_back(piece.bounds.Transformed(placement));
+    return part;
+}
+
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     for (Veiled& cut : veiled)
         for (Veil& veil : cut.veils) veil.hides = false;
@@ -125,10 +129,11 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     if (Distance(eye, feet) > kFarthestEyeMetres) return;
     Bounds looked = Bounds::Around(eye, Vec3(2 * crowdingDistance));
     looked.Include(feet);
-    for (const Standing& thing : standing) {
+    for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
-        for (const Part& part : thing.parts) {
+        for (Part& part : thing.parts) {
             if (!part.renderer || !part.bounds.Overlaps(looked)) continue;
+            Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
                 if (bounds.Size().y <= leastHidingHeight || !bounds.Overlaps(looked)) continue;
@@ -168,11 +173,12 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
     const auto near = [&](const Bounds& box) {
         return SqrLength(box.ClosestPoint(eye) - eye) < lensClearance * lensClearance;
     };
-    for (const Standing& thing : standing) {
+    for (Standing& thing : standing) {
         if (!near(thing.bounds)) continue;
-        for (const Part& part : thing.parts) {
+        for (Part& part : thing.parts) {
             // A part's renderer may be off because it is veiled, so only its object's being there counts.
             if (!part.renderer || !near(part.bounds) || !part.renderer->Owner().ActiveInHierarchy()) continue;
+            Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
                 if (near(part.pieceBounds[piece]) && AtLens(thing, part, piece, eye) && !Underfoot(part, piece))
                     VeilOf(part, piece).atLens = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,9 +57,9 @@ private:
 
         Ref<MeshRenderer> renderer;
         std::shared_ptr<const Mesh> mesh;
-        std::shared_ptr<const Pieces> split;
-        std::vector<Bounds> pieceBounds;  ///< in the world
-        Bounds bounds;                    ///< in the world
+        std::shared_ptr<const Pieces> split;  ///< none until the camera first comes near
+        std::vector<Bounds> pieceBounds;      ///< in the world
+        Bounds bounds;                        ///< in the world
     };
 
     struct Standing {
@@ -89,6 +90,7 @@ private:
         bool recut = true;
     };
 
+    Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
@@ -101,6 +103,7 @@ private:
     static void Recut(Veiled& veiled);
     static void ShowSolid(Veiled& veiled, bool shown);
 
+    std::map<const Mesh*, std::shared_ptr<const Pieces>> piecesOf;
     std::vector<Standing> standing;
     std::vector<Veiled> veiled;
 };
