@@ -82,8 +82,9 @@ local function try_camera(name)
     end
     let_go()
     expect(nearest < 2, "the wall to push the camera in")
-    tilt_camera(14)
+    -- With the wall behind the player the camera looks down from over it, so it turns away before it tilts.
     turn_camera(0)
+    tilt_camera(14)
     shot(name .. "-wall")
     walk_to(IN_CAFE)
     walk_to(BY_CAFE_WALL)
