@@ -150,8 +150,9 @@ void AddCase(FoodCookbook& book, SceneObject& parent) {
     for (int index = 0; index < kCaseSlots; ++index) book.displayCaseItems.emplace_back(AddSlot(grid, index));
     Label(shelf, "Display Case Help", 25).color = kSoftInk;
 
-    UiImage& marker = Icon(book.displayCaseItems[0]->Owner(), "", 84);
-    marker.Box().Pin(Anchor::Top, {0, 46});
+    // Over the top of the chosen plate, clear of the heading above the top row.
+    UiImage& marker = Icon(book.displayCaseItems[0]->Owner(), "", 68);
+    marker.Box().Pin(Anchor::Top, {0, 10});
     book.displayMarker = marker.Owner();
     for (SceneObject* hidden : {book.displayTint, book.displayMarker}) hidden->SetActive(false);
 }
