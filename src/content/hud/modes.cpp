@@ -6,6 +6,7 @@
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
+#include "game/items/house/my_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -41,6 +42,11 @@ bool MountHasGears(const char_controller& player) {
 
 bool CanDecorate(const char_controller& player) {
     return !MountInReach(player) && !player.CantFurnitureTransition();
+}
+
+bool CanDressRooms(const char_controller&) {
+    const my_cursor* cursor = MireloGlobal::furniture();
+    return cursor && cursor->CanDressRooms();
 }
 
 bool PauseNotOnChecklist(const char_controller&) {

@@ -44,7 +44,7 @@ constexpr Action kThird[] = {
 constexpr Action kBottomRow[] = {
     Action{Do::Mount, "Ride", "ride", kAlways, Furniture | Mounted | HoldBig | HoldThrow | HoldPour | Tiny}.When(
         MountInReach),
-    {Do::UIOption, "Wallpaper", "brush", Furniture, None, kWithoutPiece},
+    Action{Do::UIOption, "Wallpaper", "brush", Furniture, None}.When(CanDressRooms),
     {Do::UIOption, "Colours", "palette", Furniture, None, kWithPiece},
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
     {Do::Flip, "Flip", "flip", HoldSmall},

@@ -343,6 +343,18 @@ TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
     EXPECT_THAT(FindComponent<SaveFurnitureColors>()->RecordData(), testing::Not(testing::HasSubstr("true")));
 }
 
+TEST_F(House, WallsAndFloorsAreDressedOnlyFromIndoors) {
+    CafeWallpaper& wall = *cursor.wallpaper;
+    for (const auto& [place, opens] : {std::pair{kLawn, false}, {kIndoors, true}}) {
+        GoTo(place);
+        cursor.OpenCursor();
+        EXPECT_EQ(cursor.CanDressRooms(), opens);
+        cursor.CustomizeColors();
+        EXPECT_EQ(wall.DesignerShown(), opens);
+        cursor.CloseCursor();
+    }
+}
+
 TEST_F(House, TheDesignerReopensOnTheFloorAndClosesFromThere) {
     GoTo(kIndoors);
     cursor.OpenCursor();

@@ -331,9 +331,13 @@ void my_cursor::CustomizeColors() {
         if (!wallpaper->PickerShown()) wallpaper->CloseDesigner();
     } else if (heldPickup) {
         furnitureColors->SelectObject(heldPickup->Owner());
-    } else if (wallpaper->colorPicker && wallpaper->Owner().ActiveInHierarchy()) {
+    } else if (wallpaper->colorPicker && wallpaper->Owner().ActiveInHierarchy() && CanDressRooms()) {
         wallpaper->OpenDesign();
     }
+}
+
+bool my_cursor::CanDressRooms() const {
+    return !heldPickup && house && house->insideHouse;
 }
 
 }  // namespace mirelo

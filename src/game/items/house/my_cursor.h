@@ -49,6 +49,8 @@ public:
     void CheckFurniture() { OnPlaceFurniture.Raise(); }
     void Highlight();
     bool DesignerOpen() const;
+    /// Walls and floors are dressed from inside the house, where they can be seen, and with no piece in hand.
+    bool CanDressRooms() const;
     /// The designer or the colours of a piece.
     bool EditorShown() const;
 
