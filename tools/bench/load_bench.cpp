@@ -44,7 +44,8 @@ bool LoadInNewProcess(const std::string& dataFolder, int quality) {
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
-/// empty), and the most memory held by the time the village has been played in for a while.
+/// empty) with the programs compiled then (which the warm-up missed), and the most memory held by the time the village
+/// has been played in for a while.
 void LoadWorld(benchmark::State& state) {
     const BusyVillage village;
     MireloGlobal::pauseMenu()->SaveGame();
@@ -52,12 +53,15 @@ void LoadWorld(benchmark::State& state) {
     for (auto _ : state) {
         const double started = NowInMilliseconds();
         if (!LoadInNewProcess(folder, state.range(0))) return state.SkipWithError("the game did not load");
-        double atTitle, loading, longestFrame, megabytes;
-        std::istringstream(ReadFile(folder + kFiguresFile).value()) >> atTitle >> loading >> longestFrame >> megabytes;
+        double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay;
+        std::istringstream(ReadFile(folder + kFiguresFile).value()) >> atTitle >> loading >> longestFrame >>
+            megabytes >> programsCompiledInPlay;
         state.SetIterationTime(loading / 1000);
         state.counters["title_ms"] += (atTitle - started) / state.max_iterations;
         state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], longestFrame);
         state.counters["resident_mb"] = megabytes;
+        state.counters["programs_in_play"] =
+            std::max<double>(state.counters["programs_in_play"], programsCompiledInPlay);
     }
 }
 BENCHMARK(LoadWorld)
@@ -77,11 +81,13 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     game.Run(1);
     const double loading = MillisecondsOf([&] { game.Continue(), game.PlayUntil(game.InControl); });
     Use<Input>().SetActionValue(InputAction::CameraHorizontal, 1);
+    game.programsCompiled = 0;
     const double longestFrame = game.LongestFrameOver(kLookAroundSeconds);
+    const int programsCompiledInPlay = game.programsCompiled;
     Use<Input>().SetActionValue(InputAction::CameraHorizontal, 0);
     game.Run(10 * Time::kFramesPerSecond);
-    if (!WriteFileAtomically(dataFolder + kFiguresFile,
-                             fmt::format("{} {} {} {}", atTitle, loading, longestFrame, PeakResidentMegabytes())))
+    if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {} {} {}", atTitle, loading, longestFrame,
+                                                                    PeakResidentMegabytes(), programsCompiledInPlay)))
         throw std::runtime_error("cannot write the figures");
 }
 

@@ -86,6 +86,7 @@ void ShippedGame::Draw() {
     if (!context) return;
     Use<Graphics>().DrawPicture();
     Use<Graphics>().WaitUntilDrawn();
+    programsCompiled += Use<Graphics>().Stats().programsCompiled;
 }
 
 void ShippedGame::PlayUntil(const std::function<bool()>& done) {

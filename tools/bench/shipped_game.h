@@ -30,6 +30,9 @@ public:
     /// Presses an action for one frame.
     void Tap(const char* action);
 
+    /// Programs that pictures since the start had to compile: those a warm-up missed, and the warm-ups' own.
+    int programsCompiled = 0;
+
     static bool AtTitle();
     static bool InControl();
     /// Chooses "Continue" on the title.

@@ -45,6 +45,8 @@ struct DeviceFeatures {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Programs that the driver had to compile for this picture, which stalls it: the warm-up should have done them.
+    int programsCompiled = 0;
 };
 
 /// Draws the game. It works on the thread's current OpenGL ES 3.1 context, which needs a depth buffer and must outlive

@@ -120,6 +120,7 @@ const Program& Device::ProgramFor(const Material& material, const Properties* ow
     std::string defines = pass == kShadowPass ? "#define SHADOW_PASS\n" : fmt::format("#define PASS {}\n", pass);
     for (std::size_t bit = 0; bit < variants.size(); ++bit)
         if (chosen >> bit & 1) defines += "#define " + variants[bit].second + '\n';
+    ++stats.programsCompiled;
     return programs.try_emplace(key, material.shader, defines).first->second;
 }
 

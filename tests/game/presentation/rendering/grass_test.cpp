@@ -84,6 +84,26 @@ TEST_F(GrassTest, FollowingGrassGrowsOnlyOnItsLayerAndWithTheCameraInItsBox) {
     EXPECT_FALSE(ShowsGrass());
 }
 
+TEST_F(GrassTest, ASceneReadiesTheProgramOfGrassThatItsCameraHasNotReachedYet) {
+    Use<Scenes>().Define("Meadow", {[&](Scene& scene) {
+                             auto& box = scene.Add("Box").Add<BoxCollider>();
+                             box.size = Vec3(10);
+                             auto& grass = scene.Add("Grass").Add<GrassFollowPlayer>();
+                             grass.terrain = terrain;
+                             grass.boundsBox = box;
+                             grass.mesh = blade;
+                             grass.material = Material::Create("grass");
+                             grass.gridSize = 10;
+                         }});
+    camera.Owner().SetPosition({6, 0.3f, 0});
+    Use<Scenes>().Load("Meadow", LoadMode::Additive);
+    EXPECT_FALSE(ShowsGrass());
+
+    camera.Owner().SetPosition({0, 0.3f, 0});
+    EXPECT_TRUE(ShowsGrass());
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
+}
+
 TEST_F(GrassTest, LayersAreStackedInOneDrawAndTheGrassOnesGrowStrands) {
     auto& stack = NewObject("Stack", {0, -0.5f, 2}).Add<GrassDepth>();
     stack.mesh = PlaneMesh();

@@ -69,7 +69,7 @@ void GrassFollowPlayer::OnLateFrame() {
 }
 
 void GrassFollowPlayer::Submit(DrawList& list) {
-    if (drawing) SubmitGrid(list, mesh, *material, gridSize);
+    if (Wanted(list, drawing) && IsBuilt()) SubmitGrid(list, mesh, *material, gridSize);
 }
 
 }  // namespace mirelo

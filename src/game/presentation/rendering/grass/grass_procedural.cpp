@@ -111,7 +111,7 @@ void GrassProcedural::OnLateFrame() {
 }
 
 void GrassProcedural::Submit(DrawList& list) {
-    if (active) SubmitGrid(list, shells, *material, 1);
+    if (Wanted(list, active) && IsBuilt()) SubmitGrid(list, shells, *material, 1);
 }
 
 }  // namespace mirelo

@@ -16,6 +16,8 @@ public:
 protected:
     /// The hub's camera, else the main one; null when there is neither.
     static SceneObject* FindFollowTarget();
+    /// Also while it is not drawn, when the list readies the programs that a scene will need.
+    static bool Wanted(const DrawList& list, bool drawn) { return drawn || list.seesEverything; }
     /// Tells the material where the terrain lies, how large it is and where grass grows on it.
     void DescribeTerrain(Material& target) const;
     void SubmitGrid(DrawList& list, const MeshPtr& blades, const Material& paint, int gridSize,
