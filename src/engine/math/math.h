@@ -201,6 +201,7 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Ray {

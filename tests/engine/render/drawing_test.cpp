@@ -32,6 +32,19 @@ TEST_F(DrawingTest, LikeMeshesShareACallAndUnseenOnesCostNone) {
     EXPECT_EQ(shared->MainColor(), kRed);
 }
 
+TEST_F(DrawingTest, LikeTransparentNeighboursShareACallAndAllKeepTheirOrder) {
+    constexpr Color kHalfRed{1, 0, 0, 0.5f};
+    const MaterialPtr glass = AddCube({0, 0, 4}, kHalfRed).material;
+    AddCube({0, 0, 6}).material = glass;
+    EXPECT_THAT(Rgb(Picture()), Near({0.75f, 0, 0}, 0.02f));
+    EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 1);
+
+    // Back to front: red, green, red.
+    AddCube({0, 0, 5}, {0, 1, 0, 0.5f});
+    EXPECT_THAT(Rgb(Picture()), Near({0.625f, 0.25f, 0}, 0.02f));
+    EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 3);
+}
+
 TEST_F(DrawingTest, AFarMeshUsesItsCoarserLevel) {
     auto& ball = NewObject("Ball", {0, 0, 0.9f}).Add<MeshRenderer>(SphereMesh());
     ball.lods = {CubeMesh()};

@@ -222,7 +222,14 @@ void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {
 
 void Pipeline::DrawInOrder(std::vector<DrawItem>& items) {
     std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
-    for (const DrawItem& item : items) device.Draw({&item, 1});
+    // Neighbours that differ only in place share a call, whose copies are drawn in the same order.
+    const auto key = [](const DrawItem& item) { return std::tuple(BatchKey(item), item.scissor, item.ignoresDepth); };
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end =
+            std::find_if(first, items.end(), [&](const DrawItem& item) { return key(item) != key(*first); });
+        device.Draw({first, end});
+        first = end;
+    }
 }
 
 void Pipeline::PlayCommands(const Camera& camera, CameraEvent event) {
