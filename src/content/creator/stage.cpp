@@ -11,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/layers.h"
 #include "game/presentation/rendering/grass/grass_depth.h"
+#include "game/presentation/rendering/quality_follower.h"
 #include "game/shell/options/graphics_settings.h"
 
 namespace mirelo {
@@ -21,7 +22,6 @@ constexpr float kLawnHeight = -0.14f;
 constexpr float kLawnRadius = 5.5f;     // metres, to the fence
 constexpr float kMatRadius = 1.05f;     // of the cream mat under the cushion
 constexpr float kGrassLength = 0.075f;  // metres
-constexpr int kGrassLayers = 10;
 constexpr float kFieldOfView = 30;
 constexpr float kPitch = 4;
 /// The camera stands a little to the right, to leave room for the window.
@@ -96,9 +96,9 @@ void AddLawn(SceneObject& stage, Camera& camera) {
     layers.mat->SetFloat("_StrandsPerMetre", 36);
     layers.mat->SetFloat("_FadeStart", 7);
     layers.mat->SetFloat("_FadeLength", 5);
-    layers.layers = kGrassLayers;
     layers.grassLength = kGrassLength;
     layers.Cam = camera;
+    camera.Owner().Require<QualityFollower>().lawn = layers;
     if (auto* settings = stage.GetScene().Root().GetInChildren<GraphicsSettings>(Inactive::Include))
         settings->grass.emplace_back(lawn);
 }

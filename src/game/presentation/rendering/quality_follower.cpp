@@ -1,6 +1,7 @@
 #include "game/presentation/rendering/quality_follower.h"
 
 #include "engine/render/graphics.h"
+#include "game/presentation/rendering/grass/grass_depth.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
@@ -13,6 +14,8 @@ constexpr float kMostOversampledRows = 2160;
 constexpr float kGrassLead = 0.36f;  // of the grid's side, so that little of it lies behind the camera
 /// Layers of shell grass under the tufts at each level: only the finest two have the room for them.
 constexpr int kShellLayers[Graphics::kQualityLevels] = {0, 0, 0, 0, 10, 14};
+/// Layers of the creator's lawn, each of which is drawn over all of it: the lowest level has half.
+constexpr int kLawnLayers[Graphics::kQualityLevels] = {5, 10, 10, 10, 10, 10};
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void QualityFollower::OnFrame() {
         grass->gridSize = quality.grassGridSize;
         grass->cameraLead.x = kGrassLead * grass->spacing * static_cast<float>(grass->gridSize);
     }
+    if (lawn) lawn->SetLayers(kLawnLayers[Use<Graphics>().QualityLevel()]);
     if (shells) {
         const int layers = kShellLayers[Use<Graphics>().QualityLevel()];
         if (layers > 0 && layers != shells->Layers) shells->SetLayers(layers);

@@ -4,6 +4,7 @@
 
 namespace mirelo {
 
+class GrassDepth;
 class GrassFollowPlayer;
 class GrassProcedural;
 class PPComputeMultipass;
@@ -21,6 +22,8 @@ public:
     Ref<GrassFollowPlayer> grass;
     /// Only the finest levels have them.
     Ref<GrassProcedural> shells;
+    /// The creator's lawn, which is thinner at the lowest level.
+    Ref<GrassDepth> lawn;
 };
 
 }  // namespace mirelo

@@ -112,6 +112,9 @@ TEST_F(GrassTest, LayersAreStackedInOneDrawAndTheGrassOnesGrowStrands) {
     EXPECT_GT(Rgb(Picture(), kMiddle, 20).g, 0.5f);
     EXPECT_EQ(Use<Graphics>().Stats().triangles, 10 * 2 + 1);
     EXPECT_EQ(Use<Graphics>().globals.GetFloat("top"), 0);
+    stack.SetLayers(4);
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().triangles, 4 * 2 + 1);
     stack.SetEnabled(false);
     EXPECT_TRUE(camera.CommandsAt(CameraEvent::AfterTransparent).empty());
 

@@ -18,6 +18,14 @@ void GrassDepth::Create() {
     Cam->AddCommands(RenderOrder, commandBuffer);
 }
 
+void GrassDepth::SetLayers(int count) {
+    if (count == layers) return;
+    layers = count;
+    if (!commandBuffer) return;
+    OnDisable();
+    Create();
+}
+
 void GrassDepth::OnDisable() {
     if (Cam) Cam->RemoveCommands(commandBuffer);
     commandBuffer = nullptr;

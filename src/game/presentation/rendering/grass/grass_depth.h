@@ -11,6 +11,8 @@ public:
     void OnEnable() override { Create(); }
     void OnFirstFrame() override { Create(); }
     void OnDisable() override;
+    /// Stacks that many layers from now on.
+    void SetLayers(int count);
 
     int layers = 10;
     float grassLength = 0.5f;
