@@ -37,5 +37,17 @@ TEST(MeshPiecesTest, APieceMadeIntoAMeshKeepsOnlyItsOwnVertices) {
         EXPECT_EQ(post.positions[post.indices[i]], mesh.positions[mesh.indices[i]]);
 }
 
+// A shape with no colours of its own, with a coloured one added, as a lamp's head and its pole.
+TEST(MeshPiecesTest, APieceOfAShapeWithoutColoursStillGetsAColourPerVertex) {
+    Mesh mesh = *SphereMesh();
+    ASSERT_TRUE(mesh.colors.empty());
+    AppendMesh(mesh, *CubeMesh(), PoseMatrix({0, -2, 0}, Quat(1, 0, 0, 0), Vec3(0.1f)), kBlack);
+    ASSERT_EQ(mesh.colors.size(), mesh.positions.size());
+    EXPECT_EQ(mesh.colors.front(), kWhite);
+    EXPECT_EQ(mesh.colors.back(), kBlack);
+    const Mesh ball = MeshOfTriangles(mesh, SplitIntoPieces(mesh)[0].indices);
+    EXPECT_EQ(ball.colors.size(), ball.positions.size());
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -33,6 +33,10 @@ void JoinGrid(Mesh& mesh, std::uint32_t columns, std::uint32_t rows) {
 
 void AppendMesh(Mesh& mesh, const Mesh& piece, const Mat4& placement, Color tint) {
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    // The lists this writes must stay as long as the positions, so a mesh that had none gets them for its own vertices.
+    mesh.normals.resize(first, kUp);
+    mesh.uvs.resize(first, Vec2(0));
+    mesh.colors.resize(first, kWhite);
     for (std::size_t i = 0; i < piece.positions.size(); ++i) {
         mesh.positions.emplace_back(placement * Vec4(piece.positions[i], 1));
         mesh.normals.push_back(piece.normals.empty() ? kUp : Normalized(Mat3(placement) * piece.normals[i]));
