@@ -97,7 +97,7 @@ void AddPopUps(World& world) {
     display.designTemplate = {"New Design", [](SceneObject& object) {
                                   SceneObject& frame = BuildPopUp(object);
                                   AddRect(frame, "Design").Fill(12).Owner().Add<UiImage>().color = kit::kBlossom;
-                                  kit::Label(*frame.Parent(), "New design!");
+                                  kit::Label(*frame.Parent(), "New design in the Wardrobe!");
                               }};
 
     UiText& money = kit::Text(layer, "Money Change", {}, 46);
