@@ -22,17 +22,23 @@ void PoseModifier::Reapply() {
         // The same shift and turn, in the parent's space, as the last time.
         const Vec3 shift = change.positionAfter - change.positionBefore;
         const Quat turn = change.rotationAfter * glm::inverse(change.rotationBefore);
-        change.positionBefore = bone->LocalPosition();
-        change.rotationBefore = bone->LocalRotation();
+        // Animation often turns a bone without moving it: what it left alone still carries the last change.
+        if (bone->LocalPosition() != change.positionAfter) change.positionBefore = bone->LocalPosition();
+        if (bone->LocalRotation() != change.rotationAfter) change.rotationBefore = bone->LocalRotation();
         bone->SetLocalPose(change.positionBefore + shift, glm::normalize(turn * change.rotationBefore));
         change.positionAfter = bone->LocalPosition();
         change.rotationAfter = bone->LocalRotation();
     }
 }
 
+// Position and rotation each go back unless somebody has set them since, so that a stretch outlives no turn.
 void PoseModifier::Revert() {
-    for (const Change& change : changes)
-        if (change.bone && StillHolds(change)) change.bone->SetLocalPose(change.positionBefore, change.rotationBefore);
+    for (const Change& change : changes) {
+        SceneObject* bone = change.bone;
+        if (!bone) continue;
+        if (bone->LocalPosition() == change.positionAfter) bone->SetLocalPosition(change.positionBefore);
+        if (bone->LocalRotation() == change.rotationAfter) bone->SetLocalRotation(change.rotationBefore);
+    }
     changes.clear();
 }
 

@@ -20,7 +20,7 @@ public:
     /// Lays what the last `Apply` did onto the fresh pose of a bone that has been posed since, without working it out
     /// again: for a modifier that is stepped less often than the animators pose.
     void Reapply();
-    /// Restores the bones that nobody else has moved since.
+    /// Restores each bone's position and rotation, where nobody else has set them since.
     void Revert();
 
     void OnEnable() override;

@@ -92,6 +92,44 @@ TEST_F(PoseModifierTest, ALookStaysWithinItsLimitAndLeavesNoTrace) {
     EXPECT_THAT(look.head->Forward(), Near(kForward));
 }
 
+// Stretches a bone along its parent's x while asked, as a limb reaching too far does.
+class Stretch : public PoseModifier {
+public:
+    Stretch() : PoseModifier(Stage::Limbs) {}
+    Ref<SceneObject> bone;
+    bool on = true;
+
+private:
+    void Modify() override {
+        if (!on) return;
+        Remember(*bone);
+        bone->SetLocalPosition(bone->LocalPosition() + Vec3(0.5f, 0, 0));
+    }
+};
+
+// Clips turn a forearm but never move it, so a stretch must be taken back and laid on without piling up.
+TEST_F(PoseModifierTest, AStretchOnABoneThatAnimationOnlyTurnsLeavesNoTrace) {
+    SceneObject& arm = NewObject();
+    SceneObject& forearm = arm.AddChild("Forearm", {0.3f, 0, 0});
+    auto& stretch = arm.Add<Stretch>();
+    stretch.SetEnabled(false);
+    stretch.bone = forearm;
+    const auto animate = [&forearm](float degrees) { forearm.SetLocalRotation(Euler(0, 0, degrees)); };
+
+    animate(10);
+    stretch.Apply();
+    for (const float degrees : {20, 30, 40}) {
+        animate(degrees);
+        stretch.Reapply();
+        EXPECT_THAT(forearm.LocalPosition(), Near(Vec3(0.8f, 0, 0))) << "laid on again at " << degrees;
+    }
+    stretch.on = false;
+    animate(50);
+    stretch.Apply();
+    EXPECT_THAT(forearm.LocalPosition(), Near(Vec3(0.3f, 0, 0)));
+    EXPECT_THAT(forearm.LocalRotation() * Vec3(1, 0, 0), Near(Euler(0, 0, 50) * Vec3(1, 0, 0)));
+}
+
 TEST_F(PoseModifierTest, ASpringTrailsBehindAndSettles) {
     SceneObject& body = NewObject();
     SceneObject& tail = body.AddChild("Tail");
