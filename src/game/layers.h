@@ -12,7 +12,8 @@ constexpr int kIgnoreRaycast = kIgnoreRaycastLayer;
 constexpr int kWater = 4;
 constexpr int kUi = 5;
 constexpr int kTerrain = 6;
-constexpr int kPole = 7;  ///< Lamp posts, trunks and other scenery too slim for a camera to dodge.
+/// Lamp posts, trunks and other scenery too slim for a camera to dodge, and fittings in rooms, which it sees through.
+constexpr int kPole = 7;
 constexpr int kPlayer = 8;
 constexpr int kPlayerParts = 9;  ///< Hands and other colliders on the player's bones; they only brush ragdolls.
 constexpr int kRagdoll = 10;

@@ -15,6 +15,12 @@ local ROOMS = {
     { "the clothes shop", { 325, GROUND, -74 }, held = true,
         corners = { { 322.7, -71.2 }, { 322.7, -76.8 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
 }
+-- Places behind the clothes shop's mirror and rack, each with a step towards the back wall.
+local FITTINGS = {
+    { "behind the mirror", { 327.2, GROUND, -76.0 }, { 327.2, GROUND, -76.7 } },
+    { "past the end of the rack", { 326.6, GROUND, -71.6 }, { 326.2, GROUND, -71.3 } },
+}
+local ROOMY = 3 -- metres: what the camera keeps in a shop when only a fitting stands behind the player
 local STALLS = { { 316.5, -66 }, { 299, -84 }, { 317.5, -84 } }
 local AROUND_STALL = 2.4 -- metres from its middle
 
@@ -54,6 +60,25 @@ for _, room in ipairs(ROOMS) do
         turn_round("in corner " .. i .. " of " .. room[1], room.indoors)
         if i == 1 then shot(room[1]:gsub("[^%w]+", "-")) end
     end
+end
+
+-- The camera passes a fitting rather than being pushed up against the player, and the fitting fades instead.
+local function fading_fitting()
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find("Shop clothes/Fittings/", 1, true) then return true end
+    end
+end
+
+step "the camera behind the fittings of the clothes shop"
+for _, place in ipairs(FITTINGS) do
+    start_from { hour = 10, position = place[2] }
+    walk_to(place[3], 0.3, 10)
+    wait(1)
+    local view = camera()
+    expect(view.frames_player, "the player to be in the picture " .. place[1])
+    expect(distance(view, player()) > ROOMY, "the camera to keep its distance " .. place[1])
+    wait_until("the fitting to fade " .. place[1], fading_fitting, 1)
+    shot(place[1]:gsub(" ", "-"))
 end
 
 step "the camera round the stalls"

@@ -19,6 +19,13 @@ function scenery.solid(t)
     return part "Solid" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] }, mirror = t.mirror }
 end
 
+-- A box collider that the camera passes, for a rack or a mirror in a room: it sees through the thing instead of being
+-- pushed up against the player.
+function scenery.fitting(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Fitting" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
+end
+
 function scenery.post(radius, height, on)
     return part "Post" { at = vec(on or {}) + { 0, height / 2, 0 }, scale = { 2 * radius, height, 2 * radius } }
 end

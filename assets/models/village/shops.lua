@@ -59,9 +59,12 @@ local function shop(name, t)
             end),
         },
         group { glow = s.indoors / 2,
-            counter({ 0, 0, -1.2 }, 2.6, t.roof),
-            shelves({ 0, 0, .45 - d / 2 }, 5.6, t.ware),
-            t.fittings,
+            -- Apart from the walls, so that the camera can see through them.
+            part "Fittings" {
+                counter({ 0, 0, -1.2 }, 2.6, t.roof),
+                shelves({ 0, 0, .45 - d / 2 }, 5.6, t.ware),
+                t.fittings,
+            },
         },
         s.block { w - .5, h, .25, on = { 0, 0, .125 - d / 2 }, color = t.wall },
         group { mirror = true,
@@ -113,12 +116,12 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
             row(6, { 0, 1, -.85 }, { 0, 1, .85 }, function(i)
                 return s.decal(dress, { scale = .8, mirror = "z", color = pick({ "sky", "butter", "rose", "mint" }, i) })
             end),
-            s.solid { .7, 1.5, 2.2, on = { 0, 0, 0 } },
+            s.fitting { .7, 1.5, 2.2, on = { 0, 0, 0 } },
         },
         group { at = { -2.75, 0, -1.6 }, rot = 55,
             extrude { outline = arch(.9, 1.9), depth = .08, color = "gold" },
             s.decal(arch(.74, 1.7), { at = { 0, .12, .045 }, color = "e4f5ff" }),
-            s.solid { .9, 1.9, .1, on = { 0, 0, 0 } },
+            s.fitting { .9, 1.9, .1, on = { 0, 0, 0 } },
         },
         cylinder { .4, .4, round = .1, on = { -2.6, 0, 1.2 }, color = "blossom" },
         s.post(.4, .4, { -2.6, 0, 1.2 }),

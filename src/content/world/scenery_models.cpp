@@ -23,6 +23,11 @@ void AddPost(SceneObject& marker) {
     post.center.y = -post.radius / 2;
 }
 
+void AddFitting(SceneObject& marker) {
+    marker.layer = layer::kPole;
+    marker.Add<BoxCollider>();
+}
+
 void AddShade(SceneObject& marker) {
     marker.layer = layer::kCameraBlocker;
     marker.Add<BoxCollider>();
@@ -59,6 +64,7 @@ void AddSceneryModel(SceneObject& object, std::string_view model) {
         if (material.glow > 0 || material.nightGlow.a > 0) instance.renderers[i]->shadows = ShadowCasting::Off;
         if (node->name == "Solid") node->Add<BoxCollider>();
         if (node->name == "Post") AddPost(*node);
+        if (node->name == "Fitting") AddFitting(*node);
         if (node->name == "Shade") AddShade(*node);
         if (node->name == "Light") AddLamp(*node);
         if (node->name == "Smoke") AddSmoke(*node);

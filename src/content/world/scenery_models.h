@@ -5,7 +5,8 @@
 namespace mirelo {
 
 /// Gives an object a model of fixed scenery, and brings the model's markers to life: "Solid" is a box collider, "Post"
-/// an upright round one, "Light" a lamp that shines at night and "Smoke" a chimney.
+/// an upright round one, "Fitting" a box that the camera passes, "Shade" one that only the camera meets, "Light" a lamp
+/// that shines at night and "Smoke" a chimney.
 void AddSceneryModel(SceneObject& object, std::string_view model);
 /// Loops one of the clips of the model that the object has.
 void LoopModelClip(SceneObject& object, std::string_view clip);

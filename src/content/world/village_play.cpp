@@ -217,6 +217,8 @@ void AddSeeThrough(Scene& scene, SceneObject& player) {
     for (const char* group : {"Props", "Trees"})
         for (SceneObject* thing : village.Require(group).Children())
             if (HeightOf(*thing) > kFlatMetres) view.scenery.emplace_back(thing);
+    for (SceneObject* building : village.Require("Buildings").Children())
+        if (SceneObject* fittings = building->Find("Fittings")) view.fittings.emplace_back(fittings);
 }
 
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.

@@ -266,6 +266,36 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
     }
 }
 
+// As behind a mirror in a shop: a fitting lower than a tree, beside the line to the player, hides half of her.
+TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoorsDoesNot) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    struct Case {
+        const char* what;
+        bool fitting;
+        float aside;  // metres off the line to the player's middle
+        bool fades;
+    };
+    for (const Case& mirror :
+         {Case{"a fitting over her shoulder", true, 0.25f, true}, Case{"a fitting clear of her", true, 0.8f, false},
+          Case{"low scenery outdoors", false, 0.25f, false}}) {
+        SCOPED_TRACE(mirror.what);
+        SceneObject& thing = Build([&](SceneObject& made) {
+            made.SetPosition(Position() - toPlayer * 0.25f + aside * mirror.aside + kUp * 0.8f);
+            made.SetRotation(LookRotation(toPlayer));
+            made.SetLocalScale({0.3f, 1.6f, 0.05f});
+            made.Add<MeshRenderer>(CubeMesh());
+            SeeThrough& view = AddView(made, {});
+            (mirror.fitting ? view.fittings : view.scenery).emplace_back(made);
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(thing.Find("Veil") != nullptr, mirror.fades);
+        Destroy(thing);
+        RunFrames();
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

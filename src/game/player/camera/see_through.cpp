@@ -11,7 +11,8 @@ namespace mirelo {
 namespace {
 
 constexpr int kFramesBetweenLooks = 6;
-constexpr float kSightedHeights[] = {0.6f, 1.25f};  // metres: the waist and the face
+constexpr float kSightedHeights[] = {0.3f, 0.6f, 1.25f};  // metres: the knees, the waist and the face
+constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};       // metres across the view: the shoulders and the middle
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
@@ -31,6 +32,23 @@ bool Crosses(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece
     const Vec3 start = object.WorldToLocal(from), end = object.WorldToLocal(to);
     return AnyTriangle(mesh, piece,
                        [&](Vec3 a, Vec3 b, Vec3 c) { return SegmentCrossesTriangle(start, end, a, b, c); });
+}
+
+/// Whether the segment passes through the box, which is much quicker to know than whether it meets a mesh inside.
+bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (step == 0) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float one = (box.min[axis] - from[axis]) / step, other = (box.max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(one, other));
+        leave = std::min(leave, std::max(one, other));
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 // A surface lies on its collider, or near it, and the camera rests a little way off.
@@ -80,18 +98,21 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
 }
 
 void SeeThrough::OnFirstFrame() {
-    for (SceneObject* thing : scenery) {
-        Standing& found = standing.emplace_back();
-        for (MeshRenderer* renderer : thing->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-            if (!renderer->mesh) continue;
-            found.bounds.Include(found.parts.emplace_back(Part{renderer, renderer->mesh}).bounds =
-                                     renderer->WorldBounds());
-        }
-        for (const Collider* collider : thing->GetAllInChildren<Collider>(Inactive::Include)) {
-            if (collider->isTrigger) continue;
-            const bool stops = MaskHas(cameraStoppers, collider->Owner().layer);
-            (stops ? found.stoppers : found.slim).push_back(AroundCollider(*collider));
-        }
+    for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight);
+    for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
+}
+
+void SeeThrough::Add(SceneObject& thing, float hidingHeight) {
+    Standing& found = standing.emplace_back();
+    found.leastHidingHeight = hidingHeight;
+    for (MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!renderer->mesh) continue;
+        found.bounds.Include(found.parts.emplace_back(Part{renderer, renderer->mesh}).bounds = renderer->WorldBounds());
+    }
+    for (const Collider* collider : thing.GetAllInChildren<Collider>(Inactive::Include)) {
+        if (collider->isTrigger) continue;
+        const bool stops = MaskHas(cameraStoppers, collider->Owner().layer);
+        (stops ? found.stoppers : found.slim).push_back(AroundCollider(*collider));
     }
 }
 
@@ -136,7 +157,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
-                if (bounds.Size().y <= leastHidingHeight || !bounds.Overlaps(looked)) continue;
+                if (bounds.Size().y <= thing.leastHidingHeight || !bounds.Overlaps(looked)) continue;
                 if ((Crowds(bounds, eye) || Hides(part, piece, eye)) && !Underfoot(part, piece))
                     FadeWithWhatItTouches(part, piece);
             }
@@ -151,10 +172,15 @@ void SeeThrough::FadeWithWhatItTouches(const Part& part, std::size_t piece) {
         if (!Underfoot(part, touching)) VeilOf(part, touching).hides = true;
 }
 
+// Half the player hidden, as behind a mirror beside her, is hidden too much.
 bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
-    const Vec3 feet = player->Position();
+    const Vec3 feet = player->Position(), across = Normalized(Cross(kUp, Flat(feet - eye)));
     return std::ranges::any_of(kSightedHeights, [&](float height) {
-        return Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, feet + kUp * height);
+        return std::ranges::any_of(kSightedSides, [&](float side) {
+            const Vec3 seen = feet + kUp * height + across * side;
+            return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
+                   Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
+        });
     });
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// Things that stand in the village, each with the renderers and colliders below it. They must stand still.
     std::vector<Ref<SceneObject>> scenery;
+    /// Racks, mirrors and other fittings of rooms, likewise. The camera looks down on them from close by, so anything
+    /// up to the player's waist may hide her.
+    std::vector<Ref<SceneObject>> fittings;
     /// The layers that stop the camera. The camera rests against such a collider, so the thing need not clear away.
     LayerMask cameraStoppers = 0;
     Ref<SceneObject> player;
@@ -33,7 +36,8 @@ public:
     /// Quicker, so that a thing is gone before the camera meets it.
     float clearSeconds = 0.1f;
     /// Lower pieces never hide enough of the player to fade.
-    float leastHidingHeight = 2;  ///< metres
+    float leastHidingHeight = 2;      ///< metres
+    float leastFittingHeight = 0.6f;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
     /// An upright piece this near, before the player and this far at most to the side of it, fills too much of the
@@ -67,6 +71,7 @@ private:
         bool HoldsTheCamera(Vec3 point) const;
 
         std::vector<Part> parts;
+        float leastHidingHeight = 0;   ///< metres
         Bounds bounds;                 ///< around all its parts, in the world
         std::vector<Bounds> stoppers;  ///< around its colliders that stop the camera, in the world
         std::vector<Bounds> slim;      ///< around those that let it pass, such as posts
@@ -90,6 +95,7 @@ private:
         bool recut = true;
     };
 
+    void Add(SceneObject& thing, float hidingHeight);
     Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);
