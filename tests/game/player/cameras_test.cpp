@@ -109,26 +109,32 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
 }
 
 // As between a rack and a wall in a shop: pulled in close behind the head, the camera would show only the wall.
-TEST_F(Cameras, HemmedInBehindThePlayerItRisesOverWhatHemsItInAndComesBackDown) {
+TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDown) {
     const auto framesThePlayer = [this] {
-        return std::ranges::all_of(std::array{Position(), Position() + cam->offset}, [this](Vec3 point) {
+        return std::ranges::all_of(std::array{Position(), Position() + kUp * cam->offset.y}, [this](Vec3 point) {
             const Vec3 seen = cam->cam->WorldToViewport(point);
             return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
         });
     };
-    RunSeconds(1);
-    const float pitch = Pitch();
-    SceneObject& rack = AddBlock({0, 0.75f, -1}, {6, 1.5f, 0.4f});
-    RunSeconds(1);
-    EXPECT_TRUE(framesThePlayer());
-    EXPECT_GT(Distance(cam->Owner().Position(), Position()), 2);
-    EXPECT_GT(Pitch(), pitch + 10);
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "following");
+        ChooseAutomatic(automatic);
+        RunSeconds(1);
+        const float pitch = Pitch();
+        SceneObject& rack = AddBlock({0, 0.75f, -1}, {6, 1.5f, 0.4f});
+        RunSeconds(1);
+        EXPECT_TRUE(framesThePlayer());
+        EXPECT_GT(Distance(cam->Owner().Position(), Position()), 2);
+        EXPECT_GT(Pitch(), pitch + 10);
 
-    Destroy(rack);
-    RunSeconds(1.5f);
-    EXPECT_NEAR(Pitch(), pitch, 0.5f);
-    cam->SetAngle();
-    EXPECT_NEAR(cam->y, pitch, 0.5f);
+        Destroy(rack);
+        RunSeconds(1.5f);
+        EXPECT_NEAR(Pitch(), pitch, 0.5f);
+        if (!automatic) {
+            cam->SetAngle();
+            EXPECT_NEAR(cam->y, pitch, 0.5f);
+        }
+    }
 }
 
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {

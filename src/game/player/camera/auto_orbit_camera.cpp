@@ -43,11 +43,12 @@ void AutoOrbitCamera::OnLateFrame() {
     UpdateZoom();
     UpdateFocusPoint();
 
-    Quat lookRotation = Owner().LocalRotation();
+    Quat lookRotation = Owner().LocalRotation() * AngleAxis(-rise.Degrees(), kRight);
     if (ManualRotation() || AutomaticRotation()) {
         ConstrainAngles();
         lookRotation = Euler(orbitAngles.x, orbitAngles.y, 0);
     }
+    if (checkObstacle) lookRotation = SwungUp(lookRotation);
     const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
 }
@@ -138,6 +139,19 @@ float AutoOrbitCamera::AlignStep(float sqrMovement) {
 void AutoOrbitCamera::ConstrainAngles() {
     orbitAngles.x = Clamp(orbitAngles.x, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
     orbitAngles.y = Repeat(orbitAngles.y, 360);
+}
+
+Quat AutoOrbitCamera::SwungUp(Quat view) {
+    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
+    const float pitch = DeltaAngle(0, EulerAngles(view).x);
+    return view * AngleAxis(rise.Update(room, pitch, cam->yMaxLimit, goalDistance, Time::Delta()), kRight);
+}
+
+// Cast as the camera's own pull in front of obstacles is, from the focus.
+float AutoOrbitCamera::RoomBehind(Quat view) const {
+    const Vec3 origin = focus->Position() + offset, back = view * -kForward;
+    const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), view, back, goalDistance, obstructionMask);
+    return hit ? hit->distance : goalDistance;
 }
 
 Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {

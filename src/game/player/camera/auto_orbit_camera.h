@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/player/camera/lens_room.h"
+#include "game/player/camera/rise_over.h"
 
 namespace mirelo {
 
@@ -64,6 +65,8 @@ private:
     Vec3 Travel() const;
     float AlignStep(float sqrMovement);
     void ConstrainAngles();
+    Quat SwungUp(Quat view);
+    float RoomBehind(Quat view) const;
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
 
     Ref<my_Cam> cam;
@@ -73,6 +76,7 @@ private:
     std::array<float, 3> averageMove{};
     int frame = 0;
     LensRoom lensRoom;
+    RiseOver rise;
 };
 
 }  // namespace mirelo

@@ -28,12 +28,6 @@ constexpr float kHouseFocusNear = 5;  // metres of zoom
 constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
-// Nearer than this behind the player's head, the camera sees little of the player below it, so it swings up.
-constexpr float kRoomyMetres = 2;
-constexpr float kSwingStepDegrees = 10;
-// Like the pull in front of a wall, it rises quickly and comes back down gently.
-constexpr float kSwingUpSeconds = 0.1f;
-constexpr float kSwingDownSeconds = 0.4f;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -93,7 +87,7 @@ void my_Cam::SetTarget(SceneObject* t) {
 void my_Cam::SetAngle() {
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
-    y = DeltaAngle(0, angles.x) - swing;
+    y = DeltaAngle(0, angles.x) - rise.Degrees();
 }
 
 void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
@@ -244,7 +238,7 @@ void my_Cam::UpdateTransform() {
 
 void my_Cam::UpdateTransform(float deltaTime) {
     if (!cam->Enabled()) return;
-    const Quat unswung = Owner().Rotation() * AngleAxis(-swing, kRight);
+    const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
     rotation = freezeAngle ? TurnTowards(unswung, manualRotation, manualSpeed * Time::Delta()) : Euler(y, x, 0);
     if (rotationSpace) {
         tilt = FromToRotation(lastUp, rotationSpace->Up()) * tilt;
@@ -309,32 +303,10 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
     distance = std::min(distance, blockedDistance);
 }
 
-// Hemmed in behind the player, as in a corner or between a rack and a wall, the camera rises over what is behind it
-// and looks down, rather than staring over the player's head at the wall before it.
-// Where the way from one height to the other is blocked, it goes there at once rather than lose the player on the way.
 Quat my_Cam::SwungUp(Quat view, float deltaTime) {
-    const float wanted = SwingWanted(view);
-    const float seconds = wanted > swing ? kSwingUpSeconds : kSwingDownSeconds;
-    swing = SmoothDamp(swing, wanted, swingSpeed, seconds, deltaTime);
-    if (std::abs(swing - wanted) > kSwingStepDegrees / 2 && RoomBehind(view * AngleAxis(swing, kRight)) < RoomWanted())
-        swing = wanted, swingSpeed = 0;
-    return view * AngleAxis(swing, kRight);
-}
-
-float my_Cam::RoomWanted() const {
-    return std::min(distanceTarget, kRoomyMetres);
-}
-
-float my_Cam::SwingWanted(Quat view) const {
-    const float wanted = RoomWanted();
+    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
-    float best = 0, bestRoom = 0;
-    for (float degrees = 0; pitch + degrees <= yMaxLimit || degrees == 0; degrees += kSwingStepDegrees) {
-        const float room = RoomBehind(view * AngleAxis(degrees, kRight));
-        if (room >= wanted) return degrees;
-        if (room > bestRoom) best = degrees, bestRoom = room;
-    }
-    return best;
+    return view * AngleAxis(rise.Update(room, pitch, yMaxLimit, distanceTarget, deltaTime), kRight);
 }
 
 // The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/player/camera/lens_room.h"
+#include "game/player/camera/rise_over.h"
 
 namespace mirelo {
 
@@ -139,8 +140,6 @@ private:
     Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back);
     Quat SwungUp(Quat view, float deltaTime);
-    float SwingWanted(Quat view) const;
-    float RoomWanted() const;
     float RoomBehind(Quat view) const;
 
     float createdAt = 0;
@@ -151,8 +150,7 @@ private:
     float blockedDistance = 10;
     float blockedDistanceV = 0;
     LensRoom lensRoom;
-    float swing = 0;  ///< degrees of pitch added while the camera is hemmed in
-    float swingSpeed = 0;
+    RiseOver rise;
 };
 
 }  // namespace mirelo
