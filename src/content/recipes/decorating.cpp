@@ -275,7 +275,7 @@ constexpr Color kCocoa = Color::Hex(0x6b3f2c);
 constexpr Color kCaramel = Color::Hex(0xe0a35c);
 // The jug hangs this far over and behind the spot it pours on, and tips this far to pour; at rest it stands back, out
 // of the way of the picture.
-const Vec3 kJugPouring{0, 1.15f, 0.3f};
+const Vec3 kJugPouring{0, 1.15f, 0.4f};
 const Vec3 kJugResting{0, 1.5f, 0.85f};
 constexpr float kJugScale = 0.65f;
 const Vec3 kSpout{0, 0.66f, -0.47f};  // of the jug's model
@@ -283,6 +283,9 @@ constexpr float kRestTip = 8;         // degrees
 constexpr float kPourTip = 38;        // degrees
 constexpr float kTipDegreesPerSecond = 220;
 constexpr float kJugCatchUp = 0.35f;  // of the way, each frame
+// Tipped to pour, the jug still hangs over part of the cup, so only a ghost of it stays and the whole picture is in
+// sight; the stream stays solid.
+constexpr float kPouringJugOpacity = 0.45f;
 constexpr float kStreamWidth = 0.012f;
 constexpr float kAimSize = 34;
 
@@ -314,16 +317,39 @@ public:
             splash->LocalPosition() + Lerp(kJugResting, kJugPouring, InverseLerp(kRestTip, kPourTip, tip));
         jug->SetLocalPosition(Lerp(jug->LocalPosition(), over, kJugCatchUp));
         jug->SetLocalRotation(Euler(-tip, 0, 0));
+        Fade(Lerp(1.0f, kPouringJugOpacity, InverseLerp(kRestTip, kPourTip, tip)));
         stream->SetEnabled(onCup && input->Pouring());
         const Color drink = input->milk ? kFoamMilk : kCocoa;
         stream->colors = {{0, drink}, {1, drink}};
     }
 
+    // The jug's own materials, so that no other jug of the model fades with it.
+    void OnFirstFrame() override {
+        for (MeshRenderer* part : jug->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            part->material = part->material->Clone();
+            body.push_back({part, part->material->MainColor()});
+        }
+    }
+
 private:
+    struct Part {
+        Ref<MeshRenderer> renderer;
+        Color color;
+    };
+
+    void Fade(float opacity) {
+        for (Part& part : body) {
+            Material& material = *part.renderer->material;
+            material.state.blend = opacity < 1 ? Blend::Alpha : Blend::Opaque;
+            material.SetMainColor(part.color.WithAlpha(part.color.a * opacity));
+        }
+    }
+
     Ref<LatteArtInput> input;
     Ref<SceneObject> jug;
     Ref<SceneObject> splash;
     Ref<LineRenderer> stream;
+    std::vector<Part> body;
     float tip = kRestTip;
 };
 
