@@ -76,7 +76,7 @@ local function shop(name, t)
             s.lantern { w / 2 - .15, 2.1, d / 2 + .28 },
         },
         s.light { 0, 2.4, 0 },
-        t.extras,
+        part "Fittings" { t.extras },
         part "Roof" {
             group { at = { 0, h, 0 }, rot = 90, s.roof(d, w, 2.7, t.roof, t.wall) },
             s.awning(w - .3, 1.2, { t.stripe, "white" }, { at = { 0, h + .05, d / 2 } }),

@@ -217,8 +217,10 @@ void AddSeeThrough(Scene& scene, SceneObject& player) {
     for (const char* group : {"Props", "Trees"})
         for (SceneObject* thing : village.Require(group).Children())
             if (HeightOf(*thing) > kFlatMetres) view.scenery.emplace_back(thing);
-    for (SceneObject* building : village.Require("Buildings").Children())
-        if (SceneObject* fittings = building->Find("Fittings")) view.fittings.emplace_back(fittings);
+    village.Require("Buildings").Search([&view](SceneObject& part) {
+        if (part.name == "Fittings") view.fittings.emplace_back(part);
+        return false;
+    });
 }
 
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.

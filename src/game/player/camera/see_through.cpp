@@ -11,8 +11,8 @@ namespace mirelo {
 namespace {
 
 constexpr int kFramesBetweenLooks = 6;
-constexpr float kSightedHeights[] = {0.3f, 0.6f, 1.25f};  // metres: the knees, the waist and the face
-constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};       // metres across the view: the shoulders and the middle
+constexpr float kSightedHeights[] = {0.1f, 0.3f, 0.6f, 1.25f};  // metres: the feet, the knees, the waist and the face
+constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};             // metres across the view: the shoulders and the middle
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;

@@ -25,8 +25,8 @@ public:
 
     /// Things that stand in the village, each with the renderers and colliders below it. They must stand still.
     std::vector<Ref<SceneObject>> scenery;
-    /// Racks, mirrors and other fittings of rooms, likewise. The camera looks down on them from close by, so anything
-    /// up to the player's waist may hide her.
+    /// Racks, mirrors, hat stands and other fittings of shops, likewise. The camera comes close by them, so all but the
+    /// smallest pieces, such as a hat on a stand, may hide the player.
     std::vector<Ref<SceneObject>> fittings;
     /// The layers that stop the camera. The camera rests against such a collider, so the thing need not clear away.
     LayerMask cameraStoppers = 0;
@@ -37,7 +37,7 @@ public:
     float clearSeconds = 0.1f;
     /// Lower pieces never hide enough of the player to fade.
     float leastHidingHeight = 2;      ///< metres
-    float leastFittingHeight = 0.6f;  ///< metres
+    float leastFittingHeight = 0.2f;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
     /// An upright piece this near, before the player and this far at most to the side of it, fills too much of the
