@@ -52,6 +52,23 @@ TEST_F(Cookbook, TheOrderOfTheRecipesIsPartOfTheSaveFormat) {
     EXPECT_THAT(logLines, testing::Contains("Egg 2"));
 }
 
+TEST_F(Cookbook, TheSettingUpToolsRenewAMisspeltEntryAndAddATrackerForEveryRecipe) {
+    Use<ScriptableRecipes>().recipes[1].name = "Cinnamon Roll";
+    Entry(1).name = "Cinnimon Roll";
+    Entry(1).stock = 5;
+    book->FetchRecipes();
+    EXPECT_EQ(Entry(1).name, "Cinnamon Roll");
+    EXPECT_EQ(Entry(1).recipe, &Dish(1)) << "its own recipe";
+    EXPECT_EQ(Entry(1).stock, 0) << "as new";
+    EXPECT_EQ(Entry(0).name, "Cookie");
+
+    const std::size_t before = manager->recipes.size();
+    manager->FetchRecipes();
+    ASSERT_EQ(manager->recipes.size(), before + book->allRecipes.size());
+    EXPECT_EQ(manager->recipes.back().recipe, &book->recipeFile->recipes.back());
+    EXPECT_EQ(manager->recipes.back().timeGoals, Vec2(120, 200));
+}
+
 TEST_F(Cookbook, BookingKeepsTheBestOfEveryRun) {
     Finish(-1, -1, kSkipped);
     EXPECT_THAT(Records(), ElementsAre(0, 0, 0, kSkipped, kSkipped));
