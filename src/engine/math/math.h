@@ -193,6 +193,9 @@ struct Bounds {
     Bounds Transformed(const Mat4& transform) const;
 };
 
+/// Whether the segment passes through the box, which is much quicker to know than whether it meets a mesh inside.
+bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box);
+
 /// A rectangle from its bottom-left corner.
 struct Rect {
     Vec2 min;

@@ -34,23 +34,6 @@ bool Crosses(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece
                        [&](Vec3 a, Vec3 b, Vec3 c) { return SegmentCrossesTriangle(start, end, a, b, c); });
 }
 
-/// Whether the segment passes through the box, which is much quicker to know than whether it meets a mesh inside.
-bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float step = to[axis] - from[axis];
-        if (step == 0) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        const float one = (box.min[axis] - from[axis]) / step, other = (box.max[axis] - from[axis]) / step;
-        enter = std::max(enter, std::min(one, other));
-        leave = std::min(leave, std::max(one, other));
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 // A surface lies on its collider, or near it, and the camera rests a little way off.
 constexpr float kColliderSlackMetres = 0.15f;
 
