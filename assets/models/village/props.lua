@@ -7,6 +7,13 @@ s.model "fence" { color = "white",
     s.solid { 2, .9, .14, on = { 0, 0, 0 } },
 }
 
+-- A gap in a fence, between two capped posts; the opening is 1.9 m.
+s.model "garden_gate" { color = "white", lods = { .3 },
+    box { .12, 1.15, .12, on = { 1.05, 0, 0 }, mirror = true },
+    ball { .08, at = { 1.05, 1.24, 0 }, color = "blossom", sides = 8, mirror = true },
+    s.solid { .14, 1.15, .14, on = { 1.05, 0, 0 }, mirror = true },
+}
+
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
     row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
