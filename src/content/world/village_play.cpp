@@ -17,18 +17,22 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
 #include "game/layers.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/world/facing.h"
 #include "game/presentation/world/water.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
+constexpr float kHomePointerMetres = 3.2f;  // over the doorway
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
 // The watering can is carried in front, below the overhead hold point: the right hand holds the handle and the left
@@ -188,6 +192,14 @@ void AddCafeDoor(Scene& scene) {
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
         bell.PlayRandomCooldown("Door Bell", 2);
     });
+    // A quest that sends the player home points here until they are in the yard.
+    auto& home = AddAt(scene, "Home Pointer", VillageSpot("cafe.door")).Add<TargetMarker>();
+    home.worldOffset = kUp * kHomePointerMetres;
+    home.icon = "icons/house";
+    home.relevant = [wanted = PointedTo("Cafe")] {
+        const char_controller* player = MireloGlobal::player();
+        return player && player->Roaming() && !player->m_House && wanted();
+    };
 }
 
 /// In a room the camera looks from the door towards the back wall.
