@@ -15,10 +15,12 @@ return {
         Ketchup = { model = "sauce_jar", color = "ee6a58", pours = "LiquidThick", name = "Tomato Sauce" },
         CoffeeBeans = { model = "coffee_jar", color = "7a4a34", pours = "Liquid", name = "Coffee" },
     },
-    -- What every recipe's steps may fetch.
+    -- What every recipe's steps may fetch: in straight rows 1.6 apart, so that a metre's lane runs between them along
+    -- the counter and across it, and the player walks through without catching on corners.
     pantry = {
-        { "Egg", -8.5, -1.7 }, { "Egg", -8.5, .1 }, { "Butter", -9.9, -.8 }, { "Cheese", -9.9, 1 }, { "Cheese", -9.9, -2.6 },
-        { "Tomato", -11.3, -1.7 }, { "Strawberry", -11.3, .1 }, { "Strawberry", -12.7, -.8 }, { "Strawberry", -12.7, 1 },
+        { "Egg", -8.5, -2.4 }, { "Egg", -8.5, -.8 }, { "Cheese", -8.5, .8 },
+        { "Butter", -10.1, -2.4 }, { "Tomato", -10.1, -.8 }, { "Cheese", -10.1, .8 },
+        { "Strawberry", -11.7, -2.4 }, { "Strawberry", -11.7, -.8 }, { "Strawberry", -11.7, .8 },
     },
     -- What grows at the garden's spots, in order.
     garden = {

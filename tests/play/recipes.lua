@@ -122,19 +122,8 @@ while cooking().testing do
     wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
 end
 wait_for_step "Tart Berries"
--- The berries lie behind the other pieces, so they are fetched from the cloth's side, outermost first: past the end of
--- the berry's row going and coming back, as a player walks round rather than through the pieces.
-local beyond = -math.huge
-for _, piece in ipairs(children "Pantry") do
-    if piece.active then beyond = math.max(beyond, piece.x + 0.25) end
-end
-for _ = 1, 3 do
-    local berry
-    for _, piece in ipairs(children "Pantry") do
-        if piece.active and piece.name == "Strawberry" and (not berry or piece.x > berry.x) then berry = piece end
-    end
-    throw_in("Strawberry", "Recipe/Tart", berry, { beyond, berry.y, berry.z })
-end
+-- The berries lie in the pantry's far row: the player walks straight through the lanes between the pieces to them.
+for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
 wait_for_step "Tart Tea"
 start_pouring("Tea Jar", "Cup 1")
 wait(2.5)
