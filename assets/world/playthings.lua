@@ -1,9 +1,9 @@
 -- What lies about the village for the player to pick up: its kind, x, z and yaw. content/world/village_play.cpp has the
--- kinds.
+-- kinds. Each lies clear of the places where animals rest, which would otherwise stand in it.
 return {
-    { "Hand Bell", 311.5, -50.7, 0 },
-    { "Beach Ball", 304.6, -54.6, 0 },
-    { "Watering Can", 311.8, -55.7, 110 },
+    { "Hand Bell", 310.4, -50.2, 0 },
+    { "Beach Ball", 305.8, -53.4, 0 },
+    { "Watering Can", 310.2, -53.8, 110 },
     { "Watering Can", 284.6, -83, 200 },
     { "Petal Basket", 302.6, -82.6, 20 },
     { "Pumpkin", 278.2, -88.9, 30 },

@@ -6,6 +6,7 @@
 #include "engine/assets/terrain_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/script/data.h"
 #include "game/layers.h"
 #include "game/people/biome.h"
 #include "support/scene_test.h"
@@ -48,6 +49,21 @@ TEST_F(VillageTest, PeopleCanStandAtTheirSpotsAndTheEdgeHasNoGap) {
     for (float yaw = 0; yaw < 360; yaw += 0.5f) {
         ASSERT_TRUE(physics.Raycast(VillageSpot("square").position + kUp * 20.0f, Euler(0, yaw, 0) * kForward, 60,
                                     MaskOf(layer::kPlayerBlocker)));
+    }
+}
+
+TEST(PlaythingsTest, LieClearOfEveryPlaceWhereAnAnimalRests) {
+    constexpr float kClearMetres = 1.2f;
+    const Data animals = Data::Load("animals/village.lua");
+    std::vector<std::pair<std::string, Vec2>> rests;
+    for (const Data& animal : animals["animals"].Items())
+        rests.emplace_back(animal["name"].Text(), animal["home"].Vector2());
+    for (const char* list : {"cafe_places", "yard_places", "cafe_waypoints"})
+        for (const Data& place : animals[list].Items()) rests.emplace_back(list, place.Vector2());
+    for (const Data& thing : Data::Load("world/playthings.lua").Items()) {
+        const Vec2 place{thing[1].Float(), thing[2].Float()};
+        for (const auto& [name, rest] : rests)
+            EXPECT_GT(Distance(place, rest), kClearMetres) << thing[0].Text() << " by " << name;
     }
 }
 
