@@ -146,26 +146,21 @@ function walk_up_to(piece, way)
     expect_equal(player().target, piece.name, "what the prompt offers, right up against it")
 end
 
--- Given a way, walks straight up to the piece from there; else finds the way round to it. Given a place `by`, passes
--- it going and coming back, as a player walks round a cloth of pieces rather than through them.
-function throw_at(vessel, piece, way, by)
-    if by then walk_to(by, 0.03) end
+-- Given a way, walks straight up to the piece from there; else finds the way round to it.
+function throw_at(vessel, piece, way)
     if way then walk_up_to(piece, way) else approach(piece) end
     press "Grab"
     wait_until("the player lifts something", function() return player().holding end, 2)
     expect_equal(player().holding, piece.name, "what the player lifts")
     expect_arrow(vessel)
-    if by then walk_to(by, 0.03) end
     step_up_to(vessel, 0.36)
     press "Grab"
 end
 
--- Throws a piece of that name from the pantry into the vessel: the nearest, unless told which; `by` as for `throw_at`.
-function throw_in(name, vessel, piece, by)
-    local points = cooking().points
-    piece = piece or nearest_piece(name)
+function throw_in(name, vessel)
+    local piece, points = nearest_piece(name), cooking().points
     expect(pointed_to "Pantry", "an arrow points to the pantry")
-    throw_at(vessel, piece, nil, by)
+    throw_at(vessel, piece)
     wait_until("the " .. name .. " counts", function() return cooking().points == points + 10 end, 2)
     wait(0.5)
 end
