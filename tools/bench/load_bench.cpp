@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kFiguresFile = "/figures.txt";
 constexpr double kLookAroundSeconds = 4;  // of drawn play after control, turning the camera
+constexpr double kWardrobeSeconds = 1;
 
 /// On a clock that all processes share.
 double NowInMilliseconds() {
@@ -44,8 +45,8 @@ bool LoadInNewProcess(const std::string& dataFolder, int quality) {
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
-/// empty) with the programs compiled then (which the warm-up missed), and the most memory held by the time the village
-/// has been played in for a while.
+/// empty) with the programs compiled then and on first opening the wardrobe (which the warm-up missed), and the most
+/// memory held by the time the village has been played in for a while.
 void LoadWorld(benchmark::State& state) {
     const BusyVillage village;
     MireloGlobal::pauseMenu()->SaveGame();
@@ -83,8 +84,11 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     Use<Input>().SetActionValue(InputAction::CameraHorizontal, 1);
     game.programsCompiled = 0;
     const double longestFrame = game.LongestFrameOver(kLookAroundSeconds);
-    const int programsCompiledInPlay = game.programsCompiled;
     Use<Input>().SetActionValue(InputAction::CameraHorizontal, 0);
+    game.Tap(InputAction::CharacterCreator);
+    game.LongestFrameOver(kWardrobeSeconds);
+    const int programsCompiledInPlay = game.programsCompiled;
+    game.Tap(InputAction::Pause);
     game.Run(10 * Time::kFramesPerSecond);
     if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {} {} {}", atTitle, loading, longestFrame,
                                                                     PeakResidentMegabytes(), programsCompiledInPlay)))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,22 @@ template <class Cache, class Make>
 auto FindOrMake(Cache& cache, const std::string& key, const Make& make) {
     const auto found = cache.find(key);
     return found != cache.end() ? found->second : cache.emplace(key, make()).first->second;
+}
+
+/// The highest of the switched-off objects that hold this one, or itself.
+SceneObject& SwitchedOffRoot(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->Parent() && !root->Parent()->ActiveInHierarchy()) root = root->Parent();
+    return *root;
+}
+
+/// What is switched off beside a camera that is off: what it will show once they are switched on.
+std::vector<Renderer*> WaitingBeside(const Camera& camera) {
+    std::vector<Renderer*> waiting;
+    for (Renderer* renderer : SwitchedOffRoot(camera.Owner()).GetAllInChildren<Renderer>(Inactive::Include))
+        // Painting a canvas may switch something on.
+        if (!renderer->ActiveAndEnabled() && !dynamic_cast<CanvasRenderer*>(renderer)) waiting.push_back(renderer);
+    return waiting;
 }
 
 bool CoversScreen(const Camera* camera) {
@@ -56,6 +73,8 @@ Graphics::Graphics() {
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
     Use<Scenes>().OnSceneLoaded.Wire(*this, [this](Scene& scene, LoadMode mode) {
         newScenes.push_back(mode == LoadMode::Single ? std::string() : scene.Name());
+        for (Camera* camera : scene.Root().GetAllInChildren<Camera>(Inactive::Include))
+            if (!camera->ActiveAndEnabled()) standbyCameras.emplace_back(camera);
     });
 }
 
@@ -97,11 +116,16 @@ void Graphics::WarmUpNewScenes() {
     newScenes.clear();
     Quality quality = CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
-    for (Camera* camera : CamerasToDraw()) {
-        if (camera->plainDaylight)
-            pipeline->WarmUp(*camera, {warmed, nullptr, {}, quality});
+    const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen) {
+        if (camera.plainDaylight)
+            pipeline->WarmUp(camera, {seen, nullptr, {}, quality});
         else
-            pipeline->WarmUp(*camera, {warmed, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms});
+            pipeline->WarmUp(camera, {seen, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms});
+    };
+    for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed);
+    for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {
+        if (!camera || camera->ActiveAndEnabled()) continue;
+        if (const auto waiting = WaitingBeside(*camera); !waiting.empty()) warmUp(*camera, waiting);
     }
 }
 

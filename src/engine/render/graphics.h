@@ -114,6 +114,8 @@ private:
     std::unordered_map<std::string, TexturePtr> textures;
     /// Loaded since the last picture; empty for a scene that replaced all others.
     std::vector<std::string> newScenes;
+    /// Cameras that new scenes keep switched off until later, such as a stage's.
+    std::vector<Ref<Camera>> standbyCameras;
     int qualityLevel = kDefaultQualityLevel;
     DrawStats stats;
     std::unique_ptr<Pipeline> pipeline;

@@ -104,6 +104,33 @@ TEST_F(GrassTest, ASceneReadiesTheProgramOfGrassThatItsCameraHasNotReachedYet) {
     EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
 }
 
+TEST_F(GrassTest, AStageThatASceneKeepsOffHasItsLawnsProgramReadiedWithTheScene) {
+    constexpr int kStageLayer = 3;
+    Use<Scenes>().Define("Stage", {[&](Scene& scene) {
+                             SceneObject& stage = scene.Add("Stage");
+                             stage.SetActive(false);
+                             auto& view = stage.AddChild("View").Add<Camera>();
+                             view.background = kBlack;
+                             view.cullingMask = LayerBit(kStageLayer);
+                             view.depth = 1;
+                             SceneObject& lawn = stage.AddChild("Lawn", {0, -0.5f, 2});
+                             lawn.layer = kStageLayer;
+                             lawn.SetLocalScale(4);
+                             auto& layers = lawn.Add<GrassDepth>();
+                             layers.mesh = PlaneMesh();
+                             layers.mat = Material::Create("grass_layers");
+                             layers.Cam = view;
+                         }});
+    // Like the stage's, the main camera draws into a picture of its own, which it then presents.
+    camera.AddCommands(CameraEvent::AfterTransparent, std::make_shared<CommandList>("Nothing"));
+    Use<Scenes>().Load("Stage", LoadMode::Additive);
+    Picture();
+
+    Use<Scenes>().Loaded("Stage")->Require("Stage").SetActive(true);
+    EXPECT_GT(GreenShare(), 0.1f);
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
+}
+
 TEST_F(GrassTest, LayersAreStackedInOneDrawAndTheGrassOnesGrowStrands) {
     auto& stack = NewObject("Stack", {0, -0.5f, 2}).Add<GrassDepth>();
     stack.mesh = PlaneMesh();

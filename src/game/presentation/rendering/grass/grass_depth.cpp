@@ -1,6 +1,14 @@
 #include "game/presentation/rendering/grass/grass_depth.h"
 
+#include "engine/assets/mesh.h"
+#include "engine/render/draw_list.h"
+
 namespace mirelo {
+
+void GrassDepth::OnEnable() {
+    Renderer::OnEnable();
+    Create();
+}
 
 void GrassDepth::Create() {
     if (commandBuffer || !Cam) return;
@@ -22,13 +30,30 @@ void GrassDepth::SetLayers(int count) {
     if (count == layers) return;
     layers = count;
     if (!commandBuffer) return;
-    OnDisable();
+    Remove();
     Create();
 }
 
 void GrassDepth::OnDisable() {
+    Renderer::OnDisable();
+    Remove();
+}
+
+void GrassDepth::Remove() {
     if (Cam) Cam->RemoveCommands(commandBuffer);
     commandBuffer = nullptr;
+}
+
+Bounds GrassDepth::WorldBounds() const {
+    if (!mesh) return {};
+    Bounds bounds = mesh->bounds.Transformed(Owner().WorldMatrix());
+    bounds.Include(bounds.max + kUp * grassLength);
+    return bounds;
+}
+
+void GrassDepth::Submit(DrawList& list) {
+    if (!list.seesEverything || !mesh || !mat) return;
+    list.Add({.mesh = mesh, .material = mat.get(), .matrix = Owner().WorldMatrix()}, {});
 }
 
 }  // namespace mirelo

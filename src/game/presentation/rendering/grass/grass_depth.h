@@ -2,15 +2,19 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/command_list.h"
+#include "engine/render/renderer.h"
 
 namespace mirelo {
 
-/// Has a camera draw a stack of grass layers above this object, the top one first.
-class GrassDepth : public Component {
+/// Has a camera draw a stack of grass layers above this object, the top one first. As a renderer it shows only in the
+/// hidden draws that ready a scene's programs, since its camera draws it.
+class GrassDepth : public Renderer {
 public:
-    void OnEnable() override { Create(); }
+    void OnEnable() override;
     void OnFirstFrame() override { Create(); }
     void OnDisable() override;
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
     /// Stacks that many layers from now on.
     void SetLayers(int count);
 
@@ -23,6 +27,7 @@ public:
 
 private:
     void Create();
+    void Remove();
 
     CommandListPtr commandBuffer;
 };
