@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "game/layers.h"
+#include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/presentation/rendering/grass/grass_depth.h"
 #include "game/presentation/rendering/quality_follower.h"
 #include "game/shell/options/graphics_settings.h"
@@ -58,6 +59,7 @@ Camera& AddStageCamera(SceneObject& stage, SceneObject& framing, UiRect& area) {
     object.tag = kUntagged;
     object.SetParent(&stage, Keep::LocalPose);
     object.SetLocalRotation(Euler(kPitch, 0, 0));
+    object.Require<QualityFollower>().antialiasing = object.Require<Antialiasing>();
     auto& follower = object.Add<StageCamera>();
     follower.framing = framing;
     follower.area = area;

@@ -1,6 +1,7 @@
 #include "game/presentation/rendering/quality_follower.h"
 
 #include "engine/render/graphics.h"
+#include "game/presentation/rendering/effects/antialiasing.h"
 #include "game/presentation/rendering/grass/grass_depth.h"
 #include "game/presentation/rendering/grass/grass_follow_player.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"
@@ -29,6 +30,7 @@ void QualityFollower::OnFrame() {
         grass->gridSize = quality.grassGridSize;
         grass->cameraLead.x = kGrassLead * grass->spacing * static_cast<float>(grass->gridSize);
     }
+    if (antialiasing) antialiasing->mode = Antialiasing::ModeFor(Use<Graphics>().QualityLevel() == 0);
     if (lawn) lawn->SetLayers(kLawnLayers[Use<Graphics>().QualityLevel()]);
     if (shells) {
         const int layers = kShellLayers[Use<Graphics>().QualityLevel()];

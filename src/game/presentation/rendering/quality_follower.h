@@ -4,12 +4,13 @@
 
 namespace mirelo {
 
+class Antialiasing;
 class GrassDepth;
 class GrassFollowPlayer;
 class GrassProcedural;
 class PPComputeMultipass;
 
-/// Fits the camera's resolution, its outlines and the grass to the quality level and the screen.
+/// Fits the camera's resolution, its outlines, its smoothing and the grass to the quality level and the screen.
 class QualityFollower : public Component {
 public:
     /// Before the outline effect builds its passes.
@@ -19,6 +20,8 @@ public:
     void OnFrame() override;
 
     Ref<PPComputeMultipass> outline;
+    /// For a camera other than the main one, whose smoothing the options choose.
+    Ref<Antialiasing> antialiasing;
     Ref<GrassFollowPlayer> grass;
     /// Only the finest levels have them.
     Ref<GrassProcedural> shells;

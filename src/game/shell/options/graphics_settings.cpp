@@ -113,7 +113,7 @@ void GraphicsSettings::ApplyQualityPreset(int index) {
 }
 
 void GraphicsSettings::UseCheapestEffects(bool cheapest) {
-    if (antialiasing) antialiasing->mode = cheapest ? AAMode::FXAA3Console : AAMode::FXAA1PresetB;
+    if (antialiasing) antialiasing->mode = Antialiasing::ModeFor(cheapest);
     if (cullZoneManager) {
         if (!cheapest) cullZoneManager->DeactivateAll();
         cullZoneManager->Owner().SetActive(cheapest);

@@ -9,6 +9,8 @@ enum class AAMode { FXAA2, FXAA3Console, FXAA1PresetA, FXAA1PresetB, NFAA, SSAA,
 /// Presents the outlined picture with its edges smoothed.
 class Antialiasing : public PostProcessBase {
 public:
+    /// The method of a quality level: the lowest has the cheapest.
+    static AAMode ModeFor(bool cheapest) { return cheapest ? AAMode::FXAA3Console : AAMode::FXAA1PresetB; }
     /// Null for a mode that is unknown or has no material.
     MaterialPtr CurrentAAMaterial() const;
 
