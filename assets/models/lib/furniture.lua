@@ -25,7 +25,7 @@ end
 
 function furniture.model(name)
     return function(t)
-        model(name) { tris = 800, materials = { Furniture = { texture = "palette" } },
+        model(name) { tris = 800, lods = { .3, .1 }, materials = { Furniture = { texture = "palette" } },
             group { material = "Furniture", point_into_palette(t) } }
     end
 end

@@ -215,7 +215,7 @@ void BuildFurniture(SceneObject& root, const Item& item, const FurnitureKit& kit
     collider.size = box.Size();
 
     if (!mesh) return void(AddModel(root, model));
-    root.Add<MeshRenderer>(mesh, kit.furnitureMat);
+    root.Add<MeshRenderer>(mesh, kit.furnitureMat).lods = PaletteLodsOf(item);
     SetHung(piece, true);
     for (const ModelNode& node : model->nodes) AddMarked(piece, node, box, kit);
     AddPerches(root, *model);

@@ -261,6 +261,10 @@ TEST_F(House, LeavingCombinesThePiecesWhereTheyStandAndReroutesPaths) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0]->Owner().name, "CombinedMeshes_Ground Floor Furniture");
     EXPECT_THAT(drawn[0]->WorldBounds().Center(), Near(pieces.Center(), 0.1f));
+    // From afar it is drawn with the pieces' coarser meshes.
+    const auto& combined = dynamic_cast<const MeshRenderer&>(*drawn[0]);
+    ASSERT_FALSE(combined.lods.empty());
+    EXPECT_LT(combined.lods.back()->indices.size(), combined.mesh->indices.size());
     EXPECT_TRUE(radio.Owner().Require<Renderer>().Enabled());
     EXPECT_FALSE(carpet.col->Enabled());
 

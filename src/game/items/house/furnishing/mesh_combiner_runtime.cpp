@@ -13,29 +13,45 @@ namespace {
 
 constexpr const char* kResultPrefix = "CombinedMeshes_";
 
+/// The pieces' meshes of one material, at each level of detail that any of them has.
 struct Group {
     MaterialPtr material;
-    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+    std::vector<const MeshRenderer*> pieces;
 };
 
-std::vector<Group> MergeByMaterial(const std::vector<Ref<MeshRenderer>>& renderers, const SceneObject& space) {
-    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+std::vector<Group> GroupByMaterial(const std::vector<Ref<MeshRenderer>>& renderers) {
     std::vector<Group> groups;
     for (const MeshRenderer* renderer : renderers) {
         auto group = std::ranges::find(groups, renderer->material, &Group::material);
         if (group == groups.end()) group = groups.insert(group, {renderer->material});
-        // The cut-away shader tells by this what hangs on a wall, and must vanish with it.
-        const auto* piece = renderer->Owner().Get<PickUpItem>();
-        const Color tint = kWhite.WithAlpha(piece && piece->isWall ? 0 : 1);
-        AppendMesh(*group->mesh, *renderer->mesh, toSpace * renderer->Owner().WorldMatrix(), tint);
+        group->pieces.push_back(renderer);
     }
     return groups;
 }
 
-void Draw(SceneObject& object, const Group& group) {
-    group.mesh->RecalculateBounds();
+/// A piece without so coarse a level lends its coarsest.
+std::shared_ptr<Mesh> Merge(const Group& group, std::size_t level, const SceneObject& space) {
+    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+    auto whole = std::make_shared<Mesh>();
+    for (const MeshRenderer* renderer : group.pieces) {
+        const MeshPtr& mesh = level == 0 || renderer->lods.empty()
+                                  ? renderer->mesh
+                                  : renderer->lods[std::min(level, renderer->lods.size()) - 1];
+        // The cut-away shader tells by this what hangs on a wall, and must vanish with it.
+        const auto* piece = renderer->Owner().Get<PickUpItem>();
+        const Color tint = kWhite.WithAlpha(piece && piece->isWall ? 0 : 1);
+        AppendMesh(*whole, *mesh, toSpace * renderer->Owner().WorldMatrix(), tint);
+    }
+    whole->RecalculateBounds();
+    return whole;
+}
+
+void Draw(SceneObject& object, const Group& group, const SceneObject& space) {
     object.layer = layer::kCombinedFurniture;
-    object.Add<MeshRenderer>(group.mesh, group.material);
+    auto& renderer = object.Add<MeshRenderer>(Merge(group, 0, space), group.material);
+    std::size_t levels = 0;
+    for (const MeshRenderer* piece : group.pieces) levels = std::max(levels, piece->lods.size());
+    for (std::size_t level = 1; level <= levels; ++level) renderer.lods.push_back(Merge(group, level, space));
 }
 
 std::string FirstWord(const std::string& text) {
@@ -58,11 +74,11 @@ void MeshCombinerRuntime::DoCombine() {
     for (MeshRenderer* renderer : parent.GetAllInChildren<MeshRenderer>())
         if (renderer->mesh && renderer->material) meshRenderers.emplace_back(renderer);
 
-    const std::vector<Group> groups = MergeByMaterial(meshRenderers, parent);
+    const std::vector<Group> groups = GroupByMaterial(meshRenderers);
     if (!groups.empty()) finalResult = parent.AddChild(kResultPrefix + parent.name);
     for (const Group& group : groups)
         Draw(groups.size() == 1 ? *finalResult : finalResult->AddChild(kResultPrefix + FirstWord(group.material->name)),
-             group);
+             group, parent);
     for (MeshRenderer* renderer : meshRenderers) renderer->SetEnabled(false);
     SetOptionalColliders(parent, false);
     SetHidden(hidden);
