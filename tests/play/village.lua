@@ -75,6 +75,12 @@ step "at the finest qualities a soft lawn grows under the tufts"
 choose_quality "Beautiful"
 go_to "meadow"
 shot "beautiful-meadow"
+
+step "the fastest quality keeps the tufts round the player"
+choose_quality "Fastest"
+shot "fastest-meadow"
+go_to "square"
+shot "fastest-square"
 choose_quality "Good"
 
 step "other sizes of window"

@@ -16,7 +16,7 @@ namespace mirelo {
 namespace {
 
 constexpr Quality kQualities[Graphics::kQualityLevels] = {
-    {.shadowMapSize = 0, .shadowDistance = 0, .detail = 0.3f, .renderScale = 0.6f, .grassGridSize = 14},
+    {.shadowMapSize = 0, .shadowDistance = 0, .detail = 0.3f, .renderScale = 0.6f, .grassGridSize = 12},
     {.shadowMapSize = 1024, .shadowDistance = 24, .detail = 0.65f, .renderScale = 1, .grassGridSize = 18},
     {.shadowMapSize = 1536, .shadowDistance = 32, .detail = 0.8f, .renderScale = 1, .grassGridSize = 24},
     {.shadowMapSize = 2048, .shadowDistance = 36, .detail = 1, .renderScale = 1, .grassGridSize = 30},
