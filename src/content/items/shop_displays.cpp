@@ -137,7 +137,7 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
     shop.OnPieceChanged.Wire(name, [&shop, &name, &description] {
         const PickUpItem* piece = shop.CurrentPiece();
         const std::string& language = Use<Localization>().Language();
-        name.text = piece ? ItemDatabase().GetLocalizedName(piece->item, language) : "SOLD!";
+        name.text = piece ? ItemDatabase().GetLocalizedName(piece->item, language) : Translate("SOLD!");
         description.text = piece ? ItemDatabase().GetLocalizedDesc(piece->item, language) : "";
         PlayInterfaceSound("Move");
     });

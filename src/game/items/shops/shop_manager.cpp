@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
@@ -153,7 +154,7 @@ void ShopManager::Buy() {
     if (DialogueBridge::Money() <= piece->item.price) return NotEnough();
     if (!piece->Pickup()) return AlertNoRoom();
     piece->Owner().SetActive(false);
-    LabelOf(*Items[currentNum]).text = "SOLD!";
+    LabelOf(*Items[currentNum]).text = Translate("SOLD!");
     Pay(piece->item);
     OnPieceChanged.Raise();
 }
