@@ -1,4 +1,5 @@
 #include "content/animals/rides.h"
+#include "content/things/carryables.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles/particle_system.h"
@@ -51,6 +52,33 @@ TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
     EXPECT_EQ(cam->target, &player->Owner());
     EXPECT_FALSE(cat.mount->input->Enabled());
     EXPECT_TRUE(cat.HasProps("Default"));
+}
+
+TEST_F(RidingTest, WhatTheRiderHoldsDoesNotShoveTheMount) {
+    kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
+    Build([](SceneObject& bell) {
+        bell.SetLocalPose({-1, 0.2f, 0.6f}, {});
+        AddHandheld(bell, {"things/hand_bell", {0.14f, 0.24f, 0.14f}});
+    });
+    Place({-1, 0, 0});
+    RunFrames(4);
+    Tap(InputAction::Grab);
+    RunSeconds(2);
+    ASSERT_TRUE(player->m_Holding);
+
+    float lowest = 0, fastest = 0;
+    const auto watch = [&] {
+        lowest = std::min(lowest, cat.Owner().Position().y);
+        fastest = std::max(fastest, Length(cat.Owner().Require<Rigidbody>().velocity));
+    };
+    Place(Flat(cat.Owner().Position()) - kRight);
+    RunSeconds(0.3f);
+    Tap(InputAction::Mount);
+    Hold(InputAction::MoveVertical);
+    for (int frame = 0; frame < 180; ++frame) RunFrames(), watch();
+    ASSERT_TRUE(player->Riding());
+    EXPECT_GT(lowest, -0.05f);
+    EXPECT_LT(fastest, 1.5f * cat.m_Animal->gears.back().speed);
 }
 
 TEST_F(RidingTest, ADrifterRevsUpSlidesAndWalksAsBeforeAfterwards) {

@@ -123,10 +123,21 @@ void Rider::SetSeated(bool seated) {
     for (Component* component : disableWhileRiding)
         if (component) component->SetEnabled(!seated);
     if (!Montura) return;
-    // The rider keeps its collider, to be noticed by the zones it rides through.
+    // The rider keeps its collider, to be noticed by the zones it rides through. What it carries rides too, and would
+    // shove the mount through the floor.
+    if (seated) onMount = SolidParts();
     const auto* carrier = Montura->Owner().GetInParents<Rigidbody>();
     for (Collider* other : (carrier ? carrier->Owner() : Montura->Owner()).GetAll<Collider>())
-        Use<Physics>().IgnoreCollision(Owner().Require<Collider>(), *other, seated);
+        for (Collider* part : onMount)
+            if (part) Use<Physics>().IgnoreCollision(*part, *other, seated);
+    if (!seated) onMount.clear();
+}
+
+std::vector<Ref<Collider>> Rider::SolidParts() {
+    std::vector<Ref<Collider>> parts{Owner().Require<Collider>()};
+    for (Collider* collider : Owner().GetAllInChildren<Collider>())
+        if (!collider->isTrigger && collider != parts.front()) parts.emplace_back(*collider);
+    return parts;
 }
 
 void Rider::SetRidePose(float weight) {

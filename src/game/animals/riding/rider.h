@@ -6,6 +6,7 @@
 
 namespace mirelo {
 
+class Collider;
 class Mount;
 
 /// Lets a person with a Rigidbody hop onto a Mount, sit there, and hop off.
@@ -51,11 +52,14 @@ private:
     void SetSeated(bool seated);
     void SetRidePose(float weight);
     Vec3 LandingPlace() const;
+    /// The rider's collider and the solid ones of what it carries.
+    std::vector<Ref<Collider>> SolidParts();
 
     Stage phase = Stage::OnFoot;
     float hop = 0;  ///< 0 to 1
     Vec3 hopFrom, hopTo;
     Quat turnFrom, turnTo;
+    std::vector<Ref<Collider>> onMount;  ///< kept clear of the mount for the length of a ride
 };
 
 /// Mounts and dismounts the rider beside it on the "Mount" action.
