@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -11,6 +15,16 @@ namespace mirelo {
 namespace {
 
 constexpr std::int64_t kFixedStartDate = 1'767'258'000;  // 1 January 2026, 09:00 UTC
+
+/// A freed large block otherwise stays in the pool of the loading thread that made it, and resident memory grew with
+/// every load. Above this size blocks go back to the system.
+constexpr int kLargestPooledBytes = 1 << 20;
+
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestPooledBytes);
+#endif
+}
 
 }  // namespace
 
@@ -27,6 +41,7 @@ void Service::RunEvery(Phase phase, std::function<void()> work, int order) {
 Runtime::Runtime(RuntimeOptions given) : options(std::move(given)), random(options.seed) {
     if (current) throw std::logic_error("a game is already running");
     current = this;
+    ReturnLargeBlocksToTheSystem();
     if (!options.wallClock) options.wallClock = [this] { return kFixedStartDate + std::int64_t(clock.realTime); };
     Use<Scheduler>();
     Use<Scenes>();

@@ -1,4 +1,7 @@
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/assets/model.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -16,10 +19,18 @@ namespace {
 constexpr int kRounds = 20;
 constexpr int kSettlingRounds = 8;  // every recipe has been loaded, and lists have found their size
 constexpr long kMostBytesPerRound = 8 * 1024;
+// Pages the allocator keeps for reuse count here too, so more leeway.
+constexpr long kMostResidentBytesPerRound = 256 * 1024;
 
 long BytesInUse() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+}
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 class MemoryTest : public GameTest {
@@ -57,16 +68,17 @@ TEST_F(MemoryTest, RoundsOfTitleWorldAndRecipeDoNotGrowMemory) {
     WriteSave(0, "Pip", Time::WallClock());
     OpenTitle();
     ReadEveryItemModel();
-    long settled = 0;
+    long settled = 0, settledResident = 0;
     for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
         Use<Scenes>().Active().Require<PauseManager>().Resume();
         RunUntilPlaying();
         TryRecipe(round);
         QuitToTitle();
         logLines.clear();
-        if (round == kSettlingRounds) settled = BytesInUse();
+        if (round == kSettlingRounds) settled = BytesInUse(), settledResident = ResidentBytes();
     }
     EXPECT_LT(BytesInUse() - settled, kMostBytesPerRound * (kRounds - kSettlingRounds));
+    EXPECT_LT(ResidentBytes() - settledResident, kMostResidentBytesPerRound * (kRounds - kSettlingRounds));
 }
 
 }  // namespace
