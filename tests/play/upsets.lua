@@ -1,0 +1,195 @@
+-- On every screen the window changes size, loses focus and, on a pad, loses the pad for a moment. The screen stays as it
+-- was, fits the new window, and the next steps go on with the same hands.
+
+local SIZES = { { 960, 540 }, { 1680, 720 }, { 1024, 768 }, { 1280, 720 } }
+
+-- What may change by itself meanwhile: clocks, counts and timers.
+local function lasting(text) return not text:find "%d" end
+
+-- A line that was being written out may have grown meanwhile.
+local function still_shown(text, now)
+    for _, shown in ipairs(now) do
+        if shown:find(text, 1, true) then return true end
+    end
+end
+
+local function missing_texts(before)
+    local now, gone = texts(), {}
+    for _, text in ipairs(before) do
+        if lasting(text) and not still_shown(text, now) then gone[#gone + 1] = text end
+    end
+    return gone
+end
+
+local function upset(screen)
+    step("upsetting " .. screen)
+    let_go()
+    frames(2)
+    local shown, here, paused = texts(), scene(), nil
+    if here == WORLD then paused = player().paused end
+    for _, size in ipairs(SIZES) do
+        resize(size[1], size[2])
+        frames(2)
+        expect_texts_fit()
+    end
+    lose_focus()
+    frames(3)
+    if device() == "pad" then
+        plug_pad(false)
+        frames(5)
+        plug_pad(true)
+        frames(5)
+        -- Until the pad is touched again the game shows the keyboard's ways, as it did while the pad was out.
+        axis("Camera Horizontal", 1)
+        frames(2)
+        axis("Camera Horizontal", 0)
+        frames(5)
+    end
+    expect_equal(scene(), here, "the scene")
+    if paused ~= nil then expect_equal(player().paused, paused, "whether the player waits") end
+    local gone = missing_texts(shown)
+    expect(#gone == 0, "the screen as it was; gone: " .. table.concat(gone, " | "))
+    if device() == "keyboard" or device() == "touch" then shot((screen:gsub("%W+", "_"))) end
+end
+
+local function back()
+    press "UICancel"
+    wait(0.3)
+end
+
+local function option_pages(place)
+    for _, page in ipairs { "Options", "Sound", "Controls" } do
+        choose(page)
+        wait(0.4)
+        upset(place .. ", " .. page:lower())
+        back()
+    end
+end
+
+wait_for_title()
+upset "the title"
+choose "Load Game"
+wait(0.3)
+upset "the slots"
+back()
+option_pages "from the title"
+
+choose "New Game"
+wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+wait(0.3)
+upset "the name entry"
+give_name "Pip"
+upset "the creator"
+open_outfit()
+upset "the creator's outfit"
+leave_creator()
+upset "the creator's farewell"
+choose "Let's go!"
+wait_until("Kiva says hello", talking, 30)
+upset "the welcome"
+converse()
+wait_for_scene(WORLD)
+wait_until_free()
+wait(0.5)
+upset "free play"
+
+open_pause_menu()
+upset "the pause menu"
+option_pages "from the pause menu"
+back()
+wait_until("play goes on", function() return time_scale() == 1 end, 2)
+
+press "CharacterCreator"
+wait_until("the wardrobe opens", function() return active "Character Creator" end, 2)
+wait(0.4)
+upset "the wardrobe"
+leave_creator()
+wait_until_free()
+
+open_bag()
+upset "the bag"
+close_screen()
+
+start_decorating()
+upset "furniture mode"
+stop_decorating()
+
+step "a shop and a talk"
+start_from { position = { 301, 48.6, -81 }, money = 150 }
+open_shop "flower"
+upset "the shop"
+close_screen()
+greet "Oliver"
+wait(0.5)
+upset "a conversation"
+converse()
+wait_until_free()
+
+step "the cookbook and the cookie"
+start_from { position = BY_THE_COOKBOOK }
+open_cookbook()
+upset "the cookbook"
+start_recipe "Cookie Pour"
+upset "pouring"
+pour("Flour Jar", "Recipe/Bowl")
+pour_from_beside("Milk Jar", "Recipe/Bowl")
+wait_for_step "Cookie Gather"
+upset "gathering"
+for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
+wait_for_step "Cookie Mix"
+deliver("Recipe/Bowl", "Mixer")
+wait_until("the mixer starts", function() return cooking().dial end, 3)
+upset "mixing"
+mix(9)
+wait_for_step "Cookie Bake"
+upset "baking"
+deliver("Tray", "Oven Mouth")
+enter_wheel()
+run_wheel()
+wait_for_results()
+upset "the results"
+close_results()
+
+step "the latte"
+start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, false, false, true }, made = { true, false, false, false } } } }
+open_cookbook()
+if device() == "touch" then choose "Fancy Tab" end
+while not active "Fancy Page" do
+    press "UITabRight"
+    wait(0.1)
+end
+wait(0.3)
+start_recipe "Latte Pour"
+pour("Coffee Jar", "Recipe/Mug")
+pour("Milk Jar", "Recipe/Mug")
+wait_for_step "Latte Art"
+use "Latte Art"
+wait_until("the jug is out", function() return active "Latte Station/Decorator" end, 2)
+wait(0.3)
+upset "the latte art"
+if device() ~= "touch" or has_touch_button "Pause" then press "Pause" else choose "Done" end
+wait_until("the art is done", function() return not active "Latte Station/Decorator" and not player().paused end, 3)
+wait(0.3)
+press "Pause"
+wait_until("the recipe's menu shows", function() return active "Cooking Pause Menu" end, 1)
+wait(0.3)
+upset "the recipe's pause menu"
+choose "Skip recipe"
+wait_for_results()
+close_results()
+
+step "the pizza"
+start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, true }, made = { true, false } } } }
+open_cookbook()
+if device() == "touch" then choose "Savory Tab" else press "UITabRight" end
+wait(0.3)
+start_recipe "Pizza Toss"
+use "Dough Ball"
+wait_until("the test begins", function() return cooking().testing end, 1)
+wait(0.4)
+upset "tossing the dough"
+press "Pause"
+wait(0.3)
+choose "Skip recipe"
+wait_for_results()
+close_results()
