@@ -55,6 +55,11 @@ void TextTable::Merge(std::string_view source, std::string_view fileName) {
     }
 }
 
+void TextTable::Add(std::string field, std::string english) {
+    auto [entry, added] = fields.try_emplace(std::move(field));
+    if (added) entry->second[0] = std::move(english);
+}
+
 std::string TextTable::Get(std::string_view field, std::string_view language) const {
     const auto found = fields.find(field);
     if (found == fields.end()) return std::string(field);

@@ -29,6 +29,9 @@ public:
 
     /// Falls back to English, and for an unknown field to its name.
     std::string Get(std::string_view field, std::string_view language) const;
+    bool Has(std::string_view field) const { return fields.contains(field); }
+    /// A new field with only its English text. A field that is there already keeps its texts.
+    void Add(std::string field, std::string english);
     const std::vector<std::string>& Problems() const { return problems; }
 
 private:
