@@ -1,12 +1,13 @@
 #include "game/presentation/ui/text_finder.h"
 
 #include "engine/dialogue/text_table.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/food_step.h"
 #include "game/player/use_object.h"
-#include "support/scene_test.h"
+#include "support/cooking_test.h"
 
 namespace mirelo {
 namespace {
@@ -114,6 +115,44 @@ TEST_F(TextFinderTest, OnlyTextsWithAWordGetALocalizerFromAddTMP) {
     EXPECT_EQ(title.Owner().Get<LocalizedText>()->Field(), "Known");
     finder.AddLocalize();
     EXPECT_NE(score.Owner().Get<LocalizedText>(), nullptr);
+}
+
+/// The tool's words on every loaded scene, that are about a field that the tables lack.
+std::vector<std::string> MissingTranslations(std::vector<std::string>& logLines) {
+    logLines.clear();
+    Use<Scenes>().Search(
+        [](SceneObject& object) {
+            if (object.Parent() || object.Get<TextFinder>()) return false;
+            auto& finder = object.Add<TextFinder>();
+            finder.CheckSteps(), finder.CheckText(), finder.CheckControls();
+            return false;
+        },
+        Inactive::Include);
+    std::vector<std::string> missing;
+    for (const std::string& line : std::exchange(logLines, {}))
+        if (line.starts_with("MISSING TRANSLATION")) missing.push_back(line);
+    return missing;
+}
+
+using ShippedTitleTexts = GameTest;
+
+TEST_F(ShippedTitleTexts, EveryLabelOfTheTitleIsInTheTables) {
+    OpenTitle();
+    EXPECT_THAT(MissingTranslations(logLines), ElementsAre());
+}
+
+using ShippedTexts = CookingTest;
+
+TEST_F(ShippedTexts, EveryLabelPromptAndHintOfTheWorldAndItsRecipesIsInTheTables) {
+    EXPECT_THAT(MissingTranslations(logLines), ElementsAre());
+    for (const BookRecipe& entry : book->allRecipes) {
+        ASSERT_TRUE(manager->StartRecipe(*entry.recipe));
+        RunFrames(8);
+        ASSERT_TRUE(Use<Scenes>().Loaded(entry.name + " Recipe"));
+        EXPECT_THAT(MissingTranslations(logLines), ElementsAre()) << entry.name;
+        manager->SkipRecipe();
+        RunFrames(8);
+    }
 }
 
 }  // namespace
