@@ -21,6 +21,7 @@ constexpr float kNeighbourRange = 4;
 constexpr float kSameStorey = 1.5f;
 constexpr float kWallRange = 2.5f;
 constexpr float kArrived = 1e-3f;
+constexpr float kOverlapMargin = 0.01f;
 
 constexpr int kFramesBetweenShortcuts = 15;
 constexpr float kTurnDegreesPerSecond = 360;
@@ -303,8 +304,12 @@ NavAgent::Surroundings NavAgent::Survey() const {
     for (const NavAgent* other : state->world->agents) {
         if (other == this || !other->state->onMesh) continue;
         const Vec3 at = other->state->Position();
-        if (const auto distance = distanceTo(at, other->radius))
-            near.circles.push_back({*distance, at, other->radius, other->state->velocity, other->state->wanted});
+        const auto distance = distanceTo(at, other->radius);
+        if (!distance) continue;
+        // The sampler makes an overlap the dearer the faster it is left, so two that stand closer than the room they
+        // want would hold each other to a crawl: the other counts only as wide as the gap between them.
+        const float width = std::min(other->radius, *distance - radius - kOverlapMargin);
+        if (width > 0) near.circles.push_back({*distance, at, width, other->state->velocity, other->state->wanted});
     }
     for (const NavObstacle* obstacle : state->world->obstacles) {
         if (!avoidObstacles || !obstacle->sensed) continue;
