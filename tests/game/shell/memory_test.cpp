@@ -21,6 +21,12 @@ constexpr int kSettlingRounds = 8;  // every recipe has been loaded, and lists h
 constexpr long kMostBytesPerRound = 8 * 1024;
 // Pages the allocator keeps for reuse count here too, so more leeway.
 constexpr long kMostResidentBytesPerRound = 256 * 1024;
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator keeps freed blocks in quarantine, so what is resident says nothing of leaks there.
+constexpr bool kResidentTellsOfLeaks = false;
+#else
+constexpr bool kResidentTellsOfLeaks = true;
+#endif
 
 long BytesInUse() {
     const auto heap = mallinfo2();
@@ -78,7 +84,9 @@ TEST_F(MemoryTest, RoundsOfTitleWorldAndRecipeDoNotGrowMemory) {
         if (round == kSettlingRounds) settled = BytesInUse(), settledResident = ResidentBytes();
     }
     EXPECT_LT(BytesInUse() - settled, kMostBytesPerRound * (kRounds - kSettlingRounds));
-    EXPECT_LT(ResidentBytes() - settledResident, kMostResidentBytesPerRound * (kRounds - kSettlingRounds));
+    if (kResidentTellsOfLeaks) {
+        EXPECT_LT(ResidentBytes() - settledResident, kMostResidentBytesPerRound * (kRounds - kSettlingRounds));
+    }
 }
 
 }  // namespace
