@@ -54,6 +54,7 @@ step "short of money"
 start_from { money = 1, hour = 13, position = SQUARE }
 open_bag "Furniture"
 expect(sees "No furniture yet", "an empty catalogue says so")
+expect(not sees("Use", "Inventory Screen/Footer"), "nothing is offered for use")
 shot "empty"
 close_screen()
 expect_all_refuse "Not enough moneys"
@@ -157,7 +158,17 @@ enter_counter()
 shot "counter"
 if device() == "touch" then choose "Next" else move(1, 0) frames(3) let_go() end
 wait_for_text "Fish Globe"
-expect_bought(1, item "Water Snow Globe", function() press "UISubmit" wait(0.2) press "UISubmit" end)
+expect_bought(1, item "Water Snow Globe", function()
+    press "UISubmit"
+    wait(0.2)
+    -- A sold stand offers nothing to buy; a key pressed again anyway buys nothing more.
+    if device() == "touch" then
+        expect(not has_touch_button "UISubmit", "no Buy on a sold stand")
+    else
+        expect(not sees("Buy", "Counter Screen/Footer"), "no Buy on a sold stand")
+        press "UISubmit"
+    end
+end)
 expect(sees "SOLD!", "the stand says that it is sold")
 close_screen()
 wait(1)
@@ -169,6 +180,7 @@ open_bag()
 for _, tab in ipairs { "Toys", "Potions" } do
     open_tab(tab)
     expect_equal(grid_cursor().grid, tab .. " Grid", "the grid shown")
+    expect(sees("Use", "Inventory Screen/Footer"), "the first " .. tab:lower() .. " can be used")
     shot(tab:lower())
 end
 open_tab "Furniture"

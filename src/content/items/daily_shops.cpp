@@ -13,6 +13,7 @@
 #include "game/items/shops/inventory_store.h"
 #include "game/items/shops/store_checker.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/records/save_inventory.h"
 
@@ -130,7 +131,9 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     StyleCursor(store);
 
     SceneObject& footer = kit::Footer(screen);
-    kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
+    // Shown for a ware that is too dear, too: pressing it says so.
+    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin"),
+                                       [&store] { return store.Current() != nullptr; });
     kit::PromptButton(footer, InputAction::UICancel, "Close");
     AddConfirmation(screen, store);
 }

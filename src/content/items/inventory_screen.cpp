@@ -9,6 +9,7 @@
 #include "game/items/screens/new_item_display.h"
 #include "game/items/tools/fps.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/offered_prompts.h"
 
 namespace mirelo {
 namespace {
@@ -147,7 +148,8 @@ void AddItems(World& world) {
     hub.furnDisplay = AddCatalogue(pages, details);
 
     SceneObject& footer = kit::Footer(screen);
-    kit::Prompt(footer, InputAction::UISubmit, "Use");
+    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Use"),
+                                       [&hub] { return hub.CanUseSelected(); });
     kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddPopUps(world);
     AddFrameTime(world.scene);

@@ -15,6 +15,7 @@
 #include "game/items/shops/store_interior.h"
 #include "game/layers.h"
 #include "game/presentation/audio/sound_banks.h"
+#include "game/shell/hud/offered_prompts.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -142,7 +143,8 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
         PlayInterfaceSound("Move");
     });
     SceneObject& footer = kit::Footer(screen);
-    kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
+    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin"),
+                                       [&shop] { return shop.CurrentPiece() != nullptr; });
     kit::PromptButton(footer, InputAction::UICancel, "Close");
     return screen;
 }

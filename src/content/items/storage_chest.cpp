@@ -12,6 +12,7 @@
 #include "game/items/inventory/inventory_storage.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/player/use_object.h"
+#include "game/shell/hud/offered_prompts.h"
 
 namespace mirelo {
 namespace {
@@ -56,7 +57,8 @@ void AddScreen(SceneObject& root, StorageSwitcher& chest) {
     for (InventoryStorage* tab : chest.tabs) tab->itemDescription = details;
 
     SceneObject& footer = kit::Footer(screen);
-    kit::Prompt(footer, InputAction::UISubmit, "Move One", "swap");
+    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Move One", "swap"),
+                                       [&chest] { return chest.tabs[chest.current]->Current() != nullptr; });
     kit::PromptButton(footer, InputAction::UICancel, "Close");
 }
 

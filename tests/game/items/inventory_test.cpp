@@ -201,6 +201,41 @@ TEST_F(Bag, TheChestCrossesSidesRefusesWhenFullAndWritesBack) {
     EXPECT_FALSE(player->paused);
 }
 
+TEST_F(Bag, TheBagAndTheChestOfferUseOnlyWhereItActs) {
+    player->m_House = nullptr;
+    player->ToggleInventory();
+    const SceneObject& screen = *bag->BG;
+    const auto offered = [&] { return RunFrames(), OffersConfirm(screen); };
+    EXPECT_FALSE(offered()) << "an empty catalogue";
+    bag->OpenTab(2);
+    EXPECT_FALSE(offered()) << "no toys";
+    bag->addItemToInventory(Row(kBall), false);
+    bag->toyControl->SetSlot(0);
+    EXPECT_TRUE(offered()) << "on a toy";
+    bag->toyControl->SetSlot(1);
+    EXPECT_FALSE(offered()) << "beside it";
+
+    bag->Furniture->addItemToInventory(kChair, 1);
+    bag->OpenTab(0);
+    EXPECT_TRUE(offered()) << "on a set";
+    bag->furnDisplay->OpenInventory(FurnSet::Cute);
+    EXPECT_FALSE(offered()) << "on a chair away from home";
+    player->m_House = NewObject();
+    EXPECT_TRUE(offered()) << "on a chair at home";
+    player->ToggleInventory();
+
+    auto& chest = *FindComponent<StorageSwitcher>();
+    chest.OpenStorage();
+    chest.ActivateInv(1);
+    RunFrames();
+    EXPECT_FALSE(OffersConfirm(*chest.screen)) << "no potions either side";
+    InventoryStorage& tab = *chest.tabs[1];
+    tab.storageInventory->addItemToInventory(kPotion, 1);
+    tab.PointAt(*tab.storageInventory, 0);
+    RunFrames();
+    EXPECT_TRUE(OffersConfirm(*chest.screen)) << "a potion to move";
+}
+
 TEST_F(Bag, ASavedGridMergesItsStacksAndDropsWhatMakesNoSense) {
     auto& saver = NewObject().Add<SaveInventory>();
     saver.inventory = bag->Toys;

@@ -43,6 +43,11 @@ protected:
         return counts;
     }
 
+    /// Whether the screen's footer shows the prompt to confirm, which it should only where confirming acts.
+    static bool OffersConfirm(const SceneObject& screen) {
+        return screen.Require("Footer/UISubmit Prompt").ActiveSelf();
+    }
+
     static void Fill(Inventory& grid, int id) {
         while (grid.addItemToInventory(id, Inventory::kMostInStack)) continue;
     }

@@ -99,9 +99,11 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     EXPECT_TRUE(store.isOpen);
     EXPECT_EQ(DialogueBridge::Money(), 20);
 
+    EXPECT_TRUE(OffersConfirm(*store.canvas)) << "a ware to buy";
     for (int press = 0; press < 6; ++press) Tap(InputAction::UISubmit);
     EXPECT_EQ(DialogueBridge::Money(), 0);
     EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 2}}));
+    EXPECT_FALSE(OffersConfirm(*store.canvas)) << "sold out";
     Tap(InputAction::UICancel);
     EXPECT_FALSE(player->paused);
     store.RefreshStock();
@@ -187,8 +189,11 @@ TEST_F(Shops, TheCounterWrapsWantsMoreThanThePriceAndGivesThePlayerBack) {
     counter.Buy();
     EXPECT_TRUE(CountsIn(*bag->Furniture).empty());
     SetMoney(2 * piece.price + 1);
+    EXPECT_TRUE(OffersConfirm(*counter.Shop));
     counter.Buy(), counter.Buy();
     EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{piece.itemID, 1}}));
+    RunFrames();
+    EXPECT_FALSE(OffersConfirm(*counter.Shop)) << "nothing on the stand that was sold";
 
     Tap(InputAction::UICancel);
     RunSeconds(1);

@@ -21,9 +21,14 @@ bool MayUse(const Item& item) {
 
 }  // namespace
 
-bool UsingCursor::UseItem() {
+bool UsingCursor::CanUse() const {
     const ItemOnObject* view = Current();
-    if (!view || !MayUse(*view->item)) return false;
+    return view && MayUse(*view->item);
+}
+
+bool UsingCursor::UseItem() {
+    if (!CanUse()) return false;
+    const ItemOnObject* view = Current();
     const bool furniture = view->item->itemType == ItemType::Furniture;
     view->Owner().Require<ConsumeItem>().consumeIt();
     return furniture;

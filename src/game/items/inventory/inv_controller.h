@@ -11,6 +11,8 @@ public:
     void ClickButton() override;
     /// True when a piece of furniture was taken out.
     virtual bool UseItem();
+    /// The cursor is on something that can be used here and now.
+    bool CanUse() const;
 };
 
 /// The cursor of one of the player's grids, which is on the same object.

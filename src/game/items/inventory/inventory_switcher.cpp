@@ -100,6 +100,11 @@ void InventorySwitcher::CheckActive() {
     for (const Inventory* grid : {Potions, Toys, Clothes}) inventoryActive |= grid->Owner().ActiveInHierarchy();
 }
 
+bool InventorySwitcher::CanUseSelected() const {
+    if (currentControl != furnControl) return currentControl->CanUse();
+    return furnDisplay->inventoryOpen ? furnDisplay->furnInv->CanUse() : !furnDisplay->slotList.empty();
+}
+
 void InventorySwitcher::OnFrame() {
     CheckActive();
     if (!inventoryActive) {

@@ -34,6 +34,8 @@ public:
     /// 0 Furniture, 1 Potions, 2 Toys.
     void OpenTab(int num);
     void CheckActive();
+    /// Confirming would act on the open tab: use the item under the cursor, or open the set chosen in the catalogue.
+    bool CanUseSelected() const;
 
     void OnCreate() override;
     void OnFrame() override;
