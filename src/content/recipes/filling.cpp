@@ -75,6 +75,8 @@ Pour AddPour(FoodStep& step, const Vessel& vessel, Ingredients kind, float amoun
     spout.useRay = false;
     vessel.liquid.step = step;
     vessel.liquid.particleCollision = true;
+    // Milk poured first looks like milk, until the coffee goes in.
+    vessel.liquid.mixByVolume = true;
     PointTo(step, vessel.object, vessel.kind.height, "icons/pour", [&spout] { return AboutToPour(spout); });
     return {hint, spout};
 }

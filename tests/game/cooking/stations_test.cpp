@@ -84,6 +84,16 @@ TEST_F(Pouring, StreamsAddLightAndBlackTakesItAway) {
     EXPECT_EQ(cauldron.MixColor(source, kBlack, 0.5f), (Color{0.5f, 0.5f, -0.5f, 1.5f}));
 }
 
+TEST_F(Pouring, ACupTakesTheColourOfWhatIsInItByVolume) {
+    LiquidContainer& cup = *AddTank({}, 1).liquidContainer;
+    const Color milk = kWhite, coffee = kBlack;
+    EXPECT_EQ(cup.MixByVolume(milk, 0, 0.25f), milk) << "the first pour into an empty cup";
+    EXPECT_EQ(cup.MixByVolume(milk, 0.25f, 0.5f), milk);
+    const Color latte = cup.MixByVolume(coffee, 0.5f, 1);
+    EXPECT_NEAR(latte.r, 0.5f, 1e-5f) << "half milk, half coffee";
+    EXPECT_EQ(cup.MixByVolume(milk, 1, 1), latte) << "nothing more went in";
+}
+
 TEST_F(Pouring, AnEndlessTankRefillsUntilItIsSwitchedOffAndItsSurfaceSinks) {
     LiquidContainer& tank = *AddTank({}, 1, Euler(90, 0, 0)).liquidContainer;
     tank.liquidMaterial = tank.liquidRender->OwnMaterial().Clone();

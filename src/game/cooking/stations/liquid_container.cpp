@@ -159,6 +159,8 @@ void LiquidContainer::OnParticleCollision(ParticleSystem& system, std::span<cons
     const bool nearlyEmpty = (!step && substep ? before : fillAmountPercent) < SplitController::kNearlyEmpty;
     if (forceChangeColor)
         SetLiquidColor(MixColor(*source, source->liquidColor, nearlyEmpty ? 1 : spout->FlowInto(*source)));
+    else if (mixByVolume)
+        SetLiquidColor(MixByVolume(source->liquidColor, before, fillAmountPercent));
     OnCollect.Raise(source->sourceIngredient);
     CollectEvents(*source);
 }
@@ -187,6 +189,11 @@ Color LiquidContainer::MixColor(const LiquidContainer& source, Color color, floa
     const Vec4 mixed =
         liquidColor.Rgba() + (black ? Vec4(-1) : color.Rgba()) * t * source.GetSplitController()->mixingSpeed;
     return liquidColor = {mixed.x, mixed.y, mixed.z, mixed.w};
+}
+
+Color LiquidContainer::MixByVolume(Color poured, float fillBefore, float fillAfter) {
+    if (fillAfter <= fillBefore) return liquidColor;
+    return liquidColor = Lerp(liquidColor, poured, (fillAfter - fillBefore) / fillAfter);
 }
 
 void LiquidContainer::CollectEvents(const LiquidContainer& source) {

@@ -40,6 +40,8 @@ public:
     void UpdateWoble();
     /// Adds light, or takes it away for a black stream.
     Color MixColor(const LiquidContainer& source, Color color, float t);
+    /// Tints it by what was just poured in, by that pour's share of what it now holds.
+    Color MixByVolume(Color poured, float fillBefore, float fillAfter);
     void CollectEvents(const LiquidContainer& source);
 
     void OnEnable() override;
@@ -62,6 +64,7 @@ public:
     float inertness = 50;
     bool changeColor = true;
     bool forceChangeColor = false;  ///< streams of particles mix their colour in
+    bool mixByVolume = false;       ///< streams of particles tint it as paint would
     Color liquidColor{0, 1, 0, 1};
     float fillAmountPercent = 0.5f;
     bool customVolume = false;
