@@ -71,7 +71,10 @@ void VillageDraw(benchmark::State& state) {
     BusyVillage village(state.range(0), state.range(1));
     village.GatherEveryone();
     village.game.Draw();
+    const double start = ThreadMilliseconds();
     for (auto _ : state) village.game.Draw();
+    // In software the vertices are shaded on this thread, which other programs on the machine do not lengthen.
+    state.counters["own_thread_ms"] = (ThreadMilliseconds() - start) / state.iterations();
     state.counters["draw_calls"] = Use<Graphics>().Stats().drawCalls;
     state.counters["triangles"] = Use<Graphics>().Stats().triangles;
     KeepPicture(fmt::format("village_{}_{}", state.range(0), state.range(1)));
