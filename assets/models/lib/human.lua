@@ -13,6 +13,8 @@ local human = {
 
 local WHITE, NOWHERE = { 1, 1, 1 }, { 0, 0, 0 }
 local BODY_SHAPES = 6
+-- Townsfolk are mostly seen across the square, a few dozen pixels tall.
+local PERSON_LODS = { .4, .15 }
 
 -- The slots whose colour is left to their material, so that the game can change it.
 local RECOLOURED = { Skin = true, Face = true, Hair = true, Cloth = true, Iris = true, Brows = true, Blush = true }
@@ -90,7 +92,7 @@ function human.person(name)
         local face = with({ eyes = "cocoa", brows = "cocoa", blush = mix(t.skin, "ff6f8c", .38) }, t.face)
         local all = { human.body.build(skin, { torso = true, feet = true }), human.head.build(skin, skin),
             human.face.build(face), t }
-        local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines() }
+        local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines(), lods = PERSON_LODS }
         for i, piece in ipairs(flatten(all, {})) do
             local slot, color = table.unpack(piece.material)
             made[i] = settle(to_mesh(piece, PERSON_SLOTS[slot] or slot, color), t.build or {})

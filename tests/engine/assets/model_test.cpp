@@ -33,6 +33,37 @@ TEST(ModelTest, FartherLevelsAreCoarser) {
     EXPECT_LT(node.lods.at(0)->indices.size(), node.mesh->indices.size() * 6 / 10);
 }
 
+// A person's coarser levels drop triangles but keep points as they were, so they bend and pull faces alike.
+TEST(ModelTest, APersonsFartherLevelsKeepBonesAndBlendShapes) {
+    const auto person = LoadModel("people/kiva");
+    for (const char* slot : {"Skin", "Cloth", "Hair"}) {
+        SCOPED_TRACE(slot);
+        const ModelNode& node = person->nodes.at(IndexOf(*person, slot));
+        const Mesh& fine = *node.mesh;
+        ASSERT_FALSE(node.lods.empty());
+        const Mesh& coarse = *node.lods.back();
+        EXPECT_LT(coarse.indices.size(), fine.indices.size() * 7 / 10);
+        ASSERT_EQ(coarse.blendShapes.size(), fine.blendShapes.size());
+        ASSERT_EQ(coarse.weights.size(), coarse.positions.size());
+        for (size_t i = 0; i < coarse.positions.size(); ++i) {
+            const auto same = [&](size_t k) {
+                return fine.positions[k] == coarse.positions[i] && fine.joints[k] == coarse.joints[i] &&
+                       fine.weights[k] == coarse.weights[i];
+            };
+            size_t k = 0;
+            while (k < fine.positions.size() && !same(k)) ++k;
+            ASSERT_LT(k, fine.positions.size()) << "point " << i << " is not one of the fine mesh's";
+            for (size_t shape = 0; shape < fine.blendShapes.size(); ++shape) {
+                const auto &coarseOffsets = coarse.blendShapes[shape].positions,
+                           &fineOffsets = fine.blendShapes[shape].positions;
+                ASSERT_EQ(coarseOffsets.empty(), fineOffsets.empty());
+                ASSERT_TRUE(fineOffsets.empty() || coarseOffsets.at(i) == fineOffsets.at(k))
+                    << fine.blendShapes[shape].name;
+            }
+        }
+    }
+}
+
 TEST(ModelTest, MirroredLimbsFollowTheirOwnBones) {
     const auto cat = LoadModel("example_cat");
     const Mesh& mesh = *cat->nodes.at(IndexOf(*cat, "Mesh")).mesh;

@@ -1,5 +1,7 @@
 #include "crisp_mesher.h"
 
+#include <meshoptimizer.h>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -9,6 +11,9 @@ namespace {
 
 constexpr float kWeldMetres = 1e-5f;
 constexpr float kDefaultCreaseDegrees = 48;
+// Divided by the detail: coarser levels are chosen only where a pixel covers a couple of centimetres.
+constexpr float kThinningErrorMetres = 0.0025f;
+constexpr int kLeastThinnedTriangles = 8;
 
 using Polygon = std::vector<Vec3>;
 using Polygons = std::vector<Polygon>;
@@ -259,10 +264,25 @@ Surface ListedMesh(const Shape& shape) {
     return surface;
 }
 
+/// Drops triangles but keeps the listed points as they are, so that their bones, blend shapes and colours carry over.
+Surface Thinned(Surface surface, float detail) {
+    if (detail >= 1 || surface.TriangleCount() <= kLeastThinnedTriangles) return surface;
+    std::vector<Vec3> positions;
+    for (const SurfacePoint& point : surface.points) positions.push_back(point.position);
+    const float scale = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
+    const int triangles = std::max(static_cast<int>(surface.TriangleCount() * detail), kLeastThinnedTriangles);
+    const std::vector<uint32_t> fine = surface.indices;
+    surface.indices.resize(meshopt_simplify(surface.indices.data(), fine.data(), fine.size(), &positions[0].x,
+                                            positions.size(), sizeof(Vec3), size_t(triangles) * 3,
+                                            kThinningErrorMetres / detail / std::max(scale, kWeldMetres), 0, nullptr));
+    surface.DropUnusedPoints();
+    return surface;
+}
+
 }  // namespace
 
 Surface CrispMesh(const Shape& shape, float detail) {
-    if (shape.kind == ShapeKind::Faces && shape.creaseDegrees == 0) return ListedMesh(shape);
+    if (shape.kind == ShapeKind::Faces && shape.creaseDegrees == 0) return Thinned(ListedMesh(shape), detail);
     const int sides = std::max(std::min(shape.sides, 4), static_cast<int>(std::round(shape.sides * std::sqrt(detail))));
     Polygons faces = FacesOf(shape, std::max(sides, 3));
     Place(faces, shape.toModel);
