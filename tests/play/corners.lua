@@ -9,9 +9,9 @@ local ROOMS = {
         corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 312.2, -39.3 }, { 303.4, -40.6 } } },
     { "the café's upper floor", { 307, UPPER, -43.2 }, indoors = true,
         corners = { { 302.8, -47.6 }, { 313.2, -47.6 }, { 313.2, -39.2 } } },
-    -- A shop holds the camera at its own angle.
+    -- A shop holds the camera at its own angle. The general store's back corners hold sacks, which she stands beside.
     { "the general store", { 291, GROUND, -74 }, held = true,
-        corners = { { 288.7, -71.2 }, { 288.7, -76.8 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
+        corners = { { 288.55, -71.8 }, { 288.55, -76.2 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
     { "the clothes shop", { 325, GROUND, -74 }, held = true,
         corners = { { 322.7, -71.2 }, { 322.7, -76.8 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
 }

@@ -96,6 +96,7 @@ shop("shop_general", { wall = "fff3c9", roof = "7cc9a8", stripe = "orange", ware
         s.block { .7, .5, 2.3, on = { 2.85, 0, .4 }, color = "cream" },
         row(3, { 2.85, .5, -.35 }, { 2.85, .5, 1.15 }, function(i) return s.crate({ 0, 0, 0 }, pick({ "butter", "leaf", "plum" }, i), 90) end),
         ball { .32, .4, .3, at = { 2.7, .33, -2.1 }, color = "f0dcb8", sides = 8 },
+        s.post(.32, .75, { 2.7, 0, -2.1 }),
     },
     extras = { s.crate({ 2.6, 0, 3.6 }, "berry", 10), s.crate({ 3.3, 0, 3.7 }, "orange", -12), s.barrel { -3, 0, 3.7 },
         s.solid { 1.4, .4, .5, on = { 2.95, 0, 3.65 } } },
@@ -136,6 +137,7 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
             s.post(.4, 1.4),
         },
         s.pot({ -2.9, 0, 3.7 }, "lilac", 1.4),
+        s.post(.34, .95, { -2.9, 0, 3.7 }),
     },
 })
 
