@@ -161,7 +161,8 @@ k.model "latte_mug" {
     lathe { { 0, .07 }, { .46, .07 }, { .76, .26 }, { .9, MUG_TOP }, { .83, MUG_TOP }, { .7, .3 }, { .44, .16 }, { 0, .16 }, sides = 28, color = "mint" },
     torus { .865, .04, at = { 0, MUG_TOP, 0 }, color = "white", sides = 28 },
     torus { .18, .055, at = { .96, .38, 0 }, rot = { 90, 0, 0 }, color = "mint", sides = 10 },
-    k.ears({ .5, .55, -.64 }, .34, "mint"),
+    -- On the lip, outside the drink.
+    part "Ears" { k.ears({ .49, .55, -.76 }, .34, "mint", -33) },
     group { at = { 0, .34, -.8 }, rot = { -22, 0, 0 }, k.face({ 0, 0, 0 }, .44) },
     liquid(lathe { { 0, .17 }, { .43, .17 }, { .69, .33 }, { .81, MUG_TOP - .06 }, { 0, MUG_TOP - .06 }, sides = 28 }),
 }

@@ -24,8 +24,9 @@ function kitchen.face(at, size)
     }
 end
 
-function kitchen.ears(at, size, color)
-    return group { at = at, mirror = true, rot = { 0, 0, -14 }, scale = size,
+-- `yaw` turns them to follow a round rim.
+function kitchen.ears(at, size, color, yaw)
+    return group { at = at, mirror = true, rot = { 0, yaw or 0, -14 }, scale = size,
         extrude { { -.5, 0 }, { .5, 0 }, { 0, .95 }, depth = .4, round = .1, color = color },
         extrude { { -.25, .15 }, { .25, .15 }, { 0, .66 }, depth = .04, at = { 0, 0, -.2 }, color = "ffe3ee" },
     }

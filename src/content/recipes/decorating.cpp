@@ -367,6 +367,8 @@ LatteStage AddLatteStage(SceneObject& station, const Vessel& cup, const std::str
     SceneObject& mug = stage.AddChild("Mug");
     SceneObject& model = SpawnModel(mug, "kitchen/latte_mug");
     if (SceneObject* coffee = model.Find("Liquid")) coffee->SetActive(false);
+    // Seen from above, the cat's ears are only two flaps over the rim of the picture.
+    if (SceneObject* ears = model.Find("Ears")) ears->SetActive(false);
     Fluid& foam = AddDecoratedDisc(mug, "Foam", kUp * (kMugTop - kFoamBelowRim), kFoamAcross, PlainCrema(), savePrefix);
     foam.directional = true;
     foam.PourColor1 = kFoamMilk;
