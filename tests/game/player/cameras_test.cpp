@@ -137,6 +137,34 @@ TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDo
     }
 }
 
+// Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
+// again once she has room, not only once the wall is out of reach.
+TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
+    constexpr float kRoomyMetres = 2;
+    constexpr float kMostDegreesAStep = 10;  // for a tenth of a metre
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "following");
+        ChooseAutomatic(automatic);
+        Place({0, 0, 0});
+        RunSeconds(1);
+        const float pitch = Pitch();
+        SceneObject& wall = AddBlock({0, 5, -0.8f}, {20, 10, 0.3f});
+        std::optional<float> last;
+        for (float behind = 0.65f; behind < kRoomyMetres + 0.2f; behind += 0.1f) {
+            Place({0, 0, behind - 0.65f});
+            RunSeconds(1);
+            if (last) {
+                EXPECT_LE(Pitch(), *last + 0.5f) << behind << " m from the wall";
+                EXPECT_GT(Pitch(), *last - kMostDegreesAStep) << behind << " m from the wall";
+            }
+            last = Pitch();
+        }
+        EXPECT_NEAR(Pitch(), pitch, 0.5f);
+        Destroy(wall);
+        RunFrames();
+    }
+}
+
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
     cam->forceZoom = 0.5f;
     RunSeconds(1);

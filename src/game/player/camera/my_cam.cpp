@@ -28,6 +28,7 @@ constexpr float kHouseFocusNear = 5;  // metres of zoom
 constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
+constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -313,10 +314,13 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
 float my_Cam::RoomBehind(Quat view) const {
     Physics& physics = Use<Physics>();
     const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
-    const auto hit = physics.SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
+    const float reach = distanceTarget - blockingRadius;
+    const auto hit = physics.SphereCast(centre, blockingRadius, back, reach, blockingLayers);
     const float room = hit ? hit->distance + blockingRadius : distanceTarget;
-    // A probe as wide as the camera's, from just off the head, which may stand close to the thing.
-    const Vec3 head = target->Position() + kUp * target_Offset.y, sight = centre + back * room - head;
+    // A probe as wide as the camera's, from just off the head, which may stand close to the thing, to where the first
+    // one ended: short of what it met, which a wall that the camera backs onto would otherwise block.
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const Vec3 sight = centre + back * (hit ? hit->distance - blockingRadius * kRestingSlack : reach) - head;
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);
     return physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers) ? 0 : room;

@@ -11,15 +11,23 @@ namespace {
 // Nearer than this behind the player's head, the camera sees little of the player below it.
 constexpr float kRoomyMetres = 2;
 constexpr float kStepDegrees = 10;
+constexpr float kEnoughShare = 0.9f;  // of the room wanted, between two steps
 constexpr float kUpSeconds = 0.1f;
 constexpr float kDownSeconds = 0.4f;
 
+// Room that grows step by step, as up a wall behind, is shared out between the steps, so that the camera comes down
+// evenly as the player walks away; room that opens at once, over the top of a rack, is not.
 float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float maxPitch, float room) {
-    float best = 0, bestRoom = 0;
+    float best = 0, bestRoom = 0, lastRoom = 0;
     for (float degrees = 0; pitch + degrees <= maxPitch || degrees == 0; degrees += kStepDegrees) {
         const float found = roomAt(degrees);
-        if (found >= room) return degrees;
+        if (found >= room) {
+            if (degrees == 0 || lastRoom == 0) return degrees;
+            const float between = degrees - kStepDegrees * (found - room) / (found - lastRoom);
+            return roomAt(between) >= room * kEnoughShare ? between : degrees;
+        }
         if (found > bestRoom) best = degrees, bestRoom = found;
+        lastRoom = found;
     }
     return best;
 }
