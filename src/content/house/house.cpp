@@ -16,6 +16,7 @@
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
@@ -38,11 +39,16 @@ BoxCollider& AddBounds(SceneObject& root, const char* name, const Spot& spot, fl
     return box;
 }
 
-SceneObject& AddArea(SceneObject& furniture, const std::string& name) {
+/// Its pieces fade where they hide the player, as a shop's fittings do.
+SceneObject& AddArea(SceneObject& furniture, const std::string& name, SeeThrough& view) {
     SceneObject& area = furniture.AddChild(name + " Furniture");
     auto& combiner = area.Add<MeshCombinerRuntime>();
     combiner.parentOfObjectsToCombine = area;
     combiner.nonCombine = furniture.AddChild(name + " Separate Pieces");
+    for (SceneObject* room : {&area, combiner.nonCombine.Get()}) {
+        view.rooms.emplace_back(room);
+        combiner.OnRedrawn.Wire(view, [&view, room] { view.Refit(*room); });
+    }
     return area;
 }
 
@@ -121,9 +127,10 @@ void AddHouse(World& world) {
 
     SceneObject& furniture = root.AddChild("Furniture");
     world.hub.m_Player->furnitureParent = furniture;
-    house.BottomFurniture = AddArea(furniture, "Ground Floor");
-    house.TopFurniture = AddArea(furniture, "Upper Floor");
-    house.YardFurniture = AddArea(furniture, "Yard");
+    auto& view = world.scene.Require("Heart Village").Require<SeeThrough>();
+    house.BottomFurniture = AddArea(furniture, "Ground Floor", view);
+    house.TopFurniture = AddArea(furniture, "Upper Floor", view);
+    house.YardFurniture = AddArea(furniture, "Yard", view);
     house.TopFurniture->Require<MeshCombinerRuntime>().hidden = true;
     AddCutaway(house);
     AddYardNavigation(root, house.yardBounds->WorldBounds());

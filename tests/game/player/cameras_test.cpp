@@ -330,6 +330,51 @@ TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoor
     }
 }
 
+// As a floor lamp in the house: the room's furniture is drawn by one mesh, made anew whenever a piece moves, and the
+// upper floor is hidden from below.
+TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoomIsHidden) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
+    const auto addPiece = [&](SceneObject& room) -> MeshRenderer& {
+        SceneObject& piece = room.AddChild("Combined", Position() - toPlayer * 0.25f + kUp * 0.8f);
+        piece.SetRotation(LookRotation(toPlayer));
+        piece.SetLocalScale({0.3f, 1.6f, 0.05f});
+        return piece.Add<MeshRenderer>(CubeMesh());
+    };
+    SceneObject* room = nullptr;
+    SeeThrough* view = nullptr;
+    MeshRenderer* drawn = nullptr;
+    Build([&](SceneObject& made) {
+        room = &made;
+        drawn = &addPiece(made);
+        view = &AddView(made, {});
+        view->rooms.emplace_back(made);
+    });
+    RunSeconds(0.5f);
+    EXPECT_NE(drawn->Owner().Find("Veil"), nullptr);
+
+    struct Case {
+        const char* what;
+        ShadowCasting drawnAs;
+        bool fades;
+    };
+    for (const Case& change :
+         {Case{"made anew", ShadowCasting::On, true}, Case{"hidden", ShadowCasting::ShadowsOnly, false},
+          Case{"shown again", ShadowCasting::On, true}}) {
+        SCOPED_TRACE(change.what);
+        view->Refit(*room);
+        Destroy(drawn->Owner());
+        drawn = &addPiece(*room);
+        drawn->shadows = change.drawnAs;
+        view->Refit(*room);
+        RunSeconds(0.5f);
+        EXPECT_EQ(drawn->Owner().Find("Veil") != nullptr, change.fades);
+        if (!change.fades) {
+            EXPECT_EQ(drawn->shadows, change.drawnAs);
+        }
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

@@ -83,13 +83,16 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
 void SeeThrough::OnFirstFrame() {
     for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight);
     for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
+    for (SceneObject* room : rooms) Add(*room, leastFittingHeight, room);
 }
 
-void SeeThrough::Add(SceneObject& thing, float hidingHeight) {
+void SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
     Standing& found = standing.emplace_back();
     found.leastHidingHeight = hidingHeight;
+    found.room = room;
     for (MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (!renderer->mesh) continue;
+        // A room's pieces are drawn by one mesh, but for a moment in furniture mode, each by itself.
+        if (!renderer->mesh || (room && !renderer->Enabled())) continue;
         found.bounds.Include(found.parts.emplace_back(Part{renderer, renderer->mesh}).bounds = renderer->WorldBounds());
     }
     for (const Collider* collider : thing.GetAllInChildren<Collider>(Inactive::Include)) {
@@ -99,6 +102,40 @@ void SeeThrough::Add(SceneObject& thing, float hidingHeight) {
     }
 }
 
+// What was veiled there is shown whole again, and the room's pieces are found anew. Its old meshes may be gone, and
+// another take their place in memory.
+void SeeThrough::Refit(SceneObject& room) {
+    const auto inRoom = [&room](const Standing& thing) { return thing.room == &room; };
+    const auto veiledThere = [&](const Veiled& cut) {
+        return std::ranges::any_of(standing, [&](const Standing& thing) {
+            return inRoom(thing) &&
+                   std::ranges::any_of(thing.parts, [&](const Part& part) { return &part == cut.part; });
+        });
+    };
+    for (Veiled& cut : veiled)
+        if (veiledThere(cut)) Unveil(cut);
+    std::erase_if(veiled, veiledThere);
+    for (const Standing& thing : standing)
+        if (inRoom(thing))
+            for (const Part& part : thing.parts) piecesOf.erase(part.mesh.get());
+    std::erase_if(standing, inRoom);
+    Add(room, leastFittingHeight, &room);
+}
+
+void SeeThrough::Unveil(Veiled& cut) {
+    for (Veil& veil : cut.veils)
+        if (veil.faded) Destroy(veil.faded->Owner());
+    if (cut.rest) Destroy(cut.rest->Owner());
+    if (cut.part->renderer) ShowSolid(cut, true);
+}
+
+// A room that is hidden, as the upper floor is from below, only casts shadows; a veiled part does too.
+bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
+    if (!thing.room) return true;
+    return std::ranges::find(veiled, &part, &Veiled::part) != veiled.end() ||
+           (part.renderer->Enabled() && part.renderer->shadows != ShadowCasting::ShadowsOnly);
+}
+
 void SeeThrough::OnLateFrame() {
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
@@ -106,6 +143,8 @@ void SeeThrough::OnLateFrame() {
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
+    // A room's old mesh may go before the room is looked over again.
+    std::erase_if(veiled, [](const Veiled& cut) { return !cut.part->renderer; });
     for (Veiled& cut : veiled) {
         for (Veil& veil : cut.veils) Fade(veil, *cut.part->renderer);
         if (std::erase_if(cut.veils, [](const Veil& veil) { return !veil.faded; }) > 0) cut.recut = true;
@@ -136,7 +175,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
         for (Part& part : thing.parts) {
-            if (!part.renderer || !part.bounds.Overlaps(looked)) continue;
+            if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
@@ -148,11 +187,17 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     }
 }
 
-// A trunk's boughs would hang in the air without it.
+// A trunk's boughs would hang in the air without it, and a lampshade's beads without the shade. Each touches only
+// smaller pieces, so this ends.
 void SeeThrough::FadeWithWhatItTouches(const Part& part, std::size_t piece) {
-    VeilOf(part, piece).hides = true;
-    for (const std::size_t touching : part.split->touching[piece])
-        if (!Underfoot(part, touching)) VeilOf(part, touching).hides = true;
+    std::vector<std::size_t> fading{piece};
+    while (!fading.empty()) {
+        const std::size_t next = fading.back();
+        fading.pop_back();
+        VeilOf(part, next).hides = true;
+        for (const std::size_t touching : part.split->touching[next])
+            if (!Underfoot(part, touching)) fading.push_back(touching);
+    }
 }
 
 // Half the player hidden, as behind a mirror beside her, is hidden too much.
@@ -186,7 +231,9 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
         if (!near(thing.bounds)) continue;
         for (Part& part : thing.parts) {
             // A part's renderer may be off because it is veiled, so only its object's being there counts.
-            if (!part.renderer || !near(part.bounds) || !part.renderer->Owner().ActiveInHierarchy()) continue;
+            if (!part.renderer || !near(part.bounds) || !part.renderer->Owner().ActiveInHierarchy() ||
+                !Drawn(thing, part))
+                continue;
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
                 if (near(part.pieceBounds[piece]) && AtLens(thing, part, piece, eye) && !Underfoot(part, piece))

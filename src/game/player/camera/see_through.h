@@ -28,6 +28,12 @@ public:
     /// Racks, mirrors, hat stands and other fittings of shops, likewise. The camera comes close by them, so all but the
     /// smallest pieces, such as a hat on a stand, may hide the player.
     std::vector<Ref<SceneObject>> fittings;
+    /// Rooms whose furniture, fittings too, comes and goes or is drawn as one mesh that is made anew: each is looked
+    /// over again by `Refit`, and only what is drawn there counts.
+    std::vector<Ref<SceneObject>> rooms;
+
+    /// Before and after what is drawn in one of the rooms changes.
+    void Refit(SceneObject& room);
     /// The layers that stop the camera. The camera rests against such a collider, so the thing need not clear away.
     LayerMask cameraStoppers = 0;
     Ref<SceneObject> player;
@@ -71,10 +77,11 @@ private:
         bool HoldsTheCamera(Vec3 point) const;
 
         std::vector<Part> parts;
-        float leastHidingHeight = 0;   ///< metres
-        Bounds bounds;                 ///< around all its parts, in the world
-        std::vector<Bounds> stoppers;  ///< around its colliders that stop the camera, in the world
-        std::vector<Bounds> slim;      ///< around those that let it pass, such as posts
+        const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
+        float leastHidingHeight = 0;        ///< metres
+        Bounds bounds;                      ///< around all its parts, in the world
+        std::vector<Bounds> stoppers;       ///< around its colliders that stop the camera, in the world
+        std::vector<Bounds> slim;           ///< around those that let it pass, such as posts
     };
 
     /// A piece drawn faded in place of its share of the part.
@@ -95,7 +102,9 @@ private:
         bool recut = true;
     };
 
-    void Add(SceneObject& thing, float hidingHeight);
+    void Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
+    bool Drawn(const Standing& thing, const Part& part) const;
+    static void Unveil(Veiled& cut);
     Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);

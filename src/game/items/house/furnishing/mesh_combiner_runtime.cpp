@@ -82,14 +82,17 @@ void MeshCombinerRuntime::DoCombine() {
     for (MeshRenderer* renderer : meshRenderers) renderer->SetEnabled(false);
     SetOptionalColliders(parent, false);
     SetHidden(hidden);
+    OnRedrawn.Raise();
 }
 
 void MeshCombinerRuntime::EditMode() {
     RemoveResult();
     ToggleColliders(true);
+    OnRedrawn.Raise();
 }
 
 void MeshCombinerRuntime::RemoveResult() {
+    OnRedrawn.Raise();
     if (SceneObject* result = std::exchange(finalResult, nullptr)) {
         result->SetActive(false);
         result->SetParent(nullptr);
@@ -119,6 +122,7 @@ void MeshCombinerRuntime::ParentSpecial() {
 }
 
 void MeshCombinerRuntime::SetHidden(bool hide) {
+    OnRedrawn.Raise();
     hidden = hide;
     for (SceneObject* area : {&Owner(), nonCombine.Get()})
         for (MeshRenderer* renderer : area->GetAllInChildren<MeshRenderer>(Inactive::Include))

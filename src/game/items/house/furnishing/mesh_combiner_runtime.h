@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -30,6 +31,8 @@ public:
     Ref<SceneObject> nonCombine;
     Ref<SceneObject> finalResult;
     bool hidden = false;
+    /// Before what is drawn of the area changes, and again after.
+    Event<> OnRedrawn;
 
 private:
     void RemoveResult();
