@@ -272,24 +272,27 @@ TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComes
     }
 }
 
-TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindTheLens) {
+TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindTheLensOrASlimOne) {
+    cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
     const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
     struct Case {
         const char* where;
-        float ahead, aside;  // metres
+        float ahead, aside, width;  // metres
         bool fades;
     };
     for (const Case& trunk :
-         {Case{"beside the line to the player", 0.8f, 0.3f, true},
-          Case{"at the edge of the picture", 0.8f, 0.9f, false}, Case{"behind the lens", -0.8f, 0.3f, false}}) {
+         {Case{"beside the line to the player", 0.8f, 0.3f, 0.5f, true},
+          Case{"at the edge of the picture", 0.8f, 0.9f, 0.5f, false},
+          Case{"behind the lens", -0.8f, 0.3f, 0.5f, false}, Case{"right beside her", 2, 0.55f, 0.8f, true},
+          Case{"a post right beside her", 2, 0.55f, 0.15f, false}}) {
         SCOPED_TRACE(trunk.where);
         SceneObject& tree = Build([&](SceneObject& made) {
             Vec3 place = eye.Position() + ahead * trunk.ahead + aside * trunk.aside;
             place.y = Position().y + 1.5f;
             made.SetPosition(place);
-            made.SetLocalScale({0.5f, 3, 0.5f});
+            made.SetLocalScale({trunk.width, 3, trunk.width});
             made.Add<MeshRenderer>(CubeMesh());
             AddView(made, {made});
         });

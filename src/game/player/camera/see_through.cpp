@@ -1,6 +1,7 @@
 #include "game/player/camera/see_through.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
@@ -16,7 +17,8 @@ constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};             // metres across
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
-constexpr float kUprightShare = 2;  // how many times as tall as wide a trunk or a post is, at least
+constexpr float kLookedAroundEyeMetres = 1.5f;  // besides the way to the player
+constexpr float kUprightShare = 2;              // how many times as tall as wide a trunk or a post is, at least
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
@@ -64,6 +66,20 @@ bool Reaches(const SceneObject& object, const Mesh& mesh, const MeshPiece& piece
 float Volume(const Bounds& box) {
     const Vec3 size = box.Size();
     return size.x * size.y * size.z;
+}
+
+/// How near the middle of the picture, seen from above, the box comes: as the nearest of its corners does, unless the
+/// way to the player passes through it.
+float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
+    Bounds footprint = box;
+    footprint.min.y = eye.y - 1;
+    footprint.max.y = eye.y + 1;
+    if (SegmentMeetsBox(eye, eye + toPlayer, footprint)) return 0;
+    float least = 180;
+    for (const float x : {box.min.x, box.max.x})
+        for (const float z : {box.min.z, box.max.z})
+            least = std::min(least, Angle(Vec3(x - eye.x, 0, z - eye.z), toPlayer));
+    return least;
 }
 
 }  // namespace
@@ -170,7 +186,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
         for (Veil& veil : cut.veils) veil.hides = false;
     const Vec3 feet = player->Position();
     if (Distance(eye, feet) > kFarthestEyeMetres) return;
-    Bounds looked = Bounds::Around(eye, Vec3(2 * crowdingDistance));
+    Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
     looked.Include(feet);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
@@ -212,13 +228,17 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     });
 }
 
-// A trunk beside the line to the player can still fill a third of the picture; one at its edge is no bother, nor a
-// treetop that the camera is under.
+// A trunk beside the line to the player, even right beside her, can still fill a third of the picture; one at its edge
+// is no bother, nor a treetop that the camera is under, nor a trunk well away.
 bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye) const {
     const Vec3 size = piece.Size();
-    if (size.y < kUprightShare * std::max(size.x, size.z)) return false;
+    const float width = std::max(size.x, size.z);
+    if (size.y < kUprightShare * width) return false;
     const Vec3 toPiece = Flat(piece.ClosestPoint(eye) - eye), toPlayer = Flat(player->Position() - eye);
-    return Length(toPiece) < std::min(crowdingDistance, Length(toPlayer)) && Angle(toPiece, toPlayer) < crowdingAngle;
+    const float away = Length(Flat(piece.Center() - eye));
+    const float spans = away <= width / 2 ? 180 : 2 * Degrees(std::atan(width / 2 / away));
+    return Length(toPiece) < Length(toPlayer) && AngleOffTheLine(piece, eye, toPlayer) < crowdingAngle &&
+           spans >= crowdingDegrees;
 }
 
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {

@@ -46,10 +46,10 @@ public:
     float leastFittingHeight = 0.2f;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
-    /// An upright piece this near, before the player and this far at most to the side of it, fills too much of the
-    /// view and fades.
-    float crowdingDistance = 1.5f;  ///< metres
-    float crowdingAngle = 20;       ///< degrees
+    /// An upright piece before the player, this far at most to the side of the line to her, that spans this much of the
+    /// view's width, fills too much of it and fades, although it hides none of her.
+    float crowdingAngle = 20;    ///< degrees
+    float crowdingDegrees = 20;  ///< of the view, which is some 80 wide
 
 private:
     /// A mesh of scenery split into the pieces that clear away or fade by themselves.
