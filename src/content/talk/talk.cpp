@@ -37,6 +37,9 @@ constexpr Color kEmphasis = Color::Hex(0xd4507a);
 constexpr float kTailSize = 36;
 constexpr float kTailRounding = 6;
 constexpr float kBubbleOutline = 4;
+// Over the world, a cream bubble with a white edge is lost against anything pale, such as a parasol; a darker cream
+// edge keeps it reading on every ground.
+constexpr Color kBubbleEdge = Color::Hex(0xe0b48c);
 
 void AddPortrait(TalkPanel& talk, SceneObject& row) {
     UiImage& frame = kit::Shape(row, "Portrait Frame", kit::kBlossom, 44);
@@ -175,12 +178,14 @@ void AddBarks(SceneObject& holder) {
     // Behind the bubble, which leaves only a corner of it to be seen.
     UiImage& tail = kit::Shape(layer, "Bark Tail", kit::kCream, kTailRounding);
     tail.borderWidth = kBubbleOutline;
+    tail.borderColor = kBubbleEdge;
     tail.shadowColor = kit::kShadow;
     tail.shadowOffset = {0, -4};
     tail.shadowBlur = 8;
     bark.tail = tail.Box().Sized(kTailSize, kTailSize);
     tail.Owner().SetActive(false);
     SceneObject& bubble = kit::Pill(layer, "Bark");
+    bubble.Require<UiImage>().borderColor = kBubbleEdge;
     UiImage& face = kit::Shape(bubble, "Tail Face", kit::kCream, kTailRounding);
     const float faceSize = kTailSize - 2 * kBubbleOutline;
     bark.tailFace = face.Box().Sized(faceSize, faceSize);
