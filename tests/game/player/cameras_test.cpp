@@ -333,6 +333,27 @@ TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoor
     }
 }
 
+// A parasol's shade is shallow, but it hangs where it hides her head and shoulders.
+TEST_F(SceneryAtTheLens, AShadeOverHerHeadFadesHoweverShallow) {
+    cam->y = 30;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), face = Position() + kUp * 1.25f;
+    const Vec3 under = Lerp(eye, face, 0.4f);
+    ASSERT_GT(under.y - Position().y, 2);  // over the height of the shade's bottom
+    SceneObject& parasol = Build([&](SceneObject& made) {
+        made.SetPosition({under.x, Position().y, under.z});
+        SceneObject& pole = made.AddChild("Pole", kUp);
+        pole.SetLocalScale({0.05f, 2, 0.05f});
+        pole.Add<MeshRenderer>(CubeMesh());
+        SceneObject& shade = made.AddChild("Shade", kUp * (under.y - Position().y));
+        shade.SetLocalScale({2, 0.2f, 2});
+        shade.Add<MeshRenderer>(CubeMesh());
+        AddView(made, {made});
+    });
+    RunSeconds(0.5f);
+    EXPECT_NE(parasol.Require("Shade").Find("Veil"), nullptr);
+}
+
 // As a floor lamp in the house: the room's furniture is drawn by one mesh, made anew whenever a piece moves, and the
 // upper floor is hidden from below.
 TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoomIsHidden) {

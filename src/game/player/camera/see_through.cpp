@@ -195,7 +195,8 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
-                if (bounds.Size().y <= thing.leastHidingHeight || !bounds.Overlaps(looked)) continue;
+                const bool overhead = bounds.min.y - thing.bounds.min.y > overheadHeight;
+                if ((bounds.Size().y <= thing.leastHidingHeight && !overhead) || !bounds.Overlaps(looked)) continue;
                 if ((Crowds(bounds, eye) || Hides(part, piece, eye)) && !Underfoot(part, piece))
                     FadeWithWhatItTouches(part, piece);
             }

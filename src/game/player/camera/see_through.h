@@ -44,6 +44,9 @@ public:
     /// Lower pieces never hide enough of the player to fade.
     float leastHidingHeight = 2;      ///< metres
     float leastFittingHeight = 0.2f;  ///< metres
+    /// A piece that hangs this high over the ground a thing stands on, such as a parasol, hides the player from above,
+    /// however shallow it is.
+    float overheadHeight = 1.8f;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
     /// An upright piece before the player, this far at most to the side of the line to her, that spans this much of the
