@@ -1,10 +1,12 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
--- one storey to the other, and from outside upstairs the house opens on both storeys with nothing standing before it.
+-- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
+-- furniture that stands between the camera and the player fades.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }
 local TOP_OF_STAIRS, LANDING = { 302, UPPER, -39.35 }, { 303, UPPER, -41 }
 local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UPPER, -42.6 }, { 307, UPPER, -43.2 }
+local LAMP, BY_THE_LAMP = { 302.7, UPPER, -44.5 }, { 303.25, UPPER, -44.85 }
 
 -- Holds the stick towards a place until `arrived`, and returns how dark the view grew on the way.
 local function climb_towards(place, arrived)
@@ -60,6 +62,19 @@ look(250, 35, 3)
 expect(camera().drawn_from < 0.5, "the usual near plane")
 shot "4-close"
 
+step "a floor lamp between the camera and the player fades"
+walk_to(BY_THE_LAMP, 0.3, 15)
+local here = player()
+look_towards { 2 * here.x - LAMP[1], here.y, 2 * here.z - LAMP[3] }
+tilt_camera(35)
+zoom_camera(4)
+wait_until("the lamp to fade", function()
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find("House/Furniture/", 1, true) then return true end
+    end
+end, 1)
+shot "5-lamp"
+
 step "down the stairs, the view dims again"
 walk_to(LANDING, 0.4, 15)
 walk_to({ 303.6, UPPER, -39.35 }, 0.3, 10)
@@ -68,4 +83,4 @@ expect(darkest > 0.5, "the view to dim on the way down")
 walk_to({ 308, FLOOR, -44 }, 0.4, 10)
 expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
-shot "5-cafe"
+shot "6-cafe"
