@@ -93,3 +93,23 @@ for s, stall in ipairs(STALLS) do
     end
 end
 shot "stall"
+
+step "the general store's sacks stop the player"
+local SACK = { 288.9, GROUND, -71.3 }
+start_from { hour = 10, position = { 290.2, GROUND + 0.05, -72.2 } }
+steer_to(SACK)
+wait(1.5)
+let_go()
+expect(flat_distance(player(), SACK) > 0.45, "the player to stand at the sack, not in it")
+
+step "a trunk right beside the player fades rather than fill the view"
+start_from { hour = 10, position = { 297.9, GROUND + 0.1, -46.5 } }
+tilt_camera(20)
+zoom_camera(2.5)
+turn_camera(40)
+wait_until("the trunk to fade", function()
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find("Trees/", 1, true) then return true end
+    end
+end, 1)
+shot "trunk-beside"
