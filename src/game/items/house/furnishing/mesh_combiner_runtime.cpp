@@ -122,7 +122,7 @@ void MeshCombinerRuntime::ParentSpecial() {
 }
 
 void MeshCombinerRuntime::SetHidden(bool hide) {
-    OnRedrawn.Raise();
+    if (hide != hidden) OnRedrawn.Raise();
     hidden = hide;
     for (SceneObject* area : {&Owner(), nonCombine.Get()})
         for (MeshRenderer* renderer : area->GetAllInChildren<MeshRenderer>(Inactive::Include))
