@@ -202,6 +202,31 @@ TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezes
     EXPECT_GT(nearest, 0.46f) << "it went round the player, body to body";
 }
 
+TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerAt(spot);
+    const SceneObject& player = MireloGlobal::player()->Owner();
+    nav.traveling = nav.wandering = false;
+    nav.activity = nullptr;
+    // Just beyond where it would draw up before the player, so it may only creep on; it faces away, as after a talk.
+    nav.Teleport(NewObject("Behind", spot - kRight * 0.9f));
+    RunSeconds(0.5f);
+    nav.WalkTo(spot);
+    RunFrames(10);
+    nav.Owner().SetRotation(LookRotation(-kRight));
+
+    const auto gap = [&] { return Distance(Flat(nav.Owner().Position()), Flat(player.Position())); };
+    const float start = gap();
+    float farthest = start;
+    for (int i = 0; i < 90; ++i) {
+        RunFrames();
+        farthest = std::max(farthest, gap());
+    }
+    EXPECT_LT(farthest, start + 0.02f) << "metres: it crept away from where it was sent";
+    EXPECT_GT(Dot(nav.Owner().Forward(), kRight), 0.9f) << "it turned to face the player";
+}
+
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     NPCNav& nav = *Villager("Oliver").nav;
     NPCSchedule& plan = *nav.schedule;

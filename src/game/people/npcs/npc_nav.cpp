@@ -31,7 +31,10 @@ constexpr float kTurnDegreesPerFrame = 3;
 constexpr float kTurnDoneDegrees = 10;
 constexpr float kSparkleMetres = 5;
 constexpr float kMovedTargetMetres = 0.1f;
-constexpr float kLeastTurningPace = 0.1f;  // of the full pace
+// Below a tenth of its pace a walker turns at a steady rate rather than at once, so that the small sways of someone
+// drawing up do not spin them.
+constexpr float kBriskPace = 0.1f;
+constexpr float kCrawlTurnDegreesPerSecond = 180;
 
 // After so many failed tests in a row, someone stuck is put on the path, plans anew, and settles for less.
 constexpr float kStuckMetres = 0.2f;
@@ -212,8 +215,10 @@ void NPCNav::TravelStep() {
     if (!PathUsable()) return StopMovementAnimation(*anim);
 
     const Vec3 local = Inverse(Owner().Rotation()) * ClampLength(moveVec, 1);
+    // Only the share along the way it faces carries it on: one that faces away turns first, and never walks off.
+    const float onward = local.z > 0 ? local.z + std::abs(local.y) : 0;
     anim->SetBool("Movement", true);
-    anim->SetFloat("Vertical", std::abs(local.z + std::abs(local.y)) * clampSpeed);
+    anim->SetFloat("Vertical", onward * clampSpeed);
     anim->SetFloat("Horizontal", 0);
 }
 
@@ -221,9 +226,14 @@ void NPCNav::ApplyRootMotion() {
     if (!Walking() && !hidden) return Owner().SetPose(anim->RootPosition(), anim->RootRotation());
     const Vec3 moved = anim->RootPosition();
     Owner().SetPosition({moved.x, agent->NextPosition().y, moved.z});
-    // Someone who has all but stopped keeps facing the way they went.
-    const Vec3 heading = Flat(moveVec);
-    if (!paused && Length(heading) > kLeastTurningPace) Owner().SetRotation(LookRotation(Normalized(heading)));
+    if (!paused) FaceAlong(Flat(moveVec));
+}
+
+void NPCNav::FaceAlong(Vec3 heading) {
+    if (heading == Vec3()) return;
+    const Quat along = LookRotation(Normalized(heading));
+    if (Length(heading) > kBriskPace) return Owner().SetRotation(along);
+    Owner().SetRotation(TurnTowards(Owner().Rotation(), along, kCrawlTurnDegreesPerSecond * Time::Delta()));
 }
 
 void NPCNav::Speed() {

@@ -109,6 +109,7 @@ private:
     void Steer();
     void TravelStep();
     void ApplyRootMotion();
+    void FaceAlong(Vec3 heading);
     void SetSeen(bool seen);
     void TurnStep();
 
