@@ -1,9 +1,17 @@
 #include "support/scene_test.h"
 
+#include <cstdlib>
+
 #include "engine/input/input.h"
 
 namespace mirelo {
 namespace {
+
+/// Tests run on seed 1 unless MIRELO_SEED names another, to try what depends on chance more widely.
+std::uint64_t TestSeed() {
+    const char* named = std::getenv("MIRELO_SEED");
+    return named ? std::strtoull(named, nullptr, 10) : 1;
+}
 
 MATCHER_P2(IsWithin, expected, tolerance, "is near " + testing::PrintToString(expected)) {
     return Distance(arg, expected) <= tolerance;
@@ -48,7 +56,7 @@ void SceneTest::Tap(std::string_view action) {
 
 void SceneTest::Restart() {
     runtime.reset();
-    runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = dataFolder.Path()});
+    runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = dataFolder.Path(), .seed = TestSeed()});
 }
 
 testing::Matcher<Vec3> Near(Vec3 expected, float tolerance) {
