@@ -366,6 +366,23 @@ bool NavAgent::SqueezingBy() const {
     return state->impatient;
 }
 
+float NavAgent::RoomAt(Vec3 point) const {
+    if (!state->world) return kInfinity;
+    float room = kInfinity;
+    const auto keepClearOf = [&](Vec3 at, float reach) {
+        if (std::abs(at.y - point.y) <= kSameStorey) room = std::min(room, Length(Flat(at - point)) - reach);
+    };
+    for (const NavAgent* other : state->world->agents) {
+        if (other == this || !other->state->onMesh) continue;
+        keepClearOf(other->state->Position(), other->radius);
+        if (other->HasPath()) keepClearOf(other->state->destination, other->radius);
+    }
+    for (const NavObstacle* obstacle : state->world->obstacles) {
+        if (obstacle->sensed) keepClearOf(obstacle->position, obstacle->reach);
+    }
+    return room;
+}
+
 const LinkCrossing* NavAgent::CurrentLink() const {
     return state->crossing ? &*state->crossing : nullptr;
 }

@@ -71,6 +71,10 @@ public:
     /// Its patience with an obstacle in the way has run out, and it goes on regardless until none is near.
     bool SqueezingBy() const;
 
+    /// Metres from the point to the edge of the nearest other agent or obstacle on its storey, or to where another
+    /// agent is going; infinite with nobody about.
+    float RoomAt(Vec3 point) const;
+
     /// Null unless the agent stands at, or is on, a link.
     const LinkCrossing* CurrentLink() const;
     void CompleteOffMeshLink();

@@ -61,6 +61,20 @@ TEST_F(TeamsTest, AFreeAnimalWandersNearItsHomeAndStopsForThePlayer) {
     EXPECT_FALSE(cat.mAI->paused) << "even when the player leaves it to talk";
 }
 
+TEST_F(TeamsTest, AWanderingAnimalChoosesPlacesClearOfOthers) {
+    BuildMesh();
+    kitty_AI &cat = NewAnimal({}, "range = 2"), &other = NewAnimal({-1, 0, 0}, {}, "Mop");
+    Place({1, 0, 0});
+    RunSeconds(1);
+    for (int i = 0; i < 40; ++i) {
+        cat.mAI->RandomWander();
+        const Vec3 goal = Flat(cat.mAI->destination);
+        EXPECT_LT(Length(goal), 2.1f) << "within its range of home";
+        EXPECT_GT(Distance(goal, Flat(Position())), 0.8f) << "clear of the player";
+        EXPECT_GT(Distance(goal, Flat(PlaceOf(other))), 0.9f) << "clear of the other animal";
+    }
+}
+
 TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {
     BuildMesh(28);
     Build([this](SceneObject& group) {

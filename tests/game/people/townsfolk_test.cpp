@@ -227,6 +227,27 @@ TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
     EXPECT_GT(Dot(nav.Owner().Forward(), kRight), 0.9f) << "it turned to face the player";
 }
 
+TEST_F(TownsfolkTest, AWanderingVillagerChoosesPlacesClearOfOthers) {
+    NPCNav &nav = *Villager("Oliver").nav, &other = *Villager("Malcolm").nav;
+    const Vec3 lane{308, 48.6f, -62};
+    PutPlayerAt(lane + kRight);
+    for (NPCNav* each : {&nav, &other}) {
+        each->traveling = each->wandering = false;
+        each->activity = nullptr;
+    }
+    other.Teleport(NewObject("West", lane - kRight));
+    nav.Teleport(NewObject("South", lane - kForward));
+    RunSeconds(0.5f);
+    SceneObject& anchor = NewObject("Anchor", lane);
+    for (int i = 0; i < 40; ++i) {
+        nav.StartWander(&anchor, -1, 2);
+        const Vec3 goal = Flat(nav.agent->Destination());
+        EXPECT_LT(Distance(goal, Flat(lane)), 2.1f) << "within range of the anchor";
+        EXPECT_GT(Distance(goal, Flat(MireloGlobal::player()->Owner().Position())), 0.8f) << "clear of the player";
+        EXPECT_GT(Distance(goal, Flat(other.Owner().Position())), 0.9f) << "clear of the other villager";
+    }
+}
+
 TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     NPCNav& nav = *Villager("Oliver").nav;
     NPCSchedule& plan = *nav.schedule;

@@ -11,6 +11,7 @@
 #include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
+#include "game/wander_point.h"
 
 namespace mirelo {
 namespace {
@@ -198,8 +199,10 @@ void AnimalAI::RandomWander() {
 
 void AnimalAI::RandomWander(Vec3 centre) {
     if (!agent->IsOnNavMesh()) return;
-    const Vec3 wish = centre + Rng().InsideSphere() * wanderRange;
-    const auto point = Use<Navigation>().SamplePosition(wish, wanderRange, agent->areaMask);
+    const auto point = ClearWanderPoint(*agent, [&] {
+        const Vec3 wish = centre + Rng().InsideSphere() * wanderRange;
+        return Use<Navigation>().SamplePosition(wish, wanderRange, agent->areaMask);
+    });
     if (!point) return;
     SetDestination(*point);
     UnpauseAnimal();

@@ -17,6 +17,7 @@
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/walking.h"
 #include "game/player/use_object.h"
+#include "game/wander_point.h"
 
 namespace mirelo {
 namespace {
@@ -146,9 +147,11 @@ void NPCNav::StartWander(SceneObject* anchor, int mask, float range) {
 
 void NPCNav::PickWanderPoint() {
     if (!wanderAnchor || paused) return;
-    const Vec2 offset = Rng().InsideCircle() * wanderRange;
-    const Vec3 point = wanderAnchor->Position() + Vec3(offset.x, 0, offset.y);
-    if (const auto ground = Use<Navigation>().SamplePosition(point, wanderRange)) return WalkTo(*ground);
+    const auto ground = ClearWanderPoint(*agent, [this] {
+        const Vec2 offset = Rng().InsideCircle() * wanderRange;
+        return Use<Navigation>().SamplePosition(wanderAnchor->Position() + Vec3(offset.x, 0, offset.y), wanderRange);
+    });
+    if (ground) return WalkTo(*ground);
     RestBeforeWandering();
 }
 
