@@ -96,6 +96,25 @@ TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {
     EXPECT_THAT(PlaceOf(big), Near({3, 0, 25}, 3));
 }
 
+TEST_F(TeamsTest, ALongNapIsNotTakenForBeingStuck) {
+    BuildMesh(28);
+    Build([this](SceneObject& group) {
+        group.Add<WaypointGroup>();
+        player->defaultCafe = group.AddChild("Waypoint", {-3, 0, 20});
+        player->defaultCafe->Add<MWayPoint>();
+        auto& bed = group.AddChild("Bed", {3, 0, 20}).Add<ActionZone>();
+        bed.action = animal_pose::kSleep;
+        bed.minWait = bed.maxWait = 40;
+    });
+    kitty_AI& cat = NewAnimal({0, 0, 15});
+    AddManager().AssignTeam(cat, 1);
+    for (int i = 0; i < 90 && !cat.m_Animal->InAction(); ++i) RunSeconds(0.5f);
+    ASSERT_TRUE(cat.m_Animal->InAction());
+    RunSeconds(38);
+    EXPECT_TRUE(cat.m_Animal->InAction()) << "it sleeps the whole of its nap";
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("STUCK"))));
+}
+
 TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
     kitty_AI &first = NewAnimal({3, 0, 0}, {}, "Mop"), &second = NewAnimal({-3, 0, 0});
     AnimalManager& manager = AddManager();

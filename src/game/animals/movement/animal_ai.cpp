@@ -213,8 +213,9 @@ void AnimalAI::RandomWander(Vec3 centre) {
 void AnimalAI::CheckStuck() {
     const float now = Time::Now();
     const bool moving = animal->Moving();
-    // Time spent resting is not time spent stuck.
-    if (!std::exchange(wasMoving, moving) && moving) idleTime = now;
+    // Time spent resting is not time spent stuck, however long a nap: the clock starts when it sets off or should have.
+    const bool setsOff = !std::exchange(wasMoving, moving) && moving;
+    if (setsOff || Resting()) idleTime = now;
     const float stalled = now - idleTime;
     if (stalled <= kStuckCheckSeconds) return;
 

@@ -49,6 +49,8 @@ protected:
     /// Forgets the path, and finds the mesh afresh.
     void ResetAgent();
     virtual void TargetChanged(AnimalTarget* /*place*/) {}
+    /// Stays at a waypoint for as long as the waypoint asked.
+    bool Resting() const { return isWaiting && waitLeft > 0; }
     virtual void Steered() {}
 
 private:
