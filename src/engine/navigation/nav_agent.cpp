@@ -113,7 +113,7 @@ bool NavAgent::IsOnNavMesh() {
 /// Starts afresh at the point, keeping the destination.
 void NavAgent::PlaceAt(Vec3 point) {
     // Any area will do to stand on, so that an agent which was put where it may not go can still walk out.
-    const auto footing = state->world->Nearest(point, kFootingReach, kAllAreas);
+    const auto footing = state->world->Footing(point, kFootingReach);
     state->meshVersion = state->world->version;
     state->onMesh = footing.has_value();
     state->offMeshPosition = point;

@@ -125,6 +125,23 @@ TEST_F(NavigationTest, APerchTooSmallToWalkOnIsKeptInAVolumeAndReachedByItsLink)
     EXPECT_EQ(Use<Navigation>().FindPath(top, kWest).status, PathStatus::Complete) << "and down again";
 }
 
+TEST_F(NavigationTest, WhatStandsUnderAPerchIsPutOnTheFloorAndWhatStandsOnItOnThePerch) {
+    const Vec3 top{3, 0.7f, 0};
+    Box(top - kUp * 0.05f, {0.8f, 0.1f, 0.8f});
+    auto& perch = NewObject("Perch", top).Add<NavMeshVolume>();
+    perch.size = {0.9f, 0.4f, 0.9f};
+    perch.keepSmall = true;
+    perch.area = 5;
+    BuildMesh();
+    NavAgent& agent = Agent(kWest);
+    for (const float height : {0.0f, 0.3f}) {
+        agent.Warp(Flat(top) + kUp * height);
+        EXPECT_LT(agent.NextPosition().y, 0.2f) << "from " << height << " m up, under the perch";
+    }
+    agent.Warp(top);
+    EXPECT_THAT(agent.NextPosition(), Near(top, kMeshError));
+}
+
 TEST_F(NavigationTest, ABackgroundRebuildArrivesOnAFixedFrameAndAgentsPlanAgain) {
     NavMeshSurface& surface = BuildMesh();
     NavAgent& agent = Agent(kWest);

@@ -221,6 +221,29 @@ std::optional<MeshPoint> NavWorld::Nearest(Vec3 point, float radius, AreaMask ar
     return {};
 }
 
+std::optional<MeshPoint> NavWorld::Footing(Vec3 feet, float radius) {
+    if (!IsFinite(feet)) return {};
+    // What something stands on is at its feet or below them: a perch over an animal beneath it is no footing.
+    constexpr float kHeadroom = 0.5f;  // metres, for a mesh that lies a little above the ground
+    constexpr int kMostNear = 64;
+    const dtQueryFilter filter = Filter(kAllAreas, false);
+    const Vec3 centre = feet + kUp * ((kHeadroom - radius) / 2);
+    const Vec3 extents(radius, (radius + kHeadroom) / 2, radius);
+    dtPolyRef near[kMostNear];
+    int count = 0;
+    Query().queryPolygons(&centre.x, &extents.x, &filter, near, &count, kMostNear);
+    std::optional<MeshPoint> nearest;
+    float shortest = radius;
+    for (int i = 0; i < count; ++i) {
+        MeshPoint candidate{near[i], {}};
+        if (dtStatusFailed(query.closestPointOnPoly(near[i], &feet.x, &candidate.position.x, nullptr))) continue;
+        const float distance = Distance(feet, candidate.position);
+        if (distance <= shortest && candidate.position.y <= feet.y + kHeadroom)
+            nearest = candidate, shortest = distance;
+    }
+    return nearest ? nearest : Nearest(feet, radius, kAllAreas);
+}
+
 Route NavWorld::FindRoute(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter) {
     Route route{std::vector<dtPolyRef>(kLongestRoute), to.position};
     int count = 0;

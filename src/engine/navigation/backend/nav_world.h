@@ -52,6 +52,8 @@ public:
     dtNavMeshQuery& Query();
     dtQueryFilter Filter(AreaMask areas, bool useLinks = true) const;
     std::optional<MeshPoint> Nearest(Vec3 point, float radius, AreaMask areas);
+    /// Where something standing there is on the mesh, of any area: the nearest point not overhead, if there is one.
+    std::optional<MeshPoint> Footing(Vec3 feet, float radius);
     Route FindRoute(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter);
     std::vector<Vec3> CornersOf(Vec3 from, Vec3 to, const dtPolyRef* polygons, int count);
 
