@@ -5,23 +5,16 @@
 namespace mirelo {
 namespace {
 
-constexpr int kOffers = 8;
 constexpr float kElbowRoomMetres = 0.3f;  // beyond its own radius
 
 }  // namespace
 
+float ElbowRoom(const NavAgent& agent, Vec3 point) {
+    return agent.RoomAt(point) - agent.radius - kElbowRoomMetres;
+}
+
 std::optional<Vec3> ClearWanderPoint(const NavAgent& agent, const std::function<std::optional<Vec3>()>& offer) {
-    const float wanted = agent.radius + kElbowRoomMetres;
-    std::optional<Vec3> roomiest;
-    float mostRoom = -kInfinity;
-    for (int i = 0; i < kOffers; ++i) {
-        const auto point = offer();
-        if (!point) continue;
-        const float room = agent.RoomAt(*point);
-        if (room >= wanted) return point;
-        if (room > mostRoom) roomiest = point, mostRoom = room;
-    }
-    return roomiest;
+    return ClearOffer(agent, offer, [](Vec3 point) { return point; });
 }
 
 }  // namespace mirelo

@@ -167,7 +167,8 @@ f.model "toe_bean_cat_tree" {
     end),
     cylinder { .006, .3, on = { -.38, .8, .1 }, sides = 3, color = "white" }, ball { .055, at = { -.38, .78, .1 }, color = "rose", sides = 6 },
     f.zone("HindLegs", .65),
-    f.solid(.8, .1, .6), f.perch(.22, .69, .52), f.perch(-.2, 1.19, .52),
+    -- The cushions one stands on are narrower than they look, so that none overhangs the other and catches a cat's head.
+    f.solid(.8, .1, .6), f.perch(.22, .69, .36), f.perch(-.2, 1.19, .36),
 }
 
 -- Oliver as a kitten, goggles and all.

@@ -61,7 +61,7 @@ TEST_F(TeamsTest, AFreeAnimalWandersNearItsHomeAndStopsForThePlayer) {
     EXPECT_FALSE(cat.mAI->paused) << "even when the player leaves it to talk";
 }
 
-TEST_F(TeamsTest, AWanderingAnimalChoosesPlacesClearOfOthers) {
+TEST_F(TeamsTest, AnIdleAnimalChoosesPlacesClearOfOthers) {
     BuildMesh();
     kitty_AI &cat = NewAnimal({}, "range = 2"), &other = NewAnimal({-1, 0, 0}, {}, "Mop");
     Place({1, 0, 0});
@@ -72,6 +72,18 @@ TEST_F(TeamsTest, AWanderingAnimalChoosesPlacesClearOfOthers) {
         EXPECT_LT(Length(goal), 2.1f) << "within its range of home";
         EXPECT_GT(Distance(goal, Flat(Position())), 0.8f) << "clear of the player";
         EXPECT_GT(Distance(goal, Flat(PlaceOf(other))), 0.9f) << "clear of the other animal";
+    }
+
+    // Of the café's places, one where another animal sits is passed over.
+    Build([this, &other](SceneObject& group) {
+        group.Add<WaypointGroup>();
+        player->defaultCafe = group.AddChild("Taken", PlaceOf(other));
+        player->defaultCafe->Add<MWayPoint>();
+        group.AddChild("Free", {0, 0, -1.5f}).Add<MWayPoint>();
+    });
+    for (int i = 0; i < 20; ++i) {
+        cat.mAI->ResetWaypoint();
+        EXPECT_EQ(cat.mAI->target->name, "Free");
     }
 }
 
@@ -193,6 +205,44 @@ TEST_F(TeamsTest, AnimalsTakeAStepAndJumpFlyOrClimbTheirLinks) {
     EXPECT_THAT(PlaceOf(cat), Near({3, 0.8f, 10}, 0.6f));
     EXPECT_THAT(PlaceOf(bird), Near({3, 3, -11}, 0.6f));
     EXPECT_THAT(PlaceOf(climber), Near({-10, 2, 0}, 0.6f));
+}
+
+TEST_F(TeamsTest, ALeapSetsOffFromItsStartFacingItsEndLandsThereAndOneKnockedBackPlansAfresh) {
+    AddBlock({0, 0.3f, 10}, {40, 0.6f, 6});
+    BuildMesh();
+    // Short enough that, knocked back, it lands within a slide of the top.
+    const Vec3 foot{3, 0, 6.5f}, top{3, 0.6f, 7.4f};
+    auto& leap = NewObject().Add<OffMeshLink>();
+    leap.area = nav_area::kJump;
+    leap.start = NewObject("Start", foot);
+    leap.end = NewObject("End", top);
+    leap.UpdatePositions();
+    // It comes from the side, so it must turn at the start.
+    kitty_AI& cat = NewAnimal({0, 0, 6.5f});
+    RunSeconds(1);
+    const auto leapFrom = [&](Vec3 from, Vec3 to) -> std::optional<Vec3> {
+        for (int frame = 0; frame < 600 && cat.m_Animal->ActiveState() != State::Jump; ++frame) RunFrames();
+        if (cat.m_Animal->ActiveState() != State::Jump) return std::nullopt;
+        EXPECT_LT(Distance(Flat(PlaceOf(cat)), Flat(from)), 0.3f) << "it sets off from the start";
+        EXPECT_LT(Angle(Flat(cat.Owner().Forward()), Flat(to - from)), 15) << "degrees off the way it leaps";
+        for (int frame = 0; frame < 180 && !cat.m_Animal->Grounded(); ++frame) RunFrames();
+        return PlaceOf(cat);
+    };
+    cat.mAI->SetTarget(cat.mAI->myOwner = NewObject("Ledge", {3, 0.6f, 10}));
+    EXPECT_THAT(leapFrom(foot, top).value_or(Vec3()), Near(top, 0.35f)) << "up";
+    RunSeconds(2);
+    cat.mAI->SetTarget(&NewObject("Floor", {3, 0, 3}));
+    EXPECT_THAT(leapFrom(top, foot).value_or(Vec3()), Near(foot, 0.35f)) << "and down";
+    RunSeconds(2);
+
+    SceneObject& ceiling = AddBlock({3, 0.9f, 6.5f}, {1.2f, 0.1f, 1.2f});
+    cat.mAI->SetTarget(cat.mAI->myOwner);
+    const Vec3 landed = leapFrom(foot, top).value_or(top);
+    EXPECT_LT(landed.y, 0.3f) << "it was knocked back to the floor";
+    EXPECT_LT(Distance(Flat(cat.agent->NextPosition()), Flat(landed)), 0.3f) << "and plans from there";
+    ceiling.SetActive(false);
+    RunSeconds(8);
+    EXPECT_THAT(PlaceOf(cat), Near({3, 0.6f, 10}, 0.6f));
 }
 
 TEST_F(TeamsTest, AnAnimalSwimsUntilItHasLeftEveryVolumeOfWater) {

@@ -97,7 +97,7 @@ void AnimalAI::ResetWaypoint() {
     // The waypoints are indoors, where a big animal does not fit.
     if (kitty->sizeClass == kitty_AI::kBig) return SetTarget(cafeWander);
     const auto* first = player->defaultCafe ? player->defaultCafe->Get<AnimalTarget>() : nullptr;
-    SetTarget(first ? first->NextTarget() : nullptr);
+    SetTarget(first ? ClearNextTarget(*first) : nullptr);
 }
 
 void AnimalAI::StopDistance(float metres) {

@@ -75,8 +75,11 @@ void AnimalMotor::Activate(State next) {
 void AnimalMotor::Leap(Vec3 direction, float reachMetres, float riseMetres) {
     if (!Grounded()) return;
     Activate(State::Jump);
-    const float upward = std::sqrt(2 * Gravity() * (riseMetres + kLeapClearance));
-    const float seconds = upward / Gravity() + std::sqrt(2 * kLeapClearance / Gravity());
+    // It covers the reach just as it comes down to the height of the end, so that it lands there and slides no further.
+    const float apex = riseMetres + kLeapClearance;
+    const float descent = std::max(apex - direction.y, kLeapClearance);
+    const float upward = std::sqrt(2 * Gravity() * apex);
+    const float seconds = upward / Gravity() + std::sqrt(2 * descent / Gravity());
     body->velocity = Normalized(Flat(direction)) * (reachMetres / seconds) + kUp * upward;
     input = {};
 }

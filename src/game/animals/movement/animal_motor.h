@@ -85,7 +85,7 @@ public:
     bool Moving() const { return input != Vec3(); }
     /// A jump needs ground or water underfoot.
     void Activate(State next);
-    /// A jump that lands about that far ahead and that much higher.
+    /// A jump that rises a little above that much and lands that far ahead, at the height where the direction leads.
     void Leap(Vec3 direction, float reachMetres, float riseMetres);
 
     /// Stands still in an animator state for that long.

@@ -5,13 +5,16 @@
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"
 #include "game/layers.h"
+#include "game/wander_point.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kTargetMovedMetres = 0.005f;
 constexpr float kFreeArrivalMetres = 0.3f;
-constexpr float kAlignSeconds = 0.15f;
+constexpr float kLeapAimDegrees = 10;
+constexpr float kMissedLandingMetres = 0.5f;
+constexpr float kLinkStartMetres = 0.2f;
 /// A leap's reach for each unit of its length factor, in metres.
 constexpr float kLeapReach = 1.25f;
 
@@ -38,7 +41,6 @@ void AnimalNavigator::SetTarget(SceneObject* newTarget, bool move) {
 
     destination = lastTargetPosition = newTarget->Position();
     waypoint = newTarget->GetInParents<AnimalTarget>();
-    nextTarget = waypoint ? waypoint->NextTarget() : nullptr;
     TargetChanged(waypoint);
     hasArrived = false;
     remainingDistance = kInfinity;
@@ -51,6 +53,11 @@ void AnimalNavigator::SetDestination(Vec3 point) {
     destination = point;
     agent->isStopped = false;
     agent->SetDestination(point);
+}
+
+SceneObject* AnimalNavigator::ClearNextTarget(const AnimalTarget& from) const {
+    return ClearOffer(
+        *agent, [&from] { return from.NextTarget(); }, [](const SceneObject& next) { return next.Position(); });
 }
 
 void AnimalNavigator::Stop() {
@@ -71,14 +78,25 @@ void AnimalNavigator::Updating() {
     if (onLink) {
         if (!animal->Grounded() || animal->InAction()) return;
         onLink = false;
-        agent->CompleteOffMeshLink();
+        LandFromLink();
     }
     agent->stoppingDistance = stoppingDistance;
     agent->SetNextPosition(Owner().Position());
     CheckMovingTarget();
-    if (isWaiting && (waitLeft -= Time::Delta()) <= 0) SetTarget(nextTarget);
+    if (isWaiting && (waitLeft -= Time::Delta()) <= 0) SetTarget(waypoint ? ClearNextTarget(*waypoint) : nullptr);
     const bool footed = animal->Grounded() || animal->ActiveState() == AnimalMotor::State::Swim;
     if (footed && !isWaiting && !animal->InAction()) UpdateAgent();
+}
+
+/// A leap that was knocked aside or fell short leaves the animal away from the link's far end, where the agent would
+/// think it stood: it plans afresh from where it landed.
+void AnimalNavigator::LandFromLink() {
+    const LinkCrossing* crossing = agent->CurrentLink();
+    const bool missed = crossing && Distance(Owner().Position(), crossing->end) > kMissedLandingMetres;
+    agent->CompleteOffMeshLink();
+    if (!missed) return;
+    ResetAgent();
+    SetDestination(destination);
 }
 
 void AnimalNavigator::CheckMovingTarget() {
@@ -139,16 +157,28 @@ void AnimalNavigator::FreeMovement() {
 }
 
 void AnimalNavigator::CheckOffMeshLinks(const LinkCrossing& crossing) {
+    // The agent takes up a link from a little way off, or from the mesh's edge beside an animal that stands off it;
+    // a leap from there, or from nearer the end than the start, would catch on what it leaps onto. The animal walks
+    // to the start first.
+    const Vec3 toStart = Flat(crossing.start - Owner().Position());
+    const bool pastStart =
+        Length(Flat(crossing.end - Owner().Position())) < Length(Flat(crossing.end - crossing.start));
+    if (Length(toStart) > kLinkStartMetres || pastStart) return animal->Move(Normalized(toStart));
+    const Vec3 way = crossing.end - Owner().Position();
+    const bool leap = crossing.link && crossing.link->area == nav_area::kJump;
+    // A long body that turned in mid-leap would knock against the posts it leaps past: it faces the way first.
+    if (leap && Angle(Flat(Owner().Forward()), Flat(way)) > kLeapAimDegrees) {
+        animal->StopMoving();
+        return animal->LookAlong(way);
+    }
     onLink = true;
     if (!crossing.link) return;
     const SceneObject& link = crossing.link->Owner();
-    const Vec3 way = crossing.end - Owner().Position();
     if (auto* zone = link.GetInParents<ActionZone>()) {
         zone->Arrived(*animal, zone->WaitTime());
     } else if (link.tag == tag::kFly || link.tag == tag::kClimb) {
         BeginFreeMove(crossing.end + kUp * kFreeArrivalMetres, link.tag == tag::kClimb);
-    } else if (crossing.link->area == nav_area::kJump) {
-        animal->LookAlong(way, kAlignSeconds);
+    } else if (leap) {
         animal->Leap(way, kLeapReach * jumpLengthMultiplier * Clamp(Length(Flat(way)), 0.1f, 5),
                      jumpHeightMultiplier * Clamp(way.y, 0.1f, 10));
     }

@@ -49,11 +49,14 @@ protected:
     /// Forgets the path, and finds the mesh afresh.
     void ResetAgent();
     virtual void TargetChanged(AnimalTarget* /*place*/) {}
+    /// One of the place's group, clear of others if it can be: a cat does not settle on another.
+    SceneObject* ClearNextTarget(const AnimalTarget& from) const;
     /// Stays at a waypoint for as long as the waypoint asked.
     bool Resting() const { return isWaiting && waitLeft > 0; }
     virtual void Steered() {}
 
 private:
+    void LandFromLink();
     void CheckMovingTarget();
     void UpdateAgent();
     void FreeMovement();
@@ -63,7 +66,6 @@ private:
     void CheckOffMeshLinks(const LinkCrossing& crossing);
 
     Ref<AnimalTarget> waypoint;
-    Ref<SceneObject> nextTarget;
     Vec3 lastTargetPosition;
     Vec3 freeGoal;
     float waitLeft = 0;
