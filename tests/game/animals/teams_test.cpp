@@ -14,7 +14,21 @@
 namespace mirelo {
 namespace {
 
-using TeamsTest = AnimalTest;
+class TeamsTest : public AnimalTest {
+protected:
+    /// A café of two places, a bed at {3, 0, 20} among them, on a wide floor.
+    void AddCafe(float napSeconds) {
+        BuildMesh(28);
+        Build([this, napSeconds](SceneObject& group) {
+            group.Add<WaypointGroup>();
+            player->defaultCafe = group.AddChild("Waypoint", {-3, 0, 20});
+            player->defaultCafe->Add<MWayPoint>();
+            auto& bed = group.AddChild("Bed", {3, 0, 20}).Add<ActionZone>();
+            bed.action = animal_pose::kSleep;
+            bed.minWait = bed.maxWait = napSeconds;
+        });
+    }
+};
 using State = AnimalMotor::State;
 
 Vec3 PlaceOf(const kitty_AI& animal) {
@@ -88,15 +102,7 @@ TEST_F(TeamsTest, AnIdleAnimalChoosesPlacesClearOfOthers) {
 }
 
 TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {
-    BuildMesh(28);
-    Build([this](SceneObject& group) {
-        group.Add<WaypointGroup>();
-        player->defaultCafe = group.AddChild("Waypoint", {-3, 0, 20});
-        player->defaultCafe->Add<MWayPoint>();
-        auto& bed = group.AddChild("Bed", {3, 0, 20}).Add<ActionZone>();
-        bed.action = animal_pose::kSleep;
-        bed.minWait = bed.maxWait = 20;
-    });
+    AddCafe(20);
     kitty_AI &small = NewAnimal({0, 0, 15}), &big = NewAnimal({5, 0, 15}, "big = true, range = 2");
     small.mAI->myOwner = big.mAI->myOwner = NewObject("Home", {0, 0, -10});
     AnimalManager& manager = AddManager();
@@ -109,15 +115,7 @@ TEST_F(TeamsTest, CafeAnimalsKeepToTheCafeWhateverTheirHome) {
 }
 
 TEST_F(TeamsTest, ALongNapIsNotTakenForBeingStuck) {
-    BuildMesh(28);
-    Build([this](SceneObject& group) {
-        group.Add<WaypointGroup>();
-        player->defaultCafe = group.AddChild("Waypoint", {-3, 0, 20});
-        player->defaultCafe->Add<MWayPoint>();
-        auto& bed = group.AddChild("Bed", {3, 0, 20}).Add<ActionZone>();
-        bed.action = animal_pose::kSleep;
-        bed.minWait = bed.maxWait = 40;
-    });
+    AddCafe(40);
     kitty_AI& cat = NewAnimal({0, 0, 15});
     AddManager().AssignTeam(cat, 1);
     for (int i = 0; i < 90 && !cat.m_Animal->InAction(); ++i) RunSeconds(0.5f);

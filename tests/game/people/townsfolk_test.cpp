@@ -39,6 +39,16 @@ protected:
         RunFrames(12);
     }
 
+    /// Takes the villager from whatever they were doing, and stands them there.
+    NPCNav& IdleVillagerAt(const char* name, Vec3 position) {
+        NPCNav& nav = *Villager(name).nav;
+        nav.traveling = nav.wandering = false;
+        nav.activity = nullptr;
+        nav.Teleport(NewObject("Spot", position));
+        RunSeconds(0.5f);
+        return nav;
+    }
+
     static bool Settled(const NPC_Character* npc) {
         return !npc->nav->traveling && (!npc->nav->shortWalk || npc->nav->wandering);
     }
@@ -168,14 +178,10 @@ TEST_F(TownsfolkTest, SomeoneWalkingThroughALaneStepsRoundThePlayerStandingInIt)
 }
 
 TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezesInWithoutAShove) {
-    NPCNav& nav = *Villager("Oliver").nav;
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);
     const SceneObject& player = MireloGlobal::player()->Owner();
-    nav.traveling = nav.wandering = false;
-    nav.activity = nullptr;
-    nav.Teleport(NewObject("West", spot - kRight * 4.0f));
-    RunSeconds(0.5f);
+    NPCNav& nav = IdleVillagerAt("Oliver", spot - kRight * 4.0f);
     nav.WalkTo(spot);
     const auto gap = [&] { return Distance(Flat(nav.Owner().Position()), Flat(player.Position())); };
     ASSERT_TRUE(RunUntil([&] { return gap() < 1.5f; }, 4));
@@ -203,15 +209,11 @@ TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezes
 }
 
 TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
-    NPCNav& nav = *Villager("Oliver").nav;
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);
     const SceneObject& player = MireloGlobal::player()->Owner();
-    nav.traveling = nav.wandering = false;
-    nav.activity = nullptr;
     // Just beyond where it would draw up before the player, so it may only creep on; it faces away, as after a talk.
-    nav.Teleport(NewObject("Behind", spot - kRight * 0.9f));
-    RunSeconds(0.5f);
+    NPCNav& nav = IdleVillagerAt("Oliver", spot - kRight * 0.9f);
     nav.WalkTo(spot);
     RunFrames(10);
     nav.Owner().SetRotation(LookRotation(-kRight));
@@ -228,16 +230,9 @@ TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
 }
 
 TEST_F(TownsfolkTest, AWanderingVillagerChoosesPlacesClearOfOthers) {
-    NPCNav &nav = *Villager("Oliver").nav, &other = *Villager("Malcolm").nav;
     const Vec3 lane{308, 48.6f, -62};
     PutPlayerAt(lane + kRight);
-    for (NPCNav* each : {&nav, &other}) {
-        each->traveling = each->wandering = false;
-        each->activity = nullptr;
-    }
-    other.Teleport(NewObject("West", lane - kRight));
-    nav.Teleport(NewObject("South", lane - kForward));
-    RunSeconds(0.5f);
+    NPCNav &other = IdleVillagerAt("Malcolm", lane - kRight), &nav = IdleVillagerAt("Oliver", lane - kForward);
     SceneObject& anchor = NewObject("Anchor", lane);
     for (int i = 0; i < 40; ++i) {
         nav.StartWander(&anchor, -1, 2);
