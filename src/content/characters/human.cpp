@@ -116,6 +116,7 @@ BlendShapeAnimator* AddFace(SceneObject& spawned, const char* slot = "decal") {
         for (const auto& [shape, weight] : expression.weights)
             preset.blendShapes.at(mesh->BlendShapeIndex(shape)) = weight;
     }
+    face.Profile->OnLoaded();
     return &face;
 }
 

@@ -155,11 +155,6 @@ bool DialogueStore::IsTracked(std::string_view quest) const {
     return Progress(quest).tracked;
 }
 
-void DialogueStore::SetTracked(std::string_view quest, bool tracked) {
-    state.quests[std::string(quest)].tracked = tracked;
-    OnQuestsChanged.Raise();
-}
-
 void DialogueStore::Reset() {
     state = {};
     OnQuestsChanged.Raise();

@@ -52,9 +52,8 @@ public:
     int EntryCount(std::string_view quest) const;
     /// If the entry is active, completes it and makes the next one active.
     void AdvanceEntry(std::string_view quest, int entry);
-    /// Whether the tracker lists the quest; true until switched off.
+    /// Whether the tracker lists the quest: true unless the saved game says otherwise.
     bool IsTracked(std::string_view quest) const;
-    void SetTracked(std::string_view quest, bool tracked);
 
     /// Back to how a new game starts.
     void Reset();

@@ -106,7 +106,6 @@ void SimpleAnim::Load(int idle, int run, const AnimStyles& styles) {
     SetIdle(styles.idles[idle], idle);
     if (!HasStyle(styles.runs, run)) return;
     SetRun(styles.runs[run], run);
-    OnStylesLoaded.Raise(idle, run);
 }
 
 }  // namespace mirelo

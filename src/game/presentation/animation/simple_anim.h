@@ -42,9 +42,6 @@ public:
     /// The idle swap, then the run swap.
     std::vector<AnimOverride> overrides;
 
-    /// With the idle and the run index, after `Load`: the creator moves its sliders to them.
-    Event<int, int> OnStylesLoaded;
-
     void PlayState(std::string_view name, bool looping);
     void PlayState() { PlayState(stateName, loop); }
     void PlayOnce(std::string_view name) { PlayState(name, false); }
