@@ -186,19 +186,12 @@ float Angle(Vec3 a, Vec3 b) {
 float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
-    return Stepped(current, target, maxStep);
-}
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return Stepped(current, target, maxStep);
 }
 
 Vec3 TurnTowards(Vec3 current, Vec3 target, float maxDegrees) {
     return TurnTowards(Quat(), FromToRotation(current, target), maxDegrees) * current;
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothSeconds, float deltaSeconds, float maxSpeed) {
-    return Damped(current, target, velocity, smoothSeconds, deltaSeconds, maxSpeed);
 }
 
 Quat Euler(float pitch, float yaw, float roll) {

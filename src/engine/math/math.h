@@ -126,12 +126,9 @@ bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
 float Angle(Vec3 a, Vec3 b);
 /// The heading of a direction: 0 forward, 90 right.
 float YawOf(Vec3 direction);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 /// Turns a direction by at most `maxDegrees`, keeping its length.
 Vec3 TurnTowards(Vec3 current, Vec3 target, float maxDegrees);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothSeconds, float deltaSeconds,
-                float maxSpeed = kInfinity);
 
 // Rotations
 

@@ -39,9 +39,4 @@ Vec3 Random::OnSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Quat Random::Rotation() {
-    const Quat aim = LookRotation(OnSphere());
-    return aim * AngleAxis(Range(0.0f, 360.0f), kForward);
-}
-
 }  // namespace mirelo

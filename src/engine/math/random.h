@@ -24,7 +24,6 @@ public:
     Vec2 InsideCircle();
     Vec3 InsideSphere();
     Vec3 OnSphere();
-    Quat Rotation();
 
     template <class List>
     void Shuffle(List& list) {

@@ -55,9 +55,4 @@ bool Rigidbody::IsSleeping() const {
     return proxy->simulated && !proxy->bullet.isActive();
 }
 
-void Rigidbody::Sleep() {
-    velocity = angularVelocity = {};
-    proxy->Sleep();
-}
-
 }  // namespace mirelo

@@ -59,7 +59,6 @@ public:
     void MoveRotation(Quat rotation);
 
     bool IsSleeping() const;
-    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;

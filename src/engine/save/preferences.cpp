@@ -46,10 +46,6 @@ Preferences::Preferences() {
 int Preferences::GetInt(std::string_view key, int fallback) const {
     return Parsed(GetString(key), fallback);
 }
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Parsed(GetString(key), fallback);
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = values.find(key);
     return found != values.end() ? found->second : std::string(fallback);
@@ -58,17 +54,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::SetInt(std::string_view key, int value) {
     SetString(key, std::to_string(value));
 }
-void Preferences::SetFloat(std::string_view key, float value) {
-    SetString(key, fmt::format("{}", value));
-}
-
 void Preferences::SetString(std::string_view key, std::string value) {
     changed |= !Has(key) || GetString(key) != value;
     values[std::string(key)] = std::move(value);
-}
-
-void Preferences::Delete(std::string_view key) {
-    changed |= values.erase(std::string(key)) > 0;
 }
 
 void Preferences::Flush() {

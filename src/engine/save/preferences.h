@@ -19,12 +19,9 @@ public:
 
     bool Has(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
-    void Delete(std::string_view key);
 
 private:
     void Flush();

@@ -128,9 +128,6 @@ void RecordFields::Visit(Vec2& value) {
 void RecordFields::Visit(Vec3& value) {
     VisitChannels("xyz", {&value.x, &value.y, &value.z});
 }
-void RecordFields::Visit(Vec4& value) {
-    VisitChannels("xyzw", {&value.x, &value.y, &value.z, &value.w});
-}
 void RecordFields::Visit(Quat& value) {
     VisitChannels("xyzw", {&value.x, &value.y, &value.z, &value.w});
 }

@@ -69,7 +69,6 @@ public:
     void Visit(std::vector<bool>& list);
     void Visit(Vec2& value);
     void Visit(Vec3& value);
-    void Visit(Vec4& value);
     void Visit(Quat& value);
     void Visit(Color& value);
 

@@ -137,13 +137,6 @@ Vec3 BodyProxy::SpinFrom(Vec3 angularImpulse) {
     return FromBullet(bullet.getInvInertiaTensorWorld() * ToBullet(angularImpulse));
 }
 
-void BodyProxy::Sleep() {
-    reportedVelocity = reportedSpin = {};
-    bullet.setLinearVelocity({0, 0, 0});
-    bullet.setAngularVelocity({0, 0, 0});
-    bullet.setActivationState(ISLAND_SLEEPING);
-}
-
 void BodyProxy::NoticeTeleport() {
     const Pose now = ObjectPose();
     if (now == shown) return;

@@ -34,7 +34,6 @@ struct BodyProxy {
     /// Puts the object back where `Show` left it, if a moving parent has dragged it along since.
     void ShowAgainIfDragged();
 
-    void Sleep();
     /// The change of spin that an angular impulse causes, in world space.
     Vec3 SpinFrom(Vec3 angularImpulse);
 
