@@ -17,7 +17,6 @@ constexpr float kHairRadius = 0.275f;
 void BuildHat(SceneObject& root, const Item& item) {
     TintForShow(AddModel(root, item.modelName), item);
     auto& hat = root.Add<Hat>();
-    hat.itemId = item.itemID;
     hat.localPosAnimal = {0, -0.045f, 0};
     if (item.row["soft"].Bool(false)) root.Add<Deformable>();
 }

@@ -7,7 +7,6 @@ namespace mirelo {
 /// How a head item sits, added to its wearer's own head offsets.
 class Hat : public Component {
 public:
-    int itemId = 0;  ///< the item this model shows
     Vec3 localPos;
     Vec3 localEuler;
     Vec3 localPosAnimal;
