@@ -21,6 +21,8 @@ const Vec3 kJarSize{0.56f, 0.78f, 0.56f};
 constexpr float kJarNeck = 0.2f;
 constexpr float kJarFill = 0.9f;
 constexpr int kDrumSides = 14;
+// Of the widest part: the spot fades out a little beyond the thing's edge.
+constexpr float kShadowSpotShare = 1.6f;
 
 IngredientObject& MakeIngredient(SceneObject& object, Ingredients kind, const std::string& model, Vec3 size) {
     AddModel(object, model);
@@ -64,6 +66,20 @@ void BuildStream(SceneObject& object, bool dry) {
     stream.collision = {.enabled = true, .layers = layer::kGround, .dampen = 1, .lifetimeLoss = 1};
 }
 
+// Without a shadow map only this spot tells how far the player stands from the thing, whose picture may overlap hers.
+void LayShadowSpot(SceneObject& object) {
+    const auto* model = object.Get<ModelInstance>();
+    if (!model) return;
+    MeshRenderer* widest = nullptr;
+    float widestMetres = 0;
+    for (MeshRenderer* renderer : model->renderers) {
+        if (!renderer || !renderer->mesh) continue;
+        const Vec3 size = renderer->mesh->bounds.Size();
+        if (std::max(size.x, size.z) > widestMetres) widest = renderer, widestMetres = std::max(size.x, size.z);
+    }
+    if (widest) widest->blobShadowWidth = widestMetres * kShadowSpotShare;
+}
+
 }  // namespace
 
 Data IngredientData() {
@@ -77,6 +93,7 @@ Ingredients ReadIngredient(const Data& name) {
 }
 
 PickupObject& MakeCarryable(SceneObject& object) {
+    LayShadowSpot(object);
     auto& body = object.Add<Rigidbody>();
     body.angularDrag = 2;
     body.interpolate = true;

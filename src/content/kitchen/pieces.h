@@ -18,7 +18,7 @@ Ingredients ReadIngredient(const Data& name);
 /// As high as a throw goes, so that a catching box this tall takes whatever passes over it.
 inline constexpr float kCatchHeight = 3.4f;
 
-/// Lets the shrunken player lift the object, which needs a collider, and throw it along the drawn arc.
+/// Lets the shrunken player lift the object, which needs a collider and its model, and throw it along the drawn arc.
 PickupObject& MakeCarryable(SceneObject& object);
 /// Makes the part "Liquid" of the object's model the contents of a container.
 LiquidContainer& AddContents(SceneObject& object, Color color, float fill);

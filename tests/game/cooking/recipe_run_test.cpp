@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -10,9 +12,11 @@
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/recipe_results.h"
+#include "game/cooking/run/recipe_root.h"
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
@@ -192,6 +196,25 @@ TEST_F(RecipeRun, EitherCameraLooksAlongTheCounterOnceThePlayerShrinks) {
         ASSERT_TRUE(manager->StartRecipe(Dish()));
         RunSeconds(1.5f);
         EXPECT_LT(Angle(Flat(view.Forward()), counter.Forward()), 3) << (automatic ? "automatic" : "follow");
+        manager->ExitRecipe();
+        RunSeconds(1);
+    }
+}
+
+// Without a shadow map a thing's own spot is all that shows how far it stands from the player.
+TEST_F(RecipeRun, EveryThingToCarryInARecipeLaysOneSpotWhereItStands) {
+    for (std::size_t index = 0; index < book->allRecipes.size(); ++index) {
+        ASSERT_TRUE(manager->StartRecipe(Dish(index)));
+        RunSeconds(1.5f);
+        ASSERT_TRUE(manager->currentScene) << Dish(index).name;
+        const auto carried = manager->currentScene->Owner().GetAllInChildren<PickupObject>(Inactive::Include);
+        EXPECT_FALSE(carried.empty()) << Dish(index).name;
+        for (const PickupObject* thing : carried) {
+            const auto spots =
+                std::ranges::count_if(thing->Owner().GetAllInChildren<MeshRenderer>(Inactive::Include),
+                                      [](const MeshRenderer* part) { return part->blobShadowWidth > 0; });
+            EXPECT_EQ(spots, 1) << Dish(index).name << ": " << thing->Owner().name;
+        }
         manager->ExitRecipe();
         RunSeconds(1);
     }

@@ -95,6 +95,10 @@ Vec3 MeshRenderer::VertexPosition(std::size_t index) const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
+    if (list.wantsBlobShadows && blobShadowWidth > 0) {
+        const Bounds bounds = WorldBounds();
+        SubmitBlobShadow(list, {bounds.Center().x, bounds.min.y, bounds.Center().z});
+    }
     SubmitLevels(*this, list, 1, [this](DrawItem& item, DrawList::Sight) { item.matrix = Owner().WorldMatrix(); });
 }
 
@@ -180,8 +184,8 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return bounds;
 }
 
-void SkinnedMeshRenderer::SubmitBlobShadow(DrawList& list) const {
-    const Vec3 place = Owner().Position(), size(blobShadowWidth * Length(Vec3(Owner().WorldMatrix()[0])));
+void MeshRenderer::SubmitBlobShadow(DrawList& list, Vec3 place) const {
+    const Vec3 size(blobShadowWidth * Length(Vec3(Owner().WorldMatrix()[0])));
     const Bounds box = Bounds::Around(place, size);
     if (!list.See(*this, box).picture || list.Pixels(size.x, list.DistanceTo(box)) < kLeastPixels) return;
     const MaterialPtr blob =
@@ -192,7 +196,8 @@ void SkinnedMeshRenderer::SubmitBlobShadow(DrawList& list) const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
-    if (list.wantsBlobShadows && blobShadowWidth > 0) SubmitBlobShadow(list);
+    // A body's own place is at its feet, wherever its limbs reach.
+    if (list.wantsBlobShadows && blobShadowWidth > 0) SubmitBlobShadow(list, Owner().Position());
     SubmitLevels(*this, list, kSkinDetail, [this](DrawItem& item, DrawList::Sight sight) {
         std::shared_ptr<Mesh>& shape = sight.picture ? deformed : deformedCaster;
         if (!shape) shape = std::make_shared<Mesh>();

@@ -28,6 +28,12 @@ public:
     float drawDistance = kInfinity;
     /// No line is drawn where renderers of the same group meet. 0 is a group of its own.
     std::uint32_t outlineGroup = 0;
+    /// The width of the soft spot under its object that stands in for its shadow when there is no shadow map.
+    float blobShadowWidth = 0;
+
+protected:
+    /// The spot lies around `place`, the foot of the thing.
+    void SubmitBlobShadow(DrawList& list, Vec3 place) const;
 
 private:
     mutable Bounds worldBounds;
@@ -60,11 +66,8 @@ public:
     /// What the mesh's joints refer to.
     std::vector<Ref<SceneObject>> bones;
     std::vector<Mat4> inverseBindMatrices;
-    /// The width of the soft spot under its object that stands in for its shadow when there is no shadow map.
-    float blobShadowWidth = 0;
 
 private:
-    void SubmitBlobShadow(DrawList& list) const;
     Mat4 BoneMatrix(std::size_t joint) const;
     void Deform(const Mesh& source, Mesh& result) const;
 
