@@ -113,3 +113,21 @@ wait_until("the trunk to fade", function()
     end
 end, 1)
 shot "trunk-beside"
+
+step "a lamp-post before the general store fades whole with its banner and head"
+start_from { hour = 10, position = { 298.6, GROUND + 0.05, -71.4 } }
+tilt_camera(12)
+zoom_camera(3)
+look_towards({ 291, GROUND, -72 })
+local function lamp_veils()
+    local post, head = 0, 0
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find("Props/lamp/Mesh/", 1, true) then post = post + 1 end
+        if veil.path:find("Props/lamp/Window/", 1, true) then head = head + 1 end
+    end
+    -- the post, its arm and the banner at least, and the glowing head drawn apart
+    return post >= 3 and head > 0
+end
+wait_until("the lamp-post to fade with its banner and head", lamp_veils, 1)
+wait(0.5)
+shot "lamp-banner"

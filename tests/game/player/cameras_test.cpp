@@ -1,4 +1,5 @@
 #include "content/things/fixtures.h"
+#include "content/world/scenery_models.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -236,7 +237,7 @@ protected:
     /// The triangles drawn opaque, whether by the thing's own renderer or by what stands in for a part of it.
     static std::size_t OpaqueCorners(const SceneObject& thing) {
         const auto& solid = thing.Require<MeshRenderer>();
-        if (solid.Enabled() && solid.shadows == ShadowCasting::On) return solid.mesh->indices.size();
+        if (solid.Enabled() && solid.shadows != ShadowCasting::ShadowsOnly) return solid.mesh->indices.size();
         const SceneObject* rest = thing.Find("Rest");
         return rest ? rest->Require<MeshRenderer>().mesh->indices.size() : 0;
     }
@@ -299,6 +300,48 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
         RunSeconds(0.5f);
         EXPECT_EQ(tree.Find("Veil") != nullptr, trunk.fades);
         Destroy(tree);
+        RunFrames();
+    }
+}
+
+// As before the general store: a lamp-post's banner hangs a hair's breadth off the post and is broader than it, and
+// the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. The banner
+// hanging before the lens fades by itself, though, the post aside being no bother.
+TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
+    constexpr float kBannerMiddle = 1.9f, kBannerOut = 0.36f;  // metres up and out from the foot of the post
+    cam->distanceTarget = 3.5f;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const float toPlayer = Length(Flat(Position() - eye.Position()));
+    struct Case {
+        const char* where;
+        float ahead, aside;  // metres to the post
+        bool onlyTheBanner;
+    };
+    for (const Case& lamp :
+         {Case{"hiding her", 0.6f * toPlayer, 0, false}, Case{"beside the camera", 0.8f, 0.3f, false},
+          Case{"its banner before the lens", 0.7f, 0.6f, true}}) {
+        SCOPED_TRACE(lamp.where);
+        SceneObject& post = Build([&](SceneObject& made) {
+            const float foot = lamp.onlyTheBanner ? eye.Position().y - kBannerMiddle : Position().y;
+            made.SetPosition(Flat(eye.Position()) + ahead * lamp.ahead + aside * lamp.aside + kUp * foot);
+            made.SetRotation(LookRotation(Cross(-aside, kUp)));  // the banner hangs towards the line to her
+            AddSceneryModel(made, "village/lamp");
+            AddView(made, {made});
+        });
+        ASSERT_LT(lamp.aside - kBannerOut, 0.25f);
+        RunSeconds(0.5f);
+        const std::size_t mesh = OpaqueCorners(post.Require("Mesh")), head = OpaqueCorners(post.Require("Window"));
+        if (lamp.onlyTheBanner) {
+            EXPECT_GT(mesh, 0u);
+            EXPECT_LT(mesh, post.Require("Mesh").Require<MeshRenderer>().mesh->indices.size());
+            EXPECT_EQ(head, post.Require("Window").Require<MeshRenderer>().mesh->indices.size());
+        } else {
+            EXPECT_EQ(mesh, 0u);
+            EXPECT_EQ(head, 0u);
+        }
+        Destroy(post);
         RunFrames();
     }
 }

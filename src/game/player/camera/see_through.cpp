@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
@@ -19,6 +20,10 @@ constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
 constexpr float kLookedAroundEyeMetres = 1.5f;  // besides the way to the player
 constexpr float kUprightShare = 2;              // how many times as tall as wide a trunk or a post is, at least
+// A piece whose bottom is higher than this off the ground its thing stands on hangs, such as a lamp-post's banner. One
+// that hangs at the camera's height fills the view as a trunk does, although it is shorter and not as slim.
+constexpr float kHangsAboveMetres = 0.3f;
+constexpr float kHangingUprightShare = 1;
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
@@ -68,6 +73,27 @@ float Volume(const Bounds& box) {
     return size.x * size.y * size.z;
 }
 
+// A lamp-post's banner hangs a hair's breadth off the post, and the paw painted on it a hair's breadth off the cloth.
+constexpr float kHangingGapMetres = 0.02f;
+
+bool NearlyMeet(const Bounds& a, const Bounds& b) {
+    Bounds grown = a;
+    grown.min -= kHangingGapMetres;
+    grown.max += kHangingGapMetres;
+    return grown.Overlaps(b);
+}
+
+/// Whether the piece lies between the bottom and the top of another, as a banner or a sign does beside its post.
+bool HangsWithin(const Bounds& piece, const Bounds& holder) {
+    return piece.min.y > holder.min.y + kHangingGapMetres && piece.max.y < holder.max.y;
+}
+
+/// Whether a piece that meets another is smaller and so fades with it, such as a trunk's bough, unless it is the one
+/// that holds the other up, as a signpost's post is slimmer than its signs.
+bool SmallerThan(const Bounds& piece, const Bounds& holder) {
+    return Volume(piece) < Volume(holder) && !HangsWithin(holder, piece);
+}
+
 /// How near the middle of the picture, seen from above, the box comes: as the nearest of its corners does, unless the
 /// way to the player passes through it.
 float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
@@ -84,12 +110,24 @@ float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
 
 }  // namespace
 
+// A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
+// lower, as a stall's counter top does on the counter rather than on the post beside it.
 SeeThrough::Pieces::Pieces(const Mesh& mesh) : pieces(SplitIntoPieces(mesh)), touching(pieces.size()) {
+    std::vector<std::vector<std::size_t>> meeting(pieces.size());
     for (std::size_t a = 0; a < pieces.size(); ++a)
-        for (std::size_t b = 0; b < pieces.size(); ++b)
-            if (a != b && pieces[a].bounds.Overlaps(pieces[b].bounds) &&
-                Volume(pieces[b].bounds) < Volume(pieces[a].bounds))
-                touching[a].push_back(b);
+        for (std::size_t b = a + 1; b < pieces.size(); ++b)
+            if (NearlyMeet(pieces[a].bounds, pieces[b].bounds)) meeting[a].push_back(b), meeting[b].push_back(a);
+    const auto restsElsewhere = [&](std::size_t piece, std::size_t holder) {
+        return std::ranges::any_of(meeting[piece], [&](std::size_t under) {
+            return under != holder && pieces[under].bounds.min.y < pieces[piece].bounds.min.y - kHangingGapMetres;
+        });
+    };
+    for (std::size_t holder = 0; holder < pieces.size(); ++holder)
+        for (const std::size_t piece : meeting[holder]) {
+            const Bounds &held = pieces[piece].bounds, &by = pieces[holder].bounds;
+            if (SmallerThan(held, by) || (HangsWithin(held, by) && !restsElsewhere(piece, holder)))
+                touching[holder].push_back(piece);
+        }
 }
 
 bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
@@ -195,25 +233,42 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
                 const Bounds& bounds = part.pieceBounds[piece];
-                const bool overhead = bounds.min.y - thing.bounds.min.y > overheadHeight;
-                if ((bounds.Size().y <= thing.leastHidingHeight && !overhead) || !bounds.Overlaps(looked)) continue;
-                if ((Crowds(bounds, eye) || Hides(part, piece, eye)) && !Underfoot(part, piece))
-                    FadeWithWhatItTouches(part, piece);
+                const float lift = bounds.min.y - thing.bounds.min.y;
+                const bool overhead = lift > overheadHeight;
+                const bool beforeTheLens = lift > kHangsAboveMetres && bounds.min.y < eye.y && eye.y < bounds.max.y;
+                if ((bounds.Size().y <= thing.leastHidingHeight && !overhead && !beforeTheLens) ||
+                    !bounds.Overlaps(looked))
+                    continue;
+                const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
+                if ((Crowds(bounds, eye, upright) || Hides(part, piece, eye)) && !Underfoot(part, piece))
+                    FadeWithWhatHangsFromIt(thing, part, piece);
             }
         }
     }
 }
 
-// A trunk's boughs would hang in the air without it, and a lampshade's beads without the shade. Each touches only
-// smaller pieces, so this ends.
-void SeeThrough::FadeWithWhatItTouches(const Part& part, std::size_t piece) {
-    std::vector<std::size_t> fading{piece};
+// A trunk's boughs would hang in the air without it, a lampshade's beads without the shade, and a lamp-post's banner
+// and its glowing head, which another renderer draws, without the post.
+void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece) {
+    std::vector<std::pair<Part*, std::size_t>> fading{{&part, piece}};
+    std::set<std::pair<const Part*, std::size_t>> seen{{&part, piece}};
+    const auto alsoFade = [&](Part& of, std::size_t hanging) {
+        if (seen.emplace(&of, hanging).second && !Underfoot(of, hanging)) fading.emplace_back(&of, hanging);
+    };
     while (!fading.empty()) {
-        const std::size_t next = fading.back();
+        const auto [holder, next] = fading.back();
         fading.pop_back();
-        VeilOf(part, next).hides = true;
-        for (const std::size_t touching : part.split->touching[next])
-            if (!Underfoot(part, touching)) fading.push_back(touching);
+        VeilOf(*holder, next).hides = true;
+        const Bounds& held = holder->pieceBounds[next];
+        for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
+        for (Part& other : thing.parts) {
+            if (&other == holder || !other.renderer || !NearlyMeet(other.bounds, held) || !Drawn(thing, other))
+                continue;
+            Split(other);
+            for (std::size_t hanging = 0; hanging < other.pieceBounds.size(); ++hanging)
+                if (NearlyMeet(other.pieceBounds[hanging], held) && SmallerThan(other.pieceBounds[hanging], held))
+                    alsoFade(other, hanging);
+        }
     }
 }
 
@@ -231,10 +286,10 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
 
 // A trunk beside the line to the player, even right beside her, can still fill a third of the picture; one at its edge
 // is no bother, nor a treetop that the camera is under, nor a trunk well away.
-bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye) const {
+bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const {
     const Vec3 size = piece.Size();
     const float width = std::max(size.x, size.z);
-    if (size.y < kUprightShare * width) return false;
+    if (size.y < uprightShare * width) return false;
     const Vec3 toPiece = Flat(piece.ClosestPoint(eye) - eye), toPlayer = Flat(player->Position() - eye);
     const float away = Length(Flat(piece.Center() - eye));
     const float spans = away <= width / 2 ? 180 : 2 * Degrees(std::atan(width / 2 / away));

@@ -60,7 +60,7 @@ private:
         explicit Pieces(const Mesh& mesh);
 
         std::vector<MeshPiece> pieces;
-        /// For each piece, the smaller ones whose bounds meet its own, such as a trunk's boughs, which fade with it.
+        /// For each piece, those that meet it and fade with it, such as a trunk's boughs or a lamp-post's banner.
         std::vector<std::vector<std::size_t>> touching;
     };
 
@@ -112,10 +112,10 @@ private:
     void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
-    bool Crowds(const Bounds& piece, Vec3 eye) const;
+    bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
-    void FadeWithWhatItTouches(const Part& part, std::size_t piece);
+    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
