@@ -63,11 +63,7 @@ for _, room in ipairs(ROOMS) do
 end
 
 -- The camera passes a fitting rather than being pushed up against the player, and the fitting fades instead.
-local function fading_fitting()
-    for _, veil in ipairs(find_all("Veil")) do
-        if veil.path:find("Shop clothes/Fittings/", 1, true) then return true end
-    end
-end
+local function fading_fitting() return veils_of("Shop clothes/Fittings/") > 0 end
 
 step "the camera behind the fittings of the clothes shop"
 for _, place in ipairs(FITTINGS) do
@@ -107,11 +103,7 @@ start_from { hour = 10, position = { 297.9, GROUND + 0.1, -46.5 } }
 tilt_camera(20)
 zoom_camera(2.5)
 turn_camera(40)
-wait_until("the trunk to fade", function()
-    for _, veil in ipairs(find_all("Veil")) do
-        if veil.path:find("Trees/", 1, true) then return true end
-    end
-end, 1)
+wait_until("the trunk to fade", function() return veils_of("Trees/") > 0 end, 1)
 shot "trunk-beside"
 
 step "a lamp-post before the general store fades whole with its banner and head"
@@ -119,15 +111,8 @@ start_from { hour = 10, position = { 298.6, GROUND + 0.05, -71.4 } }
 tilt_camera(12)
 zoom_camera(3)
 look_towards({ 291, GROUND, -72 })
-local function lamp_veils()
-    local post, head = 0, 0
-    for _, veil in ipairs(find_all("Veil")) do
-        if veil.path:find("Props/lamp/Mesh/", 1, true) then post = post + 1 end
-        if veil.path:find("Props/lamp/Window/", 1, true) then head = head + 1 end
-    end
-    -- the post, its arm and the banner at least, and the glowing head drawn apart
-    return post >= 3 and head > 0
-end
+-- the post, its arm and the banner at least, and the glowing head drawn apart
+local function lamp_veils() return veils_of("Props/lamp/Mesh/") >= 3 and veils_of("Props/lamp/Window/") > 0 end
 wait_until("the lamp-post to fade with its banner and head", lamp_veils, 1)
 wait(0.5)
 shot "lamp-banner"

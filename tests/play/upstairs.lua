@@ -68,11 +68,7 @@ local here = player()
 look_towards { 2 * here.x - LAMP[1], here.y, 2 * here.z - LAMP[3] }
 tilt_camera(35)
 zoom_camera(4)
-wait_until("the lamp to fade", function()
-    for _, veil in ipairs(find_all("Veil")) do
-        if veil.path:find("House/Furniture/", 1, true) then return true end
-    end
-end, 1)
+wait_until("the lamp to fade", function() return veils_of("House/Furniture/") > 0 end, 1)
 shot "5-lamp"
 
 step "down the stairs, the view dims again"

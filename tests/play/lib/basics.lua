@@ -53,3 +53,12 @@ function flat_distance(a, b)
     a, b = position(a), position(b)
     return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2)
 end
+
+-- How many faded pieces are drawn for things whose path holds `part`, such as "Trees/".
+function veils_of(part)
+    local count = 0
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find(part, 1, true) then count = count + 1 end
+    end
+    return count
+end
