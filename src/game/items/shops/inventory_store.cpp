@@ -179,7 +179,7 @@ void InventoryStore::UseItem() {
 
 void InventoryStore::Ask(const Item& item) {
     confirmLine->text = Translate("Buy") + " " + ItemDatabase().GetLocalizedName(item, Use<Localization>().Language());
-    confirmPrice->text = "$ " + std::to_string(item.price);
+    confirmPrice->text = "$" + std::to_string(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);
 }
