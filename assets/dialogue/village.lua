@@ -40,7 +40,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "Open the cookbook again and put the cookies on display",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{AtNight('. If he has gone to bed, sleep until morning')}",
+                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -146,6 +146,9 @@ return {
         end
 
         function AtNight(text) return (Variable.Time >= 18 or Variable.Time < 6) and text or "" end
+
+        -- Advice for a shopper out late, which has no more to say once the thing is in the bag.
+        function UnboughtAtNight(kind, text) return not FurnitureTypeBag(kind) and AtNight(text) or "" end
 
         -- Where someone is now, to follow a name in a sentence; nothing while they are on their way.
         local PLACES = {
