@@ -8,6 +8,7 @@
 #include "content/world/world_scene.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/items/shops/inventory_store.h"
@@ -46,7 +47,7 @@ class PriceLabel : public Component {
 public:
     void OnLateFrame() override {
         const int price = Owner().GetInParents<ItemOnObject>()->item->price;
-        text->text = "$" + std::to_string(price);
+        text->text = MoneyText(price);
         Owner().Require<UiImage>().color = DialogueBridge::Money() >= price ? kit::kButter : kTooDear;
     }
 

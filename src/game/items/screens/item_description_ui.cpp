@@ -8,6 +8,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
@@ -54,7 +55,7 @@ void ItemDescriptionUI::SetItem(const Item* item, bool showPrice) {
     name->text = item ? ItemDatabase().GetLocalizedName(*item, Use<Localization>().Language()) : "";
     description->text = item ? Describe(*item) : "";
     priceTag->Owner().Parent()->SetActive(item && showPrice);
-    if (item) priceTag->text = "$" + std::to_string(item->price);
+    if (item) priceTag->text = MoneyText(item->price);
     ClearPreview();
     if (item && UICamTarget) autofit ? FitCam(*item) : PlaceUnframed(*item);
     OnShow.Raise(item);

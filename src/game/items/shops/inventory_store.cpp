@@ -11,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/shops/purchase.h"
 #include "game/player/char_controller.h"
@@ -179,7 +180,7 @@ void InventoryStore::UseItem() {
 
 void InventoryStore::Ask(const Item& item) {
     confirmLine->text = Translate("Buy") + " " + ItemDatabase().GetLocalizedName(item, Use<Localization>().Language());
-    confirmPrice->text = "$" + std::to_string(item.price);
+    confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/slot_cursor.h"
+#include "game/items/item.h"
 #include "game/items/oscillator.h"
 #include "game/items/pick_up_item.h"
 #include "game/items/shops/purchase.h"
@@ -66,7 +67,7 @@ void ShopManager::OnFirstFrame() {
     for (SceneObject* stand : Items) {
         PickUpItem& piece = *stand->GetInChildren<PickUpItem>(Inactive::Include);
         piece.Init();
-        LabelOf(*stand).text = "$" + std::to_string(piece.item.price);
+        LabelOf(*stand).text = MoneyText(piece.item.price);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/item.h"
 #include "game/items/item_database.h"
 #include "game/items/pick_up_item.h"
 #include "game/items/shops/purchase.h"
@@ -64,7 +65,7 @@ void StoreSlot::SetItem(const Item& newItem) {
         if (part && worn) part->shadows = ShadowCasting::Off;
     pickup = model.Add<PickUpItem>();
     pickup->item = newItem;
-    promptLabel = "$" + std::to_string(item->price);
+    promptLabel = MoneyText(item->price);
     OnItemChanged.Raise();
 }
 
