@@ -58,7 +58,9 @@ f.model "basic_shelf" {
 
 f.model "basic_lamp" {
     cylinder { .17, .05, round = .02, on = { 0, 0, 0 }, color = "honey" },
-    cylinder { .022, 1.1, on = { 0, 0, 0 }, sides = 6, color = "honey" },
+    -- The pole stands in the foot, not on the middle of its underside, so that it is a piece apart and fades with
+    -- the shade when that hides the player.
+    cylinder { .022, 1.08, on = { 0, .02, 0 }, sides = 6, color = "honey" },
     cylinder { .27, .32, top = .14, on = { 0, 1.05, 0 }, color = "butter" },
     ring(10, .265, ball { .03, at = { 0, 1.03, 0 }, sides = 4, color = "white" }),
     f.solid(.34, 1.37, .34), f.light { 0, 1.1, 0 },
