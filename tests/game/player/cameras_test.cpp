@@ -346,6 +346,43 @@ TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
     }
 }
 
+// The signpost in the square is exactly as tall as the least hiding height; a floor lamp's pole shares the middle of
+// its foot, and would stand up solid through the faded shade to the player's feet.
+TEST_F(SceneryAtTheLens, ASignpostAndAFloorLampHidingHerFadeWithWhatTheyHold) {
+    constexpr float kFootMetres = 0.06f;
+    cam->distanceTarget = 3.5f;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    struct Case {
+        const char* model;
+        bool fitting;
+        float along;      // of the way to the player
+        float solidUpTo;  // metres over the ground, of what stays solid
+    };
+    for (const Case& thing :
+         {Case{"village/signpost", false, 0.6f, 0}, Case{"furniture/basic_lamp", true, 0.8f, kFootMetres}}) {
+        SCOPED_TRACE(thing.model);
+        SceneObject& made = Build([&](SceneObject& root) {
+            root.SetPosition(Flat(eye) + toPlayer * thing.along + kUp * Position().y);
+            AddSceneryModel(root, thing.model);
+            SeeThrough& view = AddView(root, {});
+            (thing.fitting ? view.fittings : view.scenery).emplace_back(root);
+        });
+        RunSeconds(0.5f);
+        const SceneObject& mesh = made.GetInChildren<MeshRenderer>()->Owner();
+        ASSERT_NE(mesh.Find("Veil"), nullptr);
+        if (thing.solidUpTo == 0) {
+            EXPECT_EQ(OpaqueCorners(mesh), 0u);
+        } else {
+            const Mesh& rest = *mesh.Require("Rest").Require<MeshRenderer>().mesh;
+            EXPECT_FALSE(rest.indices.empty());
+            EXPECT_LT(rest.bounds.max.y, thing.solidUpTo);
+        }
+        Destroy(made);
+        RunFrames();
+    }
+}
+
 // As behind a mirror in a shop: a fitting lower than a tree, beside the line to the player, hides half of her.
 TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoorsDoesNot) {
     RunSeconds(1);

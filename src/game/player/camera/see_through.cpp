@@ -24,6 +24,8 @@ constexpr float kUprightShare = 2;              // how many times as tall as wid
 // that hangs at the camera's height fills the view as a trunk does, although it is shorter and not as slim.
 constexpr float kHangsAboveMetres = 0.3f;
 constexpr float kHangingUprightShare = 1;
+// A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
+constexpr float kHeightSlackMetres = 0.01f;
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
@@ -236,7 +238,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 const float lift = bounds.min.y - thing.bounds.min.y;
                 const bool overhead = lift > overheadHeight;
                 const bool beforeTheLens = lift > kHangsAboveMetres && bounds.min.y < eye.y && eye.y < bounds.max.y;
-                if ((bounds.Size().y <= thing.leastHidingHeight && !overhead && !beforeTheLens) ||
+                if ((bounds.Size().y + kHeightSlackMetres < thing.leastHidingHeight && !overhead && !beforeTheLens) ||
                     !bounds.Overlaps(looked))
                     continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
