@@ -479,6 +479,41 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
     }
 }
 
+// As in furniture mode, where each piece is drawn by itself, the one in hand is moved with the cursor and the hidden
+// player goes where the cursor does.
+TEST_F(SceneryAtTheLens, AMovedPieceOfARoomFadesWhereItIsButNotInHandNorWhereSheStands) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
+    const Vec3 before = Position() - toPlayer * 0.25f + kUp * 0.8f, aside = Normalized(Cross(kUp, toPlayer));
+    SceneObject* room = nullptr;
+    SceneObject* piece = nullptr;
+    Build([&](SceneObject& made) {
+        room = &made;
+        piece = &made.AddChild("Piece", before + aside * 2.0f);
+        piece->SetRotation(LookRotation(toPlayer));
+        piece->SetLocalScale({0.3f, 1.6f, 0.05f});
+        piece->Add<MeshRenderer>(CubeMesh());
+        AddView(made, {}).rooms.emplace_back(made);
+    });
+    SceneObject& hand = Build([](SceneObject&) {}, "Hand");
+    struct Case {
+        const char* what;
+        SceneObject* under;
+        Vec3 place;
+        bool fades;
+    };
+    for (const Case& move :
+         {Case{"aside", room, before + aside * 2.0f, false}, Case{"from aside to before her", room, before, true},
+          Case{"taken in hand", &hand, before, false},
+          Case{"put down where she stands", room, Position() + kUp * 0.8f, false}}) {
+        SCOPED_TRACE(move.what);
+        piece->SetParent(move.under);
+        piece->SetPosition(move.place);
+        RunSeconds(0.5f);
+        EXPECT_EQ(piece->Find("Veil") != nullptr, move.fades);
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

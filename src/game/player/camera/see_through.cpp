@@ -149,7 +149,9 @@ void SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* 
     for (MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         // A room's pieces are drawn by one mesh, but for a moment in furniture mode, each by itself.
         if (!renderer->mesh || (room && !renderer->Enabled())) continue;
-        found.bounds.Include(found.parts.emplace_back(Part{renderer, renderer->mesh}).bounds = renderer->WorldBounds());
+        Part& part = found.parts.emplace_back(Part{renderer, renderer->mesh});
+        Measure(part);
+        found.bounds.Include(part.bounds);
     }
     for (const Collider* collider : thing.GetAllInChildren<Collider>(Inactive::Include)) {
         if (collider->isTrigger) continue;
@@ -178,6 +180,29 @@ void SeeThrough::Refit(SceneObject& room) {
     Add(room, leastFittingHeight, &room);
 }
 
+void SeeThrough::Measure(Part& part) {
+    const SceneObject& placed = part.renderer->Owner();
+    part.measuredPose = placed.PoseVersion();
+    part.bounds = part.renderer->WorldBounds();
+    if (!part.split) return;
+    part.pieceBounds.clear();
+    for (const MeshPiece& piece : part.split->pieces)
+        part.pieceBounds.push_back(piece.bounds.Transformed(placed.WorldMatrix()));
+}
+
+// In furniture mode each piece is drawn by itself, and the one in hand is moved about.
+void SeeThrough::FollowMovedFurniture() {
+    for (Standing& thing : standing) {
+        if (!thing.room) continue;
+        bool moved = false;
+        for (Part& part : thing.parts)
+            if (part.renderer && part.renderer->Owner().PoseVersion() != part.measuredPose) Measure(part), moved = true;
+        if (!moved) continue;
+        thing.bounds = {};
+        for (const Part& part : thing.parts) thing.bounds.Include(part.bounds);
+    }
+}
+
 void SeeThrough::Unveil(Veiled& cut) {
     for (Veil& veil : cut.veils)
         if (veil.faded) Destroy(veil.faded->Owner());
@@ -185,14 +210,17 @@ void SeeThrough::Unveil(Veiled& cut) {
     if (cut.part->renderer) ShowSolid(cut, true);
 }
 
-// A room that is hidden, as the upper floor is from below, only casts shadows; a veiled part does too.
+// A room that is hidden, as the upper floor is from below, only casts shadows; a veiled part does too. A piece in hand
+// is what the player is placing, so it stays in sight.
 bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
     if (!thing.room) return true;
+    if (!part.renderer->Owner().IsWithin(*thing.room)) return false;
     return std::ranges::find(veiled, &part, &Veiled::part) != veiled.end() ||
            (part.renderer->Enabled() && part.renderer->shadows != ShadowCasting::ShadowsOnly);
 }
 
 void SeeThrough::OnLateFrame() {
+    FollowMovedFurniture();
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
         if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye);
@@ -216,8 +244,7 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
     auto& split = piecesOf[part.mesh.get()];
     if (!split) split = std::make_shared<const Pieces>(*part.mesh);
     part.split = split;
-    const Mat4 placement = part.renderer->Owner().WorldMatrix();
-    for (const MeshPiece& piece : split->pieces) part.pieceBounds.push_back(piece.bounds.Transformed(placement));
+    Measure(part);
     return part;
 }
 
@@ -242,7 +269,8 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                     !bounds.Overlaps(looked))
                     continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                if ((Crowds(bounds, eye, upright) || Hides(part, piece, eye)) && !Underfoot(part, piece))
+                if ((Crowds(bounds, eye, upright) || Hides(part, piece, eye)) && !Underfoot(part, piece) &&
+                    !PickedOut(thing, bounds))
                     FadeWithWhatHangsFromIt(thing, part, piece);
             }
         }
@@ -323,6 +351,12 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
     const auto held = [&thing](Vec3 point) { return thing.HoldsTheCamera(point); };
     return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, lensClearance, held);
+}
+
+// Only the cursor of furniture mode stands within a piece of furniture, which is then the one that it picks up.
+bool SeeThrough::PickedOut(const Standing& thing, const Bounds& piece) const {
+    const Vec3 feet = player->Position();
+    return thing.room && piece.min.x < feet.x && feet.x < piece.max.x && piece.min.z < feet.z && feet.z < piece.max.z;
 }
 
 // A bridge or a seat is no reason to leave the player standing on air.

@@ -29,7 +29,8 @@ public:
     /// smallest pieces, such as a hat on a stand, may hide the player.
     std::vector<Ref<SceneObject>> fittings;
     /// Rooms whose furniture, fittings too, comes and goes or is drawn as one mesh that is made anew: each is looked
-    /// over again by `Refit`, and only what is drawn there counts.
+    /// over again by `Refit`, and only what is drawn there counts. Their pieces may move, and fade where they are; one
+    /// taken out of the room, as in furniture mode, never fades.
     std::vector<Ref<SceneObject>> rooms;
 
     /// Before and after what is drawn in one of the rooms changes.
@@ -73,6 +74,7 @@ private:
         std::shared_ptr<const Pieces> split;  ///< none until the camera first comes near
         std::vector<Bounds> pieceBounds;      ///< in the world
         Bounds bounds;                        ///< in the world
+        std::uint32_t measuredPose = 0;       ///< the renderer's object's pose version when the bounds were measured
     };
 
     struct Standing {
@@ -106,6 +108,8 @@ private:
     };
 
     void Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
+    static void Measure(Part& part);
+    void FollowMovedFurniture();
     bool Drawn(const Standing& thing, const Part& part) const;
     static void Unveil(Veiled& cut);
     Part& Split(Part& part);
@@ -115,6 +119,7 @@ private:
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
+    bool PickedOut(const Standing& thing, const Bounds& piece) const;
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
