@@ -443,7 +443,7 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
         SceneObject& piece = room.AddChild("Combined", Position() - toPlayer * 0.25f + kUp * 0.8f);
         piece.SetRotation(LookRotation(toPlayer));
         piece.SetLocalScale({0.3f, 1.6f, 0.05f});
-        return piece.Add<MeshRenderer>(CubeMesh());
+        return piece.Add<MeshRenderer>(CubeMesh(), Material::Toon());
     };
     SceneObject* room = nullptr;
     SeeThrough* view = nullptr;
@@ -455,7 +455,15 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
         view->rooms.emplace_back(made);
     });
     RunSeconds(0.5f);
-    EXPECT_NE(drawn->Owner().Find("Veil"), nullptr);
+    ASSERT_NE(drawn->Owner().Find("Veil"), nullptr);
+    // As the house's cut-away height, which moves as she goes in, and a wall piece's mark in furniture mode.
+    drawn->material->SetFloat("_CutHeight", 3);
+    drawn->properties.SetFloat("_Hung", 1);
+    RunFrames();
+    const auto& veil = drawn->Owner().Require("Veil").Require<MeshRenderer>();
+    EXPECT_FLOAT_EQ(veil.material->GetFloat("_CutHeight"), 3);
+    EXPECT_FLOAT_EQ(veil.properties.GetFloat("_Hung"), 1);
+    EXPECT_LT(veil.material->MainColor().a, 1);
 
     struct Case {
         const char* what;

@@ -378,7 +378,6 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
     MeshRenderer& solid = *part.renderer;
     const auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, part.Piece(piece).indices));
     auto& faded = solid.Owner().AddChild("Veil").Add<MeshRenderer>(mesh, solid.material->Clone());
-    faded.material->state.blend = Blend::Alpha;
     faded.shadows = ShadowCasting::Off;
     cut->recut = true;
     return cut->veils.emplace_back(Veil{piece, faded});
@@ -388,7 +387,12 @@ void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     const float goal = veil.atLens ? 0 : veil.hides ? leastOpacity : 1;
     veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
     veil.faded->SetEnabled(veil.opacity > 0);
-    veil.faded->material->SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
+    // Drawn as the part is now, such as cut off where the house is cut open, the whole time that it comes back too.
+    Material& material = *veil.faded->material;
+    material = *solid.material;
+    material.state.blend = Blend::Alpha;
+    material.SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
+    veil.faded->properties = solid.properties;
     if (veil.opacity < 1 || goal < 1) return;
     Destroy(veil.faded->Owner());
     veil.faded = nullptr;
