@@ -126,6 +126,19 @@ move(0, 0)
 press "Grab Furniture"
 expect_near(only("Spooky Wall Bats").x, 313.75, 0.08, "the bats hang on the east wall")
 expect_equal(only("Spooky Wall Bats").area, "Upper", "their area")
+
+step "a floor lamp stays in sight in hand, and fades where it is put down when it stands before the cursor"
+local lamp = pieces_named("Basic Lamp")
+table.sort(lamp, function(a, b) return a.y > b.y end)
+take_piece(lamp[1])
+expect_equal(veils_of "Furniture Cursor/", 0, "faded pieces in hand, just taken")
+slide_to { 305.5, UPPER, -44.5 }
+expect_equal(veils_of "Furniture Cursor/", 0, "faded pieces in hand, carried")
+press "Grab Furniture"
+local ahead = math.rad(camera().yaw)
+slide_to { 305.5 + 0.7 * math.sin(ahead), UPPER, -44.5 + 0.7 * math.cos(ahead) }
+wait_until("the lamp to fade before the cursor", function() return veils_of "Upper Floor Furniture/Basic Lamp" > 0 end, 1)
+shot "8-lamp-before-the-cursor"
 take_piece(only "Egg Chick Lamp")
 stop_decorating()
 expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the bag")
