@@ -92,13 +92,23 @@ void PPComputeMultipass::Create() {
     // The targets may have been made before a change of size that is yet to be seen.
     if (commandBuffer || colorTextures[kColor]->Size() != Cam().PixelSize() || !NoteSize()) return;
     commandBuffer = std::make_shared<CommandList>("commandBuffer");
-    outlinePixelWidth < 1 ? RecordHairline(*commandBuffer) : RecordOutline(*commandBuffer);
+    if (outlinePixelWidth < 1) {
+        inked = Texture::Blank(Cam().PixelSize(), TextureFormat::Rgba8, "Inked");
+        // Read only pixel for pixel, which is cheaper unfiltered.
+        colorTextures[kColor]->filter = TextureFilter::Point;
+        antialias->rt = inked;
+        RecordHairline(*commandBuffer);
+    } else {
+        colorTextures[kColor]->filter = TextureFilter::Linear;
+        antialias->rt = colorTextures[kColor];
+        RecordOutline(*commandBuffer);
+    }
     Cam().AddCommands(CameraEvent::AfterTransparent, commandBuffer);
 }
 
+/// Transparent things draw into the colour alone, so the depth that the camera wrote can be read as it is.
 void PPComputeMultipass::RecordDepthCopy(CommandList& commands) const {
-    RecordCopy(commands, colorTextures[kModifiedDepth], "_CameraDepthTexture", "_CameraDepthTexture",
-               TextureFormat::RFloat);
+    commands.SetGlobalTexture("_CameraDepthTexture", colorTextures[kModifiedDepth]);
 }
 
 void PPComputeMultipass::RecordWorldColor(CommandList& commands) const {
@@ -132,13 +142,13 @@ void PPComputeMultipass::RecordFlood(CommandList& commands) const {
     }
 }
 
-/// A line that is thinner than a pixel has nowhere to be flooded to, and is inked where it is found.
+/// A line that is thinner than a pixel has nowhere to be flooded to, and is inked where it is found: into a picture
+/// of its own, which spares a copy of the camera's.
 void PPComputeMultipass::RecordHairline(CommandList& commands) const {
-    RecordCopy(commands, colorTextures[kColor], "_Temp5", "_MainColor");
+    commands.SetGlobalTexture("_MainColor", colorTextures[kColor]);
     commands.SetGlobalTexture("_CameraDepthNormalsTexture", colorTextures[kNormals]);
-    commands.SetTarget(colorTextures[kColor]);
+    commands.SetTarget(inked);
     commands.DrawFullscreen(outlineMat, SHADER_PASS_HAIRLINE);
-    commands.ReleaseTemporary("_Temp5");
 }
 
 void PPComputeMultipass::RecordOutline(CommandList& commands) const {
@@ -164,6 +174,7 @@ void PPComputeMultipass::TearDown() {
     Drop(commandBuffer);
     Drop(commandBuffer2);
     RestoreCamera(colorTextures, depthTexture);
+    inked = nullptr;
     if (antialias) antialias->rt = nullptr;
 }
 

@@ -53,6 +53,7 @@ public:
     MeshPtr sphere;
     std::vector<TexturePtr> colorTextures;
     TexturePtr depthTexture;
+    TexturePtr inked;  // the hairline's picture
     bool invert = false;
 
 private:
