@@ -65,7 +65,8 @@ DrawItem DrawList::ItemFor(const Renderer& renderer, MeshPtr mesh, const Bounds&
             .properties = renderer.properties.Empty() ? nullptr : &renderer.properties,
             .instance = {0, renderer.receiveShadows, 0, 0},
             .order = renderer.sortingOrder,
-            .distance = Distance(eye, bounds.Center())};
+            .distance = Distance(eye, bounds.Center()),
+            .bounds = bounds};
 }
 
 void DrawList::Add(DrawItem item, Sight sight) {

@@ -46,6 +46,8 @@ struct DrawItem {
     /// Higher is drawn later. Wide, cheap-to-hide things such as the ground go last among the opaque.
     int order = 0;
     float distance = 0;
+    /// In the world; empty when not known.
+    Bounds bounds;
 };
 
 /// What renderers hand to one camera's picture.

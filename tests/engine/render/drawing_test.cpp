@@ -135,6 +135,25 @@ TEST_F(DrawingTest, ARoomHidesOnlyWhatIsWhollyInsideAndOnlyFromAfar) {
     EXPECT_THAT(Rgb(Picture()), Near({1, 1, 1}, kShade));
 }
 
+TEST_F(DrawingTest, ALampLightsAllOfWhatItReachesAndLeavesTheRestAsItWas) {
+    // A bar whose middle lies beyond the lamp's reach, though its near end does not.
+    MeshRenderer& bar = AddCube({0, 0, 5});
+    bar.material->SetFloat("_Unlit", 0);
+    bar.Owner().SetLocalScale({3, 1, 1});
+    auto& lamp = NewObject("Lamp", {-1.5f, 0, 3.9f}).Add<PointLight>();
+    lamp.range = 1.5f;
+    const auto pixel = [&](const Image& image, Vec3 place) {
+        const Vec3 seen = camera.WorldToScreen(place);
+        return Rgb(image, static_cast<int>(seen.x), static_cast<int>(seen.y));
+    };
+    const Vec3 nearEnd{-1.2f, 0, 4.5f}, farEnd{1.2f, 0, 4.5f};
+    const Image lit = Picture();
+    lamp.SetEnabled(false);
+    const Image unlit = Picture();
+    EXPECT_GT(Length(pixel(lit, nearEnd) - pixel(unlit, nearEnd)), 0.05f);
+    EXPECT_THAT(pixel(lit, farEnd), Near(pixel(unlit, farEnd), 0.01f));
+}
+
 TEST_F(DrawingTest, ASkinFollowsItsBoneAndBlendShape) {
     auto mesh = std::make_shared<Mesh>(*CubeMesh());
     const std::size_t count = mesh->positions.size();

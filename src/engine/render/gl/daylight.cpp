@@ -70,7 +70,8 @@ void Daylight::Publish(Properties& values) const {
     values.SetVector("_HazeRange", Vec2(sun->hazeStart, 1 / sun->hazeDepth));
 }
 
-void Daylight::PublishLamps(Properties& values, std::span<const PointLight* const> lamps, const Camera& camera) const {
+std::vector<LampReach> Daylight::PublishLamps(Properties& values, std::span<const PointLight* const> lamps,
+                                              const Camera& camera) const {
     const Vec3 focus = camera.Owner().LocalToWorld(kForward * kLampFocusMetres);
     std::vector<std::pair<float, const PointLight*>> lit;
     for (const PointLight* lamp : lamps) {
@@ -78,22 +79,25 @@ void Daylight::PublishLamps(Properties& values, std::span<const PointLight* cons
         if ((!lamp->onlyAtNight || night > 0) && camera.Sees(Bounds::Around(place, Vec3(2 * lamp->range))))
             lit.emplace_back(Distance(place, focus), lamp);
     }
-    if (lit.empty()) return;
+    if (lit.empty()) return {};
     std::ranges::stable_sort(lit, {}, [](const auto& entry) { return entry.first; });
 
     // A lamp dims as it is about to lose its place to the first one left out.
     const float cutOff = lit.size() > kLampCount ? lit[kLampCount].first : kInfinity;
     Mat4 places(0), colors(0);
+    std::vector<LampReach> reaches;
     for (int slot = 0; slot < std::min<int>(lit.size(), kLampCount); ++slot) {
         const auto [distance, lamp] = lit[slot];
         const float strength =
             lamp->intensity * (lamp->onlyAtNight ? night : 1) * Clamp01((cutOff - distance) / kLampFadeMetres);
         places[slot] = Vec4(lamp->Owner().Position(), 1 / (lamp->range * lamp->range));
         colors[slot] = lamp->color.Rgba() * strength;
+        if (strength > 0) reaches.push_back({lamp->Owner().Position(), lamp->range});
     }
     values.SetFloat("LAMPS", 1);
     values.SetMatrix("_LampPlaces", places);
     values.SetMatrix("_LampColors", colors);
+    return reaches;
 }
 
 TexturePtr MakeNoiseTexture() {

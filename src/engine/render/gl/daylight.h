@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/properties.h"
 
@@ -10,6 +11,12 @@ class Camera;
 class PointLight;
 class SunLight;
 
+/// Where a lamp that is drawn gives any light.
+struct LampReach {
+    Vec3 place;
+    float range;  // metres
+};
+
 /// The light of one picture, worked out from the sun's height.
 struct Daylight {
     /// With no sun, plain day from over the camera's left shoulder.
@@ -17,7 +24,9 @@ struct Daylight {
 
     /// Sets the values that include/common.glsl and the sky declare.
     void Publish(Properties& values) const;
-    void PublishLamps(Properties& values, std::span<const PointLight* const> lamps, const Camera& camera) const;
+    /// Gives where the lamps that it publishes reach.
+    std::vector<LampReach> PublishLamps(Properties& values, std::span<const PointLight* const> lamps,
+                                        const Camera& camera) const;
 
     const SunLight* sun;
     Vec3 toSun;

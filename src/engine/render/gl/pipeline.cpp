@@ -18,6 +18,7 @@ constexpr float kShadowPivotMetres = 10;
 constexpr int kSoftShadowMapSize = 2048;
 constexpr float kUsualNearClip = 0.1f;
 constexpr float kSmallestShadowScale = 0.2f;
+constexpr PropertyId kLamps = "LAMPS";
 
 /// A camera that looks at tiny things, as its near plane shows, gets a smaller and finer map.
 float ShadowRadius(const Camera& camera, const Quality& quality) {
@@ -56,6 +57,14 @@ void Collect(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList
         if (renderer && (layers & LayerBit(renderer->Owner().layer)))
             Guarded(*renderer, "drawing", [&] { renderer->Submit(list); });
     }
+}
+
+bool AnyLampReaches(std::span<const DrawItem> batch, const std::vector<LampReach>& lamps) {
+    return std::ranges::any_of(batch, [&](const DrawItem& item) {
+        return item.bounds.Empty() || std::ranges::any_of(lamps, [&](const LampReach& lamp) {
+                   return SqrLength(item.bounds.ClosestPoint(lamp.place) - lamp.place) < lamp.range * lamp.range;
+               });
+    });
 }
 
 /// Items with equal keys can be drawn in one call.
@@ -125,9 +134,10 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
         if (stage.sun->afterShadowMap) player.Play(*stage.sun->afterShadowMap);
     }
 
-    daylight.PublishLamps(device.view, stage.lamps, camera);
+    lampReaches = daylight.PublishLamps(device.view, stage.lamps, camera);
     // Only the variant matters: this picture is never shown.
     if (warming == Warming::Night) device.view.SetFloat("LAMPS", 1);
+    if (warming != Warming::No) lampReaches.clear();
     PublishCamera(camera);
     const bool indirect = NeedsOwnTargets(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
@@ -217,7 +227,12 @@ void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {
     }
     // Near things first, so that what they hide is never shaded.
     std::ranges::sort(batches, {}, [](auto batch) { return std::pair(batch[0].order, batch[0].distance); });
-    for (const auto batch : batches) device.Draw(batch, pass);
+    const bool cullLamps = pass == 0 && !lampReaches.empty();
+    for (const auto batch : batches) {
+        if (cullLamps) device.view.SetFloat(kLamps, AnyLampReaches(batch, lampReaches));
+        device.Draw(batch, pass);
+    }
+    if (cullLamps) device.view.SetFloat(kLamps, 1);
 }
 
 void Pipeline::DrawInOrder(std::vector<DrawItem>& items) {

@@ -48,6 +48,8 @@ private:
     void Present(const Camera& camera, const TexturePtr& picture);
 
     TexturePtr noise = MakeNoiseTexture();
+    /// Of the lamps in this picture: opaque things that none of them reaches are drawn without lamplight.
+    std::vector<LampReach> lampReaches;
 };
 
 }  // namespace mirelo
