@@ -20,6 +20,8 @@ public:
     static constexpr int kPriority = 0;
 
     SceneObject& Owner() const { return *owner; }
+    /// The same for every component of one class, and different for another.
+    ComponentKind Kind() const { return kind; }
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool on);
@@ -59,6 +61,7 @@ private:
     void Finish();
 
     SceneObject* owner = nullptr;
+    ComponentKind kind = nullptr;
     std::uint64_t order = 0;                // priority, then age
     std::int32_t places[3] = {-1, -1, -1};  // in the scheduler's list of each repeating hook
     std::uint8_t hooks = 0;

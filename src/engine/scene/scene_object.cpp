@@ -154,9 +154,10 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {
     for (SceneObject* child : children) child->CollectActivityChanges(changed);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks, int priority) {
+void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks, int priority, ComponentKind kind) {
     component->owner = this;
     component->hooks = hooks;
+    component->kind = kind;
     component->order = Use<Scheduler>().NextOrder(priority);
     components.emplace_back(std::move(component))->Settle();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -30,6 +33,28 @@ constexpr LayerMask LayerBit(int layer) {
 }
 
 inline constexpr const char* kUntagged = "Untagged";
+
+/// One address for each class of component, which tells its components from all others.
+template <class T>
+inline constexpr char kComponentKind = 0;
+using ComponentKind = const char*;
+
+/// The component as a `T`, or null, like a `dynamic_cast` (which null passes through). Whether a class of component is
+/// a `T`, and where in it the `T` lies, never change, so each class pays for the cast only once: components are looked
+/// up by type in every frame, and a cast that fails is dear. Components live on the main thread alone.
+template <class T, class AnyComponent>  // a Component, which is only declared here
+T* ComponentAs(AnyComponent* component) {
+    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+    if (!component) return nullptr;
+    static std::unordered_map<ComponentKind, std::ptrdiff_t> offsets;
+    const auto [known, isNew] = offsets.try_emplace(component->Kind(), kNotOne);
+    if (isNew) {
+        if (T* cast = dynamic_cast<T*>(component))
+            known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
+    }
+    if (known->second == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+}
 
 /// A named node of a scene: a pose, ordered children and components.
 class SceneObject final : public Object {
@@ -79,7 +104,7 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), HooksOf<T>(), T::kPriority);
+        Attach(std::move(component), HooksOf<T>(), T::kPriority, &kComponentKind<T>);
         return added;
     }
 
@@ -87,7 +112,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentAs<T>(component.get())) return found;
         return nullptr;
     }
 
@@ -198,10 +223,10 @@ private:
     template <class T>
     void AppendAll(std::vector<T*>& all) const {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+            if (auto* found = ComponentAs<T>(component.get())) all.push_back(found);
     }
 
-    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks, int priority);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks, int priority, ComponentKind kind);
     [[noreturn]] void ThrowMissing(std::string_view what) const;
     void MoveUnder(SceneObject& newParent, Keep keep);
     /// Ends the building of this object: it and all below it come alive.

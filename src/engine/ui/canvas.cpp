@@ -100,7 +100,7 @@ void Canvas::Gather(UiRect& rect, std::int64_t pass) {
     rect.measuredHeight.reset();
     for (const auto& component : rect.Owner().Components()) {
         if (component.get() == &rect || !component->Enabled()) continue;
-        if (auto* element = dynamic_cast<UiElement*>(component.get())) {
+        if (auto* element = ComponentAs<UiElement>(component.get())) {
             rect.elements.push_back(element);
             elements.emplace_back(element);
         }

@@ -64,6 +64,15 @@ public:
     Ref<SceneObject> other;
 };
 
+/// An interface that sits after the component in the class, so that a look-up must move the pointer.
+class Counted {
+public:
+    virtual ~Counted() = default;
+    int tally = 7;
+};
+
+class CountedActor : public Actor, public Counted {};
+
 struct Lives {
     Diary diary;
 };
@@ -146,6 +155,23 @@ TEST_F(SceneTest, SearchesGoInHierarchyOrder) {
     EXPECT_THAT(FindComponents<Actor>(), ElementsAre(shown.Get<Actor>()));
     EXPECT_EQ(first.GetInChildren<Actor>(), nullptr);
     EXPECT_EQ(&first.GetScene().Require("second/jar"), &shown);
+}
+
+TEST_F(SceneTest, LookUpsByTypeFindBasesAndInterfacesEveryTime) {
+    Diary diary;
+    // Twice over, since the second look-up of a class is answered differently from the first.
+    for (int round = 0; round < 2; ++round) {
+        SceneObject& object = NewObject("object");
+        auto& witness = object.Add<EarlyWitness>(diary);
+        auto& counted = object.Add<CountedActor>();
+        EXPECT_EQ(object.Get<Witness>(), &witness);
+        EXPECT_EQ(object.Get<Actor>(), &counted);
+        ASSERT_EQ(object.Get<Counted>(), dynamic_cast<Counted*>(&counted));
+        EXPECT_EQ(object.Get<Counted>()->tally, 7);
+        EXPECT_EQ(object.GetAll<Component>().size(), 2);
+        EXPECT_EQ(NewObject("bare").Add<Actor>().Owner().Get<Counted>(), nullptr);
+        EXPECT_EQ(ComponentAs<Counted>(static_cast<Component*>(nullptr)), nullptr);
+    }
 }
 
 TEST_F(SceneTest, RoutinesWaitOnTheirOwnClocks) {

@@ -95,7 +95,7 @@ void TellObject(SceneObject& object, const Call& call) {
     // By index: a listener may add components.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (auto* listener = dynamic_cast<PhysicsListener*>(&component))
+        if (auto* listener = ComponentAs<PhysicsListener>(&component))
             Guarded(component, "a contact report", [&] { call(*listener); });
     }
 }

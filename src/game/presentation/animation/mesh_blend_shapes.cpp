@@ -16,7 +16,7 @@ void Apply(SkinnedMeshRenderer& mesh, int index, float weight) {
     const auto* model = mesh.Owner().GetInParents<ModelInstance>();
     if (!model) return;
     for (MeshRenderer* renderer : model->renderers) {
-        auto* piece = dynamic_cast<SkinnedMeshRenderer*>(renderer);
+        auto* piece = ComponentAs<SkinnedMeshRenderer>(renderer);
         if (piece && piece != &mesh) piece->SetBlendShapeWeight(mesh.mesh->blendShapes[index].name, weight);
     }
 }
