@@ -33,6 +33,7 @@ struct ColliderProxy {
     bool trigger = false;
     btTransform pose;  ///< Of the shape, in the world.
     btDbvtNode* leaf = nullptr;
+    btDbvtNode* triggerLeaf = nullptr;  ///< In the world's tree of triggers, while it is one.
 
     BodyProxy* body = nullptr;
     btTransform poseInBody;                    ///< Of the shape, from the body's object.

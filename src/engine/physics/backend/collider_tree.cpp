@@ -7,6 +7,8 @@ namespace {
 
 /// Room around a moving collider's box, so that small moves leave the tree alone. Metres.
 constexpr btScalar kSlack = 0.05;
+/// The tree is rebuilt when it has had this share of its leaves inserted since it last was.
+constexpr int kGrowthShareToBalance = 4;
 
 struct Gatherer : btDbvt::ICollide {
     explicit Gatherer(const ColliderTree::Accept& test) : accept(test) {}
@@ -69,15 +71,23 @@ btDbvtVolume BoxAround(const btCollisionShape& shape, const btTransform& pose) {
 
 void ColliderTree::Place(ColliderProxy& collider) {
     btDbvtVolume box = BoxAround(collider.Shape(), collider.pose);
-    if (collider.leaf) {
-        tree.update(collider.leaf, box, kSlack);
+    if (btDbvtNode* leaf = collider.*leafOf) {
+        tree.update(leaf, box, kSlack);
     } else {
-        collider.leaf = tree.insert(box, &collider);
+        collider.*leafOf = tree.insert(box, &collider);
+        ++insertedSinceBalanced;
     }
 }
 
+void ColliderTree::KeepBalanced() {
+    if (insertedSinceBalanced * kGrowthShareToBalance <= tree.m_leaves) return;
+    // The leaves stay where they are in memory, so the colliders' own pointers to them hold.
+    tree.optimizeTopDown();
+    insertedSinceBalanced = 0;
+}
+
 void ColliderTree::Remove(ColliderProxy& collider) {
-    if (collider.leaf) tree.remove(std::exchange(collider.leaf, nullptr));
+    if (collider.*leafOf) tree.remove(std::exchange(collider.*leafOf, nullptr));
 }
 
 std::vector<ColliderProxy*> ColliderTree::Near(const btDbvtVolume& box, const Accept& accept) const {

@@ -17,9 +17,15 @@ class ColliderTree {
 public:
     using Accept = std::function<bool(const ColliderProxy&)>;
 
+    /// `leafOf` names the collider's field that holds its leaf in this tree.
+    explicit ColliderTree(btDbvtNode* ColliderProxy::*leafOf = &ColliderProxy::leaf) : leafOf(leafOf) {}
+
     /// Adds the collider, or follows it to its new pose.
     void Place(ColliderProxy& collider);
     void Remove(ColliderProxy& collider);
+    /// Rebuilds the tree once it has grown by a good share since the last time. Leaves inserted one by one, as a scene
+    /// loads, make a deep and lopsided tree that every query pays for.
+    void KeepBalanced();
 
     /// The colliders whose boxes may touch this one, oldest first.
     std::vector<ColliderProxy*> Near(const btDbvtVolume& box, const Accept& accept) const;
@@ -30,7 +36,9 @@ public:
                                  const Accept& accept, AtStart atStart = AtStart::Pass) const;
 
 private:
+    btDbvtNode* ColliderProxy::*leafOf;
     btDbvt tree;
+    int insertedSinceBalanced = 0;
 };
 
 btDbvtVolume BoxAround(const btCollisionShape& shape, const btTransform& pose);

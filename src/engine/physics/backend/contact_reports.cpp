@@ -24,16 +24,17 @@ Touch TouchOf(const ColliderProxy& a, const ColliderProxy& b) {
 }
 
 /// One of every overlapping pair has a body, so looking around the bodies' colliders finds them all, and the many
-/// triggers that stand about the world cost nothing.
+/// triggers that stand about the world cost nothing. A solid collider need look only among the triggers.
 std::vector<Touch> FindOverlaps(PhysicsWorld& world) {
     std::vector<Touch> found;
     for (const BodyProxy* body : world.bodies) {
         for (const ColliderProxy* own : body->colliders) {
+            const ColliderTree& candidates = own->trigger ? world.tree : world.triggers;
             const auto wanted = [&](const ColliderProxy& other) {
                 if (other.body == body || (other.body && other.serial < own->serial)) return false;
                 return (own->trigger || other.trigger) && world.Meet(*own, other);
             };
-            for (const ColliderProxy* other : world.tree.Near(own->leaf->volume, wanted)) {
+            for (const ColliderProxy* other : candidates.Near(own->leaf->volume, wanted)) {
                 const bool ownFirst = own->trigger && (!other->trigger || own->serial < other->serial);
                 const ColliderProxy& trigger = ownFirst ? *own : *other;
                 const ColliderProxy& visitor = ownFirst ? *other : *own;

@@ -123,7 +123,7 @@ void PhysicsWorld::Add(ColliderProxy& collider) {
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
     Detach(collider);
-    tree.Remove(collider);
+    RemoveFromTrees(collider);
     if (std::exchange(collider.pending, false)) std::erase(touched, &collider);
     collider.world = nullptr;
     collider.serial = 0;
@@ -139,6 +139,8 @@ void PhysicsWorld::Flush() {
         Update(*collider);
     }
     touched.clear();
+    tree.KeepBalanced();
+    triggers.KeepBalanced();
 }
 
 void PhysicsWorld::Update(ColliderProxy& collider) {
@@ -157,18 +159,32 @@ void PhysicsWorld::Update(ColliderProxy& collider) {
     if (!collider.geometry.shape || !IsFinite(object.Position())) {
         Detach(collider);
         collider.needsParent = true;
-        return tree.Remove(collider);
+        return RemoveFromTrees(collider);
     }
 
     collider.pose = collider.geometry.offset;
     if (collider.owner.GetShape() != Collider::Shape::Terrain)
         collider.pose = ToBullet(object.Position(), object.Rotation()) * collider.pose;
-    tree.Place(collider);
+    PlaceInTrees(collider);
     if (body) {
         PlaceInBody(collider, *body);
     } else if (!collider.trigger) {
         PlaceAsScenery(collider);
     }
+}
+
+void PhysicsWorld::PlaceInTrees(ColliderProxy& collider) {
+    tree.Place(collider);
+    if (collider.trigger) {
+        triggers.Place(collider);
+    } else {
+        triggers.Remove(collider);
+    }
+}
+
+void PhysicsWorld::RemoveFromTrees(ColliderProxy& collider) {
+    tree.Remove(collider);
+    triggers.Remove(collider);
 }
 
 void PhysicsWorld::Detach(ColliderProxy& collider) {

@@ -51,12 +51,16 @@ public:
 
     ShapeFactory shapes;
     ColliderTree tree;
+    /// The triggers alone, which are all that a solid collider can overlap.
+    ColliderTree triggers{&ColliderProxy::triggerLeaf};
     std::vector<BodyProxy*> bodies;
     std::vector<JointProxy*> joints;
     std::array<LayerMask, kLayerCount> layerMatrix;
 
 private:
     void Update(ColliderProxy& collider);
+    void PlaceInTrees(ColliderProxy& collider);
+    void RemoveFromTrees(ColliderProxy& collider);
     void Detach(ColliderProxy& collider);
     void PlaceInBody(ColliderProxy& collider, BodyProxy& body);
     void PlaceAsScenery(ColliderProxy& collider);
