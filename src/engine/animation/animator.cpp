@@ -30,9 +30,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
     mixer = std::make_unique<PoseMixer>(rig ? *rig : Owner());
     clips.clear();
     for (const auto& clip : controller->clips) clips.push_back(mixer->Bind(clip));
+    clipOfMotion.clear();
     layers.clear();
     for (const AnimatorLayer& layer : controller->layers) {
         layers.push_back({&layer, layer.weight, mixer->MaskOf(layer.mask)});
+        for (const AnimatorState& state : layer.states) FindClipsOf(state.motion);
     }
     Reset();
     WritePose();
@@ -165,12 +167,18 @@ void Animator::Fade(Layer& layer, float seconds) {
     layer.playing.back().weight = after;
 }
 
+void Animator::FindClipsOf(const Motion& motion) {
+    for (const Motion& child : motion.children) FindClipsOf(child);
+    if (!motion.children.empty()) return;
+    const auto found = std::ranges::find(controller->clips, motion.clip, &Clip::name);
+    if (found != controller->clips.end()) clipOfMotion[&motion] = std::size_t(found - controller->clips.begin());
+}
+
 void Animator::CollectLeaves(const Motion& motion, float weight, std::vector<Leaf>& leaves) const {
     if (weight < kLeastWeight) return;
     if (motion.children.empty()) {
-        const auto found = std::ranges::find(controller->clips, motion.clip, &Clip::name);
-        if (found != controller->clips.end())
-            leaves.push_back({&motion, std::size_t(found - controller->clips.begin()), weight});
+        if (const auto found = clipOfMotion.find(&motion); found != clipOfMotion.end())
+            leaves.push_back({&motion, found->second, weight});
         return;
     }
     const float value = GetFloat(motion.parameter);

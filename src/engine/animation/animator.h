@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
@@ -124,6 +125,7 @@ private:
     static void Fade(Layer& layer, float seconds);
     void Weigh(Playing& playing) const;
     void CollectLeaves(const Motion& motion, float weight, std::vector<Leaf>& leaves) const;
+    void FindClipsOf(const Motion& motion);
     /// How many times through the leaf's clip is, `seconds` from now.
     float PhaseOf(const Playing& playing, const Leaf& leaf, float seconds) const;
     void GatherRootMotion(const Playing& playing, float seconds);
@@ -132,7 +134,8 @@ private:
 
     std::shared_ptr<const AnimatorController> controller;
     std::unique_ptr<PoseMixer> mixer;
-    std::vector<PoseMixer::BoundClip> clips;  // in the controller's order
+    std::vector<PoseMixer::BoundClip> clips;                      // in the controller's order
+    std::unordered_map<const Motion*, std::size_t> clipOfMotion;  // the controller's, found once by name
     std::vector<Layer> layers;
     std::vector<AnimatorParameter> parameters;
     std::vector<std::string> dueEvents;
