@@ -243,6 +243,36 @@ TEST_F(PhysicsTest, ACapsuleSlidesOverTerrainWithoutTripping) {
     EXPECT_THAT(body.velocity, Near({5, 0, 1}, 0.05f));
 }
 
+TEST_F(PhysicsTest, ARoundTriggerMeetsTheGroundJustWhereItReachesIt) {
+    // Flat at 45 m, with a bank that climbs to 47 m between x = 315 and 316.
+    auto terrain = std::make_shared<TerrainData>();
+    terrain->origin = {300, 0, -50};
+    terrain->size = {20, 50, 20};
+    terrain->resolution = {21, 21};
+    for (int i = 0; i < 21 * 21; ++i) terrain->heights.push_back(i % 21 > 15 ? 47 : 45);
+    NewObject("Ground").Add<TerrainCollider>().terrain = terrain;
+    SceneObject& ball = NewObject("Ball");
+    ball.Add<Rigidbody>().isKinematic = true;
+    auto& reach = ball.Add<SphereCollider>();
+    reach.isTrigger = true;
+    reach.radius = 0.5f;
+    const auto& diary = ball.Add<Diary>();
+
+    struct Place {
+        Vec3 centre;
+        bool touches;
+    };
+    // Beside the bank, only its slope is near enough: the flat ground lies 0.7 m below.
+    for (const auto& [centre, touches] :
+         {Place{{305.3f, 45.48f, -40.2f}, true}, Place{{305.3f, 45.53f, -40.2f}, false},
+          Place{{314.9f, 45.7f, -40.3f}, true}, Place{{314.6f, 45.7f, -40.3f}, false}}) {
+        ball.SetPosition(centre);
+        const int staysBefore = diary.stays;
+        Steps(1);
+        EXPECT_EQ(diary.stays > staysBefore, touches) << testing::PrintToString(centre);
+    }
+}
+
 TEST_F(PhysicsTest, SceneryTrianglesFaceOutwards) {
     Box("Block", {3, 0, 0}, Vec3(2));
     Crate({});

@@ -19,6 +19,9 @@ constexpr float kSmallestExtent = 1e-4f;  // metres
 constexpr btScalar kMarginShare = 0.05;
 constexpr btScalar kLargestMargin = 0.005;  // metres
 constexpr int kPrismSides = 8;
+/// A triangle whose box lies this much farther from a sphere than its radius cannot touch it, whatever the rounding of
+/// the exact test. Metres.
+constexpr btScalar kSphereClearance = 1e-3;
 
 btScalar MarginFor(btScalar innerRadius) {
     return std::min(kLargestMargin, innerRadius * kMarginShare);
@@ -106,6 +109,16 @@ bool ConvexShapesOverlap(const btConvexShape& a, const btTransform& poseA, const
     if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, {1, 0, 0}, result))
         return result.status == btGjkEpaSolver2::sResults::Penetrating;
     return result.distance <= a.getMargin() + b.getMargin();
+}
+
+/// Whether the triangle's box stays beyond `reach` of the point. Cheap, where the exact test costs a search.
+bool BoxBeyond(const btVector3* corners, const btVector3& point, btScalar reach) {
+    btVector3 low = corners[0], high = corners[0];
+    for (int i = 1; i < 3; ++i) low.setMin(corners[i]), high.setMax(corners[i]);
+    btVector3 nearest = point;
+    nearest.setMax(low);
+    nearest.setMin(high);
+    return nearest.distance2(point) > reach * reach;
 }
 
 /// Points whose hull stands in for the shape: its own corners, or a prism around a round one.
@@ -202,9 +215,13 @@ bool ShapesOverlap(const btConvexShape& convex, const btTransform& convexPose, c
 
     btVector3 min, max;
     convex.getAabb(btTransform::getIdentity(), min, max);
+    const btTransform convexInOther = otherPose.inverseTimes(convexPose);
+    // Most triangles about a sphere, such as a trigger's on the ground, lie clear of it.
+    const bool sphere = convex.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btScalar sphereReach = sphere ? convex.getMargin() + kSphereClearance : 0;
     bool touching = false;
-    ForTrianglesNear(other, min, max, otherPose.inverseTimes(convexPose), [&](const btVector3* corners) {
-        if (touching) return;
+    ForTrianglesNear(other, min, max, convexInOther, [&](const btVector3* corners) {
+        if (touching || (sphere && BoxBeyond(corners, convexInOther.getOrigin(), sphereReach))) return;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0);
         touching = ConvexShapesOverlap(convex, convexPose, triangle, otherPose);
