@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
@@ -152,6 +153,25 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {
         changed.push_back(component.get());
     }
     for (SceneObject* child : children) child->CollectActivityChanges(changed);
+}
+
+std::size_t KindOffsets::SlotOf(ComponentKind kind) const {
+    // Fibonacci hashing spreads the addresses, whose low bits are much alike.
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15u;
+    return std::size_t(reinterpret_cast<std::uintptr_t>(kind) * kGoldenRatio >> 32) & (slots.size() - 1);
+}
+
+void KindOffsets::Add(ComponentKind kind, std::ptrdiff_t offset) {
+    if (2 * (used + 1) > slots.size()) {
+        std::vector<Entry> old = std::exchange(slots, std::vector<Entry>(2 * slots.size()));
+        used = 0;
+        for (const Entry& entry : old)
+            if (entry.kind) Add(entry.kind, entry.offset);
+    }
+    std::size_t slot = SlotOf(kind);
+    while (slots[slot].kind) slot = (slot + 1) & (slots.size() - 1);
+    slots[slot] = {kind, offset};
+    ++used;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t hooks, int priority, ComponentKind kind) {

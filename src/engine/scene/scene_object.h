@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -39,21 +38,49 @@ template <class T>
 inline constexpr char kComponentKind = 0;
 using ComponentKind = const char*;
 
+/// What a cast to one type gave for each class of component asked about so far: where in the class that type lies.
+/// An open table, since it is asked many times in every frame.
+class KindOffsets {
+public:
+    static constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+
+    /// Null for a class not asked about yet.
+    const std::ptrdiff_t* Find(ComponentKind kind) const {
+        for (std::size_t slot = SlotOf(kind);; slot = (slot + 1) & (slots.size() - 1)) {
+            if (slots[slot].kind == kind) return &slots[slot].offset;
+            if (!slots[slot].kind) return nullptr;
+        }
+    }
+    void Add(ComponentKind kind, std::ptrdiff_t offset);
+
+private:
+    struct Entry {
+        ComponentKind kind = nullptr;
+        std::ptrdiff_t offset = kNotOne;
+    };
+
+    std::size_t SlotOf(ComponentKind kind) const;
+
+    std::vector<Entry> slots = std::vector<Entry>(64);  // a power of two, at most half full
+    std::size_t used = 0;
+};
+
 /// The component as a `T`, or null, like a `dynamic_cast` (which null passes through). Whether a class of component is
 /// a `T`, and where in it the `T` lies, never change, so each class pays for the cast only once: components are looked
 /// up by type in every frame, and a cast that fails is dear. Components live on the main thread alone.
 template <class T, class AnyComponent>  // a Component, which is only declared here
 T* ComponentAs(AnyComponent* component) {
-    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
     if (!component) return nullptr;
-    static std::unordered_map<ComponentKind, std::ptrdiff_t> offsets;
-    const auto [known, isNew] = offsets.try_emplace(component->Kind(), kNotOne);
-    if (isNew) {
-        if (T* cast = dynamic_cast<T*>(component))
-            known->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
+    static KindOffsets offsets;
+    const std::ptrdiff_t* known = offsets.Find(component->Kind());
+    if (!known) {
+        T* cast = dynamic_cast<T*>(component);
+        offsets.Add(component->Kind(),
+                    cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : KindOffsets::kNotOne);
+        return cast;
     }
-    if (known->second == kNotOne) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+    if (*known == KindOffsets::kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + *known);
 }
 
 /// A named node of a scene: a pose, ordered children and components.
