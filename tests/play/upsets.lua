@@ -13,10 +13,12 @@ local function still_shown(text, now)
     end
 end
 
-local function missing_texts(before)
+-- `passing` are calls of passers-by, which fade by themselves.
+local function missing_texts(before, passing)
     local now, gone = texts(), {}
     for _, text in ipairs(before) do
-        if lasting(text) and not still_shown(text, now) then gone[#gone + 1] = text end
+        local stays = lasting(text) and not still_shown(text, passing)
+        if stays and not still_shown(text, now) then gone[#gone + 1] = text end
     end
     return gone
 end
@@ -25,7 +27,7 @@ local function upset(screen)
     step("upsetting " .. screen)
     let_go()
     frames(2)
-    local shown, here, paused = texts(), scene(), nil
+    local shown, barks, here, paused = texts(), find "Barks" and texts "Barks" or {}, scene(), nil
     if here == WORLD then paused = player().paused end
     for _, size in ipairs(SIZES) do
         resize(size[1], size[2])
@@ -47,7 +49,7 @@ local function upset(screen)
     end
     expect_equal(scene(), here, "the scene")
     if paused ~= nil then expect_equal(player().paused, paused, "whether the player waits") end
-    local gone = missing_texts(shown)
+    local gone = missing_texts(shown, barks)
     expect(#gone == 0, "the screen as it was; gone: " .. table.concat(gone, " | "))
     if device() == "keyboard" or device() == "touch" then shot((screen:gsub("%W+", "_"))) end
 end
@@ -85,6 +87,8 @@ upset "the creator's outfit"
 leave_creator()
 upset "the creator's farewell"
 choose "Let's go!"
+wait(2)
+upset "the flight over the village"
 wait_until("Kiva says hello", talking, 30)
 upset "the welcome"
 converse()
@@ -125,6 +129,31 @@ upset "a conversation"
 converse()
 wait_until_free()
 
+step "a dye editor"
+start_from { records = bag_records { "Sun Hat" } }
+press "CharacterCreator"
+wait_until("the wardrobe opens", function() return active "Character Creator" end, 2)
+wait(0.4)
+open_outfit()
+wear("Head", "Sun Hat")
+dye("Head", "Pattern")
+upset "the pattern designer"
+-- A pad's confirm would open the motifs, which hold the selection; its cancel closes the designer, as the keys' does.
+if device() == "touch" then choose "Pattern Designer/Actions/Done" else press "UICancel" end
+wait(0.3)
+expect(not active "Pattern Designer", "the designer closes")
+leave_creator()
+wait_until_free()
+
+step "a ride"
+start_from { position = { 322, 48.58, -61 } }
+get_on "Wisteria"
+move(0, 1)
+wait(1)
+upset "riding a big cat"
+expect(ride() and ride().seated, "still riding")
+get_off()
+
 step "the cookbook and the cookie"
 start_from { position = BY_THE_COOKBOOK }
 open_cookbook()
@@ -145,6 +174,7 @@ wait_for_step "Cookie Bake"
 upset "baking"
 deliver("Tray", "Oven Mouth")
 enter_wheel()
+upset "the oven's wheel"
 run_wheel()
 wait_for_results()
 upset "the results"
@@ -175,6 +205,66 @@ wait_until("the recipe's menu shows", function() return active "Cooking Pause Me
 wait(0.3)
 upset "the recipe's pause menu"
 choose "Skip recipe"
+wait_for_results()
+close_results()
+
+step "the berry tart"
+start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, false, true }, made = { true, false, false } } } }
+open_cookbook()
+if device() == "touch" then choose "Fancy Tab" end
+while not active "Fancy Page" do
+    press "UITabRight"
+    wait(0.1)
+end
+wait(0.3)
+start_recipe "Tart Pour"
+-- The milk is measured by eye: poured until it is too much, and let go.
+start_pouring("Milk Jar", "Pot")
+wait_for_text("Too much Milk", 8)
+release "Grab"
+wait_until("the jar has done its job", function() return not player().holding end, 1)
+pour("Sugar Jar", "Pot")
+wait_for_step "Tart Simmer"
+local function begin_test(thing)
+    wait_until("an arrow points to " .. thing, function() return pointed_to(thing) end, 2)
+    use(thing)
+    wait_until("the test begins", function() return cooking().testing end, 1)
+    wait(0.4)
+end
+begin_test "Bellows"
+upset "simmering"
+while cooking().testing do
+    hold "Jump"
+    wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
+    release "Jump"
+    wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
+end
+wait_for_step "Tart Berries"
+upset "the berries"
+for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
+wait_for_step "Tart Tea"
+upset "the tea"
+-- The jar stays in the hands from one cup to the next.
+start_pouring("Tea Jar", "Cup 1")
+wait(2.5)
+release "Grab"
+wait(0.5)
+pour("Tea Jar", "Cup 2")
+wait_for_step "Tart Pipe"
+begin_test "Pogo"
+upset "the pogo"
+press "Jump"
+for _ = 1, 6 do
+    wait(0.6)
+    wait_until("the pogo lands", function() return cooking().beat > 0.95 end, 2)
+    press "Jump"
+end
+wait_for_step "Tart Icing"
+use "Icing Bag"
+wait_until("the icing tools are out", function() return active "Decorator" end, 2)
+wait(0.3)
+upset "the icing"
+press "Pause"
 wait_for_results()
 close_results()
 
