@@ -26,7 +26,7 @@ constexpr float kBeginnerHintSeconds = 25;
 constexpr Action kModeHints[] = {
     {Do::Grab, "Put Down", "", HoldSmall},
     {Do::Grab, "Throw", "", HoldBig | HoldThrow},
-    {Do::Grab, "Pour", "", HoldPour},
+    Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
     Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),

@@ -6,7 +6,10 @@
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
+#include "game/cooking/stations/pour_aim.h"
 #include "game/items/house/my_cursor.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -30,6 +33,12 @@ bool WearsAnimal(const char_controller& player) {
 
 bool HoldsBottle(const char_controller& player) {
     return static_cast<bool>(player.potionObject);
+}
+
+bool PourLands(const char_controller& player) {
+    if (player.pickupOverHead->pouring || !player.pickupObj) return true;
+    const PourAim* aim = player.pickupObj->Owner().Get<PourAim>();
+    return !aim || aim->HasTarget();
 }
 
 bool MountInReach(const char_controller& player) {

@@ -38,6 +38,8 @@ bool HasToy(const char_controller& player);
 bool HeadIsFree(const char_controller& player);
 bool WearsAnimal(const char_controller& player);
 bool HoldsBottle(const char_controller& player);
+/// A kitchen jar offers to pour only where its stream would land in a vessel that wants it.
+bool PourLands(const char_controller& player);
 bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 bool CanDecorate(const char_controller& player);

@@ -24,7 +24,7 @@ constexpr Action kMain[] = {
     {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding},
     {Do::Grab, "Put Down", "drop", HoldSmall},
     {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
-    {Do::Grab, "Pour", "pour", HoldPour},
+    Action{Do::Grab, "Pour", "pour", HoldPour}.When(PourLands),
     {Do::Grab, "Use", "hand", HoldUse},
     {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
 };

@@ -1,3 +1,4 @@
+#include "content/hud/modes.h"
 #include "content/kitchen/pieces.h"
 #include "content/things/fixtures.h"
 #include "engine/input/input.h"
@@ -159,7 +160,7 @@ TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
     EXPECT_EQ(stencilOf(Drop(Lemon, kRight * 5.0f)), 0) << "other lemons keep their material";
 }
 
-TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReach) {
+TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWhereNoPourIsOffered) {
     Ref<FoodStep> step;
     Ref<SceneObject> vessel;
     Cook([&](SceneObject& root) {
@@ -183,6 +184,8 @@ TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReach) 
          {Stand{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}}) {
         player.Owner().SetPose(bowl - kForward * metres, AngleAxis(facing, kUp));
         player.rigidbody->velocity = {};
+        RunSeconds(0.1f);
+        EXPECT_EQ(hud::PourLands(player), turns) << "the offer to pour, " << metres << " m, " << facing << " degrees";
         const float before = hint.progress;
         Use<Input>().SetActionValue(InputAction::Grab, 1);
         RunSeconds(1.5f);

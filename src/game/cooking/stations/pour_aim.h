@@ -17,6 +17,8 @@ class PourAim : public Component {
 public:
     void StartAiming() { aiming = true; }
     void StopAiming();
+    /// Whether a vessel that wants the stream is in reach, so that a pour begun now lands in it.
+    bool HasTarget() const { return Target() != nullptr; }
 
     void OnPhysicsStep() override;
     void OnDisable() override { StopAiming(); }
