@@ -166,11 +166,22 @@ FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount) {
 
 void AllowOverfill(FoodHint& hint) {
     constexpr float kLeft = -125, kFullWidth = 180;
+    constexpr float kWaitingTickAlpha = 0.4f;
     hint.overfillable = true;
     for (UiSlider* bar : {hint.slider, hint.overfill}) {
         bar->Box().sizeDelta.x = kFullWidth * bar->maxValue;
         bar->Box().anchoredPosition.x = kLeft + bar->Box().sizeDelta.x / 2;
     }
+    // The tick waits faintly on the bar where it is full, so the player sees where to let go before getting there.
+    const Vec2 full{kLeft + kFullWidth, hint.slider->Box().anchoredPosition.y};
+    UiImage& tick = *hint.finishIcon;
+    tick.Box().pivot = Anchor::Center;
+    tick.Box().anchoredPosition = full;
+    UiImage& waiting = kit::Icon(hint.Owner(), "check", tick.Box().sizeDelta.y);
+    waiting.Owner().name = "Full Mark";
+    waiting.color.a = kWaitingTickAlpha;
+    waiting.Box().anchoredPosition = full;
+    waiting.Owner().SetSiblingIndex(tick.Owner().SiblingIndex());
 }
 
 FoodHint& AddTask(FoodStep& step, const std::string& field, Sprite icon, float amount) {
