@@ -136,7 +136,9 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     manager.timer->normalTimer = world.scene.Root().Find("Clock Corner");
     AddFeedback(manager, bar);
 
-    SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::Activity + 2);
+    // Under the prompt, which says what she can do, and under every panel of the HUD.
+    SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::WorldMarkers - 1);
+    arrows.Require<Canvas>().takesPointers = false;
     auto& indicator = arrows.Add<OffScreenIndicator>();
     indicator.bubbleTemplate = {"Arrow Bubble", BuildBubble};
     // Out in the village they point past the same corners as the barks.

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -11,6 +12,7 @@
 #include "game/cooking/run/cooking_timer.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_qte.h"
+#include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_results.h"
 #include "game/cooking/run/recipe_root.h"
 #include "game/cooking/stations/food_pogo.h"
@@ -18,9 +20,11 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
 #include "support/cooking_test.h"
@@ -257,6 +261,15 @@ TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
         const Rect shared = Overlap(number.ScreenRect(), card);
         EXPECT_TRUE(shared.size.x <= 0 || shared.size.y <= 0) << "frame " << frame;
     }
+}
+
+// A bubble over a piece must not hide the prompt that says what she can do with it.
+TEST_F(RecipeRun, MarkersDrawUnderThePromptAndUnderThePanels) {
+    Cook([](SceneObject& root) { WaterStep(root, 10); });
+    const auto order = [](const Component& part) { return part.Owner().GetInParents<Canvas>()->sortOrder; };
+    const int markers = order(*FindComponent<OffScreenIndicator>());
+    EXPECT_LT(markers, order(*MireloGlobal::player()->prompt->uiControl));
+    EXPECT_LT(markers, order(*manager->instructPaperLong));
 }
 
 class QuickTime : public CookingTest {
