@@ -6,6 +6,7 @@
 #include "content/characters/player_effects.h"
 #include "content/creator/wardrobe.h"
 #include "content/kit/kit.h"
+#include "content/kitchen/kitchen.h"
 #include "content/things/fixtures.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
@@ -145,8 +146,8 @@ void AddCarrying(SceneObject& root, char_controller& player) {
     overhead.pourMoveSpeed = 0.04f;
 
     const Vec3 throwVelocity = (kForward + kUp) * kThrowNewtons * Time::PhysicsStep();
-    player.throwLine = player.throwLineBig = AddThrowArc(root, kOverhead, throwVelocity, 1);
-    player.throwLineTiny = AddThrowArc(root, kOverhead, throwVelocity, 0.1f);
+    player.throwLine = player.throwLineBig = AddThrowArc(root, kOverhead, throwVelocity, 1, TinyPlayer::kNormalGravity);
+    player.throwLineTiny = AddThrowArc(root, kOverhead, throwVelocity, kKitchenScale, TinyPlayer::kTinyGravity);
 }
 
 InteractionObject& AddCrouch(SceneObject& root) {

@@ -30,12 +30,12 @@ namespace {
 
 // clang-format off
 constexpr TinyPlayer::Size kTiny{
-    .tiny = true, .gravity = -1, .bounceThreshold = 0, .jumpPower = 0.6f, .stepVolume = 0.25f,
+    .tiny = true, .gravity = TinyPlayer::kTinyGravity, .bounceThreshold = 0, .jumpPower = 0.6f, .stepVolume = 0.25f,
     .cameraHeight = 0.05f, .minDistance = 0.15f, .distance = 1, .zoomSensitivity = 0.05f, .controllerZoom = 20,
     .nearClip = 0.01f, .orbitHeight = 0.07f, .orbitMult = 8, .outlineAlpha = 0.05f, .skinMatcap = 0, .undiesMatcap = 0,
     .lowFog = 0.6f, .lowDepthSensitivity = 0.14f, .lowFarClip = 100};
 constexpr TinyPlayer::Size kNormal{
-    .tiny = false, .gravity = -9.81f, .bounceThreshold = 2, .jumpPower = 6, .stepVolume = 1,
+    .tiny = false, .gravity = TinyPlayer::kNormalGravity, .bounceThreshold = 2, .jumpPower = 6, .stepVolume = 1,
     .cameraHeight = 1.15f, .minDistance = 1, .distance = 4, .zoomSensitivity = 1, .controllerZoom = 4,
     .nearClip = 0.1f, .orbitHeight = 1.15f, .orbitMult = 1, .outlineAlpha = 0.3f, .skinMatcap = 0.00011f,
     .undiesMatcap = 0.0001f, .lowFog = 1.3f, .lowDepthSensitivity = 1, .lowFarClip = 700};

@@ -16,6 +16,10 @@ class TinyPlayer : public Component {
 public:
     struct Size;
 
+    /// Downwards, in metres per second squared, at each size.
+    static constexpr float kTinyGravity = -1;
+    static constexpr float kNormalGravity = -9.81f;
+
     void Smol();
     void Big();
     void ResetOutline();

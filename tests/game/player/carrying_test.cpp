@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particles/line_renderer.h"
 #include "game/input_action.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
@@ -119,6 +120,31 @@ TEST_F(Carrying, AThrownLoadFliesAndCanBeCaughtOrDestroyedAtOnce) {
     Destroy(ball.Owner());
     RunSeconds(1);
     Carry(Way::Throw);
+}
+
+// The arc is all a player has to aim by, so the load must fly along it until it comes down to her feet.
+TEST_F(Carrying, AThrownLoadFliesAlongTheDrawnArc) {
+    PickupObject& ball = Carry(Way::Throw, 30);
+    const SceneObject& arc = *player->throwLine;
+    const std::vector<Vec3> line = arc.Require<LineRenderer>().points;
+    const Mat4 arcSpace = arc.WorldMatrix();
+    const auto heightOfArc = [&line](float ahead) {
+        const auto after = std::ranges::find_if(line, [ahead](Vec3 point) { return point.z > ahead; });
+        if (after == line.begin() || after == line.end()) return std::optional<float>();
+        const Vec3 before = *(after - 1);
+        return std::optional(Lerp(before.y, after->y, (ahead - before.z) / (after->z - before.z)));
+    };
+    Tap(Grab);
+    int compared = 0;
+    for (int step = 0; step < 60; ++step) {
+        RunFrames(1);
+        const Vec3 load = Vec3(glm::inverse(arcSpace) * Vec4(ball.Owner().Position(), 1));
+        const std::optional<float> height = heightOfArc(load.z);
+        if (load.y < 0.3f || !height) continue;
+        EXPECT_NEAR(load.y, *height, 0.02f) << load.z << " m ahead";
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
 }
 
 TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {
