@@ -56,6 +56,9 @@ public:
     void ToggleMeshes(bool toggle);
     /// Free, at full size and in no screen: a moment to point the way somewhere.
     bool Roaming() const;
+    /// Within someone's talk trigger, where the grab button only greets. Shrunk on the counter she talks to nobody,
+    /// so those about the kitchen take nothing from her hands.
+    bool BesideSomeone() const { return inNPCTrigger && !tiny; }
     /// Forgets the talk trigger in a moment, so that the press which ended a talk starts nothing.
     void PauseJump();
     void SetName(std::string newName) { playerName = std::move(newName); }

@@ -21,7 +21,7 @@ void char_controller::GrabButton() {
 }
 
 void char_controller::GrabOnFoot() {
-    if (inNPCTrigger || HoldsFrontPickup()) return;
+    if (BesideSomeone() || HoldsFrontPickup()) return;
     if (!m_Holding || prompt->useAnimal) {
         TryGrab();
     } else if (HoldsAnimalInArms()) {

@@ -56,8 +56,9 @@ void CharInput::ReadReleases(const Input& input) {
 void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // Beside somebody the grab button has nothing else to do.
-    const bool greets = input.Pressed(InputAction::UISubmit) || (charplayer->inNPCTrigger && !charplayer->m_Holding &&
-                                                                 !charplayer->ToyShown() && GrabPressed(input));
+    const bool greets =
+        input.Pressed(InputAction::UISubmit) ||
+        (charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() && GrabPressed(input));
     if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets) {
         // The shop that was just asked for would open over the new conversation.
         const Ref<DialogueBridge> bridge = MireloGlobal::lua();

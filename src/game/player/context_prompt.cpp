@@ -91,7 +91,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
         return {};
     }
     // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.
-    if (!playerAvailable || player->ToyShown() || player->inNPCTrigger) return {};
+    if (!playerAvailable || player->ToyShown() || player->BesideSomeone()) return {};
     return OfferToFreeHands(thing);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles/line_renderer.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -239,6 +240,30 @@ TEST_F(Carrying, ThePromptOffersWhatThePlayerFacesAndNamesIt) {
         EXPECT_EQ(prompt.currentTarget, wanted) << "facing " << yaw;
         EXPECT_EQ(prompt.uiControl->displayName, label);
     }
+}
+
+// Beside a villager the grab button only greets; shrunk on the counter she talks to nobody, so it lifts and throws.
+TEST_F(Carrying, SomeoneCloseByTakesTheGrabButtonOnlyAtFullSize) {
+    Build([&](SceneObject& object) {
+        object.SetLocalPosition(Position() + Vec3(1.5f, 0, 0));
+        object.tag = tag::kNpc;
+        auto& reach = object.Add<SphereCollider>();
+        reach.isTrigger = true;
+        reach.radius = 2;
+    });
+    const SceneObject& ball = Build([&](SceneObject& object) {
+        object.SetLocalPosition(Position() + Vec3(0, 0.2f, 0.6f));
+        AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.4f), .name = "Ball"});
+    });
+    RunFrames(4);
+    ASSERT_TRUE(player->inNPCTrigger);
+    EXPECT_EQ(player->prompt->currentTarget, nullptr);
+    player->tiny = true;
+    RunFrames(4);
+    EXPECT_EQ(player->prompt->currentTarget, &ball);
+    Tap(Grab);
+    RunSeconds(2);
+    EXPECT_EQ(player->m_Holding, &ball);
 }
 
 }  // namespace
