@@ -3,13 +3,24 @@ include(GoogleTest)
 
 gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
+# The random run is by far the longest play, so it goes in parts side by side, and they start first.
+set(monkey_parts 4)
+
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     foreach(device keyboard pad touch)
-        add_test(NAME play.${name}.${device}
-                 COMMAND mirelo-play ${script} --device ${device} --shots ${CMAKE_BINARY_DIR}/shots/${device})
-        set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST 10)
+        set(command mirelo-play ${script} --device ${device} --shots ${CMAKE_BINARY_DIR}/shots/${device})
+        if(name STREQUAL monkey)
+            foreach(part RANGE 1 ${monkey_parts})
+                add_test(NAME play.${name}.${device}.${part} COMMAND ${command})
+                set_tests_properties(play.${name}.${device}.${part} PROPERTIES TIMEOUT 900 COST 30
+                                     ENVIRONMENT MONKEY_PART=${part}/${monkey_parts})
+            endforeach()
+        else()
+            add_test(NAME play.${name}.${device} COMMAND ${command})
+            set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST 10)
+        endif()
     endforeach()
 endforeach()
 

@@ -1,7 +1,11 @@
 -- Random input from several starting points. Nothing may break, and backing out must always give control back.
--- MONKEY_MINUTES sets the length of the whole run.
+-- MONKEY_MINUTES sets the length of the whole run. MONKEY_PART, such as "2/4", plays only the second of every four
+-- starting points, so that the parts of one run can go side by side.
 
 local MINUTES = tonumber(os.getenv "MONKEY_MINUTES") or 20
+local PART, PARTS = (os.getenv "MONKEY_PART" or "1/1"):match "^(%d+)/(%d+)$"
+PART, PARTS = tonumber(PART), tonumber(PARTS)
+assert(PART and PART >= 1 and PART <= PARTS, "MONKEY_PART is a part and how many there are, such as 2/4")
 local ROUND_SECONDS = 30
 
 local BUTTONS = { "Jump", "Speed", "Grab", "Grab", "Grab", "Store", "Pet", "Mount", "Use Toy", "Inventory", "Animal Menu",
@@ -14,7 +18,8 @@ local CANCELS_IN_A_ROW = 3
 local WAYS_OUT = { "UISubmit", "Pause", "Jump", "Mount", "Store", "Furniture Mode", "Inventory", "Use Toy" }
 local BACK_OUT_ATTEMPTS = 200
 
-math.randomseed(seed(), #device())
+-- Each part plays its own random input.
+math.randomseed(seed() * PARTS + PART - 1, #device())
 
 local function chance(share) return math.random() < share end
 local function push() return math.random() * 2 - 1 end
@@ -104,7 +109,8 @@ local function play_round()
     continue_game()
 end
 
-for index, start in ipairs(MONKEY_STARTS) do
+-- The rounds go round the starting points in turn, so a part plays as many from each as the whole run would.
+local function play_from(index, start)
     step(start.name)
     let_go()
     start_from(start.game())
@@ -118,3 +124,5 @@ for index, start in ipairs(MONKEY_STARTS) do
     write_file("preferences.json", "[]")
     for slot = 4, 5 do write_file("save_" .. slot .. ".dat", "") end
 end
+
+for index = PART, #MONKEY_STARTS, PARTS do play_from(index, MONKEY_STARTS[index]) end
