@@ -31,3 +31,5 @@ foreach(script ${scripts})
     add_test(NAME programs.${name} COMMAND bash ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(programs.${name} PROPERTIES TIMEOUT 900 COST 10)
 endforeach()
+# It plays four games at once, so it starts first. Asking for four processors would only make it wait for the end.
+set_tests_properties(programs.same_seed PROPERTIES COST 30)
