@@ -127,16 +127,6 @@ void Scenes::UnloadEverything() {
     active = persistent.get();
 }
 
-SceneObject* Scenes::Search(const std::function<bool(SceneObject&)>& visit, Inactive inactive) const {
-    const auto searchScene = [&](const Scene& scene) {
-        return scene.Root().Search([&](SceneObject& object) { return &object != &scene.Root() && visit(object); },
-                                   inactive);
-    };
-    for (const auto& scene : loaded)
-        if (SceneObject* found = searchScene(*scene)) return found;
-    return searchScene(*persistent);
-}
-
 void KeepAcrossScenes(SceneObject& object) {
     Use<Scenes>().Persistent().Adopt(object);
 }

@@ -85,7 +85,16 @@ public:
     Scene& Persistent() const { return *persistent; }
 
     /// Visits the objects of all loaded scenes in hierarchy order until `visit` returns true.
-    SceneObject* Search(const std::function<bool(SceneObject&)>& visit, Inactive inactive = Inactive::Skip) const;
+    template <class Visit>
+    SceneObject* Search(const Visit& visit, Inactive inactive = Inactive::Skip) const {
+        const auto searchScene = [&](const Scene& scene) {
+            const auto below = [&](SceneObject& object) { return &object != &scene.Root() && visit(object); };
+            return scene.Root().Search(below, inactive);
+        };
+        for (const auto& scene : loaded)
+            if (SceneObject* found = searchScene(*scene)) return found;
+        return searchScene(*persistent);
+    }
 
     /// After the scene's components are created and enabled, before their first frames.
     Event<Scene&, LoadMode> OnSceneLoaded;

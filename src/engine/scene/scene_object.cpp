@@ -110,15 +110,6 @@ void SceneObject::ThrowMissing(std::string_view what) const {
     throw std::runtime_error(fmt::format("{} has no {}", Path(), what));
 }
 
-SceneObject* SceneObject::Search(const std::function<bool(SceneObject&)>& visit, Inactive inactive) {
-    if (visit(*this)) return this;
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (inactive == Inactive::Skip && !children[i]->activeSelf) continue;
-        if (SceneObject* found = children[i]->Search(visit, inactive)) return found;
-    }
-    return nullptr;
-}
-
 void SceneObject::SetLayerRecursively(int newLayer) {
     layer = newLayer;
     for (SceneObject* child : children) child->SetLayerRecursively(newLayer);

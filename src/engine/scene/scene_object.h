@@ -112,7 +112,16 @@ public:
     /// Like `Find`, but throws when there is none.
     SceneObject& Require(std::string_view name) const;
     /// Visits this object, then all below it in hierarchy order, until `visit` returns true; returns where it stopped.
-    SceneObject* Search(const std::function<bool(SceneObject&)>& visit, Inactive inactive = Inactive::Skip);
+    /// A template, as searches by name visit every object and a call through `std::function` costs more than the visit.
+    template <class Visit>
+    SceneObject* Search(const Visit& visit, Inactive inactive = Inactive::Skip) {
+        if (visit(*this)) return this;
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (inactive == Inactive::Skip && !children[i]->activeSelf) continue;
+            if (SceneObject* found = children[i]->Search(visit, inactive)) return found;
+        }
+        return nullptr;
+    }
     void SetLayerRecursively(int newLayer);
 
     // Activity
