@@ -304,6 +304,34 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
     }
 }
 
+// Seen from above the café, the blossom tree beside it filled a side of the picture as a flat pink band.
+TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehind) {
+    cam->distanceTarget = 3;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    constexpr float kGap = 1.2f;  // metres from the lens to its side
+    struct Case {
+        const char* where;
+        float ahead, width;  // metres
+        bool fades;
+    };
+    for (const Case& top : {Case{"a broad one beside the lens", 1, 5, true}, Case{"a slim one", 1, 1, false},
+                            Case{"a broad one behind the lens", -3.5f, 5, false}}) {
+        SCOPED_TRACE(top.where);
+        SceneObject& tree = Build([&](SceneObject& made) {
+            made.SetPosition(eye.Position() + ahead * top.ahead + aside * (kGap + top.width / 2));
+            made.SetLocalScale({top.width, 3, top.width});
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(tree.Find("Veil") != nullptr, top.fades);
+        Destroy(tree);
+        RunFrames();
+    }
+}
+
 // As before the general store: a lamp-post's banner hangs a hair's breadth off the post and is broader than it, and
 // the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. The banner
 // hanging before the lens fades by itself, though, the post aside being no bother.

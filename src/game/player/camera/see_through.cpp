@@ -96,6 +96,13 @@ bool SmallerThan(const Bounds& piece, const Bounds& holder) {
     return Volume(piece) < Volume(holder) && !HangsWithin(holder, piece);
 }
 
+/// How much of the view's width the piece spans, seen from above.
+float SpanDegrees(const Bounds& piece, Vec3 eye) {
+    const float width = std::max(piece.Size().x, piece.Size().z);
+    const float away = Length(Flat(piece.Center() - eye));
+    return away <= width / 2 ? 180 : 2 * Degrees(std::atan(width / 2 / away));
+}
+
 /// How near the middle of the picture, seen from above, the box comes: as the nearest of its corners does, unless the
 /// way to the player passes through it.
 float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
@@ -137,12 +144,12 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
 }
 
 void SeeThrough::OnFirstFrame() {
-    for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight);
+    for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight).outdoors = true;
     for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
     for (SceneObject* room : rooms) Add(*room, leastFittingHeight, room);
 }
 
-void SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
+SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
     Standing& found = standing.emplace_back();
     found.leastHidingHeight = hidingHeight;
     found.room = room;
@@ -158,6 +165,7 @@ void SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* 
         const bool stops = MaskHas(cameraStoppers, collider->Owner().layer);
         (stops ? found.stoppers : found.slim).push_back(AroundCollider(*collider));
     }
+    return found;
 }
 
 // What was veiled there is shown whole again, and the room's pieces are found anew. Its old meshes may be gone, and
@@ -269,8 +277,8 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                     !bounds.Overlaps(looked))
                     continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                if ((Crowds(bounds, eye, upright) || Hides(part, piece, eye)) && !Underfoot(part, piece) &&
-                    !PickedOut(thing, bounds))
+                const bool crowds = Crowds(bounds, eye, upright) || (thing.outdoors && BesideTheLens(part, piece, eye));
+                if ((crowds || Hides(part, piece, eye)) && !Underfoot(part, piece) && !PickedOut(thing, bounds))
                     FadeWithWhatHangsFromIt(thing, part, piece);
             }
         }
@@ -321,10 +329,8 @@ bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const
     const float width = std::max(size.x, size.z);
     if (size.y < uprightShare * width) return false;
     const Vec3 toPiece = Flat(piece.ClosestPoint(eye) - eye), toPlayer = Flat(player->Position() - eye);
-    const float away = Length(Flat(piece.Center() - eye));
-    const float spans = away <= width / 2 ? 180 : 2 * Degrees(std::atan(width / 2 / away));
     return Length(toPiece) < Length(toPlayer) && AngleOffTheLine(piece, eye, toPlayer) < crowdingAngle &&
-           spans >= crowdingDegrees;
+           SpanDegrees(piece, eye) >= crowdingDegrees;
 }
 
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
@@ -351,6 +357,17 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
     const auto held = [&thing](Vec3 point) { return thing.HoldsTheCamera(point); };
     return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, lensClearance, held);
+}
+
+bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
+    const Bounds& bounds = part.pieceBounds[piece];
+    // Looking steeply down, the camera sees what stands beside it and a little behind it too.
+    const bool ahead = Dot(bounds.Center() - eye, Camera::Main()->Owner().Forward()) > 0;
+    if (!ahead || SpanDegrees(bounds, eye) < fillingDegrees ||
+        SqrLength(bounds.ClosestPoint(eye) - eye) > besideTheLens * besideTheLens)
+        return false;
+    return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, besideTheLens,
+                   [](Vec3) { return false; });
 }
 
 // Only the cursor of furniture mode stands within a piece of furniture, which is then the one that it picks up.

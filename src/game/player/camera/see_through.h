@@ -54,6 +54,11 @@ public:
     /// view's width, fills too much of it and fades, although it hides none of her.
     float crowdingAngle = 20;    ///< degrees
     float crowdingDegrees = 20;  ///< of the view, which is some 80 wide
+    /// A broad piece of scenery ahead of the camera whose surface comes this near it and that spans this much of the
+    /// view's width, such as a treetop beside it, fills a side of the picture with a flat shape that makes no sense, so
+    /// it fades too.
+    float besideTheLens = 3;    ///< metres
+    float fillingDegrees = 40;  ///< of the view
 
 private:
     /// A mesh of scenery split into the pieces that clear away or fade by themselves.
@@ -83,6 +88,7 @@ private:
 
         std::vector<Part> parts;
         const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
+        bool outdoors = false;              ///< one of `scenery`, which the camera meets from above and beside
         float leastHidingHeight = 0;        ///< metres
         Bounds bounds;                      ///< around all its parts, in the world
         std::vector<Bounds> stoppers;       ///< around its colliders that stop the camera, in the world
@@ -107,7 +113,7 @@ private:
         bool recut = true;
     };
 
-    void Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
+    Standing& Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
     static void Measure(Part& part);
     void FollowMovedFurniture();
     bool Drawn(const Standing& thing, const Part& part) const;
@@ -118,6 +124,7 @@ private:
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
+    bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece);
