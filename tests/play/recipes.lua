@@ -16,19 +16,6 @@ wait(0.4)
 shot "harvest"
 wait_until("the apples are gathered", function() return gathered "Apple" == 4 end, 8)
 
-local function open_page(tab, turns)
-    open_cookbook()
-    if device() == "touch" then return choose(tab) end
-    for _ = 1, turns do press "UITabRight" wait(0.1) end
-end
-
-local function begin_test(thing)
-    wait_until("an arrow points to " .. thing, function() return pointed_to(thing) end, 2)
-    use(thing)
-    wait_until("the test begins", function() return cooking().testing end, 1)
-    wait(0.4)
-end
-
 local function toss_dough(picture)
     begin_test "Dough Ball"
     local frame = 0
@@ -56,7 +43,7 @@ expect(pointed_to "Cookbook", "an arrow leads to the cookbook")
 
 step "a pizza, skipped half-way"
 walk_to(BY_THE_COOKBOOK)
-open_page("Savory Tab", 1)
+open_cookbook_page "Savory"
 start_recipe "Pizza Toss"
 toss_dough()
 throw_in("Cheese", "Pizza Base")
@@ -100,7 +87,7 @@ close_results()
 expect_back_to_normal()
 
 step "a berry tart"
-open_page("Fancy Tab", 1)
+open_cookbook_page "Fancy"
 shot "fancy_page"
 start_recipe "Tart Pour"
 start_pouring("Milk Jar", "Pot")

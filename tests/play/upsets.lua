@@ -182,13 +182,7 @@ close_results()
 
 step "the latte"
 start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, false, false, true }, made = { true, false, false, false } } } }
-open_cookbook()
-if device() == "touch" then choose "Fancy Tab" end
-while not active "Fancy Page" do
-    press "UITabRight"
-    wait(0.1)
-end
-wait(0.3)
+open_cookbook_page "Fancy"
 start_recipe "Latte Pour"
 pour("Coffee Jar", "Recipe/Mug")
 pour("Milk Jar", "Recipe/Mug")
@@ -210,13 +204,7 @@ close_results()
 
 step "the berry tart"
 start_from { position = BY_THE_COOKBOOK, records = { Food = { unlocked = { true, false, true }, made = { true, false, false } } } }
-open_cookbook()
-if device() == "touch" then choose "Fancy Tab" end
-while not active "Fancy Page" do
-    press "UITabRight"
-    wait(0.1)
-end
-wait(0.3)
+open_cookbook_page "Fancy"
 start_recipe "Tart Pour"
 -- The milk is measured by eye: poured until it is too much, and let go.
 start_pouring("Milk Jar", "Pot")
@@ -225,12 +213,6 @@ release "Grab"
 wait_until("the jar has done its job", function() return not player().holding end, 1)
 pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
-local function begin_test(thing)
-    wait_until("an arrow points to " .. thing, function() return pointed_to(thing) end, 2)
-    use(thing)
-    wait_until("the test begins", function() return cooking().testing end, 1)
-    wait(0.4)
-end
 begin_test "Bellows"
 upset "simmering"
 while cooking().testing do

@@ -8,6 +8,31 @@ function open_cookbook()
     wait(0.4)
 end
 
+-- Opens the book at a kind's page ("Fancy", "Savory"): by its tab on touch, by turning pages on keys and pads.
+local PAGES = 3
+function open_cookbook_page(kind)
+    open_cookbook()
+    if device() == "touch" then
+        choose(kind .. " Tab")
+    else
+        for _ = 1, PAGES do
+            if active(kind .. " Page") then break end
+            press "UITabRight"
+            wait(0.1)
+        end
+    end
+    wait(0.3)
+    expect(active(kind .. " Page"), "the book is open at the " .. kind .. " page")
+end
+
+-- Starts the little test of a station that an arrow points to.
+function begin_test(thing)
+    wait_until("an arrow points to " .. thing, function() return pointed_to(thing) end, 2)
+    use(thing)
+    wait_until("the test begins", function() return cooking().testing end, 1)
+    wait(0.4)
+end
+
 -- Opens the book's display-case menu and puts the chosen recipe in a slot: the one `moves` away by stick or keys, or on
 -- touch the one named. Leaves the book open; `shot_name` pictures the menu before the slot is taken.
 function put_on_display(moves, slot_name, shot_name)
