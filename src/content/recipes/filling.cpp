@@ -86,6 +86,7 @@ void BuildFloatingHint(SceneObject& row) {
     UiImage& card = kit::Shape(row, "Card", kit::kPaper, 30);
     card.Box().Fill(-8).Owner().SetSiblingIndex(0);
     row.Add<UIFollowTransform>().worldOffset = kUp * kFloatingHintHeight * kKitchenScale;
+    KeepInView(row, row.Require<UiRect>());
 }
 
 }  // namespace

@@ -25,25 +25,50 @@ constexpr float kPauseBetweenStepsSeconds = 0.7f;
 constexpr float kWholeCounterMetres = 4;
 constexpr float kHandsBelowLoad = 0.14f;
 const Vec2 kRowSize{420, 72};
-const Vec2 kClearBelowLeft{600, 460};
-const Vec2 kClearAboveRight{36, 165};
+constexpr float kScreenMargin = 12;
+const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
+const Vec2 kPaperCorner{600, 300};     // a short instruction paper, from the top left
 
-/// Keeps a step's floating card on the screen, clear of the instruction paper and the timer.
-class KeepInView : public Component {
+/// The shortest move that takes `box` out of the paper's corner, to its right or below it.
+Vec2 OutOfPaper(const Rect& box, Vec2 screen) {
+    const Vec2 right{kPaperCorner.x - box.min.x, 0};
+    const Vec2 down{0, screen.y - kPaperCorner.y - box.Max().y};
+    if (right.x <= 0 || down.y >= 0) return {};
+    return right.x < -down.y ? right : down;
+}
+
+/// The move that brings `box` inside `low`..`high`, its bottom left first where it cannot fit.
+Vec2 IntoArea(const Rect& box, Vec2 low, Vec2 high) {
+    const Vec2 over = glm::max(box.Max() - high, Vec2(0));
+    return glm::max(low - (box.min - over), Vec2(0)) - over;
+}
+
+/// Keeps an element that follows something on the screen, clear of the instruction paper and the timer.
+class InViewKeeper : public Component {
 public:
     static constexpr int kPriority = UIFollowTransform::kPriority + 1;
 
+    InViewKeeper(UiRect& card, Vec2 beside) : card(card), beside(beside) {}
+
     void OnLateFrame() override {
-        auto& place = kit::Box(*this).screenPosition;
+        UiRect& self = kit::Box(*this);
+        if (!self.screenPosition || !card->Shown()) return;
         const Canvas& canvas = *Owner().GetInParents<Canvas>();
-        const UiRect& card = kit::Box(*Owner().Children().front());
-        if (!place || !card.Shown()) return;
-        const Vec2 half{0, card.Size().y / 2};
-        const Vec2 low = kClearBelowLeft + half;
-        const Vec2 high = kit::Box(canvas).Size() - kClearAboveRight - card.Size() + half;
-        const Vec2 wanted = *place / canvas.Scale() + card.anchoredPosition;
-        place = (glm::clamp(wanted, low, glm::max(low, high)) - card.anchoredPosition) * canvas.Scale();
+        const float scale = canvas.Scale();
+        const Vec2 screen = kit::Box(canvas).Size();
+        // The card's place about the pivot, as the last layout left it.
+        const Rect laid = card->ScreenRect();
+        const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
+        Rect box{(laid.min - pivot) / scale + *self.screenPosition / scale + beside, laid.size / scale};
+        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
+        box.min += OutOfPaper(box, screen);
+        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
+        self.screenPosition = (box.min - (laid.min - pivot) / scale) * scale;
     }
+
+private:
+    Ref<UiRect> card;
+    Vec2 beside;
 };
 
 void Place(const Component& part, Vec2 place, bool shown) {
@@ -105,11 +130,15 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     step.canvas->Require<Canvas>().takesPointers = false;
     SceneObject& anchor = AddRect(*step.canvas, "Anchor").Owner();
     anchor.Add<UIFollowTransform>().worldOffset = kUp * kKitchenScale;
-    anchor.Add<KeepInView>();
     step.substepUI = kit::Card(anchor, "Hints");
+    KeepInView(anchor, kit::Box(*step.substepUI));
     step.substepUI->Require<UiStack>().padding = {10, 10};
     kit::Box(*step.substepUI).Pin(Anchor::Center, {130, 125}).pivot = Anchor::Left;
     return step;
+}
+
+void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside) {
+    follower.Add<InViewKeeper>(card, beside);
 }
 
 void InAnyOrder(FoodStep& one, FoodStep& other) {

@@ -12,6 +12,7 @@
 namespace mirelo {
 
 class ParticleSystem;
+class UiRect;
 class UseObject;
 
 /// A bowl, pot or tray. It stands fast until a station asks for it to be carried.
@@ -34,6 +35,9 @@ Vessel AddVessel(SceneObject& root, std::string name, const Vessel::Kind& kind, 
 /// `name` is also the text field of its instructions. Its panel floats by `target`.
 FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& target,
                   std::vector<Ref<FoodStep>> after = {});
+/// Keeps an element that follows something in the kitchen on the screen, clear of the instruction paper and the
+/// timer. `card` is the part of it that must stay in sight; `beside` moves it off what it follows, in canvas units.
+void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside = {});
 /// For two steps that run side by side: the paper turns to the one that is left.
 void InAnyOrder(FoodStep& one, FoodStep& other);
 /// Moves the step's hints onto the instruction paper, and opens the pantry for it.

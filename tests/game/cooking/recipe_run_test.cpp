@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/window/screen.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/cooking_timer.h"
@@ -260,6 +261,32 @@ TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
         RunFrames();
         const Rect shared = Overlap(number.ScreenRect(), card);
         EXPECT_TRUE(shared.size.x <= 0 || shared.size.y <= 0) << "frame " << frame;
+    }
+}
+
+TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
+    Cook([](SceneObject& root) {
+        FoodStep& step = AddStep(root, "Step", root);
+        AddServing(step, {"teacup", 0.8f, 0.6f, kWhite}, {{}}, Tea, 1, kForward * 3.0f);
+        WaterStep(root, 1, {step});
+    });
+    RunSeconds(0.5f);
+    const Rect sheet = manager->instructPaperLong->Box().ScreenRect();
+    // A short instruction tears the paper off about a quarter of the way down the screen.
+    const float shown = Use<Screen>().size.y / 4.0f;
+    const Rect paper{{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
+    const Rect screen{{}, Vec2(Use<Screen>().size)};
+    SceneObject* cup = FindObject("Cup 1");
+    SceneObject* row = FindObject("Cup Hint");
+    ASSERT_TRUE(cup && row);
+    const UiRect& card = row->Require<UiRect>();
+    const float depth = Camera::Main()->WorldToScreen(cup->Position()).z;
+    for (const Vec2& spot : {paper.Center(), Vec2(screen.Max().x, screen.Center().y), screen.Max(), Vec2(0)}) {
+        cup->SetPosition(Camera::Main()->ScreenToWorld(Vec3(spot, depth)));
+        RunFrames(2);
+        const Rect shared = Overlap(card.ScreenRect(), paper);
+        EXPECT_TRUE(shared.size.x <= 0 || shared.size.y <= 0) << spot.x << ", " << spot.y;
+        EXPECT_EQ(Overlap(card.ScreenRect(), screen), card.ScreenRect()) << spot.x << ", " << spot.y;
     }
 }
 
