@@ -18,6 +18,7 @@
 #include "game/player/magic_poofer.h"
 #include "game/player/parts/manual_interaction.h"
 #include "game/player/use_object.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 
@@ -27,6 +28,8 @@ namespace {
 constexpr int kSkillPoints = 20;
 constexpr float kBeatSeconds = 1.1f;
 const Vec2 kGaugeSize{460, 64};
+const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
+const Vec2 kBesideDish{300, 0};
 
 /// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
 class Puppeteer : public Component {
@@ -214,7 +217,6 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) 
     pogo.use->OnUse.Wire(dish.object, [&object = dish.object] { MireloGlobal::cam()->SetTarget(&object); });
 
     FoodQTE& qte = AddQte(step, *pogo.use, InputAction::Jump, "Hop!", "jump");
-    qte.Owner().Require<UiRect>().Pin(Anchor::Center, {-430, -150});
     qte.timing = true;
     qte.pogo = pogo;
     qte.timingFrequency = kBeatSeconds;
@@ -225,6 +227,9 @@ void AddPiping(FoodStep& step, const Vessel& dish, int dollops, Vec3 pogoPlace) 
     ring.borderColor = kit::kRose;
     qte.timingTarget = ring.Box().Sized(116, 116).Owner();
     qte.timingButton = kit::Icon(qte.Owner(), "ingredients/Cream", 84).Box();
+    // By the dish that the camera turns to, not by the rider, who bounces with every hop.
+    qte.Owner().Add<UIFollowTransform>().WorldTransform = dish.object;
+    KeepInView(qte.Owner(), qte.Owner().Require<UiRect>().Sized(kPipingWidget.x, kPipingWidget.y), kBesideDish);
 }
 
 }  // namespace mirelo
