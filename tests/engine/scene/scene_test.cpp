@@ -157,8 +157,8 @@ TEST_F(SceneTest, SearchesGoInHierarchyOrder) {
     EXPECT_EQ(&first.GetScene().Require("second/jar"), &shown);
 }
 
-TEST_F(SceneTest, LookUpsByTypeFindBasesAndInterfacesEveryTime) {
-    Diary diary;
+// The witnesses write into the diary until the scene is torn down, so the fixture keeps it.
+TEST_F(SceneLife, LookUpsByTypeFindBasesAndInterfacesEveryTime) {
     // Twice over, since the second look-up of a class is answered differently from the first.
     for (int round = 0; round < 2; ++round) {
         SceneObject& object = NewObject("object");
