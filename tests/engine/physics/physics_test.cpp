@@ -50,6 +50,18 @@ protected:
         NewObject("Sheet", position).Add<MeshCollider>().mesh = mesh;
     }
 
+    /// Ground at `low` that steps up to `high` past the column `lastLow`.
+    static std::shared_ptr<TerrainData> SteppedTerrain(Vec3 origin, Vec3 size, Vec2i resolution, int lastLow, float low,
+                                                       float high) {
+        auto terrain = std::make_shared<TerrainData>();
+        terrain->origin = origin;
+        terrain->size = size;
+        terrain->resolution = resolution;
+        for (int i = 0; i < resolution.x * resolution.y; ++i)
+            terrain->heights.push_back(i % resolution.x > lastLow ? high : low);
+        return terrain;
+    }
+
     static void Steps(int count) {
         Time::SetPhysicsStep(Time::kFrameSeconds);
         for (int i = 0; i < count; ++i) Runtime::Current().RunFrame();
@@ -221,12 +233,7 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyAreNow) {
 }
 
 TEST_F(PhysicsTest, ACapsuleSlidesOverTerrainWithoutTripping) {
-    auto terrain = std::make_shared<TerrainData>();
-    terrain->origin = {100, 0, -20};
-    terrain->size = {40, 10, 20};
-    terrain->resolution = {41, 11};
-    for (int i = 0; i < 41 * 11; ++i) terrain->heights.push_back(i % 41 > 35 ? 9 : 5);
-    NewObject().Add<TerrainCollider>().terrain = terrain;
+    NewObject().Add<TerrainCollider>().terrain = SteppedTerrain({100, 0, -20}, {40, 10, 20}, {41, 11}, 35, 5, 9);
     EXPECT_NEAR(Use<Physics>().Raycast({138.5f, 50, -3}, -kUp).value().point.y, 9, 1e-3f);
     EXPECT_NEAR(Use<Physics>().SphereCast({110, 6, -3}, 0.2f, -kUp).value().distance, 0.8f, 2e-3f);
 
@@ -245,12 +252,8 @@ TEST_F(PhysicsTest, ACapsuleSlidesOverTerrainWithoutTripping) {
 
 TEST_F(PhysicsTest, ARoundTriggerMeetsTheGroundJustWhereItReachesIt) {
     // Flat at 45 m, with a bank that climbs to 47 m between x = 315 and 316.
-    auto terrain = std::make_shared<TerrainData>();
-    terrain->origin = {300, 0, -50};
-    terrain->size = {20, 50, 20};
-    terrain->resolution = {21, 21};
-    for (int i = 0; i < 21 * 21; ++i) terrain->heights.push_back(i % 21 > 15 ? 47 : 45);
-    NewObject("Ground").Add<TerrainCollider>().terrain = terrain;
+    NewObject("Ground").Add<TerrainCollider>().terrain =
+        SteppedTerrain({300, 0, -50}, {20, 50, 20}, {21, 21}, 15, 45, 47);
     SceneObject& ball = NewObject("Ball");
     ball.Add<Rigidbody>().isKinematic = true;
     auto& reach = ball.Add<SphereCollider>();

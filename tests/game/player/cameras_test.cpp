@@ -234,6 +234,21 @@ protected:
         return view;
     }
 
+    /// Stands a block of scenery there for a moment, and tells whether it faded.
+    bool BlockFadesAt(Vec3 place, Vec3 size) {
+        SceneObject& block = Build([&](SceneObject& made) {
+            made.SetPosition(place);
+            made.SetLocalScale(size);
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
+        });
+        RunSeconds(0.5f);
+        const bool faded = block.Find("Veil") != nullptr;
+        Destroy(block);
+        RunFrames();
+        return faded;
+    }
+
     /// The triangles drawn opaque, whether by the thing's own renderer or by what stands in for a part of it.
     static std::size_t OpaqueCorners(const SceneObject& thing) {
         const auto& solid = thing.Require<MeshRenderer>();
@@ -289,18 +304,9 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
           Case{"behind the lens", -0.8f, 0.3f, 0.5f, false}, Case{"right beside her", 2, 0.55f, 0.8f, true},
           Case{"a post right beside her", 2, 0.55f, 0.15f, false}}) {
         SCOPED_TRACE(trunk.where);
-        SceneObject& tree = Build([&](SceneObject& made) {
-            Vec3 place = eye.Position() + ahead * trunk.ahead + aside * trunk.aside;
-            place.y = Position().y + 1.5f;
-            made.SetPosition(place);
-            made.SetLocalScale({trunk.width, 3, trunk.width});
-            made.Add<MeshRenderer>(CubeMesh());
-            AddView(made, {made});
-        });
-        RunSeconds(0.5f);
-        EXPECT_EQ(tree.Find("Veil") != nullptr, trunk.fades);
-        Destroy(tree);
-        RunFrames();
+        Vec3 place = eye.Position() + ahead * trunk.ahead + aside * trunk.aside;
+        place.y = Position().y + 1.5f;
+        EXPECT_EQ(BlockFadesAt(place, {trunk.width, 3, trunk.width}), trunk.fades);
     }
 }
 
@@ -319,16 +325,8 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
     for (const Case& top : {Case{"a broad one beside the lens", 1, 5, true}, Case{"a slim one", 1, 1, false},
                             Case{"a broad one behind the lens", -3.5f, 5, false}}) {
         SCOPED_TRACE(top.where);
-        SceneObject& tree = Build([&](SceneObject& made) {
-            made.SetPosition(eye.Position() + ahead * top.ahead + aside * (kGap + top.width / 2));
-            made.SetLocalScale({top.width, 3, top.width});
-            made.Add<MeshRenderer>(CubeMesh());
-            AddView(made, {made});
-        });
-        RunSeconds(0.5f);
-        EXPECT_EQ(tree.Find("Veil") != nullptr, top.fades);
-        Destroy(tree);
-        RunFrames();
+        const Vec3 place = eye.Position() + ahead * top.ahead + aside * (kGap + top.width / 2);
+        EXPECT_EQ(BlockFadesAt(place, {top.width, 3, top.width}), top.fades);
     }
 }
 
