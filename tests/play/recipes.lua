@@ -133,7 +133,18 @@ for hop = 1, 6 do
     end
     if hop == 5 then shot "piping" end
     wait_until("the pogo lands", function() return cooking().beat > 0.95 end, 2)
-    press "Jump"
+    if hop == 3 then
+        -- Dawdling at the landing: the hop goes on, and she is told that it came too late.
+        local points = cooking().points
+        wait_until("the beat is long past", function() return cooking().beat > 1.7 end, 2)
+        expect_sound("cook_miss", function() press "Jump" end, 0.5)
+        wait(0.15)
+        expect(sees("Almost!", "Feedback"), "the late hop shows the lowest grade")
+        expect_equal(cooking().points, points, "the points after a late hop")
+        shot "late_hop"
+    else
+        press "Jump"
+    end
 end
 
 step "icing the tart, for as long as it takes"

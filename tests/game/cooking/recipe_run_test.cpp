@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -327,8 +329,9 @@ TEST_F(QuickTime, TimeInTheBandAddsUpAcrossVisits) {
     EXPECT_TRUE(qte.step->finished);
 }
 
-TEST_F(QuickTime, ARhythmIgnoresHastyPressesAndCanBePlayedAgain) {
+TEST_F(QuickTime, ARhythmIgnoresHastyPressesTellsOfALateOneAndCanBePlayedAgain) {
     FoodQTE& qte = Start([](FoodStep& step, const Vessel& tart) { AddPiping(step, tart, 2, kRight * 3.0f); }, "tart");
+    const UiText& verdict = *FindComponent<FeedbackPopup>()->textQuality;
     qte.pogo->rocketSpeed = 0;
     for (int round = 1; round <= 2; ++round) {
         Tap(InputAction::Jump);
@@ -336,10 +339,16 @@ TEST_F(QuickTime, ARhythmIgnoresHastyPressesAndCanBePlayedAgain) {
         Tap(InputAction::Jump);
         Tap(InputAction::Jump);
         EXPECT_EQ(qte.timingCount, 1);
+        EXPECT_EQ(verdict.text, Translate("PERFECT!"));
         RunSeconds(2 * qte.timingFrequency);
+        const int misses = Use<Audio>().TimesStarted("cook_miss");
         Tap(InputAction::Jump);
         EXPECT_FALSE(qte.playing);
         EXPECT_EQ(manager->currentPoints, 10 * round) << "the late press counts, but scores nothing";
+        RunFrames();
+        EXPECT_EQ(verdict.text, Translate("Almost!")) << "the late press is told of";
+        EXPECT_GT(verdict.color.a, 0.9f);
+        EXPECT_EQ(Use<Audio>().TimesStarted("cook_miss"), misses + 1);
         qte.StartQTE();
     }
 }

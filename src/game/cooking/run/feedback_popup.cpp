@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/core/index.h"
 #include "engine/dialogue/localization.h"
@@ -33,12 +34,21 @@ constexpr Verdict kVerdicts[] = {
     {0.7f, "Good!", {1, 0.96f, 0.5f}, Color::Hex(0xcf7f26), "success_good", 0.4f},
     {0.5f, "Almost!", {1, 0.5f, 0.5f}, Color::Hex(0xb03058), "success_almost", 0.2f},
 };
+constexpr const Verdict& kLowest = std::end(kVerdicts)[-1];
+constexpr const char* kMishapSound = "mishap";
+constexpr int kPogoPoints = 10;
 constexpr std::array kBasketPoints{1, 5, 10, 20, 40, 60, 100};
 constexpr float kComplaintSeconds = 1.5f;  // some mishaps are reported every frame
 constexpr float kClearancePixels = 8;      // of the reference canvas
 
 SceneObject* OrPlayer(SceneObject* target) {
     return target ? target : &MireloGlobal::player()->Owner();
+}
+
+void ShowWord(UiText& word, const Verdict& verdict) {
+    word.text = Translate(verdict.field);
+    word.color = verdict.color;
+    word.outlineColor = verdict.edge;
 }
 
 std::string Plus(int points) {
@@ -80,6 +90,10 @@ void FeedbackPopup::OnLateFrame() {
         }
         box.screenPosition = at.min + box.pivot * size;
     }
+}
+
+void FeedbackPopup::Pogo(float quality) {
+    quality < kLowest.from ? ShowMiss() : ScoreQuality(quality, kPogoPoints, nullptr);
 }
 
 void FeedbackPopup::Bobasket(int tier, SceneObject* target) {
@@ -154,14 +168,18 @@ UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, Color 
 float FeedbackPopup::ShowFeedback(float quality) {
     for (const Verdict& verdict : kVerdicts) {
         if (quality < verdict.from) continue;
-        textQuality->text = Translate(verdict.field);
-        textQuality->color = verdict.color;
-        textQuality->outlineColor = verdict.edge;
+        ShowWord(*textQuality, verdict);
         timeQuality = 1;
         FeedbackSound(verdict.sound);
         return verdict.factor;
     }
     return 0;
+}
+
+void FeedbackPopup::ShowMiss() {
+    ShowWord(*textQuality, kLowest);
+    timeQuality = 1;
+    FeedbackSound(kMishapSound);
 }
 
 void FeedbackPopup::FeedbackSound(const char* sound) {
@@ -194,7 +212,7 @@ void FeedbackPopup::ShowPenalty(SceneObject* target, const std::string& message)
     if (Time::Now() - lastComplaint < kComplaintSeconds) return;
     lastComplaint = Time::Now();
     Write(FreeNumber(), message, negativeColor).StartWiggle(OrPlayer(target));
-    FeedbackSound("mishap");
+    FeedbackSound(kMishapSound);
 }
 
 }  // namespace mirelo

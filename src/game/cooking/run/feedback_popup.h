@@ -24,7 +24,8 @@ public:
 
     void AddIngredientSolid(SceneObject* ingredient) { ScorePoints(10, ingredient); }
     void AddIngredientPour(SceneObject* target) { ScoreSmall(1, target); }
-    void Pogo(float quality) { ScoreQuality(quality, 10, nullptr); }
+    /// A press too early or too late is told so, where other deeds below the lowest grade show nothing.
+    void Pogo(float quality);
     void Mix(float quality, SceneObject* mixer) { ScoreQuality(quality, 10, mixer); }
     void CatchFish(float quality, float size, SceneObject* fish) { ScoreQuality(quality, size * 10, fish); }
     void Bobasket(int tier, SceneObject* target);
@@ -54,6 +55,8 @@ public:
     void PointPenalty(const std::string& message, int points, SceneObject* target);
     /// Shows the word for a quality, and returns the share of the points that it earns.
     float ShowFeedback(float quality);
+    /// The lowest grade's word, with the mishap sound, for a try that earns nothing.
+    void ShowMiss();
     void FeedbackSound(const char* sound);
     void CountPoints(int points);
     void ShowPoints(SceneObject* target, int points);

@@ -17,7 +17,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kLatestScoringBeat = 1.5f;
 constexpr float kSpinStep = 0.016f;  // a frame, whatever its length
 constexpr float kKeyThreshold = 0.01f;
 constexpr float kFirstSpinProgress = 0.1f;
@@ -146,7 +145,7 @@ void FoodQTE::PlayTiming() {
 }
 
 void FoodQTE::CountBeat() {
-    if (playback < kLatestScoringBeat) step->feedback->Pogo(timingFalloff.Evaluate(playback));
+    step->feedback->Pogo(timingFalloff.Evaluate(playback));
     freeze = true;
     ++timingCount;
     OnButton.Raise();
