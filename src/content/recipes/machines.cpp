@@ -16,12 +16,15 @@
 #include "game/cooking/stations/lock_to_box.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
 namespace {
 
 constexpr int kQuartersPerTurn = 4;
 constexpr float kDialSize = 280;
+constexpr float kMixerMiddle = 1.2f;  // of its height, in the counter's measure
+const Vec2 kBesideMixer{-400, 0};     // canvas units
 
 constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
@@ -53,8 +56,12 @@ void AddDial(FoodMixer& mixer) {
     SceneObject& canvas = kit::Layer(mixer.Owner().AddChild("Mixer Dial"), kit::Order::Activity);
     mixer.canvas = canvas.Add<CanvasGroup>();
     SceneObject& column = kit::Column(canvas, "Dial", 20);
-    kit::Box(column).Pin(Anchor::Center, {-430, -130});
     column.Require<UiStack>().stretch = false;
+    // On the side away from the step's card, which stands to the right of the bowl.
+    auto& follow = column.Add<UIFollowTransform>();
+    follow.WorldTransform = mixer.Owner();
+    follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
+    KeepInView(column, kit::Box(column), kBesideMixer);
     UiImage& face = kit::Shape(column, "Face", kit::kCream);
     face.borderWidth = 10;
     face.borderColor = kit::kLilac;

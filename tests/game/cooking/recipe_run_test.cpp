@@ -18,6 +18,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_results.h"
 #include "game/cooking/run/recipe_root.h"
+#include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
@@ -266,6 +267,18 @@ TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
     }
 }
 
+/// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.
+Rect ShortPaper(const RecipeManager& manager) {
+    const Rect sheet = manager.instructPaperLong->Box().ScreenRect();
+    const float shown = Use<Screen>().size.y / 4.0f;
+    return {{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
+}
+
+bool Covers(const Rect& one, const Rect& other) {
+    const Rect shared = Overlap(one, other);
+    return shared.size.x > 0 && shared.size.y > 0;
+}
+
 TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
     Cook([](SceneObject& root) {
         FoodStep& step = AddStep(root, "Step", root);
@@ -273,10 +286,7 @@ TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
         WaterStep(root, 1, {step});
     });
     RunSeconds(0.5f);
-    const Rect sheet = manager->instructPaperLong->Box().ScreenRect();
-    // A short instruction tears the paper off about a quarter of the way down the screen.
-    const float shown = Use<Screen>().size.y / 4.0f;
-    const Rect paper{{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
+    const Rect paper = ShortPaper(*manager);
     const Rect screen{{}, Vec2(Use<Screen>().size)};
     SceneObject* cup = FindObject("Cup 1");
     SceneObject* row = FindObject("Cup Hint");
@@ -286,9 +296,43 @@ TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
     for (const Vec2& spot : {paper.Center(), Vec2(screen.Max().x, screen.Center().y), screen.Max(), Vec2(0)}) {
         cup->SetPosition(Camera::Main()->ScreenToWorld(Vec3(spot, depth)));
         RunFrames(2);
-        const Rect shared = Overlap(card.ScreenRect(), paper);
-        EXPECT_TRUE(shared.size.x <= 0 || shared.size.y <= 0) << spot.x << ", " << spot.y;
+        EXPECT_FALSE(Covers(card.ScreenRect(), paper)) << spot.x << ", " << spot.y;
         EXPECT_EQ(Overlap(card.ScreenRect(), screen), card.ScreenRect()) << spot.x << ", " << spot.y;
+    }
+}
+
+// The dial is what she watches while she whisks, so it stands by the mixer, wherever that is on the screen.
+TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard) {
+    Cook([](SceneObject& root) {
+        const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, {});
+        FoodStep& step = AddStep(root, "Step", root);
+        AddMixing(step, bowl, 1, kWhite, kForward * 3.0f);
+        WaterStep(root, 1, {step});
+    });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
+    mixer.Owner().SetActive(true);
+    mixer.StartMixing();
+    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const Rect paper = ShortPaper(*manager);
+    const Vec2 size = Vec2(Use<Screen>().size);
+    const Rect screen{{}, size};
+    const float depth = Camera::Main()->WorldToScreen(mixer.Owner().Position()).z;
+    // Where it has room, the dial stands at the mixer's left, level with it; elsewhere it is only kept in sight.
+    for (const auto& [spot, roomy] : {std::pair{Vec2(0.5f, 0.45f) * size, true},
+                                      {Vec2(0.8f, 0.3f) * size, true},
+                                      {paper.Center(), false},
+                                      {size, false},
+                                      {Vec2(0), false}}) {
+        mixer.Owner().SetPosition(Camera::Main()->ScreenToWorld(Vec3(spot, depth)));
+        RunFrames(2);
+        const Rect at = dial.ScreenRect();
+        EXPECT_FALSE(Covers(at, paper)) << spot.x << ", " << spot.y;
+        EXPECT_EQ(Overlap(at, screen), at) << spot.x << ", " << spot.y;
+        if (!roomy) continue;
+        EXPECT_LT(at.Max().x, spot.x) << spot.x << ", " << spot.y;
+        EXPECT_LT(spot.x - at.Max().x, size.x / 5) << spot.x << ", " << spot.y;
+        EXPECT_TRUE(at.min.y < spot.y && spot.y < at.Max().y) << spot.x << ", " << spot.y;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
@@ -356,6 +357,11 @@ const Verbs kVerbs{
          const Rect box = RequireThing(args[0]).Require<UiRect>().ScreenRect();
          return Value::Table(
              {{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
+     }},
+    {"on_screen",
+     [](Play&, const Value& args) -> Value {
+         const Vec3 pixel = Camera::Main()->WorldToScreen(PlaceOf(args[0]));
+         return Value::Table({{"x", pixel.x}, {"y", pixel.y}, {"ahead", pixel.z}});
      }},
     {"cursor",
      [](Play&, const Value&) -> Value {

@@ -201,6 +201,22 @@ function deliver(thing, station)
     let_go()
 end
 
+-- A widget that follows a thing in the kitchen stands within `reach` pixels of it on the screen, wholly on the screen and
+-- clear of the instruction paper, the timer and the step's card.
+function expect_beside(widget, thing, reach)
+    local box, at, screen = screen_box(widget), on_screen(thing), screen_box "Cooking Canvas"
+    local gap = math.max(box.left - at.x, at.x - box.right, box.bottom - at.y, at.y - box.top, 0)
+    expect(gap < reach, ("the %s %.0f pixels from the %s"):format(widget, gap, thing))
+    expect(box.left >= screen.left and box.right <= screen.right and box.bottom >= screen.bottom and box.top <= screen.top,
+        "the " .. widget .. " on the screen")
+    -- A short instruction tears the long sheet off about a quarter of the way down the screen.
+    local paper = screen_box "Instructions"
+    paper.bottom = screen.top - (screen.top - screen.bottom) / 4
+    for name, other in pairs { paper = paper, timer = screen_box "Goals", card = screen_box "Anchor/Hints" } do
+        expect(not boxes_overlap(box, other), "the " .. widget .. " clear of the " .. name)
+    end
+end
+
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright.
 function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
@@ -319,6 +335,9 @@ function bake_cookies(shots)
     approach "Recipe/Bowl"
     expect(sees "Pick up Bowl", "the prompt names the bowl")
     deliver("Recipe/Bowl", "Mixer")
+    wait_until("the mixer starts", function() return cooking().dial end, 3)
+    wait(0.3)
+    expect_beside("Mixer Dial/Dial", "Mixer", 200)
     mix(9, picture "mixing")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end

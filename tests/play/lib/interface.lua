@@ -13,9 +13,13 @@ function wait_for_text(part, seconds)
 end
 
 -- Whether two things on the screen cover each other.
-function overlap(a, b)
-    local p, q = screen_box(a), screen_box(b)
+-- Whether two boxes of `screen_box` cover each other.
+function boxes_overlap(p, q)
     return p.left < q.right and q.left < p.right and p.bottom < q.top and q.bottom < p.top
+end
+
+function overlap(a, b)
+    return boxes_overlap(screen_box(a), screen_box(b))
 end
 
 function expect_texts_fit()
