@@ -7,6 +7,7 @@
 #include "engine/render/particles/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
+#include "game/player/carry/throw_arc.h"
 #include "game/player/parts/blob_shadow.h"
 
 namespace mirelo {
@@ -71,20 +72,11 @@ void AddRipples(SceneObject& body, Animator& animator, float waterline) {
 }
 
 SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale, float gravity) {
-    constexpr float kStepSeconds = 0.05f;
     SceneObject& arc = body.AddChild("Throw Arc");
     auto& line = arc.Add<LineRenderer>();
     line.worldSpace = false;
     // The line lives in the body's space, where a small body's gravity is as much stronger as the body is smaller.
-    const Vec3 fall = kUp * (gravity / bodyScale);
-    // The push takes one physics step, under gravity too; stepped flight falls as a smooth one launched half a step
-    // of gravity slower.
-    const Vec3 launch = velocity + fall * (Time::PhysicsStep() / 2);
-    for (Vec3 point = start; point.y > 0;) {
-        const float seconds = kStepSeconds * line.points.size();
-        point = start + launch * seconds + fall * (seconds * seconds / 2);
-        line.points.push_back(point);
-    }
+    arc.Add<ThrowArc>().Plot(start, velocity, kUp * (gravity / bodyScale));
     line.material = Material::Unlit();
     line.width = 0.09f * bodyScale;
     line.widthCurve = {{0, 0.2f}, {1, 1}};

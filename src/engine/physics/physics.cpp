@@ -62,6 +62,10 @@ void Physics::SetLayerCollisions(int layer, LayerMask others) {
     world->layerMatrix[layer] = others;
 }
 
+LayerMask Physics::LayerCollisions(int layer) const {
+    return world->layerMatrix[layer];
+}
+
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
         ColliderProxy& proxy = own->Proxy();

@@ -50,6 +50,8 @@ public:
 
     /// Makes `layer` meet exactly the layers of `others`, both ways round. At first every layer meets every other.
     void SetLayerCollisions(int layer, LayerMask others);
+    /// The layers that `layer` meets.
+    LayerMask LayerCollisions(int layer) const;
     /// Holds for contacts and triggers until lifted, also while either collider is disabled.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 

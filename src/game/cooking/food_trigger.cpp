@@ -8,6 +8,12 @@
 
 namespace mirelo {
 
+bool FoodTrigger::Catches(const SceneObject& load) const {
+    const auto* piece = load.Get<IngredientObject>();
+    const auto* dish = load.Get<RecipeObject>();
+    return (piece && !piece->collected) || (finishTrigger && dish && !dish->collected);
+}
+
 void FoodTrigger::OnTriggerEnter(Collider& other) {
     SceneObject& thing = other.Owner();
     if (auto* piece = thing.Get<IngredientObject>(); piece && !std::exchange(piece->collected, true))

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
+#include "game/player/carry/throw_arc.h"
 
 namespace mirelo {
 
@@ -16,8 +17,9 @@ public:
 };
 
 /// The bowl, or the finish, of the food manager's simple cooking.
-class FoodTrigger : public Component, public PhysicsListener {
+class FoodTrigger : public Component, public PhysicsListener, public ThrowCatcher {
 public:
+    bool Catches(const SceneObject& load) const override;
     void OnTriggerEnter(Collider& other) override;
 
     Ref<FoodManager> manager;

@@ -11,6 +11,7 @@
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
+#include "game/player/carry/throw_arc.h"
 #include "game/player/context_prompt.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/reactive_audio.h"
@@ -146,6 +147,45 @@ TEST_F(Carrying, AThrownLoadFliesAlongTheDrawnArc) {
         ++compared;
     }
     EXPECT_GT(compared, 20);
+}
+
+/// A catch box that takes whatever flies into it, or nothing.
+class Net : public Component, public ThrowCatcher {
+public:
+    explicit Net(bool takes) : takes(takes) {}
+    bool Catches(const SceneObject&) const override { return takes; }
+
+private:
+    bool takes;
+};
+
+// What she aims by ends where the throw does: on the floor, or at the first wall or catch box in the way.
+TEST_F(Carrying, TheArcEndsAtTheFirstThingThatStopsOrCatchesTheLoad) {
+    enum class Kind { Nothing, Wall, Catcher, OtherTrigger };
+    constexpr float kAhead = 2.5f;  // metres to the near face, where the arc is well above the player's head
+    PickupObject& ball = Carry(Way::Throw);
+    const SceneObject& arc = *player->throwLine;
+    const float landing = arc.Require<ThrowArc>().flight.back().z;
+    for (const auto& [kind, end] : {std::pair{Kind::Nothing, landing},
+                                    {Kind::Wall, kAhead},
+                                    {Kind::Catcher, kAhead},
+                                    {Kind::OtherTrigger, landing}}) {
+        SceneObject& block = Build([&, kind](SceneObject& object) {
+            object.SetPosition(arc.LocalToWorld({0, 0, kAhead + 0.5f}));
+            object.SetRotation(arc.Rotation());
+            auto& box = object.Add<BoxCollider>();
+            box.size = {4, 8, 1};
+            box.isTrigger = kind == Kind::Catcher || kind == Kind::OtherTrigger;
+            if (box.isTrigger) object.layer = layer::kTrigger, object.Add<Net>(kind == Kind::Catcher);
+            object.SetActive(kind != Kind::Nothing);
+        });
+        RunFrames(2);
+        const std::vector<Vec3>& line = arc.Require<LineRenderer>().points;
+        ASSERT_FALSE(line.empty());
+        EXPECT_NEAR(line.back().z, end, 0.02f) << static_cast<int>(kind);
+        Destroy(block);
+    }
+    EXPECT_EQ(player->m_Holding, &ball.Owner());
 }
 
 TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {

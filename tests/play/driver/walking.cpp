@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/input_action.h"
 #include "game/layers.h"
@@ -189,6 +190,14 @@ Value NameOf(const SceneObject* object) {
     return object ? Value(object->name) : Value();
 }
 
+/// Where the drawn throw arc ends, in the world, while it shows.
+Value ArcEnd(const char_controller& player) {
+    const SceneObject* arc = player.throwLine;
+    if (!arc || !arc->ActiveInHierarchy()) return {};
+    const std::vector<Vec3>& line = arc->Require<LineRenderer>().points;
+    return line.empty() ? Value() : Value(arc->LocalToWorld(line.back()));
+}
+
 Value DescribePlayer(Play&, const Value&) {
     const char_controller& player = Player();
     return Value::Table({{"x", Here().x},
@@ -207,7 +216,8 @@ Value DescribePlayer(Play&, const Value&) {
                          {"holding", NameOf(player.m_Holding)},
                          {"on_head", NameOf(player.m_Stored_1)},
                          {"target", NameOf(player.prompt->currentTarget)},
-                         {"talk", NameOf(player.prompt->currentTalk)}});
+                         {"talk", NameOf(player.prompt->currentTalk)},
+                         {"arc_end", ArcEnd(player)}});
 }
 
 /// Nothing solid stands between the player and any corner of the camera's near plane.

@@ -171,21 +171,26 @@ function walk_up_to(piece, way)
     expect_equal(player().target, piece.name, "what the prompt offers, right up against it")
 end
 
--- Given a way, walks straight up to the piece from there; else finds the way round to it.
-function throw_at(vessel, piece, way)
+-- Given a way, walks straight up to the piece from there; else finds the way round to it. The arc that she aims by
+-- ends where the vessel's catch box will take the piece, above the vessel and short of its middle; `picture` shows it.
+function throw_at(vessel, piece, way, picture)
     if way then walk_up_to(piece, way) else approach(piece) end
     press "Grab"
     wait_until("the player lifts something", function() return player().holding end, 2)
     expect_equal(player().holding, piece.name, "what the player lifts")
     expect_arrow(vessel)
     step_up_to(vessel, 0.36)
+    local ends, at = player().arc_end, find(vessel)
+    expect(ends and ends.y > at.y + 0.05 and flat_distance(ends, at) < flat_distance(player(), at),
+        "the throw arc to end in the air at the " .. vessel)
+    if picture then shot(picture) end
     press "Grab"
 end
 
-function throw_in(name, vessel)
+function throw_in(name, vessel, picture)
     local piece, points = nearest_piece(name), cooking().points
     expect(pointed_to "Pantry", "an arrow points to the pantry")
-    throw_at(vessel, piece)
+    throw_at(vessel, piece, nil, picture)
     wait_until("the " .. name .. " counts", function() return cooking().points == points + 10 end, 2)
     wait(0.5)
 end
@@ -329,7 +334,7 @@ function bake_cookies(shots)
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end
-    for _, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl") end
+    for index, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl", index == 1 and picture "aiming") end
     wait_for_step "Cookie Mix"
     if shots then shot "to_the_mixer" end
     approach "Recipe/Bowl"

@@ -63,6 +63,14 @@ void FoodCollect::OnTriggerEnter(Collider& other) {
     step ? OfferToStep(*piece, other) : substep ? OfferToHint(*piece, other) : TakeAny(*piece, other);
 }
 
+bool FoodCollect::Catches(const SceneObject& load) const {
+    if (targetObject) return load.IsWithin(*targetObject);
+    const auto* piece = load.GetInParents<IngredientObject>();
+    if (!piece) return bounceAll;
+    const FoodStep* owner = step ? step.Get() : substep ? substep->step.Get() : nullptr;
+    return !piece->collected && (!owner || owner->active);
+}
+
 void FoodCollect::CaptureTarget() {
     if (auto* pickup = targetObject->Get<PickupObject>()) {
         pickup->ForceDrop();

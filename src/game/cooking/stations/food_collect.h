@@ -5,6 +5,7 @@
 #include "engine/math/curve.h"
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
+#include "game/player/carry/throw_arc.h"
 
 namespace mirelo {
 
@@ -29,8 +30,10 @@ struct MoveObject {
 
 /// The trigger of a bowl or pan: counts the pieces that its step wants and bounces the others out. With a
 /// `targetObject` it takes that one thing instead, such as a bowl under a mixer.
-class FoodCollect : public Component, public PhysicsListener {
+class FoodCollect : public Component, public PhysicsListener, public ThrowCatcher {
 public:
+    /// Whether it would deal with the load flying in: take it, or bounce it out.
+    bool Catches(const SceneObject& load) const override;
     void SetStep(FoodStep& newStep);
     void SetTarget(SceneObject& target) { targetObject = target; }
     /// Lets the player take the target again.
