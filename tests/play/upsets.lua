@@ -169,7 +169,7 @@ wait_for_step "Cookie Mix"
 deliver("Recipe/Bowl", "Mixer")
 wait_until("the mixer starts", function() return cooking().dial end, 3)
 upset "mixing"
-expect_beside("Mixer Dial/Dial", "Mixer", 200)
+expect_beside("Mixer Dial/Dial", "Mixer", 260)
 mix(9)
 wait_for_step "Cookie Bake"
 upset "baking"

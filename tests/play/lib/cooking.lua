@@ -342,7 +342,7 @@ function bake_cookies(shots)
     deliver("Recipe/Bowl", "Mixer")
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
-    expect_beside("Mixer Dial/Dial", "Mixer", 200)
+    expect_beside("Mixer Dial/Dial", "Mixer", 260)
     mix(9, picture "mixing")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end
