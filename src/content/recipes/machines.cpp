@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kQuartersPerTurn = 4;
 constexpr float kDialSize = 280;
-constexpr float kMixerMiddle = 1.2f;  // of its height, in the counter's measure
+constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 
 constexpr float kBeltHeight = 0.6f;

@@ -4,7 +4,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles/line_renderer.h"
-#include "game/layers.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
@@ -16,6 +15,13 @@ const ThrowCatcher* CatcherOf(const Collider& trigger) {
     if (const auto* catcher = trigger.Owner().Get<ThrowCatcher>()) return catcher;
     const Rigidbody* body = trigger.AttachedRigidbody();
     return body ? body->Owner().Get<ThrowCatcher>() : nullptr;
+}
+
+bool Stops(const Collider& collider, const SceneObject& load) {
+    if (collider.Owner().IsWithin(load)) return false;
+    if (!collider.isTrigger) return true;
+    const ThrowCatcher* catcher = CatcherOf(collider);
+    return catcher && catcher->Catches(load);
 }
 
 }  // namespace
@@ -61,13 +67,6 @@ std::optional<Vec3> ThrowArc::FirstStop(Vec3 from, Vec3 to, const SceneObject& l
     for (const RaycastHit& hit : physics.RaycastAll(from, to - from, Distance(from, to), filter))
         if (Stops(*hit.collider, load)) return hit.point;
     return std::nullopt;
-}
-
-bool ThrowArc::Stops(const Collider& collider, const SceneObject& load) const {
-    if (collider.Owner().IsWithin(load)) return false;
-    if (!collider.isTrigger) return true;
-    const ThrowCatcher* catcher = CatcherOf(collider);
-    return catcher && catcher->Catches(load);
 }
 
 }  // namespace mirelo

@@ -8,7 +8,6 @@
 namespace mirelo {
 
 class char_controller;
-class Collider;
 class LineRenderer;
 
 /// What takes a thrown load out of the air, such as a bowl's catch box. Found beside a trigger, or on its body.
@@ -23,8 +22,8 @@ protected:
 /// The line that shows where the load held overhead would fly: to the first thing that would stop or catch it.
 class ThrowArc : public Component {
 public:
-    /// The flight from `start` at `velocity` under `gravity`, all in the arc's own space, down to the level of its
-    /// origin.
+    /// The flight from `start` (metres) at `velocity` (metres a second) under `gravity` (metres a second squared), all
+    /// in the arc's own space, down to the level of its origin.
     void Plot(Vec3 start, Vec3 velocity, Vec3 gravity);
 
     void OnCreate() override;
@@ -35,7 +34,6 @@ public:
 private:
     /// Where a load flying from `from` to `to` in the world would be stopped or caught.
     std::optional<Vec3> FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const;
-    bool Stops(const Collider& collider, const SceneObject& load) const;
 
     Ref<char_controller> player;
     Ref<LineRenderer> line;
