@@ -17,7 +17,8 @@
 namespace mirelo {
 namespace {
 
-constexpr float kSpinStep = 0.016f;  // a frame, whatever its length
+constexpr float kLatestScoringBeat = 1.5f;  // a press later than this is not graded, only told of
+constexpr float kSpinStep = 0.016f;         // a frame, whatever its length
 constexpr float kKeyThreshold = 0.01f;
 constexpr float kFirstSpinProgress = 0.1f;
 constexpr int kFramesPerTurn = 13;
@@ -145,7 +146,10 @@ void FoodQTE::PlayTiming() {
 }
 
 void FoodQTE::CountBeat() {
-    step->feedback->Pogo(timingFalloff.Evaluate(playback));
+    if (playback < kLatestScoringBeat)
+        step->feedback->Pogo(timingFalloff.Evaluate(playback));
+    else
+        step->feedback->ShowMiss();
     freeze = true;
     ++timingCount;
     OnButton.Raise();
