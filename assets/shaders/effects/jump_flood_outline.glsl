@@ -78,14 +78,15 @@ float WidthAt(vec2 place, float depth) {
     return width;
 }
 
-// The picture's alpha is what transparent things have left uncovered.
+// `ink` is already weighed by what transparent things have left uncovered of the line, which is in the picture's
+// alpha, and by how strongly the solid thing that it outlines is inked.
 vec4 Inked(vec4 picture, vec3 line, float ink, vec2 place, float depth) {
     ink *= saturate(2.0 * _OutlineWidth) * sign(_OutlineColor.a) * saturate(1.0 - depth * _fogFactor * 0.005);
 #ifdef HAS_gapCutoff
     ink *= step(_gapCutoff, textureLod(_NoiseTex, place * vec2(_gapFreq1, _gapFreq2), 0.0).w);
 #endif
     line = mix(1.0 - 0.3 * (1.0 - line), line * _OutlineColor.rgb, _darkMode);
-    vec3 color = mix(picture.rgb * mix(vec3(0.16, 0.14, 0.26), vec3(1.0), _darkMode), line, ink * picture.a);
+    vec3 color = mix(picture.rgb * mix(vec3(0.16, 0.14, 0.26), vec3(1.0), _darkMode), line, ink);
 #ifdef HAS_invert
     color = 1.0 - color;
 #endif
@@ -101,13 +102,15 @@ void main() {
     vec2 seed = Beside(shift + floor(way + 0.5));
     float depth = texture(_CameraDepthTexture, seed).r;
     float ink = saturate(WidthAt(place, depth) + 0.5 - length(way));
-    outColor = Inked(picture, texture(_WorldColor, seed).rgb, ink, place, depth);
+    // Weighed where the line was found, so that both its halves come in together.
+    vec4 world = texture(_WorldColor, seed);
+    outColor = Inked(picture, world.rgb, ink * world.a, place, depth);
 #else
     float depth;
     float sides = dot(Edges(Beside(shift), depth), vec4(1.0));
     // The ink of both halves of the line lands on this one.
     float ink = min(sides, 1.0) * saturate(1.6 * WidthAt(place, depth));
-    outColor = Inked(picture, InkOf(picture.rgb), ink, place, depth);
+    outColor = Inked(picture, InkOf(picture.rgb), ink * picture.a, place, depth);
 #endif
 }
 #endif

@@ -6,5 +6,9 @@
 uniform sampler2D _MainColor;
 out vec4 outColor;
 
-void main() { outColor = vec4(InkOf(texture(_MainColor, vUv).rgb), 1.0); }
+// Its alpha, how much of the line is to be inked there, goes with it.
+void main() {
+    vec4 picture = texture(_MainColor, vUv);
+    outColor = vec4(InkOf(picture.rgb), picture.a);
+}
 #endif

@@ -23,6 +23,7 @@ uniform vec4 _NightGlow;  // the colour taken on at night, and how fully
 uniform float _Wind;      // metres of sway for each metre of height
 uniform float _Cutoff;
 uniform float _Outline;  // = 1
+uniform float _Ink;      // = 1: how strongly the lines found on it are inked, as on a faded thing that comes back
 uniform float _Unlit;
 uniform float _layer;  // where two garments meet, the higher layer is the one seen
 uniform sampler2D _MainTex;
@@ -89,6 +90,8 @@ void main() {
     WriteOpaque(color, s.normal, vDepth, vInstance.x, s.outline);
 #ifdef HAS_TRANSPARENT
     outColor.a = s.color.a;
+#else
+    outColor.a = _Ink;
 #endif
 #endif
 }

@@ -18,6 +18,8 @@ struct RenderState {
     DepthTest depthTest = DepthTest::LessEqual;
     bool depthWrite = true;  // only opaque things write depth
     Cull cull = Cull::Back;
+    /// Blended, but showing only its nearest surface, as a solid thing fading shows no inside: its depth is laid first.
+    bool depthFirst = false;
 };
 
 class Shader;

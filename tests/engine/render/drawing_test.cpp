@@ -3,6 +3,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/command_list.h"
 #include "engine/render/light.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/particles/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
@@ -43,6 +44,20 @@ TEST_F(DrawingTest, LikeTransparentNeighboursShareACallAndAllKeepTheirOrder) {
     AddCube({0, 0, 5}, {0, 1, 0, 0.5f});
     EXPECT_THAT(Rgb(Picture()), Near({0.625f, 0.25f, 0}, 0.02f));
     EXPECT_EQ(Use<Graphics>().Stats().drawCalls, 3);
+}
+
+// As a faded piece coming back: its mesh's far box is listed after the near one, and shows through it unless the mesh's
+// own depth is laid first.
+TEST_F(DrawingTest, ABlendedMeshDrawnDepthFirstShowsOnlyItsNearestSurface) {
+    auto boxes = std::make_shared<Mesh>();
+    AppendMesh(*boxes, *CubeMesh(), PoseMatrix({0, 0, 4}, Quat(1, 0, 0, 0), Vec3(1)), kRed);
+    AppendMesh(*boxes, *CubeMesh(), PoseMatrix({0, 0, 6}, Quat(1, 0, 0, 0), Vec3(1)), kGreen);
+    boxes->RecalculateBounds();
+    auto& ghost = NewObject("Ghost").Add<MeshRenderer>(boxes, Material::Toon({1, 1, 1, 0.9f}));
+    ghost.material->SetFloat("_Unlit", 1);
+    EXPECT_GT(Rgb(Picture()).g, 0.5f);
+    ghost.material->state.depthFirst = true;
+    EXPECT_THAT(Rgb(Picture()), Near({0.9f, 0, 0}, 0.03f));
 }
 
 TEST_F(DrawingTest, AFarMeshUsesItsCoarserLevel) {

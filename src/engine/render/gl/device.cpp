@@ -208,9 +208,20 @@ void Device::Draw(std::span<const DrawItem> items, int pass) {
     Switch(GL_POLYGON_OFFSET_FILL, pass == kShadowPass);
     const int indexCount = SetVertices(first);
     SetInstances(items);
+    if (first.material->state.depthFirst && first.material->state.blend != Blend::Opaque)
+        LayDepth(indexCount, instanceCount);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instanceCount;
+}
+
+void Device::LayDepth(int indexCount, int instanceCount) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    ++stats.drawCalls;
 }
 
 void Device::Copy(const TexturePtr& source, const TexturePtr& destination) {

@@ -60,6 +60,8 @@ private:
     /// Gives the number of indices.
     int SetVertices(const DrawItem& item);
     void SetInstances(std::span<const DrawItem> items);
+    /// The depth alone of what is bound, for a blended thing whose far surfaces stay hidden behind its near ones.
+    void LayDepth(int indexCount, int instanceCount);
     GpuTexture& Ready(const TexturePtr& texture);
 
     const Properties& globals;

@@ -49,7 +49,7 @@ void SubmitLevels(const MeshRenderer& renderer, DrawList& list, float detail, Pl
     const auto add = [&](const MeshPtr& mesh, DrawList::Sight passes) {
         if (!passes) return;
         DrawItem item = list.ItemFor(renderer, mesh, bounds);
-        item.instance.x = OutlineId(renderer.outlineGroup ? renderer.outlineGroup : renderer.Id().slot);
+        item.instance.x = OutlineId(renderer.OutlineGroup());
         place(item, passes);
         list.Add(std::move(item), passes);
     };

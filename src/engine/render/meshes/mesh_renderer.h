@@ -28,6 +28,8 @@ public:
     float drawDistance = kInfinity;
     /// No line is drawn where renderers of the same group meet. 0 is a group of its own.
     std::uint32_t outlineGroup = 0;
+    /// The group that it is drawn in, its own when `outlineGroup` is 0.
+    std::uint32_t OutlineGroup() const { return outlineGroup ? outlineGroup : Id().slot; }
     /// The width of the soft spot under its object that stands in for its shadow when there is no shadow map.
     float blobShadowWidth = 0;
 
