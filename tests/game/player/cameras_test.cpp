@@ -288,6 +288,38 @@ TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComes
     }
 }
 
+// Coming back, a cleared piece shows only its nearest surface, and once solid it takes on its outline by degrees, in
+// one group with the rest of its part, before the part draws it again.
+TEST_F(SceneryAtTheLens, APieceComingBackShowsNoInsideAndInksItsOutlineInByDegrees) {
+    cam->distanceTarget = 4.5f;
+    RunSeconds(1);
+    const SceneObject& lamp = AddThing(layer::kDefault, false).Require("Lamp");
+    RunSeconds(0.5f);
+    ASSERT_NE(lamp.Find("Veil"), nullptr);
+    const std::uint32_t group = lamp.Require<MeshRenderer>().OutlineGroup();
+    cam->distanceTarget = 1;
+    std::vector<float> inks;
+    int blended = 0;
+    for (int frame = 0; frame < 2 * Time::kFramesPerSecond && lamp.Find("Veil"); ++frame) {
+        const auto& veil = lamp.Require("Veil").Require<MeshRenderer>();
+        const RenderState& state = veil.material->state;
+        EXPECT_EQ(veil.OutlineGroup(), group);
+        EXPECT_EQ(lamp.Require("Rest").Require<MeshRenderer>().OutlineGroup(), group);
+        if (state.blend == Blend::Opaque) {
+            inks.push_back(veil.material->GetFloat("_Ink"));
+        } else if (veil.Enabled()) {
+            ++blended;
+            EXPECT_TRUE(state.depthFirst);
+        }
+        RunFrames();
+    }
+    EXPECT_EQ(lamp.Find("Veil"), nullptr);
+    EXPECT_GT(blended, 0);
+    ASSERT_GE(inks.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(inks));
+    EXPECT_LT(inks.front(), 0.5f);
+}
+
 TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindTheLensOrASlimOne) {
     cam->distanceTarget = 3;
     RunSeconds(1);
@@ -519,14 +551,18 @@ TEST_F(SceneryAtTheLens, AMovedPieceOfARoomFadesWhereItIsButNotInHandNorWhereShe
     RunSeconds(1);
     const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
     const Vec3 before = Position() - toPlayer * 0.25f + kUp * 0.8f, aside = Normalized(Cross(kUp, toPlayer));
+    const auto addPiece = [&](SceneObject& under) -> SceneObject& {
+        SceneObject& piece = under.AddChild("Piece", before + aside * 2.0f);
+        piece.SetRotation(LookRotation(toPlayer));
+        piece.SetLocalScale({0.3f, 1.6f, 0.05f});
+        piece.Add<MeshRenderer>(CubeMesh());
+        return piece;
+    };
     SceneObject* room = nullptr;
     SceneObject* piece = nullptr;
     Build([&](SceneObject& made) {
         room = &made;
-        piece = &made.AddChild("Piece", before + aside * 2.0f);
-        piece->SetRotation(LookRotation(toPlayer));
-        piece->SetLocalScale({0.3f, 1.6f, 0.05f});
-        piece->Add<MeshRenderer>(CubeMesh());
+        piece = &addPiece(made);
         AddView(made, {}).rooms.emplace_back(made);
     });
     SceneObject& hand = Build([](SceneObject&) {}, "Hand");
@@ -535,12 +571,18 @@ TEST_F(SceneryAtTheLens, AMovedPieceOfARoomFadesWhereItIsButNotInHandNorWhereShe
         SceneObject* under;
         Vec3 place;
         bool fades;
+        bool brandNew = false;  // bought or brought out in furniture mode, and held
     };
     for (const Case& move :
          {Case{"aside", room, before + aside * 2.0f, false}, Case{"from aside to before her", room, before, true},
           Case{"taken in hand", &hand, before, false},
-          Case{"put down where she stands", room, Position() + kUp * 0.8f, false}}) {
+          Case{"put down where she stands", room, Position() + kUp * 0.8f, false},
+          Case{"a new one put down before her", room, before, true, true}}) {
         SCOPED_TRACE(move.what);
+        if (move.brandNew) {
+            piece = &addPiece(hand);
+            RunSeconds(0.5f);
+        }
         piece->SetParent(move.under);
         piece->SetPosition(move.place);
         RunSeconds(0.5f);

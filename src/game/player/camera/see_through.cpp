@@ -13,6 +13,7 @@ namespace mirelo {
 namespace {
 
 constexpr int kFramesBetweenLooks = 6;
+constexpr PropertyId kInk = "_Ink";  // how strongly the outline of a thing drawn solid is inked
 constexpr float kSightedHeights[] = {0.1f, 0.3f, 0.6f, 1.25f};  // metres: the feet, the knees, the waist and the face
 constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};             // metres across the view: the shoulders and the middle
 constexpr float kFootingMetres = 0.3f;
@@ -153,6 +154,7 @@ SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, co
     Standing& found = standing.emplace_back();
     found.leastHidingHeight = hidingHeight;
     found.room = room;
+    if (room == &thing) piecesIn[room] = thing.Children().size();
     for (MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         // A room's pieces are drawn by one mesh, but for a moment in furniture mode, each by itself.
         if (!renderer->mesh || (room && !renderer->Enabled())) continue;
@@ -211,6 +213,24 @@ void SeeThrough::FollowMovedFurniture() {
     }
 }
 
+// A piece bought or brought out in furniture mode is put down in a room, and fades there at once, as the others do.
+void SeeThrough::TakeInWhatIsPutDown() {
+    for (SceneObject* room : rooms) {
+        if (!room || room->Children().size() == piecesIn[room]) continue;
+        piecesIn[room] = room->Children().size();
+        for (SceneObject* piece : room->Children())
+            if (piece->GetInChildren<MeshRenderer>() && !Knows(*piece)) Add(*piece, leastFittingHeight, room);
+    }
+}
+
+bool SeeThrough::Knows(const SceneObject& piece) const {
+    return std::ranges::any_of(standing, [&piece](const Standing& thing) {
+        return std::ranges::any_of(thing.parts, [&piece](const Part& part) {
+            return part.renderer && part.renderer->Owner().IsWithin(piece);
+        });
+    });
+}
+
 void SeeThrough::Unveil(Veiled& cut) {
     for (Veil& veil : cut.veils)
         if (veil.faded) Destroy(veil.faded->Owner());
@@ -228,6 +248,7 @@ bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
 }
 
 void SeeThrough::OnLateFrame() {
+    TakeInWhatIsPutDown();
     FollowMovedFurniture();
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
@@ -396,21 +417,32 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
     const auto mesh = std::make_shared<const Mesh>(MeshOfTriangles(*part.mesh, part.Piece(piece).indices));
     auto& faded = solid.Owner().AddChild("Veil").Add<MeshRenderer>(mesh, solid.material->Clone());
     faded.shadows = ShadowCasting::Off;
+    // No line where it meets the rest of the part, once it is solid again.
+    faded.outlineGroup = solid.OutlineGroup();
     cut->recut = true;
     return cut->veils.emplace_back(Veil{piece, faded});
 }
 
+// Coming back, it shows no inside, and once it is solid its outline is inked in by degrees before the part takes it
+// back, so that the line does not snap on.
 void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     const float goal = veil.atLens ? 0 : veil.hides ? leastOpacity : 1;
     veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
+    const bool solidAgain = veil.opacity >= 1 && goal >= 1;
+    veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Time::RealDelta() / inkSeconds) : 0;
     veil.faded->SetEnabled(veil.opacity > 0);
     // Drawn as the part is now, such as cut off where the house is cut open, the whole time that it comes back too.
     Material& material = *veil.faded->material;
     material = *solid.material;
-    material.state.blend = Blend::Alpha;
-    material.SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
+    if (solidAgain) {
+        material.SetFloat(kInk, veil.ink);
+    } else {
+        material.state.blend = Blend::Alpha;
+        material.state.depthFirst = true;
+        material.SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
+    }
     veil.faded->properties = solid.properties;
-    if (veil.opacity < 1 || goal < 1) return;
+    if (veil.ink < 1) return;
     Destroy(veil.faded->Owner());
     veil.faded = nullptr;
 }
@@ -432,7 +464,7 @@ void SeeThrough::Recut(Veiled& cut) {
         MeshRenderer& solid = *part.renderer;
         cut.rest = solid.Owner().AddChild("Rest").Add<MeshRenderer>(mesh, solid.material);
         cut.rest->shadows = ShadowCasting::Off;
-        cut.rest->outlineGroup = solid.outlineGroup;
+        cut.rest->outlineGroup = solid.OutlineGroup();
         cut.rest->properties = solid.properties;
         ShowSolid(cut, false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     Ref<SceneObject> player;
     float leastOpacity = 0.2f;
     float fadeSeconds = 0.2f;
+    /// Once a piece is solid again, its outline is inked in over this long rather than all at once.
+    float inkSeconds = 0.15f;
     /// Quicker, so that a thing is gone before the camera meets it.
     float clearSeconds = 0.1f;
     /// Lower pieces never hide enough of the player to fade.
@@ -100,6 +103,7 @@ private:
         std::size_t piece;
         Ref<MeshRenderer> faded;
         float opacity = 1;
+        float ink = 0;  ///< of its outline, once it is solid again
         bool hides = false;
         bool atLens = false;
     };
@@ -116,6 +120,8 @@ private:
     Standing& Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
     static void Measure(Part& part);
     void FollowMovedFurniture();
+    void TakeInWhatIsPutDown();
+    bool Knows(const SceneObject& piece) const;
     bool Drawn(const Standing& thing, const Part& part) const;
     static void Unveil(Veiled& cut);
     Part& Split(Part& part);
@@ -134,7 +140,9 @@ private:
     static void ShowSolid(Veiled& veiled, bool shown);
 
     std::map<const Mesh*, std::shared_ptr<const Pieces>> piecesOf;
-    std::vector<Standing> standing;
+    /// A veiled part is kept by its address, which stays put as things are added and taken away.
+    std::list<Standing> standing;
+    std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
 };
 
