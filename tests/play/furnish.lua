@@ -19,6 +19,15 @@ local function layout()
     return table.concat(lines, "\n")
 end
 
+-- How many faded pieces are drawn within half a metre of a place, seen from above.
+local function veils_near(place)
+    local count = 0
+    for _, veil in ipairs(find_all "Veil") do
+        if flat_distance(veil, place) < 0.5 then count = count + 1 end
+    end
+    return count
+end
+
 -- Steers the palette's cursor, or uses one of its swatches.
 local function pick_another_colour()
     if device() == "touch" then
@@ -32,7 +41,7 @@ local function pick_another_colour()
     frames(4)
 end
 
-local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet" }
+local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp" }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -139,6 +148,20 @@ local ahead = math.rad(camera().yaw)
 slide_to { 305.5 + 0.7 * math.sin(ahead), UPPER, -44.5 + 0.7 * math.cos(ahead) }
 wait_until("the lamp to fade before the cursor", function() return veils_of "Upper Floor Furniture/Basic Lamp" > 0 end, 1)
 shot "8-lamp-before-the-cursor"
+
+step "a floor lamp brought out of the bag fades as soon as it is put down before the cursor, and comes back whole"
+local NEW_LAMP = { 307.6, UPPER, -42.6 }
+place_piece("Basic", "Basic Lamp", NEW_LAMP)
+expect_equal(furniture_cursor().piece, nil, "nothing in hand")
+ahead = math.rad(camera().yaw)
+slide_to { NEW_LAMP[1] + 0.7 * math.sin(ahead), UPPER, NEW_LAMP[3] + 0.7 * math.cos(ahead) }
+wait_until("the new lamp to fade", function() return veils_near(NEW_LAMP) > 0 end, 1)
+shot "8-new-lamp-before-the-cursor"
+move(1, 0)
+frames(10)
+move(0, 0)
+strip("8-new-lamp-comes-back", 12, 2)
+wait_until("the new lamp to come back", function() return veils_near(NEW_LAMP) == 0 end, 1)
 take_piece(only "Egg Chick Lamp")
 stop_decorating()
 expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the bag")
@@ -224,7 +247,7 @@ wait(1)
 
 step "a restart"
 local before = layout()
-expect_equal(#furniture(), first_pieces + 8 - 2, "pieces placed")
+expect_equal(#furniture(), first_pieces + 9 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_equal(room_design("Wallpaper").background, paper.background, "the wallpaper")
