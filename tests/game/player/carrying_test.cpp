@@ -152,16 +152,19 @@ TEST_F(Carrying, AThrownLoadFliesAlongTheDrawnArc) {
 /// A catch box that takes whatever flies into it, or nothing.
 class Net : public Component, public ThrowCatcher {
 public:
-    explicit Net(bool takes) : takes(takes) {}
+    explicit Net(bool takes, std::vector<Vec3> onward = {}) : takes(takes), onward(std::move(onward)) {}
     bool Catches(const SceneObject&) const override { return takes; }
+    std::vector<Vec3> OnwardWay(Vec3) const override { return onward; }
 
 private:
     bool takes;
+    std::vector<Vec3> onward;
 };
 
-// What she aims by ends where the throw does: on the floor, or at the first wall or catch box in the way.
+// What she aims by ends where the throw does: on the floor, at the first wall or catch box in the way, or where that
+// box carries it on to.
 TEST_F(Carrying, TheArcEndsAtTheFirstThingThatStopsOrCatchesTheLoad) {
-    enum class Kind { Nothing, Wall, Catcher, OtherTrigger };
+    enum class Kind { Nothing, Wall, Catcher, CarryingCatcher, OtherTrigger };
     constexpr float kAhead = 2.5f;  // metres to the near face, where the arc is well above the player's head
     PickupObject& ball = Carry(Way::Throw);
     const SceneObject& arc = *player->throwLine;
@@ -169,14 +172,17 @@ TEST_F(Carrying, TheArcEndsAtTheFirstThingThatStopsOrCatchesTheLoad) {
     for (const auto& [kind, end] : {std::pair{Kind::Nothing, landing},
                                     {Kind::Wall, kAhead},
                                     {Kind::Catcher, kAhead},
+                                    {Kind::CarryingCatcher, kAhead + 0.5f},
                                     {Kind::OtherTrigger, landing}}) {
         SceneObject& block = Build([&, kind](SceneObject& object) {
             object.SetPosition(arc.LocalToWorld({0, 0, kAhead + 0.5f}));
             object.SetRotation(arc.Rotation());
             auto& box = object.Add<BoxCollider>();
             box.size = {4, 8, 1};
-            box.isTrigger = kind == Kind::Catcher || kind == Kind::OtherTrigger;
-            if (box.isTrigger) object.layer = layer::kTrigger, object.Add<Net>(kind == Kind::Catcher);
+            box.isTrigger = kind != Kind::Nothing && kind != Kind::Wall;
+            std::vector<Vec3> onward;
+            if (kind == Kind::CarryingCatcher) onward = {object.Position() + kUp, object.Position()};
+            if (box.isTrigger) object.layer = layer::kTrigger, object.Add<Net>(kind != Kind::OtherTrigger, onward);
             object.SetActive(kind != Kind::Nothing);
         });
         RunFrames(2);

@@ -181,8 +181,8 @@ function throw_at(vessel, piece, way, picture)
     expect_arrow(vessel)
     step_up_to(vessel, 0.36)
     local ends, at = player().arc_end, find(vessel)
-    expect(ends and ends.y > at.y + 0.05 and flat_distance(ends, at) < flat_distance(player(), at),
-        "the throw arc to end in the air at the " .. vessel)
+    expect(ends and ends.y >= at.y and flat_distance(ends, at) < flat_distance(player(), at),
+        "the throw arc to end at the " .. vessel .. ", where it is caught or comes to rest")
     if picture then shot(picture) end
     press "Grab"
 end

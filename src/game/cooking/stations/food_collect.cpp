@@ -36,8 +36,12 @@ void MoveObject::Move(float speed, float height) {
     if (progress >= 1) return;
     progress += Time::Delta() * speed;
     if (progress >= 1) MakeKinematic(*transform);
-    transform->SetPosition(Lerp(startPos, endPos, progress) + kUp * curve.Evaluate(progress) * height);
+    transform->SetPosition(At(progress, height));
     if (rotate) transform->SetRotation(Lerp(startRot, endRot, progress));
+}
+
+Vec3 MoveObject::At(float share, float height) const {
+    return Lerp(startPos, endPos, share) + kUp * curve.Evaluate(share) * height;
 }
 
 void FoodCollect::OnCreate() {
@@ -69,6 +73,19 @@ bool FoodCollect::Catches(const SceneObject& load) const {
     if (!piece) return bounceAll;
     const FoodStep* owner = step ? step.Get() : substep ? substep->step.Get() : nullptr;
     return !piece->collected && (!owner || owner->active);
+}
+
+std::vector<Vec3> FoodCollect::OnwardWay(Vec3 caught) const {
+    constexpr int kPoints = 8;
+    if (!moveToPlace || moveObjects.size() >= moveSpots.size() || !moveSpots[moveObjects.size()]) return {};
+    MoveObject way;
+    way.startPos = caught;
+    way.endPos = moveSpots[moveObjects.size()]->Position();
+    way.curve = curve;
+    std::vector<Vec3> points;
+    for (int point = 1; point <= kPoints; ++point)
+        points.push_back(way.At(static_cast<float>(point) / kPoints, curveHeight));
+    return points;
 }
 
 void FoodCollect::CaptureTarget() {

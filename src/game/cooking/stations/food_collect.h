@@ -18,6 +18,8 @@ class LiquidContainer;
 struct MoveObject {
     /// Along an arc of that height; straight for 0.
     void Move(float speed, float height = 0);
+    /// Where it is at `share` of the way, 0..1, on an arc of that height.
+    Vec3 At(float share, float height) const;
 
     Ref<SceneObject> transform;
     Vec3 startPos, endPos;
@@ -34,6 +36,8 @@ class FoodCollect : public Component, public PhysicsListener, public ThrowCatche
 public:
     /// Whether it would deal with the load flying in: take it, or bounce it out.
     bool Catches(const SceneObject& load) const override;
+    /// To the spot that the next piece moves to, when it moves pieces into place.
+    std::vector<Vec3> OnwardWay(Vec3 caught) const override;
     void SetStep(FoodStep& newStep);
     void SetTarget(SceneObject& target) { targetObject = target; }
     /// Lets the player take the target again.

@@ -17,13 +17,6 @@ const ThrowCatcher* CatcherOf(const Collider& trigger) {
     return body ? body->Owner().Get<ThrowCatcher>() : nullptr;
 }
 
-bool Stops(const Collider& collider, const SceneObject& load) {
-    if (collider.Owner().IsWithin(load)) return false;
-    if (!collider.isTrigger) return true;
-    const ThrowCatcher* catcher = CatcherOf(collider);
-    return catcher && catcher->Catches(load);
-}
-
 }  // namespace
 
 void ThrowArc::Plot(Vec3 start, Vec3 velocity, Vec3 gravity) {
@@ -53,19 +46,28 @@ void ThrowArc::OnLateFrame() {
     for (std::size_t index = 1; index < flight.size(); ++index) {
         const Vec3 from = Owner().LocalToWorld(flight[index - 1]);
         const Vec3 to = Owner().LocalToWorld(flight[index]);
-        if (const std::optional<Vec3> stop = load ? FirstStop(from, to, *load) : std::nullopt) {
-            drawn.push_back(Owner().WorldToLocal(*stop));
+        if (const std::optional<Stop> stop = load ? FirstStop(from, to, *load) : std::nullopt) {
+            drawn.push_back(Owner().WorldToLocal(stop->point));
+            // The catcher's own carrying on, so that the line ends where the load comes to rest.
+            if (stop->catcher)
+                for (const Vec3& point : stop->catcher->OnwardWay(stop->point))
+                    drawn.push_back(Owner().WorldToLocal(point));
             return;
         }
         drawn.push_back(flight[index]);
     }
 }
 
-std::optional<Vec3> ThrowArc::FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const {
+std::optional<ThrowArc::Stop> ThrowArc::FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const {
     Physics& physics = Use<Physics>();
     const QueryFilter filter{physics.LayerCollisions(load.layer), true, player->rigidbody.Get()};
-    for (const RaycastHit& hit : physics.RaycastAll(from, to - from, Distance(from, to), filter))
-        if (Stops(*hit.collider, load)) return hit.point;
+    for (const RaycastHit& hit : physics.RaycastAll(from, to - from, Distance(from, to), filter)) {
+        const Collider& collider = *hit.collider;
+        if (collider.Owner().IsWithin(load)) continue;
+        if (!collider.isTrigger) return Stop{hit.point};
+        if (const ThrowCatcher* catcher = CatcherOf(collider); catcher && catcher->Catches(load))
+            return Stop{hit.point, catcher};
+    }
     return std::nullopt;
 }
 

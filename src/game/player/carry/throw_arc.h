@@ -14,6 +14,8 @@ class LineRenderer;
 class ThrowCatcher {
 public:
     virtual bool Catches(const SceneObject& load) const = 0;
+    /// The way, in the world, that a load caught at `caught` is carried on, such as into the bowl; none if it stops.
+    virtual std::vector<Vec3> OnwardWay(Vec3 /*caught*/) const { return {}; }
 
 protected:
     ~ThrowCatcher() = default;
@@ -32,8 +34,12 @@ public:
     std::vector<Vec3> flight;  ///< in the arc's own space
 
 private:
+    struct Stop {
+        Vec3 point;
+        const ThrowCatcher* catcher = nullptr;
+    };
     /// Where a load flying from `from` to `to` in the world would be stopped or caught.
-    std::optional<Vec3> FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const;
+    std::optional<Stop> FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const;
 
     Ref<char_controller> player;
     Ref<LineRenderer> line;
