@@ -26,7 +26,7 @@ using namespace InputAction;
 constexpr Vec2 kWindowSize{980, 900};
 constexpr Vec2 kWindowOffset{-kScreenMargin, 18};
 constexpr Vec2 kPaletteSize{672, 448};
-constexpr float kSwatchSize = 76;
+constexpr float kSwatchSize = kFingertip;
 constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;

@@ -185,10 +185,7 @@ void AddSavers(CharCreatorMain& hub, SceneObject& figure) {
 
 UIControl& AddGlyph(SceneObject& parent, const char* action) {
     UIControl& glyph = kit::Hint(parent, action, "");
-    glyph.disableLabel = true;
-    SceneObject& pill = glyph.Owner().Require("Hint");
-    pill.Require<UiImage>().SetEnabled(false);
-    pill.Require<UiStack>().padding = {};
+    kit::ShowGlyphOnly(glyph);
     return glyph;
 }
 

@@ -91,7 +91,7 @@ struct ColorButton {
 /// It becomes the colour button of `group`, for "UIOption".
 ColorButton AddColorButton(SceneObject& row, SceneObject& group, std::string name, bool labelled) {
     AddGlyph(row, InputAction::UIOption);
-    UiButton& button = kit::BlankButton(row, std::move(name), 76);
+    UiButton& button = kit::BlankButton(row, std::move(name), kit::kFingertip);
     button.Owner().Require<UiStack>().padding = {20, 4};
     kit::Icon(button.Owner(), "palette", 52);
     if (labelled) kit::Label(button.Owner(), "Any Colour").wrap = false;

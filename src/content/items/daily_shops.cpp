@@ -85,10 +85,7 @@ UiButton& AddAnswer(SceneObject& row, const char* action, const char* field, con
     UiButton& button = kit::Button(row, field, icon);
     button.navigation = Selectable::Navigation::None;
     button.Box().Flex();
-    UIControl& glyph = kit::Hint(button.Owner(), action, "");
-    glyph.disableLabel = true;
-    glyph.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
-    glyph.Owner().Require("Hint").Require<UiStack>().padding = {};
+    kit::ShowGlyphOnly(kit::Hint(button.Owner(), action, ""));
     return button;
 }
 

@@ -9,7 +9,7 @@ namespace {
 using Direction = UiStack::Direction;
 
 constexpr float kValueWidth = 340;
-constexpr float kOptionHeight = 72;
+constexpr float kOptionHeight = kFingertip;
 constexpr int kOptionsInView = 7;
 
 template <class Control>
@@ -69,13 +69,7 @@ std::vector<UiButton*> BuildOptionList(UiDropdown& dropdown, SceneObject& canvas
 }
 
 void AddTabPrompt(SceneObject& bar, const char* action, const char* icon) {
-    UIControl& prompt = Prompt(bar, action, "", icon);
-    prompt.disableLabel = true;
-    auto& pill = prompt.Owner().Require("Hint");
-    pill.Require<UiImage>().SetEnabled(false);
-    pill.Require<UiStack>().padding = {};
-    prompt.touchButton->Box().Sized(76, 76);
-    prompt.touchButton->Owner().Require<UiStack>().padding = {};
+    ShowGlyphOnly(Prompt(bar, action, "", icon));
 }
 
 }  // namespace
@@ -186,7 +180,7 @@ UiTabs& Tabs(SceneObject& parent) {
 }
 
 SceneObject& Tab(UiTabs& tabs, const std::string& field, const std::string& icon) {
-    auto& button = AddControl<UiButton>(tabs.Owner().Require("Tab Buttons"), field, {0, 76}, 28);
+    auto& button = AddControl<UiButton>(tabs.Owner().Require("Tab Buttons"), field, {0, kFingertip}, 28);
     AddStack(button.Owner(), Direction::Row, 10, {20, 4});
     UiImage& marker = Shape(button.Owner(), "Open", kClear, 28);
     marker.borderWidth = 6;

@@ -149,6 +149,8 @@ UIControl& Prompt(SceneObject& parent, const std::string& action, const std::str
 /// too: the way out of a screen.
 UIControl& PromptButton(SceneObject& parent, const std::string& action, const std::string& field,
                         const std::string& icon = {});
+/// Shows only the prompt's key or pad button, bare, as beside a tab bar; on touch a button a fingertip square.
+void ShowGlyphOnly(UIControl& prompt);
 /// A prompt that touch has no use for, such as "UISubmit" beside buttons that can be tapped.
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field);
 /// The picture of a key.

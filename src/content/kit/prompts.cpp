@@ -195,6 +195,16 @@ UIControl& PromptButton(SceneObject& parent, const std::string& action, const st
     return BuildPrompt(parent, action, field, addButton).Require<UIControl>();
 }
 
+void ShowGlyphOnly(UIControl& prompt) {
+    prompt.disableLabel = true;
+    SceneObject& pill = prompt.Owner().Require("Hint");
+    pill.Require<UiImage>().SetEnabled(false);
+    pill.Require<UiStack>().padding = {};
+    if (!prompt.touchButton) return;
+    prompt.touchButton->Box().Sized(kFingertip, kFingertip);
+    prompt.touchButton->Owner().Require<UiStack>().padding = {};
+}
+
 UIControl& Hint(SceneObject& parent, const std::string& action, const std::string& field) {
     return BuildPrompt(parent, action, field, AddHintPill).Require<UIControl>();
 }

@@ -24,6 +24,8 @@ inline constexpr float kRowHeight = 84;
 inline constexpr float kIconSize = 56;
 inline constexpr float kGap = 16;
 inline constexpr float kScreenMargin = 36;
+/// The least width and height of a thing to tap: a fingertip on a phone held sideways, 80 of its 1080.
+inline constexpr float kFingertip = 80;
 
 /// Sort orders of canvases.
 namespace Order {

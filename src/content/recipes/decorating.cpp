@@ -147,10 +147,7 @@ UIControl& ToolPrompt(SceneObject& parent, const char* keys, const char* touch, 
 void AddNozzlePrompt(SceneObject& parent, bool finer, const char* pad) {
     using namespace InputAction;
     UIControl& prompt = ToolPrompt(parent, Zoom, Zoom, pad, finer, "", finer ? "icons/minus" : "icons/plus");
-    prompt.disableLabel = true;
-    prompt.touchButton->Box().Sized(76, 76);
-    prompt.touchButton->Owner().Require<UiStack>().padding = {};
-    prompt.Owner().Require("Hint").Require<UiImage>().SetEnabled(false);
+    ShowGlyphOnly(prompt);
 }
 
 /// The gauge of how fine the stream is, between its two keys; on a pad between `padFiner` and `padCoarser`, if any.
