@@ -9,6 +9,7 @@
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/presentation/ui/bark_bubble.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/ui_control_manager.h"
@@ -209,6 +210,8 @@ void AddHud(World& world) {
         if (part->name != "Touch Glass") KeepBarksClearOf(world.scene, *part);
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
+        corner.Add<CanvasGroup>();
+        corner.Add<GivesWayToWindows>();
         KeepBarksClearOf(world.scene, corner);
         control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
         AddNewDayBanner(main, *clock);

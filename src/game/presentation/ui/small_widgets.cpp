@@ -1,7 +1,9 @@
 #include "game/presentation/ui/small_widgets.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_system.h"
 #include "game/input_action.h"
 
@@ -9,6 +11,37 @@ namespace mirelo {
 
 void AnimateUI::OnFrame() {
     rawImage->uvRect.min += scrolling * Time::Delta();
+}
+
+namespace {
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Vec2 shared = Overlap(a, b).size;
+    return shared.x > 0 && shared.y > 0;
+}
+
+/// The window's own rectangle, or the ears and tabs that stand out of it.
+bool Covers(const UiRect& window, const Rect& part) {
+    if (Meet(window.ScreenRect(), part)) return true;
+    return std::ranges::any_of(window.Owner().Children(), [&part](const SceneObject* child) {
+        const auto* rect = child->Get<UiRect>();
+        return rect && rect->Shown() && Meet(rect->ScreenRect(), part);
+    });
+}
+
+}  // namespace
+
+void GivesWayToWindows::OnLateFrame() {
+    const UiFocusScope* front = Use<UiSystem>().FrontScope();
+    const Rect own = Owner().Require<UiRect>().ScreenRect();
+    bool covered = false;
+    if (front) {
+        for (UiPopIn* window : front->Owner().GetAllInChildren<UiPopIn>()) {
+            const UiRect& box = window->Owner().Require<UiRect>();
+            covered = covered || (box.Shown() && Covers(box, own));
+        }
+    }
+    Owner().Require<CanvasGroup>().alpha = covered ? 0 : 1;
 }
 
 void AnySelect::OnFrame() {

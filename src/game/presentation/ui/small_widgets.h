@@ -15,6 +15,13 @@ public:
     Ref<UiImage> rawImage;
 };
 
+/// Fades its object out while a window of the screen in front would cover part of it, as the clock does for a book
+/// as wide as the screen. It needs a `CanvasGroup`.
+class GivesWayToWindows : public Component {
+public:
+    void OnLateFrame() override;
+};
+
 /// Tells when the stick or the keys have moved the selection.
 class AnySelect : public Component {
 public:
