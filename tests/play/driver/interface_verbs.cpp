@@ -2,7 +2,10 @@
 #include <deque>
 #include <stdexcept>
 
+#include "content/kit/theme.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
@@ -327,6 +330,70 @@ Value ClippedTexts(Play&, const Value&) {
     return texts;
 }
 
+bool Inside(const Rect& box, const Rect& room) {
+    constexpr float kPixelSlack = 1;
+    return box.min.x >= room.min.x - kPixelSlack && box.min.y >= room.min.y - kPixelSlack &&
+           box.Max().x <= room.Max().x + kPixelSlack && box.Max().y <= room.Max().y + kPixelSlack;
+}
+
+bool OnFlatCanvas(const UiElement& element) {
+    const Canvas* canvas = element.Box().GetCanvas();
+    return canvas && canvas->mode != Canvas::Mode::World;
+}
+
+std::string Named(const UiElement& element) {
+    std::string name = element.Owner().Path();
+    if (auto* text = element.Owner().GetInChildren<UiText>()) name += " \"" + text->ShownText() + "\"";
+    return name;
+}
+
+float Area(const Rect& box) {
+    return std::max(box.size.x, 0.0f) * std::max(box.size.y, 0.0f);
+}
+
+/// How much of it a panel on a canvas in front covers, as a share. Pictures, such as a backdrop's pattern, let it show,
+/// and a dialog or an alert may stand for a moment over anything.
+float CoveredShare(UiText& text, const std::vector<UiImage*>& pictures) {
+    const Rect box = text.Box().UnmaskedScreenRect();
+    const int order = text.Box().GetCanvas()->sortOrder;
+    float covered = 0;
+    for (UiImage* picture : pictures) {
+        const Canvas* canvas = picture->Box().GetCanvas();
+        const bool solid = !picture->sprite && picture->color.a * picture->Tint().a > 0.9f && picture->Box().Visible();
+        const bool lasting = canvas->sortOrder > order && canvas->sortOrder < kit::Order::Dialog;
+        if (solid && lasting && canvas->mode != Canvas::Mode::World)
+            covered = std::max(covered, Area(Overlap(box, picture->Box().UnmaskedScreenRect())) / Area(box));
+    }
+    return covered;
+}
+
+/// What a player would find wrong with the screen: a text too big for its room, a text or control cut by the screen's
+/// edge, or on touch a button narrower than a fingertip.
+Value LayoutFaults(Play& play, const Value&) {
+    constexpr float kCoverSlack = 0.02f;  // a panel's rounded edge grazing a text
+    std::vector<std::string> faults;
+    const Rect screen{{}, Vec2(Use<Screen>().size)};
+    const std::vector<UiImage*> pictures = OnScreen<UiImage>();
+    for (UiText* text : ReadableTexts({})) {
+        if (text->Overflows()) faults.push_back("too big for its room: " + Named(*text));
+        if (!OnFlatCanvas(*text)) continue;
+        if (!Inside(text->Box().UnmaskedScreenRect(), screen))
+            faults.push_back("cut by the screen's edge: " + Named(*text));
+        const float covered = CoveredShare(*text, pictures);
+        if (covered > kCoverSlack && covered < 1 - kCoverSlack)
+            faults.push_back("half hidden by a panel in front: " + Named(*text));
+    }
+    for (Selectable* control : OnScreen<Selectable>()) {
+        if (!control->IsInteractable() || !OnFlatCanvas(*control) || !FreePoint(*control)) continue;
+        if (!Inside(control->Box().UnmaskedScreenRect(), screen))
+            faults.push_back("cut by the screen's edge: " + Named(*control));
+        const Vec2 size = control->Box().Size();  // as laid out, without a bounce or a pop-in
+        if (play.device == Device::Touch && std::min(size.x, size.y) < kit::kFingertip)
+            faults.push_back(fmt::format("{:.0f} by {:.0f}, under a fingertip: {}", size.x, size.y, Named(*control)));
+    }
+    return faults;
+}
+
 Value Selected(Play&, const Value&) {
     const Selectable* selected = Use<UiSystem>().Selected();
     return selected && selected->Box().Shown() ? Value(selected->Owner().name) : Value();
@@ -351,6 +418,7 @@ const Verbs kVerbs{
     {"selected", Selected},
     {"texts", Texts},
     {"clipped_texts", ClippedTexts},
+    {"layout_faults", LayoutFaults},
     {"has_touch_button", OffersAction},
     {"screen_box",
      [](Play&, const Value& args) -> Value {

@@ -26,3 +26,12 @@ function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end
 end
+
+-- What a player meets: the smallest window, 4:3, 21:9 and 4K.
+SCREEN_SIZES = { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 2560, 1080 }, { 3840, 2160 } }
+
+-- Fails on a text that does not fit, is cut by the screen's edge or half hidden, and on touch a button under a fingertip.
+function expect_layout_sound(where)
+    local faults = layout_faults()
+    if #faults > 0 then error(("the screen %s has:\n  %s"):format(where or "", table.concat(faults, "\n  ")), 2) end
+end

@@ -1,0 +1,160 @@
+-- Every screen a player meets, at every size from 960x540 to 4K and from 4:3 to 21:9, in the languages with the longest
+-- words and in one that needs its own letters: nothing cut, overflowing or half hidden, and on touch nothing too small
+-- for a finger. Each device takes two languages, so that the three together see six.
+
+local LANGUAGES = {
+    keyboard = { { "de", "Deutsch" }, { "zh", "中文" } },
+    pad = { { "fr", "Français" }, { "es", "Español" } },
+    touch = { { "pt", "Português" }, { "en", "Default" } },
+}
+local PICTURED = { [960] = true, [2560] = true }
+
+local code
+
+-- Looks at the screen as it is at each size, and keeps a picture of the smallest and the widest.
+local function look(name)
+    step(name .. ", " .. code)
+    wait(0.4)
+    for _, size in ipairs(SCREEN_SIZES) do
+        resize(size[1], size[2])
+        wait(0.3)
+        expect_layout_sound(("at %dx%d"):format(size[1], size[2]))
+        if PICTURED[size[1]] then shot(("%s-%s-%d"):format(code, name, size[1])) end
+    end
+    resize(1280, 720)
+    wait(0.2)
+end
+
+local function back()
+    press "UICancel"
+    wait(0.3)
+end
+
+local function set_language(name)
+    choose "Options"
+    set_option("Language", name)
+    back()
+end
+
+local function look_at_title()
+    look "title"
+    choose "Load Game"
+    look "slots"
+    back()
+    for _, page in ipairs { "Options", "Sound", "Controls" } do
+        choose(page)
+        look(page:lower())
+        back()
+    end
+end
+
+local function look_at_name_entry()
+    wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+    look "name"
+    if device() == "touch" then
+        choose "Your name"
+        wait(0.5)
+        look "typing"
+    end
+    type_into("Your name", "Pip")
+    wait(0.3)
+    look "name-confirm"
+    choose "Confirm Name/Yes"
+    wait(0.3)
+    choose "Continue"
+    look "letter"
+    choose "Continue"
+    wait_until("the creator opens", function() return active "Character Creator" end, 1)
+end
+
+local function look_at_creator()
+    look "body"
+    choose "Poses"
+    look "poses"
+    press "UITabRight"
+    look "face"
+    press "UITabRight"
+    look "hair"
+    choose "Hair Colour"
+    look "hair-colour"
+    press "UITabRight"
+    look "outfit"
+    dye("Top", "Gradient")
+    look "gradient"
+    editor_button("Gradient Editor", "Done", "UICancel")
+    dye("Top", "Pattern")
+    look "pattern"
+    choose "Choices/Motif"
+    wait(0.4)
+    look "motifs"
+    editor_button("Motif Grid", "Back", "UICancel")
+    editor_button("Pattern Designer", "Done", "UICancel")
+end
+
+local function look_at_opening()
+    leave_creator()
+    look "leave-creator"
+    choose "Let's go!"
+    wait_until("Kiva says hello", talking, 30)
+    look "welcome"
+    converse()
+    wait_for_scene(WORLD)
+    wait_until_free()
+    look "hud"
+    open_pause_menu()
+    look "pause"
+    back()
+end
+
+local function look_at_world()
+    start_from { money = 500, hour = 11, position = BY_THE_COOKBOOK, records = bag_records { "Cute Chair", "Sun Hat" } }
+    open_bag()
+    look "bag"
+    close_screen()
+    open_cookbook()
+    look "cookbook"
+    close_screen()
+    use "Storage Chest"
+    wait(0.4)
+    look "chest"
+    close_screen()
+    start_decorating()
+    take_out("Cute", "Cute Chair")
+    press_colour_key()
+    choose "Colour 1"
+    wait(0.4)
+    look "palette"
+    press "UISubmit"
+    wait(0.2)
+    press "UICancel"
+    wait(0.2)
+    press "Store Furniture"
+    stop_decorating()
+    open_shop "general"
+    look "shop"
+    close_screen()
+end
+
+-- Each language begins afresh, so that the game that continues is the one just written.
+local function forget_saves()
+    for slot = 0, 4 do
+        local name = ("save_%d.dat"):format(slot)
+        if read_file(name) then delete_file(name) end
+    end
+end
+
+for _, language in ipairs(LANGUAGES[device()]) do
+    code = language[1]
+    forget_saves()
+    restart()
+    wait_for_title()
+    set_language(language[2])
+    look_at_title()
+    choose "New Game"
+    look_at_name_entry()
+    look_at_creator()
+    look_at_opening()
+    save_and_quit()
+    look_at_world()
+    save_and_quit()
+end
