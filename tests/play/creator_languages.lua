@@ -1,10 +1,10 @@
--- The letter and the creator fit their room in other scripts and in long words.
+-- The letter and the creator fit their room in other scripts and in long words, on the smallest screen.
 
 local LANGUAGES = { zh = "中文", zh_trad = "中文（繁體）", ko = "한국어", de = "Deutsch" }
 
 local function look(name)
     wait(0.6)
-    expect_texts_fit()
+    expect_layout_sound()
     if name then shot(name) end
 end
 
@@ -20,6 +20,7 @@ end
 for _, code in ipairs { "zh", "zh_trad", "ko", "de" } do
     step(code)
     wait_for_title()
+    resize(960, 540)
     choose "Options"
     set_option("Language", LANGUAGES[code])
     press "UICancel"

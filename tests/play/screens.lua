@@ -8,14 +8,17 @@ local LANGUAGES = {
     touch = { { "pt", "Português" }, { "en", "Default" } },
 }
 local PICTURED = { [960] = true, [2560] = true }
+-- The other four, on the title's pages at the smallest size; the creator sees three of them in `creator_languages`.
+local OTHERS = { { "it", "Italiano" }, { "ja", "日本語" }, { "zh_trad", "中文（繁體）" }, { "ko", "한국어" } }
+local SMALLEST = { SCREEN_SIZES[1] }
 
 local code
 
 -- Looks at the screen as it is at each size, and keeps a picture of the smallest and the widest.
-local function look(name)
+local function look(name, sizes)
     step(name .. ", " .. code)
     wait(0.4)
-    for _, size in ipairs(SCREEN_SIZES) do
+    for _, size in ipairs(sizes or SCREEN_SIZES) do
         resize(size[1], size[2])
         wait(0.3)
         expect_layout_sound(("at %dx%d"):format(size[1], size[2]))
@@ -36,16 +39,20 @@ local function set_language(name)
     back()
 end
 
+local function look_at_title_pages(sizes)
+    for _, page in ipairs { "Options", "Sound", "Controls" } do
+        choose(page)
+        look(page:lower(), sizes)
+        back()
+    end
+end
+
 local function look_at_title()
     look "title"
     choose "Load Game"
     look "slots"
     back()
-    for _, page in ipairs { "Options", "Sound", "Controls" } do
-        choose(page)
-        look(page:lower())
-        back()
-    end
+    look_at_title_pages()
 end
 
 local function look_at_name_entry()
@@ -157,4 +164,13 @@ for _, language in ipairs(LANGUAGES[device()]) do
     save_and_quit()
     look_at_world()
     save_and_quit()
+end
+
+if device() == "keyboard" then
+    for _, language in ipairs(OTHERS) do
+        code = language[1]
+        set_language(language[2])
+        look("title", SMALLEST)
+        look_at_title_pages(SMALLEST)
+    end
 end
