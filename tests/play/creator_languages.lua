@@ -21,10 +21,7 @@ for _, code in ipairs { "zh", "zh_trad", "ko", "de" } do
     step(code)
     wait_for_title()
     resize(960, 540)
-    choose "Options"
-    set_option("Language", LANGUAGES[code])
-    press "UICancel"
-    wait(0.3)
+    set_language(LANGUAGES[code])
     choose "New Game"
     wait_until("a name is asked for", function() return active "Name Entry" end, 20)
     look()

@@ -2,11 +2,6 @@
 
 local DAMAGED = "That save is damaged"
 
-local function back()
-    press "UICancel"
-    wait(0.3)
-end
-
 local function look(name)
     wait(0.4)
     expect_texts_fit()
@@ -19,12 +14,6 @@ local function look_at_option_pages(language, place)
         look(("%s-%s-%s"):format(language, place, page:lower()))
         back()
     end
-end
-
-local function set_language(name)
-    choose "Options"
-    set_option("Language", name)
-    back()
 end
 
 local function look_at_title(language)

@@ -28,17 +28,6 @@ local function look(name, sizes)
     wait(0.2)
 end
 
-local function back()
-    press "UICancel"
-    wait(0.3)
-end
-
-local function set_language(name)
-    choose "Options"
-    set_option("Language", name)
-    back()
-end
-
 local function look_at_title_pages(sizes)
     for _, page in ipairs { "Options", "Sound", "Controls" } do
         choose(page)

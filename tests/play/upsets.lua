@@ -54,11 +54,6 @@ local function upset(screen)
     if device() == "keyboard" or device() == "touch" then shot((screen:gsub("%W+", "_"))) end
 end
 
-local function back()
-    press "UICancel"
-    wait(0.3)
-end
-
 local function option_pages(place)
     for _, page in ipairs { "Options", "Sound", "Controls" } do
         choose(page)

@@ -27,6 +27,19 @@ function expect_texts_fit()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end
 end
 
+-- Out of the front screen, by its way back.
+function back()
+    press "UICancel"
+    wait(0.3)
+end
+
+-- From a menu that has the Options page, such as the title or the pause menu.
+function set_language(name)
+    choose "Options"
+    set_option("Language", name)
+    back()
+end
+
 -- What a player meets: the smallest window, 4:3, 21:9 and 4K.
 SCREEN_SIZES = { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 2560, 1080 }, { 3840, 2160 } }
 
