@@ -19,12 +19,12 @@ namespace {
 
 constexpr float kOpenLidDegrees = -70;
 
-Inventory& AddSide(SceneObject& page, const char* field, const char* icon, const GridKind& kind) {
-    SceneObject& side = kit::Column(page, field, 6);
+Inventory& AddSide(SceneObject& page, const char* name, const char* field, const char* icon, const GridKind& kind) {
+    SceneObject& side = kit::Column(page, name, 6);
     SceneObject& caption = kit::Row(side, "Caption", 10);
     kit::Icon(caption, icon, 46);
     kit::Label(caption, field);
-    return AddItemGrid(side, fmt::format("{} {} Grid", field, kind.name), kGridColumns, kind.rows);
+    return AddItemGrid(side, fmt::format("{} {} Grid", name, kind.name), kGridColumns, kind.rows);
 }
 
 void AddScreen(SceneObject& root, StorageSwitcher& chest) {
@@ -45,8 +45,8 @@ void AddScreen(SceneObject& root, StorageSwitcher& chest) {
         auto& tab = page.Add<InventoryStorage>();
         tab.itemType = kind.type;
         tab.canvas = page;
-        tab.inv = tab.storageInventory = AddSide(page, "Chest", "box", kind);
-        tab.playerInventory = AddSide(page, "Bag", "bag", kind);
+        tab.inv = tab.storageInventory = AddSide(page, "Chest", "Storage Chest", "box", kind);
+        tab.playerInventory = AddSide(page, "Bag", "Bag", "bag", kind);
         StyleCursor(tab);
         kit::WireSound(tab.OnUnitMoved, tab, "Pop");
         AddGridSaver(root, *tab.storageInventory, page.name);
