@@ -47,11 +47,19 @@ void TextTable::Merge(std::string_view source, std::string_view fileName) {
         }
         const std::string_view head = cells[0];
         const size_t equals = head.find(" = ");
-        auto& texts = fields[Unescape(head.substr(0, equals))];
+        const std::string field = Unescape(head.substr(0, equals));
+        auto& texts = fields[field];
         if (texts[0].empty() && equals != std::string_view::npos) texts[0] = Unescape(head.substr(equals + 3));
+        bool differs = false;
         for (size_t i = 1; i < cells.size(); ++i) {
-            if (texts[i].empty()) texts[i] = Unescape(cells[i]);
+            const std::string text = Unescape(cells[i]);
+            differs = differs || (!texts[i].empty() && !text.empty() && texts[i] != text);
+            if (texts[i].empty()) texts[i] = text;
         }
+        // One field cannot mean two things, such as a body's chest and a box.
+        if (differs)
+            problems.push_back(fmt::format("{}:{}: \"{}\" is translated otherwise before; give it another name",
+                                           fileName, number, field));
     }
 }
 

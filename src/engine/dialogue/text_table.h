@@ -18,7 +18,8 @@ inline constexpr std::array<std::string_view, 10> kLanguages = {"en", "zh", "zh_
 ///     Back | 返回 | 返回 | もどる | Zurück | Voltar | Indietro | Retour | 뒤로 | Atrás
 ///     Cookie Description = Still warm.\nStill yours.
 ///
-/// Without "= English" the field's name is its English text. Several files may give one field: the first text wins.
+/// Without "= English" the field's name is its English text. Several files may give one field: the first text wins,
+/// and a later one that differs is reported.
 class TextTable {
 public:
     /// Every .txt file of assets/texts/, merged.

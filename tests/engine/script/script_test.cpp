@@ -50,10 +50,12 @@ TEST(TextTableTest, MergesFilesAndFallsBackToEnglish) {
     TextTable table;
     table.Merge("Hello = Hi\\nthere\nBroken | one\n", "a.txt");
     table.Merge("# greetings\nHello | zh | tw | | Hallo | pt | it | fr | ko | Hola\n", "b.txt");
+    table.Merge("Hello | zh | tw | ja | Servus | pt | it | fr | ko | Hola\n", "c.txt");
     EXPECT_EQ(table.Get("Hello", "de"), "Hallo");
-    EXPECT_EQ(table.Get("Hello", "ja"), "Hi\nthere");
+    EXPECT_EQ(table.Get("Hello", "ja"), "ja");
     EXPECT_EQ(table.Get("Unknown", "de"), "Unknown");
-    EXPECT_THAT(table.Problems(), testing::ElementsAre(HasSubstr("a.txt:2")));
+    EXPECT_EQ(table.Get("Hello", "en"), "Hi\nthere");
+    EXPECT_THAT(table.Problems(), testing::ElementsAre(HasSubstr("a.txt:2"), HasSubstr("c.txt:1: \"Hello\"")));
     EXPECT_THAT(TextTable::Global().Problems(), testing::IsEmpty());
 }
 
