@@ -36,6 +36,27 @@ end
 step "a passer-by"
 expect(talk_to("Rambler") ~= "", "the rambler to say something")
 
+-- Past arm's length she is out of reach, but while her prompt still shows, the talk button greets her.
+step "a passer-by walking on"
+local BEYOND_REACH = 1.6  -- metres, more than her talk trigger and the player's reach together
+local function greet_as_she_leaves()
+    walk_to("Rambler", 0.95, 60)
+    let_go()
+    try_until(function() return not sees "Talk" or distance("Rambler", player()) > BEYOND_REACH end, 10)
+    if not sees "Talk" then return false end
+    press "UISubmit"
+    frames(3)
+    expect(talking(), "the prompt seen to greet her")
+    converse()
+    return true
+end
+local greeted = false
+for _ = 1, 6 do
+    greeted = greet_as_she_leaves()
+    if greeted then break end
+end
+expect(greeted, "a prompt still shown as she walked out of reach")
+
 step "Zuzu's errand"
 expect(talk_to("Malcolm"):find("Pink"), "Malcolm to own up")
 expect(talk_to("Tansy"):find("Mud"), "Tansy to answer")

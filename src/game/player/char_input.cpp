@@ -59,7 +59,7 @@ void CharInput::ReadFreePlay(const Input& input) {
     const bool greets =
         input.Pressed(InputAction::UISubmit) ||
         (charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() && GrabPressed(input));
-    if (SceneObject* npc = charplayer->prompt->currentTalk; npc && greets) {
+    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) {
         // The shop that was just asked for would open over the new conversation.
         const Ref<DialogueBridge> bridge = MireloGlobal::lua();
         if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());

@@ -20,6 +20,8 @@ constexpr const char* kPickUpLabel = "Pick up";
 constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr std::string_view kNameMark = "{name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
+// Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
+constexpr float kTalkLingerSeconds = 0.4f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
@@ -37,6 +39,7 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = !player->paused;
     if (player->ToyShown() && !player->toyControl->promptLabel.empty())
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
+    KeepTalkOffer();
     ShowChoice();
     lastChoice = currentTarget ? currentTarget : currentTalk;
     currentTarget = nullptr;
@@ -54,8 +57,25 @@ void ContextPrompt::ShowChoice() {
             UIFollow->worldOffset = kUp * kOverTheHeadMetres;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
-    if (talkPrompt) talkPrompt->SetTransform(currentTalk);
-    if (currentTalk) NameTalkTarget(*currentTalk);
+    if (talkPrompt) talkPrompt->SetTransform(shownTalk);
+    if (shownTalk) NameTalkTarget(*shownTalk);
+}
+
+// Only leaving reach lingers: a talk given up for something nearer, or no longer possible, goes at once.
+void ContextPrompt::KeepTalkOffer() {
+    if (currentTalk) {
+        shownTalk = currentTalk;
+        talkInReachAt = Time::Now();
+        return;
+    }
+    const Collider* reach = shownTalk ? shownTalk->Get<Collider>() : nullptr;
+    const bool lingers = reach && reach->ActiveAndEnabled() && talkAvailable && !player->tiny && !currentTarget &&
+                         Time::Now() - talkInReachAt < kTalkLingerSeconds;
+    if (!lingers) shownTalk = nullptr;
+}
+
+SceneObject* ContextPrompt::TalkOffer() const {
+    return currentTalk ? currentTalk.Get() : shownTalk.Get();
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {

@@ -33,6 +33,9 @@ public:
     void OnPhysicsStep() override;
     void OnTriggerStay(Collider& other) override;
 
+    /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
+    SceneObject* TalkOffer() const;
+
     Vec3 worldOffset;  ///< of the prompt over its target, at normal size
     Ref<UIFollowTransform> UIFollow;
     Ref<UIControl> uiControl;
@@ -60,11 +63,15 @@ private:
     std::optional<Offer> OfferAnimal(SceneObject& thing) const;
     std::optional<Offer> OfferFood(SceneObject& thing) const;
     std::optional<Offer> OfferUse(SceneObject& thing) const;
+    void KeepTalkOffer();
     void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
 
     float chosenCost = kInfinity;
     Ref<SceneObject> lastChoice;
+    /// The one the talk prompt shows, and when they were last in reach (game seconds).
+    Ref<SceneObject> shownTalk;
+    float talkInReachAt = 0;
     std::string label;
     bool localizeLabel = true;
 };

@@ -6,13 +6,16 @@
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/waypoint.h"
+#include "game/input_action.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/simple_npc_nav.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 #include "support/game_test.h"
@@ -309,6 +312,35 @@ TEST_F(TownsfolkTest, ATalkBegunNoseToNoseStepsThePlayerBackToTalkingDistance) {
     RunSeconds(1);
     EXPECT_NEAR(Distance(Flat(player.Position()), Flat(keeper)), 0.8f, 0.05f);
     Dialogue().StopConversation();
+}
+
+// Someone who walks on leaves reach a moment before a player who saw the prompt can press; the prompt stays that
+// moment and the talk button still greets them, but not once it has gone.
+TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStillShows) {
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerAt(spot);
+    const SceneObject& player = MireloGlobal::player()->Owner();
+    const UIFollowTransform& prompt = *MireloGlobal::player()->prompt->talkPrompt;
+    const Vec3 ahead = Flat(player.Forward());
+    NPCNav& nav = IdleVillagerAt("Oliver", spot + ahead * 0.9f);
+    const SceneObject& oliver = Villager("Oliver").Owner();
+    const auto offered = [&] { return prompt.Owner().ActiveSelf() && prompt.WorldTransform == &oliver; };
+    struct Case {
+        float outOfReachSeconds;
+        bool greets;
+    };
+    for (const Case& step : {Case{0.1f, true}, Case{0.6f, false}}) {
+        nav.Teleport(NewObject("Beside", spot + ahead * 0.9f));
+        RunSeconds(0.3f);
+        ASSERT_TRUE(offered()) << "within reach";
+        nav.Teleport(NewObject("Beyond", spot + ahead * 1.6f));
+        RunSeconds(step.outOfReachSeconds);
+        EXPECT_EQ(offered(), step.greets) << step.outOfReachSeconds << " s out of reach";
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(Dialogue().IsConversationActive(), step.greets) << step.outOfReachSeconds << " s out of reach";
+        Dialogue().StopConversation();
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(TownsfolkTest, SomeoneSeatedAndSpokenToFromBehindStaysSquareOnTheSeat) {

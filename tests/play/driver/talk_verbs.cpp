@@ -43,7 +43,7 @@ Value Alert(Play&, const Value&) {
 }
 
 Value TalkTarget(Play&, const Value&) {
-    SceneObject* target = MireloGlobal::player()->prompt->currentTalk;
+    SceneObject* target = MireloGlobal::player()->prompt->TalkOffer();
     return target ? Value(target->TopParent().name) : Value();
 }
 

@@ -175,7 +175,7 @@ void Approach(Play& play, const Value& args) {
     const Ref<SceneObject> thing = RequireThing(args[0]);
     const auto offered = [&] {
         const ContextPrompt& prompt = *Player().prompt;
-        const SceneObject* target = prompt.currentTarget ? prompt.currentTarget : prompt.currentTalk;
+        const SceneObject* target = prompt.currentTarget ? prompt.currentTarget.Get() : prompt.TalkOffer();
         return target && (target->IsWithin(*thing) || thing->IsWithin(*target));
     };
     for (int tries = 0; tries < 6 && !offered(); ++tries)
@@ -216,7 +216,7 @@ Value DescribePlayer(Play&, const Value&) {
                          {"holding", NameOf(player.m_Holding)},
                          {"on_head", NameOf(player.m_Stored_1)},
                          {"target", NameOf(player.prompt->currentTarget)},
-                         {"talk", NameOf(player.prompt->currentTalk)},
+                         {"talk", NameOf(player.prompt->TalkOffer())},
                          {"arc_end", ArcEnd(player)}});
 }
 
