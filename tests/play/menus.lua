@@ -46,6 +46,25 @@ wait_for_scene(WORLD)
 finish_opening()
 look_at_world "en"
 
+step "the view looks up when pushed up, until the camera is inverted"
+local function pitch_after_pushing_up()
+    tilt_camera(20)
+    local before = camera().pitch
+    axis("Camera Vertical", 0.5)
+    wait(0.3)
+    axis("Camera Vertical", 0)
+    wait(0.3)
+    return camera().pitch - before
+end
+expect(pitch_after_pushing_up() < -1, "the view to look up")
+open_pause_menu()
+choose "Options"
+expect_equal(option_value "Invert Camera", false, "Invert Camera for a new player")
+set_option("Invert Camera", true)
+back()
+back()
+expect(pitch_after_pushing_up() > 1, "the inverted view to look down")
+
 step "hours pass, and the game saves itself"
 local morning = clock().hour
 expect(not read_file "save_4.dat", "no autosave yet")
@@ -102,6 +121,10 @@ expect_near(clock().hour, saved_hour, 0.05, "the hour")
 look_at_world "ja"
 open_pause_menu()
 set_language "Default"
+choose "Options"
+expect_equal(option_value "Invert Camera", true, "Invert Camera after a restart")
+set_option("Invert Camera", false)
+back()
 
 if device() ~= "touch" then
     step "a control is moved, kept and reset"

@@ -11,6 +11,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/shell/dialogue_bridge.h"
@@ -24,6 +25,7 @@
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/options/option_widgets.h"
+#include "game/shell/records/save_settings.h"
 #include "game/shell/records/save_time_date.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/time_date_manager.h"
@@ -78,6 +80,27 @@ TEST_F(Menus, WithoutSettingsTheSystemsLanguageIsUsed) {
     for (const auto& [system, language] : {std::pair("ko_KR", "ko"), {"zh_TW", "zh_trad"}, {"ru_RU", "en"}}) {
         OpenTitle(kMainMenuScene, system);
         EXPECT_EQ(Use<Localization>().Language(), language);
+    }
+}
+
+// The toggle says what the camera does; older settings, saved under another name with the opposite meaning, keep
+// the camera the player had.
+TEST_F(Menus, InvertCameraIsOffForTheUsualCameraAndOlderSettingsKeepTheirs) {
+    EnterWorld();
+    GraphicsSettings& settings = *Menu().gfx;
+    const my_Cam& camera = *settings.cam;
+    EXPECT_FALSE(settings.invertToggle->IsOn() || camera.invertY) << "a new player's camera";
+    settings.invertToggle->SetOn(true);
+    EXPECT_TRUE(camera.invertY);
+    struct Case {
+        const char* saved;
+        bool inverted;
+    };
+    for (const auto& [saved, inverted] : {Case{R"({"invertCam":false})", true}, Case{R"({"invertCam":true})", false},
+                                          Case{R"({"invertedCamera":true})", true}, Case{"{}", false}}) {
+        Menu().saveSettings->ApplyData(std::string(saved));
+        EXPECT_EQ(settings.invertToggle->IsOn(), inverted) << saved;
+        EXPECT_EQ(camera.invertY, inverted) << saved;
     }
 }
 

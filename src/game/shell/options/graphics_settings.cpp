@@ -159,7 +159,7 @@ void GraphicsSettings::CamSens(float sens) {
 
 void GraphicsSettings::InvertY(bool toggle) {
     invertOn = toggle;
-    if (cam) cam->invertY = !toggle;
+    if (cam) cam->invertY = toggle;
     invertToggle->SetOnSilently(toggle);
     settingsChanged = true;
 }

@@ -52,7 +52,7 @@ public:
 
     void OnFirstFrame() override;
 
-    bool invertOn = true;
+    bool invertOn = false;
     bool useAutoCam = false;
     bool controllerVibration = true;
     float cameraSensitivity = 1;

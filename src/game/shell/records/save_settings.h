@@ -10,7 +10,7 @@ class MireloAudioSettings;
 
 struct SettingsData {
     std::vector<float> volumes;  // decibels
-    bool invertCam = true;
+    bool invertedCamera = false;
     float camSens = 1;
     std::string languageName;
     bool swapAB = false;
