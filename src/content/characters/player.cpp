@@ -198,7 +198,7 @@ void AddPrompts(Scene& scene, char_controller& player) {
     SceneObject& canvas = kit::Layer(scene.Add("Context Prompts"), kit::Order::WorldMarkers);
     prompt.uiControl = AddFloatingPrompt(canvas, InputAction::Grab, "Pick up", "hand");
     prompt.UIFollow = prompt.uiControl->Owner().Require<UIFollowTransform>();
-    prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, "Talk", "talk");
+    prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, ContextPrompt::kTalkLabel, "talk");
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
     AddStandUpPrompt(canvas, player);

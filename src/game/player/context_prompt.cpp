@@ -164,10 +164,14 @@ void ContextPrompt::TalkTarget(SceneObject& npc) {
     frameFirst = false;
 }
 
-// A newcomer learns the names from Kiva, and looks for them in the square.
+// A newcomer learns the names from Kiva, and looks for them in the square; a stranger passing through has none.
 void ContextPrompt::NameTalkTarget(SceneObject& npc) {
+    if (!talkControl) return;
     const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
-    if (!talkControl || !character || character->character.empty()) return;
+    if (!character || character->character.empty()) {
+        if (talkControl->displayName != kTalkLabel) talkControl->SetLabel(kTalkLabel, true);
+        return;
+    }
     std::string text = Translate(kTalkToLabel);
     if (const auto mark = text.find(kNameMark); mark != std::string::npos)
         text.replace(mark, kNameMark.size(), character->character);

@@ -26,6 +26,9 @@ public:
         bool forAnimal = false;  ///< the animal in the player's arms is to use it
     };
 
+    /// The talk prompt's words for someone whose name it does not give.
+    static constexpr const char* kTalkLabel = "Talk";
+
     void SetTarget(SceneObject& target, const std::string& label, bool localize);
     void TalkTarget(SceneObject& npc);
 

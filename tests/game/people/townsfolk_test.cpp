@@ -16,6 +16,7 @@
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 #include "support/game_test.h"
@@ -341,6 +342,21 @@ TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStil
         Dialogue().StopConversation();
         RunSeconds(0.5f);
     }
+}
+
+TEST_F(TownsfolkTest, TheTalkPromptNamesAVillagerButNoStrangerPassingThrough) {
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    const auto labelBeside = [&](SceneObject& person) {
+        for (int tries = 0; tries < 20; ++tries) {
+            PutPlayerAt(person.Position() + person.Forward() * 0.6f);
+            if (prompt.TalkOffer() && &prompt.TalkOffer()->TopParent() == &person)
+                return prompt.talkControl->displayName;
+        }
+        return std::string("nobody offered");
+    };
+    IdleVillagerAt("Oliver", {308, 48.6f, -62});
+    EXPECT_EQ(labelBeside(*Villager("Oliver").NPCRoot), "Talk to Oliver");
+    EXPECT_EQ(labelBeside(*FindObject("Rambler")), "Talk") << "a stroller keeps no name from the last talk";
 }
 
 TEST_F(TownsfolkTest, SomeoneSeatedAndSpokenToFromBehindStaysSquareOnTheSeat) {
