@@ -43,7 +43,9 @@ UiToggle& AddToggle(SceneObject& column, const char* field, const char* icon, bo
 void AddPlayOptions(SceneObject& column, GraphicsSettings& s) {
     s.languageDropdown = kit::DropdownRow(column, "Language", "globe", GraphicsSettings::LanguageNames());
     s.languageDropdown->OnChange.Wire(s, [&s](int index) { s.Language(index); });
-    s.invertToggle = AddToggle(column, "Invert Camera", "flip", s.invertOn, s, &GraphicsSettings::InvertY);
+    s.invertToggle = kit::ToggleRow(column, "Invert Camera", "flip");
+    s.invertToggle->SetOnSilently(!s.invertOn);
+    s.invertToggle->OnChange.Wire(s, [&s](bool inverted) { s.InvertY(!inverted); });
     s.camSensSlider = kit::SliderRow(column, "Camera Speed", "camera", s.kLeastSensitivity, s.kMostSensitivity);
     s.camSensSlider->steps = 14;
     s.camSensSlider->SetValueSilently(s.cameraSensitivity);

@@ -83,21 +83,17 @@ TEST_F(Menus, WithoutSettingsTheSystemsLanguageIsUsed) {
     }
 }
 
-// The toggle says what the camera does; older settings, saved under another name with the opposite meaning, keep
-// the camera the player had.
-TEST_F(Menus, InvertCameraIsOffForTheUsualCameraAndOlderSettingsKeepTheirs) {
+// The toggle says what the camera does, while settings keep the option as they always have: set for the usual camera.
+TEST_F(Menus, InvertCameraIsOffForTheUsualCameraAndSavedSettingsKeepTheirs) {
     EnterWorld();
     GraphicsSettings& settings = *Menu().gfx;
     const my_Cam& camera = *settings.cam;
     EXPECT_FALSE(settings.invertToggle->IsOn() || camera.invertY) << "a new player's camera";
     settings.invertToggle->SetOn(true);
     EXPECT_TRUE(camera.invertY);
-    struct Case {
-        const char* saved;
-        bool inverted;
-    };
-    for (const auto& [saved, inverted] : {Case{R"({"invertCam":false})", true}, Case{R"({"invertCam":true})", false},
-                                          Case{R"({"invertedCamera":true})", true}, Case{"{}", false}}) {
+    EXPECT_FALSE(settings.invertOn) << "what is saved";
+    for (const auto& [saved, inverted] :
+         {std::pair{R"({"invertCam":false})", true}, {R"({"invertCam":true})", false}, {"{}", false}}) {
         Menu().saveSettings->ApplyData(std::string(saved));
         EXPECT_EQ(settings.invertToggle->IsOn(), inverted) << saved;
         EXPECT_EQ(camera.invertY, inverted) << saved;

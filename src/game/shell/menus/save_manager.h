@@ -30,7 +30,7 @@ public:
     bool settingsChanged = false;
     bool setSwapInMainMenu = false;
     bool swapValue = false;
-    bool invertCam = false;
+    bool invertCam = true;
     bool autoCam = false;
     bool controlVibration = true;
     bool swapButtons = false;

@@ -157,10 +157,11 @@ void GraphicsSettings::CamSens(float sens) {
     settingsChanged = true;
 }
 
+// `invertOn`, as saved, is set for the usual camera; the toggle, which says "Invert Camera", shows the opposite.
 void GraphicsSettings::InvertY(bool toggle) {
     invertOn = toggle;
-    if (cam) cam->invertY = toggle;
-    invertToggle->SetOnSilently(toggle);
+    if (cam) cam->invertY = !toggle;
+    invertToggle->SetOnSilently(!toggle);
     settingsChanged = true;
 }
 

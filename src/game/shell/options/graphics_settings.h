@@ -52,7 +52,7 @@ public:
 
     void OnFirstFrame() override;
 
-    bool invertOn = false;
+    bool invertOn = true;
     bool useAutoCam = false;
     bool controllerVibration = true;
     float cameraSensitivity = 1;

@@ -5,26 +5,10 @@
 #include "game/shell/options/graphics_settings.h"
 
 namespace mirelo {
-namespace {
-
-/// Older settings kept the opposite under another name: true for the camera that is not inverted.
-struct OldCameraSetting {
-    bool invertCam = true;
-
-    void Describe(RecordFields& field) { field("invertCam", invertCam); }
-
-    static bool Read(const std::string& data) {
-        OldCameraSetting old;
-        DeserializeInto(data, old);
-        return old.invertCam;
-    }
-};
-
-}  // namespace
 
 void SettingsData::Describe(RecordFields& field) {
     field("volumes", volumes);
-    field("invertedCamera", invertedCamera);
+    field("invertCam", invertCam);
     field("camSens", camSens);
     field("languageName", languageName);
     field("swapAB", swapAB);
@@ -35,7 +19,7 @@ void SettingsData::Describe(RecordFields& field) {
 
 std::string SaveSettings::RecordData() {
     m_data = {.volumes = audioSettings->SaveVolumes(),
-              .invertedCamera = graphics->invertOn,
+              .invertCam = graphics->invertOn,
               .camSens = graphics->cameraSensitivity,
               .languageName = graphics->langName,
               .swapAB = graphics->swapAB,
@@ -46,12 +30,9 @@ std::string SaveSettings::RecordData() {
 }
 
 void SaveSettings::ApplyData(const std::optional<std::string>& data) {
-    if (data && !data->empty()) {
-        m_data.invertedCamera = !OldCameraSetting::Read(*data);
-        DeserializeInto(*data, m_data);
-    }
+    if (data && !data->empty()) DeserializeInto(*data, m_data);
     audioSettings->LoadVolumes(m_data.volumes);
-    graphics->InvertY(m_data.invertedCamera);
+    graphics->InvertY(m_data.invertCam);
     graphics->CamSens(m_data.camSens);
     graphics->swapSet = m_data.swapSet;
     graphics->SwapAB(m_data.swapAB);

@@ -10,7 +10,7 @@ class MireloAudioSettings;
 
 struct SettingsData {
     std::vector<float> volumes;  // decibels
-    bool invertedCamera = false;
+    bool invertCam = true;
     float camSens = 1;
     std::string languageName;
     bool swapAB = false;
