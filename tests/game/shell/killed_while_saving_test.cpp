@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "engine/math/random.h"
 #include "engine/save/preferences.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
@@ -24,7 +25,8 @@ std::string SaveAs(const char* name) {
 TEST_F(GameTest, AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew) {
     EnterWorld();
     const std::string first = SaveAs("Pip"), second = SaveAs("Marigold the Magnificent");
-    Random random;
+    // Kill times follow the test's seed, so that other seeds try other moments.
+    Random random(Rng().Next());
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
