@@ -31,8 +31,21 @@ local function spoil(node)
     return key .. " = " .. json.encode(node[key]):sub(1, 40)
 end
 
-local function damage(good)
+-- Damage that chance seldom finds, tried first.
+local SET_DAMAGES = {
+    { "a debt", function(records) records.Dialogue.variables.PlayerMoney = -7 end },
+    { "money that is no number", function(records) records.Dialogue.variables.PlayerMoney = "nonsense" end },
+}
+
+local function damage(good, number)
     write_file("save_0.dat", good)
+    if SET_DAMAGES[number] then
+        local what, spoil_it = table.unpack(SET_DAMAGES[number])
+        local records = saved_records(0)
+        spoil_it(records)
+        write_save(0, records)
+        return what
+    end
     if math.random() < 0.08 then
         write_file("save_0.dat", good:sub(1, math.random(#good - 2)))
         return "cut short"
@@ -54,6 +67,7 @@ local function try_to_load()
     wait(2)
     let_go()
     expect(not first_lost(), "a finite pose for " .. tostring(first_lost()))
+    expect(type(money()) == "number" and money() >= 0, "money a player could have, not " .. tostring(money()))
     return "loaded"
 end
 
@@ -65,8 +79,8 @@ allow_error "labels for Save Data"
 allow_error "ApplyData"
 
 local outcomes = { loaded = 0, refused = 0 }
-for _ = 1, COUNT do
-    step(damage(good))
+for number = 1, COUNT do
+    step(damage(good, number))
     local damaged = read_file "save_0.dat"
     restart()
     local outcome = try_to_load()

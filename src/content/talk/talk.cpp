@@ -5,7 +5,6 @@
 #include "content/world/world_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/alerts.h"
-#include "engine/dialogue/dialogue_saver.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/dialogue/ui/talk_panel.h"
@@ -20,6 +19,7 @@
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/options/option_widgets.h"
+#include "game/shell/records/save_story.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -240,7 +240,7 @@ void AddClock(World& world) {
 
 void AddTalk(World& world) {
     SceneObject& holder = world.scene.Add("Dialogue");
-    holder.Add<DialogueSaver>().key = "Dialogue";
+    holder.Add<SaveStory>().key = "Dialogue";
     auto& bridge = holder.Add<DialogueBridge>();
     bridge.sound = AddScreenEmitter(holder);
     world.hub.m_lua = bridge;

@@ -8,6 +8,7 @@
 #include "engine/render/meshes/terrain.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/save/preferences.h"
+#include "engine/save/record.h"
 #include "game/animals/kitty_ai.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -26,6 +27,7 @@
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/options/option_widgets.h"
 #include "game/shell/records/save_settings.h"
+#include "game/shell/records/save_story.h"
 #include "game/shell/records/save_time_date.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/time_date_manager.h"
@@ -153,6 +155,22 @@ TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {
     EXPECT_TRUE(clock.Day == 1 && clock.Season == 1 && clock.Hour24 > 0);
     FindComponent<SaveTimeDate>()->ApplyData(R"({"Hour24":-3.0,"Day":99,"Season":-1})");
     EXPECT_TRUE(clock.Day == 28 && clock.Season == 1 && clock.Hour24 == 0);
+}
+
+TEST_F(Menus, SavedMoneyIsASumAPlayerCouldHaveOrTheSaveIsDamaged) {
+    EnterWorld();
+    SaveStory& story = *FindComponent<SaveStory>();
+    const auto withMoney = [](const std::string& money) { return R"({"variables":{"PlayerMoney":)" + money + "}}"; };
+    const struct {
+        const char* money;
+        double loaded;
+    } sums[] = {{"12.5", 12.5}, {"-7", 0}, {"-2147483648", 0}, {"0", 0}};
+    for (const auto& sum : sums) {
+        story.ApplyData(withMoney(sum.money));
+        EXPECT_EQ(MireloGlobal::lua()->Money(), sum.loaded) << sum.money;
+    }
+    for (const char* notASum : {R"("nonsense")", R"("")", "true"})
+        EXPECT_THROW(story.ApplyData(withMoney(notASum)), RecordError) << notASum;
 }
 
 TEST_F(Menus, PauseLeadsFromACreatorThatTheMenuOpenedIntoPlay) {
