@@ -145,6 +145,9 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
     constexpr float kMostDegreesAStep = 10;  // for a tenth of a metre
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic" : "following");
+        // The view faces away from the wall, as the last pass swung it round.
+        cam->x = 0;
+        RunFrames();
         ChooseAutomatic(automatic);
         Place({0, 0, 0});
         RunSeconds(1);
@@ -161,6 +164,31 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
             last = Pitch();
         }
         EXPECT_NEAR(Pitch(), pitch, 0.5f);
+        Destroy(wall);
+        RunFrames();
+    }
+}
+
+// Beside a wall, whichever way the view is turned and tilted, the camera keeps back from her head and never looks
+// straight down on it, where the whole picture would be her hair.
+TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
+    constexpr float kLeastMetres = 1.5f;  // from the head
+    constexpr float kSteepestDegrees = 75;
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "following");
+        ChooseAutomatic(automatic);
+        SceneObject& wall = AddBlock({-0.75f, 5, 0}, {0.4f, 10, 20});
+        for (const float pitch : {10.0f, 35.0f, 60.0f}) {
+            for (float yaw = 0; yaw < 360; yaw += 30) {
+                cam->x = yaw, cam->y = pitch;
+                if (automatic) cam->autoCam->orbitAngles = {pitch, yaw};
+                RunSeconds(1);
+                const Vec3 head = Position() + kUp * cam->offset.y;
+                EXPECT_GT(Distance(cam->Owner().Position(), head), kLeastMetres)
+                    << yaw << " degrees round, " << pitch << " down";
+                EXPECT_LT(Pitch(), kSteepestDegrees) << yaw << " degrees round, " << pitch << " down";
+            }
+        }
         Destroy(wall);
         RunFrames();
     }

@@ -29,6 +29,13 @@ constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
+constexpr float kLeastMetres = 1.5f;       // from the head: nearer, the picture is all hair
+constexpr float kSwingProbeDegrees = 30;   // either way round, to find the side with room
+constexpr float kSwingFarthestDegrees = 90;
+constexpr float kSwingDegreesPerSecond = 150;
+constexpr float kSwingHurry = 3;           // times faster again, right against her head
+constexpr float kSwingGainMetres = 0.05f;  // more room that way than this way, so that it never dithers
+constexpr float kSwingProbeRadius = 0.2f;  // metres, about the lens's own reach
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -248,6 +255,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
     }
     if (target && blockingLayers != kAllLayers) rotation = SwungUp(rotation, deltaTime);
     if (target) Follow(deltaTime);
+    if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
     Owner().SetRotation(rotation);
 }
 
@@ -324,6 +332,32 @@ float my_Cam::RoomBehind(Quat view) const {
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);
     return physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers) ? 0 : room;
+}
+
+// With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her
+// head, the orbit swings round to the side where there is room.
+void my_Cam::SwingClearOfWalls(float deltaTime) {
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const float near = Distance(position, head);
+    if (near >= kLeastMetres) return;
+    const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
+    const float here = roomTurned(0) + kSwingGainMetres;
+    // The nearest way round with more room, so that a long wall beside her sends it along the wall.
+    for (float degrees = kSwingProbeDegrees; degrees <= kSwingFarthestDegrees; degrees += kSwingProbeDegrees) {
+        const float left = roomTurned(-degrees), right = roomTurned(degrees);
+        if (std::max(left, right) <= here) continue;
+        // The closer it has been pushed, the faster it swings, as round a corner that she walks past.
+        const float hurry = 1 + kSwingHurry * (1 - near / kLeastMetres);
+        x += (right > left ? 1 : -1) * kSwingDegreesPerSecond * hurry * deltaTime;
+        return;
+    }
+}
+
+// A thin probe, as the obstacle cast is as wide as the camera's whole reach beside a wall and finds no room anywhere.
+float my_Cam::RoomFromHead(Vec3 head, Quat view) const {
+    const auto hit =
+        Use<Physics>().SphereCast(head, kSwingProbeRadius, view * -kForward, distanceTarget, blockingLayers);
+    return hit ? hit->distance : distanceTarget;
 }
 
 void my_Cam::UpdateShaders() {

@@ -141,6 +141,8 @@ private:
     void AvoidObstacles(Vec3 centre, Vec3 back);
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
+    void SwingClearOfWalls(float deltaTime);
+    float RoomFromHead(Vec3 head, Quat view) const;
 
     float createdAt = 0;
     bool fixedFrame = false;
