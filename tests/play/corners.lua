@@ -128,3 +128,53 @@ wait_until("the signpost to fade", function() return veils_of("Props/signpost/")
 wait(0.5)
 expect(flat_distance(camera(), SIGNPOST) < flat_distance(camera(), player()), "the signpost to stand before her")
 shot "signpost"
+
+-- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
+-- there is room rather than sit on her head.
+local HEAD = 1.5 -- metres above her feet that the camera orbits
+local SQUEEZED = 1 -- metres from her head: nearer, the picture is all hair
+local ROUNDING = 12 -- frames that the camera may take to swing clear as she rounds a corner of the shop
+local OFF_WALL = 0.6 -- metres between her path and the wall
+local OPEN = 3 -- metres out from the wall, where each walk starts
+local SHOPS = { { "the clothes shop", 325, back = 1 }, { "the general store", 291, back = -1 } }
+local SHOP_Z, HALF_DEPTH, HALF_WIDTH = -74, 2.9, 3.4
+
+-- Her walk round the shop's sides and back, each leg with the way out from the wall.
+local function legs(x, back)
+    local front, rear = x - back * HALF_DEPTH, x + back * (HALF_DEPTH + OFF_WALL)
+    local north, south = SHOP_Z + HALF_WIDTH + OFF_WALL, SHOP_Z - HALF_WIDTH - OFF_WALL
+    return {
+        { { front, north }, { rear, north }, { 0, 1 } },
+        { { rear, north }, { rear, south }, { back, 0 } },
+        { { rear, south }, { front, south }, { 0, -1 } },
+    }
+end
+
+-- From out in the open, with a view ahead along the wall and out from it, so that at the wall the camera behind her
+-- is turned into it.
+local function walk_along_wall(from, to, away, where)
+    local dx, dz = to[1] - from[1], to[2] - from[2]
+    local length = math.sqrt(dx * dx + dz * dz)
+    start_from { hour = 17, position = { from[1] + away[1] * OPEN, GROUND + 0.05, from[2] + away[2] * OPEN } }
+    tilt_camera(30)
+    zoom_camera(5)
+    look_towards { from[1] + dx / length + away[1] * (OPEN + 1.2), GROUND, from[2] + dz / length + away[2] * (OPEN + 1.2) }
+    walk_to({ from[1], GROUND, from[2] }, 0.3, 10)
+    local squeezed = 0
+    steer_to { to[1], GROUND, to[2] }
+    for _ = 1, math.floor(length / 1.2 * FRAMES_PER_SECOND) do
+        frames(1)
+        local view, me = camera(), player()
+        squeezed = distance(view, { me.x, me.y + HEAD, me.z }) < SQUEEZED and squeezed + 1 or 0
+        expect(squeezed <= ROUNDING, "the camera to keep off her head " .. where)
+    end
+    let_go()
+end
+
+for _, shop in ipairs(SHOPS) do
+    step("the camera along the walls of " .. shop[1] .. ", turned into them")
+    for i, leg in ipairs(legs(shop[2], shop.back)) do
+        walk_along_wall(leg[1], leg[2], leg[3], "along wall " .. i .. " of " .. shop[1])
+        if i == 1 then strip(shop[1]:gsub("[^%w]+", "-") .. "-wall", 6, 10) end
+    end
+end
