@@ -152,7 +152,7 @@ end
 
 -- From out in the open, with a view ahead along the wall and out from it, so that at the wall the camera behind her
 -- is turned into it.
-local function walk_along_wall(from, to, away, where)
+local function walk_along_wall(from, to, away, where, picture)
     local dx, dz = to[1] - from[1], to[2] - from[2]
     local length = math.sqrt(dx * dx + dz * dz)
     start_from { hour = 17, position = { from[1] + away[1] * OPEN, GROUND + 0.05, from[2] + away[2] * OPEN } }
@@ -160,11 +160,15 @@ local function walk_along_wall(from, to, away, where)
     zoom_camera(5)
     look_towards { from[1] + dx / length + away[1] * (OPEN + 1.2), GROUND, from[2] + dz / length + away[2] * (OPEN + 1.2) }
     walk_to({ from[1], GROUND, from[2] }, 0.3, 10)
-    local squeezed = 0
+    local squeezed, hidden = 0, 0
     steer_to { to[1], GROUND, to[2] }
-    for _ = 1, math.floor(length / 1.2 * FRAMES_PER_SECOND) do
+    local steps = math.floor(length / 1.2 * FRAMES_PER_SECOND)
+    for f = 1, steps do
         frames(1)
+        if picture and f == steps // 2 then shot(picture) end
         local view, me = camera(), player()
+        hidden = view.frames_player and 0 or hidden + 1
+        expect(hidden <= ROUNDING, "the player to be in the picture " .. where)
         squeezed = distance(view, { me.x, me.y + HEAD, me.z }) < SQUEEZED and squeezed + 1 or 0
         expect(squeezed <= ROUNDING, "the camera to keep off her head " .. where)
     end
@@ -174,7 +178,18 @@ end
 for _, shop in ipairs(SHOPS) do
     step("the camera along the walls of " .. shop[1] .. ", turned into them")
     for i, leg in ipairs(legs(shop[2], shop.back)) do
-        walk_along_wall(leg[1], leg[2], leg[3], "along wall " .. i .. " of " .. shop[1])
-        if i == 1 then strip(shop[1]:gsub("[^%w]+", "-") .. "-wall", 6, 10) end
+        local picture = i == 1 and shop[1]:gsub("[^%w]+", "-") .. "-wall" or nil
+        walk_along_wall(leg[1], leg[2], leg[3], "along wall " .. i .. " of " .. shop[1], picture)
     end
 end
+
+step "a strip of frames along the clothes shop's wall"
+local leg = legs(SHOPS[1][2], SHOPS[1].back)[1]
+start_from { hour = 17, position = { leg[1][1], GROUND + 0.05, leg[1][2] + OPEN } }
+tilt_camera(30)
+zoom_camera(5)
+look_towards { leg[1][1] + 1, GROUND, leg[1][2] + OPEN + 1.2 }
+walk_to({ leg[1][1], GROUND, leg[1][2] }, 0.3, 10)
+steer_to { leg[2][1], GROUND, leg[2][2] }
+strip("clothes-shop-wall-walk", 8, 15)
+let_go()

@@ -65,11 +65,11 @@ TEST_F(Cameras, BothStayInFrontOfWallsAndIgnoreInputInMenus) {
         EXPECT_GT(cam->Owner().Position().z, -1.9f + 0.15f);
 
         Time::SetScale(0.99f);
-        const float zoom = cam->GetDistance();
+        const float zoom = cam->GetDistance(), yaw = Yaw();
         Hold(CameraHorizontal);
         Hold(Zoom);
         RunSeconds(0.5f);
-        EXPECT_NEAR(Yaw(), 0, 0.01f);
+        EXPECT_NEAR(Yaw(), yaw, 0.01f);
         EXPECT_EQ(cam->GetDistance(), zoom);
         Hold(CameraHorizontal, 0);
         Hold(Zoom, 0);
