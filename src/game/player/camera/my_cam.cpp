@@ -337,6 +337,8 @@ float my_Cam::RoomBehind(Quat view) const {
 // With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her
 // head, the orbit swings round to the side where there is room.
 void my_Cam::SwingClearOfWalls(float deltaTime) {
+    // Never against her own turning: she may look at the wall on purpose.
+    if (LookInput() != Vec2{}) return;
     const Vec3 head = target->Position() + kUp * target_Offset.y;
     const float near = Distance(position, head);
     if (near >= kLeastMetres) return;
