@@ -29,13 +29,14 @@ constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
-constexpr float kLeastMetres = 2.0f;       // from the head: nearer, the picture is all hair
-constexpr float kSwingProbeDegrees = 30;   // either way round, to find the side with room
+// Measures of the swing clear of walls, in the camera's least distance, so that they shrink with a tiny player.
+constexpr float kLeastDistances = 2.0f;   // from the head: nearer, the picture is all hair
+constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
 constexpr float kSwingFarthestDegrees = 90;
 constexpr float kSwingDegreesPerSecond = 150;
-constexpr float kSwingHurry = 3;           // times faster again, right against her head
-constexpr float kSwingGainMetres = 0.05f;  // more room that way than this way, so that it never dithers
-constexpr float kSwingProbeRadius = 0.2f;  // metres, about the lens's own reach
+constexpr float kSwingHurry = 3;              // times faster again, right against her head
+constexpr float kSwingGainDistances = 0.05f;  // more room that way than this way, so that it never dithers
+constexpr float kSwingProbeDistances = 0.2f;  // the probe's radius, about the lens's own reach
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -341,15 +342,16 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
     if (LookInput() != Vec2{}) return;
     const Vec3 head = target->Position() + kUp * target_Offset.y;
     const float near = Distance(position, head);
-    if (near >= kLeastMetres) return;
+    const float least = kLeastDistances * minDistance;
+    if (near >= least) return;
     const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
-    const float here = roomTurned(0) + kSwingGainMetres;
+    const float here = roomTurned(0) + kSwingGainDistances * minDistance;
     // The nearest way round with more room, so that a long wall beside her sends it along the wall.
     for (float degrees = kSwingProbeDegrees; degrees <= kSwingFarthestDegrees; degrees += kSwingProbeDegrees) {
         const float left = roomTurned(-degrees), right = roomTurned(degrees);
         if (std::max(left, right) <= here) continue;
         // The closer it has been pushed, the faster it swings, as round a corner that she walks past.
-        const float hurry = 1 + kSwingHurry * (1 - near / kLeastMetres);
+        const float hurry = 1 + kSwingHurry * (1 - near / least);
         x += (right > left ? 1 : -1) * kSwingDegreesPerSecond * hurry * deltaTime;
         return;
     }
@@ -357,8 +359,8 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
 
 // A thin probe, as the obstacle cast is as wide as the camera's whole reach beside a wall and finds no room anywhere.
 float my_Cam::RoomFromHead(Vec3 head, Quat view) const {
-    const auto hit =
-        Use<Physics>().SphereCast(head, kSwingProbeRadius, view * -kForward, distanceTarget, blockingLayers);
+    const float radius = kSwingProbeDistances * minDistance;
+    const auto hit = Use<Physics>().SphereCast(head, radius, view * -kForward, distanceTarget, blockingLayers);
     return hit ? hit->distance : distanceTarget;
 }
 
