@@ -272,6 +272,7 @@ GradientUI& AddGradientEditor(SceneObject& canvas) {
     editor.direction = AddDial(sheet.body, editor, &GradientUI::SetDir, {"Direction", "rotate_right", 0, 2, 1});
     Destroy(std::exchange(editor.direction.text, nullptr)->Owner());
     Spacer(sheet.body);
+    SliderHints(sheet.hints);
     SceneObject& actions = Row(sheet.body, "Actions");
     AddAction(sheet, actions, UIOption, "Swap", "swap");
     AddAction(sheet, actions, UICancel, "Done", "check");
@@ -347,6 +348,7 @@ ClothesDesign& AddPatternDesigner(SceneObject& canvas) {
     AddColorButton(choices, editor, 2, "Background", kHeight);
 
     AddPatternDials(ScrollList(sheet.body, "Settings"), editor);
+    SliderHints(sheet.hints);
     editor.slider25 = Hint(sheet.hints, UITabRight, "Big Step").Owner();
     AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Done", "check");
     AddMotifGrid(editor);

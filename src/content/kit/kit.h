@@ -157,6 +157,9 @@ UIControl& Hint(SceneObject& parent, const std::string& action, const std::strin
 UiImage& KeyCap(SceneObject& parent, std::string caption);
 /// A pill with the four keys that move, as they are bound now, and a label.
 SceneObject& MoveKeys(SceneObject& parent, const std::string& field);
+/// How to go between a list of sliders and change them: the two ends of each axis, as they are bound now, on keys or
+/// pad; on touch, a word on dragging.
+void SliderHints(SceneObject& footer);
 /// An on-screen stick for two axes, shown only on touch. Pin it where it should rest.
 UiStick& TouchStick(SceneObject& parent, const std::string& horizontal, const std::string& vertical);
 

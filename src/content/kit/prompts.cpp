@@ -164,6 +164,29 @@ SceneObject& MoveKeys(SceneObject& parent, const std::string& field) {
     return pill;
 }
 
+/// The glyphs of an axis's two ends, first the one that `first` names, with a label; not on touch.
+void AddAxisHint(SceneObject& parent, const char* axis, float first, const std::string& field) {
+    SceneObject& pill = Pill(parent, field);
+    pill.Require<UiStack>().padding = {14, 7, 22, 7};
+    for (const float end : {first, -first}) {
+        UIControl& glyph = Hint(pill, axis, "");
+        ShowGlyphOnly(glyph);
+        (end > 0 ? glyph.axisPos : glyph.axisNeg) = true;
+    }
+    Label(pill, field, kPromptTextSize);
+    pill.Add<ShowOnTouch>(false);
+}
+
+void SliderHints(SceneObject& footer) {
+    AddAxisHint(footer, UiAction::Vertical, 1, "Choose Slider");
+    AddAxisHint(footer, UiAction::Horizontal, -1, "Change Slider");
+    SceneObject& drag = Pill(footer, "Drag Slider");
+    drag.Require<UiStack>().padding = {22, 7};
+    Icon(drag, "move", kGlyphSize);
+    Label(drag, "Drag Slider", kPromptTextSize);
+    drag.Add<ShowOnTouch>();
+}
+
 SceneObject& Footer(SceneObject& screen) {
     SceneObject& footer = Row(screen, "Footer");
     Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, 12}).Sized(0, kRowHeight);

@@ -28,6 +28,8 @@ KeyCap CapFor(const std::string& key) {
     if (key == "Left Shift") return {"Shift", 20, 100};
     if (key == "Left") return {"A"};
     if (key == "Right") return {"D"};
+    if (key == "Up") return {"W"};
+    if (key == "Down") return {"S"};
     return DecodeUtf8(key).size() > 2 ? KeyCap{key, 20, 100} : KeyCap{key};
 }
 
