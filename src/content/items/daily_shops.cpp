@@ -123,6 +123,7 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     store.inv = AddItemGrid(body, fmt::format("{} Grid", shop.key), kColumns, kRows);
     store.mostColumns = kColumns;
     FitCardToRows(*store.inv);
+    GrowSlotsToFill(*store.inv);
     store.inv->itemTemplate = {"Item", BuildPricedView};
     store.itemDescription = AddDetailPanel(body);
     store.showPrice = true;

@@ -5,6 +5,7 @@
 #include "engine/render/portrait.h"
 #include "engine/scene/scene.h"
 #include "game/items/inventory/inventory.h"
+#include "game/items/inventory/item_view.h"
 #include "game/items/inventory/slot_cursor.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/player/potions/potion_id.h"
@@ -21,6 +22,7 @@ constexpr float kGridMargin = 30;
 constexpr float kScrollbarRoom = 22;
 constexpr Color kSlotColor = Color::Hex(0xf9e9d8);
 constexpr Color kCursorColor = Color::Hex(0xffe3ec);
+constexpr float kMostZoom = 2;  // times the usual slot, for a grid of very few
 
 constexpr float kPanelWidth = 430;
 constexpr float kStageSize = 300;
@@ -61,6 +63,36 @@ void BuildItemView(SceneObject& object) {
 float Span(int cells) {
     return cells * (kCell + kCellGap) - kCellGap + 2 * kGridMargin;
 }
+
+/// The count and price on an item grow with its slot, more slowly, so as not to hide it; the icon fills the slot.
+void ScaleBadges(const SceneObject& slot, float zoom) {
+    for (SceneObject* view : slot.Children()) {
+        const ItemOnObject* item = view->Get<ItemOnObject>();
+        if (!item) continue;
+        for (SceneObject* badge : view->Children())
+            if (badge != &item->image->Owner()) badge->SetLocalScale(std::sqrt(zoom));
+    }
+}
+
+/// Grows the slots of a grid that has shrunk to its few items until they fill the card of the grid it was built as.
+class FillsCard : public Component {
+public:
+    explicit FillsCard(Vec2i room) : room(room) {}
+
+    void OnLateFrame() override {
+        const Inventory& grid = Owner().Require<Inventory>();
+        const float zoom = SlotZoom({grid.width, grid.height}, room);
+        UiGrid& cells = grid.SlotContainer->Require<UiGrid>();
+        cells.cellSize = Vec2(kCell * zoom);
+        cells.spacing = Vec2(kCellGap * zoom);
+        // Margins grow too, to keep room for the enlarged slot; the card's own sides hold the first share.
+        cells.padding = {kGridMargin * (zoom - 1), kGridMargin * zoom};
+        for (SceneObject* slot : grid.Slots()) ScaleBadges(*slot, zoom);
+    }
+
+private:
+    Vec2i room;
+};
 
 /// The camera's picture in a round window, with a paw where there is nothing to show.
 void AddStage(SceneObject& card, ItemDescriptionUI& panel) {
@@ -126,6 +158,16 @@ Inventory& AddItemGrid(SceneObject& parent, std::string name, int width, int hei
 void FitCardToRows(Inventory& grid) {
     grid.Owner().Require<UiRect>().sizeDelta.x = 0;
     grid.Owner().Require<UiStack>().padding = {kGridMargin, 3, kGridMargin, 3};
+}
+
+float SlotZoom(Vec2i cells, Vec2i room) {
+    const float across = Span(room.x) / Span(std::max(cells.x, 1));
+    const float down = Span(room.y) / Span(std::max(cells.y, 1));
+    return std::clamp(std::min(across, down), 1.0f, kMostZoom);
+}
+
+void GrowSlotsToFill(Inventory& grid) {
+    grid.Owner().Add<FillsCard>(Vec2i(grid.width, grid.height));
 }
 
 void StyleCursor(SlotCursor& cursor) {

@@ -20,6 +20,13 @@ Inventory& AddItemGrid(SceneObject& parent, std::string name, int width, int hei
 /// Makes a grid's card as wide as the rows of slots, for a grid whose width changes.
 void FitCardToRows(Inventory& grid);
 
+/// How many times the usual size a slot is drawn at, for a grid of `cells` in a card built for `room`: as big as
+/// fills the card, never smaller than usual and not past a limit.
+float SlotZoom(Vec2i cells, Vec2i room);
+
+/// Lets the grid's slots grow with `SlotZoom` as the grid shrinks to fewer columns and rows than it was built with.
+void GrowSlotsToFill(Inventory& grid);
+
 /// Gives a grid screen's cursor the rose frame and the sound of moving.
 void StyleCursor(SlotCursor& cursor);
 
