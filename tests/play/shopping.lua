@@ -120,6 +120,10 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
         expect(sees("$" .. math.floor(ware.price), "Details"), "the price of " .. ware.name)
         expect_texts_fit()
     end
+    if #stacks(key .. " Grid") <= 6 then
+        local card, slot = screen_box(key .. " Grid"), screen_box(children(key .. " Grid/Slots")[1])
+        expect((slot.top - slot.bottom) > (card.top - card.bottom) / 4, "a short stock's slots fill the panel")
+    end
     shot(key)
     local ware = stacks(key .. " Grid")[1]
     if ware.type ~= "Recipe" then expect_bought(1, ware, function() buy(ware.name) end) end
