@@ -63,6 +63,11 @@ shot "1-cafe"
 
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)
+wait(0.3)
+expect(sees "Pick up", "Pick up offered over the table")
+slide_to(CHAIR_AT)
+wait(0.3)
+expect(not sees "Pick up", "no Pick up over the bare floor")
 slide_to { 308.6, FLOOR, -44.5 }
 place_piece("Cloud", "Cloud Moon Lamp", TABLE_AT)
 expect_near(only("Cloud Moon Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")

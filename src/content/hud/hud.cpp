@@ -40,7 +40,7 @@ constexpr Action kModeHints[] = {
     {Do::Mount, "Get Off", "", Mounted},
     Action{Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     Action{Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(HasToy),
-    {Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece},
+    Action{Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece}.When(CanTakeFurniture),
     Action{Do::UIOption, "Wallpaper", "", Furniture, None}.When(CanDressRooms),
     {Do::GrabFurniture, "Place", "", Furniture, None, kWithPiece},
     {Do::RotateLeft, "Turn Left", "", Furniture, None, kWithPiece},

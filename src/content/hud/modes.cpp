@@ -58,6 +58,11 @@ bool CanDressRooms(const char_controller&) {
     return cursor && cursor->CanDressRooms();
 }
 
+bool CanTakeFurniture(const char_controller&) {
+    const my_cursor* cursor = MireloGlobal::furniture();
+    return cursor && cursor->CanTake();
+}
+
 bool PauseNotOnChecklist(const char_controller&) {
     const FoodManager* food = MireloGlobal::food();
     return !food || !food->playingGame;

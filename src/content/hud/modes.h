@@ -44,6 +44,8 @@ bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 bool CanDecorate(const char_controller& player);
 bool CanDressRooms(const char_controller& player);
+/// A piece is under the furniture cursor, for the grab button to take.
+bool CanTakeFurniture(const char_controller& player);
 /// The HUD's "Menu" steps aside while a practice run's checklist shows the pause button as the way to stop.
 bool PauseNotOnChecklist(const char_controller& player);
 /// While a recipe from the book has instructions to show; practice has none.

@@ -17,7 +17,7 @@ constexpr float kSmallButton = 108;
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
     {Do::Jump, "Jump", "jump"},
-    {Do::GrabFurniture, "Pick up", "hand", Furniture, None, kWithoutPiece},
+    Action{Do::GrabFurniture, "Pick up", "hand", Furniture, None, kWithoutPiece}.When(CanTakeFurniture),
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {

@@ -336,6 +336,10 @@ void my_cursor::CustomizeColors() {
     }
 }
 
+bool my_cursor::CanTake() const {
+    return m_CursorEnabled && !heldPickup && Candidate();
+}
+
 bool my_cursor::CanDressRooms() const {
     return !heldPickup && house && house->insideHouse;
 }

@@ -51,6 +51,8 @@ public:
     bool DesignerOpen() const;
     /// Walls and floors are dressed from inside the house, where they can be seen, and with no piece in hand.
     bool CanDressRooms() const;
+    /// Whether the grab button would take a piece now: nothing in hand, and a piece under the cursor.
+    bool CanTake() const;
     /// The designer or the colours of a piece.
     bool EditorShown() const;
 
