@@ -67,6 +67,25 @@ protected:
         return grass.terrain->GetWeights(Vec2i(grass.getTerrainRelativeAlphaPosition(place)), {1, 1}).At(0, 0, 2);
     }
 
+    static PickUpItem& PieceIn(SceneObject& area, std::string_view name) {
+        for (PickUpItem* piece : area.GetAllInChildren<PickUpItem>())
+            if (piece->item.itemName == name) return *piece;
+        throw std::runtime_error("no such piece");
+    }
+
+    /// Takes the piece from beside its middle, where nothing stands on it to be taken instead.
+    void TakeByItsEdge(const PickUpItem& piece) {
+        cursor.Owner().SetPosition(piece.Owner().Position() + kRight * 0.4f);
+        RunFrames(2);
+        cursor.Selection();
+        ASSERT_EQ(cursor.heldPickup, &piece);
+    }
+
+    /// Where a place is in the piece's own space.
+    static Vec3 OnPiece(const PickUpItem& piece, const PickUpItem& other) {
+        return piece.Owner().WorldToLocal(other.Owner().Position());
+    }
+
     EnterHouse& house = *MireloGlobal::house();
     my_cursor& cursor = *MireloGlobal::furniture();
 };
@@ -224,6 +243,63 @@ TEST_F(House, AWallPieceSwingsRoundTheCursorAndANewPieceIgnoresTheFirstPress) {
     cursor.Rotate(true), cursor.Rotate(true);
     RunFrames(2);
     EXPECT_THAT(Flat(cursor.heldPickup->Owner().LocalPosition()), Near(kRight * 0.25f));
+}
+
+TEST_F(House, WhatStandsOnAPieceRidesWithItWhereverItIsPutDown) {
+    GoTo(kIndoors);
+    PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+    const PickUpItem& vase = PieceIn(*house.BottomFurniture, "Flower Vase");
+    const Vec3 standing = OnPiece(table, vase);
+    const Vec3 from = table.Owner().Position();
+    cursor.OpenCursor();
+    TakeByItsEdge(table);
+    cursor.Rotate(true);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+    RunSeconds(0.6f);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+    ASSERT_GT(Distance(table.Owner().Position(), from), 0.5f);
+    EXPECT_THAT(OnPiece(table, vase), Near(standing, 0.01f));
+    cursor.Selection();
+    EXPECT_EQ(vase.Owner().Parent(), house.BottomFurniture);
+    EXPECT_THAT(OnPiece(table, vase), Near(standing, 0.01f));
+
+    TakeByItsEdge(table);
+    cursor.Owner().SetPosition(kLawn);
+    RunFrames(3);
+    cursor.Selection();
+    EXPECT_EQ(vase.Owner().Parent(), house.YardFurniture);
+    EXPECT_THAT(OnPiece(table, vase), Near(standing, 0.01f));
+}
+
+TEST_F(House, WhatStoodOnAStoredPieceComesDownOntoWhatIsBelowAndIsSavedThere) {
+    GoTo(kIndoors);
+    const PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+    const PickUpItem& vase = PieceIn(*house.BottomFurniture, "Flower Vase");
+    const PickUpItem& other = Place("Egg Table");
+    const Vec3 vaseFromCursor = vase.Owner().Position() - (table.Owner().Position() + kRight * 0.4f);
+    TakeByItsEdge(table);
+    // Carried so that the vase is over the other table, and put away there.
+    cursor.Owner().SetPosition(other.Owner().Position() - Flat(vaseFromCursor));
+    RunFrames(2);
+    cursor.PickupItem();
+    ASSERT_FALSE(cursor.heldPickup);
+    const float top = other.Owner().Position().y + 0.68f;
+    EXPECT_EQ(vase.Owner().Parent(), house.BottomFurniture);
+    EXPECT_LT(Distance(Flat(vase.Owner().Position()), Flat(other.Owner().Position())), 0.3f);
+    EXPECT_NEAR(vase.Owner().Position().y, top, 0.05f);
+
+    // It stands there now, so it goes with that table too; put away in turn, it comes down to the floor.
+    TakeByItsEdge(other);
+    EXPECT_TRUE(vase.Owner().IsWithin(other.Owner()));
+    cursor.PickupItem();
+    EXPECT_NEAR(vase.Owner().Position().y, kIndoors.y, 0.05f);
+
+    const Vec3 landed = vase.Owner().Position();
+    cursor.CloseCursor();
+    auto& saver = house.BottomFurniture->Require<SaveFurniture>();
+    saver.ApplyData(saver.RecordData());
+    RunFrames();
+    EXPECT_THAT(PieceIn(*house.BottomFurniture, "Flower Vase").Owner().Position(), Near(landed));
 }
 
 TEST_F(House, TheCursorStopsAtTheOpenGate) {

@@ -1,6 +1,7 @@
 #include "game/items/house/my_cursor.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -18,6 +19,7 @@
 #include "game/items/house/furnishing/furniture_piece.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/furnishing/stacked_pieces.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
@@ -216,10 +218,10 @@ PickUpItem* my_cursor::Candidate() const {
 }
 
 void my_cursor::Take(PickUpItem& piece) {
+    TakeAlongRiders(piece);
     for (UseObject* usable : piece.Owner().GetAllInChildren<UseObject>())
         if (usable->inUse) usable->StopImmediate(nullptr);
-    if (piece.unparentDisplay && piece.display) piece.display->SetParent(&piece.Owner());
-    if (piece.flattenGrass && InYardArea()) grass->PickupObject(piece.Owner());
+    LiftFromArea(piece);
     piece.Owner().SetParent(&Owner());
     Hold(piece);
     OnPickupFurniture.Raise();
@@ -257,18 +259,11 @@ void my_cursor::PutDown() {
     SceneObject& object = piece.Owner();
     object.SetLocalPosition(pickupPos);
     furnitureParent = house->Furniture;
-    object.SetParent(furnitureParent);
-    SetColliders(object, layer::kFurniture, staticMat);
+    StandInArea(piece);
+    SetDownRiders();
     SetHung(piece, true);
-    if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
     if (!piece.noParent) object.Require<Renderer>().material = tempMat;
     if (piece.furnitureHint) piece.furnitureHint->SetActive(false);
-
-    grass->RemoveObject(object);
-    if (piece.flattenGrass && InYardArea()) {
-        grass->AddObject(object);
-        grass->PlaceObject(object);
-    }
     SetHeld(nullptr);
     OnPlaceFurniture.Raise();
 }
@@ -277,6 +272,7 @@ void my_cursor::PickupItem() {
     if (!heldPickup) return;
     SceneObject& object = heldPickup->Owner();
     if (!heldPickup->Pickup()) return AlertNoRoom();
+    LowerRiders();
     grass->RemoveObject(object);
     object.SetActive(false);
     SetHeld(nullptr);
@@ -310,6 +306,50 @@ void my_cursor::Rotate(bool clockwise) {
 
 void my_cursor::Highlight() {
     if (heldPickup && !m_Current) heldPickup->Owner().Require<Renderer>().material = tempMat;
+}
+
+void my_cursor::LiftFromArea(PickUpItem& piece) {
+    if (piece.unparentDisplay && piece.display) piece.display->SetParent(&piece.Owner());
+    if (piece.flattenGrass && InYardArea()) grass->PickupObject(piece.Owner());
+}
+
+void my_cursor::StandInArea(PickUpItem& piece) {
+    SceneObject& object = piece.Owner();
+    object.SetParent(furnitureParent);
+    SetColliders(object, layer::kFurniture, staticMat);
+    if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
+    grass->RemoveObject(object);
+    if (piece.flattenGrass && InYardArea()) {
+        grass->AddObject(object);
+        grass->PlaceObject(object);
+    }
+}
+
+// What stands on the held piece rides along as its child: it moves, bobs and turns with it for free.
+
+void my_cursor::TakeAlongRiders(PickUpItem& piece) {
+    SceneObject* const areas[] = {house->BottomFurniture, house->TopFurniture, house->YardFurniture};
+    riders.clear();
+    for (PickUpItem* rider : PiecesStandingOn(piece, areas, placeMask)) {
+        LiftFromArea(*rider);
+        rider->Owner().SetParent(&piece.Owner());
+        riders.emplace_back(rider);
+    }
+}
+
+void my_cursor::SetDownRiders() {
+    for (PickUpItem* rider : std::exchange(riders, {}))
+        if (rider) StandInArea(*rider);
+}
+
+void my_cursor::LowerRiders() {
+    furnitureParent = house->Furniture;
+    // Lowest first, so that what stood on another comes down onto it where it has landed.
+    for (PickUpItem* rider : std::exchange(riders, {}))
+        if (rider) {
+            StandInArea(*rider);
+            LowerOntoWhatIsBelow(*rider, placeMask);
+        }
 }
 
 bool my_cursor::InYardArea() const {

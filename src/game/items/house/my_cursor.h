@@ -105,6 +105,14 @@ private:
     /// Stores the held piece, or puts it down when there is no room.
     void ClearHands();
     void SetHeld(PickUpItem* piece);
+    /// A piece leaves its area, taking back what it keeps apart while placed.
+    void LiftFromArea(PickUpItem& piece);
+    /// A piece is placed in the current area.
+    void StandInArea(PickUpItem& piece);
+    void TakeAlongRiders(PickUpItem& piece);
+    void SetDownRiders();
+    /// What stood on a stored piece comes down onto what is under it.
+    void LowerRiders();
     void SettleFurniture();
     bool InYardArea() const;
 
@@ -117,6 +125,7 @@ private:
     PhysicsMaterial staticMat;
     Vec3 pickupPos;  ///< of the held piece, in the cursor's space
     Vec3 defaultPickupPos;
+    std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
     bool tempWait = false;  ///< just after a spawn, so that the press which chose the piece does not put it down
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/layer_mask.h"
+
+namespace mirelo {
+
+class PickUpItem;
+class SceneObject;
+
+/// Nothing holds one piece on another: what a piece stands on is what a short look down from its foot meets first.
+
+/// The pieces below `areas` that stand on `base`, or on one another on it, lowest first. `ground` is what pieces can
+/// stand on.
+std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<SceneObject* const> areas,
+                                          LayerMask ground);
+
+/// Brings the piece straight down onto the first thing of `ground` below its foot, if there is one.
+void LowerOntoWhatIsBelow(PickUpItem& piece, LayerMask ground);
+
+}  // namespace mirelo
