@@ -41,6 +41,29 @@ local function pick_another_colour()
     frames(4)
 end
 
+-- The piece of that name on the ground floor.
+local function downstairs(name)
+    for _, piece in ipairs(pieces_named(name)) do
+        if piece.area == "Ground" then return piece end
+    end
+end
+
+-- The vase nearest a place, whether it stands in a room or rides on a piece in hand.
+local function vase_near(place)
+    local nearest
+    for _, vase in ipairs(find_all "Flower Vase") do
+        if not nearest or distance(vase, place) < distance(nearest, place) then nearest = vase end
+    end
+    return nearest
+end
+
+local function expect_vase_on(table_at, when)
+    local vase = vase_near(table_at)
+    expect_near(flat_distance(vase, table_at), 0, 0.02, when .. ": the vase in the middle of the table")
+    expect_near(vase.y - table_at.y, 0.68, 0.02, when .. ": the vase on its top")
+    expect_near((vase.yaw - table_at.yaw + 180) % 360 - 180, 0, 0.5, when .. ": the vase turned as the table")
+end
+
 local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp" }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
@@ -105,6 +128,25 @@ step "store"
 expect_equal(take_piece(only "Citrus Tree").name, "Citrus Tree", "the piece under the cursor")
 press "Store Furniture"
 expect_equal(owned "Citrus Tree", 1, "trees in the bag")
+
+step "what stands on a table goes with it"
+local low_table = downstairs "Basic Table"
+expect_vase_on(low_table, "at first")
+local BY_ITS_EDGE = 0.35
+take_piece { low_table.x, FLOOR, low_table.z + BY_ITS_EDGE }
+expect_equal(furniture_cursor().piece.name, "Basic Table", "the table taken, not the vase on it")
+slide_to { low_table.x + 0.8, FLOOR, low_table.z + 1.2 }
+press "Rotate Right"
+wait(0.3)
+expect_vase_on(furniture_cursor().piece, "carried and turned")
+shot "4-table-carried"
+strip("4-table-carried-bobs", 6, 5)
+slide_to { low_table.x, FLOOR, low_table.z + 0.5 + BY_ITS_EDGE }
+press "Grab Furniture"
+local moved_table = downstairs "Basic Table"
+expect_near(moved_table.z, low_table.z + 0.5, 0.1, "the table where it is put down")
+expect_vase_on(moved_table, "put down")
+shot "4-table-put-down"
 
 step "wallpaper"
 slide_to { 308, FLOOR, -45 }
@@ -255,6 +297,7 @@ local before = layout()
 expect_equal(#furniture(), first_pieces + 9 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
+expect_vase_on(downstairs "Basic Table", "after a restart")
 expect_equal(room_design("Wallpaper").background, paper.background, "the wallpaper")
 expect_near(room_design("Flooring").scale, 16, 0.5, "the floor")
 expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Egg Chick Lamp", 2, "pieces in the bag")
