@@ -347,8 +347,8 @@ void my_cursor::LowerRiders() {
     // Lowest first, so that what stood on another comes down onto it where it has landed.
     for (PickUpItem* rider : std::exchange(riders, {}))
         if (rider) {
-            StandInArea(*rider);
             LowerOntoWhatIsBelow(*rider, placeMask);
+            StandInArea(*rider);
         }
 }
 
