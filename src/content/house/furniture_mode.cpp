@@ -22,6 +22,7 @@
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/shell/menus/auto_saver.h"
@@ -161,6 +162,10 @@ void AddFurnitureMode(World& world) {
     cursor.furnitureColors->furnitureParent = house.BottomFurniture->Parent();
     cursor.wallpaper = AddDesigns(world, picker);
 
+    // Until it is combined with the rest, a new piece is drawn as finely as the café's furniture round it.
+    cursor.OnSpawnFurniture.Wire(cursor, [&cursor] {
+        if (cursor.heldPickup) cursor.MeshCombinerBottom->DrawLikeArea(cursor.heldPickup->Owner());
+    });
     AddSounds(cursor);
     AddSavers(cursor, grass);
     CollectPrompts(world.scene, cursor);

@@ -4,8 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
+#include "engine/window/screen.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/cafe_wallpaper.h"
@@ -518,6 +521,51 @@ TEST_F(House, SplitStairsMoveThePlayerOnceForEachCrossing) {
 }
 
 using HouseTools = SceneTest;
+
+// Stools across a room, whose finest mesh is the first to be given up.
+TEST_F(HouseTools, InFurnitureModeEachPieceKeepsTheLevelOfDetailOfItsAreasWholeMesh) {
+    Use<Screen>().size = {1280, 720};
+    const auto& eye = NewObject("Eye").Add<Camera>();
+    const auto triangle = std::make_shared<Mesh>(Mesh{.positions = {{}, kUp, kRight}, .indices = {0, 1, 2}});
+    const auto addStool = [&triangle](SceneObject& area, Vec3 at) -> MeshRenderer& {
+        auto& stool = area.AddChild("Stool", at).Add<MeshRenderer>(SphereMesh());
+        stool.lods = {CubeMesh(), triangle};
+        return stool;
+    };
+    MeshCombinerRuntime* combiner = nullptr;
+    std::vector<MeshRenderer*> stools;
+    Build(
+        [&](SceneObject& area) {
+            combiner = &area.Add<MeshCombinerRuntime>();
+            combiner->parentOfObjectsToCombine = area;
+            combiner->nonCombine = area.AddChild("Separate");
+            for (const float x : {-3, 0, 3})
+                for (const float z : {0, 6}) stools.push_back(&addStool(area, {x, 0, z}));
+        },
+        "Area");
+    RunFrames();
+
+    const auto drawnLevel = [&eye](MeshRenderer& renderer, float detail) {
+        DrawList list(&eye, detail);
+        renderer.Submit(list);
+        for (std::size_t level = 0; level <= renderer.lods.size(); ++level)
+            if (!list.opaque.empty() && list.opaque[0].mesh == renderer.MeshAtLevel(level)) return int(level);
+        return -1;
+    };
+    const struct { float detail, metres; } kViews[] = {{0.3f, 3}, {0.3f, 9}, {1, 9}, {1, 30}};
+    for (const auto& [detail, metres] : kViews) {
+        combiner->Owner().SetPosition(kForward * metres);
+        combiner->DoCombine();
+        const int whole = drawnLevel(combiner->finalResult->Require<MeshRenderer>(), detail);
+        ASSERT_GE(whole, 0) << metres;
+        combiner->EditMode();
+        MeshRenderer& newcomer = addStool(combiner->Owner(), {0, 0, 3});
+        combiner->DrawLikeArea(newcomer.Owner());
+        stools.push_back(&newcomer);
+        for (MeshRenderer* stool : stools)
+            EXPECT_EQ(drawnLevel(*stool, detail), whole) << "at detail " << detail << ", " << metres << " m away";
+    }
+}
 
 TEST_F(HouseTools, VerticesAreGroupedByPaletteCell) {
     const Palette palette{std::make_shared<Image>(64, 64)};

@@ -23,12 +23,28 @@ float OutlineId(std::uint32_t number) {
     return static_cast<float>(number * 37 % 1022 + 1) / 1023;
 }
 
-const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
+/// The finest of `levels` levels whose indices, `indicesAt(level)`, fit what a thing of that size on screen affords.
+template <class IndicesAt>
+std::size_t LevelForSize(std::size_t levels, IndicesAt indicesAt, float pixels) {
     const float affordableIndices = 3 * pixels * pixels / kPixelsPerTriangle;
-    const MeshPtr* chosen = &renderer.mesh;
-    for (const MeshPtr& coarser : renderer.lods)
-        if (static_cast<float>((*chosen)->indices.size()) > affordableIndices) chosen = &coarser;
-    return *chosen;
+    std::size_t level = 0;
+    while (level + 1 < levels && static_cast<float>(indicesAt(level)) > affordableIndices) ++level;
+    return level;
+}
+
+/// What a renderer's level is chosen by: its own size on screen, or that of its group.
+float PixelsForLevel(const MeshRenderer& renderer, const DrawList& list, float ownPixels) {
+    const DetailGroup* group = renderer.detailGroup.get();
+    return group ? list.Pixels(Length(group->bounds.Size()), list.DistanceTo(group->bounds)) : ownPixels;
+}
+
+const MeshPtr& MeshForSize(const MeshRenderer& renderer, float pixels) {
+    const DetailGroup* group = renderer.detailGroup.get();
+    const auto indicesAt = [&](std::size_t level) {
+        return group ? group->indices[level] : renderer.MeshAtLevel(level)->indices.size();
+    };
+    const std::size_t levels = group ? group->indices.size() : renderer.lods.size() + 1;
+    return renderer.MeshAtLevel(LevelForSize(levels, indicesAt, pixels));
 }
 
 /// Adds a renderer to the passes it shows in, at the detail that each needs. `place(item, sight)` puts an item where
@@ -53,8 +69,9 @@ void SubmitLevels(const MeshRenderer& renderer, DrawList& list, float detail, Pl
         place(item, passes);
         list.Add(std::move(item), passes);
     };
-    const MeshPtr& seen = MeshForSize(renderer, pixels * detail);
-    const MeshPtr& caster = MeshForSize(renderer, pixels * kShadowDetail);
+    const float levelPixels = PixelsForLevel(renderer, list, pixels);
+    const MeshPtr& seen = MeshForSize(renderer, levelPixels * detail);
+    const MeshPtr& caster = MeshForSize(renderer, levelPixels * kShadowDetail);
     if (caster == seen) return add(seen, sight);
     add(seen, {sight.picture, false});
     add(caster, {false, sight.shadow, sight.roughShadow});
@@ -77,6 +94,10 @@ Mat4 BlendBones(const Mesh& mesh, std::size_t vertex, MatrixOf matrixOf) {
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr paint) : mesh(std::move(mesh)) {
     material = paint ? std::move(paint) : Use<Graphics>().SharedMaterial("toon", [] { return Material::Toon(); });
+}
+
+const MeshPtr& MeshRenderer::MeshAtLevel(std::size_t level) const {
+    return level == 0 || lods.empty() ? mesh : lods[std::min(level, lods.size()) - 1];
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "engine/render/renderer.h"
 
 namespace mirelo {
+
+/// Renderers that choose their level of detail together, as the one mesh that they could be merged into would: by
+/// the size of them all on screen and the indices of them all at each level.
+struct DetailGroup {
+    Bounds bounds;                     // of them all, in the world
+    std::vector<std::size_t> indices;  // of them all at each level, the finest first
+};
 
 /// Draws a mesh. Those with the same mesh and material are drawn in one call. To change a mesh, assign a changed copy.
 class MeshRenderer : public Renderer {
@@ -24,6 +32,10 @@ public:
     MeshPtr mesh;
     /// Ever coarser meshes, used as it gets smaller on screen. Clear them when `mesh` is replaced.
     std::vector<MeshPtr> lods;
+    /// A level past its coarsest lends its coarsest.
+    const MeshPtr& MeshAtLevel(std::size_t level) const;
+    /// Others that it chooses its level with, if any.
+    std::shared_ptr<const DetailGroup> detailGroup;
     /// Beyond this many metres it is not drawn.
     float drawDistance = kInfinity;
     /// No line is drawn where renderers of the same group meet. 0 is a group of its own.

@@ -34,9 +34,7 @@ std::shared_ptr<Mesh> Merge(const Group& group, std::size_t level, const SceneOb
     const Mat4 toSpace = glm::inverse(space.WorldMatrix());
     auto whole = std::make_shared<Mesh>();
     for (const MeshRenderer* renderer : group.pieces) {
-        const MeshPtr& mesh = level == 0 || renderer->lods.empty()
-                                  ? renderer->mesh
-                                  : renderer->lods[std::min(level, renderer->lods.size()) - 1];
+        const MeshPtr& mesh = renderer->MeshAtLevel(level);
         // The cut-away shader tells by this what hangs on a wall, and must vanish with it.
         const auto* piece = renderer->Owner().Get<PickUpItem>();
         const Color tint = kWhite.WithAlpha(piece && piece->isWall ? 0 : 1);
@@ -54,6 +52,13 @@ void Draw(SceneObject& object, const Group& group, const SceneObject& space) {
     for (std::size_t level = 1; level <= levels; ++level) renderer.lods.push_back(Merge(group, level, space));
 }
 
+std::shared_ptr<const DetailGroup> DetailOf(const MeshRenderer& combined) {
+    auto group = std::make_shared<DetailGroup>(DetailGroup{combined.WorldBounds()});
+    for (std::size_t level = 0; level <= combined.lods.size(); ++level)
+        group->indices.push_back(combined.MeshAtLevel(level)->indices.size());
+    return group;
+}
+
 std::string FirstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
 }
@@ -69,10 +74,11 @@ void SetOptionalColliders(SceneObject& area, bool on) {
 void MeshCombinerRuntime::DoCombine() {
     UnparentSpecial();
     RemoveResult();
+    detailGroups.clear();
     if (!parentOfObjectsToCombine) return;
     SceneObject& parent = *parentOfObjectsToCombine;
     for (MeshRenderer* renderer : parent.GetAllInChildren<MeshRenderer>())
-        if (renderer->mesh && renderer->material) meshRenderers.emplace_back(renderer);
+        if (renderer->mesh && renderer->material) meshRenderers.emplace_back(renderer)->detailGroup = nullptr;
 
     const std::vector<Group> groups = GroupByMaterial(meshRenderers);
     if (!groups.empty()) finalResult = parent.AddChild(kResultPrefix + parent.name);
@@ -86,9 +92,32 @@ void MeshCombinerRuntime::DoCombine() {
 }
 
 void MeshCombinerRuntime::EditMode() {
+    GroupLikeResult();
     RemoveResult();
     ToggleColliders(true);
     OnRedrawn.Raise();
+}
+
+// Drawn alone, a small piece would drop to a coarser level than the area's whole mesh did.
+void MeshCombinerRuntime::GroupLikeResult() {
+    detailGroups.clear();
+    if (!finalResult) return;
+    for (const MeshRenderer* combined : finalResult->GetAllInChildren<MeshRenderer>())
+        detailGroups.emplace_back(combined->material, DetailOf(*combined));
+    for (MeshRenderer* renderer : meshRenderers)
+        if (renderer) JoinDetailGroup(*renderer);
+}
+
+void MeshCombinerRuntime::JoinDetailGroup(MeshRenderer& renderer) const {
+    if (detailGroups.empty()) return;
+    const auto same = std::ranges::find(detailGroups, renderer.material, &MaterialGroup::first);
+    renderer.detailGroup = (same != detailGroups.end() ? *same : detailGroups.front()).second;
+}
+
+void MeshCombinerRuntime::DrawLikeArea(SceneObject& piece) const {
+    // What is never combined keeps a measure of its own.
+    if (const auto* item = piece.Get<PickUpItem>(); item && item->noParent) return;
+    for (MeshRenderer* renderer : piece.GetAllInChildren<MeshRenderer>()) JoinDetailGroup(*renderer);
 }
 
 void MeshCombinerRuntime::RemoveResult() {
