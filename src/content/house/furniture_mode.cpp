@@ -32,9 +32,37 @@ namespace mirelo {
 namespace {
 
 constexpr float kCursorRadius = 0.2f;
+constexpr float kHiddenMarkerOpacity = 0.65f;  // share of its own
 constexpr float kSwatchSize = 104;
 /// Tall enough to find what hangs on a wall.
 const Vec3 kReach{0.6f, 2.4f, 0.6f};
+
+/// The cursor shows and hides its marker by the first renderer's object, so every part of the marker hangs from it.
+SceneObject& GatherMarker(SceneObject& model) {
+    const std::vector<MeshRenderer*> parts = model.GetAllInChildren<MeshRenderer>(Inactive::Include);
+    SceneObject& marker = parts.front()->Owner();
+    for (MeshRenderer* part : parts) {
+        part->shadows = ShadowCasting::Off;
+        if (&part->Owner() != &marker) part->Owner().SetParent(&marker);
+    }
+    return marker;
+}
+
+/// A faint copy of each part, drawn only where something stands in front of it, so that a table or a canopy never
+/// hides where the cursor is.
+void SeeThroughFurniture(SceneObject& marker) {
+    for (MeshRenderer* part : marker.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        MaterialPtr ghost = part->material->Clone();
+        ghost->state.depthTest = DepthTest::Greater;
+        ghost->state.depthWrite = false;
+        ghost->state.blend = Blend::Alpha;
+        const Color color = ghost->MainColor();
+        ghost->SetMainColor(color.WithAlpha(color.a * kHiddenMarkerOpacity));
+        ghost->SetFloat("_Outline", 0);
+        auto& copy = part->Owner().AddChild("Seen Through").Add<MeshRenderer>(part->mesh, ghost);
+        copy.shadows = ShadowCasting::Off;
+    }
+}
 
 void AddBody(SceneObject& root) {
     root.layer = layer::kFurnitureCursor;
@@ -46,7 +74,7 @@ void AddBody(SceneObject& root) {
     body.constraints = freeze::kRotation;
     body.interpolate = true;
     AddTriggerBox(root.AddChild("Reach"), kReach);
-    SpawnModel(root, "furniture/cursor").GetInChildren<Renderer>(Inactive::Include)->shadows = ShadowCasting::Off;
+    SeeThroughFurniture(GatherMarker(SpawnModel(root, "furniture/cursor")));
 }
 
 void AddSounds(my_cursor& cursor) {
