@@ -87,13 +87,14 @@ shot "1-cafe"
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)
 wait(0.3)
-expect(sees "Pick up", "Pick up offered over the table")
+expect(sees "Pick up Citrus Table", "the prompt names the table under the cursor")
 slide_to(CHAIR_AT)
 wait(0.3)
 expect(not sees "Pick up", "no Pick up over the bare floor")
 slide_to { 308.6, FLOOR, -44.5 }
 place_piece("Cloud", "Cloud Moon Lamp", TABLE_AT)
 expect_near(only("Cloud Moon Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")
+expect(sees "Pick up Cloud Moon Lamp", "the prompt names the lamp, which the button would take before the table")
 place_piece("Cute", "Cute Chair", OTHER_CHAIR_AT)
 expect_near(only("Cute Chair").y, FLOOR, 0.02, "the chair stands on the floor")
 place_piece("Rad", "Radio Speaker", { 309.6, FLOOR, -47.4 })
@@ -101,6 +102,8 @@ place_piece("Rad", "Radio Speaker", { 309.6, FLOOR, -47.4 })
 step "turn"
 take_out("Cute", "Cute Chair")
 slide_to(CHAIR_AT)
+expect(sees "Place Cute Chair" and not sees "Pick up", "the prompt names the chair in hand")
+shot "2-named-in-hand"
 local yaw = furniture_cursor().piece.yaw
 press "Rotate Right"
 press "Rotate Left"

@@ -20,6 +20,7 @@
 #include "game/items/house/furnishing/furniture_input.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/furnishing/piece_prompts.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
@@ -142,12 +143,23 @@ void FollowColorKey(UIControl& prompt) {
     Use<Input>().OnDeviceChanged.Wire(prompt, [&prompt, key] { prompt.SetAction(key()); });
 }
 
+/// The grab button's prompts, with and without a piece in hand, say which piece.
+void NamePieces(UIControl& prompt, PiecePrompts& names) {
+    if (prompt.actionName != InputAction::GrabFurniture) return;
+    if (prompt.Owner().tag == hud::kWithoutPiece) names.take.emplace_back(prompt);
+    if (prompt.Owner().tag == hud::kWithPiece) names.place.emplace_back(prompt);
+}
+
 void CollectPrompts(const Scene& scene, my_cursor& cursor) {
-    const auto collect = [&cursor](SceneObject& object) {
+    auto& names = cursor.Owner().Add<PiecePrompts>();
+    names.cursor = cursor;
+    const auto collect = [&cursor, &names](SceneObject& object) {
         if (object.tag == hud::kWithPiece) cursor.whileHolding.emplace_back(object);
         if (object.tag == hud::kWithoutPiece) cursor.notHolding.emplace_back(object);
-        if (auto* prompt = object.Get<UIControl>(); prompt && prompt->actionName == InputAction::UIOption)
-            FollowColorKey(*prompt);
+        if (auto* prompt = object.Get<UIControl>()) {
+            if (prompt->actionName == InputAction::UIOption) FollowColorKey(*prompt);
+            NamePieces(*prompt, names);
+        }
         return false;
     };
     scene.Require("Bottom HUD").Search(collect, Inactive::Include);

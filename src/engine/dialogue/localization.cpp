@@ -15,4 +15,11 @@ std::string Translate(std::string_view field) {
     return TextTable::Global().Get(field, Use<Localization>().Language());
 }
 
+std::string TranslateNamed(std::string_view field, std::string_view name) {
+    constexpr std::string_view kNameMark = "{name}";
+    std::string text = Translate(field);
+    if (const auto mark = text.find(kNameMark); mark != std::string::npos) text.replace(mark, kNameMark.size(), name);
+    return text;
+}
+
 }  // namespace mirelo

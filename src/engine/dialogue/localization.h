@@ -26,5 +26,7 @@ private:
 
 /// The text of a field in the current language; else its English text; else the field's name.
 std::string Translate(std::string_view field);
+/// The same, with its "{name}" replaced by `name`, so that each language puts the name where its words want it.
+std::string TranslateNamed(std::string_view field, std::string_view name);
 
 }  // namespace mirelo

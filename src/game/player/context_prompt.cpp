@@ -17,15 +17,15 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kPickUpLabel = "Pick up";
+constexpr const char* kPickUpNamedLabel = "Pick up {name}";
 constexpr const char* kTalkToLabel = "Talk to {name}";
-constexpr std::string_view kNameMark = "{name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.4f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
-    return {.target = &thing, .label = Translate(kPickUpLabel) + " " + name, .localize = false};
+    return {.target = &thing, .label = TranslateNamed(kPickUpNamedLabel, name), .localize = false};
 }
 
 }  // namespace
@@ -172,9 +172,7 @@ void ContextPrompt::NameTalkTarget(SceneObject& npc) {
         if (talkControl->displayName != kTalkLabel) talkControl->SetLabel(kTalkLabel, true);
         return;
     }
-    std::string text = Translate(kTalkToLabel);
-    if (const auto mark = text.find(kNameMark); mark != std::string::npos)
-        text.replace(mark, kNameMark.size(), character->character);
+    const std::string text = TranslateNamed(kTalkToLabel, character->character);
     if (talkControl->displayName != text) talkControl->SetLabel(text, false);
 }
 

@@ -380,6 +380,11 @@ bool my_cursor::CanTake() const {
     return m_CursorEnabled && !heldPickup && Candidate();
 }
 
+const PickUpItem* my_cursor::PieceToName() const {
+    if (!m_CursorEnabled) return nullptr;
+    return heldPickup ? heldPickup.Get() : Candidate();
+}
+
 bool my_cursor::CanDressRooms() const {
     return !heldPickup && house && house->insideHouse;
 }

@@ -53,6 +53,8 @@ public:
     bool CanDressRooms() const;
     /// Whether the grab button would take a piece now: nothing in hand, and a piece under the cursor.
     bool CanTake() const;
+    /// The piece in hand, else the one that the grab button would take, for the prompts to name.
+    const PickUpItem* PieceToName() const;
     /// The designer or the colours of a piece.
     bool EditorShown() const;
 
