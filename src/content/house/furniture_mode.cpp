@@ -25,6 +25,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/presentation/animation/squish.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/shell/menus/auto_saver.h"
 #include "game/shell/records/save_furniture.h"
@@ -65,7 +66,8 @@ void SeeThroughFurniture(SceneObject& marker) {
     }
 }
 
-void AddBody(SceneObject& root) {
+/// Gives back the marker's squish, for bumps.
+Squish& AddBody(SceneObject& root) {
     root.layer = layer::kFurnitureCursor;
     auto& ball = root.Add<SphereCollider>();
     ball.radius = kCursorRadius;
@@ -75,7 +77,9 @@ void AddBody(SceneObject& root) {
     body.constraints = freeze::kRotation;
     body.interpolate = true;
     AddTriggerBox(root.AddChild("Reach"), kReach);
-    SeeThroughFurniture(GatherMarker(SpawnModel(root, "furniture/cursor")));
+    SceneObject& marker = GatherMarker(SpawnModel(root, "furniture/cursor"));
+    SeeThroughFurniture(marker);
+    return marker.Add<Squish>();
 }
 
 void AddSounds(my_cursor& cursor) {
@@ -88,6 +92,7 @@ void AddSounds(my_cursor& cursor) {
     play(cursor.OnPickupFurniture, "Grab");
     play(cursor.OnPlaceFurniture, "Place");
     play(cursor.OnRotate, "Switch");
+    play(cursor.OnBump, "Impact Soft");
 }
 
 void BuildSwatch(SceneObject& object) {
@@ -178,7 +183,7 @@ void TakePiecesFromBag(InventorySwitcher& bag, my_cursor& cursor) {
 void AddFurnitureMode(World& world) {
     EnterHouse& house = *world.hub.m_House;
     SceneObject& root = world.scene.Add("Furniture Cursor", house.root->Position());
-    AddBody(root);
+    Squish& squish = AddBody(root);
     auto& grass = root.Add<GrassFlattener>();
     grass.terrain = world.scene.Require<Terrain>();
     grass.yardCollider = house.yardBounds;
@@ -207,6 +212,7 @@ void AddFurnitureMode(World& world) {
         if (cursor.heldPickup) cursor.MeshCombinerBottom->DrawLikeArea(cursor.heldPickup->Owner());
     });
     AddSounds(cursor);
+    cursor.OnBump.Wire(squish, &Squish::Play);
     AddSavers(cursor, grass);
     CollectPrompts(world.scene, cursor);
     TakePiecesFromBag(*world.hub.m_Inventory, cursor);

@@ -315,6 +315,31 @@ TEST_F(House, TheCursorStopsAtTheOpenGate) {
     EXPECT_TRUE(player->m_House);
 }
 
+// The walls that the view cuts down to the knee stand whole for the cursor, which goes in and out by the door.
+TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
+    struct Case {
+        float x;
+        bool inside;
+        int bumps;
+    };
+    for (const auto [x, inside, bumps] : {Case{304, false, 1}, Case{308, true, 0}}) {
+        SCOPED_TRACE(x);
+        GoTo({x, 48.6f, -51.5f});
+        MireloGlobal::cam()->x = 0;
+        cursor.OpenCursor();
+        int heard = 0;
+        cursor.OnBump.Listen(cursor, [&heard] { ++heard; });
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunSeconds(2.5f);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        EXPECT_EQ(house.insideHouse, inside);
+        EXPECT_EQ(house.Furniture == house.BottomFurniture, inside);
+        EXPECT_EQ(heard, bumps);
+        cursor.CloseCursor();
+        RunSeconds(3.1f);
+    }
+}
+
 TEST_F(House, TakingAChairEndsItsUse) {
     GoTo(kIndoors);
     Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();

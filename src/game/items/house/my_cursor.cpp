@@ -42,6 +42,11 @@ constexpr float kWallReachMetres = 0.25f;
 constexpr float kSpawnGuardSeconds = 0.2f;
 /// A point on the yard box's face would count as outside it.
 constexpr float kYardInsetMetres = 0.05f;
+/// Steeper than this is a wall, not a floor, a ramp or a stair.
+constexpr float kWallMostUp = 0.5f;
+/// Slower than this into a wall is sliding along it.
+constexpr float kBumpMetresPerSecond = 1;
+constexpr float kBumpQuietSeconds = 0.3f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -197,6 +202,24 @@ void my_cursor::OnTriggerStay(Collider& other) {
 
 void my_cursor::OnTriggerExit(Collider& other) {
     if (m_Current == &other) m_Current = nullptr;
+}
+
+void my_cursor::OnCollisionEnter(const Collision& contact) {
+    if (!IsWall(contact)) return;
+    const bool quiet = Time::Now() - wallTouchedAt > kBumpQuietSeconds;
+    wallTouchedAt = Time::Now();
+    if (m_CursorEnabled && quiet && Dot(contact.relativeVelocity, contact.normal) > kBumpMetresPerSecond)
+        OnBump.Raise();
+}
+
+// Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump.
+void my_cursor::OnCollisionStay(const Collision& contact) {
+    if (IsWall(contact)) wallTouchedAt = Time::Now();
+}
+
+// A swinging door gives way, so only what stands still is a wall.
+bool my_cursor::IsWall(const Collision& contact) {
+    return !contact.other.AttachedRigidbody() && std::abs(contact.normal.y) <= kWallMostUp;
 }
 
 // Pieces

@@ -64,6 +64,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnCollisionEnter(const Collision& contact) override;
+    void OnCollisionStay(const Collision& contact) override;
 
     bool m_CursorEnabled = false;
     Ref<PickUpItem> heldPickup;
@@ -75,6 +77,8 @@ public:
     Event<> OnPickupFurniture;
     Event<> OnStoreFurniture;
     Event<> OnRotate;
+    /// Running into a wall, a fence or a trunk, which stop it as they stop the player.
+    Event<> OnBump;
 
     float moveSpeed = 0.06f;  ///< metres a physics step
     float m_RotateAmount = 45;
@@ -117,6 +121,7 @@ private:
     void LowerRiders();
     void SettleFurniture();
     bool InYardArea() const;
+    static bool IsWall(const Collision& contact);
 
     Ref<char_controller> player;
     Ref<Rigidbody> m_Rigidbody;
@@ -128,6 +133,7 @@ private:
     Vec3 pickupPos;  ///< of the held piece, in the cursor's space
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
+    float wallTouchedAt = -kInfinity;  ///< game time
     bool tempWait = false;  ///< just after a spawn, so that the press which chose the piece does not put it down
 };
 
