@@ -230,12 +230,6 @@ end
 start_decorating()
 place_piece("Water", "Water Fountain", { 317, 48.5, -54 })
 expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
-slide_to { 310.5, 48.5, -50 }
-local north = math.rad(camera().yaw)
-expect_sound("impact_soft", function() move(-math.sin(north), math.cos(north)) end, 2)
-wait(0.5)
-move(0, 0)
-expect(furniture_cursor().z < -48.4, "the café's front wall, cut down to the knee in view, stops the cursor outside")
 stop_decorating()
 expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
 shot "6-yard"
@@ -312,3 +306,16 @@ expect_near(room_design("Flooring").scale, 16, 0.5, "the floor")
 expect_equal(owned "Cute Chair" + owned "Citrus Tree" + owned "Egg Chick Lamp", 2, "pieces in the bag")
 wait(1)
 shot "9-restarted"
+
+-- Last, since the cat's walk above goes by the moment it starts.
+step "the café's front wall, cut down to the knee in view, stops the cursor with a knock"
+walk_to({ 310.5, 48.5, -51.5 }, 0.4, 40)
+start_decorating()
+slide_to { 310.5, 48.5, -50 }
+local north = math.rad(camera().yaw)
+expect_sound("impact_soft", function() move(-math.sin(north), math.cos(north)) end, 2)
+wait(0.5)
+move(0, 0)
+expect(furniture_cursor().z < -48.4, "the cursor stays outside")
+shot "10-cursor-at-the-wall"
+stop_decorating()

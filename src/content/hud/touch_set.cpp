@@ -13,6 +13,9 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kSmallButton = 108;
+// A label's room beneath its button: the top's height over the button's bottom edge, and a line's height.
+constexpr float kLabelTop = 10;
+constexpr float kLabelLine = 34;
 
 // Under the right thumb. Those of one place are never shown together.
 constexpr Action kJump[] = {
@@ -63,8 +66,8 @@ constexpr Action kTopRow[] = {
     Action{Do::Pause, "Menu", "pause"}.When(PauseNotOnChecklist),
 };
 
-/// A prompt whose touch button is a disc with its label beneath.
-UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size) {
+/// A prompt whose touch button is a disc with its label beneath, on as many lines as it may take.
+UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size, int lines = 1) {
     UIControl& prompt = kit::Prompt(parent, action.name, action.field, action.icon);
     LimitToModes(prompt, action);
     SceneObject& button = prompt.touchButton->Owner();
@@ -73,8 +76,9 @@ UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size)
     prompt.touchButton->colors.normal = kit::kCream.WithAlpha(0.92f);
     auto& label = kit::Outlined(button.Require("Label").Require<UiText>());
     label.fontSize = 25;
-    label.wrap = false;
-    label.Box().Pin(Anchor::Bottom, {0, -24}).Sized(size + 24, 34);
+    label.wrap = lines > 1;
+    label.align = Anchor::Top;
+    label.Box().Pin(Anchor::Bottom, {0, kLabelTop - kLabelLine * lines}).Sized(size + 24, kLabelLine * lines);
     if (std::string_view(action.name) == Do::HoldToMoveObject) {
         prompt.touchButton->dragHorizontal = Do::MoveObjectHorizontal;
         prompt.touchButton->dragVertical = Do::MoveObjectVertical;
@@ -82,9 +86,9 @@ UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size)
     return prompt;
 }
 
-void AddThumbButtons(SceneObject& parent, std::span<const Action> actions, Vec2 centre, float size) {
+void AddThumbButtons(SceneObject& parent, std::span<const Action> actions, Vec2 centre, float size, int lines = 1) {
     for (const Action& action : actions)
-        kit::Box(AddRoundButton(parent, action, size)).Pin(Anchor::BottomRight, centre).pivot = Anchor::Center;
+        kit::Box(AddRoundButton(parent, action, size, lines)).Pin(Anchor::BottomRight, centre).pivot = Anchor::Center;
 }
 
 void AddButtonRow(SceneObject& parent, const char* name, std::span<const Action> actions, Vec2 anchor, Vec2 offset) {
@@ -103,7 +107,8 @@ void AddTouchSet(SceneObject& parent) {
     stick.Box().Pin(Anchor::BottomLeft).Sized(640, 600);
     stick.base->Pin(Anchor::BottomLeft, {260, 240}).pivot = Anchor::Center;
 
-    AddThumbButtons(parent, kJump, {-140, 150}, 170);
+    // Taking and placing name the piece, which may take two lines.
+    AddThumbButtons(parent, kJump, {-140, 150}, 170, 2);
     AddThumbButtons(parent, kMain, {-345, 130}, 150);
     AddThumbButtons(parent, kSecond, {-295, 325}, 128);
     AddThumbButtons(parent, kThird, {-120, 355}, 120);
