@@ -133,7 +133,7 @@ private:
     Vec3 pickupPos;  ///< of the held piece, in the cursor's space
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
-    float wallTouchedAt = -kInfinity;  ///< game time
+    float wallTouchedAt = -kInfinity;     ///< game time
     bool tempWait = false;  ///< just after a spawn, so that the press which chose the piece does not put it down
 };
 
