@@ -133,7 +133,7 @@ shot "signpost"
 -- there is room rather than sit on her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits
 local SQUEEZED = 1 -- metres from her head: nearer, the picture is all hair
-local ROUNDING = 12 -- frames that the camera may take to swing clear as she rounds a corner of the shop
+local STEEPEST = 60 -- degrees down: steeper, it looks down on her head
 local OFF_WALL = 0.6 -- metres between her path and the wall
 local OPEN = 3 -- metres out from the wall, where each walk starts
 local SHOPS = { { "the clothes shop", 325, back = 1 }, { "the general store", 291, back = -1 } }
@@ -160,17 +160,16 @@ local function walk_along_wall(from, to, away, where, picture)
     zoom_camera(5)
     look_towards { from[1] + dx / length + away[1] * (OPEN + 1.2), GROUND, from[2] + dz / length + away[2] * (OPEN + 1.2) }
     walk_to({ from[1], GROUND, from[2] }, 0.3, 10)
-    local squeezed, hidden = 0, 0
     steer_to { to[1], GROUND, to[2] }
     local steps = math.floor(length / 1.2 * FRAMES_PER_SECOND)
     for f = 1, steps do
         frames(1)
         if picture and f == steps // 2 then shot(picture) end
+        -- From the first frames at the wall, and as she rounds a corner of the shop.
         local view, me = camera(), player()
-        hidden = view.frames_player and 0 or hidden + 1
-        expect(hidden <= ROUNDING, "the player to be in the picture " .. where)
-        squeezed = distance(view, { me.x, me.y + HEAD, me.z }) < SQUEEZED and squeezed + 1 or 0
-        expect(squeezed <= ROUNDING, "the camera to keep off her head " .. where)
+        expect(view.frames_player, "the player to be in the picture " .. where)
+        expect(distance(view, { me.x, me.y + HEAD, me.z }) >= SQUEEZED, "the camera to keep off her head " .. where)
+        expect(view.pitch < STEEPEST, "the camera not to look down on her head " .. where)
     end
     let_go()
 end

@@ -19,6 +19,7 @@
 #include "game/layers.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/cam_zone.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
@@ -219,7 +220,7 @@ float HeightOf(SceneObject& thing) {
     return all.Empty() ? 0 : all.Size().y;
 }
 
-void AddSeeThrough(Scene& scene, SceneObject& player) {
+SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
     // Paving and other flat things lie under the camera, not in its way.
     constexpr float kFlatMetres = 0.3f;
     SceneObject& village = scene.Require("Heart Village");
@@ -233,6 +234,7 @@ void AddSeeThrough(Scene& scene, SceneObject& player) {
         if (part.name == "Fittings") view.fittings.emplace_back(part);
         return false;
     });
+    return view;
 }
 
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.
@@ -251,7 +253,7 @@ void AddVillagePlay(World& world) {
     AddCafeDoor(world.scene);
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
-    AddSeeThrough(world.scene, world.hub.m_Player->Owner());
+    world.hub.m_Cam->fading = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
 }
 
 }  // namespace mirelo

@@ -194,6 +194,32 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
     }
 }
 
+// Walking along a building with the view turned into its wall, the camera swings round along the wall from the first
+// frames at its corner, rather than be pushed in onto her head or rise to look straight down on it.
+TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraSwingsAlongItsWallFromTheFirstFrames) {
+    constexpr float kLeastMetres = 1;  // from the head
+    constexpr float kSteepestDegrees = 60;
+    constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
+    constexpr float kOffWallMetres = 0.6f;
+    // As tall as a shop's walls, which the camera could rise over.
+    SceneObject& shop = AddBlock({-3, 1.75f, 0}, {4, 3.5f, 6});
+    for (const float yaw : {128.0f, 100.0f, 150.0f}) {
+        SCOPED_TRACE(yaw);
+        cam->x = yaw, cam->y = 30;
+        Place({-1 + kOffWallMetres, 0, 5});
+        RunSeconds(1);
+        for (float z = 5; z > -3; z -= kStepMetres) {
+            Place({-1 + kOffWallMetres, 0, z});
+            RunFrames();
+            const Vec3 head = Position() + kUp * cam->offset.y;
+            EXPECT_GT(Distance(cam->Owner().Position(), head), kLeastMetres) << z << " m along";
+            EXPECT_LT(Pitch(), kSteepestDegrees) << z << " m along";
+        }
+    }
+    Destroy(shop);
+    RunFrames();
+}
+
 TEST_F(Cameras, AForcedZoomOverrulesTheLimitsAndAFixedCameraGoesToItsPlace) {
     cam->forceZoom = 0.5f;
     RunSeconds(1);

@@ -7,12 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
@@ -37,6 +39,8 @@ constexpr float kSwingDegreesPerSecond = 150;
 constexpr float kSwingHurry = 3;              // times faster again, right against her head
 constexpr float kSwingGainDistances = 0.05f;  // more room that way than this way, so that it never dithers
 constexpr float kSwingProbeDistances = 0.2f;  // the probe's radius, about the lens's own reach
+// A wall close behind is met this far above her head too, where a floor lamp or a sack she stands before is not.
+constexpr float kWallProbeLiftDistances = 0.5f;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -336,13 +340,14 @@ float my_Cam::RoomBehind(Quat view) const {
 }
 
 // With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her
-// head, the orbit swings round to the side where there is room.
+// head, the orbit swings round to the side where there is room. It starts as soon as she comes up to the wall, before
+// the camera is pushed in onto her head and rises to look straight down on it.
 void my_Cam::SwingClearOfWalls(float deltaTime) {
     // Never against her own turning: she may look at the wall on purpose.
     if (LookInput() != Vec2{}) return;
     const Vec3 head = target->Position() + kUp * target_Offset.y;
-    const float near = Distance(position, head);
     const float least = kLeastDistances * minDistance;
+    const float near = std::min(Distance(position, head), WallBehind(head, least));
     if (near >= least) return;
     const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
     const float here = roomTurned(0) + kSwingGainDistances * minDistance;
@@ -355,6 +360,22 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
         x += (right > left ? 1 : -1) * kSwingDegreesPerSecond * hurry * deltaTime;
         return;
     }
+}
+
+// How far behind her, up to `reach`, a wall stands in the way of the view that she chose, before it rises over the
+// wall: met at her head and again above it, so that what is lower, which the camera rises over, is no reason.
+float my_Cam::WallBehind(Vec3 head, float reach) const {
+    const Quat chosen = rotation * AngleAxis(-rise.Degrees(), kRight);
+    const Vec3 above = head + kUp * kWallProbeLiftDistances * minDistance;
+    return std::max(WallFrom(head, chosen, reach), WallFrom(above, chosen, reach));
+}
+
+// Nor is what fades where it hides her, such as a floor lamp or the fountain: the camera would swing away from it.
+float my_Cam::WallFrom(Vec3 from, Quat view, float reach) const {
+    const float radius = kSwingProbeDistances * minDistance;
+    for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, radius, view * -kForward, reach, blockingLayers))
+        if (!fading || !fading->MayFade(hit.collider->Owner())) return hit.distance;
+    return reach;
 }
 
 // A thin probe, as the obstacle cast is as wide as the camera's whole reach beside a wall and finds no room anywhere.

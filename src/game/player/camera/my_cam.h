@@ -9,6 +9,7 @@ namespace mirelo {
 class AutoOrbitCamera;
 class Camera;
 class char_controller;
+class SeeThrough;
 
 /// The camera that follows the player. Activities take it over through its fields; whoever sets a mode clears it.
 class my_Cam : public Component {
@@ -118,6 +119,8 @@ public:
     float blockingSmoothTime = 0.1f;
     float blockedOffset = 0.5f;
     float seaLevel = -7.677826f;
+    /// What fades where it hides the player, which the camera need not swing clear of as it does of a wall.
+    Ref<SeeThrough> fading;
 
     Ref<SceneObject> uiCam;
     Ref<AutoOrbitCamera> autoCam;
@@ -142,6 +145,8 @@ private:
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
+    float WallBehind(Vec3 head, float reach) const;
+    float WallFrom(Vec3 from, Quat view, float reach) const;
     float RoomFromHead(Vec3 head, Quat view) const;
 
     float createdAt = 0;

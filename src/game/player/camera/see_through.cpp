@@ -190,6 +190,12 @@ void SeeThrough::Refit(SceneObject& room) {
     Add(room, leastFittingHeight, &room);
 }
 
+bool SeeThrough::MayFade(const SceneObject& object) const {
+    const auto holds = [&object](const SceneObject* thing) { return thing && object.IsWithin(*thing); };
+    return std::ranges::any_of(scenery, holds) || std::ranges::any_of(fittings, holds) ||
+           std::ranges::any_of(rooms, holds);
+}
+
 void SeeThrough::Measure(Part& part) {
     const SceneObject& placed = part.renderer->Owner();
     part.measuredPose = placed.PoseVersion();

@@ -36,6 +36,8 @@ public:
 
     /// Before and after what is drawn in one of the rooms changes.
     void Refit(SceneObject& room);
+    /// Whether the object is part of something here, which fades where it hides the player rather than be dodged.
+    bool MayFade(const SceneObject& object) const;
     /// The layers that stop the camera. The camera rests against such a collider, so the thing need not clear away.
     LayerMask cameraStoppers = 0;
     Ref<SceneObject> player;
