@@ -396,6 +396,36 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
     }
 }
 
+// Riding past a tree, its faded trunk stood by the lens as a pale column across the middle of the picture.
+TEST_F(SceneryAtTheLens, ATrunkHidingHerByTheLensClearsAwayWhileOneNearHerFadesToAGhost) {
+    cam->distanceTarget = 4;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 toPlayer = Flat(Position() - eye.Position());
+    struct Case {
+        const char* where;
+        float along;  // of the way to the player
+        bool cleared;
+    };
+    for (const Case& trunk : {Case{"by the lens", 0.3f, true}, Case{"near her", 0.8f, false}}) {
+        SCOPED_TRACE(trunk.where);
+        SceneObject& block = Build([&](SceneObject& made) {
+            made.SetPosition(Flat(eye.Position()) + toPlayer * trunk.along + kUp * (Position().y + 1.5f));
+            made.SetLocalScale({0.4f, 3, 0.4f});
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
+        });
+        RunSeconds(0.5f);
+        const SceneObject* veil = block.Find("Veil");
+        ASSERT_NE(veil, nullptr);
+        const auto& faded = veil->Require<MeshRenderer>();
+        EXPECT_EQ(faded.Enabled(), !trunk.cleared);
+        EXPECT_EQ(faded.material->MainColor().a > 0.1f, !trunk.cleared);
+        Destroy(block);
+        RunFrames();
+    }
+}
+
 // Seen from above the café, the blossom tree beside it filled a side of the picture as a flat pink band.
 TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehind) {
     cam->distanceTarget = 3;

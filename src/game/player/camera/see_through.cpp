@@ -379,6 +379,12 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
                     VeilOf(part, piece).atLens = true;
         }
     }
+    // So near, what fades because it hides her would lie across the view as a pale ghost, so it clears away too.
+    const float ghostReach = ghostShare * Distance(eye, player->Position());
+    for (Veiled& cut : veiled)
+        for (Veil& veil : cut.veils)
+            if (veil.hides && cut.part->renderer && ComesWithin(*cut.part, veil.piece, eye, ghostReach))
+                veil.atLens = true;
 }
 
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
@@ -386,15 +392,16 @@ bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t pie
     return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, lensClearance, held);
 }
 
+bool SeeThrough::ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const {
+    if (SqrLength(part.pieceBounds[piece].ClosestPoint(eye) - eye) > reach * reach) return false;
+    return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, reach, [](Vec3) { return false; });
+}
+
 bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
     const Bounds& bounds = part.pieceBounds[piece];
     // Looking steeply down, the camera sees what stands beside it and a little behind it too.
     const bool ahead = Dot(bounds.Center() - eye, Camera::Main()->Owner().Forward()) > 0;
-    if (!ahead || SpanDegrees(bounds, eye) < fillingDegrees ||
-        SqrLength(bounds.ClosestPoint(eye) - eye) > besideTheLens * besideTheLens)
-        return false;
-    return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, besideTheLens,
-                   [](Vec3) { return false; });
+    return ahead && SpanDegrees(bounds, eye) >= fillingDegrees && ComesWithin(part, piece, eye, besideTheLens);
 }
 
 // Only the cursor of furniture mode stands within a piece of furniture, which is then the one that it picks up.

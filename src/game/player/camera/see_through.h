@@ -55,6 +55,9 @@ public:
     float overheadHeight = 1.8f;  ///< metres
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
+    /// A piece that fades because it hides the player, such as a trunk, is cleared away as well once its surface comes
+    /// within this share of the way from the camera to her: a ghost there is a pale band across much of the view.
+    float ghostShare = 0.5f;
     /// An upright piece before the player, this far at most to the side of the line to her, that spans this much of the
     /// view's width, fills too much of it and fades, although it hides none of her.
     float crowdingAngle = 20;    ///< degrees
@@ -132,6 +135,7 @@ private:
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
+    bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
