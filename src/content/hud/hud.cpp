@@ -55,10 +55,10 @@ constexpr Action kMoveHints[] = {
     {Do::Speed, "Sprint", "", kAlways, Mounted | Furniture},
 };
 constexpr Action kMenuHints[] = {
-    {Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny},
-    {Do::Inventory, "Bag", "", kAlways, Tiny},
+    Action{Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny}.When(OutOfBed),
+    Action{Do::Inventory, "Bag", "", kAlways, Tiny}.When(OutOfBed),
     Action{Do::Inventory, "Recipe", "", Tiny, None}.When(FollowsRecipe),
-    Action{Do::Pause, "Menu", ""}.When(PauseNotOnChecklist),
+    Action{Do::Pause, "Menu", ""}.When(CanOpenMenu),
 };
 
 void AddHints(SceneObject& list, std::span<const Action> actions) {

@@ -49,8 +49,12 @@ bool MountHasGears(const char_controller& player) {
     return player.m_Rider->Montura && player.m_Rider->Montura->animal;
 }
 
+bool OutOfBed(const char_controller& player) {
+    return !(player.sitting && player.paused);
+}
+
 bool CanDecorate(const char_controller& player) {
-    return !MountInReach(player) && !player.CantFurnitureTransition();
+    return OutOfBed(player) && !MountInReach(player) && !player.CantFurnitureTransition();
 }
 
 bool CanDressRooms(const char_controller&) {
@@ -66,6 +70,10 @@ bool CanTakeFurniture(const char_controller&) {
 bool PauseNotOnChecklist(const char_controller&) {
     const FoodManager* food = MireloGlobal::food();
     return !food || !food->playingGame;
+}
+
+bool CanOpenMenu(const char_controller& player) {
+    return OutOfBed(player) && PauseNotOnChecklist(player);
 }
 
 bool FollowsRecipe(const char_controller&) {

@@ -42,12 +42,16 @@ bool HoldsBottle(const char_controller& player);
 bool PourLands(const char_controller& player);
 bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
+/// Lying in bed holds the player still, so that no menu opens until she is up.
+bool OutOfBed(const char_controller& player);
 bool CanDecorate(const char_controller& player);
 bool CanDressRooms(const char_controller& player);
 /// A piece is under the furniture cursor, for the grab button to take.
 bool CanTakeFurniture(const char_controller& player);
 /// The HUD's "Menu" steps aside while a practice run's checklist shows the pause button as the way to stop.
 bool PauseNotOnChecklist(const char_controller& player);
+/// The pause menu, out of bed and off a practice run's checklist.
+bool CanOpenMenu(const char_controller& player);
 /// While a recipe from the book has instructions to show; practice has none.
 bool FollowsRecipe(const char_controller& player);
 

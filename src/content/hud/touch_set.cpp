@@ -60,10 +60,10 @@ constexpr Action kBottomRow[] = {
 constexpr Action kTopRow[] = {
     Action{Do::FurnitureMode, "Decorate", "chair", InCafe, Furniture | Tiny | Mounted}.When(CanDecorate),
     {Do::FurnitureMode, "Done", "check", Furniture, None},
-    {Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny},
-    {Do::Inventory, "Bag", "bag", kAlways, Tiny},
+    Action{Do::CharacterCreator, "Wardrobe", "shirt", kAlways, Furniture | Tiny}.When(OutOfBed),
+    Action{Do::Inventory, "Bag", "bag", kAlways, Tiny}.When(OutOfBed),
     Action{Do::Inventory, "Recipe", "book", Tiny, None}.When(FollowsRecipe),
-    Action{Do::Pause, "Menu", "pause"}.When(PauseNotOnChecklist),
+    Action{Do::Pause, "Menu", "pause"}.When(CanOpenMenu),
 };
 
 /// A prompt whose touch button is a disc with its label beneath, on as many lines as it may take.

@@ -1,3 +1,4 @@
+#include "content/hud/modes.h"
 #include "engine/assets/image.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
@@ -496,11 +497,13 @@ TEST_F(House, TheBedWakesAtTheNextSixAndASidewaysPushLeavesIt) {
         EXPECT_TRUE(bed.sitting);
         EXPECT_EQ(clock.Day - day, days);
         EXPECT_NEAR(clock.Hour24, 6, 0.1f);
+        EXPECT_FALSE(hud::OutOfBed(*player) || hud::CanOpenMenu(*player)) << "menus offered to the sleeper";
 
         Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
         Tap(InputAction::MoveHorizontal);
         RunSeconds(1);
         EXPECT_FALSE(bed.inUse || player->paused || player->rigidbody->isKinematic);
+        EXPECT_TRUE(hud::OutOfBed(*player) && hud::CanOpenMenu(*player)) << "menus offered once she is up";
         EXPECT_THAT(player->Owner().Position(), Near(beside, 0.2f));
     }
 }
