@@ -235,7 +235,8 @@ void AddSaddle(kitty_AI& kitty, const SceneObject& model) {
     mount.OnMounted.Wire(kitty, &kitty_AI::OnMount);
     mount.OnDismounted.Wire(kitty, &kitty_AI::OnDismount);
 
-    kitty.mountTriggers = AddMountTrigger(root, 0.3f, 0.65f);
+    // They show only while the player is within the close band, and from then on reach the player wherever she stands.
+    kitty.mountTriggers = AddMountTrigger(root, 0.3f, kitty.DisableDistanceClose / kitty.bigScale);
     kitty.mountTriggers->SetActive(false);
 }
 

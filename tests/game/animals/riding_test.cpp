@@ -54,6 +54,17 @@ TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
     EXPECT_TRUE(cat.HasProps("Default"));
 }
 
+TEST_F(RidingTest, ARideIsOfferedFromWhereverTheMountShowsItsTriggers) {
+    kitty_AI& cat = NewAnimal({0, 0, 5}, "big = true");
+    const float reach = cat.DisableDistanceClose;
+    Place({0, 0, 5 - reach - 0.2f});
+    RunSeconds(0.3f);
+    EXPECT_FALSE(player->m_Rider->CanMount()) << "beyond the close band";
+    Place({0, 0, 5 - reach + 0.1f});
+    RunSeconds(0.3f);
+    EXPECT_TRUE(player->m_Rider->CanMount());
+}
+
 TEST_F(RidingTest, WhatTheRiderHoldsDoesNotShoveTheMount) {
     kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
     Build([](SceneObject& bell) {
