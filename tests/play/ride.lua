@@ -20,6 +20,25 @@ end
 
 local LANE_WEST, LANE_EAST = { 296, 48.5, -61 }, { 322, 48.5, -61 }
 
+step "a big cat that follows comes where she is seen, and is ridden as soon as the ride is offered"
+start_from { position = { 316, 48.58, -62 },
+    records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+move(0, 1)
+wait(2)
+let_go()
+wait(4)
+local seen = on_screen "Wisteria"
+expect(seen.ahead > 2 and seen.y > 0, "she stands in the picture, not at the camera")
+wait_until("a ride is offered", function()
+    steer_to "Wisteria"
+    return sees "Ride"
+end, 6)
+let_go()
+shot "ride-offered"
+press "Mount"
+wait_until("the player is seated", function() return ride() and ride().seated end, 2)
+get_off()
+
 step "mount a big cat"
 start_from { position = { 322, 48.58, -61 } }
 get_on "Wisteria"

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/movement/mirelo_swim.h"
@@ -50,6 +51,27 @@ TEST_F(TeamsTest, APartyAnimalFollowsAndStopsByItsSizeEvenAfterALongRest) {
     EXPECT_EQ(small.m_Animal->gear, AnimalMotor::kFastestGear);
     RunSeconds(7);
     EXPECT_LT(Distance(PlaceOf(small), Position()), 2.1f);
+}
+
+// Come up from behind, it would stop where the camera stands, or in front of the player.
+TEST_F(TeamsTest, AFollowerThatStopsInTheCamerasWayComesUpBesideThePlayer) {
+    BuildMesh();
+    RunSeconds(1);
+    const Camera& camera = *Camera::Main();
+    const Vec3 back = Normalized(Flat(camera.Owner().Position() - Position()));
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big" : "small");
+        kitty_AI& animal = NewAnimal(back * 12.0f, big ? "big = true" : "");
+        RunSeconds(2);
+        animal.JoinParty();
+        RunSeconds(10);
+        const Vec3 feet = camera.WorldToViewport(PlaceOf(animal));
+        EXPECT_TRUE(feet.z > 0 && feet.x > 0 && feet.x < 1 && feet.y > 0 && feet.y < 1) << "in the picture";
+        const Vec3 offset = Flat(PlaceOf(animal) - Position());
+        EXPECT_GT(Length(offset - back * Dot(offset, back)), 0.5f) << "out of the line from the camera";
+        EXPECT_LT(Length(offset), big ? 4.2f : 2.1f);
+        animal.Owner().SetActive(false);
+    }
 }
 
 TEST_F(TeamsTest, AFreeAnimalWandersNearItsHomeAndStopsForThePlayer) {

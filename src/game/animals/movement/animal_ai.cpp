@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
@@ -29,6 +31,11 @@ constexpr float kStuckFallingSeconds = 5;
 constexpr float kStuckWaitingSeconds = 30;
 constexpr float kBoredSeconds = 5;
 constexpr float kRefollowSeconds = 2;
+// Beside the body, the room that a follower leaves the camera's view of whom it follows.
+constexpr float kViewLaneMetres = 0.5f;
+constexpr float kBesideLanes = 1.5f;  // how far beside them it comes to stand, in widths of that room
+constexpr float kBesideReachedMetres = 0.3f;
+constexpr float kSidestepSeconds = 4;  // one still in the way after that stays there until it next follows
 
 }  // namespace
 
@@ -130,6 +137,57 @@ void AnimalAI::UpdateParty() {
     CheckStuck();
     Updating();
     GearByDistance();
+    StepOutOfView();
+}
+
+/// A follower that came to a stop in the camera's way, in front of whom it follows or so near the camera that the
+/// picture leaves it out, walks up beside them, and stops there.
+void AnimalAI::StepOutOfView() {
+    const Camera* camera = Camera::Main();
+    // A path that was cleared counts as an arrival too; only one that stands by its target steps aside. Indoors the
+    // walls are cut away before the camera, and there is no room between the furniture to walk round.
+    const EnterHouse* house = MireloGlobal::house();
+    const bool standsBy =
+        hasArrived && target && agent->IsOnNavMesh() && !(house && house->insideHouse) &&
+        Length(Flat(target->Position() - Owner().Position())) <= stoppingDistance + kBesideReachedMetres;
+    if (!standsBy) sidestepStart = kInfinity;
+    const bool inTime = sidestepStart == kInfinity || Time::Now() - sidestepStart < kSidestepSeconds;
+    const std::optional<Vec3> beside = standsBy && inTime && camera ? PlaceInView(*camera) : std::nullopt;
+    // By the mesh, round whatever stands between; a place that is not on it, as beside a table, is given up.
+    const NavPath way = beside ? Use<Navigation>().FindPath(Owner().Position(), *beside, agent->areaMask) : NavPath{};
+    const bool getsThere = way.status == PathStatus::Complete && way.corners.size() >= 2 &&
+                           Length(Flat(way.corners.back() - *beside)) < kBesideReachedMetres;
+    if (!getsThere) {
+        if (std::exchange(steppingAside, false)) animal->StopMoving();
+        return;
+    }
+    if (sidestepStart == kInfinity) sidestepStart = Time::Now();
+    steppingAside = true;
+    animal->gear = AnimalMotor::kSlowestGear;
+    animal->Move(Normalized(Flat(way.corners[1] - Owner().Position())));
+}
+
+std::optional<Vec3> AnimalAI::PlaceInView(const Camera& camera) const {
+    const Vec3 eye = Flat(camera.Owner().Position());
+    const Vec3 sight = Flat(target->Position()) - eye;
+    const float length = Length(sight);
+    if (length <= 0) return std::nullopt;
+    const Vec3 along = sight / length;
+    const Vec3 offset = Flat(Owner().Position()) - eye;
+    const float ahead = Dot(offset, along);
+    const Vec3 across = offset - along * ahead;
+    const float lane = kViewLaneMetres + agent->radius * Owner().WorldScale().x;
+    const bool between = ahead > -lane && ahead < length && Length(across) < lane;
+    // Nearer the camera than its target, with its feet out of the picture: beside the camera or below it.
+    const Vec3 seen = camera.WorldToViewport(Owner().Position());
+    const bool missed = ahead < length - lane && (seen.z <= 0 || glm::any(glm::lessThan(Vec2(seen), Vec2(0))) ||
+                                                  glm::any(glm::greaterThan(Vec2(seen), Vec2(1))));
+    // Once on its way it goes all the way, rather than stopping at the picture's edge.
+    if (!between && !missed && !steppingAside) return std::nullopt;
+    const Vec3 right = Cross(kUp, along);
+    const Vec3 spot = target->Position() + right * (Dot(across, right) >= 0 ? lane : -lane) * kBesideLanes;
+    if (Length(Flat(spot) - Flat(Owner().Position())) < kBesideReachedMetres) return std::nullopt;
+    return spot;
 }
 
 void AnimalAI::FollowPlayer() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_navigator.h"
 
 namespace mirelo {
 
+class Camera;
 class Toy;
 
 /// What an animal wants: to follow the player, stroll in the café, wander near home, or play.
@@ -65,6 +68,9 @@ private:
     void UpdateToy();
     bool WaitsOutside() const;
     void FollowPlayer();
+    void StepOutOfView();
+    /// Where to stand to be seen beside its target, when it is not seen well where it is.
+    std::optional<Vec3> PlaceInView(const Camera& camera) const;
     void GearByDistance();
     void CheckStuck();
     void GetUnstuck();
@@ -75,6 +81,8 @@ private:
     float idleTime = 0;  ///< when it last made progress
     Vec3 lastPos;
     bool wasMoving = false;
+    bool steppingAside = false;
+    float sidestepStart = kInfinity;  ///< since it came to stand by its target
 };
 
 }  // namespace mirelo
