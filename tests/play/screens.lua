@@ -14,14 +14,15 @@ local SMALLEST = { SCREEN_SIZES[1] }
 
 local code
 
--- Looks at the screen as it is at each size, and keeps a picture of the smallest and the widest.
-local function look(name, sizes)
+-- Looks at the screen as it is at each size, and keeps a picture of the smallest and the widest. `also` checks more.
+local function look(name, sizes, also)
     step(name .. ", " .. code)
     wait(0.4)
     for _, size in ipairs(sizes or SCREEN_SIZES) do
         resize(size[1], size[2])
         wait(0.3)
         expect_layout_sound(("at %dx%d"):format(size[1], size[2]))
+        if also then also(("at %dx%d"):format(size[1], size[2])) end
         if PICTURED[size[1]] then shot(("%s-%s-%d"):format(code, name, size[1])) end
     end
     resize(1280, 720)
@@ -102,7 +103,32 @@ local function look_at_opening()
     back()
 end
 
+-- What the camera shows of some parts of a body, as a box of pixels round them.
+local function box_round(parts)
+    local box = { left = math.huge, bottom = math.huge, right = -math.huge, top = -math.huge }
+    for _, part in ipairs(parts) do
+        local seen = on_screen(part)
+        box.left, box.right = math.min(box.left, seen.x), math.max(box.right, seen.x)
+        box.bottom, box.top = math.min(box.bottom, seen.y), math.max(box.top, seen.y)
+    end
+    return box
+end
+
+-- A prompt over something in reach leaves the player and the animal that it names to be seen.
+local function look_at_pick_up_prompt()
+    start_from { position = { 310, 48.58, -57 } }
+    approach "Marmalade"
+    local PLAYER = { "Player/Head", "Player/Chest", "Player/Hips", "Player/HandL", "Player/HandR" }
+    local CAT = { "Marmalade", "Marmalade/HeadTop", "Marmalade/Back" }
+    look("pick-up", nil, function(size)
+        local prompt = screen_box "Context Prompts/Grab Prompt"
+        expect(not boxes_overlap(prompt, box_round(PLAYER)), "the prompt to leave the player to be seen " .. size)
+        expect(not boxes_overlap(prompt, box_round(CAT)), "the prompt to leave the cat to be seen " .. size)
+    end)
+end
+
 local function look_at_world()
+    look_at_pick_up_prompt()
     start_from { money = 500, hour = 11, position = BY_THE_COOKBOOK, records = bag_records { "Cute Chair", "Sun Hat" } }
     open_bag()
     look "bag"

@@ -38,6 +38,7 @@ namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
+constexpr float kHairMetres = 0.12f;  // above the body's height, for the prompts to keep clear of
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
 /// Above the brow and forward, clear of the face: as high as the short arms reach past the big head.
@@ -201,6 +202,8 @@ void AddPrompts(Scene& scene, char_controller& player) {
     prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, ContextPrompt::kTalkLabel, "talk");
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
+    for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()})
+        follow->keepClearOf = {{player.Owner(), kHumanHeight + kHairMetres, kRadius}};
     AddStandUpPrompt(canvas, player);
 }
 

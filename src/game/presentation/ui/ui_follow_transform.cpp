@@ -1,9 +1,13 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/window/screen.h"
 
 namespace mirelo {
@@ -17,6 +21,34 @@ Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
     const auto heading = [](Vec2 v) { return Degrees(std::atan2(v.y, v.x)); };
     const float angle = Radians(LerpAngle(heading(from), heading(to), t));
     return Vec2(std::cos(angle), std::sin(angle)) * Lerp(Length(from), Length(to), t);
+}
+
+/// What the camera sees of a box, or nothing when part of it is behind the camera.
+std::optional<Rect> ScreenBoxOf(const Camera& camera, const Bounds& box) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec3 seen = camera.WorldToScreen(point);
+        if (seen.z <= 0) return std::nullopt;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return Rect{low, high - low};
+}
+
+Bounds BodyBounds(const UIFollowTransform::Body& body) {
+    const float scale = body.object->WorldScale().y;
+    const Vec3 foot = body.object->Position();
+    const Vec3 reach(body.radius * scale, 0, body.radius * scale);
+    return {foot - reach, foot + reach + kUp * (body.height * scale)};
+}
+
+Bounds DrawnBounds(SceneObject& thing) {
+    Bounds drawn;
+    for (const Renderer* renderer : thing.GetAllInChildren<Renderer>())
+        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
+    return drawn;
 }
 
 }  // namespace
@@ -95,7 +127,37 @@ void UIFollowTransform::Align() {
     screenPos = MainCamera->WorldToScreen((usePos ? targetPos : WorldTransform->Position()) + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
-    MoveTo(screenPos + screenOffset);
+    const Vec2 pixel = Vec2(screenPos + screenOffset);
+    MoveTo(pixel + ClearingShiftAt(pixel));
+}
+
+Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
+    const auto* rect = Owner().Get<UiRect>();
+    if (!rect || (keepClearOf.empty() && !clearOfTarget)) return {};
+    const float gap = clearGap * (canvas ? canvas->Scale() : 1);
+    const auto seenFrom = [&](const Bounds& box) -> std::optional<Rect> {
+        const auto seen = box.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, box);
+        if (!seen) return std::nullopt;
+        return Rect{seen->min - gap, seen->size + 2 * gap};
+    };
+    std::vector<Rect> obstacles;
+    for (const Body& body : keepClearOf)
+        if (body.object && body.object->ActiveInHierarchy())
+            if (const auto seen = seenFrom(BodyBounds(body))) obstacles.push_back(*seen);
+    // The size is the last layout's; the place is this frame's.
+    const Vec2 size = rect->ScreenRect().size;
+    Rect box{pixel - rect->pivot * size, size};
+    // Over what it names, first, so that a move to the side keeps it there.
+    const auto target =
+        clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
+    Vec2 lift(0);
+    if (target) {
+        const Vec2 shared = Overlap(box, *target).size;
+        if (shared.x > 0 && shared.y > 0) lift.y = target->Max().y - box.min.y;
+        obstacles.push_back(*target);
+    }
+    box.min += lift;
+    return lift + ClearingShift(box, obstacles, {{}, Vec2(Use<Screen>().size)});
 }
 
 void UIFollowTransform::Glide() {

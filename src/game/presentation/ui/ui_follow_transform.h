@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -49,6 +51,16 @@ public:
     Ref<UiGraphic> graphic;
     Vec3 worldOffset;
     Vec3 screenOffset;  // pixels
+    /// Someone the element must never cover: an upright body from its object's origin, at its scale.
+    struct Body {
+        Ref<SceneObject> object;
+        float height = 0;  // metres
+        float radius = 0;  // metres
+    };
+    std::vector<Body> keepClearOf;
+    /// The target too, as far as what it draws reaches.
+    bool clearOfTarget = false;
+    float clearGap = 6;  // pixels at the canvas's scale
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
     Ref<Canvas> canvas;
@@ -74,6 +86,8 @@ private:
     void StartPop(bool rises);
     void StepPop();
     void MoveTo(Vec2 pixel);
+    /// The least shift that takes the element off the bodies and the target, and keeps it on the screen.
+    Vec2 ClearingShiftAt(Vec2 pixel) const;
 };
 
 }  // namespace mirelo
