@@ -39,6 +39,20 @@ press "Mount"
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)
 get_off()
 
+step "a cat rides on the mount's head and is taken down again"
+start_from { position = { 318, 48.58, -58 } }
+get_on "Wisteria"
+expect(not sees "Take down" and not has_touch_button "Grab", "nothing for the grab button to do on an empty mount")
+get_off()
+pick_up "Marmalade"
+get_on "Wisteria"
+press "Grab"
+wait_until("she sits on the mount", function() return not player().holding and sees "Take down" end, 2)
+shot "ride-passenger"
+press "Grab"
+wait_until("she is in the arms", function() return player().holding == "Marmalade" end, 2)
+get_off()
+
 step "mount a big cat"
 start_from { position = { 322, 48.58, -61 } }
 get_on "Wisteria"

@@ -1,6 +1,7 @@
 #include "content/hud/modes.h"
 
 #include "engine/scene/scene.h"
+#include "game/animals/kitty_ai.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -51,6 +52,10 @@ bool MountHasGears(const char_controller& player) {
 
 bool OutOfBed(const char_controller& player) {
     return !(player.sitting && player.paused);
+}
+
+bool MountCarriesAnimal(const char_controller& player) {
+    return player.Riding() && player.mountKitty && player.mountKitty->m_Stored && !player.m_Holding;
 }
 
 bool CanDecorate(const char_controller& player) {

@@ -44,6 +44,8 @@ bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 /// Lying in bed holds the player still, so that no menu opens until she is up.
 bool OutOfBed(const char_controller& player);
+/// An animal rides on the mount's head, for empty hands to take down.
+bool MountCarriesAnimal(const char_controller& player);
 bool CanDecorate(const char_controller& player);
 bool CanDressRooms(const char_controller& player);
 /// A piece is under the furniture cursor, for the grab button to take.

@@ -24,7 +24,8 @@ constexpr Action kJump[] = {
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {
-    {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding},
+    {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted},
+    Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
     {Do::Grab, "Put Down", "drop", HoldSmall},
     {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
     Action{Do::Grab, "Pour", "pour", HoldPour}.When(PourLands),
