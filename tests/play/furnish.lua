@@ -319,3 +319,20 @@ move(0, 0)
 expect(furniture_cursor().z < -48.4, "the cursor stays outside")
 shot "10-cursor-at-the-wall"
 stop_decorating()
+
+step "a piece brought out of the bag in the doorway, with the door resting open on the player, is carried in"
+walk_to({ 308.3, 48.5, -50 }, 0.3, 20)
+walk_to({ 308.45, 48.5, -48.05 }, 0.1, 20)
+wait(2)
+local door_yaw = find("Cafe Door/Door").yaw
+expect(math.abs((door_yaw + 360) % 360 - 180) > 30, "the door rests open on the player")
+take_out("Citrus", "Citrus Tree")
+wait(0.3)
+shot "11-brought-out-in-the-doorway"
+local INSIDE = { 308.2, FLOOR, -46.4 }
+slide_to(INSIDE)
+press "Grab Furniture"
+expect(flat_distance(only "Citrus Tree", INSIDE) < 0.15, "the tree where it is put down")
+expect_equal(only("Citrus Tree").area, "Ground", "its area")
+shot "11-carried-in"
+stop_decorating()
