@@ -190,6 +190,21 @@ walk_to { 308, 48.5, -44 }
 wait(3)
 expect_near(opening(), 0, 5, "the door's opening")
 
+step "walking at the wall just beside the doorway leads her through"
+-- Just past either jamb, heading straight in or straight out.
+for _, way in ipairs {
+    { from = { 309.05, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end },
+    { from = { 306.95, 48.5, -45.5 }, towards = -70, through = function() return player().z < -49.1 end },
+} do
+    walk_to(way.from, 0.1)
+    wait(2)
+    look_towards { way.from[1], 48.5, way.towards }
+    steer_to { way.from[1], 48.5, way.towards }
+    wait_until("the player through the doorway", way.through, 4)
+    let_go()
+end
+shot "doorway"
+
 try_camera "follow"
 
 step "choose the automatic camera"

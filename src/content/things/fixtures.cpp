@@ -1,5 +1,7 @@
 #include "content/things/fixtures.h"
 
+#include <numbers>
+
 #include "content/audio/emitters.h"
 #include "content/characters/human.h"
 #include "engine/physics/collider.h"
@@ -68,6 +70,24 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
     pin.maxAngle = 100;
     pin.spring = {.spring = 12, .damper = 8};
     return door;
+}
+
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
+    // How far past a jamb the player may be and still be led in; they stand out from the wall as far.
+    constexpr float kReachMetres = 0.3f;
+    constexpr float kHeightMetres = 1.2f;
+    const float side = kReachMetres * std::numbers::sqrt2_v<float>;
+    SceneObject& guides = hinge.AddChild("Doorway Guides");
+    // A square turned on its corner at each end of each face of the wall: the corner nearest the opening is the jamb's,
+    // so the opening keeps its width, and the face beside it slopes away into the wall.
+    for (const float along : {-kReachMetres, size.x + kReachMetres})
+        for (const float face : {-wallDepth / 2, wallDepth / 2}) {
+            SceneObject& guide = guides.AddChild("Guide", {along, 0, face}, Euler(0, 45, 0));
+            guide.layer = layer::kPlayerBlocker;
+            auto& box = guide.Add<BoxCollider>();
+            box.size = {side, kHeightMetres, side};
+            box.center = kUp * (kHeightMetres / 2);
+        }
 }
 
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size) {

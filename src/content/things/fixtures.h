@@ -25,6 +25,10 @@ Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
 /// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does.
 SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
 
+/// Unseen slopes at the jambs of a doorway hung from `hinge`, in a wall `wallDepth` thick, so that the player who walks
+/// at the wall just beside the opening slides into it rather than stopping.
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth);
+
 /// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size);
 

@@ -33,6 +33,7 @@ namespace mirelo {
 namespace {
 
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
+constexpr float kCafeWallMetres = 0.25f;    // thick, as the model builds it
 constexpr float kHomePointerMetres = 3.2f;  // over the doorway
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
@@ -188,6 +189,7 @@ void AddBenchSeats(Scene& scene) {
 void AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
     AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
+    AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres);
     SceneObject& mat = hinge.AddChild("Door Bell", kRight * (kCafeDoorSize.x / 2));
     ReactiveAudio& bell = AddEmitter(mat, "Objects");
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
