@@ -127,16 +127,20 @@ wait_until("morning", function() return clock().day == day + 1 end, 3)
 expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
 wait(2)
 picture "morning"
--- In bed she can only get up: the menus wait until she stands.
+-- In bed she can only get up: the menus, running and using wait until she stands.
 local function shows(label)
     for _, text in ipairs(texts()) do
         if text == label then return true end
     end
 end
-expect(not (shows "Menu" or shows "Bag" or shows "Wardrobe"), "no menus offered in bed")
+for _, label in ipairs { "Menu", "Bag", "Wardrobe", "Sprint", "Use" } do
+    expect(not shows(label), label .. " not offered in bed")
+end
 press "Jump"
 wait_until_free()
-wait_until("the menus offered again", function() return shows "Menu" and shows "Bag" end, 2)
+wait_until("the menus offered again", function()
+    return shows "Menu" and shows "Bag" and (device() ~= "touch" or shows "Sprint" and shows "Use")
+end, 2)
 wait(0.6)
 
 told(8, "Tell Kiva")

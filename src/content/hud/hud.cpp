@@ -53,7 +53,7 @@ constexpr Action kModeHints[] = {
 };
 constexpr Action kMoveHints[] = {
     {Do::Jump, "Jump", "", kAlways, Fly | Furniture},
-    {Do::Speed, "Sprint", "", kAlways, Mounted | Furniture},
+    Action{Do::Speed, "Sprint", "", kAlways, Mounted | Furniture}.When(OutOfBed),
 };
 constexpr Action kMenuHints[] = {
     Action{Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny}.When(OutOfBed),

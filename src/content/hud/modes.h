@@ -42,7 +42,7 @@ bool HoldsBottle(const char_controller& player);
 bool PourLands(const char_controller& player);
 bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
-/// Lying in bed holds the player still, so that no menu opens until she is up.
+/// Lying in bed holds the player still, so that no menu opens, nor running or using, until she is up.
 bool OutOfBed(const char_controller& player);
 /// An animal rides on the mount's head, for empty hands to take down.
 bool MountCarriesAnimal(const char_controller& player);

@@ -24,7 +24,7 @@ constexpr Action kJump[] = {
     {Do::GrabFurniture, "Place", "drop", Furniture, None, kWithPiece},
 };
 constexpr Action kMain[] = {
-    {Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted},
+    Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(OutOfBed),
     Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
     {Do::Grab, "Put Down", "drop", HoldSmall},
     {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
@@ -39,7 +39,7 @@ constexpr Action kSecond[] = {
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},
 };
 constexpr Action kThird[] = {
-    {Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted},
+    Action{Do::Speed, "Sprint", "run", kAlways, Furniture | Mounted}.When(OutOfBed),
     Action{Do::Speed, "Change Pace", "run", Mounted}.When(MountHasGears),
     {Do::RotateRight, "Turn Right", "rotate_right", Furniture, None, kWithPiece},
 };
