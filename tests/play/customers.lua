@@ -43,6 +43,16 @@ for _ = 1, 10 do
     frames(3)
 end
 
+step "a bubble gives way to a window opened over it"
+start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
+wait_at_counter "Kiva"
+wait_for_text "My favourite! You remembered!"
+open_bag()
+expect(active "Barks/Bark" and overlap("Barks/Bark", "Bag Window"), "the bubble still up where the bag lies")
+expect(not sees "My favourite!", "the bubble to give way to the bag")
+shot "favourite-bag"
+close_screen()
+
 step "Malcolm finds the case empty"
 start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
 wait_at_counter "Malcolm"

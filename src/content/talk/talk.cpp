@@ -175,6 +175,7 @@ private:
 void AddBarks(SceneObject& holder) {
     auto& bark = holder.Add<BarkBubble>();
     SceneObject& layer = kit::Layer(holder.AddChild("Barks"), kit::Order::WorldMarkers);
+    bark.group = layer.Add<CanvasGroup>();
     // Behind the bubble, which leaves only a corner of it to be seen.
     UiImage& tail = kit::Shape(layer, "Bark Tail", kit::kCream, kTailRounding);
     tail.borderWidth = kBubbleOutline;

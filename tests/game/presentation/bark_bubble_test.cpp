@@ -3,6 +3,7 @@
 #include "content/talk/talk.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "support/ui_test.h"
 
@@ -64,6 +65,27 @@ TEST_F(BarkBubbleTest, StandsOverASpeakerInSightAndAtTheEdgeTowardsOneOutOfIt) {
     EXPECT_GT(Bubble().min.y, 360) << "above the speaker's head";
     BarkFrom({30, -2, 5});
     EXPECT_NEAR(Bubble().Max().x, screen.size.x - margin, 1) << "against the edge";
+}
+
+TEST_F(BarkBubbleTest, GivesWayToAWindowInFrontWhereItWouldMeetIt) {
+    SceneObject& screen = OpenWindow([](SceneObject&) {}, 300);
+    const struct {
+        const char* where;
+        Vec3 speaker;
+        float alpha;
+    } cases[] = {
+        {"over the window", {0, -2, 10}, 0},
+        {"above it", {0, 2, 10}, 1},
+        {"below it", {0, -7, 10}, 1},
+    };
+    for (const auto& [where, position, alpha] : cases) {
+        SCOPED_TRACE(where);
+        BarkFrom(position);
+        EXPECT_EQ(bark->group->alpha, alpha);
+    }
+    screen.SetActive(false);
+    BarkFrom({0, -2, 10});
+    EXPECT_EQ(bark->group->alpha, 1) << "once the window is shut";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
+#include "game/presentation/ui/small_widgets.h"
 
 namespace mirelo {
 namespace {
@@ -68,6 +69,7 @@ void BarkBubble::OnLateFrame() {
     box.min += ClearingShift(box, keepClearOf, kGap * scale, room);
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
+    if (group) group->alpha = WindowInFrontCovers({box.min - kGap * scale, box.size + 2 * kGap * scale}) ? 0 : 1;
 }
 
 /// Over the speaker's head when that is on the screen, else at the edge nearest them. `aim` is the pixel that the tail

@@ -7,6 +7,7 @@
 
 namespace mirelo {
 
+class CanvasGroup;
 class UiRect;
 class UiText;
 struct DialogueLine;
@@ -25,6 +26,8 @@ public:
     Ref<UiRect> tail;
     /// The inside of the tail, drawn over the bubble's outline but under its text, so that the two are of a piece.
     Ref<UiRect> tailFace;
+    /// Over the bubble and its tail, which give way to a window in front, so as never to lie over it.
+    Ref<CanvasGroup> group;
     float seconds = 3;
     float tailLength = 20;  ///< canvas units that the tail shows beyond the bubble
     float edgeMargin = 24;  ///< canvas units that the bubble keeps from the screen's edge

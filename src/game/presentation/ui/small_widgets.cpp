@@ -31,17 +31,17 @@ bool Covers(const UiRect& window, const Rect& part) {
 
 }  // namespace
 
-void GivesWayToWindows::OnLateFrame() {
+bool WindowInFrontCovers(const Rect& part) {
     const UiFocusScope* front = Use<UiSystem>().FrontScope();
-    const Rect own = Owner().Require<UiRect>().ScreenRect();
-    bool covered = false;
-    if (front) {
-        for (UiPopIn* window : front->Owner().GetAllInChildren<UiPopIn>()) {
-            const UiRect& box = window->Owner().Require<UiRect>();
-            covered = covered || (box.Shown() && Covers(box, own));
-        }
-    }
-    Owner().Require<CanvasGroup>().alpha = covered ? 0 : 1;
+    if (!front) return false;
+    return std::ranges::any_of(front->Owner().GetAllInChildren<UiPopIn>(), [&part](const UiPopIn* window) {
+        const UiRect& box = window->Owner().Require<UiRect>();
+        return box.Shown() && Covers(box, part);
+    });
+}
+
+void GivesWayToWindows::OnLateFrame() {
+    Owner().Require<CanvasGroup>().alpha = WindowInFrontCovers(Owner().Require<UiRect>().ScreenRect()) ? 0 : 1;
 }
 
 void AnySelect::OnFrame() {

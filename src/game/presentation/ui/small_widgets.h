@@ -15,6 +15,9 @@ public:
     Ref<UiImage> rawImage;
 };
 
+/// Whether a window of the screen in front, or an ear or tab that stands out of it, meets that part of the screen.
+bool WindowInFrontCovers(const Rect& part);
+
 /// Fades its object out while a window of the screen in front would cover part of it, as the clock does for a book
 /// as wide as the screen. It needs a `CanvasGroup`.
 class GivesWayToWindows : public Component {
