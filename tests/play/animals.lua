@@ -78,6 +78,29 @@ release "Pet"
 wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
 expect_equal(rumble(), 0, "the rumble afterwards")
 
+step "Pet is offered only for an animal in sight"
+local function offers_pet()
+    for _, text in ipairs(texts()) do
+        if text == "Pet" then return true end
+    end
+end
+-- A few steps away with her back to the cat, and the camera close: the cat lies under it, out of the picture.
+local me, cat = player(), animal(CAT)
+local away = { me.x - cat.x, me.z - cat.z }
+local length = math.sqrt(away[1] ^ 2 + away[2] ^ 2)
+walk_to({ me.x + away[1] / length * 1.5, me.y, me.z + away[2] / length * 1.5 }, 0.4)
+zoom_camera(4)
+turn_camera(player().yaw)
+wait(0.5)
+expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
+local seen = on_screen(CAT)
+expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
+expect(not offers_pet(), "no Pet for a cat out of sight")
+shot "pet-out-of-sight"
+turn_camera(player().yaw + 180)
+wait(0.5)
+expect(offers_pet(), "Pet once the cat is in the picture")
+
 step "it hangs limp and calm in the arms, and drops nothing"
 expect_sound("cat_call", function() pick_up(CAT) end)
 expect_equal(player().holding, CAT, "what the player holds")

@@ -43,8 +43,11 @@ void PlayerTest::Hold(std::string_view action, float value) {
 }
 
 void PlayerTest::Place(Vec3 position) {
+    const Vec3 before = Position();
     player->Owner().SetPosition(position);
     player->rigidbody->velocity = {};
+    // As after a door or a journey, the camera comes along rather than watching from afar.
+    cam->TeleportCam(before);
 }
 
 }  // namespace mirelo

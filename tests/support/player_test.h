@@ -16,7 +16,7 @@ protected:
     SceneObject& AddBlock(Vec3 center, Vec3 size);
     /// Holds an action at a value until it is set back to 0.
     void Hold(std::string_view action, float value = 1);
-    /// Puts the player somewhere, at rest.
+    /// Puts the player somewhere, at rest, and the camera that follows her alongside.
     void Place(Vec3 position);
     Vec3 Position() const { return player->Owner().Position(); }
 

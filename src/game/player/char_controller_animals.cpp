@@ -7,6 +7,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/care/animal_sounds.h"
@@ -35,9 +36,19 @@ constexpr float kGreetMetres = 1;
 constexpr float kPartMetres = 2;
 constexpr float kMountReachMetres = 3;
 constexpr float kLookingWeight = 0.5f;
+// Over an animal's feet, its middle, which must be in the picture for the player to see it.
+constexpr float kAnimalMiddleMetres = 0.2f;
 
 void StandDown(kitty_AI& animal) {
     if (animal.HasProps(preset::kHindLegs)) animal.SetProps(preset::kDefault);
+}
+
+/// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not.
+bool InView(const kitty_AI& animal) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return true;
+    const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
+    return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen));
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
@@ -310,7 +321,7 @@ kitty_AI* char_controller::AnimalToPet() const {
         return nullptr;
     kitty_AI* animal =
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
-    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy()) return nullptr;
+    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || !InView(*animal)) return nullptr;
     return std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres ? animal : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
 #include "support/animal_test.h"
 
 namespace mirelo {
@@ -158,6 +159,32 @@ TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
         RunSeconds(0.5f);
         EXPECT_FALSE(player->currentPetting || player->int_sys->IsInInteraction(Effector::RightHand));
         EXPECT_EQ(animal->puppet->ActiveAndEnabled(), animal == &big);
+    }
+}
+
+TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    AddManager();
+    // Close behind her, where the picture is narrow, and everything within reach.
+    cam->SetDistance(cam->minDistance);
+    RunSeconds(1);
+    const struct {
+        const char* where;
+        Vec3 cat;
+        bool offered;
+    } cases[] = {
+        {"ahead", {0, 0, 3}, true},
+        {"beside her", {1.5f, 0, 1}, true},
+        {"out of the picture on the right", {4.5f, 0, 0}, false},
+        {"out of the picture on the left", {-4.5f, 0, 0}, false},
+        {"under the camera", {0, 0, -2}, false},
+        {"behind the camera", {0, 0, -4.5f}, false},
+    };
+    for (const auto& [where, position, offered] : cases) {
+        SCOPED_TRACE(where);
+        cat.m_Animal->Teleport(position);
+        RunFrames(2);
+        EXPECT_EQ(player->AnimalToPet() == &cat, offered);
     }
 }
 
