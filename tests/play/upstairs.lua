@@ -1,12 +1,13 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
--- furniture that stands between the camera and the player fades.
+-- furniture that stands between the camera and the player fades, while a bed beside her does not.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }
 local TOP_OF_STAIRS, LANDING = { 302, UPPER, -39.35 }, { 303, UPPER, -41 }
 local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UPPER, -42.6 }, { 307, UPPER, -43.2 }
 local LAMP, BY_THE_LAMP = { 302.7, UPPER, -44.5 }, { 303.25, UPPER, -44.85 }
+local BESIDE_THE_BED = { 302.55, UPPER, -42.55 }
 
 -- Holds the stick towards a place until `arrived`, and returns how dark the view grew on the way.
 local function climb_towards(place, arrived)
@@ -62,6 +63,13 @@ look(250, 35, 3)
 expect(camera().drawn_from < 0.5, "the usual near plane")
 shot "4-close"
 
+step "the bed beside her stays solid"
+walk_to(BESIDE_THE_BED, 0.3, 15)
+look(0, 40, 7)
+wait(0.5)
+expect_equal(veils_of("House/Furniture/"), 0, "faded furniture beside her")
+shot "5-beside-the-bed"
+
 step "a floor lamp between the camera and the player fades"
 walk_to(BY_THE_LAMP, 0.3, 15)
 local here = player()
@@ -69,7 +77,7 @@ look_towards { 2 * here.x - LAMP[1], here.y, 2 * here.z - LAMP[3] }
 tilt_camera(35)
 zoom_camera(4)
 wait_until("the lamp to fade", function() return veils_of("House/Furniture/") > 0 end, 1)
-shot "5-lamp"
+shot "6-lamp"
 
 step "down the stairs, the view dims again"
 walk_to(LANDING, 0.4, 15)
@@ -79,4 +87,4 @@ expect(darkest > 0.5, "the view to dim on the way down")
 walk_to({ 308, FLOOR, -44 }, 0.4, 10)
 expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
-shot "6-cafe"
+shot "7-cafe"

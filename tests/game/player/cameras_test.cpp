@@ -576,6 +576,43 @@ TEST_F(SceneryAtTheLens, AShadeOverHerHeadFadesHoweverShallow) {
     EXPECT_NE(parasol.Require("Shade").Find("Veil"), nullptr);
 }
 
+// Beside the bed upstairs, the bed went see-through while its posts, which hold its frame, stayed solid.
+TEST_F(SceneryAtTheLens, ABedThatHidesOnlyHerFeetStaysSolidAndOneThatHidesMoreFadesWhole) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Normalized(Flat(Position() - cam->Owner().Position()));
+    const Quat facing = LookRotation(toPlayer);
+    struct Case {
+        const char* what;
+        float frameHeight;  // metres, off the floor from a little over it
+        bool fades;
+    };
+    for (const Case& bed : {Case{"low, before her feet", 0.45f, false}, Case{"with a tall head", 1.4f, true}}) {
+        SCOPED_TRACE(bed.what);
+        constexpr float kOffTheFloor = 0.15f, kPostMetres = 0.08f, kWidth = 1.2f, kPostHeight = 1.6f;
+        auto mesh = std::make_shared<Mesh>();
+        const float frameMiddle = kOffTheFloor + bed.frameHeight / 2;
+        AppendMesh(*mesh, *CubeMesh(),
+                   PoseMatrix(kUp * frameMiddle, Quat(1, 0, 0, 0), {kWidth, bed.frameHeight, 0.6f}));
+        for (const float side : {-1.0f, 1.0f})
+            AppendMesh(*mesh, *CubeMesh(),
+                       PoseMatrix(Vec3(side * (kWidth + kPostMetres) / 2, kPostHeight / 2, 0), Quat(1, 0, 0, 0),
+                                  {kPostMetres, kPostHeight, kPostMetres}));
+        mesh->RecalculateBounds();
+        SceneObject& room = Build([&](SceneObject& made) {
+            SceneObject& piece = made.AddChild("Combined", Position() - toPlayer * 0.55f);
+            piece.SetRotation(facing);
+            piece.Add<MeshRenderer>(mesh, Material::Toon());
+            AddView(made, {}).rooms.emplace_back(made);
+        });
+        RunSeconds(0.5f);
+        const SceneObject& drawn = room.Require("Combined");
+        EXPECT_EQ(drawn.Find("Veil") != nullptr, bed.fades);
+        EXPECT_EQ(OpaqueCorners(drawn), bed.fades ? 0u : mesh->indices.size());
+        Destroy(room);
+        RunFrames();
+    }
+}
+
 // As a floor lamp in the house: the room's furniture is drawn by one mesh, made anew whenever a piece moves, and the
 // upper floor is hidden from below.
 TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoomIsHidden) {

@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 6;
 constexpr PropertyId kInk = "_Ink";  // how strongly the outline of a thing drawn solid is inked
-constexpr float kSightedHeights[] = {0.1f, 0.3f, 0.6f, 1.25f};  // metres: the feet, the knees, the waist and the face
-constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};             // metres across the view: the shoulders and the middle
+// Metres: the waist and the face. What hides no more than her feet and knees, such as a bed she stands beside, leaves
+// her easy to read.
+constexpr float kSightedHeights[] = {0.6f, 1.25f};
+constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};  // metres across the view: the shoulders and the middle
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
@@ -25,6 +27,9 @@ constexpr float kUprightShare = 2;              // how many times as tall as wid
 // that hangs at the camera's height fills the view as a trunk does, although it is shorter and not as slim.
 constexpr float kHangsAboveMetres = 0.3f;
 constexpr float kHangingUprightShare = 1;
+// Pieces that meet side by side over more than this height are of one piece of furniture, such as a bed's frame and
+// its posts; a vase on a table or the table on a carpet only rests there.
+constexpr float kSideBySideMetres = 0.05f;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
 
@@ -97,6 +102,10 @@ bool SmallerThan(const Bounds& piece, const Bounds& holder) {
     return Volume(piece) < Volume(holder) && !HangsWithin(holder, piece);
 }
 
+bool SideBySide(const Bounds& a, const Bounds& b) {
+    return NearlyMeet(a, b) && std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kSideBySideMetres;
+}
+
 /// How much of the view's width the piece spans, seen from above.
 float SpanDegrees(const Bounds& piece, Vec3 eye) {
     const float width = std::max(piece.Size().x, piece.Size().z);
@@ -122,11 +131,15 @@ float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
 
 // A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
 // lower, as a stall's counter top does on the counter rather than on the post beside it.
-SeeThrough::Pieces::Pieces(const Mesh& mesh) : pieces(SplitIntoPieces(mesh)), touching(pieces.size()) {
+SeeThrough::Pieces::Pieces(const Mesh& mesh)
+    : pieces(SplitIntoPieces(mesh)), touching(pieces.size()), alongside(pieces.size()) {
     std::vector<std::vector<std::size_t>> meeting(pieces.size());
     for (std::size_t a = 0; a < pieces.size(); ++a)
-        for (std::size_t b = a + 1; b < pieces.size(); ++b)
-            if (NearlyMeet(pieces[a].bounds, pieces[b].bounds)) meeting[a].push_back(b), meeting[b].push_back(a);
+        for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+            const Bounds &one = pieces[a].bounds, &other = pieces[b].bounds;
+            if (NearlyMeet(one, other)) meeting[a].push_back(b), meeting[b].push_back(a);
+            if (SideBySide(one, other)) alongside[a].push_back(b), alongside[b].push_back(a);
+        }
     const auto restsElsewhere = [&](std::size_t piece, std::size_t holder) {
         return std::ranges::any_of(meeting[piece], [&](std::size_t under) {
             return under != holder && pieces[under].bounds.min.y < pieces[piece].bounds.min.y - kHangingGapMetres;
@@ -326,6 +339,9 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
         VeilOf(*holder, next).hides = true;
         const Bounds& held = holder->pieceBounds[next];
         for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
+        // A piece of furniture fades whole: a bed without its frame would leave its posts standing.
+        if (thing.room)
+            for (const std::size_t beside : holder->split->alongside[next]) alsoFade(*holder, beside);
         for (Part& other : thing.parts) {
             if (&other == holder || !other.renderer || !NearlyMeet(other.bounds, held) || !Drawn(thing, other))
                 continue;

@@ -76,6 +76,8 @@ private:
         std::vector<MeshPiece> pieces;
         /// For each piece, those that meet it and fade with it, such as a trunk's boughs or a lamp-post's banner.
         std::vector<std::vector<std::size_t>> touching;
+        /// For each piece, those that meet it side by side rather than rest on it or hold it.
+        std::vector<std::vector<std::size_t>> alongside;
     };
 
     /// One renderer of a thing.
