@@ -1,5 +1,6 @@
 -- The follow camera in tight places: the corners of the café's two storeys and of the walk-in shops, and round the
--- stalls, turning all the while. It keeps the player in the picture, its lens out of walls and a sane distance.
+-- stalls, turning all the while. It keeps the player in the picture, its lens out of walls and a sane distance, and
+-- fades what hides her or crowds the lens, and nothing that holds such a thing up.
 
 local FLOOR, UPPER, GROUND = 48.55, 51.85, 48.5
 local CLOSEST = 1 -- metres: nearer, the picture is all hair
@@ -128,6 +129,20 @@ wait_until("the signpost to fade", function() return veils_of("Props/signpost/")
 wait(0.5)
 expect(flat_distance(camera(), SIGNPOST) < flat_distance(camera(), player()), "the signpost to stand before her")
 shot "signpost"
+
+step "walking past a parasol, its shade beside the lens fades and the pole under it stays solid"
+start_from { hour = 15, position = { 312, GROUND + 0.05, -52.15 } }
+tilt_camera(10)
+zoom_camera(4)
+look_towards { 312, GROUND, -45 }
+wait_until("the shade to fade", function() return veils_of("Props/parasol_table/") > 0 end, 1)
+wait(0.5)
+for _, veil in ipairs(find_all("Veil")) do
+    if veil.path:find("Props/parasol_table/", 1, true) then
+        expect(veil.lowest > GROUND + 1, "only the shade to fade, not the pole under it")
+    end
+end
+shot "parasol"
 
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.

@@ -446,6 +446,30 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
     }
 }
 
+// Walking past a parasol, its shade beside the lens faded and took its pole along, a pale column in the picture.
+TEST_F(SceneryAtTheLens, AShadeBesideTheLensFadesLeavingThePoleUnderItSolid) {
+    cam->distanceTarget = 3;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    constexpr float kWidth = 5, kDepth = 0.4f, kPoleMetres = 0.1f;
+    const float pole = eye.Position().y - kDepth / 2 - Position().y;
+    ASSERT_GT(pole, 0.5f);
+    auto mesh = std::make_shared<Mesh>();
+    AppendMesh(*mesh, *CubeMesh(), PoseMatrix(kUp * (pole / 2), Quat(1, 0, 0, 0), {kPoleMetres, pole, kPoleMetres}));
+    AppendMesh(*mesh, *CubeMesh(), PoseMatrix(kUp * (pole + kDepth / 2), Quat(1, 0, 0, 0), {kWidth, kDepth, kWidth}));
+    mesh->RecalculateBounds();
+    const Vec3 under = eye.Position() + ahead + aside * (1.2f + kWidth / 2);
+    SceneObject& parasol = Build([&](SceneObject& made) {
+        made.SetPosition({under.x, Position().y, under.z});
+        made.Add<MeshRenderer>(mesh);
+        AddView(made, {made});
+    });
+    RunSeconds(0.5f);
+    ASSERT_NE(parasol.Find("Veil"), nullptr);
+    EXPECT_EQ(OpaqueCorners(parasol), CubeMesh()->indices.size());
+}
+
 // As before the general store: a lamp-post's banner hangs a hair's breadth off the post and is broader than it, and
 // the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. The banner
 // hanging before the lens fades by itself, though, the post aside being no bother.

@@ -1,3 +1,4 @@
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "play/driver/play.h"
 
@@ -77,6 +78,7 @@ Vec3 PlaceOf(const Value& thingOrPoint) {
 
 Value DescribeThing(const SceneObject& object) {
     const Vec3 position = object.Position();
+    const auto* drawn = object.Get<MeshRenderer>();
     return Value::Table({{"id", IdText(object)},
                          {"name", object.name},
                          {"tag", object.tag},
@@ -88,7 +90,8 @@ Value DescribeThing(const SceneObject& object) {
                          {"z", position.z},
                          {"yaw", YawOf(object.Forward())},
                          {"forward", object.Forward()},
-                         {"scale", object.WorldScale().y}});
+                         {"scale", object.WorldScale().y},
+                         {"lowest", drawn && drawn->mesh ? Value(drawn->WorldBounds().min.y) : Value()}});
 }
 
 }  // namespace mirelo

@@ -96,6 +96,12 @@ bool HangsWithin(const Bounds& piece, const Bounds& holder) {
     return piece.min.y > holder.min.y + kHangingGapMetres && piece.max.y < holder.max.y;
 }
 
+/// Whether the piece reaches well below the other, as a trunk under its treetop or a pole under its parasol's shade
+/// does.
+bool HoldsUp(const Bounds& piece, const Bounds& other) {
+    return piece.min.y < other.min.y - kHangsAboveMetres;
+}
+
 /// Whether a piece that meets another is smaller and so fades with it, such as a trunk's bough, unless it is the one
 /// that holds the other up, as a signpost's post is slimmer than its signs.
 bool SmallerThan(const Bounds& piece, const Bounds& holder) {
@@ -316,21 +322,27 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 if ((bounds.Size().y + kHeightSlackMetres < thing.leastHidingHeight && !overhead && !beforeTheLens) ||
                     !bounds.Overlaps(looked))
                     continue;
+                if (Underfoot(part, piece) || PickedOut(thing, bounds)) continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                const bool crowds = Crowds(bounds, eye, upright) || (thing.outdoors && BesideTheLens(part, piece, eye));
-                if ((crowds || Hides(part, piece, eye)) && !Underfoot(part, piece) && !PickedOut(thing, bounds))
-                    FadeWithWhatHangsFromIt(thing, part, piece);
+                if (Crowds(bounds, eye, upright) || Hides(part, piece, eye))
+                    FadeWithWhatHangsFromIt(thing, part, piece, true);
+                else if (thing.outdoors && BesideTheLens(part, piece, eye))
+                    FadeWithWhatHangsFromIt(thing, part, piece, false);
             }
         }
     }
 }
 
 // A trunk's boughs would hang in the air without it, a lampshade's beads without the shade, and a lamp-post's banner
-// and its glowing head, which another renderer draws, without the post.
-void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece) {
+// and its glowing head, which another renderer draws, without the post. A floor lamp whose shade hides her fades down
+// to its foot; but a treetop or a parasol's shade that only fills the view beside the lens leaves the trunk or pole
+// under it solid, which would otherwise stand as a pale column in a picture where it hides nothing.
+void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp) {
     std::vector<std::pair<Part*, std::size_t>> fading{{&part, piece}};
     std::set<std::pair<const Part*, std::size_t>> seen{{&part, piece}};
+    const Bounds& first = part.pieceBounds[piece];
     const auto alsoFade = [&](Part& of, std::size_t hanging) {
+        if (!withWhatHoldsItUp && HoldsUp(of.pieceBounds[hanging], first)) return;
         if (seen.emplace(&of, hanging).second && !Underfoot(of, hanging)) fading.emplace_back(&of, hanging);
     };
     while (!fading.empty()) {

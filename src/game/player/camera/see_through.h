@@ -141,7 +141,7 @@ private:
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
-    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece);
+    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
