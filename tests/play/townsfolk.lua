@@ -63,6 +63,39 @@ for _ = 1, 6 do
 end
 expect(greeted, "a prompt still shown as she walked out of reach")
 
+-- His talk prompt, where it would fall on the quest panel in the top left, moves off it and stays on the screen.
+step "a prompt beside the quest panel"
+local TALK_PROMPT = "Context Prompts/UISubmit Prompt"
+local panel, screen = screen_box "Clock Corner", screen_box "HUD"
+-- Whether the prompt, centred on its place as it would be if nothing moved it, would cover the panel.
+local function would_cover(spot, prompt)
+    local half_width, half_height = (prompt.right - prompt.left) / 2, (prompt.top - prompt.bottom) / 2
+    return spot.ahead > 0 and boxes_overlap({ left = spot.x - half_width, right = spot.x + half_width,
+        bottom = spot.y - half_height, top = spot.y + half_height }, panel)
+end
+local under = false
+walk_to("Malcolm", 0.95, 60)
+look_towards "Malcolm"
+local facing = camera().yaw
+-- Close behind her and looking up, with him at her left, his head is seen in the top left.
+tilt_camera(-15)
+zoom_camera(1.2)
+for _, turn in ipairs { 90, 100, 110, 120, 130 } do
+    if under then break end
+    turn_camera(facing + turn)
+    frames(2)
+    if talk_target() == "Malcolm" and active(TALK_PROMPT) then
+        local feet = position "Malcolm"
+        local prompt = screen_box(TALK_PROMPT)
+        under = would_cover(on_screen { feet.x, feet.y + 1.75, feet.z }, prompt)
+        expect(not overlap(TALK_PROMPT, "Clock Corner"), "the talk prompt to keep clear of the quest panel")
+        expect(prompt.left >= screen.left and prompt.bottom >= screen.bottom and prompt.right <= screen.right
+            and prompt.top <= screen.top, "the talk prompt to stay on the screen")
+    end
+end
+shot "prompt-by-panel"
+expect(under, "his prompt to have had its place over the panel")
+
 step "Zuzu's errand"
 expect(talk_to("Malcolm"):find("Pink"), "Malcolm to own up")
 expect(talk_to("Tansy"):find("Mud"), "Tansy to answer")

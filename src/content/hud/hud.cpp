@@ -8,8 +8,10 @@
 #include "content/world/world_scene.h"
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/player/context_prompt.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/small_widgets.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/ui_control_manager.h"
@@ -163,12 +165,6 @@ void KeepBeside(SceneObject& popUp, Vec2 pivot, const SceneObject& part, Vec2 si
     beside.gap = gap;
 }
 
-void KeepBarksClearOf(const Scene& scene, const SceneObject& part) {
-    // Some worlds of the tests have no conversations.
-    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
-        barks->keepClearOf.emplace_back(part.Require<UiRect>());
-}
-
 void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     SceneObject& controls = AddRect(bottom, "Play Controls").Fill().Owner();
     driver.playOnly.emplace_back(controls);
@@ -183,6 +179,15 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
 }
 
 }  // namespace
+
+void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
+    // Some worlds of the tests have no conversations, or no player.
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
+        barks->keepClearOf.emplace_back(part.Require<UiRect>());
+    if (auto* prompt = scene.Root().GetInChildren<ContextPrompt>(Inactive::Include))
+        for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()})
+            if (follow) follow->keepClearOfPanels.emplace_back(part.Require<UiRect>());
+}
 
 void AddHud(World& world) {
     SceneObject& main = kit::Layer(world.scene.Add("HUD"), kit::Order::Hud);
@@ -206,14 +211,14 @@ void AddHud(World& world) {
     const SceneObject& controls = bottom.Require("Play Controls");
     for (const char* part :
          {"Menu Prompts", "Prompts", "Keyboard/Beginner Hints", "Controller/Beginner Hints", "Touch Glass/Base"})
-        KeepBarksClearOf(world.scene, controls.Require(part));
+        KeepMarkersClearOf(world.scene, controls.Require(part));
     for (const SceneObject* part : control.Touch->Children())
-        if (part->name != "Touch Glass") KeepBarksClearOf(world.scene, *part);
+        if (part->name != "Touch Glass") KeepMarkersClearOf(world.scene, *part);
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
         corner.Add<CanvasGroup>();
         corner.Add<GivesWayToWindows>();
-        KeepBarksClearOf(world.scene, corner);
+        KeepMarkersClearOf(world.scene, corner);
         control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
         AddNewDayBanner(main, *clock);
         if (NewItemDisplay* popUps = world.hub.m_newItem) {

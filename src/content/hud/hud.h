@@ -2,10 +2,14 @@
 
 namespace mirelo {
 
+class Scene;
+class SceneObject;
 struct World;
 
 /// The clock, the purse, the prompts of each control mode and the touch controls. It comes after the clock and the
 /// player. Later steps may add prompts to the objects "Prompts" (keys and pads) and "Touch Buttons".
 void AddHud(World& world);
+/// Speech bubbles and the prompts over things move aside for `part` while it shows.
+void KeepMarkersClearOf(const Scene& scene, const SceneObject& part);
 
 }  // namespace mirelo

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/hud/hud.h"
 #include "content/kit/kit.h"
 #include "content/people/townsfolk.h"
 #include "content/world/world_scene.h"
@@ -14,7 +15,6 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/player/char_controller.h"
-#include "game/presentation/ui/bark_bubble.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 
@@ -59,7 +59,7 @@ void AddNotices(World& world, FoodCookbook& book) {
     notices.stars = {"people/star_gold", "people/star_silver", "people/star_bronze", "people/star_plain"};
     book.OnSold.Wire(notices, &FoodSoldDisplay::NewItem);
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
-    world.scene.Require("Dialogue").Require<BarkBubble>().keepClearOf.emplace_back(list.Require<UiRect>());
+    KeepMarkersClearOf(world.scene, list);
 }
 
 CafeSales& AddCounter(World& world, FoodCookbook& book) {

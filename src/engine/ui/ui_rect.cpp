@@ -139,14 +139,18 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room) {
     return best.value_or(Vec2(0));
 }
 
-Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room) {
-    std::vector<Rect> obstacles;
+std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap) {
+    std::vector<Rect> areas;
     for (const Ref<UiRect>& part : parts) {
         if (!part || !part->Visible()) continue;
         const Rect area = part->ScreenRect();
-        obstacles.push_back({area.min - gap, area.size + 2 * gap});
+        areas.push_back({area.min - gap, area.size + 2 * gap});
     }
-    return ClearingShift(box, obstacles, room);
+    return areas;
+}
+
+Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room) {
+    return ClearingShift(box, VisibleAreas(parts, gap), room);
 }
 
 UiRect& AddRect(SceneObject& parent, std::string name) {

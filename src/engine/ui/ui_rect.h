@@ -134,6 +134,8 @@ Rect Overlap(Rect a, Rect b);
 /// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in
 /// `room`; none when it is clear already or nothing would do.
 Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room);
+/// Where the visible parts lie on the screen, each grown all round by `gap` pixels.
+std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap);
 /// The same, off the parts that are visible, each grown all round by `gap` pixels.
 Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room);
 

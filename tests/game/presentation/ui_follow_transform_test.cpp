@@ -44,6 +44,26 @@ TEST_F(FollowTest, APopRisesFadesOverItsSecondHalfAndCanBePlayedAgain) {
     }
 }
 
+TEST_F(FollowTest, MovesOffAPanelWhileItShowsAndStaysOnTheScreen) {
+    const Rect screen{{}, {1280, 720}};
+    UiRect& panel = AddRect(kit::Layer(NewObject(), 0), "Quest Panel").Sized(400, 250).Pin(Anchor::TopLeft);
+    follow->keepClearOfPanels = {panel};
+    const Camera& camera = *Camera::Main();
+    // Its place falls in the panel's corner, where moving left or up would leave the screen.
+    const Vec2 place{60, 690};
+    follow->SetTransform(&NewObject("Villager", camera.ScreenToWorld({place, 8})));
+    RunFrames(2);
+    const Rect box = kit::Box(*follow).ScreenRect();
+    const Rect covered = Overlap(box, panel.ScreenRect());
+    EXPECT_TRUE(covered.size.x <= 0 || covered.size.y <= 0);
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(box.min, screen.min)) &&
+                glm::all(glm::lessThanEqual(box.Max(), screen.Max())));
+
+    panel.Owner().SetActive(false);
+    RunFrames(2);
+    EXPECT_THAT(Vec3(CentreOf(*follow), 0), Near({place, 0}, 0.5f));
+}
+
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
     float angle = 0;
     EXPECT_THAT(UIFollowTransform::ScreenPointEdgeClamp({5000, 360}, 20, angle), Near({1260, 360, 0}));

@@ -133,14 +133,14 @@ void UIFollowTransform::Align() {
 
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
     const auto* rect = Owner().Get<UiRect>();
-    if (!rect || (keepClearOf.empty() && !clearOfTarget)) return {};
+    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget)) return {};
     const float gap = clearGap * (canvas ? canvas->Scale() : 1);
     const auto seenFrom = [&](const Bounds& box) -> std::optional<Rect> {
         const auto seen = box.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, box);
         if (!seen) return std::nullopt;
         return Rect{seen->min - gap, seen->size + 2 * gap};
     };
-    std::vector<Rect> obstacles;
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, gap);
     for (const Body& body : keepClearOf)
         if (body.object && body.object->ActiveInHierarchy())
             if (const auto seen = seenFrom(BodyBounds(body))) obstacles.push_back(*seen);

@@ -9,6 +9,7 @@ namespace mirelo {
 class Camera;
 class Canvas;
 class UiGraphic;
+class UiRect;
 
 /// Keeps an interface element over a point of the world, and can make it pop: rise, wiggle and fade.
 class UIFollowTransform : public Component {
@@ -58,6 +59,8 @@ public:
         float radius = 0;  // metres
     };
     std::vector<Body> keepClearOf;
+    /// Parts of the screen it moves aside for, such as the panels round the edges, while they show.
+    std::vector<Ref<UiRect>> keepClearOfPanels;
     /// The target too, as far as what it draws reaches.
     bool clearOfTarget = false;
     float clearGap = 6;  // pixels at the canvas's scale
@@ -86,7 +89,7 @@ private:
     void StartPop(bool rises);
     void StepPop();
     void MoveTo(Vec2 pixel);
-    /// The least shift that takes the element off the bodies and the target, and keeps it on the screen.
+    /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen.
     Vec2 ClearingShiftAt(Vec2 pixel) const;
 };
 
