@@ -53,9 +53,13 @@ until_it_holds() {
 press() { for key in "$@"; do xdotool key --delay 80 "$key" sleep 0.4; done; }
 focus_window() { xdotool search --onlyvisible --name '^Mirelo$' windowfocus; }
 in_the_world() { grep -q 'StartGame() invoked' "$log"; }
+# Each start logs twice: once as the world comes in, once as the save is applied.
+in_the_world_again() { (($(grep -c 'StartGame() invoked' "$log") >= 4)) || { press Return && false; }; }
 continue_game() { in_the_world || { press Return && false; }; }
-saved_z() { grep -oP '"position\\":\{[^}]*"z\\":\K-?[0-9]+' "$save" | head -n 1; }
+saved_z() { grep -oP '"position\\":\{[^}]*"z\\":\K-?[0-9]+' "${1:-$save}" | head -n 1; }
 saved_further_north() { (($(saved_z) > -65)); }
+newest_autosave() { ls -t "$folder"/data/save_[45].dat 2>/dev/null | head -n 1; }
+autosaved_further_on() { [[ -n $(newest_autosave) ]] && (($(saved_z "$(newest_autosave)") > $(saved_z))); }
 
 # A small saved game in the lane, looking north.
 mkdir "$folder/data"
@@ -76,4 +80,16 @@ sleep 1
 press Down Down Down Down Return
 until_it_holds "the walk is saved" saved_further_north
 echo "walked from -66 to $(saved_z)"
+
+# Continued, walked on, and the window closed in the middle of play: nothing of the walk is lost.
+sleep 2
+focus_window
+until_it_holds "the world is loaded again" in_the_world_again
+sleep 2
+xdotool keydown w sleep 2 keyup w sleep 0.5
+kill -TERM "$game"
+wait "$game"
+game=
+autosaved_further_on || { echo "closing the window lost the walk from $(saved_z)" && false; }
+echo "then walked on to $(saved_z "$(newest_autosave)") and closed the window"
 ! grep -i error "$log"

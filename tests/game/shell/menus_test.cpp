@@ -9,6 +9,8 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/save/preferences.h"
 #include "engine/save/record.h"
+#include "engine/save/save_system.h"
+#include "engine/scene/runtime.h"
 #include "game/animals/kitty_ai.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -147,6 +149,25 @@ TEST_F(Menus, AutosavesAlternateAndKeepAMinuteApart) {
         saver.AutoSave(true);
         EXPECT_EQ(Use<Preferences>().GetInt("savedgame_lastSlotNum"), slot);
     }
+}
+
+TEST_F(Menus, ClosingTheWindowInPlaySavesOnceButNotInTheMiddleOfARecipe) {
+    WriteSave(kFirstAutoSlot, "Pip", kMonday);
+    EnterWorld();
+    char_controller& player = *MireloGlobal::player();
+    player.tiny = true;
+    Runtime::Current().RequestQuit();
+    RunFrames();
+    EXPECT_FALSE(HasSave(kLastAutoSlot));
+
+    EnterWorld();
+    Runtime::Current().RequestQuit();
+    RunFrames(3);
+    EXPECT_TRUE(HasSave(kLastAutoSlot));
+    EXPECT_EQ(Use<Preferences>().GetInt("savedgame_lastSlotNum"), kLastAutoSlot);
+    ASSERT_TRUE(Use<SaveSystem>().DeleteSavedGameInSlot(kLastAutoSlot));
+    RunFrames(3);
+    EXPECT_FALSE(HasSave(kLastAutoSlot));
 }
 
 TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {

@@ -1,5 +1,8 @@
 #include "game/shell/menus/auto_saver.h"
 
+#include <utility>
+
+#include "engine/scene/runtime.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
 
@@ -11,6 +14,7 @@ void AutoSaver::OnFirstFrame() {
 }
 
 void AutoSaver::OnFrame() {
+    if (Runtime::Current().QuitRequested()) return SaveBeforeClosing();
     if (player->tiny || player->paused || Time::Scale() != 1) return;
     if (Time::Now() - lastAutosave >= autosaveSeconds) AutoSave(false);
 }
@@ -18,10 +22,18 @@ void AutoSaver::OnFrame() {
 void AutoSaver::AutoSave(bool immediate) {
     if (Time::Now() - lastAutosave < minSeconds) return;
     lastAutosave = Time::Now();
-    lastSlot = lastSlot == kFirstAutoSlot ? kLastAutoSlot : kFirstAutoSlot;
-    pauseManager->AutoSave(lastSlot, immediate);
+    pauseManager->AutoSave(TakeNextSlot(), immediate);
     saveIcon->SetActive(true);
     After(iconTime, [this] { saveIcon->SetActive(false); });
+}
+
+void AutoSaver::SaveBeforeClosing() {
+    if (std::exchange(savedOnClosing, true) || player->tiny || player->paused) return;
+    pauseManager->AutoSave(TakeNextSlot(), true);
+}
+
+int AutoSaver::TakeNextSlot() {
+    return lastSlot = lastSlot == kFirstAutoSlot ? kLastAutoSlot : kFirstAutoSlot;
 }
 
 }  // namespace mirelo

@@ -26,6 +26,14 @@ public:
     float minSeconds = 60;
     float lastAutosave = 0;
     int lastSlot = kLastAutoSlot;
+
+private:
+    /// Closing the window in play keeps what was done since the last save, unless she is in the middle of
+    /// something that a save cannot hold, such as a recipe or furniture mode.
+    void SaveBeforeClosing();
+    int TakeNextSlot();
+
+    bool savedOnClosing = false;
 };
 
 }  // namespace mirelo
