@@ -59,8 +59,9 @@ constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
 constexpr float kWorldPieceScale = 0.36f;
 // Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
-// player, and the nearest still wins.
-constexpr float kTinyReachGrowth = 1.5f;
+// player. Tiny, she reaches round her as well as ahead, and the nearest, counted with what she faces first, still wins.
+constexpr float kTinyReachGrowth = 1.8f;
+constexpr float kTinyReachBack = 0.09f;  // metres at full size, that the reach's middle moves towards her
 constexpr int kFruitPerPlant = 4;
 
 SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view model, Vec3 place) {
@@ -97,8 +98,9 @@ void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
 
 void WidenReachWhenTiny(TinyPlayer& tiny) {
     auto& reach = tiny.Owner().Require("Reach").Require<CapsuleCollider>();
-    tiny.OnResized.Wire(reach, [&reach, full = reach.radius](bool small) {
+    tiny.OnResized.Wire(reach, [&reach, full = reach.radius, middle = reach.center](bool small) {
         reach.radius = small ? full * kTinyReachGrowth : full;
+        reach.center = small ? middle - kForward * kTinyReachBack : middle;
         reach.Refresh();
     });
 }

@@ -25,6 +25,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
 #include "support/cooking_test.h"
@@ -195,6 +196,23 @@ TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWh
         EXPECT_NEAR(off, turns ? 0 : std::abs(facing), 3) << metres << " m, " << facing << " degrees";
         EXPECT_EQ(hint.progress > before, turns) << metres << " m, " << facing << " degrees";
     }
+}
+
+// Pieces stand a hand's width apart on the counter: one right beside her is offered, and one ahead, as near, first.
+TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    const auto spawn = [&](Vec3 way) -> SceneObject& {
+        return manager->ingredientSpawner->SpawnObject(Egg, player.Position() + way * 0.1f + kUp * 0.05f, Quat())
+            ->Owner();
+    };
+    const SceneObject& beside = spawn(player.Right());
+    RunSeconds(1.5f);
+    EXPECT_EQ(prompt.currentTarget, &beside);
+    const SceneObject& ahead = spawn(player.Forward());
+    RunSeconds(1.5f);
+    EXPECT_EQ(prompt.currentTarget, &ahead);
 }
 
 TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {

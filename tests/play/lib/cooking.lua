@@ -88,6 +88,22 @@ function start_pouring(jar, vessel)
     hold "Grab"
 end
 
+-- Stands right beside the jar, facing past it, where the prompt still offers it; and lifts it.
+function lift_from_beside(jar, picture)
+    expect_arrow(jar)
+    local at, side = find(jar), towards_camera()
+    walk_to({ at.x + side[1] * 0.095, at.y, at.z + side[2] * 0.095 }, 0.01)
+    local here = player()
+    face { here.x - side[2], here.y, here.z + side[1] }
+    expect(turn_to(jar) > 60, "the player to face past the " .. jar)
+    wait_until("the prompt offers the " .. jar, function() return player().target == jar end, 0.5)
+    expect(sees "Pick up", "the prompt shows")
+    if picture then shot(picture) end
+    press "Grab"
+    wait_until("the player lifts something", function() return player().holding end, 2)
+    wait(0.4)
+end
+
 function pour(jar, vessel, picture)
     start_pouring(jar, vessel)
     wait(1.2)
@@ -330,6 +346,7 @@ end
 
 function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
+    lift_from_beside("Flour Jar", picture "beside_jar")
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
