@@ -146,9 +146,8 @@ void AddCarrying(SceneObject& root, char_controller& player) {
     overhead.pourTiltSpeed = 3.5f;
     overhead.pourMoveSpeed = 0.04f;
 
-    const Vec3 throwVelocity = (kForward + kUp) * kThrowNewtons * Time::PhysicsStep();
-    player.throwLine = player.throwLineBig = AddThrowArc(root, kOverhead, throwVelocity, 1, TinyPlayer::kNormalGravity);
-    player.throwLineTiny = AddThrowArc(root, kOverhead, throwVelocity, kKitchenScale, TinyPlayer::kTinyGravity);
+    player.throwLine = player.throwLineBig = AddThrowArc(root, kOverhead, 1, TinyPlayer::kNormalGravity);
+    player.throwLineTiny = AddThrowArc(root, kOverhead, kKitchenScale, TinyPlayer::kTinyGravity);
 }
 
 InteractionObject& AddCrouch(SceneObject& root) {

@@ -7,6 +7,7 @@
 #include "engine/render/particles/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
+#include "game/player/carry/throw_aim.h"
 #include "game/player/carry/throw_arc.h"
 #include "game/player/parts/blob_shadow.h"
 
@@ -71,12 +72,15 @@ void AddRipples(SceneObject& body, Animator& animator, float waterline) {
     });
 }
 
-SceneObject& AddThrowArc(SceneObject& body, Vec3 start, Vec3 velocity, float bodyScale, float gravity) {
+SceneObject& AddThrowArc(SceneObject& body, Vec3 start, float bodyScale, float gravity) {
     SceneObject& arc = body.AddChild("Throw Arc");
     auto& line = arc.Add<LineRenderer>();
     line.worldSpace = false;
+    auto& flight = arc.Add<ThrowArc>();
+    flight.start = start;
     // The line lives in the body's space, where a small body's gravity is as much stronger as the body is smaller.
-    arc.Add<ThrowArc>().Plot(start, velocity, kUp * (gravity / bodyScale));
+    flight.gravity = kUp * (gravity / bodyScale);
+    arc.Add<ThrowAim>();
     line.material = Material::Unlit();
     line.width = 0.09f * bodyScale;
     line.widthCurve = {{0, 0.2f}, {1, 1}};

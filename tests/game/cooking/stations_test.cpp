@@ -125,6 +125,25 @@ protected:
     static Vessel Bowl(SceneObject& root, Vec3 place = {}) {
         return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place);
     }
+
+    /// Where the player stands to a bowl, and whether what she does there should find it.
+    struct Stand {
+        float metres;  // from the bowl
+        float facing;  // degrees off the bowl
+        bool finds;
+    };
+    /// Puts her there, at rest; says where, for a failure.
+    static std::string StandAt(Vec3 bowl, const Stand& stand) {
+        char_controller& player = *MireloGlobal::player();
+        player.Owner().SetPose(bowl - kForward * stand.metres, AngleAxis(stand.facing, kUp));
+        player.rigidbody->velocity = {};
+        return fmt::format("{} m, {} degrees", stand.metres, stand.facing);
+    }
+    /// Degrees from where she faces to the bowl.
+    static float OffTheBowl(Vec3 bowl) {
+        const SceneObject& player = MireloGlobal::player()->Owner();
+        return Angle(player.Forward(), Flat(bowl - player.Position()));
+    }
 };
 
 TEST_F(Stations, ABowlTakesWhatIsWantedAndThrowsTheRestClear) {
@@ -176,25 +195,45 @@ TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWh
     RunSeconds(1);
     ASSERT_TRUE(player.holdingOverhead);
     const Vec3 bowl = vessel->Position();
-    struct Stand {
-        float metres;  // from the bowl
-        float facing;  // degrees off the bowl
-        bool turns;
-    };
-    for (const auto& [metres, facing, turns] :
-         {Stand{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}}) {
-        player.Owner().SetPose(bowl - kForward * metres, AngleAxis(facing, kUp));
-        player.rigidbody->velocity = {};
+    for (const Stand& stand : {Stand{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}}) {
+        const std::string where = StandAt(bowl, stand);
         RunSeconds(0.1f);
-        EXPECT_EQ(hud::PourLands(player), turns) << "the offer to pour, " << metres << " m, " << facing << " degrees";
+        EXPECT_EQ(hud::PourLands(player), stand.finds) << "the offer to pour, " << where;
         const float before = hint.progress;
         Use<Input>().SetActionValue(InputAction::Grab, 1);
         RunSeconds(1.5f);
         Use<Input>().SetActionValue(InputAction::Grab, 0);
         RunSeconds(0.5f);
-        const float off = Angle(player.Owner().Forward(), Flat(bowl - player.Owner().Position()));
-        EXPECT_NEAR(off, turns ? 0 : std::abs(facing), 3) << metres << " m, " << facing << " degrees";
-        EXPECT_EQ(hint.progress > before, turns) << metres << " m, " << facing << " degrees";
+        EXPECT_NEAR(OffTheBowl(bowl), stand.finds ? 0 : std::abs(stand.facing), 3) << where;
+        EXPECT_EQ(hint.progress > before, stand.finds) << where;
+    }
+}
+
+// She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces follows its distance,
+// near or further than a plain throw goes, and she turns to it; a bowl well aside or far off is left to the plain
+// throw.
+TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
+    Ref<SceneObject> vessel;
+    Cook([&](SceneObject& root) {
+        FoodStep& step = AddStep(root, "Step", root);
+        const Vessel bowl = Bowl(root);
+        vessel = bowl.object;
+        AddGathering(step, bowl, {{Egg, 9}});
+    });
+    char_controller& player = *MireloGlobal::player();
+    const Vec3 bowl = vessel->Position();
+    for (const Stand& stand :
+         {Stand{0.125f, 0, true}, {0.25f, 22, true}, {0.6f, -20, true}, {0.3f, 60, false}, {1.2f, 0, false}}) {
+        const std::string where = StandAt(bowl, stand);
+        IngredientObject& egg = *manager->ingredientSpawner->SpawnObject(Egg, player.Owner().Position(), Quat());
+        egg.Owner().Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(player.holdingOverhead) << where;
+        EXPECT_NEAR(OffTheBowl(bowl), stand.finds ? 0 : std::abs(stand.facing), 2) << where;
+        Tap(InputAction::Grab);
+        RunSeconds(2);
+        EXPECT_EQ(egg.collected, stand.finds) << where;
+        egg.Owner().SetActive(false);
     }
 }
 

@@ -187,26 +187,51 @@ function walk_up_to(piece, way)
     expect_equal(player().target, piece.name, "what the prompt offers, right up against it")
 end
 
--- Given a way, walks straight up to the piece from there; else finds the way round to it. The arc that she aims by
--- ends where the vessel's catch box will take the piece, above the vessel and short of its middle; `picture` shows it.
-function throw_at(vessel, piece, way, picture)
+-- The yaw, in degrees, from the player to a thing.
+local function yaw_to(thing)
+    local here, there = player(), position(thing)
+    return math.deg(math.atan(there.x - here.x, there.z - here.z))
+end
+
+-- Turns the player about towards a thing with a push of the stick, as a player lines up by eye: keys go only the
+-- nearest of their eight ways round the camera, and a stick goes `wide` degrees off. Leaves her standing.
+function turn_about_to(thing, wide)
+    local yaw, view = yaw_to(thing), camera().yaw
+    if device() == "keyboard" then yaw = view + math.floor((yaw - view) / 45 + 0.5) * 45 else yaw = yaw + (wide or 20) end
+    wait_until("the player turns that way", function()
+        local way = math.rad(yaw - camera().yaw)
+        move(math.sin(way), math.cos(way))
+        return math.abs((player().yaw - yaw + 540) % 360 - 180) < 8
+    end, 2)
+    let_go()
+end
+
+-- Given a way, walks straight up to the piece from there; else finds the way round to it. Carrying it, she stops
+-- `metres` (0.36) from the vessel, turns about to it, and her aim turns her the rest of the way. The arc that she aims
+-- by ends where the vessel's catch box will take the piece, above the vessel and short of its middle; `picture` shows
+-- it.
+function throw_at(vessel, piece, way, picture, metres)
     if way then walk_up_to(piece, way) else approach(piece) end
     press "Grab"
     wait_until("the player lifts something", function() return player().holding end, 2)
     expect_equal(player().holding, piece.name, "what the player lifts")
     expect_arrow(vessel)
-    step_up_to(vessel, 0.36)
+    walk_to(vessel, metres or 0.36)
+    turn_about_to(vessel)
+    if picture then strip(picture .. "_turning", 6, 3) end
+    wait_until("the player turns to the " .. vessel, function() return turn_to(vessel) < 3 end, 1.5)
     local ends, at = player().arc_end, find(vessel)
-    expect(ends and ends.y >= at.y and flat_distance(ends, at) < flat_distance(player(), at),
+    -- A wide catch box that her hands already reach over ends the arc on the table, where the piece comes to rest.
+    expect(ends and ends.y >= at.y - 0.001 and flat_distance(ends, at) < flat_distance(player(), at),
         "the throw arc to end at the " .. vessel .. ", where it is caught or comes to rest")
     if picture then shot(picture) end
     press "Grab"
 end
 
-function throw_in(name, vessel, picture)
+function throw_in(name, vessel, picture, metres)
     local piece, points = nearest_piece(name), cooking().points
     expect(pointed_to "Pantry", "an arrow points to the pantry")
-    throw_at(vessel, piece, nil, picture)
+    throw_at(vessel, piece, nil, picture, metres)
     wait_until("the " .. name .. " counts", function() return cooking().points == points + 10 end, 2)
     wait(0.5)
 end
@@ -351,7 +376,10 @@ function bake_cookies(shots)
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end
-    for index, name in ipairs { "Egg", "Egg", "Butter" } do throw_in(name, "Recipe/Bowl", index == 1 and picture "aiming") end
+    -- From right against the bowl, from the middle distance, and from further than a plain throw goes.
+    for index, throw in ipairs { { "Egg", 0.13 }, { "Egg", 0.36 }, { "Butter", 0.55 } } do
+        throw_in(throw[1], "Recipe/Bowl", picture(({ "aiming_close", "aiming", "aiming_far" })[index]), throw[2])
+    end
     wait_for_step "Cookie Mix"
     if shots then shot "to_the_mixer" end
     approach "Recipe/Bowl"

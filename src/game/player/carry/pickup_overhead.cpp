@@ -139,7 +139,7 @@ void PickupOverhead::DoThrow() {
     releasing = true;
     release = After(letGoDelay, [this] { FinishRelease(); });
     if (!pickup) return;
-    if (pickup->rb) pickup->rb->AddForce((Owner().Forward() + kUp) * pickup->forceMultiplier * throwForce);
+    if (pickup->rb) pickup->rb->AddForce(Owner().Rotation() * throwWay * pickup->forceMultiplier * throwForce);
     pickup->OnDrop.Raise();
     if (pickup) pickup->OnThrow.Raise();
 }

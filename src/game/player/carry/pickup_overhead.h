@@ -12,6 +12,9 @@ class PickupObject;
 /// The overhead carry: both hands lift a load, tilt it to pour, set it down or throw it.
 class PickupOverhead : public Component {
 public:
+    /// Forwards and as much up.
+    static constexpr Vec3 kPlainThrowWay{0, 1, 1};
+
     void DoPickup(PickupObject& pickupObject);
     void DoPour();
     void StopPour();
@@ -38,6 +41,8 @@ public:
     float pourTiltSpeed = 5;   ///< degrees a frame
     float pourMoveSpeed = 1;   ///< metres a frame
     float forwardDrop = 0.1f;  ///< metres at full size
+    /// The throw's push in the player's own space, a share of `throwForce` each way; an aim may bend or shorten it.
+    Vec3 throwWay = kPlainThrowWay;
 
     Ref<PickupObject> pickup;
     bool holding = false;

@@ -1,15 +1,21 @@
 #include "game/player/carry/throw_arc.h"
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles/line_renderer.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kPointSeconds = 0.05f;  // of flight between two points of the line
+constexpr float kLeastReach = 1e-4f;    // of a throw, below which it is only a drop
+
+}  // namespace
 
 const ThrowCatcher* CatcherOf(const Collider& trigger) {
     if (const auto* catcher = trigger.Owner().Get<ThrowCatcher>()) return catcher;
@@ -17,19 +23,38 @@ const ThrowCatcher* CatcherOf(const Collider& trigger) {
     return body ? body->Owner().Get<ThrowCatcher>() : nullptr;
 }
 
-}  // namespace
-
-void ThrowArc::Plot(Vec3 start, Vec3 velocity, Vec3 gravity) {
-    // The push takes one physics step, under gravity too; stepped flight falls as a smooth one launched half a step
-    // of gravity slower.
+Vec3 FlightAt(Vec3 start, Vec3 velocity, Vec3 gravity, float seconds) {
     const Vec3 launch = velocity + gravity * (Time::PhysicsStep() / 2);
+    return start + launch * seconds + gravity * (seconds * seconds / 2);
+}
+
+// Along the ground at u for t seconds and up at u less half a step of gravity: the reach R = u t, and the rise
+// (u - g dt / 2) t - g t^2 / 2 = dy, a quadratic in 1 / u.
+std::optional<Vec3> LaunchToLand(Vec3 start, Vec3 target, Vec3 gravity) {
+    const Vec3 along = Flat(target - start);
+    const float reach = Length(along);
+    const float rise = target.y - start.y;
+    const float fall = -gravity.y;
+    if (reach < kLeastReach || rise >= reach || fall <= 0) return std::nullopt;
+    const float a = fall * reach * reach / 2;
+    const float b = fall * Time::PhysicsStep() * reach / 2;
+    const float c = rise - reach;
+    const float inverseSpeed = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    return (along / reach + kUp) / inverseSpeed;
+}
+
+void ThrowArc::Plot(Vec3 velocity) {
     flight.clear();
     for (Vec3 point = start; point.y > 0;) {
-        const float seconds = kPointSeconds * flight.size();
-        point = start + launch * seconds + gravity * (seconds * seconds / 2);
+        point = FlightAt(start, velocity, gravity, kPointSeconds * flight.size());
         flight.push_back(point);
     }
-    Owner().Require<LineRenderer>().points = flight;
+}
+
+Vec3 ThrowArc::Launch() const {
+    const PickupOverhead* overhead = player ? player->pickupOverHead.Get() : nullptr;
+    if (!overhead) return {};
+    return overhead->throwWay * overhead->throwForce * Time::PhysicsStep();
 }
 
 void ThrowArc::OnCreate() {
@@ -38,6 +63,11 @@ void ThrowArc::OnCreate() {
 }
 
 void ThrowArc::OnLateFrame() {
+    Plot(Launch());
+    TraceStops();
+}
+
+void ThrowArc::TraceStops() {
     const SceneObject* load = player ? player->m_Holding.Get() : nullptr;
     std::vector<Vec3>& drawn = line->points;
     drawn.clear();

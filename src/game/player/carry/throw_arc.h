@@ -8,6 +8,7 @@
 namespace mirelo {
 
 class char_controller;
+class Collider;
 class LineRenderer;
 
 /// What takes a thrown load out of the air, such as a bowl's catch box. Found beside a trigger, or on its body.
@@ -21,16 +22,23 @@ protected:
     ~ThrowCatcher() = default;
 };
 
-/// The line that shows where the load held overhead would fly: to the first thing that would stop or catch it.
+/// The catcher of a trigger, if it has one.
+const ThrowCatcher* CatcherOf(const Collider& trigger);
+
+/// The line that shows where the load held overhead would fly: to the first thing that would stop or catch it. The
+/// flight follows the overhead carry's throw, which an aim may bend.
 class ThrowArc : public Component {
 public:
-    /// The flight from `start` (metres) at `velocity` (metres a second) under `gravity` (metres a second squared), all
-    /// in the arc's own space, down to the level of its origin.
-    void Plot(Vec3 start, Vec3 velocity, Vec3 gravity);
+    /// The flight at `velocity` (metres a second, in the arc's own space) down to the level of its origin.
+    void Plot(Vec3 velocity);
+    /// The velocity that the overhead carry's throw gives now, in the arc's own space.
+    Vec3 Launch() const;
 
     void OnCreate() override;
     void OnLateFrame() override;
 
+    Vec3 start;                ///< where the load leaves the hands, in the arc's own space
+    Vec3 gravity;              ///< metres a second squared, in the arc's own space
     std::vector<Vec3> flight;  ///< in the arc's own space
 
 private:
@@ -38,11 +46,20 @@ private:
         Vec3 point;
         const ThrowCatcher* catcher = nullptr;
     };
+    void TraceStops();
     /// Where a load flying from `from` to `to` in the world would be stopped or caught.
     std::optional<Stop> FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const;
 
     Ref<char_controller> player;
     Ref<LineRenderer> line;
 };
+
+/// The point of a flight launched from `start` at `velocity` under `gravity`, `seconds` later. The push takes one
+/// physics step, under gravity too; stepped flight falls as a smooth one launched half a step of gravity slower.
+Vec3 FlightAt(Vec3 start, Vec3 velocity, Vec3 gravity, float seconds);
+
+/// The launch at 45 degrees up, in metres a second, whose flight from `start` comes down through `target` under
+/// `gravity` (downwards, all in one space); none when the target lies on or above that slope.
+std::optional<Vec3> LaunchToLand(Vec3 start, Vec3 target, Vec3 gravity);
 
 }  // namespace mirelo
