@@ -19,9 +19,12 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kTrigger,
                                kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
-    // The cursor and its piece pass through furniture, to get under it and on top of it.
-    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kDoor, kTerrain, kPole, kTrigger));
-    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kDoor, kTerrain, kPole, kTrigger));
+    // The cursor and its piece pass through furniture, to get under it and on top of it, and through a door, which
+    // rests shut while the house is furnished rather than lie open across a doorstep or behind a piece.
+    physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kTrigger));
+    physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
+    // Hidden, she holds no door open and stands in nobody's way.
+    physics.SetLayerCollisions(kHiddenPlayer, MaskOf(kTrigger));
     physics.SetLayerCollisions(kPlayerBlocker, kLoose | MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kDoor, kWater, kTrigger, kProp, kSmallAnimal));

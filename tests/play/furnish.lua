@@ -320,7 +320,7 @@ expect(furniture_cursor().z < -48.4, "the cursor stays outside")
 shot "10-cursor-at-the-wall"
 stop_decorating()
 
-step "a piece brought out of the bag in the doorway, with the door resting open on the player, is carried in"
+step "a piece brought out of the bag in the doorway, with the door resting open on the player, is carried in, and the door swings shut"
 walk_to({ 308.3, 48.5, -50 }, 0.3, 20)
 walk_to({ 308.45, 48.5, -48.05 }, 0.1, 20)
 wait(2)
@@ -335,4 +335,8 @@ press "Grab Furniture"
 expect(flat_distance(only "Citrus Tree", INSIDE) < 0.15, "the tree where it is put down")
 expect_equal(only("Citrus Tree").area, "Ground", "its area")
 shot "11-carried-in"
+wait_until("the door swings shut", function()
+    return math.abs((find("Cafe Door/Door").yaw + 360) % 360 - 180) < 2
+end, 5)
+shot "11-door-shut"
 stop_decorating()

@@ -21,6 +21,7 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_input.h"
 #include "game/player/context_prompt.h"
+#include "game/player/movement/push_object.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/presentation/audio/footsteps.h"
 #include "game/shell/mirelo_global.h"
@@ -51,6 +52,7 @@ void char_controller::OnCreate() {
     shoulderIK = self.GetInChildren<ShoulderRotator>();
     int_sys = self.GetInChildren<InteractionSystem>();
     prompt = self.GetInChildren<ContextPrompt>();
+    doorPusher = self.GetInChildren<PushObject>();
     for (CapsuleCollider* capsule : RigRoot->GetAllInChildren<CapsuleCollider>()) bodyCollide.push_back(capsule);
     mountLayer = m_Animator->LayerIndex("Mounted");
     lastFurnitureTransition = Time::RealNow();
@@ -129,6 +131,8 @@ void char_controller::SetSolid(bool solid) {
     if (Riding()) return;
     rigidbody->interpolate = solid;
     rigidbody->isKinematic = !solid;
+    Owner().layer = solid ? layer::kPlayer : layer::kHiddenPlayer;
+    SetEnabledIfAny(doorPusher, solid);
 }
 
 void char_controller::ToggleMeshes(bool toggle) {

@@ -29,6 +29,7 @@ class MThirdPersonCharacter;
 class Petbutton;
 class PickupObject;
 class PickupOverhead;
+class PushObject;
 class Renderer;
 class Rider;
 class Rigidbody;
@@ -230,6 +231,7 @@ public:
     Ref<PickupOverhead> pickupOverHead;
     Ref<ContextPrompt> prompt;
     Ref<Footsteps> footsteps;
+    Ref<PushObject> doorPusher;
     std::vector<Ref<CapsuleCollider>> bodyCollide;
     int tempConstraints = 0;  ///< the body's, as the world began
     int mountLayer = -1;

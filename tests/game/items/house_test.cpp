@@ -341,6 +341,19 @@ TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
     }
 }
 
+// Hidden, the player holds no door open, and the cursor and its piece pass through a door, so it rests shut.
+TEST_F(House, TheDoorThatStoodOpenOnThePlayerShutsInFurnitureMode) {
+    const SceneObject& door = house.Owner().GetScene().Require("Cafe Door/Door");
+    const auto open = [&door] { return Angle(door.LocalRotation(), Quat()); };
+    GoTo({308.45f, 48.55f, -48.05f});
+    RunSeconds(2);
+    ASSERT_GT(open(), 15);
+    cursor.OpenCursor();
+    RunSeconds(3);
+    EXPECT_LT(open(), 2) << "degrees open";
+    EXPECT_NEAR(Flat(player->Owner().Position()).z, -48.05f, 0.1f);
+}
+
 TEST_F(House, TakingAChairEndsItsUse) {
     GoTo(kIndoors);
     Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();

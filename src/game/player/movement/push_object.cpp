@@ -6,6 +6,7 @@
 namespace mirelo {
 
 void PushObject::OnTriggerStay(Collider& other) {
+    if (!Enabled()) return;
     Rigidbody* door = other.AttachedRigidbody();
     if (!door || other.Owner().tag != tag::kDoor) return;
 
