@@ -340,3 +340,33 @@ wait_until("the door swings shut", function()
 end, 5)
 shot "11-door-shut"
 stop_decorating()
+
+step "an older game's pieces, saved in mid-air, come down onto the floor or the piece beneath, and none is lost"
+local LIFT = 0.5
+local LIFTED = { Ground = "Ground Floor Furniture", Yard = "Yard Furniture" }
+local standing = furniture()
+save_and_quit()
+local old_game = saved_records(0)
+for _, key in pairs(LIFTED) do
+    for _, place in ipairs(old_game[key].position) do place.y = place.y + LIFT end
+end
+write_save(0, old_game)
+restart()
+continue_game()
+local landed = furniture()
+expect_equal(#landed, #standing, "pieces")
+for _, was in ipairs(standing) do
+    -- What hangs on a wall stays where it was saved.
+    local wanted = was.y + ((LIFTED[was.area] and was.name:find "Wall") and LIFT or 0)
+    local found
+    for _, piece in ipairs(landed) do
+        if piece.name == was.name and flat_distance(piece, was) < 0.02 then found = piece end
+    end
+    expect(found, was.name .. " where it was")
+    expect_near(found.y, wanted, 0.02, was.name .. "'s height")
+end
+expect_vase_on(downstairs "Basic Table", "come down")
+walk_to({ 306, FLOOR, -44 }, 0.4, 30)
+turn_camera(-35)
+wait(1)
+shot "12-old-game-come-down"

@@ -445,6 +445,33 @@ TEST_F(House, LoadingDoublesNothingAndSkipsWhatItCannotPlace) {
     EXPECT_EQ(Count("Radio Speaker"), 0);
 }
 
+// Older games kept pieces where they were let go.
+TEST_F(House, PiecesSavedInMidAirComeDownOntoTheFloorOrThePieceBeneathAndNoneIsLost) {
+    GoTo(kUpstairs);
+    const Vec3 open{308, kUpstairs.y, -42.5f}, wall{313.74f, kUpstairs.y + 1.5f, -42};
+    const Vec3 sunk = open + kRight * 2.0f - kUp * 0.15f;
+    const int table = Named("Basic Table").itemID, vase = Named("Flower Vase").itemID;
+    const int carpet = Named("Basic Carpet").itemID, shelf = Named("Succulent Wall Shelf").itemID;
+    const int lamp = Named("Basic Lamp").itemID;
+    auto& saver = house.TopFurniture->Require<SaveFurniture>();
+    saver.ApplyData(
+        Serialize(FurnitureData{{vase, table, carpet, shelf, lamp},
+                                {open + kUp * 1.4f, open + kUp * 0.4f, open + kRight + kUp * 0.5f, wall, sunk},
+                                {{}, {}, {}, {}, {}}}));
+    RunFrames();
+    const struct {
+        const char* name;
+        Vec3 at;
+    } kLanded[] = {{"Basic Table", open},
+                   {"Flower Vase", open + kUp * 0.68f},
+                   {"Basic Carpet", open + kRight},
+                   {"Succulent Wall Shelf", wall},
+                   {"Basic Lamp", sunk}};
+    EXPECT_EQ(house.TopFurniture->GetAllInChildren<PickUpItem>().size(), std::size(kLanded));
+    for (const auto& [name, at] : kLanded)
+        EXPECT_THAT(PieceIn(*house.TopFurniture, name).Owner().Position(), Near(at, 0.02f)) << name;
+}
+
 TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
     GoTo(kIndoors);
     FurnitureColors& colors = *cursor.furnitureColors;

@@ -8,6 +8,7 @@
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/furnishing/stacked_pieces.h"
 #include "game/items/item_database.h"
 #include "game/items/pick_up_item.h"
 
@@ -91,6 +92,8 @@ void SaveFurniture::ApplyData(const std::optional<std::string>& data) {
             throw RecordError("a piece of furniture is far from the house");
     RemovePieces();
     Spawn(record);
+    // Older games kept pieces where they were let go, some of them in mid-air.
+    SettleFloatingPieces(Pieces(), ground);
     Settle();
     UpdateNav();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/save/saver.h"
+#include "game/layers.h"
 
 namespace mirelo {
 
@@ -58,6 +59,7 @@ public:
     Ref<OffMeshLink> cafeLink;
     Ref<GrassFlattener> grass;
     bool yard = false;
+    LayerMask ground = layer::kScenery;  ///< what pieces stand on
 
 private:
     std::vector<PickUpItem*> Pieces() const;

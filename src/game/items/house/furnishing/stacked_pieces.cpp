@@ -16,15 +16,26 @@ constexpr float kFootLiftMetres = 0.1f;
 constexpr float kStandingGapMetres = 0.05f;
 /// As far as a piece comes down when what it stood on is gone.
 constexpr float kLongestFallMetres = 10;
+/// No piece was ever left higher over what is below it; a longer fall could take it down the stairwell.
+constexpr float kHighestFloatMetres = 2;
+
+/// What the cursor never sets a piece on, such as a carpet or a soft basket, carries nothing either.
+bool Carries(const PickUpItem& piece) {
+    return !piece.disableCollider;
+}
+
+/// What a piece could stand on: anything of `ground` but the piece itself and what carries nothing.
+bool Holds(const Collider& collider, const PickUpItem& piece) {
+    const auto* owner = collider.Owner().GetInParents<PickUpItem>();
+    return owner != &piece && (!owner || Carries(*owner));
+}
 
 std::optional<RaycastHit> FirstBelow(const PickUpItem& piece, float reach, LayerMask ground) {
     const Vec3 foot = piece.Owner().Position();
     std::optional<RaycastHit> nearest;
     for (const RaycastHit& hit :
          Use<Physics>().RaycastAll(foot + kUp * kFootLiftMetres, -kUp, kFootLiftMetres + reach, ground))
-        if (hit.collider->Owner().GetInParents<PickUpItem>() != &piece &&
-            (!nearest || hit.distance < nearest->distance))
-            nearest = hit;
+        if (Holds(*hit.collider, piece) && (!nearest || hit.distance < nearest->distance)) nearest = hit;
     return nearest;
 }
 
@@ -38,9 +49,12 @@ bool Stands(const PickUpItem& piece) {
     return !piece.isWall && !piece.isCarpet;
 }
 
-/// What the cursor never sets a piece on, such as a carpet or a soft basket, carries nothing either.
-bool Carries(const PickUpItem& piece) {
-    return !piece.disableCollider;
+/// A cast from inside a floor misses it, so a piece sunk into one would seem to stand on the storey below.
+bool FootInsideSomething(const PickUpItem& piece, LayerMask ground) {
+    constexpr float kProbeMetres = 0.01f;
+    const Vec3 start = piece.Owner().Position() + kUp * kFootLiftMetres;
+    return std::ranges::any_of(Use<Physics>().OverlapSphere(start, kProbeMetres, ground),
+                               [&piece](const Collider* collider) { return Holds(*collider, piece); });
 }
 
 }  // namespace
@@ -50,8 +64,7 @@ std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<Scen
     std::vector<std::pair<PickUpItem*, const PickUpItem*>> standing;  // a piece, and what it stands on
     for (SceneObject* area : areas)
         for (PickUpItem* piece : area->GetAllInChildren<PickUpItem>())
-            if (const PickUpItem* below = piece != &base && Stands(*piece) ? StandsOn(*piece, ground) : nullptr;
-                below && Carries(*below))
+            if (const PickUpItem* below = piece != &base && Stands(*piece) ? StandsOn(*piece, ground) : nullptr)
                 standing.emplace_back(piece, below);
 
     std::vector<PickUpItem*> riders;
@@ -72,6 +85,21 @@ void LowerOntoWhatIsBelow(PickUpItem& piece, LayerMask ground) {
         Vec3 foot = piece.Owner().Position();
         foot.y = hit->point.y;
         piece.Owner().SetPosition(foot);
+    }
+}
+
+void SettleFloatingPieces(std::vector<PickUpItem*> pieces, LayerMask ground) {
+    // Lowest first, so that what stood on a floating piece comes down onto it where it has landed.
+    std::ranges::sort(pieces, {}, [](const PickUpItem* piece) { return piece->Owner().Position().y; });
+    for (PickUpItem* piece : pieces) {
+        // A carpet left in the air comes down as well; only what hangs on a wall keeps its height.
+        if (piece->isWall) continue;
+        const auto hit = FirstBelow(*piece, kHighestFloatMetres, ground);
+        if (!hit || hit->distance <= kFootLiftMetres + kStandingGapMetres || FootInsideSomething(*piece, ground))
+            continue;
+        Vec3 foot = piece->Owner().Position();
+        foot.y = hit->point.y;
+        piece->Owner().SetPosition(foot);
     }
 }
 

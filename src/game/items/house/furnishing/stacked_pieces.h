@@ -20,4 +20,8 @@ std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<Scen
 /// Brings the piece straight down onto the first thing of `ground` below its foot, if there is one.
 void LowerOntoWhatIsBelow(PickUpItem& piece, LayerMask ground);
 
+/// Brings down each of `pieces` but those on walls that stands on nothing, such as one saved in mid-air, onto the floor
+/// or the piece beneath. A piece sunk into a floor, or with nothing near below it, stays where it is.
+void SettleFloatingPieces(std::vector<PickUpItem*> pieces, LayerMask ground);
+
 }  // namespace mirelo
