@@ -1,6 +1,7 @@
 -- Buying, placing, stacking, turning, recolouring and storing furniture; wallpaper; sitting, the radio and sleep.
 
 local FLOOR, UPPER = 48.55, 51.85
+local FRONT_WALL_INSIDE = -48.14
 local TABLE_AT, CHAIR_AT, OTHER_CHAIR_AT = { 307.6, FLOOR, -43.2 }, { 306.6, FLOOR, -45.2 }, { 309.3, FLOOR, -45.2 }
 
 local function only(name)
@@ -92,7 +93,12 @@ slide_to(CHAIR_AT)
 wait(0.3)
 expect(not sees "Pick up", "no Pick up over the bare floor")
 slide_to { 308.6, FLOOR, -44.5 }
-place_piece("Cloud", "Cloud Moon Lamp", TABLE_AT)
+take_out("Cloud", "Cloud Moon Lamp")
+wait(0.3)
+slide_to(TABLE_AT)
+expect_near(find("Furniture Cursor/Marker").y, FLOOR + 0.68, 0.03, "the ring on the table's top, where the lamp would stand")
+shot "1-ring-on-the-table"
+press "Grab Furniture"
 expect_near(only("Cloud Moon Lamp").y, FLOOR + 0.68, 0.03, "the lamp stands on the table")
 expect(sees "Pick up Cloud Moon Lamp", "the prompt names the lamp, which the button would take before the table")
 place_piece("Cute", "Cute Chair", OTHER_CHAIR_AT)
@@ -173,6 +179,18 @@ paper = room_design "Wallpaper"
 step "upstairs"
 slide_to { 309.7, FLOOR, -42 }
 slide_upstairs()
+
+step "pressed against the front wall, cut down to the knee in view, the ring stays inside under its pin"
+slide_to { 307, UPPER, -47.3 }
+local view = math.rad(camera().yaw)
+move(math.sin(view), -math.cos(view))
+wait(1)
+move(0, 0)
+wait(0.3)
+local ring, pin = find "Furniture Cursor/Marker/Ring/cursor/Fill/unlit", find "Furniture Cursor/Marker/cursor_pin/unlit"
+expect(ring.box.min.z > FRONT_WALL_INSIDE - 0.01, "the ring inside the wall, not " .. ring.box.min.z)
+expect_near(flat_distance(pin, furniture_cursor()), 0, 0.01, "the pin over the ring")
+shot "5-ring-at-the-knee-wall"
 slide_to { 305, UPPER, -41.5 }
 place_piece("Rad", "Rad Carpet", { 309.5, UPPER, -43.5 })
 take_out("Spooky", "Spooky Wall Bats")

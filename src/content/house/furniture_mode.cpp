@@ -39,7 +39,7 @@ constexpr float kSwatchSize = 104;
 /// Tall enough to find what hangs on a wall.
 const Vec3 kReach{0.6f, 2.4f, 0.6f};
 
-/// The cursor shows and hides its marker by the first renderer's object, so every part of the marker hangs from it.
+/// Every part of a model of the marker hangs from its first renderer's object.
 SceneObject& GatherMarker(SceneObject& model) {
     const std::vector<MeshRenderer*> parts = model.GetAllInChildren<MeshRenderer>(Inactive::Include);
     SceneObject& marker = parts.front()->Owner();
@@ -66,6 +66,9 @@ void SeeThroughFurniture(SceneObject& marker) {
     }
 }
 
+/// From the middle to the tips of the marker's arrows.
+constexpr float kMarkerReach = 0.5f;
+
 /// Gives back the marker's squish, for bumps.
 Squish& AddBody(SceneObject& root) {
     root.layer = layer::kFurnitureCursor;
@@ -77,7 +80,10 @@ Squish& AddBody(SceneObject& root) {
     body.constraints = freeze::kRotation;
     body.interpolate = true;
     AddTriggerBox(root.AddChild("Reach"), kReach);
-    SceneObject& marker = GatherMarker(SpawnModel(root, "furniture/cursor"));
+    // The cursor raises the marker and squeezes its ring; a bump squishes the whole of it.
+    SceneObject& marker = root.AddChild("Marker");
+    GatherMarker(SpawnModel(marker.AddChild("Ring"), "furniture/cursor"));
+    GatherMarker(SpawnModel(marker, "furniture/cursor_pin"));
     SeeThroughFurniture(marker);
     return marker.Add<Squish>();
 }
@@ -194,6 +200,10 @@ void AddFurnitureMode(World& world) {
     cursor.house = house;
     cursor.rayMask = MaskOf(layer::kFurniture);
     cursor.placeMask = layer::kScenery;
+    cursor.marker = root.Require("Marker");
+    cursor.ring = root.Require("Marker/Ring");
+    cursor.markerReach = kMarkerReach;
+    cursor.wallMask = MaskOf(layer::kDefault, layer::kPole);
     cursor.tempMat = house.cutplanes->cutawayMat;
     cursor.MeshCombinerBottom = house.BottomFurniture->Require<MeshCombinerRuntime>();
     cursor.MeshCombinerTop = house.TopFurniture->Require<MeshCombinerRuntime>();

@@ -354,6 +354,26 @@ TEST_F(House, TheDoorThatStoodOpenOnThePlayerShutsInFurnitureMode) {
     EXPECT_NEAR(Flat(player->Owner().Position()).z, -48.05f, 0.1f);
 }
 
+TEST_F(House, TheMarkerShowsNothingPastAWallAndStandsWhereTheHeldPieceWouldGo) {
+    constexpr float kEastWallInside = 313.74f;
+    GoTo(kUpstairs);
+    cursor.OpenCursor();
+    const auto ringBox = [this] { return cursor.ring->GetInChildren<MeshRenderer>()->WorldBounds(); };
+    const float wide = ringBox().Size().x;
+    cursor.Owner().SetPosition({kEastWallInside - 0.2f, kUpstairs.y, -44});
+    RunFrames(3);
+    EXPECT_LT(ringBox().max.x, kEastWallInside + 0.01f);
+    EXPECT_GT(ringBox().Size().z, 0.9f * wide) << "squeezed only against the wall";
+
+    const PickUpItem& table = PieceIn(*house.TopFurniture, "Cute Table");
+    Spawn("Radio Speaker");
+    cursor.Owner().SetPosition(table.Owner().Position() + kRight * 0.2f);
+    RunFrames(3);
+    EXPECT_NEAR(cursor.marker->Position().y, table.Owner().Position().y + 0.68f, 0.03f);
+    cursor.Selection();
+    EXPECT_NEAR(cursor.marker->Position().y, kUpstairs.y, 0.01f) << "back on the floor with nothing in hand";
+}
+
 TEST_F(House, TakingAChairEndsItsUse) {
     GoTo(kIndoors);
     Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "play/driver/play.h"
@@ -79,6 +81,7 @@ Vec3 PlaceOf(const Value& thingOrPoint) {
 Value DescribeThing(const SceneObject& object) {
     const Vec3 position = object.Position();
     const auto* drawn = object.Get<MeshRenderer>();
+    const auto box = drawn && drawn->mesh ? std::optional(drawn->WorldBounds()) : std::nullopt;
     return Value::Table({{"id", IdText(object)},
                          {"name", object.name},
                          {"tag", object.tag},
@@ -91,7 +94,8 @@ Value DescribeThing(const SceneObject& object) {
                          {"yaw", YawOf(object.Forward())},
                          {"forward", object.Forward()},
                          {"scale", object.WorldScale().y},
-                         {"lowest", drawn && drawn->mesh ? Value(drawn->WorldBounds().min.y) : Value()}});
+                         {"lowest", box ? Value(box->min.y) : Value()},
+                         {"box", box ? Value::Table({{"min", box->min}, {"max", box->max}}) : Value()}});
 }
 
 }  // namespace mirelo

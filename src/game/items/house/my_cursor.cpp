@@ -47,6 +47,10 @@ constexpr float kWallMostUp = 0.5f;
 /// Slower than this into a wall is sliding along it.
 constexpr float kBumpMetresPerSecond = 1;
 constexpr float kBumpQuietSeconds = 0.3f;
+/// Over a doorstep and under a windowsill.
+constexpr float kWallProbeMetres = 0.1f;
+/// How quickly the marker grows back out of a gap; it shrinks into one at once.
+constexpr float kMarkerGrowthPerSecond = 4;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -149,11 +153,16 @@ void my_cursor::SetOn(bool on) {
     m_Current = nullptr;
     m_Rigidbody->isKinematic = !on;
     m_Rigidbody->velocity = {};
-    moverRender->Owner().SetActive(on);
+    ShowMarker(on);
     moverCollider->SetEnabled(on);
     f_Trigger->SetEnabled(on);
     inputs->SetEnabled(on);
     Use<Input>().SetCategoryEnabled(InputCategory::FurnitureMode, on);
+}
+
+void my_cursor::ShowMarker(bool shown) {
+    moverRender->Owner().SetActive(shown);
+    if (marker) marker->SetActive(shown);
 }
 
 void my_cursor::SettleFurniture() {
@@ -184,12 +193,35 @@ void my_cursor::DoMove(float h, float v) {
 }
 
 void my_cursor::OnFrame() {
-    if (!m_CursorEnabled || !heldPickup || furnitureColors->Shown()) return;
+    if (!m_CursorEnabled) return;
+    FitMarker();
+    if (!heldPickup || furnitureColors->Shown()) return;
     if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
         const auto below = LookDown(Owner(), placeMask);
         pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(below->point).y : defaultPickupPos;
+        // On what the piece would be set down, such as a table's top.
+        if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }
     heldPickup->Owner().SetLocalPosition(pickupPos + kUp * (std::abs(std::sin(2 * kPi * Time::Now())) * kBobMetres));
+}
+
+float my_cursor::RoomForMarker(Vec3 across) const {
+    const Vec3 middle = Owner().Position() + kUp * kWallProbeMetres;
+    float room = markerReach;
+    for (const Vec3& out : {across, -across})
+        if (const auto hit = Use<Physics>().Raycast(middle, out, markerReach, wallMask))
+            room = std::min(room, hit->distance);
+    return room;
+}
+
+// Along the house's two ways, which its walls and fences follow.
+void my_cursor::FitMarker() {
+    if (!ring) return;
+    const float growth = kMarkerGrowthPerSecond * Time::Delta();
+    const Vec3 now = ring->LocalScale();
+    const float x = std::min(RoomForMarker(Owner().Right()) / markerReach, now.x + growth);
+    const float z = std::min(RoomForMarker(Owner().Forward()) / markerReach, now.z + growth);
+    ring->SetLocalScale({x, 1, z});
 }
 
 void my_cursor::OnTriggerEnter(Collider& other) {
@@ -309,6 +341,7 @@ void my_cursor::ClearHands() {
 
 void my_cursor::SetHeld(PickUpItem* piece) {
     heldPickup = piece;
+    if (marker) marker->SetLocalPosition({});
     m_Current = nullptr;
     f_Trigger->SetEnabled(!piece);
     for (SceneObject* object : whileHolding) object->SetActive(piece);

@@ -47,6 +47,8 @@ public:
     /// Opens the colours of the held piece, else opens or closes the wall and floor designer.
     void CustomizeColors();
     void CheckFurniture() { OnPlaceFurniture.Raise(); }
+    /// Hidden while the colours of a piece are chosen.
+    void ShowMarker(bool shown);
     void Highlight();
     bool DesignerOpen() const;
     /// Walls and floors are dressed from inside the house, where they can be seen, and with no piece in hand.
@@ -100,6 +102,12 @@ public:
     std::vector<Ref<SceneObject>> notHolding;
 
     Ref<Renderer> moverRender;
+    /// The ring and the pin over it, which stand where a held piece would be set down.
+    Ref<SceneObject> marker;
+    /// Squeezed against a wall, so that no part of it shows past the wall.
+    Ref<SceneObject> ring;
+    float markerReach = 0.5f;         ///< metres from the ring's middle to the tips of its arrows
+    LayerMask wallMask = kAllLayers;  ///< what stops the cursor, but the ground
     Ref<FurnitureInput> inputs;
 
 private:
@@ -121,6 +129,9 @@ private:
     void LowerRiders();
     void SettleFurniture();
     bool InYardArea() const;
+    /// Metres from the cursor to the nearest wall on either side along `across`, up to the marker's reach.
+    float RoomForMarker(Vec3 across) const;
+    void FitMarker();
     static bool IsWall(const Collision& contact);
 
     Ref<char_controller> player;

@@ -84,7 +84,7 @@ void FurnitureColors::SelectObject(SceneObject& piece) {
     if (!currentMesh) return;
     SlotPanel->SetActive(true);
     SelectItem(pickup->item.itemID);
-    Owner().Require<my_cursor>().moverRender->SetEnabled(false);
+    Owner().Require<my_cursor>().ShowMarker(false);
     camDefault = std::exchange(MireloGlobal::cam()->offset, camOffset);
     FreeMouse(&my_Cam::rotateOnLeftButton);
 }
@@ -160,7 +160,7 @@ void FurnitureColors::CloseFurniture() {
     UpdateAllInstances(current->itemID, currentMesh->mesh->uvs);
     MireloGlobal::cam()->offset = camDefault;
     auto& mover = Owner().Require<my_cursor>();
-    mover.moverRender->SetEnabled(true);
+    mover.ShowMarker(true);
     mover.inputs->firstFrame = true;
     HoldMouse(&my_Cam::rotateOnLeftButton);
 }
