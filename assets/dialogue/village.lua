@@ -12,7 +12,7 @@ end
 local function extra(name) return { Name = name, Extra = true, portrait = "portraits/" .. name:lower():gsub(" ", "_") } end
 
 return {
-    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, dishesDisplayed = 0, differentChairTypes = 0, neighboursMet = 0 },
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
 
     actors = {
         { Name = "Player" },
@@ -38,7 +38,7 @@ return {
                 "Find a cat and pick it up. Try your front yard!",
                 "Holding the cat, open Team and choose Café",
                 "Go into the café. Bake cookies from the cookbook",
-                "Open the cookbook again and put the cookies on display",
+                "Put the cookies in the display case: open the cookbook and choose Put on display",
                 "Wait for a villager to buy one",
                 "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",
@@ -49,6 +49,7 @@ return {
                 { on = "AnimalTeam", when = "true", script = "CatchUp()" },
                 { on = "Food", when = "true", script = "CatchUp()" },
                 { on = "Furniture", when = "true", script = "CatchUp()" },
+                { on = "Load", when = "true", script = "CatchUp()" },
                 { entry = 7, on = "Sleep" },
             },
             -- The prompts that beat while an entry is to be done.
@@ -139,8 +140,8 @@ return {
             step(1, AnimalTypeCafe("Cat"))
             step(2, AnimalTypeCafe("Cat"))
             step(3, FreshFood("Cookie"))
-            -- The oven fills an empty slot by itself; the step wants the player to use the case.
-            local stocked = step(4, Variable.dishesDisplayed > 0 and OnDisplay("Cookie"))
+            -- The oven fills an empty slot by itself, so the case is only asked for when it was full or cleared.
+            local stocked = step(4, OnDisplay("Cookie"))
             if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
             step(6, FurnitureTypeCafe("Chair"))
         end
@@ -162,11 +163,6 @@ return {
             local place = Actor[name].CurrentLocation
             if not place then return "" end
             return ", " .. (PLACES[place] or "at " .. place)
-        end
-
-        function CountDisplay()
-            Variable.dishesDisplayed = Variable.dishesDisplayed + 1
-            CatchUp()
         end
 
         function CountSale()

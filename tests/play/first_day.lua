@@ -69,13 +69,7 @@ bake_cookies(true)
 picture "results"
 close_results()
 
-told(4, "put the cookies on display")
-open_cookbook()
-put_on_display({ { 1, 0 } }, "Case Slot 2")
-picture "case"
-press "UICancel"
-wait_until_free()
-
+-- The oven has put them in the case already, which is the next step done.
 told(5, "Wait for a villager")
 picture "cookies"
 local purse = money()

@@ -47,14 +47,9 @@ start_recipe "Cookie Pour"
 bake_cookies()
 close_results()
 
-reach(4, "the display case")
-wait(2)
-expect_equal(quest_state(QUEST, 4), "active", "the case step, with the oven's cookies already on show")
-open_cookbook()
-put_on_display({ { 1, 0 } }, "Case Slot 2")
-press "UICancel"
-wait_until_free()
+-- The oven puts them on show, which is the case step done as well.
 reach(5, "a customer")
+expect_equal(quest_state(QUEST, 4), "success", "the case step")
 wait_for_text "Wait for a villager to buy one"
 local purse = money()
 reach(6, "a chair")
@@ -78,3 +73,37 @@ purse = money()
 talk_to "Kiva"
 expect_equal(quest_state(QUEST), "success", "the quest")
 expect_equal(money(), purse + 300, "the purse, with the Welcome Fund")
+
+-- Cookies in stock but none on show: the step asks for the case, and filling a slot calls the first customer.
+local AT_THE_CASE = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "active" }
+local function baked(on_show)
+    return { unlocked = { true }, made = { true }, displayCase = { on_show and 0 or -1 }, freshStock = { 6 },
+        highScore = { 150 }, bestTime = { 60 }, bestGrade = { 0 }, currentGrade = { 0 } }
+end
+local function at_the_case(on_show)
+    start_from { hour = 9, position = BY_THE_COOKBOOK, friends = { Kiva = 5 },
+        quests = { [QUEST] = { state = "active", entries = AT_THE_CASE } }, records = { Food = baked(on_show) } }
+end
+
+step "a case with no cookies in it"
+at_the_case(false)
+wait_for_text("Put the cookies in the display case", 2)
+wait(1)
+shot "case_step"
+expect_equal(quest_state(QUEST, 4), "active", "the case step, with nothing on show")
+open_cookbook()
+put_on_display({ { 1, 0 } }, "Case Slot 2")
+press "UICancel"
+wait_until_free()
+reach(5, "a customer, after filling the case")
+purse = money()
+reach(6, "the first sale")
+expect(money() > purse, "the first takings")
+
+-- A game saved at that step by an older version, when the oven's cookies did not count.
+step "an older save at the case step, with cookies on show"
+at_the_case(true)
+reach(5, "caught up on loading")
+purse = money()
+reach(6, "the first sale")
+expect(money() > purse, "the first takings")

@@ -123,8 +123,6 @@ void AddCustomers(World& world) {
     AddFirstCustomer(world, counter);
     AddSeating(world, counter);
     AddNotices(world, book);
-    book.OnPutOnDisplay.Wire(book,
-                             [](const Recipe&) { Dialogue().scripts.Run("CountDisplay()", "a dish on display"); });
     Dialogue().scripts.RegisterFunction("OnDisplay", [book = Ref<FoodCookbook>(book)](const ScriptArgs& args) {
         return std::ranges::count(book->GetDisplayCase(), args.Text(0), &Recipe::name) > 0;
     });

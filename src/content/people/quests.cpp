@@ -15,7 +15,7 @@ QuestHandler::QuestTrigger ReadTrigger(const Data& row) {
     trigger.entry = row["entry"].Int(-1);
     trigger.autoAdvanceEntry = trigger.entry != -1;
     trigger.checkType = static_cast<QuestHandler::CheckTrigger>(
-        row["on"].OneOf({"None", "Food", "Furniture", "Sleep", "AnimalTeam", "AnimalPickup"}));
+        row["on"].OneOf({"None", "Food", "Furniture", "Sleep", "AnimalTeam", "AnimalPickup", "Load"}));
     trigger.undoAnimalDrop = row["undo"].Bool(true);
     trigger.luaConditions = row["when"].Text("");
     trigger.luaScript = row["script"].Text("");

@@ -66,6 +66,22 @@ TEST_F(QuestTest, ATriggerNeedsItsEntryActiveAndItsConditionTrue) {
     EXPECT_EQ(Story().GetVariable("ran").AsInt(), 1);
 }
 
+TEST_F(QuestTest, ALoadTriggerComesOnceAfterTheWorldOpens) {
+    handler.QuestTriggers = {{.entry = 1, .checkType = Check::Load, .luaConditions = "Variable.ready"},
+                             {.entry = -1,
+                              .checkType = Check::Load,
+                              .autoAdvanceEntry = false,
+                              .luaConditions = "true",
+                              .luaScript = "Variable.loads = (Variable.loads or 0) + 1"}};
+    bridge.StartQuest("Errand");
+    Story().SetVariable("ready", true);
+    RunFrames(1);
+    EXPECT_EQ(Entries(), "auu") << "not while the world is still starting";
+    RunFrames(5);
+    EXPECT_EQ(Entries(), "sau");
+    EXPECT_EQ(Story().GetVariable("loads").AsInt(), 1);
+}
+
 TEST_F(QuestTest, DroppingTheAnimalReopensThePickUp) {
     handler.QuestTriggers = {{.entry = 1, .checkType = Check::AnimalPickup, .undoAnimalDrop2 = true}};
     bridge.StartQuest("Errand");

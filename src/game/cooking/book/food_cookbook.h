@@ -100,8 +100,6 @@ public:
     Event<const Recipe&, const std::string&, int, int> OnSold;
     /// After `OnSold`, when that was the last fresh portion.
     Event<const Recipe&> OnStale;
-    /// The player put a dish into a slot of the case by hand; a booked dish that fills a slot by itself is not.
-    Event<const Recipe&> OnPutOnDisplay;
 
     Ref<UseObject> cookbookObject;
     Template listPrefab;  ///< a button with "Name", "Stock" and "Picture" below it

@@ -232,7 +232,6 @@ void FoodCookbook::SetDisplayItem() {
     if (!SelectedIsMade()) return;
     displayCaseItems.at(displayCaseCurrent)->SetFood(*currentRecipe, *Entry(currentRecipe->name), *recipeDetails);
     UpdateStock();
-    OnPutOnDisplay.Raise(*currentRecipe);
     foodManager->OnFinishRecipe.Raise();
     CloseDisplayCase();
     caseCloseFrame = true;

@@ -17,6 +17,8 @@ void QuestHandler::OnFirstFrame() {
     if (Story().GetQuestState(quest) == QuestState::Success) return;
     for (int index = 0; index < std::ssize(QuestTriggers); ++index) {
         const QuestTrigger& trigger = QuestTriggers[index];
+        // A frame later, once everyone in the world has started.
+        if (trigger.checkType == CheckTrigger::Load) After(0, [this, index] { FireTrigger(index); });
         Event<>* event = EventOf(trigger.checkType);
         if (!event) continue;
         event->Listen(*this, &QuestHandler::FireTrigger, index);

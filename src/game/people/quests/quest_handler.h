@@ -26,7 +26,8 @@ public:
 /// Moves one quest on when things happen in the world.
 class QuestHandler : public Component {
 public:
-    enum class CheckTrigger { None, Food, Furniture, Sleep, AnimalTeam, AnimalPickup };
+    /// `Load` comes once as the world opens, new or saved, so that a quest can catch up with what a save holds.
+    enum class CheckTrigger { None, Food, Furniture, Sleep, AnimalTeam, AnimalPickup, Load };
 
     struct QuestTrigger {
         std::string name;
