@@ -63,6 +63,12 @@ if device() == "pad" then press "UICancel" else click(BACK) end
 wait(0.3)
 expect(not sees "Save and Quit" and time_scale() == 1, "free play again")
 
+step "an absurd fortune reads as a sum"
+start_from { money = 1e30 }
+wait_for_text("$999,999,999", 2)
+expect_texts_fit()
+shot "fortune"
+
 step "it fits narrow and wide windows"
 for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     resize(size[1], size[2])

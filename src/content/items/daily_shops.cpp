@@ -13,6 +13,7 @@
 #include "game/items/screens/item_description_ui.h"
 #include "game/items/shops/inventory_store.h"
 #include "game/items/shops/store_checker.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
@@ -56,7 +57,7 @@ public:
 
 class PurseLabel : public Component {
 public:
-    void OnLateFrame() override { Owner().Require<UiText>().text = fmt::format("${:.0f}", DialogueBridge::Money()); }
+    void OnLateFrame() override { Owner().Require<UiText>().text = MoneyText(DialogueBridge::Money()); }
 };
 
 void BuildPricedView(SceneObject& object) {

@@ -34,6 +34,10 @@ constexpr bool IsMedal(int grade) {
 constexpr float PriceFactor(int grade) {
     return grade == kGold ? 2 : grade == kSilver ? 1.5f : grade == kBronze ? 1.25f : 1;
 }
+/// What a dish of that grade sells for before the customer's mood, in whole dollars.
+constexpr int GradedPrice(int price, int grade) {
+    return static_cast<int>(price * PriceFactor(grade));
+}
 }  // namespace RecipeGrade
 
 /// The one recipe in which lasting longer is better.

@@ -27,8 +27,4 @@ void Item::Describe(RecordFields& field) {
     field("version", version), field("biomeUnlock", biomeUnlock), field("itemAttributes", itemAttributes);
 }
 
-std::string MoneyText(int dollars) {
-    return "$" + std::to_string(dollars);
-}
-
 }  // namespace mirelo

@@ -107,7 +107,4 @@ struct Item {
     void Describe(RecordFields& field);
 };
 
-/// A sum of money as every price tag writes it: "$40".
-std::string MoneyText(int dollars);
-
 }  // namespace mirelo

@@ -89,7 +89,7 @@ void DialogueBridge::AddRemoveMoney(float amount) {
 
 void DialogueBridge::AddRemoveMoneySilent(float amount) {
     Story().SetVariable(kPlayerMoney, Money() + amount);
-    if (NewItemDisplay* display = MireloGlobal::newItem()) display->AddRemoveMoney(static_cast<int>(amount));
+    if (NewItemDisplay* display = MireloGlobal::newItem()) display->AddRemoveMoney(amount);
 }
 
 void DialogueBridge::GiveMunz() {

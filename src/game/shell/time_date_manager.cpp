@@ -9,6 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/rain_cloud.h"
 
@@ -141,7 +142,7 @@ void TimeDateManager::TurnSun() {
 
 void TimeDateManager::ShowMoney() {
     moneyTime = Time::Now();
-    if (UIMoney) UIMoney->text = "$" + Story().GetVariable(kPlayerMoney).AsText();
+    if (UIMoney) UIMoney->text = MoneyText(Story().GetVariable(kPlayerMoney).AsDouble());
 }
 
 void TimeDateManager::SetClock() {

@@ -44,7 +44,7 @@ void CookbookDetails::ShowPrice(const Recipe& recipe, const BookRecipe& entry) {
     const int grade = entry.made && entry.stock > 0 ? entry.currentGrade : kStale;
     price->text = std::to_string(recipe.price);
     bonus->text = fmt::format("x{}", PriceFactor(grade));
-    salesPrice->text = fmt::format("{}", recipe.price * PriceFactor(grade));
+    salesPrice->text = std::to_string(GradedPrice(recipe.price, grade));
     current_Grade->sprite = StarFor(grade);
 }
 

@@ -142,7 +142,7 @@ void FoodCookbook::BuyFood(const Recipe& recipe, float satisfaction, const std::
     for (BookRecipe& entry : allRecipes) {
         if (entry.name != recipe.name || entry.stock < 1) continue;
         grade = entry.currentGrade;
-        price = static_cast<int>(price * RecipeGrade::PriceFactor(grade));
+        price = RecipeGrade::GradedPrice(price, grade);
         soldOut = --entry.stock < 1;
     }
     const int amount = static_cast<int>(price * satisfaction);

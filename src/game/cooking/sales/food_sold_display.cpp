@@ -5,6 +5,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/recipe.h"
+#include "game/presentation/ui/money_text.h"
 
 namespace mirelo {
 
@@ -31,7 +32,7 @@ void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character
     const Actor* actor = Dialogue().database.FindActor(character);
     if (actor) slot.Require("Portrait").Require<UiImage>().sprite = actor->portrait;
     slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
-    slot.Require("Money").Require<UiText>().text = "+" + std::to_string(money);
+    slot.Require("Money").Require<UiText>().text = MoneyChangeText(money);
 }
 
 void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {

@@ -13,6 +13,7 @@
 #include "game/items/tools/icon_maker.h"
 #include "game/layers.h"
 #include "game/player/potions/potion_id.h"
+#include "game/presentation/ui/money_text.h"
 
 namespace mirelo {
 namespace {

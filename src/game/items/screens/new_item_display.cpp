@@ -5,6 +5,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/items/inventory/item_view.h"
 #include "game/items/item_database.h"
+#include "game/presentation/ui/money_text.h"
 
 namespace mirelo {
 namespace {
@@ -35,15 +36,15 @@ void NewItemDisplay::NewDesign(Sprite design) {
     PopUp(designTemplate).Require("Design").Require<UiImage>().sprite = std::move(design);
 }
 
-void NewItemDisplay::AddRemoveMoney(int amount) {
+void NewItemDisplay::AddRemoveMoney(double amount) {
     if (amount > 0) {
         tempMoney = hideMoney.Running() || moneyText->Tint().a > 0 ? tempMoney + amount : amount;
         moneyText->color = gainColor;
-        moneyText->text = "+" + std::to_string(tempMoney);
+        moneyText->text = MoneyChangeText(tempMoney);
     } else if (amount < 0) {
         tempMoney = 0;
         moneyText->color = lossColor;
-        moneyText->text = std::to_string(amount);
+        moneyText->text = MoneyChangeText(amount);
     }
     moneyText->CrossFadeAlpha(1, kFadeInSeconds);
     hideMoney.Stop();

@@ -13,7 +13,7 @@ public:
     void NewItem(const Item& m_Item);
     void NewDesign(Sprite design);
     /// Gains in quick succession add up.
-    void AddRemoveMoney(int amount);
+    void AddRemoveMoney(double amount);
 
     void OnDisable() override;
 
@@ -30,7 +30,7 @@ public:
 private:
     SceneObject& PopUp(const Template& popUp);
 
-    int tempMoney = 0;
+    double tempMoney = 0;
     RoutineHandle hideMoney;
 };
 

@@ -16,6 +16,7 @@
 #include "game/items/shops/purchase.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"

@@ -18,6 +18,7 @@
 #include "game/player/char_controller.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/audio/sound_banks.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"

@@ -10,6 +10,7 @@
 #include "game/items/shops/purchase.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
