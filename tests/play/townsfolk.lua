@@ -66,6 +66,7 @@ expect(greeted, "a prompt still shown as she walked out of reach")
 -- His talk prompt, where it would fall on the quest panel in the top left, moves off it and stays on the screen.
 step "a prompt beside the quest panel"
 local TALK_PROMPT = "Context Prompts/UISubmit Prompt"
+local TALK_MARKER = "Townsfolk Markers/Talk Marker"
 local panel, screen = screen_box "Clock Corner", screen_box "HUD"
 -- Whether the prompt, centred on its place as it would be if nothing moved it, would cover the panel.
 local function would_cover(spot, prompt)
@@ -89,6 +90,7 @@ for _, turn in ipairs { 90, 100, 110, 120, 130 } do
         local prompt = screen_box(TALK_PROMPT)
         under = would_cover(on_screen { feet.x, feet.y + 1.75, feet.z }, prompt)
         expect(not overlap(TALK_PROMPT, "Clock Corner"), "the talk prompt to keep clear of the quest panel")
+        expect(not overlap(TALK_MARKER, "Clock Corner"), "the bubble over him to keep clear of it, tail and all")
         expect(prompt.left >= screen.left and prompt.bottom >= screen.bottom and prompt.right <= screen.right
             and prompt.top <= screen.top, "the talk prompt to stay on the screen")
     end

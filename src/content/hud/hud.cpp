@@ -8,6 +8,7 @@
 #include "content/world/world_scene.h"
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/people/npcs/npc_manager.h"
 #include "game/player/context_prompt.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/small_widgets.h"
@@ -181,12 +182,18 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
 }  // namespace
 
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
-    // Some worlds of the tests have no conversations, or no player.
+    const auto keepClear = [&part](UIFollowTransform* follow) {
+        if (follow) follow->keepClearOfPanels.emplace_back(part.Require<UiRect>());
+    };
+    // Some worlds of the tests have no conversations, no player or no townsfolk.
     if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
         barks->keepClearOf.emplace_back(part.Require<UiRect>());
     if (auto* prompt = scene.Root().GetInChildren<ContextPrompt>(Inactive::Include))
-        for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()})
-            if (follow) follow->keepClearOfPanels.emplace_back(part.Require<UiRect>());
+        for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()}) keepClear(follow);
+    // The bubble over whoever can be talked to, or is talking, tail and all.
+    if (auto* townsfolk = scene.Root().GetInChildren<NPCManager>(Inactive::Include))
+        for (UIFollowTransform* follow : {townsfolk->promptFollow.Get(), townsfolk->speechBubble.Get()})
+            keepClear(follow);
 }
 
 void AddHud(World& world) {
