@@ -38,7 +38,7 @@ return {
                 "Find a cat and pick it up. Try your front yard!",
                 "Holding the cat, open Team and choose Café",
                 "Go into the café. Bake cookies from the cookbook",
-                "Put the cookies in the display case: open the cookbook and choose Put on display",
+                "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
                 "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}",
                 "Go upstairs and sleep in your bed",

@@ -87,7 +87,7 @@ end
 
 step "a case with no cookies in it"
 at_the_case(false)
-wait_for_text("Put the cookies in the display case", 2)
+wait_for_text("put the cookies in a slot of the display case", 2)
 wait(1)
 shot "case_step"
 expect_equal(quest_state(QUEST, 4), "active", "the case step, with nothing on show")
