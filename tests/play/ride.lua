@@ -103,6 +103,17 @@ expect(not ride() and player().grounded, "the player stands")
 
 step "drift"
 start_from { position = { 331, 48.6, -84 } }
+wait_until("a ride is offered", function()
+    steer_to "Barnaby"
+    return sees "Ride"
+end, 6)
+if device() ~= "touch" then
+    local shown = 0
+    for _, glyph in ipairs(children "Animal Offers/Offers/Mount Prompt/Hint/Glyphs") do
+        if glyph.active then shown = shown + 1 end
+    end
+    expect_equal(shown, 1, "the hint's buttons in its first moment")
+end
 get_on "Barnaby"
 ride_to { 332, 48.5, -80 }
 ride_to { 320, 48.5, -80.5 }

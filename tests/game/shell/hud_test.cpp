@@ -51,6 +51,19 @@ TEST_F(HudTest, APromptShowsTheControlOfTheLastDevice) {
     EXPECT_FALSE(prompt.isController);
 }
 
+TEST_F(HudTest, APromptFirstShownLateHasItsKeyInItsFirstPicture) {
+    SceneObject& hidden = kit::Layer(NewObject(), kit::Order::Menu);
+    hidden.SetActive(false);
+    UIControl& prompt = kit::Hint(hidden, "UICancel", "Back");
+    RunFrames();
+    Use<Input>().FeedPads(1, PadBrand::PlayStation);
+    PressControl("pad:leftstick");
+
+    hidden.SetActive(true);
+    EXPECT_EQ(prompt.controllerImage->sprite.name, "glyphs/ps_circle");
+    EXPECT_TRUE(prompt.controllerImage->Owner().ActiveInHierarchy() && prompt.labelText->ActiveAndEnabled());
+}
+
 TEST_F(HudTest, TheBrandIsThatOfTheLastDevice) {
     using Brand = ControllerGlyphs::ControllerBrand;
     for (const auto& [pad, brand] : {std::pair(PadBrand::Xbox, Brand::Xbox),

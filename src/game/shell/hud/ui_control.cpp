@@ -52,8 +52,9 @@ void UIControl::OnCreate() {
 
 void UIControl::OnEnable() {
     if (switchOnly) return Owner().SetActive(false);
-    // The controls may have been rebound while it was hidden.
-    if (lastController) Refresh();
+    // At once, not on the first frame: a prompt first shown late would be drawn once without its key. The controls
+    // may also have been rebound while it was hidden.
+    Refresh();
 }
 
 void UIControl::OnDestroy() {
