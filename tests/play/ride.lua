@@ -46,11 +46,15 @@ expect(not sees "Take down" and not has_touch_button "Grab", "nothing for the gr
 get_off()
 pick_up "Marmalade"
 get_on "Wisteria"
+expect(sees "Give a Ride" and not sees "Put Down", "the grab button offers what it does in the saddle")
+shot "ride-give-a-ride"
 press "Grab"
 wait_until("she sits on the mount", function() return not player().holding and sees "Take down" end, 2)
+expect(within("Marmalade", "Wisteria"), "she rides on the mount, not left on the ground")
 shot "ride-passenger"
 press "Grab"
 wait_until("she is in the arms", function() return player().holding == "Marmalade" end, 2)
+wait_until("she may be seated again", function() return sees "Give a Ride" end, 2)
 get_off()
 
 step "mount a big cat"

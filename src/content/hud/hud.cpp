@@ -28,7 +28,8 @@ constexpr float kBeginnerHintSeconds = 25;
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
 constexpr Action kModeHints[] = {
-    {Do::Grab, "Put Down", "", HoldSmall},
+    {Do::Grab, "Put Down", "", HoldSmall, Furniture | Mounted},
+    Action{Do::Grab, "Give a Ride", "", Mounted}.When(MountTakesPassenger),
     {Do::Grab, "Throw", "", HoldBig | HoldThrow},
     Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),

@@ -58,6 +58,10 @@ bool MountCarriesAnimal(const char_controller& player) {
     return player.Riding() && player.mountKitty && player.mountKitty->m_Stored && !player.m_Holding;
 }
 
+bool MountTakesPassenger(const char_controller& player) {
+    return player.Riding() && player.mountKitty && !player.mountKitty->m_Stored && player.HoldsAnimalInArms();
+}
+
 bool CanDecorate(const char_controller& player) {
     return OutOfBed(player) && !MountInReach(player) && !player.CantFurnitureTransition();
 }

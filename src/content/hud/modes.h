@@ -46,6 +46,8 @@ bool MountHasGears(const char_controller& player);
 bool OutOfBed(const char_controller& player);
 /// An animal rides on the mount's head, for empty hands to take down.
 bool MountCarriesAnimal(const char_controller& player);
+/// An animal in the arms of a rider whose mount has nothing on its head: the grab button seats it there.
+bool MountTakesPassenger(const char_controller& player);
 bool CanDecorate(const char_controller& player);
 bool CanDressRooms(const char_controller& player);
 /// A piece is under the furniture cursor, for the grab button to take.

@@ -26,7 +26,8 @@ constexpr Action kJump[] = {
 constexpr Action kMain[] = {
     Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(OutOfBed),
     Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
-    {Do::Grab, "Put Down", "drop", HoldSmall},
+    {Do::Grab, "Put Down", "drop", HoldSmall, Furniture | Mounted},
+    Action{Do::Grab, "Give a Ride", "cat", Mounted}.When(MountTakesPassenger),
     {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
     Action{Do::Grab, "Pour", "pour", HoldPour}.When(PourLands),
     {Do::Grab, "Use", "hand", HoldUse},
