@@ -261,3 +261,23 @@ local climber = wait_until("a cat is up on a lookout", function() return one_tha
 wait(1)
 expect(up_the_tree(animal(climber)), climber .. " to stay up there")
 shot "cat-tree"
+
+step "a café cat shut in under a table put down over its basket walks free"
+local SLEEPER = "Domino"
+local bag = bag_records { "Citrus Table" }
+bag["Animal " .. SLEEPER] = { team = 1, size = 1, hasBeenMet = true, position = { x = 306, y = 48.6, z = -44 } }
+start_from { position = { 305.5, 48.58, -45.5 }, records = bag }
+pick_up(SLEEPER)
+use "Cute Cat Basket/Animal Bed"
+wait_until(SLEEPER .. " lies in the basket", function() return animal(SLEEPER).pose == "Sleep" end, 3)
+local basket = position "Cute Cat Basket"
+start_decorating()
+place_piece("Citrus", "Citrus Table", basket)
+stop_decorating()
+walk_to { 308.5, 48.55, -46.5 }
+local table = pieces_named("Citrus Table")[1]
+wait_until(SLEEPER .. " is out from under the table", function()
+    return flat_distance(SLEEPER, table) > 0.8 and animal(SLEEPER).speed > 0.2
+end, 120)
+face(SLEEPER)
+shot "out-from-under"

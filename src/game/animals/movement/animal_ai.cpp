@@ -24,6 +24,11 @@ constexpr float kFollowMetres = 2;
 constexpr float kCafeTrotChance = 0.1f;
 constexpr float kNeckMetres = 0.25f;  // it stops at the stopping distance, so must reach a little beyond
 constexpr float kProgressMetres = 0.1f;
+// Between its body and the floor that can be walked, beyond which it stands where none can, as under a piece of
+// furniture put down over it.
+constexpr float kOffFloorMetres = 0.3f;
+constexpr float kSpringOutMetres = 0.4f;
+constexpr float kSpringOutRiseMetres = 0.15f;
 // Seconds without progress.
 constexpr float kStuckCheckSeconds = 1;
 constexpr float kStuckMovingSeconds = 2;
@@ -301,8 +306,21 @@ void AnimalAI::CheckStuck() {
 
 void AnimalAI::GetUnstuck() {
     idleTime = Time::Now();
+    StepOntoFloor();
     ResetAgent();
     if (team == Animal_Team::Cafe && !toyActive) ResetWaypoint();
+}
+
+/// Shut in by what was put down over it, it cannot walk out: it is set down on the nearest floor beside.
+void AnimalAI::StepOntoFloor() {
+    if (!agent->IsOnNavMesh() || !animal->Grounded()) return;
+    const Vec3 floor = agent->NextPosition();
+    if (Length(Flat(floor - Owner().Position())) <= kOffFloorMetres) return;
+    LogDebug("{} STUCK OFF THE FLOOR", Owner().name);
+    const Vec3 away = Flat(floor - Owner().Position());
+    animal->Teleport(floor);
+    // Seen to spring out, rather than only appear there.
+    animal->Leap(away, kSpringOutMetres, kSpringOutRiseMetres);
 }
 
 void AnimalAI::TeleportOntoMesh() {

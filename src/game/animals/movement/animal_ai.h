@@ -74,6 +74,7 @@ private:
     void GearByDistance();
     void CheckStuck();
     void GetUnstuck();
+    void StepOntoFloor();
     void TeleportOntoMesh();
     Vec3 WanderCentre() const;
 
