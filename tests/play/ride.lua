@@ -57,6 +57,22 @@ wait_until("she is in the arms", function() return player().holding == "Marmalad
 wait_until("she may be seated again", function() return sees "Give a Ride" end, 2)
 get_off()
 
+step "a load overhead is put down before a ride"
+start_from { position = { 306.5, 48.52, -53.5 },
+    records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 307.5, y = 48.6, z = -55.5 } } } }
+pick_up "Beach Ball"
+walk_to("Wisteria", 1.5)
+wait(0.5)
+expect(not sees "Ride" and not has_touch_button "Mount", "no ride offered with the ball overhead")
+if device() ~= "touch" then
+    press "Mount"
+    wait(1)
+    expect(not ride(), "the player stays on foot")
+end
+put_down()
+get_on "Wisteria"
+get_off()
+
 step "mount a big cat"
 start_from { position = { 322, 48.58, -61 } }
 get_on "Wisteria"

@@ -68,7 +68,7 @@ void char_controller::OnLateFrame() {
     ForgetLostLoad();
     m_HurtBox->SetEnabled(!paused && !m_Holding);
     KeepUpMount();
-    if (mountText) mountText->SetActive(minput->Enabled() && m_Rider->CanMount());
+    if (mountText) mountText->SetActive(minput->Enabled() && m_Rider->CanMount() && !holdingOverhead);
     if (!tiny) LookAtClosest();
     CheckMode();
     UpdateArmPose();

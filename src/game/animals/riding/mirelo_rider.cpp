@@ -18,7 +18,8 @@ void MireloRider::OnFirstFrame() {
 }
 
 void MireloRider::MountAnimal() {
-    if (!CanMount()) return;
+    // With both hands on a load overhead there is nothing to climb on by: it is put down first.
+    if (!CanMount() || player->holdingOverhead) return;
     if (Montura->animal) Montura->animal->gear = AnimalMotor::kFastestGear;
     player->StopPetting();
     if (auto* kitty = Montura->Owner().Get<kitty_AI>()) {
