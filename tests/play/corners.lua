@@ -207,3 +207,66 @@ walk_to({ leg[1][1], GROUND, leg[1][2] }, 0.3, 10)
 steer_to { leg[2][1], GROUND, leg[2][2] }
 strip("clothes-shop-wall-walk", 8, 15)
 let_go()
+
+-- Through the café's door the camera trails her through the doorway, so the door swinging shut behind her, or a
+-- villager coming in past her, stands between them; neither may hide her.
+local DOOR = { 308, GROUND, -48.35 }
+local OUT, IN = { 308, GROUND, -60 }, { 308, GROUND, -40 }
+
+-- Watches every frame that nothing hides her for longer than a glimpse, for some seconds or until `done`. What swings
+-- or walks into the way fades once it is seen there.
+local function watch_her(where, seconds, done)
+    local hidden = 0
+    for _ = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        local hider = in_the_way()
+        hidden = hider and hidden + 1 or 0
+        expect(camera().frames_player, "the player to be in the picture " .. where)
+        expect(hidden <= GLIMPSE, "nothing to hide her for long " .. where .. ", but " .. tostring(hider) .. " does")
+        if done and done() then return true end
+    end
+end
+
+local function through_the_door(to, where)
+    look_towards(to)
+    steer_to(to)
+    watch_her(where, 4)
+    let_go()
+end
+
+step "walking out of the café and back in, the door swinging shut behind her never hides her"
+start_from { hour = 10, position = { 308, FLOOR + 0.05, -44 } }
+tilt_camera(35)
+zoom_camera(5)
+through_the_door(OUT, "walking out of the café")
+through_the_door(IN, "walking into the café")
+
+step "a strip of frames as the door swings shut between the camera and her"
+start_from { hour = 10, position = { 308, FLOOR + 0.05, -45.5 } }
+tilt_camera(35)
+zoom_camera(5)
+look_towards(OUT)
+steer_to(OUT)
+wait_until("her at the doorway", function() return player().z < DOOR[3] end, 3)
+strip("out-of-the-cafe", 8, 8)
+let_go()
+
+-- She waits on the path before the door, with the camera left behind in the café, as Oliver comes in to buy: the
+-- doorway that the camera sees her through is the way he comes in.
+step "a villager going into the café past her fades out of her way"
+start_from { hour = 10, position = { 308, FLOOR + 0.05, -44 }, friends = { Oliver = 5 } }
+tilt_camera(35)
+zoom_camera(5)
+look_towards(OUT)
+walk_to({ DOOR[1], GROUND, DOOR[3] - 1.2 }, 0.1)
+turn_camera(180)
+local between = false
+local function oliver_inside()
+    if position("Oliver").z < DOOR[3] then
+        between = camera().z > DOOR[3] and player().z < DOOR[3]
+        return false
+    end
+    return true
+end
+expect(watch_her("as Oliver goes in past her", 60, oliver_inside), "Oliver to go into the café")
+expect(between, "Oliver to come in through the doorway between the camera and her")

@@ -28,6 +28,7 @@
 #include "game/people/npcs/simple_npc_nav.h"
 #include "game/people/npcs/walking.h"
 #include "game/people/quests/quest_pointers.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
@@ -282,6 +283,13 @@ void AddTownsfolk(World& world) {
     for (const Data& row : data["villagers"].Items()) AddVillager(manager.Owner(), row, places, manager, player);
     const auto walk = AddWalk(world.scene, data["walk"]);
     for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager, player);
+
+    // One standing between the camera and the player, as in the café's doorway, fades out of her way.
+    auto& view = world.scene.Require("Heart Village").Require<SeeThrough>();
+    world.scene.Root().Search([&view](SceneObject& object) {
+        if (object.layer == layer::kNpc) view.people.emplace_back(object);
+        return false;
+    });
 }
 
 }  // namespace mirelo

@@ -236,6 +236,7 @@ SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
         if (part.name == "Fittings") view.fittings.emplace_back(part);
         return false;
     });
+    view.doors.emplace_back(scene.Require("Cafe Door/Door"));
     return view;
 }
 

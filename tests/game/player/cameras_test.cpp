@@ -735,6 +735,78 @@ TEST_F(SceneryAtTheLens, AMovedPieceOfARoomFadesWhereItIsButNotInHandNorWhereShe
     }
 }
 
+// Walking out of the café, the door swung shut behind her, between her and the camera trailing her through the doorway.
+TEST_F(SceneryAtTheLens, ADoorFadesWhereverItSwingsTo) {
+    constexpr float kWidth = 1.2f, kHeight = 2.2f, kThickness = 0.08f;
+    cam->distanceTarget = 4;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer)), open = Normalized(toPlayer);
+    SceneObject* leaf = nullptr;
+    SceneObject& hinge = Build([&](SceneObject& made) {
+        made.SetPosition(Flat(eye) + toPlayer * 0.7f + aside * (kWidth / 2) + kUp * Position().y);
+        made.SetRotation(LookRotation(open));
+        leaf = &made.AddChild("Leaf", {0, kHeight / 2, kWidth / 2});
+        leaf->SetLocalScale({kThickness, kHeight, kWidth});
+        leaf->Add<MeshRenderer>(CubeMesh(), Material::Toon());
+        AddView(made, {}).doors.emplace_back(made);
+    });
+    struct Case {
+        const char* what;
+        Vec3 along;  // the way from the hinge to the free edge
+        bool fades;
+    };
+    for (const Case& swing : {Case{"standing open beside the way", open, false},
+                              Case{"swung shut across it", -aside, true}, Case{"open again", open, false}}) {
+        SCOPED_TRACE(swing.what);
+        hinge.SetRotation(LookRotation(swing.along));
+        RunSeconds(1);
+        EXPECT_EQ(leaf->Find("Veil") != nullptr, swing.fades);
+    }
+}
+
+// A villager who stood in the café's doorway hid her whole.
+TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
+    constexpr float kBodyMetres = 1.4f;
+    cam->distanceTarget = 4;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    struct Case {
+        const char* where;
+        float along, aside;  // of the way to the player; metres off it
+        float opacity;
+    };
+    for (const Case& stands : {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0},
+                               Case{"beside the way", 0.75f, 1.2f, 1}}) {
+        SCOPED_TRACE(stands.where);
+        std::vector<MeshRenderer*> looks;
+        SceneObject& villager = Build([&](SceneObject& made) {
+            made.layer = layer::kNpc;
+            made.SetPosition(Flat(eye) + toPlayer * stands.along + aside * stands.aside + kUp * Position().y);
+            auto& body = made.Add<CapsuleCollider>();
+            body.height = kBodyMetres;
+            body.center = kUp * (kBodyMetres / 2);
+            for (const float height : {kBodyMetres / 2, kBodyMetres + 0.1f}) {
+                SceneObject& part = made.AddChild("Look", kUp * height);
+                part.SetLocalScale({0.4f, height, 0.4f});
+                looks.push_back(&part.Add<MeshRenderer>(CubeMesh(), Material::Toon()));
+            }
+            AddView(made, {}).people.emplace_back(made);
+        });
+        std::vector<MaterialPtr> solid;
+        for (const MeshRenderer* look : looks) solid.push_back(look->material);
+        RunSeconds(0.5f);
+        for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+
+        villager.SetPosition(villager.Position() + aside * 3.0f);
+        RunSeconds(1);
+        for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i]->material, solid[i]);
+        Destroy(villager);
+        RunFrames();
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -287,6 +290,68 @@ Value CutOpen() {
     return {};
 }
 
+constexpr float kSightedHeights[] = {0.6f, 1.25f};  // metres: her waist and her face
+
+/// The way from the camera to a height of the player, as far as the renderer draws: a wall of a house that is cut open
+/// is drawn only below the cut. None when that height is cut away.
+std::optional<std::pair<Vec3, Vec3>> SightOf(const Renderer& renderer, float height) {
+    const Vec3 eye = View().Position(), seen = Here() + kUp * height;
+    const float drawnBelow =
+        renderer.properties.Find("_CutHeight") ? renderer.properties.GetFloat("_CutHeight") : kInfinity;
+    if (seen.y >= drawnBelow) return {};
+    if (eye.y <= drawnBelow) return std::pair{eye, seen};
+    return std::pair{Lerp(seen, eye, (drawnBelow - seen.y) / (eye.y - seen.y)), seen};
+}
+
+bool DrawnSolid(const MeshRenderer& renderer) {
+    return renderer.ActiveAndEnabled() && renderer.mesh && renderer.shadows != ShadowCasting::ShadowsOnly &&
+           renderer.material && renderer.material->state.blend == Blend::Opaque;
+}
+
+bool Crosses(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
+    if (!SegmentMeetsBox(from, to, renderer.WorldBounds())) return false;
+    const SceneObject& placed = renderer.Owner();
+    const Vec3 start = placed.WorldToLocal(from), end = placed.WorldToLocal(to);
+    const auto& points = renderer.mesh->positions;
+    const auto& indices = renderer.mesh->indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (SegmentCrossesTriangle(start, end, points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]))
+            return true;
+    return false;
+}
+
+/// Who a skinned renderer belongs to: the nearest object above it with a body's collider.
+const SceneObject& BodyOf(const SceneObject& drawn) {
+    for (const SceneObject* above = &drawn; above; above = above->Parent())
+        if (const Collider* body = above->Get<Collider>(); body && !body->isTrigger) return *above;
+    return drawn;
+}
+
+/// The path of a solid thing that hides the player's waist or her face from the camera, if any. People and animals move
+/// their own meshes, so the box around all that one draws solid stands for them.
+Value HidesThePlayer(Play&, const Value&) {
+    const SceneObject& player = Player().Owner();
+    std::map<const SceneObject*, Bounds> bodies;
+    for (const MeshRenderer* renderer : FindComponents<MeshRenderer>()) {
+        if (!DrawnSolid(*renderer) || renderer->Owner().IsWithin(player)) continue;
+        if (dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            bodies[&BodyOf(renderer->Owner())].Include(renderer->WorldBounds());
+            continue;
+        }
+        const bool hides = std::ranges::any_of(kSightedHeights, [&](float height) {
+            const auto sight = SightOf(*renderer, height);
+            return sight && Crosses(*renderer, sight->first, sight->second);
+        });
+        if (hides) return renderer->Owner().Path();
+    }
+    for (const auto& [body, box] : bodies)
+        if (std::ranges::any_of(kSightedHeights, [&, &box = box](float height) {
+                return SegmentMeetsBox(View().Position(), Here() + kUp * height, box);
+            }))
+            return body->Path();
+    return {};
+}
+
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
@@ -320,6 +385,7 @@ const Verbs kVerbs{
     {"turn_camera", Doing<TurnCameraTo>}, {"look_towards", Doing<LookTowards>},
     {"tilt_camera", Doing<TiltCamera>},   {"zoom_camera", Doing<ZoomCamera>},
     {"player", DescribePlayer},           {"camera", DescribeCamera},
+    {"in_the_way", HidesThePlayer},
 };
 
 }  // namespace

@@ -133,6 +133,15 @@ float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
     return least;
 }
 
+/// Draws `material` as `solid` is, at that opacity; once solid again, its outline inked in that far.
+void Tint(Material& material, const Material& solid, float opacity, bool solidAgain, float ink) {
+    material = solid;
+    if (solidAgain) return material.SetFloat(kInk, ink);
+    material.state.blend = Blend::Alpha;
+    material.state.depthFirst = true;
+    material.SetMainColor(solid.MainColor().WithAlpha(opacity));
+}
+
 }  // namespace
 
 // A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
@@ -167,6 +176,13 @@ void SeeThrough::OnFirstFrame() {
     for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight).outdoors = true;
     for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
     for (SceneObject* room : rooms) Add(*room, leastFittingHeight, room);
+    for (SceneObject* door : doors) Add(*door, leastFittingHeight).swings = true;
+    for (SceneObject* person : people)
+        for (Collider* body : person->GetAllInChildren<Collider>(Inactive::Include))
+            if (!body->isTrigger) {
+                crowd.push_back(Person{person, body});
+                break;
+            }
 }
 
 SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
@@ -212,7 +228,7 @@ void SeeThrough::Refit(SceneObject& room) {
 bool SeeThrough::MayFade(const SceneObject& object) const {
     const auto holds = [&object](const SceneObject* thing) { return thing && object.IsWithin(*thing); };
     return std::ranges::any_of(scenery, holds) || std::ranges::any_of(fittings, holds) ||
-           std::ranges::any_of(rooms, holds);
+           std::ranges::any_of(rooms, holds) || std::ranges::any_of(doors, holds);
 }
 
 void SeeThrough::Measure(Part& part) {
@@ -225,10 +241,10 @@ void SeeThrough::Measure(Part& part) {
         part.pieceBounds.push_back(piece.bounds.Transformed(placed.WorldMatrix()));
 }
 
-// In furniture mode each piece is drawn by itself, and the one in hand is moved about.
-void SeeThrough::FollowMovedFurniture() {
+// In furniture mode each piece is drawn by itself, and the one in hand is moved about; a door swings.
+void SeeThrough::FollowWhatMoves() {
     for (Standing& thing : standing) {
-        if (!thing.room) continue;
+        if (!thing.room && !thing.swings) continue;
         bool moved = false;
         for (Part& part : thing.parts)
             if (part.renderer && part.renderer->Owner().PoseVersion() != part.measuredPose) Measure(part), moved = true;
@@ -274,13 +290,14 @@ bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
 
 void SeeThrough::OnLateFrame() {
     TakeInWhatIsPutDown();
-    FollowMovedFurniture();
+    FollowWhatMoves();
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
-        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye);
+        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye), FindWhoHidesThePlayer(eye);
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
+    FadePeople();
     // A room's old mesh may go before the room is looked over again.
     std::erase_if(veiled, [](const Veiled& cut) { return !cut.part->renderer; });
     for (Veiled& cut : veiled) {
@@ -348,7 +365,9 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
     while (!fading.empty()) {
         const auto [holder, next] = fading.back();
         fading.pop_back();
-        VeilOf(*holder, next).hides = true;
+        Veil& veil = VeilOf(*holder, next);
+        veil.hides = true;
+        if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
         const Bounds& held = holder->pieceBounds[next];
         for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
         // A piece of furniture fades whole: a bed without its frame would leave its posts standing.
@@ -367,14 +386,64 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
 
 // Half the player hidden, as behind a mirror beside her, is hidden too much.
 bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
+    return AnySightLine(eye, [&](Vec3 seen) {
+        return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
+               Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
+    });
+}
+
+template <class Meets>
+bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
     const Vec3 feet = player->Position(), across = Normalized(Cross(kUp, Flat(feet - eye)));
     return std::ranges::any_of(kSightedHeights, [&](float height) {
-        return std::ranges::any_of(kSightedSides, [&](float side) {
-            const Vec3 seen = feet + kUp * height + across * side;
-            return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
-                   Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
-        });
+        return std::ranges::any_of(kSightedSides,
+                                   [&](float side) { return meets(feet + kUp * height + across * side); });
     });
+}
+
+// A body is about as broad as the box around it as it stands now, so that box stands for it; hair and a hat stand above
+// the collider.
+void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
+    const Vec3 feet = player->Position();
+    Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
+    looked.Include(feet);
+    const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
+    for (Person& one : crowd) {
+        one.hides = false;
+        if (!near || !one.body || !one.person->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked))
+            continue;
+        Bounds body;
+        for (const MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
+            body.Include(renderer->WorldBounds());
+        one.hides = AnySightLine(eye, [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
+        if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
+    }
+}
+
+// A villager's own renderers are drawn faded in place, and given back their materials once solid again; one that has
+// since been given another material, such as by a potion, keeps that.
+void SeeThrough::FadePeople() {
+    for (Person& one : crowd) {
+        const float goal = one.atLens ? 0 : Time::RealNow() < one.hidUntil ? leastOpacity : 1;
+        if (one.looks.empty()) {
+            if (goal >= 1 || !one.person) continue;
+            for (MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
+                if (renderer->material && renderer->shadows != ShadowCasting::ShadowsOnly)
+                    one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
+        }
+        const float seconds = one.atLens ? clearSeconds : fadeSeconds;
+        one.opacity = MoveTowards(one.opacity, goal, Time::RealDelta() / seconds);
+        const bool solidAgain = one.opacity >= 1 && goal >= 1;
+        one.ink = solidAgain ? MoveTowards(one.ink, 1, Time::RealDelta() / inkSeconds) : 0;
+        const bool done = one.ink >= 1;
+        for (Look& look : one.looks) {
+            if (!look.renderer) continue;
+            if (look.renderer->material != look.faded) look.solid = look.renderer->material;
+            Tint(*look.faded, *look.solid, one.opacity, solidAgain, one.ink);
+            look.renderer->material = done ? look.solid : look.faded;
+        }
+        if (done) one.looks.clear();
+    }
 }
 
 // A trunk beside the line to the player, even right beside her, can still fill a third of the picture; one at its edge
@@ -413,6 +482,10 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
         for (Veil& veil : cut.veils)
             if (veil.hides && cut.part->renderer && ComesWithin(*cut.part, veil.piece, eye, ghostReach))
                 veil.atLens = true;
+    for (Person& one : crowd) {
+        const float reach = std::max(lensClearance, one.hides ? ghostReach : 0);
+        one.atLens = one.body && SqrLength(one.body->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
+    }
 }
 
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {
@@ -467,21 +540,13 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
 // Coming back, it shows no inside, and once it is solid its outline is inked in by degrees before the part takes it
 // back, so that the line does not snap on.
 void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
-    const float goal = veil.atLens ? 0 : veil.hides ? leastOpacity : 1;
+    const float goal = veil.atLens ? 0 : veil.hides || Time::RealNow() < veil.hidUntil ? leastOpacity : 1;
     veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
     const bool solidAgain = veil.opacity >= 1 && goal >= 1;
     veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Time::RealDelta() / inkSeconds) : 0;
     veil.faded->SetEnabled(veil.opacity > 0);
     // Drawn as the part is now, such as cut off where the house is cut open, the whole time that it comes back too.
-    Material& material = *veil.faded->material;
-    material = *solid.material;
-    if (solidAgain) {
-        material.SetFloat(kInk, veil.ink);
-    } else {
-        material.state.blend = Blend::Alpha;
-        material.state.depthFirst = true;
-        material.SetMainColor(solid.material->MainColor().WithAlpha(veil.opacity));
-    }
+    Tint(*veil.faded->material, *solid.material, veil.opacity, solidAgain, veil.ink);
     veil.faded->properties = solid.properties;
     if (veil.ink < 1) return;
     Destroy(veil.faded->Owner());

@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "engine/assets/mesh_pieces.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
+class Collider;
 class MeshRenderer;
 enum class ShadowCasting;
 
 /// Fades scenery that hides the player or crowds the view near the camera, such as treetops and trunks, and clears
 /// away a thing that the camera comes up against without being stopped by it, such as a lamp or a stall's post,
-/// rather than showing it cut open. Only the pieces in the way fade, not the whole stall or tree around them.
+/// rather than showing it cut open. Only the pieces in the way fade, not the whole stall or tree around them; a
+/// swinging door fades as it swings, and a villager in the way fades whole.
 class SeeThrough : public Component {
 public:
     /// After the cameras.
@@ -33,6 +36,13 @@ public:
     /// over again by `Refit`, and only what is drawn there counts. Their pieces may move, and fade where they are; one
     /// taken out of the room, as in furniture mode, never fades.
     std::vector<Ref<SceneObject>> rooms;
+    /// Swinging doors. A leaf that swings shut between the camera and the player fades as scenery does, and one that
+    /// the camera trails through after her clears away.
+    std::vector<Ref<SceneObject>> doors;
+
+    /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
+    /// a doorway, fades whole, and one whom the camera comes up against clears away.
+    std::vector<Ref<SceneObject>> people;
 
     /// Before and after what is drawn in one of the rooms changes.
     void Refit(SceneObject& room);
@@ -45,6 +55,9 @@ public:
     float fadeSeconds = 0.2f;
     /// Once a piece is solid again, its outline is inked in over this long rather than all at once.
     float inkSeconds = 0.15f;
+    /// A door or a villager that stops hiding the player stays faded this long, so that one swinging or walking round
+    /// her does not blink solid between looks.
+    float lingerSeconds = 0.3f;
     /// Quicker, so that a thing is gone before the camera meets it.
     float clearSeconds = 0.1f;
     /// Lower pieces never hide enough of the player to fade.
@@ -98,6 +111,7 @@ private:
 
         std::vector<Part> parts;
         const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
+        bool swings = false;                ///< one of `doors`, measured again whenever it moves
         bool outdoors = false;              ///< one of `scenery`, which the camera meets from above and beside
         float leastHidingHeight = 0;        ///< metres
         Bounds bounds;                      ///< around all its parts, in the world
@@ -112,6 +126,7 @@ private:
         float opacity = 1;
         float ink = 0;  ///< of its outline, once it is solid again
         bool hides = false;
+        float hidUntil = 0;  ///< real seconds: it counts as hiding her until then
         bool atLens = false;
     };
 
@@ -124,9 +139,27 @@ private:
         bool recut = true;
     };
 
+    /// A renderer of a villager who fades, with the material that draws it solid.
+    struct Look {
+        Ref<MeshRenderer> renderer;
+        MaterialPtr solid;
+        MaterialPtr faded;
+    };
+
+    struct Person {
+        Ref<SceneObject> person;
+        Ref<Collider> body;
+        std::vector<Look> looks;  ///< none while drawn solid
+        float opacity = 1;
+        float ink = 1;
+        bool hides = false;
+        float hidUntil = 0;  ///< real seconds
+        bool atLens = false;
+    };
+
     Standing& Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
     static void Measure(Part& part);
-    void FollowMovedFurniture();
+    void FollowWhatMoves();
     void TakeInWhatIsPutDown();
     bool Knows(const SceneObject& piece) const;
     bool Drawn(const Standing& thing, const Part& part) const;
@@ -134,6 +167,11 @@ private:
     Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
     void FindWhatIsAtTheLens(Vec3 eye);
+    void FindWhoHidesThePlayer(Vec3 eye);
+    void FadePeople();
+    /// Whether `meets` holds for a line from the eye to her waist or face, in the middle or at a shoulder.
+    template <class Meets>
+    bool AnySightLine(Vec3 eye, const Meets& meets) const;
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
@@ -152,6 +190,7 @@ private:
     std::list<Standing> standing;
     std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
+    std::vector<Person> crowd;
 };
 
 }  // namespace mirelo
