@@ -446,6 +446,40 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
     }
 }
 
+// Beside a trunk or under a treetop by the lens, the faded piece lay across the picture as a pale band, though it hid
+// nothing of her: such a piece clears away, and only one that hides her stays as a ghost.
+TEST_F(SceneryAtTheLens, WhatOnlyFillsTheViewClearsAwayAndWhatHidesHerStaysAGhost) {
+    cam->distanceTarget = 3;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const float toPlayer = Length(Flat(Position() - eye.Position()));
+    struct Case {
+        const char* what;
+        float ahead, aside, width;  // metres
+        float lift;                 // metres over her feet, of its middle
+        bool ghost;
+    };
+    for (const Case& block : {Case{"a trunk beside the way to her", 0.8f, 0.45f, 0.5f, 1.5f, false},
+                              Case{"a treetop beside the lens", 1, 1.2f + 2.5f, 5, 3, false},
+                              Case{"a trunk before her", 0.7f * toPlayer, 0, 0.4f, 1.5f, true}}) {
+        SCOPED_TRACE(block.what);
+        SceneObject& made = Build([&](SceneObject& thing) {
+            thing.SetPosition(Flat(eye.Position()) + ahead * block.ahead + aside * block.aside +
+                              kUp * (Position().y + block.lift));
+            thing.SetLocalScale({block.width, 3, block.width});
+            thing.Add<MeshRenderer>(CubeMesh());
+            AddView(thing, {thing});
+        });
+        RunSeconds(0.5f);
+        const SceneObject* veil = made.Find("Veil");
+        ASSERT_NE(veil, nullptr);
+        EXPECT_EQ(veil->Require<MeshRenderer>().Enabled(), block.ghost);
+        Destroy(made);
+        RunFrames();
+    }
+}
+
 // Walking past a parasol, its shade beside the lens faded and took its pole along, a pale column in the picture.
 TEST_F(SceneryAtTheLens, AShadeBesideTheLensFadesLeavingThePoleUnderItSolid) {
     cam->distanceTarget = 3;

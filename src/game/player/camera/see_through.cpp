@@ -321,7 +321,7 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
 
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     for (Veiled& cut : veiled)
-        for (Veil& veil : cut.veils) veil.hides = false;
+        for (Veil& veil : cut.veils) veil.hides = veil.fills = false;
     const Vec3 feet = player->Position();
     if (Distance(eye, feet) > kFarthestEyeMetres) return;
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
@@ -341,10 +341,12 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                     continue;
                 if (Underfoot(part, piece) || PickedOut(thing, bounds)) continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                if (Crowds(bounds, eye, upright) || Hides(part, piece, eye))
-                    FadeWithWhatHangsFromIt(thing, part, piece, true);
+                if (Crowds(bounds, eye, upright))
+                    FadeWithWhatHangsFromIt(thing, part, piece, true, Hides(part, piece, eye));
+                else if (Hides(part, piece, eye))
+                    FadeWithWhatHangsFromIt(thing, part, piece, true, true);
                 else if (thing.outdoors && BesideTheLens(part, piece, eye))
-                    FadeWithWhatHangsFromIt(thing, part, piece, false);
+                    FadeWithWhatHangsFromIt(thing, part, piece, false, false);
             }
         }
     }
@@ -353,8 +355,11 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
 // A trunk's boughs would hang in the air without it, a lampshade's beads without the shade, and a lamp-post's banner
 // and its glowing head, which another renderer draws, without the post. A floor lamp whose shade hides her fades down
 // to its foot; but a treetop or a parasol's shade that only fills the view beside the lens leaves the trunk or pole
-// under it solid, which would otherwise stand as a pale column in a picture where it hides nothing.
-void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp) {
+// under it solid, which would otherwise stand as a pale column in a picture where it hides nothing. What hides her
+// fades to a ghost, which shows where it stands; what only fills the view clears away, as a ghost of it would lie
+// across the picture as a pale band.
+void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp,
+                                         bool hidesHer) {
     std::vector<std::pair<Part*, std::size_t>> fading{{&part, piece}};
     std::set<std::pair<const Part*, std::size_t>> seen{{&part, piece}};
     const Bounds& first = part.pieceBounds[piece];
@@ -366,7 +371,7 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
         const auto [holder, next] = fading.back();
         fading.pop_back();
         Veil& veil = VeilOf(*holder, next);
-        veil.hides = true;
+        (hidesHer ? veil.hides : veil.fills) = true;
         if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
         const Bounds& held = holder->pieceBounds[next];
         for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
@@ -540,7 +545,8 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
 // Coming back, it shows no inside, and once it is solid its outline is inked in by degrees before the part takes it
 // back, so that the line does not snap on.
 void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
-    const float goal = veil.atLens ? 0 : veil.hides || Time::RealNow() < veil.hidUntil ? leastOpacity : 1;
+    const bool hides = veil.hides || Time::RealNow() < veil.hidUntil;
+    const float goal = veil.atLens ? 0 : hides ? leastOpacity : veil.fills ? 0 : 1;
     veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
     const bool solidAgain = veil.opacity >= 1 && goal >= 1;
     veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Time::RealDelta() / inkSeconds) : 0;

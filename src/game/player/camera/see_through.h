@@ -124,8 +124,9 @@ private:
         std::size_t piece;
         Ref<MeshRenderer> faded;
         float opacity = 1;
-        float ink = 0;  ///< of its outline, once it is solid again
-        bool hides = false;
+        float ink = 0;       ///< of its outline, once it is solid again
+        bool hides = false;  ///< it hides her, and fades to a ghost
+        bool fills = false;  ///< it only fills the view, and clears away
         float hidUntil = 0;  ///< real seconds: it counts as hiding her until then
         bool atLens = false;
     };
@@ -179,7 +180,7 @@ private:
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
-    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp);
+    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp, bool hidesHer);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
