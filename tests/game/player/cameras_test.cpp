@@ -671,6 +671,34 @@ TEST_F(SceneryAtTheLens, ABedThatHidesOnlyHerFeetStaysSolidAndOneThatHidesMoreFa
     }
 }
 
+// Furniture pushed together in a room faded together, though only one piece hid her: the room draws all of it as one
+// mesh, in which the two meet side by side as a bed's frame and its posts do.
+TEST_F(SceneryAtTheLens, OfFurniturePushedTogetherOnlyThePieceThatHidesHerFades) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Normalized(Flat(Position() - cam->Owner().Position()));
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    const Vec3 before = Position() - toPlayer * 0.55f;
+    const Vec3 size{0.9f, 1.6f, 0.5f};  // metres: a wardrobe, and a dresser as tall beside it
+    const Vec3 besideIt = aside * (size.x + 0.01f);
+    const Quat facing = LookRotation(toPlayer);
+    auto drawn = std::make_shared<Mesh>();
+    for (const Vec3& place : {before, before + besideIt})
+        AppendMesh(*drawn, *CubeMesh(), PoseMatrix(place + kUp * (size.y / 2), facing, size));
+    drawn->RecalculateBounds();
+    SceneObject& room = Build([&](SceneObject& made) {
+        // Each piece keeps its own renderer, off while the room's one mesh draws them all.
+        for (const Vec3& place : {before, before + besideIt}) {
+            SceneObject& piece = made.AddChild("Piece", place + kUp * (size.y / 2), facing);
+            piece.SetLocalScale(size);
+            piece.Add<MeshRenderer>(CubeMesh()).SetEnabled(false);
+        }
+        made.AddChild("Combined").Add<MeshRenderer>(drawn, Material::Toon());
+        AddView(made, {}).rooms.emplace_back(made);
+    });
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpaqueCorners(room.Require("Combined")), CubeMesh()->indices.size());
+}
+
 // As a floor lamp in the house: the room's furniture is drawn by one mesh, made anew whenever a piece moves, and the
 // upper floor is hidden from below.
 TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoomIsHidden) {

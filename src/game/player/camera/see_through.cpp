@@ -197,6 +197,13 @@ SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, co
         Measure(part);
         found.bounds.Include(part.bounds);
     }
+    if (room == &thing)
+        for (SceneObject* piece : thing.Children()) {
+            Bounds around;
+            for (const MeshRenderer* renderer : piece->GetAllInChildren<MeshRenderer>(Inactive::Include))
+                if (renderer->mesh) around.Include(renderer->WorldBounds());
+            if (!around.Empty()) found.furniture.push_back(around);
+        }
     for (const Collider* collider : thing.GetAllInChildren<Collider>(Inactive::Include)) {
         if (collider->isTrigger) continue;
         const bool stops = MaskHas(cameraStoppers, collider->Owner().layer);
@@ -375,9 +382,11 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
         if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
         const Bounds& held = holder->pieceBounds[next];
         for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
-        // A piece of furniture fades whole: a bed without its frame would leave its posts standing.
+        // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
+        // drawn by one mesh, and one pushed up against it stays solid.
         if (thing.room)
-            for (const std::size_t beside : holder->split->alongside[next]) alsoFade(*holder, beside);
+            for (const std::size_t beside : holder->split->alongside[next])
+                if (OfOnePiece(thing, held, holder->pieceBounds[beside])) alsoFade(*holder, beside);
         for (Part& other : thing.parts) {
             if (&other == holder || !other.renderer || !NearlyMeet(other.bounds, held) || !Drawn(thing, other))
                 continue;
@@ -508,6 +517,17 @@ bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) co
     // Looking steeply down, the camera sees what stands beside it and a little behind it too.
     const bool ahead = Dot(bounds.Center() - eye, Camera::Main()->Owner().Forward()) > 0;
     return ahead && SpanDegrees(bounds, eye) >= fillingDegrees && ComesWithin(part, piece, eye, besideTheLens);
+}
+
+// Each belongs to the least piece of furniture around its middle, if any.
+bool SeeThrough::OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other) {
+    const auto pieceAround = [&room](Vec3 point) {
+        const Bounds* least = nullptr;
+        for (const Bounds& piece : room.furniture)
+            if (piece.Contains(point) && (!least || Volume(piece) < Volume(*least))) least = &piece;
+        return least;
+    };
+    return pieceAround(one.Center()) == pieceAround(other.Center());
 }
 
 // Only the cursor of furniture mode stands within a piece of furniture, which is then the one that it picks up.

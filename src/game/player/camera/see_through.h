@@ -117,6 +117,8 @@ private:
         Bounds bounds;                      ///< around all its parts, in the world
         std::vector<Bounds> stoppers;       ///< around its colliders that stop the camera, in the world
         std::vector<Bounds> slim;           ///< around those that let it pass, such as posts
+        /// Of a room: around each piece of its furniture, whatever draws it, in the world.
+        std::vector<Bounds> furniture;
     };
 
     /// A piece drawn faded in place of its share of the part.
@@ -180,6 +182,7 @@ private:
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
+    static bool OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other);
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp, bool hidesHer);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
