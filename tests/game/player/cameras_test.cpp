@@ -827,9 +827,10 @@ TEST_F(SceneryAtTheLens, ADoorFadesWhereverItSwingsTo) {
     }
 }
 
-// A villager who stood in the café's doorway hid her whole.
+// A villager who stood in the café's doorway hid her whole. One she talks to stays in sight.
 TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
     constexpr float kBodyMetres = 1.4f;
+    Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
     cam->distanceTarget = 4;
     RunSeconds(1);
     const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
@@ -838,9 +839,10 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
         const char* where;
         float along, aside;  // of the way to the player; metres off it
         float opacity;
+        bool talking = false;
     };
     for (const Case& stands : {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0},
-                               Case{"beside the way", 0.75f, 1.2f, 1}}) {
+                               Case{"beside the way", 0.75f, 1.2f, 1}, Case{"talking to her", 0.75f, 0, 1, true}}) {
         SCOPED_TRACE(stands.where);
         std::vector<MeshRenderer*> looks;
         SceneObject& villager = Build([&](SceneObject& made) {
@@ -858,8 +860,10 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
         });
         std::vector<MaterialPtr> solid;
         for (const MeshRenderer* look : looks) solid.push_back(look->material);
+        if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &villager);
         RunSeconds(0.5f);
         for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+        Dialogue().StopConversation();
 
         villager.SetPosition(villager.Position() + aside * 3.0f);
         RunSeconds(1);

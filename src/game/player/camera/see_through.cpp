@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
@@ -416,15 +417,17 @@ bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
 }
 
 // A body is about as broad as the box around it as it stands now, so that box stands for it; hair and a hat stand above
-// the collider.
+// the collider. Whoever she is talking to stays in sight.
 void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const Vec3 feet = player->Position();
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
     looked.Include(feet);
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
+    const SceneObject* talking = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     for (Person& one : crowd) {
         one.hides = false;
-        if (!near || !one.body || !one.person->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked))
+        if (!near || !one.body || !one.person->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
+            (talking && talking->IsWithin(*one.person)))
             continue;
         Bounds body;
         for (const MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
