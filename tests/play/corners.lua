@@ -266,6 +266,7 @@ local function oliver_inside()
         between = camera().z > DOOR[3] and player().z < DOOR[3]
         return false
     end
+    if between then shot "villager-in-the-doorway" end
     return true
 end
 expect(watch_her("as Oliver goes in past her", 60, oliver_inside), "Oliver to go into the café")
