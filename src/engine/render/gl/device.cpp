@@ -81,7 +81,8 @@ void Device::Bind(const Surface& surface) {
 
 void Device::SetScissor(const Rect& area) {
     const Vec2i low = glm::round(area.min), size = glm::max(Vec2i(glm::round(area.Max())) - low, 0);
-    glScissor(low.x, low.y, size.x, size.y);
+    const Vec2i kept = rehearsing ? glm::min(size, Vec2i(1)) : size;
+    glScissor(low.x, low.y, kept.x, kept.y);
 }
 
 void Device::Clear(std::optional<Color> color, bool depth) {
@@ -239,7 +240,8 @@ void Device::Dispatch(const Material& material, const TexturePtr& destination, V
                           : destination->Format() == TextureFormat::RgbaHalf ? GL_RGBA16F
                                                                              : GL_RGBA8;
     glBindImageTexture(0, Ready(destination).id, 0, GL_FALSE, 0, GL_WRITE_ONLY, format);
-    glDispatchCompute(groups.x, groups.y, 1);
+    const Vec2i run = rehearsing ? glm::min(groups, Vec2i(1)) : groups;
+    glDispatchCompute(run.x, run.y, 1);
     glMemoryBarrier(GL_ALL_BARRIER_BITS);
 }
 

@@ -51,6 +51,9 @@ public:
     Properties view;
     /// While set, blending leaves in alpha how much of the opaque picture still shows.
     bool alphaIsUncovered = false;
+    /// While set, a draw touches one pixel and a kernel runs one group: a picture drawn only so that the driver
+    /// readies its programs and states costs next to nothing in software.
+    bool rehearsing = false;
 
 private:
     const PropertyValue* Find(PropertyId name, const Material& material, const Properties* own) const;

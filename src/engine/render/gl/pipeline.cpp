@@ -90,7 +90,9 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
 
 void Pipeline::WarmUp(Camera& camera, const Stage& stage) {
     std::optional<DrawList> looks;
+    device.rehearsing = true;
     for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks);
+    device.rehearsing = false;
 }
 
 void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
