@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
 #include "game/animals/animal_manager.h"
 #include "game/player/char_controller.h"
@@ -27,6 +28,7 @@ void NavigationBuild(benchmark::State& state) {
     BusyVillage village;
     auto& surface = Use<Scenes>().Active().Require("Navigation").Require<NavMeshSurface>();
     for (auto _ : state) {
+        Navigation::ForgetBuiltTiles();
         surface.BuildNavMesh();
         benchmark::DoNotOptimize(Use<Navigation>().SamplePosition({}, 1));
     }

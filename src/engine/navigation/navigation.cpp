@@ -37,4 +37,8 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to, AreaMask areas, bool useLinks) 
             world->CornersOf(start->position, route.end, route.polygons.data(), int(route.polygons.size()))};
 }
 
+void Navigation::ForgetBuiltTiles() {
+    mirelo::ForgetBuiltTiles();
+}
+
 }  // namespace mirelo

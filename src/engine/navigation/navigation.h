@@ -36,6 +36,9 @@ public:
 
     /// For the navigation components only.
     NavWorld& World() { return *world; }
+    /// Built tiles outlive the game, since each new game or restart loads the same ground; this forgets them, so
+    /// that a build can be measured from scratch.
+    static void ForgetBuiltTiles();
 
 private:
     std::unique_ptr<NavWorld> world;

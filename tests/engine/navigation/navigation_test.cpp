@@ -155,6 +155,18 @@ TEST_F(NavigationTest, ABackgroundRebuildArrivesOnAFixedFrameAndAgentsPlanAgain)
     EXPECT_EQ(agent.Status(), PathStatus::Partial);
 }
 
+// Tiles are kept from one build to the next, so a wall that comes and goes must each time be seen or missed.
+TEST_F(NavigationTest, EachRebuildFollowsAWallThatComesAndGoes) {
+    NavMeshSurface& surface = BuildMesh();
+    SceneObject& wall = Box({3, 2, 0}, {1, 4, 30});
+    wall.SetActive(false);
+    for (const bool standing : {false, true, false, true}) {
+        wall.SetActive(standing);
+        surface.BuildNavMesh();
+        EXPECT_EQ(Across(), standing ? PathStatus::Partial : PathStatus::Complete) << "with the wall " << standing;
+    }
+}
+
 TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
     BuildMesh();
     NavAgent &first = Agent(kWest), &second = Agent(kEast);

@@ -122,7 +122,7 @@ void NavWorld::OrderTiles(const Bounds& bounds, LayerMask layers, int framesToWa
     for (auto& share : shares) {
         order.shares.push_back(std::async(std::launch::async, [sources = std::move(share)] {
             BuiltTiles built;
-            for (const TileSource& source : sources) built[{source.place.x, source.place.y}] = BuildTile(source);
+            for (const TileSource& source : sources) built[{source.place.x, source.place.y}] = BuildTileOnce(source);
             return built;
         }));
     }

@@ -68,7 +68,7 @@ public:
 
 private:
     using Place = std::pair<int, int>;
-    using BuiltTiles = std::map<Place, std::unique_ptr<TilePolygons>>;
+    using BuiltTiles = std::map<Place, std::shared_ptr<const TilePolygons>>;
 
     struct Order {
         std::int64_t dueFrame;

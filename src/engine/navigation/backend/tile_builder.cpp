@@ -1,6 +1,9 @@
 #include "engine/navigation/backend/tile_builder.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
 
 #include "engine/navigation/navigation.h"
 
@@ -19,6 +22,8 @@ constexpr int kLongestEdgeCells = 40;
 constexpr int kCornersPerPolygon = 6;
 constexpr float kHeightSampleSpacing = 1.2f;  // metres
 constexpr float kHeightError = 0.08f;         // metres
+/// Builds kept for each tile: enough for furniture put down and taken up again.
+constexpr std::size_t kBuildsKeptPerTile = 2;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -209,6 +214,38 @@ std::unique_ptr<TilePolygons> BuildTile(const TileSource& source) {
     rcPolyMesh& outline = *tile->outline;
     for (int i = 0; i < outline.npolys; ++i) outline.flags[i] = static_cast<unsigned short>(1 << --outline.areas[i]);
     return outline.npolys > 0 ? std::move(tile) : nullptr;
+}
+
+namespace {
+
+struct KeptBuild {
+    TileSource source;
+    std::shared_ptr<const TilePolygons> polygons;
+};
+
+std::mutex keptGuard;
+std::map<std::pair<int, int>, std::deque<KeptBuild>> keptBuilds;  // newest first
+
+}  // namespace
+
+std::shared_ptr<const TilePolygons> BuildTileOnce(const TileSource& source) {
+    const std::pair place(source.place.x, source.place.y);
+    {
+        const std::scoped_lock lock(keptGuard);
+        for (const KeptBuild& build : keptBuilds[place])
+            if (build.source == source) return build.polygons;
+    }
+    std::shared_ptr<const TilePolygons> polygons = BuildTile(source);
+    const std::scoped_lock lock(keptGuard);
+    std::deque<KeptBuild>& kept = keptBuilds[place];
+    kept.push_front({source, polygons});
+    if (kept.size() > kBuildsKeptPerTile) kept.pop_back();
+    return polygons;
+}
+
+void ForgetBuiltTiles() {
+    const std::scoped_lock lock(keptGuard);
+    keptBuilds.clear();
 }
 
 }  // namespace mirelo

@@ -27,6 +27,7 @@ struct AreaVolume {
     bool keepSmall = false;
 
     bool Contains(Vec3 point) const;
+    bool operator==(const AreaVolume&) const = default;
 };
 
 /// All that a tile is built from, so that any thread can build it.
@@ -35,6 +36,8 @@ struct TileSource {
     float bottom = 0, top = 0;
     std::vector<Vec3> triangles;
     std::vector<AreaVolume> volumes;
+
+    bool operator==(const TileSource&) const = default;
 };
 
 /// A tile's walkable polygons. Each one's area is the game's area, and its flags are that area's bit.
@@ -49,5 +52,9 @@ Vec2i TileAt(Vec3 point);
 Bounds TileReach(const TileSource& source);
 /// Null when nothing in the tile is walkable.
 std::unique_ptr<TilePolygons> BuildTile(const TileSource& source);
+/// The same, built once for the process and any thread: a tile comes out the same from the same source, and each new
+/// game or restart loads the same ground again.
+std::shared_ptr<const TilePolygons> BuildTileOnce(const TileSource& source);
+void ForgetBuiltTiles();
 
 }  // namespace mirelo
