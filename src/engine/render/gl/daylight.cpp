@@ -101,17 +101,21 @@ std::vector<LampReach> Daylight::PublishLamps(Properties& values, std::span<cons
 }
 
 TexturePtr MakeNoiseTexture() {
-    constexpr int kPixels = 256;
-    Image image(kPixels, kPixels);
-    for (int y = 0; y < kPixels; ++y) {
-        for (int x = 0; x < kPixels; ++x) {
-            const Vec2 across = Vec2(x, y) / static_cast<float>(kPixels);
-            const auto layered = [across](int cells) {
-                return Lerp(TilingNoise(across, cells), TilingNoise(across, cells * 2 + 1), 0.35f);
-            };
-            image.SetPixel(x, y, {layered(9), layered(13), layered(19), layered(47)});
+    // The same for every game that the process plays, and slow to work out.
+    static const Image image = [] {
+        constexpr int kPixels = 256;
+        Image made(kPixels, kPixels);
+        for (int y = 0; y < kPixels; ++y) {
+            for (int x = 0; x < kPixels; ++x) {
+                const Vec2 across = Vec2(x, y) / static_cast<float>(kPixels);
+                const auto layered = [across](int cells) {
+                    return Lerp(TilingNoise(across, cells), TilingNoise(across, cells * 2 + 1), 0.35f);
+                };
+                made.SetPixel(x, y, {layered(9), layered(13), layered(19), layered(47)});
+            }
         }
-    }
+        return made;
+    }();
     TexturePtr texture = Texture::FromImage(image);
     texture->wrap = TextureWrap::Repeat;
     return texture;
