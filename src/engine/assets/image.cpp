@@ -13,6 +13,8 @@ namespace mirelo {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr int kPaethFilter = 4;
+constexpr int kQuickestCompression = 5;  // stb's least
 
 /// Files keep their top row first.
 std::vector<std::uint8_t> UpsideDown(const std::uint8_t* rgba, int width, int height) {
@@ -77,6 +79,13 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 }
 
 std::string EncodePng(const Image& image) {
+    // Trying every row filter and searching hard for repeats made writing a picture of the game take as long as
+    // drawing it; Paeth's filter alone and a shorter search leave the files much the same size.
+    [[maybe_unused]] static const bool quick = [] {
+        stbi_write_force_png_filter = kPaethFilter;
+        stbi_write_png_compression_level = kQuickestCompression;
+        return true;
+    }();
     std::string bytes;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
