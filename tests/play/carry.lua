@@ -15,6 +15,7 @@ approach "Hand Bell"
 frames(5)
 expect(sees "Pick up", "a prompt over the bell")
 watch_from(100)
+expect_prompt_beside "Hand Bell"
 shot "prompt"
 press "Grab"
 strip("grab", 6, 9)
@@ -49,6 +50,8 @@ expect(not within("Hand Bell", "Player") and find("Hand Bell").y < player().y + 
 step "lift the ball"
 approach "Beach Ball"
 watch_from(110)
+expect_prompt_beside "Beach Ball"
+shot "ball_prompt"
 press "Grab"
 strip("lift", 6, 6)
 wait(1)

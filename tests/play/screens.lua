@@ -124,6 +124,7 @@ local function look_at_pick_up_prompt()
         local prompt = screen_box "Context Prompts/Grab Prompt"
         expect(not boxes_overlap(prompt, box_round(PLAYER)), "the prompt to leave the player to be seen " .. size)
         expect(not boxes_overlap(prompt, box_round(CAT)), "the prompt to leave the cat to be seen " .. size)
+        expect_prompt_beside "Marmalade"
     end)
 end
 

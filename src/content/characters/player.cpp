@@ -38,7 +38,8 @@ namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
-constexpr float kHairMetres = 0.12f;  // above the body's height, for the prompts to keep clear of
+constexpr float kHairMetres = 0.12f;   // above the body's height, for the prompts to keep clear of
+constexpr float kPromptMetres = 0.3f;  // of the grab prompt over what it names
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
 /// Above the brow and forward, clear of the face: as high as the short arms reach past the big head.
@@ -171,7 +172,8 @@ SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float 
 }
 
 void AddSenses(SceneObject& root) {
-    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * 0.75f;
+    // Low, so that it rises only as far as the top of what it names.
+    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * kPromptMetres;
     AddDoorPusher(root);
 }
 
@@ -201,8 +203,10 @@ void AddPrompts(Scene& scene, char_controller& player) {
     prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, ContextPrompt::kTalkLabel, "talk");
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
-    for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()})
+    for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {
         follow->keepClearOf = {{player.Owner(), kHumanHeight + kHairMetres, kRadius}};
+        follow->clearOfMarkers = true;
+    }
     AddStandUpPrompt(canvas, player);
 }
 

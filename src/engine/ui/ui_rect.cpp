@@ -118,8 +118,12 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
 }
 
-Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room) {
-    const auto meets = [](Rect a, Rect b) { return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(0))); };
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort) {
+    // Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.
+    constexpr float kTouchingPixels = 0.01f;
+    const auto meets = [](Rect a, Rect b) {
+        return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(kTouchingPixels)));
+    };
     const auto clear = [&](Vec2 shift) {
         const Rect moved{box.min + shift, box.size};
         const bool inside = glm::all(glm::greaterThanEqual(moved.min, room.min)) &&
@@ -135,7 +139,7 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room) {
     }
     std::optional<Vec2> best;
     for (const Vec2& shift : shifts)
-        if (clear(shift) && (!best || Length(shift) < Length(*best))) best = shift;
+        if (clear(shift) && (!best || Length(shift * effort) < Length(*best * effort))) best = shift;
     return best.value_or(Vec2(0));
 }
 

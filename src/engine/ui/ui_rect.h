@@ -132,8 +132,8 @@ private:
 /// The part that two rectangles share; it has no size when they do not meet.
 Rect Overlap(Rect a, Rect b);
 /// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in
-/// `room`; none when it is clear already or nothing would do.
-Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room);
+/// `room`; none when it is clear already or nothing would do. A pixel along each axis counts as `effort` of them.
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort = Vec2(1));
 /// Where the visible parts lie on the screen, each grown all round by `gap` pixels.
 std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap);
 /// The same, off the parts that are visible, each grown all round by `gap` pixels.

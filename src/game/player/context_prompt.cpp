@@ -55,8 +55,8 @@ void ContextPrompt::ShowChoice() {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
         if (player->ToyShown() && currentTarget && currentTarget->IsWithin(*player->toyControl->hand))
             UIFollow->worldOffset = kUp * kOverTheHeadMetres;
-        // The animal it names is to be seen, not covered.
-        UIFollow->clearOfTarget = currentTarget && currentTarget->Get<kitty_AI>();
+        // What it names is to be seen, not covered.
+        UIFollow->clearOfTarget = currentTarget != nullptr;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
     if (talkPrompt) talkPrompt->SetTransform(shownTalk);

@@ -207,5 +207,22 @@ TEST(ClearingShift, TakesTheShortestWayOffEveryObstacleThatStaysOnTheScreen) {
     for (const auto& [box, shift] : cases) EXPECT_EQ(ClearingShift(box, std::vector{notice, prompts}, screen), shift);
 }
 
+TEST(ClearingShift, WeighsEachAxisAndMayLandRightOnAnEdge) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect pin{{500, 300}, {60, 100}};
+    // 70 down or 90 left: dearer upright moves send it to the side.
+    const Rect label{{470, 330}, {120, 40}};
+    EXPECT_EQ(ClearingShift(label, std::span(&pin, 1), screen), Vec2(0, -70));
+    EXPECT_EQ(ClearingShift(label, std::span(&pin, 1), screen, {1, 1.5f}), Vec2(-90, 0));
+    // Such a move lands it right on the edge, which a rounding error must not count as touching.
+    for (const auto& [left, width, edge] : {std::tuple{417.022003f, 299.183594f, 500.108215f},
+                                            {302.332581f, 299.721771f, 558.027527f},
+                                            {457.204834f, 172.020050f, 500.015259f}}) {
+        const Rect wall{{edge, 0}, {400, 720}};
+        EXPECT_NEAR(ClearingShift({{left, 100}, {width, 40}}, std::span(&wall, 1), screen).x, edge - left - width,
+                    0.001f);
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

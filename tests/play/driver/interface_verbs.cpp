@@ -4,6 +4,7 @@
 
 #include "content/kit/theme.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -405,6 +406,26 @@ Value OffersAction(Play&, const Value& args) {
     });
 }
 
+Value BoxTable(Rect box) {
+    return Value::Table({{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
+}
+
+/// The pixels round all that a thing and what it holds draw.
+Value DrawnBox(Play&, const Value& args) {
+    Bounds drawn;
+    for (const Renderer* renderer : RequireThing(args[0]).GetAllInChildren<Renderer>())
+        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
+    if (drawn.Empty()) throw std::runtime_error("nothing of " + args[0].Text() + " is drawn");
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
+                         corner & 4 ? drawn.max.z : drawn.min.z};
+        const Vec2 seen(Camera::Main()->WorldToScreen(point));
+        low = glm::min(low, seen), high = glm::max(high, seen);
+    }
+    return BoxTable({low, high - low});
+}
+
 const Verbs kVerbs{
     {"choose", Doing<Choose>},
     {"click", Doing<ClickThing>},
@@ -421,11 +442,8 @@ const Verbs kVerbs{
     {"layout_faults", LayoutFaults},
     {"has_touch_button", OffersAction},
     {"screen_box",
-     [](Play&, const Value& args) -> Value {
-         const Rect box = RequireThing(args[0]).Require<UiRect>().ScreenRect();
-         return Value::Table(
-             {{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
-     }},
+     [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
+    {"drawn_box", DrawnBox},
     {"on_screen",
      [](Play&, const Value& args) -> Value {
          const Vec3 pixel = Camera::Main()->WorldToScreen(PlaceOf(args[0]));

@@ -98,6 +98,7 @@ function lift_from_beside(jar, picture)
     expect(turn_to(jar) > 60, "the player to face past the " .. jar)
     wait_until("the prompt offers the " .. jar, function() return player().target == jar end, 0.5)
     expect(sees "Pick up", "the prompt shows")
+    expect_prompt_beside(jar)
     if picture then shot(picture) end
     press "Grab"
     wait_until("the player lifts something", function() return player().holding end, 2)
@@ -373,6 +374,10 @@ function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
     lift_from_beside("Flour Jar", picture "beside_jar")
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
+    expect_arrow "Milk Jar"
+    approach "Milk Jar"
+    expect_prompt_beside "Milk Jar"
+    if shots then shot "at_the_milk" end
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end

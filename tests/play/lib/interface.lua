@@ -22,6 +22,43 @@ function overlap(a, b)
     return boxes_overlap(screen_box(a), screen_box(b))
 end
 
+-- The pixels between two boxes, across and up.
+local function boxes_apart(p, q)
+    return math.max(0, q.left - p.right, p.left - q.right), math.max(0, q.bottom - p.top, p.bottom - q.top)
+end
+
+GRAB_PROMPT = "Context Prompts/Grab Prompt"
+
+-- The grab prompt stands beside or just above what it offers, leaving it and the bubble pointing to it to be seen, on
+-- the screen, and keeps still while the player does.
+function expect_prompt_beside(thing)
+    local prompt, named, screen = screen_box(GRAB_PROMPT), drawn_box(thing), screen_box "HUD"
+    local name = type(thing) == "table" and thing.name or thing
+    expect(not boxes_overlap(prompt, named), "the prompt to leave the " .. name .. " to be seen")
+    local across, up = boxes_apart(prompt, named)
+    local near = (screen.top - screen.bottom) / 5
+    expect(across < near and up < near, ("the prompt beside the %s, not %.0f by %.0f pixels away"):format(name, across, up))
+    expect(prompt.left >= screen.left and prompt.right <= screen.right and prompt.bottom >= screen.bottom
+        and prompt.top <= screen.top, "the prompt on the screen")
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then
+            for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
+                expect(not boxes_overlap(prompt, screen_box(part)), "the prompt to leave the bubble over the " .. name)
+            end
+        end
+    end
+    -- On touch it is a button, not to jump from under a finger: it goes where the thing goes on the screen, and an
+    -- animal's breath moves it a hair.
+    local seen, steady = on_screen(thing), (screen.top - screen.bottom) / 150
+    for _ = 1, 8 do
+        frames(6)
+        local now, moved = screen_box(GRAB_PROMPT), on_screen(thing)
+        local jump = math.max(math.abs(now.left - prompt.left - (moved.x - seen.x)),
+            math.abs(now.bottom - prompt.bottom - (moved.y - seen.y)))
+        expect(jump < steady, ("the prompt to keep still beside the %s, not to jump %.1f pixels"):format(name, jump))
+    end
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

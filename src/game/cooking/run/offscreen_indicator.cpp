@@ -22,15 +22,21 @@ constexpr float kGap = 12;            // canvas units between a bubble and what 
 void OffScreenIndicator::OnLateFrame() {
     const Camera* camera = Camera::Main();
     std::size_t used = 0;
-    for (const TargetMarker* marker : Use<TargetMarkers>().all) {
+    TargetMarkers& markers = Use<TargetMarkers>();
+    markers.drawnAt.clear();
+    for (const TargetMarker* marker : markers.all) {
         if (!camera || (marker->relevant && !marker->relevant())) continue;
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        Point(*bubbles[used++], *marker, *camera);
+        markers.drawnAt.push_back(Point(*bubbles[used++], *marker, *camera));
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
 }
 
-void OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const {
+void OffScreenIndicator::OnDisable() {
+    Use<TargetMarkers>().drawnAt.clear();
+}
+
+Rect OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float bob = kBobUnits * scale * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
     const float margin = pointerLength * kEdgeMargins * scale;
@@ -39,7 +45,8 @@ void OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, 
 
     Vec2 place = Vec2(tip) + Vec2(0, pointerLength * scale + bob);
     float heading = -90;
-    if (tip.z <= 0 || !Rect{screen.min + margin / 2, screen.size - margin}.Contains(place)) {
+    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(place);
+    if (!over) {
         const Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
         place = UIFollowTransform::ScreenPointEdgeClamp(screen.Center() + towards, margin + bob, heading);
     }
@@ -49,6 +56,16 @@ void OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, 
     box.screenPosition = place;
     bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
+    // From where it rests and as far as it bobs, so that what keeps clear of it keeps still.
+    const float sway = kBobUnits * scale;
+    if (!over) {
+        const Vec2 reach = glm::max(size / 2.0f, Vec2(pointerLength * scale)) + sway;
+        return {place - reach, 2.0f * reach};
+    }
+    const Vec2 rest = place - Vec2(0, bob);
+    const Vec2 low = rest - Vec2(size.x / 2, pointerLength * scale + sway);
+    const Vec2 high = rest + Vec2(size.x / 2, size.y / 2 + sway);
+    return {low, high - low};
 }
 
 }  // namespace mirelo

@@ -17,6 +17,7 @@ public:
     static constexpr int kPriority = 900;
 
     void OnLateFrame() override;
+    void OnDisable() override;
 
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down.
     Template bubbleTemplate;
@@ -25,7 +26,8 @@ public:
     std::vector<Ref<UiRect>> keepClearOf;
 
 private:
-    void Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;
+    /// Returns the pixels the bubble may take as it bobs, pointer and all.
+    Rect Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };

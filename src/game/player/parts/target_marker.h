@@ -34,6 +34,8 @@ public:
 class TargetMarkers : public Service {
 public:
     std::vector<Ref<TargetMarker>> all;
+    /// The pixels their bubbles take, pointer and bob included, as last drawn.
+    std::vector<Rect> drawnAt;
 };
 
 }  // namespace mirelo

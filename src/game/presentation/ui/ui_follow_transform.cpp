@@ -9,11 +9,16 @@
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/window/screen.h"
+#include "game/player/parts/target_marker.h"
 
 namespace mirelo {
 namespace {
 
 const Vec2 kOffScreen{0, 10000};
+// Something that fills more of the screen than this is plain to see with the element over it.
+constexpr float kLargestClearedShare = 0.4f;
+// Moved up or down, it soon leaves the height of what it names, or lands on the next thing behind.
+const Vec2 kShiftEffort{1, 1.5f};
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -133,7 +138,7 @@ void UIFollowTransform::Align() {
 
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
     const auto* rect = Owner().Get<UiRect>();
-    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget)) return {};
+    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
     const float gap = clearGap * (canvas ? canvas->Scale() : 1);
     const auto seenFrom = [&](const Bounds& box) -> std::optional<Rect> {
         const auto seen = box.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, box);
@@ -144,12 +149,16 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
     for (const Body& body : keepClearOf)
         if (body.object && body.object->ActiveInHierarchy())
             if (const auto seen = seenFrom(BodyBounds(body))) obstacles.push_back(*seen);
+    if (clearOfMarkers)
+        for (const Rect& marker : Use<TargetMarkers>().drawnAt)
+            obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
     // The size is the last layout's; the place is this frame's.
     const Vec2 size = rect->ScreenRect().size;
     Rect box{pixel - rect->pivot * size, size};
     // Over what it names, first, so that a move to the side keeps it there.
-    const auto target =
-        clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
+    const Vec2 screen(Use<Screen>().size);
+    auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
+    if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
     Vec2 lift(0);
     if (target) {
         const Vec2 shared = Overlap(box, *target).size;
@@ -157,7 +166,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
         obstacles.push_back(*target);
     }
     box.min += lift;
-    return lift + ClearingShift(box, obstacles, {{}, Vec2(Use<Screen>().size)});
+    return lift + ClearingShift(box, obstacles, {{}, screen}, kShiftEffort);
 }
 
 void UIFollowTransform::Glide() {

@@ -61,8 +61,10 @@ public:
     std::vector<Body> keepClearOf;
     /// Parts of the screen it moves aside for, such as the panels round the edges, while they show.
     std::vector<Ref<UiRect>> keepClearOfPanels;
-    /// The target too, as far as what it draws reaches.
+    /// The target too, as far as what it draws reaches, unless it fills much of the screen.
     bool clearOfTarget = false;
+    /// And the bubbles that point to things.
+    bool clearOfMarkers = false;
     float clearGap = 6;  // pixels at the canvas's scale
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
