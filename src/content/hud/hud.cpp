@@ -183,12 +183,16 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
 }  // namespace
 
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
-    const auto keepClear = [&part](UIFollowTransform* follow) {
-        if (follow) follow->keepClearOfPanels.emplace_back(part.Require<UiRect>());
+    // A part of a scene that comes and goes, such as a recipe's, leaves its place behind.
+    const auto add = [&part](std::vector<Ref<UiRect>>& parts) {
+        std::erase(parts, nullptr);
+        parts.emplace_back(part.Require<UiRect>());
+    };
+    const auto keepClear = [&add](UIFollowTransform* follow) {
+        if (follow) add(follow->keepClearOfPanels);
     };
     // Some worlds of the tests have no conversations, no player or no townsfolk.
-    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
-        barks->keepClearOf.emplace_back(part.Require<UiRect>());
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include)) add(barks->keepClearOf);
     if (auto* prompt = scene.Root().GetInChildren<ContextPrompt>(Inactive::Include))
         for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()}) keepClear(follow);
     // The bubble over whoever can be talked to, or is talking, tail and all.

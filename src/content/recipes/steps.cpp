@@ -1,5 +1,6 @@
 #include "content/recipes/steps.h"
 
+#include "content/hud/hud.h"
 #include "content/kit/building.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
@@ -132,6 +133,9 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     anchor.Add<UIFollowTransform>().worldOffset = kUp * kKitchenScale;
     step.substepUI = kit::Card(anchor, "Hints");
     KeepInView(anchor, kit::Box(*step.substepUI));
+    // The grab prompt over the jars would hide under it.
+    if (const char_controller* player = MireloGlobal::player())
+        KeepMarkersClearOf(player->Owner().GetScene(), *step.substepUI);
     step.substepUI->Require<UiStack>().padding = {10, 10};
     kit::Box(*step.substepUI).Pin(Anchor::Center, {130, 125}).pivot = Anchor::Left;
     return step;

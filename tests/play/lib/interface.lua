@@ -30,7 +30,7 @@ end
 GRAB_PROMPT = "Context Prompts/Grab Prompt"
 
 -- The grab prompt stands beside or just above what it offers, leaving it and the bubble pointing to it to be seen, on
--- the screen, and keeps still while the player does.
+-- the screen and out from under the step's card, a fingertip's size on touch, and keeps still while the player does.
 function expect_prompt_beside(thing)
     local prompt, named, screen = screen_box(GRAB_PROMPT), drawn_box(thing), screen_box "HUD"
     local name = type(thing) == "table" and thing.name or thing
@@ -40,6 +40,14 @@ function expect_prompt_beside(thing)
     expect(across < near and up < near, ("the prompt beside the %s, not %.0f by %.0f pixels away"):format(name, across, up))
     expect(prompt.left >= screen.left and prompt.right <= screen.right and prompt.bottom >= screen.bottom
         and prompt.top <= screen.top, "the prompt on the screen")
+    for _, card in ipairs(find_all "Hints") do
+        if card.active and card.parent == "Anchor" then
+            expect(not boxes_overlap(prompt, screen_box(card)), "the prompt not to hide under the step's card")
+        end
+    end
+    for _, fault in ipairs(layout_faults()) do
+        expect(not fault:find(GRAB_PROMPT, 1, true), "the prompt to be sound: " .. fault)
+    end
     for _, bubble in ipairs(find_all "Arrow Bubble") do
         if bubble.active then
             for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
