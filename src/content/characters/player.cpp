@@ -204,7 +204,7 @@ void AddPrompts(Scene& scene, char_controller& player) {
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
     for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {
-        follow->keepClearOf = {{player.Owner(), kHumanHeight + kHairMetres, kRadius}};
+        follow->keepClearOf = {PlayerFigure(player)};
         follow->clearOfMarkers = true;
     }
     AddStandUpPrompt(canvas, player);
@@ -288,6 +288,10 @@ my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
     follow.blockedOffset = 1.5f;
     follow.autoCam = AddOrbitCamera(camera, player);
     return follow;
+}
+
+UIFollowTransform::Body PlayerFigure(const char_controller& player) {
+    return {player.Owner(), kHumanHeight + kHairMetres, kRadius};
 }
 
 MagicPoofer& AddPoofer(SceneObject& object) {

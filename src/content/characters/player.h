@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
 
@@ -18,6 +19,8 @@ char_controller& AddPlayerBody(SceneObject& root);
 void AddDoorPusher(SceneObject& root);
 /// Puts the follow camera and the automatic one on a camera's object, behind the player.
 my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player);
+/// Her whole figure, hair and all, for what is drawn over the world and must never cover her.
+UIFollowTransform::Body PlayerFigure(const char_controller& player);
 /// A poofer with its puff and sound. Only the hub's is the main one.
 MagicPoofer& AddPoofer(SceneObject& object);
 

@@ -1,5 +1,9 @@
 #include "content/recipes/steps.h"
 
+#include <array>
+#include <optional>
+
+#include "content/characters/player.h"
 #include "content/hud/hud.h"
 #include "content/kit/building.h"
 #include "content/kitchen/kitchen.h"
@@ -44,12 +48,13 @@ Vec2 IntoArea(const Rect& box, Vec2 low, Vec2 high) {
     return glm::max(low - (box.min - over), Vec2(0)) - over;
 }
 
-/// Keeps an element that follows something on the screen, clear of the instruction paper and the timer.
+/// Keeps an element that follows something on the screen, clear of the instruction paper, the timer and the player.
 class InViewKeeper : public Component {
 public:
     static constexpr int kPriority = UIFollowTransform::kPriority + 1;
 
-    InViewKeeper(UiRect& card, Vec2 beside) : card(card), beside(beside) {}
+    InViewKeeper(UiRect& card, Vec2 beside, std::optional<UIFollowTransform::Body> player)
+        : card(card), beside(beside), player(std::move(player)) {}
 
     void OnLateFrame() override {
         UiRect& self = kit::Box(*this);
@@ -64,12 +69,26 @@ public:
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
         box.min += OutOfPaper(box, screen);
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
+        box.min += OffThePlayer(box, screen, scale);
         self.screenPosition = (box.min - (laid.min - pivot) / scale) * scale;
     }
 
 private:
+    /// A card over the bowl would otherwise hide her as she stands at it, from some way round.
+    Vec2 OffThePlayer(const Rect& box, Vec2 screen, float scale) const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        if (!player || !player->object || !follow || !follow->MainCamera) return {};
+        const std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
+        if (!seen) return {};
+        const Rect figure{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
+        const Rect paper{{0, screen.y - kPaperCorner.y}, kPaperCorner};
+        const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
+        return ClearingShift(box, std::array{figure, paper}, room);
+    }
+
     Ref<UiRect> card;
     Vec2 beside;
+    std::optional<UIFollowTransform::Body> player;
 };
 
 void Place(const Component& part, Vec2 place, bool shown) {
@@ -142,7 +161,8 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
 }
 
 void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside) {
-    follower.Add<InViewKeeper>(card, beside);
+    const char_controller* player = MireloGlobal::player();
+    follower.Add<InViewKeeper>(card, beside, player ? std::optional(PlayerFigure(*player)) : std::nullopt);
 }
 
 void InAnyOrder(FoodStep& one, FoodStep& other) {

@@ -378,6 +378,7 @@ function bake_cookies(shots)
     approach "Milk Jar"
     expect_prompt_beside "Milk Jar"
     if shots then shot "at_the_milk" end
+    expect_cards_clear_of_her()
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end

@@ -67,6 +67,19 @@ function expect_prompt_beside(thing)
     end
 end
 
+-- The step's card over what is to be done leaves her in view as she stands there: it may touch her hair, not hide her.
+function expect_cards_clear_of_her()
+    local her = drawn_box "Player"
+    local inset_x, inset_y = (her.right - her.left) / 4, (her.top - her.bottom) / 4
+    local middle = { left = her.left + inset_x, right = her.right - inset_x, bottom = her.bottom + inset_y,
+        top = her.top - inset_y }
+    for _, card in ipairs(find_all "Hints") do
+        if card.active and card.parent == "Anchor" then
+            expect(not boxes_overlap(screen_box(card), middle), "the step's card to leave her in view")
+        end
+    end
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

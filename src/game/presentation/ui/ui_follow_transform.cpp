@@ -148,7 +148,8 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, gap);
     for (const Body& body : keepClearOf)
         if (body.object && body.object->ActiveInHierarchy())
-            if (const auto seen = seenFrom(BodyBounds(body))) obstacles.push_back(*seen);
+            if (const auto seen = BodyOnScreen(*MainCamera, body))
+                obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
     if (clearOfMarkers)
         for (const Rect& marker : Use<TargetMarkers>().drawnAt)
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
@@ -203,6 +204,10 @@ void UIFollowTransform::StepPop() {
     if (progress < 1) return;
     anim = false;
     Owner().SetActive(false);
+}
+
+std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body) {
+    return ScreenBoxOf(camera, BodyBounds(body));
 }
 
 }  // namespace mirelo

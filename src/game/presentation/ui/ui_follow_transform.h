@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -94,5 +95,8 @@ private:
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen.
     Vec2 ClearingShiftAt(Vec2 pixel) const;
 };
+
+/// Where an upright body shows on the screen, or none when part of it is behind the camera.
+std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body);
 
 }  // namespace mirelo
