@@ -49,8 +49,13 @@ void TextTable::Merge(std::string_view source, std::string_view fileName) {
         const size_t equals = head.find(" = ");
         const std::string field = Unescape(head.substr(0, equals));
         auto& texts = fields[field];
-        if (texts[0].empty() && equals != std::string_view::npos) texts[0] = Unescape(head.substr(equals + 3));
         bool differs = false;
+        if (equals != std::string_view::npos) {
+            // A translation that kept an English text since changed would otherwise go on being shown.
+            const std::string english = Unescape(head.substr(equals + 3));
+            differs = !texts[0].empty() && texts[0] != english;
+            if (texts[0].empty()) texts[0] = english;
+        }
         for (size_t i = 1; i < cells.size(); ++i) {
             const std::string text = Unescape(cells[i]);
             differs = differs || (!texts[i].empty() && !text.empty() && texts[i] != text);
@@ -66,6 +71,12 @@ void TextTable::Merge(std::string_view source, std::string_view fileName) {
 void TextTable::Add(std::string field, std::string english) {
     auto [entry, added] = fields.try_emplace(std::move(field));
     if (added) entry->second[0] = std::move(english);
+}
+
+bool TextTable::Has(std::string_view field, std::string_view language) const {
+    const auto found = fields.find(field);
+    const size_t column = std::ranges::find(kLanguages, language) - kLanguages.begin();
+    return found != fields.end() && column < kLanguages.size() && !found->second[column].empty();
 }
 
 std::string TextTable::Get(std::string_view field, std::string_view language) const {

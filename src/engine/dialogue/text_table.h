@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 10> kLanguages = {"en", "zh", "zh_
 ///     Cookie Description = Still warm.\nStill yours.
 ///
 /// Without "= English" the field's name is its English text. Several files may give one field: the first text wins,
-/// and a later one that differs is reported.
+/// and a later one that differs, in English too, is reported.
 class TextTable {
 public:
     /// Every .txt file of assets/texts/, merged.
@@ -31,6 +31,8 @@ public:
     /// Falls back to English, and for an unknown field to its name.
     std::string Get(std::string_view field, std::string_view language) const;
     bool Has(std::string_view field) const { return fields.contains(field); }
+    /// Whether the field has its own text in the language, rather than falling back to English.
+    bool Has(std::string_view field, std::string_view language) const;
     /// A new field with only its English text. A field that is there already keeps its texts.
     void Add(std::string field, std::string english);
     const std::vector<std::string>& Problems() const { return problems; }

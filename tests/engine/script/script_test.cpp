@@ -51,11 +51,15 @@ TEST(TextTableTest, MergesFilesAndFallsBackToEnglish) {
     table.Merge("Hello = Hi\\nthere\nBroken | one\n", "a.txt");
     table.Merge("# greetings\nHello | zh | tw | | Hallo | pt | it | fr | ko | Hola\n", "b.txt");
     table.Merge("Hello | zh | tw | ja | Servus | pt | it | fr | ko | Hola\n", "c.txt");
+    table.Merge("Hello = Hi\\nthere\nHello = Hello\n", "d.txt");
     EXPECT_EQ(table.Get("Hello", "de"), "Hallo");
     EXPECT_EQ(table.Get("Hello", "ja"), "ja");
     EXPECT_EQ(table.Get("Unknown", "de"), "Unknown");
     EXPECT_EQ(table.Get("Hello", "en"), "Hi\nthere");
-    EXPECT_THAT(table.Problems(), testing::ElementsAre(HasSubstr("a.txt:2"), HasSubstr("c.txt:1: \"Hello\"")));
+    EXPECT_THAT(table.Problems(), testing::ElementsAre(HasSubstr("a.txt:2"), HasSubstr("c.txt:1: \"Hello\""),
+                                                       HasSubstr("d.txt:2: \"Hello\"")));
+    EXPECT_TRUE(table.Has("Hello", "de"));
+    EXPECT_FALSE(table.Has("Hello", "xx") || table.Has("Unknown", "en"));
     EXPECT_THAT(TextTable::Global().Problems(), testing::IsEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "engine/dialogue/text_table.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -36,6 +37,17 @@ TEST_F(Bag, EveryShippedPieceOfFurnitureIsInTheCatalogue) {
         bool inSet = false;
         for (int set = 0; set < std::ssize(kFurnSetNames); ++set) inSet |= row.InSet(static_cast<FurnSet>(set));
         EXPECT_TRUE(row.itemType != ItemType::Furniture || inSet) << row.itemName;
+    }
+}
+
+TEST(ItemTexts, EveryShippedItemHasItsNameAndDescriptionInEveryLanguage) {
+    const ItemDataBaseList shipped;
+    const TextTable& texts = TextTable::Global();
+    for (const Item& item : shipped.itemList) {
+        for (const std::string_view language : kLanguages) {
+            for (const char* part : {" Name", " Description"})
+                EXPECT_TRUE(texts.Has(item.itemName + part, language)) << item.itemName << part << " in " << language;
+        }
     }
 }
 
