@@ -153,16 +153,16 @@ return {
 
         -- Where someone is now, to follow a name in a sentence; nothing while they are on their way.
         local PLACES = {
-            ["Cat Cafe"] = "in your café", ["Cafe Tables"] = "in your café", ["Cafe Yard"] = "in your yard",
-            ["Village Square"] = "by the fountain", ["General Store"] = "at the general store",
-            ["Toy Stall"] = "at the toy stall", ["Potion Stall"] = "at the potion stall",
-            ["Flower Stall"] = "at the flower stall", ["Boutique"] = "at the boutique", ["Garden"] = "in the garden",
-            ["Duck Pond"] = "by the duck pond",
+            ["Cat Cafe"] = ", in your café", ["Cafe Tables"] = ", in your café", ["Cafe Yard"] = ", in your yard",
+            ["Village Square"] = ", by the fountain", ["General Store"] = ", at the general store",
+            ["Toy Stall"] = ", at the toy stall", ["Potion Stall"] = ", at the potion stall",
+            ["Flower Stall"] = ", at the flower stall", ["Boutique"] = ", at the boutique",
+            ["Garden"] = ", in the garden", ["Duck Pond"] = ", by the duck pond",
         }
         function Whereabouts(name)
             local place = Actor[name].CurrentLocation
             if not place then return "" end
-            return ", " .. (PLACES[place] or "at " .. place)
+            return Translate(PLACES[place] or ", at " .. place)
         end
 
         function CountSale()

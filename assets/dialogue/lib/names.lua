@@ -4,7 +4,7 @@ local functions = {}
 local function taking(kind, list) for name in list:gmatch("%w+") do functions[name] = kind end end
 
 -- Functions, by what their first argument names.
-taking("", [[PlayerName Random ShowAlert GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
+taking("", [[PlayerName Random ShowAlert Translate GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
     StoreCurios CallFirstCustomer FurnitureTypeCafe FurnitureTypeBag HaveAnimal AnimalInCafe]])
 taking("actor", [[Friendship AddFriendship Meet Chat Whereabouts GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])

@@ -53,6 +53,8 @@ DialogueScripts::DialogueScripts(DialogueStore& store) : store(store) {
     RegisterQuestFunctions();
     lua.Register("Random", [](const ScriptArgs& a) { return Rng().Range(1, a.Int(0) + 1); });
     lua.Register("ShowAlert", Procedure([](const ScriptArgs& a) { ShowAlert(a.Text(0)); }));
+    // For words that a script puts into a translated text, such as where somebody is.
+    lua.Register("Translate", [](const ScriptArgs& a) { return Translate(a.Text(0)); });
     lua.Run(kPrelude, "prelude");
 }
 

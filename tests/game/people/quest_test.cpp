@@ -1,4 +1,6 @@
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
+#include "engine/dialogue/text_table.h"
 #include "game/items/pick_up_item.h"
 #include "game/people/quests/quest_handler.h"
 #include "game/people/quests/quest_pointers.h"
@@ -10,6 +12,9 @@ namespace mirelo {
 namespace {
 
 using Check = QuestHandler::CheckTrigger;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 class QuestTest : public SceneTest {
 protected:
@@ -125,6 +130,32 @@ TEST_F(QuestTest, APointerLeadsOnlyWhileItsEntryIsToBeDoneAndItsConditionHolds) 
     EXPECT_TRUE(kiva());
     Lua("FinishQuest('Errand')");
     EXPECT_FALSE(bed() || kiva());
+}
+
+TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {
+    Story().SetActorField("Malcolm", "CurrentLocation", "General Store");
+    Story().SetVariable("Time", 22);
+    // English is each text's own field name.
+    const auto translated = [](const std::string& text, std::string_view language) {
+        return language == "en" || TextTable::Global().Has(text, language);
+    };
+    for (const std::string_view language : kLanguages) {
+        Use<Localization>().SetLanguage(language);
+        for (const Quest& quest : Dialogue().database.quests) {
+            if (quest.title == "Errand") continue;
+            EXPECT_TRUE(translated(quest.title, language)) << quest.title << " in " << language;
+            for (const std::string& entry : quest.entries) {
+                EXPECT_TRUE(translated(entry, language)) << entry << " in " << language;
+                EXPECT_THAT(Dialogue().scripts.Format(entry, quest.title).Plain(), Not(HasSubstr("{"))) << language;
+            }
+        }
+    }
+    const std::string buyChair = Dialogue().database.FindQuest("Getting Started")->entries[5];
+    Use<Localization>().SetLanguage("de");
+    EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(),
+                AllOf(HasSubstr("Malcolm einen Stuhl ab, am Kramladen."), HasSubstr("Schläft er schon")));
+    Use<Localization>().SetLanguage("en");
+    EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(), HasSubstr("Malcolm, at the general store."));
 }
 
 TEST_F(QuestTest, FixDubsRemovesOneOfTwinLinks) {
