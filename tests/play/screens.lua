@@ -1,15 +1,16 @@
 -- Every screen a player meets, at every size from 960x540 to 4K and from 4:3 to 21:9, in the languages with the longest
 -- words and in one that needs its own letters: nothing cut, overflowing or half hidden, and on touch nothing too small
--- for a finger. Each device takes two languages, so that the three together see six.
+-- for a finger. Each device takes two languages, and the keyboard a third written in kana, so that together they see
+-- seven.
 
 local LANGUAGES = {
-    keyboard = { { "de", "Deutsch" }, { "zh", "中文" } },
+    keyboard = { { "de", "Deutsch" }, { "zh", "中文" }, { "ja", "日本語" } },
     pad = { { "fr", "Français" }, { "es", "Español" } },
     touch = { { "pt", "Português" }, { "en", "Default" } },
 }
 local PICTURED = { [960] = true, [2560] = true }
--- The other four, on the title's pages at the smallest size; the creator sees three of them in `creator_languages`.
-local OTHERS = { { "it", "Italiano" }, { "ja", "日本語" }, { "zh_trad", "中文（繁體）" }, { "ko", "한국어" } }
+-- The other three, on the title's pages at the smallest size; the creator sees two of them in `creator_languages`.
+local OTHERS = { { "it", "Italiano" }, { "zh_trad", "中文（繁體）" }, { "ko", "한국어" } }
 local SMALLEST = { SCREEN_SIZES[1] }
 
 local code
