@@ -22,6 +22,8 @@ TEST_F(TextTest, BreaksAtSpacesAndBetweenIdeographsButNeverBeforeAFullStop) {
     EXPECT_THAT(Wrapped("a\n\nb", 9), ElementsAre("a\n", "\n", "b"));
     EXPECT_THAT(Wrapped("ねこです。", 4.1f), ElementsAre("ねこで", "す。"));
     EXPECT_THAT(Wrapped("mm", 0), ElementsAre("m", "m"));
+    EXPECT_THAT(Wrapped("おおきな くちひげ", 6.2f), ElementsAre("おおきな ", "くちひげ"));
+    EXPECT_THAT(Wrapped("ねこのくちひげ", 4.2f), ElementsAre("ねこのく", "ちひげ"));
 }
 
 TEST_F(TextTest, EvenDigitsGiveEveryTimeOneWidthWithEachDigitInTheMiddleOfItsRoom) {

@@ -189,10 +189,13 @@ void EvenDigits(std::vector<Letter>& letters) {
 
 std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWidth) {
     std::vector<TextLine> lines;
-    std::size_t begin = 0, lastBreak = 0;
+    std::size_t begin = 0, lastBreak = 0, lastSpace = 0;
     float width = 0;
     for (std::size_t i = 0; i < letters.size();) {
-        if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) lastBreak = i;
+        if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) {
+            lastBreak = i;
+            if (letters[i - 1].code == ' ') lastSpace = i;
+        }
         width += letters[i].advance;
         const bool newLine = letters[i].code == '\n';
         if (!newLine && (width <= maxWidth || letters[i].code == ' ' || i == begin)) {
@@ -200,7 +203,11 @@ std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWi
             continue;
         }
         const bool splitsWord = !newLine && lastBreak <= begin;
-        const std::size_t end = newLine ? i + 1 : splitsWord ? i : lastBreak;
+        // Kana written with a space between words, as for children, keeps each word whole when it can.
+        const bool insideKanaWord =
+            lastBreak > begin && IsIdeographic(letters[lastBreak - 1].code) && IsIdeographic(letters[lastBreak].code);
+        const std::size_t wrap = insideKanaWord && lastSpace > begin ? lastSpace : lastBreak;
+        const std::size_t end = newLine ? i + 1 : splitsWord ? i : wrap;
         lines.push_back(LineOf(letters, begin, end, splitsWord));
         i = begin = end;
         width = 0;
