@@ -1,6 +1,6 @@
 -- The follow camera in tight places: the corners of the café's two storeys and of the walk-in shops, and round the
 -- stalls, turning all the while. It keeps the player in the picture, its lens out of walls and a sane distance, and
--- fades what hides her or crowds the lens, and nothing that holds such a thing up.
+-- fades what hides her or crowds the lens, and clears away whole what stands right beside the lens.
 
 local FLOOR, UPPER, GROUND = 48.55, 51.85, 48.5
 local CLOSEST = 1 -- metres: nearer, the picture is all hair
@@ -130,19 +130,69 @@ wait(0.5)
 expect(flat_distance(camera(), SIGNPOST) < flat_distance(camera(), player()), "the signpost to stand before her")
 shot "signpost"
 
-step "walking past a parasol, its shade beside the lens fades and the pole under it stays solid"
+step "walking past a parasol, its shade beside the lens clears away with the pole under it"
 start_from { hour = 15, position = { 312, GROUND + 0.05, -52.15 } }
 tilt_camera(10)
 zoom_camera(4)
 look_towards { 312, GROUND, -45 }
-wait_until("the shade to fade", function() return veils_of("Props/parasol_table/") > 0 end, 1)
+wait_until("the shade to clear away", function() return veils_of("Props/parasol_table/") > 0 end, 1)
 wait(0.5)
+local pole = false
 for _, veil in ipairs(find_all("Veil")) do
     if veil.path:find("Props/parasol_table/", 1, true) then
-        expect(veil.lowest > GROUND + 1, "only the shade to fade, not the pole under it")
+        expect(not veil.shown, "the parasol to clear away, not stand as a ghost")
+        pole = pole or veil.lowest < GROUND + 1
     end
 end
+expect(pole, "the pole under the shade to go with it")
 shot "parasol"
+
+-- Just inside the café's yard gate, looking north with the lamp-posts, their banners and the rose arch right beside
+-- the lens: what is there clears away whole, leaving no band down the picture, no pale sheet over her and no flowers
+-- in the air.
+local YARD_GATE = { { 313.6, -56.3 }, { 312.8, -55.8 }, { 311.2, -56.0 }, { 306, -56 } }
+local AT_THE_GATE = { "Props/lamp/", "Props/rose_arch/" }
+
+local function at_the_gate(path)
+    for _, part in ipairs(AT_THE_GATE) do
+        if path:find(part, 1, true) then return true end
+    end
+    return false
+end
+
+-- Whatever of them is veiled is gone from the picture, and nothing of a lamp-post is left standing by itself.
+local function cleared_whole(where)
+    local veiled = 0
+    for _, veil in ipairs(find_all("Veil")) do
+        if at_the_gate(veil.path) then
+            veiled = veiled + 1
+            expect(not veil.shown, "what is by the lens to clear away, not lie over her as a ghost, " .. where)
+        end
+    end
+    for _, rest in ipairs(find_all("Rest")) do
+        if rest.path:find("Props/lamp/", 1, true) then
+            expect(not rest.shown or rest.box == nil or rest.lowest == math.huge,
+                "no part of a lamp-post by the lens to stand by itself " .. where)
+        end
+    end
+    return veiled
+end
+
+step "just inside the café's yard gate, the lamp-posts and the arch by the lens clear away whole"
+local cleared = 0
+for i, spot in ipairs(YARD_GATE) do
+    local where = "at spot " .. i .. " by the gate"
+    start_from { hour = 12, position = { spot[1], GROUND + 0.15, spot[2] } }
+    tilt_camera(12)
+    zoom_camera(4.5)
+    look_towards { spot[1], GROUND, spot[2] + 5 }
+    wait(1)
+    cleared = cleared + cleared_whole(where)
+    expect(camera().frames_player, "the player to be in the picture " .. where)
+    expect(not in_the_way(), "nothing to stand between the camera and her " .. where)
+    shot("yard-gate-" .. i)
+end
+expect(cleared > 0, "the lamp-posts or the arch by the gate to clear away")
 
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.

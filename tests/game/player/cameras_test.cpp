@@ -319,7 +319,7 @@ TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComes
         int layer;
         bool cleared;
     };
-    const std::size_t pole = CubeMesh()->indices.size(), whole = pole + SphereMesh()->indices.size();
+    const std::size_t whole = CubeMesh()->indices.size() + SphereMesh()->indices.size();
     for (const Case& thing : {Case{"nothing to stop at", false, layer::kDefault, true},
                               Case{"a post that lets the camera pass", true, layer::kPole, true},
                               Case{"a solid that stops it", true, layer::kDefault, false}}) {
@@ -328,7 +328,8 @@ TEST_F(SceneryAtTheLens, ClearsAwayTheTouchedPieceUnlessItStopsTheCameraAndComes
         RunSeconds(1);
         const SceneObject& lamp = AddThing(thing.layer, thing.collides).Require("Lamp");
         RunSeconds(0.5f);
-        EXPECT_EQ(OpaqueCorners(lamp), thing.cleared ? pole : whole);
+        // The head hangs at the lens, so the pole under it goes too.
+        EXPECT_EQ(OpaqueCorners(lamp), thing.cleared ? 0u : whole);
         if (thing.cleared) {
             EXPECT_FALSE(lamp.Require("Veil").Require<MeshRenderer>().Enabled());
         }
@@ -480,8 +481,8 @@ TEST_F(SceneryAtTheLens, WhatOnlyFillsTheViewClearsAwayAndWhatHidesHerStaysAGhos
     }
 }
 
-// Walking past a parasol, its shade beside the lens faded and took its pole along, a pale column in the picture.
-TEST_F(SceneryAtTheLens, AShadeBesideTheLensFadesLeavingThePoleUnderItSolid) {
+// Walking past a parasol, its shade beside the lens cleared away and left its pole standing with nothing on top.
+TEST_F(SceneryAtTheLens, AShadeBesideTheLensClearsAwayWithThePoleUnderIt) {
     cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
@@ -501,45 +502,57 @@ TEST_F(SceneryAtTheLens, AShadeBesideTheLensFadesLeavingThePoleUnderItSolid) {
     });
     RunSeconds(0.5f);
     ASSERT_NE(parasol.Find("Veil"), nullptr);
-    EXPECT_EQ(OpaqueCorners(parasol), CubeMesh()->indices.size());
+    EXPECT_EQ(OpaqueCorners(parasol), 0u);
+    for (const SceneObject* veil : parasol.Children()) {
+        if (veil->name != "Veil") continue;
+        EXPECT_FALSE(veil->Require<MeshRenderer>().Enabled());
+    }
 }
 
 // As before the general store: a lamp-post's banner hangs a hair's breadth off the post and is broader than it, and
-// the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. The banner
-// hanging before the lens fades by itself, though, the post aside being no bother.
+// the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. In the
+// café's yard, a post or a banner right at the lens stood as a solid band down the picture, or lay over her as a pale
+// sheet: there the lamp-post clears away whole, while one some way off stays.
 TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
-    constexpr float kBannerMiddle = 1.9f, kBannerOut = 0.36f;  // metres up and out from the foot of the post
+    constexpr float kBannerMiddle = 1.9f;  // metres up from the foot of the post
     cam->distanceTarget = 3.5f;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
     const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
     const float toPlayer = Length(Flat(Position() - eye.Position()));
+    enum class Seen { Ghost, Cleared, Solid };
     struct Case {
         const char* where;
         float ahead, aside;  // metres to the post
-        bool onlyTheBanner;
+        bool bannerAtTheLens;
+        Seen seen;
     };
-    for (const Case& lamp :
-         {Case{"hiding her", 0.6f * toPlayer, 0, false}, Case{"beside the camera", 0.8f, 0.3f, false},
-          Case{"its banner before the lens", 0.7f, 0.6f, true}}) {
+    for (const Case& lamp : {Case{"hiding her", 0.7f * toPlayer, 0, false, Seen::Ghost},
+                             Case{"beside the camera", 0.8f, 0.3f, false, Seen::Cleared},
+                             Case{"its banner before the lens", 0.7f, 0.6f, true, Seen::Cleared},
+                             Case{"at the side of the picture", 1.2f, 0.8f, false, Seen::Cleared},
+                             Case{"some way off at the side", 2.6f, 1.3f, false, Seen::Solid}}) {
         SCOPED_TRACE(lamp.where);
         SceneObject& post = Build([&](SceneObject& made) {
-            const float foot = lamp.onlyTheBanner ? eye.Position().y - kBannerMiddle : Position().y;
+            const float foot = lamp.bannerAtTheLens ? eye.Position().y - kBannerMiddle : Position().y;
             made.SetPosition(Flat(eye.Position()) + ahead * lamp.ahead + aside * lamp.aside + kUp * foot);
             made.SetRotation(LookRotation(Cross(-aside, kUp)));  // the banner hangs towards the line to her
             AddSceneryModel(made, "village/lamp");
             AddView(made, {made});
         });
-        ASSERT_LT(lamp.aside - kBannerOut, 0.25f);
         RunSeconds(0.5f);
-        const std::size_t mesh = OpaqueCorners(post.Require("Mesh")), head = OpaqueCorners(post.Require("Window"));
-        if (lamp.onlyTheBanner) {
-            EXPECT_GT(mesh, 0u);
-            EXPECT_LT(mesh, post.Require("Mesh").Require<MeshRenderer>().mesh->indices.size());
-            EXPECT_EQ(head, post.Require("Window").Require<MeshRenderer>().mesh->indices.size());
+        const SceneObject &body = post.Require("Mesh"), &head = post.Require("Window");
+        if (lamp.seen == Seen::Solid) {
+            EXPECT_EQ(OpaqueCorners(body), body.Require<MeshRenderer>().mesh->indices.size());
+            EXPECT_EQ(OpaqueCorners(head), head.Require<MeshRenderer>().mesh->indices.size());
         } else {
-            EXPECT_EQ(mesh, 0u);
-            EXPECT_EQ(head, 0u);
+            EXPECT_EQ(OpaqueCorners(body), 0u);
+            EXPECT_EQ(OpaqueCorners(head), 0u);
+            for (const SceneObject* part : {&body, &head})
+                for (const SceneObject* veil : part->Children()) {
+                    if (veil->name != "Veil") continue;
+                    EXPECT_EQ(veil->Require<MeshRenderer>().Enabled(), lamp.seen == Seen::Ghost);
+                }
         }
         Destroy(post);
         RunFrames();

@@ -94,6 +94,7 @@ Value DescribeThing(const SceneObject& object) {
                          {"yaw", YawOf(object.Forward())},
                          {"forward", object.Forward()},
                          {"scale", object.WorldScale().y},
+                         {"shown", drawn && drawn->ActiveAndEnabled() && drawn->shadows != ShadowCasting::ShadowsOnly},
                          {"lowest", box ? Value(box->min.y) : Value()},
                          {"box", box ? Value::Table({{"min", box->min}, {"max", box->max}}) : Value()}});
 }

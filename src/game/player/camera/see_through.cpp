@@ -97,12 +97,6 @@ bool HangsWithin(const Bounds& piece, const Bounds& holder) {
     return piece.min.y > holder.min.y + kHangingGapMetres && piece.max.y < holder.max.y;
 }
 
-/// Whether the piece reaches well below the other, as a trunk under its treetop or a pole under its parasol's shade
-/// does.
-bool HoldsUp(const Bounds& piece, const Bounds& other) {
-    return piece.min.y < other.min.y - kHangsAboveMetres;
-}
-
 /// Whether a piece that meets another is smaller and so fades with it, such as a trunk's bough, unless it is the one
 /// that holds the other up, as a signpost's post is slimmer than its signs.
 bool SmallerThan(const Bounds& piece, const Bounds& holder) {
@@ -148,7 +142,7 @@ void Tint(Material& material, const Material& solid, float opacity, bool solidAg
 // A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
 // lower, as a stall's counter top does on the counter rather than on the post beside it.
 SeeThrough::Pieces::Pieces(const Mesh& mesh)
-    : pieces(SplitIntoPieces(mesh)), touching(pieces.size()), alongside(pieces.size()) {
+    : pieces(SplitIntoPieces(mesh)), touching(pieces.size()), heldBy(pieces.size()), alongside(pieces.size()) {
     std::vector<std::vector<std::size_t>> meeting(pieces.size());
     for (std::size_t a = 0; a < pieces.size(); ++a)
         for (std::size_t b = a + 1; b < pieces.size(); ++b) {
@@ -165,7 +159,7 @@ SeeThrough::Pieces::Pieces(const Mesh& mesh)
         for (const std::size_t piece : meeting[holder]) {
             const Bounds &held = pieces[piece].bounds, &by = pieces[holder].bounds;
             if (SmallerThan(held, by) || (HangsWithin(held, by) && !restsElsewhere(piece, holder)))
-                touching[holder].push_back(piece);
+                touching[holder].push_back(piece), heldBy[piece].push_back(holder);
         }
 }
 
@@ -329,13 +323,15 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
 
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     for (Veiled& cut : veiled)
-        for (Veil& veil : cut.veils) veil.hides = veil.fills = false;
+        for (Veil& veil : cut.veils) veil.hides = veil.fills = veil.clears = false;
     const Vec3 feet = player->Position();
     if (Distance(eye, feet) > kFarthestEyeMetres) return;
+    const float atTheLens = ghostShare * Distance(eye, feet);
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
     looked.Include(feet);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
+        bool whole = false;
         for (Part& part : thing.parts) {
             if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
@@ -349,40 +345,62 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                     continue;
                 if (Underfoot(part, piece) || PickedOut(thing, bounds)) continue;
                 const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                if (Crowds(bounds, eye, upright))
-                    FadeWithWhatHangsFromIt(thing, part, piece, true, Hides(part, piece, eye));
-                else if (Hides(part, piece, eye))
-                    FadeWithWhatHangsFromIt(thing, part, piece, true, true);
+                const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
+                if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
+                    std::ranges::any_of(WhatGoesWith(thing, part, piece, true), [&](const auto& going) {
+                        return ComesWithin(*going.first, going.second, eye, atTheLens);
+                    }))
+                    FadeWithWhatHangsFromIt(thing, part, piece, Going::Whole), whole = true;
+                else if (crowds || hides)
+                    FadeWithWhatHangsFromIt(thing, part, piece, hides ? Going::Ghost : Going::Away);
                 else if (thing.outdoors && BesideTheLens(part, piece, eye))
-                    FadeWithWhatHangsFromIt(thing, part, piece, false, false);
+                    FadeWithWhatHangsFromIt(thing, part, piece, Going::Whole), whole = true;
             }
         }
+        if (whole) ClearTheRestAtTheLens(thing, eye, atTheLens);
+    }
+}
+
+// The flowers on an arch's post, which meet neither the post nor the leaves, would otherwise float in the air by the
+// lens once the post is gone.
+void SeeThrough::ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach) {
+    for (Part& part : thing.parts) {
+        if (!part.renderer || !part.split || !Drawn(thing, part)) continue;
+        for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
+            if (ComesWithin(part, piece, eye, reach) && !Underfoot(part, piece)) VeilOf(part, piece).clears = true;
     }
 }
 
 // A trunk's boughs would hang in the air without it, a lampshade's beads without the shade, and a lamp-post's banner
-// and its glowing head, which another renderer draws, without the post. A floor lamp whose shade hides her fades down
-// to its foot; but a treetop or a parasol's shade that only fills the view beside the lens leaves the trunk or pole
-// under it solid, which would otherwise stand as a pale column in a picture where it hides nothing. What hides her
-// fades to a ghost, which shows where it stands; what only fills the view clears away, as a ghost of it would lie
-// across the picture as a pale band.
-void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp,
-                                         bool hidesHer) {
+// and its glowing head, which another renderer draws, without the post; a floor lamp whose shade hides her fades down
+// to its foot. What hides her some way off fades to a ghost, which shows where it stands; what only fills the view
+// clears away, as a ghost of it would lie across the picture as a pale band. Right at the lens, the post or trunk
+// that holds it up goes too, so that no pole stands there with nothing on top.
+void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going) {
+    for (const auto& [of, fading] : WhatGoesWith(thing, part, piece, going == Going::Whole)) {
+        Veil& veil = VeilOf(*of, fading);
+        (going == Going::Ghost ? veil.hides : going == Going::Away ? veil.fills : veil.clears) = true;
+        if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
+    }
+}
+
+std::vector<std::pair<SeeThrough::Part*, std::size_t>> SeeThrough::WhatGoesWith(Standing& thing, Part& part,
+                                                                                std::size_t piece,
+                                                                                bool withWhatHoldsItUp) {
+    std::vector<std::pair<Part*, std::size_t>> going;
     std::vector<std::pair<Part*, std::size_t>> fading{{&part, piece}};
     std::set<std::pair<const Part*, std::size_t>> seen{{&part, piece}};
-    const Bounds& first = part.pieceBounds[piece];
     const auto alsoFade = [&](Part& of, std::size_t hanging) {
-        if (!withWhatHoldsItUp && HoldsUp(of.pieceBounds[hanging], first)) return;
         if (seen.emplace(&of, hanging).second && !Underfoot(of, hanging)) fading.emplace_back(&of, hanging);
     };
     while (!fading.empty()) {
         const auto [holder, next] = fading.back();
         fading.pop_back();
-        Veil& veil = VeilOf(*holder, next);
-        (hidesHer ? veil.hides : veil.fills) = true;
-        if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
+        going.emplace_back(holder, next);
         const Bounds& held = holder->pieceBounds[next];
         for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
+        if (withWhatHoldsItUp)
+            for (const std::size_t holding : holder->split->heldBy[next]) alsoFade(*holder, holding);
         // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
         // drawn by one mesh, and one pushed up against it stays solid.
         if (thing.room)
@@ -397,6 +415,7 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
                     alsoFade(other, hanging);
         }
     }
+    return going;
 }
 
 // Half the player hidden, as behind a mirror beside her, is hidden too much.
@@ -515,6 +534,17 @@ bool SeeThrough::ComesWithin(const Part& part, std::size_t piece, Vec3 eye, floa
     return Reaches(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, reach, [](Vec3) { return false; });
 }
 
+// Right at the lens, a post or a hanging banner anywhere in the picture runs down it as a band. Where it comes nearest
+// the lens's height is what is seen of it straight ahead.
+bool SeeThrough::RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const {
+    const Vec3 size = piece.Size();
+    if (size.y < uprightShare * std::max(size.x, size.z)) return false;
+    const Vec3 middle = piece.Center();
+    const Vec3 level(middle.x, std::clamp(eye.y, piece.min.y, piece.max.y), middle.z);
+    const Vec3 seen = Camera::Main()->WorldToViewport(level);
+    return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+}
+
 bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
     const Bounds& bounds = part.pieceBounds[piece];
     // Looking steeply down, the camera sees what stands beside it and a little behind it too.
@@ -569,8 +599,9 @@ SeeThrough::Veil& SeeThrough::VeilOf(const Part& part, std::size_t piece) {
 // back, so that the line does not snap on.
 void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     const bool hides = veil.hides || Time::RealNow() < veil.hidUntil;
-    const float goal = veil.atLens ? 0 : hides ? leastOpacity : veil.fills ? 0 : 1;
-    veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (veil.atLens ? clearSeconds : fadeSeconds));
+    const bool cleared = veil.atLens || veil.clears;
+    const float goal = cleared ? 0 : hides ? leastOpacity : veil.fills ? 0 : 1;
+    veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (cleared ? clearSeconds : fadeSeconds));
     const bool solidAgain = veil.opacity >= 1 && goal >= 1;
     veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Time::RealDelta() / inkSeconds) : 0;
     veil.faded->SetEnabled(veil.opacity > 0);

@@ -69,7 +69,9 @@ public:
     /// A piece whose surface comes nearer the camera than this is cleared away.
     float lensClearance = 0.5f;  ///< metres
     /// A piece that fades because it hides the player, such as a trunk, is cleared away as well once its surface comes
-    /// within this share of the way from the camera to her: a ghost there is a pale band across much of the view.
+    /// within this share of the way from the camera to her: a ghost there is a pale band across much of the view. Out
+    /// of doors, what comes so near and hides her or crowds the view, or any post or banner there in the picture,
+    /// clears away whole with what holds it up.
     float ghostShare = 0.5f;
     /// An upright piece before the player, this far at most to the side of the line to her, that spans this much of the
     /// view's width, fills too much of it and fades, although it hides none of her.
@@ -89,6 +91,8 @@ private:
         std::vector<MeshPiece> pieces;
         /// For each piece, those that meet it and fade with it, such as a trunk's boughs or a lamp-post's banner.
         std::vector<std::vector<std::size_t>> touching;
+        /// For each piece, those that hold it and fade with it, such as the post that a banner hangs from.
+        std::vector<std::vector<std::size_t>> heldBy;
         /// For each piece, those that meet it side by side rather than rest on it or hold it.
         std::vector<std::vector<std::size_t>> alongside;
     };
@@ -126,10 +130,11 @@ private:
         std::size_t piece;
         Ref<MeshRenderer> faded;
         float opacity = 1;
-        float ink = 0;       ///< of its outline, once it is solid again
-        bool hides = false;  ///< it hides her, and fades to a ghost
-        bool fills = false;  ///< it only fills the view, and clears away
-        float hidUntil = 0;  ///< real seconds: it counts as hiding her until then
+        float ink = 0;        ///< of its outline, once it is solid again
+        bool hides = false;   ///< it hides her, and fades to a ghost
+        bool fills = false;   ///< it only fills the view, and clears away
+        bool clears = false;  ///< it is right at the lens, and clears away whole
+        float hidUntil = 0;   ///< real seconds: it counts as hiding her until then
         bool atLens = false;
     };
 
@@ -179,11 +184,21 @@ private:
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
+    bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
     static bool OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other);
-    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp, bool hidesHer);
+    /// How a piece in the way goes, and what goes with it.
+    enum class Going {
+        Ghost,  ///< it hides her: it and what hangs from it fade to a ghost
+        Away,   ///< it only crowds the view: it and what hangs from it clear away
+        Whole,  ///< it is right at the lens: what holds it up clears away with it too
+    };
+    void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going);
+    std::vector<std::pair<Part*, std::size_t>> WhatGoesWith(Standing& thing, Part& part, std::size_t piece,
+                                                            bool withWhatHoldsItUp);
+    void ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
