@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+#include <set>
+
+#include "engine/assets/asset_path.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/dialogue/dialogue_database.h"
+#include "engine/dialogue/text_table.h"
+
+namespace mirelo {
+namespace {
+
+// One table of lines for each conversation file, named after it.
+constexpr std::string_view kTalkTables = "texts/talk";
+
+std::string Stem(std::string_view path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+/// What a translation must carry over from its English: each {...} and <...> and the emphasis marks, in any order.
+std::vector<std::string> Kept(std::string_view text) {
+    std::vector<std::string> kept;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char closer = text[at] == '{' ? '}' : text[at] == '<' ? '>' : '\0';
+        if (text[at] == '*') kept.emplace_back("*");
+        if (!closer) continue;
+        const size_t close = std::min(text.find(closer, at), text.size() - 1);
+        kept.emplace_back(text.substr(at, close - at + 1));
+        at = close;
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+TEST(TalkTexts, EveryLineOfATranslatedConversationReadsInEveryLanguage) {
+    std::set<std::string> tables, talkFiles;
+    for (const std::string& path : ListAssets(kTalkTables, ".txt")) tables.insert(Stem(path));
+    const TextTable& texts = TextTable::Global();
+    for (const Conversation& conversation : DialogueDatabase::Load().conversations) {
+        talkFiles.insert(Stem(conversation.file));
+        if (!tables.contains(Stem(conversation.file))) continue;
+        for (const DialogueEntry& entry : conversation.entries) {
+            if (entry.text.empty()) continue;
+            // English is each line's own field name.
+            for (const std::string_view language : kLanguages | std::views::drop(1))
+                EXPECT_TRUE(texts.Has(entry.text, language))
+                    << PlaceOf(conversation, entry) << ": \"" << entry.text << "\" in " << language;
+        }
+    }
+    for (const std::string& table : tables)
+        EXPECT_TRUE(talkFiles.contains(table)) << kTalkTables << "/" << table << ".txt names no conversation file";
+    EXPECT_THAT(texts.Problems(), testing::IsEmpty());
+}
+
+TEST(TalkTexts, TranslationsKeepTheirScriptsMarkupAndEmphasis) {
+    std::vector<std::string> files = ListAssets(kTalkTables, ".txt");
+    files.emplace_back("texts/cooking.txt");
+    for (const std::string& file : files) {
+        const std::string source = ReadFile(AssetPath(file)).value_or("");
+        int number = 0;
+        for (const std::string_view rawLine : Split(source, '\n')) {
+            ++number;
+            const std::string_view line = Trim(rawLine);
+            if (line.empty() || line.starts_with('#')) continue;
+            const auto cells = Split(line, '|');
+            const std::string place = file + ":" + std::to_string(number);
+            ASSERT_EQ(cells.size(), kLanguages.size()) << place << " is not in every language";
+            const size_t equals = cells[0].find(" = ");
+            const auto english = Kept(equals == std::string_view::npos ? cells[0] : cells[0].substr(equals + 3));
+            for (size_t column = 1; column < cells.size(); ++column) {
+                EXPECT_FALSE(Trim(cells[column]).empty()) << place << " in " << kLanguages[column];
+                EXPECT_EQ(Kept(cells[column]), english) << place << " in " << kLanguages[column];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirelo
