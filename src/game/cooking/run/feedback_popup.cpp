@@ -193,7 +193,8 @@ void FeedbackPopup::Burned() {
 }
 
 void FeedbackPopup::TooMuchIngredient(Ingredients ingredient) {
-    ShowPenalty(nullptr, Translate("Too much") + " " + Translate(IngredientField(ingredient)));
+    // The ingredient goes where each language puts it.
+    ShowPenalty(nullptr, TranslateNamed("Too much", Translate(IngredientField(ingredient))));
 }
 
 void FeedbackPopup::WrongIngredient(Ingredients, float) {
