@@ -36,13 +36,12 @@ std::vector<std::string> Kept(std::string_view text) {
     return kept;
 }
 
-TEST(TalkTexts, EveryLineOfATranslatedConversationReadsInEveryLanguage) {
+TEST(TalkTexts, EveryLineOfEveryConversationReadsInEveryLanguage) {
     std::set<std::string> tables, talkFiles;
     for (const std::string& path : ListAssets(kTalkTables, ".txt")) tables.insert(Stem(path));
     const TextTable& texts = TextTable::Global();
     for (const Conversation& conversation : DialogueDatabase::Load().conversations) {
         talkFiles.insert(Stem(conversation.file));
-        if (!tables.contains(Stem(conversation.file))) continue;
         for (const DialogueEntry& entry : conversation.entries) {
             if (entry.text.empty()) continue;
             // English is each line's own field name.
