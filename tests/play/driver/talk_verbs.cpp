@@ -1,5 +1,6 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "game/player/char_controller.h"
@@ -67,6 +68,7 @@ const Verbs kVerbs{
     {"talk_target", TalkTarget},
     {"line", CurrentLine},
     {"responses", Responses},
+    {"translated", [](Play&, const Value& args) -> Value { return Translate(args[0].Text()); }},
     {"alert", Alert},
     {"clock", GameClock},
 };

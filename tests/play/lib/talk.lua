@@ -27,7 +27,12 @@ function converse(...)
         local offered = responses()
         local answer = offered[#offered]
         for _, response in ipairs(offered) do
-            if response == answers[1] then answer = table.remove(answers, 1) break end
+            -- As the game's language writes the answer.
+            if answers[1] and (response == answers[1] or response == translated(answers[1])) then
+                table.remove(answers, 1)
+                answer = response
+                break
+            end
         end
         choose(answer)
         said = said .. "\n" .. listen()
