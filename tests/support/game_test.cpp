@@ -4,10 +4,12 @@
 #include "content/menus/options_menu.h"
 #include "engine/core/date.h"
 #include "engine/save/preferences.h"
+#include "engine/save/save_system.h"
 #include "engine/save/saved_game_data.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/records/save_player.h"
+#include "game/shell/save_slots.h"
 #include "game/shell/scene_names.h"
 
 namespace mirelo {
@@ -39,6 +41,17 @@ void GameTest::EnterWorld() {
     WriteSave(0, "Pip", Time::WallClock());
     OpenTitle(kMainMenuSkipScene);
     RunUntilPlaying();
+}
+
+std::optional<SavedGameData> GameTest::CloseWindow() {
+    SaveSystem& saves = Use<SaveSystem>();
+    for (const int slot : {kFirstAutoSlot, kLastAutoSlot})
+        EXPECT_TRUE(!HasSave(slot) || saves.DeleteSavedGameInSlot(slot));
+    Runtime::Current().RequestQuit();
+    RunFrames();
+    for (const int slot : {kFirstAutoSlot, kLastAutoSlot})
+        if (HasSave(slot)) return saves.Storer().RetrieveSavedGameData(slot);
+    return std::nullopt;
 }
 
 }  // namespace mirelo

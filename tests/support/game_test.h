@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/save/saved_game_data.h"
 #include "support/scene_test.h"
 
 namespace mirelo {
@@ -15,6 +18,8 @@ protected:
     void WriteSave(int slot, const std::string& playerName, std::int64_t date);
     /// Free play in such a saved game.
     void EnterWorld();
+    /// Closes the window as the desktop does, and gives the autosave that the game wrote on its way out.
+    std::optional<SavedGameData> CloseWindow();
 };
 
 }  // namespace mirelo

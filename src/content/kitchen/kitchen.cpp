@@ -1,6 +1,7 @@
 #include "content/kitchen/kitchen.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "content/audio/emitters.h"
 #include "content/house/cutaway.h"
@@ -220,16 +221,17 @@ IngredientManager& AddIngredientManager(World& world) {
 void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
     PauseManager& menu = *world.hub.m_PauseMenu;
     SceneObject& column = world.scene.Require("Cooking Pause Buttons");
-    const auto addEnding = [&](const char* field, const char* icon, void (RecipeManager::*end)()) -> SceneObject& {
+    const auto addEnding = [&](const char* field, const char* icon, std::function<void()> end) -> SceneObject& {
         UiButton& button = kit::Button(column, field, icon);
-        button.OnClick.Wire(manager, [&menu, &manager, &food, end] {
+        button.OnClick.Wire(manager, [&menu, end = std::move(end)] {
             menu.CookingUnpause();
-            manager.playingGame ? (manager.*end)() : food.Stop();
+            end();
         });
         return button.Owner();
     };
-    SceneObject& skip = addEnding("Skip recipe", "chevron_right", &RecipeManager::SkipRecipe);
-    SceneObject& stop = addEnding("Stop cooking", "door", &RecipeManager::ExitRecipe);
+    // Practice has no skip, and shows no such button.
+    SceneObject& skip = addEnding("Skip recipe", "chevron_right", [&manager] { manager.SkipRecipe(); });
+    SceneObject& stop = addEnding("Stop cooking", "door", [&food] { food.StopCooking(); });
     // Practice has nothing to skip to; and while its checklist names the pause button as the way to stop, the menu
     // opens on that.
     SceneObject& resume = *menu.foodPauseDefault;

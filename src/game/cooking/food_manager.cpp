@@ -11,6 +11,7 @@
 #include "game/cooking/food_game_ui.h"
 #include "game/cooking/food_trigger.h"
 #include "game/cooking/pieces/ingredient_manager.h"
+#include "game/cooking/run/recipe_manager.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/tiny_player.h"
@@ -93,6 +94,11 @@ void FoodManager::Stop() {
     playingGame = false;
     gameUI->Owner().SetActive(false);
     tiny->Big();
+}
+
+void FoodManager::StopCooking() {
+    if (RecipeManager* recipes = cookBook->recipeManager; recipes && recipes->playingGame) return recipes->ExitRecipe();
+    if (playingGame) Stop();
 }
 
 }  // namespace mirelo

@@ -30,6 +30,8 @@ public:
     void CollectRecipeObject(const Recipe& recipe, SceneObject& dish);
     /// Gives the player back full size, with or without a dish.
     void Stop();
+    /// Backs out of a recipe or of practice, with nothing gained or lost.
+    void StopCooking();
 
     Ref<FoodCookbook> cookBook;
     Ref<ScriptableRecipes> recipeFile;

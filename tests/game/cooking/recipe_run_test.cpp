@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "content/menus/options_menu.h"
 #include "engine/audio/audio.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
+#include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/cooking_timer.h"
@@ -25,12 +28,15 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/tiny_player.h"
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
+#include "game/shell/records/save_food.h"
+#include "game/shell/records/save_player.h"
 #include "support/cooking_test.h"
 
 namespace mirelo {
@@ -192,6 +198,41 @@ TEST_F(RecipeRun, ABadStartChangesNothingAndAnEarlySkipWaitsForTheScene) {
     EXPECT_TRUE(Entry().made && !Entry(1).made);
     EXPECT_FALSE(manager->playingGame || manager->loading || MireloGlobal::player()->tiny);
     EXPECT_FALSE(Use<Scenes>().Loaded("Cookie Recipe"));
+}
+
+TEST_F(RecipeRun, ClosingTheWindowMidRecipeSavesAsBackingOutLeavesItWithNothingGainedOrLost) {
+    const struct {
+        const char* cooking;
+        std::function<void()> begin;
+    } runs[] = {
+        {"a recipe",
+         [this] {
+             Ref<FoodStep> step;
+             Cook([&step](SceneObject& root) { step = WaterStep(root, 2); });
+             step->UpdateProgress(Water, 1);
+         }},
+        {"practice", [this] { MireloGlobal::food()->StartRecipe(Dish()); }},
+    };
+    for (const auto& [cooking, begin] : runs) {
+        SetUp();
+        const std::string cookbook = FindComponent<SaveFood>()->RecordData();
+        begin();
+        RunSeconds(1);
+        ASSERT_TRUE(MireloGlobal::player()->tiny) << cooking;
+        const auto saved = CloseWindow();
+        ASSERT_TRUE(saved) << cooking;
+        EXPECT_FALSE(MireloGlobal::player()->tiny || manager->playingGame || MireloGlobal::food()->playingGame);
+        const Vec3 kitchen = MireloGlobal::food()->tiny->BigSpawn->Position();
+        EXPECT_THAT(Deserialize<PlayerData>(saved->GetData(kPlayerSaveKey).value()).position, Near(kitchen, 0.1f))
+            << cooking;
+        EXPECT_EQ(saved->GetData(FindComponent<SaveFood>()->Key()), cookbook) << cooking;
+    }
+}
+
+// A recipe whose scene is still on its way cannot be left yet, so the last autosave stands.
+TEST_F(RecipeRun, ClosingTheWindowBeforeTheRecipeIsInWritesNoHalfState) {
+    ASSERT_TRUE(manager->StartRecipe(Dish()));
+    EXPECT_FALSE(CloseWindow());
 }
 
 TEST_F(RecipeRun, EitherCameraLooksAlongTheCounterOnceThePlayerShrinks) {

@@ -29,6 +29,7 @@
 #include "game/items/pick_up_item.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_furniture.h"
+#include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -83,6 +84,24 @@ protected:
         RunFrames(2);
         cursor.Selection();
         ASSERT_EQ(cursor.heldPickup, &piece);
+    }
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+    static Pose PoseOf(const PickUpItem& piece) { return {piece.Owner().Position(), piece.Owner().Rotation()}; }
+
+    /// The piece is where it was, and the record keeps it there.
+    static bool Saved(const FurnitureData& record, const PickUpItem& piece, const Pose& pose) {
+        const auto near = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; };
+        if (Distance(piece.Owner().Position(), pose.position) > 0.01f || !near(piece.Owner().Rotation(), pose.rotation))
+            return false;
+        for (std::size_t i = 0; i < record.furnitureItems.size(); ++i)
+            if (record.furnitureItems[i] == piece.item.itemID && Distance(record.position[i], pose.position) < 0.01f &&
+                near(record.rotation[i], pose.rotation))
+                return true;
+        return false;
     }
 
     /// Where a place is in the piece's own space.
@@ -304,6 +323,44 @@ TEST_F(House, WhatStoodOnAStoredPieceComesDownOntoWhatIsBelowAndIsSavedThere) {
     saver.ApplyData(saver.RecordData());
     RunFrames();
     EXPECT_THAT(PieceIn(*house.BottomFurniture, "Flower Vase").Owner().Position(), Near(landed));
+}
+
+// Closing the window
+
+TEST_F(House, ClosingTheWindowSavesThePiecesAsPlacedAndTheOneInHandWhereItStood) {
+    GoTo(kIndoors);
+    PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+    const PickUpItem& vase = PieceIn(*house.BottomFurniture, "Flower Vase");
+    const Pose tableAt = PoseOf(table), vaseAt = PoseOf(vase);
+    const PickUpItem& placed = Place("Egg Table");
+    const Pose placedAt = PoseOf(placed);
+    TakeByItsEdge(table);
+    cursor.Rotate(true);
+    cursor.Owner().SetPosition(kLawn);
+    RunFrames(3);
+
+    const auto saved = CloseWindow();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(cursor.m_CursorEnabled || cursor.heldPickup);
+    const auto record =
+        Deserialize<FurnitureData>(saved->GetData(house.BottomFurniture->Require<SaveFurniture>().Key()).value());
+    const std::pair<const PickUpItem*, Pose> pieces[] = {{&table, tableAt}, {&vase, vaseAt}, {&placed, placedAt}};
+    for (const auto& [piece, pose] : pieces) {
+        EXPECT_EQ(piece->Owner().Parent(), house.BottomFurniture) << piece->item.itemName;
+        EXPECT_TRUE(Saved(record, *piece, pose)) << piece->item.itemName;
+    }
+}
+
+TEST_F(House, ANewPieceInHandWhenTheWindowClosesIsSavedBackInTheBag) {
+    GoTo(kIndoors);
+    const int chair = Spawn("Egg Chair").item.itemID;
+    const auto saved = CloseWindow();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{chair, 1}}));
+    bag->Furniture->deleteAllItems();
+    for (SaveInventory* grid : FindComponents<SaveInventory>())
+        if (grid->inventory == bag->Furniture) grid->ApplyData(saved->GetData(grid->Key()));
+    EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{chair, 1}}));
 }
 
 TEST_F(House, TheCursorStopsAtTheOpenGate) {

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "content/kit/kit.h"
+#include "content/menus/options_menu.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -26,8 +29,10 @@
 #include "game/shell/menus/scene_load_test.h"
 #include "game/shell/menus/screen_material.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/opening_sequence.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/options/option_widgets.h"
+#include "game/shell/records/save_player.h"
 #include "game/shell/records/save_settings.h"
 #include "game/shell/records/save_story.h"
 #include "game/shell/records/save_time_date.h"
@@ -151,23 +156,53 @@ TEST_F(Menus, AutosavesAlternateAndKeepAMinuteApart) {
     }
 }
 
-TEST_F(Menus, ClosingTheWindowInPlaySavesOnceButNotInTheMiddleOfARecipe) {
-    WriteSave(kFirstAutoSlot, "Pip", kMonday);
-    EnterWorld();
-    char_controller& player = *MireloGlobal::player();
-    player.tiny = true;
-    Runtime::Current().RequestQuit();
-    RunFrames();
-    EXPECT_FALSE(HasSave(kLastAutoSlot));
+// Only what the conversation did before the window closed is kept; the rest of it never runs.
+TEST_F(Menus, ClosingTheWindowSavesOnceAsIfTheConversationOrTheMenuHadBeenClosed) {
+    const struct {
+        const char* moment;
+        std::function<void()> begin;
+        float gift;
+    } moments[] = {
+        {"in free play", [] {}, 0},
+        {"mid-conversation", [] { ASSERT_TRUE(Dialogue().StartConversation("Parting Gift")); }, 5},
+        {"in the bag", [] { MireloGlobal::player()->ToggleInventory(); }, 0},
+        {"in the pause menu", [] { Menu().Pause(); }, 0},
+    };
+    for (const auto& [moment, begin, gift] : moments) {
+        EnterWorld();
+        Dialogue().database.MergeConversations(
+            "== Parting Gift\ndo AddRemoveMoney(5)\nKiva: Here.\ndo AddRemoveMoney(100)\nKiva: And this.\n",
+            "test.talk");
+        const float money = MireloGlobal::lua()->Money();
+        const Vec3 place = MireloGlobal::player()->Owner().Position();
+        begin();
+        RunSeconds(0.5f);
+        const auto saved = CloseWindow();
+        ASSERT_TRUE(saved) << moment;
+        EXPECT_FALSE(Dialogue().IsConversationActive()) << moment;
+        EXPECT_THAT(Deserialize<PlayerData>(*saved->GetData(kPlayerSaveKey)).position, Near(place, 0.05f)) << moment;
+        MireloGlobal::lua()->AddRemoveMoneySilent(1000);
+        FindComponent<SaveStory>()->ApplyData(saved->GetData("Dialogue"));
+        EXPECT_EQ(MireloGlobal::lua()->Money(), money + gift) << moment;
 
-    EnterWorld();
-    Runtime::Current().RequestQuit();
-    RunFrames(3);
-    EXPECT_TRUE(HasSave(kLastAutoSlot));
-    EXPECT_EQ(Use<Preferences>().GetInt("savedgame_lastSlotNum"), kLastAutoSlot);
-    ASSERT_TRUE(Use<SaveSystem>().DeleteSavedGameInSlot(kLastAutoSlot));
-    RunFrames(3);
-    EXPECT_FALSE(HasSave(kLastAutoSlot));
+        const int slot = Use<Preferences>().GetInt("savedgame_lastSlotNum");
+        ASSERT_TRUE(Use<SaveSystem>().DeleteSavedGameInSlot(slot));
+        RunFrames(3);
+        EXPECT_FALSE(HasSave(slot)) << "saved once " << moment;
+    }
+}
+
+TEST_F(Menus, ClosingTheWindowInANewGamesOpeningSavesNothing) {
+    OpenTitle();
+    Menu().NewGame();
+    const auto opening = [] {
+        const OpeningSequence* sequence = FindComponent<OpeningSequence>();
+        return sequence && sequence->started;
+    };
+    for (int frame = 0; frame < 300 && !opening(); ++frame) RunFrames();
+    ASSERT_TRUE(opening());
+    RunSeconds(1);
+    EXPECT_FALSE(CloseWindow());
 }
 
 TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {

@@ -143,6 +143,11 @@ void my_cursor::CloseCursor() {
     if (DesignerOpen()) wallpaper->CloseDesigner();
 }
 
+void my_cursor::PutBackAndClose() {
+    if (m_CursorEnabled) PutBack();
+    CloseCursor();
+}
+
 void my_cursor::ToggleCursor() {
     if (m_CursorEnabled) return CloseCursor();
     OpenCursor();
@@ -277,6 +282,7 @@ void my_cursor::Take(PickUpItem& piece) {
     for (UseObject* usable : piece.Owner().GetAllInChildren<UseObject>())
         if (usable->inUse) usable->StopImmediate(nullptr);
     LiftFromArea(piece);
+    heldFrom = {piece.Owner().Parent(), piece.Owner().Position(), piece.Owner().Rotation()};
     piece.Owner().SetParent(&Owner());
     Hold(piece);
     OnPickupFurniture.Raise();
@@ -295,6 +301,7 @@ void my_cursor::item_Spawn(const Item& item) {
         object.SetLocalPosition(object.LocalPosition() + kUp * Rng().Range(0.0f, kSpawnLiftMetres));
     }
     if (!piece.noParent) furnitureColors->LoadFurniture(piece);
+    heldFrom = {};
     Hold(piece);
     OnSpawnFurniture.Raise();
     tempWait = true;
@@ -310,10 +317,14 @@ void my_cursor::Hold(PickUpItem& piece) {
 }
 
 void my_cursor::PutDown() {
+    heldPickup->Owner().SetLocalPosition(pickupPos);
+    SetDown(*house->Furniture);
+}
+
+void my_cursor::SetDown(SceneObject& area) {
     PickUpItem& piece = *heldPickup;
     SceneObject& object = piece.Owner();
-    object.SetLocalPosition(pickupPos);
-    furnitureParent = house->Furniture;
+    furnitureParent = area;
     StandInArea(piece);
     SetDownRiders();
     SetHung(piece, true);
@@ -332,6 +343,13 @@ void my_cursor::PickupItem() {
     object.SetActive(false);
     SetHeld(nullptr);
     OnStoreFurniture.Raise();
+}
+
+// What rides on it goes back with it, as it moved with it.
+void my_cursor::PutBack() {
+    if (!heldPickup || !heldFrom.area) return ClearHands();
+    heldPickup->Owner().SetPose(heldFrom.position, heldFrom.rotation);
+    SetDown(*heldFrom.area);
 }
 
 void my_cursor::ClearHands() {
@@ -375,7 +393,7 @@ void my_cursor::StandInArea(PickUpItem& piece) {
     SetColliders(object, layer::kFurniture, staticMat);
     if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
     grass->RemoveObject(object);
-    if (piece.flattenGrass && InYardArea()) {
+    if (piece.flattenGrass && furnitureParent == house->YardFurniture) {
         grass->AddObject(object);
         grass->PlaceObject(object);
     }

@@ -33,6 +33,8 @@ public:
     /// False, with nothing changed, when it cannot open.
     bool OpenCursor();
     void CloseCursor();
+    /// Closes it with the piece in hand back where it came from: its old place, or the bag.
+    void PutBackAndClose();
     void ToggleCursor();
 
     /// Holds a new piece of that item.
@@ -116,6 +118,9 @@ private:
     void Take(PickUpItem& piece);
     void Hold(PickUpItem& piece);
     void PutDown();
+    /// Puts the held piece down in that area, where it is now.
+    void SetDown(SceneObject& area);
+    void PutBack();
     /// Stores the held piece, or puts it down when there is no room.
     void ClearHands();
     void SetHeld(PickUpItem* piece);
@@ -141,6 +146,12 @@ private:
     Ref<GrassFlattener> grass;
     PhysicsMaterial moveMat;
     PhysicsMaterial staticMat;
+    /// Where the held piece stood before it was taken; no area for a new piece, which came from the bag.
+    struct Origin {
+        Ref<SceneObject> area;
+        Vec3 position;
+        Quat rotation;
+    } heldFrom;
     Vec3 pickupPos;  ///< of the held piece, in the cursor's space
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first

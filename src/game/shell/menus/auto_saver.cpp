@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/runtime.h"
+#include "game/cooking/food_manager.h"
+#include "game/items/house/my_cursor.h"
 #include "game/player/char_controller.h"
 #include "game/shell/menus/pause_manager.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
@@ -28,8 +32,22 @@ void AutoSaver::AutoSave(bool immediate) {
 }
 
 void AutoSaver::SaveBeforeClosing() {
-    if (std::exchange(savedOnClosing, true) || player->tiny || player->paused) return;
+    if (std::exchange(savedOnClosing, true) || pauseManager->startingNew) return;
+    LeaveWhatASaveCannotHold();
+    // Never half a state: a recipe whose scene is still on its way keeps the last autosave.
+    if (HoldsWhatASaveCannot()) return;
     pauseManager->AutoSave(TakeNextSlot(), true);
+}
+
+// A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed.
+void AutoSaver::LeaveWhatASaveCannotHold() {
+    Dialogue().StopConversation();
+    if (my_cursor* cursor = MireloGlobal::furniture()) cursor->PutBackAndClose();
+    if (FoodManager* food = MireloGlobal::food()) food->StopCooking();
+}
+
+bool AutoSaver::HoldsWhatASaveCannot() const {
+    return Dialogue().IsConversationActive() || player->FurnitureCursorOn() || player->tiny;
 }
 
 int AutoSaver::TakeNextSlot() {

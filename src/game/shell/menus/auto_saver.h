@@ -28,9 +28,11 @@ public:
     int lastSlot = kLastAutoSlot;
 
 private:
-    /// Closing the window in play keeps what was done since the last save, unless she is in the middle of
-    /// something that a save cannot hold, such as a recipe or furniture mode.
+    /// Closing the window in play keeps what was done since the last save. The opening of a new game is not saved.
     void SaveBeforeClosing();
+    /// Leaves, by their own ways out, what a save cannot hold: a conversation, furniture mode and cooking.
+    void LeaveWhatASaveCannotHold();
+    bool HoldsWhatASaveCannot() const;
     int TakeNextSlot();
 
     bool savedOnClosing = false;
