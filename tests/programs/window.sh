@@ -37,11 +37,12 @@ report() {
 }
 trap report EXIT
 
-# Runs a command twice a second until it succeeds.
+# Every wait is on something the game shows or writes, never on the clock, so that a loaded machine only makes it
+# slower: twice a second, for up to ten minutes.
 until_it_holds() {
     local what=$1
     shift
-    for _ in $(seq 240); do
+    for _ in $(seq 1200); do
         if "$@"; then return; fi
         kill -0 "$game" 2>/dev/null || { echo "the game ended while waiting until $what" && return 1; }
         sleep 0.5
@@ -50,12 +51,14 @@ until_it_holds() {
     return 1
 }
 
-press() { for key in "$@"; do xdotool key --delay 80 "$key" sleep 0.4; done; }
+logged() { (($(grep -c -- "$1" "$log") >= ${2:-1})); }
 focus_window() { xdotool search --onlyvisible --name '^Mirelo$' windowfocus; }
-in_the_world() { grep -q 'StartGame() invoked' "$log"; }
-# Each start logs twice: once as the world comes in, once as the save is applied.
-in_the_world_again() { (($(grep -c 'StartGame() invoked' "$log") >= 4)) || { press Return && false; }; }
-continue_game() { in_the_world || { press Return && false; }; }
+# Each start hands her the controls twice: once as the world comes in, once as the save is applied.
+in_play() { logged 'The player has the controls' "$1"; }
+# The title keeps the selection on "Continue".
+continue_into_play() { in_play "$1" || { xdotool key Return && false; }; }
+# How far a walk goes depends on the machine; a metre north is enough.
+walk() { xdotool keydown w sleep "$1" keyup w; }
 saved_z() { grep -oP '"position\\":\{[^}]*"z\\":\K-?[0-9]+' "${1:-$save}" | head -n 1; }
 saved_further_north() { (($(saved_z) > -65)); }
 newest_autosave() { ls -t "$folder"/data/save_[45].dat 2>/dev/null | head -n 1; }
@@ -68,28 +71,30 @@ cat >"$save" <<'SAVE'
 SAVE
 
 until xdotool getmouselocation >/dev/null; do sleep 0.2; done
-env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C "$1/mirelo" --data-dir "$folder/data" >"$log" 2>&1 &
+# The rules' own log tells when she is free, paused or in the bag.
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C "$1/mirelo" --data-dir "$folder/data" --debug-log \
+    >"$log" 2>&1 &
 game=$!
 
 until_it_holds "the window shows" focus_window
-until_it_holds "the world is loaded" continue_game
-sleep 2
-xdotool keydown w sleep 3 keyup w sleep 0.5
-press Escape
-sleep 1
-press Down Down Down Down Return
+until_it_holds "she is in play" continue_into_play 2
+walk 3
+xdotool key Escape
+until_it_holds "the game is paused" logged 'Paused'
+# A click carries its place, so it cannot land before the menu is up, as a key pressed after others might.
+xdotool mousemove 640 525 click 1
 until_it_holds "the walk is saved" saved_further_north
 echo "walked from -66 to $(saved_z)"
 
-# Continued, walked on, and the window closed in the middle of play: nothing of the walk is lost.
-sleep 2
-focus_window
-until_it_holds "the world is loaded again" in_the_world_again
-sleep 2
-xdotool keydown w sleep 2 keyup w sleep 0.5
+# Continued, walked on, opened the bag, and the window closed there: nothing of the walk is lost.
+until_it_holds "the title is back" focus_window
+until_it_holds "she is in play again" continue_into_play 4
+walk 2
+xdotool key Tab
+until_it_holds "the bag is open" logged 'The bag is open'
 kill -TERM "$game"
 wait "$game"
 game=
 autosaved_further_on || { echo "closing the window lost the walk from $(saved_z)" && false; }
-echo "then walked on to $(saved_z "$(newest_autosave)") and closed the window"
+echo "then walked on to $(saved_z "$(newest_autosave)"), opened the bag and closed the window"
 ! grep -i error "$log"

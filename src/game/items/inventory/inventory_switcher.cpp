@@ -78,6 +78,7 @@ void InventorySwitcher::OpenInventory() {
     OnTabShown.Raise(CurrentTab());
     currentControl == furnControl ? furnDisplay->OpenFurn() : currentControl->OpenInv();
     inventoryActive = true;
+    LogDebug("[InventorySwitcher] The bag is open.");
 }
 
 void InventorySwitcher::CloseInventory() {

@@ -224,6 +224,7 @@ void PauseManager::Pause() {
     Show(pauseMenu, true);
     Show(TitleTexts, true);
     Select(defualtSelectedMain);
+    LogDebug("[PauseManager] Paused.");
 }
 
 void PauseManager::Unpause() {
@@ -317,6 +318,7 @@ Routine PauseManager::Release(int loadSlot) {
     Time::SetScale(timeScale);
     if (loadSlot != kNoSlot) saveSlot = IsManualSlot(loadSlot) ? loadSlot : SlotForAutosavedGame();
     forceSlot = true;
+    LogDebug("[PauseManager] The player has the controls.");
 }
 
 int PauseManager::SlotForAutosavedGame() {
