@@ -192,6 +192,16 @@ TEST_F(Menus, ClosingTheWindowSavesOnceAsIfTheConversationOrTheMenuHadBeenClosed
     }
 }
 
+TEST_F(Menus, ClosingTheWindowOnAnOptionsPageKeepsItsChanges) {
+    EnterWorld();
+    Menu().Pause();
+    Menu().Video();
+    Menu().gfx->invertToggle->SetOn(true);
+    ASSERT_TRUE(CloseWindow());
+    EnterWorld();
+    EXPECT_TRUE(Menu().gfx->invertToggle->IsOn());
+}
+
 TEST_F(Menus, ClosingTheWindowInANewGamesOpeningSavesNothing) {
     OpenTitle();
     Menu().NewGame();

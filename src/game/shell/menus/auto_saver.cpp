@@ -39,8 +39,10 @@ void AutoSaver::SaveBeforeClosing() {
     pauseManager->AutoSave(TakeNextSlot(), true);
 }
 
-// A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed.
+// A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed; an options page
+// keeps its changes as leaving it does.
 void AutoSaver::LeaveWhatASaveCannotHold() {
+    if (pauseManager->OptionsPageShown()) pauseManager->CloseSubMenu();
     Dialogue().StopConversation();
     if (my_cursor* cursor = MireloGlobal::furniture()) cursor->PutBackAndClose();
     if (FoodManager* food = MireloGlobal::food()) food->StopCooking();

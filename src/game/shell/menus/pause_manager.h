@@ -61,6 +61,7 @@ public:
     void CancelOptions() { ActivePanel(mainPanel); }
     /// Leaves an options page, saving what was changed.
     void CloseSubMenu();
+    bool OptionsPageShown() const;
     /// Every frame of the controls screen: holding Backspace restores the default bindings.
     void ResetControls();
 
@@ -121,7 +122,6 @@ private:
     void KeepSelection();
     SceneObject* DefaultSelection() const;
     void HandlePauseInput();
-    bool OptionsPageShown() const;
     void Freeze(bool frozen);
     void HidePanelsForPlay();
     void SetHiddenHudCamera(bool shown);
