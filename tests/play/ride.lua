@@ -42,14 +42,14 @@ get_off()
 step "a cat rides on the mount's head and is taken down again"
 start_from { position = { 318, 48.58, -58 } }
 get_on "Wisteria"
-expect(not sees "Take down" and not has_touch_button "Grab", "nothing for the grab button to do on an empty mount")
+expect(not sees "Take Down" and not has_touch_button "Grab", "nothing for the grab button to do on an empty mount")
 get_off()
 pick_up "Marmalade"
 get_on "Wisteria"
 expect(sees "Give a Ride" and not sees "Put Down", "the grab button offers what it does in the saddle")
 shot "ride-give-a-ride"
 press "Grab"
-wait_until("she sits on the mount", function() return not player().holding and sees "Take down" end, 2)
+wait_until("she sits on the mount", function() return not player().holding and sees "Take Down" end, 2)
 expect(within("Marmalade", "Wisteria"), "she rides on the mount, not left on the ground")
 shot "ride-passenger"
 press "Grab"
