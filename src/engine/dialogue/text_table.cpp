@@ -79,6 +79,15 @@ bool TextTable::Has(std::string_view field, std::string_view language) const {
     return found != fields.end() && column < kLanguages.size() && !found->second[column].empty();
 }
 
+std::vector<std::pair<std::string, std::string>> TextTable::Translations(std::string_view language) const {
+    const size_t column = std::ranges::find(kLanguages, language) - kLanguages.begin();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    if (column >= kLanguages.size()) return pairs;
+    for (const auto& [field, texts] : fields)
+        if (!texts[column].empty()) pairs.emplace_back(texts[0].empty() ? field : texts[0], texts[column]);
+    return pairs;
+}
+
 std::string TextTable::Get(std::string_view field, std::string_view language) const {
     const auto found = fields.find(field);
     if (found == fields.end()) return std::string(field);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirelo {
@@ -36,6 +37,8 @@ public:
     /// A new field with only its English text. A field that is there already keeps its texts.
     void Add(std::string field, std::string english);
     const std::vector<std::string>& Problems() const { return problems; }
+    /// Each field's English text beside its own text in the language, for the fields that have one.
+    std::vector<std::pair<std::string, std::string>> Translations(std::string_view language) const;
 
 private:
     std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>> fields;

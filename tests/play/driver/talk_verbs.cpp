@@ -1,6 +1,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
+#include "engine/dialogue/text_reader.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "game/player/char_controller.h"
@@ -38,6 +39,13 @@ Value Responses(Play&, const Value&) {
     return texts;
 }
 
+Value InEnglish(Play&, const Value& args) {
+    static std::map<std::string, TextReader, std::less<>> readers;
+    const std::string& language = Use<Localization>().Language();
+    const auto reader = readers.try_emplace(language, TextTable::Global(), language).first;
+    return reader->second.English(args[0].Text());
+}
+
 Value Alert(Play&, const Value&) {
     const std::string_view text = Use<Alerts>().Current();
     return text.empty() ? Value() : Value(std::string(text));
@@ -69,6 +77,7 @@ const Verbs kVerbs{
     {"line", CurrentLine},
     {"responses", Responses},
     {"translated", [](Play&, const Value& args) -> Value { return Translate(args[0].Text()); }},
+    {"in_english", InEnglish},
     {"alert", Alert},
     {"clock", GameClock},
 };

@@ -1,9 +1,18 @@
 -- Reading the screen.
 
--- The first text on the screen (or on and below `within`) that contains `part`.
+-- Whether a shown text contains `part`, as it is written or, in another language, read back into English.
+function reads(text, part)
+    if text:find(part, 1, true) then return true end
+    for _, english in ipairs(in_english(text)) do
+        if english:find(part, 1, true) then return true end
+    end
+    return false
+end
+
+-- The first text on the screen (or on and below `within`) that contains `part`, in English or as the game writes it.
 function sees(part, within)
     for _, text in ipairs(texts(within)) do
-        if text:find(part, 1, true) then return text end
+        if reads(text, part) then return text end
     end
 end
 

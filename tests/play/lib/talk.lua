@@ -3,16 +3,21 @@
 function money() return variable("PlayerMoney") end
 
 function wait_for_alert(text, seconds)
-    wait_until('the alert "' .. text .. '" shows', function() return (alert() or ""):find(text, 1, true) end, seconds)
+    wait_until('the alert "' .. text .. '" shows', function() return reads(alert() or "", text) end, seconds)
 end
 
--- Reads on until there are responses or the conversation is over. Returns all that was said.
+-- Reads on until there are responses or the conversation is over. Returns all that was said, and in another language
+-- its English too, each line after the line as shown.
 function listen()
-    local said = {}
+    local said, last = {}, nil
     for _ = 1, 200 do
         if not talking() or #responses() > 0 then return table.concat(said, "\n") end
         local shown = line()
-        if shown and shown.text ~= said[#said] then said[#said + 1] = shown.text end
+        if shown and shown.text ~= last then
+            last = shown.text
+            said[#said + 1] = shown.text
+            for _, english in ipairs(in_english(shown.text)) do said[#said + 1] = english end
+        end
         if shown then press("UISubmit") end
         wait(0.35)
     end
