@@ -79,11 +79,6 @@ wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3
 expect_equal(rumble(), 0, "the rumble afterwards")
 
 step "Pet is offered only for an animal in sight"
-local function offers_pet()
-    for _, text in ipairs(texts()) do
-        if text == "Pet" then return true end
-    end
-end
 -- A few steps away with her back to the cat, and the camera close: the cat lies under it, out of the picture.
 local me, cat = player(), animal(CAT)
 local away = { me.x - cat.x, me.z - cat.z }
@@ -95,11 +90,11 @@ wait(0.5)
 expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
 local seen = on_screen(CAT)
 expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
-expect(not offers_pet(), "no Pet for a cat out of sight")
+expect(not sees_label "Pet", "no Pet for a cat out of sight")
 shot "pet-out-of-sight"
 turn_camera(player().yaw + 180)
 wait(0.5)
-expect(offers_pet(), "Pet once the cat is in the picture")
+expect(sees_label "Pet", "Pet once the cat is in the picture")
 
 step "it hangs limp and calm in the arms, and drops nothing"
 expect_sound("cat_call", function() pick_up(CAT) end)

@@ -60,7 +60,7 @@ local function try_to_load()
     wait_for_title()
     choose "Load Game"
     choose "Slot 1"
-    local refused = function() return (alert() or ""):find "damaged" end
+    local refused = function() return reads(alert() or "", "damaged") end
     wait_until("it loads or is refused", function() return refused() or scene() == WORLD and not player().paused end)
     if refused() then return wait_for_title() or "refused" end
     move(0, -1)

@@ -122,18 +122,13 @@ expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
 wait(2)
 picture "morning"
 -- In bed she can only get up: the menus, running and using wait until she stands.
-local function shows(label)
-    for _, text in ipairs(texts()) do
-        if text == label then return true end
-    end
-end
 for _, label in ipairs { "Menu", "Bag", "Wardrobe", "Sprint", "Use" } do
-    expect(not shows(label), label .. " not offered in bed")
+    expect(not sees_label(label), label .. " not offered in bed")
 end
 press "Jump"
 wait_until_free()
 wait_until("the menus offered again", function()
-    return shows "Menu" and shows "Bag" and (device() ~= "touch" or shows "Sprint" and shows "Use")
+    return sees_label "Menu" and sees_label "Bag" and (device() ~= "touch" or sees_label "Sprint" and sees_label "Use")
 end, 2)
 wait(0.6)
 

@@ -9,6 +9,18 @@ function reads(text, part)
     return false
 end
 
+-- Whether a text on the screen (or on and below `within`) is `label` and nothing more, in English or as the game
+-- writes it.
+function sees_label(label, within)
+    for _, text in ipairs(texts(within)) do
+        if text == label then return true end
+        for _, english in ipairs(in_english(text)) do
+            if english == label then return true end
+        end
+    end
+    return false
+end
+
 -- The first text on the screen (or on and below `within`) that contains `part`, in English or as the game writes it.
 function sees(part, within)
     for _, text in ipairs(texts(within)) do
