@@ -37,10 +37,12 @@ step "a passer-by"
 walk_to("Rambler", 0.95, 60)
 wait_until("the prompt offers her", function() return talk_target() == "Rambler" end, 5)
 frames(2)
-local plain = false
-for _, text in ipairs(texts()) do plain = plain or text == "Talk" end
-expect(plain and not sees "Talk to Malcolm", "a stranger's prompt to give no name, not the last one met")
-expect(talk_to("Rambler") ~= "", "the rambler to say something")
+expect(sees_label "Talk" and not sees "Talk to Malcolm", "a stranger's prompt to give no name, not the last one met")
+greet "Rambler"
+wait(1)
+expect(sees("Rambler", "Speaker Name"), "her name plate to say what she is, in the game's language")
+shot "passer-by"
+expect(converse() ~= "", "the rambler to say something")
 
 -- Past arm's length she is out of reach, but while her prompt still shows, the talk button greets her.
 step "a passer-by walking on"

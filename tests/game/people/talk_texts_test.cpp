@@ -55,6 +55,20 @@ TEST(TalkTexts, EveryLineOfEveryConversationReadsInEveryLanguage) {
     EXPECT_THAT(texts.Problems(), testing::IsEmpty());
 }
 
+// A villager's name is hers in every language, but a passer-by is named for what they do, which is a word to translate.
+TEST(TalkTexts, EveryPasserByIsNamedInEveryLanguage) {
+    const TextTable& texts = TextTable::Global();
+    int passersBy = 0;
+    for (const Actor& actor : DialogueDatabase::Load().actors) {
+        const auto extra = actor.fields.find("Extra");
+        if (extra == actor.fields.end() || !extra->second.AsBool()) continue;
+        ++passersBy;
+        for (const std::string_view language : kLanguages | std::views::drop(1))
+            EXPECT_TRUE(texts.Has(actor.name, language)) << "\"" << actor.name << "\" in " << language;
+    }
+    EXPECT_GT(passersBy, 0) << "no actor is marked Extra";
+}
+
 TEST(TalkTexts, TranslationsKeepTheirScriptsMarkupAndEmphasis) {
     std::vector<std::string> files = ListAssets(kTalkTables, ".txt");
     files.emplace_back("texts/cooking.txt");
