@@ -257,8 +257,8 @@ wait(1)
 expect(up_the_tree(animal(climber)), climber .. " to stay up there")
 shot "cat-tree"
 
-step "a café cat shut in under a table put down over its basket walks free"
-local SLEEPER = "Domino"
+step "a café cat napping in its basket, shut in by a table put down over it, wakes and leaps out at once"
+local SLEEPER, FLOOR = "Domino", 48.55
 local bag = bag_records { "Citrus Table" }
 bag["Animal " .. SLEEPER] = { team = 1, size = 1, hasBeenMet = true, position = { x = 306, y = 48.6, z = -44 } }
 start_from { position = { 305.5, 48.58, -45.5 }, records = bag }
@@ -267,12 +267,21 @@ use "Cute Cat Basket/Animal Bed"
 wait_until(SLEEPER .. " lies in the basket", function() return animal(SLEEPER).pose == "Sleep" end, 3)
 local basket = position "Cute Cat Basket"
 start_decorating()
+zoom_camera(3.5)
 place_piece("Citrus", "Citrus Table", basket)
+local table = pieces_named("Citrus Table")[1]
+-- The whole leap, from the basket to the floor beside.
+strip("leaps-out", 8, 4)
+wait_until(SLEEPER .. " lands beside the table", function()
+    local cat = animal(SLEEPER)
+    return flat_distance(cat, table) > 0.6 and cat.pose ~= "Jump" and math.abs(cat.y - FLOOR) < 0.03
+end, 1)
+expect(animal(SLEEPER).pose ~= "Sleep", "awake")
+shot "out-from-under"
 stop_decorating()
 walk_to { 308.5, 48.55, -46.5 }
-local table = pieces_named("Citrus Table")[1]
-wait_until(SLEEPER .. " is out from under the table", function()
+wait_until(SLEEPER .. " walks free", function()
     return flat_distance(SLEEPER, table) > 0.8 and animal(SLEEPER).speed > 0.2
 end, 120)
 face(SLEEPER)
-shot "out-from-under"
+shot "walks-free"

@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "game/animals/animal_manager.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/input_action.h"
@@ -223,6 +224,8 @@ void AddFurnitureMode(World& world) {
     });
     AddSounds(cursor);
     cursor.OnBump.Wire(squish, &Squish::Play);
+    if (AnimalManager* animals = world.hub.m_Animals)
+        cursor.OnPiecePutDown.Wire(*animals, [animals](SceneObject& piece) { animals->FreeAnimalsUnder(piece); });
     AddSavers(cursor, grass);
     CollectPrompts(world.scene, cursor);
     TakePiecesFromBag(*world.hub.m_Inventory, cursor);

@@ -183,6 +183,14 @@ void AnimalManager::ShowTopCats() {
         if (animal && animal->upstairs) animal->ShowAnimal();
 }
 
+void AnimalManager::FreeAnimalsUnder(SceneObject& piece) {
+    for (kitty_AI* animal : kits) {
+        const bool loose = animal && animal->Owner().ActiveInHierarchy() && !animal->is_Held && !animal->isStored &&
+                           !animal->tempDisable && !animal->Mounted();
+        if (loose) animal->mAI->ScrambleOutFrom(piece);
+    }
+}
+
 void AnimalManager::ResetParty() {
     for (kitty_AI* animal : kits)
         if (animal && animal->m_Team == Animal_Team::Party) animal->mAI->ResetAI();

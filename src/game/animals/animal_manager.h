@@ -49,6 +49,8 @@ public:
     void HideTopCats();
     void ShowTopCats();
     void ResetParty();
+    /// Those shut in by a piece of furniture just put down over them get out from under it.
+    void FreeAnimalsUnder(SceneObject& piece);
 
     void OnCreate() override;
     void OnFrame() override;

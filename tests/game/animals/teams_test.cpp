@@ -147,6 +147,41 @@ TEST_F(TeamsTest, ALongNapIsNotTakenForBeingStuck) {
     EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("STUCK"))));
 }
 
+// Put down over a napping cat, a piece wakes it, and it is seen to leap out through the gap, not to appear outside.
+TEST_F(TeamsTest, ACatShutInByAPiecePutDownOverItsNapLeapsOutAtOnce) {
+    AddCafe(40);
+    kitty_AI &sleeper = NewAnimal({0, 0, 15}), &neighbour = NewAnimal({-2, 0, 15});
+    AnimalManager& manager = AddManager();
+    manager.AssignTeam(sleeper, 1);
+    for (int i = 0; i < 90 && !sleeper.m_Animal->InAction(); ++i) RunSeconds(0.5f);
+    ASSERT_TRUE(sleeper.m_Animal->InAction());
+    const Vec3 napped = PlaceOf(sleeper);
+
+    SceneObject& table = NewObject("Table", napped);
+    table.layer = layer::kFurniture;
+    auto& top = table.Add<BoxCollider>();
+    top.size = {1.2f, 0.7f, 1.2f};
+    top.center = kUp * 0.35f;
+    const Vec3 beside = PlaceOf(neighbour);
+    manager.FreeAnimalsUnder(table);
+    EXPECT_FALSE(sleeper.m_Animal->InAction()) << "woken";
+
+    float highest = 0, longestStep = 0;
+    Vec3 last = napped;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        highest = std::max(highest, PlaceOf(sleeper).y);
+        longestStep = std::max(longestStep, Distance(PlaceOf(sleeper), last));
+        last = PlaceOf(sleeper);
+    }
+    const Vec3 out = PlaceOf(sleeper);
+    EXPECT_GT(std::max(std::abs(out.x - napped.x), std::abs(out.z - napped.z)), 0.6f) << "past the table's edge";
+    EXPECT_NEAR(out.y, 0, 0.02f) << "on the floor";
+    EXPECT_GT(highest, 0.1f) << "along an arc";
+    EXPECT_LT(longestStep, 0.06f) << "metres in one frame";
+    EXPECT_THAT(PlaceOf(neighbour), Near(beside, 0.3f)) << "one beside the table is left alone";
+}
+
 TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
     kitty_AI &first = NewAnimal({3, 0, 0}, {}, "Mop"), &second = NewAnimal({-3, 0, 0});
     AnimalManager& manager = AddManager();

@@ -58,6 +58,7 @@ void AnimalBed::Settle() {
 
 bool AnimalBed::Disturbed() const {
     return sleeper->is_Held || sleeper->mAI->toyActive || sleeper->sizeClass != kitty_AI::kSmall ||
+           sleeper->m_Animal->Scrambling() ||
            Distance(sleeper->Owner().Position(), Owner().Position()) > kOutOfBedMetres;
 }
 

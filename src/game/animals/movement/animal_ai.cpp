@@ -4,6 +4,8 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/riding/mount.h"
@@ -11,6 +13,7 @@
 #include "game/animals/toys/toy.h"
 #include "game/animals/waypoint.h"
 #include "game/items/house/enter_house.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/wander_point.h"
@@ -27,8 +30,12 @@ constexpr float kProgressMetres = 0.1f;
 // Between its body and the floor that can be walked, beyond which it stands where none can, as under a piece of
 // furniture put down over it.
 constexpr float kOffFloorMetres = 0.3f;
-constexpr float kSpringOutMetres = 0.4f;
-constexpr float kSpringOutRiseMetres = 0.15f;
+// Where one shut in looks for floor: rings this far apart, out to the last, each of so many spots.
+constexpr float kOutRingMetres = 0.1f;
+constexpr float kOutFarthestMetres = 2.5f;
+constexpr int kOutDirections = 16;
+constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or below its own
+constexpr float kOnMeshMetres = 0.3f;
 // Seconds without progress.
 constexpr float kStuckCheckSeconds = 1;
 constexpr float kStuckMovingSeconds = 2;
@@ -65,6 +72,7 @@ void AnimalAI::OnFrame() {
         agent->isStopped = true;
         return;
     }
+    if (scrambling) return FindWayAfresh();
     const bool eager = toyActive || (team == Animal_Team::Party && !WaitsOutside());
     animal->speedMultiplier = eager ? std::max(1.0f, eagerPace / std::sqrt(Owner().WorldScale().x)) : 1;
     if (toyActive) return UpdateToy();
@@ -307,6 +315,10 @@ void AnimalAI::CheckStuck() {
 void AnimalAI::GetUnstuck() {
     idleTime = Time::Now();
     StepOntoFloor();
+    if (!scrambling) FindWay();
+}
+
+void AnimalAI::FindWay() {
     ResetAgent();
     if (team == Animal_Team::Cafe && !toyActive) ResetWaypoint();
 }
@@ -317,10 +329,69 @@ void AnimalAI::StepOntoFloor() {
     const Vec3 floor = agent->NextPosition();
     if (Length(Flat(floor - Owner().Position())) <= kOffFloorMetres) return;
     LogDebug("{} STUCK OFF THE FLOOR", Owner().name);
-    const Vec3 away = Flat(floor - Owner().Position());
-    animal->Teleport(floor);
-    // Seen to spring out, rather than only appear there.
-    animal->Leap(away, kSpringOutMetres, kSpringOutRiseMetres);
+    ScrambleTo(floor);
+}
+
+void AnimalAI::ScrambleTo(Vec3 spot) {
+    animal->ScrambleTo(spot);
+    scrambling = true;
+}
+
+void AnimalAI::FindWayAfresh() {
+    if (animal->Scrambling() || !animal->Grounded()) return;
+    scrambling = false;
+    idleTime = Time::Now();
+    FindWay();
+}
+
+Bounds AnimalAI::Body() const {
+    const auto* capsule = Owner().Get<CapsuleCollider>();
+    if (!capsule) return {Owner().Position(), Owner().Position()};
+    const float scale = Owner().WorldScale().x;
+    const Vec3 middle = Owner().LocalToWorld(capsule->center);
+    const float across = capsule->radius * scale, along = std::max(capsule->height / 2 * scale, across);
+    return {middle - Vec3(along, across, along), middle + Vec3(along, across, along)};
+}
+
+bool AnimalAI::ShutInBy(SceneObject& piece) const {
+    const Vec3 middle = Body().Center();
+    for (const Collider* solid : piece.GetAllInChildren<Collider>())
+        if (!solid->isTrigger && solid->ActiveAndEnabled() && solid->ClosestPoint(middle) == middle) return true;
+    return false;
+}
+
+/// The nearest spot with floor underfoot, on the mesh, room for its body and no wall between.
+std::optional<Vec3> AnimalAI::FreeFloorBeside(const SceneObject& piece) const {
+    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
+    Physics& physics = Use<Physics>();
+    const Bounds body = Body();
+    const Vec3 feet = Owner().Position(), middle = body.Center(), half = body.Size() * 0.5f;
+    const float lift = middle.y - feet.y;
+    const Vec3 ahead = Normalized(Flat(Owner().Forward()));
+    for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
+        for (int turn = 0; turn < kOutDirections; ++turn) {
+            // Ahead first, then to either side in turn, so that it goes on the way it faces where it can.
+            const float degrees = 360.0f / kOutDirections * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+            const Vec3 spot = feet + AngleAxis(degrees, kUp) * ahead * metres;
+            const auto floor = physics.Raycast(spot + kUp * lift, -kUp, lift + kOutStepMetres, kSolid);
+            if (!floor || floor->collider->Owner().IsWithin(piece) ||
+                std::abs(floor->point.y - feet.y) > kOutStepMetres)
+                continue;
+            const Vec3 there = floor->point + kUp * lift;
+            if (!physics.OverlapBox(there, half, {}, kSolid).empty()) continue;
+            if (physics.Linecast(middle, there, MaskOf(layer::kDefault))) continue;
+            if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, agent->areaMask)) continue;
+            return floor->point;
+        }
+    return std::nullopt;
+}
+
+void AnimalAI::ScrambleOutFrom(SceneObject& piece) {
+    if (!ShutInBy(piece)) return;
+    const auto spot = FreeFloorBeside(piece);
+    if (!spot) return;
+    LogDebug("{} SCRAMBLES OUT", Owner().name);
+    ScrambleTo(*spot);
 }
 
 void AnimalAI::TeleportOntoMesh() {

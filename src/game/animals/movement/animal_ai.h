@@ -53,6 +53,10 @@ public:
     void ResetWaypoint();
     void RandomWander();
     void RandomWander(Vec3 centre);
+    /// Whether that piece of furniture stands where its body is.
+    bool ShutInBy(SceneObject& piece) const;
+    /// Wakes, and scrambles out to the nearest free floor beside it.
+    void ScrambleOutFrom(SceneObject& piece);
 
     void OnCreate() override;
     void OnFirstFrame() override { UnpauseAnimal(); }
@@ -74,7 +78,15 @@ private:
     void GearByDistance();
     void CheckStuck();
     void GetUnstuck();
+    /// Plans from where it stands now.
+    void FindWay();
     void StepOntoFloor();
+    void ScrambleTo(Vec3 spot);
+    /// Once it lands from a scramble.
+    void FindWayAfresh();
+    /// The box round its body, whichever way it faces.
+    Bounds Body() const;
+    std::optional<Vec3> FreeFloorBeside(const SceneObject& piece) const;
     void TeleportOntoMesh();
     Vec3 WanderCentre() const;
 
@@ -83,6 +95,7 @@ private:
     Vec3 lastPos;
     bool wasMoving = false;
     bool steppingAside = false;
+    bool scrambling = false;          ///< out to free floor, after which it finds its way afresh
     float sidestepStart = kInfinity;  ///< since it came to stand by its target
 };
 

@@ -22,6 +22,12 @@ constexpr float kPoseFadeSeconds = 0.22f;
 constexpr float kSitFadeSeconds = 0.45f;
 /// The gait changes when its clip would have to play about this much too fast.
 constexpr float kComfortablePace = 1.35f;
+// A scramble is quick but slow enough to be seen crossing the gap, and rises more the farther it goes.
+constexpr float kScrambleSeconds = 0.3f;
+constexpr float kScrambleSecondsPerMetre = 0.3f;
+constexpr float kScrambleRiseMetres = 0.1f;
+constexpr float kScrambleRisePerMetre = 0.25f;
+constexpr float kScrambleTurnResponse = 14;  // per second
 
 /// By the right side, which is level even when the nose points at the sky.
 float HeadingOf(Quat rotation) {
@@ -44,6 +50,7 @@ void AnimalMotor::OnEnable() {
 }
 
 void AnimalMotor::OnDisable() {
+    EndScramble();
     input = {};
     speed = turning = 0;
     lookHeading.reset();
@@ -84,12 +91,50 @@ void AnimalMotor::Leap(Vec3 direction, float reachMetres, float riseMetres) {
     input = {};
 }
 
+void AnimalMotor::ScrambleTo(Vec3 spot) {
+    if (!Enabled()) return Teleport(spot);
+    const float metres = Length(spot - Owner().Position());
+    scramble = Scramble{Owner().Position(), spot, kScrambleSeconds + kScrambleSecondsPerMetre * metres};
+    // It goes through what shut it in, which a body that collides would catch on.
+    body->isKinematic = true;
+    body->velocity = {};
+    input = {};
+    speed = 0;
+    InterruptAction();
+    state = State::Jump;
+    stateSeconds = 0;
+}
+
+void AnimalMotor::FollowScramble() {
+    const float seconds = Time::Delta();
+    scramble->elapsed += seconds;
+    const float share = Clamp01(scramble->elapsed / scramble->seconds);
+    const Vec3 way = scramble->to - scramble->from;
+    const float rise = kScrambleRiseMetres + kScrambleRisePerMetre * Length(Flat(way));
+    body->MovePosition(Lerp(scramble->from, scramble->to, share) + kUp * (4 * rise * share * (1 - share)));
+    if (SqrLength(Flat(way)) > 0) {
+        const Quat facing = Euler(0, YawOf(way), 0);
+        body->MoveRotation(Slerp(Owner().Rotation(), facing, Clamp01(kScrambleTurnResponse * seconds)));
+    }
+    Animate();
+    if (share >= 1) EndScramble();
+}
+
+void AnimalMotor::EndScramble() {
+    if (!scramble) return;
+    scramble.reset();
+    body->isKinematic = false;
+    body->velocity = {};
+    Activate(State::Fall);
+}
+
 void AnimalMotor::PlayAction(std::string_view pose, float seconds) {
     actionPose = pose;
     actionSeconds = seconds;
 }
 
 void AnimalMotor::OnPhysicsStep() {
+    if (scramble) return FollowScramble();
     if (body->isKinematic) return;
     // Physics runs slower than the frames, so without this every walk would judder.
     body->interpolate = true;

@@ -87,6 +87,10 @@ public:
     void Activate(State next);
     /// A jump that rises a little above that much and lands that far ahead, at the height where the direction leads.
     void Leap(Vec3 direction, float reachMetres, float riseMetres);
+    /// A low, quick leap along an arc to that spot, through whatever is in the way, as out from under a piece of
+    /// furniture put down over it.
+    void ScrambleTo(Vec3 spot);
+    bool Scrambling() const { return scramble.has_value(); }
 
     /// Stands still in an animator state for that long.
     void PlayAction(std::string_view pose, float seconds);
@@ -105,6 +109,14 @@ private:
         float height;
         float pitch;
     };
+    struct Scramble {
+        Vec3 from, to;
+        float seconds;
+        float elapsed = 0;
+    };
+
+    void FollowScramble();
+    void EndScramble();
 
     std::optional<float> GroundAt(Vec3 point, float depth) const;
     std::optional<Footing> FindFooting(float depth) const;
@@ -133,6 +145,7 @@ private:
     float actionSeconds = 0;
     std::string actionPose;
     std::string shownPose;
+    std::optional<Scramble> scramble;
 };
 
 }  // namespace mirelo

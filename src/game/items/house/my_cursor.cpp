@@ -331,6 +331,7 @@ void my_cursor::SetDown(SceneObject& area) {
     if (!piece.noParent) object.Require<Renderer>().material = tempMat;
     if (piece.furnitureHint) piece.furnitureHint->SetActive(false);
     SetHeld(nullptr);
+    OnPiecePutDown.Raise(object);
     OnPlaceFurniture.Raise();
 }
 

@@ -78,6 +78,8 @@ public:
 
     Event<> OnSpawnFurniture;
     Event<> OnPlaceFurniture;
+    /// The piece just put down, before anything else hears of it.
+    Event<SceneObject&> OnPiecePutDown;
     Event<> OnPickupFurniture;
     Event<> OnStoreFurniture;
     Event<> OnRotate;
