@@ -19,8 +19,8 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kTrigger,
                                kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
-    // The cursor and its piece pass through furniture, to get under it and on top of it, and through a door, which
-    // rests shut while the house is furnished rather than lie open across a doorstep or behind a piece.
+    // The cursor and its piece pass through furniture, to get under it and on top of it, and through a door, so that it
+    // never lies open on them across a doorstep or behind a piece; a piece in hand swings it open ahead of itself.
     physics.SetLayerCollisions(kFurnitureCursor, MaskOf(kDefault, kTerrain, kPole, kTrigger));
     physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
     // Hidden, she holds no door open and stands in nobody's way.

@@ -338,25 +338,53 @@ expect(furniture_cursor().z < -48.4, "the cursor stays outside")
 shot "10-cursor-at-the-wall"
 stop_decorating()
 
+-- Degrees either way from shut.
+local function door_open() return math.abs((find("Cafe Door/Door").yaw + 360) % 360 - 180) end
+-- Her cat follows the cursor in through the open door, and would stop in the doorway, holding it open, while the cursor
+-- stands just inside.
+local FURTHER_IN = { 306.8, FLOOR, -44.6 }
+
 step "a piece brought out of the bag in the doorway, with the door resting open on the player, is carried in, and the door swings shut"
 walk_to({ 308.3, 48.5, -50 }, 0.3, 20)
 walk_to({ 308.45, 48.5, -48.05 }, 0.1, 20)
 wait(2)
-local door_yaw = find("Cafe Door/Door").yaw
-expect(math.abs((door_yaw + 360) % 360 - 180) > 30, "the door rests open on the player")
+expect(door_open() > 30, "the door rests open on the player")
 take_out("Citrus", "Citrus Tree")
 wait(0.3)
 shot "11-brought-out-in-the-doorway"
-local INSIDE = { 308.2, FLOOR, -46.4 }
+-- Clear of the door's sweep, which would hold it open against the tree.
+local INSIDE = { 307.6, FLOOR, -46.2 }
 slide_to(INSIDE)
 press "Grab Furniture"
 expect(flat_distance(only "Citrus Tree", INSIDE) < 0.15, "the tree where it is put down")
 expect_equal(only("Citrus Tree").area, "Ground", "its area")
 shot "11-carried-in"
-wait_until("the door swings shut", function()
-    return math.abs((find("Cafe Door/Door").yaw + 360) % 360 - 180) < 2
-end, 5)
+slide_to(FURTHER_IN)
+wait_until("the door swings shut", function() return door_open() < 2 end, 5)
 shot "11-door-shut"
+stop_decorating()
+
+step "carried in from the yard, a piece swings the shut door open before it, as she would, and it shuts behind"
+walk_to({ 308, 48.5, -51.5 }, 0.3, 20)
+wait_until("the door is shut", function() return door_open() < 2 end, 5)
+start_decorating()
+take_out("Egg", "Egg Chick Lamp")
+wait(0.3)
+north = math.rad(camera().yaw)
+move(-math.sin(north), math.cos(north))
+wait_until("the lamp comes up to the door", function() return furniture_cursor().piece.z > -49.9 end, 3)
+strip("13-door-opens-before-the-piece", 6, 3)
+wait_until("the lamp reaches the doorway", function() return furniture_cursor().piece.z > -48.7 end, 2)
+expect(door_open() > 45, "the door open before the lamp, not " .. door_open() .. " degrees")
+strip("13-through-the-open-door", 6, 3)
+wait_until("the lamp is in", function() return furniture_cursor().piece.z > -47.2 end, 2)
+move(0, 0)
+slide_to { 309.6, FLOOR, -45.8 }
+press "Grab Furniture"
+expect_equal(only("Egg Chick Lamp").area, "Ground", "the lamp's area")
+slide_to(FURTHER_IN)
+wait_until("the door swings shut behind it", function() return door_open() < 2 end, 6)
+shot "13-door-shut-behind"
 stop_decorating()
 
 step "an older game's pieces, saved in mid-air, come down onto the floor or the piece beneath, and none is lost"

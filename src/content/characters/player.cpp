@@ -229,11 +229,12 @@ AutoOrbitCamera& AddOrbitCamera(SceneObject& camera, SceneObject& player) {
 
 }  // namespace
 
-void AddDoorPusher(SceneObject& root) {
+PushObject& AddDoorPusher(SceneObject& root) {
     auto& push = AddSense(root, "Door Pusher", {0, 0.75f, 0.3f}, 0.6f, 1.2f).Add<PushObject>();
     push.offset = {0, 0, -0.6f};
     push.distanceTolerance = 0.2f;
     push.force = 70;
+    return push;
 }
 
 char_controller& AddPlayerBody(SceneObject& root) {

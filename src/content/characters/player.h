@@ -7,6 +7,7 @@ namespace mirelo {
 
 class char_controller;
 class MagicPoofer;
+class PushObject;
 class my_Cam;
 struct World;
 
@@ -16,7 +17,7 @@ void AddPlayer(World& world);
 /// Makes `root` the player, with nothing on screen and no camera.
 char_controller& AddPlayerBody(SceneObject& root);
 /// Lets a person swing doors open by walking at them.
-void AddDoorPusher(SceneObject& root);
+PushObject& AddDoorPusher(SceneObject& root);
 /// Puts the follow camera and the automatic one on a camera's object, behind the player.
 my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player);
 /// Her whole figure, hair and all, for what is drawn over the world and must never cover her.

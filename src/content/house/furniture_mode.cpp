@@ -1,6 +1,7 @@
 #include "content/house/furniture_mode.h"
 
 #include "content/audio/emitters.h"
+#include "content/characters/player.h"
 #include "content/house/designs.h"
 #include "content/hud/modes.h"
 #include "content/kit/kit.h"
@@ -26,6 +27,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/movement/push_object.h"
 #include "game/presentation/animation/squish.h"
 #include "game/presentation/world/complex_trigger.h"
 #include "game/shell/menus/auto_saver.h"
@@ -35,6 +37,9 @@ namespace mirelo {
 namespace {
 
 constexpr float kCursorRadius = 0.2f;
+constexpr float kDoorPushHeight = 0.75f;  // metres, as for her
+// Harder than she pushes, since the cursor goes faster than she walks and the door must be open before the piece.
+constexpr float kDoorPushNewtons = 120;
 constexpr float kHiddenMarkerOpacity = 0.65f;  // share of its own
 constexpr float kSwatchSize = 104;
 /// Tall enough to find what hangs on a wall.
@@ -212,6 +217,10 @@ void AddFurnitureMode(World& world) {
     cursor.c_navMesh = house.root->Require<NavMeshSurface>();
     cursor.musicTrigger = world.scene.Require("Cafe Music Trigger").Require<ComplexTrigger>();
     cursor.autoSaver = world.scene.Require<AutoSaver>();
+    cursor.doorPusher = AddDoorPusher(root);
+    cursor.doorPusher->Owner().SetLocalPosition(kUp * kDoorPushHeight);
+    cursor.doorPusher->force = kDoorPushNewtons;
+    cursor.doorPusher->SetEnabled(false);
 
     ColorPickerUI* picker = world.hub.m_charCreator ? world.hub.m_charCreator->colorPicker.Get() : nullptr;
     cursor.furnitureColors = AddColors(root, picker);

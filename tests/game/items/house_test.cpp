@@ -398,7 +398,32 @@ TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
     }
 }
 
-// Hidden, the player holds no door open, and the cursor and its piece pass through a door, so it rests shut.
+// The piece in hand passes through a door, which would show it going through the shut door: the door swings open before
+// it, as it does for her, and shuts behind it.
+TEST_F(House, APieceInHandSwingsTheShutDoorOpenBeforeItAndItShutsBehind) {
+    const SceneObject& door = house.Owner().GetScene().Require("Cafe Door/Door");
+    const auto open = [&door] { return Angle(door.LocalRotation(), Quat()); };
+    const float doorway = door.Parent()->Position().z;
+    GoTo({308, 48.6f, -51.5f});
+    MireloGlobal::cam()->x = 0;
+    RunSeconds(2);
+    ASSERT_LT(open(), 2) << "degrees open";
+    const PickUpItem& table = Spawn("Basic Table");
+    const auto front = [&table] { return table.Owner().Require<Collider>().WorldBounds().max.z; };
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+    for (int frame = 0; frame < 180 && front() < doorway; ++frame) RunFrames();
+    ASSERT_GE(front(), doorway);
+    EXPECT_GT(open(), 45) << "degrees open as the table reaches the doorway";
+    // On past the door's sweep, or it would come to rest against the table.
+    RunSeconds(1.2f);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+    cursor.Selection();
+    RunSeconds(5);
+    EXPECT_LT(open(), 2) << "degrees open once it is in";
+    EXPECT_TRUE(house.insideHouse);
+}
+
+// Hidden, the player holds no door open, and the cursor with nothing in hand passes through a door, so it rests shut.
 TEST_F(House, TheDoorThatStoodOpenOnThePlayerShutsInFurnitureMode) {
     const SceneObject& door = house.Owner().GetScene().Require("Cafe Door/Door");
     const auto open = [&door] { return Angle(door.LocalRotation(), Quat()); };

@@ -24,6 +24,7 @@
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
+#include "game/player/movement/push_object.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/player/use_object.h"
 #include "game/presentation/world/complex_trigger.h"
@@ -51,6 +52,8 @@ constexpr float kBumpQuietSeconds = 0.3f;
 constexpr float kWallProbeMetres = 0.1f;
 /// How quickly the marker grows back out of a gap; it shrinks into one at once.
 constexpr float kMarkerGrowthPerSecond = 4;
+/// Past the piece in hand, so that a door has swung out of its way before it gets there.
+constexpr float kDoorLeadMetres = 0.9f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -194,6 +197,7 @@ void my_cursor::DoMove(float h, float v) {
     const Vec3 goal =
         Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place + move * moveSpeed);
     m_Rigidbody->velocity = Flat(goal - place) / Time::PhysicsStep() + kUp * m_Rigidbody->velocity.y;
+    if (doorPusher && move != Vec3()) doorPusher->Owner().SetRotation(LookRotation(move));
     if (!yard.Contains(place)) Owner().SetPosition(goal);
 }
 
@@ -363,10 +367,26 @@ void my_cursor::SetHeld(PickUpItem* piece) {
     if (marker) marker->SetLocalPosition({});
     m_Current = nullptr;
     f_Trigger->SetEnabled(!piece);
+    if (doorPusher) {
+        doorPusher->SetEnabled(piece);
+        if (piece) FitDoorPusher(*piece);
+    }
     for (SceneObject* object : whileHolding) object->SetActive(piece);
     for (SceneObject* object : notHolding) object->SetActive(!piece);
     for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard})
         area->ToggleColliders(!piece);
+}
+
+void my_cursor::FitDoorPusher(PickUpItem& piece) {
+    auto* reach = doorPusher->Owner().Get<CapsuleCollider>();
+    if (!reach) return;
+    Bounds box;
+    for (const Collider* solid : piece.Owner().GetAllInChildren<Collider>())
+        if (!solid->isTrigger) box.Include(solid->WorldBounds());
+    const Vec3 size = box.Empty() ? Vec3() : box.Size();
+    reach->radius = std::max(size.x, size.z) / 2 + kDoorLeadMetres;
+    reach->height = std::max(reach->height, 2 * reach->radius);
+    reach->Refresh();
 }
 
 void my_cursor::Rotate(bool clockwise) {

@@ -22,6 +22,7 @@ class MeshCombinerRuntime;
 class NavMeshSurface;
 class OffMeshLink;
 class PickUpItem;
+class PushObject;
 class Renderer;
 struct Item;
 
@@ -113,6 +114,8 @@ public:
     float markerReach = 0.5f;         ///< metres from the ring's middle to the tips of its arrows
     LayerMask wallMask = kAllLayers;  ///< what stops the cursor, but the ground
     Ref<FurnitureInput> inputs;
+    /// Swings a door open before the piece in hand, as doors open for her, and turns the way the cursor goes.
+    Ref<PushObject> doorPusher;
 
 private:
     void SetOn(bool on);
@@ -139,6 +142,8 @@ private:
     /// Metres from the cursor to the nearest wall on either side along `across`, up to the marker's reach.
     float RoomForMarker(Vec3 across) const;
     void FitMarker();
+    /// Reaches as far round the cursor as the piece does, and a little more.
+    void FitDoorPusher(PickUpItem& piece);
     static bool IsWall(const Collision& contact);
 
     Ref<char_controller> player;
