@@ -360,7 +360,7 @@ bool AnimalAI::ShutInBy(SceneObject& piece) const {
     return false;
 }
 
-/// The nearest spot with floor underfoot, on the mesh, room for its body and no wall between.
+/// The nearest spot with floor underfoot, on the mesh, room for its body and no wall or door between.
 std::optional<Vec3> AnimalAI::FreeFloorBeside(const SceneObject& piece) const {
     constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
     Physics& physics = Use<Physics>();
@@ -378,8 +378,8 @@ std::optional<Vec3> AnimalAI::FreeFloorBeside(const SceneObject& piece) const {
                 std::abs(floor->point.y - feet.y) > kOutStepMetres)
                 continue;
             const Vec3 there = floor->point + kUp * lift;
-            if (!physics.OverlapBox(there, half, {}, kSolid).empty()) continue;
-            if (physics.Linecast(middle, there, MaskOf(layer::kDefault))) continue;
+            if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
+            if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, agent->areaMask)) continue;
             return floor->point;
         }
