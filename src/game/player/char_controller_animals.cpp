@@ -344,7 +344,8 @@ void char_controller::StopPetting() {
 
 /// Animals stop to greet a player who comes close, and go about their business again when left.
 void char_controller::AttendToAnimals() {
-    kitty_AI* closest = animals ? animals->closestAnimal.Get() : nullptr;
+    // In furniture mode she is hidden at the cursor, where no animal should stop to greet her.
+    kitty_AI* closest = animals && !FurnitureCursorOn() ? animals->closestAnimal.Get() : nullptr;
     kitty_AI* petted = currentPetting ? currentPetting->kittyAI.Get() : nullptr;
     // Remembered, and not read off the manager's last frame, so that none is left waiting by a frame spent otherwise.
     if (greeted && greeted != petted && (greeted != closest || animals->closestDistance > kPartMetres)) {

@@ -10,6 +10,9 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/window/screen.h"
+#include "game/animals/animal_manager.h"
+#include "game/animals/movement/animal_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/cafe_wallpaper.h"
@@ -112,6 +115,17 @@ protected:
     EnterHouse& house = *MireloGlobal::house();
     my_cursor& cursor = *MireloGlobal::furniture();
 };
+
+TEST_F(House, AnAnimalStopsToGreetHerButNotTheHiddenPlayerInFurnitureMode) {
+    GoTo(kIndoors);
+    kitty_AI& cat = *MireloGlobal::animals()->GetAnimals().front();
+    cat.m_Animal->Teleport(kIndoors + player->Owner().Forward() * 0.6f);
+    RunSeconds(2);
+    ASSERT_TRUE(cat.mAI->paused) << "greeting her";
+    cursor.OpenCursor();
+    RunSeconds(1);
+    EXPECT_FALSE(cat.mAI->paused) << "free while the mode is open";
+}
 
 TEST_F(House, KnowsThePlayersAreaAndHidesTheUpperFloorFromBelow) {
     SceneObject& cat = NewObject("Cat", kUpstairs);
