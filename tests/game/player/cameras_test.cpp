@@ -512,13 +512,13 @@ TEST_F(SceneryAtTheLens, AShadeBesideTheLensClearsAwayWithThePoleUnderIt) {
 // As before the general store: a lamp-post's banner hangs a hair's breadth off the post and is broader than it, and
 // the glowing head is drawn by a renderer of its own; neither stays solid in the air when the post fades. In the
 // café's yard, a post or a banner right at the lens stood as a solid band down the picture, or lay over her as a pale
-// sheet: there the lamp-post clears away whole, while one some way off stays.
+// sheet: there the lamp-post clears away whole, while one some way off stays, however far the camera is zoomed out.
 TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
-    constexpr float kBannerMiddle = 1.9f;  // metres up from the foot of the post
-    cam->distanceTarget = 3.5f;
+    constexpr float kBannerMiddle = 1.9f;     // metres up from the foot of the post
+    constexpr float kNear = 3.5f, kFar = 10;  // metres of zoom
+    cam->distanceTarget = kNear;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
     const float toPlayer = Length(Flat(Position() - eye.Position()));
     enum class Seen { Ghost, Cleared, Solid };
     struct Case {
@@ -526,13 +526,18 @@ TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
         float ahead, aside;  // metres to the post
         bool bannerAtTheLens;
         Seen seen;
+        float zoom = kNear;
     };
     for (const Case& lamp : {Case{"hiding her", 0.7f * toPlayer, 0, false, Seen::Ghost},
                              Case{"beside the camera", 0.8f, 0.3f, false, Seen::Cleared},
                              Case{"its banner before the lens", 0.7f, 0.6f, true, Seen::Cleared},
                              Case{"at the side of the picture", 1.2f, 0.8f, false, Seen::Cleared},
-                             Case{"some way off at the side", 2.6f, 1.3f, false, Seen::Solid}}) {
+                             Case{"some way off at the side", 2.6f, 1.3f, false, Seen::Solid},
+                             Case{"a few metres off, zoomed out", 3.5f, 0.8f, false, Seen::Solid, kFar}}) {
         SCOPED_TRACE(lamp.where);
+        cam->distanceTarget = lamp.zoom;
+        RunSeconds(1);
+        const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
         SceneObject& post = Build([&](SceneObject& made) {
             const float foot = lamp.bannerAtTheLens ? eye.Position().y - kBannerMiddle : Position().y;
             made.SetPosition(Flat(eye.Position()) + ahead * lamp.ahead + aside * lamp.aside + kUp * foot);
@@ -555,6 +560,50 @@ TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
                 }
         }
         Destroy(post);
+        RunFrames();
+    }
+}
+
+// Under the square's bunting, looking along it, its pennants right over the lens hung solid and huge across the top of
+// the picture; each is too small to fill a side of it. The string and its pennants clear away, and the posts that it is
+// strung between stay with their knobs; bunting a way off is scenery.
+TEST_F(SceneryAtTheLens, BuntingRightOverTheLensClearsAwayAndLeavesItsPostsStanding) {
+    constexpr float kUnderTheString = 3.8f;  // metres from the foot of a post up to the lens
+    constexpr float kKnobs = 5.45f;          // metres up, of the middle of the knobs on the posts
+    cam->distanceTarget = 3.5f;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    struct Case {
+        const char* where;
+        float ahead;  // metres to the middle of the string
+        bool cleared;
+    };
+    for (const Case& bunting : {Case{"right over the lens", -2, true}, Case{"a way off", 10, false}}) {
+        SCOPED_TRACE(bunting.where);
+        SceneObject& made = Build([&](SceneObject& root) {
+            root.SetPosition(Flat(eye.Position()) + ahead * bunting.ahead + aside * 0.8f +
+                             kUp * (eye.Position().y - kUnderTheString));
+            root.SetRotation(LookRotation(Cross(ahead, kUp)));  // strung along the view
+            AddSceneryModel(root, "village/bunting");
+            AddView(root, {root});
+        });
+        RunSeconds(0.5f);
+        const SceneObject& mesh = made.GetInChildren<MeshRenderer>()->Owner();
+        const std::size_t whole = mesh.Require<MeshRenderer>().mesh->indices.size();
+        if (!bunting.cleared) {
+            EXPECT_EQ(OpaqueCorners(mesh), whole);
+        } else {
+            ASSERT_NE(mesh.Find("Veil"), nullptr);
+            for (const SceneObject* veil : mesh.Children()) {
+                if (veil->name != "Veil") continue;
+                EXPECT_FALSE(veil->Require<MeshRenderer>().Enabled());
+            }
+            EXPECT_GT(OpaqueCorners(mesh), 0u);
+            EXPECT_LT(OpaqueCorners(mesh), whole);
+            EXPECT_GT(mesh.Require("Rest").Require<MeshRenderer>().mesh->bounds.max.y, kKnobs);
+        }
+        Destroy(made);
         RunFrames();
     }
 }
@@ -840,8 +889,9 @@ TEST_F(SceneryAtTheLens, ADoorFadesWhereverItSwingsTo) {
     }
 }
 
-// A villager who stood in the café's doorway hid her whole. One she talks to stays in sight.
-TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
+// A villager who stood in the café's doorway hid her whole, and one walking close past the lens filled a third of the
+// picture. One she talks to stays in sight.
+TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenBackAsBefore) {
     constexpr float kBodyMetres = 1.4f;
     Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
     cam->distanceTarget = 4;
@@ -854,8 +904,10 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayFadesWholeAndIsGivenBackAsBefore) {
         float opacity;
         bool talking = false;
     };
-    for (const Case& stands : {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0},
-                               Case{"beside the way", 0.75f, 1.2f, 1}, Case{"talking to her", 0.75f, 0, 1, true}}) {
+    for (const Case& stands :
+         {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0}, Case{"beside the way", 0.75f, 1.2f, 1},
+          Case{"crowding the lens", 0.25f, 0.5f, 0}, Case{"talking to her", 0.75f, 0, 1, true},
+          Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true}}) {
         SCOPED_TRACE(stands.where);
         std::vector<MeshRenderer*> looks;
         SceneObject& villager = Build([&](SceneObject& made) {

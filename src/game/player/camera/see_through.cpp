@@ -142,7 +142,11 @@ void Tint(Material& material, const Material& solid, float opacity, bool solidAg
 // A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
 // lower, as a stall's counter top does on the counter rather than on the post beside it.
 SeeThrough::Pieces::Pieces(const Mesh& mesh)
-    : pieces(SplitIntoPieces(mesh)), touching(pieces.size()), heldBy(pieces.size()), alongside(pieces.size()) {
+    : pieces(SplitIntoPieces(mesh)),
+      touching(pieces.size()),
+      heldBy(pieces.size()),
+      alongside(pieces.size()),
+      strungFrom(pieces.size()) {
     std::vector<std::vector<std::size_t>> meeting(pieces.size());
     for (std::size_t a = 0; a < pieces.size(); ++a)
         for (std::size_t b = a + 1; b < pieces.size(); ++b) {
@@ -161,6 +165,27 @@ SeeThrough::Pieces::Pieces(const Mesh& mesh)
             if (SmallerThan(held, by) || (HangsWithin(held, by) && !restsElsewhere(piece, holder)))
                 touching[holder].push_back(piece), heldBy[piece].push_back(holder);
         }
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) FindWhatItIsStrungFrom(piece, meeting[piece]);
+}
+
+// A string hangs within posts that stand apart, as bunting does between its two, and rests on nothing else, though the
+// smaller things that hang from it, such as pennants, come lower. Held so by both, it rests on neither, so that neither
+// holds it above.
+void SeeThrough::Pieces::FindWhatItIsStrungFrom(std::size_t piece, const std::vector<std::size_t>& meeting) {
+    const Bounds& string = pieces[piece].bounds;
+    std::vector<std::size_t> posts;
+    for (const std::size_t other : meeting) {
+        const Bounds& by = pieces[other].bounds;
+        if (HangsWithin(string, by))
+            posts.push_back(other);
+        else if (by.min.y < string.min.y - kHangingGapMetres && !SmallerThan(by, string))
+            return;
+    }
+    const auto apart = [&](std::size_t one) {
+        return std::ranges::any_of(
+            posts, [&](std::size_t other) { return !NearlyMeet(pieces[one].bounds, pieces[other].bounds); });
+    };
+    if (std::ranges::any_of(posts, apart)) strungFrom[piece] = std::move(posts);
 }
 
 bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
@@ -322,13 +347,10 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
 }
 
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
-    for (Veiled& cut : veiled)
-        for (Veil& veil : cut.veils) veil.hides = veil.fills = veil.clears = false;
-    const Vec3 feet = player->Position();
-    if (Distance(eye, feet) > kFarthestEyeMetres) return;
-    const float atTheLens = ghostShare * Distance(eye, feet);
-    Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
-    looked.Include(feet);
+    ForgetWhatWasInTheWay();
+    if (Distance(eye, player->Position()) > kFarthestEyeMetres) return;
+    const float reach = AtTheLensReach(eye);
+    const Bounds looked = LookedOver(eye);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
         bool whole = false;
@@ -336,29 +358,76 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
             for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
-                const Bounds& bounds = part.pieceBounds[piece];
-                const float lift = bounds.min.y - thing.bounds.min.y;
-                const bool overhead = lift > overheadHeight;
-                const bool beforeTheLens = lift > kHangsAboveMetres && bounds.min.y < eye.y && eye.y < bounds.max.y;
-                if ((bounds.Size().y + kHeightSlackMetres < thing.leastHidingHeight && !overhead && !beforeTheLens) ||
-                    !bounds.Overlaps(looked))
-                    continue;
-                if (Underfoot(part, piece) || PickedOut(thing, bounds)) continue;
-                const float upright = beforeTheLens ? kHangingUprightShare : kUprightShare;
-                const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
-                if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
-                    std::ranges::any_of(WhatGoesWith(thing, part, piece, true), [&](const auto& going) {
-                        return ComesWithin(*going.first, going.second, eye, atTheLens);
-                    }))
-                    FadeWithWhatHangsFromIt(thing, part, piece, Going::Whole), whole = true;
-                else if (crowds || hides)
-                    FadeWithWhatHangsFromIt(thing, part, piece, hides ? Going::Ghost : Going::Away);
-                else if (thing.outdoors && BesideTheLens(part, piece, eye))
-                    FadeWithWhatHangsFromIt(thing, part, piece, Going::Whole), whole = true;
+                if (!part.pieceBounds[piece].Overlaps(looked)) continue;
+                const Going going = HowItGoes(thing, part, piece, eye, reach);
+                if (going == Going::Stays) continue;
+                FadeWithWhatHangsFromIt(thing, part, piece, going);
+                whole = whole || going == Going::Whole;
             }
         }
-        if (whole) ClearTheRestAtTheLens(thing, eye, atTheLens);
+        if (whole) ClearTheRestAtTheLens(thing, eye, reach);
     }
+}
+
+// Half the way to her, or a ghost there is a pale band across much of the view; but never so far that, zoomed out, a
+// post a few metres off counts.
+float SeeThrough::AtTheLensReach(Vec3 eye) const {
+    return std::min(ghostShare * Distance(eye, player->Position()), farthestAtTheLens);
+}
+
+Bounds SeeThrough::LookedOver(Vec3 eye) const {
+    Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
+    looked.Include(player->Position());
+    return looked;
+}
+
+void SeeThrough::ForgetWhatWasInTheWay() {
+    for (Veiled& cut : veiled)
+        for (Veil& veil : cut.veils) veil.hides = veil.fills = veil.clears = false;
+}
+
+// Out of doors, what comes right at the lens and hides her, crowds the view or runs down the picture clears away whole;
+// further off, what hides her fades to a ghost and what only crowds the view clears away.
+SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t piece, Vec3 eye, float reach) {
+    const Bounds& bounds = part.pieceBounds[piece];
+    if (!MayBeInTheWay(thing, bounds, eye) || Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
+    const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;
+    const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
+    if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
+        AnyOfItAtTheLens(thing, part, piece, eye, reach))
+        return Going::Whole;
+    if (hides) return Going::Ghost;
+    if (crowds) return Going::Away;
+    if (!thing.outdoors) return Going::Stays;
+    // A pennant right over the lens is too small to fill a side of the picture, yet hangs across the top of it.
+    if (Overhead(thing, bounds) && StringOf(part, piece) && ComesWithin(part, piece, eye, reach)) return Going::String;
+    return BesideTheLens(part, piece, eye) ? Going::Whole : Going::Stays;
+}
+
+bool SeeThrough::MayBeInTheWay(const Standing& thing, const Bounds& piece, Vec3 eye) const {
+    return piece.Size().y + kHeightSlackMetres >= thing.leastHidingHeight || Overhead(thing, piece) ||
+           HangsAtTheLensHeight(thing, piece, eye);
+}
+
+bool SeeThrough::Overhead(const Standing& thing, const Bounds& piece) const {
+    return piece.min.y - thing.bounds.min.y > overheadHeight;
+}
+
+bool SeeThrough::HangsAtTheLensHeight(const Standing& thing, const Bounds& piece, Vec3 eye) {
+    return piece.min.y - thing.bounds.min.y > kHangsAboveMetres && piece.min.y < eye.y && eye.y < piece.max.y;
+}
+
+bool SeeThrough::AnyOfItAtTheLens(Standing& thing, Part& part, std::size_t piece, Vec3 eye, float reach) {
+    return std::ranges::any_of(WhatGoesWith(thing, part, piece, true),
+                               [&](const auto& going) { return ComesWithin(*going.first, going.second, eye, reach); });
+}
+
+std::optional<std::size_t> SeeThrough::StringOf(const Part& part, std::size_t piece) {
+    const Pieces& split = *part.split;
+    const auto strung = [&split](std::size_t one) { return !split.strungFrom[one].empty(); };
+    if (strung(piece)) return piece;
+    const auto on = std::ranges::find_if(split.heldBy[piece], strung);
+    return on == split.heldBy[piece].end() ? std::nullopt : std::optional(*on);
 }
 
 // The flowers on an arch's post, which meet neither the post nor the leaves, would otherwise float in the air by the
@@ -377,7 +446,8 @@ void SeeThrough::ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach) {
 // clears away, as a ghost of it would lie across the picture as a pale band. Right at the lens, the post or trunk
 // that holds it up goes too, so that no pole stands there with nothing on top.
 void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going) {
-    for (const auto& [of, fading] : WhatGoesWith(thing, part, piece, going == Going::Whole)) {
+    const std::size_t from = going == Going::String ? *StringOf(part, piece) : piece;
+    for (const auto& [of, fading] : WhatGoesWith(thing, part, from, going == Going::Whole)) {
         Veil& veil = VeilOf(*of, fading);
         (going == Going::Ghost ? veil.hides : going == Going::Away ? veil.fills : veil.clears) = true;
         if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
@@ -398,9 +468,20 @@ std::vector<std::pair<SeeThrough::Part*, std::size_t>> SeeThrough::WhatGoesWith(
         fading.pop_back();
         going.emplace_back(holder, next);
         const Bounds& held = holder->pieceBounds[next];
-        for (const std::size_t touching : holder->split->touching[next]) alsoFade(*holder, touching);
-        if (withWhatHoldsItUp)
-            for (const std::size_t holding : holder->split->heldBy[next]) alsoFade(*holder, holding);
+        const Pieces& split = *holder->split;
+        // A string's posts stand by themselves, with what they hold, such as the knobs on top.
+        static const std::vector<std::size_t> kNoPosts;
+        const std::vector<std::size_t>& posts = thing.outdoors ? split.strungFrom[next] : kNoPosts;
+        const bool strung = !posts.empty();
+        const auto onItsPosts = [&](std::size_t hanging) {
+            return std::ranges::any_of(posts, [&](std::size_t post) {
+                return std::ranges::find(split.heldBy[hanging], post) != split.heldBy[hanging].end();
+            });
+        };
+        for (const std::size_t touching : split.touching[next])
+            if (!onItsPosts(touching)) alsoFade(*holder, touching);
+        if (withWhatHoldsItUp && !strung)
+            for (const std::size_t holding : split.heldBy[next]) alsoFade(*holder, holding);
         // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
         // drawn by one mesh, and one pushed up against it stays solid.
         if (thing.room)
@@ -444,7 +525,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
     const SceneObject* talking = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     for (Person& one : crowd) {
-        one.hides = false;
+        one.hides = one.crowds = false;
         if (!near || !one.body || !one.person->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
             (talking && talking->IsWithin(*one.person)))
             continue;
@@ -453,6 +534,8 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
             body.Include(renderer->WorldBounds());
         one.hides = AnySightLine(eye, [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
+        one.crowds = !one.hides && CrowdsTheLens(body, eye);
+        if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
 }
 
@@ -460,7 +543,9 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
 // since been given another material, such as by a potion, keeps that.
 void SeeThrough::FadePeople() {
     for (Person& one : crowd) {
-        const float goal = one.atLens ? 0 : Time::RealNow() < one.hidUntil ? leastOpacity : 1;
+        // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
+        const float now = Time::RealNow();
+        const float goal = one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
         if (one.looks.empty()) {
             if (goal >= 1 || !one.person) continue;
             for (MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
@@ -493,6 +578,13 @@ bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const
            SpanDegrees(piece, eye) >= crowdingDegrees;
 }
 
+// Walking close past the lens, a villager fills a side of the picture as a trunk there does.
+bool SeeThrough::CrowdsTheLens(const Bounds& body, Vec3 eye) const {
+    const bool beside =
+        FillsASide(body, eye) && SqrLength(body.ClosestPoint(eye) - eye) < besideTheLens * besideTheLens;
+    return beside || Crowds(body, eye, kUprightShare);
+}
+
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
     for (Veiled& cut : veiled)
         for (Veil& veil : cut.veils) veil.atLens = false;
@@ -513,7 +605,7 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
         }
     }
     // So near, what fades because it hides her would lie across the view as a pale ghost, so it clears away too.
-    const float ghostReach = ghostShare * Distance(eye, player->Position());
+    const float ghostReach = AtTheLensReach(eye);
     for (Veiled& cut : veiled)
         for (Veil& veil : cut.veils)
             if (veil.hides && cut.part->renderer && ComesWithin(*cut.part, veil.piece, eye, ghostReach))
@@ -546,10 +638,13 @@ bool SeeThrough::RunsDownThePicture(const Bounds& piece, Vec3 eye, float upright
 }
 
 bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
-    const Bounds& bounds = part.pieceBounds[piece];
-    // Looking steeply down, the camera sees what stands beside it and a little behind it too.
-    const bool ahead = Dot(bounds.Center() - eye, Camera::Main()->Owner().Forward()) > 0;
-    return ahead && SpanDegrees(bounds, eye) >= fillingDegrees && ComesWithin(part, piece, eye, besideTheLens);
+    return FillsASide(part.pieceBounds[piece], eye) && ComesWithin(part, piece, eye, besideTheLens);
+}
+
+// Looking steeply down, the camera sees what stands beside it and a little behind it too.
+bool SeeThrough::FillsASide(const Bounds& box, Vec3 eye) const {
+    const bool ahead = Dot(box.Center() - eye, Camera::Main()->Owner().Forward()) > 0;
+    return ahead && SpanDegrees(box, eye) >= fillingDegrees;
 }
 
 // Each belongs to the least piece of furniture around its middle, if any.

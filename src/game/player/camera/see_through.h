@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/mesh_pieces.h"
@@ -41,7 +42,8 @@ public:
     std::vector<Ref<SceneObject>> doors;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
-    /// a doorway, fades whole, and one whom the camera comes up against clears away.
+    /// a doorway, fades whole; one who walks close past the lens, crowding the view, or whom the camera comes up against
+    /// clears away.
     std::vector<Ref<SceneObject>> people;
 
     /// Before and after what is drawn in one of the rooms changes.
@@ -73,6 +75,9 @@ public:
     /// of doors, what comes so near and hides her or crowds the view, or any post or banner there in the picture,
     /// clears away whole with what holds it up.
     float ghostShare = 0.5f;
+    /// However far she is, what is farther from the camera than this is not right at the lens, so that at a long zoom a
+    /// post a few metres off stays scenery.
+    float farthestAtTheLens = 2.5f;  ///< metres
     /// An upright piece before the player, this far at most to the side of the line to her, that spans this much of the
     /// view's width, fills too much of it and fades, although it hides none of her.
     float crowdingAngle = 20;    ///< degrees
@@ -95,6 +100,11 @@ private:
         std::vector<std::vector<std::size_t>> heldBy;
         /// For each piece, those that meet it side by side rather than rest on it or hold it.
         std::vector<std::vector<std::size_t>> alongside;
+        /// For each piece strung between holders that stand apart, as bunting is between its posts, those holders.
+        std::vector<std::vector<std::size_t>> strungFrom;
+
+    private:
+        void FindWhatItIsStrungFrom(std::size_t piece, const std::vector<std::size_t>& meeting);
     };
 
     /// One renderer of a thing.
@@ -162,6 +172,8 @@ private:
         float ink = 1;
         bool hides = false;
         float hidUntil = 0;  ///< real seconds
+        bool crowds = false;
+        float crowdedUntil = 0;  ///< real seconds: it counts as crowding the view until then
         bool atLens = false;
     };
 
@@ -174,6 +186,29 @@ private:
     static void Unveil(Veiled& cut);
     Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
+    /// How far from the eye a thing is right at the lens.
+    float AtTheLensReach(Vec3 eye) const;
+    /// Around the eye and the player: only what stands there may be in the way.
+    Bounds LookedOver(Vec3 eye) const;
+    void ForgetWhatWasInTheWay();
+    /// How a piece in the way goes, and what goes with it.
+    enum class Going {
+        Stays,   ///< it is not in the way
+        Ghost,   ///< it hides her: it and what hangs from it fade to a ghost
+        Away,    ///< it only crowds the view: it and what hangs from it clear away
+        Whole,   ///< it is right at the lens: what holds it up clears away with it too
+        String,  ///< it hangs on a string right over the lens: the string and all on it clear away, not its posts
+    };
+    Going HowItGoes(Standing& thing, Part& part, std::size_t piece, Vec3 eye, float reach);
+    /// Whether the piece is tall enough to hide her, or hangs where it may, over her or at the lens's height.
+    bool MayBeInTheWay(const Standing& thing, const Bounds& piece, Vec3 eye) const;
+    /// Whether the piece hangs high over the ground its thing stands on, as a parasol's shade does.
+    bool Overhead(const Standing& thing, const Bounds& piece) const;
+    /// Whether the piece hangs at the camera's height, as a lamp-post's banner may.
+    static bool HangsAtTheLensHeight(const Standing& thing, const Bounds& piece, Vec3 eye);
+    bool AnyOfItAtTheLens(Standing& thing, Part& part, std::size_t piece, Vec3 eye, float reach);
+    /// The string that the piece is or hangs on, if any.
+    static std::optional<std::size_t> StringOf(const Part& part, std::size_t piece);
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
     void FadePeople();
@@ -182,19 +217,16 @@ private:
     bool AnySightLine(Vec3 eye, const Meets& meets) const;
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
+    bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
+    /// Whether the box is ahead of the camera and spans enough of the view to fill a side of it.
+    bool FillsASide(const Bounds& box, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
     static bool OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other);
-    /// How a piece in the way goes, and what goes with it.
-    enum class Going {
-        Ghost,  ///< it hides her: it and what hangs from it fade to a ghost
-        Away,   ///< it only crowds the view: it and what hangs from it clear away
-        Whole,  ///< it is right at the lens: what holds it up clears away with it too
-    };
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going);
     std::vector<std::pair<Part*, std::size_t>> WhatGoesWith(Standing& thing, Part& part, std::size_t piece,
                                                             bool withWhatHoldsItUp);
