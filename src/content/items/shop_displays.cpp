@@ -14,6 +14,7 @@
 #include "game/items/shops/shop_manager.h"
 #include "game/items/shops/store_interior.h"
 #include "game/layers.h"
+#include "game/player/camera/see_through.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/hud/offered_prompts.h"
 #include "game/shell/time_date_manager.h"
@@ -66,7 +67,9 @@ void AddWalkInShop(World& world, const std::string& building, const char* pool, 
     const Spot room = VillageSpot("shop." + building);
     SceneObject& object = world.scene.Add("Walk-in " + building, room.position, room.Rotation());
     auto& shop = object.Add<StoreInterior>();
-    shop.storeFront = SpawnModel(object, "shops/bunting").GetInChildren<MeshRenderer>(Inactive::Include);
+    SceneObject& bunting = SpawnModel(object, "shops/bunting");
+    shop.storeFront = bunting.GetInChildren<MeshRenderer>(Inactive::Include);
+    world.scene.Require("Heart Village").Require<SeeThrough>().hung.emplace_back(bunting);
     shop.camAngle = object.AddChild("View", {}, Euler(kRoomViewPitch, 180, 0));
     for (const Spot& place : VillageSpots("shop." + building + ".display"))
         shop.itemSpawnPoints.emplace_back(AddSpot(shop, place, mannequins));

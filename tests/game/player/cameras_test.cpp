@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "engine/render/meshes/spawn_model.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -603,6 +604,42 @@ TEST_F(SceneryAtTheLens, BuntingRightOverTheLensClearsAwayAndLeavesItsPostsStand
             EXPECT_LT(OpaqueCorners(mesh), whole);
             EXPECT_GT(mesh.Require("Rest").Require<MeshRenderer>().mesh->bounds.max.y, kKnobs);
         }
+        Destroy(made);
+        RunFrames();
+    }
+}
+
+// In a walk-in shop's open front, its bunting, strung from wall to wall, hung across the top of the picture. Right over
+// the lens it clears away whole; a way off, or while the shop draws only its shadow, it is left as it is.
+TEST_F(SceneryAtTheLens, BuntingFromWallToWallClearsAwayWholeRightOverTheLens) {
+    // Metres, in the shop's own space: from its middle out to the string, and up to a little under it.
+    constexpr float kString = 2.9f, kUnderTheString = 2.7f;
+    cam->distanceTarget = 3.5f;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    const Vec3 ahead = Normalized(Flat(eye.Forward()));
+    struct Case {
+        const char* where;
+        float ahead;  // metres to the string
+        bool hiddenByTheShop;
+        float opacity;
+    };
+    for (const Case& bunting : {Case{"right over the lens", 0.5f, false, 0}, Case{"a way off", 4, false, 1},
+                                Case{"hidden by the shop", 0.5f, true, 1}}) {
+        SCOPED_TRACE(bunting.where);
+        MeshRenderer* drawn = nullptr;
+        SceneObject& made = Build([&](SceneObject& shop) {
+            shop.SetPosition(Flat(eye.Position()) + ahead * (bunting.ahead - kString) +
+                             kUp * (eye.Position().y - kUnderTheString));
+            SceneObject& strung = SpawnModel(shop, "shops/bunting");
+            drawn = strung.GetInChildren<MeshRenderer>();
+            if (bunting.hiddenByTheShop) drawn->shadows = ShadowCasting::ShadowsOnly;
+            AddView(shop, {}).hung.emplace_back(strung);
+        });
+        const MaterialPtr solid = drawn->material;
+        RunSeconds(0.5f);
+        EXPECT_NEAR(drawn->material->MainColor().a, bunting.opacity, 0.01f);
+        EXPECT_EQ(drawn->material == solid, bunting.opacity == 1);
         Destroy(made);
         RunFrames();
     }

@@ -200,9 +200,10 @@ void SeeThrough::OnFirstFrame() {
     for (SceneObject* person : people)
         for (Collider* body : person->GetAllInChildren<Collider>(Inactive::Include))
             if (!body->isTrigger) {
-                crowd.push_back(Person{person, body});
+                crowd.push_back(Figure{person, body});
                 break;
             }
+    for (SceneObject* bunting : hung) crowd.push_back(Figure{bunting});
 }
 
 SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
@@ -324,7 +325,7 @@ void SeeThrough::OnLateFrame() {
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
-    FadePeople();
+    FadeFigures();
     // A room's old mesh may go before the room is looked over again.
     std::erase_if(veiled, [](const Veiled& cut) { return !cut.part->renderer; });
     for (Veiled& cut : veiled) {
@@ -524,13 +525,13 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     looked.Include(feet);
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
     const SceneObject* talking = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
-    for (Person& one : crowd) {
+    for (Figure& one : crowd) {
         one.hides = one.crowds = false;
-        if (!near || !one.body || !one.person->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
-            (talking && talking->IsWithin(*one.person)))
+        if (!near || !one.body || !one.object->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
+            (talking && talking->IsWithin(*one.object)))
             continue;
         Bounds body;
-        for (const MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
+        for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
             body.Include(renderer->WorldBounds());
         one.hides = AnySightLine(eye, [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
@@ -539,16 +540,16 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     }
 }
 
-// A villager's own renderers are drawn faded in place, and given back their materials once solid again; one that has
-// since been given another material, such as by a potion, keeps that.
-void SeeThrough::FadePeople() {
-    for (Person& one : crowd) {
+// A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
+// since been given another material, such as a villager's by a potion, keeps that.
+void SeeThrough::FadeFigures() {
+    for (Figure& one : crowd) {
         // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
         const float now = Time::RealNow();
         const float goal = one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
         if (one.looks.empty()) {
-            if (goal >= 1 || !one.person) continue;
-            for (MeshRenderer* renderer : one.person->GetAllInChildren<MeshRenderer>())
+            if (goal >= 1 || !one.object) continue;
+            for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
                 if (renderer->material && renderer->shadows != ShadowCasting::ShadowsOnly)
                     one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
         }
@@ -610,10 +611,23 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
         for (Veil& veil : cut.veils)
             if (veil.hides && cut.part->renderer && ComesWithin(*cut.part, veil.piece, eye, ghostReach))
                 veil.atLens = true;
-    for (Person& one : crowd) {
+    for (Figure& one : crowd) {
+        if (!one.body) {
+            one.atLens = one.object && DrawnWithin(*one.object, eye, ghostReach);
+            continue;
+        }
         const float reach = std::max(lensClearance, one.hides ? ghostReach : 0);
-        one.atLens = one.body && SqrLength(one.body->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
+        one.atLens = SqrLength(one.body->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
     }
+}
+
+// The string sags little, and its pennants fill the box around it.
+bool SeeThrough::DrawnWithin(SceneObject& bunting, Vec3 eye, float reach) {
+    if (!bunting.ActiveInHierarchy()) return false;
+    return std::ranges::any_of(bunting.GetAllInChildren<MeshRenderer>(), [&](const MeshRenderer* renderer) {
+        return renderer->shadows != ShadowCasting::ShadowsOnly &&
+               SqrLength(renderer->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
+    });
 }
 
 bool SeeThrough::AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const {

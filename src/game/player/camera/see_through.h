@@ -42,9 +42,13 @@ public:
     std::vector<Ref<SceneObject>> doors;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
-    /// a doorway, fades whole; one who walks close past the lens, crowding the view, or whom the camera comes up against
-    /// clears away.
+    /// a doorway, fades whole; one who walks close past the lens, crowding the view, or whom the camera comes up
+    /// against clears away.
     std::vector<Ref<SceneObject>> people;
+
+    /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
+    /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
+    std::vector<Ref<SceneObject>> hung;
 
     /// Before and after what is drawn in one of the rooms changes.
     void Refit(SceneObject& room);
@@ -157,16 +161,17 @@ private:
         bool recut = true;
     };
 
-    /// A renderer of a villager who fades, with the material that draws it solid.
+    /// A renderer of a figure that fades, with the material that draws it solid.
     struct Look {
         Ref<MeshRenderer> renderer;
         MaterialPtr solid;
         MaterialPtr faded;
     };
 
-    struct Person {
-        Ref<SceneObject> person;
-        Ref<Collider> body;
+    /// A villager, or bunting strung from wall to wall, which fades whole by its own renderers' materials.
+    struct Figure {
+        Ref<SceneObject> object;
+        Ref<Collider> body;       ///< none for bunting
         std::vector<Look> looks;  ///< none while drawn solid
         float opacity = 1;
         float ink = 1;
@@ -211,7 +216,9 @@ private:
     static std::optional<std::size_t> StringOf(const Part& part, std::size_t piece);
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
-    void FadePeople();
+    void FadeFigures();
+    /// Whether what of the bunting is drawn comes within the reach of the eye.
+    static bool DrawnWithin(SceneObject& bunting, Vec3 eye, float reach);
     /// Whether `meets` holds for a line from the eye to her waist or face, in the middle or at a shoulder.
     template <class Meets>
     bool AnySightLine(Vec3 eye, const Meets& meets) const;
@@ -241,7 +248,7 @@ private:
     std::list<Standing> standing;
     std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
-    std::vector<Person> crowd;
+    std::vector<Figure> crowd;
 };
 
 }  // namespace mirelo
