@@ -1,6 +1,6 @@
 -- The follow camera in tight places: the corners of the café's two storeys and of the walk-in shops, and round the
 -- stalls, turning all the while. It keeps the player in the picture, its lens out of walls and a sane distance, and
--- fades what hides her or crowds the lens, and clears away whole what stands right beside the lens.
+-- fades what hides her or crowds the lens, and clears away whole what stands right beside the lens or hangs over it.
 
 local FLOOR, UPPER, GROUND = 48.55, 51.85, 48.5
 local CLOSEST = 1 -- metres: nearer, the picture is all hair
@@ -193,6 +193,86 @@ for i, spot in ipairs(YARD_GATE) do
     shot("yard-gate-" .. i)
 end
 expect(cleared > 0, "the lamp-posts or the arch by the gate to clear away")
+
+-- Bunting right over the lens hung solid and huge across the top of the picture: under the square's, and in the open
+-- front of the general store. What is over the lens clears away, string, pennants and all, and the posts that it is
+-- strung between stand; bunting a way off is scenery.
+local KNOBS = GROUND + 5.4 -- metres: the tops of the posts of the square's bunting
+local SHOP_BUNTING = "Walk-in general/bunting/Mesh"
+
+-- Starts there at noon, with the camera tilted and zoomed so and looking towards another place on the ground.
+local function noon_at(place, tilt, zoom, towards)
+    start_from { hour = 12, position = { place[1], GROUND + 0.05, place[2] } }
+    tilt_camera(tilt)
+    zoom_camera(zoom)
+    look_towards { towards[1], GROUND, towards[2] }
+end
+
+step "under the square's bunting, the string and its pennants over the lens clear away and its posts stand"
+noon_at({ 297.6, -78 }, 25, 5, { 297.6, -86 })
+wait(1)
+local pennants, posts = 0, false
+for _, veil in ipairs(find_all("Veil")) do
+    if veil.path:find("Props/bunting/", 1, true) then
+        pennants = pennants + 1
+        expect(not veil.shown, "the bunting over the lens to clear away, not hang there as a ghost")
+    end
+end
+for _, rest in ipairs(find_all("Rest")) do
+    if rest.path:find("Props/bunting/", 1, true) then
+        posts = posts or (rest.shown and rest.box ~= nil and rest.box.max.y > KNOBS)
+    end
+end
+expect(pennants > 0, "the bunting over the lens to clear away")
+expect(posts, "the posts that the bunting is strung between to stand, with their knobs")
+shot "under-the-bunting"
+
+step "in the general store's open front, its bunting over the lens clears away"
+noon_at({ 295.6, -74.5 }, 23, 4, { 298, -76.8 })
+wait(1)
+expect(find(SHOP_BUNTING).opacity < 0.05, "the store's bunting over the lens to clear away")
+expect(camera().frames_player, "the player to be in the picture in the store's front")
+shot "store-front-bunting"
+
+step "from out in the square, the store's bunting stays"
+noon_at({ 297, -74 }, 20, 5, { 290, -74 })
+wait(1)
+expect_equal(find(SHOP_BUNTING).opacity, 1, "the store's bunting a way off to stay solid")
+expect(on_screen(find(SHOP_BUNTING)).ahead > 0, "the store's bunting to be before the camera")
+shot "store-bunting-from-the-square"
+
+-- Zoomed far out, the camera is well back from her: a lamp-post and the bunting some metres before the lens are
+-- scenery, not what is right at it.
+step "zoomed far out, a lamp-post and the bunting some metres before the lens stay"
+noon_at({ 306.3, -60.3 }, 20, 10, { 306.3, -50 })
+wait(1.5)
+expect(camera().zoom > 9, "the camera to be zoomed far out")
+expect_equal(veils_of("Props/lamp/"), 0, "the lamp-posts some metres before the lens to stay")
+expect_equal(veils_of("Props/bunting/"), 0, "the bunting some metres before the lens to stay")
+shot "zoomed-out"
+
+-- Malcolm stands before his store at noon. Walking close past him, the camera trailing her passes right beside him: he
+-- fills a side of the picture, hiding none of her, so he clears out of the view and comes back once it is past.
+step "walking close past Malcolm, he clears out of the view as the camera passes him"
+noon_at({ 296.4, -82 }, 15, 4.5, { 296.4, -70 })
+wait(0.5)
+steer_to { 296.4, GROUND, -66 }
+local closest, cleared = math.huge, false
+for _ = 1, 5 * FRAMES_PER_SECOND do
+    frames(1)
+    local malcolm, view = find("Malcolm"), camera()
+    closest = math.min(closest, flat_distance(view, malcolm))
+    expect(view.frames_player, "the player to be in the picture walking past Malcolm")
+    if not cleared and malcolm.opacity < 0.05 then
+        cleared = true
+        shot "past-malcolm"
+    end
+end
+let_go()
+expect(closest < 1.5, "the camera to pass close by Malcolm")
+expect(cleared, "Malcolm to clear out of the view as the camera passes close by him")
+wait(1)
+expect_equal(find("Malcolm").opacity, 1, "Malcolm to be solid again once the camera is past him")
 
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.

@@ -60,6 +60,15 @@ const Verbs kVerbs{
     {"within", [](Play&, const Value& args) -> Value { return RequireThing(args[0]).IsWithin(RequireThing(args[1])); }},
 };
 
+// Of the least opaque of what it and what is below it draw; a villager fades by every one of its renderers.
+float LeastOpacity(const SceneObject& object) {
+    const auto* drawn = object.Get<MeshRenderer>();
+    float least = drawn && drawn->material ? drawn->material->MainColor().a : 1;
+    for (const SceneObject* child : object.Children())
+        if (child->ActiveInHierarchy()) least = std::min(least, LeastOpacity(*child));
+    return least;
+}
+
 }  // namespace
 
 SceneObject* FindThing(const Value& thing) {
@@ -96,7 +105,8 @@ Value DescribeThing(const SceneObject& object) {
                          {"scale", object.WorldScale().y},
                          {"shown", drawn && drawn->ActiveAndEnabled() && drawn->shadows != ShadowCasting::ShadowsOnly},
                          {"lowest", box ? Value(box->min.y) : Value()},
-                         {"box", box ? Value::Table({{"min", box->min}, {"max", box->max}}) : Value()}});
+                         {"box", box ? Value::Table({{"min", box->min}, {"max", box->max}}) : Value()},
+                         {"opacity", LeastOpacity(object)}});
 }
 
 }  // namespace mirelo
