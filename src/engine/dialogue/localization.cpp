@@ -1,6 +1,7 @@
 #include "engine/dialogue/localization.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mirelo {
 
@@ -15,11 +16,22 @@ std::string Translate(std::string_view field) {
     return TextTable::Global().Get(field, Use<Localization>().Language());
 }
 
-std::string TranslateNamed(std::string_view field, std::string_view name) {
-    constexpr std::string_view kNameMark = "{name}";
+namespace {
+
+std::string TranslateFilled(std::string_view field, std::string_view mark, std::string_view value) {
     std::string text = Translate(field);
-    if (const auto mark = text.find(kNameMark); mark != std::string::npos) text.replace(mark, kNameMark.size(), name);
+    if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     return text;
+}
+
+}  // namespace
+
+std::string TranslateNamed(std::string_view field, std::string_view name) {
+    return TranslateFilled(field, "{name}", name);
+}
+
+std::string TranslateCounted(std::string_view field, int count) {
+    return TranslateFilled(field, "{count}", std::to_string(count));
 }
 
 }  // namespace mirelo

@@ -38,7 +38,7 @@ void ShowStockOf(const BookRecipe& entry, UiText& label) {
     const bool fresh = entry.stock >= 1;
     label.color = !entry.made ? kUnmadeColor : fresh ? kFreshColor : kStaleColor;
     label.text = !entry.made ? Translate("Not made yet")
-                 : fresh     ? std::to_string(entry.stock) + " " + Translate("fresh!")
+                 : fresh     ? TranslateCounted("Fresh stock", entry.stock)
                              : Translate("stale");
 }
 
