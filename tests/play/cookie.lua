@@ -18,6 +18,20 @@ expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away
 expect_near(gravity(), -1, 0.001, "gravity while tiny")
 wait(0.5)
 shot "start"
+
+step "walking round the bowl, the card keeps off the bubbles over the jars"
+local bowl, start, view_yaw = find "Recipe/Bowl", player(), camera().yaw
+for _, view in ipairs { { 1, 45 }, { 1, 270 }, { 2, 180 }, { 4, 135 }, { 5, 225 } } do
+    local round = view[1] * math.pi / 4
+    walk_to({ bowl.x + 0.3 * math.cos(round), bowl.y, bowl.z + 0.3 * math.sin(round) }, 0.03)
+    turn_camera(view[2])
+    wait(0.4)
+    expect_cards_clear_of_bubbles()
+    expect_cards_clear_of_her()
+end
+shot "round_the_bowl"
+walk_to(start, 0.03)
+turn_camera(view_yaw)
 bake_cookies(true)
 shot "results"
 local entry = book_entry "Cookie"

@@ -94,6 +94,7 @@ start_pouring("Milk Jar", "Pot")
 wait_for_text("Too much Milk", 8)
 wait(0.3)
 shot "too_much"
+expect_cards_clear_of_bubbles()
 release "Grab"
 wait_until("the jar has done its job", function() return not player().holding end, 1)
 pour("Sugar Jar", "Pot")

@@ -1,7 +1,9 @@
 #include "content/recipes/steps.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "content/characters/player.h"
 #include "content/hud/hud.h"
@@ -33,6 +35,7 @@ const Vec2 kRowSize{420, 72};
 constexpr float kScreenMargin = 12;
 const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
 const Vec2 kPaperCorner{600, 300};     // a short instruction paper, from the top left
+constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
 
 /// The shortest move that takes `box` out of the paper's corner, to its right or below it.
 Vec2 OutOfPaper(const Rect& box, Vec2 screen) {
@@ -40,6 +43,14 @@ Vec2 OutOfPaper(const Rect& box, Vec2 screen) {
     const Vec2 down{0, screen.y - kPaperCorner.y - box.Max().y};
     if (right.x <= 0 || down.y >= 0) return {};
     return right.x < -down.y ? right : down;
+}
+
+bool Meets(const Rect& box, std::span<const Rect> obstacles) {
+    // A box moved onto an obstacle's edge may cross it by a rounding error.
+    constexpr float kTouchingUnits = 0.01f;
+    return std::ranges::any_of(obstacles, [&box](const Rect& obstacle) {
+        return glm::all(glm::greaterThan(Overlap(box, obstacle).size, Vec2(kTouchingUnits)));
+    });
 }
 
 /// The move that brings `box` inside `low`..`high`, its bottom left first where it cannot fit.
@@ -74,16 +85,26 @@ public:
     }
 
 private:
-    /// A card over the bowl would otherwise hide her as she stands at it, from some way round.
+    /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
+    /// round. She and the paper come first where the card cannot keep off the bubbles too.
     Vec2 OffThePlayer(const Rect& box, Vec2 screen, float scale) const {
-        const auto* follow = Owner().Get<UIFollowTransform>();
-        if (!player || !player->object || !follow || !follow->MainCamera) return {};
-        const std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
-        if (!seen) return {};
-        const Rect figure{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
-        const Rect paper{{0, screen.y - kPaperCorner.y}, kPaperCorner};
+        std::vector<Rect> obstacles{{{0, screen.y - kPaperCorner.y}, kPaperCorner}};
+        if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
+        const std::size_t first = obstacles.size();
+        for (const Rect& bubble : Use<TargetMarkers>().drawnAt)
+            obstacles.push_back({bubble.min / scale - kBubbleGap, bubble.size / scale + 2 * kBubbleGap});
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
-        return ClearingShift(box, std::array{figure, paper}, room);
+        const Vec2 shift = ClearingShift(box, obstacles, room);
+        if (!Meets({box.min + shift, box.size}, obstacles)) return shift;
+        return ClearingShift(box, std::span(obstacles).first(first), room);
+    }
+
+    std::optional<Rect> FigureOnScreen(float scale) const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        if (!player || !player->object || !follow || !follow->MainCamera) return std::nullopt;
+        const std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
+        if (!seen) return std::nullopt;
+        return Rect{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
     }
 
     Ref<UiRect> card;

@@ -101,6 +101,22 @@ function expect_cards_clear_of_her()
     end
 end
 
+-- Every bubble that points to something, pointer and all, stays in view beside the step's card.
+function expect_cards_clear_of_bubbles()
+    for _, card in ipairs(find_all "Hints") do
+        if card.active and card.parent == "Anchor" then
+            local box = screen_box(card)
+            for _, bubble in ipairs(find_all "Arrow Bubble") do
+                if bubble.active then
+                    for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
+                        expect(not boxes_overlap(box, screen_box(part)), "the step's card to leave the bubbles in view")
+                    end
+                end
+            end
+        end
+    end
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end
