@@ -7,6 +7,7 @@
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
+#include "game/player/carry/throw_aim.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
@@ -134,6 +135,7 @@ void char_controller::Drop_Immediate() {
 }
 
 void char_controller::Throw_Overhead() {
+    if (ThrowAim* aim = throwLine ? throwLine->Get<ThrowAim>() : nullptr) aim->AimNow();
     pickupOverHead->DoThrow();
     if (kitty_AI* animal = HeldAnimal()) ReleaseBigAnimal(*animal);
     holdingOverhead = false;

@@ -1,5 +1,6 @@
 #include "content/kit/kit.h"
 #include "content/things/carryables.h"
+#include "content/things/fixtures.h"
 #include "engine/animation/full_body_ik.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/physics/collider.h"
@@ -192,6 +193,35 @@ TEST_F(Carrying, TheArcEndsAtTheFirstThingThatStopsOrCatchesTheLoad) {
         Destroy(block);
     }
     EXPECT_EQ(player->m_Holding, &ball.Owner());
+}
+
+// Standing still she looks round only now and then, yet a catch box that comes is soon aimed at, one that goes is let
+// go at once, and a throw made as one comes is aimed at it already.
+TEST_F(Carrying, TheAimFollowsCatchBoxesThatComeAndGoWhileSheStandsStill) {
+    PickupObject& ball = Carry(Way::Throw);
+    const SceneObject& arc = *player->throwLine;
+    const Vec3 ahead = arc.LocalToWorld({0, 0, arc.Require<ThrowArc>().flight.back().z * 0.6f});
+    const auto addNet = [&] {
+        return &Build([&](SceneObject& object) {
+            object.SetPosition(ahead);
+            AddTriggerBox(object, Vec3(1));
+            object.Add<Net>(true);
+        });
+    };
+    const Vec3& way = player->pickupOverHead->throwWay;
+    SceneObject* net = addNet();
+    RunSeconds(0.5f);
+    EXPECT_NE(way, PickupOverhead::kPlainThrowWay) << "the net that came";
+    net->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(way, PickupOverhead::kPlainThrowWay) << "the net that went";
+    Destroy(*net);
+    RunSeconds(0.5f);
+
+    net = addNet();
+    Tap(Grab);
+    RunSeconds(2);
+    EXPECT_LT(Length(Flat(ball.Owner().Position() - net->Position())), 0.3f) << "the throw lands in the new net";
 }
 
 TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -36,25 +37,63 @@ void ThrowAim::OnCreate() {
 void ThrowAim::OnDisable() {
     if (player && player->pickupOverHead) player->pickupOverHead->throwWay = PickupOverhead::kPlainThrowWay;
     Turn(0);
+    lookedFor = nullptr;
+    boxes.clear();
 }
 
 void ThrowAim::OnPhysicsStep() {
-    PickupOverhead* overhead = player ? player->pickupOverHead.Get() : nullptr;
-    const SceneObject* load = player ? player->m_Holding.Get() : nullptr;
-    if (!overhead || !load) return;
-    const std::optional<Aim> aim = Choose(*load);
-    overhead->throwWay = aim ? aim->launch / PushSpeed() : PickupOverhead::kPlainThrowWay;
+    sinceLook += Time::PhysicsStep();
+    const SceneObject* load = Load();
+    if (!load) return;
+    if (LookIsStale(*load)) LookRound(*load);
+    TakeAim(*load);
+}
+
+// The last step aimed already, unless a box has come or gone since its look.
+void ThrowAim::AimNow() {
+    const SceneObject* load = ActiveAndEnabled() ? Load() : nullptr;
+    if (load && LookRound(*load)) TakeAim(*load);
+}
+
+const SceneObject* ThrowAim::Load() const {
+    return player && player->pickupOverHead ? player->m_Holding.Get() : nullptr;
+}
+
+void ThrowAim::TakeAim(const SceneObject& load) {
+    const std::optional<Aim> aim = Choose(load);
+    player->pickupOverHead->throwWay = aim ? aim->launch / PushSpeed() : PickupOverhead::kPlainThrowWay;
     const bool steering = player->thirp && Length(player->thirp->m_Move) > kSteering;
     Turn(aim && !steering ? aim->turn : 0);
 }
 
-std::optional<ThrowAim::Aim> ThrowAim::Choose(const SceneObject& load) const {
+// Which boxes are round her changes only as she walks, or as they come and go; where she faces needs no new look.
+bool ThrowAim::LookIsStale(const SceneObject& load) const {
+    return lookedFor != &load || lookedLayer != load.layer || sinceLook >= lookSeconds ||
+           Distance(Owner().Position(), lookedFrom) > lookStep * Owner().WorldScale().y;
+}
+
+bool ThrowAim::LookRound(const SceneObject& load) {
     Physics& physics = Use<Physics>();
     const float size = Owner().WorldScale().y;
     const QueryFilter filter{physics.LayerCollisions(load.layer), true, player->rigidbody.Get()};
+    std::vector<Ref<Collider>> found;
+    for (Collider* box : physics.OverlapSphere(Owner().Position(), (reach + lookStep) * size, filter))
+        if (box->isTrigger && !box->Owner().IsWithin(load) && CatcherOf(*box)) found.emplace_back(box);
+    const bool changed = lookedFor != &load || !std::ranges::equal(found, boxes, std::equal_to<const Collider*>());
+    boxes = std::move(found);
+    lookedFor = load;
+    lookedLayer = load.layer;
+    lookedFrom = Owner().Position();
+    sinceLook = 0;
+    return changed;
+}
+
+std::optional<ThrowAim::Aim> ThrowAim::Choose(const SceneObject& load) const {
+    const float within = reach * Owner().WorldScale().y;
     std::optional<Aim> best;
-    for (const Collider* box : physics.OverlapSphere(Owner().Position(), reach * size, filter)) {
-        if (!box->isTrigger || box->Owner().IsWithin(load)) continue;
+    for (const Collider* box : boxes) {
+        if (!box || !box->ActiveAndEnabled()) continue;
+        if (Distance(box->ClosestPoint(Owner().Position()), Owner().Position()) > within) continue;
         const ThrowCatcher* catcher = CatcherOf(*box);
         if (!catcher || !catcher->Catches(load)) continue;
         // The flight is followed down to her feet only.
