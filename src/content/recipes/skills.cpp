@@ -28,6 +28,7 @@ namespace {
 constexpr int kSkillPoints = 20;
 constexpr float kBeatSeconds = 1.1f;
 const Vec2 kGaugeSize{460, 64};
+constexpr float kFullMarkSize = 36;
 const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideDish{300, 0};
 
@@ -56,6 +57,8 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
     kit::Box(*qte.control).anchoredPosition = {0, -100};
     qte.meter = AddMeter(qte.Owner(), "Progress", {kGaugeSize.x, 30}, kit::kMint, kit::kCream);
     qte.meter->Box().anchoredPosition = {0, -170};
+    // So that the bar reads as how far the test has to go.
+    AddFullMark(qte.meter->Owner(), kFullMarkSize).Box().Pin(Anchor::Right, {-kFullMarkSize / 2, 0});
 
     FoodHint& hint = AddTask(step, label, kit::IconSprite(icon));
     hint.qte = qte;

@@ -238,9 +238,16 @@ FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount) {
     return hint;
 }
 
+UiImage& AddFullMark(SceneObject& parent, float size) {
+    constexpr float kWaitingTickAlpha = 0.4f;
+    UiImage& mark = kit::Icon(parent, "check", size);
+    mark.Owner().name = "Full Mark";
+    mark.color.a = kWaitingTickAlpha;
+    return mark;
+}
+
 void AllowOverfill(FoodHint& hint) {
     constexpr float kLeft = -125, kFullWidth = 180;
-    constexpr float kWaitingTickAlpha = 0.4f;
     hint.overfillable = true;
     for (UiSlider* bar : {hint.slider, hint.overfill}) {
         bar->Box().sizeDelta.x = kFullWidth * bar->maxValue;
@@ -251,9 +258,7 @@ void AllowOverfill(FoodHint& hint) {
     UiImage& tick = *hint.finishIcon;
     tick.Box().pivot = Anchor::Center;
     tick.Box().anchoredPosition = full;
-    UiImage& waiting = kit::Icon(hint.Owner(), "check", tick.Box().sizeDelta.y);
-    waiting.Owner().name = "Full Mark";
-    waiting.color.a = kWaitingTickAlpha;
+    UiImage& waiting = AddFullMark(hint.Owner(), tick.Box().sizeDelta.y);
     waiting.Box().anchoredPosition = full;
     waiting.Owner().SetSiblingIndex(tick.Owner().SiblingIndex());
 }

@@ -12,6 +12,7 @@
 namespace mirelo {
 
 class ParticleSystem;
+class UiImage;
 class UiRect;
 class UseObject;
 
@@ -45,6 +46,8 @@ void UsePantry(FoodStep& step);
 
 void BuildHintRow(SceneObject& row);
 FoodHint& AddHint(FoodStep& step, Ingredients kind, float amount);
+/// A faint tick that waits where a bar is full.
+UiImage& AddFullMark(SceneObject& parent, float size);
 /// Shortens the hint's bar, so that what is too much shows beyond its end.
 void AllowOverfill(FoodHint& hint);
 /// A hint for what is no ingredient, counted in `Water`.
