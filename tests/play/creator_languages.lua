@@ -30,7 +30,7 @@ for _, code in ipairs { "zh", "zh_trad", "ko", "de" } do
     wait(0.3)
     choose "Continue"
     look(code .. "-letter")
-    expect(sees("Pip", "Letter") and not sees "say hello", "the letter in that language")
+    expect(sees("Pip", "Letter") and not shows "say hello", "the letter in that language")
     choose "Continue"
     look()
 

@@ -28,6 +28,14 @@ function sees(part, within)
     end
 end
 
+-- The first text on the screen (or on and below `within`) that contains `part` exactly as the game writes it, so as to
+-- tell one language from another.
+function shows(part, within)
+    for _, text in ipairs(texts(within)) do
+        if text:find(part, 1, true) then return text end
+    end
+end
+
 function wait_for_text(part, seconds)
     return try_until(function() return sees(part) end, seconds or 5)
         or error(("no text says %q; the screen has: %s"):format(part, table.concat(texts(), " | ")), 2)

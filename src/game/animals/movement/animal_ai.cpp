@@ -73,6 +73,10 @@ void AnimalAI::OnFrame() {
         return;
     }
     if (scrambling) return FindWayAfresh();
+    if (WaitsWhileSheFurnishes()) {
+        agent->isStopped = true;
+        return;
+    }
     const bool eager = toyActive || (team == Animal_Team::Party && !WaitsOutside());
     animal->speedMultiplier = eager ? std::max(1.0f, eagerPace / std::sqrt(Owner().WorldScale().x)) : 1;
     if (toyActive) return UpdateToy();
@@ -133,6 +137,11 @@ void AnimalAI::PauseAnimal() {
 void AnimalAI::UnpauseAnimal() {
     if (agent->IsOnNavMesh()) agent->isStopped = false;
     paused = false;
+}
+
+// In furniture mode she is hidden at the cursor, which a follower would otherwise trail round the room.
+bool AnimalAI::WaitsWhileSheFurnishes() const {
+    return team == Animal_Team::Party && player && player->FurnitureCursorOn();
 }
 
 bool AnimalAI::WaitsOutside() const {

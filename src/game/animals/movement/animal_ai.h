@@ -70,6 +70,7 @@ private:
     void UpdateCafe();
     void UpdateStroll(bool wanders);
     void UpdateToy();
+    bool WaitsWhileSheFurnishes() const;
     bool WaitsOutside() const;
     void FollowPlayer();
     void StepOutOfView();
