@@ -234,7 +234,11 @@ void AddHud(World& world) {
         control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
         AddNewDayBanner(main, *clock);
         if (NewItemDisplay* popUps = world.hub.m_newItem) {
-            KeepBeside(popUps->moneyText->Owner(), Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
+            SceneObject& change = popUps->moneyText->Owner();
+            KeepBeside(change, Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
+            // Beside a purse hidden by a shop, it would tell of nothing, half under the shop's edge.
+            change.Add<CanvasGroup>();
+            change.Add<GivesWayToWindows>().alongWith = corner.Require<UiRect>();
             KeepBeside(popUps->Owner(), Anchor::TopLeft, corner, Anchor::BottomLeft, {8, -28});
         }
     }

@@ -41,7 +41,8 @@ bool WindowInFrontCovers(const Rect& part) {
 }
 
 void GivesWayToWindows::OnLateFrame() {
-    Owner().Require<CanvasGroup>().alpha = WindowInFrontCovers(Owner().Require<UiRect>().ScreenRect()) ? 0 : 1;
+    const auto covered = [](const UiRect* part) { return part && WindowInFrontCovers(part->ScreenRect()); };
+    Owner().Require<CanvasGroup>().alpha = covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : 1;
 }
 
 void AnySelect::OnFrame() {

@@ -5,6 +5,7 @@
 namespace mirelo {
 
 class UiImage;
+class UiRect;
 
 /// Scrolls a tiled picture.
 class AnimateUI : public Component {
@@ -23,6 +24,9 @@ bool WindowInFrontCovers(const Rect& part);
 class GivesWayToWindows : public Component {
 public:
     void OnLateFrame() override;
+
+    /// Another part that it goes with, as a purse's change goes with the purse, even where the window misses it.
+    Ref<UiRect> alongWith;
 };
 
 /// Tells when the stick or the keys have moved the selection.
