@@ -139,7 +139,8 @@ SceneObject& AddPurse(SceneObject& parent, TimeDateManager& clock) {
 void AddNewDayBanner(SceneObject& parent, TimeDateManager& clock) {
     clock.newDayParent = AddRect(parent, "New Day").Fill().Owner();
     SceneObject& banner = kit::Pill(*clock.newDayParent, "New Day Banner");
-    kit::Box(banner).Pin(Anchor::Top, {0, -190});
+    // Below the alert line, as a bed saves the game just before the morning comes.
+    kit::Box(banner).Pin(Anchor::Top, {0, -250});
     banner.Require<UiStack>().padding = {28, 16, 44, 16};
     kit::Icon(banner, "sun", 96);
     kit::Title(banner, "A new day!");
