@@ -28,6 +28,9 @@ public:
     virtual void StopImmediate(SceneObject* user);
     /// Where townsfolk walk to use it; zero when there is no ground near.
     virtual Vec3 ValidNavPos();
+    /// Where this user will stand once done here, if not where they are now. A save keeps that place, so that a game
+    /// continues with the user free.
+    virtual std::optional<Vec3> PlaceOnLeaving(const SceneObject&) const { return std::nullopt; }
 
     /// Puts it in or out of the player's reach, by its tag.
     void ToggleUse(bool tog);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/things/fixtures.h"
 #include "engine/animation/animator.h"
 #include "game/input_action.h"
@@ -96,21 +98,37 @@ TEST_F(Using, OnlyWhatIsEnabledAndOfThePlayersSizeCanBeUsed) {
     EXPECT_TRUE(usedByPress());
 }
 
+// Getting up by herself, or having the seat taken from under her, she stands again where she stood.
 TEST_F(Using, ASeatTakesThePlayerAndGivesItBackWhereItStood) {
     usable.ToggleUse(false);
     Chair& chair = Build([](SceneObject& bench) { AddSeat(bench, {0, 0.42f, 0.8f}); }).Require("Seat").Require<Chair>();
-    RunFrames(4);
-    Tap(Grab);
-    Hold(MoveHorizontal);
-    RunSeconds(1);
-    EXPECT_THAT(Position(), Near({0, 0, 0.8f}, 0.01f));
-    EXPECT_THAT(player->Owner().Forward(), Near(kForward, 0.01f));
-    Hold(MoveHorizontal, 0);
-    Tap(Jump);
-    EXPECT_TRUE(chair.inUse);
-    RunSeconds(0.6f);
-    EXPECT_FALSE(chair.inUse || player->sitting);
-    EXPECT_THAT(Position(), Near({}, 0.05f));
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"by jumping",
+         [&] {
+             Tap(Jump);
+             EXPECT_TRUE(chair.inUse);
+             RunSeconds(0.6f);
+         }},
+        {"torn down",
+         [&] {
+             chair.StopEmpty();
+             RunFrames(2);
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        player->Owner().SetPosition({});
+        RunFrames(4);
+        Tap(Grab);
+        Hold(MoveHorizontal);
+        RunSeconds(1);
+        EXPECT_THAT(Position(), Near({0, 0, 0.8f}, 0.01f)) << ending;
+        EXPECT_THAT(player->Owner().Forward(), Near(kForward, 0.01f)) << ending;
+        EXPECT_THAT(chair.PlaceOnLeaving(player->Owner()), testing::Optional(Near({}, 0.05f))) << ending;
+        Hold(MoveHorizontal, 0);
+        end();
+        EXPECT_FALSE(chair.inUse || player->sitting) << ending;
+        EXPECT_THAT(Position(), Near({}, 0.05f)) << ending;
+    }
 }
 
 }  // namespace

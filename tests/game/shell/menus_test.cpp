@@ -6,6 +6,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/terrain.h"
@@ -17,6 +18,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
+#include "game/items/house/bed.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"
@@ -189,6 +191,68 @@ TEST_F(Menus, ClosingTheWindowSavesOnceAsIfTheConversationOrTheMenuHadBeenClosed
         ASSERT_TRUE(Use<SaveSystem>().DeleteSavedGameInSlot(slot));
         RunFrames(3);
         EXPECT_FALSE(HasSave(slot)) << "saved once " << moment;
+    }
+}
+
+// No save gets her up, and every save keeps her where getting up would leave her: the next game finds her free.
+TEST_F(Menus, SittingOrInBedSheIsSavedWhereSheWouldStandUp) {
+    const auto savedPlace = [](int slot) {
+        const auto saved = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
+        return Deserialize<PlayerData>(*saved.value().GetData(kPlayerSaveKey)).position;
+    };
+    const auto autosave = [&] {
+        auto& saver = *FindComponent<AutoSaver>();
+        saver.lastAutosave -= saver.minSeconds + 1;
+        saver.AutoSave(true);
+        return savedPlace(Use<Preferences>().GetInt("savedgame_lastSlotNum"));
+    };
+    const auto manualSave = [&] {
+        EXPECT_TRUE(Menu().SaveGame());
+        return savedPlace(Menu().saveSlot);
+    };
+    const struct {
+        const char* seat;
+        std::function<SceneObject&()> find;
+        Vec3 beside;  // in the seat's own space
+    } seats[] = {
+        {"a bench", []() -> SceneObject& { return FindObject("Bench 1")->Require("Seat"); }, {0, 0, 0.6f}},
+        {"the bed", []() -> SceneObject& { return FindComponent<Bed>()->Owner(); }, {1.1f, -0.45f, 0.5f}},
+    };
+    for (const auto& [name, find, beside] : seats) {
+        EnterWorld();
+        char_controller& player = *MireloGlobal::player();
+        const SceneObject& seat = find();
+        player.Owner().SetPose(seat.LocalToWorld(beside),
+                               LookRotation(Flat(seat.Position() - seat.LocalToWorld(beside))));
+        RunSeconds(0.5f);
+        const Vec3 stood = player.Owner().Position();
+        Tap(InputAction::Grab);
+        RunSeconds(2.5f);
+        ASSERT_TRUE(player.sitting) << name;
+        ASSERT_GT(Distance(player.Owner().Position(), stood), 0.3f) << name;
+        EXPECT_THAT(autosave(), Near(stood, 0.05f)) << name;
+        EXPECT_THAT(manualSave(), Near(stood, 0.05f)) << name;
+        EXPECT_TRUE(player.sitting) << name;
+        const auto closed = CloseWindow();
+        ASSERT_TRUE(closed) << name;
+        EXPECT_THAT(Deserialize<PlayerData>(*closed->GetData(kPlayerSaveKey)).position, Near(stood, 0.05f)) << name;
+
+        OpenTitle(kMainMenuSkipScene);
+        RunUntilPlaying();
+        const char_controller& again = *MireloGlobal::player();
+        EXPECT_FALSE(again.sitting || again.paused || again.rigidbody->isKinematic) << name;
+        EXPECT_THAT(again.Owner().Position(), Near(stood, 0.1f)) << name;
+        // Whichever way the camera looks, one way of the stick leads off, clear of the seat.
+        float farthest = 0;
+        for (const float way : {-1.0f, 1.0f}) {
+            for (const std::string_view axis : {InputAction::MoveVertical, InputAction::MoveHorizontal}) {
+                Use<Input>().SetActionValue(axis, way);
+                RunSeconds(0.5f);
+                Use<Input>().SetActionValue(axis, 0);
+                farthest = std::max(farthest, Distance(again.Owner().Position(), stood));
+            }
+        }
+        EXPECT_GT(farthest, 1) << "walks away from " << name;
     }
 }
 

@@ -111,6 +111,11 @@ void PointAt(Play& play, const Value& args) {
 void LoseFocus(Play& play, const Value&) {
     play.hands.LoseFocus();
 }
+/// Runs the frame in which the game hears of it; the game then wants to quit, and only `restart` goes on.
+void CloseWindow(Play& play, const Value&) {
+    play.hands.CloseWindow();
+    play.RunFrames(1);
+}
 void Resize(Play& play, const Value& args) {
     play.Resize({args[0].Int(), args[1].Int()}), play.RunFrames(2);
 }
@@ -134,6 +139,7 @@ const Verbs kVerbs{
     {"point_at", Doing<PointAt>},
     {"plug_pad", Doing<SetPadPlugged>},
     {"lose_focus", Doing<LoseFocus>},
+    {"close_window", Doing<CloseWindow>},
     {"resize", Doing<Resize>},
     {"restart", Doing<Restart>},
     {"shot", Doing<Shot>},

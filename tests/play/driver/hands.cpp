@@ -122,6 +122,11 @@ void Hands::LoseFocus() {
     SDL_PushEvent(&event);
 }
 
+void Hands::CloseWindow() {
+    SDL_Event event{.quit = {.type = SDL_QUIT}};
+    SDL_PushEvent(&event);
+}
+
 void Hands::LetGoOfEverything() {
     for (const auto& [control, value] : controls) Set(control, 0);
     while (!fingers.empty()) Lift(fingers.begin()->first);

@@ -28,6 +28,8 @@ public:
     void PlugPad();
     void UnplugPad();
     void LoseFocus();
+    /// As the desktop asks a window to close.
+    void CloseWindow();
     void LetGoOfEverything();
 
 private:

@@ -57,7 +57,7 @@ void Chair::OnFrame() {
     if (!inUse || !sitter) return;
     if (!sitting) {
         const float step = kGetUpSpeedFactor * posSpeed * Time::Delta();
-        return sitter->SetPosition(MoveTowards(sitter->Position(), preSitPos, step));
+        return sitter->SetPosition(MoveTowards(sitter->Position(), StandingPlace(), step));
     }
     if (!disableMove) MoveOntoSeat();
     if (charplayer && Time::Scale() == 1 && mirelo::Use<Input>().Pressed(InputAction::Jump)) Stop(*sitter);
@@ -84,6 +84,8 @@ void Chair::StopEmpty() {
 void Chair::StopImmediate(SceneObject*) {
     if (!inUse) return;
     release.Stop();
+    // The player is left free to walk, not standing in the seat; townsfolk are sent on by their own routes.
+    if (charplayer && sitter) sitter->SetPosition(StandingPlace());
     StandUp();
     Release();
     OnStop.Raise();
@@ -103,6 +105,10 @@ void Chair::Release() {
     }
     charplayer = nullptr;
     Unreserve();
+}
+
+std::optional<Vec3> Chair::PlaceOnLeaving(const SceneObject& user) const {
+    return inUse && sitter == &user ? std::optional(StandingPlace()) : std::nullopt;
 }
 
 Vec3 Chair::ValidNavPos() {

@@ -14,6 +14,7 @@ public:
     void StopEmpty() override;
     void StopImmediate(SceneObject* user) override;
     Vec3 ValidNavPos() override;
+    std::optional<Vec3> PlaceOnLeaving(const SceneObject& user) const override;
     void Sit();
     void SitMessage(const std::string& text);
 
@@ -35,6 +36,8 @@ protected:
     void Admit(SceneObject& user);
 
 private:
+    /// Where getting up leads: back where the sitter stood before sitting down.
+    Vec3 StandingPlace() const { return preSitPos; }
     void MoveOntoSeat();
     void StandUp();
     void Release();

@@ -6,6 +6,7 @@
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
+#include "game/player/use_object.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/records/saved_place.h"
@@ -19,6 +20,13 @@ constexpr int kInYard = 3;
 std::optional<int> WhereAtHome(const EnterHouse& cafe) {
     if (cafe.upstairs || cafe.insideHouse) return kInHouse;
     return cafe.insideYard ? std::optional(kInYard) : std::nullopt;
+}
+
+// In a seat or in bed she is kept where getting up leaves her, so that a continued game finds her free to walk.
+Vec3 StandingPlace(const char_controller& player) {
+    const SceneObject& her = player.Owner();
+    const UseObject* use = player.lastUse;
+    return (use ? use->PlaceOnLeaving(her) : std::nullopt).value_or(her.Position());
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ std::string SavePlayer::RecordData() {
     const auto& player = Owner().Require<char_controller>();
     m_data.inCafe = player.m_House ? WhereAtHome(*MireloGlobal::house()).value_or(m_data.inCafe) : 0;
     m_data.blendShapes = playerBlends->GetAllShapes();
-    m_data.position = Owner().Position();
+    m_data.position = StandingPlace(player);
     m_data.rotation = Owner().Rotation();
     m_data.idle = playerAnim->playerIdle;
     m_data.run = playerAnim->playerRun;

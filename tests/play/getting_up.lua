@@ -1,0 +1,49 @@
+-- Saved on a bench or closed in bed, the game goes on with her standing beside the seat or the bed, free to walk.
+
+local FLOOR, UPPER = 48.55, 51.85
+local BY_THE_BENCH, OFF_ACROSS_THE_YARD = { 316.5, FLOOR, -52 }, { 314, FLOOR, -55 }
+local BESIDE_THE_BED, ACROSS_THE_ROOM = { 303.9, UPPER, -44.5 }, { 306.5, UPPER, -44.5 }
+
+-- Continued: where she got up from, standing and free, and off she walks.
+local function walks_off_from(stood, seat, away, name)
+    expect(not player().sitting and not player().paused, "standing and free")
+    expect(flat_distance(player(), stood) < 0.3, "beside " .. seat .. " where she stood")
+    expect(player().y < stood.y + 0.2, "on the floor, not up on " .. seat)
+    shot(name)
+    walk_to(away, 0.4, 15)
+    expect(flat_distance(player(), away) < 0.5, "walked off")
+end
+
+start_from { hour = 10, position = BY_THE_BENCH }
+
+step "sat on a bench, saved and quit"
+approach "Bench 1/Seat"
+local stood = player()
+press "Grab"
+wait_until("sitting", function() return player().sitting end, 3)
+wait(1)
+expect(flat_distance(player(), stood) > 0.3, "on the seat")
+shot "1-on-the-bench"
+save_and_quit()
+
+step "continued beside the bench"
+restart()
+continue_game()
+walks_off_from(stood, "the bench", OFF_ACROSS_THE_YARD, "2-beside-the-bench")
+
+step "in bed when the window closes"
+start_from { hour = 22, position = BESIDE_THE_BED }
+approach "Basic Bed/Sleeper"
+stood = player()
+press "Grab"
+wait_until("lying down", function() return player().sitting and player().paused end, 3)
+wait(1.5)
+shot "3-in-bed"
+close_window()
+expect(wants_to_quit(), "the game to end")
+
+step "continued beside the bed"
+restart()
+continue_game()
+walks_off_from(stood, "the bed", ACROSS_THE_ROOM, "4-beside-the-bed")
+shot "5-across-the-room"
