@@ -191,6 +191,20 @@ expect(clock().hour < saved_hour, "the earlier hour of the autosave")
 save_and_quit()
 expect(saved_records(0).Clock.Hour24 < saved_hour and not read_file "save_2.dat", "the save in the first slot")
 
+step "closing the window on the title's sound page keeps the change"
+choose "Sound"
+set_option("Music", 0.2)
+wait(0.3)
+local quieter = volume "Music"
+expect(quieter < music - 3, "the music turned down")
+close_window()
+restart()
+wait_for_title()
+expect_near(volume "Music", quieter, 0.01, "the music's volume")
+choose "Sound"
+expect_near(option_value "Music", 0.2, 0.01, "the slider")
+back()
+
 step "quit"
 choose "Quit"
 expect(wants_to_quit(), "the game to end")

@@ -257,13 +257,23 @@ TEST_F(Menus, SittingOrInBedSheIsSavedWhereSheWouldStandUp) {
 }
 
 TEST_F(Menus, ClosingTheWindowOnAnOptionsPageKeepsItsChanges) {
-    EnterWorld();
-    Menu().Pause();
-    Menu().Video();
-    Menu().gfx->invertToggle->SetOn(true);
-    ASSERT_TRUE(CloseWindow());
-    EnterWorld();
-    EXPECT_TRUE(Menu().gfx->invertToggle->IsOn());
+    const std::pair<const char*, std::function<void()>> menus[] = {
+        {"in play",
+         [this] {
+             EnterWorld();
+             Menu().Pause();
+         }},
+        {"on the title", [this] { OpenTitle(); }},
+    };
+    for (const auto& [where, open] : menus) {
+        open();
+        Menu().Video();
+        const bool inverted = Menu().gfx->invertToggle->IsOn();
+        Menu().gfx->invertToggle->SetOn(!inverted);
+        CloseWindow();
+        OpenTitle();
+        EXPECT_NE(Menu().gfx->invertToggle->IsOn(), inverted) << where;
+    }
 }
 
 TEST_F(Menus, ClosingTheWindowInANewGamesOpeningSavesNothing) {

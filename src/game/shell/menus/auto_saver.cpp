@@ -39,10 +39,9 @@ void AutoSaver::SaveBeforeClosing() {
     pauseManager->AutoSave(TakeNextSlot(), true);
 }
 
-// A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed; an options page
-// keeps its changes as leaving it does.
+// A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed.
 void AutoSaver::LeaveWhatASaveCannotHold() {
-    if (pauseManager->OptionsPageShown()) pauseManager->CloseSubMenu();
+    pauseManager->LeaveOptionsPage();
     Dialogue().StopConversation();
     if (my_cursor* cursor = MireloGlobal::furniture()) cursor->PutBackAndClose();
     if (FoodManager* food = MireloGlobal::food()) food->StopCooking();

@@ -6,6 +6,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/save/save_system.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
@@ -101,6 +102,8 @@ void PauseManager::LookAtTitleModels() {
 }
 
 void PauseManager::OnFrame() {
+    // In play the autosave on closing leaves the page first, so that it saves the changes too.
+    if (isMainMenu && Runtime::Current().QuitRequested()) return LeaveOptionsPage();
     if (kDevelopmentBuild && Use<Input>().ControlPressed("mouse:left")) DetectUIHits();
     DetectMouseMenu();
     KeepSelection();
@@ -164,6 +167,10 @@ void PauseManager::LeaveCreator() {
     creatorOpen = creator.mainMenu = false;
     creator.CloseCreator();
     StartGame(kNoSlot);
+}
+
+void PauseManager::LeaveOptionsPage() {
+    if (OptionsPageShown()) CloseSubMenu();
 }
 
 void PauseManager::CloseSubMenu() {

@@ -62,6 +62,8 @@ public:
     /// Leaves an options page, saving what was changed.
     void CloseSubMenu();
     bool OptionsPageShown() const;
+    /// As the window closes: an options page still open keeps its changes, as leaving it does.
+    void LeaveOptionsPage();
     /// Every frame of the controls screen: holding Backspace restores the default bindings.
     void ResetControls();
 
