@@ -31,9 +31,18 @@ local function look_at_world(language)
     back()
 end
 
+-- The prompt to delete the chosen slot.
+local function offers_delete() return sees("Delete", "Footer") end
+
 step "the first title"
 wait_for_title()
 expect(not can_choose "Continue", "nothing to continue")
+choose "Load Game"
+if device() ~= "touch" then
+    focus "Slot 1"
+    expect(not offers_delete(), "no prompt to delete an empty slot")
+end
+back()
 wait_until("the title tune plays", function() return hearing "title" end)
 look_at_title "en"
 
@@ -171,6 +180,13 @@ expect_equal(read_file "save_2.dat", bad_clock, "the file with the bad clock")
 
 step "a slot is deleted, but only after asking"
 choose "Load Game"
+-- Only a slot chosen by keys or pad can be deleted by the prompt; a pointer has the bins.
+if device() == "pad" then
+    focus "Slot 3"
+    expect(offers_delete(), "the prompt to delete a slot with a save")
+    focus "Slot 4"
+    expect(not offers_delete(), "no prompt for the empty slot")
+end
 choose "Delete 3"
 expect(sees "DELETE Moss", "the question")
 look "en-delete"

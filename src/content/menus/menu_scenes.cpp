@@ -9,6 +9,7 @@
 #include "content/talk/talk.h"
 #include "game/input_action.h"
 #include "game/presentation/world/disable_vsync.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/loading_screen_controller.h"
 #include "game/shell/menus/pause_manager.h"
@@ -101,7 +102,7 @@ void AddSlotsPage(PauseManager& menu) {
     SceneObject& autosaves = kit::Row(body, "Autosaves");
     for (const int slot : {kFirstAutoSlot, kLastAutoSlot}) AddAutoSlot(autosaves, menu, slot);
     SceneObject& footer = kit::Footer(screen);
-    kit::Hint(footer, InputAction::UIOption, "Delete");
+    menu.loader->deleteHint = kit::Hint(footer, InputAction::UIOption, "Delete").Owner();
     kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddDeleteQuestion(*menu.loader);
 

@@ -57,7 +57,8 @@ std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
 void LoadMenu::SetLabel(int slot, const std::optional<Summary>& save) {
     saveNames[slot] = save ? save->Label() : fmt::format("{} {}", Translate("New Game"), slot + 1);
     if (loadSlots[slot]) loadSlots[slot]->text = saveNames[slot];
-    OnSlotLabelled.Raise(slot, HasSave(slot));
+    slotFilled[slot] = HasSave(slot);
+    OnSlotLabelled.Raise(slot, slotFilled[slot]);
 }
 
 void LoadMenu::OnEnable() {
@@ -161,6 +162,7 @@ void LoadMenu::ConfirmDelete(bool confirm) {
 void LoadMenu::OnFrame() {
     const Input& input = Use<Input>();
     KeepSelection();
+    ShowDeleteHint();
     if (input.Pressed(InputAction::UICancel)) {
         if (Confirming()) return ConfirmDelete(false);
         Owner().SetActive(false);
@@ -181,9 +183,20 @@ void LoadMenu::KeepSelection() {
     }
 }
 
-void LoadMenu::OfferSelectedSlot() {
+int LoadMenu::SelectedSlot() const {
     for (int slot = 0; slot < kManualSlotCount; ++slot)
-        if (slotButtons[slot] == Use<UiSystem>().SelectedObject()) return DeleteSlot(slot);
+        if (slotButtons[slot] == Use<UiSystem>().SelectedObject()) return slot;
+    return kNoSlot;
+}
+
+void LoadMenu::ShowDeleteHint() {
+    if (!deleteHint) return;
+    const int slot = SelectedSlot();
+    deleteHint->SetActive(!Confirming() && slot != kNoSlot && slotFilled[slot]);
+}
+
+void LoadMenu::OfferSelectedSlot() {
+    if (const int slot = SelectedSlot(); slot != kNoSlot && slotFilled[slot]) DeleteSlot(slot);
 }
 
 }  // namespace mirelo

@@ -44,6 +44,8 @@ public:
     std::array<Ref<SceneObject>, 2> autoButtons;
     std::array<Ref<UiText>, 2> autoTexts;
     Ref<SceneObject> deleteConfirm;
+    /// The prompt to delete the chosen slot, shown only when that slot holds a save.
+    Ref<SceneObject> deleteHint;
     Ref<UiText> deleteConfirmText;
     int deleteNum = kNoSlot;
     int lastAuto = kNoSlot;
@@ -71,8 +73,12 @@ private:
     void ApplySystemLanguage();
     void KeepSelection();
     void OfferSelectedSlot();
+    int SelectedSlot() const;
+    void ShowDeleteHint();
 
     std::int64_t askedFrame = -1;
+    /// As last labelled, so that the prompt need not ask the disk each frame.
+    std::array<bool, kManualSlotCount> slotFilled{};
 };
 
 }  // namespace mirelo
