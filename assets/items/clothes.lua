@@ -17,7 +17,8 @@ local function slot(subtype, list)
 end
 
 slot("Top", {
-    { 600, "Cafe Shirt", "cafe_shirt", "Smart enough for customers, soft enough for naps.", owned = true },
+    { 600, "Cafe Shirt", "cafe_shirt", "Smart enough for customers, soft enough for naps.", owned = true,
+      title = "Café Shirt" },
     { 601, "Puff Blouse", "puff_blouse", "The sleeves are mostly air and optimism.", price = 45 },
     { 602, "Striped Tee", "striped_tee", "For sailing, or for standing near the pond.", price = 30 },
     { 603, "Paw Jumper", "jumper", "Comes with the cat hair already on.", price = 55 },
@@ -45,7 +46,7 @@ slot("Socks", { shops = STALL,
     { 652, "Woolly Tights", "tights", "Socks that did not know when to stop.", price = 20 },
 })
 slot("Shoe", { shops = STALL, view = { 35, 22 },
-    { 660, "Button Shoes", "shoes", "They know the way to the cafe.", owned = true },
+    { 660, "Button Shoes", "shoes", "They know the way to the café.", owned = true },
     { 661, "Puddle Boots", "boots", "Every puddle is an invitation.", price = 45 },
     { 662, "Kitten Slippers", "slippers", "Someone to look at when you are shy.", price = 40 },
 })
