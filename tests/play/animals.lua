@@ -140,12 +140,15 @@ expect_equal(player().holding, CAT, "what the player holds")
 step "it joins the party"
 choose_team "Party"
 expect_equal(animal(CAT).team, "Party", "its team")
+wait_for_alert(CAT .. " follows you now")
 expect(not player().holding and not animal(CAT).held, "it to be let go")
 expect_near(animal(CAT).y, player().y, 0.15, "its height")
 
 step "another goes to live at the café"
 pick_up(LODGER)
 choose_team "Cafe"
+wait_for_alert(LODGER .. " moved into the café")
+shot "moved-in"
 walk_to { 313, 48.5, -72 } -- an animal waits for as long as the player stands by it
 wait_until(LODGER .. " walks into the café", function()
     local place = animal(LODGER)

@@ -1,10 +1,12 @@
 #include "game/animals/animal_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -150,7 +152,15 @@ void AnimalManager::AssignTeam(kitty_AI& animal, int team) {
         SceneObject* place = animal.mAI->cafeWander = CafePlace(animal, cafeAnimals);
         if (parked && place) Teleport(animal, place->Position());
     }
+    AnnounceTeam(animal);
     OnTeamChange.Raise();
+}
+
+void AnimalManager::AnnounceTeam(const kitty_AI& animal) {
+    constexpr std::array<const char*, 3> kNews = {"{name} follows you now", "{name} moved into the café",
+                                                  "{name} roams free near home"};
+    const auto team = static_cast<std::size_t>(animal.m_Team);
+    if (team < kNews.size()) ShowAlert(TranslateNamed(kNews[team], animal.animalName));
 }
 
 bool AnimalManager::CheckAnimalTeam(std::string_view name, Animal_Team team) const {

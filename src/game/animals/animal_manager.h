@@ -58,6 +58,8 @@ public:
 private:
     void Count(const kitty_AI& animal);
     void SendBack(kitty_AI& animal);
+    /// Says on the alert line where the animal now belongs.
+    static void AnnounceTeam(const kitty_AI& animal);
     void Wake(kitty_AI& animal);
     void PlaceNearPlayer(kitty_AI& animal);
     SceneObject* CafePlace(const kitty_AI& animal, int index) const;

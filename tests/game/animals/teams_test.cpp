@@ -190,13 +190,18 @@ TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
     int changes = 0;
     manager.OnTeamChange.Listen(manager, [&] { ++changes; });
     manager.AssignTeam(first, 0);
-    RunFrames();
+    EXPECT_EQ(Use<Alerts>().Current(), "Mop follows you now");
+    RunSeconds(kDefaultAlertSeconds + 0.5f);
     manager.AssignTeam(second, 0);
     EXPECT_EQ(second.m_Team, Team::Free);
     EXPECT_EQ(Use<Alerts>().Current(), "Party is full");
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(manager.CheckAnimalTeam("mOP", Team::Party));
     EXPECT_FALSE(manager.CheckTypeTeam(kitty_AI::Animal_Type::Cat, Team::Cafe));
+
+    RunSeconds(kDefaultAlertSeconds + 0.5f);
+    manager.AssignTeam(first, 1);
+    EXPECT_EQ(Use<Alerts>().Current(), "Mop moved into the café");
 }
 
 TEST_F(TeamsTest, FarAnimalsAreSentToTheirPlacesAndWakeWhenThePlayerReturns) {
