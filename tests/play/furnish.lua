@@ -251,6 +251,11 @@ expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
 stop_decorating()
 expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
 shot "6-yard"
+local came_back = position(player())
+move(0, 1)
+wait(0.6)
+move(0, 0)
+expect(flat_distance(player(), came_back) > 0.8, "she walks straight on, not into the fountain")
 
 step "an animal walks round the new table"
 walk_to { 309.4, FLOOR, -43.2 }

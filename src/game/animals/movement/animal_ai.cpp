@@ -12,6 +12,7 @@
 #include "game/animals/riding/rider.h"
 #include "game/animals/toys/toy.h"
 #include "game/animals/waypoint.h"
+#include "game/free_floor.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
@@ -30,12 +31,6 @@ constexpr float kProgressMetres = 0.1f;
 // Between its body and the floor that can be walked, beyond which it stands where none can, as under a piece of
 // furniture put down over it.
 constexpr float kOffFloorMetres = 0.3f;
-// Where one shut in looks for floor: rings this far apart, out to the last, each of so many spots.
-constexpr float kOutRingMetres = 0.1f;
-constexpr float kOutFarthestMetres = 2.5f;
-constexpr int kOutDirections = 16;
-constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or below its own
-constexpr float kOnMeshMetres = 0.3f;
 // Seconds without progress.
 constexpr float kStuckCheckSeconds = 1;
 constexpr float kStuckMovingSeconds = 2;
@@ -355,11 +350,7 @@ void AnimalAI::FindWayAfresh() {
 
 Bounds AnimalAI::Body() const {
     const auto* capsule = Owner().Get<CapsuleCollider>();
-    if (!capsule) return {Owner().Position(), Owner().Position()};
-    const float scale = Owner().WorldScale().x;
-    const Vec3 middle = Owner().LocalToWorld(capsule->center);
-    const float across = capsule->radius * scale, along = std::max(capsule->height / 2 * scale, across);
-    return {middle - Vec3(along, across, along), middle + Vec3(along, across, along)};
+    return capsule ? BodyBox(*capsule) : Bounds{Owner().Position(), Owner().Position()};
 }
 
 bool AnimalAI::ShutInBy(SceneObject& piece) const {
@@ -369,35 +360,9 @@ bool AnimalAI::ShutInBy(SceneObject& piece) const {
     return false;
 }
 
-/// The nearest spot with floor underfoot, on the mesh, room for its body and no wall or door between.
-std::optional<Vec3> AnimalAI::FreeFloorBeside(const SceneObject& piece) const {
-    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
-    Physics& physics = Use<Physics>();
-    const Bounds body = Body();
-    const Vec3 feet = Owner().Position(), middle = body.Center(), half = body.Size() * 0.5f;
-    const float lift = middle.y - feet.y;
-    const Vec3 ahead = Normalized(Flat(Owner().Forward()));
-    for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
-        for (int turn = 0; turn < kOutDirections; ++turn) {
-            // Ahead first, then to either side in turn, so that it goes on the way it faces where it can.
-            const float degrees = 360.0f / kOutDirections * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
-            const Vec3 spot = feet + AngleAxis(degrees, kUp) * ahead * metres;
-            const auto floor = physics.Raycast(spot + kUp * lift, -kUp, lift + kOutStepMetres, kSolid);
-            if (!floor || floor->collider->Owner().IsWithin(piece) ||
-                std::abs(floor->point.y - feet.y) > kOutStepMetres)
-                continue;
-            const Vec3 there = floor->point + kUp * lift;
-            if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
-            if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
-            if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, agent->areaMask)) continue;
-            return floor->point;
-        }
-    return std::nullopt;
-}
-
 void AnimalAI::ScrambleOutFrom(SceneObject& piece) {
     if (!ShutInBy(piece)) return;
-    const auto spot = FreeFloorBeside(piece);
+    const auto spot = FreeFloorBeside(piece, {Owner().Position(), Body(), Owner().Forward(), agent->areaMask});
     if (!spot) return;
     LogDebug("{} SCRAMBLES OUT", Owner().name);
     ScrambleTo(*spot);

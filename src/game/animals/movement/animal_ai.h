@@ -87,7 +87,6 @@ private:
     void FindWayAfresh();
     /// The box round its body, whichever way it faces.
     Bounds Body() const;
-    std::optional<Vec3> FreeFloorBeside(const SceneObject& piece) const;
     void TeleportOntoMesh();
     Vec3 WanderCentre() const;
 

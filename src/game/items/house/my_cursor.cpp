@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "game/free_floor.h"
 #include "game/input_action.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/enter_house.h"
@@ -67,28 +68,20 @@ void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& mat
     }
 }
 
-bool HasRoomToStand(Vec3 feet) {
-    const Vec3 half{0.25f, 0.5f, 0.25f};
-    constexpr float kAnkleMetres = 0.1f;
-    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
-    return Use<Physics>().OverlapBox(feet + kUp * (half.y + kAnkleMetres), half, {}, kSolid).empty();
-}
-
-/// The cursor passes through furniture, and the player must not come back inside a table.
-Vec3 ClearOfFurniture(Vec3 place) {
-    constexpr float kStepMetres = 0.25f;
-    constexpr int kSteps = 10;
-    constexpr int kDirections = 8;
-    Physics& physics = Use<Physics>();
-    if (physics.OverlapSphere(place + kUp * 0.4f, 0.35f, MaskOf(layer::kFurniture)).empty()) return place;
-    for (int step = 1; step <= kSteps; ++step)
-        for (int turn = 0; turn < kDirections; ++turn) {
-            const Vec3 aside = place + AngleAxis(360.0f * turn / kDirections, kUp) * -kForward * (kStepMetres * step);
-            if (HasRoomToStand(aside) &&
-                !physics.Linecast(place + kUp / 2.0f, aside + kUp / 2.0f, MaskOf(layer::kDefault)))
-                return aside;
-        }
-    return place;
+/// The cursor passes through furniture, and she must not come back inside a piece or pressed against it: beside it
+/// instead, on the side where the camera looks first, so that walking on gets her away.
+Vec3 FreeToWalk(const char_controller& player) {
+    constexpr float kAnkleMetres = 0.1f;  // a rug underfoot leaves her be
+    const Vec3 feet = player.Owner().Position();
+    const Camera* camera = Camera::Main();
+    const ShutIn who{feet, BodyBox(*player.playerCapsule),
+                     camera ? camera->Owner().Forward() : player.Owner().Forward()};
+    const Bounds above{who.body.min + kUp * kAnkleMetres, who.body.max};
+    const auto taken = Use<Physics>().OverlapBox(above.Center(), above.Size() * 0.5f, {},
+                                                 MaskOf(layer::kFurniture, layer::kCombinedFurniture));
+    if (taken.empty()) return feet;
+    const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
+    return FreeFloorBeside(item ? item->Owner() : taken.front()->Owner(), who).value_or(feet);
 }
 
 }  // namespace
@@ -140,7 +133,7 @@ void my_cursor::CloseCursor() {
     SetOn(false);
     SettleFurniture();
     player->Owner().SetParent(nullptr);
-    player->Owner().SetPosition(ClearOfFurniture(Owner().Position()));
+    player->Owner().SetPosition(FreeToWalk(*player));
     player->ShowPlayer();
     musicTrigger->ActiveDelay();
     if (DesignerOpen()) wallpaper->CloseDesigner();

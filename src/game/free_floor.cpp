@@ -1,0 +1,56 @@
+#include "game/free_floor.h"
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+// Rings this far apart, out to the last, each of so many spots.
+constexpr float kOutRingMetres = 0.1f;
+constexpr float kOutFarthestMetres = 2.5f;
+constexpr int kOutDirections = 16;
+constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or below its own
+constexpr float kOnMeshMetres = 0.3f;
+
+}  // namespace
+
+Bounds BodyBox(const CapsuleCollider& capsule) {
+    const SceneObject& owner = capsule.Owner();
+    const float scale = owner.WorldScale().x;
+    const Vec3 middle = owner.LocalToWorld(capsule.center);
+    const float across = capsule.radius * scale, along = std::max(capsule.height / 2 * scale, across);
+    // One lying along its length, as an animal on four legs, may face any way round.
+    const Vec3 half = capsule.direction == 1 ? Vec3(across, along, across) : Vec3(along, across, along);
+    return {middle - half, middle + half};
+}
+
+std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who) {
+    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
+    Physics& physics = Use<Physics>();
+    const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
+    const float lift = middle.y - who.feet.y;
+    const Vec3 ahead = Normalized(Flat(who.ahead));
+    for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
+        for (int turn = 0; turn < kOutDirections; ++turn) {
+            // Ahead first, then to either side in turn.
+            const float degrees = 360.0f / kOutDirections * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+            const Vec3 spot = who.feet + AngleAxis(degrees, kUp) * ahead * metres;
+            const auto floor = physics.Raycast(spot + kUp * lift, -kUp, lift + kOutStepMetres, layer::kScenery);
+            if (!floor || floor->collider->Owner().IsWithin(piece) ||
+                std::abs(floor->point.y - who.feet.y) > kOutStepMetres)
+                continue;
+            const Vec3 there = floor->point + kUp * lift;
+            if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
+            if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
+            if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
+            return floor->point;
+        }
+    return std::nullopt;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/math.h"
+#include "engine/navigation/navigation.h"
+
+namespace mirelo {
+
+class CapsuleCollider;
+class SceneObject;
+
+/// The box round an upright capsule's body, whichever way it faces.
+Bounds BodyBox(const CapsuleCollider& capsule);
+
+/// Someone shut in by a piece of furniture, standing at `feet` in the box `body` and facing `ahead`.
+struct ShutIn {
+    Vec3 feet;
+    Bounds body;
+    Vec3 ahead;
+    AreaMask areas = kAllAreas;
+};
+
+/// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;
+/// ahead first, so that one who walks on as they face can.
+std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who);
+
+}  // namespace mirelo
