@@ -274,6 +274,31 @@ expect(cleared, "Malcolm to clear out of the view as the camera passes close by 
 wait(1)
 expect_equal(find("Malcolm").opacity, 1, "Malcolm to be solid again once the camera is past him")
 
+-- Kiva waits in the café's yard at noon, just beside the path to the door. Walking in past her, the camera trailing her
+-- comes up to Kiva while she is still well before the player: drawn far bigger than her, Kiva clears out of the view,
+-- and comes back once the camera is past.
+local KIVA_AT_NOON = { 309.4, GROUND, -52.94 }
+
+step "walking up to the café's door past Kiva, she clears out of the view as the camera comes up to her"
+noon_at({ 308, -57 }, 14, 4.5, { 308, -49 })
+wait(0.5)
+steer_to { 308, GROUND, -48.5 }
+local cleared_kiva = false
+wait_until("the camera to come up beside Kiva", function()
+    local view = camera()
+    expect(view.frames_player, "the player to be in the picture walking past Kiva")
+    local ahead = flat_distance(view, KIVA_AT_NOON) < 0.6 * flat_distance(view, player())
+    if ahead and on_screen(KIVA_AT_NOON).ahead > 0 and find("Kiva").opacity < 0.05 and not cleared_kiva then
+        cleared_kiva = true
+        shot "past-kiva"
+    end
+    return view.z > KIVA_AT_NOON[3] + 0.5
+end, 6)
+let_go()
+expect(cleared_kiva, "Kiva, well before the player by the lens, to clear out of the view")
+wait(1)
+expect_equal(find("Kiva").opacity, 1, "Kiva to be solid again once the camera is past her")
+
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits

@@ -942,8 +942,9 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         bool talking = false;
     };
     for (const Case& stands :
-         {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0}, Case{"beside the way", 0.75f, 1.2f, 1},
-          Case{"crowding the lens", 0.25f, 0.5f, 0}, Case{"talking to her", 0.75f, 0, 1, true},
+         {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0},
+          Case{"beside the way", 0.75f, 1.2f, 1}, Case{"crowding the lens", 0.25f, 0.5f, 0},
+          Case{"well before her, off to the side", 0.45f, 1, 0}, Case{"talking to her", 0.75f, 0, 1, true},
           Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true}}) {
         SCOPED_TRACE(stands.where);
         std::vector<MeshRenderer*> looks;

@@ -128,6 +128,18 @@ float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {
     return least;
 }
 
+/// Whether any of the box is seen by the main camera.
+bool InThePicture(const Bounds& box) {
+    const Camera& camera = *Camera::Main();
+    Bounds seen;  // of the corners ahead of the lens, on the screen
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        if (const Vec3 on = camera.WorldToViewport(point); on.z > 0) seen.Include(on);
+    }
+    return !seen.Empty() && seen.max.x > 0 && seen.min.x < 1 && seen.max.y > 0 && seen.min.y < 1;
+}
+
 /// Draws `material` as `solid` is, at that opacity; once solid again, its outline inked in that far.
 void Tint(Material& material, const Material& solid, float opacity, bool solidAgain, float ink) {
     material = solid;
@@ -583,7 +595,14 @@ bool SeeThrough::Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const
 bool SeeThrough::CrowdsTheLens(const Bounds& body, Vec3 eye) const {
     const bool beside =
         FillsASide(body, eye) && SqrLength(body.ClosestPoint(eye) - eye) < besideTheLens * besideTheLens;
-    return beside || Crowds(body, eye, kUprightShare);
+    return beside || Crowds(body, eye, kUprightShare) || LoomsBeforeHer(body, eye);
+}
+
+// However slim, a villager a few steps from the lens and well before her is drawn far bigger than she is, anywhere in
+// the picture, and takes the eye off her.
+bool SeeThrough::LoomsBeforeHer(const Bounds& body, Vec3 eye) const {
+    const float toBody = Length(Flat(body.Center() - eye)), toHer = Length(Flat(player->Position() - eye));
+    return toBody < besideTheLens && toBody < loomingShare * toHer && InThePicture(body);
 }
 
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {

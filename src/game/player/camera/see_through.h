@@ -42,8 +42,8 @@ public:
     std::vector<Ref<SceneObject>> doors;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
-    /// a doorway, fades whole; one who walks close past the lens, crowding the view, or whom the camera comes up
-    /// against clears away.
+    /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
+    /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid.
     std::vector<Ref<SceneObject>> people;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
@@ -91,6 +91,9 @@ public:
     /// it fades too.
     float besideTheLens = 3;    ///< metres
     float fillingDegrees = 40;  ///< of the view
+    /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
+    /// and clears away wherever in the picture she stands.
+    float loomingShare = 0.7f;
 
 private:
     /// A mesh of scenery split into the pieces that clear away or fade by themselves.
@@ -225,6 +228,7 @@ private:
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
+    bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;
