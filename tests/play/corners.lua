@@ -299,6 +299,23 @@ expect(cleared_kiva, "Kiva, well before the player by the lens, to clear out of 
 wait(1)
 expect_equal(find("Kiva").opacity, 1, "Kiva to be solid again once the camera is past her")
 
+-- With Kiva standing between the camera and her, she fades; but once they talk, she is solid from the very first frame.
+step "the one she talks to is solid from the first frame of the talk"
+start_from { hour = 12.3, position = { KIVA_AT_NOON[1], GROUND + 0.05, KIVA_AT_NOON[3] + 0.9 } }
+look_towards { KIVA_AT_NOON[1], GROUND, KIVA_AT_NOON[3] + 10 }
+wait_until("Kiva between the camera and her to fade", function() return find("Kiva").opacity < 0.5 end, 2)
+wait_until("Kiva in reach to talk to", function() return talk_target() == "Kiva" end, 2)
+press "UISubmit"
+wait_until("the talk to begin", function()
+    if not talking() then return false end
+    expect_equal(find("Kiva").opacity, 1, "Kiva to be solid from the first frame of the talk")
+    return true
+end, 2)
+wait(1)
+expect_equal(find("Kiva").opacity, 1, "Kiva to stay solid as the camera turns to frame the talk")
+shot "talking-to-kiva"
+converse()
+
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits

@@ -940,9 +940,10 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         float along, aside;  // of the way to the player; metres off it
         float opacity;
         bool talking = false;
+        bool thenTalks = false;  ///< whereupon she is solid at once
     };
     for (const Case& stands :
-         {Case{"before her", 0.75f, 0, 0.2f}, Case{"by the lens", 0.3f, 0, 0},
+         {Case{"before her", 0.75f, 0, 0.2f, false, true}, Case{"by the lens", 0.3f, 0, 0},
           Case{"beside the way", 0.75f, 1.2f, 1}, Case{"crowding the lens", 0.25f, 0.5f, 0},
           Case{"well before her, off to the side", 0.45f, 1, 0}, Case{"talking to her", 0.75f, 0, 1, true},
           Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true}}) {
@@ -966,6 +967,11 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &villager);
         RunSeconds(0.5f);
         for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+        if (stands.thenTalks) {
+            Dialogue().StartConversation("Hello", nullptr, &villager);
+            RunFrames();
+            for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i]->material, solid[i]) << "talking";
+        }
         Dialogue().StopConversation();
 
         villager.SetPosition(villager.Position() + aside * 3.0f);

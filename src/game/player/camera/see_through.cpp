@@ -337,6 +337,7 @@ void SeeThrough::OnLateFrame() {
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
+    ShowWhoSheTalksWith();
     FadeFigures();
     // A room's old mesh may go before the room is looked over again.
     std::erase_if(veiled, [](const Veiled& cut) { return !cut.part->renderer; });
@@ -536,11 +537,10 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
     looked.Include(feet);
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
-    const SceneObject* talking = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     for (Figure& one : crowd) {
         one.hides = one.crowds = false;
         if (!near || !one.body || !one.object->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
-            (talking && talking->IsWithin(*one.object)))
+            TalksWithHer(one))
             continue;
         Bounds body;
         for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
@@ -549,6 +549,22 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
+    }
+}
+
+bool SeeThrough::TalksWithHer(const Figure& one) {
+    const SceneObject* talking = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
+    return talking && one.object && talking->IsWithin(*one.object);
+}
+
+// The looks come round only now and then, and a faded figure lingers and comes back by degrees: the one she talks to is
+// seen whole from the first frame of the talk instead.
+void SeeThrough::ShowWhoSheTalksWith() {
+    for (Figure& one : crowd) {
+        if (!TalksWithHer(one)) continue;
+        one.hides = one.crowds = one.atLens = false;
+        one.hidUntil = one.crowdedUntil = 0;
+        one.opacity = one.ink = 1;
     }
 }
 

@@ -219,6 +219,8 @@ private:
     static std::optional<std::size_t> StringOf(const Part& part, std::size_t piece);
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
+    static bool TalksWithHer(const Figure& one);
+    void ShowWhoSheTalksWith();
     void FadeFigures();
     /// Whether what of the bunting is drawn comes within the reach of the eye.
     static bool DrawnWithin(SceneObject& bunting, Vec3 eye, float reach);
