@@ -63,6 +63,37 @@ for _, room in ipairs(ROOMS) do
     end
 end
 
+-- With the automatic camera off, only a wall right behind her turns the way she chose. Round the café and up its
+-- stairs, where the house opens for the camera, it keeps to that way.
+local STAIRS = { { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }, { 302, UPPER, -39.35 } }
+
+step "with the automatic camera off, round the café and up its stairs the camera keeps the way she turned it"
+start_from { hour = 10, position = { 308.5, FLOOR + 0.05, -43.5 } }
+expect(not camera().automatic, "the automatic camera to be off, as a new game has it")
+-- Square to the stairs, so that keys lead her straight up them.
+turn_camera(0)
+tilt_camera(35)
+zoom_camera(6)
+local chosen = camera().yaw
+local function keeps_the_way(where)
+    local turned = math.abs((camera().yaw - chosen + 540) % 360 - 180)
+    expect(turned < 1, "the camera to keep the way she turned it " .. where .. ", but it turned " .. turned)
+end
+walk_to(STAIRS[1], 0.15, 20)
+keeps_the_way("at the foot of the stairs")
+for i = 2, #STAIRS do
+    steer_to(STAIRS[i])
+    wait_until("her at the stairs' point " .. i, function()
+        keeps_the_way("on the stairs")
+        local me = player()
+        return flat_distance(me, STAIRS[i]) < 0.35 or (i == #STAIRS and me.y > UPPER - 0.05)
+    end, 12)
+end
+let_go()
+wait(1)
+keeps_the_way("at the top of the stairs")
+shot "kept-the-way-upstairs"
+
 -- The camera passes a fitting rather than being pushed up against the player, and the fitting fades instead.
 local function fading_fitting() return veils_of("Shop clothes/Fittings/") > 0 end
 

@@ -928,6 +928,27 @@ TEST_F(SceneryAtTheLens, ADoorFadesWhereverItSwingsTo) {
 
 // A villager who stood in the café's doorway hid her whole, and one walking close past the lens filled a third of the
 // picture. One she talks to stays in sight.
+// Only a wall behind her turns the way she chose. Zoomed in close, with a trunk that fades where it hides her right
+// behind her, the follow camera keeps to it.
+TEST_F(SceneryAtTheLens, ATrunkThatFadesBehindHerLeavesTheFollowingCameraWhereSheTurnedIt) {
+    constexpr float kChosenYaw = 90;
+    cam->distanceTarget = 1.5f;
+    cam->x = kChosenYaw, cam->y = 20;
+    RunSeconds(1);
+    const Vec3 back = Normalized(Flat(-cam->Owner().Forward()));
+    SceneObject& trunk = Build([&](SceneObject& made) {
+        made.SetPosition(Position() + back * 1.2f + kUp * 1.5f);
+        made.SetLocalScale({0.5f, 3, 0.5f});
+        made.Add<MeshRenderer>(CubeMesh());
+        made.Add<BoxCollider>();
+        cam->fading = AddView(made, {made});
+    });
+    RunSeconds(2);
+    EXPECT_NEAR(DeltaAngle(kChosenYaw, cam->x), 0, 1);
+    Destroy(trunk);
+    RunFrames();
+}
+
 TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenBackAsBefore) {
     constexpr float kBodyMetres = 1.4f;
     Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");

@@ -341,13 +341,14 @@ float my_Cam::RoomBehind(Quat view) const {
 
 // With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her
 // head, the orbit swings round to the side where there is room. It starts as soon as she comes up to the wall, before
-// the camera is pushed in onto her head and rises to look straight down on it.
+// the camera is pushed in onto her head and rises to look straight down on it. Nothing else turns the way she chose:
+// zoomed in close, or brought in by a tree or a stall that fades, it keeps to it.
 void my_Cam::SwingClearOfWalls(float deltaTime) {
     // Never against her own turning: she may look at the wall on purpose.
     if (LookInput() != Vec2{}) return;
     const Vec3 head = target->Position() + kUp * target_Offset.y;
     const float least = kLeastDistances * minDistance;
-    const float near = std::min(Distance(position, head), WallBehind(head, least));
+    const float near = WallBehind(head, least);
     if (near >= least) return;
     const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
     const float here = roomTurned(0) + kSwingGainDistances * minDistance;
