@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_root.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
@@ -34,16 +35,7 @@ constexpr float kHandsBelowLoad = 0.14f;
 const Vec2 kRowSize{420, 72};
 constexpr float kScreenMargin = 12;
 const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
-const Vec2 kPaperCorner{600, 300};     // a short instruction paper, from the top left
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
-
-/// The shortest move that takes `box` out of the paper's corner, to its right or below it.
-Vec2 OutOfPaper(const Rect& box, Vec2 screen) {
-    const Vec2 right{kPaperCorner.x - box.min.x, 0};
-    const Vec2 down{0, screen.y - kPaperCorner.y - box.Max().y};
-    if (right.x <= 0 || down.y >= 0) return {};
-    return right.x < -down.y ? right : down;
-}
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -51,6 +43,14 @@ bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     return std::ranges::any_of(obstacles, [&box](const Rect& obstacle) {
         return glm::all(glm::greaterThan(Overlap(box, obstacle).size, Vec2(kTouchingUnits)));
     });
+}
+
+/// The shortest move that takes `box` off the instruction paper in the top left corner, to its right or below it.
+Vec2 OutOfPaper(const Rect& box, const Rect& paper) {
+    if (!Meets(box, std::span(&paper, 1))) return {};
+    const Vec2 right{paper.Max().x - box.min.x, 0};
+    const Vec2 down{0, paper.min.y - box.Max().y};
+    return right.x < -down.y ? right : down;
 }
 
 /// The move that brings `box` inside `low`..`high`, its bottom left first where it cannot fit.
@@ -77,18 +77,20 @@ public:
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
         Rect box{(laid.min - pivot) / scale + *self.screenPosition / scale + beside, laid.size / scale};
+        const std::optional<Rect> paper = PaperOnCanvas(scale);
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
-        box.min += OutOfPaper(box, screen);
+        if (paper) box.min += OutOfPaper(box, *paper);
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
-        box.min += OffThePlayer(box, screen, scale);
+        box.min += OffThePlayer(box, paper, screen, scale);
         self.screenPosition = (box.min - (laid.min - pivot) / scale) * scale;
     }
 
 private:
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
     /// round. She and the paper come first where the card cannot keep off the bubbles too.
-    Vec2 OffThePlayer(const Rect& box, Vec2 screen, float scale) const {
-        std::vector<Rect> obstacles{{{0, screen.y - kPaperCorner.y}, kPaperCorner}};
+    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
+        std::vector<Rect> obstacles;
+        if (paper) obstacles.push_back(*paper);
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         const std::size_t first = obstacles.size();
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt)
@@ -97,6 +99,15 @@ private:
         const Vec2 shift = ClearingShift(box, obstacles, room);
         if (!Meets({box.min + shift, box.size}, obstacles)) return shift;
         return ClearingShift(box, std::span(obstacles).first(first), room);
+    }
+
+    /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.
+    std::optional<Rect> PaperOnCanvas(float scale) {
+        if (!paper)
+            if (auto* root = Owner().GetInParents<RecipeRoot>()) paper = root->Manager().paperShown;
+        if (!paper || !paper->Visible()) return std::nullopt;
+        const Rect shown = paper->ScreenRect();
+        return Rect{shown.min / scale - kScreenMargin, shown.size / scale + 2 * kScreenMargin};
     }
 
     std::optional<Rect> FigureOnScreen(float scale) const {
@@ -110,6 +121,7 @@ private:
     Ref<UiRect> card;
     Vec2 beside;
     std::optional<UIFollowTransform::Body> player;
+    Ref<UiRect> paper;
 };
 
 void Place(const Component& part, Vec2 place, bool shown) {
