@@ -374,6 +374,33 @@ Rect ShortPaper(const RecipeManager& manager) {
     return {{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
 }
 
+// Where a pin takes the card's usual place beside its bowl, the card stands on the bowl's other side.
+TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
+    Ref<TargetMarker> marker;
+    Ref<SceneObject> bowl;
+    Cook([&](SceneObject& root) {
+        bowl = root.AddChild("Bowl", kForward * 3.0f);
+        FoodStep& step = AddStep(root, "Step", *bowl);
+        AddHint(step, Ingredients::Water, 10);
+        marker = PointTo(step, root.AddChild("Jar"), 0.9f, "icons/hand", [] { return true; });
+    });
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToScreen(bowl->Position());
+    const auto moveTip = [&](Vec2 pixel) {
+        marker->Owner().SetPosition(camera.ScreenToWorld(Vec3(pixel, seen.z)) - marker->worldOffset);
+        RunFrames(3);
+    };
+    moveTip(Vec2(seen) - Vec2(0, Use<Screen>().size.y / 3.0f));
+    const UiRect& card = FindObject("Hints")->Require<UiRect>();
+    const Rect usual = card.ScreenRect();
+    ASSERT_GT(usual.min.x, seen.x);
+    moveTip(usual.Center() - Vec2(0, FindComponent<OffScreenIndicator>()->pointerLength * 0.6f));
+    const Rect at = card.ScreenRect();
+    EXPECT_LT(at.Max().x, seen.x);
+    EXPECT_NEAR(at.Center().y, usual.Center().y, usual.size.y / 2);
+    EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect()));
+}
+
 TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
     Cook([](SceneObject& root) {
         FoodStep& step = AddStep(root, "Step", root);
