@@ -25,6 +25,7 @@ constexpr int kQuartersPerTurn = 4;
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
+constexpr float kWaitHintTextSize = 30;
 
 constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
@@ -63,6 +64,7 @@ void AddDial(FoodMixer& mixer) {
     follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
     KeepInView(column, kit::Box(column), kBesideMixer);
     UiImage& face = kit::Shape(column, "Face", kit::kCream);
+    mixer.face = face.Owner().Add<CanvasGroup>();
     face.borderWidth = 10;
     face.borderColor = kit::kLilac;
     face.Box().Sized(kDialSize, kDialSize);
@@ -73,6 +75,11 @@ void AddDial(FoodMixer& mixer) {
     kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};
     kit::Icon(*mixer.uiSpinner, "paw", 64).Box().anchoredPosition = {0, 100};
     kit::Prompt(column, InputAction::Jump, "Whisk!", "kitchen/whisk");
+    // Kept in the column while hidden, so that the dial does not jump when it shows.
+    SceneObject& hint = kit::Column(column, "Wait Hint", 0);
+    mixer.waitHint = hint.Add<CanvasGroup>();
+    mixer.waitHint->alpha = 0;
+    kit::Outlined(kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize));
     canvas.SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/ui/canvas.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -277,7 +278,7 @@ TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {
     EXPECT_TRUE(step->requirementsMet);
 }
 
-TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndCanAlwaysBeRestarted) {
+TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndNeverStops) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
@@ -290,12 +291,20 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndCanAlwaysBeRestarted) {
     EXPECT_EQ(mixer.spins, 4);
 
     mixer.StartPause();
-    mixer.spinSpeed = kUp * 0.3f;  // too weak to reach a side
-    for (int kick = 1; kick <= 2; ++kick) {
-        Tap(InputAction::Jump);
-        RunSeconds(3);
-        EXPECT_EQ(manager->currentPoints, 10 * kick);
-    }
+    const float startDial = mixer.dial;
+    RunSeconds(2);
+    EXPECT_NE(mixer.dial, startDial) << "the paw moves before any press";
+    EXPECT_GT(mixer.mixer->angularVelocity.y, 0.5f) << "and friction never stops it";
+
+    // A second press in the same half turn pushes nothing, and says why.
+    mixer.pressed = true;
+    const float speed = mixer.mixer->angularVelocity.y;
+    Tap(InputAction::Jump);
+    RunFrames(2);
+    EXPECT_LE(mixer.mixer->angularVelocity.y, speed);
+    EXPECT_EQ(mixer.waitHint->alpha, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(mixer.waitHint->alpha, 0);
 
     mixer.angle = 0.25f;
     for (const auto& [past, before, after] :

@@ -264,10 +264,13 @@ function expect_beside(widget, thing, reach)
     end
 end
 
--- Presses "Jump" whenever the dial is about `early` degrees short of upright.
+-- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
+-- push, as a player mashing does, is refused with a hint.
 function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
+    local first = cooking().dial
     wait(0.3)
+    expect(cooking().dial ~= first, "the paw moves before the first press")
     local presses = 0
     wait_until("the mixing is done", function()
         local run = cooking()
@@ -276,6 +279,12 @@ function mix(early, picture)
             press "Jump"
             wait(0.25)
             presses = presses + 1
+            if presses == 2 then
+                press "Jump"
+                wait(0.1)
+                expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
+                if picture then shot(picture .. "_too_soon") end
+            end
             if picture and presses == 4 then shot(picture) end
         end
     end, 60)

@@ -22,6 +22,9 @@ namespace {
 constexpr float kFastestSpin = 50;
 constexpr float kSlowSpin = 0.333f;
 constexpr float kStoppedSpin = 0.1f;
+// Slow enough to read and to catch the star on the first try: a half turn in about five seconds.
+constexpr float kIdleSpin = 0.6f;
+constexpr float kWaitHintSeconds = 1.2f;
 
 constexpr float kSideAngle = 0.1f;
 constexpr float kKickStart = 2;
@@ -65,6 +68,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 
 void FoodMixer::StartMixing() {
     active = true;
+    refusedAt = -1;
     canvas->Owner().SetActive(true);
     mixer->Owner().SetRotation({});
     PointTo(*this, false);
@@ -92,6 +96,7 @@ void FoodMixer::RestPos() {
 
 void FoodMixer::OnPhysicsStep() {
     mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), friction * Time::Delta());
+    if (active && mixer->angularVelocity.y < kIdleSpin) mixer->angularVelocity = kUp * kIdleSpin;
 }
 
 void FoodMixer::OnFrame() {
@@ -104,7 +109,8 @@ void FoodMixer::OnFrame() {
     vel = mixer->angularVelocity;
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
     uiSpinner->SetLocalRotation(Euler(0, 0, dial));
-    canvas->alpha = pressed ? kSpentOpacity : 1;
+    if (face) face->alpha = pressed ? kSpentOpacity : 1;
+    if (waitHint) waitHint->alpha = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds ? 1 : 0;
 }
 
 void FoodMixer::GetAngle() {
@@ -117,11 +123,17 @@ void FoodMixer::GetAngle() {
     ++spins;
 }
 
+// A press between the marks, or a second one in the same half turn, pushes nothing; the hint says why.
 void FoodMixer::CheckInput() {
-    if (pressed || !Use<Input>().Pressed(InputAction::Jump)) return;
+    if (!Use<Input>().Pressed(InputAction::Jump)) return;
+    if (pressed) {
+        refusedAt = Time::Now();
+        return;
+    }
     pressed = true;
     const float aim = angle * angle;
     lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+    if (lastHit == 0) refusedAt = Time::Now();
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
     if (step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees)

@@ -11,7 +11,7 @@ class FoodCollect;
 class FoodStep;
 
 /// The stand mixer. Presses of "Jump" push its whisk, hardest when the dial points straight up or down, and every
-/// quarter turn counts towards the step.
+/// quarter turn counts towards the step. While mixing the whisk never stops, so the dial always shows where it is.
 class FoodMixer : public Component {
 public:
     void SetStep(FoodStep& newstep);
@@ -38,6 +38,8 @@ public:
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
+    Ref<CanvasGroup> face;      ///< fades while this half turn's push is spent
+    Ref<CanvasGroup> waitHint;  ///< shown a moment after a press that could not push
     Event<> OnButton;
     Event<> OnSpin;
 
@@ -49,6 +51,7 @@ public:
     float dial = 0;        ///< degrees, 0 to 360
     float angle = 0;       ///< 1 upright, 0 at the sides
     float lastHit = 0;
+    float refusedAt = -1;  ///< game time of the last press that could not push
     float spins = 0;
     Vec3 vel;
 
