@@ -4,7 +4,7 @@
 --   points  points to beat, for gold and for silver
 -- Each recipe's scene is listed under its name in src/content/recipes/recipe_scenes.cpp.
 return {
-    { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 70, 130 }, points = { 135, 120 },
+    { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 120, 210 }, points = { 135, 120 },
       ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
     { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 62, 115 }, points = { 115, 95 },
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
