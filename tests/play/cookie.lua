@@ -33,6 +33,16 @@ for _, view in ipairs { { 1, 45 }, { 1, 270 }, { 2, 180 }, { 4, 135 }, { 5, 225 
 end
 walk_to(start, 0.03)
 turn_camera(view_yaw)
+
+step "a jar's width beside a jar, seen from behind her, it is offered"
+local milk, side = find "Milk Jar", towards_camera()
+walk_to({ milk.x + side[2] * 0.125, milk.y, milk.z - side[1] * 0.125 }, 0.005)
+local here = player()
+face { here.x - side[1], here.y, here.z - side[2] }
+wait_until("the prompt offers the milk", function() return player().target == "Milk Jar" end, 0.5)
+expect(sees "Pick up", "the prompt shows")
+shot "beside_the_milk"
+walk_to(start, 0.03)
 bake_cookies(true)
 shot "results"
 local entry = book_entry "Cookie"

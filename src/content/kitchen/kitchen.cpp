@@ -60,9 +60,10 @@ constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
 constexpr float kWorldPieceScale = 0.36f;
 // Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
-// player. Tiny, she reaches round her as well as ahead, and the nearest, counted with what she faces first, still wins.
-constexpr float kTinyReachGrowth = 1.8f;
-constexpr float kTinyReachBack = 0.09f;  // metres at full size, that the reach's middle moves towards her
+// player. Tiny, she reaches evenly round her, as far as a player seeing her from above takes for "beside": a jar's
+// width of counter between them. The nearest, counted with what she faces first, still wins.
+constexpr float kTinyReachGrowth = 2.4f;
+constexpr float kTinyReachBack = 0.27f;  // metres at full size, that the reach's middle moves towards her
 constexpr int kFruitPerPlant = 4;
 
 SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view model, Vec3 place) {
