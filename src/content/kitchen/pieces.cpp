@@ -116,6 +116,24 @@ LiquidContainer& AddContents(SceneObject& object, Color color, float fill) {
 }
 
 void AddDrum(SceneObject& object, float radius, float height) {
+    auto& drum = object.Add<MeshCollider>();
+    drum.mesh = DrumHull(radius, height);
+    drum.convex = true;
+}
+
+std::shared_ptr<Mesh> BlockHull(Vec3 size) {
+    constexpr Vec2 kRound[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}};
+    auto hull = std::make_shared<Mesh>();
+    for (const float y : {0.0f, size.y})
+        for (const Vec2& corner : kRound) {
+            hull->positions.push_back({corner.x * size.x, y, corner.y * size.z});
+            hull->bounds.Include(hull->positions.back());
+        }
+    JoinGrid(*hull, std::size(kRound), 2);
+    return hull;
+}
+
+std::shared_ptr<Mesh> DrumHull(float radius, float height) {
     auto hull = std::make_shared<Mesh>();
     for (const float y : {0.0f, height})
         for (int side = 0; side <= kDrumSides; ++side) {
@@ -123,9 +141,7 @@ void AddDrum(SceneObject& object, float radius, float height) {
             hull->bounds.Include(hull->positions.back());
         }
     JoinGrid(*hull, kDrumSides + 1, 2);
-    auto& drum = object.Add<MeshCollider>();
-    drum.mesh = std::move(hull);
-    drum.convex = true;
+    return hull;
 }
 
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place) {

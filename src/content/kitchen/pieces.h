@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/script/data.h"
@@ -9,6 +10,7 @@
 namespace mirelo {
 
 class LiquidContainer;
+struct Mesh;
 class PickupObject;
 
 Data IngredientData();
@@ -24,6 +26,10 @@ PickupObject& MakeCarryable(SceneObject& object);
 LiquidContainer& AddContents(SceneObject& object, Color color, float fill);
 /// A round collider that stands on the object's origin.
 void AddDrum(SceneObject& object, float radius, float height);
+/// The convex hull of an upright cylinder standing on the object's origin.
+std::shared_ptr<Mesh> DrumHull(float radius, float height);
+/// The same for a box of that size.
+std::shared_ptr<Mesh> BlockHull(Vec3 size);
 
 /// A loose piece that stands at `place`, and stays wherever it comes to rest until it is lifted.
 IngredientObject& AddPiece(SceneObject& parent, Ingredients kind, Vec3 place);

@@ -1,6 +1,8 @@
 #include "content/recipes/recipe_scenes.h"
 
+#include "content/kitchen/pieces.h"
 #include "content/recipes/stations.h"
+#include "engine/physics/collider.h"
 #include "game/cooking/stations/fluid.h"
 
 namespace mirelo {
@@ -13,6 +15,10 @@ const Vec3 kLeftOfCloth{-6.6f, 0, -2.2f};
 const Vec3 kRightOfCloth{-0.4f, 0, -2.2f};
 const Vec3 kOvenPlace{9.8f, 0, 2.6f};
 
+// In the counter's measure: its footprint without the handles, and solid to above her knees although its rim is lower
+// than her step.
+const Vec3 kTrayBlock{2.1f, 0.6f, 1.6f};
+
 constexpr Color kMilky = Color::Hex(0xfff8ec);
 constexpr Color kDough = Color::Hex(0xfbe3b0);
 constexpr Color kTea = Color::Hex(0xd98f55);
@@ -22,6 +28,8 @@ constexpr Color kCoffee = Color::Hex(0x8a5a44);
 void Cookie(SceneObject& root) {
     const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kCloth);
     const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.4f, 0, -1.6f});
+    // She stands beside it rather than on the dough.
+    tray.object.Require<MeshCollider>().mesh = BlockHull(kTrayBlock);
 
     FoodStep& pour = AddStep(root, "Cookie Pour", bowl.object);
     AddPouring(pour, bowl, Flour, 14, kLeftOfCloth);

@@ -406,6 +406,10 @@ function bake_cookies(shots)
     mix(9, picture "mixing")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end
+    local tray = find "Tray"
+    walk_up_to(tray, away_from(player(), tray))
+    expect(player().y < tray.y + 0.005, "walked into, the tray stops her beside it, not on the dough")
+    if shots then shot "beside_the_tray" end
     deliver("Tray", "Oven Mouth")
     enter_wheel()
     run_wheel(0.55)
