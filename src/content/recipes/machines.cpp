@@ -149,6 +149,8 @@ HamsterWheel& AddWheel(FoodOven& oven) {
     oven.lockbox->fetchPlayer = true;
     auto& wheel = tread.Add<HamsterWheel>();
     wheel.size = {1.6f, 1.2f};
+    // Its rims leave her a narrow way in: from a hand's width beside it she is drawn to the middle as she walks in.
+    wheel.mouth = {1.8f, 1.8f};
     wheel.OnRun.Wire(oven, [&oven, &wheel](float direction) {
         oven.Spin(direction * kWheelDegreesPerSecond);
         if (oven.baking) wheel.TurnCamera();

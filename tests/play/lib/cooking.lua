@@ -290,10 +290,25 @@ function mix(early, picture)
     end, 60)
 end
 
-function enter_wheel()
+-- Comes at the wheel as the card says, running right from its left and a hand's width off its middle line, where its
+-- rims would turn her aside; it draws her in. `picture` is a strip of her going in.
+function enter_wheel(picture)
     wait_until("the pan is on the belt", function() return cooking().belt end, 3)
     expect_arrow "Wheel"
-    walk_to("Wheel", 0.04)
+    local wheel = find "Wheel"
+    local yaw = math.rad(wheel.yaw)
+    local right, across = { math.cos(yaw), -math.sin(yaw) }, { math.sin(yaw), math.cos(yaw) }
+    walk_to({ wheel.x - right[1] * 0.3 + across[1] * 0.09, wheel.y, wheel.z - right[2] * 0.3 + across[2] * 0.09 }, 0.01)
+    local function run_right()
+        local here = player()
+        steer_to { here.x + right[1], here.y, here.z + right[2] }
+    end
+    run_right()
+    if picture then strip(picture, 6, 12) end
+    wait_until("the wheel takes her in", function()
+        run_right()
+        return flat_distance(player(), wheel) < 0.02
+    end, 3)
 end
 
 -- Runs in the wheel until the belt has come that far, or the pan is done.
@@ -411,7 +426,7 @@ function bake_cookies(shots)
     expect(player().y < tray.y + 0.005, "walked into, the tray stops her beside it, not on the dough")
     if shots then shot "beside_the_tray" end
     deliver("Tray", "Oven Mouth")
-    enter_wheel()
+    enter_wheel(picture "into_the_wheel")
     run_wheel(0.55)
     if shots then shot "baking" end
     run_wheel()

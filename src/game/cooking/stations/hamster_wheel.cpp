@@ -20,6 +20,18 @@ bool HamsterWheel::HoldsPlayer() const {
     return std::abs(local.x) < size.x / 2 && std::abs(local.z) < size.y / 2;
 }
 
+void HamsterWheel::OnPhysicsStep() {
+    if (HoldsPlayer()) return;
+    const char_controller& player = *MireloGlobal::player();
+    SceneObject& body = player.Owner();
+    Vec3 local = Owner().WorldToLocal(body.Position());
+    if (std::abs(local.x) > size.x / 2 + mouth.x || std::abs(local.z) > mouth.y) return;
+    const float inwards = -Sign(local.x) * Dot(player.thirp->m_Move, Owner().Right());
+    if (inwards < kLeastEffort) return;
+    local.z = MoveTowards(local.z, 0, drawSpeed * Time::PhysicsStep());
+    body.SetPosition(Owner().LocalToWorld(local));
+}
+
 void HamsterWheel::TurnCamera() const {
     MireloGlobal::cam()->TurnTowardsYaw(YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta());
 }
