@@ -132,7 +132,8 @@ void FoodMixer::CheckInput() {
     }
     pressed = true;
     const float aim = angle * angle;
-    lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+    // One only creeping is started as from a standstill.
+    lastHit = angle = vel.y < kIdleSpin + kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
     if (lastHit == 0) refusedAt = Time::Now();
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
