@@ -278,7 +278,7 @@ TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {
     EXPECT_TRUE(step->requirementsMet);
 }
 
-TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndNeverStops) {
+TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSaysWhyAPressPushedNothing) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
@@ -291,10 +291,12 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialAndNeverStops) {
     EXPECT_EQ(mixer.spins, 4);
 
     mixer.StartPause();
-    const float startDial = mixer.dial;
-    RunSeconds(2);
-    EXPECT_NE(mixer.dial, startDial) << "the paw moves before any press";
-    EXPECT_GT(mixer.mixer->angularVelocity.y, 0.5f) << "and friction never stops it";
+    mixer.spinSpeed = kUp * 0.3f;  // too weak to reach a side
+    for (int kick = 1; kick <= 2; ++kick) {
+        Tap(InputAction::Jump);
+        RunSeconds(3);
+        EXPECT_EQ(manager->currentPoints, 10 * kick);
+    }
 
     // A second press in the same half turn pushes nothing, and says why.
     mixer.pressed = true;

@@ -268,9 +268,7 @@ end
 -- push, as a player mashing does, is refused with a hint.
 function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
-    local first = cooking().dial
     wait(0.3)
-    expect(cooking().dial ~= first, "the paw moves before the first press")
     local presses = 0
     wait_until("the mixing is done", function()
         local run = cooking()

@@ -22,8 +22,6 @@ namespace {
 constexpr float kFastestSpin = 50;
 constexpr float kSlowSpin = 0.333f;
 constexpr float kStoppedSpin = 0.1f;
-// Slow enough to read and to catch the star on the first try: a half turn in about five seconds.
-constexpr float kIdleSpin = 0.6f;
 constexpr float kWaitHintSeconds = 1.2f;
 
 constexpr float kSideAngle = 0.1f;
@@ -96,7 +94,6 @@ void FoodMixer::RestPos() {
 
 void FoodMixer::OnPhysicsStep() {
     mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), friction * Time::Delta());
-    if (active && mixer->angularVelocity.y < kIdleSpin) mixer->angularVelocity = kUp * kIdleSpin;
 }
 
 void FoodMixer::OnFrame() {
@@ -132,8 +129,7 @@ void FoodMixer::CheckInput() {
     }
     pressed = true;
     const float aim = angle * angle;
-    // One only creeping is started as from a standstill.
-    lastHit = angle = vel.y < kIdleSpin + kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+    lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
     if (lastHit == 0) refusedAt = Time::Now();
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();

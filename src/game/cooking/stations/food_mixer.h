@@ -11,7 +11,7 @@ class FoodCollect;
 class FoodStep;
 
 /// The stand mixer. Presses of "Jump" push its whisk, hardest when the dial points straight up or down, and every
-/// quarter turn counts towards the step. While mixing the whisk never stops, so the dial always shows where it is.
+/// quarter turn counts towards the step. A press that pushes nothing says why.
 class FoodMixer : public Component {
 public:
     void SetStep(FoodStep& newstep);
