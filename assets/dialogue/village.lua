@@ -40,7 +40,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}",
+                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. Yours is already in your Bag')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -150,6 +150,9 @@ return {
 
         -- Advice for a shopper out late, which has no more to say once the thing is in the bag.
         function UnboughtAtNight(kind, text) return not FurnitureTypeBag(kind) and AtNight(text) or "" end
+
+        -- A shop says nothing as it sells, so the list owns up to the purchase.
+        function InBag(kind, text) return FurnitureTypeBag(kind) and text or "" end
 
         -- Where someone is now, to follow a name in a sentence; nothing while they are on their way.
         local PLACES = {
