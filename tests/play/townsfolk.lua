@@ -1,6 +1,7 @@
 -- Meets everybody, does two quests, and finds it all remembered after a restart.
 
 local NEIGHBOURS = { "Oliver", "Zuzu", "Sorrel", "Tansy", "Malcolm" }
+local GRAB_PROMPT, TALK_PROMPT = "Context Prompts/Grab Prompt", "Context Prompts/UISubmit Prompt"
 
 new_game()
 
@@ -67,7 +68,6 @@ expect(greeted, "a prompt still shown as she walked out of reach")
 
 -- His talk prompt, where it would fall on the quest panel in the top left, moves off it and stays on the screen.
 step "a prompt beside the quest panel"
-local TALK_PROMPT = "Context Prompts/UISubmit Prompt"
 local TALK_MARKER = "Townsfolk Markers/Talk Marker"
 local panel, screen = screen_box "Clock Corner", screen_box "HUD"
 -- Whether the prompt, centred on its place as it would be if nothing moved it, would cover the panel.
@@ -115,6 +115,21 @@ wait_for_alert "Quest complete!"
 shot "complete"
 expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
 expect(not sees("The Welcome Committee"), "the tracker to drop a finished quest")
+
+step "no prompt over a talk as it begins, nor over the shop it asks for"
+local function prompt_shown() return active(GRAB_PROMPT) or active(TALK_PROMPT) end
+greet "Malcolm"
+expect(not prompt_shown(), "the talk prompt gone the moment the talk begins")
+shot "talk-begins"
+listen()
+choose "Let me see the furniture."
+local flashed = false
+wait_until("the shop opens", function()
+    flashed = flashed or prompt_shown()
+    return active "Store general/Shop Screen"
+end, 3)
+expect(not flashed, "no prompt between the talk and the shop")
+close_screen()
 
 step "a restart"
 local fondness, savings = friendship("Zuzu"), money()

@@ -1,5 +1,6 @@
 #include "game/player/context_prompt.h"
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "game/animals/kitty_ai.h"
@@ -11,7 +12,9 @@
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -35,8 +38,9 @@ void ContextPrompt::OnCreate() {
 }
 
 void ContextPrompt::OnPhysicsStep() {
-    playerAvailable = !player->m_Holding && !player->paused && !player->Mounted();
-    talkAvailable = !player->paused;
+    const bool free = !player->paused && !TalkUnderWay();
+    playerAvailable = free && !player->m_Holding && !player->Mounted();
+    talkAvailable = free;
     if (player->ToyShown() && !player->toyControl->promptLabel.empty())
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
     KeepTalkOffer();
@@ -47,6 +51,17 @@ void ContextPrompt::OnPhysicsStep() {
     frameFirst = true;
     useAnimal = false;
     chosenCost = kInfinity;
+}
+
+// A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts
+// go at once, not when the player is held.
+bool ContextPrompt::TalkUnderWay() {
+    const Ref<DialogueBridge> bridge = MireloGlobal::lua();
+    return Dialogue().IsConversationActive() || (bridge && bridge->StoreOpening());
+}
+
+void ContextPrompt::OnLateFrame() {
+    if (TalkUnderWay()) Withdraw();
 }
 
 void ContextPrompt::ShowChoice() {
@@ -74,6 +89,13 @@ void ContextPrompt::KeepTalkOffer() {
     const bool lingers = reach && reach->ActiveAndEnabled() && talkAvailable && !player->tiny && !currentTarget &&
                          Time::Now() - talkInReachAt < kTalkLingerSeconds;
     if (!lingers) shownTalk = nullptr;
+}
+
+void ContextPrompt::Withdraw() {
+    currentTarget = nullptr;
+    currentTalk = nullptr;
+    shownTalk = nullptr;
+    ShowChoice();
 }
 
 SceneObject* ContextPrompt::TalkOffer() const {

@@ -34,6 +34,7 @@ public:
 
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnLateFrame() override;
     void OnTriggerStay(Collider& other) override;
 
     /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
@@ -60,6 +61,10 @@ public:
     float keepShare = 0.8f;
 
 private:
+    /// A conversation, or the shop it asked for, which opens a moment after it.
+    static bool TalkUnderWay();
+    /// Takes both prompts away at once.
+    void Withdraw();
     float ReachCost(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
