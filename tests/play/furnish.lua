@@ -245,11 +245,15 @@ else
     frames(3)
     expect(not furniture_cursor(), "no entry again just after leaving")
 end
+-- Looking back at her face, so that she would come out of the mode facing the camera if nothing turned her.
+turn_camera(player().yaw + 160)
 start_decorating()
 place_piece("Water", "Water Fountain", { 317, 48.5, -54 })
 expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
 stop_decorating()
 expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
+local off_the_view = (player().yaw - camera().yaw + 540) % 360 - 180
+expect(math.abs(off_the_view) < 10, "she comes back with her back to the camera, not facing it")
 shot "6-yard"
 local came_back = position(player())
 move(0, 1)

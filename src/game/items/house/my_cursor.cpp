@@ -84,6 +84,15 @@ Vec3 FreeToWalk(const char_controller& player) {
     return FreeFloorBeside(item ? item->Owner() : taken.front()->Owner(), who).value_or(feet);
 }
 
+/// With her back to the camera, so that walking forward takes her straight on rather than round towards the view.
+Quat WalkingOn(const char_controller& player) {
+    constexpr float kLeastFlatShare = 0.1f;  // of a camera looking nearly straight down, which gives no way ahead
+    const Camera* camera = Camera::Main();
+    const Vec3 ahead = camera ? Flat(camera->Owner().Forward()) : Vec3();
+    if (Length(ahead) < kLeastFlatShare) return player.Owner().Rotation();
+    return LookRotation(Normalized(ahead));
+}
+
 }  // namespace
 
 void my_cursor::OnCreate() {
@@ -133,7 +142,7 @@ void my_cursor::CloseCursor() {
     SetOn(false);
     SettleFurniture();
     player->Owner().SetParent(nullptr);
-    player->Owner().SetPosition(FreeToWalk(*player));
+    player->Owner().SetPose(FreeToWalk(*player), WalkingOn(*player));
     player->ShowPlayer();
     musicTrigger->ActiveDelay();
     if (DesignerOpen()) wallpaper->CloseDesigner();
