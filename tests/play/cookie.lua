@@ -19,7 +19,7 @@ expect_near(gravity(), -1, 0.001, "gravity while tiny")
 wait(0.5)
 shot "start"
 
-step "walking round the bowl, the card keeps off the bubbles over the jars"
+step "walking round the bowl, the card keeps off the bubbles over the jars, and they off the paper"
 local bowl, start, view_yaw = find "Recipe/Bowl", player(), camera().yaw
 for _, view in ipairs { { 1, 45 }, { 1, 270 }, { 2, 180 }, { 4, 135 }, { 5, 225 } } do
     local round = view[1] * math.pi / 4
@@ -28,8 +28,9 @@ for _, view in ipairs { { 1, 45 }, { 1, 270 }, { 2, 180 }, { 4, 135 }, { 5, 225 
     wait(0.4)
     expect_cards_clear_of_bubbles()
     expect_cards_clear_of_her()
+    expect_bubbles_clear_of_paper()
+    shot(("round_the_bowl_%d_%d"):format(view[1], view[2]))
 end
-shot "round_the_bowl"
 walk_to(start, 0.03)
 turn_camera(view_yaw)
 

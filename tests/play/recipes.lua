@@ -65,6 +65,7 @@ open_cookbook()
 start_recipe "Pizza Toss"
 toss_dough "tossing"
 shot "branches"
+expect_bubbles_clear_of_paper()
 throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
@@ -95,6 +96,7 @@ wait_for_text("Too much Milk", 8)
 wait(0.3)
 shot "too_much"
 expect_cards_clear_of_bubbles()
+expect_bubbles_clear_of_paper()
 release "Grab"
 wait_until("the jar has done its job", function() return not player().holding end, 1)
 pour("Sugar Jar", "Pot")
@@ -110,6 +112,7 @@ while cooking().testing do
     wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
 end
 wait_for_step "Tart Berries"
+expect_bubbles_clear_of_paper()
 -- The berries lie in the pantry's far row: the player walks straight through the lanes between the pieces to them.
 for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
 wait_for_step "Tart Tea"

@@ -39,6 +39,7 @@ void AddPaper(RecipeManager& manager, SceneObject& canvas) {
     manager.instructionsText = Text(paper.Owner(), "Instruction", {}, 30);
     manager.instructionsText->richText = true;
     manager.instructionsText->Box().Pin(Anchor::Top, {0, -98}).Sized(484, 112);
+    manager.paperShown = AddRect(paper.Owner(), "Shown").Pin(Anchor::Top).Sized(paper.Box().sizeDelta.x, 0);
 }
 
 UiImage& AddTimerStar(UiSlider& bar, int grade) {
@@ -91,7 +92,7 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     feedback.textNumber = number.Require<UiText>();
     feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
     feedback.textQuality->Box().anchoredPosition = {0, 335};
-    feedback.keepClearOf = {Box(scoreBar), manager.instructPaperLong->Box()};
+    feedback.keepClearOf = {Box(scoreBar), manager.paperShown};
     Icon(scoreBar, "sparkle", 50);
     feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
     feedback.scoreNum->Box().minSize.x = 80;
@@ -144,6 +145,7 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     // Out in the village they point past the same corners as the barks.
     if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
         indicator.keepClearOf = barks->keepClearOf;
+    indicator.keepClearOf.emplace_back(manager.paperShown);
 }
 
 FoodGameUI& AddChecklist(SceneObject& parent) {

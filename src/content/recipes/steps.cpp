@@ -15,6 +15,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "game/cooking/run/offscreen_indicator.h"
+#include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_root.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
@@ -34,16 +36,7 @@ constexpr float kHandsBelowLoad = 0.14f;
 const Vec2 kRowSize{420, 72};
 constexpr float kScreenMargin = 12;
 const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
-const Vec2 kPaperCorner{600, 300};     // a short instruction paper, from the top left
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
-
-/// The shortest move that takes `box` out of the paper's corner, to its right or below it.
-Vec2 OutOfPaper(const Rect& box, Vec2 screen) {
-    const Vec2 right{kPaperCorner.x - box.min.x, 0};
-    const Vec2 down{0, screen.y - kPaperCorner.y - box.Max().y};
-    if (right.x <= 0 || down.y >= 0) return {};
-    return right.x < -down.y ? right : down;
-}
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -53,19 +46,47 @@ bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     });
 }
 
+/// The shortest move that takes `box` off the instruction paper in the top left corner, to its right or below it.
+Vec2 OutOfPaper(const Rect& box, const Rect& paper) {
+    if (!Meets(box, std::span(&paper, 1))) return {};
+    const Vec2 right{paper.Max().x - box.min.x, 0};
+    const Vec2 down{0, paper.min.y - box.Max().y};
+    return right.x < -down.y ? right : down;
+}
+
 /// The move that brings `box` inside `low`..`high`, its bottom left first where it cannot fit.
 Vec2 IntoArea(const Rect& box, Vec2 low, Vec2 high) {
     const Vec2 over = glm::max(box.Max() - high, Vec2(0));
     return glm::max(low - (box.min - over), Vec2(0)) - over;
 }
 
+/// The widgets that stand beside a station, such as the mixer's dial, which a step's card keeps off.
+class KeptWidgets : public Service {
+public:
+    std::vector<Ref<UiRect>> all;
+};
+
 /// Keeps an element that follows something on the screen, clear of the instruction paper, the timer and the player.
+/// A step's card may also go round to the other side of what it follows, and keeps off the widgets.
 class InViewKeeper : public Component {
 public:
     static constexpr int kPriority = UIFollowTransform::kPriority + 1;
 
-    InViewKeeper(UiRect& card, Vec2 beside, std::optional<UIFollowTransform::Body> player)
-        : card(card), beside(beside), player(std::move(player)) {}
+    InViewKeeper(UiRect& card, Vec2 beside, std::optional<UIFollowTransform::Body> player, bool stepCard)
+        : card(card), beside(beside), player(std::move(player)), stepCard(stepCard) {}
+
+    void OnEnable() override {
+        if (!stepCard) Use<KeptWidgets>().all.emplace_back(card);
+    }
+    void OnDisable() override { std::erase(Use<KeptWidgets>().all, card); }
+
+    void OnFirstFrame() override {
+        // The recipe's HUD, which stays in the kitchen as recipes come and go.
+        if (auto* root = Owner().GetInParents<RecipeRoot>()) {
+            paper = root->Manager().paperShown;
+            pins = root->Manager().Owner().GetInChildren<OffScreenIndicator>(Inactive::Include);
+        }
+    }
 
     void OnLateFrame() override {
         UiRect& self = kit::Box(*this);
@@ -73,30 +94,74 @@ public:
         const Canvas& canvas = *Owner().GetInParents<Canvas>();
         const float scale = canvas.Scale();
         const Vec2 screen = kit::Box(canvas).Size();
-        // The card's place about the pivot, as the last layout left it.
+        const Vec2 followed = *self.screenPosition / scale;
+        // The card's place about the pivot, as the last layout left it, and the same on the other side.
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
-        Rect box{(laid.min - pivot) / scale + *self.screenPosition / scale + beside, laid.size / scale};
-        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
-        box.min += OutOfPaper(box, screen);
-        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
-        box.min += OffThePlayer(box, screen, scale);
-        self.screenPosition = (box.min - (laid.min - pivot) / scale) * scale;
+        const Rect own{(laid.min - pivot) / scale + beside, laid.size / scale};
+        const Rect mirrored{{-own.Max().x, own.min.y}, own.size};
+        const std::optional<Rect> paper = PaperOnCanvas(scale);
+        const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
+        const Placement mirror =
+            stepCard ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
+        onOtherSide = stepCard && (onOtherSide ? !usual.Beats(mirror) : mirror.Beats(usual));
+        const Rect& box = (onOtherSide ? mirror : usual).box;
+        // The card lies where the last layout put it about the pivot.
+        self.screenPosition = (box.min - own.min + beside) * scale;
     }
 
 private:
+    struct Placement {
+        Rect box;
+        bool clear;   // of the bubbles too
+        float moved;  // from its place beside what it follows
+        /// Clear where the other is not, or clearly less moved.
+        bool Beats(const Placement& other) const {
+            constexpr float kLessMovedUnits = 40;  // so that it does not flit from side to side
+            return clear != other.clear ? clear : moved + kLessMovedUnits < other.moved;
+        }
+    };
+
+    Placement Settle(Rect box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
+        const Vec2 meant = box.min;
+        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
+        if (paper) box.min += OutOfPaper(box, *paper);
+        box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
+        bool clear = true;
+        box.min += OffThePlayer(box, paper, screen, scale, clear);
+        return {box, clear, Length(box.min - meant)};
+    }
+
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
     /// round. She and the paper come first where the card cannot keep off the bubbles too.
-    Vec2 OffThePlayer(const Rect& box, Vec2 screen, float scale) const {
-        std::vector<Rect> obstacles{{{0, screen.y - kPaperCorner.y}, kPaperCorner}};
+    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool& clear) const {
+        std::vector<Rect> obstacles;
+        if (paper) obstacles.push_back(*paper);
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         const std::size_t first = obstacles.size();
-        for (const Rect& bubble : Use<TargetMarkers>().drawnAt)
-            obstacles.push_back({bubble.min / scale - kBubbleGap, bubble.size / scale + 2 * kBubbleGap});
+        const auto add = [&](const Rect& pixels) {
+            obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
+        };
+        for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
+        if (stepCard) {
+            for (const UiRect* widget : Use<KeptWidgets>().all)
+                if (widget->Shown()) add(widget->ScreenRect());
+            // The buttons round the edges, which the pins keep off too.
+            if (pins)
+                for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
+        }
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
         const Vec2 shift = ClearingShift(box, obstacles, room);
-        if (!Meets({box.min + shift, box.size}, obstacles)) return shift;
+        clear = !Meets({box.min + shift, box.size}, obstacles);
+        if (clear) return shift;
         return ClearingShift(box, std::span(obstacles).first(first), room);
+    }
+
+    /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.
+    std::optional<Rect> PaperOnCanvas(float scale) const {
+        if (!paper || !paper->Visible()) return std::nullopt;
+        const Rect shown = paper->ScreenRect();
+        return Rect{shown.min / scale - kScreenMargin, shown.size / scale + 2 * kScreenMargin};
     }
 
     std::optional<Rect> FigureOnScreen(float scale) const {
@@ -110,7 +175,16 @@ private:
     Ref<UiRect> card;
     Vec2 beside;
     std::optional<UIFollowTransform::Body> player;
+    Ref<UiRect> paper;
+    Ref<OffScreenIndicator> pins;
+    bool stepCard;
+    bool onOtherSide = false;  // of what it follows, mirrored
 };
+
+void AddKeeper(SceneObject& follower, UiRect& card, Vec2 beside, bool stepCard) {
+    const char_controller* player = MireloGlobal::player();
+    follower.Add<InViewKeeper>(card, beside, player ? std::optional(PlayerFigure(*player)) : std::nullopt, stepCard);
+}
 
 void Place(const Component& part, Vec2 place, bool shown) {
     kit::Box(part).anchoredPosition = place;
@@ -172,7 +246,7 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     SceneObject& anchor = AddRect(*step.canvas, "Anchor").Owner();
     anchor.Add<UIFollowTransform>().worldOffset = kUp * kKitchenScale;
     step.substepUI = kit::Card(anchor, "Hints");
-    KeepInView(anchor, kit::Box(*step.substepUI));
+    AddKeeper(anchor, kit::Box(*step.substepUI), {}, true);
     // The grab prompt over the jars would hide under it.
     if (const char_controller* player = MireloGlobal::player())
         KeepMarkersClearOf(player->Owner().GetScene(), *step.substepUI);
@@ -182,8 +256,7 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
 }
 
 void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside) {
-    const char_controller* player = MireloGlobal::player();
-    follower.Add<InViewKeeper>(card, beside, player ? std::optional(PlayerFigure(*player)) : std::nullopt);
+    AddKeeper(follower, card, beside, false);
 }
 
 void InAnyOrder(FoodStep& one, FoodStep& other) {

@@ -28,6 +28,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/tiny_player.h"
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
@@ -293,10 +294,15 @@ TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
     EXPECT_EQ(gained(), 40);
 }
 
+bool Covers(const Rect& one, const Rect& other) {
+    const Rect shared = Overlap(one, other);
+    return shared.size.x > 0 && shared.size.y > 0;
+}
+
 TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
     Cook([](SceneObject& root) { WaterStep(root, 10); });
     RunSeconds(0.5f);
-    const Rect card = manager->instructPaperLong->Box().ScreenRect();
+    const Rect card = manager->paperShown->ScreenRect();
     const Vec2 underCard{card.Center().x, card.min.y - 20};
     auto& feedback = *FindComponent<FeedbackPopup>();
     feedback.ScoreSmall(1, Camera::Main()->ScreenToWorld(Vec3(underCard, 1)));
@@ -308,6 +314,59 @@ TEST_F(RecipeRun, ANumberRisingTowardsTheRecipeCardStaysClearOfIt) {
     }
 }
 
+// The box is what the shader leaves of the paper, and it holds the instruction whatever the tear.
+TEST_F(RecipeRun, ThePapersBoxEndsAtItsTearAndHoldsItsText) {
+    Cook([](SceneObject& root) {
+        FoodStep& listed = WaterStep(root, 10);
+        UsePantry(listed);
+        AddHint(listed, Ingredients::Egg, 2);
+        WaterStep(root, 10, {listed});
+    });
+    const Rect sheet = manager->instructPaperLong->Box().ScreenRect();
+    const auto expectFits = [&](const char* step) {
+        RunFrames(2);
+        const Rect shown = manager->paperShown->ScreenRect();
+        const float cutoff = manager->instructPaperLong->material->GetFloat("_Cutoff");
+        EXPECT_NEAR(shown.min.y, sheet.min.y + cutoff * sheet.size.y, 0.02f * sheet.size.y) << step;
+        EXPECT_EQ(Overlap(shown, manager->instructionsText->Box().ScreenRect()),
+                  manager->instructionsText->Box().ScreenRect())
+            << step;
+    };
+    expectFits("with a list");
+    const float listed = manager->paperShown->ScreenRect().size.y;
+    manager->currentStep->ForceFinish();
+    RunSeconds(0.5f);
+    expectFits("plain");
+    EXPECT_LT(manager->paperShown->ScreenRect().size.y, listed);
+}
+
+// A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it.
+TEST_F(RecipeRun, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing) {
+    Ref<TargetMarker> marker;
+    Cook([&marker](SceneObject& root) {
+        FoodStep& step = WaterStep(root, 10);
+        marker = PointTo(step, root.AddChild("Jar", kForward * 3.0f), 0.9f, "icons/hand", [] { return true; });
+    });
+    RunSeconds(0.5f);
+    const Rect paper = manager->paperShown->ScreenRect();
+    const Camera& camera = *Camera::Main();
+    const float depth = camera.WorldToScreen(marker->Point()).z;
+    for (const Vec2& spot :
+         {paper.Center(), Vec2(paper.Center().x, paper.min.y - 10), Vec2(paper.Max().x - 5, paper.Center().y)}) {
+        marker->Owner().SetPosition(camera.ScreenToWorld(Vec3(spot, depth)) - marker->worldOffset);
+        RunFrames(3);
+        const SceneObject* bubble = FindObject("Arrow Bubble");
+        ASSERT_TRUE(bubble);
+        const Rect disc = bubble->Require<UiRect>().ScreenRect();
+        const Vec2 tip(camera.WorldToScreen(marker->Point()));
+        EXPECT_FALSE(Covers(disc, paper)) << spot.x << ", " << spot.y;
+        EXPECT_FALSE(disc.Contains(tip)) << spot.x << ", " << spot.y;
+        const Rect pointer = bubble->Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect();
+        const Vec2 aim = Normalized(pointer.Center() - disc.Center()), wanted = Normalized(tip - disc.Center());
+        EXPECT_GT(glm::dot(aim, wanted), std::cos(Radians(10))) << spot.x << ", " << spot.y;
+    }
+}
+
 /// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.
 Rect ShortPaper(const RecipeManager& manager) {
     const Rect sheet = manager.instructPaperLong->Box().ScreenRect();
@@ -315,9 +374,31 @@ Rect ShortPaper(const RecipeManager& manager) {
     return {{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
 }
 
-bool Covers(const Rect& one, const Rect& other) {
-    const Rect shared = Overlap(one, other);
-    return shared.size.x > 0 && shared.size.y > 0;
+// Where a pin takes the card's usual place beside its bowl, the card stands on the bowl's other side.
+TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
+    Ref<TargetMarker> marker;
+    Ref<SceneObject> bowl;
+    Cook([&](SceneObject& root) {
+        bowl = root.AddChild("Bowl", kForward * 3.0f);
+        FoodStep& step = AddStep(root, "Step", *bowl);
+        AddHint(step, Ingredients::Water, 10);
+        marker = PointTo(step, root.AddChild("Jar"), 0.9f, "icons/hand", [] { return true; });
+    });
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToScreen(bowl->Position());
+    const auto moveTip = [&](Vec2 pixel) {
+        marker->Owner().SetPosition(camera.ScreenToWorld(Vec3(pixel, seen.z)) - marker->worldOffset);
+        RunFrames(3);
+    };
+    moveTip(Vec2(seen) - Vec2(0, Use<Screen>().size.y / 3.0f));
+    const UiRect& card = FindObject("Hints")->Require<UiRect>();
+    const Rect usual = card.ScreenRect();
+    ASSERT_GT(usual.min.x, seen.x);
+    moveTip(usual.Center() - Vec2(0, FindComponent<OffScreenIndicator>()->pointerLength * 0.6f));
+    const Rect at = card.ScreenRect();
+    EXPECT_LT(at.Max().x, seen.x);
+    EXPECT_NEAR(at.Center().y, usual.Center().y, usual.size.y / 2);
+    EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect()));
 }
 
 TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {

@@ -125,6 +125,20 @@ function expect_cards_clear_of_bubbles()
     end
 end
 
+-- No bubble that points to something hides under what shows of the instruction paper, whose box holds its text.
+function expect_bubbles_clear_of_paper()
+    if not active "Instructions" then return end
+    local paper = screen_box "Instructions/Shown"
+    local words = screen_box "Instructions/Instruction"
+    expect(paper.left <= words.left and words.right <= paper.right and paper.bottom <= words.bottom
+        and words.top <= paper.top, "the paper's box to hold its text")
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then
+            expect(not boxes_overlap(paper, screen_box(bubble)), "the bubbles to keep off the instruction paper")
+        end
+    end
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

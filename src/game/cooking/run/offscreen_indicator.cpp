@@ -16,6 +16,7 @@ constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
 constexpr float kGap = 12;            // canvas units between a bubble and what it keeps clear of
+constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
 
 }  // namespace
 
@@ -38,33 +39,50 @@ void OffScreenIndicator::OnDisable() {
 
 Rect OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
-    const float bob = kBobUnits * scale * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
-    const float margin = pointerLength * kEdgeMargins * scale;
+    const float sway = kBobUnits * scale;
+    const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
+    const float reach = pointerLength * scale;
+    const float margin = reach * kEdgeMargins;
     const Rect screen = camera.PixelRect();
     const Vec3 tip = camera.WorldToScreen(marker.Point());
+    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
 
-    Vec2 place = Vec2(tip) + Vec2(0, pointerLength * scale + bob);
+    // Where it rests, and where it bobs to from there.
+    Vec2 rest = Vec2(tip) + Vec2(0, reach);
+    Vec2 bobbed = rest + Vec2(0, bob);
     float heading = -90;
-    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(place);
-    if (!over) {
-        const Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
-        place = UIFollowTransform::ScreenPointEdgeClamp(screen.Center() + towards, margin + bob, heading);
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kGap * scale);
+    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(rest);
+    if (over) {
+        // Moved aside, it leaves what it points to in sight: the top of it, and a pointer's length below.
+        const float side = kTipClearUnits * scale;
+        obstacles.push_back({Vec2(tip) - Vec2(side, reach), {2 * side, reach + side}});
+    } else {
+        const Vec2 towards = screen.Center() + Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
+        rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, heading);
+        bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, heading);
     }
-    UiRect& box = bubble.Require<UiRect>();
-    const Vec2 size = box.ScreenRect().size;  // the last layout's
-    place += ClearingShift({place - size / 2.0f, size}, keepClearOf, kGap * scale, screen);
-    box.screenPosition = place;
+    // From where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
+    const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
+    const Rect room{screen.min - swaying, screen.size + 2.0f * swaying};
+    const Vec2 shift = ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room);
+    rest += shift;
+    if (over) heading = Degrees(std::atan2(tip.y - rest.y, tip.x - rest.x));
+
+    bubble.Require<UiRect>().screenPosition = bobbed + shift;
     bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
-    // From where it rests and as far as it bobs, so that what keeps clear of it keeps still.
-    const float sway = kBobUnits * scale;
-    if (!over) {
-        const Vec2 reach = glm::max(size / 2.0f, Vec2(pointerLength * scale)) + sway;
-        return {place - reach, 2.0f * reach};
-    }
-    const Vec2 rest = place - Vec2(0, bob);
-    const Vec2 low = rest - Vec2(size.x / 2, pointerLength * scale + sway);
-    const Vec2 high = rest + Vec2(size.x / 2, size.y / 2 + sway);
+    return Reach(rest, size, heading, swaying);
+}
+
+Rect OffScreenIndicator::Reach(Vec2 rest, Vec2 size, float heading, Vec2 sway) const {
+    // The pointer's end beyond the disc, taken as a square.
+    const float reach = pointerLength * Owner().GetInParents<Canvas>()->Scale();
+    const float half = std::max(reach - size.x / 2, 0.0f) / 2;
+    const float turn = Radians(heading);
+    const Vec2 end = rest + Vec2(std::cos(turn), std::sin(turn)) * (reach - half);
+    const Vec2 low = glm::min(rest - size / 2.0f, end - half) - sway;
+    const Vec2 high = glm::max(rest + size / 2.0f, end + half) + sway;
     return {low, high - low};
 }
 

@@ -22,12 +22,15 @@ public:
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down.
     Template bubbleTemplate;
     float pointerLength = 80;  ///< canvas units from a bubble's middle to its tip
-    /// Parts of the screen that bubbles move aside for, such as the menu buttons.
+    /// Parts of the screen that bubbles move aside for, such as the menu buttons; a bubble moved aside still points
+    /// to its thing.
     std::vector<Ref<UiRect>> keepClearOf;
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all.
     Rect Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;
+    /// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
+    Rect Reach(Vec2 rest, Vec2 size, float heading, Vec2 sway) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
@@ -41,6 +42,7 @@ constexpr float kArrowReturnMetres = 0.5f;
 constexpr float kPlainCutoff = 0.65f;
 constexpr float kListCutoff = 0.75f;
 constexpr float kCutoffPerHint = 0.1f;
+constexpr float kTearWaves = 0.011f;  // how far the torn edge waves about its cut-off, as a share of the length
 
 void StopClock(bool stopped) {
     TimeDateManager* clock = MireloGlobal::timeDate();
@@ -171,9 +173,19 @@ void RecipeManager::ShowStep(FoodStep& step) {
         sharedIngredients->SetActive(true);
         SetupHints(step);
     }
+    TearPaper(step.ListsOnPaper() ? kListCutoff - kCutoffPerHint * step.hints.size() : kPlainCutoff);
+}
+
+void RecipeManager::TearPaper(float cutoff) {
     Material& paper = *instructPaperLong->material;
     paper.SetFloat("_Offset", Rng().Range(0.0f, 10.0f));
-    paper.SetFloat("_Cutoff", step.ListsOnPaper() ? kListCutoff - kCutoffPerHint * step.hints.size() : kPlainCutoff);
+    paper.SetFloat("_Cutoff", cutoff);
+    if (!paperShown) return;
+    // Both boxes hang from the paper's top.
+    const UiRect& sheet = instructPaperLong->Box();
+    const UiRect& words = instructionsText->Box();
+    const float torn = sheet.sizeDelta.y * (1 - cutoff + kTearWaves);
+    paperShown->sizeDelta.y = std::max(torn, words.sizeDelta.y - words.anchoredPosition.y);
 }
 
 void RecipeManager::SetInstructions(const std::string& instructions) {

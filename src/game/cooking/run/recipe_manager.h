@@ -21,6 +21,7 @@ class RecipeRoot;
 struct SceneLoad;
 class TinyPlayer;
 class UiImage;
+class UiRect;
 class UiText;
 class VegetationSystem;
 
@@ -78,6 +79,8 @@ public:
     Ref<SceneObject> instructionsParent;
     Ref<UiText> instructionsText;
     Ref<UiImage> instructPaperLong;
+    /// The paper above its tear, with all its text: what floats over the kitchen keeps off it.
+    Ref<UiRect> paperShown;
     bool showInstructions = true;
     Ref<VegetationSystem> heartVeg;
     Ref<VegetationSystem> witchVeg;
@@ -93,6 +96,8 @@ public:
     Ref<FoodStep> currentStep;
 
 private:
+    /// Tears the paper's foot off below `cutoff`, a share of its length from the bottom.
+    void TearPaper(float cutoff);
     void AddArrow(IngredientObject& piece);
     void Grade(bool skipped);
     void FreePlayer();
