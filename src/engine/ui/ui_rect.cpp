@@ -118,7 +118,7 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
 }
 
-Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort) {
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort, Vec2 habit) {
     // Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.
     constexpr float kTouchingPixels = 0.01f;
     const auto meets = [](Rect a, Rect b) {
@@ -130,16 +130,21 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
                             glm::all(glm::lessThanEqual(moved.Max(), room.Max()));
         return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return meets(moved, obstacle); });
     };
-    std::vector<Vec2> shifts{Vec2(0)};
+    if (clear(Vec2(0))) return {};
+    std::vector<Vec2> shifts;
     for (const Rect& obstacle : obstacles) {
         shifts.insert(shifts.end(), {{obstacle.min.x - box.Max().x, 0},
                                      {obstacle.Max().x - box.min.x, 0},
                                      {0, obstacle.min.y - box.Max().y},
                                      {0, obstacle.Max().y - box.min.y}});
     }
+    // Each move is along one axis, so one the habit's way shares its axis and its sign.
+    const auto cost = [&](Vec2 shift) {
+        return Length(shift * effort) - (glm::dot(shift, habit) > 0 ? Length(habit) : 0.0f);
+    };
     std::optional<Vec2> best;
     for (const Vec2& shift : shifts)
-        if (clear(shift) && (!best || Length(shift * effort) < Length(*best * effort))) best = shift;
+        if (clear(shift) && (!best || cost(shift) < cost(*best))) best = shift;
     return best.value_or(Vec2(0));
 }
 

@@ -133,7 +133,9 @@ private:
 Rect Overlap(Rect a, Rect b);
 /// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in
 /// `room`; none when it is clear already or nothing would do. A pixel along each axis counts as `effort` of them.
-Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort = Vec2(1));
+/// A move the way `habit` points, such as the one a box took last frame, counts as the habit's length shorter, so
+/// that a box between two almost equal places does not flit from one to the other.
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort = Vec2(1), Vec2 habit = Vec2(0));
 /// Where the visible parts lie on the screen, each grown all round by `gap` pixels.
 std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap);
 /// The same, off the parts that are visible, each grown all round by `gap` pixels.

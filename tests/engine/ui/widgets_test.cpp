@@ -224,5 +224,19 @@ TEST(ClearingShift, WeighsEachAxisAndMayLandRightOnAnEdge) {
     }
 }
 
+TEST(ClearingShift, KeepsToTheWayItWentWhileThatIsNearlyAsShort) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect pin{{500, 300}, {60, 100}};
+    const Vec2 effort{1, 1.5f};
+    // 90 left against 70 down, which costs 105: down, the way it went last, holds while left is shorter by less
+    // than its habit.
+    const Rect label{{470, 330}, {120, 40}};
+    const Vec2 down{0, -1};
+    EXPECT_EQ(ClearingShift(label, std::span(&pin, 1), screen, effort, down * 24.0f), Vec2(0, -70));
+    EXPECT_EQ(ClearingShift(label, std::span(&pin, 1), screen, effort, down * 10.0f), Vec2(-90, 0));
+    // A box already clear stays, whatever way it went before.
+    EXPECT_EQ(ClearingShift({{700, 330}, {120, 40}}, std::span(&pin, 1), screen, effort, Vec2(-24, 0)), Vec2(0));
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -17,6 +17,7 @@ constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
 constexpr float kGap = 12;            // canvas units between a bubble and what it keeps clear of
 constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void OffScreenIndicator::OnLateFrame() {
     std::size_t used = 0;
     TargetMarkers& markers = Use<TargetMarkers>();
     markers.drawnAt.clear();
-    for (const TargetMarker* marker : markers.all) {
+    for (TargetMarker* marker : markers.all) {
         if (!camera || (marker->relevant && !marker->relevant())) continue;
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
         markers.drawnAt.push_back(Point(*bubbles[used++], *marker, *camera));
@@ -37,7 +38,7 @@ void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnAt.clear();
 }
 
-Rect OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const {
+Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float sway = kBobUnits * scale;
     const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
@@ -65,7 +66,10 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, const TargetMarker& marker, 
     // From where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
     const Rect room{screen.min - swaying, screen.size + 2.0f * swaying};
-    const Vec2 shift = ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room);
+    const Vec2 habit = Normalized(marker.bubbleMovedAside) * kHabitUnits * scale;
+    const Vec2 shift =
+        ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room, Vec2(1), habit);
+    marker.bubbleMovedAside = shift;
     rest += shift;
     if (over) heading = Degrees(std::atan2(tip.y - rest.y, tip.x - rest.x));
 

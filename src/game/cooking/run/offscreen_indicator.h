@@ -28,7 +28,7 @@ public:
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all.
-    Rect Point(SceneObject& bubble, const TargetMarker& marker, const Camera& camera) const;
+    Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const;
     /// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
     Rect Reach(Vec2 rest, Vec2 size, float heading, Vec2 sway) const;
 

@@ -28,6 +28,8 @@ public:
     /// When set, it is drawn only while this holds.
     std::function<bool()> relevant;
     Ref<FoodStep> step;
+    /// Pixels its bubble last moved aside off what it keeps clear of; it keeps to that way while it can.
+    Vec2 bubbleMovedAside;
 };
 
 /// The markers that are enabled.

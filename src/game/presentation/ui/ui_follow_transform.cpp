@@ -19,6 +19,8 @@ const Vec2 kOffScreen{0, 10000};
 constexpr float kLargestClearedShare = 0.4f;
 // Moved up or down, it soon leaves the height of what it names, or lands on the next thing behind.
 const Vec2 kShiftEffort{1, 1.5f};
+// Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
+constexpr float kHabitUnits = 24;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -84,6 +86,7 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
     usePos = false;
     if (selfEnable) Owner().SetActive(target != nullptr);
     if (selfEnable && !target) return;
+    if (target != WorldTransform.Get()) sideTaken = {};
     WorldTransform = target;
     Align();
 }
@@ -136,10 +139,11 @@ void UIFollowTransform::Align() {
     MoveTo(pixel + ClearingShiftAt(pixel));
 }
 
-Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
+Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
     if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
-    const float gap = clearGap * (canvas ? canvas->Scale() : 1);
+    const float scale = canvas ? canvas->Scale() : 1;
+    const float gap = clearGap * scale;
     const auto seenFrom = [&](const Bounds& box) -> std::optional<Rect> {
         const auto seen = box.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, box);
         if (!seen) return std::nullopt;
@@ -167,7 +171,9 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) const {
         obstacles.push_back(*target);
     }
     box.min += lift;
-    return lift + ClearingShift(box, obstacles, {{}, screen}, kShiftEffort);
+    const Vec2 habit = Normalized(sideTaken) * kHabitUnits * scale;
+    sideTaken = ClearingShift(box, obstacles, {{}, screen}, kShiftEffort, habit);
+    return lift + sideTaken;
 }
 
 void UIFollowTransform::Glide() {

@@ -92,8 +92,11 @@ private:
     void StartPop(bool rises);
     void StepPop();
     void MoveTo(Vec2 pixel);
-    /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen.
-    Vec2 ClearingShiftAt(Vec2 pixel) const;
+    /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
+    /// the way it went last frame a little before the rest.
+    Vec2 ClearingShiftAt(Vec2 pixel);
+
+    Vec2 sideTaken;  // the last shift off what it keeps clear of, pixels
 };
 
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
