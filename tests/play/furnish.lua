@@ -42,6 +42,20 @@ local function pick_another_colour()
     frames(4)
 end
 
+-- In the open palette: a swatch, clicked or tapped; a pad goes along the row to it and uses it.
+local function choose_swatch(number)
+    if device() == "pad" then
+        for _ = 1, 8 do
+            if selected() == "Preset " .. number then break end
+            press "UITabRight"
+        end
+        press "UIOption"
+    else
+        click("Palette/Preset " .. number)
+    end
+    frames(4)
+end
+
 -- The piece of that name on the ground floor.
 local function downstairs(name)
     for _, piece in ipairs(pieces_named(name)) do
@@ -129,6 +143,36 @@ press "UISubmit"
 wait(0.2)
 press "UICancel"
 wait(0.2)
+
+step "a swatch shows on the chair at once, and the palette's Done keeps it"
+local before = furniture_cursor().piece.color
+press_colour_key()
+choose "Colour 1"
+wait(0.4)
+choose_swatch(6)
+local chosen = furniture_cursor().piece.color
+expect(chosen ~= before, "the chair in the swatch's colour before Done")
+shot "3-swatch-shown"
+if device() == "pad" then press "UISubmit" else choose "Palette/Actions/Done" end
+wait(0.2)
+expect(not active "Palette", "the palette closed")
+shot "3-swatch-kept"
+press "UICancel"
+wait(0.2)
+expect_equal(furniture_cursor().piece.color, chosen, "the chair keeps the swatch's colour")
+if device() ~= "touch" then
+    -- Escape, or a pad's back button, closes the palette as its Done does.
+    press_colour_key()
+    choose "Colour 1"
+    wait(0.4)
+    choose_swatch(7)
+    chosen = furniture_cursor().piece.color
+    press "UICancel"
+    wait(0.2)
+    press "UICancel"
+    wait(0.2)
+    expect_equal(furniture_cursor().piece.color, chosen, "the chair keeps the swatch's colour after the way back")
+end
 press "Grab Furniture"
 for _, chair in ipairs(pieces_named "Cute Chair") do expect(chair.color ~= plain, "both chairs take the new colour") end
 expect_equal(#pieces_named "Cute Chair", 2, "chairs in the café")

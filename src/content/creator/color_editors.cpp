@@ -139,6 +139,10 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
 
     hub.colorPresets = FirstPresets(*picker.tex);
     AddPresetRow(sheet, picker);
+    // A swatch clicked or tapped is the colour she wants: it shows at once, and "Done" keeps it. Only a pointer's
+    // click, since the selected swatch also hears the submit that means "Done".
+    for (UiButton* button : picker.presetButtons)
+        button->OnPointerClick.Wire(picker, [&picker](const UiPointer&) { picker.LoadPreset(); });
     AddAction(sheet, AddPresetActions(sheet), UISubmit, "Done", "check");
     return picker;
 }

@@ -138,6 +138,8 @@ bool my_cursor::OpenCursor() {
 
 void my_cursor::CloseCursor() {
     if (!m_CursorEnabled) return;
+    // Before the piece in hand goes, so that every piece of its kind shows the colours chosen.
+    if (furnitureColors->Shown()) furnitureColors->CloseFurniture();
     ClearHands();
     SetOn(false);
     SettleFurniture();
