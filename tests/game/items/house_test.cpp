@@ -608,6 +608,18 @@ TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
     EXPECT_THAT(FindComponent<SaveFurnitureColors>()->RecordData(), testing::Not(testing::HasSubstr("true")));
 }
 
+TEST_F(House, LeavingTheModeWithTheColoursOpenClosesThemAndThePiecesOfTheKindKeepTheChoice) {
+    GoTo(kIndoors);
+    FurnitureColors& colors = *cursor.furnitureColors;
+    const PickUpItem& placed = Place("Egg Chair");
+    colors.SelectObject(Spawn("Egg Chair").Owner());
+    colors.OpenColorPicker(0);
+    colors.SetColor(kBlack, {10, 7});
+    cursor.CloseCursor();
+    EXPECT_FALSE(colors.Shown() || colors.PickerShown());
+    EXPECT_EQ(placed.Owner().Require<MeshRenderer>().mesh->uvs[0], Vec2(10, 7) / colors.palette.Size());
+}
+
 TEST_F(House, WallsAndFloorsAreDressedOnlyFromIndoors) {
     CafeWallpaper& wall = *cursor.wallpaper;
     for (const auto& [place, opens] : {std::pair{kLawn, false}, {kIndoors, true}}) {
