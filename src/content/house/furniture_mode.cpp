@@ -220,7 +220,7 @@ void AddFurnitureMode(World& world) {
     cursor.doorPusher = AddDoorPusher(root);
     cursor.doorPusher->Owner().SetLocalPosition(kUp * kDoorPushHeight);
     cursor.doorPusher->force = kDoorPushNewtons;
-    cursor.doorPusher->SetEnabled(false);
+    cursor.doorPusher->Owner().SetActive(false);
 
     ColorPickerUI* picker = world.hub.m_charCreator ? world.hub.m_charCreator->colorPicker.Get() : nullptr;
     cursor.furnitureColors = AddColors(root, picker);

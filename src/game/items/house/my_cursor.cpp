@@ -372,7 +372,8 @@ void my_cursor::SetHeld(PickUpItem* piece) {
     m_Current = nullptr;
     f_Trigger->SetEnabled(!piece);
     if (doorPusher) {
-        doorPusher->SetEnabled(piece);
+        // Empty-handed, it leaves the world: its body would be tested against all round it every step for nothing.
+        doorPusher->Owner().SetActive(piece);
         if (piece) FitDoorPusher(*piece);
     }
     for (SceneObject* object : whileHolding) object->SetActive(piece);
