@@ -418,14 +418,15 @@ shot "11-door-shut"
 stop_decorating()
 
 step "carried in from the yard, a piece swings the shut door open before it, as she would, and it shuts behind"
-walk_to({ 308, 48.5, -51.5 }, 0.3, 20)
+-- Far enough out that her cat, stopping behind her, sits clear of the door's sweep rather than hold it open.
+walk_to({ 308, 48.5, -52.4 }, 0.3, 20)
 wait_until("the door is shut", function() return door_open() < 2 end, 5)
 start_decorating()
 take_out("Egg", "Egg Chick Lamp")
 wait(0.3)
 north = math.rad(camera().yaw)
 move(-math.sin(north), math.cos(north))
-wait_until("the lamp comes up to the door", function() return furniture_cursor().piece.z > -49.9 end, 3)
+wait_until("the lamp comes up to the door", function() return furniture_cursor().piece.z > -49.9 end, 4)
 strip("13-door-opens-before-the-piece", 6, 3)
 wait_until("the lamp reaches the doorway", function() return furniture_cursor().piece.z > -48.7 end, 2)
 expect(door_open() > 45, "the door open before the lamp, not " .. door_open() .. " degrees")
