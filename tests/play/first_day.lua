@@ -114,6 +114,11 @@ stop_decorating()
 told(7, "sleep in your bed")
 expect(pointed_to "Basic Bed", "a bubble to lead the way to the bed")
 picture "placed"
+expect(flat_distance(bubble_point "Basic Bed", "Cafe/Stairs/Foot") < 1, "downstairs, the bubble to lead to the stairs")
+walk_to("Cafe/Stairs/Head", 0.5, 30)
+walk_to({ 303, FLOOR + 3.3, -41 }, 0.4, 10)
+expect(flat_distance(bubble_point "Basic Bed", "Basic Bed/Sleeper") < 0.1, "upstairs, the bubble over the bed")
+picture "upstairs"
 approach "Basic Bed/Sleeper"
 picture "bedroom"
 local day = clock().day
@@ -140,6 +145,32 @@ wait(0.6)
 told(8, "Tell Kiva")
 expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva now")
 picture "up"
+
+-- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the door, and outside to her.
+step "following the bubble out"
+local function leads_to(place)
+    local at = bubble_point "Kiva"
+    return at ~= nil and flat_distance(at, place) < 1
+end
+local function follow_bubble(reach)
+    local at = bubble_point "Kiva"
+    walk_to({ at.x, player().y, at.z }, reach, 30)
+end
+expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
+follow_bubble(0.5)
+face "Cafe/Stairs/Foot"
+steer_to "Cafe/Stairs/Foot"
+wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
+let_go()
+wait(0.5)
+expect(leads_to "Cafe Door/Door Bell", "the bubble to lead to the door downstairs")
+picture "to the door"
+follow_bubble(0.4)
+face "Home Pointer"
+steer_to "Home Pointer"
+wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
+let_go()
+picture "out"
 purse = money()
 greet "Kiva"
 if device() == "keyboard" then

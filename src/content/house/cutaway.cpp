@@ -148,14 +148,19 @@ void AddCutaway(EnterHouse& house) {
         AddWall(cafe.Require(std::string("Wall") + side), planes).sinksTo = groundKnee;
         AddWall(cafe.Require(std::string("Upper") + side), planes);
     }
-    AddStairs(cafe.Require("Stairs"), planes);
+    SceneObject& stairs = cafe.Require("Stairs");
+    AddStairs(stairs, planes);
+    house.stairsFoot = stairs.Require("Foot");
+    house.stairsHead = stairs.Require("Head");
+    // The bell's mat lies across the doorway.
+    house.doorway = scene.Require("Cafe Door/Door Bell");
     AddPart(cafe.Require("UpperFloor"), planes);
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
     CutWithWall(scene.Require("Cafe Door"), "WallFront");
 
     auto& view = house.Owner().Add<IndoorView>();
     view.house = house;
-    AddStairsFade(view, cafe.Require("Stairs"), planes);
+    AddStairsFade(view, stairs, planes);
     AddNearPlane(view, *house.root);
 }
 

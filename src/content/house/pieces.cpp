@@ -70,6 +70,7 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     auto& pointer = object.Add<TargetMarker>();
     pointer.worldOffset = kUp * kBedPointerMetres;
     pointer.icon = "icons/bed";
+    pointer.showsTheWay = true;
     pointer.relevant = [wanted = PointedTo("Bed"), bed = Ref(&object)] {
         const char_controller* player = MireloGlobal::player();
         return player && player->Roaming() && player->prompt->currentTarget != bed && wanted();

@@ -127,6 +127,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     auto& marker = root.AddChild("Quest Pointer").Add<TargetMarker>();
     marker.worldOffset = kUp * kPointerHeight;
     marker.icon = "portraits/" + ToLower(root.name);
+    marker.showsTheWay = true;
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
                        manager = Ref(&manager)] {
         const char_controller* player = MireloGlobal::player();

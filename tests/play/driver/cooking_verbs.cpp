@@ -57,10 +57,21 @@ Value DescribeEntry(Play&, const Value& args) {
                          {"grade", entry->currentGrade}});
 }
 
-Value PointedTo(Play&, const Value& args) {
+// The bubble drawn for the thing, if any.
+const TargetMarker* BubbleFor(const Value& thing) {
     for (const TargetMarker* marker : Use<TargetMarkers>().all)
-        if ((!marker->relevant || marker->relevant()) && marker->Owner().IsWithin(RequireThing(args[0]))) return true;
-    return false;
+        if ((!marker->relevant || marker->relevant()) && marker->Owner().IsWithin(RequireThing(thing))) return marker;
+    return nullptr;
+}
+
+Value PointedTo(Play&, const Value& args) {
+    return BubbleFor(args[0]) != nullptr;
+}
+
+// Where it points now: at the thing, or on the way to it.
+Value BubblePoint(Play&, const Value& args) {
+    const TargetMarker* marker = BubbleFor(args[0]);
+    return marker ? Value(marker->Point()) : Value();
 }
 
 Value Gathered(Play&, const Value& args) {
@@ -69,11 +80,9 @@ Value Gathered(Play&, const Value& args) {
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},
-    {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo},
-    {"gathered", Gathered},
-    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
+    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

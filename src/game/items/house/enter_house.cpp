@@ -31,6 +31,24 @@ bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
     return !upstairs && place.y > upstairsHeight->Position().y && PointInBox(*houseBounds, place);
 }
 
+std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
+    // About a head over the floor, so that the bubble stands in the doorway or over the flight.
+    constexpr float kOverWayMetres = 1.6f;
+    const Vec3 place = thing.Position();
+    const bool thingInside = PointInBox(*houseBounds, place);
+    const bool thingUpstairs = place.y > upstairsHeight->Position().y;
+    const SceneObject* way = nullptr;
+    if (!insideHouse) {
+        if (thingInside) way = doorway;
+    } else if (!thingInside) {
+        way = upstairs ? stairsHead : doorway;
+    } else if (thingUpstairs != upstairs) {
+        way = upstairs ? stairsHead : stairsFoot;
+    }
+    if (!way) return std::nullopt;
+    return way->Position() + kUp * kOverWayMetres;
+}
+
 void EnterHouse::EnterYardBounds() {
     insideYard = true;
     playerchar->m_House = root;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -14,6 +16,9 @@ class EnterHouse : public Component {
 public:
     /// The animal is on the upper floor while that is hidden.
     bool AnimalUpstairs(const SceneObject& animal) const;
+    /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
+    /// while one of them is in the house and the other is out; nothing while the way is open.
+    std::optional<Vec3> WayTo(const SceneObject& thing) const;
     void ShowTop() { SetTopHidden(false); }
     void HideTop() { SetTopHidden(true); }
 
@@ -48,6 +53,9 @@ public:
     Ref<BoxCollider> yardBounds;
     Ref<BoxCollider> houseBounds;
     Ref<SceneObject> upstairsHeight;
+    Ref<SceneObject> doorway;     ///< the middle of the front door, on the floor
+    Ref<SceneObject> stairsFoot;  ///< on the ground floor
+    Ref<SceneObject> stairsHead;  ///< on the upper floor
 
 private:
     void SetTopHidden(bool hidden);

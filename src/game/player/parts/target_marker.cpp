@@ -1,6 +1,8 @@
 #include "game/player/parts/target_marker.h"
 
 #include "game/cooking/run/food_step.h"
+#include "game/items/house/enter_house.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
@@ -11,6 +13,12 @@ void TargetMarker::Toggle(bool on) {
 void TargetMarker::SetStep(FoodStep* newStep) {
     step = newStep;
     if (step) step->arrowTargets.emplace_back(this);
+}
+
+Vec3 TargetMarker::Point() const {
+    if (const EnterHouse* house = showsTheWay ? MireloGlobal::house().Get() : nullptr)
+        if (const std::optional<Vec3> way = house->WayTo(Owner())) return *way;
+    return Owner().Position() + worldOffset;
 }
 
 void TargetMarker::OnEnable() {

@@ -18,7 +18,8 @@ public:
     void Toggle(bool on);
     /// Lets the step switch it with its own arrows.
     void SetStep(FoodStep* newStep);
-    Vec3 Point() const { return Owner().Position() + worldOffset; }
+    /// Where the bubble points: at the thing, or on the way out of the house to it.
+    Vec3 Point() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -30,6 +31,8 @@ public:
     Ref<FoodStep> step;
     /// Pixels its bubble last moved aside off what it keeps clear of; it keeps to that way while it can.
     Vec2 bubbleMovedAside;
+    /// From indoors it leads by the stairs and the door to a thing on the other floor or outside, and back in.
+    bool showsTheWay = false;
 };
 
 /// The markers that are enabled.
