@@ -29,7 +29,8 @@ namespace mirelo {
 namespace {
 
 constexpr std::string_view kZonePrefix = "Zone ";
-constexpr float kBedPointerMetres = 0.9f;  // over the sleeper's place
+// Over the sleeper's place, about as close over the bed as a villager's is over her head.
+constexpr float kBedPointerMetres = 0.4f;
 
 Bounds SolidOf(const Model& model) {
     // Boxes stand clear of the floor, so that a carried piece catches on no doorstep.
