@@ -281,6 +281,10 @@ protected:
         });
     }
 
+    /// Along the ground, the way the camera looks, and its right.
+    Vec3 Ahead() const { return Normalized(Flat(cam->Owner().Forward())); }
+    Vec3 Aside() const { return Normalized(Flat(cam->Owner().Right())); }
+
     SeeThrough& AddView(SceneObject& on, std::vector<Ref<SceneObject>> scenery) {
         auto& view = on.AddChild("View").Add<SeeThrough>();
         view.scenery = std::move(scenery);
@@ -380,7 +384,7 @@ TEST_F(SceneryAtTheLens, ATrunkThatCrowdsTheViewFadesButNotOneAtItsEdgeOrBehindT
     cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const Vec3 ahead = Ahead(), aside = Aside();
     struct Case {
         const char* where;
         float ahead, aside, width;  // metres
@@ -433,7 +437,7 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
     cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const Vec3 ahead = Ahead(), aside = Aside();
     constexpr float kGap = 1.2f;  // metres from the lens to its side
     struct Case {
         const char* where;
@@ -454,7 +458,7 @@ TEST_F(SceneryAtTheLens, WhatOnlyFillsTheViewClearsAwayAndWhatHidesHerStaysAGhos
     cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const Vec3 ahead = Ahead(), aside = Aside();
     const float toPlayer = Length(Flat(Position() - eye.Position()));
     struct Case {
         const char* what;
@@ -487,7 +491,7 @@ TEST_F(SceneryAtTheLens, AShadeBesideTheLensClearsAwayWithThePoleUnderIt) {
     cam->distanceTarget = 3;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const Vec3 ahead = Ahead(), aside = Aside();
     constexpr float kWidth = 5, kDepth = 0.4f, kPoleMetres = 0.1f;
     const float pole = eye.Position().y - kDepth / 2 - Position().y;
     ASSERT_GT(pole, 0.5f);
@@ -538,7 +542,7 @@ TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
         SCOPED_TRACE(lamp.where);
         cam->distanceTarget = lamp.zoom;
         RunSeconds(1);
-        const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+        const Vec3 ahead = Ahead(), aside = Aside();
         SceneObject& post = Build([&](SceneObject& made) {
             const float foot = lamp.bannerAtTheLens ? eye.Position().y - kBannerMiddle : Position().y;
             made.SetPosition(Flat(eye.Position()) + ahead * lamp.ahead + aside * lamp.aside + kUp * foot);
@@ -574,7 +578,7 @@ TEST_F(SceneryAtTheLens, BuntingRightOverTheLensClearsAwayAndLeavesItsPostsStand
     cam->distanceTarget = 3.5f;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward())), aside = Normalized(Flat(eye.Right()));
+    const Vec3 ahead = Ahead(), aside = Aside();
     struct Case {
         const char* where;
         float ahead;  // metres to the middle of the string
@@ -617,7 +621,7 @@ TEST_F(SceneryAtTheLens, BuntingFromWallToWallClearsAwayWholeRightOverTheLens) {
     cam->distanceTarget = 3.5f;
     RunSeconds(1);
     const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Normalized(Flat(eye.Forward()));
+    const Vec3 ahead = Ahead();
     struct Case {
         const char* where;
         float ahead;  // metres to the string
