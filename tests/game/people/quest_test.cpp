@@ -153,7 +153,7 @@ TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {
     const std::string buyChair = Dialogue().database.FindQuest("Getting Started")->entries[5];
     Use<Localization>().SetLanguage("de");
     EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(),
-                AllOf(HasSubstr("Malcolm einen Stuhl ab, am Kramladen."), HasSubstr("Schläft er schon")));
+                AllOf(HasSubstr("Stuhl bei Malcolm, am Kramladen."), HasSubstr("Schläft er schon")));
     Use<Localization>().SetLanguage("en");
     EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(), HasSubstr("Malcolm, at the general store."));
 }

@@ -92,5 +92,34 @@ TEST(TalkTexts, TranslationsKeepTheirScriptsMarkupAndEmphasis) {
     }
 }
 
+// A step that names a button or a thing on screen must use the word the screen shows, or the player looks in vain.
+TEST(TalkTexts, StepsNameButtonsAndThingsAsTheScreensDo) {
+    struct Case {
+        std::string_view step;
+        std::vector<std::string_view> named;
+    };
+    const Case cases[] = {
+        {"Holding the cat, open Team and choose Café", {"Team", "Cafe"}},
+        {"While you hold your cat, open its Team and choose Café. It'll act like it was its own idea.",
+         {"Team", "Cafe"}},
+        {"Open the cookbook in your kitchen and choose Cookie. You'll shrink a bit. Perfectly normal!", {"Cookie"}},
+        {"Cookie Pour", {"Pour"}},
+        {"Pizza Sauce", {"Pour"}},
+        {"Tart Pour", {"Pour"}},
+        {"Latte Pour", {"Pour"}},
+        {"Latte Art", {"Done"}},
+        {"Tart Icing", {"Draw", "Pour", "Swirl", "Done"}},
+        {"Use the Animal Size Potion on the bird", {"Animal Size Potion Name"}},
+    };
+    const TextTable& texts = TextTable::Global();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(texts.Has(c.step)) << c.step;
+        for (const std::string_view language : kLanguages | std::views::drop(1))
+            for (const std::string_view named : c.named)
+                EXPECT_THAT(texts.Get(c.step, language), testing::HasSubstr(texts.Get(named, language)))
+                    << "\"" << c.step << "\" in " << language << " names " << named;
+    }
+}
+
 }  // namespace
 }  // namespace mirelo
