@@ -9,7 +9,9 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/dialogue/dialogue_database.h"
+#include "engine/dialogue/text_reader.h"
 #include "engine/dialogue/text_table.h"
+#include "engine/script/data.h"
 
 namespace mirelo {
 namespace {
@@ -118,6 +120,21 @@ TEST(TalkTexts, StepsNameButtonsAndThingsAsTheScreensDo) {
             for (const std::string_view named : c.named)
                 EXPECT_THAT(texts.Get(c.step, language), testing::HasSubstr(texts.Get(named, language)))
                     << "\"" << c.step << "\" in " << language << " names " << named;
+    }
+}
+
+// A village animal's name is hers in every language: no translation may read as it, as Biscuit the cat once read as
+// the cookie in French.
+TEST(TalkTexts, NoTranslationReadsAsAnAnimalsName) {
+    const TextTable& texts = TextTable::Global();
+    const std::vector<Data> animals = Data::Load("animals/village.lua")["animals"].Items();
+    ASSERT_FALSE(animals.empty());
+    for (const std::string_view language : kLanguages | std::views::drop(1)) {
+        const TextReader reader(texts, language);
+        for (const Data& animal : animals) {
+            const std::string name = animal["name"].Text();
+            EXPECT_THAT(reader.English(name), testing::Each(name)) << name << " in " << language;
+        }
     }
 }
 
