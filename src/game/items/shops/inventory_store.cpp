@@ -198,6 +198,8 @@ void InventoryStore::Buy(const Item& item) {
     RemoveCurrent(item);
     inv->RemoveOne(item);
     Highlight();
+    // The quest list may say what is in the Bag.
+    Story().OnQuestsChanged.Raise();
 }
 
 }  // namespace mirelo
