@@ -198,6 +198,9 @@ void AddHsvPicker(SceneObject& parent, ColorManager& host) {
         picker.bars[index] = AddBar(sheet.body, picker, index, fields[index]);
     host.colorPicker = picker;
     AddPresetRow(sheet, host);
+    // As in the palette: a swatch clicked or tapped shows at once, and Cancel still goes back to the first colour.
+    for (UiButton* button : host.presetButtons)
+        button->OnPointerClick.Wire(host, [&host](const UiPointer&) { host.LoadPreset(); });
     SceneObject& actions = AddPresetActions(sheet);
     AddAction(sheet, actions, UICancel, "Cancel", "cross");
     AddAction(sheet, actions, UISubmit, "Done", "check");

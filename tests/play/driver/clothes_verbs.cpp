@@ -13,7 +13,11 @@ Value DescribeWorn(Play&, const Value& args) {
     const auto named = std::ranges::find(kItemSubTypeNames, args[0].Text());
     if (named == kItemSubTypeNames.end()) throw std::runtime_error("no slot is called " + args[0].Text());
     const auto slot = static_cast<ItemSubType>(named - kItemSubTypeNames.begin());
-    const auto& clothes = MireloGlobal::player()->Owner().Require<ClothesManager>();
+    // The creator's stage shows a change at once; the player takes it as the editor closes.
+    const bool preview = args[1].Text("player") == "preview";
+    const auto& clothes = preview ? *RequireThing(Value(std::string("Creator Stage/Preview")))
+                                         .GetInChildren<ClothesManager>(Inactive::Include)
+                                  : MireloGlobal::player()->Owner().Require<ClothesManager>();
     if (!clothes.CheckEquipped(slot)) return {};
 
     // What the garment shows, rather than what its record says.

@@ -35,8 +35,12 @@ Image Strip(int bar, Vec3 hsv) {
 void HsvPicker::Open(Color color) {
     Owner().SetActive(true);
     opening = color;
-    hsv = color.Hsv();
     focusedBar = kHue;
+    Pick(color);
+}
+
+void HsvPicker::Pick(Color color) {
+    hsv = color.Hsv();
     Take(color);
 }
 

@@ -24,6 +24,8 @@ public:
 
     /// Shows the picker, keeps the colour for a cancel, and reports it to those who already listen.
     void Open(Color color);
+    /// Moves the bars to a colour, such as a swatch's; a cancel still goes back to the one it opened with.
+    void Pick(Color color);
     /// Both close it: `OnClose` is raised, and the listeners of `OnValueChanged` are dropped.
     void Done();
     void Cancel();

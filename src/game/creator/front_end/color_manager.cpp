@@ -52,7 +52,7 @@ void ColorManager::Cancel() {
 }
 
 void ColorManager::LoadPreset() {
-    colorPicker->Open(CurrentPreset().color);
+    colorPicker->Pick(CurrentPreset().color);
 }
 
 void ColorManager::SavePreset() {
