@@ -69,14 +69,16 @@ bake_cookies(true)
 picture "results"
 close_results()
 
--- The oven has put them in the case already, which is the next step done.
+-- The oven has put them in the case already, which is the next step done, and a notice says where they went.
 told(5, "Wait for a villager")
+wait_for_text("Now in the display case", 2)
 picture "cookies"
 local purse = money()
 walk_to { 308.2, FLOOR, -43.6 }
 face "Counter"
 told(6, "Buy a chair", 45)
 expect(money() > purse, "the first takings")
+expect(active "Sale Notices/Sale Notice", "a notice of the sale")
 wait(0.5)
 picture "sale"
 

@@ -50,15 +50,24 @@ void BuildSoldOut(SceneObject& slot) {
     kit::Label(row, "Sold out");
 }
 
+// The oven fills the case by itself, so she learns where her dishes went.
+void BuildShelved(SceneObject& slot) {
+    SceneObject& row = AddNotice(slot);
+    AddPicture(row, "Dish", 72);
+    kit::Label(row, "Now in the display case");
+}
+
 void AddNotices(World& world, FoodCookbook& book) {
     SceneObject& list = kit::Column(world.hub.m_controlHUD->Owner(), "Sale Notices", 10);
     kit::Box(list).Pin(Anchor::TopRight, {-kit::kScreenMargin, -190});
     auto& notices = list.Add<FoodSoldDisplay>();
     notices.slotTemplate = {"Sale Notice", BuildSale};
     notices.staleTemplate = {"Sold Out Notice", BuildSoldOut};
+    notices.shelvedTemplate = {"On Show Notice", BuildShelved};
     notices.stars = {"people/star_gold", "people/star_silver", "people/star_bronze", "people/star_plain"};
     book.OnSold.Wire(notices, &FoodSoldDisplay::NewItem);
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
+    book.OnShelved.Wire(notices, &FoodSoldDisplay::ShelvedNotify);
     KeepMarkersClearOf(world.scene, list);
 }
 

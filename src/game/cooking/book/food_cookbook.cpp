@@ -113,9 +113,14 @@ void FoodCookbook::Book(BookRecipe& entry, int seconds, int score, int grade) co
 
 void FoodCookbook::Display(const BookRecipe& entry) {
     const auto holdsIt = [&entry](const auto& slot) { return slot->Holds(entry.recipe->name); };
-    if (std::ranges::any_of(displayCaseItems, holdsIt)) return UpdateDisplayCase();
+    if (std::ranges::any_of(displayCaseItems, holdsIt)) {
+        UpdateDisplayCase();
+        return OnShelved.Raise(*entry.recipe);
+    }
     const auto empty = std::ranges::find_if(displayCaseItems, [](const auto& slot) { return slot->Empty(); });
-    if (empty != displayCaseItems.end()) (*empty)->SetFood(*entry.recipe, entry, *recipeDetails);
+    if (empty == displayCaseItems.end()) return;
+    (*empty)->SetFood(*entry.recipe, entry, *recipeDetails);
+    OnShelved.Raise(*entry.recipe);
 }
 
 void FoodCookbook::AnnounceBooking() {

@@ -100,6 +100,8 @@ public:
     Event<const Recipe&, const std::string&, int, int> OnSold;
     /// After `OnSold`, when that was the last fresh portion.
     Event<const Recipe&> OnStale;
+    /// A dish just made went into the display case by itself: into its slot there, or the first empty one.
+    Event<const Recipe&> OnShelved;
 
     Ref<UseObject> cookbookObject;
     Template listPrefab;  ///< a button with "Name", "Stock" and "Picture" below it

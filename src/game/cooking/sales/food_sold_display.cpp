@@ -39,4 +39,8 @@ void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {
     AddSlot(staleTemplate, recipe);
 }
 
+void FoodSoldDisplay::ShelvedNotify(const Recipe& recipe) {
+    AddSlot(shelvedTemplate, recipe);
+}
+
 }  // namespace mirelo
