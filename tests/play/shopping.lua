@@ -56,6 +56,11 @@ open_bag "Furniture"
 expect(sees "No furniture yet", "an empty catalogue says so")
 expect(not sees("Use", "Inventory Screen/Footer"), "nothing is offered for use")
 shot "empty"
+open_tab "Toys"
+expect(sees "No toys yet. Oliver sells them", "an empty toy box says where toys come from")
+expect(not sees("Use", "Inventory Screen/Footer"), "no toy is offered for use")
+expect_texts_fit()
+shot "no-toys"
 close_screen()
 expect_all_refuse "Not enough moneys"
 
@@ -185,6 +190,7 @@ for _, tab in ipairs { "Toys", "Potions" } do
     open_tab(tab)
     expect_equal(grid_cursor().grid, tab .. " Grid", "the grid shown")
     expect(sees("Use", "Inventory Screen/Footer"), "the first " .. tab:lower() .. " can be used")
+    expect(not sees("No " .. tab:lower() .. " yet"), "no note of an empty tab over the " .. tab:lower())
     shot(tab:lower())
 end
 open_tab "Furniture"

@@ -146,6 +146,8 @@ void AddItems(World& world) {
     hub.potionControl = AddCursor<Inv_Controller>(*hub.Potions, details);
     hub.toyControl = AddCursor<Inv_Controller>(*hub.Toys, details);
     hub.furnDisplay = AddCatalogue(pages, details);
+    AddEmptyNote(*hub.Potions, "potion", "No potions yet");
+    AddEmptyNote(*hub.Toys, "toy", "No toys yet");
 
     SceneObject& footer = kit::Footer(screen);
     footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Use"),

@@ -94,6 +94,19 @@ private:
     Vec2i room;
 };
 
+/// Shows its note instead of the rest of the card while the grid is empty.
+class EmptyNote : public Component {
+public:
+    void OnLateFrame() override {
+        const bool empty = Owner().Require<Inventory>().getItemList().empty();
+        note->SetActive(empty);
+        for (SceneObject* child : Owner().Children())
+            if (child != note.Get()) child->SetActive(!empty);
+    }
+
+    Ref<SceneObject> note;
+};
+
 /// The camera's picture in a round window, with a paw where there is nothing to show.
 void AddStage(SceneObject& card, ItemDescriptionUI& panel) {
     SceneObject& stage = AddRect(kit::Row(card), "Stage").Sized(kStageSize, kStageSize).Owner();
@@ -168,6 +181,15 @@ float SlotZoom(Vec2i cells, Vec2i room) {
 
 void GrowSlotsToFill(Inventory& grid) {
     grid.Owner().Add<FillsCard>(Vec2i(grid.width, grid.height));
+}
+
+void AddEmptyNote(Inventory& grid, const std::string& icon, const std::string& field) {
+    SceneObject& note = kit::Column(grid.Owner(), "Empty Note");
+    kit::Box(note).Sized(480, 0).ignoreLayout = true;
+    kit::Icon(kit::Row(note), icon, 120);
+    kit::Label(note, field).color = kit::kSoftInk;
+    note.SetActive(false);
+    grid.Owner().Add<EmptyNote>().note = note;
 }
 
 void StyleCursor(SlotCursor& cursor) {

@@ -27,6 +27,9 @@ float SlotZoom(Vec2i cells, Vec2i room);
 /// Lets the grid's slots grow with `SlotZoom` as the grid shrinks to fewer columns and rows than it was built with.
 void GrowSlotsToFill(Inventory& grid);
 
+/// In place of the slots while the grid holds nothing: a picture and a line that says where such things are found.
+void AddEmptyNote(Inventory& grid, const std::string& icon, const std::string& field);
+
 /// Gives a grid screen's cursor the rose frame and the sound of moving.
 void StyleCursor(SlotCursor& cursor);
 
