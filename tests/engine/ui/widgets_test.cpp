@@ -123,6 +123,25 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
     EXPECT_FALSE(Use<Input>().Typing());
 }
 
+TEST_F(WidgetsTest, TheCaretBlinksAfterWhatIsTypedOnlyWhileTheKeysEdit) {
+    SceneObject& screen = OpenWindow([](SceneObject& body) { kit::TextField(body, "Name", 8); });
+    auto& field = *screen.GetInChildren<UiTextField>();
+    const auto lit = [&field] { return field.caret->Owner().Require<UiGraphic>().Tint().a > 0.5f; };
+    EXPECT_FALSE(lit());
+    PressControl("key:Return");
+    Use<Input>().FeedText("Mo");
+    RunFrames();
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(field.caret->anchoredPosition.x, field.label->CaretPosition(2).x, 0.5f);
+    EXPECT_GT(field.label->CaretPosition(2).x, field.label->CaretPosition(0).x);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(lit());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(lit());
+    PressControl("key:Return");
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(WidgetsTest, APadTypesOnTheOnScreenKeyboard) {
     SceneObject& screen = OpenWindow([](SceneObject& body) { kit::TextField(body, "Name"); });
     for (const char* button : {"a", "b", "dpdown", "x", "a", "x", "dpright", "a", "a", "b", "start"})
