@@ -134,6 +134,8 @@ local function look_at_world()
     start_from { money = 500, hour = 11, position = BY_THE_COOKBOOK, records = bag_records { "Cute Chair", "Sun Hat" } }
     open_bag()
     look "bag"
+    open_tab "Toys"
+    look "no-toys"
     close_screen()
     open_cookbook()
     look "cookbook"
