@@ -64,6 +64,18 @@ shot "no-toys"
 close_screen()
 expect_all_refuse "Not enough moneys"
 
+step "a bag whose only potion went to the chest"
+start_from { hour = 13, position = BY_THE_COOKBOOK }
+use "Storage Chest"
+wait(0.4)
+open_tab "Potions"
+choose_item("Teleport to Cafe Potion", "Bag Potions Grid")
+close_screen()
+open_bag "Potions"
+expect(sees "No potions yet. Sorrel sells them", "an empty potion tab says where potions come from")
+shot "no-potions"
+close_screen()
+
 step "with a full bag"
 local heaps = {}
 for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 999 } end
