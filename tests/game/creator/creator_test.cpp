@@ -125,18 +125,20 @@ TEST_F(Creator, TabsWrapAndTheStickCrossesBetweenSectionsAndTheirPage) {
     EXPECT_EQ(Part<CC_Main>().active, 3);
 }
 
-TEST_F(Creator, APresetThatWasLoadedSurvivesACancelAndASavedOneChangesOnlyItsColour) {
+TEST_F(Creator, AUsedPresetShowsUntilACancelPutsBackTheOpeningColourAndASavedOneChangesOnlyItsColour) {
     Open();
     const auto before = hub->colorPresets;
     Part<CC_Head>().Picker(kIris);
     RunFrames(2);
+    const Color opened = hub->baker->Eye1Color;
     Press("pad:y");
-    EXPECT_EQ(hub->colorPresets[0].color, hub->baker->Eye1Color);
+    EXPECT_EQ(hub->colorPresets[0].color, opened);
     EXPECT_EQ(hub->colorPresets[0].position, before[0].position);
     Press("pad:leftshoulder");
     Press("pad:x");
-    Press("pad:b");
     EXPECT_EQ(hub->baker->Eye1Color, before.back().color);
+    Press("pad:b");
+    EXPECT_EQ(hub->baker->Eye1Color, opened);
 }
 
 TEST_F(Creator, CancellingTheHairsPickerBringsItsGradientBack) {
