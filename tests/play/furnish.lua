@@ -42,20 +42,6 @@ local function pick_another_colour()
     frames(4)
 end
 
--- In the open palette: a swatch, clicked or tapped; a pad goes along the row to it and uses it.
-local function choose_swatch(number)
-    if device() == "pad" then
-        for _ = 1, 8 do
-            if selected() == "Preset " .. number then break end
-            press "UITabRight"
-        end
-        press "UIOption"
-    else
-        click("Palette/Preset " .. number)
-    end
-    frames(4)
-end
-
 -- The piece of that name on the ground floor.
 local function downstairs(name)
     for _, piece in ipairs(pieces_named(name)) do
@@ -149,7 +135,7 @@ local before = furniture_cursor().piece.color
 press_colour_key()
 choose "Colour 1"
 wait(0.4)
-choose_swatch(6)
+choose_swatch("Palette", 6)
 local chosen = furniture_cursor().piece.color
 expect(chosen ~= before, "the chair in the swatch's colour before Done")
 shot "3-swatch-shown"
@@ -165,7 +151,7 @@ if device() ~= "touch" then
     press_colour_key()
     choose "Colour 1"
     wait(0.4)
-    choose_swatch(7)
+    choose_swatch("Palette", 7)
     chosen = furniture_cursor().piece.color
     press "UICancel"
     wait(0.2)

@@ -45,27 +45,14 @@ for _, answer in ipairs { "Cancel", "Done" } do
 end
 
 step "a swatch shows at once; Cancel puts back the colour the picker opened with, and Done keeps the swatch"
--- A pad goes along the row and uses the swatch; a mouse or a finger only clicks it.
-local function try_swatch(number)
-    if device() == "pad" then
-        for _ = 1, 8 do
-            if selected() == "Preset " .. number then break end
-            press "UITabRight"
-        end
-        press "UIOption"
-    else
-        choose("Colour Picker/Preset " .. number)
-    end
-    wait(0.3)
-end
 local function hat_hue(on) return worn("Head", on).hue end
 for _, answer in ipairs { "Cancel", "Done" } do
     local opened = hat_hue()
     dye("Head", "Plain")
-    try_swatch(3)
+    choose_swatch("Colour Picker", 3)
     local first = hat_hue "preview"
     expect(math.abs(first - opened) > 0.05, "the hat in the first swatch's colour at once")
-    try_swatch(6)
+    choose_swatch("Colour Picker", 6)
     local second = hat_hue "preview"
     expect(math.abs(second - first) > 0.05, "the hat in the second swatch's colour at once")
     if answer == "Done" then shot "swatch" end

@@ -67,6 +67,21 @@ function editor_button(editor, name, action)
     wait(0.3)
 end
 
+-- In an open colour screen, "Palette" or "Colour Picker": a swatch, clicked or tapped; a pad goes along the row to it
+-- and uses it.
+function choose_swatch(screen, number)
+    if device() == "pad" then
+        for _ = 1, 8 do
+            if selected() == "Preset " .. number then break end
+            press "UITabRight"
+        end
+        press "UIOption"
+    else
+        click(screen .. "/Preset " .. number)
+    end
+    frames(4)
+end
+
 -- In the open colour picker: takes the colour of a preset and keeps it.
 function pick_preset(number)
     wait(0.3)
