@@ -253,6 +253,9 @@ private:
     void ForgetLostLoad();
 
     void FreeHandsForLifting();
+    /// Faces an animal beside or behind her before lifting it, so that her arms reach ahead and not round her.
+    void TurnAndLift(SceneObject& animal);
+    Routine TurnThenLift(Ref<SceneObject> animal);
     void LiftBigAnimal(kitty_AI& animal);
     void ReleaseSmallAnimal(kitty_AI& animal, bool atOnce);
     void ReleaseBigAnimal(kitty_AI& animal);
@@ -268,6 +271,7 @@ private:
     void AttendToAnimals();
 
     Ref<kitty_AI> greeted;  // the animal that has stopped for the player
+    bool turningToLift = false;
 
     Ref<Collider> talkTrigger;
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid

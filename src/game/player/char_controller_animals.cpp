@@ -7,6 +7,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_item.h"
@@ -38,6 +39,18 @@ constexpr float kMountReachMetres = 3;
 constexpr float kLookingWeight = 0.5f;
 // Over an animal's feet, its middle, which must be in the picture for the player to see it.
 constexpr float kAnimalMiddleMetres = 0.2f;
+// Within this of straight ahead her arms reach an animal as they are.
+constexpr float kLiftAheadDegrees = 25;
+constexpr float kLiftTurnDegreesPerSecond = 900;
+// A turn that has not found the animal by then lifts from where she stands.
+constexpr float kLongestLiftTurnSeconds = 0.4f;
+
+// Degrees from her heading to the animal, about the vertical.
+float TurnTo(const SceneObject& player, const SceneObject& animal) {
+    const Vec3 way = Flat(animal.Position() - player.Position());
+    if (way == Vec3()) return 0;
+    return DeltaAngle(YawOf(Flat(player.Forward())), YawOf(way));
+}
 
 void StandDown(kitty_AI& animal) {
     if (animal.HasProps(preset::kHindLegs)) animal.SetProps(preset::kDefault);
@@ -101,6 +114,30 @@ void char_controller::Grab_Object(SceneObject& m_Object) {
         LiftBigAnimal(*animal);
     }
     OnPickup.Raise();
+}
+
+void char_controller::TurnAndLift(SceneObject& animal) {
+    if (turningToLift) return;
+    if (std::abs(TurnTo(Owner(), animal)) <= kLiftAheadDegrees) return Grab_Object(animal);
+    turningToLift = true;
+    Pause();
+    StartRoutine(TurnThenLift(animal));
+}
+
+Routine char_controller::TurnThenLift(Ref<SceneObject> animal) {
+    for (float time = 0; animal && time < kLongestLiftTurnSeconds; time += Time::PhysicsStep()) {
+        const float turn = TurnTo(Owner(), *animal);
+        if (std::abs(turn) <= 1) break;
+        const Quat facing = AngleAxis(YawOf(Flat(Owner().Forward())) + turn, kUp);
+        rigidbody->MoveRotation(
+            TurnTowards(Owner().Rotation(), facing, kLiftTurnDegreesPerSecond * Time::PhysicsStep()));
+        co_await NextPhysicsStep();
+    }
+    turningToLift = false;
+    UnPause();
+    // It may have been lifted by someone else, or have gone, while she turned.
+    const kitty_AI* kitty = animal ? animal->Get<kitty_AI>() : nullptr;
+    if (kitty && !m_Holding && !kitty->is_Held && !kitty->isStored) Grab_Object(*animal);
 }
 
 void char_controller::FreeHandsForLifting() {

@@ -65,7 +65,7 @@ void char_controller::TryGrab() {
         if (potionObject && !potionTarget) UsePotion(*(potionTarget = target));
         if (potionObject) return;
         m_Current = target;
-        return Grab_Object(*target);
+        return TurnAndLift(*target);
     }
     const bool carryable = target->tag == tag::kGrabObject || (tiny && target->tag == tag::kFood);
     if (carryable && !m_Holding && !potionObject) return PickUp(*target);

@@ -23,6 +23,8 @@ constexpr const char* kPickUpLabel = "Pick up";
 constexpr const char* kPickUpNamedLabel = "Pick up {name}";
 constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
+// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts.
+constexpr float kLiftReachMetres = 1;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.4f;
 
@@ -51,6 +53,14 @@ void ContextPrompt::OnPhysicsStep() {
     frameFirst = true;
     useAnimal = false;
     chosenCost = kInfinity;
+    OfferAnimalRoundHer();
+}
+
+// Counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
+void ContextPrompt::OfferAnimalRoundHer() {
+    const kitty_AI* animal = player->AnimalToPet();
+    Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
+    if (body && body->ActiveAndEnabled() && Length(WayTo(*body)) <= kLiftReachMetres) Consider(*body);
 }
 
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts
@@ -103,6 +113,10 @@ SceneObject* ContextPrompt::TalkOffer() const {
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {
+    Consider(other);
+}
+
+void ContextPrompt::Consider(Collider& other) {
     const std::optional<Offer> offer = OfferOf(other.Owner());
     if (!offer) return;
     const float cost = ReachCost(other);
@@ -114,12 +128,15 @@ void ContextPrompt::OnTriggerStay(Collider& other) {
 }
 
 // Measured on the ground from the player to the nearest point of a solid thing, or to the middle of an area to use.
-float ContextPrompt::ReachCost(const Collider& other) const {
-    const SceneObject& body = player->Owner();
+Vec3 ContextPrompt::WayTo(const Collider& other) const {
     const Vec3 point = other.isTrigger ? other.Owner().Position() : other.ClosestPoint(Owner().Position());
-    const Vec3 way = Flat(point - body.Position());
+    return Flat(point - player->Owner().Position());
+}
+
+float ContextPrompt::ReachCost(const Collider& other) const {
+    const Vec3 way = WayTo(other);
     const float distance = Length(way);
-    const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(body.Forward()))) : 1;
+    const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     const float cost = distance * (1 + turnCost * (1 - facing) / 2);
     return &other.Owner() == lastChoice ? cost * keepShare : cost;
 }

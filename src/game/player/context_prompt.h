@@ -65,6 +65,10 @@ private:
     static bool TalkUnderWay();
     /// Takes both prompts away at once.
     void Withdraw();
+    void Consider(Collider& other);
+    /// An animal she could pet, beside or behind her, is offered as if it stood in the trigger.
+    void OfferAnimalRoundHer();
+    Vec3 WayTo(const Collider& other) const;
     float ReachCost(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;

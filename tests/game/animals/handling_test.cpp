@@ -13,6 +13,7 @@
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/context_prompt.h"
 #include "support/animal_test.h"
 
 namespace mirelo {
@@ -186,6 +187,36 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
         RunFrames(2);
         EXPECT_EQ(player->AnimalToPet() == &cat, offered);
     }
+}
+
+// Wherever she could pet it, an animal within her arms' reach is offered to lift; she turns to it first.
+TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    AddManager();
+    const struct {
+        const char* where;
+        Vec3 cat;
+        bool offered;
+    } cases[] = {
+        {"ahead", {0, 0, 0.7f}, true},
+        {"on her left", {-0.8f, 0, 0.1f}, true},
+        {"on her right", {0.8f, 0, 0}, true},
+        {"a long step aside", {1.8f, 0, 0.5f}, false},
+    };
+    for (const auto& [where, position, offered] : cases) {
+        SCOPED_TRACE(where);
+        cat.m_Animal->Teleport(position);
+        RunFrames(3);
+        ASSERT_EQ(player->AnimalToPet(), &cat) << "Pet is offered";
+        EXPECT_EQ(player->prompt->currentTarget == &cat.Owner(), offered);
+    }
+    cat.m_Animal->Teleport({0.8f, 0, 0});
+    RunFrames(3);
+    Tap(InputAction::Grab);
+    RunSeconds(1.5f);
+    EXPECT_EQ(player->HeldAnimal(), &cat);
+    EXPECT_THAT(player->Owner().Forward(), Near(kRight, 0.1f));
+    EXPECT_FALSE(player->paused);
 }
 
 TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins) {
