@@ -1,6 +1,7 @@
 #include "game/player/context_prompt.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
 #include "game/animals/kitty_ai.h"
@@ -25,6 +26,8 @@ constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 // Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts.
 constexpr float kLiftReachMetres = 1;
+// Someone who has spoken to her as she came by can be answered without her turning to face them first.
+constexpr float kTalkReachMetres = 1.5f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.4f;
 
@@ -54,13 +57,23 @@ void ContextPrompt::OnPhysicsStep() {
     useAnimal = false;
     chosenCost = kInfinity;
     OfferAnimalRoundHer();
+    OfferTalkRoundHer();
 }
 
-// Counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
+// Each is counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
 void ContextPrompt::OfferAnimalRoundHer() {
     const kitty_AI* animal = player->AnimalToPet();
     Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
     if (body && body->ActiveAndEnabled() && Length(WayTo(*body)) <= kLiftReachMetres) Consider(*body);
+}
+
+void ContextPrompt::OfferTalkRoundHer() {
+    if (!talkAvailable || player->tiny) return;
+    for (const DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
+        if (!trigger || !trigger->ActiveAndEnabled() || trigger->Owner().tag != tag::kNpc) continue;
+        Collider* reach = trigger->Owner().Get<Collider>();
+        if (reach && reach->ActiveAndEnabled() && Length(WayTo(*reach)) <= kTalkReachMetres) Consider(*reach);
+    }
 }
 
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts

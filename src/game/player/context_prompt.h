@@ -66,8 +66,10 @@ private:
     /// Takes both prompts away at once.
     void Withdraw();
     void Consider(Collider& other);
-    /// An animal she could pet, beside or behind her, is offered as if it stood in the trigger.
+    /// An animal she could pet, and someone she could talk to, beside or behind her, are offered as if they stood in
+    /// the trigger.
     void OfferAnimalRoundHer();
+    void OfferTalkRoundHer();
     Vec3 WayTo(const Collider& other) const;
     float ReachCost(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;

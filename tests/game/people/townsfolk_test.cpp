@@ -344,6 +344,32 @@ TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStil
     }
 }
 
+// Someone who speaks to her as she passes is in reach whichever way she faces, as far as she reaches ahead.
+TEST_F(TownsfolkTest, SomeoneBesideOrBehindHerCanBeTalkedTo) {
+    const Vec3 spot{308, 48.6f, -62};
+    IdleVillagerAt("Oliver", spot);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const struct {
+        const char* where;
+        Vec3 from;  // Oliver, from her
+        bool offered;
+    } cases[] = {
+        {"ahead", {0, 0, 1.3f}, true},
+        {"beside her", {1.3f, 0, 0}, true},
+        {"behind her", {0, 0, -1.3f}, true},
+        {"a long step behind her", {0, 0, -1.9f}, false},
+    };
+    for (const auto& [where, from, offered] : cases) {
+        SCOPED_TRACE(where);
+        player.SetRotation({});
+        PutPlayerAt(spot - from);
+        RunSeconds(0.5f);  // past the moment a prompt lingers
+        SceneObject* talk = prompt.TalkOffer();
+        EXPECT_EQ(talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent(), offered);
+    }
+}
+
 TEST_F(TownsfolkTest, TheTalkPromptNamesAVillagerButNoStrangerPassingThrough) {
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     const auto labelBeside = [&](SceneObject& person) {
