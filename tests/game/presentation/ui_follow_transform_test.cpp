@@ -1,6 +1,8 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "support/ui_test.h"
 
 namespace mirelo {
@@ -62,6 +64,53 @@ TEST_F(FollowTest, MovesOffAPanelWhileItShowsAndStaysOnTheScreen) {
     panel.Owner().SetActive(false);
     RunFrames(2);
     EXPECT_THAT(Vec3(CentreOf(*follow), 0), Near({place, 0}, 0.5f));
+}
+
+// Over a thing while nothing is in the way; with someone just behind it, beside it and not off at their side.
+TEST_F(FollowTest, ALabelWhoseTargetHasSomeoneBehindItSitsBesideIt) {
+    SceneObject& cat = NewObject("Cat", {0, -0.6f, 6});
+    cat.SetLocalScale({0.3f, 1, 0.3f});
+    cat.Add<MeshRenderer>().mesh = CubeMesh();
+    SceneObject& her = NewObject("Her", {0, -0.8f, 6.6f});
+    follow->clearOfTarget = true;
+    follow->SetTransform(&cat);
+    const Camera& camera = *Camera::Main();
+    const Vec2 place(camera.WorldToScreen(cat.Position()));
+    RunFrames(2);
+    Rect box = kit::Box(*follow).ScreenRect();
+    EXPECT_GT(box.min.y, place.y) << "over it";
+    EXPECT_NEAR(box.Center().x, place.x, 0.5f);
+
+    follow->keepClearOf = {{.object = her, .height = 2, .radius = 0.3f}};
+    RunFrames(2);
+    box = kit::Box(*follow).ScreenRect();
+    EXPECT_TRUE(box.min.y <= place.y && place.y <= box.Max().y)
+        << "at its height " << box.min.x << "," << box.min.y << " " << box.size.x << "x" << box.size.y << " place "
+        << place.x << "," << place.y << " body " << BodyOnScreen(camera, follow->keepClearOf[0])->min.x << ".."
+        << BodyOnScreen(camera, follow->keepClearOf[0])->Max().x << " y "
+        << BodyOnScreen(camera, follow->keepClearOf[0])->min.y << ".."
+        << BodyOnScreen(camera, follow->keepClearOf[0])->Max().y;
+    const Rect body = *BodyOnScreen(camera, follow->keepClearOf[0]);
+    EXPECT_TRUE(box.min.x >= body.Max().x || box.Max().x <= body.min.x) << "clear of her";
+}
+
+// A head that turns or a breath must not shake a button over an animal; a head raised still leaves the label clear.
+TEST_F(FollowTest, ALabelOverAThingRisesWithItAtOnceAndSinksSlowly) {
+    SceneObject& cat = NewObject("Cat", {0, -0.6f, 6});
+    SceneObject& head = cat.AddChild("Head");
+    head.SetLocalScale(0.4f);
+    head.Add<MeshRenderer>().mesh = CubeMesh();
+    follow->clearOfTarget = true;
+    follow->SetTransform(&cat);
+    RunFrames(2);
+    const float resting = kit::Box(*follow).ScreenRect().min.y;
+    head.SetLocalPosition(kUp * 0.1f);
+    RunFrames(2);
+    const float raised = kit::Box(*follow).ScreenRect().min.y;
+    EXPECT_GT(raised, resting + 5);
+    head.SetLocalPosition({});
+    RunSeconds(0.5f);
+    EXPECT_GT(kit::Box(*follow).ScreenRect().min.y, raised - 3);
 }
 
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {

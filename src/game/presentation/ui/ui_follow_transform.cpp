@@ -21,6 +21,7 @@ constexpr float kLargestClearedShare = 0.4f;
 const Vec2 kShiftEffort{1, 1.5f};
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
+constexpr float kSinkUnitsPerSecond = 4;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -49,6 +50,11 @@ Bounds BodyBounds(const UIFollowTransform::Body& body) {
     const Vec3 foot = body.object->Position();
     const Vec3 reach(body.radius * scale, 0, body.radius * scale);
     return {foot - reach, foot + reach + kUp * (body.height * scale)};
+}
+
+/// Pixels from a box to a point, or none when it holds the point.
+float GapBetween(const Rect& box, Vec2 point) {
+    return Length(glm::max(glm::max(box.min - point, point - box.Max()), Vec2(0)));
 }
 
 Bounds DrawnBounds(SceneObject& thing) {
@@ -86,7 +92,11 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
     usePos = false;
     if (selfEnable) Owner().SetActive(target != nullptr);
     if (selfEnable && !target) return;
-    if (target != WorldTransform.Get()) sideTaken = {};
+    if (target != WorldTransform.Get()) {
+        sideTaken = {};
+        besideTarget.reset();
+        liftHeld = 0;
+    }
     WorldTransform = target;
     Align();
 }
@@ -159,21 +169,33 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
     // The size is the last layout's; the place is this frame's.
     const Vec2 size = rect->ScreenRect().size;
-    Rect box{pixel - rect->pivot * size, size};
-    // Over what it names, first, so that a move to the side keeps it there.
+    const Rect box{pixel - rect->pivot * size, size};
     const Vec2 screen(Use<Screen>().size);
+    const float habitUnits = kHabitUnits * scale;
+    const auto clearFrom = [&](Vec2 start, Vec2 taken) {
+        const Rect moved{box.min + start, box.size};
+        return start + ClearingShift(moved, obstacles, {{}, screen}, kShiftEffort, Normalized(taken) * habitUnits);
+    };
     auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
     if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
-    Vec2 lift(0);
-    if (target) {
-        const Vec2 shared = Overlap(box, *target).size;
-        if (shared.x > 0 && shared.y > 0) lift.y = target->Max().y - box.min.y;
-        obstacles.push_back(*target);
-    }
-    box.min += lift;
-    const Vec2 habit = Normalized(sideTaken) * kHabitUnits * scale;
-    sideTaken = ClearingShift(box, obstacles, {{}, screen}, kShiftEffort, habit);
-    return lift + sideTaken;
+    if (!target) return sideTaken = clearFrom({}, sideTaken);
+    obstacles.push_back(*target);
+    // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
+    // standing behind it, beside it instead when that is nearer its place. Each is kept while about as near.
+    const Vec2 shared = Overlap(box, *target).size;
+    const float needed = shared.x > 0 && shared.y > 0 ? target->Max().y - box.min.y : 0;
+    // An animal turning its head or breathing must not shake what floats over it: it rises at once, sinks slowly.
+    liftHeld = std::max(needed, liftHeld - kSinkUnitsPerSecond * scale * Time::Delta());
+    const Vec2 lift(0, liftHeld);
+    const bool wasBeside = besideTarget.value_or(false);
+    const Vec2 over = clearFrom(lift, wasBeside ? Vec2() : sideTaken);
+    const Vec2 beside = clearFrom({}, wasBeside ? sideTaken : Vec2());
+    const float habit = besideTarget ? habitUnits : 0;
+    const float toBeside = GapBetween({box.min + beside, box.size}, pixel) - (wasBeside ? habit : 0);
+    const float toOver = GapBetween({box.min + over, box.size}, pixel) - (wasBeside ? 0 : habit);
+    besideTarget = over != lift && toBeside < toOver;
+    sideTaken = *besideTarget ? beside : over - lift;
+    return *besideTarget ? beside : over;
 }
 
 void UIFollowTransform::Glide() {

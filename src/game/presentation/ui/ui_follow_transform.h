@@ -96,7 +96,9 @@ private:
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
 
-    Vec2 sideTaken;  // the last shift off what it keeps clear of, pixels
+    Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
+    std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
+    float liftHeld = 0;                // pixels over its place that it rose to clear its target
 };
 
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
