@@ -46,9 +46,24 @@ expect(hear_welcome():find "Juniper", "Kiva to know the name")
 
 told(1, "pick it up")
 picture "first-steps"
-approach "Marmalade"
+-- Come up beside her, as a newcomer stops by a cat: she is offered at once, and lifted face to face. What stands
+-- straight ahead comes first, so the side is one with nothing else to pick up.
+walk_to("Marmalade", 0.8)
+local function offered() return player().target == "Marmalade" end
+face_past("Marmalade", 90)
+if not try_until(offered, 1) then face_past("Marmalade", -90) end
+wait_until("the prompt offers the cat at her side", offered, 1)
+expect(turn_to "Marmalade" > 60, "the cat at her side")
+expect(sees_label "Pick up Marmalade", "the prompt to name the cat")
+-- The cat stops and looks up at her.
+wait(1)
+expect_prompt_beside "Marmalade"
 picture "cat"
-pick_up "Marmalade"
+press "Grab"
+wait_until("she holds the cat", function() return player().holding == "Marmalade" end, 2)
+expect(turn_to "Marmalade" < 45, "her to have turned to the cat as she lifted it")
+wait_until_free()
+wait(1)
 
 told(2, "open Team")
 picture "holding"

@@ -21,10 +21,24 @@ converse "Need a hand?"
 wait_for_text "Greet the neighbours (0/5)"
 shot "tracker"
 
+-- Spoken to as she walks past, she can answer without turning round.
+local function greet_from_behind(name)
+    for _ = 1, 4 do
+        walk_to(name, 1.3, 120)
+        face_past(name, 180)
+        if try_until(function() return talk_target() == name end, 1) then break end
+    end
+    expect_equal(talk_target(), name, "whom the prompt offers behind her")
+    expect(sees("Talk to " .. name), "the prompt to name " .. name)
+    shot "behind-her"
+    press "UISubmit"
+    wait_until("the talk begins", talking, 2)
+end
+
 for count, name in ipairs(NEIGHBOURS) do
     step("meeting " .. name)
     expect_equal(friendship(name), 0, "a stranger's friendship")
-    greet(name)
+    if name == "Malcolm" then greet_from_behind(name) else greet(name) end
     expect_equal(line().speaker, name, "the speaker")
     wait(2)
     expect_texts_fit()

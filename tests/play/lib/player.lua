@@ -11,6 +11,13 @@ function use(thing)
     press "Grab"
 end
 
+-- Turns her on the spot so that the thing is that many degrees round from straight ahead.
+function face_past(thing, degrees)
+    local here, there = player(), position(thing)
+    local yaw = math.atan(there.x - here.x, there.z - here.z) + math.rad(degrees)
+    face { here.x + math.sin(yaw), here.y, here.z + math.cos(yaw) }
+end
+
 -- Returns once the thing is in place, in the hands or overhead.
 function pick_up(thing)
     use(thing)
