@@ -28,6 +28,8 @@ constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 constexpr float kLiftReachMetres = 1;
 // Someone who has spoken to her as she came by can be answered without her turning to face them first.
 constexpr float kTalkReachMetres = 1.5f;
+// Not through a floor: one storey is higher than this.
+constexpr float kTalkReachUpMetres = 1.5f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.4f;
 
@@ -69,8 +71,10 @@ void ContextPrompt::OfferAnimalRoundHer() {
 
 void ContextPrompt::OfferTalkRoundHer() {
     if (!talkAvailable || player->tiny) return;
+    const float feet = player->Owner().Position().y;
     for (const DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
         if (!trigger || !trigger->ActiveAndEnabled() || trigger->Owner().tag != tag::kNpc) continue;
+        if (std::abs(trigger->Owner().Position().y - feet) > kTalkReachUpMetres) continue;
         Collider* reach = trigger->Owner().Get<Collider>();
         if (reach && reach->ActiveAndEnabled() && Length(WayTo(*reach)) <= kTalkReachMetres) Consider(*reach);
     }
