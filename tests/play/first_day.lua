@@ -55,7 +55,7 @@ if not try_until(offered, 1) then face_past("Marmalade", -90) end
 wait_until("the prompt offers the cat at her side", offered, 1)
 expect(turn_to "Marmalade" > 60, "the cat at her side")
 expect(sees_label "Pick up Marmalade", "the prompt to name the cat")
--- The cat stops and looks up at her.
+-- The cat stops, sits and looks up at her.
 wait(1)
 expect_prompt_beside "Marmalade"
 picture "cat"

@@ -94,8 +94,9 @@ TEST_F(FollowTest, ALabelWhoseTargetHasSomeoneBehindItSitsBesideIt) {
     EXPECT_TRUE(box.min.x >= body.Max().x || box.Max().x <= body.min.x) << "clear of her";
 }
 
-// A head that turns or a breath must not shake a button over an animal; a head raised still leaves the label clear.
-TEST_F(FollowTest, ALabelOverAThingRisesWithItAtOnceAndSinksSlowly) {
+// A head that turns or a breath must not shake a button over an animal: it follows a little way gently, and more at
+// once, never covering more than the gap it keeps.
+TEST_F(FollowTest, ALabelOverAThingFollowsItsTopGently) {
     SceneObject& cat = NewObject("Cat", {0, -0.6f, 6});
     SceneObject& head = cat.AddChild("Head");
     head.SetLocalScale(0.4f);
@@ -103,14 +104,19 @@ TEST_F(FollowTest, ALabelOverAThingRisesWithItAtOnceAndSinksSlowly) {
     follow->clearOfTarget = true;
     follow->SetTransform(&cat);
     RunFrames(2);
-    const float resting = kit::Box(*follow).ScreenRect().min.y;
+    const auto bottom = [&] { return kit::Box(*follow).ScreenRect().min.y; };
+    const float resting = bottom();
+    head.SetLocalPosition(kUp * 0.01f);
+    RunFrames(2);
+    EXPECT_NEAR(bottom(), resting, 0.2f) << "a breath";
     head.SetLocalPosition(kUp * 0.1f);
     RunFrames(2);
-    const float raised = kit::Box(*follow).ScreenRect().min.y;
-    EXPECT_GT(raised, resting + 5);
+    const float raised = bottom();
+    EXPECT_GT(raised, resting + 5) << "a head raised";
     head.SetLocalPosition({});
     RunSeconds(0.5f);
-    EXPECT_GT(kit::Box(*follow).ScreenRect().min.y, raised - 3);
+    EXPECT_LT(bottom(), raised - 0.5f) << "sinking back";
+    EXPECT_GT(bottom(), raised - 4) << "slowly";
 }
 
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {

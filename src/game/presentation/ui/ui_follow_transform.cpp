@@ -21,7 +21,7 @@ constexpr float kLargestClearedShare = 0.4f;
 const Vec2 kShiftEffort{1, 1.5f};
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
-constexpr float kSinkUnitsPerSecond = 4;
+constexpr float kSettleUnitsPerSecond = 4;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -95,7 +95,7 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
     if (target != WorldTransform.Get()) {
         sideTaken = {};
         besideTarget.reset();
-        liftHeld = 0;
+        heldTop = -kInfinity;
     }
     WorldTransform = target;
     Align();
@@ -149,6 +149,15 @@ void UIFollowTransform::Align() {
     MoveTo(pixel + ClearingShiftAt(pixel));
 }
 
+// An animal raising its head or breathing must not shake what floats over it: the top it keeps clear of follows
+// gently, and only what it names coming into the gap round it hurries it.
+float UIFollowTransform::HeldTop(float top, float gap) {
+    if (heldTop == -kInfinity) return heldTop = top;
+    const float scale = canvas ? canvas->Scale() : 1;
+    heldTop = MoveTowards(heldTop, top, kSettleUnitsPerSecond * scale * Time::Delta());
+    return heldTop = std::max(heldTop, top - gap);
+}
+
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
     if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
@@ -179,14 +188,12 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
     if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
     if (!target) return sideTaken = clearFrom({}, sideTaken);
+    target->size.y = pixel.y + HeldTop(target->Max().y - pixel.y, gap) - target->min.y;
     obstacles.push_back(*target);
     // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
     // standing behind it, beside it instead when that is nearer its place. Each is kept while about as near.
     const Vec2 shared = Overlap(box, *target).size;
-    const float needed = shared.x > 0 && shared.y > 0 ? target->Max().y - box.min.y : 0;
-    // An animal turning its head or breathing must not shake what floats over it: it rises at once, sinks slowly.
-    liftHeld = std::max(needed, liftHeld - kSinkUnitsPerSecond * scale * Time::Delta());
-    const Vec2 lift(0, liftHeld);
+    const Vec2 lift(0, shared.x > 0 && shared.y > 0 ? target->Max().y - box.min.y : 0);
     const bool wasBeside = besideTarget.value_or(false);
     const Vec2 over = clearFrom(lift, wasBeside ? Vec2() : sideTaken);
     const Vec2 beside = clearFrom({}, wasBeside ? sideTaken : Vec2());

@@ -95,10 +95,11 @@ private:
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
+    float HeldTop(float top, float gap);
 
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
-    float liftHeld = 0;                // pixels over its place that it rose to clear its target
+    float heldTop = -kInfinity;        // pixels over its place of the top of its target that it keeps clear of
 };
 
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
