@@ -4,6 +4,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy_control.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -24,8 +25,10 @@ constexpr const char* kPickUpLabel = "Pick up";
 constexpr const char* kPickUpNamedLabel = "Pick up {name}";
 constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
-// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts.
+// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. Only once she
+// stops by it, so that one at her heels does not take the prompt from what she walks up to.
 constexpr float kLiftReachMetres = 1;
+constexpr float kStandingMetresPerSecond = 0.3f;
 // Someone who has spoken to her as she came by can be answered without her turning to face them first.
 constexpr float kTalkReachMetres = 1.5f;
 // Not through a floor: one storey is higher than this.
@@ -66,7 +69,12 @@ void ContextPrompt::OnPhysicsStep() {
 void ContextPrompt::OfferAnimalRoundHer() {
     const kitty_AI* animal = player->AnimalToPet();
     Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
-    if (body && body->ActiveAndEnabled() && Length(WayTo(*body)) <= kLiftReachMetres) Consider(*body);
+    if (!body || !body->ActiveAndEnabled()) return;
+    // One offered already is kept a little further, and as she steps, so that it does not blink.
+    const bool kept = &animal->Owner() == lastChoice;
+    const bool standing = Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
+    const float reach = kept ? kLiftReachMetres / keepShare : kLiftReachMetres;
+    if ((standing || kept) && Length(WayTo(*body)) <= reach) Consider(*body);
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
