@@ -21,6 +21,7 @@ constexpr float kLargestClearedShare = 0.4f;
 const Vec2 kShiftEffort{1, 1.5f};
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
+// How fast the top of what it names is followed, in canvas units a second, while it moves only a little.
 constexpr float kSettleUnitsPerSecond = 4;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
