@@ -161,22 +161,38 @@ wait(0.5)
 expect(flat_distance(camera(), SIGNPOST) < flat_distance(camera(), player()), "the signpost to stand before her")
 shot "signpost"
 
-step "walking past a parasol, its shade beside the lens clears away with the pole under it"
+-- Its pole stands in the table, whose top is a little under a metre high; the table and its chairs stay, also below a
+-- camera looking down over them.
+local TABLE_TOP = GROUND + 0.75
+local function parasol_cleared(where)
+    wait_until("the shade to clear away " .. where, function() return veils_of("Props/parasol_table/") > 0 end, 1)
+    wait(0.5)
+    local pole = false
+    for _, veil in ipairs(find_all("Veil")) do
+        if veil.path:find("Props/parasol_table/", 1, true) then
+            expect(not veil.shown, "the parasol to clear away, not stand as a ghost, " .. where)
+            expect(veil.lowest > GROUND + 0.5, "the table under the parasol to stay " .. where)
+            pole = pole or veil.lowest < TABLE_TOP
+        end
+    end
+    expect(pole, "the pole under the shade to go with it " .. where)
+end
+
+step "walking past a parasol, its shade beside the lens clears away with the pole under it, and the table stays"
 start_from { hour = 15, position = { 312, GROUND + 0.05, -52.15 } }
 tilt_camera(10)
 zoom_camera(4)
 look_towards { 312, GROUND, -45 }
-wait_until("the shade to clear away", function() return veils_of("Props/parasol_table/") > 0 end, 1)
-wait(0.5)
-local pole = false
-for _, veil in ipairs(find_all("Veil")) do
-    if veil.path:find("Props/parasol_table/", 1, true) then
-        expect(not veil.shown, "the parasol to clear away, not stand as a ghost")
-        pole = pole or veil.lowest < GROUND + 1
-    end
-end
-expect(pole, "the pole under the shade to go with it")
+parasol_cleared("walking past it")
 shot "parasol"
+
+step "looking down over a parasol, its shade clears away and the table and its chairs stay"
+start_from { hour = 15, position = { 313.2, GROUND + 0.05, -51.2 } }
+tilt_camera(30)
+zoom_camera(4)
+look_towards { 313.2, GROUND, -47 }
+parasol_cleared("from above")
+shot "parasol-from-above"
 
 -- Just inside the café's yard gate, looking north with the lamp-posts, their banners and the rose arch right beside
 -- the lens: what is there clears away whole, leaving no band down the picture, no pale sheet over her and no flowers

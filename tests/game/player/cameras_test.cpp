@@ -486,31 +486,45 @@ TEST_F(SceneryAtTheLens, WhatOnlyFillsTheViewClearsAwayAndWhatHidesHerStaysAGhos
     }
 }
 
-// Walking past a parasol, its shade beside the lens cleared away and left its pole standing with nothing on top.
-TEST_F(SceneryAtTheLens, AShadeBesideTheLensClearsAwayWithThePoleUnderIt) {
-    cam->distanceTarget = 3;
-    RunSeconds(1);
-    const SceneObject& eye = cam->Owner();
-    const Vec3 ahead = Ahead(), aside = Aside();
-    constexpr float kWidth = 5, kDepth = 0.4f, kPoleMetres = 0.1f;
-    const float pole = eye.Position().y - kDepth / 2 - Position().y;
-    ASSERT_GT(pole, 0.5f);
-    auto mesh = std::make_shared<Mesh>();
-    AppendMesh(*mesh, *CubeMesh(), PoseMatrix(kUp * (pole / 2), Quat(1, 0, 0, 0), {kPoleMetres, pole, kPoleMetres}));
-    AppendMesh(*mesh, *CubeMesh(), PoseMatrix(kUp * (pole + kDepth / 2), Quat(1, 0, 0, 0), {kWidth, kDepth, kWidth}));
-    mesh->RecalculateBounds();
-    const Vec3 under = eye.Position() + ahead + aside * (1.2f + kWidth / 2);
-    SceneObject& parasol = Build([&](SceneObject& made) {
-        made.SetPosition({under.x, Position().y, under.z});
-        made.Add<MeshRenderer>(mesh);
-        AddView(made, {made});
-    });
-    RunSeconds(0.5f);
-    ASSERT_NE(parasol.Find("Veil"), nullptr);
-    EXPECT_EQ(OpaqueCorners(parasol), 0u);
-    for (const SceneObject* veil : parasol.Children()) {
-        if (veil->name != "Veil") continue;
-        EXPECT_FALSE(veil->Require<MeshRenderer>().Enabled());
+// Walking past a parasol, its shade beside the lens cleared away and left its pole standing with nothing on top; and
+// with the table it stands in, which a camera looking down over it saw vanish with its chairs left round nothing.
+TEST_F(SceneryAtTheLens, AParasolsShadeAtTheLensClearsAwayWithItsPoleAndLeavesTheTable) {
+    constexpr float kRim = 2.15f;            // metres up from its foot, of the shade's rim
+    constexpr float kUnderTheShade = 2;      // metres up
+    constexpr float kPole = 0.1f;            // metres across, at most
+    constexpr float kTopOfTheChairs = 1.5f;  // metres up, at most
+    struct Case {
+        const char* view;
+        float pitch;            // degrees
+        float ahead, aside;     // metres from the lens to the pole
+        float footUnderTheEye;  // metres
+    };
+    for (const Case& parasol :
+         {Case{"passing beside its shade", 10, 1, 2.5f, kRim}, Case{"looking down over it", 50, 0.9f, 0.2f, 2.9f}}) {
+        SCOPED_TRACE(parasol.view);
+        cam->y = parasol.pitch;
+        cam->distanceTarget = 3;
+        RunSeconds(1);
+        const SceneObject& eye = cam->Owner();
+        SceneObject& made = Build([&](SceneObject& root) {
+            root.SetPosition(Flat(eye.Position()) + Ahead() * parasol.ahead + Aside() * parasol.aside +
+                             kUp * (eye.Position().y - parasol.footUnderTheEye));
+            AddSceneryModel(root, "village/parasol_table");
+            AddView(root, {root});
+        });
+        RunSeconds(0.5f);
+        const SceneObject& mesh = made.GetInChildren<MeshRenderer>()->Owner();
+        ASSERT_NE(mesh.Find("Veil"), nullptr);
+        // Only the shade and what is slim enough to be its pole clear away; the table and its cake stay.
+        for (const SceneObject* veil : mesh.Children()) {
+            if (veil->name != "Veil") continue;
+            EXPECT_FALSE(veil->Require<MeshRenderer>().Enabled());
+            const Bounds& cleared = veil->Require<MeshRenderer>().mesh->bounds;
+            EXPECT_TRUE(cleared.min.y > kUnderTheShade || std::max(cleared.Size().x, cleared.Size().z) < kPole);
+        }
+        EXPECT_LT(mesh.Require("Rest").Require<MeshRenderer>().mesh->bounds.max.y, kTopOfTheChairs);
+        Destroy(made);
+        RunFrames();
     }
 }
 

@@ -92,6 +92,13 @@ bool NearlyMeet(const Bounds& a, const Bounds& b) {
     return grown.Overlaps(b);
 }
 
+/// Whether a holder rises to what it holds, as a post or a trunk does, rather than being the broad foot that a pole
+/// stands in, such as a parasol's table, which is no band down the picture once the pole is gone.
+bool HoldsItUp(const Bounds& holder) {
+    const Vec3 size = holder.Size();
+    return size.y >= kHangingUprightShare * std::max(size.x, size.z);
+}
+
 /// Whether the piece lies between the bottom and the top of another, as a banner or a sign does beside its post.
 bool HangsWithin(const Bounds& piece, const Bounds& holder) {
     return piece.min.y > holder.min.y + kHangingGapMetres && piece.max.y < holder.max.y;
@@ -495,7 +502,8 @@ std::vector<std::pair<SeeThrough::Part*, std::size_t>> SeeThrough::WhatGoesWith(
         for (const std::size_t touching : split.touching[next])
             if (!onItsPosts(touching)) alsoFade(*holder, touching);
         if (withWhatHoldsItUp && !strung)
-            for (const std::size_t holding : split.heldBy[next]) alsoFade(*holder, holding);
+            for (const std::size_t holding : split.heldBy[next])
+                if (HoldsItUp(holder->pieceBounds[holding])) alsoFade(*holder, holding);
         // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
         // drawn by one mesh, and one pushed up against it stays solid.
         if (thing.room)
