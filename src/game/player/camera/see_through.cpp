@@ -222,7 +222,11 @@ void SeeThrough::OnFirstFrame() {
                 crowd.push_back(Figure{person, body});
                 break;
             }
-    for (SceneObject* bunting : hung) crowd.push_back(Figure{bunting});
+    for (SceneObject* bunting : hung) {
+        Figure& strung = crowd.emplace_back(Figure{bunting});
+        for (MeshRenderer* renderer : bunting->GetAllInChildren<MeshRenderer>(Inactive::Include))
+            strung.drawn.emplace_back(renderer);
+    }
 }
 
 SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, const SceneObject* room) {
@@ -656,7 +660,7 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
                 veil.atLens = true;
     for (Figure& one : crowd) {
         if (!one.body) {
-            one.atLens = one.object && DrawnWithin(*one.object, eye, ghostReach);
+            one.atLens = one.object && DrawnWithin(one, eye, ghostReach);
             continue;
         }
         const float reach = std::max(lensClearance, one.hides ? ghostReach : 0);
@@ -664,12 +668,21 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
     }
 }
 
-// The string sags little, and its pennants fill the box around it.
-bool SeeThrough::DrawnWithin(SceneObject& bunting, Vec3 eye, float reach) {
-    if (!bunting.ActiveInHierarchy()) return false;
-    return std::ranges::any_of(bunting.GetAllInChildren<MeshRenderer>(), [&](const MeshRenderer* renderer) {
-        return renderer->shadows != ShadowCasting::ShadowsOnly &&
-               SqrLength(renderer->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
+// The string sags little, and its pennants fill the box around it. It is looked at every frame, and the camera is
+// seldom near it, so the box around it all is measured again only once it has moved.
+bool SeeThrough::DrawnWithin(Figure& bunting, Vec3 eye, float reach) {
+    if (!bunting.object->ActiveInHierarchy()) return false;
+    const auto within = [&](const Bounds& box) { return SqrLength(box.ClosestPoint(eye) - eye) < reach * reach; };
+    if (bunting.object->PoseVersion() != bunting.measuredPose || bunting.around.Empty()) {
+        bunting.measuredPose = bunting.object->PoseVersion();
+        bunting.around = {};
+        for (const MeshRenderer* renderer : bunting.drawn)
+            if (renderer) bunting.around.Include(renderer->WorldBounds());
+    }
+    if (!within(bunting.around)) return false;
+    return std::ranges::any_of(bunting.drawn, [&](const MeshRenderer* renderer) {
+        return renderer && renderer->Owner().ActiveInHierarchy() && renderer->shadows != ShadowCasting::ShadowsOnly &&
+               within(renderer->WorldBounds());
     });
 }
 

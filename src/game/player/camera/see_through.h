@@ -183,6 +183,11 @@ private:
         bool crowds = false;
         float crowdedUntil = 0;  ///< real seconds: it counts as crowding the view until then
         bool atLens = false;
+        /// Of bunting, which stands still: what draws it, and the box around all of that as last measured, so that
+        /// only near it is each renderer looked at.
+        std::vector<Ref<MeshRenderer>> drawn;
+        Bounds around;
+        std::uint32_t measuredPose = 0;  ///< the bunting's pose version when `around` was measured
     };
 
     Standing& Add(SceneObject& thing, float hidingHeight, const SceneObject* room = nullptr);
@@ -223,7 +228,7 @@ private:
     void ShowWhoSheTalksWith();
     void FadeFigures();
     /// Whether what of the bunting is drawn comes within the reach of the eye.
-    static bool DrawnWithin(SceneObject& bunting, Vec3 eye, float reach);
+    static bool DrawnWithin(Figure& bunting, Vec3 eye, float reach);
     /// Whether `meets` holds for a line from the eye to her waist or face, in the middle or at a shoulder.
     template <class Meets>
     bool AnySightLine(Vec3 eye, const Meets& meets) const;
