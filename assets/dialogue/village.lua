@@ -56,6 +56,7 @@ return {
             pulses = { { entry = 2, action = "Animal Menu" }, { entry = 6, action = "Furniture Mode" } },
             -- Whom or what a bubble at the screen's edge points to while an entry is to be done, and `when`.
             pointers = {
+                { entry = 3, to = "Cookbook" }, { entry = 4, to = "Cookbook" },
                 { entry = 6, to = "Malcolm", when = 'not FurnitureTypeBag("Chair")' },
                 { entry = 6, to = "Cafe", when = 'FurnitureTypeBag("Chair")' }, { entry = 7, to = "Bed" },
                 { entry = 8, to = "Kiva" },

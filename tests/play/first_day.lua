@@ -71,8 +71,11 @@ expect_sound("sparkle", function() choose_team "Cafe" end)
 
 told(3, "Bake cookies")
 picture "cat-moves-in"
+wait_until("a bubble to lead the way to the cookbook", function() return pointed_to "Cookbook" end, 3)
+expect(flat_distance(bubble_point "Cookbook", "Cafe Door/Door Bell") < 1, "outside, the bubble to lead to the café's door")
 walk_to { 308, FLOOR, -47 }
 wait(1)
+expect(flat_distance(bubble_point "Cookbook", "Cookbook") < 0.1, "in the café, the bubble over the cookbook")
 picture "cafe"
 approach "Cookbook"
 picture "kitchen"

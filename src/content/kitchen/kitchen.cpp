@@ -26,6 +26,7 @@
 #include "game/cooking/run/recipe_manager.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -134,15 +135,20 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     });
 }
 
-/// An arrow over the book, for a player in the café who has never cooked.
+/// An arrow over the book, for a player in the café who has never cooked, or wherever she is while a quest sends her
+/// to it; from outside or upstairs it leads by the door or the stairs.
 void PointToFirstRecipe(FoodCookbook& book) {
     auto& marker = book.cookbookObject->Owner().AddChild("Arrow", kUp * 1.25f).Add<TargetMarker>();
     marker.icon = "icons/pot";
-    marker.relevant = [&book] {
+    marker.showsTheWay = true;
+    marker.relevant = [&book, wanted = PointedTo("Cookbook")] {
         const char_controller& player = *MireloGlobal::player();
         const bool downstairs = MireloGlobal::house()->insideHouse && player.Owner().Position().y < kCounterTop.y + 1;
-        const bool wandering = player.Roaming() && !player.prompt->currentTarget;
-        return wandering && downstairs && std::ranges::none_of(book.allRecipes, &BookRecipe::made);
+        const SceneObject* offered = player.prompt->currentTarget.Get();
+        const bool newcomer = downstairs && !offered && std::ranges::none_of(book.allRecipes, &BookRecipe::made);
+        // Offered a cat to pick up or a door to open, she is still on her way to it.
+        const bool sent = wanted() && offered != &book.cookbookObject->Owner();
+        return player.Roaming() && (newcomer || sent);
     };
 }
 
