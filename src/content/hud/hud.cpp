@@ -6,6 +6,7 @@
 #include "content/hud/touch_set.h"
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
+#include "game/cooking/stations/pour_prompt.h"
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/people/npcs/npc_manager.h"
@@ -32,6 +33,7 @@ constexpr Action kModeHints[] = {
     Action{Do::Grab, "Give a Ride", "", Mounted}.When(MountTakesPassenger),
     {Do::Grab, "Throw", "", HoldBig | HoldThrow},
     Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
+    Action{Do::Grab, "Pour", "", HoldPour}.When(PourMisses),
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
     Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
@@ -67,7 +69,11 @@ constexpr Action kMenuHints[] = {
 };
 
 void AddHints(SceneObject& list, std::span<const Action> actions) {
-    for (const Action& action : actions) LimitToModes(kit::Hint(list, action.name, action.field), action);
+    for (const Action& action : actions) {
+        UIControl& hint = kit::Hint(list, action.name, action.field);
+        LimitToModes(hint, action);
+        if (action.offered == PourMisses) hint.Owner().Add<PourPrompt>();
+    }
 }
 
 SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {

@@ -395,6 +395,13 @@ end
 function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
     lift_from_beside("Flour Jar", picture "beside_jar")
+    -- The button pours here too, into nothing; its hint says where the pour is wanted. Touch shows no button here.
+    if device() == "touch" then
+        expect(not has_touch_button "Grab", "no Pour button away from the bowl")
+    else
+        expect(sees "Pour at Bowl", "away from the bowl, the hint to say where to pour")
+    end
+    if shots then shot "holding_the_flour" end
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
     expect_arrow "Milk Jar"
     approach "Milk Jar"

@@ -49,6 +49,19 @@ LiquidContainer* PourAim::Target() const {
     return best;
 }
 
+const SceneObject* PourAim::Wanting() const {
+    if (!surroundings) return nullptr;
+    const Vec3 feet = MireloGlobal::player()->Owner().Position();
+    const SceneObject* nearest = nullptr;
+    float least = kInfinity;
+    for (const LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
+        if (!Catches(*vessel)) continue;
+        const float away = SqrLength(Flat(vessel->Owner().Position() - feet));
+        if (away < least) least = away, nearest = &vessel->Owner();
+    }
+    return nearest;
+}
+
 bool PourAim::Catches(const LiquidContainer& vessel) const {
     if (&vessel == spout->liquidContainer.Get() || !vessel.ActiveAndEnabled() || !vessel.liquidRender) return false;
     const bool reachable = spout->useRay ? vessel.GetSplitController() != nullptr : vessel.particleCollision;

@@ -19,6 +19,8 @@ public:
     void StopAiming();
     /// Whether a vessel that wants the stream is in reach, so that a pour begun now lands in it.
     bool HasTarget() const { return Target() != nullptr; }
+    /// The nearest vessel that wants the stream, in reach or not, such as the bowl to stand at: null if none does.
+    const SceneObject* Wanting() const;
 
     void OnPhysicsStep() override;
     void OnDisable() override { StopAiming(); }

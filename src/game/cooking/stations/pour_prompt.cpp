@@ -1,0 +1,35 @@
+#include "game/cooking/stations/pour_prompt.h"
+
+#include "engine/dialogue/localization.h"
+#include "game/cooking/stations/pour_aim.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
+#include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
+
+namespace mirelo {
+namespace {
+
+constexpr const char* kPour = "Pour";
+constexpr const char* kPourAt = "Pour at {name}";
+
+/// The name of the vessel that the jar in her hands is wanted in, translated, if any.
+std::string WantedIn(const char_controller& player) {
+    const PourAim* aim = player.pickupObj ? player.pickupObj->Owner().Get<PourAim>() : nullptr;
+    const SceneObject* vessel = aim ? aim->Wanting() : nullptr;
+    const PickupObject* named = vessel ? vessel->GetInParents<PickupObject>() : nullptr;
+    return named && !named->niceName.empty() ? Translate(named->niceName) : std::string();
+}
+
+}  // namespace
+
+void PourPrompt::OnLateFrame() {
+    const char_controller* player = MireloGlobal::player();
+    if (!player) return;
+    auto& prompt = Owner().Require<UIControl>();
+    const std::string vessel = WantedIn(*player);
+    const std::string label = vessel.empty() ? kPour : TranslateNamed(kPourAt, vessel);
+    if (prompt.displayName != label) prompt.SetLabel(label, vessel.empty());
+}
+
+}  // namespace mirelo
