@@ -17,6 +17,14 @@ start_recipe "Cookie Pour"
 expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away")
 expect_near(gravity(), -1, 0.001, "gravity while tiny")
 wait(0.5)
+-- From behind her the bowl is small between the jars' pins; its card stands beside it, not floating over the shelf.
+local bowl_top = drawn_box("Recipe/Bowl").top
+for _, card in ipairs(find_all "Hints") do
+    if card.active and card.parent == "Anchor" then
+        expect(screen_box(card).bottom < bowl_top, "the step's card to stand beside the bowl, not above it")
+    end
+end
+expect_cards_clear_of_bubbles()
 shot "start"
 
 step "walking round the bowl, the card keeps off the bubbles over the jars, and they off the paper"

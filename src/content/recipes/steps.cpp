@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_root.h"
@@ -37,6 +38,8 @@ const Vec2 kRowSize{420, 72};
 constexpr float kScreenMargin = 12;
 const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
+// Moved up or down off the pins beside its bowl, a step's card floats over what stands behind; it goes round them.
+const Vec2 kBesideEffort{1, 3};
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -98,7 +101,8 @@ public:
         // The card's place about the pivot, as the last layout left it, and the same on the other side.
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
-        const Rect own{(laid.min - pivot) / scale + beside, laid.size / scale};
+        const Rect placed{(laid.min - pivot) / scale + beside, laid.size / scale};
+        const Rect own = stepCard ? HuggingItsThing(placed, followed, scale) : placed;
         const Rect mirrored{{-own.Max().x, own.min.y}, own.size};
         const std::optional<Rect> paper = PaperOnCanvas(scale);
         const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
@@ -107,7 +111,7 @@ public:
         onOtherSide = stepCard && (onOtherSide ? !usual.Beats(mirror) : mirror.Beats(usual));
         const Rect& box = (onOtherSide ? mirror : usual).box;
         // The card lies where the last layout put it about the pivot.
-        self.screenPosition = (box.min - own.min + beside) * scale;
+        self.screenPosition = (box.min - placed.min + beside) * scale;
     }
 
 private:
@@ -132,6 +136,30 @@ private:
         return {box, clear, Length(box.min - meant)};
     }
 
+    /// What the bowl draws, in pixels, while all of it is on the screen: seen so close that it is not, the card's
+    /// usual place is beside it already.
+    std::optional<Rect> ThingOnScreen() const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        if (!follow || !follow->MainCamera || !follow->WorldTransform) return std::nullopt;
+        const std::optional<Rect> seen = DrawnOnScreen(*follow->MainCamera, *follow->WorldTransform);
+        const Vec2 screen(Use<Screen>().size);
+        const bool whole = seen && glm::all(glm::greaterThanEqual(seen->min, Vec2(0))) &&
+                           glm::all(glm::lessThanEqual(seen->Max(), screen));
+        return whole ? seen : std::nullopt;
+    }
+
+    /// Its usual place beside the bowl is made for a bowl seen close; seen from further, so much smaller, the card
+    /// comes in to stand beside it, its middle no higher than the bowl's rim, rather than float above it over whatever
+    /// stands behind.
+    Rect HuggingItsThing(Rect own, Vec2 followed, float scale) const {
+        const std::optional<Rect> thing = ThingOnScreen();
+        if (!thing || own.min.x <= 0) return own;
+        const Vec2 reach = thing->Max() / scale - followed;
+        own.min.x = std::min(own.min.x, reach.x + kScreenMargin);
+        own.min.y = std::min(own.min.y, reach.y - own.size.y / 2);
+        return own;
+    }
+
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
     /// round. She and the paper come first where the card cannot keep off the bubbles too.
     Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool& clear) const {
@@ -149,12 +177,16 @@ private:
             // The buttons round the edges, which the pins keep off too.
             if (pins)
                 for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
+            // Over its bowl, it floats over what stands behind; it keeps to a side.
+            if (const std::optional<Rect> thing = ThingOnScreen())
+                add({thing->min, {thing->size.x, screen.y * scale - thing->min.y}});
         }
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
-        const Vec2 shift = ClearingShift(box, obstacles, room);
+        const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
+        const Vec2 shift = ClearingShift(box, obstacles, room, effort);
         clear = !Meets({box.min + shift, box.size}, obstacles);
         if (clear) return shift;
-        return ClearingShift(box, std::span(obstacles).first(first), room);
+        return ClearingShift(box, std::span(obstacles).first(first), room, effort);
     }
 
     /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.

@@ -200,6 +200,9 @@ TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWh
         const std::string where = StandAt(bowl, stand);
         RunSeconds(0.1f);
         EXPECT_EQ(hud::PourLands(player), stand.finds) << "the offer to pour, " << where;
+        // Where it is offered or not, the bowl is named as where the pour is wanted.
+        const SceneObject* wanting = FindComponent<PourAim>()->Wanting();
+        EXPECT_TRUE(wanting && wanting->IsWithin(*vessel)) << where;
         const float before = hint.progress;
         Use<Input>().SetActionValue(InputAction::Grab, 1);
         RunSeconds(1.5f);

@@ -67,6 +67,11 @@ Bounds DrawnBounds(SceneObject& thing) {
 
 }  // namespace
 
+std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing) {
+    const Bounds drawn = DrawnBounds(thing);
+    return drawn.Empty() ? std::nullopt : ScreenBoxOf(camera, drawn);
+}
+
 void UIFollowTransform::OnCreate() {
     graphic = Owner().Get<UiGraphic>();
     canvas = Owner().GetInParents<Canvas>();

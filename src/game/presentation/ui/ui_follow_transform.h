@@ -102,6 +102,8 @@ private:
     float heldTop = -kInfinity;        // pixels over its place of the top of its target that it keeps clear of
 };
 
+/// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
+std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body);
 
