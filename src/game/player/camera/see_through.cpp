@@ -22,6 +22,8 @@ constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};  // metres across the view: 
 constexpr float kFootingMetres = 0.3f;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
+// A body's box is measured again only every few frames, while it may turn or stretch, as on a potion.
+constexpr float kBodyReachSlackMetres = 0.5f;
 constexpr float kLookedAroundEyeMetres = 1.5f;  // besides the way to the player
 constexpr float kUprightShare = 2;              // how many times as tall as wide a trunk or a post is, at least
 // A piece whose bottom is higher than this off the ground its thing stands on hangs, such as a lamp-post's banner. One
@@ -551,9 +553,10 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
     for (Figure& one : crowd) {
         one.hides = one.crowds = false;
-        if (!near || !one.body || !one.object->ActiveInHierarchy() || !one.body->WorldBounds().Overlaps(looked) ||
-            TalksWithHer(one))
-            continue;
+        if (!near || !one.body || !one.object->ActiveInHierarchy()) continue;
+        const Bounds box = one.body->WorldBounds();
+        MeasureReach(one, box);
+        if (!box.Overlaps(looked) || TalksWithHer(one)) continue;
         Bounds body;
         for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
             body.Include(renderer->WorldBounds());
@@ -562,6 +565,11 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
+}
+
+void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {
+    const Vec3 from = one.body->Owner().Position();
+    one.bodyReach = Length(glm::max(glm::abs(body.min - from), glm::abs(body.max - from)));
 }
 
 bool SeeThrough::TalksWithHer(const Figure& one) {
@@ -664,7 +672,14 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
             continue;
         }
         const float reach = std::max(lensClearance, one.hides ? ghostReach : 0);
-        one.atLens = SqrLength(one.body->WorldBounds().ClosestPoint(eye) - eye) < reach * reach;
+        const float away = Distance(one.body->Owner().Position(), eye);
+        if (one.bodyReach >= 0 && away - one.bodyReach - kBodyReachSlackMetres > reach) {
+            one.atLens = false;
+            continue;
+        }
+        const Bounds box = one.body->WorldBounds();
+        MeasureReach(one, box);
+        one.atLens = SqrLength(box.ClosestPoint(eye) - eye) < reach * reach;
     }
 }
 

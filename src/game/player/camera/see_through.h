@@ -183,6 +183,9 @@ private:
         bool crowds = false;
         float crowdedUntil = 0;  ///< real seconds: it counts as crowding the view until then
         bool atLens = false;
+        /// Metres from the body's own place to the farthest of the box around it, as last measured: what reaches no
+        /// nearer the lens than that is not at it, and its collider need not be measured every frame.
+        float bodyReach = -1;
         /// Of bunting, which stands still: what draws it, and the box around all of that as last measured, so that
         /// only near it is each renderer looked at.
         std::vector<Ref<MeshRenderer>> drawn;
@@ -225,6 +228,7 @@ private:
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
     static bool TalksWithHer(const Figure& one);
+    static void MeasureReach(Figure& one, const Bounds& body);
     void ShowWhoSheTalksWith();
     void FadeFigures();
     /// Whether what of the bunting is drawn comes within the reach of the eye.
