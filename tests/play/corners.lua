@@ -178,21 +178,20 @@ local function parasol_cleared(where)
     expect(pole, "the pole under the shade to go with it " .. where)
 end
 
-step "walking past a parasol, its shade beside the lens clears away with the pole under it, and the table stays"
-start_from { hour = 15, position = { 312, GROUND + 0.05, -52.15 } }
-tilt_camera(10)
-zoom_camera(4)
-look_towards { 312, GROUND, -45 }
-parasol_cleared("walking past it")
-shot "parasol"
-
-step "looking down over a parasol, its shade clears away and the table and its chairs stay"
-start_from { hour = 15, position = { 313.2, GROUND + 0.05, -51.2 } }
-tilt_camera(30)
-zoom_camera(4)
-look_towards { 313.2, GROUND, -47 }
-parasol_cleared("from above")
-shot "parasol-from-above"
+-- Walking past a parasol, its shade is beside the lens; looking down over one, the shade is under it.
+local PARASOL_VIEWS = {
+    { "walking past a parasol", { 312, -52.15 }, 10, { 312, -45 }, "parasol" },
+    { "looking down over a parasol", { 313.2, -51.2 }, 30, { 313.2, -47 }, "parasol-from-above" },
+}
+for _, view in ipairs(PARASOL_VIEWS) do
+    step(view[1] .. ", its shade clears away with the pole under it, and the table and its chairs stay")
+    start_from { hour = 15, position = { view[2][1], GROUND + 0.05, view[2][2] } }
+    tilt_camera(view[3])
+    zoom_camera(4)
+    look_towards { view[4][1], GROUND, view[4][2] }
+    parasol_cleared(view[1])
+    shot(view[5])
+end
 
 -- Just inside the café's yard gate, looking north with the lamp-posts, their banners and the rose arch right beside
 -- the lens: what is there clears away whole, leaving no band down the picture, no pale sheet over her and no flowers
