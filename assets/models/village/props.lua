@@ -110,6 +110,22 @@ local function on_arch(t)
     return vec(1.5 * cos(clamp(angle, 0, 180)), 2.1 + 1.5 * sin(angle), 0)
 end
 
+-- The arch's feet stand out past the fence that it is set in: in the corner between them, she who slides along the
+-- fence towards the way through would stop. Unseen slopes run from each foot back to the fence's face, gently enough
+-- that she slides on round the foot even pushing at the fence at a slant.
+local FENCE_FACE, FOOT, FOOT_FACE = .07, { 1.525, .275 }, 10
+local function arch_ramps()
+    local thick, sunk, rise = .1, .1, FOOT[2] - FENCE_FACE
+    local long = rise / sin(FOOT_FACE)
+    local run = rise / sin(FOOT_FACE) * cos(FOOT_FACE)
+    -- The middle of the slab under the slope from the foot's corner to the fence, sunk past it into the fence.
+    local x = FOOT[1] + (run + sunk * cos(FOOT_FACE)) / 2 - thick / 2 * sin(FOOT_FACE)
+    local z = FENCE_FACE + (rise - sunk * sin(FOOT_FACE)) / 2 - thick / 2 * cos(FOOT_FACE)
+    return map({ { 1, 1 }, { -1, 1 }, { 1, -1 }, { -1, -1 } }, function(side)
+        return s.solid { long + sunk, 1, thick, at = { side[1] * x, .5, side[2] * z }, rot = FOOT_FACE * side[1] * side[2] }
+    end)
+end
+
 s.model "rose_arch" { lods = { .3 },
     box { .09, 1.4, .09, on = { 1.5, 0, .2 }, color = "white", mirror = "xz" },
     row(3, { 0, .3, 0 }, { 0, .9, 0 }, box { .05, .05, .4, at = { 1.5, 0, 0 }, color = "white", mirror = true }),
@@ -120,6 +136,7 @@ s.model "rose_arch" { lods = { .3 },
         return s.bloom(random(.1, .14), pick({ "blossom", "white", "ff9db8" }, i), { at = on_arch(t) + { (i % 2 - .5) * .14, 0, .43 }, rot = { 0, 0, i * 25 } })
     end) },
     s.solid { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
+    arch_ramps(),
 }
 
 local chair = group { color = "white", sides = 8,
