@@ -167,7 +167,8 @@ s.model "menu_board" {
         group { s.paw("blossom"), at = { 0, .79, .026 }, scale = .22 },
         row(3, { 0, .54, .026 }, { 0, .34, .026 }, function(i) return quad { .44 - i * .06, .025, color = "cream" } end),
     },
-    s.solid { .66, 1, .5, on = { 0, 0, 0 } },
+    -- Round, so that she who walks into its side slides round it instead of crawling along a flat face.
+    s.post(.35, 1.05),
 }
 
 s.model "mailbox" {
