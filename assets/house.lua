@@ -24,7 +24,7 @@ return {
         { "Flower Vase", 304.4, -46.3, NORTH, TABLE },
         { "Basic Stool", 303.45, -46.3, EAST },
         { "Basic Stool", 305.35, -46.3, WEST },
-        { "Citrus Tree", 306.4, -47.65, NORTH },
+        { "Citrus Tree", 306.3, -47.1, NORTH },
         { "Basic Wall Clock", WEST_WALL, -43.4, EAST },
         { "Cute Wall Bunting", 309.2, NORTH_WALL, SOUTH },
     },

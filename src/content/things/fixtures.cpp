@@ -1,5 +1,6 @@
 #include "content/things/fixtures.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "content/audio/emitters.h"
@@ -72,22 +73,49 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
     return door;
 }
 
+namespace {
+
+/// A thin unseen slab from `top`, standing out from the wall, back down to the wall at `foot`, sunk past it a little.
+void AddRamp(SceneObject& guides, Vec3 top, Vec3 foot, float height) {
+    constexpr float kThickMetres = 0.1f;
+    constexpr float kSunkMetres = 0.1f;
+    const Vec3 along = Normalized(foot - top);
+    Vec3 out{-along.z, 0, along.x};
+    if (Dot(out, top - foot) < 0) out = -out;
+    const Vec3 middle = (top + foot) / 2.0f + along * (kSunkMetres / 2) - out * (kThickMetres / 2);
+    SceneObject& ramp = guides.AddChild("Ramp", middle, LookRotation(along));
+    ramp.layer = layer::kPlayerBlocker;
+    auto& box = ramp.Add<BoxCollider>();
+    box.size = {kThickMetres, height, Distance(top, foot) + kSunkMetres};
+    box.center = kUp * (height / 2);
+}
+
+}  // namespace
+
 void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     // How far past a jamb the player may be and still be led in; they stand out from the wall as far.
     constexpr float kReachMetres = 0.3f;
     constexpr float kHeightMetres = 1.2f;
+    // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
+    // pushing into it at a slant, slides on over it rather than stopping against a steep face.
+    constexpr float kFarSideDegrees = 15;
     const float side = kReachMetres * std::numbers::sqrt2_v<float>;
+    const float farSide = kReachMetres / std::tan(Radians(kFarSideDegrees));
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     // A square turned on its corner at each end of each face of the wall: the corner nearest the opening is the jamb's,
     // so the opening keeps its width, and the face beside it slopes away into the wall.
-    for (const float along : {-kReachMetres, size.x + kReachMetres})
+    for (const float away : {-1.0f, 1.0f}) {
+        const float along = away < 0 ? -kReachMetres : size.x + kReachMetres;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
             SceneObject& guide = guides.AddChild("Guide", {along, 0, face}, Euler(0, 45, 0));
             guide.layer = layer::kPlayerBlocker;
             auto& box = guide.Add<BoxCollider>();
             box.size = {side, kHeightMetres, side};
             box.center = kUp * (kHeightMetres / 2);
+            const Vec3 top{along, 0, face + Sign(face) * kReachMetres};
+            AddRamp(guides, top, {along + away * farSide, 0, face}, kHeightMetres);
         }
+    }
 }
 
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size) {
