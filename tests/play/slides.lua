@@ -1,0 +1,130 @@
+-- Brushing past things at a slant, she slides on by them as she would along a wall: through the yard's gate beside its
+-- arch, round the menu board, and out at the café's door past the lemon tree. Pushed straight at them, she stops.
+
+local GROUND, FLOOR = 48.5, 48.55
+local FENCE_Z = -58 -- the yard's front fence, with the arch's way through from x 306.6 to 309.4
+local BOARD, BOARD_CLEAR = { 305.4, GROUND, -51.2 }, 0.45 -- metres from its middle that her middle keeps
+local DOOR_Z = -48.28 -- the café's front wall, with the door from x 307.15 to 308.85
+local TREE = { 306.3, -47.1, half = 0.24 } -- the lemon tree's pot by the door, half as wide as it is
+local KEEPS_OFF = 0.15 -- metres between her middle and a thing's side: she is 0.24 round
+local CRAWL = 0.5 -- metres a second: slower, while pushing, she has caught on something
+local LONGEST_CRAWL = 0.45 -- seconds: the pause of turning a round thing's side
+local FIRST_STRIDE = 0.4 -- seconds of getting going
+
+local function along(heading, metres) return math.sin(math.rad(heading)) * metres, math.cos(math.rad(heading)) * metres end
+
+-- Stands there with the camera behind her, facing `heading`, so that on keys too the push is straight ahead.
+local function stand_at(place, heading)
+    start_from { hour = 10, position = { place[1], place[2] + 0.05, place[3] } }
+    tilt_camera(35)
+    zoom_camera(4.5)
+    turn_camera(heading)
+    local dx, dz = along(heading, 1)
+    face { place[1] + dx, place[2], place[3] + dz }
+end
+
+-- Pushes the stick that way for some seconds, watching every frame; returns the longest crawl, in seconds.
+local function push(heading, seconds, watch)
+    local me = player()
+    local dx, dz = along(heading, 20)
+    steer_to { me.x + dx, me.y, me.z + dz }
+    local crawl, longest, before = 0, 0, me
+    for frame = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        local now = player()
+        if watch then watch(now) end
+        local slow = flat_distance(now, before) * FRAMES_PER_SECOND < CRAWL
+        crawl = (slow and frame > FIRST_STRIDE * FRAMES_PER_SECOND) and crawl + 1 or 0
+        longest = math.max(longest, crawl / FRAMES_PER_SECOND)
+        before = now
+    end
+    let_go()
+    return longest
+end
+
+local function slides_by(where, longest)
+    expect(longest <= LONGEST_CRAWL, ("her to slide on by %s, but she caught for %.2f s"):format(where, longest))
+end
+
+-- Each hits the fence a little outside the way through, heading for it at a slant; `side` is 1 into the yard.
+step "through the yard's gate at a slant, beside the arch's feet, in and out and from either hand"
+for _, pass in ipairs {
+    { "in from the west", 306.3, 1, 45 }, { "in from the east", 309.7, 1, 315 },
+    { "out from the west", 306.3, -1, 135 }, { "out from the east", 309.7, -1, 225 },
+    { "in steeply from the west", 306.45, 1, 25 }, { "out steeply from the east", 309.55, -1, 205 },
+} do
+    local where = "the arch " .. pass[1]
+    local back_x, back_z = along(pass[4], -1.4)
+    stand_at({ pass[2] + back_x, GROUND, FENCE_Z + back_z }, pass[4])
+    slides_by(where, push(pass[4], 2))
+    expect((player().z - FENCE_Z) * pass[3] > 0.8, "her to be through the gate, " .. where)
+end
+
+step "pushed straight at the fence beside the arch, she stays on her side"
+for _, side in ipairs { 1, -1 } do
+    stand_at({ 305.8, GROUND, FENCE_Z - side * 1.2 }, side > 0 and 0 or 180)
+    push(side > 0 and 0 or 180, 1.5, function(now)
+        expect((FENCE_Z - now.z) * side > 0.2, "her to keep out of the fence")
+    end)
+end
+
+step "a strip of frames as she slides in past the arch's foot"
+stand_at({ 305.3, GROUND, -59.1 }, 45)
+steer_to { 310, GROUND, -54.4 }
+strip("through-the-gate", 8, 8)
+let_go()
+
+-- Off its middle, she turns its side in a moment; at it, she still does not go through.
+step "walking into the menu board's side, she slides round it"
+local ways = { 0, 90, 160, 250, 340, 225 } -- 160 and 250 are straight at its faces
+for _, heading in ipairs(ways) do
+    for _, off in ipairs { -0.25, 0.25 } do
+        local where = ("the menu board heading %d, %.2f m off its middle"):format(heading, off)
+        local back_x, back_z = along(heading, -1.6)
+        local side_x, side_z = along(heading + 90, off)
+        stand_at({ BOARD[1] + back_x + side_x, GROUND, BOARD[3] + back_z + side_z }, heading)
+        slides_by(where, push(heading, 1.5, function(now)
+            expect(flat_distance(now, BOARD) > BOARD_CLEAR, "her to keep out of the menu board, " .. where)
+        end))
+        local ahead_x, ahead_z = along(heading, 1)
+        local gone = (player().x - BOARD[1]) * ahead_x + (player().z - BOARD[3]) * ahead_z
+        expect(gone > 0.5, "her to be past the menu board, " .. where)
+    end
+end
+
+step "a strip of frames as she slides round the menu board's side"
+stand_at({ BOARD[1] - 0.25, GROUND, BOARD[3] - 1.6 }, 0)
+steer_to { BOARD[1] - 0.25, GROUND, BOARD[3] + 3 }
+strip("round-the-menu-board", 8, 6)
+let_go()
+
+-- Inside, towards the latch: the lemon tree stands clear of the wall, and the slopes at the jambs lead her in.
+local function in_the_pot(now)
+    local x = math.max(math.abs(now.x - TREE[1]) - TREE.half, 0)
+    local z = math.max(math.abs(now.z - TREE[2]) - TREE.half, 0)
+    return math.sqrt(x * x + z * z) < KEEPS_OFF
+end
+
+step "out at the café's door with a slanting push at its latch, past the lemon tree"
+-- Each aims at a place on the wall at a heading; the last ones slide along the wall behind the tree.
+for _, pass in ipairs { { 306.9, 135 }, { 307.1, 135 }, { 306.9, 160 }, { 306.9, 120 }, { 307.3, 120 } } do
+    local where = ("pushing at %d degrees for x %.1f"):format(pass[2], pass[1])
+    local back_x, back_z = along(pass[2], -1.8)
+    stand_at({ pass[1] + back_x, FLOOR, DOOR_Z + back_z }, pass[2])
+    local longest = push(pass[2], 2.2, function(now) expect(not in_the_pot(now), "her to keep out of the lemon tree") end)
+    slides_by("the door's jamb, " .. where, longest)
+    expect(player().z < DOOR_Z - 0.6, "her to be out of the door, " .. where)
+end
+
+step "pushed straight at the lemon tree, she stops"
+for _, heading in ipairs { 180, 90 } do
+    local back_x, back_z = along(heading, -1.2)
+    stand_at({ TREE[1] + back_x, FLOOR, TREE[2] + back_z }, heading)
+    push(heading, 1.2, function(now) expect(not in_the_pot(now), "her to keep out of the lemon tree") end)
+end
+
+step "a strip of frames as she leaves by the latch's side, at a slant"
+stand_at({ 305.6, FLOOR, -46.9 }, 135)
+steer_to { 310, FLOOR, -51.3 }
+strip("out-at-the-latch", 8, 8)
+let_go()
