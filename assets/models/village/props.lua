@@ -115,7 +115,7 @@ end
 -- that she slides on round the foot even pushing at the fence at a slant.
 local FENCE_FACE, FOOT, FOOT_FACE = .07, { 1.525, .275 }, 10
 local function arch_ramps()
-    local thick, sunk, rise = .1, .1, FOOT[2] - FENCE_FACE
+    local thick, sunk, rise = .1, .35, FOOT[2] - FENCE_FACE -- sunk well into the fence, leaving no lip
     local long = rise / sin(FOOT_FACE)
     local run = rise / sin(FOOT_FACE) * cos(FOOT_FACE)
     -- The middle of the slab under the slope from the foot's corner to the fence, sunk past it into the fence.

@@ -78,7 +78,7 @@ namespace {
 /// A thin unseen slab from `top`, standing out from the wall, back down to the wall at `foot`, sunk past it a little.
 void AddRamp(SceneObject& guides, Vec3 top, Vec3 foot, float height) {
     constexpr float kThickMetres = 0.1f;
-    constexpr float kSunkMetres = 0.1f;
+    constexpr float kSunkMetres = 0.4f;  // so that its end lies well inside the wall, leaving no lip
     const Vec3 along = Normalized(foot - top);
     Vec3 out{-along.z, 0, along.x};
     if (Dot(out, top - foot) < 0) out = -out;
