@@ -1,5 +1,6 @@
 -- Brushing past things at a slant, she slides on by them as she would along a wall: through the yard's gate beside its
--- arch, round the menu board, and out at the café's door past the lemon tree. Pushed straight at them, she stops.
+-- arch, round the menu board, out at the café's door past the lemon tree and in past the shrubs that flank it. Pushed
+-- straight at them, she stops.
 
 local GROUND, FLOOR = 48.5, 48.55
 local FENCE_Z = -58 -- the yard's front fence, with the arch's way through from x 306.6 to 309.4
@@ -121,6 +122,15 @@ for _, heading in ipairs { 180, 90 } do
     local back_x, back_z = along(heading, -1.2)
     stand_at({ TREE[1] + back_x, FLOOR, TREE[2] + back_z }, heading)
     push(heading, 1.2, function(now) expect(not in_the_pot(now), "her to keep out of the lemon tree") end)
+end
+
+-- Outside, the potted shrubs that flank the door stand out from the wall, and she slides on behind them.
+step "along the café's front towards its door at a slant, from either hand"
+for _, pass in ipairs { { 304.2, 45 }, { 305.0, 30 }, { 311.8, 315 }, { 311.0, 330 } } do
+    local where = ("heading %d from x %.1f"):format(pass[2], pass[1])
+    stand_at({ pass[1], GROUND, -49.6 }, pass[2])
+    slides_by("the shrubs by the door, " .. where, push(pass[2], 3))
+    expect(player().z > DOOR_Z + 0.6, "her to be in at the door, " .. where)
 end
 
 step "a strip of frames as she leaves by the latch's side, at a slant"
