@@ -43,6 +43,15 @@ local function push(heading, seconds, watch)
     return longest
 end
 
+-- A row of frames as she walks from there that way.
+local function strip_from(name, place, heading)
+    stand_at(place, heading)
+    local dx, dz = along(heading, 20)
+    steer_to { place[1] + dx, place[2], place[3] + dz }
+    strip(name, 8, 8)
+    let_go()
+end
+
 local function slides_by(where, longest)
     expect(longest <= LONGEST_CRAWL, ("her to slide on by %s, but she caught for %.2f s"):format(where, longest))
 end
@@ -70,10 +79,7 @@ for _, side in ipairs { 1, -1 } do
 end
 
 step "a strip of frames as she slides in past the arch's foot"
-stand_at({ 305.3, GROUND, -59.1 }, 45)
-steer_to { 310, GROUND, -54.4 }
-strip("through-the-gate", 8, 8)
-let_go()
+strip_from("through-the-gate", { 305.3, GROUND, -59.1 }, 45)
 
 -- Off its middle, she turns its side in a moment; at it, she still does not go through.
 step "walking into the menu board's side, she slides round it"
@@ -94,10 +100,7 @@ for _, heading in ipairs(ways) do
 end
 
 step "a strip of frames as she slides round the menu board's side"
-stand_at({ BOARD[1] - 0.25, GROUND, BOARD[3] - 1.6 }, 0)
-steer_to { BOARD[1] - 0.25, GROUND, BOARD[3] + 3 }
-strip("round-the-menu-board", 8, 6)
-let_go()
+strip_from("round-the-menu-board", { BOARD[1] - 0.25, GROUND, BOARD[3] - 1.6 }, 0)
 
 -- Inside, towards the latch: the lemon tree stands clear of the wall, and the slopes at the jambs lead her in.
 local function in_the_pot(now)
@@ -134,7 +137,4 @@ for _, pass in ipairs { { 304.2, 45 }, { 305.0, 30 }, { 311.8, 315 }, { 311.0, 3
 end
 
 step "a strip of frames as she leaves by the latch's side, at a slant"
-stand_at({ 305.6, FLOOR, -46.9 }, 135)
-steer_to { 310, FLOOR, -51.3 }
-strip("out-at-the-latch", 8, 8)
-let_go()
+strip_from("out-at-the-latch", { 305.6, FLOOR, -46.9 }, 135)
