@@ -11,6 +11,19 @@ end
 -- A passer-by has a face, but no page in the journal.
 local function extra(name) return { Name = name, Extra = true, portrait = "portraits/" .. name:lower():gsub(" ", "_") } end
 
+-- Whom Kiva asks the player to greet, in the order that she names them.
+local NEIGHBOURS = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
+
+-- A bubble leads to the nearest of the neighbours whom the player has yet to greet.
+local function greetingPointers()
+    local rows = {}
+    for _, name in ipairs(NEIGHBOURS) do
+        rows[#rows + 1] = { entry = 1, to = name, when = ('Friendship("%s") == 0'):format(name), nearest = true }
+    end
+    rows[#rows + 1] = { entry = 2, to = "Kiva" }
+    return rows
+end
+
 return {
     variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
 
@@ -64,7 +77,8 @@ return {
         },
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
-            entries = { "Greet the neighbours ({Variable.neighboursMet}/5)", "Report back to Kiva" },
+            entries = { "Greet {StillToGreet(', ', ' and ')} ({Variable.neighboursMet}/5)", "Report back to Kiva" },
+            pointers = greetingPointers(),
         },
         {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
@@ -103,14 +117,24 @@ return {
     triggers = { { on = "Sleep", when = "true", script = "Variable.daysPlayed = Variable.daysPlayed + 1" } },
 
     -- Friendship leaves 0 at the first meeting; the talk warms at 15, 30 and 90.
-    functions = [[
+    functions = ('local NEIGHBOURS = { "%s" }\n'):format(table.concat(NEIGHBOURS, '", "')) .. [[
         function CountNeighbours()
             local met = 0
-            for _, name in ipairs { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } do
+            for _, name in ipairs(NEIGHBOURS) do
                 if Friendship(name) > 0 then met = met + 1 end
             end
             Variable.neighboursMet = met
-            if met == 5 then AdvanceQuest("The Welcome Committee", 1) end
+            if met == #NEIGHBOURS then AdvanceQuest("The Welcome Committee", 1) end
+        end
+
+        -- The neighbours not yet greeted, as a list in the words that a language joins one with.
+        function StillToGreet(comma, lastComma)
+            local left = {}
+            for _, name in ipairs(NEIGHBOURS) do
+                if Friendship(name) == 0 then left[#left + 1] = name end
+            end
+            if #left < 2 then return left[1] or "" end
+            return table.concat(left, comma, 1, #left - 1) .. lastComma .. left[#left]
         end
 
         function CatsCounted()

@@ -18,7 +18,7 @@ listen()
 expect_texts_fit()
 shot "responses"
 converse "Need a hand?"
-wait_for_text "Greet the neighbours (0/5)"
+wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (0/5)"
 shot "tracker"
 
 -- Spoken to as she walks past, she can answer without turning round.
@@ -35,9 +35,30 @@ local function greet_from_behind(name)
     wait_until("the talk begins", talking, 2)
 end
 
+-- In the order that Kiva names them.
+local STILL_TO_GREET = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
+local SWITCH_METRES = 3  -- how much nearer another must be before the bubble moves to her
+
+-- One bubble, to somebody not yet greeted and about the nearest of them.
+local function expect_bubble_to_the_nearest()
+    wait(1)
+    local led, nearest = {}, math.huge
+    for _, name in ipairs(STILL_TO_GREET) do
+        nearest = math.min(nearest, distance(name, player()))
+        if pointed_to(name) then led[#led + 1] = name end
+    end
+    expect_equal(#led, 1, "bubbles to the neighbours still to greet")
+    expect(distance(led[1], player()) <= nearest + SWITCH_METRES, "the bubble to lead to the nearest of them")
+    for _, name in ipairs(NEIGHBOURS) do
+        if friendship(name) > 0 then expect(not pointed_to(name), "no bubble to " .. name .. ", already greeted") end
+    end
+end
+
 for count, name in ipairs(NEIGHBOURS) do
     step("meeting " .. name)
     expect_equal(friendship(name), 0, "a stranger's friendship")
+    expect_bubble_to_the_nearest()
+    shot("before-" .. name:lower())
     if name == "Malcolm" then greet_from_behind(name) else greet(name) end
     expect_equal(line().speaker, name, "the speaker")
     wait(2)
@@ -46,7 +67,15 @@ for count, name in ipairs(NEIGHBOURS) do
     if name == "Zuzu" then converse "Need a hand?" else converse() end
     expect(friendship(name) > 0, name .. " to be a friend now")
     expect_equal(variable("neighboursMet"), count, "the neighbours met")
+    for i, left in ipairs(STILL_TO_GREET) do
+        if left == name then table.remove(STILL_TO_GREET, i) end
+    end
+    if #STILL_TO_GREET > 0 then
+        wait_for_text(("Greet %s (%d/5)"):format(table.concat(STILL_TO_GREET, ", "):gsub(", (%w+)$", " and %1"), count))
+    end
 end
+shot "tracker-report"
+expect(pointed_to "Kiva", "a bubble to lead back to Kiva")
 
 step "a passer-by"
 walk_to("Rambler", 0.95, 60)

@@ -1,9 +1,16 @@
 #include "content/people/townsfolk.h"
+
+#include <optional>
+
 #include "content/world/world_scene.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/script/data.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/people/npcs/npc_nav.h"
 #include "game/people/quests/quest_handler.h"
 #include "game/people/quests/quest_pointers.h"
+#include "game/player/char_controller.h"
 #include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {
@@ -44,7 +51,19 @@ void AddPulses(UIControlManager& prompts, const std::string& quest, const Data& 
 
 void AddPointers(QuestPointers& pointers, const std::string& quest, const Data& rows) {
     for (const Data& row : rows.Items())
-        pointers.pointers.push_back({quest, row["entry"].Int(), row["to"].Text(), row["when"].Text("")});
+        pointers.pointers.push_back(
+            {quest, row["entry"].Int(), row["to"].Text(), row["when"].Text(""), row["nearest"].Bool(false)});
+}
+
+/// A villager asleep or indoors out of sight cannot be met, so the nearest of those awake is led to.
+void MeasureToVillagers(QuestPointers& pointers, const NPCManager& townsfolk, const SceneObject& player) {
+    pointers.distanceTo = [&townsfolk, &player](std::string_view name) -> std::optional<float> {
+        const NPC_Character* villager = townsfolk.GetNPC(name);
+        const SceneObject* root = villager ? villager->NPCRoot.Get() : nullptr;
+        const NPCNav* nav = root ? root->Get<NPCNav>() : nullptr;
+        if (!nav || nav->hidden) return std::nullopt;
+        return Distance(root->Position(), player.Position());
+    };
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ void AddQuests(World& world) {
     manager.animal = world.hub.m_Animals;
     manager.pickup = world.hub.m_Player;
     auto& pointers = manager.Owner().Add<QuestPointers>();
+    MeasureToVillagers(pointers, *world.hub.m_NPC, world.hub.m_Player->Owner());
     for (const Data& file : Data::LoadFolder("dialogue")) {
         AddHandler(manager.Owner(), "", file["triggers"]);
         for (const Data& quest : file["quests"].Items()) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <optional>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/text_table.h"
@@ -130,6 +133,53 @@ TEST_F(QuestTest, APointerLeadsOnlyWhileItsEntryIsToBeDoneAndItsConditionHolds) 
     EXPECT_TRUE(kiva());
     Lua("FinishQuest('Errand')");
     EXPECT_FALSE(bed() || kiva());
+}
+
+TEST_F(QuestTest, OfRowsForTheNearestOnlyTheClosestOneThatCanBeMetLeads) {
+    auto& pointers = NewObject().Add<QuestPointers>();
+    pointers.pointers = {{"Errand", 1, "Oliver", "", true},
+                         {"Errand", 1, "Tansy", "not Variable.metTansy", true},
+                         {"Errand", 1, "Zuzu", "", true},
+                         {"Errand", 1, "Bed", ""}};
+    std::map<std::string, std::optional<float>, std::less<>> metres{{"Oliver", 20}, {"Tansy", 10}, {"Zuzu", {}}};
+    pointers.distanceTo = [&metres](std::string_view name) { return metres.find(name)->second; };
+    const auto points = [&pointers] {
+        pointers.OnFrame();
+        std::string names;
+        for (const char* name : {"Oliver", "Tansy", "Zuzu", "Bed"})
+            if (pointers.PointsTo(name)) names += names.empty() ? name : std::string(" ") + name;
+        return names;
+    };
+    bridge.StartQuest("Errand");
+    RunFrames();
+    EXPECT_EQ(points(), "Tansy Bed") << "the nearest, and a row of its own";
+    metres["Oliver"] = 8;
+    RunSeconds(pointers.recheckSeconds + 0.1f);
+    EXPECT_EQ(points(), "Tansy Bed") << "a little nearer does not take the bubble away";
+    metres["Oliver"] = 6;
+    RunSeconds(pointers.recheckSeconds + 0.1f);
+    EXPECT_EQ(points(), "Oliver Bed");
+    metres["Zuzu"] = 1;
+    metres["Oliver"] = {};
+    Story().SetVariable("metTansy", true);
+    RunSeconds(pointers.recheckSeconds + 0.1f);
+    EXPECT_EQ(points(), "Zuzu Bed") << "once awake, and never one whose condition fails";
+}
+
+TEST_F(QuestTest, TheWelcomeCommitteeNamesWhoIsStillToBeGreeted) {
+    const std::string greet = Dialogue().database.FindQuest("The Welcome Committee")->entries[0];
+    const auto shown = [&greet] { return Dialogue().scripts.Format(greet, "test").Plain(); };
+    Lua("CountNeighbours()");
+    EXPECT_EQ(shown(), "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (0/5)");
+    Lua("AddFriendship('Oliver', 5); AddFriendship('Tansy', 5); CountNeighbours()");
+    EXPECT_EQ(shown(), "Greet Malcolm, Sorrel and Zuzu (2/5)");
+    Lua("AddFriendship('Malcolm', 5); AddFriendship('Zuzu', 5); CountNeighbours()");
+    EXPECT_EQ(shown(), "Greet Sorrel (4/5)");
+    Use<Localization>().SetLanguage("zh");
+    EXPECT_EQ(shown(), "和Sorrel打招呼（4/5）");
+    Lua("AddFriendship('Sorrel', 5); AddFriendship('Kiva', 5); StartQuest('The Welcome Committee'); CountNeighbours()");
+    Use<Localization>().SetLanguage("en");
+    EXPECT_EQ(Story().GetEntryState("The Welcome Committee", 2), QuestState::Active) << "all five greeted";
 }
 
 TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {

@@ -9,6 +9,13 @@
 
 namespace mirelo {
 
+namespace {
+
+// The bubble stays with the one it leads to until another is this much nearer, so that it does not flit between two.
+constexpr float kSwitchMetres = 3;
+
+}  // namespace
+
 bool QuestPointers::PointsTo(std::string_view target) const {
     return std::ranges::find(wanted, target) != wanted.end();
 }
@@ -22,15 +29,45 @@ void QuestPointers::OnFrame() {
     if (Time::RealNow() >= nextCheck) Recheck();
 }
 
+bool QuestPointers::Holds(const Pointer& pointer) const {
+    if (Story().GetEntryState(pointer.quest, pointer.entry) != QuestState::Active) return false;
+    const std::string place = fmt::format("{}, pointer to {}", pointer.quest, pointer.target);
+    return pointer.luaConditions.empty() || Dialogue().scripts.IsTrue(pointer.luaConditions, place);
+}
+
+std::optional<float> QuestPointers::Metres(const Pointer& pointer) const {
+    const std::optional<float> metres = distanceTo ? distanceTo(pointer.target) : 0.f;
+    if (!metres || !PointsTo(pointer.target)) return metres;
+    return *metres - kSwitchMetres;
+}
+
 void QuestPointers::Recheck() {
     nextCheck = Time::RealNow() + recheckSeconds;
-    wanted.clear();
+    struct Nearest {
+        const Pointer* pointer;
+        float metres;
+    };
+    std::vector<Nearest> nearest;
+    std::vector<std::string> next;
     for (const Pointer& pointer : pointers) {
-        if (Story().GetEntryState(pointer.quest, pointer.entry) != QuestState::Active) continue;
-        const std::string place = fmt::format("{}, pointer to {}", pointer.quest, pointer.target);
-        if (pointer.luaConditions.empty() || Dialogue().scripts.IsTrue(pointer.luaConditions, place))
-            wanted.push_back(pointer.target);
+        if (!Holds(pointer)) continue;
+        if (!pointer.nearest) {
+            next.push_back(pointer.target);
+            continue;
+        }
+        const std::optional<float> metres = Metres(pointer);
+        if (!metres) continue;
+        const auto same = std::ranges::find_if(nearest, [&pointer](const Nearest& other) {
+            return other.pointer->quest == pointer.quest && other.pointer->entry == pointer.entry;
+        });
+        if (same == nearest.end()) {
+            nearest.push_back({&pointer, *metres});
+        } else if (*metres < same->metres) {
+            *same = {&pointer, *metres};
+        }
     }
+    for (const Nearest& closest : nearest) next.push_back(closest.pointer->target);
+    wanted = std::move(next);
 }
 
 std::function<bool()> PointedTo(std::string target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ public:
         std::string target;
         /// Lua; empty holds.
         std::string luaConditions;
+        /// Of an entry's rows that set this and hold, only the one nearest the player leads.
+        bool nearest = false;
     };
 
     std::vector<Pointer> pointers;
+    /// Metres from the player to a target, or nothing while it cannot be met, such as somebody asleep.
+    std::function<std::optional<float>(std::string_view target)> distanceTo;
     /// Conditions can turn on what no event tells of, such as a purchase; real seconds between looks at them.
     float recheckSeconds = 0.5f;
 
@@ -32,6 +37,8 @@ public:
 
 private:
     void Recheck();
+    bool Holds(const Pointer& pointer) const;
+    std::optional<float> Metres(const Pointer& pointer) const;
 
     std::vector<std::string> wanted;
     float nextCheck = 0;
