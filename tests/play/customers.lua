@@ -32,7 +32,8 @@ step "Kiva pays double for her favourite"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
 wait_at_counter "Kiva"
 expect_equal(money(), 32, "the takings")
-wait_for_text "My favourite! You remembered!"
+-- Nobody told the player, so she cannot say that the player remembered.
+wait_for_text "Oh, my favourite! What a treat!"
 -- Where Kiva's bubble would lie under the notice.
 look_towards "Kiva"
 turn_camera(camera().yaw - 40)
@@ -43,13 +44,26 @@ for _ = 1, 10 do
     frames(3)
 end
 
+step "Kiva comes back for more"
+wait_until("Kiva is back at the counter", function() return clock().hour >= 14 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
+wait(0.6)
+expect_equal(money(), 64, "the takings of two visits")
+local AGAIN = { "My favourite again? You spoil me!", "Mm, my usual. You know me well.", "Just like last time. Lovely!" }
+wait_until("she takes her favourite calmly", function()
+    for _, line in ipairs(AGAIN) do
+        if sees(line) then return true end
+    end
+    expect(not sees "What a treat!", "no surprise the second time")
+end, 5)
+shot "favourite-again"
+
 step "a bubble gives way to a window opened over it"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
 wait_at_counter "Kiva"
-wait_for_text "My favourite! You remembered!"
+wait_for_text "Oh, my favourite! What a treat!"
 open_bag()
 expect(active "Barks/Bark" and overlap("Barks/Bark", "Bag Window"), "the bubble still up where the bag lies")
-expect(not sees "My favourite!", "the bubble to give way to the bag")
+expect(not sees "my favourite!", "the bubble to give way to the bag")
 shot "favourite-bag"
 close_screen()
 
