@@ -28,6 +28,15 @@ look_towards "Oliver"
 shot "seated"
 expect_equal(money(), 20, "the takings after one visit")
 
+step "the cookbook says what stale means"
+open_cookbook()
+expect(sees "Stale" and sees "sells at its base price until you cook more", "the cookie's status, and what it means")
+expect(sees("x1", "Details") and not sees("x2", "Details"), "no star bonus once the gold ones are gone")
+expect_texts_fit()
+shot "stale"
+press "UICancel"
+wait_until_free()
+
 step "Kiva pays double for her favourite"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
 wait_at_counter "Kiva"

@@ -131,7 +131,10 @@ end
 
 local function look_at_world()
     look_at_pick_up_prompt()
-    start_from { money = 500, hour = 11, position = BY_THE_COOKBOOK, records = bag_records { "Cute Chair", "Sun Hat" } }
+    -- Cookies baked once and all sold, so that the book explains the longest status it has.
+    local sold_out = { Food = { unlocked = { true }, made = { true }, freshStock = { 0 }, highScore = { 150 }, bestTime = { 60 },
+        bestGrade = { 1 }, currentGrade = { 1 } } }
+    start_from { money = 500, hour = 11, position = BY_THE_COOKBOOK, records = bag_records({ "Cute Chair", "Sun Hat" }, sold_out) }
     open_bag()
     look "bag"
     open_tab "Toys"

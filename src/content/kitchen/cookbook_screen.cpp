@@ -113,6 +113,9 @@ void AddDetails(FoodCookbook& book, SceneObject& parent) {
     details.bonus = Text(price, "Bonus");
     Text(price, "Equals", "=");
     details.salesPrice = Text(price, "Sales Price");
+    UiText& stale = Label(page, "Stale Note", 24);
+    stale.color = kSoftInk;
+    details.staleNote = stale.Owner();
     details.best_Time = Text(AddFact(page, "Best time", "clock"), "Best Time");
     details.best_Score = Text(AddFact(page, "Best score", "sparkle"), "Best Score");
     details.best_Grade = Icon(AddFact(page, "Best grade", "trophy"), "", 46);

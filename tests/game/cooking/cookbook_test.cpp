@@ -141,6 +141,21 @@ TEST_F(Cookbook, ARecordOfAnotherLengthOrWithBadIndicesIsAppliedAsFarAsItGoes) {
     EXPECT_EQ(details.current_Grade->sprite, details.none);
 }
 
+TEST_F(Cookbook, OnlyADishMadeBeforeWithNothingFreshIsSaidToBeStale) {
+    CookbookDetails& details = *book->recipeDetails;
+    struct Case {
+        bool made;
+        int stock;
+        bool stale;
+    };
+    for (const auto [made, stock, stale] : {Case{false, 0, false}, {true, 0, true}, {true, 3, false}}) {
+        Entry().made = made, Entry().stock = stock, Entry().currentGrade = kSilver;
+        details.SetRecipe(Dish(), Entry());
+        EXPECT_EQ(details.staleNote->ActiveSelf(), stale) << made << " " << stock;
+        EXPECT_EQ(details.salesPrice->text, stock > 0 ? "12" : "8") << "the note tells why the bonus went";
+    }
+}
+
 TEST_F(Cookbook, AnEmptyBookOpensAndStartsNothing) {
     Entry().unlocked = false;
     book->OpenCookbook();

@@ -46,6 +46,7 @@ void CookbookDetails::ShowPrice(const Recipe& recipe, const BookRecipe& entry) {
     bonus->text = fmt::format("x{}", PriceFactor(grade));
     salesPrice->text = std::to_string(GradedPrice(recipe.price, grade));
     current_Grade->sprite = StarFor(grade);
+    if (staleNote) staleNote->SetActive(entry.made && entry.stock < 1);
 }
 
 const Sprite& CookbookDetails::StarFor(int grade) const {

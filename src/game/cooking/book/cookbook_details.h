@@ -27,6 +27,8 @@ public:
     Ref<SceneObject> recipeStepParent;
     Ref<UiText> price, bonus, salesPrice, best_Time, best_Score;
     Ref<UiImage> best_Grade, current_Grade;
+    /// Says why a dish made before but with nothing fresh sells at its base price; may be null.
+    Ref<SceneObject> staleNote;
     Sprite gold, silver, bronze, none;
 
 private:
