@@ -313,7 +313,7 @@ Routine PauseManager::SettleNewGame(std::string language) {
 }
 
 Routine PauseManager::Release(int loadSlot) {
-    LogInfo("[PauseManager] StartGame() invoked. saveSlot={}", saveSlot);
+    LogDebug("[PauseManager] StartGame() invoked. saveSlot={}", saveSlot);
     co_await Seconds(kReleaseSeconds);
     Show(AnimalStorm, false);
     ActivePanel(nullptr);
