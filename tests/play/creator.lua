@@ -38,14 +38,15 @@ expect_sound("ui_error", function() type_into("Your name", "  ") end)
 wait(0.3)
 expect(active "Name Entry" and player().paused, "to be asked still")
 expect(sees("Type a name first", "Name Entry"), "to be told why")
+expect_equal(option_value "Your name", "", "the field, without the spaces that could not be seen")
 expect_texts_fit()
 
 step "a name can be taken back"
-type_into("Your name", "Bo")
+type_into("Your name", " Bo ")
 expect(not sees "Type a name first", "the reminder gone once there is a name")
 choose "Confirm Name/No"
 wait(0.4)
-expect_equal(option_value "Your name", "Bo", "the name typed before")
+expect_equal(option_value "Your name", "Bo", "the name typed before, without spaces at its ends")
 
 step "a name is only ever a name"
 type_into("Your name", NAME)

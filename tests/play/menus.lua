@@ -46,6 +46,17 @@ back()
 wait_until("the title tune plays", function() return hearing "title" end)
 look_at_title "en"
 
+step "a new game chosen by mistake"
+choose "New Game"
+wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+wait(0.3)
+expect(can_choose "Back", "a way back from the name")
+shot "name-back"
+back()
+wait_for_title()
+expect(not can_choose "Continue", "still nothing to continue")
+expect(not read_file "save_0.dat", "nothing saved")
+
 step "a new game"
 choose "New Game"
 wait_for_scene "Loading"

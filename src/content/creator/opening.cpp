@@ -9,6 +9,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/front_end/cc_main.h"
 #include "game/input_action.h"
@@ -22,6 +23,7 @@
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/on_screen_keyboard.h"
 #include "game/presentation/world/follow_spline.h"
+#include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/opening_sequence.h"
@@ -39,12 +41,18 @@ void AddScreenKeys(SceneObject& screen, SceneObject& column, OpeningSequence& op
     opening.osk = keys;
     opening.defaultKey = keys.Owner().Require("Key a");
     SceneObject& hints = kit::Footer(screen);
-    kit::Hint(hints, InputAction::UIOption, "Capitals");
-    kit::Hint(hints, InputAction::UICancel, "Delete");
-    kit::Hint(hints, InputAction::Enter, "Done");
-    hints.SetActive(false);
-    keys.OnShow.Wire(hints, &SceneObject::SetActive, true);
-    keys.OnHide.Wire(hints, &SceneObject::SetActive, false);
+    auto shown = std::make_shared<bool>(false);
+    keys.OnShow.Wire(hints, [shown] { *shown = true; });
+    keys.OnHide.Wire(hints, [shown] { *shown = false; });
+    // On a pad one button deletes a letter, and once there are none it goes back, as on the title's other screens.
+    const UiTextField& field = *opening.nameField;
+    const auto deletes = [shown, &field] { return *shown && !field.Text().empty(); };
+    auto& offered = hints.Add<OfferedPrompts>();
+    offered.Offer(kit::Hint(hints, InputAction::UIOption, "Capitals"), [shown] { return *shown; });
+    offered.Offer(kit::Hint(hints, InputAction::UICancel, "Delete"), deletes);
+    offered.Offer(kit::Hint(hints, InputAction::Enter, "Done"), [shown] { return *shown; });
+    offered.Offer(kit::PromptButton(hints, InputAction::UICancel, "Back"),
+                  [deletes] { return !deletes() || Use<Input>().LastDevice() == Device::Touch; });
     // A name starts with a capital.
     keys.SetCaps(true);
     opening.nameField->OnChange.Wire(keys, [&keys](const std::string& name) {
@@ -79,6 +87,7 @@ void AddNameEntry(SceneObject& contents, OpeningSequence& opening) {
         if (player) player->SetName(name);
     });
     field.OnSubmit.Wire(opening, &OpeningSequence::SubmitName);
+    field.OnCancel.Wire(opening, &OpeningSequence::LeaveNameEntry);
     AddNameNeeded(window, opening);
 
     UiButton& done = kit::Button(kit::Row(window), "Done", "check");

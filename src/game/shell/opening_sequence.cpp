@@ -94,6 +94,9 @@ void OpeningSequence::ReadNameEntry() {
     autoCam->SetEnabled(false);
     my_Cam::UpdateCursor(false);
     if (input.Pressed(InputAction::Enter)) return SubmitName();
+    // A name never begins with a space; one between words may still be typed.
+    if (const std::string& typed = nameField->Text(); typed.starts_with(' '))
+        nameField->SetText(typed.substr(std::min(typed.find_first_not_of(' '), typed.size())));
     if (input.LastDevice() == Device::Keyboard) {
         osk->SetActive(false);
         return nameField->BeginEdit();
@@ -103,11 +106,22 @@ void OpeningSequence::ReadNameEntry() {
     if (!ui.Selected() || !ui.SelectedObject()->ActiveInHierarchy() || nameField->IsSelected())
         ui.SelectObject(defaultKey);
     if (input.Pressed(InputAction::UIOption)) osk->SwitchCaps();
-    if (input.Pressed(InputAction::UICancel)) osk->WriteSpecialKey(OnScreenKeyboardTMP::Backspace);
+    if (!input.Pressed(InputAction::UICancel)) return;
+    // On a pad the same button deletes, until there is nothing left to delete; a finger taps Back itself.
+    if (nameField->Text().empty() || input.LastDevice() == Device::Touch) return LeaveNameEntry();
+    osk->WriteSpecialKey(OnScreenKeyboardTMP::Backspace);
+}
+
+void OpeningSequence::LeaveNameEntry() {
+    if (std::exchange(leaving, true)) return;
+    osk->SetActive(false);
+    pauseManager->ReturnToTitle();
 }
 
 void OpeningSequence::SubmitName() {
-    if (Trim(nameField->Text()).empty()) return OnBlankName.Raise();
+    // Spaces at the ends are never seen, so they are not kept either.
+    nameField->SetText(Trim(nameField->Text()));
+    if (nameField->Text().empty()) return OnBlankName.Raise();
     nameField->OnEndEdit.Raise(nameField->Text());
     osk->SetActive(false);
     nameEntry->SetActive(false);

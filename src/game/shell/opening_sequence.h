@@ -23,8 +23,10 @@ public:
     static constexpr int kPriority = 10;
 
     void NewGame();
-    /// Asks whether the typed name is right, unless it is blank.
+    /// Asks whether the typed name is right, unless it is blank. The name keeps no spaces at its ends.
     void SubmitName();
+    /// Back to the title, from the name: nothing has been saved yet.
+    void LeaveNameEntry();
     void ConfirmName();
     void CancelName();
     /// Asks whether the character is finished.
@@ -79,6 +81,7 @@ public:
     bool didIntro = false;
     Ref<SceneObject> introCharacters;
     bool started = false;
+    bool leaving = false;
     Ref<OnScreenKeyboardTMP> osk;
     Ref<SceneObject> defaultKey;
     Ref<SimpleAnim> kivaAnim;

@@ -84,7 +84,10 @@ void UiTextField::OnFrame() {
     // The key that began the edit is not part of it.
     if (!editing || editFrame == Time::Frame()) return;
     Type();
-    if (Use<UiSystem>().TakeCancel()) return EndEdit();
+    if (Use<UiSystem>().TakeCancel()) {
+        EndEdit();
+        return OnCancel.Raise();
+    }
     if (!Use<Input>().ControlPressed("key:Return")) return;
     Use<Input>().Consume(UiAction::Submit);
     Confirm();

@@ -43,6 +43,8 @@ public:
     Event<const std::string&> OnSubmit;
     /// It was chosen with a pad or a finger.
     Event<> OnKeyboardWanted;
+    /// "UICancel" ended the edit.
+    Event<> OnCancel;
 
 private:
     void Type();
