@@ -253,3 +253,36 @@ wait_until("the day changes", function() return clock().day ~= day end, 60)
 open_shop "potion"
 expect(listing(stacks "potion Grid") ~= yesterday, "the shop shows new stock")
 shot "next-day"
+
+step "the last of a ware"
+-- Two toys, one of them the last, and one flower pot that is the shop's whole stock.
+local LAST, NEXT, POT = 301, 302, 903
+start_from {
+    money = 5000, hour = 11, position = SQUARE,
+    records = {
+        ["Store oliver"] = { items = { { itemID = LAST, itemValue = 1 }, { itemID = NEXT, itemValue = 3 } }, version = 200 },
+        ["Store flower"] = { items = { { itemID = POT, itemValue = 1 } }, version = 200 },
+    },
+}
+open_shop "oliver"
+local wares, last = stacks "oliver Grid", item "Squeaky Bone"
+expect_equal(count_in(wares, last.name), 1, "the squeaky bones left")
+expect_bought(1, last, function() buy(last.name) end)
+wait(0.2)
+expect(sees("In your Bag"), "the purchase says where it went")
+local after = stacks "oliver Grid"
+expect_equal(#after, #wares - 1, "the wares left")
+local under
+for _, ware in ipairs(after) do under = under or ware.slot == grid_cursor().slot and ware end
+expect(under, "the cursor moved on to a ware that is left")
+expect(sees(under.name, "Details"), "the details are of the ware under the cursor")
+shot "last-one"
+close_screen()
+open_shop "flower"
+local pot = stacks("flower Grid")[1]
+expect_bought(1, pot, function() buy(pot.name) end)
+wait(0.2)
+expect(sees "All sold out", "an empty shop says that it is sold out")
+expect(not sees("Buy", "Store flower/Shop Screen/Footer"), "nothing is offered to buy")
+shot "sold-out"
+close_screen()

@@ -43,16 +43,27 @@ constexpr Shop kShops[] = {
     {"clothes", "Boutique", "shirt", kit::kRose, &DialogueBridge::clothesStore},
 };
 
-/// The price under an item, pale when the purse is too light.
+/// The price under a ware, pale when the purse is too light. Every ware shows how many are left, the last one too.
 class PriceLabel : public Component {
 public:
     void OnLateFrame() override {
-        const int price = Owner().GetInParents<ItemOnObject>()->item->price;
+        const ItemOnObject& ware = *Owner().GetInParents<ItemOnObject>();
+        const int price = ware.item->price;
         text->text = MoneyText(price);
         Owner().Require<UiImage>().color = DialogueBridge::Money() >= price ? kit::kButter : kTooDear;
+        ware.text->SetEnabled(true);
     }
 
     Ref<UiText> text;
+};
+
+/// A shop that has sold its last ware says so in place of its grid, and has no ware to detail.
+class SoldOut : public Component {
+public:
+    void OnLateFrame() override { details->SetActive(!grid->getItemList().empty()); }
+
+    Ref<Inventory> grid;
+    Ref<SceneObject> details;
 };
 
 class PurseLabel : public Component {
@@ -126,7 +137,13 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     FitCardToRows(*store.inv);
     GrowSlotsToFill(*store.inv);
     store.inv->itemTemplate = {"Item", BuildPricedView};
+    AddEmptyNote(*store.inv, shop.icon, "All sold out");
+    // The grid's card fits its slots, so the note takes their room.
+    kit::Box(store.inv->Owner().Require("Empty Note")).ignoreLayout = false;
     store.itemDescription = AddDetailPanel(body);
+    auto& soldOut = body.Add<SoldOut>();
+    soldOut.grid = store.inv;
+    soldOut.details = store.itemDescription->Owner();
     store.showPrice = true;
     StyleCursor(store);
 

@@ -93,7 +93,12 @@ void AddPopUps(World& world) {
     display.slotTemplate = {"New Item", [](SceneObject& object) {
                                 SceneObject& frame = BuildPopUp(object);
                                 ItemViewTemplate().Instantiate(&frame);
-                                kit::Text(*frame.Parent(), "Name");
+                                SceneObject& words = kit::Column(*frame.Parent(), "Words", 0);
+                                words.Require<UiStack>().align = Anchor::Left;
+                                kit::Text(words, "Name").align = Anchor::Left;
+                                UiText& where = kit::Text(words, "Where", {}, kit::kSmallSize);
+                                where.align = Anchor::Left;
+                                where.color = kit::kSoftInk;
                             }};
     display.designTemplate = {"New Design", [](SceneObject& object) {
                                   SceneObject& frame = BuildPopUp(object);

@@ -58,6 +58,15 @@ ItemOnObject* SlotCursor::Current() const {
     return inv->ViewAt(m_CurSlot);
 }
 
+int SlotCursor::NearestFilledSlot() const {
+    const int slots = inv->width * inv->height;
+    for (int away = 1; away < slots; ++away) {
+        for (const int slot : {m_CurSlot + away, m_CurSlot - away})
+            if (slot >= 0 && slot < slots && inv->ViewAt(slot)) return slot;
+    }
+    return m_CurSlot;
+}
+
 void SlotCursor::HookSlots(Inventory& grid) {
     for (SceneObject* slot : grid.Slots()) {
         if (slot->Get<MouseOverHighlight>()) continue;
@@ -79,7 +88,10 @@ void MouseOverHighlight::Enter() {
 
 void MouseOverHighlight::Click() {
     const bool chosen = cursor->inv == grid && cursor->m_CurSlot == slotIndex;
-    chosen ? cursor->ClickButton() : cursor->PointAt(*grid, slotIndex);
+    const bool finger = Use<Input>().LastDevice() == Device::Touch;
+    if (!chosen) cursor->PointAt(*grid, slotIndex);
+    // A mouse has already shown the slot by hovering, whether or not the hover was noticed: its click acts.
+    if (chosen || !finger) cursor->ClickButton();
 }
 
 }  // namespace mirelo

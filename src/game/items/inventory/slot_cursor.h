@@ -25,6 +25,8 @@ public:
     virtual void PointAt(Inventory& grid, int slot);
     /// Null on an empty slot.
     ItemOnObject* Current() const;
+    /// The filled slot closest to the cursor's, the next before the one behind; the cursor's own when none is.
+    int NearestFilledSlot() const;
 
     Ref<Inventory> inv;  ///< the grid under the cursor
     int m_CurSlot = 0;
@@ -56,7 +58,7 @@ private:
 class MouseOverHighlight : public Component {
 public:
     void Enter();
-    /// A finger cannot hover, so its first tap on a slot only moves the cursor there.
+    /// A finger cannot hover, so its first tap on a slot only moves the cursor there; a mouse's click also acts.
     void Click();
 
     int slotIndex = -1;

@@ -22,7 +22,7 @@ SceneObject& NewItemDisplay::PopUp(const Template& popUp) {
     return object;
 }
 
-void NewItemDisplay::NewItem(const Item& m_Item) {
+void NewItemDisplay::NewItem(const Item& m_Item, std::string_view whereField) {
     SceneObject& popUp = PopUp(slotTemplate);
     auto& view = *popUp.GetInChildren<ItemOnObject>(Inactive::Include);
     view.item = std::make_shared<Item>(m_Item);
@@ -30,6 +30,9 @@ void NewItemDisplay::NewItem(const Item& m_Item) {
     view.Show();
     popUp.Require("Name").Require<UiText>().text =
         ItemDatabase().GetLocalizedName(m_Item, Use<Localization>().Language());
+    SceneObject& where = popUp.Require("Where");
+    where.SetActive(!whereField.empty());
+    if (!whereField.empty()) where.Require<UiText>().text = Translate(whereField);
 }
 
 void NewItemDisplay::NewDesign(Sprite design) {

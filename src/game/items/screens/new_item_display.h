@@ -10,14 +10,15 @@ class UiText;
 /// The pop-ups for new items and designs, and the line that shows each change of money.
 class NewItemDisplay : public Component {
 public:
-    void NewItem(const Item& m_Item);
+    /// `whereField`, when given, is a text field that says where the item went.
+    void NewItem(const Item& m_Item, std::string_view whereField = {});
     void NewDesign(Sprite design);
     /// Gains in quick succession add up.
     void AddRemoveMoney(double amount);
 
     void OnDisable() override;
 
-    Template slotTemplate;    ///< holds an item view, and a text "Name"
+    Template slotTemplate;    ///< holds an item view, and texts "Name" and "Where"
     Template designTemplate;  ///< holds a picture "Design"
     float popUpSeconds = 3;
     Ref<UiText> moneyText;

@@ -197,7 +197,9 @@ void InventoryStore::Buy(const Item& item) {
     }
     RemoveCurrent(item);
     inv->RemoveOne(item);
-    Highlight();
+    TellBought(item);
+    // The last of a ware leaves its slot empty: the cursor goes on to a neighbour.
+    Highlight(Current() ? m_CurSlot : NearestFilledSlot());
     // The quest list may say what is in the Bag.
     Story().OnQuestsChanged.Raise();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/alerts.h"
 #include "game/items/item.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
@@ -17,6 +18,16 @@ bool CheckMoney(const Item& item) {
 
 void Pay(const Item& item) {
     MireloGlobal::lua()->AddRemoveMoney(-item.price);
+}
+
+void TellBought(const Item& item) {
+    NewItemDisplay* display = MireloGlobal::newItem();
+    if (!display) return;
+    Item one = item;
+    one.itemValue = 1;
+    display->NewItem(one, item.itemType == ItemType::Recipe    ? "In your cookbook"
+                          : item.itemType == ItemType::Clothes ? "In your Wardrobe"
+                                                               : "In your Bag");
 }
 
 bool CarriedConfirm::Settled() {

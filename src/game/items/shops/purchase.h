@@ -14,6 +14,8 @@ inline constexpr float kShopTurnDegreesPerSecond = 140;
 /// Whether the purse holds the price; when it does not, the player is told.
 bool CheckMoney(const Item& item);
 void Pay(const Item& item);
+/// A pop-up of what was bought, and whether it went into the Bag, the Wardrobe or the cookbook.
+void TellBought(const Item& item);
 
 /// A shop opens from a talk, through which the player may still be pressing confirm. Its presses buy nothing until
 /// the button has been left alone for a moment.

@@ -158,6 +158,7 @@ void ShopManager::Buy() {
     piece->Owner().SetActive(false);
     LabelOf(*Items[currentNum]).text = Translate("SOLD!");
     Pay(piece->item);
+    TellBought(piece->item);
     OnPieceChanged.Raise();
 }
 

@@ -28,7 +28,9 @@ void StoreInterior::RefreshItems() {
 void StoreInterior::BuyItem(StoreSlot& slot) {
     if (!slot.item || !CheckMoney(*slot.item)) return;
     const Item item = *slot.item;
-    slot.Bought() ? Pay(item) : AlertNoRoom();
+    if (!slot.Bought()) return AlertNoRoom();
+    Pay(item);
+    TellBought(item);
 }
 
 void StoreInterior::Inside(Collider& other) {
