@@ -31,6 +31,14 @@ local function look_at_world(language)
     back()
 end
 
+-- Whether a text on the screen, or under `within`, matches the Lua pattern.
+local function reads_like(pattern, within)
+    for _, text in ipairs(texts(within)) do
+        if text:find(pattern) then return true end
+    end
+    return false
+end
+
 -- The prompt to delete the chosen slot.
 local function offers_delete() return sees("Delete", "Footer") end
 
@@ -110,6 +118,7 @@ set_language "Deutsch"
 expect(sees "Speichern und beenden", "German")
 back()
 look_at_world "de"
+expect(reads_like("^ ?%d?%d:%d%d$", "Clock") and not reads_like("[AP]M", "Clock"), "a 24-hour clock in German")
 
 step "an unwritable folder keeps the player in the game"
 allow_error "Can't create file"
@@ -134,8 +143,14 @@ wait_for_title()
 expect(sees "Neues Spiel", "German on the title")
 expect_near(volume "Music", music, 0.01, "the music's volume")
 look_at_title "de"
+choose "Load Game"
+expect(reads_like "%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d", "the date of the save as German writes it")
+back()
 set_language "日本語"
 look_at_title "ja"
+choose "Load Game"
+expect(not reads_like "%d%d%.%d%d%.%d%d%d%d", "no date left as German writes it")
+back()
 continue_game()
 expect_near(clock().hour, saved_hour, 0.05, "the hour")
 look_at_world "ja"

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/sleep_use_object.h"
+#include "game/presentation/ui/clock_text.h"
 #include "game/presentation/ui/money_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/rain_cloud.h"
@@ -148,9 +149,10 @@ void TimeDateManager::ShowMoney() {
 void TimeDateManager::SetClock() {
     // Not `floorHour`, which lags behind a clock that was set while it stood still.
     const int hour = FloorToInt(Hour24);
-    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
-    if (UIAMPM) UIAMPM->text = hour % 24 < 12 ? "AM" : "PM";
-    if (UIClock) UIClock->text = fmt::format("{:2}:{:02}", shownHour, FloorToInt((Hour24 - hour) * 60));
+    const ClockText shown = ClockTextAt(hour, FloorToInt((Hour24 - hour) * 60));
+    if (UIAMPM) UIAMPM->text = shown.half;
+    // Padded, so that the time does not jump sideways as it goes from one digit to two.
+    if (UIClock) UIClock->text = fmt::format("{:>5}", shown.time);
 }
 
 void TimeDateManager::FixNewDay() {

@@ -11,6 +11,7 @@
 #include "game/cooking/stations/fluid.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/ui/clock_text.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
@@ -31,7 +32,7 @@ std::optional<std::string> LanguageFor(const std::string& system) {
 }  // namespace
 
 std::string LoadMenu::Summary::Label() const {
-    return playerName + "\n" + FormatLocalDate(date);
+    return playerName + "\n" + SaveDateText(date);
 }
 
 LoadMenu::Summary LoadMenu::Summarise(int slot) const {
@@ -62,6 +63,8 @@ void LoadMenu::SetLabel(int slot, const std::optional<Summary>& save) {
 }
 
 void LoadMenu::OnEnable() {
+    // The language may have changed since the labels were written.
+    MostRecentAutoSave();
     for (int slot = 0; slot < kManualSlotCount; ++slot) {
         const auto save = Read(slot);
         if (save || !HasSave(slot)) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace mirelo {
+
+/// The time of day as the clock shows it in the player's language: a 12-hour clock with "AM" or "PM" where that is
+/// usual, else a 24-hour one with no `half`.
+struct ClockText {
+    std::string time;  ///< such as "9:05" or "21:05"
+    std::string half;
+};
+
+ClockText ClockTextAt(int hour, int minute);
+/// A save's date and time, in the order that the player's language writes them.
+std::string SaveDateText(std::int64_t date);
+
+}  // namespace mirelo
