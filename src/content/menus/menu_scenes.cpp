@@ -65,10 +65,13 @@ void AddManualSlot(SceneObject& column, PauseManager& menu, int slot) {
     parts.button.OnClick.Wire(menu, &PauseManager::LoadSlot, slot);
     UiButton& bin = kit::IconButton(row, fmt::format("Delete {}", slot + 1), "trash");
     bin.OnClick.Wire(loader, &LoadMenu::DeleteSlot, slot);
-    loader.OnSlotLabelled.Wire(bin, [slot, &bin, &icon = parts.icon](int labelled, bool filled) {
+    // An empty slot has nothing to delete: its bin is gone, though its room stays so that the rows line up.
+    auto& shown = bin.Owner().Add<CanvasGroup>();
+    loader.OnSlotLabelled.Wire(bin, [slot, &bin, &shown, &icon = parts.icon](int labelled, bool filled) {
         if (labelled != slot) return;
         icon.sprite = kit::IconSprite(filled ? "cat" : "plus");
-        bin.interactable = filled;
+        bin.interactable = shown.interactable = shown.takesPointers = filled;
+        shown.alpha = filled ? 1 : 0;
     });
     loader.slotButtons[slot] = parts.button.Owner();
     loader.loadSlots[slot] = parts.label;
