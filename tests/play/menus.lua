@@ -60,6 +60,13 @@ wait_until("a name is asked for", function() return active "Name Entry" end, 20)
 wait(0.3)
 expect(can_choose "Back", "a way back from the name")
 shot "name-back"
+if device() == "pad" then
+    press "UISubmit"
+    wait(0.2)
+    expect(option_value "Your name" ~= "", "a letter from the on-screen keyboard")
+    back()
+    expect(active "Name Entry" and option_value "Your name" == "", "B deletes the letter before it goes back")
+end
 back()
 wait_for_title()
 expect(not can_choose "Continue", "still nothing to continue")
