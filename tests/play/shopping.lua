@@ -277,6 +277,22 @@ for _, ware in ipairs(after) do under = under or ware.slot == grid_cursor().slot
 expect(under, "the cursor moved on to a ware that is left")
 expect(sees(under.name, "Details"), "the details are of the ware under the cursor")
 shot "last-one"
+if device() == "keyboard" then
+    -- The keys took the cursor from under a mouse that has not moved since: its click still asks.
+    local under_mouse = ("oliver Grid/%d"):format(under.slot + 1)
+    click(under_mouse)
+    wait(0.2)
+    expect(active "Purchase", "a click asks")
+    press "UICancel"
+    wait(0.2)
+    move(1, 0) frames(3) let_go() frames(3)
+    expect(grid_cursor().slot ~= under.slot, "the keys moved the cursor away")
+    click(under_mouse)
+    wait(0.2)
+    expect(active "Purchase", "a click on a ware that the cursor is not on asks too")
+    press "UICancel"
+    wait(0.2)
+end
 close_screen()
 open_shop "flower"
 local pot = stacks("flower Grid")[1]
