@@ -294,6 +294,15 @@ if device() == "keyboard" then
     wait(0.2)
 end
 close_screen()
+for key, where in pairs { general = "In your cookbook", clothes = "In your Wardrobe" } do
+    open_shop(key)
+    local ware
+    for _, stack in ipairs(stacks(key .. " Grid")) do ware = ware or stack.type ~= "Furniture" and stack end
+    buy(ware.name)
+    wait(0.2)
+    expect(sees(where), ware.name .. " says where it went")
+    close_screen()
+end
 open_shop "flower"
 local pot = stacks("flower Grid")[1]
 expect_bought(1, pot, function() buy(pot.name) end)
