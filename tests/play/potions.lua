@@ -131,6 +131,7 @@ local CAT = "Marmalade"
 step "a bottle can be put away"
 take_potion "Dreamer"
 approach(CAT)
+expect(sees_label("Use Potion On " .. CAT), "the prompt names the cat")
 portrait("bottle", 2.4)
 press "Store"
 expect(not magic().bottle, "the hands are empty")
@@ -138,7 +139,18 @@ toggles_on(CAT, "Dreamer", function() return enchantment(CAT).body == "dreamer" 
 toggles_on(CAT, "Royal Flower", function() return enchantment(CAT).body == "royal" and animal(CAT).hat == "Lily Crown" end)
 toggles_on(CAT, "Big Head", function() return enchantment(CAT).head == 2.5 end)
 toggles_on(CAT, "Small Head", function() return enchantment(CAT).head == 0.5 end)
-toggles_on(CAT, "Animal Size", function() return animal(CAT).big end, 4)
+step "Animal Size, and a big cat is lifted overhead"
+spray("Animal Size", CAT)
+expect(animal(CAT).big, "the effect")
+portrait("animal-size", 4, CAT)
+pick_up(CAT)
+expect(player().overhead and player().holding == CAT, "the big cat overhead")
+portrait("big-lifted", 4)
+press "Grab"
+wait_until("the cat is thrown", function() return not player().holding end, 3)
+wait(2)
+spray("Animal Size", CAT)
+expect(not animal(CAT).big, "the effect undone")
 
 step "Floaty, on a cat in the arms"
 pick_up(CAT)

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kPickUpLabel = "Pick up";
 constexpr const char* kPickUpNamedLabel = "Pick up {name}";
 constexpr const char* kTalkToLabel = "Talk to {name}";
+constexpr const char* kPotionLabel = "Use Potion On";
+constexpr const char* kPotionNamedLabel = "Use Potion On {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 // Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. Only once she
 // stops by it, so that one at her heels does not take the prompt from what she walks up to.
@@ -39,6 +41,11 @@ constexpr float kTalkLingerSeconds = 0.4f;
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
     return {.target = &thing, .label = TranslateNamed(kPickUpNamedLabel, name), .localize = false};
+}
+
+ContextPrompt::Offer UsePotionOn(SceneObject& animal, const std::string& name) {
+    if (name.empty()) return {.target = &animal, .label = kPotionLabel};
+    return {.target = &animal, .label = TranslateNamed(kPotionNamedLabel, name), .localize = false};
 }
 
 }  // namespace
@@ -199,7 +206,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thin
     const kitty_AI* animal = thing.Get<kitty_AI>();
     // One on the player's own head is taken down with another button.
     if (!animal || &thing == player->m_Stored_1) return {};
-    if (player->potionObject) return Offer{.target = &thing, .label = "Use Potion On"};
+    if (player->potionObject) return UsePotionOn(thing, animal->animalName);
     if (!player->tiny && !animal->DisablePickup) return PickUp(thing, animal->animalName);
     return {};
 }
