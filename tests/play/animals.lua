@@ -78,6 +78,11 @@ release "Pet"
 wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
 expect_equal(rumble(), 0, "the rumble afterwards")
 
+step "a tap on Pet says to hold it"
+press "Pet"
+wait_for_alert("Hold to pet " .. CAT)
+expect(not animal(CAT).petted, "a tap does not pet")
+
 step "Pet is offered only for an animal in sight"
 -- A few steps away with her back to the cat, and the camera close: the cat lies under it, out of the picture.
 local me, cat = player(), animal(CAT)
@@ -90,11 +95,11 @@ wait(0.5)
 expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
 local seen = on_screen(CAT)
 expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
-expect(not sees_label "Pet", "no Pet for a cat out of sight")
+expect(not sees_label "Hold to Pet", "no Pet for a cat out of sight")
 shot "pet-out-of-sight"
 turn_camera(player().yaw + 180)
 wait(0.5)
-expect(sees_label "Pet", "Pet once the cat is in the picture")
+expect(sees_label "Hold to Pet", "Pet once the cat is in the picture")
 
 step "it hangs limp and calm in the arms, and drops nothing"
 expect_sound("cat_call", function() pick_up(CAT) end)

@@ -45,7 +45,7 @@ constexpr Action kModeHints[] = {
     Action{Do::Speed, "Change Pace", "", Mounted}.When(MountHasGears),
     {Do::Mount, "Get Off", "", Mounted},
     Action{Do::Grab, "Take Down", "", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
-    Action{Do::Pet, "Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
+    Action{Do::Pet, "Hold to Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     Action{Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(HasToy),
     Action{Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece}.When(CanTakeFurniture),
     Action{Do::UIOption, "Wallpaper", "", Furniture, None}.When(CanDressRooms),

@@ -34,7 +34,7 @@ constexpr Action kMain[] = {
     {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
 };
 constexpr Action kSecond[] = {
-    Action{Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
+    Action{Do::Pet, "Hold to Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     {Do::Store, "Put Down", "drop", kHoldingThing},
     {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},

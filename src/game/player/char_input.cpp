@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "game/animals/care/petbutton.h"
+#include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -20,6 +24,9 @@ namespace {
 bool GrabPressed(const Input& input) {
     return input.Pressed(InputAction::Grab) && !input.Pressed(InputAction::Mount);
 }
+
+// Petting lasts as long as the button is held; a press that is only a tap is told so.
+constexpr float kTapSeconds = 0.5f;
 
 }  // namespace
 
@@ -49,8 +56,18 @@ void CharInput::OnFrame() {
 void CharInput::ReadReleases(const Input& input) {
     if (input.Released(InputAction::Grab)) charplayer->UnGrabButton();
     // By its state, not its release: the button may have been let go while nobody was listening.
-    if (charplayer->currentPetting && !input.Held(InputAction::Pet)) charplayer->StopPetting();
+    if (charplayer->currentPetting && !input.Held(InputAction::Pet)) EndPetting();
     if (!input.Held(InputAction::UseToy)) charplayer->ToyOff();
+}
+
+void CharInput::EndPetting() {
+    const Petbutton& petting = *charplayer->currentPetting;
+    const std::string name = petting.kittyAI ? petting.kittyAI->animalName : "";
+    const bool tapped = !petting.Petting || Time::Now() - petPressedAt < kTapSeconds;
+    charplayer->StopPetting();
+    if (!tapped) return;
+    if (name.empty()) return ShowAlert("Hold to Pet");
+    Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
 }
 
 void CharInput::ReadFreePlay(const Input& input) {
@@ -67,7 +84,10 @@ void CharInput::ReadFreePlay(const Input& input) {
     }
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
-    if (input.Pressed(InputAction::Pet)) charplayer->StartPetting();
+    if (input.Pressed(InputAction::Pet)) {
+        petPressedAt = Time::Now();
+        charplayer->StartPetting();
+    }
     // A talk that has only just begun does not hold the player yet.
     const bool busy = charplayer->paused || Dialogue().IsConversationActive();
     if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !busy) {

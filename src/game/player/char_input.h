@@ -22,6 +22,9 @@ public:
 private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
+    void EndPetting();
+
+    float petPressedAt = 0;  // game seconds
 };
 
 }  // namespace mirelo
