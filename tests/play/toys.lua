@@ -45,6 +45,27 @@ open_shop "oliver"
 shot "toy-shop"
 buy "Yarn Ball"
 wait_until("the yarn is in the bag", function() return owned "Yarn Ball" == 1 end, 3)
+close_screen()
+
+step "a toy's prompt stands clear of a talk"
+if device() == "touch" then
+    expect(not has_touch_button "Use Toy", "no Toy button before a toy is chosen")
+else
+    press "Use Toy"
+    wait_for_alert "Choose a toy in your Bag, under Toys"
+end
+use_item "Yarn Ball"
+wait_until_free()
+walk_to("Oliver", 0.95)
+face "Oliver"
+take_toy_out()
+wait_until("Oliver can be talked to", function() return talk_target() == "Oliver" end, 2)
+wait(0.2)
+expect(active "Context Prompts/Grab Prompt" and active "Context Prompts/UISubmit Prompt", "both prompts show")
+expect(not overlap("Context Prompts/Grab Prompt", "Context Prompts/UISubmit Prompt"), "the two prompts apart")
+shot "toy-by-oliver"
+press "Use Toy"
+wait_until_free()
 
 start_from { position = YARD, records = bag_records(TOYS) }
 zoom_camera(3.2)
@@ -66,6 +87,8 @@ step "tug of war"
 press "Grab"
 wait(1)
 expect(toy().tug and player().paused, "a tug of war holds the player")
+expect_equal(toy().label, "Take It Back", "the prompt in a tug")
+if device() ~= "touch" then expect(sees_label "Tug", "the way to tug is shown") end
 local stood, ends = player(), {}
 for i, side in ipairs { -1, 1 } do
     move(side, 0)

@@ -207,6 +207,8 @@ void AddPrompts(Scene& scene, char_controller& player) {
         follow->keepClearOf = {PlayerFigure(player)};
         follow->clearOfMarkers = true;
     }
+    // A toy in the hand keeps its prompt while someone can be talked to: the two stand apart.
+    prompt.UIFollow->keepClearOfPanels.emplace_back(prompt.talkPrompt->Owner().Require<UiRect>());
     AddStandUpPrompt(canvas, player);
 }
 

@@ -16,6 +16,7 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
+#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/time_date_manager.h"
 
@@ -74,6 +75,15 @@ void AddHints(SceneObject& list, std::span<const Action> actions) {
         LimitToModes(hint, action);
         if (action.offered == PourMisses) hint.Owner().Add<PourPrompt>();
     }
+}
+
+// Which way to pull; the grab button's prompt over the toy says how to end it. On touch the stick shows itself.
+void AddTugHint(SceneObject& list) {
+    SceneObject& tug = kit::Row(list, "Tug Hint", 0);
+    const std::vector<UIControl*> ends =
+        kit::AxisHint(tug, Do::MoveHorizontal, -1, "Tug").GetAllInChildren<UIControl>();
+    ends.back()->Owner().Add<ShowOnKeyboard>();
+    tug.GetScene().Require<HudDriver>().offers.push_back({tug, Tugging});
 }
 
 SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
@@ -181,7 +191,9 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     control.Controller = AddBeginnerHints(controls, Device::Pad);
     control.Touch = AddRect(controls, "Touch").Fill().Owner();
     AddTouchSet(*control.Touch);
-    AddHints(AddHintList(controls, "Prompts", Anchor::BottomRight), kModeHints);
+    SceneObject& prompts = AddHintList(controls, "Prompts", Anchor::BottomRight);
+    AddHints(prompts, kModeHints);
+    AddTugHint(prompts);
     SceneObject& menus = kit::Row(controls, "Menu Prompts", 10);
     kit::Box(menus).Pin(Anchor::TopRight, Vec2(-kit::kScreenMargin));
     AddHints(menus, kMenuHints);

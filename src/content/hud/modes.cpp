@@ -4,6 +4,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/animals/toys/toy_control.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -22,6 +23,10 @@ bool CanPet(const char_controller& player) {
 
 bool HasToy(const char_controller& player) {
     return player.EquippedToy() && !player.sitting && !player.potionObject;
+}
+
+bool Tugging(const char_controller& player) {
+    return player.toyControl && player.toyControl->tugowar;
 }
 
 bool HeadIsFree(const char_controller& player) {

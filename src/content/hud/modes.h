@@ -35,6 +35,8 @@ struct Action {
 
 bool CanPet(const char_controller& player);
 bool HasToy(const char_controller& player);
+/// A tug of war with an animal over the toy.
+bool Tugging(const char_controller& player);
 bool HeadIsFree(const char_controller& player);
 bool WearsAnimal(const char_controller& player);
 bool HoldsBottle(const char_controller& player);

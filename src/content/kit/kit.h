@@ -157,6 +157,8 @@ UIControl& Hint(SceneObject& parent, const std::string& action, const std::strin
 UiImage& KeyCap(SceneObject& parent, std::string caption);
 /// A pill with the four keys that move, as they are bound now, and a label.
 SceneObject& MoveKeys(SceneObject& parent, const std::string& field);
+/// The glyphs of an axis's two ends, first the one that `first` names, with a label; not on touch.
+SceneObject& AxisHint(SceneObject& parent, const char* axis, float first, const std::string& field);
 /// How to go between a list of sliders and change them: the two ends of each axis, as they are bound now, on keys or
 /// pad; on touch, a word on dragging.
 void SliderHints(SceneObject& footer);

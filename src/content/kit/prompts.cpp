@@ -164,22 +164,23 @@ SceneObject& MoveKeys(SceneObject& parent, const std::string& field) {
     return pill;
 }
 
-/// The glyphs of an axis's two ends, first the one that `first` names, with a label; not on touch.
-void AddAxisHint(SceneObject& parent, const char* axis, float first, const std::string& field) {
+SceneObject& AxisHint(SceneObject& parent, const char* axis, float first, const std::string& field) {
     SceneObject& pill = Pill(parent, field);
     pill.Require<UiStack>().padding = {14, 7, 22, 7};
     for (const float end : {first, -first}) {
-        UIControl& glyph = Hint(pill, axis, "");
+        // Its own label is hidden, but must still name a text of the tables.
+        UIControl& glyph = Hint(pill, axis, field);
         ShowGlyphOnly(glyph);
         (end > 0 ? glyph.axisPos : glyph.axisNeg) = true;
     }
     Label(pill, field, kPromptTextSize);
     pill.Add<ShowOnTouch>(false);
+    return pill;
 }
 
 void SliderHints(SceneObject& footer) {
-    AddAxisHint(footer, UiAction::Vertical, 1, "Choose Slider");
-    AddAxisHint(footer, UiAction::Horizontal, -1, "Change Slider");
+    AxisHint(footer, UiAction::Vertical, 1, "Choose Slider");
+    AxisHint(footer, UiAction::Horizontal, -1, "Change Slider");
     SceneObject& drag = Pill(footer, "Drag Slider");
     drag.Require<UiStack>().padding = {22, 7};
     Icon(drag, "move", kGlyphSize);

@@ -88,6 +88,8 @@ void CharInput::ReadFreePlay(const Input& input) {
         petPressedAt = Time::Now();
         charplayer->StartPetting();
     }
+    if (input.Pressed(InputAction::UseToy) && !charplayer->EquippedToy() && !charplayer->tiny)
+        ShowAlert("Choose a toy in your Bag, under Toys");
     // A talk that has only just begun does not hold the player yet.
     const bool busy = charplayer->paused || Dialogue().IsConversationActive();
     if (input.Pressed(InputAction::CharacterCreator) && characterCreator && !charplayer->tiny && !busy) {

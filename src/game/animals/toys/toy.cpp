@@ -238,7 +238,7 @@ bool Toy::WithinTaking() const {
 
 void Toy::TakeFromAnimal() {
     if (!heldByAnimal || !WithinTaking() || Player().paused) return;
-    SetPrompt("Let Go");
+    SetPrompt("Take It Back");
     heldByAnimal->mAI->PauseAnimal();
     Player().Pause();
     SceneObject& player = Player().Owner();

@@ -30,4 +30,13 @@ void ShowOnTouch::Apply() {
     Owner().SetActive((Use<Input>().LastDevice() == Device::Touch) == onTouch);
 }
 
+void ShowOnKeyboard::OnCreate() {
+    Use<Input>().OnDeviceChanged.Listen(*this, &ShowOnKeyboard::Apply);
+    Apply();
+}
+
+void ShowOnKeyboard::Apply() {
+    Owner().SetActive(Use<Input>().LastDevice() == Device::Keyboard);
+}
+
 }  // namespace mirelo

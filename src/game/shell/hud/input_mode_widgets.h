@@ -43,4 +43,14 @@ private:
     bool onTouch;
 };
 
+/// Shows its object only while the last device is the keyboard and mouse: such as the second end of an axis, which a
+/// pad shows as the same stick as the first.
+class ShowOnKeyboard : public Component {
+public:
+    void OnCreate() override;
+
+private:
+    void Apply();
+};
+
 }  // namespace mirelo
