@@ -81,6 +81,7 @@ expect_equal(rumble(), 0, "the rumble afterwards")
 step "a tap on Pet says to hold it"
 press "Pet"
 wait_for_alert("Hold to pet " .. CAT)
+shot "pet-tap"
 expect(not animal(CAT).petted, "a tap does not pet")
 
 step "Pet is offered only for an animal in sight"
@@ -95,11 +96,12 @@ wait(0.5)
 expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
 local seen = on_screen(CAT)
 expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
-expect(not sees_label "Hold to Pet", "no Pet for a cat out of sight")
+local PET = device() == "touch" and "Pet" or "Hold to Pet"
+expect(not sees_label(PET), "no Pet for a cat out of sight")
 shot "pet-out-of-sight"
 turn_camera(player().yaw + 180)
 wait(0.5)
-expect(sees_label "Hold to Pet", "Pet once the cat is in the picture")
+expect(sees_label(PET), "Pet once the cat is in the picture")
 
 step "it hangs limp and calm in the arms, and drops nothing"
 expect_sound("cat_call", function() pick_up(CAT) end)

@@ -34,7 +34,9 @@ constexpr Action kMain[] = {
     {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
 };
 constexpr Action kSecond[] = {
-    Action{Do::Pet, "Hold to Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
+    // A finger rests on a button anyway, and "Hold to Pet" is too long to go under one in some languages; a tap is
+    // answered all the same.
+    Action{Do::Pet, "Pet", "pet", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     {Do::Store, "Put Down", "drop", kHoldingThing},
     {Do::AnimalMenu, "Team", "paw", kHoldingAnimal},
     {Do::RotateLeft, "Turn Left", "rotate_left", Furniture, None, kWithPiece},
