@@ -96,7 +96,7 @@ wait(0.5)
 expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
 local seen = on_screen(CAT)
 expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
-local PET = device() == "touch" and "Pet" or "Hold to Pet"
+local PET = device() == "touch" and "Pet" or "Hold to Pet " .. CAT
 expect(not sees_label(PET), "no Pet for a cat out of sight")
 shot "pet-out-of-sight"
 turn_camera(player().yaw + 180)

@@ -17,6 +17,7 @@
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/hud_driver.h"
 #include "game/shell/hud/input_mode_widgets.h"
+#include "game/shell/hud/pet_hint.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/time_date_manager.h"
 
@@ -46,7 +47,7 @@ constexpr Action kModeHints[] = {
     Action{Do::Speed, "Change Pace", "", Mounted}.When(MountHasGears),
     {Do::Mount, "Get Off", "", Mounted},
     Action{Do::Grab, "Take Down", "", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
-    Action{Do::Pet, "Hold to Pet", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
+    Action{Do::Pet, PetHintName::kLabel, "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(CanPet),
     Action{Do::UseToy, "Toy", "", kAlways, Furniture | kHolding | Mounted | Tiny}.When(HasToy),
     Action{Do::GrabFurniture, "Pick up", "", Furniture, None, kWithoutPiece}.When(CanTakeFurniture),
     Action{Do::UIOption, "Wallpaper", "", Furniture, None}.When(CanDressRooms),
@@ -193,6 +194,8 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     AddTouchSet(*control.Touch);
     SceneObject& prompts = AddHintList(controls, "Prompts", Anchor::BottomRight);
     AddHints(prompts, kModeHints);
+    for (UIControl* hint : prompts.GetAllInChildren<UIControl>(Inactive::Include))
+        if (hint->actionName == Do::Pet) prompts.Add<PetHintName>().hint = hint;
     AddTugHint(prompts);
     SceneObject& menus = kit::Row(controls, "Menu Prompts", 10);
     kit::Box(menus).Pin(Anchor::TopRight, Vec2(-kit::kScreenMargin));
