@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -127,6 +128,20 @@ TEST_F(RecipeRun, ANarrowRowTicksOffInPlaceOfItsCount) {
     hint.UpdateProgress(1);
     EXPECT_TRUE(!hint.countLabel->Owner().ActiveSelf() && hint.finishIcon->Owner().ActiveSelf());
     EXPECT_EQ(hint.finishIcon->Box().anchoredPosition, hint.countLabel->Box().anchoredPosition);
+}
+
+TEST_F(RecipeRun, ABarLooksFullOnlyOnceItsRowIsTickedOff) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) { step = WaterStep(root, 14); });
+    FoodHint& hint = *step->hints[0];
+    hint.Activate();
+    constexpr float kLooksFull = 0.95f;
+    hint.UpdateProgressPour(13.8f);
+    EXPECT_LT(hint.slider->Value(), kLooksFull);
+    EXPECT_FALSE(hint.finishIcon->Owner().ActiveSelf());
+    hint.UpdateProgressPour(0.2f);
+    EXPECT_EQ(hint.slider->Value(), 1);
+    EXPECT_TRUE(hint.finishIcon->Owner().ActiveSelf());
 }
 
 TEST_F(RecipeRun, FarRegionsLoseTheirPlantsOnlyWhileItLasts) {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kAmountPerPourPoint = 2;
 constexpr float kOverfillShift = 25;  // canvas units
+// Until a row is done its bar stops visibly short of the end, so that a full bar always comes with its tick.
+constexpr float kBarShareBeforeDone = 0.9f;
 
 void Show(const Component& part, bool shown = true) {
     part.Owner().SetActive(shown);
@@ -107,7 +109,8 @@ void FoodHint::Accept(float amount, bool scoresPour) {
 }
 
 void FoodHint::ShowAmount() {
-    slider->SetValue(progress);
+    // A bar that may overfill is read against its faint tick, so it shows the amount as it is.
+    slider->SetValue(overfillable || finished ? progress : progress * kBarShareBeforeDone);
     countLabel->text = fmt::format("{}/{}", amountCurrent, amountNeeded);
 }
 
@@ -115,6 +118,7 @@ void FoodHint::Finish() {
     if (progress < 1 || finished || !autoFinish) return;
     active = false;
     finished = true;
+    ShowAmount();
     ShowFinished(true);
     if (step) step->CheckProgress();
     CheckoffSound();
