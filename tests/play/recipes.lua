@@ -17,6 +17,9 @@ shot "harvest"
 wait_until("the apples are gathered", function() return gathered "Apple" == 4 end, 8)
 
 local function toss_dough(picture)
+    local how = ({ keyboard = "left and right keys", pad = "left stick", touch = "with your thumb" })[device()]
+    expect(sees(how), "the paper says how to stretch the dough with this device")
+    if picture then shot(picture .. "_paper") end
     begin_test "Dough Ball"
     local frame = 0
     wait_until("the dough is stretched", function()

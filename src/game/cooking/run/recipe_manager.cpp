@@ -44,6 +44,15 @@ constexpr float kListCutoff = 0.75f;
 constexpr float kCutoffPerHint = 0.1f;
 constexpr float kTearWaves = 0.011f;  // how far the torn edge waves about its cut-off, as a share of the length
 
+std::string_view DeviceSuffix(Device device) {
+    switch (device) {
+        case Device::Pad: return " (pad)";
+        case Device::Touch: return " (touch)";
+        case Device::Keyboard: break;
+    }
+    return " (keys)";
+}
+
 void StopClock(bool stopped) {
     TimeDateManager* clock = MireloGlobal::timeDate();
     if (!clock) return;
@@ -141,6 +150,7 @@ void RecipeManager::ExitRecipe() {
     OnRecipeStop.Raise();
     UnloadRecipe();
     timer->StopTimer();
+    Use<Input>().OnDeviceChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
 }
 
 void RecipeManager::FreePlayer() {
@@ -189,7 +199,9 @@ void RecipeManager::TearPaper(float cutoff) {
 }
 
 void RecipeManager::SetInstructions(const std::string& instructions) {
-    instructionsText->text = Translate(instructions);
+    instructionsField = instructions;
+    const std::string onDevice = instructions + std::string(DeviceSuffix(Use<Input>().LastDevice()));
+    instructionsText->text = Translate(TextTable::Global().Has(onDevice) ? onDevice : instructions);
 }
 
 void RecipeManager::ToggleInstructions() {

@@ -50,6 +50,8 @@ public:
 
     /// Makes it the current step and shows its instructions.
     void ShowStep(FoodStep& step);
+    /// A step played differently on each device may have a text for each: its field followed by " (keys)",
+    /// " (pad)" or " (touch)". The paper follows the device the player last used.
     void SetInstructions(const std::string& instructions);
     void ToggleInstructions();
     void Score(int newPoints) { currentPoints += newPoints; }
@@ -105,6 +107,7 @@ private:
     Routine Await(std::shared_ptr<SceneLoad> load);
 
     std::vector<Ref<IngredientObject>> ingredients;
+    std::string instructionsField;
     Ref<TinyPlayer> tiny;
     Ref<FoodCookbook> cookbook;
     /// A skip or an exit that came before the scene did.
