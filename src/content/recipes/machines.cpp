@@ -76,10 +76,11 @@ void AddDial(FoodMixer& mixer) {
     kit::Icon(*mixer.uiSpinner, "paw", 64).Box().anchoredPosition = {0, 100};
     kit::Prompt(column, InputAction::Jump, "Whisk!", "kitchen/whisk");
     // Kept in the column while hidden, so that the dial does not jump when it shows.
-    SceneObject& hint = kit::Column(column, "Wait Hint", 0);
+    SceneObject& hint = kit::Pill(column, "Wait Hint");
     mixer.waitHint = hint.Add<CanvasGroup>();
     mixer.waitHint->alpha = 0;
-    kit::Outlined(kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize));
+    kit::Icon(hint, "kitchen/gold", kWaitHintTextSize + 10);
+    kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize);
     canvas.SetActive(false);
 }
 
@@ -94,6 +95,7 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     mixer.friction = 0.45f;
     mixer.spinSpeed = kUp * 1.6f;
     mixer.forceMode = ForceMode::VelocityChange;
+    mixer.restAtMarks = true;
     AddDial(mixer);
 
     SceneObject& stand = object.AddChild("Bowl Stand");

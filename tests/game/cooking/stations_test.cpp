@@ -301,15 +301,35 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         EXPECT_EQ(manager->currentPoints, 10 * kick);
     }
 
-    // A second press in the same half turn pushes nothing, and says why.
+    // A second press in the same half turn pushes nothing, and says why, until a press pushes.
     mixer.pressed = true;
     const float speed = mixer.mixer->angularVelocity.y;
     Tap(InputAction::Jump);
     RunFrames(2);
-    EXPECT_LE(mixer.mixer->angularVelocity.y, speed);
+    EXPECT_NEAR(mixer.mixer->angularVelocity.y, speed, 0.01f) << "no push";
     EXPECT_EQ(mixer.waitHint->alpha, 1);
     RunSeconds(1.5f);
     EXPECT_EQ(mixer.waitHint->alpha, 0);
+    mixer.pressed = true;
+    Tap(InputAction::Jump);
+    RunFrames(2);
+    mixer.pressed = false;
+    Tap(InputAction::Jump);
+    RunFrames(2);
+    EXPECT_EQ(mixer.waitHint->alpha, 0) << "a press that pushed";
+
+    // A slow whisk glides on to the nearest mark and rests there, counting no quarter on its own.
+    for (const float from : {40.0f, 320.0f, 150.0f}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -from, 0));
+        RunFrames(2);  // the dial reads the new place, then counts the jump to it
+        const float spins = mixer.spins;
+        mixer.mixer->angularVelocity = kUp * 0.2f;
+        RunSeconds(6);
+        const float mark = from > 90 && from < 270 ? 180.0f : 0.0f;
+        EXPECT_NEAR(DeltaAngle(mixer.dial, mark), 0, 3) << from;
+        EXPECT_NEAR(mixer.mixer->angularVelocity.y, 0, 0.05f) << from;
+        EXPECT_EQ(mixer.spins, spins) << from;
+    }
 
     mixer.angle = 0.25f;
     for (const auto& [past, before, after] :

@@ -99,7 +99,10 @@ void FoodMixer::OnPhysicsStep() {
 void FoodMixer::OnFrame() {
     if (!active || Time::Delta() == 0) return;
     GetAngle();
-    // A whisk that runs down short of a side could otherwise never be pushed again.
+    // Left to stop anywhere, the paw could halt just short of a mark, where no press pushes and none ever would.
+    // Before the press, which replaces the angle with its push.
+    if (restAtMarks) RestPos();
+    // A whisk that runs down, or turns back, short of a side could otherwise never be pushed again.
     const bool ranDown = vel.y >= kStoppedSpin && mixer->angularVelocity.y < kStoppedSpin;
     if (angle < kSideAngle || ranDown) pressed = false;
     CheckInput();
@@ -130,7 +133,8 @@ void FoodMixer::CheckInput() {
     pressed = true;
     const float aim = angle * angle;
     lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
-    if (lastHit == 0) refusedAt = Time::Now();
+    // The hint belongs to this press alone: one that pushes takes back what an earlier one said.
+    refusedAt = lastHit == 0 ? Time::Now() : -1;
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
     if (step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees)

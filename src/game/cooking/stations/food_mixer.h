@@ -33,8 +33,9 @@ public:
     Ref<Rigidbody> mixer;  ///< the whisk
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
-    float friction = 0;       ///< radians a second that it loses each second, so that it stops rather than crawls
-    float progressSpeed = 1;  ///< a quarter turn
+    float friction = 0;        ///< radians a second that it loses each second, so that it stops rather than crawls
+    float progressSpeed = 1;   ///< a quarter turn
+    bool restAtMarks = false;  ///< a slow whisk glides on to the star or the dot, rather than stopping between
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
