@@ -65,17 +65,13 @@ void AddTimer(RecipeManager& manager, SceneObject& bar) {
     dial.SetActive(false);
 }
 
+// Its size and motion are the pop-up's looks, given each time it shows.
 void BuildNumber(SceneObject& object) {
     object.Add<UiRect>();
     auto& number = object.Add<UiText>();
-    number.fontSize = 44;
     Outlined(number).wrap = false;
     number.outlineColor = Color::Hex(0xc4506e);
-    auto& follow = object.Add<UIFollowTransform>();
-    follow.worldOffset = kUp * 0.15f;
-    follow.wiggleAmplitude = 45;
-    follow.riseSpeed = 120;
-    follow.animLength = 1.2f;
+    object.Add<UIFollowTransform>().worldOffset = kUp * 0.15f;
 }
 
 void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
@@ -87,6 +83,8 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     feedback.negativeColor = kBlossom;
     feedback.feedbackFadeSpeed = 0.85f;
     feedback.numberTemplate = {"Points", BuildNumber};
+    feedback.mainLook = {.fontSize = 44, .seconds = 1.2f, .sway = 45, .rise = 120};
+    feedback.smallLook = {.fontSize = 36, .seconds = 0.5f, .sway = 0, .rise = 15};
     SceneObject& number = layer.AddChild("Points");
     BuildNumber(number);
     feedback.textNumber = number.Require<UiText>();

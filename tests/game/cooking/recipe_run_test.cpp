@@ -309,6 +309,21 @@ TEST_F(RecipeRun, DeedsAreWorthTheirPointsAndPenaltiesStopAtZero) {
     EXPECT_EQ(gained(), 40);
 }
 
+// The numbers share one pool, so a small one may borrow the main number; each keeps its own look all the same.
+TEST_F(RecipeRun, SmallNumbersAreSmallerAndGoSoonerThanTheMainOne) {
+    auto& feedback = *FindComponent<FeedbackPopup>();
+    UiText& number = *feedback.textNumber;
+    feedback.ScoreSmall(1, Vec3(0));
+    ASSERT_TRUE(number.Owner().ActiveSelf()) << "the main number is free, so it is the one used";
+    EXPECT_LT(number.fontSize, feedback.mainLook.fontSize);
+    RunSeconds(feedback.smallLook.seconds + 0.1f);
+    EXPECT_FALSE(number.Owner().ActiveSelf());
+    feedback.AddIngredientSolid(nullptr);
+    EXPECT_EQ(number.fontSize, feedback.mainLook.fontSize);
+    RunSeconds(feedback.smallLook.seconds + 0.1f);
+    EXPECT_TRUE(number.Owner().ActiveSelf());
+}
+
 bool Covers(const Rect& one, const Rect& other) {
     const Rect shared = Overlap(one, other);
     return shared.size.x > 0 && shared.size.y > 0;

@@ -127,23 +127,23 @@ void FeedbackPopup::ScoreQualityNoSound(float fraction, float max, SceneObject* 
 
 void FeedbackPopup::ScoreSmall(int points, SceneObject* target) {
     if (points == 0) return;
-    Write(FreeNumber(), Plus(points), positiveColor).StartWiggle(OrPlayer(target));
+    Write(FreeNumber(), Plus(points), positiveColor, smallLook).StartWiggle(OrPlayer(target));
     CountPoints(points);
 }
 
 void FeedbackPopup::ScoreSmall(int points, Vec3 position) {
     if (points == 0) return;
-    Write(FreeNumber(), Plus(points), positiveColor).StartWiggle(position);
+    Write(FreeNumber(), Plus(points), positiveColor, smallLook).StartWiggle(position);
     CountPoints(points);
 }
 
 void FeedbackPopup::ShowPoints(SceneObject* target, int points) {
-    if (points > 0) Write(*textNumber, Plus(points), positiveColor).StartWiggle(OrPlayer(target));
+    if (points > 0) Write(*textNumber, Plus(points), positiveColor, mainLook).StartWiggle(OrPlayer(target));
 }
 
 void FeedbackPopup::ShowPointsMessage(const std::string& message, int points, SceneObject* target) {
     if (points <= 0) return;
-    Write(*textNumber, message + " " + std::to_string(points), positiveColor).StartFade(OrPlayer(target));
+    Write(*textNumber, message + " " + std::to_string(points), positiveColor, mainLook).StartFade(OrPlayer(target));
     CountPoints(points);
 }
 
@@ -157,10 +157,15 @@ UiText& FeedbackPopup::FreeNumber() {
     return *pool.emplace_back(numberTemplate.Instantiate(&Owner()).Require<UiText>());
 }
 
-UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, Color color) const {
+UIFollowTransform& FeedbackPopup::Write(UiText& number, std::string text, Color color, const Look& look) const {
     number.text = std::move(text);
     number.color = color;
-    return number.Owner().Require<UIFollowTransform>();
+    number.fontSize = look.fontSize;
+    auto& follow = number.Owner().Require<UIFollowTransform>();
+    follow.animLength = look.seconds;
+    follow.wiggleAmplitude = look.sway;
+    follow.riseSpeed = look.rise;
+    return follow;
 }
 
 // Words
@@ -212,7 +217,7 @@ void FeedbackPopup::PointPenalty(const std::string& message, int points, SceneOb
 void FeedbackPopup::ShowPenalty(SceneObject* target, const std::string& message) {
     if (Time::Now() - lastComplaint < kComplaintSeconds) return;
     lastComplaint = Time::Now();
-    Write(FreeNumber(), message, negativeColor).StartWiggle(OrPlayer(target));
+    Write(FreeNumber(), message, negativeColor, mainLook).StartWiggle(OrPlayer(target));
     FeedbackSound(kMishapSound);
 }
 

@@ -17,6 +17,14 @@ class UiText;
 /// What each deed in the kitchen is worth, and the numbers and words that pop up for it. A null target is the player.
 class FeedbackPopup : public Component {
 public:
+    /// How a number looks and moves while it shows.
+    struct Look {
+        float fontSize = 44;
+        float seconds = 1.2f;
+        float sway = 45;   ///< pixels either side
+        float rise = 120;  ///< pixels a second
+    };
+
     /// After the numbers have followed their targets.
     static constexpr int kPriority = UIFollowTransform::kPriority + 1;
 
@@ -72,6 +80,9 @@ public:
     Ref<UiText> textQuality;
     Ref<UiText> textNumber;   ///< with a `UIFollowTransform` beside it
     Template numberTemplate;  ///< another like it
+    Look mainLook;
+    /// Small numbers come many at a time, as when a tray bakes, so they are smaller and go sooner.
+    Look smallLook;
     Ref<UiText> scoreNum;
     Ref<ReactiveAudio> uiAudio;
     /// Parts of the interface that a rising number stops below, rather than cover.
@@ -81,7 +92,7 @@ public:
 
 private:
     UiText& FreeNumber();
-    UIFollowTransform& Write(UiText& number, std::string text, Color color) const;
+    UIFollowTransform& Write(UiText& number, std::string text, Color color, const Look& look) const;
 
     std::vector<Ref<UiText>> pool;
     float timeQuality = 0;

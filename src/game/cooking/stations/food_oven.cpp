@@ -32,15 +32,9 @@ constexpr float kExitSpeedUp = 5;
 constexpr int kPointsForPerfectBake = 74;
 constexpr float kPopUpDepth = 0.2f;
 const Vec2 kPanelPlace{50, 270};
-constexpr float kPopUpSpread = 8;  // along the conveyor
-constexpr float kPopUpDrop = 3;    // so that they fade before they rise into the instructions
-constexpr float kGoldenShare = 0.618f;
-
-/// Slices get done at nearly the same spot, so each pop-up steps well away from those before it.
-Vec3 PopUpScatter(int count) {
-    const float share = std::fmod(0.5f + kGoldenShare * count, 1.0f);
-    return {(share - 0.5f) * kPopUpSpread, -kPopUpDrop, 0};
-}
+// Below the pan, so that they fade before they rise into the instructions. They all come from one spot, where
+// the numbers of slices done together stand on one another and read as one.
+constexpr float kPopUpDrop = 3;
 
 }  // namespace
 
@@ -173,7 +167,7 @@ void FoodOven::HeatSlice(int index) {
     const bool wasDone = amount >= 1;
     amount += heat * heatingSpeed * Time::Delta();
     if (wasDone || amount < 1 || index % 2 != 0) return;
-    step->feedback->ScoreSmall(1, Owner().LocalToWorld(Vec3(fromHeater, 0, kPopUpDepth) + PopUpScatter(pointsScored)));
+    step->feedback->ScoreSmall(1, Owner().LocalToWorld(Vec3(fromHeater, -kPopUpDrop, kPopUpDepth)));
     ++pointsScored;
 }
 
