@@ -351,6 +351,8 @@ start_from { hour = 12.3, position = { KIVA_AT_NOON[1], GROUND + 0.05, KIVA_AT_N
 look_towards { KIVA_AT_NOON[1], GROUND, KIVA_AT_NOON[3] + 10 }
 wait_until("Kiva between the camera and her to fade", function() return find("Kiva").opacity < 0.5 end, 2)
 wait_until("Kiva in reach to talk to", function() return talk_target() == "Kiva" end, 2)
+local before_talk = camera().yaw
+local function turned_from_before_talk() return math.abs((camera().yaw - before_talk + 540) % 360 - 180) end
 press "UISubmit"
 wait_until("the talk to begin", function()
     if not talking() then return false end
@@ -360,7 +362,11 @@ end, 2)
 wait(1)
 expect_equal(find("Kiva").opacity, 1, "Kiva to stay solid as the camera turns to frame the talk")
 shot "talking-to-kiva"
+expect(turned_from_before_talk() > 5, "the camera to turn to frame the talk")
 converse()
+-- She walks on the way she was going, with the bubbles where they were.
+wait_until("the camera to turn back to where she had it once the talk is over",
+    function() return turned_from_before_talk() < 1 end, 2)
 
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.
@@ -458,6 +464,15 @@ tilt_camera(35)
 zoom_camera(5)
 through_the_door(OUT, "walking out of the café")
 through_the_door(IN, "walking into the café")
+
+-- Walking in towards a camera that waits inside, it rises to look in from above only once the upper floor is cut
+-- away, so its lens never passes through that floor and fills the picture with it.
+step "walking in towards the camera, the upper floor never hides her"
+start_from { hour = 10, position = { 308, GROUND + 0.05, -54 } }
+turn_camera(180)
+steer_to(IN)
+expect(watch_her("walking in towards the camera", 6, function() return player().z > -45 end), "her to walk in")
+let_go()
 
 step "a strip of frames as the door swings shut between the camera and her"
 start_from { hour = 10, position = { 308, FLOOR + 0.05, -45.5 } }

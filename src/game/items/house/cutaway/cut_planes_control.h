@@ -17,6 +17,7 @@ public:
     /// Slides the planes from their active place to their inactive one.
     void Enter();
     void Exit();
+    bool Sliding() const { return transEnter || transExit; }
     /// Raises the planes as far as the player has climbed the stairs.
     void InitiateStairs(const SceneObject& player) { SetHeight(Climbed(player)); }
     void StairLerp(const Collider& player);

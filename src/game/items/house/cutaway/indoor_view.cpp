@@ -1,6 +1,7 @@
 #include "game/items/house/cutaway/indoor_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
@@ -27,7 +28,8 @@ void IndoorView::OnFrame() {
     const float tilt = kTiltSpeed * Time::Delta();
     if (open) {
         house->cutplanes->StairRound(*player.playerCapsule);
-        SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
+        if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
+        if (cameraIn) SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
         FollowStairs();
     } else if (pitchToLower > 0) {
         pitchToLower -= tilt;
@@ -39,6 +41,12 @@ void IndoorView::OnFrame() {
 void IndoorView::Open() {
     open = true;
     house->cutplanes->Enter();
+}
+
+// Only once the cut is down does the camera rise and stop minding walls, so that its lens never passes through the
+// upper floor while that is still drawn.
+void IndoorView::LetCameraIn() {
+    cameraIn = true;
     my_Cam& cam = *MireloGlobal::cam();
     outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
     cam.autoCam->checkObstacle = false;
@@ -54,6 +62,7 @@ void IndoorView::Close(bool restoreZoom) {
     open = false;
     StepOffStairs();
     house->cutplanes->Exit();
+    if (!std::exchange(cameraIn, false)) return;
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
     cam.autoCam->checkObstacle = true;

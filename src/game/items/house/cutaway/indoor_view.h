@@ -26,12 +26,14 @@ public:
 
 private:
     void Open();
+    void LetCameraIn();
     void Close(bool restoreZoom);
     void SetPitchLimit(float degrees);
     void FollowStairs();
     void StepOffStairs();
 
     float followSpeed = 0;  ///< the camera's, off the stairs
+    bool cameraIn = false;  ///< it looks in from above, through the cut
 
     LayerMask outdoorBlockers = kAllLayers;
     float outdoorPitchLimit = 0;
