@@ -189,7 +189,7 @@ local entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"]
 start_from { hour = 21.3, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
 wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
 expect(sees "sleep until morning", "advice for a shopper out late")
-expect(not sees "already in your Bag", "no word of a chair not yet bought")
+expect(not sees "You have bought one", "no word of a chair not yet bought")
 expect(pointed_to "Malcolm", "a bubble to point to him")
 wait_until("Malcolm is home", function() return actor_field("Malcolm", "CurrentLocation") == "Malcolm's Tower" end, 90)
 wait_for_text("Buy a chair from Malcolm, at Malcolm's Tower", 1)
@@ -199,7 +199,7 @@ step "no night advice once the chair is bought"
 start_from { hour = 21.3, quests = { ["Getting Started"] = { state = "active", entries = entries } }, records = bag_records { "Basic Chair" } }
 wait_for_text("place it from your Bag", 30)
 expect(not sees "sleep until morning", "no advice to wait for a shop already used")
-expect(sees "Yours is already in your Bag", "the list to own up to the purchase")
+expect(sees "You have bought one", "the list to own up to the purchase")
 
 step "bedtime"
 start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
