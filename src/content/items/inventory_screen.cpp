@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kTabs = 3;
 constexpr int kPiecesOnSetButton = 4;
+constexpr float kOpensMarkSize = 40;
 constexpr Vec2 kPageSize{666, 548};
 
 template <class Cursor>
@@ -46,6 +47,8 @@ void BuildSetButton(SceneObject& object) {
     label.Box().Flex();
     SceneObject& pieces = kit::Row(object, "Pieces", 2);
     for (int i = 0; i < kPiecesOnSetButton; ++i) kit::Icon(pieces, "", 76);
+    // A set is a folder: the chevron says that the row opens rather than uses.
+    kit::Icon(object, "chevron_right", kOpensMarkSize).color = kit::kSoftInk;
 }
 
 FurnitureDisplay& AddCatalogue(SceneObject& pages, ItemDescriptionUI& details) {

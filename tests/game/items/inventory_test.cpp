@@ -213,6 +213,28 @@ TEST_F(Bag, TheChestCrossesSidesRefusesWhenFullAndWritesBack) {
     EXPECT_FALSE(player->paused);
 }
 
+TEST_F(Bag, EmptyingAStackMovesTheCursorOnToAFilledSlot) {
+    bag->Potions->addItemToInventory(kPotion, 1);
+    bag->Potions->addItemToInventory(kBall, 1);  // the grid takes any kind
+    auto& chest = *FindComponent<StorageSwitcher>();
+    chest.OpenStorage();
+    chest.ActivateInv(1);
+    InventoryStorage& tab = *chest.tabs[1];
+    tab.PointAt(*tab.playerInventory, 0);
+    tab.UseItem();
+    ASSERT_TRUE(tab.Current()) << "the chest's cursor stayed on the emptied slot";
+    EXPECT_EQ(tab.Current()->item->itemID, kBall);
+
+    // The chest hands the Bag back packed, so the Bag's old slot may now be empty.
+    player->m_House = nullptr;
+    bag->potionControl->m_CurSlot = 1;
+    chest.CloseStorage();
+    player->ToggleInventory();
+    bag->OpenTab(1);
+    ASSERT_TRUE(bag->potionControl->Current()) << "the Bag opened on an empty slot";
+    EXPECT_EQ(bag->potionControl->Current()->item->itemID, kBall);
+}
+
 TEST_F(Bag, TheBagAndTheChestOfferUseOnlyWhereItActs) {
     player->m_House = nullptr;
     player->ToggleInventory();

@@ -49,7 +49,8 @@ void Inv_Controller::OpenInv() {
     Time::SetScale(screen_time::kMenu);
     inv->openInventory();
     inv->stackableSettings();
-    Highlight();
+    // The last potion or toy used leaves its slot empty: the cursor rests on a neighbour.
+    HighlightFilled();
 }
 
 void Inv_Controller::CloseInv() {

@@ -55,7 +55,7 @@ void InventoryStorage::UseItem() {
     if (!OtherGrid().addItemToInventory(stack->itemID, 1))
         return inv == storageInventory ? AlertNoRoom() : ShowAlert("No room in the chest");
     inv->RemoveOne(*stack);
-    Highlight();
+    HighlightFilled();
     OnUnitMoved.Raise();
 }
 

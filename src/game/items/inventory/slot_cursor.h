@@ -27,6 +27,8 @@ public:
     ItemOnObject* Current() const;
     /// The filled slot closest to the cursor's, the next before the one behind; the cursor's own when none is.
     int NearestFilledSlot() const;
+    /// Highlights the cursor's slot, or its nearest filled one once the last of a stack there is gone.
+    void HighlightFilled() { Highlight(Current() ? m_CurSlot : NearestFilledSlot()); }
 
     Ref<Inventory> inv;  ///< the grid under the cursor
     int m_CurSlot = 0;

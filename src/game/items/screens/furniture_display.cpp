@@ -1,5 +1,6 @@
 #include "game/items/screens/furniture_display.h"
 
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
@@ -14,6 +15,9 @@
 
 namespace mirelo {
 namespace {
+
+// The row reads as the set's name with "set", so that it is not taken for a piece.
+constexpr const char* kSetRowField = "{name} set";
 
 std::vector<Item> OwnedPieces(FurnSet set) {
     std::vector<Item> pieces;
@@ -39,7 +43,9 @@ void FurnitureDisplay::CheckTypes() {
 void FurnitureDisplay::NewSlot(FurnSet set, const std::vector<Item>& pieces) {
     SceneObject& object = slotListTemplate.Instantiate(listContainer);
     object.name = kFurnSetNames[static_cast<int>(set)];
-    object.Require("Label").Require<LocalizedText>().SetField(object.name);
+    SceneObject& label = object.Require("Label");
+    label.Require<LocalizedText>().SetEnabled(false);
+    label.Require<UiText>().text = TranslateNamed(kSetRowField, Translate(object.name));
     const auto pictures = object.Require("Pieces").GetAllInChildren<UiImage>(Inactive::Include);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->Owner().SetActive(i < pieces.size());

@@ -199,7 +199,7 @@ void InventoryStore::Buy(const Item& item) {
     inv->RemoveOne(item);
     TellBought(item);
     // The last of a ware leaves its slot empty: the cursor goes on to a neighbour.
-    Highlight(Current() ? m_CurSlot : NearestFilledSlot());
+    HighlightFilled();
     // The quest list may say what is in the Bag.
     Story().OnQuestsChanged.Raise();
 }
