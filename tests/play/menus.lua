@@ -182,10 +182,52 @@ if device() ~= "touch" then
     open_pause_menu()
     choose "Controls"
     expect_equal(texts(cell)[1], shown, "the control after a restart")
-    control("key:Backspace", 1)
+
+    step "resetting every control asks first"
+    -- The pad walks the whole list to the button and back up to the row, as a player does.
+    local function walk(button, arrived)
+        for _ = 1, #children "Bindings" + 1 do
+            if arrived() then return end
+            control(button, 1) frames(3) control(button, 0) frames(3)
+        end
+    end
+    local function binding()
+        if device() == "pad" then
+            walk("pad:dpup", function() return (selected() or ""):find("^" .. cell:match "^(%a+)") end)
+        end
+        return texts(cell)[1]
+    end
+    local function choose_reset()
+        if device() == "pad" then
+            walk("pad:dpdown", function() return selected() == "Reset Controls" end)
+            expect_equal(selected(), "Reset Controls", "the d-pad's way to the reset button")
+            press "UISubmit"
+        else
+            choose "Reset Controls"
+        end
+        wait(0.5)
+    end
+    choose_reset()
+    expect(sees "Put every control back the way it came?", "the question")
+    shot "reset-question"
+    back()
+    expect(active "Controls Page" and not sees "Put every control back the way it came?", "still on the controls, the question gone")
+    expect_equal(binding(), shown, "the control kept after backing out")
+    choose_reset()
+    choose "No"
+    expect_equal(binding(), shown, "the control kept after No")
+    choose_reset()
+    choose "Yes"
     wait_for_alert "Controls Reset!"
+    expect(binding() ~= shown, "the default control after Yes")
+
+    step "holding Backspace resets them too"
+    choose(cell)
+    control(new, 1) frames(2) control(new, 0) frames(2)
+    expect_equal(texts(cell)[1], shown, "the control moved again")
+    control("key:Backspace", 1)
+    wait_until("the default control again", function() return texts(cell)[1] ~= shown end, 5)
     control("key:Backspace", 0)
-    expect(texts(cell)[1] ~= shown, "the default control again")
     back()
 end
 choose "Save and Quit"

@@ -123,7 +123,10 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
         kit::Box(label).Flex();
         for (const Device device : {Device::Keyboard, Device::Pad}) AddBindingCell(row, mapper, entry, device);
     }
-    kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
+    kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::AskToRestoreDefaults);
+    const kit::Confirmation question = kit::Confirm(screen, "Reset every control?");
+    question.yes.OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
+    mapper.resetQuestion = question.root;
     AddBackPrompt(screen, settings);
     mapper.OnIdle.Wire(menu, &PauseManager::ResetControls);
     mapper.OnCancel.Wire(menu, &PauseManager::CloseSubMenu);

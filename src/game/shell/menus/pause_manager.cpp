@@ -107,7 +107,7 @@ void PauseManager::OnFrame() {
     if (kDevelopmentBuild && Use<Input>().ControlPressed("mouse:left")) DetectUIHits();
     DetectMouseMenu();
     KeepSelection();
-    if (Shown(loadMenu) || MireloGlobal::UIReserved()) return;
+    if (Shown(loadMenu) || MireloGlobal::UIReserved() || controlMapper->Asking()) return;
     if (!isMainMenu) HandlePauseInput();
     if (Use<Input>().Pressed(InputAction::UICancel) && (Shown(vidPanel) || Shown(audioPanel))) CloseSubMenu();
 }

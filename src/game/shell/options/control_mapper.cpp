@@ -70,7 +70,16 @@ void ControlMapper::RestoreDefaults() {
     ShowAlert("Controls Reset!");
 }
 
+void ControlMapper::AskToRestoreDefaults() {
+    if (!resetQuestion) return RestoreDefaults();
+    StopWaiting();
+    resetQuestion->SetActive(true);
+}
+
 void ControlMapper::OnFrame() {
+    // The question answers its own cancel: the page must not close under it.
+    if (QuestionShown()) askedFrame = Time::Frame();
+    if (Asking()) return;
     if (waitingCell && Time::RealNow() > waitEnds) StopWaiting();
     if (!waitingCell) OnIdle.Raise();
     if (Use<Input>().Pressed(InputAction::UICancel)) OnCancel.Raise();

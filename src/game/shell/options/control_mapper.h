@@ -28,12 +28,17 @@ public:
     /// Waits a few seconds for the cell's new control.
     void Rebind(int cell);
     void RestoreDefaults();
+    /// Every binding at once cannot be undone: the player is asked first.
+    void AskToRestoreDefaults();
+    /// Also on the frame after the answer, whose press must not go on to close the page.
+    bool Asking() const { return QuestionShown() || askedFrame + 1 >= Time::Frame(); }
 
     void OnEnable() override { Refresh(); }
     void OnDisable() override { StopWaiting(); }
     void OnFrame() override;
 
     std::vector<Cell> cells;
+    Ref<SceneObject> resetQuestion;  ///< optional; answering yes calls `RestoreDefaults`
     /// Every frame while it is open and not waiting for a control.
     Event<> OnIdle;
     Event<> OnCancel;
@@ -42,9 +47,11 @@ private:
     void Receive(const std::string& control);
     void StopWaiting();
     void Refresh();
+    bool QuestionShown() const { return resetQuestion && resetQuestion->ActiveSelf(); }
 
     std::optional<int> waitingCell;
     float waitEnds = 0;  // real seconds
+    std::int64_t askedFrame = -2;
 };
 
 }  // namespace mirelo
