@@ -32,7 +32,9 @@ local motifs = {
     wave = line("M-32 32q16 22 32 0t32 0t32 0t32 0", 11),
     ring = line("M32 12a20 20 0 1 0 .01 0z", 9),
     sparkle = path "M32 5Q35 29 57 32Q35 35 32 59Q29 35 7 32Q29 29 32 5z",
-    plaid = '<g opacity=".55">' .. path "M-4 17H68V47H-4z" .. '</g><g opacity=".55">' .. path "M17-4V68H47V-4z" .. "</g>",
+    -- Solid threads through the see-through bands keep the plaid crisp when small.
+    plaid = '<g opacity=".55">' .. path "M-4 17H68V47H-4z" .. '</g><g opacity=".55">' .. path "M17-4V68H47V-4z" .. "</g>"
+        .. line("M-4 32H68M32-4V68M-4 21H68M-4 43H68M21-4V68M43-4V68", 2.5),
     zigzag = line("M-16 42L0 22L16 42L32 22L48 42L64 22L80 42", 9),
     moon = path "M36 8A24 24 0 1 0 55 41A20 20 0 0 1 36 8z",
 

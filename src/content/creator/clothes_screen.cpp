@@ -77,6 +77,10 @@ void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
     swatch.borderWidth = 4;
     swatch.borderColor = kSand;
     swatch.Box().Sized(56, 56);
+    UiImage& motif = Icon(swatch.Owner(), "", 40);
+    motif.Owner().name = kChipMotif;
+    motif.Box().Pin(Anchor::Center).ignoreLayout = true;
+    motif.Owner().SetActive(false);
     Label(button.Owner(), "Dye");
     AddGlyph(button.Owner(), InputAction::UIOption);
     button.OnClick.Wire(screen, &CC_Clothes::OpenTypePicker);

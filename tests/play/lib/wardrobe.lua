@@ -117,6 +117,11 @@ function dress_up()
     wait(0.4)
     choose "Motif 4"
     shot "motifs"
+    choose "Food Motifs"
+    wait(0.3)
+    expect(can_choose "Motif 6" and not can_choose "Motif 7", "the food page ends with its six motifs")
+    shot "food-motifs"
+    choose "Shape Motifs"
     editor_button("Motif Grid", "Back", "UICancel")
     expect(active "Pattern Designer" and not active "Motif Grid", "one press closes one layer")
     choose "Choices/Colour"
@@ -126,6 +131,8 @@ function dress_up()
     shot "pattern"
     editor_button("Pattern Designer", "Done", "UICancel")
     expect(worn "BottomOver".dye == "pattern" and worn "BottomOver".motif == 3, "the skirt has paw prints")
+    expect(active "Colouring/Dye/Swatch/Motif", "the Dye chip shows the paw print")
+    shot "pattern-chip"
     expect(active "Character Creator", "the creator is still open")
 end
 

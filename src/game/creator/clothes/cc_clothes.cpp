@@ -13,6 +13,7 @@
 #include "game/creator/colors/dye.h"
 #include "game/creator/colors/gradient_ui.h"
 #include "game/creator/colors/hsv_picker.h"
+#include "game/creator/colors/motifs.h"
 #include "game/creator/front_end/cc_main.h"
 #include "game/creator/front_end/color_manager.h"
 #include "game/creator/front_end/ui_nav_highlight.h"
@@ -97,9 +98,20 @@ void CC_Clothes::UpdateEquipped() {
 }
 
 void CC_Clothes::TintIcons() const {
-    const Color color = playerClothes->GetColor(currentType)->color1;
-    for (const CC_ClothesItem* button : buttons) button->icon->color = color;
-    for (UiImage* image : colorTargets) image->color = color;
+    const MireloGradient& dye = *playerClothes->GetColor(currentType);
+    for (const CC_ClothesItem* button : buttons) button->icon->color = dye.color1;
+    // A pattern shows on the chip as its motif over its background, so the player sees what she is wearing.
+    const bool pattern = dye.isDesign && !dye.IsGradient;
+    for (UiImage* image : colorTargets) {
+        image->color = pattern ? dye.color2 : dye.color1;
+        SceneObject* motif = image->Owner().Find(kChipMotif);
+        if (!motif) continue;
+        motif->SetActive(pattern);
+        if (!pattern) continue;
+        auto& picture = motif->Require<UiImage>();
+        picture.sprite = MotifAt(dye.d_Category, dye.d_Slot).texture();
+        picture.color = dye.color1;
+    }
 }
 
 void CC_Clothes::Equip(const Item& item) {

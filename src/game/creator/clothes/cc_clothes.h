@@ -9,6 +9,9 @@
 
 namespace mirelo {
 
+/// The name of the picture on a Dye chip that shows a pattern's motif.
+inline constexpr const char* kChipMotif = "Motif";
+
 class CC_Clothes;
 class CC_Main;
 class CharCreatorMain;
@@ -76,6 +79,7 @@ public:
     Ref<ClothesManager> playerClothes;
     Ref<ClothesManager> previewClothes;
     /// Further pictures in the slot's colour.
+    /// Each may hold a `kChipMotif` picture that shows a pattern's motif.
     std::vector<Ref<UiImage>> colorTargets;
     /// They open the type picker, and are off while nothing is worn in the slot.
     std::vector<Ref<UiButton>> colorButtons;

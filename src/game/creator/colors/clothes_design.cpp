@@ -121,6 +121,8 @@ void ClothesDesign::FillCell(DesignSlot& cell, int category, int index) {
     cell.category = unlocked ? category : -1;
     cell.design = unlocked ? index : -1;
     cell.image->SetEnabled(used);
+    // A page with fewer motifs than cells ends with them, rather than with blank tiles.
+    cell.button->Owner().SetActive(used);
     cell.image->sprite = unlocked ? categories[category][index].image : lockedTexture;
     cell.image->Owner().SetLocalScale(unlocked ? Vec3(1) : kLockScale);
     cell.button->OnClick.RemoveAllListeners();
