@@ -121,6 +121,7 @@ step "recolour"
 local plain = furniture_cursor().piece.color
 press_colour_key()
 shot "3-swatches"
+expect(sees "Colour 1" and sees "Colour 2", "each dot named for the colour it dyes")
 choose "Colour 1"
 wait(0.4)
 pick_another_colour()

@@ -42,6 +42,8 @@ constexpr float kDoorPushHeight = 0.75f;  // metres, as for her
 constexpr float kDoorPushNewtons = 120;
 constexpr float kHiddenMarkerOpacity = 0.65f;  // share of its own
 constexpr float kSwatchSize = 104;
+constexpr float kSwatchCaptionHeight = 40;
+constexpr float kSwatchCaptionGap = 20;  // more room between dots, so that longer names do not touch
 /// Tall enough to find what hangs on a wall.
 const Vec3 kReach{0.6f, 2.4f, 0.6f};
 
@@ -113,6 +115,12 @@ void BuildSwatch(SceneObject& object) {
     face.cornerRadius = UiImage::kRound;
     kit::Style(object.Add<UiButton>(), face);
     kit::Shape(object, "Swatch", kWhite).Box().Fill(12);
+    // Says which part the dot dyes; it hangs below the dot so that the dot stays round.
+    UiText& caption = kit::Text(object, "Caption", {}, kit::kSmallSize);
+    caption.color = kit::kSoftInk;
+    caption.wrap = false;
+    caption.Box().Sized(kSwatchSize + 24, kSwatchCaptionHeight).Pin(Anchor::Bottom, {0, -kSwatchCaptionHeight});
+    caption.Box().ignoreLayout = true;
 }
 
 FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
@@ -127,6 +135,8 @@ FurnitureColors& AddColors(SceneObject& root, ColorPickerUI* picker) {
     SceneObject& body = kit::Window(screen, "Colours", "palette", 640);
     kit::Box(body).Pin(Anchor::Right, {-200, 18});
     colors.SlotContainer = kit::Grid(body, "Swatches", 4, Vec2(kSwatchSize));
+    colors.SlotContainer->Require<UiGrid>().spacing += Vec2(kSwatchCaptionGap, kSwatchCaptionHeight);
+    AddRect(body, "Caption Room").Sized(0, kSwatchCaptionHeight);
     colors.SlotPanel = screen;
     SceneObject& footer = kit::Footer(screen);
     kit::Hint(footer, InputAction::UISubmit, "Select");

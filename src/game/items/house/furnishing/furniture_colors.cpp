@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/input_action.h"
@@ -21,6 +23,8 @@
 
 namespace mirelo {
 namespace {
+
+constexpr const char* kPartField = "Colour {count}";
 
 void PointGroupAt(std::vector<Vec2>& uvs, const ColorGroup& group, Vec2 uv) {
     for (const int vertex : group.vertices) uvs.at(vertex) = uv;
@@ -105,6 +109,9 @@ UiButton& FurnitureColors::NewSlot(int slotnum, Color color) {
     SceneObject& slot = slotTemplate.Instantiate(SlotContainer);
     slot.name += " " + std::to_string(slotnum + 1);
     slot.Require("Swatch").Require<UiImage>().color = color;
+    // The pieces' models do not name their parts, so each dot is named by its place.
+    if (SceneObject* caption = slot.Find("Caption"))
+        caption->Require<UiText>().text = TranslateCounted(kPartField, slotnum + 1);
     auto& button = slot.Require<UiButton>();
     button.OnClick.Listen(*this, &FurnitureColors::OpenColorPicker, slotnum);
     return button;
