@@ -207,11 +207,13 @@ for _, tab in ipairs { "Toys", "Potions" } do
 end
 open_tab "Furniture"
 wait(0.3)
+expect(sees("Open", "Inventory Screen/Footer") and sees "Water set", "a set reads as one, and confirming opens it")
 shot "catalogue"
 choose "Sets/Water"
 expect_bought(0, item "Water Snow Globe", function() choose_item "Water Snow Globe" end)
 expect(sees "The fish is porcelain", "the description shows, and furniture stays in the bag away from home")
 shot "set"
+expect(not sees("Open", "Inventory Screen/Footer"), "in a set, the prompt no longer says Open")
 press "UICancel"
 expect(can_choose "Sets/Water", "back at the sets")
 close_screen()

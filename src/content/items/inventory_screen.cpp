@@ -10,6 +10,7 @@
 #include "game/items/tools/fps.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/offered_prompts.h"
+#include "game/shell/hud/ui_control.h"
 
 namespace mirelo {
 namespace {
@@ -158,8 +159,9 @@ void AddItems(World& world) {
     AddEmptyNote(*hub.Toys, "toy", "No toys yet");
 
     SceneObject& footer = kit::Footer(screen);
-    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Use"),
-                                       [&hub] { return hub.CanUseSelected(); });
+    UIControl& submit = kit::Prompt(footer, InputAction::UISubmit, "Use");
+    footer.Add<OfferedPrompts>().Offer(submit, [&hub] { return hub.CanUseSelected(); });
+    hub.submitPrompt = submit;
     kit::PromptButton(footer, InputAction::UICancel, "Back");
     AddPopUps(world);
     AddFrameTime(world.scene);

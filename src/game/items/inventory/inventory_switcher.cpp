@@ -6,6 +6,7 @@
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/furniture_display.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/screen_time.h"
 
 namespace mirelo {
@@ -106,12 +107,18 @@ bool InventorySwitcher::CanUseSelected() const {
     return furnDisplay->inventoryOpen ? furnDisplay->furnInv->CanUse() : !furnDisplay->slotList.empty();
 }
 
+bool InventorySwitcher::OnSetList() const {
+    return currentControl == furnControl && !furnDisplay->inventoryOpen;
+}
+
 void InventorySwitcher::OnFrame() {
     CheckActive();
     if (!inventoryActive) {
         tabLabels->SetActive(false);
         return BG->SetActive(false);
     }
+    if (const char* label = OnSetList() ? "Open" : "Use"; submitPrompt && submitPrompt->displayName != label)
+        submitPrompt->SetLabel(label, true);
     if (const int step = TabStep()) OpenTab(WrapIndex(CurrentTab() + step, kTabCount));
 }
 

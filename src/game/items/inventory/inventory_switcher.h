@@ -9,6 +9,7 @@ namespace mirelo {
 
 class FurnitureDisplay;
 class Inv_Controller;
+class UIControl;
 
 /// The player's four grids, and the inventory screen with its tabs Furniture, Potions and Toys.
 class InventorySwitcher : public Component {
@@ -36,6 +37,8 @@ public:
     void CheckActive();
     /// Confirming would act on the open tab: use the item under the cursor, or open the set chosen in the catalogue.
     bool CanUseSelected() const;
+    /// The catalogue's list of sets is in front: confirming opens a set rather than uses a piece.
+    bool OnSetList() const;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -66,6 +69,7 @@ public:
     Ref<Inventory> Clothes;
     Ref<SceneObject> tabLabels;
     Ref<SceneObject> BG;
+    Ref<UIControl> submitPrompt;         ///< optional; says "Open" on the list of sets, else "Use"
     Ref<Inv_Controller> currentControl;  ///< the tab that is open, or opens next
     bool inventoryActive = false;
     bool debug = false;
