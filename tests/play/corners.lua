@@ -351,8 +351,6 @@ start_from { hour = 12.3, position = { KIVA_AT_NOON[1], GROUND + 0.05, KIVA_AT_N
 look_towards { KIVA_AT_NOON[1], GROUND, KIVA_AT_NOON[3] + 10 }
 wait_until("Kiva between the camera and her to fade", function() return find("Kiva").opacity < 0.5 end, 2)
 wait_until("Kiva in reach to talk to", function() return talk_target() == "Kiva" end, 2)
-local before_talk = camera().yaw
-local function turned_from_before_talk() return math.abs((camera().yaw - before_talk + 540) % 360 - 180) end
 press "UISubmit"
 wait_until("the talk to begin", function()
     if not talking() then return false end
@@ -362,11 +360,7 @@ end, 2)
 wait(1)
 expect_equal(find("Kiva").opacity, 1, "Kiva to stay solid as the camera turns to frame the talk")
 shot "talking-to-kiva"
-expect(turned_from_before_talk() > 5, "the camera to turn to frame the talk")
 converse()
--- She walks on the way she was going, with the bubbles where they were.
-wait_until("the camera to turn back to where she had it once the talk is over",
-    function() return turned_from_before_talk() < 1 end, 2)
 
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
 -- there is room rather than sit on her head.

@@ -1,6 +1,5 @@
 #include "game/player/camera/talk_framing.h"
 
-#include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/runtime.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -23,8 +22,6 @@ void TalkFraming::Frame(const SceneObject& speaker) {
     for (const float side : {Sign(off), -Sign(off)}) {
         for (const float degrees : kAngles) {
             if (!IsClear(line + side * degrees, speaker)) continue;
-            // A talk that follows another before the view is back turns from there, and gives back both.
-            StopAllRoutines();
             StartRoutine(Swing(DeltaAngle(off, side * degrees)));
             return;
         }
@@ -42,17 +39,10 @@ bool TalkFraming::IsClear(float yaw, const SceneObject& speaker) const {
 }
 
 Routine TalkFraming::Swing(float turn) {
-    co_await Turn(turn);
-    co_await Until([] { return !Dialogue().IsConversationActive(); });
-    co_await Turn(-turned);
-}
-
-Routine TalkFraming::Turn(float degrees) {
     for (float time = 0, done = 0; time < seconds;) {
         time += Time::Delta();
-        const float step = SmoothStep(0, degrees, time / seconds) - done;
+        const float step = SmoothStep(0, turn, time / seconds) - done;
         done += step;
-        turned += step;
         cam->x += step;
         if (cam->autoCam) cam->autoCam->orbitAngles.y += step;
         co_await NextFrame();
