@@ -20,6 +20,10 @@ local function toss_dough(picture)
     local how = ({ keyboard = "left and right keys", pad = "left stick", touch = "with your thumb" })[device()]
     expect(sees(how), "the paper says how to stretch the dough with this device")
     if picture then shot(picture .. "_paper") end
+    local card, other = "Spin!", "Left, right!"
+    if device() == "keyboard" then card, other = other, card end
+    wait_until("the card over the dough names this device's input", function() return sees_label(card) end, 2)
+    expect(not sees_label(other), "the card over the dough names no other device's input")
     begin_test "Dough Ball"
     local frame = 0
     wait_until("the dough is stretched", function()

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/slider.h"
@@ -47,7 +48,15 @@ void FoodHint::Activate() {
     ShowFinished(false);
 
     if (qte) finished = true;
-    label->text = Translate(qte ? qte->buttonLabel : overrideName.empty() ? IngredientField(ingredient) : overrideName);
+    ShowLabel();
+    // A test's label names the input, which changes with the device.
+    Use<Input>().OnDeviceChanged.Remove(*this);
+    if (qte) Use<Input>().OnDeviceChanged.Listen(*this, &FoodHint::ShowLabel);
+}
+
+void FoodHint::ShowLabel() {
+    label->text = qte ? TranslateForDevice(qte->buttonLabel)
+                      : Translate(overrideName.empty() ? IngredientField(ingredient) : overrideName);
 }
 
 void FoodHint::ShowIcon() {

@@ -78,6 +78,7 @@ public:
 
 private:
     void Accept(float amount, bool scoresPour);
+    void ShowLabel();
     void ShowAmount();
     void ShowIcon();
     /// The tick, in place of the amount when the row is narrow.

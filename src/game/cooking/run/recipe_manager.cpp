@@ -44,6 +44,13 @@ constexpr float kListCutoff = 0.75f;
 constexpr float kCutoffPerHint = 0.1f;
 constexpr float kTearWaves = 0.011f;  // how far the torn edge waves about its cut-off, as a share of the length
 
+void StopClock(bool stopped) {
+    TimeDateManager* clock = MireloGlobal::timeDate();
+    if (!clock) return;
+    clock->SetEnabled(!stopped);
+    if (stopped && clock->Sun) clock->Sun->SetLocalRotation(Euler(kKitchenSunPitch, 0, 0));
+}
+
 std::string_view DeviceSuffix(Device device) {
     switch (device) {
         case Device::Pad: return " (pad)";
@@ -53,14 +60,12 @@ std::string_view DeviceSuffix(Device device) {
     return " (keys)";
 }
 
-void StopClock(bool stopped) {
-    TimeDateManager* clock = MireloGlobal::timeDate();
-    if (!clock) return;
-    clock->SetEnabled(!stopped);
-    if (stopped && clock->Sun) clock->Sun->SetLocalRotation(Euler(kKitchenSunPitch, 0, 0));
-}
-
 }  // namespace
+
+std::string TranslateForDevice(const std::string& field) {
+    const std::string onDevice = field + std::string(DeviceSuffix(Use<Input>().LastDevice()));
+    return Translate(TextTable::Global().Has(onDevice) ? onDevice : field);
+}
 
 void RecipeManager::OnCreate() {
     tiny = MireloGlobal::player()->Owner().Require<TinyPlayer>();
@@ -69,6 +74,7 @@ void RecipeManager::OnCreate() {
         AddArrow(*ingredients.emplace_back(piece));
     for (SceneObject* hidden : {sharedIngredients, catapults, cookingCanvas}) hidden->SetActive(false);
     instructPaperLong->material = instructPaperLong->material->Clone();
+    Use<Input>().OnDeviceChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
 }
 
 void RecipeManager::OnFrame() {
@@ -150,7 +156,6 @@ void RecipeManager::ExitRecipe() {
     OnRecipeStop.Raise();
     UnloadRecipe();
     timer->StopTimer();
-    Use<Input>().OnDeviceChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
 }
 
 void RecipeManager::FreePlayer() {
@@ -200,8 +205,7 @@ void RecipeManager::TearPaper(float cutoff) {
 
 void RecipeManager::SetInstructions(const std::string& instructions) {
     instructionsField = instructions;
-    const std::string onDevice = instructions + std::string(DeviceSuffix(Use<Input>().LastDevice()));
-    instructionsText->text = Translate(TextTable::Global().Has(onDevice) ? onDevice : instructions);
+    instructionsText->text = TranslateForDevice(instructions);
 }
 
 void RecipeManager::ToggleInstructions() {

@@ -25,6 +25,10 @@ class UiRect;
 class UiText;
 class VegetationSystem;
 
+/// A text played differently on each device may have a field for each: its own followed by " (keys)", " (pad)" or
+/// " (touch)". This translates the one for the device the player last used, or else the field itself.
+std::string TranslateForDevice(const std::string& field);
+
 /// Runs one recipe at a time: shrinks the player, loads the recipe's scene, and grades, books and clears up afterwards.
 class RecipeManager : public Component {
 public:
@@ -50,8 +54,7 @@ public:
 
     /// Makes it the current step and shows its instructions.
     void ShowStep(FoodStep& step);
-    /// A step played differently on each device may have a text for each: its field followed by " (keys)",
-    /// " (pad)" or " (touch)". The paper follows the device the player last used.
+    /// The paper follows the device the player last used (see `TranslateForDevice`).
     void SetInstructions(const std::string& instructions);
     void ToggleInstructions();
     void Score(int newPoints) { currentPoints += newPoints; }
