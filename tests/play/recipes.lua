@@ -59,6 +59,9 @@ press "Pause"
 wait(0.4)
 shot "paused"
 choose "Skip recipe"
+wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
+shot "skip_question"
+choose "Yes"
 wait_for_results()
 shot "skipped"
 close_results()

@@ -195,6 +195,7 @@ wait_until("the recipe's menu shows", function() return active "Cooking Pause Me
 wait(0.3)
 upset "the recipe's pause menu"
 choose "Skip recipe"
+choose "Yes"
 wait_for_results()
 close_results()
 
@@ -258,6 +259,14 @@ wait(0.4)
 upset "tossing the dough"
 press "Pause"
 wait(0.3)
+-- Skipping cannot be undone, so it asks; the answer that keeps the dish is the one ready.
 choose "Skip recipe"
+wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
+if device() == "pad" then expect_equal(selected(), "Keep cooking", "the answer ready to press") end
+choose "Keep cooking"
+wait(0.3)
+expect(active "Cooking Pause Menu" and cooking().testing, "keeping on leaves the dish as it was")
+choose "Skip recipe"
+choose "Yes"
 wait_for_results()
 close_results()

@@ -236,13 +236,20 @@ void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
         });
         return button.Owner();
     };
-    // Practice has no skip, and shows no such button.
-    SceneObject& skip = addEnding("Skip recipe", "chevron_right", [&manager] { manager.SkipRecipe(); });
+    // Skipping serves the dish as it stands and cannot be undone, so it asks first.
+    const kit::Confirmation question = kit::Confirm(*menu.foodPause, "Skip recipe question", "Yes", "Keep cooking");
+    question.yes.OnClick.Wire(manager, [&menu, &manager] {
+        menu.CookingUnpause();
+        manager.SkipRecipe();
+    });
+    UiButton& skip = kit::Button(column, "Skip recipe", "chevron_right");
+    skip.OnClick.Wire(question.root, &SceneObject::SetActive, true);
     SceneObject& stop = addEnding("Stop cooking", "door", [&food] { food.StopCooking(); });
     // Practice has nothing to skip to; and while its checklist names the pause button as the way to stop, the menu
     // opens on that.
     SceneObject& resume = *menu.foodPauseDefault;
-    menu.OnPause.Wire(column, [&menu, &manager, &food, &skip, &stop, &resume] {
+    menu.OnPause.Wire(column, [&menu, &manager, &food, &skip = skip.Owner(), &stop, &resume, &asked = question.root] {
+        asked.SetActive(false);
         skip.SetActive(manager.playingGame);
         menu.foodPauseDefault = food.playingGame ? stop : resume;
     });
