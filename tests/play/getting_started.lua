@@ -54,7 +54,12 @@ wait_for_text "Wait for a villager to buy one"
 local purse = money()
 reach(6, "a chair")
 expect(money() > purse, "the first takings")
-shot "first_sale"
+-- The customer's bubble and the sale's notice come at once; from the first frame she speaks, she keeps off it.
+for frame = 1, 12 do
+    expect(#texts "Barks/Bark" == 0 or not overlap("Barks/Bark", "Sale Notices"), "the bubble clear of the notice")
+    if frame == 6 then shot "first_sale" end
+    frames(1)
+end
 wait_until("Kiva takes a seat", function() return find("Kiva").x < 306.5 end, 20)
 open_shop "general"
 buy "Basic Chair"

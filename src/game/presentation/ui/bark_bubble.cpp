@@ -4,6 +4,7 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kGap = 12;  // canvas units between the bubble and what it keeps clear of
 constexpr float kFarPixels = 1e5f;
+// A new line is sized over two layouts, the text's box and then the bubble round it; till then it has no place.
+constexpr std::int64_t kSettleFrames = 2;
 
 /// The box of that size inside `room` whose middle lies furthest from the room's middle along `direction`.
 Rect AtEdge(Rect room, Vec2 size, Vec2 direction) {
@@ -53,6 +56,8 @@ void BarkBubble::Show(const DialogueLine& line) {
     text->text = line.text.Plain();
     follow->Owner().SetActive(true);
     follow->SetTransform(line.speaker);
+    shownFrame = Time::Frame();
+    if (group) group->alpha = 0;
     hiding = After(seconds, [this] { Hide(); });
 }
 
@@ -62,14 +67,16 @@ void BarkBubble::OnLateFrame() {
     const float scale = bubble.GetCanvas()->Scale();
     const Rect screen{{}, Vec2(Use<Screen>().size)};
     const Rect room{screen.min + edgeMargin * scale, screen.size - 2 * edgeMargin * scale};
-    // The size is the last layout's; the place is this frame's.
-    const Vec2 size = bubble.ScreenRect().size;
+    // The size is the last layout's, whole while it pops in; the place is this frame's.
+    const Vec2 size = bubble.Size() * scale;
     Vec2 aim;
     Rect box = Place(room, size, scale, aim);
     box.min += ClearingShift(box, keepClearOf, kGap * scale, room);
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
-    if (group) group->alpha = WindowInFrontCovers({box.min - kGap * scale, box.size + 2 * kGap * scale}) ? 0 : 1;
+    const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
+    const bool covered = WindowInFrontCovers({box.min - kGap * scale, box.size + 2 * kGap * scale});
+    if (group) group->alpha = settled && !covered ? 1 : 0;
 }
 
 /// Over the speaker's head when that is on the screen, else at the edge nearest them. `aim` is the pixel that the tail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,6 +45,7 @@ private:
     void PointTail(Rect box, Vec2 aim, float scale);
 
     RoutineHandle hiding;
+    std::int64_t shownFrame = -1;  // when the line came
 };
 
 }  // namespace mirelo
