@@ -64,23 +64,7 @@ for count, name in ipairs(NEIGHBOURS) do
     wait(2)
     expect_texts_fit()
     shot(name:lower())
-    if name == "Zuzu" then
-        converse "Need a hand?"
-    elseif count == 1 and device() ~= "touch" then
-        -- Pressing on through the talk and past its end, as a hurried player does.
-        while talking() do
-            local offered = responses()
-            if #offered > 0 then choose(offered[#offered]) else press "UISubmit" end
-            frames(8)
-        end
-        for _ = 1, 4 do
-            press "UISubmit"
-            frames(8)
-            expect(not talking(), "a press past the talk's end not to start another")
-        end
-    else
-        converse()
-    end
+    if name == "Zuzu" then converse "Need a hand?" else converse() end
     expect(friendship(name) > 0, name .. " to be a friend now")
     expect_equal(variable("neighboursMet"), count, "the neighbours met")
     for i, left in ipairs(STILL_TO_GREET) do

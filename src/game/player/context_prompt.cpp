@@ -37,8 +37,6 @@ constexpr float kTalkReachMetres = 1.5f;
 constexpr float kTalkReachUpMetres = 1.5f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.4f;
-// A player pressing on through the last line of a talk must not start the next one with the same presses.
-constexpr float kAfterTalkSeconds = 1;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};
@@ -54,13 +52,12 @@ ContextPrompt::Offer UsePotionOn(SceneObject& animal, const std::string& name) {
 
 void ContextPrompt::OnCreate() {
     player = Owner().GetInParents<char_controller>();
-    Dialogue().OnConversationEnd.Wire(*this, [this] { talkEndedAt = Time::Now(); });
 }
 
 void ContextPrompt::OnPhysicsStep() {
     const bool free = !player->paused && !TalkUnderWay();
     playerAvailable = free && !player->m_Holding && !player->Mounted();
-    talkAvailable = free && Time::Now() - talkEndedAt >= kAfterTalkSeconds;
+    talkAvailable = free;
     if (player->ToyShown() && !player->toyControl->promptLabel.empty())
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
     KeepTalkOffer();

@@ -53,7 +53,6 @@ public:
     bool useAnimal = false;  ///< the target is for the animal in the player's arms
     bool playerAvailable = false;
     bool talkAvailable = false;
-    float talkEndedAt = -kInfinity;
     bool frameFirst = true;  ///< nothing has been chosen yet in this step
     /// A thing right behind the player counts as 1 + this many times as far as one straight ahead; one beside, 1 +
     /// half.

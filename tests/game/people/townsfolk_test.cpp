@@ -340,8 +340,7 @@ TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStil
         Tap(InputAction::UISubmit);
         EXPECT_EQ(Dialogue().IsConversationActive(), step.greets) << step.outOfReachSeconds << " s out of reach";
         Dialogue().StopConversation();
-        // Past the moment after a talk in which no other is offered.
-        RunSeconds(1.2f);
+        RunSeconds(0.5f);
     }
 }
 
