@@ -19,6 +19,13 @@
 namespace mirelo {
 namespace {
 
+// Where a cat stands round her, and whether it is offered there.
+struct CatSpot {
+    const char* where;
+    Vec3 cat;
+    bool offered;
+};
+
 class HandlingTest : public AnimalTest {
 protected:
     /// It stands on the ground in its own control.
@@ -169,11 +176,7 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
     // Close behind her, where the picture is narrow, and everything within reach.
     cam->SetDistance(cam->minDistance);
     RunSeconds(1);
-    const struct {
-        const char* where;
-        Vec3 cat;
-        bool offered;
-    } cases[] = {
+    const CatSpot cases[] = {
         {"ahead", {0, 0, 3}, true},
         {"beside her", {1.5f, 0, 1}, true},
         {"out of the picture on the right", {4.5f, 0, 0}, false},
@@ -193,11 +196,7 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
 TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
     kitty_AI& cat = NewAnimal({0, 0, 3});
     AddManager();
-    const struct {
-        const char* where;
-        Vec3 cat;
-        bool offered;
-    } cases[] = {
+    const CatSpot cases[] = {
         {"ahead", {0, 0, 0.7f}, true},
         {"on her left", {-0.8f, 0, 0.1f}, true},
         {"on her right", {0.8f, 0, 0}, true},
