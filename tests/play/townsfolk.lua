@@ -21,6 +21,48 @@ converse "Need a hand?"
 wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (0/5)"
 shot "tracker"
 
+-- A hurried player presses on through a talk and past its end; on a touch screen she taps where the talk prompt was.
+step "pressing on past the end of a talk"
+walk_to("Kiva", 0.95, 60)
+face "Kiva"
+wait_until("the prompt offers Kiva", function() return talk_target() == "Kiva" end, 5)
+local prompt_box, whole = screen_box(TALK_PROMPT), screen_box "HUD"
+local tap_x = (prompt_box.left + prompt_box.right) / 2 / (whole.right - whole.left)
+local tap_y = (prompt_box.bottom + prompt_box.top) / 2 / (whole.top - whole.bottom)
+local function press_on()
+    if device() ~= "touch" then return press "UISubmit" end
+    point_at(tap_x, tap_y, true)
+    frames(2)
+    point_at(tap_x, tap_y, false)
+end
+press_on()
+wait_until("the talk begins", talking, 2)
+while talking() do
+    local offered = responses()
+    if #offered > 0 then choose(offered[#offered]) else press_on() end
+    frames(8)
+end
+for _ = 1, 5 do
+    press_on()
+    frames(8)
+    expect(not talking(), "a press past the talk's end not to start another")
+end
+wait(1)
+expect_equal(talk_target(), "Kiva", "Kiva offered again once the presses stop")
+press "UISubmit"
+wait_until("a talk begins again", talking, 2)
+
+step "leaving a talk"
+wait(0.5)
+expect(sees "Goodbye", "the way out of a talk to show")
+shot "goodbye"
+press "UICancel"
+frames(4)
+expect(not talking(), "the way back to end the talk")
+wait(0.5)
+expect(not active "Pause Menu", "the press that ended the talk not to open the menu")
+expect(not player().paused, "the player free to go")
+
 -- Spoken to as she walks past, she can answer without turning round.
 local function greet_from_behind(name)
     for _ = 1, 4 do

@@ -33,6 +33,7 @@ constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
 constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
+constexpr const char* kLeaveLabel = "Goodbye";
 // A bark's tail, in canvas units; its outline is as wide as the bubble's.
 constexpr float kTailSize = 36;
 constexpr float kTailRounding = 6;
@@ -103,9 +104,12 @@ void AddTalkPanel(SceneObject& holder) {
     talk.responseList = kit::Column(screen, "Responses", 12);
     Box(*talk.responseList).Sized(560, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
+    // The way out of a talk is shown beside the way on, so that a touch screen has one too.
     talk.continuePrompt = kit::Footer(screen);
+    kit::Prompt(*talk.continuePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
     talk.choosePrompt = kit::Footer(screen);
+    kit::Prompt(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
     talk.clickAction = InputAction::Grab;
     screen.SetActive(false);

@@ -92,9 +92,10 @@ std::optional<int> DialogueSystem::Step(int index) {
     const std::string place = PlaceOf(*conversation, entry);
     const int running = serial;
     scripts.Run(entry.script, place);
-    if (serial == running) PlaySequence(entry);
+    if (serial == running && !skipping) PlaySequence(entry);
     if (serial != running) return std::nullopt;
 
+    if (!entry.speaker.empty() && skipping) return Leave();
     if (!entry.speaker.empty()) {
         line = DialogueLine{entry.speaker, scripts.Format(entry.text, place),
                             entry.speaker == kPlayerActor ? actor : conversant};
@@ -111,7 +112,7 @@ std::optional<int> DialogueSystem::Leave() {
     const DialogueEntry& entry = conversation->entries[current];
     responses = OpenResponses(*conversation, entry);
     if (!responses.empty()) {
-        OnResponses.Raise();
+        if (!skipping) OnResponses.Raise();
         return std::nullopt;
     }
     const auto next = PickLink(*conversation, entry);
@@ -189,6 +190,16 @@ std::vector<FormattedText> DialogueSystem::Responses() {
 
 void DialogueSystem::Choose(int index) {
     if (HasIndex(responses, index)) Enter(std::exchange(responses, {})[index]);
+}
+
+void DialogueSystem::SkipToEnd() {
+    if (!conversation) return;
+    if (line || waitingForSequence) {
+        skipping = true;
+        MoveOn();
+        skipping = false;
+    }
+    StopConversation();
 }
 
 void DialogueSystem::Bark(std::string_view title, SceneObject& speaker) {

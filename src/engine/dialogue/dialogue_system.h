@@ -53,6 +53,9 @@ public:
     /// The responses that wait for `Choose`.
     std::vector<FormattedText> Responses();
     void Choose(int index);
+    /// Ends the conversation as if it were read on to its next responses or its end: the scripts on the way run, so
+    /// that nothing it gives is lost, but its lines are not said and no response is chosen.
+    void SkipToEnd();
 
     /// Has `speaker` call out the first line that the conversation comes to, without starting it.
     void Bark(std::string_view title, SceneObject& speaker);
@@ -97,6 +100,7 @@ private:
     Links responses;
     std::vector<Ref<SequencerCommand>> sequence;
     bool waitingForSequence = false;
+    bool skipping = false;
     std::int64_t endFrame = -1;
 };
 

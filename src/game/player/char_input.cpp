@@ -1,5 +1,6 @@
 #include "game/player/char_input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/dialogue/alerts.h"
@@ -27,11 +28,30 @@ bool GrabPressed(const Input& input) {
 
 // Petting lasts as long as the button is held; a press that is only a tap is told so.
 constexpr float kTapSeconds = 0.5f;
+// Presses closer together than this are one hurried player pressing on through a talk.
+constexpr float kTalkPressesApartSeconds = 0.6f;
+
+/// What moves a talk on: the confirm button, a click on the world, or a tap anywhere.
+bool TalkPressed(const Input& input) {
+    const auto tapped = [](const Pointer& pointer) { return pointer.pressed; };
+    return input.Pressed(InputAction::UISubmit) || input.Pressed(InputAction::Grab) ||
+           std::ranges::any_of(input.Pointers(), tapped);
+}
 
 }  // namespace
 
 void CharInput::OnCreate() {
     charplayer = Owner().Require<char_controller>();
+    Dialogue().OnConversationEnd.Wire(*this, [this] {
+        leftTalk = Dialogue().Conversant();
+        talkPressedAt = Time::RealNow();
+    });
+}
+
+void CharInput::WatchTalkPresses(const Input& input) {
+    if (!leftTalk) return;
+    if (TalkPressed(input)) talkPressedAt = Time::RealNow();
+    if (Time::RealNow() - talkPressedAt >= kTalkPressesApartSeconds) leftTalk = nullptr;
 }
 
 void CharInput::OnFrame() {
@@ -42,8 +62,10 @@ void CharInput::OnFrame() {
     const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
-    // A conversation pauses the player only after a moment, in which no screen may open over it.
-    if (Time::Scale() == 0 || Dialogue().IsConversationActive()) return;
+    WatchTalkPresses(input);
+    // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
+    // ended one does nothing else.
+    if (Time::Scale() == 0 || Dialogue().IsBusy()) return;
     if (input.Pressed(InputAction::Inventory) && !charplayer->tiny) return charplayer->ToggleInventory();
 
     if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();

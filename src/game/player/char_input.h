@@ -14,6 +14,10 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Whether `npc` has only just been talked to, so that a press meant for her last line must not greet her again.
+    /// She is offered again once the talk buttons have been let alone for a moment; anyone else at once.
+    bool JustTalkedTo(const SceneObject& npc) const { return &npc == leftTalk.Get(); }
+
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
     /// Swallows the first frame after a menu, whose closing press is still down.
@@ -23,8 +27,11 @@ private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
     void EndPetting();
+    void WatchTalkPresses(const Input& input);
 
     float petPressedAt = 0;  // game seconds
+    Ref<SceneObject> leftTalk;
+    float talkPressedAt = 0;  // real seconds
 };
 
 }  // namespace mirelo

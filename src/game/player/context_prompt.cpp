@@ -12,6 +12,7 @@
 #include "game/people/npcs/npc_character.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
@@ -180,7 +181,8 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
         return use;
     }
     if (thing.tag == tag::kNpc) {
-        if (talkAvailable && !player->tiny) return Offer{.target = &thing, .talk = true};
+        const bool justTalked = player->inputs && player->inputs->JustTalkedTo(thing);
+        if (talkAvailable && !player->tiny && !justTalked) return Offer{.target = &thing, .talk = true};
         return {};
     }
     // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.

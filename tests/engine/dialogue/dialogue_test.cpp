@@ -134,5 +134,39 @@ TEST_F(DialogueTest, ThePressThatEndsATalkDoesNotStartItAgain) {
     EXPECT_TRUE(Dialogue().IsConversationActive());
 }
 
+// Leaving a talk early keeps what it gives before its next question, and chooses nothing there.
+TEST_F(DialogueTest, SkippingToTheEndRunsTheScriptsOnTheWayButSaysNothing) {
+    Write(R"(== Gift
+Ann: Hello.
+play Delay(5)
+Ann: Take this.
+do Variable.gifts = 1
+Ann: Now, a question.
+* Another? [if Variable.gifts]
+    do Variable.gifts = 2
+* Bye
+== Lines
+Ann: One.
+Ann: Two.
+do Variable.heard = 1
+)");
+    SceneObject& ear = NewObject("Ear");
+    std::vector<std::string> said;
+    Dialogue().OnLine.Listen(ear, [&said](const DialogueLine& line) { said.push_back(line.text.Plain()); });
+    int ends = 0;
+    Dialogue().OnConversationEnd.Listen(ear, [&ends] { ++ends; });
+
+    for (const std::string_view title : {"Gift", "Lines"}) {
+        Dialogue().StartConversation(title);
+        Dialogue().SkipToEnd();
+        EXPECT_FALSE(Dialogue().IsConversationActive()) << title;
+    }
+    EXPECT_THAT(said, ElementsAre("Hello.", "One."));
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(Story().GetVariable("gifts").AsFloat(), 1) << "the gift given, and no response chosen";
+    EXPECT_EQ(Story().GetVariable("heard").AsFloat(), 1);
+    EXPECT_LT(Time::Now(), 1) << "no wait for the sequence on the way";
+}
+
 }  // namespace
 }  // namespace mirelo

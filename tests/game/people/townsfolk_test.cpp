@@ -344,6 +344,37 @@ TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStil
     }
 }
 
+// Presses that run on past the end of a talk do not greet the one just left again until the buttons have rested a
+// moment; anybody else can be greeted at once.
+TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerAt(spot);
+    const Vec3 ahead = Flat(MireloGlobal::player()->Owner().Forward());
+    IdleVillagerAt("Oliver", spot + ahead * 0.9f);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    const SceneObject &oliver = Villager("Oliver").Owner(), &malcolm = Villager("Malcolm").Owner();
+    ASSERT_EQ(prompt.TalkOffer(), &oliver);
+    Tap(InputAction::UISubmit);
+    ASSERT_EQ(Dialogue().Conversant(), &oliver);
+
+    Dialogue().StopConversation();
+    for (int press = 0; press < 8; ++press) {
+        RunSeconds(0.25f);
+        Tap(InputAction::UISubmit);
+        EXPECT_FALSE(Dialogue().IsConversationActive()) << "press " << press << " past the end";
+    }
+    RunSeconds(0.8f);
+    EXPECT_EQ(prompt.TalkOffer(), &oliver) << "once the presses stop";
+
+    Tap(InputAction::UISubmit);
+    Dialogue().StopConversation();
+    IdleVillagerAt("Malcolm", spot - ahead * 0.9f);
+    EXPECT_EQ(prompt.TalkOffer(), &malcolm);
+    Tap(InputAction::UISubmit);
+    EXPECT_EQ(Dialogue().Conversant(), &malcolm) << "somebody else greeted at once";
+    Dialogue().StopConversation();
+}
+
 // Someone who speaks to her as she passes is in reach whichever way she faces, as far as she reaches ahead.
 TEST_F(TownsfolkTest, SomeoneBesideOrBehindHerCanBeTalkedTo) {
     const Vec3 spot{308, 48.6f, -62};

@@ -74,8 +74,17 @@ void TalkPanel::Advance() {
     Dialogue().Continue();
 }
 
+void TalkPanel::Leave() {
+    Input& input = Use<Input>();
+    // Also the pause button, which shares the key and must not open the menu as the talk closes.
+    input.Consume(UiAction::Cancel);
+    input.Consume(UiAction::Pause);
+    Dialogue().SkipToEnd();
+}
+
 void TalkPanel::OnFrame() {
     const Input& input = Use<Input>();
+    if (Dialogue().IsConversationActive() && input.Pressed(UiAction::Cancel)) return Leave();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
     if (Selectable* response = Use<UiSystem>().Selected();
         clicked && response && response->Owner().IsWithin(*responseList))

@@ -34,6 +34,8 @@ public:
 
     /// Finishes the typing, or else moves on.
     void Advance();
+    /// Ends the talk at once, by the way back, without losing what the rest of it would give.
+    void Leave();
 
     void OnCreate() override;
     void OnFrame() override;
