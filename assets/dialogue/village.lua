@@ -193,6 +193,9 @@ return {
             return Translate(PLACES[place] or ", at " .. place)
         end
 
+        -- The counter names the customer and the dish as she buys.
+        function BoughtFavourite() return Actor[Variable.customer].FavoriteFood == Variable.dishSold end
+
         function CountSale()
             Variable.dishesSold = Variable.dishesSold + 1
             CatchUp()

@@ -23,8 +23,9 @@ namespace {
 
 const Vec3 kCustomerSpot{310.2f, 48.55f, -46.5f};
 constexpr float kCustomerYaw = 90;
-// An actor field, kept in the saved game.
-constexpr const char* kHadFavourite = "HadFavourite";
+// What the sale's lines are chosen by.
+constexpr const char* kCustomerVariable = "customer";
+constexpr const char* kDishVariable = "dishSold";
 
 SceneObject& AddNotice(SceneObject& slot) {
     slot.Add<UiRect>();
@@ -73,15 +74,6 @@ void AddNotices(World& world, FoodCookbook& book) {
     KeepMarkersClearOf(world.scene, list);
 }
 
-/// What a customer says as she buys. Nobody told the player her favourite, so the first time it is a happy surprise
-/// and after that her usual.
-const char* SaleBark(const Recipe& dish, const std::string& customer) {
-    if (Story().GetActorField(customer, "FavoriteFood").AsText() != dish.name) return "Customer/Bought";
-    if (Story().GetActorField(customer, kHadFavourite).AsBool()) return "Customer/Favourite Again";
-    Story().SetActorField(customer, kHadFavourite, true);
-    return "Customer/Favourite";
-}
-
 CafeSales& AddCounter(World& world, FoodCookbook& book) {
     SceneObject& spot = world.scene.Require("Cat Cafe").AddChild("Counter");
     spot.SetPose(kCustomerSpot, Euler(0, kCustomerYaw, 0));
@@ -96,8 +88,9 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
         if (book.GetDisplayCase().empty()) Dialogue().Bark("Customer/Empty", customer);
     });
     book.OnSold.Wire(counter, [&counter](const Recipe& dish, const std::string& customer, int, int) {
-        const char* bark = SaleBark(dish, customer);
-        if (counter.savedUser) Dialogue().Bark(bark, *counter.savedUser);
+        Story().SetVariable(kCustomerVariable, customer);
+        Story().SetVariable(kDishVariable, dish.name);
+        if (counter.savedUser) Dialogue().Bark("Customer/Bought", *counter.savedUser);
         Dialogue().scripts.Run("CountSale()", "a sale");
     });
     return counter;
