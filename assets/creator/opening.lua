@@ -6,8 +6,8 @@ return {
         { 308.4, 53.8, -76 }, { 308, 52, -70 }, { 308, 51.3, -65.5 }, { 308, 51.2, -62.5 },
     },
     flight_seconds = 10,
-    -- Where Kiva waits.
-    kiva = { at = { 309.2, -51.2 }, yaw = 192 },
+    -- Where Kiva waits: in sight as the player lands, and out of the way to the door.
+    kiva = { at = { 310.1, -51.6 }, yaw = 232 },
     -- Who waves along the way.
     greeters = {
         { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },
