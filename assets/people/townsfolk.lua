@@ -25,7 +25,8 @@ local places = {
     { name = "Cafe Yard", spot = "cafe.door", offset = { -3.2, 5 }, range = 1.2, benches = { 1 } },
     { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
         pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },
-    shop("General Store", "general", "Idle Proud", { 1.4, 0 }),
+    -- Malcolm stands by his crates of produce, so that a shopper at them is within a word of him.
+    shop("General Store", "general", "Idle Proud", { 2.1, -0.1 }),
     shop("Toy Stall", "oliver", "Work", { -1.3, 0 }, "paintbrush"),
     shop("Potion Stall", "potion", "Idle Shy", { 1.2, 0 }),
     shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }, "posy"),

@@ -243,6 +243,25 @@ wait_for_text("place it from your Bag", 30)
 expect(not sees "sleep until morning", "no advice to wait for a shop already used")
 expect(sees "You have bought one", "the list to own up to the purchase")
 
+-- A shopper who walks up to Malcolm's crates of produce, as to a stall's counter, can talk to him from there.
+step "Malcolm from his crates"
+start_from { hour = 10, position = { 299, 48.6, -77 }, friends = { Malcolm = 5 } }
+wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
+wait(3)
+local CRATES = { 294.6, 48.6, -77 }
+face(CRATES)
+steer_to(CRATES)
+wait(1)
+wait_until("she stops", function() return player().speed < 0.05 end, 10)
+let_go()
+frames(10)
+expect(flat_distance(player(), CRATES) < 1.2, "her to stand at the crates")
+shot "at-the-crates"
+expect_equal(talk_target(), "Malcolm", "whom the prompt offers at his crates")
+press "UISubmit"
+wait_until("the talk begins", talking, 2)
+expect_equal(line().speaker, "Malcolm", "the speaker")
+
 step "bedtime"
 start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
 wait_until("Kiva is home", function() return actor_field("Kiva", "CurrentLocation") == "Kiva's Cottage" end, 70)
