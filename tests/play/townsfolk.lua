@@ -62,6 +62,14 @@ expect(not talking(), "the way back to end the talk")
 wait(0.5)
 expect(not active "Pause Menu", "the press that ended the talk not to open the menu")
 expect(not player().paused, "the player free to go")
+if device() == "keyboard" then
+    wait(1)
+    greet "Kiva"
+    wait(0.5)
+    choose "Goodbye"
+    frames(4)
+    expect(not talking(), "a click on Goodbye to end the talk")
+end
 
 -- Spoken to as she walks past, she can answer without turning round.
 local function greet_from_behind(name)

@@ -104,12 +104,12 @@ void AddTalkPanel(SceneObject& holder) {
     talk.responseList = kit::Column(screen, "Responses", 12);
     Box(*talk.responseList).Sized(560, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
-    // The way out of a talk is shown beside the way on, so that a touch screen has one too.
+    // The way out of a talk is shown beside the way on, and is a button, so that a mouse or a finger has one too.
     talk.continuePrompt = kit::Footer(screen);
-    kit::Prompt(*talk.continuePrompt, InputAction::UICancel, kLeaveLabel);
+    kit::PromptButton(*talk.continuePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Prompt(*talk.continuePrompt, InputAction::UISubmit, "Next", "talk");
     talk.choosePrompt = kit::Footer(screen);
-    kit::Prompt(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
+    kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
     talk.clickAction = InputAction::Grab;
     screen.SetActive(false);
