@@ -184,27 +184,13 @@ if device() ~= "touch" then
     expect_equal(texts(cell)[1], shown, "the control after a restart")
 
     step "resetting every control asks first"
-    -- The pad walks the whole list to the button and back up to the row, as a player does.
-    local function walk(button, arrived)
-        for _ = 1, #children "Bindings" + 1 do
-            if arrived() then return end
-            control(button, 1) frames(3) control(button, 0) frames(3)
-        end
-    end
+    -- Below the list: the pad walks the whole list to it, and back up to the row to read it.
     local function binding()
-        if device() == "pad" then
-            walk("pad:dpup", function() return (selected() or ""):find("^" .. cell:match "^(%a+)") end)
-        end
+        if device() == "pad" then focus(cell) end
         return texts(cell)[1]
     end
     local function choose_reset()
-        if device() == "pad" then
-            walk("pad:dpdown", function() return selected() == "Reset Controls" end)
-            expect_equal(selected(), "Reset Controls", "the d-pad's way to the reset button")
-            press "UISubmit"
-        else
-            choose "Reset Controls"
-        end
+        choose "Reset Controls"
         wait(0.5)
     end
     choose_reset()

@@ -154,6 +154,14 @@ std::optional<UiDirection> FirstStep(const Selectable& from, const Selectable& t
     return {};
 }
 
+/// Where it lies from a control, by their places in their lists: a list scrolls as the focus walks it, so a control
+/// below it is reached only after the list's last row has come into view.
+std::optional<UiDirection> Towards(const Selectable& from, const Selectable& to) {
+    const Vec2 gap = to.Box().UnmaskedScreenRect().Center() - from.Box().UnmaskedScreenRect().Center();
+    if (std::abs(gap.y) >= std::abs(gap.x)) return gap.y < 0 ? UiDirection::Down : UiDirection::Up;
+    return gap.x < 0 ? UiDirection::Left : UiDirection::Right;
+}
+
 void NavigateTo(Play& play, const Ref<Selectable> target) {
     play.RunFrames();
     for (int step = 0; step < kMostSteps && !target->IsSelected(); ++step) {
@@ -161,6 +169,9 @@ void NavigateTo(Play& play, const Ref<Selectable> target) {
         const bool lost = !selected || !selected->Box().Shown();
         auto direction = lost ? UiDirection::Down : FirstStep(*selected, *target);
         if (!direction && !lost) play.RunFrames(kSettleFrames), direction = FirstStep(*selected, *target);
+        if (!direction && !lost && selected->Neighbour(*Towards(*selected, *target))) {
+            direction = Towards(*selected, *target);
+        }
         if (!direction) break;
         Nudge(play, *direction);
     }
