@@ -28,6 +28,7 @@ using enum ItemSubType;
 
 constexpr float kTabSize = 96;
 constexpr float kCaptionHeight = 78;
+constexpr float kChipSize = 56;  // the Dye button's swatch
 constexpr Vec2 kPanelSize{760, 860};
 constexpr Vec2 kGarmentSize{154, 220};
 
@@ -76,11 +77,18 @@ void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
     UiImage& swatch = Shape(button.Owner(), "Swatch", kWhite);
     swatch.borderWidth = 4;
     swatch.borderColor = kSand;
-    swatch.Box().Sized(56, 56);
+    swatch.Box().Sized(kChipSize, kChipSize);
     UiImage& motif = Icon(swatch.Owner(), "", 40);
     motif.Owner().name = kChipMotif;
     motif.Box().Pin(Anchor::Center).ignoreLayout = true;
     motif.Owner().SetActive(false);
+    UiImage& gradient = Shape(swatch.Owner(), kChipGradient, kWhite);
+    gradient.material = Material::Create("chip_gradient");
+    gradient.Box()
+        .Pin(Anchor::Center)
+        .Sized(kChipSize - 2 * swatch.borderWidth, kChipSize - 2 * swatch.borderWidth)
+        .ignoreLayout = true;
+    gradient.Owner().SetActive(false);
     Label(button.Owner(), "Dye");
     AddGlyph(button.Owner(), InputAction::UIOption);
     button.OnClick.Wire(screen, &CC_Clothes::OpenTypePicker);

@@ -111,6 +111,8 @@ function dress_up()
     editor_button("Gradient Editor", "Done", "UICancel")
     expect_equal(worn "Top".dye, "gradient", "the top")
     expect_near(worn "Top".sharpness, 9, 1.5, "its sharpness")
+    expect(active "Slot Top Page/Colouring/Dye/Swatch/Gradient", "the Dye chip shows both colours of the gradient")
+    shot "gradient-chip"
 
     dye("BottomOver", "Pattern")
     choose "Choices/Motif"

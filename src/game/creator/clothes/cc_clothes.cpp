@@ -100,10 +100,12 @@ void CC_Clothes::UpdateEquipped() {
 void CC_Clothes::TintIcons() const {
     const MireloGradient& dye = *playerClothes->GetColor(currentType);
     for (const CC_ClothesItem* button : buttons) button->icon->color = dye.color1;
-    // A pattern shows on the chip as its motif over its background, so the player sees what she is wearing.
+    // A pattern shows on the chip as its motif over its background, and a gradient as both its colours, so the player
+    // sees what she is wearing.
     const bool pattern = dye.isDesign && !dye.IsGradient;
     for (UiImage* image : colorTargets) {
         image->color = pattern ? dye.color2 : dye.color1;
+        if (SceneObject* gradient = image->Owner().Find(kChipGradient)) ShowGradient(*gradient, dye);
         SceneObject* motif = image->Owner().Find(kChipMotif);
         if (!motif) continue;
         motif->SetActive(pattern);
@@ -112,6 +114,15 @@ void CC_Clothes::TintIcons() const {
         picture.sprite = MotifAt(dye.d_Category, dye.d_Slot).texture();
         picture.color = dye.color1;
     }
+}
+
+void CC_Clothes::ShowGradient(SceneObject& chip, const MireloGradient& dye) {
+    chip.SetActive(dye.IsGradient);
+    if (!dye.IsGradient) return;
+    Material& material = *chip.Require<UiImage>().material;
+    material.SetColor("_Color1", dye.color1);
+    material.SetColor("_Color2", dye.color2);
+    material.SetFloat("_Across", dye.direction == kGradientAlongY ? 0 : 1);
 }
 
 void CC_Clothes::Equip(const Item& item) {

@@ -11,6 +11,8 @@ namespace mirelo {
 
 /// The name of the picture on a Dye chip that shows a pattern's motif.
 inline constexpr const char* kChipMotif = "Motif";
+/// The name of the picture on a Dye chip that shows a gradient; its material takes the two colours.
+inline constexpr const char* kChipGradient = "Gradient";
 
 class CC_Clothes;
 class CC_Main;
@@ -79,7 +81,7 @@ public:
     Ref<ClothesManager> playerClothes;
     Ref<ClothesManager> previewClothes;
     /// Further pictures in the slot's colour.
-    /// Each may hold a `kChipMotif` picture that shows a pattern's motif.
+    /// Each may hold a `kChipMotif` picture that shows a pattern's motif, and a `kChipGradient` one.
     std::vector<Ref<UiImage>> colorTargets;
     /// They open the type picker, and are off while nothing is worn in the slot.
     std::vector<Ref<UiButton>> colorButtons;
@@ -97,6 +99,7 @@ private:
     void EnterNewGame();
     void Refresh();
     void TintIcons() const;
+    static void ShowGradient(SceneObject& chip, const MireloGradient& dye);
 };
 
 }  // namespace mirelo

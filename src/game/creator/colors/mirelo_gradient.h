@@ -8,6 +8,9 @@ namespace mirelo {
 
 class RecordFields;
 
+/// A gradient's `direction` that runs up and down the body; the others run across it.
+inline constexpr int kGradientAlongY = 1;
+
 /// How a surface is coloured: plain, as a gradient of two colours, or with a pattern. `dye.h` puts it on things.
 struct MireloGradient {
     /// The plain colour, the gradient's first, or the motif's.
@@ -17,7 +20,7 @@ struct MireloGradient {
     bool IsGradient = false;  ///< holds over `isDesign`
     float scale = 1;
     float position = 0;
-    int direction = 1;  ///< the axis
+    int direction = kGradientAlongY;  ///< the axis: 0 x, 1 y, 2 z
     bool isDesign = false;
     int d_Category = 0;
     int d_Slot = 0;
