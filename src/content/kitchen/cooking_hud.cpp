@@ -19,6 +19,10 @@ namespace {
 using namespace kit;
 
 const Vec2 kTimerSize{480, 40};
+constexpr float kStopwatchSize = 58;
+/// The stopwatch picture's face, of 36 of its 64 units, has its middle 4 units below the picture's.
+constexpr float kStopwatchFace = kStopwatchSize * 36 / 64;
+const Vec2 kStopwatchFaceOffset{0, -kStopwatchSize * 4 / 64};
 
 void AddPaper(RecipeManager& manager, SceneObject& canvas) {
     UiImage& paper = Icon(canvas, "kitchen/paper");
@@ -48,6 +52,21 @@ UiImage& AddTimerStar(UiSlider& bar, int grade) {
     return star;
 }
 
+/// A stopwatch whose face fills, clockwise under its hand, as the run's time goes by.
+void AddStopwatch(CookingTimer& timer, SceneObject& bar) {
+    UiImage& watch = Icon(bar, "stopwatch", kStopwatchSize);
+    watch.Owner().name = "Stopwatch";
+    UiImage& sweep = Shape(watch.Owner(), "Sweep", kRose.WithAlpha(0.55f));
+    sweep.fill = UiImage::Fill::Radial;
+    sweep.Box().Pin(Anchor::Center, kStopwatchFaceOffset).Sized(kStopwatchFace, kStopwatchFace).ignoreLayout = true;
+    UiImage& hand = Icon(watch.Owner(), "stopwatch_hand", kStopwatchSize);
+    hand.Box().Pin(Anchor::Center, kStopwatchFaceOffset).ignoreLayout = true;
+    timer.stopwatch = watch.Owner();
+    timer.stopwatchSweep = sweep;
+    timer.stopwatchHand = hand.Owner();
+    watch.Owner().SetActive(false);
+}
+
 void AddTimer(RecipeManager& manager, SceneObject& bar) {
     SceneObject& dial = AddRect(bar, "Cooking Timer").Sized(kTimerSize.x, kTimerSize.y).Owner();
     auto& timer = dial.Add<CookingTimer>();
@@ -63,6 +82,8 @@ void AddTimer(RecipeManager& manager, SceneObject& bar) {
     timer.manager = manager;
     manager.timer = timer;
     dial.SetActive(false);
+    AddStopwatch(timer, bar);
+    timer.stopwatch->SetSiblingIndex(dial.SiblingIndex());
 }
 
 // Its size and motion are the pop-up's looks, given each time it shows.

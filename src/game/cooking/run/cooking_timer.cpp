@@ -31,11 +31,13 @@ void CookingTimer::StartTimer() {
     starGold->Box().anchoredPosition = {width * marks.x / 2, 0};
     starSilver->Box().anchoredPosition = {width * (marks.x + marks.y) / 2, 0};
     starBronze->Box().anchoredPosition = {width * (marks.y + 1) / 2, 0};
+    TurnStopwatch(0);
     ShowTimer(manager->currentRecipe->name != kEnduranceRecipe);
 }
 
 void CookingTimer::ShowTimer(bool shown) {
     Owner().SetActive(shown);
+    if (stopwatch) stopwatch->SetActive(shown);
     if (normalTimer) normalTimer->SetActive(!shown);
 }
 
@@ -55,6 +57,14 @@ void CookingTimer::OnFrame() {
         LoseStar(*starSilver, *silverBar);
     }
     timeBar->SetValue(time / maxTime);
+    TurnStopwatch(time / maxTime);
+}
+
+void CookingTimer::TurnStopwatch(float share) const {
+    share = Clamp01(share);
+    if (stopwatchSweep) stopwatchSweep->fillAmount = share;
+    // Clockwise, as a clock's hand goes.
+    if (stopwatchHand) stopwatchHand->SetLocalRotation(Euler(0, 0, -share * 360));
 }
 
 void CookingTimer::LoseStar(UiImage& star, UiSlider& zone) const {

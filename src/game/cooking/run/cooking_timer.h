@@ -24,11 +24,16 @@ public:
     Ref<UiImage> starGold, starSilver, starBronze;  ///< anchored at the bar's left end
     Color greyOut;
     Ref<SceneObject> normalTimer;  ///< shown in its place
+    /// A stopwatch beside the bar, so that it reads as time: its face fills as the hand goes round, once a run.
+    Ref<SceneObject> stopwatch;
+    Ref<UiImage> stopwatchSweep;
+    Ref<SceneObject> stopwatchHand;
     float time = 0;
 
 private:
     void ShowTimer(bool shown);
     void LoseStar(UiImage& star, UiSlider& zone) const;
+    void TurnStopwatch(float share) const;
 
     float maxTime = 1;
     bool pastGold = false;
