@@ -137,6 +137,13 @@ choose "Hair Colour"
 choose "Hair 12"
 
 step "the clothes"
+open_outfit()
+if device() ~= "touch" then
+    wait(0.3)
+    expect_equal(selected(), "Cafe Shirt", "the focus on the clothes as the wardrobe opens")
+    move(0, -1) frames(3) let_go() frames(3)
+    expect_equal(selected(), "Dye", "down keeps to the clothes, past the tabs beside them")
+end
 dress_up()
 local dressed = outfit()
 
@@ -147,8 +154,7 @@ if device() == "keyboard" then
     focus "Belly"
     press "Pause"
     wait(0.3)
-    expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
-    press "Pause"
+    expect(active "Confirm Creator", "one Escape from a section's controls to ask")
 else
     leave_creator()
 end

@@ -138,7 +138,9 @@ void AddClothesScreen(SceneObject& page, CC_Main& main, const CharCreatorClothes
         if (slot == BottomUnder) screen.bottomTab = tab;
         if (slot == Shoe) screen.shoeTab = tab;
     }
-    root.Add<UINavHighlight>().restrictNav = false;
+    auto& focus = root.Add<UINavHighlight>();
+    focus.restrictNav = false;
+    focus.startInPage = true;
 }
 
 // The panel, for a creator without the tabbed front end

@@ -45,6 +45,9 @@ public:
     std::vector<UiElement*> Elements() const;
     /// The controls that navigation may visit now.
     std::vector<Selectable*> NavigableControls() const;
+    /// Where navigation goes from a control in a direction, of these; nothing when none lies that way.
+    static Selectable* NearestOf(const std::vector<Selectable*>& controls, const Selectable& from,
+                                 UiDirection direction);
     /// True unless a scope that does not hold the object is in front.
     bool HasFocus(const SceneObject& object) const;
     /// Some screen holds the focus.
@@ -81,8 +84,6 @@ private:
     void SettleFocus();
     void SelectDefault();
     bool CanNavigateTo(const Selectable* control) const;
-    static Selectable* NearestOf(const std::vector<Selectable*>& controls, const Selectable& from,
-                                 UiDirection direction);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Canvas>> shownCanvases;  // back to front

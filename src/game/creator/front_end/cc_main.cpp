@@ -60,14 +60,10 @@ void CC_Main::OnLateFrame() {
         return;
     }
     const bool inOpening = introUI && introUI->ActiveInHierarchy();
-    if (!overidden && !inOpening && Use<Input>().Pressed(InputAction::Pause) && PauseLeaves()) oldMain->CloseCreator();
+    // One press, from wherever the focus is: the Done button shows that key.
+    if (!overidden && !inOpening && Use<Input>().Pressed(InputAction::Pause)) oldMain->CloseCreator();
     overidden = false;
     ReadTabActions();
-}
-
-bool CC_Main::PauseLeaves() const {
-    if (!MireloGlobal::controlHUD()->keyboard || !uinav || !uinav->Owner().ActiveInHierarchy()) return true;
-    return MouseMenu() || (uinav->onTabs && !uinav->tabFrame);
 }
 
 void CC_Main::ReadTabActions() {

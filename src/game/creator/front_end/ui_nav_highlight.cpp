@@ -34,6 +34,11 @@ bool Steering() {
     return input.Axis(InputAction::MoveHorizontal) != 0 || input.Axis(InputAction::MoveVertical) != 0;
 }
 
+bool SteeringUpOrDown() {
+    const Input& input = Use<Input>();
+    return std::abs(input.Axis(InputAction::MoveVertical)) > std::abs(input.Axis(InputAction::MoveHorizontal));
+}
+
 }  // namespace
 
 void CC_ColorGroup::OnFirstFrame() {
@@ -56,7 +61,7 @@ void CC_ColorGroup::TryColor() {
 void UINavHighlight::OnEnable() {
     if (!ccMain) ccMain = Owner().GetInParents<CC_Main>();
     if (ccMain) ccMain->uinav = this;
-    if (tabsSetUp) FocusTabs();
+    if (tabsSetUp) FocusTabs(), enableFrame = startInPage;
 }
 
 void UINavHighlight::SetUp() {
@@ -77,6 +82,7 @@ void UINavHighlight::SetUpTabs() {
     }
     if (startSelected) startSelected->OnClick.Raise();
     FocusTabs();
+    enableFrame = startInPage;
 }
 
 SceneObject& UINavHighlight::TabRow() const {
@@ -136,10 +142,21 @@ void UINavHighlight::FollowFocus() {
     if (!tabsUI || !ShownIn(focus, Owner()) || (restrictNav && Steering())) return;
     const bool nowOnTabs = focus->IsWithin(TabRow());
     if (nowOnTabs == onTabs) return;
+    if (nowOnTabs && startInPage && SteeringUpOrDown()) return StayInPage();
     // The stick comes up to the open tab, not to whichever is nearest.
     if (nowOnTabs && Steering()) return FocusTabs();
     onTabs = nowOnTabs;
     UpdateTabControls();
+}
+
+// Tabs down the side are reached sideways: up and down keep to the page, or stay put at its end.
+void UINavHighlight::StayInPage() {
+    if (!highlighted || !ShownIn(&highlighted->Owner(), OpenPage())) return FocusTabs();
+    std::vector<Selectable*> page = Use<UiSystem>().NavigableControls();
+    std::erase_if(page, [this](const Selectable* control) { return !control->Owner().IsWithin(OpenPage()); });
+    const UiDirection way = Use<Input>().Axis(InputAction::MoveVertical) > 0 ? UiDirection::Up : UiDirection::Down;
+    Selectable* next = UiSystem::NearestOf(page, *highlighted, way);
+    (next ? next : highlighted.Get())->Select();
 }
 
 // A pointer that only passes over a tab does not open it.

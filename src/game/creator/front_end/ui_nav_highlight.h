@@ -67,6 +67,8 @@ public:
     bool enableFrame = true;
     /// Off lets the stick cross between the tabs and the page, as a pointer always may.
     bool restrictNav = true;
+    /// The focus starts in the open page: for tabs down the side, which the arrows would only walk.
+    bool startInPage = false;
     Ref<UiButton> startSelected;
     float highlightTime = 0;  // seconds
 
@@ -75,6 +77,7 @@ private:
     void SetUpTabs();
     void FocusTabs();
     void FollowFocus();
+    void StayInPage();
     bool Overridden() const;
     SceneObject& TabRow() const;
     SceneObject& OpenPage() const;
