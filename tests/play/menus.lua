@@ -45,6 +45,7 @@ local function offers_delete() return sees("Delete", "Footer") end
 step "the first title"
 wait_for_title()
 expect(not can_choose "Continue", "nothing to continue")
+expect(active "Owner" and not active "Player Figure", "the café's owner waving, with no save")
 choose "Load Game"
 if device() ~= "touch" then
     focus "Slot 1"
@@ -143,6 +144,7 @@ local saved_hour = clock().hour
 choose "Save and Quit"
 wait_for_alert "Spiel gespeichert!"
 wait_for_title()
+expect(active "Player Figure" and not active "Owner", "the player's own character waving, once there is a save")
 
 step "everything is there after a restart"
 restart()

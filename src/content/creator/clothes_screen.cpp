@@ -200,7 +200,7 @@ void AddClothesTab(SceneObject& page, CC_Main& main) {
     main.overrideObjects.emplace_back(main.colorManager->colorPicker->Owner());
 
     auto& saver = player.Add<SaveClothes>();
-    saver.key = "Clothes";
+    saver.key = kClothesSaveKey;
     saver.clothesManager = logic.playerClothes;
     saver.ccMain = hub;
 }

@@ -23,6 +23,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/records/save_clothes.h"
 #include "game/shell/records/save_face_skin.h"
 #include "game/shell/records/save_player.h"
 
@@ -172,7 +173,7 @@ void AddTabs(SceneObject& window, CC_Main& main, SceneObject& framing) {
 void AddSavers(CharCreatorMain& hub, SceneObject& figure) {
     SceneObject& player = hub.player->Owner();
     auto& face = player.Add<SaveFaceSkin>();
-    face.key = "Face";
+    face.key = kFaceSaveKey;
     face.faceCreator = hub.face;
     face.baker = hub.baker;
     auto& saver = player.Require<SavePlayer>();
@@ -182,6 +183,29 @@ void AddSavers(CharCreatorMain& hub, SceneObject& figure) {
 }
 
 }  // namespace
+
+SavedLook AddSavedLook(SceneObject& person) {
+    TextureCombine& baker = AddFaceBaker(person);
+    ClothesManager& wardrobe = AddClothes(person, true);
+    PaintFace(person, baker, BakedFace(baker));
+    auto& face = person.Add<CharCreatorFace>();
+    face.SetEnabled(false);  // it is only the face's slots, without the panel
+    face.baker = baker;
+    face.faceSlots = ReadFaceSlots();
+    auto& faceRecord = person.Add<SaveFaceSkin>();
+    faceRecord.SetEnabled(false);
+    faceRecord.key = kFaceSaveKey;
+    faceRecord.faceCreator = face;
+    faceRecord.baker = baker;
+    auto& clothesRecord = person.Add<SaveClothes>();
+    clothesRecord.SetEnabled(false);
+    clothesRecord.key = kClothesSaveKey;
+    clothesRecord.clothesManager = wardrobe;
+    face.SetAll();
+    baker.CombineFace();
+    baker.CombineEyes();
+    return {person.Require<BlendShapeSync>(), faceRecord, clothesRecord};
+}
 
 UIControl& AddGlyph(SceneObject& parent, const char* action) {
     UIControl& glyph = kit::Hint(parent, action, "");

@@ -2,7 +2,11 @@
 
 namespace mirelo {
 
+class BlendShapeSync;
 class CharCreatorMain;
+class SaveClothes;
+class SaveFaceSkin;
+class SceneObject;
 struct World;
 
 /// The "Character Creator" with its preview, and the player's face, shape and clothes. It needs the pause menu's
@@ -12,5 +16,14 @@ void AddCreator(World& world);
 void UseCreatorPanels(CharCreatorMain& hub);
 /// The "Opening" of a new game. It needs the creator and the townsfolk.
 void AddOpening(World& world);
+
+/// Makes a bare person one that a saved game's records can shape, paint and dress as the player, outside the world.
+/// The savers are off: they only read.
+struct SavedLook {
+    BlendShapeSync& shape;
+    SaveFaceSkin& face;
+    SaveClothes& clothes;
+};
+SavedLook AddSavedLook(SceneObject& person);
 
 }  // namespace mirelo

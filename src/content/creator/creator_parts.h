@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/script/data.h"
+#include "game/creator/panels/char_creator_face.h"
 
 // What the builders of the creator share.
 namespace mirelo {
@@ -35,6 +36,9 @@ struct PreviewStage {
 
 /// The figure is kept in the middle of `area`.
 PreviewStage AddPreviewStage(Scene& scene, UiRect& area);
+
+/// The face's slots and their choices, as a new player starts.
+std::vector<FaceSlot> ReadFaceSlots();
 
 /// The body, face and hair panels, on a canvas that is switched off.
 void AddPanels(CharCreatorMain& hub, const PreviewStage& stage);

@@ -91,18 +91,6 @@ void AddBodyPanel(SceneObject& panel, CharCreatorMain& hub, SceneObject& figure)
     body.runSlider->OnChange.Wire(body, &CharCreatorBody::RunSlider);
 }
 
-std::vector<FaceSlot> ReadFaceSlots() {
-    std::vector<FaceSlot> slots;
-    for (const Data& row : Looks()["slots"].Items()) {
-        FaceSlot& slot = slots.emplace_back();
-        slot.name = row["name"].Text();
-        slot.color = row["color"].Colour(kWhite);
-        slot.slotCurrent = row["first"].Int(FaceSlot::kNoLayer);
-        for (const Data& choice : row["choices"].Items()) slot.textures.push_back(choice.Text());
-    }
-    return slots;
-}
-
 // The panel moves the selection itself, so its buttons lead nowhere.
 void AddFacePanel(SceneObject& panel, CharCreatorMain& hub) {
     auto& face = panel.Add<CharCreatorFace>();
@@ -142,6 +130,18 @@ void AddHairPanel(SceneObject& panel, CharCreatorMain& hub) {
 }
 
 }  // namespace
+
+std::vector<FaceSlot> ReadFaceSlots() {
+    std::vector<FaceSlot> slots;
+    for (const Data& row : Looks()["slots"].Items()) {
+        FaceSlot& slot = slots.emplace_back();
+        slot.name = row["name"].Text();
+        slot.color = row["color"].Colour(kWhite);
+        slot.slotCurrent = row["first"].Int(FaceSlot::kNoLayer);
+        for (const Data& choice : row["choices"].Items()) slot.textures.push_back(choice.Text());
+    }
+    return slots;
+}
 
 void ConnectBodies(BodyEditor& editor, CharCreatorMain& hub, SceneObject& figure) {
     const SceneObject& player = hub.player->Owner();

@@ -13,6 +13,7 @@
 #include "game/shell/menus/load_menu.h"
 #include "game/shell/menus/loading_screen_controller.h"
 #include "game/shell/menus/pause_manager.h"
+#include "game/shell/menus/title_figure.h"
 #include "game/shell/records/save_player.h"
 
 namespace mirelo {
@@ -116,6 +117,15 @@ void AddSlotsPage(PauseManager& menu) {
     menu.loader->savePlayer = key;
 }
 
+void AddTitleFigure(PauseManager& menu) {
+    auto& figure = menu.Owner().Add<TitleFigure>();
+    figure.menu = menu;
+    figure.spot = menu.Owner().GetScene().Require(kTitleFigureSpot);
+    figure.ownerTemplate = TitleOwner();
+    figure.playerTemplate = TitlePlayer();
+    menu.loader->OnNewestFound.Wire(figure, &TitleFigure::ShowContinued);
+}
+
 void AddTitle(Scene& scene) {
     AddTitleBackdrop(scene);
     PauseManager& menu = AddMenuController(scene);
@@ -124,6 +134,7 @@ void AddTitle(Scene& scene) {
     menu.isMainMenu = true;
     AddTitlePanel(menu);
     AddSlotsPage(menu);
+    AddTitleFigure(menu);
     AddMenuMusic(scene);
     AddAlertLine(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "content/animals/animal.h"
 #include "content/characters/human.h"
+#include "content/creator/creator.h"
 #include "content/world/scenery.h"
 #include "content/world/scenery_models.h"
 #include "content/world/village.h"
@@ -53,6 +54,17 @@ void ReadAhead(const Data& title) {
 
 }  // namespace
 
+Template TitleOwner() {
+    return {"Owner", [](SceneObject& owner) { AddHuman(owner).anim.stateName = "Wave"; }};
+}
+
+Template TitlePlayer() {
+    return {"Player Figure", [](SceneObject& player) {
+                AddHuman(player, kBareLook).anim.stateName = "Wave";
+                AddSavedLook(player);
+            }};
+}
+
 void AddTitleBackdrop(Scene& scene) {
     const Data title = Data::Load("world/title.lua");
     ReadAhead(title);
@@ -67,8 +79,7 @@ void AddTitleBackdrop(Scene& scene) {
     AddSun(scene);
     AddGrass(scene);
 
-    SimpleAnim& owner = AddHuman(Place(scene.Root(), "Owner", title["owner"])).anim;
-    owner.stateName = "Wave";
+    Place(scene.Root(), kTitleFigureSpot, title["owner"]);
     AddAnimals(scene, title["animals"]);
 }
 

@@ -124,6 +124,7 @@ void LoadMenu::FindNewestSaves() {
     if (!pauseManager->forceSlot) pauseManager->saveSlot = std::max(manual, 0);
     autoMoreRecent = lastAuto != kNoSlot && dateManual < dateAuto;
     if (pauseManager->continueButton) pauseManager->continueButton->SetActive(manual != kNoSlot);
+    OnNewestFound.Raise();
 }
 
 void LoadMenu::ApplySettings() {

@@ -55,6 +55,8 @@ public:
 
     /// A manual slot got its label; true when it holds a save.
     Event<int, bool> OnSlotLabelled;
+    /// The newest saves are known again, and so what Continue goes on with.
+    Event<> OnNewestFound;
 
 private:
     struct Summary {

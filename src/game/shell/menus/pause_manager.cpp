@@ -265,11 +265,15 @@ void PauseManager::Resume() {
         HidePanelsForPlay();
         return Unpause();
     }
-    const int slot = loader->autoMoreRecent ? autoSaveSlot : saveSlot;
+    const int slot = ContinueSlot();
     if (!HasSave(slot)) return Show(continueButton, false);
     EnableMenuMap(false);
     OnNewGame.Raise();
     LoadSlot(slot);
+}
+
+int PauseManager::ContinueSlot() const {
+    return loader->autoMoreRecent ? autoSaveSlot : saveSlot;
 }
 
 void PauseManager::LoadSlot(int slot) {

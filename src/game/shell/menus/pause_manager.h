@@ -25,6 +25,8 @@ public:
 
     /// On the title, continues the newest save; in the world, closes the pause menu.
     void Resume();
+    /// The slot that Continue on the title goes on with, whether or not it holds a save.
+    int ContinueSlot() const;
     void LoadSlot(int slot);
     void LoadAuto(int slot);
     void NewGame();

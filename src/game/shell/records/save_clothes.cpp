@@ -20,9 +20,10 @@ void SaveClothes::ApplyData(const std::optional<std::string>& data) {
     DeserializeInto(*data, m_data);
     ApplyColors();
     ApplyItems();
-    // There is a button for each preset, so their number stays.
-    std::copy_n(m_data.colorPresets.begin(), std::min(m_data.colorPresets.size(), ccMain->colorPresets.size()),
-                ccMain->colorPresets.begin());
+    // There is a button for each preset, so their number stays. Only the player's clothes have the creator's presets.
+    if (ccMain)
+        std::copy_n(m_data.colorPresets.begin(), std::min(m_data.colorPresets.size(), ccMain->colorPresets.size()),
+                    ccMain->colorPresets.begin());
 }
 
 void SaveClothes::ApplyColors() const {

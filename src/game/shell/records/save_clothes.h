@@ -24,6 +24,8 @@ struct ClothesData {
     }
 };
 
+inline constexpr const char* kClothesSaveKey = "Clothes";
+
 /// Saves what the player wears, every colour record (the café's wall and floor among them) and the colour presets.
 class SaveClothes : public Saver {
 public:

@@ -40,7 +40,8 @@ void SaveFaceSkin::ApplyData(const std::optional<std::string>& data) {
     faceCreator->SetAll();
     baker->CombineEyes();
     baker->CombineFace();
-    faceCreator->ccMain->rebake = false;
+    // Only the creator's own face has a creator to tell.
+    if (faceCreator->ccMain) faceCreator->ccMain->rebake = false;
 }
 
 }  // namespace mirelo

@@ -18,6 +18,8 @@ struct SkinData {
     void Describe(RecordFields& field);
 };
 
+inline constexpr const char* kFaceSaveKey = "Face";
+
 /// Saves the skin colour and the face's layers, and bakes the face when they are loaded.
 class SaveFaceSkin : public Saver {
 public:
