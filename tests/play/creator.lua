@@ -154,7 +154,8 @@ if device() == "keyboard" then
     focus "Belly"
     press "Pause"
     wait(0.3)
-    expect(active "Confirm Creator", "one Escape from a section's controls to ask")
+    expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
+    press "Pause"
 else
     leave_creator()
 end

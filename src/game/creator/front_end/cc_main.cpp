@@ -60,10 +60,14 @@ void CC_Main::OnLateFrame() {
         return;
     }
     const bool inOpening = introUI && introUI->ActiveInHierarchy();
-    // One press, from wherever the focus is: the Done button shows that key.
-    if (!overidden && !inOpening && Use<Input>().Pressed(InputAction::Pause)) oldMain->CloseCreator();
+    if (!overidden && !inOpening && Use<Input>().Pressed(InputAction::Pause) && PauseLeaves()) oldMain->CloseCreator();
     overidden = false;
     ReadTabActions();
+}
+
+bool CC_Main::PauseLeaves() const {
+    if (!MireloGlobal::controlHUD()->keyboard || !uinav || !uinav->Owner().ActiveInHierarchy()) return true;
+    return MouseMenu() || (uinav->onTabs && !uinav->tabFrame);
 }
 
 void CC_Main::ReadTabActions() {

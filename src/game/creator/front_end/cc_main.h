@@ -16,6 +16,8 @@ class UiRect;
 class CC_Main : public Component {
 public:
     void CamControl();
+    /// Whether a press of "Pause" means leaving now. On a keyboard the same key first backs out to the tabs.
+    bool PauseLeaves() const;
 
     void OnEnable() override;
     void OnDisable() override;
