@@ -2,11 +2,20 @@
 
 local s = require "models/lib/scenery"
 
+-- The keeper's side has cupboard doors, so that a counter seen from behind is still a counter.
+local function cupboards(width)
+    local count = max(floor(width / .8), 1)
+    local door = { box { .62, .5, .03, at = { 0, 0, 0 }, round = .015, color = "cream" },
+        ball { .035, at = { .22, .02, -.02 }, color = "honey", sides = 6 } }
+    return group { lod = 0, row(count, { .5 - width / 2, .38, -.31 }, { width / 2 - .5, .38, -.31 }, door) }
+end
+
 local function counter(on, width, color)
     return group { at = on,
         s.block { width, .74, .6, on = { 0, 0, 0 }, color = color },
         box { width + .16, .08, .76, at = { 0, .76, 0 }, round = .03, color = "honey" },
         row(floor(width / .6), { .35 - width / 2, .4, .305 }, { width / 2 - .35, .4, .305 }, s.decal(heart(.2), { color = "white" })),
+        cupboards(width),
     }
 end
 
