@@ -88,5 +88,20 @@ TEST_F(BarkBubbleTest, GivesWayToAWindowInFrontWhereItWouldMeetIt) {
     EXPECT_EQ(bark->group->alpha, 1) << "once the window is shut";
 }
 
+TEST_F(BarkBubbleTest, StepsAsideFromAPanelRatherThanDropBelowTheHeadItSpeaksFor) {
+    BarkFrom({0, -2, 10});
+    const float head = 360;  // the speaker's head is the middle of the screen
+    SceneObject& layer = NewObject("Panels");
+    kit::Layer(layer, kit::Order::Hud);
+    UiRect& panel = kit::Box(kit::Panel(layer, "Tall Panel", {700, 560})).Pin(Anchor::Top);
+    bark->keepClearOf = {&panel};
+    BarkFrom({0, -2, 10});
+    const Rect box = Bubble(), clear = panel.ScreenRect();
+    ASSERT_LT(clear.min.y, head) << "the panel reaches down past the head";
+    EXPECT_TRUE(Overlap(box, clear).size.x <= 0 || Overlap(box, clear).size.y <= 0) << "clear of the panel";
+    EXPECT_GT(box.min.y, head) << "still above the head";
+    EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
+}
+
 }  // namespace
 }  // namespace mirelo

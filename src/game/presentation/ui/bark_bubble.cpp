@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kGap = 12;  // canvas units between the bubble and what it keeps clear of
 constexpr float kFarPixels = 1e5f;
+// Counts a pixel up or down as this many sideways, so that only a move that can go no other way goes up or down.
+constexpr float kSidewaysFirst = 1e3f;
 // A new line is sized over two layouts, the text's box and then the bubble round it; till then it has no place.
 constexpr std::int64_t kSettleFrames = 2;
 
@@ -71,7 +73,7 @@ void BarkBubble::OnLateFrame() {
     const Vec2 size = bubble.Size() * scale;
     Vec2 aim;
     Rect box = Place(room, size, scale, aim);
-    box.min += ClearingShift(box, keepClearOf, kGap * scale, room);
+    box.min += ClearingShift(box, aim, scale, room);
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
     const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
@@ -97,6 +99,15 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
     const Rect edge = AtEdge(room, size, towards);
     aim = edge.Center() + towards * kFarPixels;
     return edge;
+}
+
+// Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then.
+Vec2 BarkBubble::ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const {
+    const std::vector<Rect> parts = VisibleAreas(keepClearOf, kGap * scale);
+    const Vec2 shift = mirelo::ClearingShift(box, parts, room);
+    if (box.min.y + shift.y >= aim.y || !room.Contains(aim)) return shift;
+    const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));
+    return sideways.x != 0 ? sideways : shift;
 }
 
 void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {

@@ -42,6 +42,7 @@ private:
     void Show(const DialogueLine& line);
     void Hide();
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
+    Vec2 ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const;
     void PointTail(Rect box, Vec2 aim, float scale);
 
     RoutineHandle hiding;
