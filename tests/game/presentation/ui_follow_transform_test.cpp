@@ -31,6 +31,12 @@ TEST_F(FollowTest, StandsOverItsTargetAndLeavesTheScreenForOneBehind) {
     target.SetPosition({0, 0, -5});
     RunFrames();
     EXPECT_GT(CentreOf(*follow).y, 5000);
+
+    // A camera that draws nothing, as while a dressing stage stands in for the world, shows no world to be over.
+    target.SetPosition({0, 0, 5});
+    Camera::Main()->cullingMask = 0;
+    RunFrames();
+    EXPECT_GT(CentreOf(*follow).y, 5000);
 }
 
 TEST_F(FollowTest, APopRisesFadesOverItsSecondHalfAndCanBePlayedAgain) {

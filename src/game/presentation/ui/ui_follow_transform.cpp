@@ -148,6 +148,8 @@ void UIFollowTransform::Align() {
     if (const auto* animator = WorldTransform ? nullptr : Owner().GetInParents<Animator>())
         WorldTransform = animator->Owner();
     if (!MainCamera || (!usePos && !WorldTransform)) return;
+    // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
+    if (MainCamera->cullingMask == 0) return MoveTo(kOffScreen);
     screenPos = MainCamera->WorldToScreen((usePos ? targetPos : WorldTransform->Position()) + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
