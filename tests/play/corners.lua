@@ -320,15 +320,16 @@ expect(cleared, "Malcolm to clear out of the view as the camera passes close by 
 wait(1)
 expect_equal(find("Malcolm").opacity, 1, "Malcolm to be solid again once the camera is past him")
 
--- Kiva waits in the café's yard at noon, just beside the path to the door. Walking in past her, the camera trailing her
--- comes up to Kiva while she is still well before the player: drawn far bigger than her, Kiva clears out of the view,
--- and comes back once the camera is past.
-local KIVA_AT_NOON = { 309.4, GROUND, -52.94 }
+-- Kiva waits in the café's yard at noon, on the grass beside the path to the door. Walking up past her, the camera
+-- trailing her comes up to Kiva while she is still well before the player: drawn far bigger than her, Kiva clears out
+-- of the view, and comes back once the camera is past.
+local KIVA_AT_NOON = { 311.2, GROUND, -54.94 }
+local PAST_KIVA = KIVA_AT_NOON[1] - 1.4
 
 step "walking up to the café's door past Kiva, she clears out of the view as the camera comes up to her"
-noon_at({ 308, -57 }, 14, 4.5, { 308, -49 })
+noon_at({ PAST_KIVA, KIVA_AT_NOON[3] - 2.4 }, 14, 4.5, { PAST_KIVA, KIVA_AT_NOON[3] + 4 })
 wait(0.5)
-steer_to { 308, GROUND, -48.5 }
+steer_to { PAST_KIVA, GROUND, KIVA_AT_NOON[3] + 4.5 }
 local cleared_kiva = false
 wait_until("the camera to come up beside Kiva", function()
     local view = camera()
