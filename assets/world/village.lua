@@ -143,7 +143,7 @@ area_spot("square", square)
 spot("fountain", square[1], square[2], 0, { size = { 4.8, 4.8 } })
 put("fountain", square[1], square[2], 0, { name = "Fountain" })
 put("paving", square[1], square[2], 0, { name = "Paving", shadows = false })
-for _, angle in ipairs { -38, 112, -112 } do
+for _, angle in ipairs { -41.5, 112, -112 } do
     local x, z = on_square(angle, 8)
     bench(x, z, angle + 180)
 end
@@ -151,7 +151,8 @@ for _, angle in ipairs { -17, 17, 66, -66, 162, -162 } do
     local x, z = on_square(angle, 9.2)
     put("lamp", x, z, angle)
 end
-for _, angle in ipairs { -53, -26, 124, 153, -153, -124, 57 } do
+-- Planters stand 0.8 m or more from a bench's end, wide enough to walk through at a slant.
+for _, angle in ipairs { -56.5, -26.5, 127, 153, -153, -127, 57 } do
     local x, z = on_square(angle, 8.7)
     put("planter", x, z, angle)
 end

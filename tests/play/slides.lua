@@ -138,3 +138,37 @@ end
 
 step "a strip of frames as she leaves by the latch's side, at a slant"
 strip_from("out-at-the-latch", { 305.6, FLOOR, -46.9 }, 135)
+
+-- In the square, a planter stands well clear of the end of the bench beside it, so she walks between them at a slant.
+local SQUARE, PLANTER_RADIUS, BENCH_HALF = { 308, GROUND, -75 }, 0.65, 0.8
+
+-- The middle of the way between the bench's nearer end and the planter nearest to it.
+local function gap_beside(bench)
+    local planter, nearest = nil, math.huge
+    for _, thing in ipairs(find_all "planter") do
+        if flat_distance(thing, bench) < nearest then planter, nearest = thing, flat_distance(thing, bench) end
+    end
+    local right_x, right_z = along(bench.yaw + 90, BENCH_HALF)
+    local ends = { { bench.x + right_x, bench.z + right_z }, { bench.x - right_x, bench.z - right_z } }
+    local near = flat_distance({ ends[1][1], GROUND, ends[1][2] }, planter) < flat_distance({ ends[2][1], GROUND, ends[2][2] }, planter)
+        and ends[1] or ends[2]
+    local dx, dz = planter.x - near[1], planter.z - near[2]
+    local length = math.sqrt(dx * dx + dz * dz)
+    local half = (length - PLANTER_RADIUS) / 2
+    return { near[1] + dx / length * half, GROUND, near[2] + dz / length * half }
+end
+
+step "between a bench's end and the planter beside it, at a slant, into the square and out"
+for _, name in ipairs { "Bench 2", "Bench 3", "Bench 4" } do
+    local gap = gap_beside(find(name))
+    local inwards = math.deg(math.atan(SQUARE[1] - gap[1], SQUARE[3] - gap[3]))
+    for _, pass in ipairs { { "in", inwards + 35 }, { "in", inwards - 35 }, { "out", inwards + 215 }, { "out", inwards + 145 } } do
+        local where = ("%s, %s at %.0f degrees"):format(name, pass[1], pass[2] % 360)
+        local back_x, back_z = along(pass[2], -1.5)
+        stand_at({ gap[1] + back_x, GROUND, gap[3] + back_z }, pass[2])
+        slides_by("the planter by " .. where, push(pass[2], 2))
+        local ahead_x, ahead_z = along(pass[2], 1)
+        local gone = (player().x - gap[1]) * ahead_x + (player().z - gap[3]) * ahead_z
+        expect(gone > 1, "her to be through the gap by " .. where)
+    end
+end
