@@ -65,7 +65,7 @@ end
 
 -- With the automatic camera off, only a wall right behind her turns the way she chose. Round the café and up its
 -- stairs, where the house opens for the camera, it keeps to that way.
-local STAIRS = { { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }, { 302, UPPER, -39.35 } }
+local STAIRS = { { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }, { 302, UPPER, -39.35 } }
 
 step "with the automatic camera off, round the café and up its stairs the camera keeps the way she turned it"
 start_from { hour = 10, position = { 308.5, FLOOR + 0.05, -43.5 } }

@@ -3,11 +3,35 @@
 -- furniture that stands between the camera and the player fades, while a bed beside her does not.
 
 local FLOOR, UPPER = 48.55, 51.85
-local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 308.75, FLOOR, -41.3 }, { 308.75, FLOOR, -39 }
+local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
 local TOP_OF_STAIRS, LANDING = { 302, UPPER, -39.35 }, { 303, UPPER, -41 }
 local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UPPER, -42.6 }, { 307, UPPER, -43.2 }
 local LAMP, BY_THE_LAMP = { 302.7, UPPER, -44.5 }, { 303.25, UPPER, -44.85 }
 local BESIDE_THE_BED = { 302.55, UPPER, -42.55 }
+local TOP_TREADS = { 304.0, UPPER, -39.35 } -- level with the floor, between the newel and the landing
+local LONGEST_CATCH = 0.45 -- seconds at under half a metre a second, as she turns a post's side
+
+-- Holds the stick towards a place, aimed afresh each frame as a player steers, until `arrived` or the time is up;
+-- returns the longest time she was held up on the way and whether she arrived.
+local function steer_until(place, arrived, seconds)
+    local caught, longest, before = 0, 0, player()
+    face(place)
+    for frame = 1, seconds * FRAMES_PER_SECOND do
+        steer_to(place)
+        frames(1)
+        local now = player()
+        local slow = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5
+        caught = (slow and frame > 0.4 * FRAMES_PER_SECOND) and caught + 1 or 0
+        longest = math.max(longest, caught / FRAMES_PER_SECOND)
+        before = now
+        if arrived(now) then
+            let_go()
+            return longest, true
+        end
+    end
+    let_go()
+    return longest, false
+end
 
 -- Holds the stick towards a place until `arrived`, and returns how dark the view grew on the way.
 local function climb_towards(place, arrived)
@@ -71,13 +95,23 @@ expect_equal(veils_of("House/Furniture/"), 0, "faded furniture beside her")
 shot "5-beside-the-bed"
 
 step "a floor lamp between the camera and the player fades"
-walk_to(BY_THE_LAMP, 0.3, 15)
+walk_to(BY_THE_LAMP, 0.15, 15)
 local here = player()
 look_towards { 2 * here.x - LAMP[1], here.y, 2 * here.z - LAMP[3] }
 tilt_camera(35)
 zoom_camera(4)
 wait_until("the lamp to fade", function() return veils_of("House/Furniture/") > 0 end, 1)
 shot "6-lamp"
+
+step "from the room, straight at the top of the stairs, the newel stands aside"
+for _, from in ipairs { { 303.3, -42.6 }, { 304.6, -42.2 }, { 302.7, -41.4 }, { 305.2, -41 }, { 306.5, -40.7 } } do
+    walk_to({ from[1], UPPER, from[2] }, 0.2, 15)
+    local longest, arrived = steer_until(TOP_TREADS, function(p) return flat_distance(p, TOP_TREADS) < 0.3 end, 3)
+    local where = ("from %.1f, %.1f"):format(from[1], from[2])
+    expect(arrived, "her to reach the top of the stairs " .. where)
+    expect(longest <= LONGEST_CATCH, ("her not to catch on the way to the top %s, but for %.2f s"):format(where, longest))
+end
+shot "8-at-the-top"
 
 step "down the stairs, the view dims again"
 walk_to(LANDING, 0.4, 15)
@@ -88,3 +122,18 @@ walk_to({ 308, FLOOR, -44 }, 0.4, 10)
 expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
 shot "7-cafe"
+
+step "coming up, she turns into the room at once"
+walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)
+climb_towards(TOP_TREADS, function(p) return p.y > UPPER - 0.05 end)
+turn_camera(300)
+local longest, arrived = steer_until(BESIDE_THE_BED, function(p) return p.z < -41.5 end, 2)
+expect(arrived, "her to be in the room")
+expect(longest <= LONGEST_CATCH, ("her not to catch on the newel, but for %.2f s"):format(longest))
+walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 20)
+face(TOP_TREADS)
+steer_to(TOP_TREADS)
+wait_until("near the top", function() return player().y > UPPER - 0.3 end, 8)
+steer_to(BESIDE_THE_BED)
+strip("turn-at-the-top", 8, 5)
+let_go()

@@ -5,8 +5,9 @@ local s = require "models/lib/scenery"
 local W, D, WALL = 12, 10, .25
 local FLOOR, STOREY, UPPER = .05, 3.3, 2.6
 local DOOR_W, DOOR_H = 1.7, 2.5
-local STAIR_W, STAIR_RUN, STAIR_STEPS = 1.4, 5.2, 16
-local STAIR_FOOT, STAIR_Z = -.9, WALL - D / 2 + STAIR_W / 2
+local STAIR_W, STAIR_STEPS, STEP_RUN, STAIR_HEAD = 1.4, 17, .325, 4.3
+local STAIR_RUN = STAIR_STEPS * STEP_RUN
+local STAIR_FOOT, STAIR_Z = STAIR_HEAD - STAIR_RUN, WALL - D / 2 + STAIR_W / 2
 
 local function planks(y, x0, x1, z0, z1)
     local count = floor((z1 - z0) / .5 + .5)
@@ -138,18 +139,38 @@ local ear = group { at = { 3.7, 1.05, 3.2 }, rot = { 0, 0, -12 }, scale = { 1.2,
     s.decal({ { -.8, .45 }, { .8, .45 }, { .1, 1.9 }, { -.1, 1.9 } }, { at = { 0, 0, .66 }, color = "ffd3e0" }),
 }
 
-local stair_end = STAIR_FOOT + STAIR_RUN
+local stair_end = STAIR_HEAD
 local well_edge = STAIR_Z + STAIR_W / 2
+-- The top two treads are level with the upper floor, and the banisters end at the newel before them: coming up she
+-- can turn into the room at once, and from the room she walks onto the stairs without going round a post.
+local LEVEL_TREADS = 2
+local RISERS = STAIR_STEPS - LEVEL_TREADS + 1
+local RISE = STOREY / RISERS
+local climb_end = STAIR_FOOT + RISERS * STEP_RUN -- where the slope that is walked on meets the upper floor
+local newel_x = stair_end - LEVEL_TREADS * STEP_RUN
+local stringer_from = STAIR_FOOT - 1.3 * STEP_RUN -- where its top edge is under the floor
 -- The lowest steps have no banister, so that the stairs can be stepped onto from the side too.
 local OPEN_STEPS, STAIR_DEPTH = 5, 2.8
-local rail_from = STAIR_FOOT + (OPEN_STEPS + .5) * STAIR_RUN / STAIR_STEPS
-local rail_height = STOREY * (OPEN_STEPS + 1) / STAIR_STEPS + .05
-local slope = STAIR_RUN / sqrt(STAIR_RUN ^ 2 + STOREY ^ 2)
+local rail_from = STAIR_FOOT + (OPEN_STEPS + .5) * STEP_RUN
+local rail_height = RISE * (OPEN_STEPS + 1) + .05
+local rail_top = RISE * (RISERS - 1.5) + .05
+local climb = climb_end - STAIR_FOOT
+local slope_length = sqrt(climb ^ 2 + STOREY ^ 2)
+local slope = climb / slope_length
 
 local function slab(x0, x1, z0, z1)
     return {
         s.block { x1 - x0, .2, z1 - z0, at = { (x0 + x1) / 2, STOREY + FLOOR - .1, (z0 + z1) / 2 }, color = "cream", glow = s.indoors },
         planks(STOREY + FLOOR, x0, x1, z0, z1),
+    }
+end
+
+-- The post where the flight's banister meets the gallery's; round, so that she slides by it.
+local function newel(foot, top)
+    return group { at = foot, color = "white",
+        box { .12, top - foot[2], .12, on = { 0, 0, 0 } },
+        ball { .085, at = { 0, top - foot[2] + .05, 0 }, color = "rose", sides = 8 },
+        s.post(.07, top - foot[2]),
     }
 end
 
@@ -189,14 +210,18 @@ s.model "cafe" { lods = { .35 },
     part "Stairs" { glow = s.indoors / 2,
         -- A step shows its tread, its riser and its side to the room; the wall, the floor and the next step hide the rest.
         times(STAIR_STEPS, function(i)
-            local run, top, rise = STAIR_RUN / STAIR_STEPS, STOREY * i / STAIR_STEPS, STOREY / STAIR_STEPS
-            local x = STAIR_FOOT + (i - .5) * run
+            local top, x = RISE * math.min(i, RISERS), STAIR_FOOT + (i - .5) * STEP_RUN
             return group { at = { x, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i),
-                quad { run, STAIR_W, at = { 0, top, 0 }, rot = { -90, 0, 0 } },
-                quad { STAIR_W, rise, at = { -run / 2, top - rise / 2, 0 }, rot = -90 },
-                quad { run, top, at = { 0, top / 2, STAIR_W / 2 } },
+                quad { STEP_RUN, STAIR_W, at = { 0, top, 0 }, rot = { -90, 0, 0 } },
+                i <= RISERS and quad { STAIR_W, RISE, at = { -STEP_RUN / 2, top - RISE / 2, 0 }, rot = -90 },
+                quad { STEP_RUN, top, at = { 0, top / 2, STAIR_W / 2 } },
             }
         end),
+        -- The stringer: a board along the steps' open side, from under the floor to the newel.
+        group { at = { (stringer_from + newel_x) / 2, FLOOR + RISE * (((stringer_from + newel_x) / 2 - STAIR_FOOT) / STEP_RUN + 1),
+                STAIR_Z + STAIR_W / 2 + .025 }, rot = { 0, 0, atan(STOREY, climb) }, color = "white",
+            box { (newel_x - stringer_from) / slope, .24, .05, at = { 0, -.06, 0 } } },
+        newel(vec(newel_x, FLOOR + RISE * (RISERS - 1), well_edge), FLOOR + STOREY + 1.02),
         -- Under the landing: the wall, the top step and the floor above hide all but its side to the room.
         quad { X - stair_end, STOREY - .2, on = { (X + stair_end) / 2, FLOOR, well_edge }, color = "f0cba2" },
         s.solid { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z } },
@@ -212,19 +237,22 @@ s.model "cafe" { lods = { .35 },
         part "Flight" { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, scale = { STAIR_RUN, STOREY + .6, STAIR_W } },
         part "Foot" { at = { STAIR_FOOT, FLOOR, STAIR_Z } },
         part "Head" { at = { stair_end, FLOOR + STOREY, STAIR_Z } },
-        banister(vec(rail_from, rail_height, well_edge - .05), vec(stair_end - .15, STOREY, well_edge - .05), 7),
-        -- A slope that is walked on, deep enough to fill the space under it.
-        group { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, STAIR_RUN) },
-            s.solid { sqrt(STAIR_RUN ^ 2 + STOREY ^ 2), STAIR_DEPTH, STAIR_W, at = { 0, -STAIR_DEPTH / 2, 0 } },
+        banister(vec(rail_from, rail_height, well_edge - .05), vec(newel_x - .06, rail_top, well_edge - .05), 7),
+        -- A slope that is walked on, deep enough to fill the space under it, and the level treads at its top.
+        group { at = { STAIR_FOOT + climb / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, climb) },
+            s.solid { slope_length, STAIR_DEPTH, STAIR_W, at = { 0, -STAIR_DEPTH / 2, 0 } },
             -- The banister's, too high to be jumped.
-            s.solid { (stair_end - rail_from) / slope, 2, .1,
-                at = { ((rail_from + stair_end) / 2 - STAIR_FOOT - STAIR_RUN / 2) / slope, 1, STAIR_W / 2 - .05 } },
+            s.solid { (newel_x - rail_from) / slope, 2, .1,
+                at = { ((rail_from + newel_x) / 2 - STAIR_FOOT - climb / 2) / slope, 1, STAIR_W / 2 - .05 } },
         },
+        s.solid { stair_end - climb_end, STAIR_DEPTH, STAIR_W, on = { (climb_end + stair_end) / 2, FLOOR + STOREY - STAIR_DEPTH, STAIR_Z } },
     },
     part "Upstairs" {
         part "UpperFloor" {
             slab(-X, X, well_edge, Z), slab(-X, STAIR_FOOT, -Z, well_edge), slab(stair_end, X, -Z, well_edge),
-            banister(vec(STAIR_FOOT, STOREY, well_edge + .05), vec(stair_end, STOREY, well_edge + .05), 10),
+            banister(vec(STAIR_FOOT, STOREY, well_edge + .05), vec(newel_x, STOREY, well_edge + .05), 9),
+            -- The gallery's own guard, as high as the flight's.
+            s.solid { newel_x - STAIR_FOOT, 2, .1, on = { (STAIR_FOOT + newel_x) / 2, STOREY + FLOOR, well_edge + .05 } },
             banister(vec(STAIR_FOOT, STOREY, -Z + .1), vec(STAIR_FOOT, STOREY, well_edge), 3),
             s.light { 0, STOREY + 2, .5 },
             s.solid { .1, 1, STAIR_W, on = { STAIR_FOOT - .05, STOREY, STAIR_Z } },
