@@ -125,6 +125,41 @@ TEST_F(FollowTest, ALabelOverAThingFollowsItsTopGently) {
     EXPECT_GT(bottom(), raised - 4) << "slowly";
 }
 
+// Nor must a swishing tail shake one beside it, as when someone stands behind the animal.
+TEST_F(FollowTest, ALabelBesideAThingFollowsItsSideGently) {
+    SceneObject& cat = NewObject("Cat", {0, -0.6f, 6});
+    for (const char* part : {"Body", "Tail"}) {
+        SceneObject& piece = cat.AddChild(part);
+        piece.SetLocalScale({0.3f, 1, 0.3f});
+        piece.Add<MeshRenderer>().mesh = CubeMesh();
+    }
+    SceneObject& tail = cat.Require("Tail");
+    // Narrower on the screen than the animal, so that the label keeps clear of the animal's side, not of hers.
+    SceneObject& her = NewObject("Her", {0, -0.8f, 6.6f});
+    follow->keepClearOf = {{.object = her, .height = 2, .radius = 0.1f}};
+    follow->clearOfTarget = true;
+    follow->SetTransform(&cat);
+    RunFrames(2);
+    const float place = Camera::Main()->WorldToScreen(cat.Position()).x;
+    const float way = kit::Box(*follow).ScreenRect().Center().x > place ? 1 : -1;
+    const auto near = [&] {
+        const Rect box = kit::Box(*follow).ScreenRect();
+        return way > 0 ? box.min.x : -box.Max().x;
+    };
+    const float resting = near();
+    tail.SetLocalPosition({way * 0.01f, 0, 0});
+    RunFrames(2);
+    EXPECT_NEAR(near(), resting, 0.2f) << "a little swish";
+    tail.SetLocalPosition({way * 0.15f, 0, 0});
+    RunFrames(2);
+    const float out = near();
+    EXPECT_GT(out, resting + 5) << "the tail out";
+    tail.SetLocalPosition({});
+    RunSeconds(0.5f);
+    EXPECT_LT(near(), out - 0.5f) << "coming back";
+    EXPECT_GT(near(), out - 4) << "slowly";
+}
+
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
     float angle = 0;
     EXPECT_THAT(UIFollowTransform::ScreenPointEdgeClamp({5000, 360}, 20, angle), Near({1260, 360, 0}));

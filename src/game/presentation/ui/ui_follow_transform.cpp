@@ -21,7 +21,7 @@ constexpr float kLargestClearedShare = 0.4f;
 const Vec2 kShiftEffort{1, 1.5f};
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
-// How fast the top of what it names is followed, in canvas units a second, while it moves only a little.
+// How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
 constexpr float kSettleUnitsPerSecond = 4;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
@@ -101,7 +101,7 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
     if (target != WorldTransform.Get()) {
         sideTaken = {};
         besideTarget.reset();
-        heldTop = -kInfinity;
+        held.reset();
     }
     WorldTransform = target;
     Align();
@@ -157,13 +157,18 @@ void UIFollowTransform::Align() {
     MoveTo(pixel + ClearingShiftAt(pixel));
 }
 
-// An animal raising its head or breathing must not shake what floats over it: the top it keeps clear of follows
-// gently, and only what it names coming into the gap round it hurries it.
-float UIFollowTransform::HeldTop(float top, float gap) {
-    if (heldTop == -kInfinity) return heldTop = top;
+// An animal raising its head, breathing or swishing its tail must not shake what floats over or beside it: the top
+// and sides it keeps clear of follow gently, and only what it names coming into the gap round it hurries them.
+Rect UIFollowTransform::HeldTarget(const Rect& target, Vec2 pixel, float gap) {
+    const Edges now{target.min.x - pixel.x, target.Max().x - pixel.x, target.Max().y - pixel.y};
+    if (!held) held = now;
     const float scale = canvas ? canvas->Scale() : 1;
-    heldTop = MoveTowards(heldTop, top, kSettleUnitsPerSecond * scale * Time::Delta());
-    return heldTop = std::max(heldTop, top - gap);
+    const float step = kSettleUnitsPerSecond * scale * Time::Delta();
+    held->left = std::min(MoveTowards(held->left, now.left, step), now.left + gap);
+    held->right = std::max(MoveTowards(held->right, now.right, step), now.right - gap);
+    held->top = std::max(MoveTowards(held->top, now.top, step), now.top - gap);
+    const Vec2 min(pixel.x + held->left, target.min.y);
+    return {min, Vec2(pixel.x + held->right, pixel.y + held->top) - min};
 }
 
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
@@ -196,7 +201,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
     if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
     if (!target) return sideTaken = clearFrom({}, sideTaken);
-    target->size.y = pixel.y + HeldTop(target->Max().y - pixel.y, gap) - target->min.y;
+    target = HeldTarget(*target, pixel, gap);
     obstacles.push_back(*target);
     // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
     // standing behind it, beside it instead when that is nearer its place. Each is kept while about as near.

@@ -95,11 +95,16 @@ private:
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
-    float HeldTop(float top, float gap);
+    /// The target's box with its top and sides held as they settle.
+    Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
-    float heldTop = -kInfinity;        // pixels over its place of the top of its target that it keeps clear of
+    /// Of its target's box that it keeps clear of, in pixels from its place.
+    struct Edges {
+        float left = 0, right = 0, top = 0;
+    };
+    std::optional<Edges> held;
 };
 
 /// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
