@@ -460,6 +460,32 @@ zoom_camera(5)
 through_the_door(OUT, "walking out of the café")
 through_the_door(IN, "walking into the café")
 
+-- With the view turned off her way, the jambs and the wall round the doorway come close behind her as she passes
+-- through; they are no reason to turn the way she chose, so a held stick or key leads her on where it did.
+local SLANTED_WALKS = {
+    { "walking out of the café", { 308.35, FLOOR + 0.05, -45.75 }, { 308.35, GROUND, -53.35 }, 45 },
+    { "walking into the café", { 307.65, GROUND + 0.05, -51 }, { 307.65, GROUND, -43.35 }, -45 },
+}
+
+step "through the café's door with the view turned off her way, the camera keeps the way she turned it"
+for _, walk in ipairs(SLANTED_WALKS) do
+    start_from { hour = 10, position = walk[2] }
+    local way = walk[3][3] < walk[2][3] and 180 or 0
+    turn_camera(way + walk[4])
+    tilt_camera(30)
+    zoom_camera(5)
+    wait(0.5)
+    local chosen = camera().yaw
+    steer_to(walk[3])
+    for _ = 1, 3 * FRAMES_PER_SECOND do
+        frames(1)
+        local turned = math.abs((camera().yaw - chosen + 540) % 360 - 180)
+        expect(turned < 1, "the camera to keep the way she turned it " .. walk[1] .. ", but it turned " .. turned)
+    end
+    let_go()
+    expect(math.abs(player().z - walk[3][3]) < 3, "her to pass through the doorway " .. walk[1])
+end
+
 -- Walking in towards a camera that waits inside, it rises to look in from above only once the upper floor is cut
 -- away, so its lens never passes through that floor and fills the picture with it.
 step "walking in towards the camera, the upper floor never hides her"

@@ -19,6 +19,7 @@
 #include "game/layers.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/cam_zone.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
@@ -186,10 +187,13 @@ void AddBenchSeats(Scene& scene) {
     }
 }
 
-void AddCafeDoor(Scene& scene) {
+Doorway& AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
     AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
     AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres);
+    auto& doorway = hinge.Add<Doorway>();
+    doorway.size = kCafeDoorSize;
+    doorway.wallDepth = kCafeWallMetres;
     SceneObject& mat = hinge.AddChild("Door Bell", kRight * (kCafeDoorSize.x / 2));
     ReactiveAudio& bell = AddEmitter(mat, "Objects");
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
@@ -203,6 +207,7 @@ void AddCafeDoor(Scene& scene) {
         const char_controller* player = MireloGlobal::player();
         return player && player->Roaming() && !player->m_House && wanted();
     };
+    return doorway;
 }
 
 /// In a room the camera looks from the door towards the back wall.
@@ -253,7 +258,7 @@ std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
 void AddVillagePlay(World& world) {
     world.hub.m_Player->biomeMap = BiomeMap(*world.scene.Require<TerrainCollider>().terrain);
     AddBenchSeats(world.scene);
-    AddCafeDoor(world.scene);
+    world.hub.m_Cam->doorways.emplace_back(AddCafeDoor(world.scene));
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
     world.hub.m_Cam->fading = AddSeeThrough(world.scene, world.hub.m_Player->Owner());

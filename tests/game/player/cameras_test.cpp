@@ -11,6 +11,7 @@
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
@@ -218,6 +219,44 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraSwingsAlongItsWallFrom
         }
     }
     Destroy(shop);
+    RunFrames();
+}
+
+// Walking out through a doorway with the view turned off her way, the jamb and then the wall behind her met the
+// swing's probe, which turned the view by up to a right angle. The doorway tells the camera that she is only passing.
+TEST_F(Cameras, WalkingOutThroughADoorwayTheFollowingCameraKeepsTheWaySheTurnedIt) {
+    constexpr Vec2 kOpening{1.7f, 2.5f};
+    constexpr float kWallMetres = 0.25f, kStoreyMetres = 3.5f;
+    constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
+    constexpr float kChosenYaw = 225;     // she walks towards -z, with the view 45 degrees off
+    const float lintel = kStoreyMetres - kOpening.y;
+    SceneObject& left = AddBlock({-3, kStoreyMetres / 2, 0}, {6, kStoreyMetres, kWallMetres});
+    SceneObject& right = AddBlock({kOpening.x + 3, kStoreyMetres / 2, 0}, {6, kStoreyMetres, kWallMetres});
+    SceneObject& top = AddBlock({kOpening.x / 2, kOpening.y + lintel / 2, 0}, {kOpening.x, lintel, kWallMetres});
+    auto& doorway = Build([](SceneObject&) {}, "Doorway").Add<Doorway>();
+    doorway.size = kOpening;
+    doorway.wallDepth = kWallMetres;
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told of the doorway" : "not told");
+        cam->doorways.clear();
+        if (told) cam->doorways.emplace_back(doorway);
+        cam->x = kChosenYaw, cam->y = 30;
+        Place({1.2f, 0, 2});
+        RunSeconds(1);
+        float turned = 0;
+        for (float z = 2; z > -3; z -= kStepMetres) {
+            Place({1.2f, 0, z});
+            RunFrames();
+            turned = std::max(turned, std::abs(DeltaAngle(kChosenYaw, cam->x)));
+        }
+        if (told)
+            EXPECT_LT(turned, 1);
+        else
+            EXPECT_GT(turned, 5) << "the swing that the doorway holds still";
+    }
+    cam->doorways.clear();
+    for (SceneObject* block : {&left, &right, &top}) Destroy(*block);
+    Destroy(doorway.Owner());
     RunFrames();
 }
 

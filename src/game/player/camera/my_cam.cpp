@@ -14,6 +14,7 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -372,10 +373,17 @@ float my_Cam::WallBehind(Vec3 head, float reach) const {
 }
 
 // Nor is what fades where it hides her, such as a floor lamp or the fountain: the camera would swing away from it.
+// Nor the wall round a doorway that she walks through: that swing turned the view she chose by up to a right angle.
 float my_Cam::WallFrom(Vec3 from, Quat view, float reach) const {
     const float radius = kSwingProbeDistances * minDistance;
-    for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, radius, view * -kForward, reach, blockingLayers))
-        if (!fading || !fading->MayFade(hit.collider->Owner())) return hit.distance;
+    const auto passing = [&](Vec3 point) {
+        return std::ranges::any_of(doorways,
+                                   [&](const Ref<Doorway>& door) { return door && door->Frames(point, reach); });
+    };
+    for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, radius, view * -kForward, reach, blockingLayers)) {
+        if (fading && fading->MayFade(hit.collider->Owner())) continue;
+        if (!passing(hit.point)) return hit.distance;
+    }
     return reach;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
@@ -8,6 +10,7 @@ namespace mirelo {
 
 class AutoOrbitCamera;
 class Camera;
+class Doorway;
 class char_controller;
 class SeeThrough;
 
@@ -121,6 +124,8 @@ public:
     float seaLevel = -7.677826f;
     /// What fades where it hides the player, which the camera need not swing clear of as it does of a wall.
     Ref<SeeThrough> fading;
+    /// Openings that she walks through, whose walls the camera need not swing clear of either.
+    std::vector<Ref<Doorway>> doorways;
 
     Ref<SceneObject> uiCam;
     Ref<AutoOrbitCamera> autoCam;
