@@ -525,3 +525,29 @@ local function oliver_inside()
 end
 expect(watch_her("as Oliver goes in past her", 60, oliver_inside), "Oliver to go into the café")
 expect(between, "Oliver to come in through the doorway between the camera and her")
+
+-- Walking out under the rose arch at a slant with the camera low behind her, its side came between them and the view
+-- tipped down by up to forty degrees in a frame. The camera passes the arch's sides as it does a lamp-post.
+local ARCH = { 308, -58 }
+local ARCH_WAY = 135 -- degrees: out of the yard, slanting
+local STEADY = 3 -- degrees a frame that the view may tip
+
+step "walking out under the rose arch with the camera low behind her, the view never tips down at once"
+local out = { math.sin(math.rad(ARCH_WAY)), math.cos(math.rad(ARCH_WAY)) }
+start_from { hour = 10, position = { ARCH[1] - out[1] * 4, GROUND + 0.05, ARCH[2] - out[2] * 4 } }
+turn_camera(ARCH_WAY + 45)
+tilt_camera(15)
+zoom_camera(3)
+wait(0.5)
+steer_to { ARCH[1] + out[1] * 5, GROUND, ARCH[2] + out[2] * 5 }
+local last_pitch = camera().pitch
+for _ = 1, 3 * FRAMES_PER_SECOND do
+    frames(1)
+    local pitch = camera().pitch
+    expect(math.abs(pitch - last_pitch) < STEADY, "the view not to tip at once under the arch, but it tipped "
+        .. (pitch - last_pitch))
+    expect(camera().frames_player, "the player to be in the picture under the arch")
+    last_pitch = pitch
+end
+let_go()
+

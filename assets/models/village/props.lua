@@ -135,7 +135,8 @@ s.model "rose_arch" { lods = { .3 },
     group { mirror = "z", material = "Leaves", times(15, function(i, t)
         return s.bloom(random(.1, .14), pick({ "blossom", "white", "ff9db8" }, i), { at = on_arch(t) + { (i % 2 - .5) * .14, 0, .43 }, rot = { 0, 0, i * 25 } })
     end) },
-    s.solid { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
+    -- Its sides stop her, but the camera passes them as it does a lamp-post, and they clear away by the lens.
+    s.fitting { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
     arch_ramps(),
 }
 
