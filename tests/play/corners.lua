@@ -551,3 +551,22 @@ for _ = 1, 3 * FRAMES_PER_SECOND do
 end
 let_go()
 
+-- The café's menu board is lower than what fades out of doors, but before a camera looking from low down behind it, it
+-- hid her middle for a quarter of a second as she walked past.
+step "walking past the café's menu board with the camera low behind it, the board fades rather than hide her"
+start_from { hour = 10, position = { 301, GROUND + 0.05, -50.8 } }
+tilt_camera(14)
+zoom_camera(4.5)
+turn_camera(0)
+wait(0.3)
+steer_to { 315, GROUND, -50.8 }
+local hidden, behind = 0, false
+wait_until("her past the menu board", function()
+    local hider = in_the_way()
+    hidden = hider and hider:find("menu_board", 1, true) and hidden + 1 or 0
+    expect(hidden <= GLIMPSE, "the menu board not to hide her for long")
+    behind = behind or veils_of("Props/menu_board/") > 0
+    return player().x > 309
+end, 8)
+let_go()
+expect(behind, "the menu board to fade as she passes behind it")

@@ -740,7 +740,8 @@ TEST_F(SceneryAtTheLens, ASignpostAndAFloorLampHidingHerFadeWithWhatTheyHold) {
 }
 
 // As behind a mirror in a shop: a fitting lower than a tree, beside the line to the player, hides half of her.
-TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoorsDoesNot) {
+// Low scenery out of doors hid her middle from a camera looking from low down behind it, as the café's menu board did.
+TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoorsOnlyBeforeHerMiddle) {
     RunSeconds(1);
     const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
     const Vec3 aside = Normalized(Cross(kUp, toPlayer));
@@ -752,7 +753,8 @@ TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoor
     };
     for (const Case& mirror :
          {Case{"a fitting over her shoulder", true, 0.25f, true}, Case{"a fitting clear of her", true, 0.8f, false},
-          Case{"low scenery outdoors", false, 0.25f, false}}) {
+          Case{"low scenery outdoors at her shoulder", false, 0.25f, false},
+          Case{"low scenery outdoors before her middle", false, 0, true}}) {
         SCOPED_TRACE(mirror.what);
         SceneObject& thing = Build([&](SceneObject& made) {
             made.SetPosition(Position() - toPlayer * 0.25f + aside * mirror.aside + kUp * 0.8f);

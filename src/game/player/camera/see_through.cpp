@@ -417,7 +417,10 @@ void SeeThrough::ForgetWhatWasInTheWay() {
 // further off, what hides her fades to a ghost and what only crowds the view clears away.
 SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t piece, Vec3 eye, float reach) {
     const Bounds& bounds = part.pieceBounds[piece];
-    if (!MayBeInTheWay(thing, bounds, eye) || Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
+    // Low scenery out of doors that hides only a shoulder or her legs stays; one that stands before the middle of her,
+    // as the café's menu board does before a camera looking from low down behind it, hides her.
+    const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
+    if (!mayBe || Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
     const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;
     const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
     if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
@@ -530,6 +533,14 @@ std::vector<std::pair<SeeThrough::Part*, std::size_t>> SeeThrough::WhatGoesWith(
 // Half the player hidden, as behind a mirror beside her, is hidden too much.
 bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     return AnySightLine(eye, [&](Vec3 seen) {
+        return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
+               Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
+    });
+}
+
+bool SeeThrough::HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const {
+    return std::ranges::any_of(kSightedHeights, [&](float height) {
+        const Vec3 seen = player->Position() + kUp * height;
         return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
                Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
     });

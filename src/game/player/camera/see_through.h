@@ -237,6 +237,8 @@ private:
     template <class Meets>
     bool AnySightLine(Vec3 eye, const Meets& meets) const;
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
+    /// Whether the piece stands on a line from the eye to the middle of her waist or face.
+    bool HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
