@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -42,6 +43,8 @@ constexpr float kSwingGainDistances = 0.05f;  // more room that way than this wa
 constexpr float kSwingProbeDistances = 0.2f;  // the probe's radius, about the lens's own reach
 // A wall close behind is met this far above her head too, where a floor lamp or a sack she stands before is not.
 constexpr float kWallProbeLiftDistances = 0.5f;
+// Slower than a slow walk, she is standing, and passes through no doorway.
+constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -345,9 +348,11 @@ float my_Cam::RoomBehind(Quat view) const {
 // the camera is pushed in onto her head and rises to look straight down on it. Nothing else turns the way she chose:
 // zoomed in close, or brought in by a tree or a stall that fades, it keeps to it.
 void my_Cam::SwingClearOfWalls(float deltaTime) {
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const float step = Length(Flat(head - std::exchange(lastHead, head)));
+    walking = deltaTime > 0 && step > kThroughDoorwayMetresPerSecond * deltaTime;
     // Never against her own turning: she may look at the wall on purpose.
     if (LookInput() != Vec2{}) return;
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
     const float least = kLeastDistances * minDistance;
     const float near = WallBehind(head, least);
     if (near >= least) return;
@@ -374,11 +379,12 @@ float my_Cam::WallBehind(Vec3 head, float reach) const {
 
 // Nor is what fades where it hides her, such as a floor lamp or the fountain: the camera would swing away from it.
 // Nor the wall round a doorway that she walks through: that swing turned the view she chose by up to a right angle.
+// Standing still, as before a door shut behind someone, she passes nothing, and the camera must not sit on her head.
 float my_Cam::WallFrom(Vec3 from, Quat view, float reach) const {
     const float radius = kSwingProbeDistances * minDistance;
     const auto passing = [&](Vec3 point) {
-        return std::ranges::any_of(doorways,
-                                   [&](const Ref<Doorway>& door) { return door && door->Frames(point, reach); });
+        return walking && std::ranges::any_of(
+                              doorways, [&](const Ref<Doorway>& door) { return door && door->Frames(point, reach); });
     };
     for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, radius, view * -kForward, reach, blockingLayers)) {
         if (fading && fading->MayFade(hit.collider->Owner())) continue;

@@ -163,6 +163,8 @@ private:
     float blockedDistanceV = 0;
     LensRoom lensRoom;
     RiseOver rise;
+    Vec3 lastHead;         // where her head was at the last swing check
+    bool walking = false;  // she moved on since then, as through a doorway
 };
 
 }  // namespace mirelo
