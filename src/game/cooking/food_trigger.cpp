@@ -16,8 +16,11 @@ bool FoodTrigger::Catches(const SceneObject& load) const {
 
 void FoodTrigger::OnTriggerEnter(Collider& other) {
     SceneObject& thing = other.Owner();
-    if (auto* piece = thing.Get<IngredientObject>(); piece && !std::exchange(piece->collected, true))
+    // What the bowl has taken stays in it: offered again, it would tempt her to fish out what already counts.
+    if (auto* piece = thing.Get<IngredientObject>(); piece && !std::exchange(piece->collected, true)) {
+        piece->canPickUp = false;
         manager->CollectIngredient(piece->ingredient);
+    }
     if (auto* dish = thing.Get<RecipeObject>(); finishTrigger && dish && !std::exchange(dish->collected, true))
         manager->CollectRecipeObject(*dish->recipe, thing);
 }

@@ -14,8 +14,10 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "game/cooking/food_manager.h"
+#include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
+#include "game/cooking/practice_offer.h"
 #include "game/cooking/run/cooking_timer.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_qte.h"
@@ -243,6 +245,31 @@ TEST_F(RecipeRun, ClosingTheWindowMidRecipeSavesAsBackingOutLeavesItWithNothingG
             << cooking;
         EXPECT_EQ(saved->GetData(FindComponent<SaveFood>()->Key()), cookbook) << cooking;
     }
+}
+
+// Tossed into the practice bowl, a piece counts and rests inside it; she is not offered it again until the next run.
+TEST_F(RecipeRun, WhatLandsInThePracticeBowlStaysThere) {
+    FoodManager& food = *MireloGlobal::food();
+    char_controller& player = *MireloGlobal::player();
+    FindComponent<PracticeOffer>()->use->OnUse.Raise(player.Owner());
+    RunSeconds(0.5f);
+    SceneObject& table = food.ingredientManager->Owner().Require("Practice");
+    IngredientObject& egg = table.Require("Egg").Require<IngredientObject>();
+    const Vec3 bowl = table.Require("Practice Bowl").Position();
+    egg.Owner().SetPosition(bowl + kUp * 0.1f);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(egg.collected);
+    const Vec3 rests = egg.Owner().Position();
+    EXPECT_LT(Length(Flat(rests - bowl)), 0.09f);
+    EXPECT_GT(rests.y, bowl.y);
+
+    const Vec3 way = Normalized(Flat(player.Owner().Position() - bowl));
+    player.Owner().SetPose(bowl + way * 0.11f, LookRotation(-way));
+    RunSeconds(0.5f);
+    EXPECT_NE(player.prompt->currentTarget, &egg.Owner());
+
+    egg.ResetIngredient();
+    EXPECT_TRUE(egg.canPickUp && !egg.collected);
 }
 
 // A recipe whose scene is still on its way cannot be left yet, so the last autosave stands.

@@ -74,6 +74,7 @@ void IngredientObject::ResetStage() {
 void IngredientObject::ResetIngredient() {
     if (!rb) return;
     collected = stopDespawn = freezeOnSleep = false;
+    canPickUp = true;
     Owner().SetParent(spawnParent);
     Owner().SetPose(spawnPos, spawnRot);
     Owner().SetActive(true);

@@ -65,7 +65,7 @@ public:
     Ingredients ingredient = Ingredients::Flour;
     std::string niceName;  ///< a text field; the kind's when empty
     bool hideName = false;
-    bool canPickUp = true;
+    bool canPickUp = true;        ///< false while a bowl keeps it
     Ref<SceneObject> decorPoint;  ///< where a stamper lands
     std::vector<IngredientStage> stages;
     float despawnTime = 10;  ///< seconds
