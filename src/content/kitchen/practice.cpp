@@ -6,6 +6,7 @@
 #include "content/kitchen/screens.h"
 #include "content/things/fixtures.h"
 #include "content/world/world_scene.h"
+#include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/cooking/food_game_ui.h"
@@ -24,6 +25,12 @@ namespace {
 
 // A full-size plate would be wider than the shrunken player is tall, and hide the counter from the camera.
 constexpr float kDishScale = 0.45f;
+// In the counter's tenths of a metre. The bowl stands back from the row of pieces, so that she can walk along the row
+// and straight at any piece from her side of the counter.
+const Vec3 kBowlPlace{-3.5f, 0, -2.2f};
+constexpr float kBowlRadius = 0.95f;
+constexpr float kBowlFloor = 0.2f;  // where what lands in it rests
+constexpr float kBowlRim = 0.7f;    // above a step, so that she cannot walk up into it
 
 bool HandsFull() {
     return MireloGlobal::player()->m_Holding;
@@ -50,9 +57,14 @@ void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager
         AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
                  [&piece] { return !piece.collected && !HandsFull(); });
     }
-    SceneObject& bowl = AddGoal(table, "Practice Bowl", {-3.5f, 0, -1}, 1.6f, food).Owner();
+    SceneObject& bowl = AddGoal(table, "Practice Bowl", kBowlPlace, 1.6f, food).Owner();
     AddArrow(bowl, "icons/throw", [&food] { return food.playingGame && HandsFull(); });
-    AddDrum(SpawnModel(table, "kitchen/practice_bowl", bowl.LocalPosition()), 0.95f, 0.2f);
+    SceneObject& model = SpawnModel(table, "kitchen/practice_bowl", kBowlPlace);
+    AddDrum(model, kBowlRadius, kBowlFloor);
+    SceneObject& wall = model.AddChild("Wall");
+    wall.layer = model.layer;
+    auto& hollow = wall.Add<MeshCollider>();
+    hollow.mesh = DrumHull(kBowlRadius, kBowlRim);
 }
 
 void AddServing(SceneObject& table, FoodManager& food) {
