@@ -21,8 +21,9 @@ end
 local places = {
     { name = "Cat Cafe", spot = "cafe", offset = { 0, 3 }, range = 2 },
     { name = "Cafe Tables", spot = "cafe", offset = { 1, 1 }, range = 2 },
-    -- Beside the way in, by the parasol, where she is seen from the arch and the door but walked into from neither.
-    { name = "Cafe Yard", spot = "cafe.door", offset = { -3.2, 5 }, range = 1.2, benches = { 1 } },
+    -- On the grass beside the way in, where she is seen from the arch and the door but walked into from neither, and
+    -- clear of the corner where Marmalade naps.
+    { name = "Cafe Yard", spot = "cafe.door", offset = { 2.8, 4.1 }, range = 1.2, benches = { 1 } },
     { name = "Village Square", spot = "square", offset = { 0, 4.5 }, benches = { 2, 3, 4 }, activities = {
         pastime("Dance", "Dance", "square", { -4.5, 1.5 }, -70), pastime("Wish", "Idle Shy", "fountain", { 3.2, 0 }, -90) } },
     -- Malcolm stands by his crates of produce, so that a shopper at them is within a word of him.
@@ -50,7 +51,7 @@ local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter",
 -- The counter serves one at a time, so no two plans buy in the same hour. People start the game at their `post`.
 local villagers = {
     {
-        name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { -3.2, 5 }, turn = 60 },
+        name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { 2.8, 4.1 }, turn = -60 },
         plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
             at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
     },

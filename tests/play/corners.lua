@@ -323,8 +323,8 @@ expect_equal(find("Malcolm").opacity, 1, "Malcolm to be solid again once the cam
 -- Kiva waits in the café's yard at noon, on the grass beside the path to the door. Walking up past her, the camera
 -- trailing her comes up to Kiva while she is still well before the player: drawn far bigger than her, Kiva clears out
 -- of the view, and comes back once the camera is past.
-local KIVA_AT_NOON = { 311.2, GROUND, -54.94 }
-local PAST_KIVA = KIVA_AT_NOON[1] - 1.4
+local KIVA_AT_NOON = { 305.2, GROUND, -54.04 }
+local PAST_KIVA = KIVA_AT_NOON[1] + 1.4
 
 step "walking up to the café's door past Kiva, she clears out of the view as the camera comes up to her"
 noon_at({ PAST_KIVA, KIVA_AT_NOON[3] - 2.4 }, 14, 4.5, { PAST_KIVA, KIVA_AT_NOON[3] + 4 })
