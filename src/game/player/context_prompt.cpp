@@ -37,7 +37,7 @@ constexpr float kTalkReachMetres = 1.5f;
 // Not through a floor: one storey is higher than this.
 constexpr float kTalkReachUpMetres = 1.5f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
-constexpr float kTalkLingerSeconds = 0.4f;
+constexpr float kTalkLingerSeconds = 0.8f;
 
 ContextPrompt::Offer PickUp(SceneObject& thing, const std::string& name) {
     if (name.empty()) return {.target = &thing, .label = kPickUpLabel};

@@ -212,6 +212,31 @@ TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezes
     EXPECT_GT(nearest, 0.46f) << "it went round the player, body to body";
 }
 
+// A player who stops facing someone on her way wants a word: she waits for the press, for a while. One who has her
+// back to her, as when after a cat at her feet, is not waited for.
+TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation({});
+    PutPlayerAt(spot);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 1.1f - kRight * 0.5f);
+    nav.WalkTo(spot + kForward * 1.1f + kRight * 6.0f);
+
+    player.SetRotation(LookRotation(-kForward));
+    RunSeconds(0.3f);
+    ASSERT_NE(prompt.TalkOffer(), nullptr) << "offered behind her";
+    EXPECT_FALSE(nav.paused) << "not waiting behind her back";
+
+    nav.Teleport(NewObject("Back", spot + kForward * 1.1f - kRight * 0.5f));
+    player.SetRotation({});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(nav.paused) << "waiting for the player before her";
+    EXPECT_GT(Dot(nav.Owner().Forward(), -kForward), 0.7f) << "turned to the player";
+    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
+    EXPECT_TRUE(nav.shortWalk);
+}
+
 TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);
@@ -330,7 +355,7 @@ TEST_F(TownsfolkTest, TheTalkButtonGreetsSomeoneJustOutOfReachWhileThePromptStil
         float outOfReachSeconds;
         bool greets;
     };
-    for (const Case& step : {Case{0.1f, true}, Case{0.6f, false}}) {
+    for (const Case& step : {Case{0.1f, true}, Case{0.6f, true}, Case{1.0f, false}}) {
         nav.Teleport(NewObject("Beside", spot + ahead * 0.9f));
         RunSeconds(0.3f);
         ASSERT_TRUE(offered()) << "within reach";
@@ -395,7 +420,7 @@ TEST_F(TownsfolkTest, SomeoneBesideOrBehindHerCanBeTalkedTo) {
         SCOPED_TRACE(where);
         player.SetRotation({});
         PutPlayerAt(spot - from);
-        RunSeconds(0.5f);  // past the moment a prompt lingers
+        RunSeconds(1);  // past the moment a prompt lingers
         SceneObject* talk = prompt.TalkOffer();
         EXPECT_EQ(talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent(), offered);
     }

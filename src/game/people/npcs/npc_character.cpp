@@ -1,5 +1,7 @@
 #include "game/people/npcs/npc_character.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at.h"
 #include "engine/core/log.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr const char* kDefaultExpression = "Default";
 constexpr float kRelaxSeconds = 2;
 constexpr float kWalkingSpeed = 0.5f;  // metres a second
+// Long enough to read the prompt and press; short enough that someone on an errand is not kept standing.
+constexpr float kWaitForPlayerSeconds = 4;
+constexpr float kWaitAgainSeconds = 8;
 
 /// A `T` at or below the subject, or else anywhere on the character that the subject is a part of.
 template <class T>
@@ -118,9 +123,28 @@ void NPC_Character::OnDialogue() {
 
 void NPC_Character::OnStopDialogue() {
     npcManager->currentTalking = nullptr;
+    patience.Stop();
+    waitingForPlayer = false;
+    waitsAgainAt = Time::Now() + kWaitAgainSeconds;
     if (nav) nav->ResumeNav();
     ShowPrompt(true);
     DefaultExpression();
+}
+
+void NPC_Character::WaitForPlayer() {
+    if (!nav || !nav->OnTheWay() || nav->paused || Time::Now() < waitsAgainAt) return;
+    waitingForPlayer = true;
+    nav->PauseNav();
+    nav->Rotate(*npcManager->playerHead);
+    patience = After(kWaitForPlayerSeconds, [this] { StopWaiting(); });
+}
+
+void NPC_Character::StopWaiting() {
+    if (!std::exchange(waitingForPlayer, false)) return;
+    patience.Stop();
+    waitsAgainAt = Time::Now() + kWaitAgainSeconds;
+    // A talk that began while she waited keeps her.
+    if (npcManager->currentTalking != NPCRoot) nav->ResumeNav();
 }
 
 void NPC_Character::SetLocation(const std::string& name) {

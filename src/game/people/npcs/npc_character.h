@@ -47,6 +47,10 @@ public:
     void ExitDialogueTrigger();
     void OnDialogue();
     void OnStopDialogue();
+    /// Someone on her way whom the player's talk prompt offers stops and turns to the player for a moment, so that a
+    /// talk needs no chase. She waits once, then goes on until she has been let be for a while.
+    void WaitForPlayer();
+    void StopWaiting();
 
     /// Writes the actor field "CurrentLocation"; an empty name clears it.
     void SetLocation(const std::string& name);
@@ -71,6 +75,9 @@ private:
     void ShowPrompt(bool shown);
 
     RoutineHandle relaxing;
+    RoutineHandle patience;
+    bool waitingForPlayer = false;
+    float waitsAgainAt = 0;  // game seconds
 };
 
 /// Offers the sequencer commands Face(expression, subject) and Focus(, subject) to conversations.

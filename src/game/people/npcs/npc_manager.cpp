@@ -1,16 +1,31 @@
 #include "game/people/npcs/npc_manager.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kNearMetres = 10;
+// Only a player who stops with someone before her is taken to want a word: one passing by, or after a cat at
+// someone's feet, is not waited for.
+constexpr float kStandingMetresPerSecond = 0.3f;
+constexpr float kFacingCosine = 0.5f;  // within 60 degrees of straight ahead
+
+bool Addresses(const char_controller& player, const SceneObject& npc) {
+    const SceneObject& body = player.Owner();
+    if (Length(Flat(player.rigidbody->velocity)) > kStandingMetresPerSecond) return false;
+    const Vec3 way = Flat(npc.Position() - body.Position());
+    return Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(body.Forward()))) >= kFacingCosine;
+}
 
 }  // namespace
 
@@ -22,6 +37,7 @@ void NPCManager::OnCreate() {
 }
 
 void NPCManager::OnFrame() {
+    HoldOffered();
     if (characters.empty()) return;
     if (characters[count]) SetDetail(*characters[count]);
     count = (count + 1) % characters.size();
@@ -40,6 +56,18 @@ void NPCManager::SetDetail(NPC_Character& npc) const {
     } else if (!showAll) {
         npc.OutsideCull();
     }
+}
+
+void NPCManager::HoldOffered() {
+    const char_controller* player = MireloGlobal::player();
+    SceneObject* talk = player && player->prompt ? player->prompt->TalkOffer() : nullptr;
+    NPC_Character* now = talk && Addresses(*player, *talk) ? talk->Get<NPC_Character>() : nullptr;
+    if (now != offered.Get()) {
+        if (offered) offered->StopWaiting();
+        offered = now;
+    }
+    // Also one who sets off while offered.
+    if (now) now->WaitForPlayer();
 }
 
 NPC_Character* NPCManager::GetNPC(std::string_view name) const {

@@ -50,6 +50,10 @@ public:
 
 private:
     void SetDetail(NPC_Character& npc) const;
+    /// Lets whoever the player's talk prompt offers wait for the player.
+    void HoldOffered();
+
+    Ref<NPC_Character> offered;
 
     std::size_t count = 0;
     int biomesUnlocked = 0;

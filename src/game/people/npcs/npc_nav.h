@@ -73,6 +73,8 @@ public:
     void PauseNav();
     void ResumeNav() { paused = false; }
     bool Seated() const;
+    /// Walking to a place, or to something to do or a spot to stand at there.
+    bool OnTheWay() const { return Walking(); }
     void Rotate(const SceneObject& towards);
     void Rotate(Quat rotation);
 

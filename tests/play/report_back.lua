@@ -1,0 +1,53 @@
+-- Reporting back to Kiva as a player meets her: on her way between places, and sitting down. Nobody is chased.
+
+local DONE = { state = "success" }
+local function with_the_report_to_give(hour)
+    start_from { hour = hour, position = { 308, 48.58, -48 },
+        friends = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 },
+        quests = { ["Getting Started"] = DONE,
+            ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } } }
+    wait_for_text "Report back to Kiva"
+end
+
+local REACTION_SECONDS = 0.6  -- from seeing her prompt to pressing, for somebody who is not in a hurry
+
+local function moved_in(seconds)
+    local before = position "Kiva"
+    wait(seconds)
+    return flat_distance(before, position "Kiva")
+end
+
+local function report()
+    press "UISubmit"
+    wait_until("the talk begins", talking, 1)
+    expect(converse():find("All five"), "Kiva to hear the report")
+    expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
+end
+
+step "meeting her on her way out of the café"
+with_the_report_to_give(11.95)
+wait_until("she sets off", function()
+    return not actor_field("Kiva", "CurrentLocation") and moved_in(0.3) > 0.1
+end, 60)
+walk_to("Kiva", 1.2, 20)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 2)
+strip("stopping", 6, 6)
+wait(REACTION_SECONDS)
+expect_equal(talk_target(), "Kiva", "the prompt still offering her")
+expect(moved_in(0.3) < 0.05, "her to wait for the player")
+shot "waiting"
+report()
+wait_until("she goes on her way", function() return moved_in(0.5) > 0.1 end, 15)
+
+step "sitting at the café's tables"
+with_the_report_to_give(20.25)
+wait_until("she sits", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 60)
+wait_until("she is seated", function() return moved_in(1) < 0.01 end, 20)
+walk_to("Kiva", 1.2, 20)
+let_go()
+wait_until("her prompt shows", function() return talk_target() == "Kiva" end, 3)
+wait(REACTION_SECONDS)
+shot "seated"
+report()
+shot "reported"
