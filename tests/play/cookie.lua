@@ -12,6 +12,18 @@ expect(not sees "Pizza", "other recipes have to be bought")
 expect_texts_fit()
 shot "cookbook"
 
+-- A page with nothing on it offers nothing to cook.
+local function turn_to(kind, keys)
+    if device() == "touch" then choose(kind .. " Tab") else press(keys) end
+    wait(0.3)
+    expect(active(kind .. " Page"), "the book open at the " .. kind .. " page")
+end
+turn_to("Savory", "UITabRight")
+expect(sees "recipe cards" and not sees "Cook!", "an empty page to send the player shopping, with no way to cook")
+shot "empty_page"
+turn_to("Sweet", "UITabLeft")
+expect(sees "Cook!", "the way to cook back with the cookie")
+
 step "baking"
 start_recipe "Cookie Pour"
 expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away")

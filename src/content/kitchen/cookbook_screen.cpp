@@ -165,7 +165,7 @@ void AddPrompts(FoodCookbook& book) {
     SceneObject& reading = Row(footer, "Book Prompts");
     book.displayCaseControl = Row(reading, "Case Prompt");
     Prompt(*book.displayCaseControl, InputAction::UIOption, "Put on display", "cake");
-    Hint(reading, InputAction::UISubmit, "Cook!");
+    book.cookControl = Hint(reading, InputAction::UISubmit, "Cook!").Owner();
     SceneObject& arranging = Row(footer, "Case Prompts");
     Prompt(arranging, InputAction::UIOption, "Clear plate", "trash");
     Hint(arranging, InputAction::UISubmit, "Place");

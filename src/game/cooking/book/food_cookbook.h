@@ -113,6 +113,8 @@ public:
     Ref<SceneObject> displayTint;
     Ref<SceneObject> displayMarker;
     Ref<SceneObject> displayCaseControl;
+    /// The hint to cook, shown only while a recipe is chosen: an empty page has nothing to cook.
+    Ref<SceneObject> cookControl;
     Event<int> OnPageChange;
     /// With whether the display case's menu is open now.
     Event<bool> OnCaseMenu;

@@ -135,6 +135,7 @@ void FoodCookbook::Move(int direction) {
     if (rows.empty()) {
         currentRecipe = nullptr;
         displayCaseControl->SetActive(false);
+        if (cookControl) cookControl->SetActive(false);
         return recipeDetails->Owner().SetActive(false);
     }
     const Row& row = rows[WrapIndex(current - direction, static_cast<int>(rows.size()))];
@@ -149,6 +150,7 @@ void FoodCookbook::SetRecipe(const Recipe& recipe) {
         current = static_cast<int>(row - rows.begin());
     currentRecipe = &recipe;
     displayCaseControl->SetActive(SelectedIsMade());
+    if (cookControl) cookControl->SetActive(true);
     recipeDetails->Owner().SetActive(true);
     recipeDetails->SetRecipe(recipe, *Entry(recipe.name));
 }
