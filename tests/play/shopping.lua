@@ -313,3 +313,12 @@ expect(sees "All sold out", "an empty shop says that it is sold out")
 expect(not sees("Buy", "Store flower/Shop Screen/Footer"), "nothing is offered to buy")
 shot "sold-out"
 close_screen()
+
+-- In the evening the cookbook still sends the player to Malcolm; his crates say when he is there.
+step "a shop whose keeper is away"
+start_from { hour = 20.5, position = { 303, 48.6, -70 }, friends = { Malcolm = 5 } }
+expect(actor_field("Malcolm", "CurrentLocation") ~= "General Store", "Malcolm away from his shop")
+walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
+wait_for_alert("Malcolm keeps this shop from", 3)
+expect(reads(alert(), "from 7:00 AM to 7:00 PM"), "the alert to give his hours")
+shot "keeper-away"

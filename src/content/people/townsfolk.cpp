@@ -5,13 +5,16 @@
 #include "content/characters/player.h"
 #include "content/kit/kit.h"
 #include "content/people/places.h"
+#include "content/things/fixtures.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at.h"
 #include "engine/core/strings.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/localization.h"
 #include "engine/dialogue/proximity_selector.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
@@ -32,9 +35,11 @@
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
+#include "game/player/player_zone_trigger.h"
 #include "game/player/talk_spacing.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
+#include "game/presentation/ui/clock_text.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 
@@ -47,6 +52,11 @@ constexpr float kNoticeMetres = 3.5f;
 constexpr float kLawnCost = 3;          // times that of a path
 constexpr float kWalkSpeed = 1;         // metres a second, as the walk clip moves
 constexpr float kPointerHeight = 2.1f;  // metres, over the head and clear of the talk marker
+constexpr const char* kKeepShopActivity = "Keep Shop";
+constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
+constexpr float kShopHoursSeconds = 5;
+// Where a shopper looks for the keeper, in metres.
+constexpr Vec3 kShopFrontSize{5, 2.5f, 5};
 
 UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* icon) {
     SceneObject& marker = kit::Icon(canvas, icon, 60).Owner();
@@ -159,6 +169,50 @@ void ReadPlan(const Data& row, const LocationsManager& places, NPCSchedule& sche
     }
 }
 
+/// The hours of the shop that someone keeps, from the rows of their plan that keep it.
+struct ShopHours {
+    std::string shop;
+    int opens = 24;
+    int closes = 0;
+};
+
+ShopHours KeptShop(const NPCSchedule& schedule) {
+    ShopHours hours;
+    for (const NPCSchedule::Appointment& appointment : schedule.Appointments) {
+        if (appointment.activity != kKeepShopActivity) continue;
+        hours.shop = appointment.location;
+        const int hour = static_cast<int>(appointment.StartHour24);
+        hours.opens = std::min(hours.opens, hour);
+        hours.closes = std::max(hours.closes, hour + 1);
+    }
+    return hours;
+}
+
+std::string ShopHoursText(const std::string& keeper, const ShopHours& hours) {
+    std::string text = TranslateNamed(kShopHoursLine, keeper);
+    const auto fill = [&text](std::string_view mark, int hour) {
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), ClockTextAt(hour, 0).Whole());
+    };
+    fill("{open}", hours.opens);
+    fill("{close}", hours.closes);
+    return text;
+}
+
+/// A shopper who comes to a shop while its keeper is away is told when it is kept, there and then.
+void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
+    const ShopHours hours = KeptShop(schedule);
+    const auto* entry = hours.shop.empty() ? nullptr : places.GetLocation(hours.shop);
+    if (!entry) return;
+    // Round the keeper's own spot, at the counter or the crates.
+    SceneObject& front = entry->location->Owner().Require(kKeepShopActivity).AddChild("Shop Hours");
+    auto& zone = AddPlayerZone(front, kShopFrontSize);
+    zone.OnEnter.Wire(zone, [keeper = schedule.character, hours] {
+        if (Story().GetActorField(keeper, "CurrentLocation") == ScriptValue(hours.shop)) return;
+        Use<Alerts>().Show(ShopHoursText(keeper, hours), kShopHoursSeconds);
+    });
+}
+
 std::string VillagerModel(const Data& row) {
     return "people/" + ToLower(row["name"].Text());
 }
@@ -171,7 +225,7 @@ Stance ReadPost(const Data& post, const LocationsManager& places) {
     if (!post.IsText()) return ReadStance(post);
     const auto* entry = places.GetLocation(post.Text());
     if (!entry) post.Fail("there is no such place");
-    const SceneObject& spot = entry->location->Owner().Require("Keep Shop");
+    const SceneObject& spot = entry->location->Owner().Require(kKeepShopActivity);
     return {spot.Position(), spot.Rotation()};
 }
 
@@ -190,6 +244,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     schedule.character = root.name;
     schedule.Home = row["home"].Text();
     ReadPlan(row["plan"], places, schedule);
+    AddShopHours(schedule, places);
 
     DialogueTrigger& trigger = AddTalkTrigger(root);
     trigger.bark = root.name + "/Bark";

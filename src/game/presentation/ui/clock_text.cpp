@@ -36,7 +36,7 @@ std::string SaveDateText(std::int64_t date) {
     Fill(text, "{day}", fmt::format("{:02}", fields.tm_mday));
     Fill(text, "{month}", fmt::format("{:02}", fields.tm_mon + 1));
     Fill(text, "{year}", std::to_string(fields.tm_year + 1900));
-    Fill(text, "{time}", clock.half.empty() ? clock.time : clock.time + " " + clock.half);
+    Fill(text, "{time}", clock.Whole());
     return text;
 }
 

@@ -10,6 +10,9 @@ namespace mirelo {
 struct ClockText {
     std::string time;  ///< such as "9:05" or "21:05"
     std::string half;
+
+    /// Such as "9:05 AM".
+    std::string Whole() const { return half.empty() ? time : time + " " + half; }
 };
 
 ClockText ClockTextAt(int hour, int minute);
