@@ -15,6 +15,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/player/use_object.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
@@ -27,6 +28,8 @@ constexpr float kWalkingSpeed = 0.5f;  // metres a second
 // Long enough to read the prompt and press; short enough that someone on an errand is not kept standing.
 constexpr float kWaitForPlayerSeconds = 4;
 constexpr float kWaitAgainSeconds = 8;
+// One on her way to something right by the player, such as the café's counter, is coming to her anyway.
+constexpr float kComingAnywayMetres = 2;
 
 /// A `T` at or below the subject, or else anywhere on the character that the subject is a part of.
 template <class T>
@@ -133,6 +136,8 @@ void NPC_Character::OnStopDialogue() {
 
 void NPC_Character::WaitForPlayer() {
     if (!nav || !nav->OnTheWay() || nav->paused || Time::Now() < waitsAgainAt) return;
+    const Vec3 player = npcManager->playerHead->Position();
+    if (nav->activity && Length(Flat(nav->activity->Owner().Position() - player)) < kComingAnywayMetres) return;
     waitingForPlayer = true;
     nav->PauseNav();
     nav->Rotate(*npcManager->playerHead);
