@@ -13,7 +13,7 @@ local function still_shown(text, now)
     end
 end
 
--- `passing` are calls of passers-by, which fade by themselves.
+-- `passing` are texts that fade by themselves.
 local function missing_texts(before, passing)
     local now, gone = texts(), {}
     for _, text in ipairs(before) do
@@ -27,7 +27,12 @@ local function upset(screen)
     step("upsetting " .. screen)
     let_go()
     frames(2)
-    local shown, barks, here, paused = texts(), find "Barks" and texts "Barks" or {}, scene(), nil
+    local shown, here, paused = texts(), scene(), nil
+    -- Passers-by's calls fade by themselves, and so do the first moments' hints on how to get about.
+    local passing = find "Barks" and texts "Barks" or {}
+    for _, hints in ipairs(find_all "Beginner Hints") do
+        for _, text in ipairs(texts(hints.path)) do passing[#passing + 1] = text end
+    end
     if here == WORLD then paused = player().paused end
     for _, size in ipairs(SIZES) do
         resize(size[1], size[2])
@@ -49,7 +54,7 @@ local function upset(screen)
     end
     expect_equal(scene(), here, "the scene")
     if paused ~= nil then expect_equal(player().paused, paused, "whether the player waits") end
-    local gone = missing_texts(shown, barks)
+    local gone = missing_texts(shown, passing)
     expect(#gone == 0, "the screen as it was; gone: " .. table.concat(gone, " | "))
     if device() == "keyboard" or device() == "touch" then shot((screen:gsub("%W+", "_"))) end
 end
