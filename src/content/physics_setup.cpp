@@ -16,6 +16,9 @@ void SetUpLayerMatrix() {
 
     // Layers meet unless a row says otherwise; a later row overrules the earlier ones.
     Physics& physics = Use<Physics>();
+    // Fruit hanging on a garden plant stands no firmer than its leaves, which nobody bumps into: a walker who ran in
+    // among it was penned in. The pieces that burst off fly on into whoever gathers them.
+    physics.SetLayerCollisions(kPooledIngredient, ~kWalkers);
     physics.SetLayerCollisions(kTrigger,
                                kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
