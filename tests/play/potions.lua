@@ -126,8 +126,29 @@ take_potion "Day"
 expect_near(clock().hour, 8, 0.1, "the hour")
 portrait("day", 4.5)
 
-start_from { position = LAWN, records = every_potion() }
 local CAT = "Marmalade"
+step "a potion for an animal says what it waits for"
+start_from { position = LAWN, records = bag_records { "Dreamer Potion", "Yarn Ball" } }
+open_bag "Potions"
+point_at_item "Dreamer Potion"
+expect(sees "Never runs out", "the bag says a potion is kept")
+close_screen()
+use_item "Yarn Ball"
+wait_until_free()
+press "Use Toy"
+wait_until("the yarn is out", function() return toy().out end, 1)
+expect(sees_label "Put Toy Away", "the toy's button says how it goes away")
+use_item "Dreamer Potion"
+wait_for_alert("Put your toy away to use a potion", 2)
+expect(not magic().bottle and toy().out, "no bottle while the toy is out")
+press "Use Toy"
+wait_until("the yarn is away", function() return not toy().out end, 1)
+use_item "Dreamer Potion"
+wait_for_alert("Walk up to an animal to use the potion on it", 6)
+expect(magic().bottle, "the bottle in the hands")
+shot "potion-waits-for-an-animal"
+
+start_from { position = LAWN, records = every_potion() }
 step "a bottle can be put away"
 take_potion "Dreamer"
 approach(CAT)

@@ -4,6 +4,7 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
+#include "game/animals/toys/toy.h"
 #include "game/animals/toys/toy_control.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
@@ -23,6 +24,14 @@ bool CanPet(const char_controller& player) {
 
 bool HasToy(const char_controller& player) {
     return player.EquippedToy() && !player.sitting && !player.potionObject;
+}
+
+bool ToyStaysOut(const char_controller& player) {
+    return HasToy(player) && player.ToyShown() && player.EquippedToy()->toggle;
+}
+
+bool ToyCanComeOut(const char_controller& player) {
+    return HasToy(player) && !ToyStaysOut(player);
 }
 
 bool Tugging(const char_controller& player) {

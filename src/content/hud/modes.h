@@ -35,6 +35,9 @@ struct Action {
 
 bool CanPet(const char_controller& player);
 bool HasToy(const char_controller& player);
+/// A toy that stays out until its button is pressed again, and is out: while it is, the grab button is the toy's.
+bool ToyStaysOut(const char_controller& player);
+bool ToyCanComeOut(const char_controller& player);
 /// A tug of war with an animal over the toy.
 bool Tugging(const char_controller& player);
 bool HeadIsFree(const char_controller& player);

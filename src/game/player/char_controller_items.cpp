@@ -1,6 +1,7 @@
 // The player with potions and the inventory.
 
 #include "engine/animation/interaction_system.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "game/animals/care/potion_effect.h"
 #include "game/animals/kitty_ai.h"
@@ -14,15 +15,28 @@
 namespace mirelo {
 
 SceneObject* char_controller::TryPotion(const Item& item) {
-    SceneObject* animal = ToyShown() || TeamMenuShown() || tiny ? nullptr : ReadyPotion(item);
+    SceneObject* animal = nullptr;
+    // A bottle that did not come out would leave the player wondering why nothing happened.
+    if (ToyShown()) {
+        ShowAlert("Put your toy away to use a potion");
+    } else if (!TeamMenuShown() && !tiny) {
+        animal = ReadyPotion(item);
+    }
     if (InventoryOpen()) ToggleInventory();
     return animal;
 }
 
 SceneObject* char_controller::ReadyPotion(const Item& item) {
-    if (!m_Holding) PotionSpawn(item);
+    if (!m_Holding) {
+        PotionSpawn(item);
+        ShowAlert("Walk up to an animal to use the potion on it");
+        return nullptr;
+    }
     const kitty_AI* animal = HeldAnimal();
-    if (!animal) return nullptr;
+    if (!animal) {
+        ShowAlert("Put down what you hold to use a potion");
+        return nullptr;
+    }
     holdingOverhead ? Throw_Overhead() : Drop_Immediate();
     UsePotionImmediate(item);
     return &animal->Owner();

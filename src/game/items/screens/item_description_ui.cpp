@@ -63,9 +63,12 @@ void ItemDescriptionUI::SetItem(const Item* item, bool showPrice) {
 }
 
 std::string ItemDescriptionUI::Describe(const Item& item) const {
-    const std::string text = ItemDatabase().GetLocalizedDesc(item, Use<Localization>().Language());
-    if (item.itemID != potion_id::kAnimalSize || text.empty()) return text;
-    return text + Translate(Story().GetEntryState(flyingQuest, 1) == QuestState::Success ? "yesbirds" : "nobirds");
+    std::string text = ItemDatabase().GetLocalizedDesc(item, Use<Localization>().Language());
+    if (item.itemType != ItemType::Potion || text.empty()) return text;
+    if (item.itemID == potion_id::kAnimalSize)
+        text += Translate(Story().GetEntryState(flyingQuest, 1) == QuestState::Success ? "yesbirds" : "nobirds");
+    // With no count on the tile, a player would look for one bottle fewer after each use.
+    return text + "\n" + Translate("Never runs out");
 }
 
 void ItemDescriptionUI::ClearPreview() {
