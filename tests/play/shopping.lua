@@ -303,6 +303,10 @@ for key, where in pairs { general = "In your cookbook", clothes = "In your Wardr
     buy(ware.name)
     wait(0.2)
     expect(sees(where), ware.name .. " says where it went")
+    if count_in(stacks(key .. " Grid"), ware.name) == 0 then
+        expect(sees("Sold out", "Store " .. key .. "/Shop Screen/Body"), "the last one's slot says so")
+    end
+    shot("sold-out-" .. key)
     close_screen()
 end
 open_shop "flower"

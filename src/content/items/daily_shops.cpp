@@ -57,13 +57,35 @@ public:
     Ref<UiText> text;
 };
 
-/// A shop that has sold its last ware says so in place of its grid, and has no ware to detail.
+/// A shop that has sold its last ware says so in place of its grid, and has no ware to detail; a ware sold out while
+/// others are left says so in its slot.
 class SoldOut : public Component {
 public:
-    void OnLateFrame() override { details->SetActive(!grid->getItemList().empty()); }
+    void OnLateFrame() override {
+        details->SetActive(!grid->getItemList().empty());
+        const std::vector<SceneObject*>& slots = grid->Slots();
+        for (int i = 0; i < std::ssize(slots); ++i) {
+            const bool soldOut = std::ranges::find(store->soldOutSlots, i) != store->soldOutSlots.end();
+            SceneObject* note = slots[i]->Find(kNoteName);
+            if (!note && !soldOut) continue;
+            (note ? *note : AddNote(*slots[i])).SetActive(soldOut && !slots[i]->GetInChildren<ItemOnObject>());
+        }
+    }
 
+    Ref<InventoryStore> store;
     Ref<Inventory> grid;
     Ref<SceneObject> details;
+
+private:
+    static constexpr const char* kNoteName = "Sold Out";
+
+    static SceneObject& AddNote(SceneObject& slot) {
+        UiText& note = kit::Label(slot, "Sold out", 24);
+        note.color = kit::kSoftInk;
+        note.Box().Fill(6);
+        note.Owner().name = kNoteName;
+        return note.Owner();
+    }
 };
 
 class PurseLabel : public Component {
@@ -142,6 +164,7 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     kit::Box(store.inv->Owner().Require("Empty Note")).ignoreLayout = false;
     store.itemDescription = AddDetailPanel(body);
     auto& soldOut = body.Add<SoldOut>();
+    soldOut.store = store;
     soldOut.grid = store.inv;
     soldOut.details = store.itemDescription->Owner();
     store.showPrice = true;

@@ -58,6 +58,7 @@ int InventoryStore::Progress() {
 void InventoryStore::UnloadStock() {
     defaultStock = WholeStock();
     currentItems.clear();
+    soldOutSlots.clear();
     inv->deleteAllItems();
     inv->updateItemList();
 }
@@ -196,6 +197,8 @@ void InventoryStore::Buy(const Item& item) {
         MireloGlobal::inventory()->addItemToInventory(item, false);
     }
     RemoveCurrent(item);
+    if (std::ranges::find(currentItems, item.itemID, &Item::itemID) == currentItems.end())
+        soldOutSlots.push_back(m_CurSlot);
     inv->RemoveOne(item);
     TellBought(item);
     // The last of a ware leaves its slot empty: the cursor goes on to a neighbour.

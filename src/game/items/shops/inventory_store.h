@@ -56,6 +56,8 @@ public:
     std::vector<int> alwaysStockIDs;
     std::vector<Item> defaultStock;  ///< not on display today; `itemValue` is what is left
     std::vector<Item> currentItems;
+    /// Slots of today's display whose last ware has been bought, so that they say so rather than stand blank.
+    std::vector<int> soldOutSlots;
     bool isOpen = false;
     Ref<SceneObject> canvas;
     Ref<SceneObject> confirm;
