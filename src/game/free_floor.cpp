@@ -17,6 +17,16 @@ constexpr int kOutDirections = 16;
 constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or below its own
 constexpr float kOnMeshMetres = 0.3f;
 
+constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
+
+/// Nothing solid in the body's path for that far ahead.
+bool WayOnIsClear(Vec3 middle, Vec3 half, Vec3 ahead, float metres) {
+    const Vec3 path{half.x, half.y, half.z + metres / 2};
+    return Use<Physics>()
+        .OverlapBox(middle + ahead * (metres / 2), path, LookRotation(ahead), kSolid | MaskOf(layer::kDoor))
+        .empty();
+}
+
 }  // namespace
 
 Bounds BodyBox(const CapsuleCollider& capsule) {
@@ -30,7 +40,6 @@ Bounds BodyBox(const CapsuleCollider& capsule) {
 }
 
 std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who) {
-    constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
     Physics& physics = Use<Physics>();
     const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
     const float lift = middle.y - who.feet.y;
@@ -46,6 +55,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
                 continue;
             const Vec3 there = floor->point + kUp * lift;
             if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
+            if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
             return floor->point;

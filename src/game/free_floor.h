@@ -19,6 +19,8 @@ struct ShutIn {
     Bounds body;
     Vec3 ahead;
     AreaMask areas = kAllAreas;
+    /// Room wanted ahead of the spot as well, so that one who walks on is not stopped at once.
+    float wayOnMetres = 0;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;

@@ -58,6 +58,15 @@ local function vase_near(place)
     return nearest
 end
 
+-- Pushes ahead for a moment: out of furniture mode she must be free to walk on.
+local function expect_walks_on(what)
+    local from = position(player())
+    move(0, 1)
+    wait(0.6)
+    move(0, 0)
+    expect(flat_distance(player(), from) > 0.8, what)
+end
+
 local function expect_vase_on(table_at, when)
     local vase = vase_near(table_at)
     expect_near(flat_distance(vase, table_at), 0, 0.02, when .. ": the vase in the middle of the table")
@@ -65,7 +74,7 @@ local function expect_vase_on(table_at, when)
     expect_near((vase.yaw - table_at.yaw + 180) % 360 - 180, 0, 0.5, when .. ": the vase turned as the table")
 end
 
-local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp" }
+local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", "Basic Chair" }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -286,11 +295,7 @@ expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes b
 local off_the_view = (player().yaw - camera().yaw + 540) % 360 - 180
 expect(math.abs(off_the_view) < 10, "she comes back with her back to the camera, not facing it")
 shot "6-yard"
-local came_back = position(player())
-move(0, 1)
-wait(0.6)
-move(0, 0)
-expect(flat_distance(player(), came_back) > 0.8, "she walks straight on, not into the fountain")
+expect_walks_on "she walks straight on, not into the fountain"
 
 step "an animal walks round the new table"
 walk_to { 309.4, FLOOR, -43.2 }
@@ -427,6 +432,17 @@ slide_to(FURTHER_IN)
 wait_until("the door swings shut behind it", function() return door_open() < 2 end, 6)
 shot "13-door-shut-behind"
 stop_decorating()
+
+step "a chair in a gateway leaves her room to walk on"
+walk_to({ 317.5, 48.5, -56 }, 0.4, 20)
+-- Looking in through the gate, at the café.
+turn_camera(0)
+start_decorating()
+place_piece("Basic", "Basic Chair", { 317.5, 48.5, -57.3 })
+slide_to { 317.5, 48.5, -57.95 }
+stop_decorating()
+shot "13-chair-in-the-gateway"
+expect_walks_on "she walks on, past the chair"
 
 step "an older game's pieces, saved in mid-air, come down onto the floor or the piece beneath, and none is lost"
 local LIFT = 0.5
