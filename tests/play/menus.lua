@@ -152,6 +152,9 @@ wait_for_title()
 expect(sees "Neues Spiel", "German on the title")
 expect_near(volume "Music", music, 0.01, "the music's volume")
 look_at_title "de"
+choose "Controls"
+expect(shows("Leertaste", "Jump Key") and shows("Umschalt links", "Sprint Key"), "the keys named in German")
+back()
 choose "Load Game"
 expect(reads_like "%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d", "the date of the save as German writes it")
 back()
@@ -215,6 +218,19 @@ if device() ~= "touch" then
     expect_equal(texts(cell)[1], shown, "the control moved again")
     control("key:Backspace", 1)
     wait_until("the default control again", function() return texts(cell)[1] ~= shown end, 5)
+    control("key:Backspace", 0)
+
+    step "a control that another action had moves that one to the old control, and says so"
+    local taken, was, use = "key:E", "Space", "Use Key"
+    if device() == "pad" then taken, was, use = "pad:x", "A", "Use Pad" end
+    choose(cell)
+    control(taken, 1) frames(2) control(taken, 0) frames(2)
+    wait_for_text("Use is now on " .. was, 1)
+    focus(use)
+    expect_equal(texts(use)[1], was, "the control for using")
+    shot "control-moved"
+    control("key:Backspace", 1)
+    wait_until("the default controls again", function() return texts(use)[1] ~= was end, 5)
     control("key:Backspace", 0)
     back()
 end

@@ -106,7 +106,8 @@ void AddBindingCell(SceneObject& row, ControlMapper& mapper, const Data& entry, 
     kit::Box(label).Flex();
     button.interactable = !pad || !entry["end"];
     button.OnClick.Wire(mapper, &ControlMapper::Rebind, static_cast<int>(mapper.cells.size()));
-    mapper.cells.push_back({entry["action"].Text(), pad ? 1 : entry["end"].Float(1), device, label});
+    mapper.cells.push_back(
+        {entry["action"].Text(), pad ? 1 : entry["end"].Float(1), device, label, entry["label"].Text()});
 }
 
 void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
@@ -124,6 +125,13 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
         for (const Device device : {Device::Keyboard, Device::Pad}) AddBindingCell(row, mapper, entry, device);
     }
     kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::AskToRestoreDefaults);
+    // Over the foot of the list, where the eye is after choosing a control.
+    SceneObject& notice = kit::Pill(body, "Moved Notice");
+    kit::Box(notice).Pin(Anchor::Bottom, {0, 130}).ignoreLayout = true;
+    notice.Require<UiImage>().color = kit::kButter;
+    mapper.noticeText = kit::Text(notice, "Text", {}, kit::kSmallSize);
+    mapper.notice = notice;
+    notice.SetActive(false);
     const kit::Confirmation question = kit::Confirm(screen, "Reset every control?");
     question.yes.OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
     mapper.resetQuestion = question.root;

@@ -1,5 +1,8 @@
 #include "game/shell/hud/ui_control.h"
 
+#include <algorithm>
+
+#include "engine/dialogue/localization.h"
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -20,12 +23,23 @@ struct KeyCap {
     float width = kCapSide;
 };
 
+constexpr float kWordCapSide = 100;       // canvas units, for a key named by a word
+constexpr float kCapUnitsPerLetter = 15;  // of a caption at its small size, with room either side
+
+/// A cap as wide as its word in the player's language, such as "Leertaste", at least.
+KeyCap WordCap(const char* field) {
+    const std::string caption = Translate(field);
+    const float letters = static_cast<float>(DecodeUtf8(caption).size());
+    return {caption, 20, std::max(kWordCapSide, letters * kCapUnitsPerLetter + kCapUnitsPerLetter)};
+}
+
 KeyCap CapFor(const std::string& key) {
-    if (key == "Escape") return {"Esc", 20, 75};
+    if (key == "Escape") return {Translate("cap:Escape"), 20, 75};
     if (key == "Tab") return {"Tab", 20, 75};
-    if (key == "Return") return {"Enter", 20, 100};
-    if (key == "Left Ctrl") return {"ctrl", 20, 100};
-    if (key == "Left Shift") return {"Shift", 20, 100};
+    if (key == "Return") return WordCap("cap:Return");
+    if (key == "Left Ctrl") return WordCap("cap:Left Ctrl");
+    if (key == "Left Shift") return WordCap("cap:Left Shift");
+    if (key == "Space") return WordCap("cap:Space");
     if (key == "Left") return {"A"};
     if (key == "Right") return {"D"};
     if (key == "Up") return {"W"};
@@ -45,6 +59,7 @@ void UIControl::OnCreate() {
         if (localizer && !disableLabel) localizer->SetField(displayName);
     defaultScale = Owner().LocalScale();
     manager = MireloGlobal::uiControl();
+    Use<Localization>().OnLanguageChanged.Listen(*this, &UIControl::Relabel);
     if (manager) return manager->AddControl(*this);
     Use<Input>().OnDeviceChanged.Listen(*this, &UIControl::Refresh);
     ShowGlyphs(false);

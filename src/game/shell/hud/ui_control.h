@@ -29,6 +29,8 @@ public:
     void Refresh();
     /// Without `force` it does nothing while the device and the binding are the same.
     void ShowGlyphs(bool force);
+    /// Again in the language just chosen: some key caps have words on them.
+    void Relabel() { ShowGlyphs(true); }
     void CheckControlMode();
     void StartPulse() { pulsing = true; }
     void StopPulse();

@@ -4,6 +4,7 @@
 
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/localization.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
 #include "game/shell/options/controls.h"
@@ -12,6 +13,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kWaitSeconds = 5;
+constexpr float kNoticeSeconds = 4;
 
 template <class Bindings>
 auto* MainBinding(Bindings& bindings, const ControlMapper::Cell& cell) {
@@ -23,8 +25,9 @@ auto* MainBinding(Bindings& bindings, const ControlMapper::Cell& cell) {
 }
 
 std::string ControlName(const std::string& control) {
-    // Keys are called what they are called; the tables name the mouse's and the pad's controls.
-    return control.starts_with("key:") ? control.substr(4) : Translate(control);
+    // The tables name the mouse's and the pad's controls and the keys with words; other keys are what their caps say.
+    std::string name = Translate(control);
+    return name == control && control.starts_with("key:") ? control.substr(4) : name;
 }
 
 bool Cancels(const std::string& control) {
@@ -48,13 +51,32 @@ void ControlMapper::Receive(const std::string& control) {
         // An action that had this control takes the old one, so that neither is left doing two things.
         for (const Cell& other : cells)
             if (Binding* taken = MainBinding(bindings, other);
-                taken && taken->control == control && taken->category == binding->category)
+                taken && taken->control == control && taken->category == binding->category && taken != binding) {
                 taken->control = binding->control;
+                TellMoved(other, taken->control);
+            }
         binding->control = control;
         Use<Input>().SetBindings(std::move(bindings));
         Use<Controls>().Save();
     }
     StopWaiting();
+}
+
+// An action that seemed to stop working would puzzle the player: it says where it went.
+void ControlMapper::TellMoved(const Cell& moved, const std::string& control) {
+    std::string text = TranslateNamed("{name} is now on {key}", Translate(moved.name));
+    constexpr std::string_view kKeyMark = "{key}";
+    if (const auto at = text.find(kKeyMark); at != std::string::npos)
+        text.replace(at, kKeyMark.size(), ControlName(control));
+    if (!notice) return ShowAlert(text);
+    noticeText->text = text;
+    notice->SetActive(true);
+    noticeEnds = Time::RealNow() + kNoticeSeconds;
+}
+
+void ControlMapper::OnDisable() {
+    StopWaiting();
+    if (notice) notice->SetActive(false);
 }
 
 void ControlMapper::StopWaiting() {
@@ -81,6 +103,7 @@ void ControlMapper::OnFrame() {
     if (QuestionShown()) askedFrame = Time::Frame();
     if (Asking()) return;
     if (waitingCell && Time::RealNow() > waitEnds) StopWaiting();
+    if (notice && notice->ActiveSelf() && Time::RealNow() > noticeEnds) notice->SetActive(false);
     if (!waitingCell) OnIdle.Raise();
     if (Use<Input>().Pressed(InputAction::UICancel)) OnCancel.Raise();
 }

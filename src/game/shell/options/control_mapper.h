@@ -20,6 +20,7 @@ public:
         float end = 1;
         Device device = Device::Keyboard;
         Ref<UiText> label;
+        std::string name;  ///< the row's text field, such as "Jump"
     };
 
     void Open() { Owner().SetActive(true); }
@@ -34,11 +35,14 @@ public:
     bool Asking() const { return QuestionShown() || askedFrame + 1 >= Time::Frame(); }
 
     void OnEnable() override { Refresh(); }
-    void OnDisable() override { StopWaiting(); }
+    void OnDisable() override;
     void OnFrame() override;
 
     std::vector<Cell> cells;
     Ref<SceneObject> resetQuestion;  ///< optional; answering yes calls `RestoreDefaults`
+    /// Optional: a line on the page that says for a while which action a new control moved. Else the alert says it.
+    Ref<SceneObject> notice;
+    Ref<UiText> noticeText;
     /// Every frame while it is open and not waiting for a control.
     Event<> OnIdle;
     Event<> OnCancel;
@@ -47,10 +51,12 @@ private:
     void Receive(const std::string& control);
     void StopWaiting();
     void Refresh();
+    void TellMoved(const Cell& moved, const std::string& control);
     bool QuestionShown() const { return resetQuestion && resetQuestion->ActiveSelf(); }
 
     std::optional<int> waitingCell;
-    float waitEnds = 0;  // real seconds
+    float waitEnds = 0;    // real seconds
+    float noticeEnds = 0;  // real seconds
     std::int64_t askedFrame = -2;
 };
 
