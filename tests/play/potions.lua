@@ -137,7 +137,7 @@ use_item "Yarn Ball"
 wait_until_free()
 press "Use Toy"
 wait_until("the yarn is out", function() return toy().out end, 1)
-expect(sees_label "Put Toy Away", "the toy's button says how it goes away")
+expect(sees_label(device() == "touch" and "Put Away" or "Put Toy Away"), "the toy's button says how it goes away")
 use_item "Dreamer Potion"
 wait_for_alert("Put your toy away to use a potion", 2)
 expect(not magic().bottle and toy().out, "no bottle while the toy is out")

@@ -56,7 +56,7 @@ constexpr Action kBottomRow[] = {
     {Do::HoldToMoveObject, "Wiggle", "move", HoldSmall | HoldUse},
     {Do::Flip, "Flip", "flip", HoldSmall},
     Action{Do::UseToy, "Toy", "toy", kAlways, Furniture | kHolding | Mounted | Tiny}.When(ToyCanComeOut),
-    Action{Do::UseToy, "Put Toy Away", "toy", kAlways, Furniture | kHolding | Mounted | Tiny}.When(ToyStaysOut),
+    Action{Do::UseToy, "Put Away", "toy", kAlways, Furniture | kHolding | Mounted | Tiny}.When(ToyStaysOut),
     Action{Do::Store, "On Head", "hat", HoldSmall}.When(HeadIsFree),
     Action{Do::Store, "Take Down", "hat", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
     Action{Do::Store, "Put Away", "bag", kAlways, Furniture | kHolding}.When(HoldsBottle),
