@@ -187,6 +187,13 @@ wait(1)
 expect(find("Balloon").y > player().y + 1.3, "the balloon floats")
 shot "toy-balloon"
 expect(air_time() > plain + 0.1, "the player floats too")
+hold "Jump"
+for _ = 1, 6 do
+    wait(0.15)
+    expect(find("Balloon").y > player().y + 1.3, "the balloon leads her up, clear of her head")
+end
+release "Jump"
+wait_until("the player lands", function() return player().grounded end, 15)
 put_away()
 
 equip "Bouncy Ball"

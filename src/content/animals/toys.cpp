@@ -279,7 +279,11 @@ void BuildBalloon(Toy& toy, const Item& item) {
     balloon.centermass = kUp * 0.24f;
     toy.OnStartPlay.Wire(balloon, &ToyBalloon::Equip);
     toy.OnStopPlay.Wire(balloon, &ToyBalloon::Unequip);
-    balloon.spring = AddString(toy, body, {}, 1.1f, kUp * 0.6f);
+    constexpr float kStringMetres = 1.25f;
+    SpringJoint& string = AddString(toy, body, {}, kStringMetres, kUp * 0.6f);
+    // Taut, so that she never rises past it and it never hangs below her feet.
+    string.minDistance = kStringMetres * 0.92f;
+    balloon.spring = string;
     PlayOnStart(toy, "Pop");
 }
 
