@@ -122,8 +122,8 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(Bag, ThePreviewLooksDownOnRugsDressesABaseBodyAndKeepsToysStill) {
-    constexpr int kWand = 57, kWindUpToy = 60, kRug = 407, kShirt = 600;
+TEST_F(Bag, ThePreviewLooksDownOnRugsRaisesABroomDressesABaseBodyAndKeepsToysStill) {
+    constexpr int kWand = 57, kWindUpToy = 60, kBroom = 303, kRug = 407, kShirt = 600;
     player->ToggleInventory();
     auto& panel = *FindComponent<ItemDescriptionUI>();
     const auto show = [&](int id) -> SceneObject& {
@@ -134,6 +134,9 @@ TEST_F(Bag, ThePreviewLooksDownOnRugsDressesABaseBodyAndKeepsToysStill) {
     };
     show(kRug);
     EXPECT_LT(panel.cam->Owner().Forward().y, -0.8f);
+    // Raised at one end, its length shows even when it has turned end on.
+    const Vec3 broom = IconMaker::DrawnBounds(show(kBroom)).Size();
+    EXPECT_GT(broom.y, 0.5f * std::max(broom.x, broom.z));
 
     SceneObject& body = SpawnModel(NewObject(), "human/body");
     panel.baseSkin = body.GetInChildren<SkinnedMeshRenderer>();

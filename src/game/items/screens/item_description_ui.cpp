@@ -1,6 +1,7 @@
 #include "game/items/screens/item_description_ui.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -32,6 +33,9 @@ constexpr Orientation kCard{14, 160};
 constexpr Orientation kHat{20, 160};
 constexpr Orientation kGarment{10, 160};
 constexpr float kFlatShare = 0.2f;  // of its width, the height below which a thing is flat
+constexpr float kLongShare = 2.5f;  // of its other sizes, the length above which a thing is long
+constexpr float kLongTiltDegrees = 40;
+constexpr float kLongYaw = 110;  // side on, with a little of its near end
 constexpr int kFeatherWand = 57;
 constexpr float kWandDropMetres = 0.5f;  // too tall for a camera that does not frame it
 constexpr float kStandBack = 3;          // sizes
@@ -46,6 +50,16 @@ Orientation OrientationOf(const Item& item, bool flat) {
         case ItemType::Clothes: return item.itemSubType == ItemSubType::Head ? kHat : kGarment;
         default: return kUpright;
     }
+}
+
+/// A long thin thing, as a broom, turning level would be a blob whenever its end faced the camera; raised at one end,
+/// its length always shows.
+std::optional<Quat> TiltOfLong(Vec3 extent) {
+    const bool alongZ = extent.z >= extent.x;
+    const float length = alongZ ? extent.z : extent.x;
+    const float others = std::max(extent.y, alongZ ? extent.x : extent.z);
+    if (length < others * kLongShare) return std::nullopt;
+    return alongZ ? Euler(-kLongTiltDegrees, 0, 0) : Euler(0, 0, kLongTiltDegrees);
 }
 
 }  // namespace
@@ -115,12 +129,18 @@ void ItemDescriptionUI::FitCam(const Item& item) {
     SceneObject& model = SpawnPreview(item);
     previewObject->SetLayerRecursively(layer::kIconStudio);
     const bool worn = DressBaseSkin(item, model);
+    const Vec3 lying = IconMaker::DrawnBounds(model).Size();
+    const bool flat = lying.y < std::max({lying.x, lying.y, lying.z}) * kFlatShare;
+    // Furniture and clothes show as they stand or are worn; a flat thing is looked down on instead.
+    const bool loose = item.itemType != ItemType::Furniture && item.itemType != ItemType::Clothes;
+    const auto tilt = loose && !flat ? TiltOfLong(lying) : std::nullopt;
+    if (tilt) model.SetLocalRotation(*tilt);
     const Bounds bounds = IconMaker::DrawnBounds(model);
     const Vec3 extent = bounds.Size();
     const float size = std::max({extent.x, extent.y, extent.z});
-    const Orientation orientation = OrientationOf(item, extent.y < size * kFlatShare);
+    const Orientation orientation = OrientationOf(item, flat);
     model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
-    previewObject->SetLocalRotation(Euler(0, orientation.yaw, 0));
+    previewObject->SetLocalRotation(Euler(0, tilt ? kLongYaw : orientation.yaw, 0));
     if (worn) baseSkin->Owner().Parent()->SetPose(model.Position(), model.Rotation());
 
     const Quat view = Euler(orientation.pitch, 0, 0);
