@@ -6,6 +6,7 @@
 #include "content/hud/touch_set.h"
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
+#include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/stations/pour_prompt.h"
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
@@ -203,25 +204,34 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     AddHints(menus, kMenuHints);
 }
 
+void AddPart(std::vector<Ref<UiRect>>& parts, const SceneObject& part) {
+    // A part of a scene that comes and goes, such as a recipe's, leaves its place behind.
+    std::erase(parts, nullptr);
+    parts.emplace_back(part.Require<UiRect>());
+}
+
 }  // namespace
 
-void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
-    // A part of a scene that comes and goes, such as a recipe's, leaves its place behind.
-    const auto add = [&part](std::vector<Ref<UiRect>>& parts) {
-        std::erase(parts, nullptr);
-        parts.emplace_back(part.Require<UiRect>());
-    };
-    const auto keepClear = [&add](UIFollowTransform* follow) {
-        if (follow) add(follow->keepClearOfPanels);
+void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
+    const auto keepClear = [&part](UIFollowTransform* follow) {
+        if (follow) AddPart(follow->keepClearOfPanels, part);
     };
     // Some worlds of the tests have no conversations, no player or no townsfolk.
-    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include)) add(barks->keepClearOf);
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include)) AddPart(barks->keepClearOf, part);
     if (auto* prompt = scene.Root().GetInChildren<ContextPrompt>(Inactive::Include))
         for (UIFollowTransform* follow : {prompt->UIFollow.Get(), prompt->talkPrompt.Get()}) keepClear(follow);
     // The bubble over whoever can be talked to, or is talking, tail and all.
     if (auto* townsfolk = scene.Root().GetInChildren<NPCManager>(Inactive::Include))
         for (UIFollowTransform* follow : {townsfolk->promptFollow.Get(), townsfolk->speechBubble.Get()})
             keepClear(follow);
+}
+
+void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
+    KeepPromptsClearOf(scene, part);
+    // Made before the kitchen's pointing bubbles, a part reaches them by the barks' list; after, as the sale notices,
+    // here.
+    if (auto* pins = scene.Root().GetInChildren<OffScreenIndicator>(Inactive::Include))
+        AddPart(pins->keepClearOf, part);
 }
 
 void AddHud(World& world) {

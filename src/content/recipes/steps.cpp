@@ -281,7 +281,7 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     AddKeeper(anchor, kit::Box(*step.substepUI), {}, true);
     // The grab prompt over the jars would hide under it.
     if (const char_controller* player = MireloGlobal::player())
-        KeepMarkersClearOf(player->Owner().GetScene(), *step.substepUI);
+        KeepPromptsClearOf(player->Owner().GetScene(), *step.substepUI);
     step.substepUI->Require<UiStack>().padding = {10, 10};
     kit::Box(*step.substepUI).Pin(Anchor::Center, {130, 125}).pivot = Anchor::Left;
     return step;
