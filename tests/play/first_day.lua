@@ -103,6 +103,7 @@ picture "sale"
 walk_to({ 308, FLOOR, -64 }, 1, 60)
 wait_for_text "from Malcolm, at the general store"
 expect(pointed_to "Malcolm", "a bubble to lead the way to Malcolm")
+expect_bubbles_clear_of_hud()
 picture "square"
 greet "Malcolm"
 wait(1.5)

@@ -127,6 +127,16 @@ end
 shot "tracker-report"
 expect(pointed_to "Kiva", "a bubble to lead back to Kiva")
 
+-- All the way round, the bubble to Kiva passes along every edge of the screen, by the clock and the menu buttons.
+step "the bubble round the screen's edge"
+local heading = camera().yaw
+for turn = 30, 360, 30 do
+    turn_camera(heading + turn)
+    frames(3)
+    expect_bubbles_clear_of_hud()
+    if turn % 90 == 0 then shot("bubble-round-" .. turn) end
+end
+
 step "a passer-by"
 walk_to("Rambler", 0.95, 60)
 wait_until("the prompt offers her", function() return talk_target() == "Rambler" end, 5)

@@ -139,6 +139,29 @@ function expect_bubbles_clear_of_paper()
     end
 end
 
+-- Every bubble that points to something keeps a clear gap from the panels round the screen's edge, the clock's
+-- corner, the menu buttons and the notices of sales: close up, it would read as a piece of them.
+function expect_bubbles_clear_of_hud()
+    local screen = screen_box "HUD"
+    local gap = (screen.top - screen.bottom) / 45
+    local panels = { "Clock Corner", "Menu Prompts" }
+    for _, notice in ipairs(children "Sale Notices") do
+        if notice.active then panels[#panels + 1] = notice.path end
+    end
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then
+            for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
+                local box = screen_box(part)
+                for _, panel in ipairs(panels) do
+                    local across, up = boxes_apart(box, screen_box(panel))
+                    expect(math.max(across, up) >= gap, ("a bubble's %s %.0f pixels from %s, not %.0f or more"):format(
+                        part.name, math.max(across, up), panel, gap))
+                end
+            end
+        end
+    end
+end
+
 function expect_texts_fit()
     local clipped = clipped_texts()
     if #clipped > 0 then error("these texts do not fit: " .. table.concat(clipped, " | "), 2) end

@@ -15,7 +15,8 @@ namespace {
 constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
-constexpr float kGap = 12;            // canvas units between a bubble and what it keeps clear of
+// Canvas units between a bubble and what it keeps clear of: closer, it would seem a piece of that panel.
+constexpr float kGap = 32;
 constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
 constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
 
@@ -63,30 +64,45 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
         rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, heading);
         bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, heading);
     }
-    // From where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
+    // From where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of, pointer and
+    // all. Over its thing, the pointer turns to it once moved aside, and so may reach back onto what it moved off.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
     const Rect room{screen.min - swaying, screen.size + 2.0f * swaying};
     const Vec2 habit = Normalized(marker.bubbleMovedAside) * kHabitUnits * scale;
-    const Vec2 shift =
-        ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room, Vec2(1), habit);
+    const auto clearing = [&](Vec2 from) {
+        return ClearingShift(Reach(bubble, from, heading, swaying), obstacles, room, Vec2(1), habit);
+    };
+    const auto pointTo = [&tip](Vec2 from) { return Degrees(std::atan2(tip.y - from.y, tip.x - from.x)); };
+    Vec2 shift =
+        over ? ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room, Vec2(1), habit)
+             : clearing(rest);
+    if (over && shift != Vec2(0)) {
+        heading = pointTo(rest + shift);
+        shift += clearing(rest + shift);
+    }
     marker.bubbleMovedAside = shift;
     rest += shift;
-    if (over) heading = Degrees(std::atan2(tip.y - rest.y, tip.x - rest.x));
+    if (over) heading = pointTo(rest);
 
     bubble.Require<UiRect>().screenPosition = bobbed + shift;
     bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
-    return Reach(rest, size, heading, swaying);
+    return Reach(bubble, rest, heading, swaying);
 }
 
-Rect OffScreenIndicator::Reach(Vec2 rest, Vec2 size, float heading, Vec2 sway) const {
-    // The pointer's end beyond the disc, taken as a square.
-    const float reach = pointerLength * Owner().GetInParents<Canvas>()->Scale();
-    const float half = std::max(reach - size.x / 2, 0.0f) / 2;
+Rect OffScreenIndicator::Reach(const SceneObject& bubble, Vec2 rest, float heading, Vec2 sway) const {
+    const float scale = Owner().GetInParents<Canvas>()->Scale();
+    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
+    // The pointer's picture hangs below the middle as it rests; turned, the box round it grows.
+    const UiRect& pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>();
     const float turn = Radians(heading);
-    const Vec2 end = rest + Vec2(std::cos(turn), std::sin(turn)) * (reach - half);
-    const Vec2 low = glm::min(rest - size / 2.0f, end - half) - sway;
-    const Vec2 high = glm::max(rest + size / 2.0f, end + half) + sway;
+    const Vec2 along(std::cos(turn), std::sin(turn));
+    const Vec2 middle = rest - along * pointer.anchoredPosition.y * scale;
+    const Vec2 half = pointer.Size() * scale / 2.0f;
+    const Vec2 across(std::abs(along.y) * half.x + std::abs(along.x) * half.y,
+                      std::abs(along.x) * half.x + std::abs(along.y) * half.y);
+    const Vec2 low = glm::min(rest - size / 2.0f, middle - across) - sway;
+    const Vec2 high = glm::max(rest + size / 2.0f, middle + across) + sway;
     return {low, high - low};
 }
 

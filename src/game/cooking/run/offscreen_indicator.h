@@ -19,7 +19,7 @@ public:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    /// A rectangle with a "Picture", and a "Pointer" that rests pointing down.
+    /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
     Template bubbleTemplate;
     float pointerLength = 80;  ///< canvas units from a bubble's middle to its tip
     /// Parts of the screen that bubbles move aside for, such as the menu buttons; a bubble moved aside still points
@@ -30,7 +30,7 @@ private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all.
     Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const;
     /// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
-    Rect Reach(Vec2 rest, Vec2 size, float heading, Vec2 sway) const;
+    Rect Reach(const SceneObject& bubble, Vec2 rest, float heading, Vec2 sway) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };
