@@ -98,6 +98,7 @@ told(6, "Buy a chair", 45)
 expect(money() > purse, "the first takings")
 expect(active "Sale Notices/Sale Notice", "a notice of the sale")
 wait(0.5)
+expect_bubbles_clear_of_hud()
 picture "sale"
 
 walk_to({ 308, FLOOR, -64 }, 1, 60)
