@@ -1,5 +1,7 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
@@ -15,6 +17,23 @@ protected:
         camera.tag = kMainCameraTag;
         camera.Add<Camera>();
         follow = kit::Icon(kit::Layer(NewObject(), 0), "paw").Owner().Add<UIFollowTransform>();
+    }
+
+    /// Moves `part` of what the element names by `little`, then by `much`, then back: how far the element stands out
+    /// (`edge`) ignores the little move, keeps clear of the big one at once and comes back slowly.
+    void ExpectFollowsGently(SceneObject& part, Vec3 little, Vec3 much, const std::function<float()>& edge) {
+        const float resting = edge();
+        part.SetLocalPosition(little);
+        RunFrames(2);
+        EXPECT_NEAR(edge(), resting, 0.2f) << "a little move";
+        part.SetLocalPosition(much);
+        RunFrames(2);
+        const float out = edge();
+        EXPECT_GT(out, resting + 5) << "a big move";
+        part.SetLocalPosition({});
+        RunSeconds(0.5f);
+        EXPECT_LT(edge(), out - 0.5f) << "coming back";
+        EXPECT_GT(edge(), out - 4) << "slowly";
     }
 
     Ref<UIFollowTransform> follow;
@@ -110,19 +129,8 @@ TEST_F(FollowTest, ALabelOverAThingFollowsItsTopGently) {
     follow->clearOfTarget = true;
     follow->SetTransform(&cat);
     RunFrames(2);
-    const auto bottom = [&] { return kit::Box(*follow).ScreenRect().min.y; };
-    const float resting = bottom();
-    head.SetLocalPosition(kUp * 0.01f);
-    RunFrames(2);
-    EXPECT_NEAR(bottom(), resting, 0.2f) << "a breath";
-    head.SetLocalPosition(kUp * 0.1f);
-    RunFrames(2);
-    const float raised = bottom();
-    EXPECT_GT(raised, resting + 5) << "a head raised";
-    head.SetLocalPosition({});
-    RunSeconds(0.5f);
-    EXPECT_LT(bottom(), raised - 0.5f) << "sinking back";
-    EXPECT_GT(bottom(), raised - 4) << "slowly";
+    // A breath, then a head raised.
+    ExpectFollowsGently(head, kUp * 0.01f, kUp * 0.1f, [&] { return kit::Box(*follow).ScreenRect().min.y; });
 }
 
 // Nor must a swishing tail shake one beside it, as when someone stands behind the animal.
@@ -146,18 +154,8 @@ TEST_F(FollowTest, ALabelBesideAThingFollowsItsSideGently) {
         const Rect box = kit::Box(*follow).ScreenRect();
         return way > 0 ? box.min.x : -box.Max().x;
     };
-    const float resting = near();
-    tail.SetLocalPosition({way * 0.01f, 0, 0});
-    RunFrames(2);
-    EXPECT_NEAR(near(), resting, 0.2f) << "a little swish";
-    tail.SetLocalPosition({way * 0.15f, 0, 0});
-    RunFrames(2);
-    const float out = near();
-    EXPECT_GT(out, resting + 5) << "the tail out";
-    tail.SetLocalPosition({});
-    RunSeconds(0.5f);
-    EXPECT_LT(near(), out - 0.5f) << "coming back";
-    EXPECT_GT(near(), out - 4) << "slowly";
+    // A little swish, then the tail out.
+    ExpectFollowsGently(tail, {way * 0.01f, 0, 0}, {way * 0.15f, 0, 0}, near);
 }
 
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
