@@ -130,8 +130,8 @@ step "recolour"
 local plain = furniture_cursor().piece.color
 press_colour_key()
 shot "3-swatches"
-expect(sees "Colour 1" and sees "Colour 2", "each dot named for the colour it dyes")
-choose "Colour 1"
+expect(sees "Frame" and sees "Cushion" and sees "Heart", "each dot named for the part it dyes")
+choose "Frame"
 wait(0.4)
 pick_another_colour()
 shot "4-palette"
@@ -143,7 +143,7 @@ wait(0.2)
 step "a swatch shows on the chair at once, and the palette's Done keeps it"
 local before = furniture_cursor().piece.color
 press_colour_key()
-choose "Colour 1"
+choose "Frame"
 wait(0.4)
 choose_swatch("Palette", 6)
 local chosen = furniture_cursor().piece.color
@@ -159,7 +159,7 @@ expect_equal(furniture_cursor().piece.color, chosen, "the chair keeps the swatch
 if device() ~= "touch" then
     -- Escape, or a pad's back button, closes the palette as its Done does.
     press_colour_key()
-    choose "Colour 1"
+    choose "Frame"
     wait(0.4)
     choose_swatch("Palette", 7)
     chosen = furniture_cursor().piece.color

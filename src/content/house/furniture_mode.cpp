@@ -42,7 +42,7 @@ constexpr float kDoorPushHeight = 0.75f;  // metres, as for her
 constexpr float kDoorPushNewtons = 120;
 constexpr float kHiddenMarkerOpacity = 0.65f;  // share of its own
 constexpr float kSwatchSize = 104;
-constexpr float kSwatchCaptionHeight = 40;
+constexpr float kSwatchCaptionHeight = 64;  // two lines, for a name such as "Inner Petals"
 constexpr float kSwatchCaptionGap = 20;  // more room between dots, so that longer names do not touch
 /// Tall enough to find what hangs on a wall.
 const Vec3 kReach{0.6f, 2.4f, 0.6f};
@@ -118,7 +118,6 @@ void BuildSwatch(SceneObject& object) {
     // Says which part the dot dyes; it hangs below the dot so that the dot stays round.
     UiText& caption = kit::Text(object, "Caption", {}, kit::kSmallSize);
     caption.color = kit::kSoftInk;
-    caption.wrap = false;
     caption.Box().Sized(kSwatchSize + 24, kSwatchCaptionHeight).Pin(Anchor::Bottom, {0, -kSwatchCaptionHeight});
     caption.Box().ignoreLayout = true;
 }

@@ -1,5 +1,6 @@
 #include "content/hud/modes.h"
 #include "engine/assets/image.h"
+#include "engine/dialogue/text_table.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/movement/animal_ai.h"
@@ -606,6 +608,31 @@ TEST_F(House, ColoursBelongToTheKindAndAResetForgetsThem) {
     colors.ResetColors();
     EXPECT_EQ(uvsOf(placed), plain);
     EXPECT_THAT(FindComponent<SaveFurnitureColors>()->RecordData(), testing::Not(testing::HasSubstr("true")));
+}
+
+// A list that has fallen behind its model would name the wrong parts, or leave some dots unnamed.
+TEST_F(House, EachColourDotIsNamedForWhatItDyesInEveryLanguage) {
+    FurnitureColors& colors = *cursor.furnitureColors;
+    for (const FurnitureColor& kind : colors.furniture) {
+        if (kind.parts.empty()) continue;
+        EXPECT_EQ(kind.parts.size(), kind.colorGroups.size()) << kind.name;
+        for (const std::string& part : kind.parts)
+            for (const std::string_view language : kLanguages)
+                EXPECT_TRUE(TextTable::Global().Has("Part " + part, language)) << part << " in " << language;
+    }
+
+    GoTo(kIndoors);
+    const auto captions = [&colors] {
+        std::vector<std::string> texts;
+        for (const SceneObject* swatch : colors.SlotContainer->Children())
+            if (swatch->ActiveSelf()) texts.push_back(swatch->Require("Caption").Require<UiText>().text);
+        return texts;
+    };
+    colors.SelectObject(Spawn("Cute Chair").Owner());
+    EXPECT_THAT(captions(), testing::ElementsAre("Frame", "Cushion", "Heart"));
+    colors.Find(cursor.heldPickup->item.itemID)->parts.clear();
+    colors.SelectItem(cursor.heldPickup->item.itemID);
+    EXPECT_THAT(captions(), testing::ElementsAre("Colour 1", "Colour 2", "Colour 3")) << "a kind that names none";
 }
 
 TEST_F(House, LeavingTheModeWithTheColoursOpenClosesThemAndThePiecesOfTheKindKeepTheChoice) {

@@ -24,7 +24,14 @@
 namespace mirelo {
 namespace {
 
-constexpr const char* kPartField = "Colour {count}";
+constexpr const char* kUnnamedPartField = "Colour {count}";
+constexpr std::string_view kPartPrefix = "Part ";
+
+/// What the dot of a group dyes, or for a kind that names no parts, which dot it is.
+std::string PartCaption(const FurnitureColor& kind, int group) {
+    if (group < std::ssize(kind.parts)) return Translate(std::string(kPartPrefix) + kind.parts[group]);
+    return TranslateCounted(kUnnamedPartField, group + 1);
+}
 
 void PointGroupAt(std::vector<Vec2>& uvs, const ColorGroup& group, Vec2 uv) {
     for (const int vertex : group.vertices) uvs.at(vertex) = uv;
@@ -40,7 +47,7 @@ void FurnitureColors::BuildTable() {
     for (const Item& item : ItemDatabase().itemList) {
         const MeshPtr mesh = PaletteMeshOf(item);
         if (!mesh || StandsApart(item)) continue;
-        furniture.push_back({item.itemName, item.itemID, palette.GetGroups(*mesh)});
+        furniture.push_back({item.itemName, item.itemID, palette.GetGroups(*mesh), item.row["parts"].Texts()});
     }
 }
 
@@ -109,9 +116,7 @@ UiButton& FurnitureColors::NewSlot(int slotnum, Color color) {
     SceneObject& slot = slotTemplate.Instantiate(SlotContainer);
     slot.name += " " + std::to_string(slotnum + 1);
     slot.Require("Swatch").Require<UiImage>().color = color;
-    // The pieces' models do not name their parts, so each dot is named by its place.
-    if (SceneObject* caption = slot.Find("Caption"))
-        caption->Require<UiText>().text = TranslateCounted(kPartField, slotnum + 1);
+    if (SceneObject* caption = slot.Find("Caption")) caption->Require<UiText>().text = PartCaption(*current, slotnum);
     auto& button = slot.Require<UiButton>();
     button.OnClick.Listen(*this, &FurnitureColors::OpenColorPicker, slotnum);
     return button;

@@ -17,6 +17,8 @@ struct FurnitureColor {
     std::string name;
     int itemID = -1;
     std::vector<ColorGroup> colorGroups;
+    /// What each group dyes, such as "Seat" or "Legs", in the groups' order; a kind may name none.
+    std::vector<std::string> parts;
 };
 
 /// The table of every kind's colours, and the editor that changes them on the piece that the cursor beside it holds.
