@@ -444,6 +444,21 @@ stop_decorating()
 shot "13-chair-in-the-gateway"
 expect_walks_on "she walks on, past the chair"
 
+step "the chair just put down is solid at once: walking back into it, she stops at its side"
+local GATE_CHAIR = { 317.5, 48.5, -57.3 }
+local gate_chair
+for _, chair in ipairs(pieces_named "Basic Chair") do
+    if not gate_chair or distance(chair, GATE_CHAIR) < distance(gate_chair, GATE_CHAIR) then gate_chair = chair end
+end
+local closest = math.huge
+steer_to(gate_chair)
+for _ = 1, 40 do
+    frames(2)
+    closest = math.min(closest, flat_distance(player(), gate_chair))
+end
+move(0, 0)
+expect(closest > 0.4, "she stops beside the chair, not " .. closest .. " m from its middle")
+
 step "an older game's pieces, saved in mid-air, come down onto the floor or the piece beneath, and none is lost"
 local LIFT = 0.5
 local LIFTED = { Ground = "Ground Floor Furniture", Yard = "Yard Furniture" }
