@@ -12,6 +12,7 @@
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/cutaway/set_oblique_frustrum.h"
 #include "game/items/house/enter_house.h"
+#include "game/player/camera/doorway.h"
 
 namespace mirelo {
 namespace {
@@ -160,6 +161,7 @@ void AddCutaway(EnterHouse& house) {
 
     auto& view = house.Owner().Add<IndoorView>();
     view.house = house;
+    view.doorway = scene.Require("Cafe Door").Require<Doorway>();
     AddStairsFade(view, stairs, planes);
     AddNearPlane(view, *house.root);
 }

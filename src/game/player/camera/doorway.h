@@ -11,6 +11,8 @@ class Doorway : public Component {
 public:
     /// Whether a point on a wall lies in this doorway's wall, no further than `reach` from the opening.
     bool Frames(Vec3 point, float reach) const;
+    /// Whether a point stands in the opening, or no further than `before` from the wall on either side.
+    bool Holds(Vec3 point, float before) const;
 
     Vec2 size;            ///< the opening's width and height, metres
     float wallDepth = 0;  ///< metres

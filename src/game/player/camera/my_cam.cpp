@@ -262,7 +262,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
         rotation = tilt * rotation;
         lastUp = rotationSpace->Up();
     }
-    if (target && blockingLayers != kAllLayers) rotation = SwungUp(rotation, deltaTime);
+    if (target) rotation = SwungUp(rotation, deltaTime);
     if (target) Follow(deltaTime);
     if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
     Owner().SetRotation(rotation);
@@ -329,6 +329,8 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
 
 // The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.
 float my_Cam::RoomBehind(Quat view) const {
+    // Minding nothing, as when looking into the open house, it comes down from any rise gently.
+    if (blockingLayers == kAllLayers) return distanceTarget;
     Physics& physics = Use<Physics>();
     const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
     const float reach = distanceTarget - blockingRadius;

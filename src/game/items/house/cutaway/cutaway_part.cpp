@@ -23,9 +23,12 @@ void CutawayPart::OnLateFrame() {
     CutAt(height == kInfinity ? goal : MoveTowards(height, goal, speed * Time::RealDelta()));
 }
 
+// Walking out, she may be past the wall while the camera trailing her is still inside: it stands between them then.
 bool CutawayPart::InTheWay() const {
-    if (!outwards || MireloGlobal::player()->Owner().Position().y > standsAbove) return false;
-    return Dot(MireloGlobal::cam()->Owner().Position() - outwards->origin, outwards->direction) > -kEarlyMetres;
+    const Vec3 player = MireloGlobal::player()->Owner().Position();
+    if (!outwards || player.y > standsAbove) return false;
+    const auto outside = [this](Vec3 point) { return Dot(point - outwards->origin, outwards->direction); };
+    return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0;
 }
 
 void CutawayPart::CutAt(float newHeight) {

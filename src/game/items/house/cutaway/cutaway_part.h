@@ -35,7 +35,7 @@ public:
     Ref<CutPlanesControl> planes;
     std::vector<Piece> pieces;
     std::vector<Cap> caps;
-    /// Of a wall: a point of its inner face, and the way out. It sinks while the camera is on that side.
+    /// Of a wall: a point of its inner face, and the way out. It sinks while the camera or the player is on that side.
     std::optional<Ray> outwards;
     float aboveTopPlane = 0;  ///< metres
     /// It does not sink while the player is higher than this: stairs.

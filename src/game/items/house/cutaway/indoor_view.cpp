@@ -8,6 +8,7 @@
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/camera/auto_orbit_camera.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
@@ -22,7 +23,7 @@ constexpr float kTiltSpeed = 30;  // degrees a second
 
 void IndoorView::OnFrame() {
     const char_controller& player = *MireloGlobal::player();
-    if (const bool wanted = house->insideHouse && !player.tiny; wanted != open) wanted ? Open() : Close(!player.tiny);
+    if (const bool wanted = Wanted(); wanted != open) wanted ? Open() : Close(!player.tiny);
 
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
@@ -36,6 +37,16 @@ void IndoorView::OnFrame() {
         cam.y -= tilt;
         cam.autoCam->orbitAngles.x -= tilt;
     }
+}
+
+bool IndoorView::Wanted() const {
+    const char_controller& player = *MireloGlobal::player();
+    if (player.tiny) return false;
+    const Vec3 feet = player.Owner().Position();
+    const bool onDoorstep = doorway && doorway->Holds(feet, doorstepMetres);
+    const bool cameraInside =
+        ExtensionMethods::PointInBox(*house->houseBounds, MireloGlobal::cam()->Owner().Position());
+    return house->insideHouse || onDoorstep || (open && cameraIn && cameraInside);
 }
 
 void IndoorView::Open() {

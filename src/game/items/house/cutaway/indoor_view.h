@@ -5,17 +5,23 @@
 namespace mirelo {
 
 class BoxCollider;
+class Doorway;
 class EnterHouse;
 class MultiCafe;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
-/// On the stairs the view fades while the cut moves from one storey to the other.
+/// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
+/// the wall round the doorway, behind her at a slant, would push the camera in onto her head. On the stairs the view
+/// fades while the cut moves from one storey to the other.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
     void OnDisable() override { StepOffStairs(); }
 
     Ref<EnterHouse> house;
+    Ref<Doorway> doorway;
+    /// How far before and behind the wall she counts as in the doorway.
+    float doorstepMetres = 0.9f;
     float leastPitch = 30;
     float leastDistance = 6;  ///< metres, on coming in; the player may zoom in again
     bool open = false;
@@ -25,6 +31,7 @@ public:
     bool onStairs = false;
 
 private:
+    bool Wanted() const;
     void Open();
     void LetCameraIn();
     void Close(bool restoreZoom);
