@@ -24,6 +24,7 @@
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/world/facing.h"
@@ -261,7 +262,11 @@ void AddVillagePlay(World& world) {
     world.hub.m_Cam->doorways.emplace_back(AddCafeDoor(world.scene));
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
-    world.hub.m_Cam->fading = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
+    SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
+    view.offeredTalk = [player = world.hub.m_Player]() -> const SceneObject* {
+        return player && player->prompt ? player->prompt->TalkOffer() : nullptr;
+    };
+    world.hub.m_Cam->fading = view;
 }
 
 }  // namespace mirelo

@@ -1021,13 +1021,21 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         float opacity;
         bool talking = false;
         bool thenTalks = false;  ///< whereupon she is solid at once
+        bool offered = false;    ///< the talk prompt offers them
+        bool otherOffered = false;
     };
     for (const Case& stands :
          {Case{"before her", 0.75f, 0, 0.2f, false, true}, Case{"by the lens", 0.3f, 0, 0},
           Case{"beside the way", 0.75f, 1.2f, 1}, Case{"crowding the lens", 0.25f, 0.5f, 0},
           Case{"well before her, off to the side", 0.45f, 1, 0}, Case{"talking to her", 0.75f, 0, 1, true},
-          Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true}}) {
+          Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true},
+          Case{"before her shoulder", 0.75f, 0.3f, 0.2f},
+          Case{"offered a talk, before her shoulder", 0.75f, 0.3f, 1, false, false, true},
+          Case{"offered a talk, right before her", 0.75f, 0, 0.6f, false, false, true},
+          Case{"offered a talk, crowding the lens", 0.25f, 0.5f, 1, false, false, true},
+          Case{"before her, with another offered a talk", 0.75f, 0, 0.2f, false, false, false, true}}) {
         SCOPED_TRACE(stands.where);
+        const SceneObject* offered = nullptr;
         std::vector<MeshRenderer*> looks;
         SceneObject& villager = Build([&](SceneObject& made) {
             made.layer = layer::kNpc;
@@ -1040,8 +1048,12 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
                 part.SetLocalScale({0.4f, height, 0.4f});
                 looks.push_back(&part.Add<MeshRenderer>(CubeMesh(), Material::Toon()));
             }
-            AddView(made, {}).people.emplace_back(made);
+            SeeThrough& view = AddView(made, {});
+            view.people.emplace_back(made);
+            view.offeredTalk = [&offered] { return offered; };
         });
+        if (stands.offered) offered = &villager;
+        if (stands.otherOffered) offered = &player->Owner();
         std::vector<MaterialPtr> solid;
         for (const MeshRenderer* look : looks) solid.push_back(look->material);
         if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &villager);
@@ -1057,6 +1069,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         villager.SetPosition(villager.Position() + aside * 3.0f);
         RunSeconds(1);
         for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i]->material, solid[i]);
+        offered = nullptr;
         Destroy(villager);
         RunFrames();
     }

@@ -555,8 +555,19 @@ bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
     });
 }
 
+bool SeeThrough::Offered(const Figure& one) const {
+    const SceneObject* offered = offeredTalk ? offeredTalk() : nullptr;
+    return offered && one.object && offered->IsWithin(*one.object);
+}
+
+template <class Meets>
+bool SeeThrough::RightBeforeHer(const Meets& meets) const {
+    const Vec3 feet = player->Position();
+    return std::ranges::all_of(kSightedHeights, [&](float height) { return meets(feet + kUp * height); });
+}
+
 // A body is about as broad as the box around it as it stands now, so that box stands for it; hair and a hat stand above
-// the collider. Whoever she is talking to stays in sight.
+// the collider. Whoever she is talking to, or is about to, stays in sight.
 void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const Vec3 feet = player->Position();
     Bounds looked = Bounds::Around(eye, Vec3(2 * kLookedAroundEyeMetres));
@@ -571,9 +582,13 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         Bounds body;
         for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
             body.Include(renderer->WorldBounds());
-        one.hides = AnySightLine(eye, [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
+        // The one she is about to talk to is the one she looks at: only standing right before her do they fade, and
+        // then only a little.
+        one.offered = Offered(one);
+        const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
+        one.hides = one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets);
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
-        one.crowds = !one.hides && CrowdsTheLens(body, eye);
+        one.crowds = !one.hides && !one.offered && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
 }
@@ -605,7 +620,8 @@ void SeeThrough::FadeFigures() {
     for (Figure& one : crowd) {
         // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
         const float now = Time::RealNow();
-        const float goal = one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
+        const float ghost = one.offered ? offeredOpacity : leastOpacity;
+        const float goal = one.atLens ? 0 : now < one.hidUntil ? ghost : now < one.crowdedUntil ? 0 : 1;
         if (one.looks.empty()) {
             if (goal >= 1 || !one.object) continue;
             for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())

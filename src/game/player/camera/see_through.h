@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
     /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid.
     std::vector<Ref<SceneObject>> people;
+    /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade,
+    /// and standing right before her they fade only to `offeredOpacity`.
+    std::function<const SceneObject*()> offeredTalk;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
     /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
@@ -58,6 +62,7 @@ public:
     LayerMask cameraStoppers = 0;
     Ref<SceneObject> player;
     float leastOpacity = 0.2f;
+    float offeredOpacity = 0.6f;
     float fadeSeconds = 0.2f;
     /// Once a piece is solid again, its outline is inked in over this long rather than all at once.
     float inkSeconds = 0.15f;
@@ -179,7 +184,8 @@ private:
         float opacity = 1;
         float ink = 1;
         bool hides = false;
-        float hidUntil = 0;  ///< real seconds
+        bool offered = false;  ///< the talk prompt offers them
+        float hidUntil = 0;    ///< real seconds
         bool crowds = false;
         float crowdedUntil = 0;  ///< real seconds: it counts as crowding the view until then
         bool atLens = false;
@@ -228,6 +234,10 @@ private:
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
     static bool TalksWithHer(const Figure& one);
+    bool Offered(const Figure& one) const;
+    /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.
+    template <class Meets>
+    bool RightBeforeHer(const Meets& meets) const;
     static void MeasureReach(Figure& one, const Bounds& body);
     void ShowWhoSheTalksWith();
     void FadeFigures();
