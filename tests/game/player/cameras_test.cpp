@@ -140,6 +140,32 @@ TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDo
     }
 }
 
+// Walking along a stall with the view at her back, its awning over her met the camera rising behind her, which was
+// pressed in against her hair or rose right over the awning's edge to look down on her. It dips under the awning.
+TEST_F(Cameras, UnderAnAwningEitherDipsBeneathItRatherThanPressInOrRiseOverIt) {
+    constexpr float kLeastMetres = 1.5f;  // from the head
+    constexpr float kChosenPitch = 35;
+    constexpr float kAwningY = 2.2f, kAwningDepth = 0.1f;
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "following");
+        cam->x = 0, cam->y = kChosenPitch;
+        RunFrames();
+        ChooseAutomatic(automatic);
+        if (automatic) cam->autoCam->orbitAngles = {kChosenPitch, 0};
+        RunSeconds(1);
+        SceneObject& awning = AddBlock({0, kAwningY, -2}, {6, kAwningDepth, 4.5f});
+        RunSeconds(1);
+        const Vec3 eye = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
+        EXPECT_GT(Distance(eye, head), kLeastMetres);
+        EXPECT_LT(eye.y, kAwningY - kAwningDepth / 2);
+        EXPECT_LT(Pitch(), kChosenPitch - 5);
+
+        Destroy(awning);
+        RunSeconds(1.5f);
+        EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f);
+    }
+}
+
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {

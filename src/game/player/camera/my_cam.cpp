@@ -324,7 +324,7 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
 Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
-    return view * AngleAxis(rise.Update(room, pitch, yMaxLimit, distanceTarget, deltaTime), kRight);
+    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, yMaxLimit, distanceTarget, deltaTime), kRight);
 }
 
 // The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.
@@ -335,14 +335,18 @@ float my_Cam::RoomBehind(Quat view) const {
     const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
     const float reach = distanceTarget - blockingRadius;
     const auto hit = physics.SphereCast(centre, blockingRadius, back, reach, blockingLayers);
-    const float room = hit ? hit->distance + blockingRadius : distanceTarget;
+    // Where the camera comes to rest against what it met.
+    const float room = hit ? hit->distance + blockingRadius * (1 - blockedOffset) : distanceTarget;
     // A probe as wide as the camera's, from just off the head, which may stand close to the thing, to where the first
     // one ended: short of what it met, which a wall that the camera backs onto would otherwise block.
     const Vec3 head = target->Position() + kUp * target_Offset.y;
     const Vec3 sight = centre + back * (hit ? hit->distance - blockingRadius * kRestingSlack : reach) - head;
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);
-    return physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers) ? 0 : room;
+    if (physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers)) return 0;
+    // The centre leans out ahead of her, so what stops the camera is nearer her head than the centre: counted from the
+    // centre, a stall's awning would leave it pressed against her hair with room to spare.
+    return hit ? Distance(head, centre + back * room) : room;
 }
 
 // With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her

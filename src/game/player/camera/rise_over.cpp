@@ -12,33 +12,56 @@ namespace {
 constexpr float kRoomyMetres = 2;
 constexpr float kStepDegrees = 10;
 constexpr float kEnoughShare = 0.9f;  // of the room wanted, between two steps
-constexpr float kUpSeconds = 0.1f;
-constexpr float kDownSeconds = 0.4f;
+constexpr float kAwaySeconds = 0.1f;
+constexpr float kBackSeconds = 0.4f;
+constexpr float kLowestDipPitch = 5;  // degrees down: a dip under a roof never looks up at her from below her head
+
+struct Found {
+    float degrees = 0;
+    bool enough = false;
+};
 
 // Room that grows step by step, as up a wall behind, is shared out between the steps, so that the camera comes down
 // evenly as the player walks away; room that opens at once, over the top of a rack, is not.
-float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float maxPitch, float room) {
-    float best = 0, bestRoom = 0, lastRoom = 0;
-    for (float degrees = 0; pitch + degrees <= maxPitch || degrees == 0; degrees += kStepDegrees) {
+Found Search(const RiseOver::RoomAt& roomAt, float pitch, float limit, float room) {
+    const float step = limit >= pitch ? kStepDegrees : -kStepDegrees;
+    const auto within = [&](float degrees) { return step > 0 ? pitch + degrees <= limit : pitch + degrees >= limit; };
+    Found best;
+    float bestRoom = 0, lastRoom = 0;
+    for (float degrees = 0; degrees == 0 || within(degrees); degrees += step) {
         const float found = roomAt(degrees);
         if (found >= room) {
-            if (degrees == 0 || lastRoom == 0) return degrees;
-            const float between = degrees - kStepDegrees * (found - room) / (found - lastRoom);
-            return roomAt(between) >= room * kEnoughShare ? between : degrees;
+            if (degrees == 0 || lastRoom == 0) return {degrees, true};
+            const float between = degrees - step * (found - room) / (found - lastRoom);
+            return {roomAt(between) >= room * kEnoughShare ? between : degrees, true};
         }
-        if (found > bestRoom) best = degrees, bestRoom = found;
+        if (found > bestRoom) best.degrees = degrees, bestRoom = found;
         lastRoom = found;
     }
     return best;
 }
 
+// Under a roof over her, such as a stall's awning, the camera would be pressed in onto her head, or rise right over the
+// roof's edge: it dips under the roof instead, where that is the smaller turn, and slides along beneath it.
+float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float room) {
+    const Found over = Search(roomAt, pitch, maxPitch, room);
+    const float lowest = std::max(minPitch, kLowestDipPitch);
+    if ((over.enough && over.degrees == 0) || pitch <= lowest) return over.degrees;
+    const Found under = Search(roomAt, pitch, lowest, room);
+    if (!under.enough) return over.degrees;
+    return over.enough && over.degrees < -under.degrees ? over.degrees : under.degrees;
+}
+
 }  // namespace
 
 // Where the way from one height to the other is blocked, it goes there at once rather than lose the player on the way.
-float RiseOver::Update(const RoomAt& roomAt, float pitch, float maxPitch, float distance, float seconds) {
+float RiseOver::Update(const RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float distance,
+                       float seconds) {
     const float room = std::min(distance, kRoomyMetres);
-    const float wanted = Wanted(roomAt, pitch, maxPitch, room);
-    swing = SmoothDamp(swing, wanted, speed, wanted > swing ? kUpSeconds : kDownSeconds, seconds);
+    const float wanted = Wanted(roomAt, pitch, minPitch, maxPitch, room);
+    // Away from the view she chose quickly, back to it gently, whether it rose or dipped.
+    const bool away = std::abs(wanted) > std::abs(swing);
+    swing = SmoothDamp(swing, wanted, speed, away ? kAwaySeconds : kBackSeconds, seconds);
     if (std::abs(swing - wanted) > kStepDegrees / 2 && roomAt(swing) < room) swing = wanted, speed = 0;
     return swing;
 }
