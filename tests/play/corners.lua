@@ -466,17 +466,21 @@ through_the_door(OUT, "walking out of the café")
 through_the_door(IN, "walking into the café")
 
 -- With the view turned off her way, the jambs and the wall round the doorway come close behind her as she passes
--- through; they are no reason to turn the way she chose, so a held stick or key leads her on where it did.
+-- through; they are no reason to turn the way she chose, so a held stick or key leads her on where it did. The café
+-- opens as she steps into the doorway and closes once the camera is out behind her, so the wall never pushes the
+-- camera onto her head nor has it look steeply down on the wall: she stays in the picture. Each walk has the way the
+-- view is turned.
 local SLANTED_WALKS = {
-    { "walking out of the café", { 308.35, FLOOR + 0.05, -45.75 }, { 308.35, GROUND, -53.35 }, 45 },
+    { "walking out of the café", { 308.35, FLOOR + 0.05, -45.75 }, { 308.35, GROUND, -53.35 }, 225 },
     { "walking into the café", { 307.65, GROUND + 0.05, -51 }, { 307.65, GROUND, -43.35 }, -45 },
+    { "walking out of the café at a slant", { 305.94, FLOOR + 0.05, -45.9 }, { 311.2, GROUND, -52.2 }, 185 },
+    { "walking into the café at a slant", { 305.94, GROUND + 0.05, -50.8 }, { 311.2, GROUND, -44.5 }, 85 },
 }
 
-step "through the café's door with the view turned off her way, the camera keeps the way she turned it"
+step "through the café's door with the view turned off her way, the camera keeps the way she turned it and her in the picture"
 for _, walk in ipairs(SLANTED_WALKS) do
     start_from { hour = 10, position = walk[2] }
-    local way = walk[3][3] < walk[2][3] and 180 or 0
-    turn_camera(way + walk[4])
+    turn_camera(walk[4])
     tilt_camera(30)
     zoom_camera(5)
     wait(0.5)
@@ -484,12 +488,27 @@ for _, walk in ipairs(SLANTED_WALKS) do
     steer_to(walk[3])
     for _ = 1, 3 * FRAMES_PER_SECOND do
         frames(1)
-        local turned = math.abs((camera().yaw - chosen + 540) % 360 - 180)
+        local view, me = camera(), player()
+        local turned = math.abs((view.yaw - chosen + 540) % 360 - 180)
         expect(turned < 1, "the camera to keep the way she turned it " .. walk[1] .. ", but it turned " .. turned)
+        expect(view.frames_player, "the player to be in the picture " .. walk[1])
+        expect(distance(view, { me.x, me.y + 1.5, me.z }) > CLOSEST, "the camera to keep off her head " .. walk[1])
+        expect(view.pitch < 60, "the camera not to look steeply down " .. walk[1] .. ", but it looks " .. view.pitch)
     end
     let_go()
     expect(math.abs(player().z - walk[3][3]) < 3, "her to pass through the doorway " .. walk[1])
 end
+
+step "a strip of frames walking into the café at a slant"
+start_from { hour = 10, position = SLANTED_WALKS[4][2] }
+turn_camera(SLANTED_WALKS[4][4])
+tilt_camera(30)
+zoom_camera(5)
+wait(0.5)
+steer_to(SLANTED_WALKS[4][3])
+frames(40)
+strip("into-the-cafe-at-a-slant", 8, 8)
+let_go()
 
 -- Walking in towards a camera that waits inside, it rises to look in from above only once the upper floor is cut
 -- away, so its lens never passes through that floor and fills the picture with it.
