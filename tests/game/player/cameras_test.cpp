@@ -142,28 +142,22 @@ TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDo
 
 // Walking along a stall with the view at her back, its awning over her met the camera rising behind her, which was
 // pressed in against her hair or rose right over the awning's edge to look down on her. It dips under the awning.
-TEST_F(Cameras, UnderAnAwningEitherDipsBeneathItRatherThanPressInOrRiseOverIt) {
+TEST_F(Cameras, UnderAnAwningTheFollowingCameraDipsBeneathItRatherThanPressInOrRiseOverIt) {
     constexpr float kLeastMetres = 1.5f;  // from the head
     constexpr float kChosenPitch = 35;
     constexpr float kAwningY = 2.2f, kAwningDepth = 0.1f;
-    for (const bool automatic : {false, true}) {
-        SCOPED_TRACE(automatic ? "automatic" : "following");
-        cam->x = 0, cam->y = kChosenPitch;
-        RunFrames();
-        ChooseAutomatic(automatic);
-        if (automatic) cam->autoCam->orbitAngles = {kChosenPitch, 0};
-        RunSeconds(1);
-        SceneObject& awning = AddBlock({0, kAwningY, -2}, {6, kAwningDepth, 4.5f});
-        RunSeconds(1);
-        const Vec3 eye = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
-        EXPECT_GT(Distance(eye, head), kLeastMetres);
-        EXPECT_LT(eye.y, kAwningY - kAwningDepth / 2);
-        EXPECT_LT(Pitch(), kChosenPitch - 5);
+    cam->x = 0, cam->y = kChosenPitch;
+    RunSeconds(1);
+    SceneObject& awning = AddBlock({0, kAwningY, -2}, {6, kAwningDepth, 4.5f});
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
+    EXPECT_GT(Distance(eye, head), kLeastMetres);
+    EXPECT_LT(eye.y, kAwningY - kAwningDepth / 2);
+    EXPECT_LT(Pitch(), kChosenPitch - 5);
 
-        Destroy(awning);
-        RunSeconds(1.5f);
-        EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f);
-    }
+    Destroy(awning);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f);
 }
 
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
@@ -1058,7 +1052,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
           Case{"before her shoulder", 0.75f, 0.3f, 0.2f},
           Case{"offered a talk, before her shoulder", 0.75f, 0.3f, 1, false, false, true},
           Case{"offered a talk, right before her", 0.75f, 0, 0.6f, false, false, true},
-          Case{"offered a talk, crowding the lens", 0.25f, 0.5f, 1, false, false, true},
+          Case{"offered a talk, crowding the lens", 0.25f, 0.5f, 0, false, false, true},
           Case{"before her, with another offered a talk", 0.75f, 0, 0.2f, false, false, false, true}}) {
         SCOPED_TRACE(stands.where);
         const SceneObject* offered = nullptr;

@@ -141,11 +141,11 @@ void AutoOrbitCamera::ConstrainAngles() {
     orbitAngles.y = Repeat(orbitAngles.y, 360);
 }
 
+// It only rises: it turns and tilts itself, which a dip under a roof would fight.
 Quat AutoOrbitCamera::SwungUp(Quat view) {
     const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
-    return view *
-           AngleAxis(rise.Update(room, pitch, minVerticalAngle, cam->yMaxLimit, goalDistance, Time::Delta()), kRight);
+    return view * AngleAxis(rise.Update(room, pitch, pitch, cam->yMaxLimit, goalDistance, Time::Delta()), kRight);
 }
 
 // Cast as the camera's own pull in front of obstacles is, from the focus.

@@ -321,7 +321,9 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
     distance = std::min(distance, blockedDistance);
 }
 
+// A dip holds while she tilts the view herself, which it would otherwise undo.
 Quat my_Cam::SwungUp(Quat view, float deltaTime) {
+    if (rise.Degrees() < 0 && LookInput().y != 0) return view * AngleAxis(rise.Degrees(), kRight);
     const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     return view * AngleAxis(rise.Update(room, pitch, yMinLimit, yMaxLimit, distanceTarget, deltaTime), kRight);

@@ -588,7 +588,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
         one.hides = one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets);
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
-        one.crowds = !one.hides && !one.offered && CrowdsTheLens(body, eye);
+        one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
 }

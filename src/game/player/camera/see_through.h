@@ -47,7 +47,7 @@ public:
     /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid.
     std::vector<Ref<SceneObject>> people;
     /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade,
-    /// and standing right before her they fade only to `offeredOpacity`.
+    /// and standing right before her they fade only to `offeredOpacity`; crowding the lens, they still clear away.
     std::function<const SceneObject*()> offeredTalk;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
