@@ -24,6 +24,19 @@ local function expect_bought(units, thing, act)
     expect_equal(owned(thing.name), had + units, "how many " .. thing.name .. " the bag holds")
 end
 
+-- What was bought is told beside the shop's window, never over its wares.
+local function expect_notices_clear_of(key)
+    local notices = children "New Items"
+    expect(#notices > 0, "a notice of what was bought")
+    for _, window in ipairs(children("Store " .. key .. "/Shop Screen")) do
+        if window.name:match "Window$" then
+            for _, notice in ipairs(notices) do
+                expect(not overlap(notice, window), ("the notice %s clear of the window"):format(notice.name))
+            end
+        end
+    end
+end
+
 local function enter_counter()
     talk_to("Oliver", "Any curios today?")
     wait_until("the counter takes input", function() return active "Counter Screen" and time_scale() < 1 end, 4)
@@ -143,9 +156,26 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
     end
     shot(key)
     local ware = stacks(key .. " Grid")[1]
-    if ware.type ~= "Recipe" then expect_bought(1, ware, function() buy(ware.name) end) end
+    if ware.type ~= "Recipe" then
+        expect_bought(1, ware, function() buy(ware.name) end)
+        wait(0.3)
+        expect_notices_clear_of(key)
+    end
     close_screen()
 end
+
+step "notices of what was bought, beside the window at other sizes"
+for _, size in ipairs { { 1024, 768 }, { 2340, 1080 }, { 960, 540 } } do
+    resize(size[1], size[2])
+    open_shop "clothes"
+    local wares = stacks "clothes Grid"
+    for i = 1, 2 do buy(wares[i].name) end
+    wait(0.3)
+    expect_notices_clear_of "clothes"
+    shot(("notices-%dx%d"):format(size[1], size[2]))
+    close_screen()
+end
+resize(1280, 720)
 
 step "pressing on as a shop opens"
 greet "Tansy"

@@ -29,6 +29,8 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
+constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
+constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
 constexpr Action kModeHints[] = {
@@ -272,7 +274,12 @@ void AddHud(World& world) {
             // Beside a purse hidden by a shop, it would tell of nothing, half under the shop's edge.
             change.Add<CanvasGroup>();
             change.Add<GivesWayToWindows>().alongWith = corner.Require<UiRect>();
-            KeepBeside(popUps->Owner(), Anchor::TopLeft, corner, Anchor::BottomLeft, {8, -28});
+            auto& column = popUps->Owner().Add<NoticeColumn>();
+            column.under = corner.Require<UiRect>();
+            column.gap = kNoticesBelowClock;
+            column.room = kNoticeRoom;
+            // As far in from the edges as the footer of a shop's prompts, which it stands level with.
+            column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
         }
     }
 }

@@ -26,6 +26,8 @@ constexpr int kColumns = 6;
 constexpr int kRows = 4;
 constexpr int kFurnitureStock = 9;
 constexpr float kPurseRoom = 250;  // canvas units beside the title
+// Canvas units above the middle: below the window stand the notices of what was bought, and the prompts.
+constexpr float kWindowLift = 48;
 constexpr Color kTooDear = Color::Hex(0xe8d9dc);
 
 struct Shop {
@@ -144,6 +146,7 @@ void AddScreen(InventoryStore& store, const Shop& shop) {
     screen.SetActive(false);
     store.canvas = screen;
     SceneObject& window = kit::Window(screen, shop.title, shop.icon, 0);
+    kit::Box(window).anchoredPosition.y = kWindowLift;
     SceneObject& purse = kit::Pill(window, "Purse");
     kit::Box(purse).Pin(Anchor::TopRight, {-44, -40}).ignoreLayout = true;
     // The title keeps clear of the purse on a narrow window, and stays in the middle.

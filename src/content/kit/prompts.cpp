@@ -190,7 +190,7 @@ void SliderHints(SceneObject& footer) {
 
 SceneObject& Footer(SceneObject& screen) {
     SceneObject& footer = Row(screen, "Footer");
-    Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, 12}).Sized(0, kRowHeight);
+    Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, kFooterLift}).Sized(0, kRowHeight);
     footer.Add<CanvasGroup>();
     footer.Add<YieldsToDialogs>();
     return footer;

@@ -24,6 +24,7 @@ inline constexpr float kRowHeight = 84;
 inline constexpr float kIconSize = 56;
 inline constexpr float kGap = 16;
 inline constexpr float kScreenMargin = 36;
+inline constexpr float kFooterLift = 12;  // a screen's footer above the bottom edge
 /// The least width and height of a thing to tap: a fingertip on a phone held sideways, 80 of its 1080.
 inline constexpr float kFingertip = 80;
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_system.h"
@@ -43,6 +44,47 @@ bool WindowInFrontCovers(const Rect& part) {
 void GivesWayToWindows::OnLateFrame() {
     const auto covered = [](const UiRect* part) { return part && WindowInFrontCovers(part->ScreenRect()); };
     Owner().Require<CanvasGroup>().alpha = covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : 1;
+}
+
+namespace {
+
+constexpr float kSmallestNotices = 0.6f;  // of their size, in a corner with little room
+constexpr float kShrinkStep = 0.05f;
+
+}  // namespace
+
+void NoticeColumn::OnLateFrame() {
+    UiRect& box = Owner().Require<UiRect>();
+    if (!under || !under->Shown() || !box.GetCanvas()) return;
+    const float scale = box.GetCanvas()->Scale();
+    const Vec2 home = under->LocalToScreen(gap);
+    const Vec2 size = glm::max(box.Size(), room) * scale;
+    if (WindowInFrontCovers({home - Vec2(0, size.y), size}))
+        StandInCorner(box, scale);
+    else
+        StandAtHome(box, home);
+}
+
+void NoticeColumn::StandAtHome(UiRect& box, Vec2 home) {
+    auto& stack = Owner().Require<UiStack>();
+    stack.direction = UiStack::Direction::Column;
+    stack.align = Anchor::Left;
+    box.pivot = Anchor::TopLeft;
+    box.screenPosition = home;
+    Owner().SetLocalScale(1);
+}
+
+// In a row, since a column would climb up under the window.
+void NoticeColumn::StandInCorner(UiRect& box, float scale) {
+    auto& stack = Owner().Require<UiStack>();
+    stack.direction = UiStack::Direction::Row;
+    stack.align = Anchor::Bottom;
+    box.pivot = Anchor::BottomLeft;
+    const Vec2 corner = cornerMargin * scale;
+    box.screenPosition = corner;
+    float shrink = 1;
+    while (shrink > kSmallestNotices && WindowInFrontCovers({corner, room * scale * shrink})) shrink -= kShrinkStep;
+    Owner().SetLocalScale(shrink);
 }
 
 void AnySelect::OnFrame() {

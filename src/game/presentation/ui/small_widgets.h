@@ -29,6 +29,23 @@ public:
     Ref<UiRect> alongWith;
 };
 
+/// Hangs a column of notices below a part of the HUD, such as the clock's corner. While a window in front would cover
+/// it there, the notices stand in a row in the screen's bottom left corner instead, below the window, and shrink if the
+/// window leaves too little room.
+class NoticeColumn : public Component {
+public:
+    void OnLateFrame() override;
+
+    Ref<UiRect> under;
+    Vec2 gap;               ///< canvas units from that part's bottom left corner to the column's top left
+    Vec2 room;              ///< canvas units of one notice, so that the first knows where to stand before it shows
+    Vec2 cornerMargin{16};  ///< canvas units from the screen's left and bottom edges, in the corner
+
+private:
+    void StandAtHome(UiRect& box, Vec2 home);
+    void StandInCorner(UiRect& box, float scale);
+};
+
 /// Tells when the stick or the keys have moved the selection.
 class AnySelect : public Component {
 public:
