@@ -88,7 +88,8 @@ shot "empty-aside"
 local bubble, screen = screen_box "Barks/Bark", screen_box "HUD"
 expect(bubble.left >= screen.left and bubble.bottom >= screen.bottom and bubble.right <= screen.right
     and bubble.top <= screen.top, "the bubble to stay on the screen")
-for _, part in ipairs { "Clock Corner", "Menu Prompts", "Prompts", "Touch Menus", "Touch Buttons" } do
+for _, part in ipairs { "Prompts", "Touch Menus", "Touch Buttons" } do
     expect(not (active(part) and overlap("Barks/Bark", part)), "the bubble to keep clear of " .. part)
 end
+expect_bubbles_clear_of_hud()
 expect_equal(money(), 0, "the takings")

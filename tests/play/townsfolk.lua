@@ -196,6 +196,7 @@ for _, turn in ipairs { 90, 100, 110, 120, 130 } do
         under = would_cover(on_screen { feet.x, feet.y + 1.75, feet.z }, prompt)
         expect(not overlap(TALK_PROMPT, "Clock Corner"), "the talk prompt to keep clear of the quest panel")
         expect(not overlap(TALK_MARKER, "Clock Corner"), "the bubble over him to keep clear of it, tail and all")
+        expect_bubbles_clear_of_hud()
         expect(prompt.left >= screen.left and prompt.bottom >= screen.bottom and prompt.right <= screen.right
             and prompt.top <= screen.top, "the talk prompt to stay on the screen")
     end

@@ -40,6 +40,7 @@
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/clock_text.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 
@@ -63,6 +64,7 @@ UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* 
     marker.name = name;
     auto& follow = marker.Add<UIFollowTransform>();
     follow.worldOffset = kUp * 1.75f;
+    follow.panelGap = kBubbleClearance;
     kit::PopIn(marker);
     marker.SetActive(false);
     return follow;

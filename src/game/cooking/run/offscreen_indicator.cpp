@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/parts/target_marker.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
@@ -15,8 +16,6 @@ namespace {
 constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
-// Canvas units between a bubble and what it keeps clear of: closer, it would seem a piece of that panel.
-constexpr float kGap = 32;
 constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
 constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
 
@@ -53,7 +52,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     Vec2 rest = Vec2(tip) + Vec2(0, reach);
     Vec2 bobbed = rest + Vec2(0, bob);
     float heading = -90;
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kGap * scale);
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(rest);
     if (over) {
         // Moved aside, it leaves what it points to in sight: the top of it, and a pointer's length below.

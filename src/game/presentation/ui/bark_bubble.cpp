@@ -14,7 +14,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kGap = 12;  // canvas units between the bubble and what it keeps clear of
 constexpr float kFarPixels = 1e5f;
 // Counts a pixel up or down as this many sideways, so that only a move that can go no other way goes up or down.
 constexpr float kSidewaysFirst = 1e3f;
@@ -77,7 +76,8 @@ void BarkBubble::OnLateFrame() {
     bubble.screenPosition = box.min + bubble.pivot * size;
     PointTail(box, aim, scale);
     const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
-    const bool covered = WindowInFrontCovers({box.min - kGap * scale, box.size + 2 * kGap * scale});
+    const bool covered =
+        WindowInFrontCovers({box.min - kBubbleClearance * scale, box.size + 2 * kBubbleClearance * scale});
     if (group) group->alpha = settled && !covered ? 1 : 0;
 }
 
@@ -103,7 +103,7 @@ Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
 
 // Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then.
 Vec2 BarkBubble::ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const {
-    const std::vector<Rect> parts = VisibleAreas(keepClearOf, kGap * scale);
+    const std::vector<Rect> parts = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     const Vec2 shift = mirelo::ClearingShift(box, parts, room);
     if (box.min.y + shift.y >= aim.y || !room.Contains(aim)) return shift;
     const Vec2 sideways = mirelo::ClearingShift(box, parts, room, Vec2(1, kSidewaysFirst));

@@ -16,6 +16,10 @@ public:
     Ref<UiImage> rawImage;
 };
 
+/// Canvas units between a bubble over the world and a panel that it keeps clear of: closer, it would seem a piece of
+/// that panel.
+inline constexpr float kBubbleClearance = 32;
+
 /// Whether a window of the screen in front, or an ear or tab that stands out of it, meets that part of the screen.
 bool WindowInFrontCovers(const Rect& part);
 

@@ -181,7 +181,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
         if (!seen) return std::nullopt;
         return Rect{seen->min - gap, seen->size + 2 * gap};
     };
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, gap);
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
     for (const Body& body : keepClearOf)
         if (body.object && body.object->ActiveInHierarchy())
             if (const auto seen = BodyOnScreen(*MainCamera, body))

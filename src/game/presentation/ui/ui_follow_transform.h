@@ -67,6 +67,8 @@ public:
     /// And the bubbles that point to things.
     bool clearOfMarkers = false;
     float clearGap = 6;  // pixels at the canvas's scale
+    /// From the panels, when it is to be more than `clearGap`.
+    std::optional<float> panelGap;
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
     Ref<Canvas> canvas;
