@@ -36,6 +36,11 @@ constexpr float kFlatShare = 0.2f;  // of its width, the height below which a th
 constexpr float kLongShare = 2.5f;  // of its other sizes, the length above which a thing is long
 constexpr float kLongTiltDegrees = 40;
 constexpr float kLongYaw = 110;  // side on, with a little of its near end
+// Of its width, the length above which a thing that turned round would show its small end half the time.
+constexpr float kOblongShare = 1.8f;
+constexpr float kSwayDegrees = 35;
+constexpr float kSwaySeconds = 7;  // to and fro
+constexpr float kSwayCloser = 0.85f;
 constexpr int kFeatherWand = 57;
 constexpr float kWandDropMetres = 0.5f;  // too tall for a camera that does not frame it
 constexpr float kStandBack = 3;          // sizes
@@ -60,6 +65,13 @@ std::optional<Quat> TiltOfLong(Vec3 extent) {
     const float others = std::max(extent.y, alongZ ? extent.x : extent.z);
     if (length < others * kLongShare) return std::nullopt;
     return alongZ ? Euler(-kLongTiltDegrees, 0, 0) : Euler(0, 0, kLongTiltDegrees);
+}
+
+/// The yaw that shows a level thing side on, with a little of its near end, when it is much longer than it is wide.
+std::optional<float> SideOnYaw(Vec3 extent) {
+    const float length = std::max(extent.x, extent.z), width = std::min(extent.x, extent.z);
+    if (length < width * kOblongShare) return std::nullopt;
+    return extent.z >= extent.x ? kLongYaw : kLongYaw - 90;
 }
 
 }  // namespace
@@ -137,10 +149,13 @@ void ItemDescriptionUI::FitCam(const Item& item) {
     if (tilt) model.SetLocalRotation(*tilt);
     const Bounds bounds = IconMaker::DrawnBounds(model);
     const Vec3 extent = bounds.Size();
-    const float size = std::max({extent.x, extent.y, extent.z});
+    swayYaw = loose && !flat && !tilt ? SideOnYaw(lying) : std::nullopt;
+    // Never seen along its diagonal, a swaying thing can come closer.
+    const float size = std::max({extent.x, extent.y, extent.z}) * (swayYaw ? kSwayCloser : 1);
     const Orientation orientation = OrientationOf(item, flat);
     model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
-    previewObject->SetLocalRotation(Euler(0, tilt ? kLongYaw : orientation.yaw, 0));
+    swaySeconds = 0;
+    previewObject->SetLocalRotation(Euler(0, swayYaw ? *swayYaw : tilt ? kLongYaw : orientation.yaw, 0));
     if (worn) baseSkin->Owner().Parent()->SetPose(model.Position(), model.Rotation());
 
     const Quat view = Euler(orientation.pitch, 0, 0);
@@ -154,6 +169,12 @@ void ItemDescriptionUI::FitCam(const Item& item) {
 
 void ItemDescriptionUI::OnFrame() {
     if (!previewObject) return;
+    if (swayYaw) {
+        swaySeconds += Time::Delta();
+        const float swing = std::sin(swaySeconds * 2 * kPi / kSwaySeconds) * kSwayDegrees;
+        previewObject->SetLocalRotation(Euler(0, *swayYaw + swing, 0));
+        return;
+    }
     const Quat turn = AngleAxis(rotateSpeed * Time::Delta(), kUp);
     previewObject->Rotate(turn);
     if (baseSkin) baseSkin->Owner().Parent()->Rotate(turn);

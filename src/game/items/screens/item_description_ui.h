@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -49,6 +50,10 @@ private:
     void FitCam(const Item& item);
     /// False when there is no base body, or the model is nothing that it could wear.
     bool DressBaseSkin(const Item& item, SceneObject& model);
+
+    /// A long, low thing sways to and fro about this yaw, side on, rather than turning round.
+    std::optional<float> swayYaw;
+    float swaySeconds = 0;
 };
 
 }  // namespace mirelo
