@@ -77,8 +77,28 @@ Figure WithBackFaces(Figure figure) {
     return figure;
 }
 
+Model IconModel(Job& job, const Value& row) {
+    return DecodeModel(job.ReadBaked(ModelPath(row, row["icon"] ? "icon" : "model")));
+}
+
+SketchView IconView(const Value& row, const Figure& figure) {
+    SketchView view;
+    if (const auto angles = row["view"].Numbers(); angles.size() == 2) view = {angles[0], angles[1]};
+    return view.Framing(figure);
+}
+
+/// The icon's shape, white where the wearer's colour goes and black on the trimmings, for the wardrobe to dye the one
+/// as the piece is dyed when worn.
+Image DrawDyeMask(Job& job, const Value& row) {
+    Model model = IconModel(job, row);
+    for (ModelNode& node : model.nodes)
+        node.material.color = std::ranges::count(kDyedSlots, node.material.name) ? kWhite : kBlack;
+    const Figure figure = WithBackFaces(Posed(model));
+    return Sketch(figure, IconView(row, figure), kIconPixels);
+}
+
 Image DrawIcon(Job& job, const Value& row) {
-    Model model = DecodeModel(job.ReadBaked(ModelPath(row, row["icon"] ? "icon" : "model")));
+    Model model = IconModel(job, row);
     for (ModelNode& node : model.nodes) {
         const Value tint = row["tint"][node.material.name];
         if (tint) node.material.color = Color::Hex(std::stoul(tint.String(), nullptr, 16));
@@ -92,9 +112,7 @@ Image DrawIcon(Job& job, const Value& row) {
         return image ? &*image : nullptr;
     };
     const Figure figure = WithBackFaces(Posed(model, posing));
-    SketchView view;
-    if (const auto angles = row["view"].Numbers(); angles.size() == 2) view = {angles[0], angles[1]};
-    return WithRim(Sketch(figure, view.Framing(figure), kIconPixels));
+    return WithRim(Sketch(figure, IconView(row, figure), kIconPixels));
 }
 
 void BakeItems(Job& job) {
@@ -106,6 +124,8 @@ void BakeItems(Job& job) {
         texts += fmt::format("{0} Name = {1}\n{0} Description = {2}\n", name, row["title"].String(name),
                              row["description"].String());
         job.Write(fmt::format("images/items/{}.png", row["id"].Integer()), EncodePng(DrawIcon(job, row)));
+        if (row["type"].String() == "Clothes")
+            job.Write(fmt::format("images/{}.png", DyeMaskName(row["id"].Integer())), EncodePng(DrawDyeMask(job, row)));
     }
     job.Write("texts/" + job.PathWith(".txt"), texts);
     job.Write(job.Path(), job.Text());

@@ -58,6 +58,14 @@ enum class FurnSet {
     Water
 };
 
+/// The material slots of a wearable's model that take the wearer's colour, in the order looked for. Trimmings keep
+/// theirs.
+inline constexpr std::array<std::string_view, 2> kDyedSlots = {"Cloth", "Hair"};
+/// A wearable's picture for the wardrobe to dye: white where it takes the wearer's colour, black on its trimmings.
+inline std::string DyeMaskName(int itemID) {
+    return "items/" + std::to_string(itemID) + "_dye";
+}
+
 inline constexpr std::array<std::string_view, 7> kItemTypeNames = {"None", "Furniture", "Potion", "Quest",
                                                                    "Toy",  "Clothes",   "Recipe"};
 inline constexpr std::array<std::string_view, kItemSubTypeCount> kItemSubTypeNames = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
@@ -45,6 +46,14 @@ void CC_ClothesItem::SetOwned(bool owned) {
     Owner().Require<UiButton>().interactable = owned;
     padlock->SetActive(!owned);
     icon->CrossFadeAlpha(owned ? 1 : kNotOwnedAlpha, 0);
+}
+
+// Loaded as a tab first shows rather than with the world, which may never open the wardrobe.
+void CC_ClothesItem::LoadDyeMask() {
+    if (std::exchange(maskLoaded, true) || !icon->material) return;
+    icon->material = icon->material->Clone();
+    icon->material->SetTexture("_DyeMask", Texture::Load(DyeMaskName(thisItem.itemID)));
+    icon->material->SetFloat("_Masked", 1);
 }
 
 void CC_Clothes::OnEnable() {
@@ -99,7 +108,10 @@ void CC_Clothes::UpdateEquipped() {
 
 void CC_Clothes::TintIcons() const {
     const MireloGradient& dye = *playerClothes->GetColor(currentType);
-    for (const CC_ClothesItem* button : buttons) button->icon->color = dye.color1;
+    for (CC_ClothesItem* button : buttons) {
+        if (button->thisItem.itemSubType == currentType) button->LoadDyeMask();
+        button->icon->color = dye.color1;
+    }
     // A pattern shows on the chip as its motif over its background, and a gradient as both its colours, so the player
     // sees what she is wearing.
     const bool pattern = dye.isDesign && !dye.IsGradient;

@@ -41,15 +41,20 @@ public:
     void Unequip() { Mark(false); }
     void Mark(bool worn);
     void SetOwned(bool owned);
+    /// Gives the icon's own material the picture of where the piece is dyed, the first time its tab shows.
+    void LoadDyeMask();
 
     bool equipped = false;
     Item thisItem;
-    /// Takes the slot's colour.
+    /// Takes the slot's colour, where the piece takes it when worn.
     Ref<UiImage> icon;
     /// Shown while it is worn.
     Ref<SceneObject> outline;
     /// Shown until it is owned.
     Ref<SceneObject> padlock;
+
+private:
+    bool maskLoaded = false;
 };
 
 /// The clothes screen of the tabbed creator: a page of garments for each slot, and the colouring of what is worn.

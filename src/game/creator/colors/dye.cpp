@@ -1,5 +1,7 @@
 #include "game/creator/colors/dye.h"
 
+#include "game/items/item.h"
+
 #include <algorithm>
 
 #include "engine/render/meshes/spawn_model.h"
@@ -57,7 +59,7 @@ void WritePattern(Material& material, const MireloGradient& record) {
 MeshRenderer* DyedPiece(SceneObject& item) {
     const auto* model = item.GetInChildren<ModelInstance>(Inactive::Include);
     if (!model) return nullptr;
-    for (const char* slot : {"Cloth", "Hair"})
+    for (std::string_view slot : kDyedSlots)
         if (const auto pieces = model->Slot(slot); !pieces.empty()) return pieces.front();
     return nullptr;
 }
