@@ -35,7 +35,11 @@ bool Covers(const UiRect& window, const Rect& part) {
 bool WindowInFrontCovers(const Rect& part) {
     const UiFocusScope* front = Use<UiSystem>().FrontScope();
     if (!front) return false;
-    return std::ranges::any_of(front->Owner().GetAllInChildren<UiPopIn>(), [&part](const UiPopIn* window) {
+    // A question asked over a screen, such as a shop's "Buy?", leaves the screen's window showing round it.
+    SceneObject* screen = &front->Owner();
+    for (SceneObject* above = screen->Parent(); above; above = above->Parent())
+        if (above->Get<UiFocusScope>()) screen = above;
+    return std::ranges::any_of(screen->GetAllInChildren<UiPopIn>(), [&part](const UiPopIn* window) {
         const UiRect& box = window->Owner().Require<UiRect>();
         return box.Shown() && Covers(box, part);
     });
