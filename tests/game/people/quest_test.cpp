@@ -208,6 +208,45 @@ TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {
     EXPECT_THAT(Dialogue().scripts.Format(buyChair, "test").Plain(), HasSubstr("Malcolm, at the general store."));
 }
 
+// Goodbye runs a talk's scripts only up to its next question, so a first meeting that is left at any line, or at
+// its question, must already have given what it gives.
+TEST_F(QuestTest, AFirstMeetingLeftAtAnyPointStillCounts) {
+    Dialogue().scripts.RegisterFunction("PlayerName", [](const ScriptArgs&) { return ScriptValue("Pip"); });
+    const std::pair<std::string_view, std::string_view> meetings[] = {{"Welcome", "Kiva"},  {"Malcolm", "Malcolm"},
+                                                                      {"Oliver", "Oliver"}, {"Sorrel", "Sorrel"},
+                                                                      {"Tansy", "Tansy"},   {"Zuzu", "Zuzu"}};
+    for (const auto& [title, person] : meetings) {
+        for (int leaveAt = 0;; ++leaveAt) {
+            Dialogue().ResetDatabase();
+            ASSERT_TRUE(Dialogue().StartConversation(title));
+            int steps = 0;
+            bool answered = false, over = false;
+            while (steps < leaveAt && !over) {
+                ++steps;
+                if (Dialogue().Line()) {
+                    Dialogue().Continue();
+                } else if (!answered) {
+                    Dialogue().Choose(0);
+                    answered = true;
+                } else {
+                    over = true;  // the menu that follows the meeting
+                }
+                over = over || !Dialogue().IsConversationActive();
+            }
+            Dialogue().SkipToEnd();
+            const std::string point = std::string(title) + " left after " + std::to_string(steps) + " steps";
+            EXPECT_GT(Story().Friendship(person), 0) << point;
+            if (person == "Kiva") {
+                EXPECT_EQ(Story().GetQuestState("Getting Started"), QuestState::Active) << point;
+            }
+            // This world has nobody to turn to face and no player to hold a cat.
+            for (const std::string& error : TakeErrors())
+                EXPECT_THAT(error, testing::AnyOf(HasSubstr("command Face"), HasSubstr("char_controller"))) << point;
+            if (over) break;
+        }
+    }
+}
+
 TEST_F(QuestTest, FixDubsRemovesOneOfTwinLinks) {
     DialogueDatabase db;
     db.conversations.push_back({"Twins", "", {{.links = {1, 2, 1}}, {.text = "Yes"}, {}}});

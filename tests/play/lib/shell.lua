@@ -42,12 +42,24 @@ function hear_welcome()
     return said
 end
 
--- From the start of a new game to free play.
-function finish_opening()
+local function fly_in()
     give_name "Pip"
     leave_creator()
     choose "Let's go!"
+end
+
+-- From the start of a new game to free play.
+function finish_opening()
+    fly_in()
     hear_welcome()
+end
+
+-- From the title to Kiva's first line in a new game.
+function new_game_until_welcome()
+    wait_for_title()
+    choose "New Game"
+    fly_in()
+    wait_until("Kiva says hello", talking, 30)
 end
 
 -- From the title to free play in a new game.

@@ -1,0 +1,69 @@
+-- Kiva's welcome, left early at each point where a newcomer might take leave: the list is there all the same.
+
+local QUEST = "Getting Started"
+local LINES_BEFORE_QUESTION = 6
+
+-- Reads on past that many of her lines, as a player presses on.
+local function read_on(lines)
+    for _ = 1, lines do
+        wait_until("a line to read", function() return line() ~= nil end, 5)
+        local said = line().text
+        -- The first press may only show the whole line.
+        wait_until("the next line or the question", function()
+            press "UISubmit"
+            wait(0.35)
+            return not line() or line().text ~= said
+        end, 5)
+    end
+end
+
+local function take_leave(where)
+    wait(0.5)
+    shot("leaving-" .. where)
+    press "UICancel"
+    wait_until("the talk ends", function() return not talking() end, 2)
+    wait_until_free()
+    wait(0.5)
+end
+
+local function expect_the_list(where)
+    expect_equal(quest_state(QUEST), "active", "Kiva's list, left " .. where)
+    expect_equal(quest_state(QUEST, 1), "active", "its first step, left " .. where)
+    expect(friendship "Kiva" > 0, "Kiva to count as met, left " .. where)
+    wait_for_text("pick it up", 3)
+    shot("list-" .. where)
+end
+
+step "leaving at her very first line, as the game opens"
+new_game_until_welcome()
+expect(line() and reads(line().text, "You're here!"), "the welcome to begin")
+take_leave "first-line"
+expect_the_list "first-line"
+
+step "talking to her again goes on from the list, not from the start"
+greet "Kiva"
+wait_until("a line to read", function() return line() ~= nil or #responses() > 0 end, 5)
+expect(not (line() and reads(line().text, "You're here!")), "no second welcome")
+expect(converse("What should I do next?"):find "pick it up", "her advice for the first step")
+
+for _, leave in ipairs {
+    { where = "before-the-list", lines = LINES_BEFORE_QUESTION - 2 },
+    { where = "at-the-list", lines = LINES_BEFORE_QUESTION - 1 },
+    { where = "at-the-question", lines = LINES_BEFORE_QUESTION },
+    { where = "after-answering", lines = LINES_BEFORE_QUESTION, answer = "Why the ears?" },
+} do
+    step("leaving " .. leave.where)
+    start_from { hour = 9 }
+    expect_equal(quest_state(QUEST), "unassigned", "no list before the welcome")
+    greet "Kiva"
+    read_on(leave.lines)
+    if leave.answer then
+        wait_until("the question", function() return #responses() > 0 end, 3)
+        choose(leave.answer)
+        wait_until("her answer", function() return line() ~= nil end, 3)
+    elseif leave.where == "at-the-question" then
+        wait_until("the question", function() return #responses() > 0 end, 3)
+    end
+    take_leave(leave.where)
+    expect_the_list(leave.where)
+end
