@@ -54,7 +54,8 @@ face_past("Marmalade", 90)
 if not try_until(offered, 1) then face_past("Marmalade", -90) end
 wait_until("the prompt offers the cat at her side", offered, 1)
 expect(turn_to "Marmalade" > 60, "the cat at her side")
-expect(sees_label "Pick up Marmalade", "the prompt to name the cat")
+-- What the prompt chooses in one step it shows in the next.
+wait_until("the prompt to name the cat", function() return sees_label "Pick up Marmalade" end, 0.2)
 -- The cat stops, sits and looks up at her.
 wait(1)
 expect_prompt_beside "Marmalade"
