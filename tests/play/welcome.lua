@@ -67,3 +67,14 @@ for _, leave in ipairs {
     take_leave(leave.where)
     expect_the_list(leave.where)
 end
+
+step "leaving a neighbour's first hello at its first line still counts the greeting"
+start_from { hour = 10, friends = { Kiva = 5 },
+    quests = { ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } } }
+wait_for_text("Greet Malcolm, Oliver", 3)
+greet "Malcolm"
+wait_until("his first line", function() return line() ~= nil end, 5)
+take_leave "malcolm"
+expect(friendship "Malcolm" > 0, "Malcolm to count as met")
+wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (1/5)", 3)
+shot "list-malcolm"
