@@ -101,6 +101,20 @@ back()
 back()
 expect(pitch_after_pushing_up() > 1, "the inverted view to look down")
 
+step "switching the automatic camera while paused leaves the view behind the menu still, until play goes on"
+for _, automatic in ipairs { true, false } do
+    open_pause_menu()
+    choose "Options"
+    local view = camera()
+    set_option("Auto Camera", automatic)
+    wait(0.3)
+    expect(distance(camera(), view) < 0.01, "the view to keep still")
+    back()
+    back()
+    wait(0.3)
+    expect_equal(camera().automatic, automatic, "the automatic camera in play")
+end
+
 step "hours pass, and the game saves itself"
 local morning = clock().hour
 expect(not read_file "save_4.dat", "no autosave yet")

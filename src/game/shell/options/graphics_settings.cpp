@@ -167,12 +167,38 @@ void GraphicsSettings::InvertY(bool toggle) {
 
 void GraphicsSettings::AutoCam(bool tog) {
     useAutoCam = tog;
-    if (cam) {
-        autoCam->SetEnabled(tog);
-        cam->updateShadersOnly = tog;
-    }
     autoCamToggle->SetOnSilently(tog);
     settingsChanged = true;
+    if (!cam) return;
+    // Behind a menu that stops the world, the view waits for play to change cameras.
+    if (Time::Scale() == 0) return void(StartRoutine(SwitchCameraInPlay()));
+    SwitchCamera(tog);
+}
+
+Routine GraphicsSettings::SwitchCameraInPlay() {
+    co_await Until([] { return Time::Scale() != 0; });
+    SwitchCamera(useAutoCam);
+}
+
+void GraphicsSettings::SwitchCamera(bool orbit) {
+    if (orbit != autoCam->Enabled()) HandOverView(orbit);
+    autoCam->SetEnabled(orbit);
+    cam->updateShadersOnly = orbit;
+}
+
+// The camera that takes over starts from the view as the other left it, so that it does not jump.
+void GraphicsSettings::HandOverView(bool toOrbit) {
+    if (!toOrbit) {
+        cam->distance = autoCam->distance;
+        cam->SetAngle();
+        // The orbit kept it offset; following adds the offset itself.
+        if (cam->target) cam->smoothPosition = cam->target->Position();
+        return;
+    }
+    const SceneObject& eye = cam->Owner();
+    const SceneObject* focus = autoCam->focus.Get();
+    autoCam->distance =
+        focus ? Dot(focus->Position() + autoCam->offset - eye.Position(), eye.Forward()) : cam->distance;
 }
 
 void GraphicsSettings::ControllerVibrate(bool toggle) {

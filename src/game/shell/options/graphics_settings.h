@@ -86,6 +86,9 @@ private:
     void ShowGrass(bool shown);
     void LocalizeQualityNames();
     void TakeSwapFromTitle();
+    Routine SwitchCameraInPlay();
+    void SwitchCamera(bool orbit);
+    void HandOverView(bool toOrbit);
 };
 
 }  // namespace mirelo
