@@ -110,7 +110,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     } else {
         kit::MoveKeys(list, "Move");
         SceneObject& look = kit::Pill(list, "Look");
-        kit::Icon(look, "glyphs/mouse", 50);
+        kit::Icon(look, "glyphs/mouse_move", 50);
         kit::Label(look, "Camera", 28);
     }
     AddHints(list, kMoveHints);
