@@ -117,6 +117,15 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     return set;
 }
 
+/// On touch the stick and the buttons show themselves, but not that a drag anywhere else turns the view.
+void AddTouchLookHint(SceneObject& touch) {
+    SceneObject& list = AddHintList(touch, "Beginner Hints", Anchor::Bottom);
+    list.tag = "ModeDefault";
+    SceneObject& look = kit::Pill(list, "Look");
+    kit::Icon(look, "glyphs/touch_drag", 50);
+    kit::Label(look, "Camera", 28);
+}
+
 void AddSkyWindow(SceneObject& parent, TimeDateManager& clock) {
     SceneObject& window = AddRect(parent, "Sky Window").Sized(168, 104).Owner();
     window.Add<UiMask>();
@@ -196,6 +205,7 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     control.Controller = AddBeginnerHints(controls, Device::Pad);
     control.Touch = AddRect(controls, "Touch").Fill().Owner();
     AddTouchSet(*control.Touch);
+    AddTouchLookHint(*control.Touch);
     SceneObject& prompts = AddHintList(controls, "Prompts", Anchor::BottomRight);
     AddHints(prompts, kModeHints);
     for (UIControl* hint : prompts.GetAllInChildren<UIControl>(Inactive::Include))
