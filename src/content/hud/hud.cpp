@@ -38,7 +38,6 @@ constexpr Action kModeHints[] = {
     Action{Do::Grab, "Give a Ride", "", Mounted}.When(MountTakesPassenger),
     {Do::Grab, "Throw", "", HoldBig | HoldThrow},
     Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
-    Action{Do::Grab, "Pour", "", HoldPour}.When(PourMisses),
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
     Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
@@ -78,7 +77,7 @@ void AddHints(SceneObject& list, std::span<const Action> actions) {
     for (const Action& action : actions) {
         UIControl& hint = kit::Hint(list, action.name, action.field);
         LimitToModes(hint, action);
-        if (action.offered == PourMisses) hint.Owner().Add<PourPrompt>();
+        if (action.offered == PourLands) hint.Owner().Add<PourPrompt>();
     }
 }
 

@@ -56,10 +56,6 @@ bool PourLands(const char_controller& player) {
     return !aim || aim->HasTarget();
 }
 
-bool PourMisses(const char_controller& player) {
-    return !PourLands(player);
-}
-
 bool MountInReach(const char_controller& player) {
     return player.m_Rider->CanMount();
 }

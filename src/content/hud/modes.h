@@ -45,8 +45,6 @@ bool WearsAnimal(const char_controller& player);
 bool HoldsBottle(const char_controller& player);
 /// A kitchen jar offers to pour only where its stream would land in a vessel that wants it.
 bool PourLands(const char_controller& player);
-/// Elsewhere the button still pours, and its prompt says where to stand instead.
-bool PourMisses(const char_controller& player);
 bool MountInReach(const char_controller& player);
 bool MountHasGears(const char_controller& player);
 /// Lying in bed holds the player still, so that no menu opens, nor running or using, until she is up.

@@ -181,14 +181,18 @@ TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
     EXPECT_EQ(stencilOf(Drop(Lemon, kRight * 5.0f)), 0) << "other lemons keep their material";
 }
 
-TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWhereNoPourIsOffered) {
+// Wherever she stands, the pour is offered just where its stream will land in the bowl once she has turned to it: from
+// close by at an angle, not from behind, not from a step too far off.
+TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
+    constexpr float kAmount = 999, kPourSeconds = 1.5f, kUnitsPerSecond = 5;
+    constexpr float kFullPour = kPourSeconds * kUnitsPerSecond / kAmount;
     Ref<FoodStep> step;
     Ref<SceneObject> vessel;
     Cook([&](SceneObject& root) {
         step = AddStep(root, "Step", root);
         const Vessel bowl = Bowl(root);
         vessel = bowl.object;
-        AddPouring(*step, bowl, Milk, 99, {-4, 0, -3});
+        AddPouring(*step, bowl, Milk, kAmount, {-4, 0, -3});
     });
     const FoodHint& hint = *step->hints.front();
     char_controller& player = *MireloGlobal::player();
@@ -196,21 +200,33 @@ TEST_F(Stations, APourTurnsThePlayerToABowlBesideButNotToOneBehindOrOutOfReachWh
     RunSeconds(1);
     ASSERT_TRUE(player.holdingOverhead);
     const Vec3 bowl = vessel->Position();
-    for (const Stand& stand : {Stand{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}}) {
+    std::vector<Stand> stands = {{0.13f, 80, true}, {0.13f, -110, true}, {0.13f, 150, false}, {0.35f, 40, false}};
+    for (float metres = 0.12f; metres < 0.27f; metres += 0.02f)
+        for (const float facing : {0.0f, 60.0f}) stands.push_back({metres, facing, metres < 0.16f});
+    int offered = 0;
+    for (const Stand& stand : stands) {
         const std::string where = StandAt(bowl, stand);
         RunSeconds(0.1f);
-        EXPECT_EQ(hud::PourLands(player), stand.finds) << "the offer to pour, " << where;
-        // Where it is offered or not, the bowl is named as where the pour is wanted.
-        const SceneObject* wanting = FindComponent<PourAim>()->Wanting();
-        EXPECT_TRUE(wanting && wanting->IsWithin(*vessel)) << where;
+        const bool offers = hud::PourLands(player);
+        if (stand.metres < 0.14f || stand.metres > 0.3f) {
+            EXPECT_EQ(offers, stand.finds) << "the offer, " << where;
+        }
+        const SceneObject* named = FindComponent<PourAim>()->Target();
+        EXPECT_EQ(named && named->IsWithin(*vessel), offers) << "the vessel the offer names, " << where;
         const float before = hint.progress;
         Use<Input>().SetActionValue(InputAction::Grab, 1);
-        RunSeconds(1.5f);
+        RunSeconds(kPourSeconds);
         Use<Input>().SetActionValue(InputAction::Grab, 0);
         RunSeconds(0.5f);
-        EXPECT_NEAR(OffTheBowl(bowl), stand.finds ? 0 : std::abs(stand.facing), 3) << where;
-        EXPECT_EQ(hint.progress > before, stand.finds) << where;
+        // Where it is not offered, at most a sprinkle from the stream's spread lands.
+        const float landed = (hint.progress - before) / kFullPour;
+        EXPECT_TRUE(offers ? landed > 0.6f : landed < 0.1f) << landed << " of a pour landed, " << where;
+        if (offers) {
+            EXPECT_NEAR(OffTheBowl(bowl), 0, 3) << where;
+        }
+        offered += offers;
     }
+    EXPECT_LT(offered, std::ssize(stands)) << "somewhere a step off, no pour is offered";
 }
 
 // She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces follows its distance,

@@ -105,6 +105,34 @@ function lift_from_beside(jar, picture)
     wait(0.4)
 end
 
+-- Whether the pour is offered: a button on touch, a hint beside the key or the pad's button elsewhere.
+function pour_offered()
+    if device() == "touch" then return has_touch_button "Grab" end
+    return sees_label "Pour" or sees_label "Pour at Bowl"
+end
+
+-- Holding a jar, walks at the vessel from 40 cm off along `way` and stops as soon as the pour is offered, at the edge
+-- of where it is; poured from there, the stream lands in the vessel.
+function pour_from_the_edge(vessel, way, picture)
+    local at = find(vessel)
+    walk_to({ at.x + way[1] * 0.4, at.y, at.z + way[2] * 0.4 }, 0.02)
+    expect(not pour_offered(), "no pour offered 40 cm from the " .. vessel)
+    wait_until("the pour is offered", function()
+        steer_to(vessel)
+        return pour_offered()
+    end, 4)
+    let_go()
+    wait(0.3)
+    expect(pour_offered(), "the pour still offered where she stopped")
+    local points = cooking().points
+    hold "Grab"
+    wait(1.2)
+    if picture then shot(picture) end
+    expect(cooking().points > points, "the pour offered at its edge lands in the " .. vessel)
+    release "Grab"
+    wait(0.4)
+end
+
 function pour(jar, vessel, picture)
     start_pouring(jar, vessel)
     wait(1.2)
@@ -395,13 +423,12 @@ end
 function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
     lift_from_beside("Flour Jar", picture "beside_jar")
-    -- The button pours here too, into nothing; its hint says where the pour is wanted. Touch shows no button here.
-    if device() == "touch" then
-        expect(not has_touch_button "Grab", "no Pour button away from the bowl")
-    else
-        expect(sees "Pour at Bowl", "away from the bowl, the hint to say where to pour")
-    end
+    expect(not pour_offered(), "no pour offered away from the bowl")
     if shots then shot "holding_the_flour" end
+    -- Walking up from the camera's side and from the jar's, she stops the moment it is offered.
+    local side = towards_camera()
+    pour_from_the_edge("Recipe/Bowl", side, picture "edge_pour")
+    pour_from_the_edge("Recipe/Bowl", { side[2], -side[1] })
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
     expect_arrow "Milk Jar"
     approach "Milk Jar"
@@ -437,3 +464,4 @@ function bake_cookies(shots)
     run_wheel()
     wait_for_results()
 end
+

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/cooking/stations/split_controller.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/shell/mirelo_global.h"
@@ -16,9 +20,33 @@ namespace {
 
 constexpr float kSteering = 0.1f;  // of the stick
 constexpr float kSquareDegrees = 1;
+constexpr float kTraceSeconds = 2;  // of a stream's flight; it lands long before
+constexpr float kTraceStep = 1.0f / Time::kFramesPerSecond;
 
 bool Counts(const LiquidContainer& vessel) {
     return (vessel.step && vessel.step->active) || (vessel.substep && vessel.substep->active);
+}
+
+// Follows the middle of the stream as its particles fly, from where it leaves the jar to the first thing it meets.
+const SceneObject* StreamMeets(const ParticleSystem& stream, Vec3 from, Vec3 velocity) {
+    const auto& probe = Use<ParticleColliders>().probe;
+    if (!probe) return nullptr;
+    const float kept = std::exp(-stream.drag * kTraceStep);
+    for (float flown = 0; flown < kTraceSeconds; flown += kTraceStep) {
+        velocity = (velocity + stream.acceleration * kTraceStep) * kept;
+        const Vec3 to = from + velocity * kTraceStep;
+        if (const auto hit = probe(from, to, stream.collision.layers)) return hit->object;
+        from = to;
+    }
+    return nullptr;
+}
+
+Quat RotationOf(const Mat4& pose) {
+    return glm::quat_cast(glm::mat3(Normalized(Vec3(pose[0])), Normalized(Vec3(pose[1])), Normalized(Vec3(pose[2]))));
+}
+
+Mat4 TurnedAbout(Vec3 centre, float degrees) {
+    return glm::translate(Mat4(1), centre) * glm::mat4_cast(AngleAxis(degrees, kUp)) * glm::translate(Mat4(1), -centre);
 }
 
 }  // namespace
@@ -28,38 +56,40 @@ void PourAim::StopAiming() {
     Turn(0);
 }
 
+void PourAim::OnDisable() {
+    StopAiming();
+    landing = nullptr;
+}
+
+const SceneObject* PourAim::Target() const {
+    return landing ? &landing->Owner() : nullptr;
+}
+
 void PourAim::OnPhysicsStep() {
+    landing = HeldOverhead() ? FindLanding() : nullptr;
     if (!aiming) return;
     const char_controller& player = *MireloGlobal::player();
     if (Length(player.thirp->m_Move) > kSteering) return Turn(0);
-    const LiquidContainer* target = Target();
-    const float degrees = target ? TurnTo(*target).value_or(0) : 0;
+    const float degrees = landing ? TurnTo(*landing).value_or(0) : 0;
     Turn(std::abs(degrees) < kSquareDegrees ? 0 : glm::radians(degrees));
 }
 
-LiquidContainer* PourAim::Target() const {
-    if (!surroundings) return nullptr;
+bool PourAim::HeldOverhead() const {
+    const char_controller* player = MireloGlobal::player();
+    return player && player->pickupOverHead && player->pickupOverHead->heldInPlace &&
+           player->pickupObj.Get() == Owner().Get<PickupObject>();
+}
+
+LiquidContainer* PourAim::FindLanding() {
+    if (!surroundings || !spout) return nullptr;
     LiquidContainer* best = nullptr;
     float least = kInfinity;
     for (LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
         if (!Catches(*vessel)) continue;
         const std::optional<float> turn = TurnTo(*vessel);
-        if (turn && std::abs(*turn) < least) least = std::abs(*turn), best = vessel;
+        if (turn && std::abs(*turn) < least && LandsIn(*vessel, *turn)) least = std::abs(*turn), best = vessel;
     }
     return best;
-}
-
-const SceneObject* PourAim::Wanting() const {
-    if (!surroundings) return nullptr;
-    const Vec3 feet = MireloGlobal::player()->Owner().Position();
-    const SceneObject* nearest = nullptr;
-    float least = kInfinity;
-    for (const LiquidContainer* vessel : surroundings->GetAllInChildren<LiquidContainer>()) {
-        if (!Catches(*vessel)) continue;
-        const float away = SqrLength(Flat(vessel->Owner().Position() - feet));
-        if (away < least) least = away, nearest = &vessel->Owner();
-    }
-    return nearest;
 }
 
 bool PourAim::Catches(const LiquidContainer& vessel) const {
@@ -76,6 +106,30 @@ std::optional<float> PourAim::TurnTo(const LiquidContainer& vessel) const {
     const float degrees = DeltaAngle(YawOf(body.Forward()), YawOf(offset));
     if (nearEdge > reach * body.WorldScale().y || std::abs(degrees) > widestTurn) return {};
     return degrees;
+}
+
+// The jar as it will hang once she has turned and the carry has tipped it all the way, and the stream it pours then.
+bool PourAim::LandsIn(const LiquidContainer& vessel, float degrees) {
+    const PickupOverhead& carry = *MireloGlobal::player()->pickupOverHead;
+    const SceneObject& jar = spout->Owner();
+    const auto& pose = carry.pickup->pourPose;
+    const Mat4 tipped =
+        TurnedAbout(MireloGlobal::player()->Owner().Position(), degrees) * carry.holdPoint->WorldMatrix() *
+        PoseMatrix(pose ? pose->offset : carry.pourOffset, Euler(pose ? pose->euler : carry.pourEuler), Vec3(1)) *
+        PoseMatrix(jar.LocalPosition(), jar.LocalRotation(), jar.LocalScale());
+    const Vec3 from = spout->RimBottomAt(tipped);
+    if (spout->useRay) {
+        const auto hit = spout->StreamLandsAt(from);
+        return hit && hit->collider->Owner().IsWithin(vessel.Owner()) &&
+               SplitController::FallsIntoNeck(*hit, SplitController::TiltScale(RotationOf(tipped) * kUp));
+    }
+    const ParticleSystem* stream = spout->Particles();
+    if (!stream) return false;
+    const Quat heading = RotationOf(tipped) * stream->Owner().LocalRotation();
+    const float speed = (stream->startSpeed.low + stream->startSpeed.high) / 2;
+    const float scale = std::abs(jar.WorldScale().x) * spout->StreamScale();
+    const SceneObject* met = StreamMeets(*stream, from, Normalized(heading * kForward) * speed * scale);
+    return met && met->IsWithin(vessel.Owner());
 }
 
 // The body's own turning carries it round, slowing as it faces the vessel.

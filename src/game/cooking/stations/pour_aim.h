@@ -12,18 +12,19 @@ class SplitController;
 
 /// Turns the player who pours from its container to face the vessel in reach, as the stream falls where the player
 /// faces: a player who stands at a bowl and tips a jar means to pour into it, at whatever angle they walked up. A
-/// player who steers keeps the way they steer.
+/// player who steers keeps the way they steer. A vessel counts as in reach only where the stream, once she faces it
+/// and the jar is tipped, falls into it.
 class PourAim : public Component {
 public:
     void StartAiming() { aiming = true; }
     void StopAiming();
-    /// Whether a vessel that wants the stream is in reach, so that a pour begun now lands in it.
-    bool HasTarget() const { return Target() != nullptr; }
-    /// The nearest vessel that wants the stream, in reach or not, such as the bowl to stand at: null if none does.
-    const SceneObject* Wanting() const;
+    /// Whether a pour begun now lands in a vessel that wants the stream.
+    bool HasTarget() const { return landing != nullptr; }
+    /// That vessel, or null.
+    const SceneObject* Target() const;
 
     void OnPhysicsStep() override;
-    void OnDisable() override { StopAiming(); }
+    void OnDisable() override;
 
     Ref<SplitController> spout;
     /// The vessels in it are the ones poured into.
@@ -32,14 +33,18 @@ public:
     float widestTurn = 120;  ///< degrees either way from where the player faces
 
 private:
-    /// The vessel to turn to now, or null.
-    LiquidContainer* Target() const;
+    /// The vessel that a pour begun now lands in, once she has turned to it; null if none.
+    LiquidContainer* FindLanding();
     bool Catches(const LiquidContainer& vessel) const;
     /// Degrees from where the player faces to the vessel, when it is in reach.
     std::optional<float> TurnTo(const LiquidContainer& vessel) const;
+    /// Whether the stream falls into the vessel with the player turned by that much and the jar tipped all the way.
+    bool LandsIn(const LiquidContainer& vessel, float degrees);
+    bool HeldOverhead() const;
     void Turn(float radians);
 
     bool aiming = false;
+    Ref<LiquidContainer> landing;
     Ref<MThirdPersonCharacter> turned;
 };
 

@@ -13,10 +13,10 @@ namespace {
 constexpr const char* kPour = "Pour";
 constexpr const char* kPourAt = "Pour at {name}";
 
-/// The name of the vessel that the jar in her hands is wanted in, translated, if any.
-std::string WantedIn(const char_controller& player) {
+/// The name of the vessel that the jar in her hands would pour into, translated, if any.
+std::string LandsIn(const char_controller& player) {
     const PourAim* aim = player.pickupObj ? player.pickupObj->Owner().Get<PourAim>() : nullptr;
-    const SceneObject* vessel = aim ? aim->Wanting() : nullptr;
+    const SceneObject* vessel = aim ? aim->Target() : nullptr;
     const PickupObject* named = vessel ? vessel->GetInParents<PickupObject>() : nullptr;
     return named && !named->niceName.empty() ? Translate(named->niceName) : std::string();
 }
@@ -27,7 +27,7 @@ void PourPrompt::OnLateFrame() {
     const char_controller* player = MireloGlobal::player();
     if (!player) return;
     auto& prompt = Owner().Require<UIControl>();
-    const std::string vessel = WantedIn(*player);
+    const std::string vessel = LandsIn(*player);
     const std::string label = vessel.empty() ? kPour : TranslateNamed(kPourAt, vessel);
     if (prompt.displayName != label) prompt.SetLabel(label, vessel.empty());
 }

@@ -4,8 +4,8 @@
 
 namespace mirelo {
 
-/// On its object's prompt, shown while a jar in hand would pour where nothing wants it, names the vessel that does,
-/// so that the pour the button still starts there does not look like a slip.
+/// On the pour prompt, names the vessel that the jar in hand would pour into, so that the player knows which one the
+/// stream will fall in before tipping it.
 class PourPrompt : public Component {
 public:
     void OnLateFrame() override;

@@ -41,8 +41,12 @@ void SplitController::OnFrame() {
 LocalPlane SplitController::GenerateBottleneckPlane() const {
     const Mesh* mesh = liquidContainer ? liquidContainer->LiquidMesh() : nullptr;
     if (!mesh) return {};
-    const float top = mesh->bounds.max[customUp == 1 ? 0 : customUp == 3 ? 2 : 1];
-    return {Normalized(upDirection), topOffset + top * liquidContainer->Owner().WorldScale().y};
+    return {Normalized(upDirection), NeckHeight()};
+}
+
+float SplitController::NeckHeight() const {
+    const float top = liquidContainer->LiquidMesh()->bounds.max[customUp == 1 ? 0 : customUp == 3 ? 2 : 1];
+    return topOffset + top * liquidContainer->Owner().WorldScale().y;
 }
 
 Vec3 SplitController::GenerateBottleneckPos() const {
@@ -51,6 +55,16 @@ Vec3 SplitController::GenerateBottleneckPos() const {
 
 Vec3 SplitController::GenerateBottleneckLowesPoint() const {
     return GenerateBottleneckPos() + GetSlopeDirection(kUp, GenerateBottleneckPlane().normal) * BottleneckRadiusWorld();
+}
+
+Vec3 SplitController::RimBottomAt(const Mat4& pose) const {
+    if (!liquidContainer || !liquidContainer->LiquidMesh()) return Vec3(pose[3]);
+    const Vec3 up = customUp >= 1 && customUp <= 3 ? Normalized(Vec3(pose[customUp - 1])) : Normalized(upDirection);
+    return Vec3(pose[3]) + up * NeckHeight() + GetSlopeDirection(kUp, up) * BottleneckRadiusWorld();
+}
+
+float SplitController::TiltScale(Vec3 up) {
+    return kUpsideDownFlow - (up.y + 1) / 2;
 }
 
 Vec3 SplitController::GetSlopeDirection(Vec3 up, Vec3 normal) {
@@ -83,7 +97,7 @@ std::optional<Vec3> SplitController::SpillPoint() const {
 
 void SplitController::SplitLogic(Vec3 splitPos) {
     spilling = true;
-    const float scale = kUpsideDownFlow - (upDirection.y + 1) / 2;
+    const float scale = TiltScale(upDirection);
     const float fill = liquidContainer->FillAmountPercent();
     const float lost = std::min(fill, BottleneckRadiusWorld() * splitSpeed * Time::Delta() * scale);
     liquidContainer->SetFillAmountPercent(fill - lost);
@@ -122,12 +136,15 @@ float SplitController::GetIdealRayCastDist(const Bounds& bounds, Vec3 point, Vec
 }
 
 void SplitController::TransferLiquid(const RaycastHit& hit, float lostPercentAmount, float scale) {
-    const auto& below = hit.collider->Owner().Require<SplitController>();
-    if (Distance(hit.point, below.GenerateBottleneckPos()) >= scale * kSplashMetres + below.BottleneckRadiusWorld())
-        return;
-    LiquidContainer& receiver = *below.liquidContainer;
+    if (!FallsIntoNeck(hit, scale)) return;
+    LiquidContainer& receiver = *hit.collider->Owner().Require<SplitController>().liquidContainer;
     receiver.SetFillAmount(receiver.FillAmount() + liquidContainer->volume * lostPercentAmount);
     SendLiquidContainer(receiver);
+}
+
+bool SplitController::FallsIntoNeck(const RaycastHit& hit, float scale) {
+    const auto& below = hit.collider->Owner().Require<SplitController>();
+    return Distance(hit.point, below.GenerateBottleneckPos()) < scale * kSplashMetres + below.BottleneckRadiusWorld();
 }
 
 float SplitController::FlowInto(const LiquidContainer& container) const {
@@ -168,7 +185,7 @@ void SplitController::StartEffect(Vec3 splitPos) {
     }
     if (texture) stream->OwnMaterial().SetMainTexture(texture);
     stream->startColor = liquidContainer->liquidColor;
-    stream->Owner().SetLocalScale(BottleneckRadiusWorld() * particleScale);
+    stream->Owner().SetLocalScale(StreamScale());
     stream->Owner().SetPosition(splitPos);
     stream->Play();
 }

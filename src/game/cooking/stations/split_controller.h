@@ -32,15 +32,28 @@ public:
     LocalPlane GenerateBottleneckPlane() const;
     Vec3 GenerateBottleneckPos() const;
     Vec3 GenerateBottleneckLowesPoint() const;
+    /// Where the stream would leave the container if it stood at `pose`: the lowest point of its neck's rim.
+    Vec3 RimBottomAt(const Mat4& pose) const;
+    /// How fast a container with its neck that way pours: 0.2 upright, 0.7 on its side, 1.2 upside down.
+    static float TiltScale(Vec3 up);
+    /// Of the stream, in the container's measure.
+    float StreamScale() const { return BottleneckRadiusWorld() * particleScale; }
     /// Downhill, within a plane.
     static Vec3 GetSlopeDirection(Vec3 up, Vec3 normal);
     void CheckSpliting();
     void SplitLogic(Vec3 splitPos);
     /// Follows the stream down, and over the edges of what it meets.
     std::optional<RaycastHit> FindLiquidContainer(Vec3 splitPos, const SceneObject& ignoreCollision);
+    /// The same, afresh, as a stream from there would go.
+    std::optional<RaycastHit> StreamLandsAt(Vec3 splitPos) {
+        currentDrop = 0;
+        return FindLiquidContainer(splitPos, Owner());
+    }
     static std::optional<Vec3> TryGetSlopeEdge(const RaycastHit& hit, Vec3 slope);
     static float GetIdealRayCastDist(const Bounds& bounds, Vec3 point, Vec3 slope);
     void TransferLiquid(const RaycastHit& hit, float lostPercentAmount, float scale);
+    /// Whether a ray's stream, poured at that tilt scale, falls into the neck of the container it met.
+    static bool FallsIntoNeck(const RaycastHit& hit, float scale);
     void SendLiquidContainer(LiquidContainer& receiver);
     void StartEffect(Vec3 splitPos);
 
@@ -67,6 +80,7 @@ public:
 
 private:
     std::optional<Vec3> SpillPoint() const;
+    float NeckHeight() const;
 
     Ref<PickupObject> pickup;
     Ref<ParticleSystem> particles;
