@@ -75,6 +75,8 @@ open_cookbook()
 start_recipe "Pizza Toss"
 toss_dough "tossing"
 shot "branches"
+expect_kitchen_follows_language("Deutsch", "in_german")
+expect_kitchen_follows_language("Default")
 expect_bubbles_clear_of_paper()
 throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)

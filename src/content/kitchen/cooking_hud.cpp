@@ -40,6 +40,9 @@ void AddPaper(RecipeManager& manager, SceneObject& canvas) {
         dish.sprite = manager.recipe->sprite;
         name.text = Translate(manager.recipe->name);
     });
+    Use<Localization>().OnLanguageChanged.Listen(name, [&manager, &name] {
+        if (manager.recipe) name.text = Translate(manager.recipe->name);
+    });
     manager.instructionsText = Text(paper.Owner(), "Instruction", {}, 30);
     manager.instructionsText->richText = true;
     manager.instructionsText->Box().Pin(Anchor::Top, {0, -98}).Sized(484, 112);

@@ -9,17 +9,21 @@
 
 namespace mirelo {
 
+void FoodGameUI::OnCreate() {
+    Use<Localization>().OnLanguageChanged.Listen(*this, &FoodGameUI::ShowTexts);
+}
+
 void FoodGameUI::StartRecipe(const Recipe& recipe) {
     ClearList();
-    recipeName->text = Translate(recipe.name);
+    recipeField = recipe.name;
+    recipeName->text = Translate(recipeField);
     for (const Ingredients kind : recipe.ingredients) {
         if (const auto line = std::ranges::find(progressList, kind, &ProgressUI::ingredient);
             line != progressList.end())
             ++line->total;
         else
-            progressList.push_back({.name = Translate(IngredientField(kind)),
-                                    .ingredient = kind,
-                                    .textObject = progressPrefab.Instantiate(recipeName->Owner().Parent())});
+            progressList.push_back(
+                {.ingredient = kind, .textObject = progressPrefab.Instantiate(recipeName->Owner().Parent())});
     }
     Owner().SetActive(true);
     ShowFinished(false);
@@ -40,7 +44,12 @@ void FoodGameUI::CollectFinished() {
 void FoodGameUI::UpdateText() {
     for (const ProgressUI& line : progressList)
         line.textObject->GetInChildren<UiText>(Inactive::Include)->text =
-            fmt::format("{} {}/{}", line.name, line.count, line.total);
+            fmt::format("{} {}/{}", Translate(IngredientField(line.ingredient)), line.count, line.total);
+}
+
+void FoodGameUI::ShowTexts() {
+    if (!recipeField.empty()) recipeName->text = Translate(recipeField);
+    UpdateText();
 }
 
 void FoodGameUI::ClearList() {

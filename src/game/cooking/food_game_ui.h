@@ -11,7 +11,6 @@ class UiText;
 class FoodGameUI : public Component {
 public:
     struct ProgressUI {
-        std::string name;
         Ingredients ingredient;
         int count = 0;
         int total = 1;
@@ -24,6 +23,8 @@ public:
     void UpdateText();
     void ClearList();
 
+    void OnCreate() override;
+
     Ref<SceneObject> exitControl;
     Ref<SceneObject> ingredientsUI;
     Ref<SceneObject> finishUI;
@@ -33,6 +34,10 @@ public:
 
 private:
     void ShowFinished(bool finished);
+    /// In the language now read.
+    void ShowTexts();
+
+    std::string recipeField;
 };
 
 }  // namespace mirelo

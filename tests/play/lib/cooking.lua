@@ -465,3 +465,28 @@ function bake_cookies(shots)
     wait_for_results()
 end
 
+-- Switches the language from the pause menu in the middle of a recipe: at once no text on the screen is left as it
+-- was, on the paper, the cards or the prompts, unless the new language writes it the same.
+function expect_kitchen_follows_language(language, picture)
+    -- Leaving out the names of keys, which no language changes.
+    local before = {}
+    for _, text in ipairs(texts()) do
+        if #text > 3 and text:find("%a") then before[text] = true end
+    end
+    press "Pause"
+    wait_until("the cooking menu shows", function() return sees "Skip recipe" end, 1)
+    wait(0.3)
+    set_language(language)
+    choose "Continue"
+    wait_until("the cooking goes on", function() return not sees "Skip recipe" end, 1)
+    wait(0.3)
+    if picture then shot(picture) end
+    local left = {}
+    for _, text in ipairs(texts()) do
+        -- A name such as "Pizza" may be the same word in both.
+        local same = not text:find(" ") and translated(text) == text
+        for _, english in ipairs(in_english(text)) do same = same or english == text end
+        if before[text] and not same then left[#left + 1] = text end
+    end
+    expect(#left == 0, "texts left in the old language: " .. table.concat(left, " | "))
+end

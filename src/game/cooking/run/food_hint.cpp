@@ -52,11 +52,18 @@ void FoodHint::Activate() {
     // A test's label names the input, which changes with the device.
     Use<Input>().OnDeviceChanged.Remove(*this);
     if (qte) Use<Input>().OnDeviceChanged.Listen(*this, &FoodHint::ShowLabel);
+    Use<Localization>().OnLanguageChanged.Remove(*this);
+    Use<Localization>().OnLanguageChanged.Listen(*this, &FoodHint::ShowLabel);
 }
 
 void FoodHint::ShowLabel() {
-    label->text = qte ? TranslateForDevice(qte->buttonLabel)
-                      : Translate(overrideName.empty() ? IngredientField(ingredient) : overrideName);
+    label->text = LabelText();
+}
+
+std::string FoodHint::LabelText() const {
+    if (copyHint) return copyHint->LabelText();
+    return qte ? TranslateForDevice(qte->buttonLabel)
+               : Translate(overrideName.empty() ? IngredientField(ingredient) : overrideName);
 }
 
 void FoodHint::ShowIcon() {
@@ -146,7 +153,9 @@ void FoodHint::Copy(FoodHint& hint) {
     ingredient = hint.ingredient;
     overfillable = hint.overfillable;
     useBar = hint.useBar;
-    label->text = hint.label->text;
+    ShowLabel();
+    Use<Localization>().OnLanguageChanged.Remove(*this);
+    Use<Localization>().OnLanguageChanged.Listen(*this, &FoodHint::ShowLabel);
     Show(*countLabel, !useBar);
     if (useBar) {
         Show(*slider);

@@ -78,7 +78,9 @@ public:
 
 private:
     void Accept(float amount, bool scoresPour);
+    /// Follows the language and, for a test, the device.
     void ShowLabel();
+    std::string LabelText() const;
     void ShowAmount();
     void ShowIcon();
     /// The tick, in place of the amount when the row is narrow.

@@ -33,6 +33,11 @@ void ShowCaption(UiText* label, const std::string& field) {
 
 void FoodQTE::OnCreate() {
     Initiate();
+    Use<Localization>().OnLanguageChanged.Listen(*this, [this] {
+        if (!playing) return;
+        ShowCaption(progressLabel, progressName);
+        ShowCaption(rangeLabel, rangeName);
+    });
     if (!timing) return;
     meter->Box().Sized(160, 40).anchoredPosition = {0, -175};
     if (!progressLabel) return;

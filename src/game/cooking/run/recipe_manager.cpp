@@ -75,6 +75,7 @@ void RecipeManager::OnCreate() {
     for (SceneObject* hidden : {sharedIngredients, catapults, cookingCanvas}) hidden->SetActive(false);
     instructPaperLong->material = instructPaperLong->material->Clone();
     Use<Input>().OnDeviceChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
+    Use<Localization>().OnLanguageChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
 }
 
 void RecipeManager::OnFrame() {
