@@ -10,6 +10,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/input_action.h"
+#include "game/player/char_controller.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
@@ -98,7 +99,7 @@ void BuildNumber(SceneObject& object) {
     object.Add<UIFollowTransform>().worldOffset = kUp * 0.15f;
 }
 
-void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
+void AddFeedback(RecipeManager& manager, SceneObject& scoreBar, SceneObject& player) {
     SceneObject& layer = Layer(manager.Owner().AddChild("Feedback"), Order::Activity + 3);
     auto& feedback = layer.Add<FeedbackPopup>();
     feedback.manager = manager;
@@ -109,12 +110,15 @@ void AddFeedback(RecipeManager& manager, SceneObject& scoreBar) {
     feedback.numberTemplate = {"Points", BuildNumber};
     feedback.mainLook = {.fontSize = 44, .seconds = 1.2f, .sway = 45, .rise = 120};
     feedback.smallLook = {.fontSize = 36, .seconds = 0.5f, .sway = 0, .rise = 15};
+    feedback.messageLook = {.fontSize = 56, .seconds = 2.4f, .sway = 0, .rise = 0};
     SceneObject& number = layer.AddChild("Points");
     BuildNumber(number);
     feedback.textNumber = number.Require<UiText>();
     feedback.textQuality = Outlined(Text(layer, "Verdict", {}, 64));
     feedback.textQuality->Box().anchoredPosition = {0, 335};
     feedback.keepClearOf = {Box(scoreBar), manager.paperShown};
+    // What pops up at her reads clearly over the world wherever she stands.
+    feedback.keepAbove = {player};
     Icon(scoreBar, "sparkle", 50);
     feedback.scoreNum = Text(scoreBar, "Score", {}, 42);
     feedback.scoreNum->Box().minSize.x = 80;
@@ -157,7 +161,7 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     bar.Require<UiStack>().spacing = 18;
     AddTimer(manager, bar);
     manager.timer->normalTimer = world.scene.Root().Find("Clock Corner");
-    AddFeedback(manager, bar);
+    AddFeedback(manager, bar, world.hub.m_Player->Owner());
 
     // Under the prompt, which says what she can do, and under every panel of the HUD.
     SceneObject& arrows = Layer(manager.Owner().AddChild("Arrows"), Order::WorldMarkers - 1);

@@ -462,6 +462,13 @@ function bake_cookies(shots)
     run_wheel(0.55)
     if shots then shot "baking" end
     run_wheel()
+    if shots then
+        -- The bonus of a tray taken out unburnt reads clearly over the world, clear of her.
+        wait_until("the bonus shows", function() return sees "Unburnt bonus" end, 6)
+        strip("unburnt_bonus_strip", 6, 12)
+        expect(not boxes_overlap(screen_box "Feedback/Points", drawn_box "Player"), "the bonus clear of her")
+        shot "unburnt_bonus"
+    end
     wait_for_results()
 end
 

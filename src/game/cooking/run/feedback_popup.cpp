@@ -83,6 +83,13 @@ void FeedbackPopup::OnLateFrame() {
         const float width = number->PreferredWidth();
         const Vec2 size = Vec2(width, number->PreferredHeight(width)) * scale;
         Rect at{*box.screenPosition - box.pivot * size, size};
+        const Camera* camera = number->Owner().Require<UIFollowTransform>().MainCamera.Get();
+        for (SceneObject* below : keepAbove) {
+            const auto seen = camera && below ? DrawnOnScreen(*camera, *below) : std::nullopt;
+            if (!seen) continue;
+            const Rect shared = Overlap({at.min - gap, at.size + 2 * gap}, *seen);
+            if (shared.size.x > 0 && shared.size.y > 0) at.min.y = std::max(at.min.y, seen->Max().y + gap);
+        }
         for (const UiRect* part : keepClearOf) {
             if (!part || !part->Shown()) continue;
             const Rect shared = Overlap({at.min - gap, at.size + 2 * gap}, part->ScreenRect());
@@ -143,7 +150,7 @@ void FeedbackPopup::ShowPoints(SceneObject* target, int points) {
 
 void FeedbackPopup::ShowPointsMessage(const std::string& message, int points, SceneObject* target) {
     if (points <= 0) return;
-    Write(*textNumber, message + " " + std::to_string(points), positiveColor, mainLook).StartFade(OrPlayer(target));
+    Write(*textNumber, message + " " + std::to_string(points), positiveColor, messageLook).StartFade(OrPlayer(target));
     CountPoints(points);
 }
 

@@ -83,10 +83,14 @@ public:
     Look mainLook;
     /// Small numbers come many at a time, as when a tray bakes, so they are smaller and go sooner.
     Look smallLook;
+    /// A bonus is read as a sentence, so it stands still, large, for longer.
+    Look messageLook;
     Ref<UiText> scoreNum;
     Ref<ReactiveAudio> uiAudio;
     /// Parts of the interface that a rising number stops below, rather than cover.
     std::vector<Ref<UiRect>> keepClearOf;
+    /// And what it rises above rather than cover, as far as it draws.
+    std::vector<Ref<SceneObject>> keepAbove;
     float feedbackFadeSpeed = 0.1f;  ///< a second
     float penaltyCooldown = 3;       ///< seconds
 
