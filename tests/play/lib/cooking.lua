@@ -422,13 +422,16 @@ end
 
 function bake_cookies(shots)
     local function picture(name) return shots and name or nil end
+    local jar = find "Flour Jar"
     lift_from_beside("Flour Jar", picture "beside_jar")
     expect(not pour_offered(), "no pour offered away from the bowl")
     if shots then shot "holding_the_flour" end
-    -- Walking up from the camera's side and from the jar's, she stops the moment it is offered.
-    local side = towards_camera()
-    pour_from_the_edge("Recipe/Bowl", side, picture "edge_pour")
-    pour_from_the_edge("Recipe/Bowl", { side[2], -side[1] })
+    if shots then
+        -- Walking up from the camera's side and from the jar's, she stops the moment it is offered.
+        pour_from_the_edge("Recipe/Bowl", towards_camera(), "edge_pour")
+        pour_from_the_edge("Recipe/Bowl", away_from(jar, find "Recipe/Bowl"))
+        walk_to(jar, 0.1)
+    end
     pour("Flour Jar", "Recipe/Bowl", picture "pouring")
     expect_arrow "Milk Jar"
     approach "Milk Jar"
