@@ -63,7 +63,7 @@ wait_until("the prompt offers the milk", function() return player().target == "M
 expect(sees "Pick up", "the prompt shows")
 shot "beside_the_milk"
 walk_to(start, 0.03)
-bake_cookies(true)
+bake_cookies(true, true)
 shot "results"
 local entry = book_entry "Cookie"
 expect_equal(entry.grade, 0, "a good run's grade")

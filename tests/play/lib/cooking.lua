@@ -420,13 +420,14 @@ function expect_back_to_normal()
     expect(not find "Recipe/Step Panel" and not active "Pantry" and active "Cookbook", "the kitchen is cleared")
 end
 
-function bake_cookies(shots)
+-- `edges` also walks up to the bowl from two sides, checking that a pour is offered only where it lands.
+function bake_cookies(shots, edges)
     local function picture(name) return shots and name or nil end
     local jar = find "Flour Jar"
     lift_from_beside("Flour Jar", picture "beside_jar")
     expect(not pour_offered(), "no pour offered away from the bowl")
     if shots then shot "holding_the_flour" end
-    if shots then
+    if edges then
         -- Walking up from the camera's side and from the jar's, she stops the moment it is offered.
         pour_from_the_edge("Recipe/Bowl", towards_camera(), "edge_pour")
         pour_from_the_edge("Recipe/Bowl", away_from(jar, find "Recipe/Bowl"))
