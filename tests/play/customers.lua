@@ -81,10 +81,6 @@ start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
 wait_at_counter "Malcolm"
 wait_for_text "Nothing in the case? I'll come back later."
 shot "empty"
--- Malcolm goes out of sight, and the bubble waits at the edge of the screen, clear of the buttons there.
-turn_camera(camera().yaw + 100)
-expect(active "Barks/Bark", "the bubble is still up")
-shot "empty-aside"
 local bubble, screen = screen_box "Barks/Bark", screen_box "HUD"
 expect(bubble.left >= screen.left and bubble.bottom >= screen.bottom and bubble.right <= screen.right
     and bubble.top <= screen.top, "the bubble to stay on the screen")
@@ -92,4 +88,16 @@ for _, part in ipairs { "Prompts", "Touch Menus", "Touch Buttons" } do
     expect(not (active(part) and overlap("Barks/Bark", part)), "the bubble to keep clear of " .. part)
 end
 expect_bubbles_clear_of_hud()
+-- The camera turns its back on Malcolm, and he goes out of sight, and the bubble with him: it would speak
+-- for nobody there.
+local here, him = player(), position "Malcolm"
+local away = { 2 * here.x - him.x, here.y, 2 * here.z - him.z }
+look_towards(away)
+for _, part in ipairs { "Malcolm", "Malcolm/Head" } do
+    local seen = on_screen(part)
+    expect(seen.ahead < 0 or seen.x < screen.left or seen.x > screen.right or seen.y < screen.bottom or seen.y > screen.top,
+        "him out of sight")
+end
+expect(active "Barks/Bark" and not sees "Nothing in the case?", "no bubble while he is out of sight")
+shot "empty-aside"
 expect_equal(money(), 0, "the takings")

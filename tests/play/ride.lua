@@ -33,7 +33,15 @@ wait_until("a ride is offered", function()
     steer_to "Wisteria"
     return sees "Ride"
 end, 6)
+wait_until("she may lift it too", function()
+    steer_to "Wisteria"
+    return sees "Pick up Wisteria" and sees "Ride"
+end, 4)
 let_go()
+for _ = 1, 10 do
+    expect(not overlap(GRAB_PROMPT, "Animal Offers/Mount Prompt"), "the two offers to stand apart")
+    frames(3)
+end
 shot "ride-offered"
 press "Mount"
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)

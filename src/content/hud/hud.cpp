@@ -11,6 +11,7 @@
 #include "game/input_action.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/people/npcs/npc_manager.h"
+#include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/small_widgets.h"
@@ -270,6 +271,9 @@ void AddHud(World& world) {
         KeepMarkersClearOf(world.scene, controls.Require(part));
     for (const SceneObject* part : control.Touch->Children())
         if (part->name != "Touch Glass") KeepMarkersClearOf(world.scene, *part);
+    // The offer to ride shows under her while the prompt over the animal may come down to it: the two stand apart.
+    if (const SceneObject* ride = world.hub.m_Player ? world.hub.m_Player->mountText.Get() : nullptr)
+        KeepPromptsClearOf(world.scene, *ride);
     if (TimeDateManager* clock = world.hub.m_TimeDate) {
         SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
         corner.Add<CanvasGroup>();

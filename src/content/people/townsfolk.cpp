@@ -50,9 +50,10 @@ namespace {
 constexpr float kBodyRadius = 0.22f;
 constexpr float kTalkRadius = 0.8f;
 constexpr float kNoticeMetres = 3.5f;
-constexpr float kLawnCost = 3;          // times that of a path
-constexpr float kWalkSpeed = 1;         // metres a second, as the walk clip moves
-constexpr float kPointerHeight = 2.1f;  // metres, over the head and clear of the talk marker
+constexpr float kLawnCost = 3;                 // times that of a path
+constexpr float kWalkSpeed = 1;                // metres a second, as the walk clip moves
+constexpr float kMarkerOverHeadMetres = 0.5f;  // from the head bone to a talk marker's middle, just over the hair
+constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr const char* kKeepShopActivity = "Keep Shop";
 constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
 constexpr float kShopHoursSeconds = 5;
@@ -63,8 +64,10 @@ UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* 
     SceneObject& marker = kit::Icon(canvas, icon, 60).Owner();
     marker.name = name;
     auto& follow = marker.Add<UIFollowTransform>();
-    follow.worldOffset = kUp * 1.75f;
+    follow.overPart = "Head";
+    follow.worldOffset = kUp * kMarkerOverHeadMetres;
     follow.panelGap = kBubbleClearance;
+    follow.onlyInSight = true;
     kit::PopIn(marker);
     marker.SetActive(false);
     return follow;
@@ -136,8 +139,10 @@ DialogueTrigger& AddTalkTrigger(SceneObject& root) {
 
 /// A bubble leads the player to a villager whom a quest needs, until the villager is asleep or has noticed them.
 void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, NPCManager& manager) {
-    auto& marker = root.AddChild("Quest Pointer").Add<TargetMarker>();
-    marker.worldOffset = kUp * kPointerHeight;
+    // On the head, so as to come down with it onto a bench.
+    SceneObject& head = root.Require("Head");
+    auto& marker = head.AddChild("Quest Pointer").Add<TargetMarker>();
+    marker.worldOffset = kUp * (kPointerHeight - (head.Position().y - root.Position().y));
     marker.icon = "portraits/" + ToLower(root.name);
     marker.showsTheWay = true;
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),

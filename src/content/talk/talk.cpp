@@ -206,7 +206,6 @@ void AddBarks(SceneObject& holder) {
     sizer.size3Characters = 26;
     sizer.size3 = {420, 92};
     bark.follow = bubble.Add<UIFollowTransform>();
-    bark.follow->worldOffset = {0, 2.0f, 0};
     bark.follow->maxDistance = 30;
     kit::PopIn(bubble);
     bubble.SetActive(false);

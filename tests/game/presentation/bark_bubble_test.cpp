@@ -3,6 +3,9 @@
 #include "content/talk/talk.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "support/ui_test.h"
@@ -36,35 +39,35 @@ protected:
     Ref<SceneObject> speaker;
 };
 
-TEST_F(BarkBubbleTest, StandsOverASpeakerInSightAndAtTheEdgeTowardsOneOutOfIt) {
-    const struct {
-        const char* where;
-        Vec3 speaker;  // the bubble's point is 2 m above
-        Vec2 tail;     // the way it points
-    } cases[] = {
-        {"ahead", {0, -2, 10}, {0, -1}},
-        {"far to the right", {30, -2, 5}, {1, 0}},
-        {"behind, on the left", {-3, -2, -4}, {-1, 0}},
-        {"right behind and below", {0, -4, -3}, {0, -1}},
-    };
-    const Rect screen{{}, {1280, 720}};
-    float margin = 0;
-    for (const auto& [where, position, tail] : cases) {
-        SCOPED_TRACE(where);
-        BarkFrom(position);
-        margin = bark->edgeMargin * kit::Box(*bark->follow).GetCanvas()->Scale();
-        const Rect box = Bubble();
-        EXPECT_GE(box.min.x, margin - 1);
-        EXPECT_GE(box.min.y, margin - 1);
-        EXPECT_LE(box.Max().x, screen.size.x - margin + 1);
-        EXPECT_LE(box.Max().y, screen.size.y - margin + 1);
-        EXPECT_GT(glm::dot(TailWay(), tail), 0.9f) << TailWay().x << ", " << TailWay().y;
-    }
+TEST_F(BarkBubbleTest, StandsOverASpeakerInSightAndHidesForOneOutOfIt) {
     BarkFrom({0, -2, 10});
+    EXPECT_EQ(bark->group->alpha, 1);
     EXPECT_NEAR(Bubble().Center().x, 640, 1) << "over the speaker";
     EXPECT_GT(Bubble().min.y, 360) << "above the speaker's head";
-    BarkFrom({30, -2, 5});
-    EXPECT_NEAR(Bubble().Max().x, screen.size.x - margin, 1) << "against the edge";
+    EXPECT_LT(TailWay().y, 0) << "its tail points down to the speaker";
+    const struct {
+        const char* where;
+        Vec3 speaker;
+    } unseen[] = {
+        {"far to the right", {30, -2, 5}},
+        {"behind, on the left", {-3, -2, -4}},
+        {"right behind and below", {0, -4, -3}},
+    };
+    for (const auto& [where, position] : unseen) {
+        SCOPED_TRACE(where);
+        BarkFrom(position);
+        EXPECT_EQ(bark->group->alpha, 0);
+    }
+    // With a body to be seen by.
+    auto& body = speaker->AddChild("Body").Add<MeshRenderer>(SphereMesh(), Material::Toon(kWhite));
+    BarkFrom({0, -2, 10});
+    EXPECT_EQ(bark->group->alpha, 1) << "over one in sight";
+    body.material->SetMainColor({1, 1, 1, 0.4f});
+    RunFrames(1);
+    EXPECT_EQ(bark->group->alpha, 0) << "over one fading out of the camera's way";
+    body.SetEnabled(false);
+    BarkFrom({0, -2, 10});
+    EXPECT_EQ(bark->group->alpha, 0) << "for one hidden indoors";
 }
 
 TEST_F(BarkBubbleTest, GivesWayToAWindowInFrontWhereItWouldMeetIt) {
@@ -76,7 +79,7 @@ TEST_F(BarkBubbleTest, GivesWayToAWindowInFrontWhereItWouldMeetIt) {
     } cases[] = {
         {"over the window", {0, -2, 10}, 0},
         {"above it", {0, 2, 10}, 1},
-        {"below it", {0, -7, 10}, 1},
+        {"below it", {0, -7.5f, 14}, 1},
     };
     for (const auto& [where, position, alpha] : cases) {
         SCOPED_TRACE(where);

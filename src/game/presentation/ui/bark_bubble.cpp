@@ -14,20 +14,10 @@
 namespace mirelo {
 namespace {
 
-constexpr float kFarPixels = 1e5f;
 // Counts a pixel up or down as this many sideways, so that only a move that can go no other way goes up or down.
 constexpr float kSidewaysFirst = 1e3f;
 // A new line is sized over two layouts, the text's box and then the bubble round it; till then it has no place.
 constexpr std::int64_t kSettleFrames = 2;
-
-/// The box of that size inside `room` whose middle lies furthest from the room's middle along `direction`.
-Rect AtEdge(Rect room, Vec2 size, Vec2 direction) {
-    const Vec2 leeway = glm::max((room.size - size) / 2.0f, Vec2(0));
-    float reach = kInfinity;
-    for (int axis = 0; axis < 2; ++axis)
-        if (direction[axis] != 0) reach = std::min(reach, leeway[axis] / std::abs(direction[axis]));
-    return {room.Center() + direction * reach - size / 2.0f, size};
-}
 
 /// How far from the middle of a pill of that size a ray in that direction, of length 1, leaves it. A pill is a straight
 /// band with round ends.
@@ -54,9 +44,13 @@ void BarkBubble::OnCreate() {
 
 void BarkBubble::Show(const DialogueLine& line) {
     Hide();
+    if (!line.speaker) return;
     text->text = line.text.Plain();
     follow->Owner().SetActive(true);
-    follow->SetTransform(line.speaker);
+    speaker = FigureOf(*line.speaker);
+    SceneObject* head = speaker->Find("Head");
+    follow->worldOffset = kUp * (head ? overHeadMetres : overFeetMetres);
+    follow->SetTransform(head ? head : line.speaker.Get());
     shownFrame = Time::Frame();
     if (group) group->alpha = 0;
     hiding = After(seconds, [this] { Hide(); });
@@ -78,27 +72,17 @@ void BarkBubble::OnLateFrame() {
     const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
     const bool covered =
         WindowInFrontCovers({box.min - kBubbleClearance * scale, box.size + 2 * kBubbleClearance * scale});
-    if (group) group->alpha = settled && !covered ? 1 : 0;
+    const bool seen = speaker && InSight(*follow->MainCamera, *speaker);
+    if (group) group->alpha = settled && seen && !covered ? 1 : 0;
 }
 
-/// Over the speaker's head when that is on the screen, else at the edge nearest them. `aim` is the pixel that the tail
-/// points to.
+/// Over the speaker's head, kept on the screen. `aim` is the pixel that the tail points to.
 Rect BarkBubble::Place(Rect room, Vec2 size, float scale, Vec2& aim) const {
-    const Camera& camera = *follow->MainCamera;
     const Vec3 head = follow->WorldTransform->Position() + follow->worldOffset;
-    const Vec3 seen = camera.WorldToScreen(head);
-    if (seen.z > 0 && room.Contains(Vec2(seen))) {
-        const Vec2 bottom = Vec2(seen) + Vec2(0, tailLength * scale);
-        const Rect over{bottom - Vec2(size.x / 2, 0), size};
-        aim = Vec2(seen);
-        return {glm::clamp(over.min, room.min, glm::max(room.Max() - size, room.min)), size};
-    }
-    // Seen from the camera, a point behind it lies the same way as it would in front, unmirrored.
-    Vec2 towards = Normalized(Vec2(camera.Owner().WorldToLocal(head)));
-    if (towards == Vec2(0)) towards = {0, -1};
-    const Rect edge = AtEdge(room, size, towards);
-    aim = edge.Center() + towards * kFarPixels;
-    return edge;
+    aim = Vec2(follow->MainCamera->WorldToScreen(head));
+    const Vec2 bottom = aim + Vec2(0, tailLength * scale);
+    const Rect over{bottom - Vec2(size.x / 2, 0), size};
+    return {glm::clamp(over.min, room.min, glm::max(room.Max() - size, room.min)), size};
 }
 
 // Pushed down past the head it speaks for, a bubble would seem to come from what pushed it: it goes sideways then.

@@ -13,8 +13,9 @@ class UiRect;
 class UiText;
 struct DialogueLine;
 
-/// Shows the latest bark over its speaker for a moment, or until a conversation starts. A speaker beside or behind the
-/// camera has the bubble at the screen's edge, its tail pointing their way.
+/// Shows the latest bark over its speaker's head for a moment, or until a conversation starts. It shows only while the
+/// speaker is in sight: a line from someone off the screen, hidden or faded out of the camera's way would seem to come
+/// from nobody.
 class BarkBubble : public Component {
 public:
     /// After its follower has put the bubble over the speaker.
@@ -30,8 +31,10 @@ public:
     /// Over the bubble and its tail, which give way to a window in front, so as never to lie over it.
     Ref<CanvasGroup> group;
     float seconds = 3;
-    float tailLength = 20;  ///< canvas units that the tail shows beyond the bubble
-    float edgeMargin = 24;  ///< canvas units that the bubble keeps from the screen's edge
+    float tailLength = 20;        ///< canvas units that the tail shows beyond the bubble
+    float edgeMargin = 24;        ///< canvas units that the bubble keeps from the screen's edge
+    float overHeadMetres = 0.7f;  ///< from a speaker's head bone to the tail's tip, over a talk marker there
+    float overFeetMetres = 2;     ///< from the origin of a speaker without a head bone
     /// Parts of the screen the bubble moves aside for, such as notices.
     std::vector<Ref<UiRect>> keepClearOf;
 
@@ -42,6 +45,7 @@ private:
     void Show(const DialogueLine& line);
     void Hide();
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
+    Ref<SceneObject> speaker;
     Vec2 ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const;
     void PointTail(Rect box, Vec2 aim, float scale);
 

@@ -1,9 +1,11 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphic.h"
@@ -23,6 +25,8 @@ const Vec2 kShiftEffort{1, 1.5f};
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
 constexpr float kSettleUnitsPerSecond = 4;
+// A figure drawn less opaque than this is fading out of the way of the camera.
+constexpr float kSolidAlpha = 0.99f;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -66,6 +70,31 @@ Bounds DrawnBounds(SceneObject& thing) {
 }
 
 }  // namespace
+
+bool InSight(const Camera& camera, SceneObject& figure) {
+    if (!figure.ActiveInHierarchy()) return false;
+    const Rect screen{{}, Vec2(Use<Screen>().size)};
+    const auto onScreen = [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToScreen(point);
+        return seen.z > 0 && screen.Contains(Vec2(seen));
+    };
+    const std::vector<Renderer*> drawn = figure.GetAllInChildren<Renderer>(Inactive::Include);
+    if (drawn.empty()) return onScreen(figure.Position());
+    const auto shown = [](const Renderer* renderer) { return renderer->ActiveAndEnabled(); };
+    const auto faded = [&](const Renderer* renderer) {
+        return shown(renderer) && renderer->material && renderer->material->MainColor().a < kSolidAlpha;
+    };
+    // Hidden, as indoors, or fading out of the camera's way.
+    if (std::ranges::none_of(drawn, shown) || std::ranges::any_of(drawn, faded)) return false;
+    // Partly behind the camera, it is as near as it can be: its feet tell.
+    const std::optional<Rect> box = DrawnOnScreen(camera, figure);
+    return box ? glm::all(glm::greaterThan(Overlap(*box, screen).size, Vec2(0))) : onScreen(figure.Position());
+}
+
+SceneObject& FigureOf(SceneObject& part) {
+    const auto* animator = part.GetInParents<Animator>();
+    return animator ? animator->Owner() : part;
+}
 
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing) {
     const Bounds drawn = DrawnBounds(thing);
@@ -150,11 +179,21 @@ void UIFollowTransform::Align() {
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
     if (MainCamera->cullingMask == 0) return MoveTo(kOffScreen);
-    screenPos = MainCamera->WorldToScreen((usePos ? targetPos : WorldTransform->Position()) + worldOffset);
+    screenPos = MainCamera->WorldToScreen((usePos ? targetPos : FollowedPoint()) + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
+    if (onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform))) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     const Vec2 pixel = Vec2(screenPos + screenOffset);
     MoveTo(pixel + ClearingShiftAt(pixel));
+}
+
+Vec3 UIFollowTransform::FollowedPoint() {
+    if (overPart.empty()) return WorldTransform->Position();
+    if (partOf != WorldTransform) {
+        partOf = WorldTransform;
+        part = FigureOf(*WorldTransform).Find(overPart);
+    }
+    return (part ? part : WorldTransform)->Position();
 }
 
 // An animal raising its head, breathing or swishing its tail must not shake what floats over or beside it: the top

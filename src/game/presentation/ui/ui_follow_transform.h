@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -69,6 +70,11 @@ public:
     float clearGap = 6;  // pixels at the canvas's scale
     /// From the panels, when it is to be more than `clearGap`.
     std::optional<float> panelGap;
+    /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden.
+    bool onlyInSight = false;
+    /// Over the part of that name of the target's figure, such as its head, when it has one: it comes down with a
+    /// figure that sits.
+    std::string overPart;
     /// Above 0, the camera depth (or with `relativeDistance`, the distance from `relativeTarget`) at which it hides.
     float maxDistance = 0;
     Ref<Canvas> canvas;
@@ -94,6 +100,8 @@ private:
     void StartPop(bool rises);
     void StepPop();
     void MoveTo(Vec2 pixel);
+    /// The point it floats over, before its offsets.
+    Vec3 FollowedPoint();
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
@@ -107,10 +115,16 @@ private:
         float left = 0, right = 0, top = 0;
     };
     std::optional<Edges> held;
+    Ref<SceneObject> partOf, part;  // the target whose `overPart` was last looked for, and what was found
 };
 
 /// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
+/// Whether a figure can be seen: it is about, what it draws reaches the screen before the camera, and none of it is
+/// faded. One that draws nothing is seen when its origin is.
+bool InSight(const Camera& camera, SceneObject& figure);
+/// The figure that `part` belongs to, such as a villager for the trigger one talks to her by.
+SceneObject& FigureOf(SceneObject& part);
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> BodyOnScreen(const Camera& camera, const UIFollowTransform::Body& body);
 
