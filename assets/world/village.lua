@@ -111,28 +111,43 @@ spot("cafe.door", 308, -49.94, 180, { y = 48.58 })
 spot("cafe.gate", 308, -58, 180)
 area_spot("cafe.yard", plan.yard)
 
--- Besides the arch, a gate at either end of the front fence lets the yard out onto the lanes to the west and east.
-local GATE = 1.05
+-- Besides the arch, a gate at either end of the front fence lets the yard out onto the lanes to the west and east, and
+-- wide ones in either side onto the neighbours' gardens, where the ways from their doors to the bench and to the grass
+-- by the arch cross the fence.
+local GATE, WIDE_GATE = 1.05, 1.7
+local WEST_GATE, EAST_GATE = -56, -54.85
 fence("fence", { { 306.5, -58 }, { 298.5 + GATE, -58 } })
-fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, -35 }, { 321, -35 }, { 321, -58 }, { 317.5 + GATE, -58 } })
+fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GATE } })
+fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } })
+fence("fence", { { 321, EAST_GATE - WIDE_GATE }, { 321, -58 }, { 317.5 + GATE, -58 } })
 fence("fence", { { 317.5 - GATE, -58 }, { 309.5, -58 } })
 put("rose_arch", 308, -58, 0)
 put("garden_gate", 298.5, -58, 0)
 put("garden_gate", 317.5, -58, 0)
-put("mailbox", 310.6, -58.7, 180)
+put("wide_gate", 295, WEST_GATE, 90)
+put("wide_gate", 321, EAST_GATE, 90)
+for i, p in ipairs { { 293.7, WEST_GATE - .1 }, { 292.3, WEST_GATE - .35 }, { 322.3, EAST_GATE - .1 }, { 323.7, EAST_GATE - .4 } } do
+    put("stepping_stones", p[1], p[2], i * 70, { small = true, group = "Flowers", clear = 0 })
+end
+-- The mailbox and the lamps either side of the arch stand out by the lane, leaving room to slide along the fence.
+put("mailbox", 310.4, -59.6, 180)
 put("menu_board", 305.4, -51.2, 160)
 put("parasol_table", 313.2, -52.6, 20, { clear = 2 })
 put("parasol_table", 301.8, -53.6, -15, { clear = 2 })
-bench(317.8, -50, 225)
+-- Kiva's seat in the yard, in sight through the gate at the front's eastern end, and from the gate in its side.
+bench(317.5, -52.8, 225)
 tree("blossom", 297.2, -46.5, 1.35)
 tree("blossom", 318.2, -45.5, 1.3)
 tree("lilac", 298, -38, 1.15)
 tree("apple", 318.4, -37.8, 1.05)
 flower_bed("tulips", { 300.4, -57.1 }, { 305.4, -57.1 })
 flower_bed("tulips", { 310.6, -57.1 }, { 315.6, -57.1 })
-flower_bed("lavender", { 302.5, -49.3 }, { 305.4, -49.3 })
-flower_bed("lavender", { 310.6, -49.3 }, { 313.5, -49.3 })
-for _, p in ipairs { { 301.2, -48.6 }, { 314.8, -48.6 }, { 296.3, -55.5 }, { 319.7, -55.6 } } do put("bush_rose", p[1], p[2], p[1] * 9) end
+-- With its walls cut down to the knee, the café would read as a low platform to step onto: a hedge round it says
+-- that the way in is the door, between the potted shrubs that end it there.
+fence("box_hedge", { { 305.5, -48.7 }, { 301.7, -48.7 }, { 301.7, -38.1 }, { 314.3, -38.1 }, { 314.3, -48.7 }, { 310.5, -48.7 } })
+flower_bed("lavender", { 302.5, -49.45 }, { 304.9, -49.45 })
+flower_bed("lavender", { 311.1, -49.45 }, { 313.5, -49.45 })
+for _, p in ipairs { { 301.7, -48.7 }, { 314.3, -48.7 }, { 296.3, -51.6 }, { 319.7, -55.6 } } do put("bush_rose", p[1], p[2], p[1] * 9) end
 
 -- The square and its shops
 
@@ -195,8 +210,9 @@ for i, home in ipairs(plan.homes) do
         flower_bed(FLOWERS[i % #FLOWERS + 1], { plan.beside(home, side * 2.2, 4.1) }, { plan.beside(home, side * 4, 4.4) })
     end
 end
-fence("hedge", { { 290, -50 }, { 290, -58 } })
-fence("hedge", { { 326.5, -50 }, { 326.5, -58 } })
+-- The hedges beside the yard leave the way from the neighbours' doors to its side gates open.
+fence("hedge", { { 290, -50 }, { 290, -53.6 } })
+fence("hedge", { { 326.5, -50 }, { 326.5, -53.4 } })
 fence("hedge", { { 265, -81.5 }, { 273, -81.5 } })
 fence("hedge", { { 286.6, -70 }, { 286.6, -78 } })
 fence("hedge", { { 329.4, -70 }, { 329.4, -78 } })
@@ -206,7 +222,7 @@ put("well", 284, -66.5, 30, { clear = 2 })
 spot("well", 284, -64.8, 180)
 bench(331, -66, 60)
 
-for _, p in ipairs { { 305, -58.9 }, { 312, -58.9 }, { 296, -63.4 }, { 280.5, -59.3 }, { 275.3, -71 }, { 289, -82.8 }, { 322.5, -59.2 }, { 339.4, -69 }, { 329, -83.6 },
+for _, p in ipairs { { 305, -59.6 }, { 312, -59.6 }, { 296, -63.4 }, { 280.5, -59.3 }, { 275.3, -71 }, { 289, -82.8 }, { 322.5, -59.2 }, { 339.4, -69 }, { 329, -83.6 },
     { 306, -92.2 }, { 310.3, -101.9 }, { 320, -105.4 }, { 342, -77.6 } } do
     put("lamp", p[1], p[2], p[1] * 37)
 end

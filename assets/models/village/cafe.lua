@@ -195,14 +195,16 @@ local function portrait(x, y, frame_color, fur)
 end
 
 local X, Z = W / 2 - WALL, D / 2 - WALL
--- The potted shrubs that flank the door stand out from the wall, with room to walk behind them: she who slides along
--- the wall towards the door would otherwise stop in the corner between a pot and the wall.
-local POT = { 2, 0, D / 2 + 1.1 }
+-- The potted shrubs that flank the door end the low hedge along the front. Round, and no further out than the hedge's
+-- face, so that she who slides along the hedge towards the door goes on round the pot and in; and past the end of the
+-- slopes that lead her in at the jambs, leaving no nook between a slope and a pot to stop in.
+local POT, POT_SIZE, POT_ROUND = { 2.5, 0, D / 2 + .3 }, 1.05, .22
 
 s.model "cafe" { lods = { .35 },
     part "Floor" { s.block { W - .1, .5, D - .1, at = { 0, FLOOR - .25, 0 }, color = "honey" }, planks(FLOOR, -X, X, -Z, Z),
         s.light { -2.8, 2.9, -.5 }, s.light { 2, 2.9, -.5 },
-        s.pot(POT, "blossom", 1.3), s.pot({ -POT[1], 0, POT[3] }, "butter", 1.3), group { mirror = true, s.post(.32, .9, POT) } },
+        s.pot(POT, "blossom", POT_SIZE), s.pot({ -POT[1], 0, POT[3] }, "butter", POT_SIZE),
+        group { mirror = true, s.post(POT_ROUND, .9, POT) } },
     front,
     plain_side("WallBack", 180, W, D, { 3.4 }),
     plain_side("WallRight", 90, D - 2 * WALL, W, { -2.4, 1.2 }),

@@ -148,6 +148,17 @@ s.model "hedge" { lods = { .3 },
     s.solid { 2, .9, .7, on = { 0, 0, 0 } },
 }
 
+-- Two metres along x, clipped low and square, to edge a building: knee-high to waist-high, so that it reads as
+-- something to walk round rather than step over.
+s.model "box_hedge" { lods = { .3 },
+    blob { color = shaded("7fcf8c", 0, .75), blend = .09, tris = 120, grain = .04,
+        row(3, { -.68, .38, 0 }, { .68, .38, 0 }, ball { .46, .42, .25 }) },
+    group { lod = 0, mirror = "z", row(4, { -.75, .64, .24 }, { .75, .56, .25 }, function(i)
+        return s.floret(.075, pick({ "white", "butter", "blossom" }, i), { rot = { -20, 0, i * 40 } })
+    end) },
+    s.solid { 2, .8, .46, on = { 0, 0, 0 } },
+}
+
 s.model "sunflower" { material = "Leaves",
     cylinder { .03, 1.35, on = { 0, 0, 0 }, sides = 4, crease = 100, color = "5aa86e" },
     group { at = { 0, .6, 0 }, leaf(.42, 70), leaf(.42, 250) },

@@ -7,12 +7,16 @@ s.model "fence" { color = "white",
     s.solid { 2, .9, .14, on = { 0, 0, 0 } },
 }
 
--- A gap in a fence, between two capped posts; the opening is 1.9 m.
-s.model "garden_gate" { color = "white", lods = { .3 },
-    box { .12, 1.15, .12, on = { 1.05, 0, 0 }, mirror = true },
-    ball { .08, at = { 1.05, 1.24, 0 }, color = "blossom", sides = 8, mirror = true },
-    s.solid { .14, 1.15, .14, on = { 1.05, 0, 0 }, mirror = true },
-}
+-- A gap in a fence, between two capped posts: 1.9 m, or 3.2 m where ways from several doors meet it. The fence ends
+-- at the posts' middles and stops her there: a post of its own would stand out of the fence's face or end, and she who
+-- slides along the fence into the gap would catch on it.
+for name, opening in pairs { garden_gate = 1.9, wide_gate = 3.2 } do
+    local post = opening / 2 + .1
+    s.model(name) { color = "white", lods = { .3 },
+        box { .12, 1.15, .12, on = { post, 0, 0 }, mirror = true },
+        ball { .08, at = { post, 1.24, 0 }, color = "blossom", sides = 8, mirror = true },
+    }
+end
 
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },

@@ -1,0 +1,84 @@
+-- The yard's edges lead where they seem to: walking straight at the bubble over Kiva in the yard, from the neighbours'
+-- doors and the lanes, takes her in by a gate; and the café, its walls cut down to the knee, is edged by a hedge that
+-- stands higher than the cut and stops her, so that what stops her is what she sees.
+
+local GROUND = 48.5
+local RIM = 48.55 + 0.52 -- the café's floor and the height its walls are cut down to
+local WALLS = { west = 302, east = 314, front = -48.4 }
+local NOTICED = 3.5 -- metres from Kiva at which she notices the player, and the bubble goes
+local STALL = 1 -- seconds: pushing longer than this without getting on, she is caught on something
+
+local DONE = { state = "success" }
+local FRIENDS = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 }
+local REPORT = { ["Getting Started"] = DONE,
+    ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } }
+
+-- Where a player comes from on the second day: the neighbours' doors beside the yard, and the lanes and stalls.
+local FROM = {
+    { "Kiva's cottage door", 285, -57.5 }, { "Oliver's toadstool", 275, -60 }, { "Sorrel's teapot door", 332, -57.5 },
+    { "Zuzu's house", 342, -62 }, { "the square", 308, -72 }, { "the flower stall", 299, -80.5 },
+    { "the general store", 291, -69.5 }, { "the boutique", 325, -69.5 },
+}
+
+local function settled(name)
+    local before = position(name)
+    wait(0.5)
+    return flat_distance(before, position(name)) < 0.05
+end
+
+-- Holds the stick at the bubble, following it, until it goes; fails if she is held up anywhere on the way.
+local function follow_bubble_to(name, where)
+    local stalled = 0
+    local before = player()
+    for _ = 1, 25 * FRAMES_PER_SECOND do
+        local at = bubble_point(name)
+        if not at then break end
+        steer_to { at.x, GROUND, at.z }
+        frames(1)
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("nothing to hold her up on the way from %s, but she stands at %.1f, %.1f")
+            :format(where, now.x, now.z))
+        before = now
+    end
+    let_go()
+    expect(flat_distance(player(), name) < NOTICED + 0.2, ("her to reach Kiva from %s, but she is %.1f m off"):format(where, flat_distance(player(), name)))
+end
+
+step "straight at the bubble over Kiva in the yard, from the neighbours' doors and the lanes"
+for i, from in ipairs(FROM) do
+    start_from { hour = 12.2, day = 2, position = { from[2], GROUND + 0.05, from[3] }, friends = FRIENDS, quests = REPORT }
+    wait_until("Kiva to sit down in the yard", function() return settled "Kiva" end, 20)
+    expect(flat_distance("Kiva", { 308, GROUND, -50 }) < 13, "Kiva to be in the yard")
+    expect(pointed_to "Kiva", "the bubble to point to Kiva")
+    face(bubble_point "Kiva")
+    follow_bubble_to("Kiva", from[1])
+    if i == 1 then shot "in-by-the-side-gate" end
+end
+
+-- She walks at the café's side from the yard: the hedge stops her short of the wall, and stands above the cut wall.
+step "the hedge round the café stops her, and stands higher than the cut-down wall"
+for _, pass in ipairs {
+    { "the west wall", { 299.5, -44 }, 90, function(p) return WALLS.west - p.x end },
+    { "the east wall", { 316.5, -43 }, 270, function(p) return p.x - WALLS.east end },
+    { "the front beside the door", { 304, -51.5 }, 0, function(p) return WALLS.front - p.z end },
+} do
+    local where, from, heading, off_wall = pass[1], pass[2], pass[3], pass[4]
+    start_from { hour = 10, position = { from[1], GROUND + 0.05, from[2] } }
+    turn_camera(heading)
+    tilt_camera(25)
+    local ahead = { from[1] + 10 * math.sin(math.rad(heading)), GROUND, from[2] + 10 * math.cos(math.rad(heading)) }
+    face(ahead)
+    steer_to(ahead)
+    wait(2.5)
+    let_go()
+    expect(off_wall(player()) > 0.6, "the hedge to stop her short of " .. where)
+    local hedge, nearest = nil, math.huge
+    for _, piece in ipairs(find_all "box_hedge") do
+        if flat_distance(piece, player()) < nearest then hedge, nearest = piece, flat_distance(piece, player()) end
+    end
+    expect(nearest < 1.4, "a hedge where she stops by " .. where) -- within half a piece, and her width
+    local drawn = find(hedge.path .. "/Mesh")
+    expect(drawn.shown and drawn.box.max.y > RIM + 0.2, "the hedge by " .. where .. " to stand well above the cut wall")
+    shot("hedge-" .. where:gsub(" ", "-"))
+end
