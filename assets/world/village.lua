@@ -175,7 +175,8 @@ put("bunting", 308, -63.8, 0, { clear = 0 })
 put("bunting", 308, -87.5, 0, { clear = 0 })
 put("bunting", 297.2, -74, 90, { clear = 0 })
 put("bunting", 318.8, -74, 90, { clear = 0 })
-put("signpost", 305.4, -63.3, 0)
+-- At the corner of the crossroads, where it stands clear of the lamp before it from the square.
+put("signpost", 305.8, -62.7, 0)
 
 for _, name in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
     local shop, key = plan.shops[name], "shop." .. name

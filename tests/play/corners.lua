@@ -150,12 +150,12 @@ wait(0.5)
 shot "lamp-banner"
 
 step "the signpost in the square fades with its signs when it stands before her"
-local SIGNPOST = { 305.4, GROUND, -63.3 }
-start_from { hour = 10, position = { 305.4, GROUND + 0.05, -64.6 } }
+local SIGNPOST = { 305.8, GROUND, -62.7 }
+start_from { hour = 10, position = { 305.8, GROUND + 0.05, -64.0 } }
 tilt_camera(20)
 zoom_camera(4)
-look_towards { 305.4, GROUND, -65.9 }
--- the post and its three signs at least
+look_towards { 305.8, GROUND, -65.3 }
+-- the post and its four signs at least
 wait_until("the signpost to fade", function() return veils_of("Props/signpost/") >= 4 end, 1)
 wait(0.5)
 expect(flat_distance(camera(), SIGNPOST) < flat_distance(camera(), player()), "the signpost to stand before her")

@@ -100,7 +100,7 @@ function scenery.decal(outline, t)
         area = area + p[1] * q[2] - q[1] * p[2]
     end
     for i = 1, #outline do face[i] = area > 0 and i or #outline + 1 - i end
-    return mesh(with(t, { positions = outline, triangles = { face } }))
+    return mesh(with(t or {}, { positions = outline, triangles = { face } }))
 end
 
 -- The same, lit as if it lay flat on the ground: small plants then stay bright from every side.

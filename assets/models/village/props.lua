@@ -184,16 +184,81 @@ s.model "mailbox" {
     s.post(.12, 1.2),
 }
 
+-- Small painted pictures of the places that the arms point to, about .3 m across and facing +z; each arm carries one
+-- on both faces, so that it reads from either side and in any language.
+local pictures = {}
+
+-- A cup's handle: half a ring, on its right.
+local handle = {}
+for i = 0, 6 do handle[#handle + 1] = { .085 + .055 * cos(90 - 30 * i), -.005 + .055 * sin(90 - 30 * i) } end
+for i = 6, 0, -1 do handle[#handle + 1] = { .085 + .028 * cos(90 - 30 * i), -.005 + .028 * sin(90 - 30 * i) } end
+
+function pictures.cafe()
+    return group { color = "white",
+        s.decal({ { -.1, .07 }, { -.085, -.06 }, { -.05, -.1 }, { .05, -.1 }, { .085, -.06 }, { .1, .07 } }),
+        s.decal(handle),
+        s.decal(heart(.08), { at = { 0, -.01, .003 }, color = "blossom" }),
+        map({ -.045, .03 }, function(x)
+            return s.decal({ { -.012, 0 }, { .012, 0 }, { .02, .05 }, { -.005, .09 }, { -.015, .05 } }, { at = { x, .09, 0 } })
+        end),
+        s.decal({ { -.15, -.12 }, { .15, -.12 }, { .13, -.1 }, { -.13, -.1 } }),
+    }
+end
+
+function pictures.square()
+    return group { color = "white",
+        s.decal({ { -.15, -.12 }, { .15, -.12 }, { .13, -.04 }, { -.13, -.04 } }),
+        s.decal({ { -.025, -.04 }, { .025, -.04 }, { .02, .04 }, { -.02, .04 } }),
+        s.decal({ { -.08, .04 }, { .08, .04 }, { .05, .075 }, { -.05, .075 } }),
+        s.decal(circle(.025, 8, 0, .12)),
+        map({ -1, 1 }, function(side)
+            return s.decal(circle(.018, 6, side * .1, .02), { color = "sky" })
+        end),
+        s.decal(circle(.018, 6, 0, .16), { color = "sky" }),
+    }
+end
+
+function pictures.homes()
+    return group { color = "white",
+        s.decal({ { -.11, -.12 }, { .11, -.12 }, { .11, .03 }, { 0, .13 }, { -.11, .03 } }),
+        s.decal({ { .05, .08 }, { .09, .08 }, { .09, .14 }, { .05, .14 } }),
+        s.decal(arch(.07, .1, 4), { at = { 0, -.12, .003 }, color = "wood" }),
+        s.decal({ { -.085, -.02 }, { -.04, -.02 }, { -.04, .02 }, { -.085, .02 } }, { at = { 0, 0, .003 }, color = "sky" }),
+    }
+end
+
+function pictures.pond()
+    return group {
+        s.decal({ { -.13, -.02 }, { -.09, -.09 }, { .05, -.1 }, { .11, -.05 }, { .08, .0 }, { -.02, .0 }, { -.13, .05 } }, { color = "white" }),
+        s.decal(circle(.055, 10, .06, .05), { color = "white" }),
+        s.decal({ { .105, .06 }, { .16, .045 }, { .105, .03 } }, { color = "orange" }),
+        s.decal(circle(.012, 6, .075, .065), { at = { 0, 0, .003 }, color = "ink" }),
+        s.decal({ { -.15, -.13 }, { .15, -.13 }, { .15, -.115 }, { -.15, -.115 } }, { color = "sky" }),
+    }
+end
+
+-- Its arms point, from where it stands by the crossroads below the yard, to the café, the pond down the lane to the
+-- east, the square and its shops, and the homes down the lane to the west. Those over the paths are the higher ones,
+-- clear of a passer-by's head.
+local ARMS = {
+    { "blossom", -80, pictures.cafe }, { "lilac", -6, pictures.pond }, { "butter", 80, pictures.square }, { "mint", 187, pictures.homes },
+}
+local ARM = { { -.24, -.19 }, { .64, -.19 }, { .84, 0 }, { .64, .19 }, { -.24, .19 } }
+local ARM_DEPTH = .1
+
 s.model "signpost" {
-    cylinder { .07, 2, on = { 0, 0, 0 }, color = "wood", sides = 6, crease = 70 },
-    ball { .1, at = { 0, 2.05, 0 }, color = "butter", sides = 7 },
-    map({ { "blossom", 10 }, { "mint", 165 }, { "lilac", 60 } }, function(arm, i)
-        return group { at = { 0, 2.05 - i * .3, 0 }, rot = arm[2],
-            extrude { { -.2, -.11 }, { .6, -.11 }, { .75, 0 }, { .6, .11 }, { -.2, .11 }, depth = .16, color = arm[1] },
-            s.decal(heart(.14), { at = { .35, 0, .085 }, color = "white", mirror = "z" }),
+    cylinder { .07, 2.4, on = { 0, 0, 0 }, color = "wood", sides = 6, crease = 70 },
+    ball { .1, at = { 0, 2.45, 0 }, color = "butter", sides = 7 },
+    map(ARMS, function(arm, i)
+        return group { at = { 0, 2.5 - i * .41, 0 }, rot = arm[2],
+            extrude { outline = ARM, depth = ARM_DEPTH, color = arm[1] },
+            -- The back's picture turned round, not mirrored, so that it faces the arm's point on both sides.
+            map({ 0, 180 }, function(turn)
+                return group { at = { .28, 0, 0 }, rot = turn, group { arm[3](), at = { 0, 0, ARM_DEPTH / 2 + .004 }, scale = 1.15 } }
+            end),
         }
     end),
-    s.post(.1, 2),
+    s.post(.1, 2.4),
 }
 
 -- Ten metres along x, between two poles.
