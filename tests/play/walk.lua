@@ -38,7 +38,7 @@ local function orbit(seconds)
     for _ = 1, seconds * FRAMES_PER_SECOND do
         frames(1)
         local view = camera()
-        expect(view.clear, "the camera to be in no wall")
+        expect(view.clear, "the camera to be in no wall, but it is in " .. tostring(view.wall))
         expect(not view.cut, "the camera to cut nothing open, but it cuts " .. tostring(view.cut))
     end
     let_go()
@@ -191,11 +191,14 @@ wait(3)
 expect_near(opening(), 0, 5, "the door's opening")
 
 step "walking at the wall just beside the doorway leads her through"
--- Just past either jamb, heading straight in or straight out.
+-- Just past either jamb, heading straight in or straight out. She comes up to the start along the way she will go, as
+-- one lining up on the door does, rather than turning on the spot there and setting off on a curve.
 for _, way in ipairs {
     { from = { 309.05, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end },
     { from = { 306.95, 48.5, -45.5 }, towards = -70, through = function() return player().z < -49.1 end },
 } do
+    local back = way.towards > way.from[3] and -1.5 or 1.5
+    walk_to { way.from[1], 48.5, way.from[3] + back }
     walk_to(way.from, 0.1)
     wait(2)
     look_towards { way.from[1], 48.5, way.towards }

@@ -196,7 +196,7 @@ end
 
 local X, Z = W / 2 - WALL, D / 2 - WALL
 -- The potted shrubs that flank the door end the low hedge along the front. Round, and no further out than the hedge's
--- face, so that she who slides along the hedge towards the door goes on round the pot and in; and past the end of the
+-- face, so that she who slides along the hedge towards the door goes on round the pot and in; and over the end of the
 -- slopes that lead her in at the jambs, leaving no nook between a slope and a pot to stop in.
 local POT, POT_SIZE, POT_ROUND = { 2.5, 0, D / 2 + .3 }, 1.05, .22
 

@@ -1,7 +1,6 @@
 #include "content/things/fixtures.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "content/audio/emitters.h"
 #include "content/characters/human.h"
@@ -75,45 +74,45 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
 
 namespace {
 
-/// A thin unseen slab from `top`, standing out from the wall, back down to the wall at `foot`, sunk past it a little.
-void AddRamp(SceneObject& guides, Vec3 top, Vec3 foot, float height) {
+/// A thin unseen slab whose face runs from `from` to `to` on the side of `outwards`, the slab lying behind that line so
+/// that nothing stands proud of it. It runs on past `to` by `sunkMetres`, to end well inside a wall.
+void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float height, float sunkMetres) {
     constexpr float kThickMetres = 0.1f;
-    constexpr float kSunkMetres = 0.4f;  // so that its end lies well inside the wall, leaving no lip
-    const Vec3 along = Normalized(foot - top);
+    const Vec3 along = Normalized(to - from);
     Vec3 out{-along.z, 0, along.x};
-    if (Dot(out, top - foot) < 0) out = -out;
-    const Vec3 middle = (top + foot) / 2.0f + along * (kSunkMetres / 2) - out * (kThickMetres / 2);
-    SceneObject& ramp = guides.AddChild("Ramp", middle, LookRotation(along));
-    ramp.layer = layer::kPlayerBlocker;
-    auto& box = ramp.Add<BoxCollider>();
-    box.size = {kThickMetres, height, Distance(top, foot) + kSunkMetres};
+    if (Dot(out, outwards) < 0) out = -out;
+    const Vec3 middle = (from + to) / 2.0f + along * (sunkMetres / 2) - out * (kThickMetres / 2);
+    SceneObject& slope = guides.AddChild("Slope", middle, LookRotation(along));
+    slope.layer = layer::kPlayerBlocker;
+    auto& box = slope.Add<BoxCollider>();
+    box.size = {kThickMetres, height, Distance(from, to) + sunkMetres};
     box.center = kUp * (height / 2);
 }
 
 }  // namespace
 
 void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
-    // How far past a jamb the player may be and still be led in; they stand out from the wall as far.
-    constexpr float kReachMetres = 0.3f;
+    // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
+    // along than out, so that a keyboard's few degrees off straight still find the opening.
+    constexpr float kReachMetres = 0.45f;
+    constexpr float kStandOutMetres = 0.3f;
     constexpr float kHeightMetres = 1.2f;
+    constexpr float kSunkMetres = 0.4f;  // into the wall, leaving no lip
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
     // pushing into it at a slant, slides on over it rather than stopping against a steep face.
     constexpr float kFarSideDegrees = 15;
-    const float side = kReachMetres * std::numbers::sqrt2_v<float>;
-    const float farSide = kReachMetres / std::tan(Radians(kFarSideDegrees));
+    const float farSide = kStandOutMetres / std::tan(Radians(kFarSideDegrees));
     SceneObject& guides = hinge.AddChild("Doorway Guides");
-    // A square turned on its corner at each end of each face of the wall: the corner nearest the opening is the jamb's,
-    // so the opening keeps its width, and the face beside it slopes away into the wall.
+    // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
+    // its width, and slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
-        const float along = away < 0 ? -kReachMetres : size.x + kReachMetres;
+        const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
-            SceneObject& guide = guides.AddChild("Guide", {along, 0, face}, Euler(0, 45, 0));
-            guide.layer = layer::kPlayerBlocker;
-            auto& box = guide.Add<BoxCollider>();
-            box.size = {side, kHeightMetres, side};
-            box.center = kUp * (kHeightMetres / 2);
-            const Vec3 top{along, 0, face + Sign(face) * kReachMetres};
-            AddRamp(guides, top, {along + away * farSide, 0, face}, kHeightMetres);
+            const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
+            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
+            AddSlope(guides, corner, peak, outwards, kHeightMetres, 0);
+            AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
+                     kSunkMetres);
         }
     }
 }

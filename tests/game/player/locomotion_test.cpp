@@ -141,6 +141,38 @@ TEST_F(Locomotion, PushesThroughADoorThatClosesBehind) {
     EXPECT_LT(Angle(door.Forward(), kForward), 5);
 }
 
+// Walking straight at the wall a little beside a doorway, by either jamb and from either side of the wall, she is led
+// in. A slope that stood out further than its line on two of the four corners stopped her there.
+TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
+    constexpr Vec2 kDoor{1.7f, 2.5f};
+    constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 4;
+    for (const float yaw : {0.0f, 180.0f}) {
+        SceneObject& wall = Build([&](SceneObject& root) {
+            for (const float side : {-1.0f, 1.0f}) {
+                SceneObject& half = root.AddChild("Wall", {side * (kDoor.x + kWallLength) / 2, kDoor.y / 2, kWallZ});
+                half.Add<BoxCollider>().size = {kWallLength, kDoor.y, kWallDepth};
+            }
+            SceneObject& hinge =
+                root.AddChild("Hinge", {(yaw == 0 ? -1 : 1) * kDoor.x / 2, 0, kWallZ}, AngleAxis(yaw, kUp));
+            AddSwingDoor(hinge, "village/cafe_door", kDoor);
+            AddDoorwayGuides(hinge, kDoor, kWallDepth);
+        });
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float past : {0.2f, 0.4f}) {
+                SCOPED_TRACE(testing::Message() << "turned " << yaw << ", jamb " << side << ", " << past << " m past");
+                Place({side * (kDoor.x / 2 + past), 0, 0});
+                RunSeconds(0.5f);
+                Hold(MoveVertical);
+                RunSeconds(3);
+                Hold(MoveVertical, 0);
+                EXPECT_GT(Position().z, kWallZ + 0.5f);
+            }
+        }
+        Destroy(wall);
+        RunSeconds(2);
+    }
+}
+
 TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
     struct Ledge {
         float height, depth;
