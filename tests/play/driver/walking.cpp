@@ -223,19 +223,21 @@ Value DescribePlayer(Play&, const Value&) {
                          {"arc_end", ArcEnd(player)}});
 }
 
-/// Nothing solid stands between the player and any corner of the camera's near plane.
-bool ViewIsClear() {
+/// The path of the solid thing that stands between the player and a corner of the camera's near plane, if any.
+Value CameraWall() {
     constexpr float kTouchingMetres = 0.005f;
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 head = Here() + cam.offset;
-    return std::ranges::none_of(std::array{Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}, [&](Vec2 corner) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Vec3 seen = MoveTowards(cam.cam->ViewportRay(corner).origin, head, kTouchingMetres);
-        return Use<Physics>().Linecast(head, seen, layer::kCameraBlockers).has_value();
-    });
+        if (const auto hit = Use<Physics>().Linecast(head, seen, layer::kCameraBlockers))
+            return hit->collider->Owner().Path();
+    }
+    return {};
 }
 
 /// The player's feet and head are both in the picture, before the camera. Whether anything stands in between is
-/// `ViewIsClear`.
+/// `CameraWall`.
 bool FramesThePlayer() {
     const my_Cam& cam = *MireloGlobal::cam();
     return std::ranges::all_of(std::array{Here(), Here() + cam.offset}, [&](Vec3 point) {
@@ -355,6 +357,7 @@ Value HidesThePlayer(Play&, const Value&) {
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
+    const Value wall = CameraWall();
     return Value::Table({{"x", position.x},
                          {"y", position.y},
                          {"z", position.z},
@@ -362,7 +365,8 @@ Value DescribeCamera(Play&, const Value&) {
                          {"pitch", ViewPitch()},
                          {"zoom", cam.GetDistance()},
                          {"automatic", cam.updateShadersOnly},
-                         {"clear", ViewIsClear()},
+                         {"clear", wall.IsNil()},
+                         {"wall", wall},
                          {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
