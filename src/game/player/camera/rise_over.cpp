@@ -15,6 +15,9 @@ constexpr float kEnoughShare = 0.9f;  // of the room wanted, between two steps
 constexpr float kAwaySeconds = 0.1f;
 constexpr float kBackSeconds = 0.4f;
 constexpr float kLowestDipPitch = 5;  // degrees down: a dip under a roof never looks up at her from below her head
+// A dip goes this much lower than the room found, since the lens's top corners stand out above the camera's middle and
+// would graze the roof's edge.
+constexpr float kDipClearanceDegrees = 3;
 
 struct Found {
     float degrees = 0;
@@ -42,14 +45,18 @@ Found Search(const RiseOver::RoomAt& roomAt, float pitch, float limit, float roo
 }
 
 // Under a roof over her, such as a stall's awning, the camera would be pressed in onto her head, or rise right over the
-// roof's edge: it dips under the roof instead, where that is the smaller turn, and slides along beneath it.
-float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float room) {
+// roof's edge: it dips under the roof instead, where that is the smaller turn, and slides along beneath it. It dips
+// till the whole way out to the camera is clear, where it can: short of that, the camera stands out past the roof's
+// edge at the height of the roof, which then cuts between it and her head.
+float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float room, float distance) {
     const Found over = Search(roomAt, pitch, maxPitch, room);
     const float lowest = std::max(minPitch, kLowestDipPitch);
     if ((over.enough && over.degrees == 0) || pitch <= lowest) return over.degrees;
-    const Found under = Search(roomAt, pitch, lowest, room);
+    Found under = Search(roomAt, pitch, lowest, distance);
+    if (!under.enough) under = Search(roomAt, pitch, lowest, room);
     if (!under.enough) return over.degrees;
-    return over.enough && over.degrees < -under.degrees ? over.degrees : under.degrees;
+    const float dip = std::max(under.degrees - kDipClearanceDegrees, lowest - pitch);
+    return over.enough && over.degrees < -under.degrees ? over.degrees : dip;
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float minPitch, float 
 float RiseOver::Update(const RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float distance,
                        float seconds) {
     const float room = std::min(distance, kRoomyMetres);
-    const float wanted = Wanted(roomAt, pitch, minPitch, maxPitch, room);
+    const float wanted = Wanted(roomAt, pitch, minPitch, maxPitch, room, distance);
     // Away from the view she chose quickly, back to it gently, whether it rose or dipped.
     const bool away = std::abs(wanted) > std::abs(swing);
     swing = SmoothDamp(swing, wanted, speed, away ? kAwaySeconds : kBackSeconds, seconds);
