@@ -56,10 +56,12 @@ void PushStick(Hands& hands, const UiStick& stick, Vec2 push) {
     }
 }
 
-/// Keeps a finger moving over the pad, and starts it again from `offset` off the middle when it runs out of room.
+/// Keeps a finger moving over the pad, and starts it again from `offset` off the middle when it runs out of room. A
+/// pinch's fingers come down where both meet the pad: one on a prompt floating over the world would press it.
 void Stroke(Hands& hands, const UiDragPad& pad, int finger, Vec2 offset, Vec2 step) {
     if (!hands.Touching(finger)) {
-        if (const auto point = step != Vec2(0) ? FreePoint(pad) : std::nullopt) hands.Touch(finger, *point + offset);
+        const auto point = step != Vec2(0) ? FreePoint(pad, offset) : std::nullopt;
+        if (point) hands.Touch(finger, *point + offset);
         return;
     }
     if (!Arrived(finger) && step != Vec2(0)) return;
@@ -100,12 +102,13 @@ void HoldEndButton(Hands& hands, const std::string& action, float value) {
 
 }  // namespace
 
-std::optional<Vec2> FreePoint(const UiPointerArea& area) {
+std::optional<Vec2> FreePoint(const UiPointerArea& area, Vec2 spread) {
     const Rect seen = Overlap(area.Box().UnmaskedScreenRect(), {{}, Use<Screen>().size});
+    const auto meets = [&](Vec2 point) { return Use<UiSystem>().AreaAt(point) == &area; };
     for (const float y : {0.5f, 0.75f, 0.25f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.08f}) {
             const Vec2 point = seen.min + seen.size * Vec2(x, y);
-            if (Use<UiSystem>().AreaAt(point) == &area) return point;
+            if (meets(point + spread) && meets(point - spread)) return point;
         }
     }
     return {};

@@ -18,8 +18,9 @@ void HoldByTouch(Play& play, const std::string& action, bool down);
 /// An axis with no control on the screen stays at rest.
 void SteerByTouch(Play& play, const std::map<std::string, float>& axes);
 
-/// A pixel, near its middle, where a pointer would meet this area and nothing in front of it.
-std::optional<Vec2> FreePoint(const UiPointerArea& area);
+/// A pixel, near its middle, where a pointer would meet this area and nothing in front of it; with a `spread`, as would
+/// two fingers that far either side of it.
+std::optional<Vec2> FreePoint(const UiPointerArea& area, Vec2 spread = Vec2(0));
 
 /// The elements of a type that are on the screen, front to back.
 template <class T>
