@@ -185,13 +185,29 @@ wait_until("the cat lands", function() return animal(CAT).y < 48.7 end, 3)
 pick_up(CAT)
 put_down()
 
+-- The sky in the clock shows what falls round her.
+local function clock_shows(weather)
+    local shows = function()
+        return find("Sky Window/Rain Veil").opacity == (weather == "rain" and 1 or 0)
+            and find("Sky Window/Snow Veil").opacity == (weather == "snow" and 1 or 0)
+    end
+    wait_until("the clock to show " .. weather, shows, 3)
+end
+
 step "the weather"
 start_from { position = { 308, 48.58, -63 }, records = every_potion() }
-toggles("Snow", function() return falling_from "Pet Cloud" == "snow" end, function() wait(2) portrait("snow", 4.5) end)
+clock_shows "sun"
+toggles("Snow", function() return falling_from "Pet Cloud" == "snow" end, function()
+    clock_shows "snow"
+    wait(0.5)
+    portrait("snow", 4.5)
+end)
 expect(not hearing "rain_loop", "snow is silent")
+clock_shows "sun"
 step "rain"
 take_potion "Rain"
 expect(falling_from "Pet Cloud" == "rain" and falling_from "Village Cloud" == "rain", "both clouds rain")
+clock_shows "rain"
 wait_until("the rain is heard", function() return hearing "rain_loop" end, 1)
 local puddle = wait_until("a puddle forms", function()
     for _, each in ipairs(find_all "Puddle") do if each.active then return each end end

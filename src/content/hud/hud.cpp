@@ -21,6 +21,7 @@
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/pet_hint.h"
 #include "game/shell/hud/ui_control_manager.h"
+#include "game/shell/hud/weather_picture.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -126,6 +127,17 @@ void AddTouchLookHint(SceneObject& touch) {
     kit::Label(look, "Camera", 28);
 }
 
+/// A picture laid over the sky, faded out until its weather comes.
+CanvasGroup& AddWeatherVeil(SceneObject& window, const char* name, const char* picture) {
+    UiImage& veil = kit::Icon(window, picture);
+    veil.Owner().name = name;
+    veil.preserveAspect = false;
+    veil.Box().Fill();
+    auto& fade = veil.Owner().Add<CanvasGroup>();
+    fade.alpha = 0;
+    return fade;
+}
+
 void AddSkyWindow(SceneObject& parent, TimeDateManager& clock) {
     SceneObject& window = AddRect(parent, "Sky Window").Sized(168, 104).Owner();
     window.Add<UiMask>();
@@ -133,6 +145,9 @@ void AddSkyWindow(SceneObject& parent, TimeDateManager& clock) {
     UiRect& strip = kit::Icon(window, "kit/day_strip").Box().Sized(2200, 104);
     strip.pivot.x = 100.0f / 2200;
     clock.scrollClock = strip;
+    auto& weather = window.Add<WeatherPicture>();
+    weather.rain = AddWeatherVeil(window, "Rain Veil", "kit/sky_rain");
+    weather.snow = AddWeatherVeil(window, "Snow Veil", "kit/sky_snow");
     UiImage& frame = kit::Shape(window, "Frame", kClear, 46);
     frame.borderColor = kit::kCream;
     frame.borderWidth = 14;

@@ -15,6 +15,7 @@
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/audio/object_clips.h"
 #include "game/presentation/world/follow_spline.h"
+#include "game/shell/hud/weather_picture.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
 
@@ -220,7 +221,7 @@ void AddPetCloud(SceneObject& weather, SceneObject& player) {
 void WetTheSteps(Scene& scene) {
     scene.Require<ObjectClips>().rain = [clouds = scene.Root().GetAllInChildren<RainCloud>(Inactive::Include)] {
         const auto wets = [](const RainCloud* cloud) {
-            return cloud->Raining() && (cloud->playerCloud || cloud->distanceToPlayer <= cloud->collisionDistance);
+            return cloud->Raining() && cloud->FallsWithin(cloud->collisionDistance);
         };
         return std::ranges::any_of(clouds, wets) ? 1.0f : 0.0f;
     };
@@ -241,6 +242,8 @@ void AddWeather(World& world) {
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());
     AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
     WetTheSteps(world.scene);
+    for (RainCloud* cloud : world.scene.Root().GetAllInChildren<RainCloud>(Inactive::Include))
+        world.scene.Require<WeatherPicture>().clouds.emplace_back(cloud);
 }
 
 }  // namespace mirelo

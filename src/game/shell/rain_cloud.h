@@ -21,6 +21,8 @@ public:
     void Stop();
     bool Raining() const { return precipitating && rain->IsEmitting(); }
     bool Snowing() const { return precipitating && snow && snow->IsEmitting(); }
+    /// Whether what it lets fall comes down within `metres` of the player; the player's own cloud always does.
+    bool FallsWithin(float metres) const { return playerCloud || distanceToPlayer <= metres; }
 
     void OnCreate() override;
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "play/driver/play.h"
 
 namespace mirelo {
@@ -60,10 +61,12 @@ const Verbs kVerbs{
     {"within", [](Play&, const Value& args) -> Value { return RequireThing(args[0]).IsWithin(RequireThing(args[1])); }},
 };
 
-// Of the least opaque of what it and what is below it draw; a villager fades by every one of its renderers.
+// Of the least opaque of what it and what is below it draw; a villager fades by every one of its renderers, and a
+// picture of the interface by its group.
 float LeastOpacity(const SceneObject& object) {
     const auto* drawn = object.Get<MeshRenderer>();
     float least = drawn && drawn->material ? drawn->material->MainColor().a : 1;
+    if (const auto* group = object.Get<CanvasGroup>()) least = std::min(least, group->alpha);
     for (const SceneObject* child : object.Children())
         if (child->ActiveInHierarchy()) least = std::min(least, LeastOpacity(*child));
     return least;
