@@ -1,5 +1,6 @@
 -- What the player can wear. `owned`: from the start. `covers`: a hat that presses the hair flat, which then shows its
 -- `underHat` model. `soft`: a hat that bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
+-- `hatLift`: metres that hair standing above the head lifts a hat that leaves it standing.
 local rows = {}
 
 local BOUTIQUE, STALL = { "clothes", "boutique" }, { "clothes" }
@@ -80,7 +81,7 @@ slot("Hair", { owned = true, view = { 25, 8 },
     { 725, "Long Hair", "hair_long", "Years of patience.",
         swept = { model = "clothes/hair_swept", underHat = "clothes/hair_swept_flat" } },
     { 726, "Topknot", "hair_topknot", "A little taller, at no extra cost." },
-    { 727, "Curls", "hair_curls", "A cloud of your own." },
+    { 727, "Curls", "hair_curls", "A cloud of your own.", hatLift = .07 },
 })
 slot("AccEyes", { owned = true, view = { 12, 6 },
     { 740, "Circle Glasses", "circle_glasses", "For seeing both sides of a biscuit." },

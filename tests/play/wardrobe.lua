@@ -1,6 +1,6 @@
 -- Bought clothes are worn, dyed and kept.
 
-start_from { hour = 11, money = 200, position = { 316, 48.6, -74 }, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots" } }
+start_from { hour = 11, money = 200, position = { 316, 48.6, -74 }, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots", "Cat Ears" } }
 
 step "buy something from Zuzu"
 open_shop "clothes"
@@ -105,3 +105,25 @@ end
 wait_until_free()
 expect(not active "Character Creator" and time_scale() == 1 and not player().paused, "free play")
 if device() == "keyboard" then expect_equal(cursor(), "locked", "the cursor in free play") end
+
+-- Curls stand above the head: ears, which leave the hair standing, sit on top of them rather than sunk into them.
+step "cat ears stand on top of curls"
+press "CharacterCreator"
+wait(0.5)
+open_outfit()
+wear("Hair", "Curls")
+wear("Head", "Cat Ears")
+leave_creator()
+wait_until_free()
+turn_camera(player().yaw + 180)
+tilt_camera(10)
+zoom_camera(2.5)
+wait(0.5)
+local function on_her(name)
+    for _, each in ipairs(find_all(name)) do
+        if each.path:find("^Player/") then return drawn_box(each) end
+    end
+end
+local ears, curls = on_her "Cat Ears", on_her "Curls"
+expect((ears.top - curls.top) / (ears.top - ears.bottom) > 0.25, "the ears to stand out of the curls")
+shot "ears-on-curls"

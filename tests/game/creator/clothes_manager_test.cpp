@@ -77,6 +77,18 @@ TEST_F(Clothes, AHatRidesOnTheHeadAndPressesTheHairFlat) {
     EXPECT_EQ(HairModel(), loose);
 }
 
+TEST_F(Clothes, EarsStandOnTopOfCurlsButACoveringHatPressesThemFlat) {
+    const auto seat = [this] { return clothes.CheckEquipped(Head)->LocalPosition().y; };
+    Wear("Bob"), Wear("Cat Ears");
+    const float onTheHead = seat();
+    Wear("Curls");
+    EXPECT_GT(seat(), onTheHead + 0.03f);
+    Wear("Bob");
+    EXPECT_FLOAT_EQ(seat(), onTheHead);
+    Wear("Curls"), Wear("Sun Hat");
+    EXPECT_FLOAT_EQ(seat(), clothes.hatOffset.y);
+}
+
 TEST_F(Clothes, ACatShowsOnlyItsHat) {
     clothes.StartPlayerCat();
     Wear("Twirl Skirt"), Wear("Beret");

@@ -118,6 +118,7 @@ void ClothesManager::Equip(const Item& item, int slotNum) {
 void ClothesManager::PutOn(const Item& item, int slotNum) {
     SceneObject& worn = item.itemSubType == ItemSubType::Head ? PutOnHead(item) : PutOnBody(item);
     slots[slotNum] = worn;
+    SeatHat();
     worn.SetLayerRecursively(isPreview ? layer::kUi : rootBone->layer);
     UpdateColor(slotNum);
     if (!isPreview) return;
@@ -126,11 +127,20 @@ void ClothesManager::PutOn(const Item& item, int slotNum) {
 
 SceneObject& ClothesManager::PutOnHead(const Item& item) const {
     SceneObject& worn = item.itemModel.Instantiate(head);
-    const Hat* hat = worn.Get<Hat>();
-    worn.SetLocalPose(hatOffset + (hat ? hat->localPos : Vec3()), Euler(hatEulers + (hat ? hat->localEuler : Vec3())));
     if (auto* soft = worn.Get<Deformable>(); soft && deformer) soft->deformers.emplace_back(deformer);
     worn.SetActive(!hatHidden);
     return worn;
+}
+
+void ClothesManager::SeatHat() const {
+    SceneObject* worn = slots[kHead];
+    if (!worn) return;
+    // Hair that a hat does not press flat may stand higher than the head, as curls do.
+    const bool onHair = slots[kHair] && !ItemOf(*worn).row["covers"].Bool(false);
+    const float lift = onHair ? ItemOf(*slots[kHair]).row["hatLift"].Float(0) : 0;
+    const Hat* hat = worn->Get<Hat>();
+    worn->SetLocalPose(hatOffset + kUp * lift + (hat ? hat->localPos : Vec3()),
+                       Euler(hatEulers + (hat ? hat->localEuler : Vec3())));
 }
 
 SceneObject& ClothesManager::PutOnBody(const Item& item) {
@@ -170,6 +180,7 @@ void ClothesManager::UnequipItem(int slotNum, bool justUnequip) {
     if (!slots.at(slotNum)) return;
     TakeOff(slotNum);
     if (ShapesHair(slotNum)) RefitHair();
+    if (slotNum == kHair) SeatHat();
     if (justUnequip && IsAlwaysWorn(slotNum)) WearDefault(slotNum);
 }
 

@@ -94,6 +94,8 @@ private:
     void EquipById(int id, int slotNum);
     void PutOn(const Item& item, int slotNum);
     SceneObject& PutOnHead(const Item& item) const;
+    /// Sets the worn hat on the head, and on top of hair that it leaves standing.
+    void SeatHat() const;
     SceneObject& PutOnBody(const Item& item);
     std::string FittingModel(const Item& item) const;
     void RefitHair();
