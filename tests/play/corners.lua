@@ -594,3 +594,65 @@ wait_until("her past the menu board", function()
 end, 8)
 let_go()
 expect(behind, "the menu board to fade as she passes behind it")
+
+-- Nooks that she walks into, pressing on for a while from each side: behind the stalls' counters and beside their
+-- crates and barrels, behind the café's display case, and against the café's open door. Holding the way back leads
+-- her out again at once.
+local STALL_YAWS = { 222, 45, -45 }
+local IN_A_STALL = { { 0, -2.6, 0, 0.1 }, { -2.4, -2, -1.3, 0 }, { 2.4, -2, 1.3, 0 }, { -2.8, 1.6, -1.7, 0.3 },
+    { 2.8, 1.6, 1.7, 0.3 } } -- from x, z to x, z, along and out from the counter
+local CAFE_NOOKS = {
+    { "behind the display case", { 312.6, -43.6 }, { 312.3, -47.8 } },
+    { "behind the display case, from the east wall", { 313.4, -44 }, { 311.9, -46.6 } },
+    { "between the sales counter and the front wall", { 310.2, -47.7 }, { 312.8, -47.9 } },
+    { "against the open door, coming in", { 308.3, -51 }, { 310.4, -46.4 } },
+    { "against the open door, going out by the hinge", { 309.6, -45.4 }, { 308.7, -51 } },
+}
+
+local function in_stall(stall, yaw, x, z)
+    local c, s = math.cos(math.rad(yaw)), math.sin(math.rad(yaw))
+    return { stall[1] + x * c + z * s, GROUND + 0.05, stall[2] - x * s + z * c }
+end
+
+local function walks_out(where, from, into)
+    start_from { hour = 10, position = from }
+    look_towards(into)
+    steer_to(into)
+    wait(2)
+    let_go()
+    local nook, still = player(), 0
+    steer_to(from)
+    wait_until("her out from " .. where, function()
+        still = player().speed < 0.3 and still + 1 or 0
+        expect(still < FRAMES_PER_SECOND, "her not to stand stuck " .. where)
+        return flat_distance(player(), nook) > 1
+    end, 3)
+    let_go()
+end
+
+step "walked into the nooks of the stalls and the café from each side, she walks out again"
+for s, stall in ipairs(STALLS) do
+    for i, way in ipairs(IN_A_STALL) do
+        walks_out(("stall %d, way %d"):format(s, i), in_stall(stall, STALL_YAWS[s], way[1], way[2]),
+            in_stall(stall, STALL_YAWS[s], way[3], way[4]))
+    end
+end
+for _, nook in ipairs(CAFE_NOOKS) do
+    local floor = nook[2][2] > DOOR[3] and FLOOR or GROUND
+    walks_out(nook[1], { nook[2][1], floor + 0.05, nook[2][2] }, { nook[3][1], FLOOR, nook[3][2] })
+end
+
+-- Walking in at a slant towards the hinge, she meets the leaf that she pushed open and slides along it.
+step "coming in at a slant, she slides along the open door"
+start_from { hour = 10, position = { 306.6, GROUND + 0.05, -51.5 } }
+local PAST_THE_LEAF = { 310.2, FLOOR, -44.2 }
+look_towards(PAST_THE_LEAF)
+steer_to(PAST_THE_LEAF)
+local still = 0
+wait_until("her past the open door", function()
+    still = player().speed < 0.5 and still + 1 or 0
+    expect(still < FRAMES_PER_SECOND / 2, "her not to stop against the open door")
+    return player().z > -45.5
+end, 4)
+let_go()
+shot "past-the-open-door"

@@ -10,10 +10,12 @@ local function cupboards(width)
     return group { lod = 0, row(count, { .5 - width / 2, .38, -.31 }, { width / 2 - .5, .38, -.31 }, door) }
 end
 
+-- Its collider takes in the overhanging top, so that nobody who stands at it stands in the top.
 local function counter(on, width, color)
     return group { at = on,
-        s.block { width, .74, .6, on = { 0, 0, 0 }, color = color },
+        box { width, .74, .6, on = { 0, 0, 0 }, color = color },
         box { width + .16, .08, .76, at = { 0, .76, 0 }, round = .03, color = "honey" },
+        s.solid { width + .16, .8, .76, on = { 0, 0, 0 } },
         row(floor(width / .6), { .35 - width / 2, .4, .305 }, { width / 2 - .35, .4, .305 }, s.decal(heart(.2), { color = "white" })),
         cupboards(width),
     }
