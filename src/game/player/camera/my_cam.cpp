@@ -25,6 +25,9 @@ namespace mirelo {
 namespace {
 
 constexpr float kUnsmoothedSeconds = 0.2f;
+// A target put this far from where it was, as a saved game puts the player, is not followed there but shown there.
+constexpr float kPutMetres = 4;
+constexpr float kSettlingStepSeconds = 10;  // one step this long brings every easing to rest
 constexpr float kSettlingSeconds = 1;
 constexpr float kHiddenDepth = -10;
 constexpr float kSwappedMaxPitch = 90;
@@ -142,6 +145,11 @@ void my_Cam::SkipSmooth(Vec3 newpos) {
     smoothPosition = newpos;
 }
 
+void my_Cam::Settle() {
+    settling = true;
+    if (fading) fading->Settle();
+}
+
 void my_Cam::TeleportCam(Vec3 oldPos) {
     smoothPosition = target->Position() - (oldPos - smoothPosition);
 }
@@ -255,15 +263,26 @@ void my_Cam::UpdateTransform() {
 
 void my_Cam::UpdateTransform(float deltaTime) {
     if (!cam->Enabled()) return;
+    if (target) {
+        const Vec3 followed = target->Position();
+        if (Distance(std::exchange(lastFollowed, followed), followed) > kPutMetres) Settle();
+    }
+    // What eases comes to rest at once; the swing clear of walls turns at its own pace, as it is not easing.
+    float easing = deltaTime;
+    if (std::exchange(settling, false)) {
+        smoothPosition = target ? target->Position() : smoothPosition;
+        easing = kSettlingStepSeconds;
+    }
     const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
-    rotation = freezeAngle ? TurnTowards(unswung, manualRotation, manualSpeed * Time::Delta()) : Euler(y, x, 0);
+    const Quat held = talkRotation.value_or(manualRotation);
+    rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(y, x, 0);
     if (rotationSpace) {
         tilt = FromToRotation(lastUp, rotationSpace->Up()) * tilt;
         rotation = tilt * rotation;
         lastUp = rotationSpace->Up();
     }
-    if (target) rotation = SwungUp(rotation, deltaTime);
-    if (target) Follow(deltaTime);
+    if (target) rotation = SwungUp(rotation, easing);
+    if (target) Follow(easing);
     if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
     Owner().SetRotation(rotation);
 }
@@ -295,7 +314,7 @@ void my_Cam::Follow(float deltaTime) {
     const bool blocked = blockingLayers != kAllLayers;
     if (blocked) {
         if (!dualFocus) centre = OnTargetsSide(centre);
-        AvoidObstacles(centre, back);
+        AvoidObstacles(centre, back, deltaTime);
     }
     if (std::isnan(distance)) distance = distanceTarget;
     position =
@@ -312,12 +331,12 @@ Vec3 my_Cam::OnTargetsSide(Vec3 centre) const {
     return wall ? MoveTowards(head, centre, wall->distance) : centre;
 }
 
-void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back) {
+void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime) {
     const auto hit =
         Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
     if (!hit) return;
     const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
-    blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, Time::Delta());
+    blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, deltaTime);
     distance = std::min(distance, blockedDistance);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -35,6 +36,8 @@ public:
     /// Follows without lag for a moment.
     void DelaySmooth();
     void SkipSmooth(Vec3 newpos);
+    /// Brings the view to rest at once, walls, rises and fades and all, as when the world first shows.
+    void Settle();
     /// Keeps the lag behind a target that jumped from `oldPos`.
     void TeleportCam(Vec3 oldPos);
     /// Draws only the interface that stands in the world, as a menu.
@@ -74,7 +77,8 @@ public:
     bool freezeAll = false;    ///< this camera moves even while the automatic one is in use
     bool freezeAngle = false;  ///< turn to `manualRotation` instead of orbiting
     Quat manualRotation;
-    float manualSpeed = 10;  ///< degrees a second
+    std::optional<Quat> talkRotation;  ///< a talk's view, over a held one, until the talk ends
+    float manualSpeed = 10;            ///< degrees a second
     bool fixedCam = false;
     Ref<SceneObject> fixedTarget;
     bool swapMoveCam = false;  ///< `overrideControl` turns the camera
@@ -146,7 +150,7 @@ private:
     Vec3 UpdateFocus(float deltaTime);
     void Follow(float deltaTime);
     Vec3 OnTargetsSide(Vec3 centre) const;
-    void AvoidObstacles(Vec3 centre, Vec3 back);
+    void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
@@ -163,7 +167,9 @@ private:
     float blockedDistanceV = 0;
     LensRoom lensRoom;
     RiseOver rise;
-    Vec3 lastHead;         // where her head was at the last swing check
+    Vec3 lastHead;                 // where her head was at the last swing check
+    Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
+    bool settling = false;
     bool walking = false;  // she moved on since then, as through a doorway
 };
 

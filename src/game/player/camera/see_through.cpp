@@ -346,7 +346,8 @@ void SeeThrough::OnLateFrame() {
     FollowWhatMoves();
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
-        if (Time::Frame() % kFramesBetweenLooks == 0) FindWhatHidesThePlayer(eye), FindWhoHidesThePlayer(eye);
+        if (settling || Time::Frame() % kFramesBetweenLooks == 0)
+            FindWhatHidesThePlayer(eye), FindWhoHidesThePlayer(eye);
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
@@ -360,6 +361,11 @@ void SeeThrough::OnLateFrame() {
         if (cut.recut) Recut(cut);
     }
     std::erase_if(veiled, [](const Veiled& cut) { return cut.veils.empty(); });
+    settling = false;
+}
+
+float SeeThrough::Step(float seconds) const {
+    return settling ? 1 : Time::RealDelta() / seconds;
 }
 
 // Only a part that the camera comes near is split, the first time, so that the village loads without a stall. Things of
@@ -629,9 +635,9 @@ void SeeThrough::FadeFigures() {
                     one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
         }
         const float seconds = one.atLens ? clearSeconds : fadeSeconds;
-        one.opacity = MoveTowards(one.opacity, goal, Time::RealDelta() / seconds);
+        one.opacity = MoveTowards(one.opacity, goal, Step(seconds));
         const bool solidAgain = one.opacity >= 1 && goal >= 1;
-        one.ink = solidAgain ? MoveTowards(one.ink, 1, Time::RealDelta() / inkSeconds) : 0;
+        one.ink = solidAgain ? MoveTowards(one.ink, 1, Step(inkSeconds)) : 0;
         const bool done = one.ink >= 1;
         for (Look& look : one.looks) {
             if (!look.renderer) continue;
@@ -808,9 +814,9 @@ void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     const bool hides = veil.hides || Time::RealNow() < veil.hidUntil;
     const bool cleared = veil.atLens || veil.clears;
     const float goal = cleared ? 0 : hides ? leastOpacity : veil.fills ? 0 : 1;
-    veil.opacity = MoveTowards(veil.opacity, goal, Time::RealDelta() / (cleared ? clearSeconds : fadeSeconds));
+    veil.opacity = MoveTowards(veil.opacity, goal, Step(cleared ? clearSeconds : fadeSeconds));
     const bool solidAgain = veil.opacity >= 1 && goal >= 1;
-    veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Time::RealDelta() / inkSeconds) : 0;
+    veil.ink = solidAgain ? MoveTowards(veil.ink, 1, Step(inkSeconds)) : 0;
     veil.faded->SetEnabled(veil.opacity > 0);
     // Drawn as the part is now, such as cut off where the house is cut open, the whole time that it comes back too.
     Tint(*veil.faded->material, *solid.material, veil.opacity, solidAgain, veil.ink);

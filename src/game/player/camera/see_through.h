@@ -54,6 +54,8 @@ public:
     /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
     std::vector<Ref<SceneObject>> hung;
 
+    /// Looks again at once and fades or clears what is in the way without easing, for a view that is shown at once.
+    void Settle() { settling = true; }
     /// Before and after what is drawn in one of the rooms changes.
     void Refit(SceneObject& room);
     /// Whether the object is part of something here, which fades where it hides the player rather than be dodged.
@@ -101,6 +103,10 @@ public:
     float loomingShare = 0.7f;
 
 private:
+    bool settling = false;
+    /// How far an easing over `seconds` goes this frame: all the way while settling.
+    float Step(float seconds) const;
+
     /// A mesh of scenery split into the pieces that clear away or fade by themselves.
     struct Pieces {
         explicit Pieces(const Mesh& mesh);
