@@ -93,9 +93,11 @@ NPCManager& AddManager(World& world) {
     auto& framing = manager.Owner().Add<TalkFraming>();
     framing.cam = world.hub.m_Cam;
     framing.obstacles = layer::kScenery | LayerBit(layer::kPole);
+    framing.people = LayerBit(layer::kNpc);
     Dialogue().OnConversationStart.Wire(framing, [&framing] {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
     });
+    Dialogue().OnConversationEnd.Wire(framing, &TalkFraming::Release);
 
     auto& spacing = manager.Owner().Add<TalkSpacing>();
     spacing.player = player;

@@ -132,6 +132,13 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
 }
 
 // By the region of the triangle's plane that the point falls in: a corner, an edge or the face.
+Vec3 ClosestPointOnSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length2 = Dot(along, along);
+    if (length2 == 0) return from;
+    return from + along * Clamp01(Dot(point - from, along) / length2);
+}
+
 Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a, ac = c - a, ap = point - a;
     const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);

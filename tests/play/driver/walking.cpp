@@ -294,10 +294,10 @@ Value CutOpen() {
 
 constexpr float kSightedHeights[] = {0.6f, 1.25f};  // metres: her waist and her face
 
-/// The way from the camera to a height of the player, as far as the renderer draws: a wall of a house that is cut open
-/// is drawn only below the cut. None when that height is cut away.
-std::optional<std::pair<Vec3, Vec3>> SightOf(const Renderer& renderer, float height) {
-    const Vec3 eye = View().Position(), seen = Here() + kUp * height;
+/// The way from the camera to a point, as far as the renderer draws: a wall of a house that is cut open is drawn only
+/// below the cut. None when that point is cut away.
+std::optional<std::pair<Vec3, Vec3>> SightOf(const Renderer& renderer, Vec3 seen) {
+    const Vec3 eye = View().Position();
     const float drawnBelow =
         renderer.properties.Find("_CutHeight") ? renderer.properties.GetFloat("_CutHeight") : kInfinity;
     if (seen.y >= drawnBelow) return {};
@@ -329,29 +329,62 @@ const SceneObject& BodyOf(const SceneObject& drawn) {
     return drawn;
 }
 
-/// The path of a solid thing that hides the player's waist or her face from the camera, if any. People and animals move
-/// their own meshes, so the box around all that one draws solid stands for them.
-Value HidesThePlayer(Play&, const Value&) {
+/// Whether the mesh as it is posed now stands between `eye` and one of the points.
+bool CrossesAsPosed(const SkinnedMeshRenderer& renderer, Vec3 eye, const std::vector<Vec3>& points) {
+    const Mesh posed = renderer.Bake();
+    const auto& at = posed.positions;
+    const auto& indices = posed.indices;
+    return std::ranges::any_of(points, [&](Vec3 point) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            if (SegmentCrossesTriangle(eye, point, at[indices[i]], at[indices[i + 1]], at[indices[i + 2]])) return true;
+        return false;
+    });
+}
+
+/// The path of a solid thing, other than `subject`, that hides one of the points from the camera, if any. People and
+/// animals move their own meshes, so the box around all that one draws solid stands for them; but the player's meshes
+/// are taken as posed, as her hair beside a speaker's face would fill such a box and hide it.
+Value Hides(const SceneObject& subject, const std::vector<Vec3>& points) {
     const SceneObject& player = Player().Owner();
+    const auto meets = [&](const Bounds& box) {
+        return std::ranges::any_of(points, [&](Vec3 point) { return SegmentMeetsBox(View().Position(), point, box); });
+    };
     std::map<const SceneObject*, Bounds> bodies;
     for (const MeshRenderer* renderer : FindComponents<MeshRenderer>()) {
-        if (!DrawnSolid(*renderer) || renderer->Owner().IsWithin(player)) continue;
-        if (dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+        if (!DrawnSolid(*renderer) || renderer->Owner().IsWithin(subject)) continue;
+        const bool skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+        if (skinned && renderer->Owner().IsWithin(player)) {
+            if (meets(renderer->WorldBounds()) &&
+                CrossesAsPosed(static_cast<const SkinnedMeshRenderer&>(*renderer), View().Position(), points))
+                return player.Path();
+            continue;
+        }
+        if (skinned) {
             bodies[&BodyOf(renderer->Owner())].Include(renderer->WorldBounds());
             continue;
         }
-        const bool hides = std::ranges::any_of(kSightedHeights, [&](float height) {
-            const auto sight = SightOf(*renderer, height);
+        const bool hides = std::ranges::any_of(points, [&](Vec3 point) {
+            const auto sight = SightOf(*renderer, point);
             return sight && Crosses(*renderer, sight->first, sight->second);
         });
         if (hides) return renderer->Owner().Path();
     }
     for (const auto& [body, box] : bodies)
-        if (std::ranges::any_of(kSightedHeights, [&, &box = box](float height) {
-                return SegmentMeetsBox(View().Position(), Here() + kUp * height, box);
-            }))
-            return body->Path();
+        if (meets(box)) return body->Path();
     return {};
+}
+
+/// What hides the player's waist or her face; or, given someone, what hides their face, as the player's head may.
+Value InTheWay(Play&, const Value& args) {
+    if (args[0].IsNil()) {
+        std::vector<Vec3> points;
+        for (const float height : kSightedHeights) points.push_back(Here() + kUp * height);
+        return Hides(Player().Owner(), points);
+    }
+    const SceneObject* someone = FindThing(args[0]);
+    if (!someone) throw std::runtime_error("no such thing to look for");
+    const SceneObject* head = someone->Find("Head");
+    return Hides(*someone, {head ? head->Position() : someone->Position() + kUp * kSightedHeights[1]});
 }
 
 Value DescribeCamera(Play&, const Value&) {
@@ -384,12 +417,17 @@ void SteerTowards(Play& play, const Value& args) {
 }
 
 const Verbs kVerbs{
-    {"walk_to", Doing<WalkToPlace>},      {"approach", Doing<Approach>},
-    {"steer_to", Doing<SteerTowards>},    {"face", Doing<Face>},
-    {"turn_camera", Doing<TurnCameraTo>}, {"look_towards", Doing<LookTowards>},
-    {"tilt_camera", Doing<TiltCamera>},   {"zoom_camera", Doing<ZoomCamera>},
-    {"player", DescribePlayer},           {"camera", DescribeCamera},
-    {"in_the_way", HidesThePlayer},
+    {"walk_to", Doing<WalkToPlace>},
+    {"approach", Doing<Approach>},
+    {"steer_to", Doing<SteerTowards>},
+    {"face", Doing<Face>},
+    {"turn_camera", Doing<TurnCameraTo>},
+    {"look_towards", Doing<LookTowards>},
+    {"tilt_camera", Doing<TiltCamera>},
+    {"zoom_camera", Doing<ZoomCamera>},
+    {"player", DescribePlayer},
+    {"camera", DescribeCamera},
+    {"in_the_way", InTheWay},
 };
 
 }  // namespace
