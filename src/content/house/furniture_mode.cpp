@@ -43,7 +43,7 @@ constexpr float kDoorPushNewtons = 120;
 constexpr float kHiddenMarkerOpacity = 0.65f;  // share of its own
 constexpr float kSwatchSize = 104;
 constexpr float kSwatchCaptionHeight = 64;  // two lines, for a name such as "Inner Petals"
-constexpr float kSwatchCaptionGap = 20;  // more room between dots, so that longer names do not touch
+constexpr float kSwatchCaptionGap = 20;     // more room between dots, so that longer names do not touch
 /// Tall enough to find what hangs on a wall.
 const Vec3 kReach{0.6f, 2.4f, 0.6f};
 
