@@ -20,7 +20,7 @@ void SetUpLayerMatrix() {
     // among it was penned in. The pieces that burst off fly on into whoever gathers them.
     physics.SetLayerCollisions(kPooledIngredient, ~kWalkers);
     physics.SetLayerCollisions(kTrigger,
-                               kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kTrigger));
+                               kWalkers | kLoose | kFurnishing | MaskOf(kDefault, kDoor, kFurniture, kRug, kTrigger));
     physics.SetLayerCollisions(kWater, kWalkers | kLoose | MaskOf(kDefault));
     // The cursor and its piece pass through furniture, to get under it and on top of it, and through a door, so that it
     // never lies open on them across a doorstep or behind a piece; a piece in hand swings it open ahead of itself.
@@ -28,6 +28,8 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kDoorBlocker, MaskOf(kDefault, kTerrain, kPole, kTrigger));
     // Hidden, she holds no door open and stands in nobody's way.
     physics.SetLayerCollisions(kHiddenPlayer, MaskOf(kTrigger));
+    // A carpet is walked over as floor, also in furniture mode, where its box is on for the cursor to pick it.
+    physics.SetLayerCollisions(kRug, MaskOf(kTrigger));
     physics.SetLayerCollisions(kPlayerBlocker, kLoose | MaskOf(kPlayer, kBigAnimal));
     // Small animals thread between legs, so that they never trip or pen in the player.
     physics.SetLayerCollisions(kSmallAnimal, kScenery | MaskOf(kDoor, kWater, kTrigger, kProp, kSmallAnimal));

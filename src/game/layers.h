@@ -33,6 +33,7 @@ constexpr int kCameraBlocker = 23;  ///< Awnings, which stop nothing else.
 constexpr int kCauldron = 24;
 constexpr int kDoor = 25;  ///< Swinging doors: solid to all but the camera, which one standing open would press in.
 constexpr int kHiddenPlayer = 26;  ///< The player while hidden, as in furniture mode: she still enters zones.
+constexpr int kRug = 27;           ///< Carpets: floor to every walker, so only the furniture cursor finds them.
 constexpr int kIconStudio = 31;
 
 /// What does not move by itself: shapes the navigation mesh.

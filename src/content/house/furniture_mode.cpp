@@ -213,7 +213,7 @@ void AddFurnitureMode(World& world) {
     auto& cursor = root.Add<my_cursor>();
     world.hub.m_Furniture = cursor;
     cursor.house = house;
-    cursor.rayMask = MaskOf(layer::kFurniture);
+    cursor.rayMask = MaskOf(layer::kFurniture, layer::kRug);
     cursor.placeMask = layer::kScenery;
     cursor.marker = root.Require("Marker");
     cursor.ring = root.Require("Marker/Ring");

@@ -210,7 +210,7 @@ void BuildFurniture(SceneObject& root, const Item& item, const FurnitureKit& kit
     piece.flattenGrass = piece.isCarpet || item.row["flattens"].Bool(false);
 
     root.tag = tag::kFurniture;
-    root.layer = layer::kFurniture;
+    root.layer = piece.RestingLayer();
     const Bounds box = SolidOf(*model);
     auto& collider = root.Add<BoxCollider>();
     collider.center = box.Center();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item_database.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -41,6 +42,10 @@ bool PickUpItem::Pickup() {
     if (unparentDisplay && display) display->SetParent(&Owner());
     Destroy(Owner());
     return true;
+}
+
+int PickUpItem::RestingLayer() const {
+    return isCarpet ? layer::kRug : layer::kFurniture;
 }
 
 }  // namespace mirelo

@@ -33,6 +33,8 @@ public:
     Ref<Collider> col;
     bool isWall = false;
     bool isCarpet = false;
+    /// Where its colliders are while it stands placed.
+    int RestingLayer() const;
 
 private:
     bool initialised = false;

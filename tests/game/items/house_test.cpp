@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -32,6 +33,7 @@
 #include "game/items/house/my_cursor.h"
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
+#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_furniture.h"
 #include "game/shell/records/save_inventory.h"
@@ -478,6 +480,20 @@ TEST_F(House, TakingAChairEndsItsUse) {
     seat.Use(NewObject("Guest", kIndoors));
     cursor.Selection();
     EXPECT_FALSE(seat.inUse);
+}
+
+TEST_F(House, InFurnitureModeACarpetIsFloorToWalkersYetTheCursorStillTakesIt) {
+    GoTo(kIndoors);
+    const PickUpItem& carpet = Place("Basic Carpet");
+    ASSERT_TRUE(carpet.col->Enabled()) << "on in the mode, for the cursor";
+    const Vec3 above = carpet.Owner().Position() + kUp;
+    const auto ground = Use<Physics>().Raycast(above, -kUp, 2, layer::kGround);
+    ASSERT_TRUE(ground);
+    EXPECT_NE(ground->collider, carpet.col.Get());
+    EXPECT_NEAR(ground->point.y, kIndoors.y, 0.03f) << "stands on the floor, not on its box";
+    for (int walker : {layer::kPlayer, layer::kSmallAnimal, layer::kBigAnimal, layer::kNpc})
+        EXPECT_FALSE(MaskHas(Use<Physics>().LayerCollisions(layer::kRug), walker)) << walker;
+    TakeByItsEdge(carpet);
 }
 
 TEST_F(House, LeavingCombinesThePiecesWhereTheyStandAndReroutesPaths) {

@@ -426,7 +426,7 @@ void my_cursor::LiftFromArea(PickUpItem& piece) {
 void my_cursor::StandInArea(PickUpItem& piece) {
     SceneObject& object = piece.Owner();
     object.SetParent(furnitureParent);
-    SetColliders(object, layer::kFurniture, staticMat);
+    SetColliders(object, piece.RestingLayer(), staticMat);
     if (piece.unparentDisplay && piece.display) piece.display->SetParent(nullptr);
     grass->RemoveObject(object);
     if (piece.flattenGrass && furnitureParent == house->YardFurniture) {
