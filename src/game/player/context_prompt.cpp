@@ -82,7 +82,10 @@ void ContextPrompt::OfferAnimalRoundHer() {
     const bool kept = &animal->Owner() == lastChoice;
     const bool standing = Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
     const float reach = kept ? kLiftReachMetres / keepShare : kLiftReachMetres;
-    if ((standing || kept) && Length(WayTo(*body)) <= reach) Consider(*body);
+    // One she walks up to is offered on the way; one beside or behind her waits till she stands.
+    const Vec3 way = WayTo(*body);
+    const bool ahead = Dot(way, Flat(player->Owner().Forward())) > 0;
+    if ((standing || kept || ahead) && Length(way) <= reach) Consider(*body);
 }
 
 void ContextPrompt::OfferTalkRoundHer() {

@@ -218,6 +218,25 @@ TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
     EXPECT_FALSE(player->paused);
 }
 
+// She walks up to one ahead and is offered it on the way; one at her heels waits till she stands.
+TEST_F(HandlingTest, ACatAheadIsOfferedWhileSheWalksAndOneAtHerHeelsOnceSheStands) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    AddManager();
+    Hold(InputAction::MoveVertical);
+    RunSeconds(0.5f);
+    const auto near = [&](Vec3 forward, Vec3 right) {
+        const SceneObject& her = player->Owner();
+        cat.m_Animal->Teleport(Flat(her.Position()) + Flat(her.Forward()) * forward.z + her.Right() * right.x);
+        RunFrames(2);
+        return player->prompt->currentTarget == &cat.Owner();
+    };
+    EXPECT_FALSE(near({0, 0, -0.35f}, {0.6f, 0, 0})) << "at her heels";
+    EXPECT_TRUE(near({0, 0, 1.2f}, {})) << "ahead";
+    Hold(InputAction::MoveVertical, 0);
+    RunSeconds(1);
+    EXPECT_TRUE(near({0, 0, -0.35f}, {0.6f, 0, 0})) << "at her heels, once she stands";
+}
+
 TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins) {
     kitty_AI& cat = NewAnimal({0, 0, 1.9f});
     AddManager();
