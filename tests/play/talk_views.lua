@@ -1,24 +1,37 @@
--- Each villager talked to at their stall or shop, in the square, at the café and inside the clothes shop, come up to
--- from several sides: the talk turns the view until the speaker's face shows past the player's head, clear of walls.
+-- Each villager talked to at their stall or shop, in the square, at the café and inside the clothes shop, by day and at
+-- night, come up to from several sides: the speaker turns to her, on a seat too, and the talk turns the view until their
+-- face shows past the player's head, clear of walls.
 
 local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SIDES = { 0, 120, 240 } -- degrees round the villager that the player comes up from
 local SIDE_METRES = 2.5
+local FACING_DEGREES = 25 -- how far the speaker's head may look aside from hers
 local VISITS = {
     { hour = 10.2, people = { "Oliver" } }, -- buying at the café
     { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } },
     { hour = 12.5, people = { "Kiva" } },
-    { hour = 20, people = { "Malcolm", "Oliver", "Zuzu", "Kiva" } }, -- in the square
+    { hour = 20, people = { "Malcolm", "Oliver", "Zuzu", "Kiva" } }, -- in the square; Kiva on a stool in the café
+    { hour = 21.2, people = { "Kiva" } }, -- on her way home at night
 }
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local IN_THE_CLOTHES_SHOP = { 325, 48.5, -72.5 }
 
-local seen, talks, hidden = 0, 0, {}
+local seen, talks, hidden, turned_away = 0, 0, {}, {}
+
+-- Degrees that the speaker's head looks aside from the player.
+local function looks_aside(name)
+    local head, her = find(name .. "/Head"), player()
+    local towards = math.deg(math.atan(her.x - head.x, her.z - head.z))
+    return (head.yaw - towards + 540) % 360 - 180
+end
 
 local function look_at_talk(name, where)
     greet(name)
     wait(SETTLE)
-    local cover = in_the_way(name)
+    local cover, aside = in_the_way(name), looks_aside(name)
+    if math.abs(aside) > FACING_DEGREES then
+        turned_away[#turned_away + 1] = string.format("%s %s by %.0f degrees", name, where, aside)
+    end
     talks = talks + 1
     if cover then
         hidden[#hidden + 1] = string.format("%s %s behind %s", name, where, cover)
@@ -49,3 +62,4 @@ look_at_talk("Zuzu", "in-shop")
 
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
+expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))

@@ -441,16 +441,23 @@ TEST_F(TownsfolkTest, TheTalkPromptNamesAVillagerButNoStrangerPassingThrough) {
     EXPECT_EQ(labelBeside(*FindObject("Rambler")), "Talk") << "a stroller keeps no name from the last talk";
 }
 
-TEST_F(TownsfolkTest, SomeoneSeatedAndSpokenToFromBehindStaysSquareOnTheSeat) {
+TEST_F(TownsfolkTest, SomeoneSeatedTurnsOnTheSeatToFaceThePlayerAndBackAfterTheTalk) {
     NPC_Character& kiva = Villager("Kiva");
     kiva.nav->SetDestination("Cafe Yard", "");
     ASSERT_TRUE(RunUntil([&] { return kiva.nav->Seated(); }, 40));
     RunSeconds(3);
     const Quat seated = kiva.NPCRoot->Rotation();
-    PutPlayerAt(kiva.NPCRoot->Position() - kiva.NPCRoot->Forward() * 1.5f);
+    const Vec3 seat = kiva.NPCRoot->Position();
+    const Vec3 behind = seat - kiva.NPCRoot->Forward() * 1.5f;
+    PutPlayerAt(behind);
     kiva.OnDialogue();
-    RunSeconds(1);
+    RunSeconds(1.5f);
+    EXPECT_LT(Angle(kiva.NPCRoot->Rotation(), LookRotation(Normalized(Flat(behind - seat)))), 12);
+    EXPECT_THAT(kiva.NPCRoot->Position(), Near(seat, 0.05f)) << "still on the seat";
+    kiva.OnStopDialogue();
+    RunSeconds(3);
     EXPECT_LT(Angle(seated, kiva.NPCRoot->Rotation()), 3);
+    EXPECT_TRUE(kiva.nav->Seated());
 }
 
 TEST_F(TownsfolkTest, ASceneCanSendAVillagerHomeHideThemOrMoveTheirGoal) {

@@ -5,8 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
 #include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_manager.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/animation/simple_anim.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -65,9 +67,12 @@ void Chair::OnFrame() {
 
 void Chair::MoveOntoSeat() {
     const Vec3 seat = Owner().LocalToWorld(sitPos + offset);
+    sitter->SetPosition(MoveTowards(sitter->Position(), seat, posSpeed * Time::Delta()));
+    // A townsperson in a talk turns on the seat to face the player, and back to the seat's way once it is over.
+    const NPCManager* townsfolk = MireloGlobal::npc();
+    if (townsfolk && townsfolk->currentTalking == sitter) return;
     const Vec3 ahead = Flat(Owner().LocalToWorld(chairForward * kLookAheadMetres) - sitter->Position());
-    sitter->SetPose(MoveTowards(sitter->Position(), seat, posSpeed * Time::Delta()),
-                    Slerp(sitter->Rotation(), LookRotation(ahead), turnSpeed * Time::Delta()));
+    sitter->SetRotation(Slerp(sitter->Rotation(), LookRotation(ahead), turnSpeed * Time::Delta()));
 }
 
 void Chair::Stop(SceneObject&) {

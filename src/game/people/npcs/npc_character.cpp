@@ -120,8 +120,7 @@ void NPC_Character::OnDialogue() {
     ShowPrompt(false);
     if (!nav) return;
     nav->PauseNav();
-    // On a seat only the head turns: the body would swing through the backrest.
-    if (!nav->Seated()) nav->Rotate(*npcManager->playerHead);
+    nav->Rotate(*npcManager->playerHead);
 }
 
 void NPC_Character::OnStopDialogue() {
