@@ -14,8 +14,7 @@ void RunLoop(Runtime& runtime, Window& window) {
             window.Exchange();
             runtime.RunFrame();
         }
-        Use<Graphics>().DrawPicture();
-        window.Present();
+        if (Use<Graphics>().DrawPicture()) window.Present();
     }
 }
 

@@ -657,8 +657,8 @@ end, 4)
 let_go()
 shot "past-the-open-door"
 
--- A continued game showed its first picture as the world's first frames left it: a lamp right before the lens split the
--- screen, or someone who had stood in the way hung over her as a ghost, until the fades caught up.
+-- A continued game showed its first pictures as the world's first frames left it: her at the world's start, a lamp right
+-- before the lens splitting the screen, or someone who had stood in the way hanging over her as a ghost.
 step "continued right behind a lamp, the very first picture of her is clear"
 local BEHIND_THE_LAMP = { 316.4, GROUND, -69.6 }
 write_save(0, small_save { hour = 11, position = BEHIND_THE_LAMP })
@@ -667,8 +667,9 @@ restart()
 wait_for_title()
 choose "Continue"
 wait_for_scene(WORLD)
-wait_until("her where she was", function() return flat_distance(player(), BEHIND_THE_LAMP) < 0.5 end, 5)
-frames(1)
+-- Her saved place comes a few frames in; until the view is there, the loading picture stays.
+wait_until("the first picture", function() return not camera().held end, 1)
+expect(flat_distance(player(), BEHIND_THE_LAMP) < 0.5, "the first picture of her where she was")
 shot "continued-behind-a-lamp"
 expect_equal(in_the_way(), nil, "nothing in the way of her in the first picture")
 expect(camera().frames_player and camera().clear and not camera().cut, "the first picture a clear follow view")

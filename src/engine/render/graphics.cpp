@@ -129,9 +129,10 @@ void Graphics::WarmUpNewScenes() {
     }
 }
 
-void Graphics::DrawPicture() {
-    if (!ReadyPipeline()) return;
+bool Graphics::DrawPicture() {
+    if (!ReadyPipeline()) return !PictureHeld();
     WarmUpNewScenes();
+    if (PictureHeld()) return false;
     stats = {};
     const Vec2i size = Use<Screen>().size;
     pipeline->device.Bind({.area = {{0, 0}, size}});
@@ -140,6 +141,14 @@ void Graphics::DrawPicture() {
     pipeline->DrawOverlay(renderers, size);
     pipeline->player.DropIdle();
     pipeline->device.Tidy();
+    return true;
+}
+
+std::shared_ptr<void> Graphics::HoldPicture() {
+    if (auto held = hold.lock()) return held;
+    auto held = std::make_shared<bool>();
+    hold = held;
+    return held;
 }
 
 void Graphics::Draw(Camera& camera, const std::vector<Renderer*>* only) {

@@ -63,7 +63,12 @@ public:
     bool Supports(const Shader& shader) const { return shader.kernel.empty() || features.computeShaders; }
 
     /// Every enabled camera, then the overlay canvases, at the size of `Screen`. A GL error is logged as an error.
-    void DrawPicture();
+    /// False while the picture is held: nothing new is drawn, and the last picture shown should stay.
+    bool DrawPicture();
+    /// Keeps the last picture on screen for as long as any hold lives, while the world is not yet as it should first
+    /// be seen. New scenes are still readied behind it.
+    [[nodiscard]] std::shared_ptr<void> HoldPicture();
+    bool PictureHeld() const { return !hold.expired(); }
     void WaitUntilDrawn() const;
     /// The picture just drawn, before it is presented.
     Image ReadScreen();
@@ -116,6 +121,7 @@ private:
     std::vector<std::string> newScenes;
     /// Cameras that new scenes keep switched off until later, such as a stage's.
     std::vector<Ref<Camera>> standbyCameras;
+    std::weak_ptr<void> hold;
     int qualityLevel = kDefaultQualityLevel;
     DrawStats stats;
     std::unique_ptr<Pipeline> pipeline;

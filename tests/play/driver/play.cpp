@@ -143,8 +143,8 @@ void Play::LetGo() {
 
 Image Play::Picture() {
     window.PrepareToDraw();
-    Use<Graphics>().DrawPicture();
-    return Use<Graphics>().ReadScreen();
+    if (!Use<Graphics>().DrawPicture() && lastPicture) return *lastPicture;
+    return *(lastPicture = Use<Graphics>().ReadScreen());
 }
 
 void Play::SavePicture(const std::string& name, const Image& picture) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
     void Move(Vec2 stick);
     void LetGo();
 
+    /// What the screen shows: while the game holds its picture, the last one taken.
     Image Picture();
     /// Writes SCRIPT-NAME.png to the pictures folder, if there is one.
     void SavePicture(const std::string& name, const Image& picture) const;
@@ -74,6 +77,7 @@ private:
     std::map<std::string, std::string> heldControls;
     std::map<std::string, float> mouseSpeeds;
     std::map<std::string, float> axes;
+    std::optional<Image> lastPicture;
 
 public:
     Hands hands;

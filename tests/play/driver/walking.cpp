@@ -403,6 +403,7 @@ Value DescribeCamera(Play&, const Value&) {
                          {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
+                         {"held", Use<Graphics>().PictureHeld()},
                          {"cut", CutOpen()}});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/date.h"
 #include "engine/core/index.h"
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
@@ -68,7 +69,8 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     m_data.position = Owner().Position();
     DeserializeInto(*data, m_data);
     if (!IsInsideWorld(m_data.position)) throw RecordError("the player is outside the world");
-    if (!withinReach || withinReach(m_data.position)) StartRoutine(PlaceAt(m_data.position));
+    if (!withinReach || withinReach(m_data.position))
+        StartRoutine(PlaceAt(m_data.position, Use<Graphics>().HoldPicture()));
     playerBlends->SetAllShapes(m_data.blendShapes);
     creatorPreview->SetAllShapes(m_data.blendShapes);
     ApplyStyles(playerAnim);
@@ -82,12 +84,16 @@ void SavePlayer::ApplyStyles(SimpleAnim* anim) const {
         anim->Load(m_data.idle, m_data.run, styles);
 }
 
-Routine SavePlayer::PlaceAt(Vec3 position) {
-    // The world's first frames settle the player at its start; the saved place comes after them.
+Routine SavePlayer::PlaceAt(Vec3 position, std::shared_ptr<void> hold) {
+    // The world's first frames settle the player at its start; the saved place comes after them. Until the view has
+    // followed her there, the loading picture stays, so that the first she sees of the world is where she left it.
     co_await NextFrame();
     co_await NextFrame();
     co_await EndOfFrame();
     Owner().SetPosition(position);
+    co_await NextFrame();
+    co_await EndOfFrame();
+    hold.reset();
 }
 
 }  // namespace mirelo

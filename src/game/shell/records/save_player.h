@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/save/saver.h"
 #include "game/presentation/animation/simple_anim.h"
@@ -45,7 +46,7 @@ public:
 
 private:
     void ApplyStyles(SimpleAnim* anim) const;
-    Routine PlaceAt(Vec3 position);
+    Routine PlaceAt(Vec3 position, std::shared_ptr<void> hold);
 };
 
 }  // namespace mirelo
