@@ -39,7 +39,7 @@ void Play(const std::string& chosenFolder) {
                      .seed = std::random_device()(),
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
-    Use<Audio>().mixer = speakers.Output();
+    Use<Audio>().mixers = {speakers.Output()};
     ChooseFirstQuality();
     StartGame();
     RunLoop(runtime, window);

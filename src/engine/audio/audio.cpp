@@ -69,7 +69,7 @@ Audio::Audio() {
 
 Audio::~Audio() {
     for (VoiceOrder& order : orders) order.stop = true;
-    if (mixer) mixer->Submit(0, orders);
+    for (Mixer* mixer : mixers) mixer->Submit(0, orders);
 }
 
 double Audio::Clock() const {
@@ -157,10 +157,10 @@ void Audio::Update() {
         Place(voice);
     }
     SilenceSurplusVoices();
-    if (mixer) {
+    if (!mixers.empty()) {
         orders.clear();
         for (const Voice& voice : voices) orders.push_back(voice.order);
-        mixer->Submit(Clock(), orders);
+        for (Mixer* mixer : mixers) mixer->Submit(Clock(), orders);
     }
     for (Voice& voice : voices) voice.AdvanceTo(Clock() + Time::kFrameSeconds);
     std::erase_if(voices, [](const Voice& voice) { return voice.IsOver(); });
@@ -182,6 +182,7 @@ void Audio::Place(Voice& voice) const {
             Dot(Normalized(offset), ears.Right()) * output.spatialBlend * Clamp01(1 - output.spread / 180) * kWidestPan;
         if (std::abs(speedAway) < kFastestDopplerSpeed) pitch *= 1 - output.dopplerLevel * speedAway / kSpeedOfSound;
     }
+    voice.order.group = output.group;
     voice.order.pitch = Clamp(pitch, kLowestPitch, kHighestPitch);
     voice.order.leftGain = gain * std::sqrt(1 - pan);
     voice.order.rightGain = gain * std::sqrt(1 + pan);

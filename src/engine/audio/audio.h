@@ -45,8 +45,8 @@ public:
     /// The gain with which the loudest such clip is now heard; 0 when none is.
     float GainOf(std::string_view clipPrefix) const;
 
-    /// Where the sound goes, if anywhere. It must outlive this.
-    Mixer* mixer = nullptr;
+    /// Where the sound goes, if anywhere: the speakers, or meters. Each must outlive this.
+    std::vector<Mixer*> mixers;
 
 private:
     friend class AudioListener;

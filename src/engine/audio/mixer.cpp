@@ -85,13 +85,14 @@ private:
     ClipReader::Frame before, after;
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer(std::vector<AudioGroup> heard) : heard(std::move(heard)) {}
 Mixer::~Mixer() = default;
 
 void Mixer::Submit(double now, std::span<const VoiceOrder> orders) {
     const std::lock_guard lock(mutex);
     std::erase_if(voices, [](const Voice& voice) { return voice.IsOver(); });
     for (const VoiceOrder& order : orders) {
+        if (!heard.empty() && std::ranges::find(heard, order.group) == heard.end()) continue;
         auto voice = std::ranges::find(voices, order.id, [](const Voice& known) { return known.order.id; });
         if (voice == voices.end()) {
             if (order.isNew && !order.stop) voices.emplace_back(order, StartFrame(now, order));

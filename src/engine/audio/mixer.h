@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_group.h"
 
 namespace mirelo {
 
@@ -18,6 +19,7 @@ struct VoiceOrder {
     bool loop = false;
     bool stop = false;
     bool isNew = false;
+    AudioGroup group = AudioGroup::Effects;
     float pitch = 1;
     float leftGain = 0;
     float rightGain = 0;
@@ -29,7 +31,8 @@ class Mixer {
 public:
     static constexpr int kSampleRate = 44100;
 
-    Mixer();
+    /// One that hears only some groups measures them apart; by default it hears everything.
+    explicit Mixer(std::vector<AudioGroup> heard = {});
     ~Mixer();
 
     /// `now` is the game's audio clock. A voice plays on until it is stopped or its clip ends.
@@ -41,6 +44,7 @@ private:
     class Voice;
     int64_t StartFrame(double now, const VoiceOrder& order) const;
 
+    const std::vector<AudioGroup> heard;
     std::mutex mutex;
     std::vector<Voice> voices;
     int64_t framesRendered = 0;

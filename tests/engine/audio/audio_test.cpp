@@ -20,7 +20,7 @@ struct WithMixer {
 
 class AudioTest : protected WithMixer, public SceneTest {
 protected:
-    AudioTest() { Use<Audio>().mixer = &mixer; }
+    AudioTest() { Use<Audio>().mixers = {&mixer}; }
 
     /// Runs the game while a device takes this many samples each frame.
     void Listen(int frames, int samplesPerFrame = kSamplesPerFrame) {
@@ -106,7 +106,7 @@ TEST_F(AudioTest, DistanceQuietensASoundAndDirectionPansIt) {
 }
 
 TEST_F(AudioTest, PlayPositionsFollowFramesAndPitchWithNoMixerAndTimeStopped) {
-    Use<Audio>().mixer = nullptr;
+    Use<Audio>().mixers.clear();
     Time::SetScale(0);
     AudioSource& source = Source(SteadyClip("song", 1));
     source.pitch = 2;

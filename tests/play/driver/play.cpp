@@ -58,6 +58,7 @@ void Play::Start() {
     std::filesystem::create_directories(folder, exists);
     const auto wallClock = [this] { return kFirstDate + secondsOfEarlierRuns + std::int64_t(Time::RealNow()); };
     runtime = std::make_unique<Runtime>(RuntimeOptions{folder, options.seed, wallClock});
+    ears = std::make_unique<SoundMeter>();
     StartGame();
 }
 
@@ -83,6 +84,7 @@ void Play::RunFrames(int count) {
         for (const auto& [control, speed] : mouseSpeeds) hands.Set(control, speed);
         window.Exchange();
         runtime->RunFrame();
+        ears->Hear();
         if (!unexpectedError.empty()) throw std::runtime_error("the game logged an error: " + unexpectedError);
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/window/window.h"
 #include "play/driver/hands.h"
 #include "play/driver/options.h"
+#include "play/driver/sound_meter.h"
 #include "play/driver/value.h"
 
 namespace mirelo {
@@ -60,6 +61,8 @@ public:
     const Device device;
     /// What the script says it is doing.
     std::string step;
+    /// Hears every frame that runs.
+    SoundMeter& Ears() { return *ears; }
 
 private:
     void Record(LogLevel level, std::string_view line);
@@ -83,6 +86,7 @@ public:
     Hands hands;
 
 private:
+    std::unique_ptr<SoundMeter> ears;
     std::unique_ptr<Runtime> runtime;
 };
 
