@@ -7,9 +7,9 @@
 namespace mirelo {
 namespace {
 
-constexpr float kMusicVolume = 0.45f;
-constexpr float kOutdoorVolume = 0.7f;
-constexpr float kIndoorVolume = 0.2f;
+constexpr float kMusicVolume = 0.8f;
+constexpr float kOutdoorVolume = 0.5f;
+constexpr float kIndoorVolume = 0.14f;
 constexpr float kFadeSeconds = 1.2f;
 
 RandomAudio& AddClipPlayer(SceneObject& parent, std::string name, float volume) {

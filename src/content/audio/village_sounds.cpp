@@ -18,7 +18,7 @@ namespace {
 
 using SurfaceType = ObjectClips::SurfaceType;
 
-constexpr float kWaterVolume = 0.5f;
+constexpr float kWaterVolume = 0.25f;
 constexpr float kWaterReachMetres = 20;
 constexpr float kFountainPitch = 1.25f;
 constexpr float kCafeHeightMetres = 7;

@@ -181,7 +181,7 @@ FollowSpline& AddDrift(SceneObject& weather, SceneObject& cloud, const Data& pla
 RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
     constexpr float kWidthMetres = 10;
     constexpr float kOverGroundMetres = 0.045f;
-    RainCloud& cloud = AddCloud(weather, row["name"].Text(), 0.9f, 30);
+    RainCloud& cloud = AddCloud(weather, row["name"].Text(), 0.4f, 30);
     SceneObject& object = cloud.Owner();
     SpawnModel(object, "weather/cloud");
     cloud.transitionSpeed = 0.5f;
@@ -203,7 +203,7 @@ RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
 
 void AddPetCloud(SceneObject& weather, SceneObject& player) {
     constexpr float kFallMetres = kPetCloudMetres - kPetCloudDropMetres;
-    RainCloud& cloud = AddCloud(weather, "Pet Cloud", 0.5f, 20);
+    RainCloud& cloud = AddCloud(weather, "Pet Cloud", 0.3f, 20);
     SceneObject& object = cloud.Owner();
     SceneObject& body = SpawnModel(object, "weather/pet_cloud");
     body.Add<Hovering>();

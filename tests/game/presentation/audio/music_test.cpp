@@ -8,7 +8,7 @@
 namespace mirelo {
 namespace {
 
-constexpr float kFull = 0.45f;
+constexpr float kFull = 0.8f;
 
 class MusicTest : public SceneTest {
 protected:
