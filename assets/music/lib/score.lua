@@ -84,8 +84,8 @@ local function play(part, section, tune)
     if beats ~= length then error("the melody and the chords differ in length: " .. section.melody) end
     return notes
   end
-  -- The last bar only rings, so that any section can follow.
-  local line = (part.pattern .. "|"):rep(length // meter - 1) .. words(part.pattern)[1] .. " - - ."
+  -- The last bar only rings, so that any section can follow, and rings to its end, so that the join is never a hush.
+  local line = (part.pattern .. "|"):rep(length // meter - 1) .. words(part.pattern)[1] .. " - - -"
   read(line, meter, function(word, beat, beats)
     local keys = part[1] == "drums" and { tonumber(word) } or voicing(word, chord_at(chords, beat), key_of(part.low))
     for i, key in ipairs(keys) do add(key, beat + (i - 1) * (part.strum or 0), beats) end
