@@ -92,6 +92,7 @@ RandomAudio& AddMusic(SceneObject& parent, std::string_view tune) {
 AudioManager& AddMenuMusic(Scene& scene) {
     auto& director = scene.Add("Audio").Add<AudioManager>();
     director.currentMusic = AddMusic(director.Owner(), "title");
+    director.playsThroughLoads = true;
     return director;
 }
 

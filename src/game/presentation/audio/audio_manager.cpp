@@ -1,6 +1,7 @@
 #include "game/presentation/audio/audio_manager.h"
 
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "game/presentation/audio/random_audio.h"
 #include "game/shell/time_date_manager.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kQuietHourBeforeDawn = 5;
 constexpr int kQuietHourBeforeDusk = 17;
+/// Longer than any fade of its players.
+constexpr float kRetiringSeconds = 3;
 
 struct Registry : Service {
     Ref<AudioManager> director;
@@ -38,11 +41,25 @@ AudioManager* AudioManager::AM() {
 }
 
 void AudioManager::OnCreate() {
+    AudioManager* registered = Use<Registry>().director;
+    if (registered != this) predecessor = registered;
     Use<Registry>().director = this;
 }
 
 void AudioManager::OnFirstFrame() {
+    if (AudioManager* old = predecessor) {
+        predecessor = nullptr;
+        old->Retire();
+    }
+    if (playsThroughLoads) KeepAcrossScenes(Owner());
     StartBoth();
+}
+
+// The new scene's music comes in as this one's goes out.
+void AudioManager::Retire() {
+    StopMusic();
+    FadeOutDayAndNight(currentAmbient);
+    Destroy(Owner(), kRetiringSeconds);
 }
 
 void AudioManager::OnFrame() {

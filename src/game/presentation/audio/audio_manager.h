@@ -20,6 +20,9 @@ public:
     Ref<RandomAudio> currentAmbient;
     Ref<ObjectClips> objectClips;
     bool quietHour = false;  ///< the music rests before dusk and dawn
+    /// Plays on while another scene loads, and fades out once the director there starts, so that the load is not
+    /// silent.
+    bool playsThroughLoads = false;
 
     void ChangeMusic(RandomAudio* newMusic);
     /// Takes the place of both music and ambience until StopOverride.
@@ -41,6 +44,9 @@ public:
 private:
     void FadeMusicBackIn();
     void StartBoth();
+    void Retire();
+
+    Ref<AudioManager> predecessor;
 };
 
 }  // namespace mirelo

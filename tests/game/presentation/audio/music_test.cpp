@@ -105,5 +105,39 @@ TEST_F(MusicTest, ASyncVersionTakesOverForOneClipInStep) {
     EXPECT_THAT(Heard(), ElementsAre("village"));
 }
 
+class MusicAcrossScenesTest : public SceneTest {
+protected:
+    MusicAcrossScenesTest() {
+        Scenes& scenes = Use<Scenes>();
+        scenes.Define("Title", {[](Scene& scene) { AddMenuMusic(scene); }});
+        scenes.Define("Loading", {});
+        scenes.Define("World", {[](Scene& scene) {
+                          auto& director = scene.Add("Audio").Add<AudioManager>();
+                          director.currentMusic = AddMusic(director.Owner(), "village");
+                      }});
+    }
+
+    float Music() const { return Use<Audio>().GainOf("title") + Use<Audio>().GainOf("village"); }
+};
+
+TEST_F(MusicAcrossScenesTest, TheTitleTunePlaysThroughTheLoadAndGivesWayToTheWorlds) {
+    Use<Scenes>().Load("Title");
+    RunSeconds(2);
+    Use<Scenes>().Load("Loading");
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Use<Audio>().GainOf("title"), kFull);
+
+    Use<Scenes>().Load("World");
+    RunFrames(2);
+    for (int frame = 0; frame < 4 * Time::kFramesPerSecond; ++frame) {
+        RunFrames();
+        ASSERT_GT(Music(), kFull / 2) << frame;
+    }
+    EXPECT_EQ(Use<Audio>().GainOf("title"), 0);
+    EXPECT_FLOAT_EQ(Use<Audio>().GainOf("village"), kFull);
+    EXPECT_EQ(AudioManager::AM()->currentMusic->Owner().name, "village");
+    EXPECT_EQ(Use<Scenes>().Persistent().Root().Find("Audio"), nullptr);
+}
+
 }  // namespace
 }  // namespace mirelo
