@@ -3,6 +3,14 @@
 #include "engine/ui/ui_system.h"
 
 namespace mirelo {
+namespace {
+
+bool LightsInstead(const UiPointerArea* lit) {
+    const auto* control = dynamic_cast<const Selectable*>(lit);
+    return control && control->navigation == Selectable::Navigation::None && control->IsInteractable();
+}
+
+}  // namespace
 
 Selectable::Selectable() {
     OnPointerClick.Wire(*this, [this] {
@@ -23,10 +31,12 @@ bool Selectable::IsInteractable() const {
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
     if (Held()) return State::Pressed;
-    if (IsSelected()) return State::Selected;
+    // One control is lit at a time: the one the mouse has moved onto, else the selection.
+    const UiSystem& ui = Use<UiSystem>();
+    const UiPointerArea* lit = ui.PointerLit();
+    if (IsSelected()) return LightsInstead(lit) ? State::Normal : State::Selected;
     // A hovered control that could be selected but is not has lost the selection to the keys.
-    const bool lit = Hovered() && (navigation == Navigation::None || !Use<UiSystem>().Selected());
-    return lit ? State::Highlighted : State::Normal;
+    return lit == this && (navigation == Navigation::None || !ui.Selected()) ? State::Highlighted : State::Normal;
 }
 
 Selectable* Selectable::Neighbour(UiDirection direction) const {

@@ -133,6 +133,8 @@ void UiSystem::Hover(const Pointer& mouse) {
         !input.CursorLocked() && (moved || mouse.pressed || (mouseInUse && input.LastDevice() == Device::Keyboard));
     const Ref<UiPointerArea> under = mouseInUse ? AreaAt(mouse.position) : nullptr;
     input.SetMouseOverInterface(under != nullptr);
+    // A control that opens under a resting mouse is not lit by it: the selection is what the player sees as chosen.
+    pointerLights = under && (moved || mouse.pressed || (pointerLights && hovered == under));
     if (const Ref<UiPointerArea> before = std::exchange(hovered, under); before != under) {
         if (before) before->hovered = false, before->OnPointerExit.Raise();
         if (under) under->hovered = true, under->OnPointerEnter.Raise();
@@ -236,6 +238,7 @@ void UiSystem::Navigate() {
         if (direction && scope) SelectDefault();
         return;
     }
+    if (direction) pointerLights = false;
     if (direction && !selected->Move(*direction)) {
         if (Selectable* next = selected->Neighbour(*direction)) Select(next);
     }

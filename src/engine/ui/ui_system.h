@@ -53,6 +53,8 @@ public:
     /// Some screen holds the focus.
     bool InScreen() const { return scope && scope->ActiveAndEnabled(); }
     const UiFocusScope* FrontScope() const { return InScreen() ? scope.Get() : nullptr; }
+    /// The area that the mouse lights: it has moved onto or over it since it came there and since the keys last moved.
+    const UiPointerArea* PointerLit() const { return pointerLights ? hovered.Get() : nullptr; }
     /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
     bool TakeCancel();
 
@@ -94,6 +96,7 @@ private:
     std::vector<Press> presses;
     /// It has moved since a pad or a finger was last used.
     bool mouseInUse = false;
+    bool pointerLights = false;
 };
 
 }  // namespace mirelo

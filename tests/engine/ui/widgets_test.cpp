@@ -62,6 +62,29 @@ TEST_F(WidgetsTest, ADialogKeepsInputToItselfAndGivesTheSelectionBack) {
     EXPECT_EQ(SelectedName(), "Ask");
 }
 
+// A still mouse under a control that has just opened does not light it beside the selection; moving it does, and
+// then only it is lit, until the keys move again.
+TEST_F(WidgetsTest, OneControlIsLitAtATime) {
+    using State = Selectable::State;
+    SceneObject& screen = OpenWindow([](SceneObject& body) {
+        kit::Button(body, "Plain");
+        kit::Button(body, "Back").navigation = Selectable::Navigation::None;
+    });
+    auto& plain = screen.Require("Plain").Require<UiButton>();
+    auto& back = screen.Require("Back").Require<UiButton>();
+    const Vec2 under = CentreOf(back);
+    back.Owner().SetActive(false);
+    Point(Pointer::kMouse, under, false);
+    RunFrames(3);
+    back.Owner().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(std::pair(plain.CurrentState(), back.CurrentState()), std::pair(State::Selected, State::Normal));
+    Point(Pointer::kMouse, under + Vec2(3, 0), false);
+    EXPECT_EQ(std::pair(plain.CurrentState(), back.CurrentState()), std::pair(State::Normal, State::Highlighted));
+    PressControl("key:Down");
+    EXPECT_EQ(std::pair(plain.CurrentState(), back.CurrentState()), std::pair(State::Selected, State::Normal));
+}
+
 TEST_F(WidgetsTest, AListFollowsTheSelectionAndADragScrollsItWithoutClicking) {
     int clicks = 0;
     SceneObject& screen = OpenWindow([&](SceneObject& body) {
