@@ -299,26 +299,35 @@ start_from {
 open_shop "oliver"
 local wares, last = stacks "oliver Grid", item "Squeaky Bone"
 expect_equal(count_in(wares, last.name), 1, "the squeaky bones left")
+local bought_at = point_at_item(last.name)
 expect_bought(1, last, function() buy(last.name) end)
 wait(0.2)
 expect(sees("In your Bag"), "the purchase says where it went")
 local after = stacks "oliver Grid"
 expect_equal(#after, #wares - 1, "the wares left")
-local under
-for _, ware in ipairs(after) do under = under or ware.slot == grid_cursor().slot and ware end
-expect(under, "the cursor moved on to a ware that is left")
-expect(sees(under.name, "Details"), "the details are of the ware under the cursor")
+expect_equal(grid_cursor().slot, bought_at, "the cursor stays on what was bought")
+expect(sees("Sold out", "Store oliver/Shop Screen/Body"), "the last one's slot says so")
+-- Pressed on, as a player mashing confirm does: nothing else is asked about, nor bought.
+local purse = money()
+for _ = 1, 2 do
+    if device() == "touch" then click(("oliver Grid/%d"):format(bought_at + 1)) else press "UISubmit" end
+    wait(0.2)
+end
+expect(not active "Purchase", "no question about another ware")
+expect_equal(money(), purse, "the purse after pressing on")
+expect_equal(#stacks "oliver Grid", #after, "the wares after pressing on")
 shot "last-one"
 if device() == "keyboard" then
-    -- The keys took the cursor from under a mouse that has not moved since: its click still asks.
-    local under_mouse = ("oliver Grid/%d"):format(under.slot + 1)
+    -- A click on a ware asks about it, even when the keys have since moved the cursor from under the mouse.
+    local ware = after[1]
+    local under_mouse = ("oliver Grid/%d"):format(ware.slot + 1)
     click(under_mouse)
     wait(0.2)
-    expect(active "Purchase", "a click asks")
+    expect(active "Purchase" and sees(ware.name, "Purchase"), "a click asks about its ware")
     press "UICancel"
     wait(0.2)
     move(1, 0) frames(3) let_go() frames(3)
-    expect(grid_cursor().slot ~= under.slot, "the keys moved the cursor away")
+    expect(grid_cursor().slot ~= ware.slot, "the keys moved the cursor away")
     click(under_mouse)
     wait(0.2)
     expect(active "Purchase", "a click on a ware that the cursor is not on asks too")

@@ -110,6 +110,19 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     EXPECT_TRUE(StockIDs().empty());
 }
 
+TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
+    store.SetStock({Record(kBall), Record(kPotion)});
+    SetMoney(1000);
+    store.OpenStore(player->Owner());
+    LetConfirmSettle();
+    const Item first = *store.Current()->item;
+    for (int press = 0; press < 6; ++press) Tap(InputAction::UISubmit);
+    EXPECT_EQ(DialogueBridge::Money(), 1000 - first.price);
+    EXPECT_EQ(store.m_CurSlot, 0) << "the cursor stays on the sold-out slot";
+    EXPECT_EQ(store.currentItems.size(), 1u) << "the other ware is still for sale";
+    EXPECT_FALSE(store.confirm->ActiveSelf());
+}
+
 TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopBuysNothing) {
     store.SetStock({Record(kBall, 2)});
     SetMoney(20);

@@ -201,8 +201,8 @@ void InventoryStore::Buy(const Item& item) {
         soldOutSlots.push_back(m_CurSlot);
     inv->RemoveOne(item);
     TellBought(item);
-    // The last of a ware leaves its slot empty: the cursor goes on to a neighbour.
-    HighlightFilled();
+    // The cursor stays on what was bought, so a repeat press asks about it again or, once it is sold out, does nothing.
+    Highlight();
     // The quest list may say what is in the Bag.
     Story().OnQuestsChanged.Raise();
 }
