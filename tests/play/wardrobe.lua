@@ -127,3 +127,35 @@ end
 local ears, curls = on_her "Cat Ears", on_her "Curls"
 expect((ears.top - curls.top) / (ears.top - ears.bottom) > 0.25, "the ears to stand out of the curls")
 shot "ears-on-curls"
+
+-- A motif earned in play is announced with where to find it, and sparkles on the way there until its tab has been seen.
+step "a new motif, announced and marked"
+start_from {
+    hour = 11, money = 500, position = { 308, 48.6, -68 },
+    records = { ["Store oliver"] = { items = { { itemID = 62, itemValue = 1 } }, version = 200 } },
+}
+-- What is earned just after a load comes from the saved game, and is not announced.
+wait(5)
+open_shop "oliver"
+buy "Remote Control Mouse"
+wait(0.3)
+expect(sees "New design in the Wardrobe!" and sees "In Pattern, under Things", "the pop-up says where the motif is")
+shot "new-design"
+close_screen()
+press "CharacterCreator"
+wait(0.5)
+open_outfit()
+dye("Top", "Pattern")
+expect(active "Choices/Motif/New", "the Motif button sparkles")
+choose "Choices/Motif"
+wait(0.4)
+expect(active "Thing Motifs/New" and not active "Shape Motifs/New", "only the tab of things sparkles")
+choose "Thing Motifs"
+wait(0.3)
+expect(active "Motif 7/New" and not active "Motif 1/New", "the mouse sparkles in its tab")
+shot "new-motif"
+choose "Shape Motifs"
+wait(0.3)
+expect(not active "Thing Motifs/New", "a tab that has been seen no longer sparkles")
+back_out_of("Motif Grid", "Back")
+expect(not active "Choices/Motif/New", "nor does the Motif button")

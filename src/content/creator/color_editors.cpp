@@ -80,6 +80,15 @@ SceneObject& AddFrame(SceneObject& parent, float cornerRadius, float outset) {
     return frame.Owner();
 }
 
+/// A sparkle at the corner of what holds a new motif, as on the pop-up that announced it.
+SceneObject& AddNewMark(SceneObject& parent, float size) {
+    UiImage& mark = Icon(parent, "sparkle", size);
+    mark.Box().Pin(Anchor::TopRight, {size * 0.25f, size * 0.25f}).ignoreLayout = true;
+    mark.Owner().name = "New";
+    mark.Owner().SetActive(false);
+    return mark.Owner();
+}
+
 // Presets
 
 std::vector<ColorPreset> FirstPresets(const Image& palette) {
@@ -290,13 +299,9 @@ void AddMotifGrid(ClothesDesign& editor) {
     const Sheet sheet = AddSheet(editor.Owner(), "Motif Grid", kPickerOrder, "Motif", "star");
     editor.designPicker = sheet.screen;
     SceneObject& tabs = Row(sheet.body, "Categories", 12);
-    const std::array<std::pair<const char*, const char*>, kMotifCategories> categories{{{"Shape Motifs", "heart"},
-                                                                                        {"Friend Motifs", "people"},
-                                                                                        {"Animal Motifs", "paw"},
-                                                                                        {"Food Motifs", "cake"},
-                                                                                        {"Thing Motifs", "gift"}}};
+    constexpr std::array<const char*, kMotifCategories> kIcons{"heart", "people", "paw", "cake", "gift"};
     for (int index = 0; index < kMotifCategories; ++index) {
-        UiButton& tab = Button(tabs, categories[index].first, categories[index].second);
+        UiButton& tab = Button(tabs, kMotifCategoryFields[index], kIcons[index]);
         StackCaption(tab, kMotifCellSize);
         // The designer greys the closed categories: through a veil, that is only a soft shade.
         tab.targetGraphic = Shape(tab.Owner(), "Veil", kBlossom.WithAlpha(0.16f), 24);
@@ -305,6 +310,7 @@ void AddMotifGrid(ClothesDesign& editor) {
         tab.OnClick.Wire(editor, &ClothesDesign::SelectCategory, index);
         editor.categoryButtons.emplace_back(tab);
         editor.categoryMarkers.emplace_back(AddFrame(tab.Owner(), 28, 0));
+        editor.categoryNewMarks.emplace_back(AddNewMark(tab.Owner(), 40));
     }
     SceneObject& grid = Grid(sheet.body, "Motifs", kMotifColumns, Vec2(kMotifCellSize));
     Box(grid).Flex();
@@ -313,7 +319,7 @@ void AddMotifGrid(ClothesDesign& editor) {
         // Motifs are white, to take any colour.
         cell.button.colors.normal = Color::Hex(0xdccbf6);
         cell.icon.Box().Fill(24);
-        editor.pickerSlots.push_back({cell.button, cell.icon, cell.cursor});
+        editor.pickerSlots.push_back({cell.button, cell.icon, cell.cursor, AddNewMark(cell.button.Owner(), 48)});
     }
     Hint(sheet.hints, UITabRight, "More Motifs");
     Hint(sheet.hints, UISubmit, "Select");
@@ -351,6 +357,7 @@ ClothesDesign& AddPatternDesigner(SceneObject& canvas) {
     backing.color = kLilac;
     editor.designSquare = Icon(backing.Owner(), "", 54);
     Label(editor.designButton->Owner(), "Motif", 30).wrap = false;
+    editor.designNewMark = AddNewMark(editor.designButton->Owner(), 44);
     AddColorButton(choices, editor, 1, "Colour", kHeight).Box().Flex(0.85f);
     AddColorButton(choices, editor, 2, "Background", kHeight);
 

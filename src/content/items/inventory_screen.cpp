@@ -107,7 +107,12 @@ void AddPopUps(World& world) {
     display.designTemplate = {"New Design", [](SceneObject& object) {
                                   SceneObject& frame = BuildPopUp(object);
                                   AddRect(frame, "Design").Fill(12).Owner().Add<UiImage>().color = kit::kBlossom;
-                                  kit::Label(*frame.Parent(), "New design in the Wardrobe!");
+                                  SceneObject& words = kit::Column(*frame.Parent(), "Words", 0);
+                                  words.Require<UiStack>().align = Anchor::Left;
+                                  kit::Label(words, "New design in the Wardrobe!").align = Anchor::Left;
+                                  UiText& where = kit::Text(words, "Where", {}, kit::kSmallSize);
+                                  where.align = Anchor::Left;
+                                  where.color = kit::kSoftInk;
                               }};
 
     UiText& money = kit::Text(layer, "Money Change", {}, 46);

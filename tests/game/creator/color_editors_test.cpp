@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/animals/kitty_ai.h"
@@ -136,6 +137,30 @@ TEST_F(ColorEditors, MotifsAreEarnedSilentlyAfterALoadAndWithAPopUpLater) {
     design->UnlockAll();
     EXPECT_TRUE(Unlocked("tree") && Unlocked("boot"));
     EXPECT_EQ(popUps, 4) << "only the friend's motif is announced";
+}
+
+TEST_F(ColorEditors, ANewMotifSaysWhichTabItIsOnAndIsMarkedUntilTheGridShowsAnother) {
+    RunSeconds(5);
+    Story().SetFriendship("Kiva", 10.5f);
+    design->CheckNPCs();
+    const SceneObject& popUp = *MireloGlobal::newItem()->Owner().Children().back();
+    EXPECT_EQ(popUp.Require("Where").Require<UiText>().text, "In Pattern, under Friends");
+    EXPECT_TRUE(design->designNewMark->ActiveSelf());
+
+    const auto marked = [this] {
+        std::vector<bool> marks;
+        for (const DesignSlot& cell : design->pickerSlots) marks.push_back(cell.newMark->ActiveSelf());
+        return marks;
+    };
+    design->OpenDesignPicker();
+    EXPECT_TRUE(design->categoryNewMarks[kSimpleMotifs]->ActiveSelf());
+    EXPECT_EQ(std::ranges::count(marked(), true), 0) << "shapes are all old";
+    design->SelectCategory(kSimpleMotifs);
+    std::vector<bool> bow(design->pickerSlots.size(), false);
+    bow[3] = true;
+    EXPECT_EQ(marked(), bow);
+    design->Tab(true);
+    EXPECT_FALSE(design->categoryNewMarks[kSimpleMotifs]->ActiveSelf() || design->designNewMark->ActiveSelf());
 }
 
 TEST_F(ColorEditors, ThePanelDressesAndDyesWithoutTheTabs) {

@@ -30,6 +30,7 @@ void ClothesDesign::OpenDesignWallpaper(GradientPtr g, int /*clothingSlot*/, Mat
 void ClothesDesign::Edit(GradientPtr g) {
     CheckUnlocks();
     designPicker->SetActive(false);
+    MarkNewMotifs();
     Show(*designButton);
     OnDesignChange.RemoveAllListeners();
     current = std::move(g);
@@ -105,13 +106,15 @@ void ClothesDesign::OpenDesignPicker() {
 }
 
 void ClothesDesign::SelectCategory(int cat) {
-    curCat = cat;
+    if (shownCategory != cat) SeeCategory(shownCategory);
+    shownCategory = curCat = cat;
     for (int index = 0; index < std::ssize(categoryButtons); ++index) {
         categoryButtons[index]->colors.normal = index == cat ? kWhite : kOtherCategory;
         categoryMarkers[index]->SetActive(index == cat);
     }
     for (int index = 0; index < std::ssize(pickerSlots); ++index) FillCell(pickerSlots[index], cat, index);
     MarkChosenCell();
+    MarkNewMotifs();
     pickerSlots.front().button->Select();
 }
 
@@ -125,6 +128,7 @@ void ClothesDesign::FillCell(DesignSlot& cell, int category, int index) {
     cell.button->Owner().SetActive(used);
     cell.image->sprite = unlocked ? categories[category][index].image : lockedTexture;
     cell.image->Owner().SetLocalScale(unlocked ? Vec3(1) : kLockScale);
+    if (cell.newMark) cell.newMark->SetActive(unlocked && categories[category][index].fresh);
     cell.button->OnClick.RemoveAllListeners();
     if (unlocked) cell.button->OnClick.Listen(*this, &ClothesDesign::SetDesign, category, index);
 }
@@ -134,6 +138,20 @@ void ClothesDesign::MarkChosenCell() const {
         cell.marker->SetActive(cell.category == current->d_Category && cell.design == current->d_Slot);
 }
 
+void ClothesDesign::MarkNewMotifs() const {
+    const auto holdsNew = [](const std::vector<DesignTexture>& list) {
+        return std::ranges::any_of(list, &DesignTexture::fresh);
+    };
+    for (int index = 0; index < std::ssize(categoryNewMarks); ++index)
+        categoryNewMarks[index]->SetActive(holdsNew(categories.at(index)));
+    if (designNewMark) designNewMark->SetActive(std::ranges::any_of(categories, holdsNew));
+}
+
+void ClothesDesign::SeeCategory(int cat) {
+    if (cat < 0) return;
+    for (DesignTexture& motif : categories.at(cat)) motif.fresh = false;
+}
+
 void ClothesDesign::Tab(bool right) {
     SelectCategory(WrapIndex(curCat + (right ? 1 : -1), kMotifCategories));
 }
@@ -141,6 +159,8 @@ void ClothesDesign::Tab(bool right) {
 void ClothesDesign::CloseDesignPicker() {
     cGroup->interactable = true;
     designPicker->SetActive(false);
+    SeeCategory(std::exchange(shownCategory, -1));
+    MarkNewMotifs();
     designButton->Select();
 }
 

@@ -17,6 +17,8 @@ struct DesignSlot {
     Ref<UiImage> image;
     /// Shown on the motif in use.
     Ref<SceneObject> marker;
+    /// Shown on a motif that is new.
+    Ref<SceneObject> newMark;
     /// -1 while it is empty or locked.
     int category = -1;
     int design = -1;
@@ -87,6 +89,9 @@ public:
     std::vector<Ref<UiButton>> categoryButtons;
     /// Each shows while its category is open.
     std::vector<Ref<SceneObject>> categoryMarkers;
+    /// Each shows while its category holds a new motif; `designNewMark` while any does.
+    std::vector<Ref<SceneObject>> categoryNewMarks;
+    Ref<SceneObject> designNewMark;
     std::vector<DesignSlot> pickerSlots;
     MotifLists categories = Motifs();
     MaterialPtr defaultMaterial = Material::Toon();
@@ -98,6 +103,8 @@ public:
     float loadedAt = kInfinity;
 
 private:
+    int shownCategory = -1;
+
     MireloGradient& Record() const override { return *current; }
     void Push() override { UpdateDesign(); }
     void ReadActions() override;
@@ -106,6 +113,9 @@ private:
     void Set(float& setting, const Dial& dial, float value);
     void FillCell(DesignSlot& cell, int category, int index);
     void MarkChosenCell() const;
+    void MarkNewMotifs() const;
+    /// The motifs of a category that the grid has shown are no longer new.
+    void SeeCategory(int cat);
     void UnlockWhere(int category, const std::function<bool(const DesignTexture&)>& earned);
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
 #include "engine/scene/scene.h"
 #include "game/animals/kitty_ai.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -87,7 +88,10 @@ void ClothesDesign::UnlockWhere(int category, const std::function<bool(const Des
 void ClothesDesign::Unlock(int category, int slot) {
     DesignTexture& motif = categories.at(category).at(slot);
     if (std::exchange(motif.unlocked, true) || Time::Now() - loadedAt < kSilentSecondsAfterLoad) return;
-    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image);
+    motif.fresh = true;
+    MarkNewMotifs();
+    const std::string where = TranslateNamed("In Pattern, under {name}", Translate(kMotifCategoryFields.at(category)));
+    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, where);
 }
 
 void ClothesDesign::UnlockAll() {

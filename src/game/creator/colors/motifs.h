@@ -25,7 +25,13 @@ struct DesignTexture {
     float unlockScore = 0;
     /// A `kitty_AI::Animal_Type`. Cats count as no kind, and go by name.
     int animal_Type = 0;
+    /// Announced, and not yet looked at in the grid.
+    bool fresh = false;
 };
+
+/// The text field that names each category, on its tab of the grid and in the pop-up of a new motif.
+inline constexpr std::array<const char*, kMotifCategories> kMotifCategoryFields{
+    "Shape Motifs", "Friend Motifs", "Animal Motifs", "Food Motifs", "Thing Motifs"};
 
 using MotifLists = std::array<std::vector<DesignTexture>, kMotifCategories>;
 

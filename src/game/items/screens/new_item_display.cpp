@@ -35,8 +35,12 @@ void NewItemDisplay::NewItem(const Item& m_Item, std::string_view whereField) {
     if (!whereField.empty()) where.Require<UiText>().text = Translate(whereField);
 }
 
-void NewItemDisplay::NewDesign(Sprite design) {
-    PopUp(designTemplate).Require("Design").Require<UiImage>().sprite = std::move(design);
+void NewItemDisplay::NewDesign(Sprite design, std::string_view where) {
+    SceneObject& popUp = PopUp(designTemplate);
+    popUp.Require("Design").Require<UiImage>().sprite = std::move(design);
+    SceneObject& line = popUp.Require("Where");
+    line.SetActive(!where.empty());
+    line.Require<UiText>().text = std::string(where);
 }
 
 void NewItemDisplay::AddRemoveMoney(double amount) {
