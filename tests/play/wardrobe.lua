@@ -147,6 +147,7 @@ wait(0.5)
 open_outfit()
 dye("Top", "Pattern")
 expect(active "Choices/Motif/New", "the Motif button sparkles")
+shot "new-motif-button"
 choose "Choices/Motif"
 wait(0.4)
 expect(active "Thing Motifs/New" and not active "Shape Motifs/New", "only the tab of things sparkles")
