@@ -84,6 +84,19 @@ SceneObject& BuildPopUp(SceneObject& object) {
     return frame;
 }
 
+/// The pop-up's lines: its first, added by the caller, and a soft one below it that says where to look.
+SceneObject& AddWords(SceneObject& frame) {
+    SceneObject& words = kit::Column(*frame.Parent(), "Words", 0);
+    words.Require<UiStack>().align = Anchor::Left;
+    return words;
+}
+
+void AddWhereLine(SceneObject& words) {
+    UiText& where = kit::Text(words, "Where", {}, kit::kSmallSize);
+    where.align = Anchor::Left;
+    where.color = kit::kSoftInk;
+}
+
 void AddPopUps(World& world) {
     SceneObject& layer = kit::Layer(world.scene.Add("Item Pop-ups"), kit::Order::Alert - 1);
     layer.Require<Canvas>().takesPointers = false;
@@ -97,22 +110,16 @@ void AddPopUps(World& world) {
     display.slotTemplate = {"New Item", [](SceneObject& object) {
                                 SceneObject& frame = BuildPopUp(object);
                                 ItemViewTemplate().Instantiate(&frame);
-                                SceneObject& words = kit::Column(*frame.Parent(), "Words", 0);
-                                words.Require<UiStack>().align = Anchor::Left;
+                                SceneObject& words = AddWords(frame);
                                 kit::Text(words, "Name").align = Anchor::Left;
-                                UiText& where = kit::Text(words, "Where", {}, kit::kSmallSize);
-                                where.align = Anchor::Left;
-                                where.color = kit::kSoftInk;
+                                AddWhereLine(words);
                             }};
     display.designTemplate = {"New Design", [](SceneObject& object) {
                                   SceneObject& frame = BuildPopUp(object);
                                   AddRect(frame, "Design").Fill(12).Owner().Add<UiImage>().color = kit::kBlossom;
-                                  SceneObject& words = kit::Column(*frame.Parent(), "Words", 0);
-                                  words.Require<UiStack>().align = Anchor::Left;
+                                  SceneObject& words = AddWords(frame);
                                   kit::Label(words, "New design in the Wardrobe!").align = Anchor::Left;
-                                  UiText& where = kit::Text(words, "Where", {}, kit::kSmallSize);
-                                  where.align = Anchor::Left;
-                                  where.color = kit::kSoftInk;
+                                  AddWhereLine(words);
                               }};
 
     UiText& money = kit::Text(layer, "Money Change", {}, 46);
