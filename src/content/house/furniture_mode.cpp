@@ -199,26 +199,27 @@ void TakePiecesFromBag(InventorySwitcher& bag, my_cursor& cursor) {
     });
 }
 
-}  // namespace
-
-void AddFurnitureMode(World& world) {
-    EnterHouse& house = *world.hub.m_House;
-    SceneObject& root = world.scene.Add("Furniture Cursor", house.root->Position());
-    Squish& squish = AddBody(root);
+GrassFlattener& AddGrassFlattener(World& world, SceneObject& root) {
     auto& grass = root.Add<GrassFlattener>();
     grass.terrain = world.scene.Require<Terrain>();
-    grass.yardCollider = house.yardBounds;
-    root.Add<FurnitureInput>().SetEnabled(false);
+    grass.yardCollider = world.hub.m_House->yardBounds;
+    return grass;
+}
 
-    auto& cursor = root.Add<my_cursor>();
-    world.hub.m_Furniture = cursor;
-    cursor.house = house;
+/// What the cursor aims at, sets pieces on and keeps off, and the marker that shows where it is.
+void AimCursor(my_cursor& cursor, SceneObject& root) {
     cursor.rayMask = MaskOf(layer::kFurniture, layer::kRug);
     cursor.placeMask = layer::kScenery;
+    cursor.wallMask = MaskOf(layer::kDefault, layer::kPole);
     cursor.marker = root.Require("Marker");
     cursor.ring = root.Require("Marker/Ring");
     cursor.markerReach = kMarkerReach;
-    cursor.wallMask = MaskOf(layer::kDefault, layer::kPole);
+}
+
+/// The house's floors and yard that pieces are combined into, and what must hear when one moves.
+void ConnectToHouse(my_cursor& cursor, World& world) {
+    EnterHouse& house = *world.hub.m_House;
+    cursor.house = house;
     cursor.tempMat = house.cutplanes->cutawayMat;
     cursor.MeshCombinerBottom = house.BottomFurniture->Require<MeshCombinerRuntime>();
     cursor.MeshCombinerTop = house.TopFurniture->Require<MeshCombinerRuntime>();
@@ -226,24 +227,50 @@ void AddFurnitureMode(World& world) {
     cursor.c_navMesh = house.root->Require<NavMeshSurface>();
     cursor.musicTrigger = world.scene.Require("Cafe Music Trigger").Require<ComplexTrigger>();
     cursor.autoSaver = world.scene.Require<AutoSaver>();
+}
+
+/// Opens a door in the way of a piece being carried through it; off until a piece is held.
+void AddDoorPusherTo(my_cursor& cursor, SceneObject& root) {
     cursor.doorPusher = AddDoorPusher(root);
     cursor.doorPusher->Owner().SetLocalPosition(kUp * kDoorPushHeight);
     cursor.doorPusher->force = kDoorPushNewtons;
     cursor.doorPusher->Owner().SetActive(false);
+}
 
+/// The colours of pieces share the creator's picker, and the café's wallpaper and floor designs come with them.
+void AddColorsAndDesigns(my_cursor& cursor, World& world, SceneObject& root) {
     ColorPickerUI* picker = world.hub.m_charCreator ? world.hub.m_charCreator->colorPicker.Get() : nullptr;
     cursor.furnitureColors = AddColors(root, picker);
-    cursor.furnitureColors->furnitureParent = house.BottomFurniture->Parent();
+    cursor.furnitureColors->furnitureParent = world.hub.m_House->BottomFurniture->Parent();
     cursor.wallpaper = AddDesigns(world, picker);
+}
 
+void WireReactions(my_cursor& cursor, Squish& squish, AnimalManager* animals) {
     // Until it is combined with the rest, a new piece is drawn as finely as the café's furniture round it.
     cursor.OnSpawnFurniture.Wire(cursor, [&cursor] {
         if (cursor.heldPickup) cursor.MeshCombinerBottom->DrawLikeArea(cursor.heldPickup->Owner());
     });
     AddSounds(cursor);
     cursor.OnBump.Wire(squish, &Squish::Play);
-    if (AnimalManager* animals = world.hub.m_Animals)
+    if (animals)
         cursor.OnPiecePutDown.Wire(*animals, [animals](SceneObject& piece) { animals->FreeAnimalsUnder(piece); });
+}
+
+}  // namespace
+
+void AddFurnitureMode(World& world) {
+    SceneObject& root = world.scene.Add("Furniture Cursor", world.hub.m_House->root->Position());
+    Squish& squish = AddBody(root);
+    GrassFlattener& grass = AddGrassFlattener(world, root);
+    root.Add<FurnitureInput>().SetEnabled(false);
+
+    auto& cursor = root.Add<my_cursor>();
+    world.hub.m_Furniture = cursor;
+    AimCursor(cursor, root);
+    ConnectToHouse(cursor, world);
+    AddDoorPusherTo(cursor, root);
+    AddColorsAndDesigns(cursor, world, root);
+    WireReactions(cursor, squish, world.hub.m_Animals);
     AddSavers(cursor, grass);
     CollectPrompts(world.scene, cursor);
     TakePiecesFromBag(*world.hub.m_Inventory, cursor);

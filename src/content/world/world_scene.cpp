@@ -28,7 +28,9 @@
 namespace mirelo {
 namespace {
 
-SceneStep Step(void (*add)(World&)) {
+using WorldStep = void (*)(World&);
+
+SceneStep Step(WorldStep add) {
     return [add](Scene& scene) {
         World world{scene, scene.Require<MireloGlobal>()};
         add(world);
@@ -47,6 +49,33 @@ void AddHub(Scene& scene) {
     hub.m_Achievements = hub.Owner().Add<AchievementTracker>();
 }
 
+void Append(std::vector<SceneStep>& steps, std::initializer_list<WorldStep> adds) {
+    for (WorldStep add : adds) steps.push_back(Step(add));
+}
+
+/// The land and village, the camera, sky and clock, and what is heard.
+void AddPlaceSteps(std::vector<SceneStep>& steps) {
+    steps.push_back(AddLand);
+    Append(steps, {AddVillage, AddMainCamera, AddSunSkyAndGrass, AddClock, AddRainbow, AddWorldSound, AddVillageSounds,
+                   AddTalk});
+}
+
+/// The player, then the things, animals and people she meets.
+void AddLifeSteps(std::vector<SceneStep>& steps) {
+    Append(steps, {AddPlayer, AddItems, AddVillagePlay, AddHouse, AddAnimals, AddBroomstick, AddToys, AddTownsfolk,
+                   AddDailyShops, AddShopDisplays, AddStorageChest});
+}
+
+/// The screens, then furniture mode, which borrows from them.
+void AddScreenSteps(std::vector<SceneStep>& steps) {
+    Append(steps, {AddHud, AddQuestTracker, AddPauseMenu, AddCreator, AddOpening, AddKitchen, AddFurnitureMode});
+}
+
+/// Magic, then the quests, which listen to all of the above, and last the navigation, which needs every collider.
+void AddMagicAndQuestSteps(std::vector<SceneStep>& steps) {
+    Append(steps, {AddWeather, AddPotions, AddWorldStart, AddCustomers, AddQuests, AddNavigation});
+}
+
 }  // namespace
 
 void DefineWorldScene(Scenes& scenes) {
@@ -54,61 +83,10 @@ void DefineWorldScene(Scenes& scenes) {
         ReadModelsAhead();
         AddHub(scene);
     }};
-    const auto add = [&steps](void (*step)(World&)) { steps.push_back(Step(step)); };
-
-    // The place
-    steps.push_back(AddLand);
-    add(AddVillage);
-
-    // The camera, sky and clock
-    add(AddMainCamera);
-    add(AddSunSkyAndGrass);
-    add(AddClock);
-    add(AddRainbow);
-
-    // Sound and talk
-    add(AddWorldSound);
-    add(AddVillageSounds);
-    add(AddTalk);
-
-    // The player
-    add(AddPlayer);
-    add(AddItems);
-
-    // Things, animals and people
-    add(AddVillagePlay);
-    add(AddHouse);
-    add(AddAnimals);
-    add(AddBroomstick);
-    add(AddToys);
-    add(AddTownsfolk);
-    add(AddDailyShops);
-    add(AddShopDisplays);
-    add(AddStorageChest);
-
-    // Screens
-    add(AddHud);
-    add(AddQuestTracker);
-    add(AddPauseMenu);
-    add(AddCreator);
-    add(AddOpening);
-    add(AddKitchen);
-
-    // Furniture mode, which borrows from the screens
-    add(AddFurnitureMode);
-
-    // Magic
-    add(AddWeather);
-    add(AddPotions);
-    add(AddWorldStart);
-
-    // Quests, which listen to all of the above
-    add(AddCustomers);
-    add(AddQuests);
-
-    // Navigation, which needs every collider
-    add(AddNavigation);
-
+    AddPlaceSteps(steps);
+    AddLifeSteps(steps);
+    AddScreenSteps(steps);
+    AddMagicAndQuestSteps(steps);
     scenes.Define(kWorldScene, std::move(steps));
 }
 
