@@ -490,50 +490,58 @@ void SeeThrough::FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_
     }
 }
 
-std::vector<std::pair<SeeThrough::Part*, std::size_t>> SeeThrough::WhatGoesWith(Standing& thing, Part& part,
-                                                                                std::size_t piece,
-                                                                                bool withWhatHoldsItUp) {
-    std::vector<std::pair<Part*, std::size_t>> going;
-    std::vector<std::pair<Part*, std::size_t>> fading{{&part, piece}};
+std::vector<SeeThrough::PieceOf> SeeThrough::WhatGoesWith(Standing& thing, Part& part, std::size_t piece,
+                                                          bool withWhatHoldsItUp) {
+    std::vector<PieceOf> going;
+    std::vector<PieceOf> fading{{&part, piece}};
+    std::vector<PieceOf> meeting;
     std::set<std::pair<const Part*, std::size_t>> seen{{&part, piece}};
-    const auto alsoFade = [&](Part& of, std::size_t hanging) {
-        if (seen.emplace(&of, hanging).second && !Underfoot(of, hanging)) fading.emplace_back(&of, hanging);
-    };
     while (!fading.empty()) {
         const auto [holder, next] = fading.back();
         fading.pop_back();
         going.emplace_back(holder, next);
-        const Bounds& held = holder->pieceBounds[next];
-        const Pieces& split = *holder->split;
-        // A string's posts stand by themselves, with what they hold, such as the knobs on top.
-        static const std::vector<std::size_t> kNoPosts;
-        const std::vector<std::size_t>& posts = thing.outdoors ? split.strungFrom[next] : kNoPosts;
-        const bool strung = !posts.empty();
-        const auto onItsPosts = [&](std::size_t hanging) {
-            return std::ranges::any_of(posts, [&](std::size_t post) {
-                return std::ranges::find(split.heldBy[hanging], post) != split.heldBy[hanging].end();
-            });
-        };
-        for (const std::size_t touching : split.touching[next])
-            if (!onItsPosts(touching)) alsoFade(*holder, touching);
-        if (withWhatHoldsItUp && !strung)
-            for (const std::size_t holding : split.heldBy[next])
-                if (HoldsItUp(holder->pieceBounds[holding])) alsoFade(*holder, holding);
-        // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
-        // drawn by one mesh, and one pushed up against it stays solid.
-        if (thing.room)
-            for (const std::size_t beside : holder->split->alongside[next])
-                if (OfOnePiece(thing, held, holder->pieceBounds[beside])) alsoFade(*holder, beside);
-        for (Part& other : thing.parts) {
-            if (&other == holder || !other.renderer || !NearlyMeet(other.bounds, held) || !Drawn(thing, other))
-                continue;
-            Split(other);
-            for (std::size_t hanging = 0; hanging < other.pieceBounds.size(); ++hanging)
-                if (NearlyMeet(other.pieceBounds[hanging], held) && SmallerThan(other.pieceBounds[hanging], held))
-                    alsoFade(other, hanging);
-        }
+        meeting.clear();
+        AddWhatMeets(thing, *holder, next, withWhatHoldsItUp, meeting);
+        for (const auto& [of, hanging] : meeting)
+            if (seen.emplace(of, hanging).second && !Underfoot(*of, hanging)) fading.emplace_back(of, hanging);
     }
     return going;
+}
+
+void SeeThrough::AddWhatMeets(Standing& thing, Part& holder, std::size_t piece, bool withWhatHoldsItUp,
+                              std::vector<PieceOf>& meeting) {
+    const Bounds& held = holder.pieceBounds[piece];
+    const Pieces& split = *holder.split;
+    // A string's posts stand by themselves, with what they hold, such as the knobs on top.
+    static const std::vector<std::size_t> kNoPosts;
+    const std::vector<std::size_t>& posts = thing.outdoors ? split.strungFrom[piece] : kNoPosts;
+    const auto onItsPosts = [&](std::size_t hanging) {
+        return std::ranges::any_of(posts, [&](std::size_t post) {
+            return std::ranges::find(split.heldBy[hanging], post) != split.heldBy[hanging].end();
+        });
+    };
+    for (const std::size_t touching : split.touching[piece])
+        if (!onItsPosts(touching)) meeting.emplace_back(&holder, touching);
+    if (withWhatHoldsItUp && posts.empty())
+        for (const std::size_t holding : split.heldBy[piece])
+            if (HoldsItUp(holder.pieceBounds[holding])) meeting.emplace_back(&holder, holding);
+    // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
+    // drawn by one mesh, and one pushed up against it stays solid.
+    if (thing.room)
+        for (const std::size_t beside : split.alongside[piece])
+            if (OfOnePiece(thing, held, holder.pieceBounds[beside])) meeting.emplace_back(&holder, beside);
+    AddSmallerPartsMeeting(thing, holder, held, meeting);
+}
+
+void SeeThrough::AddSmallerPartsMeeting(Standing& thing, const Part& holder, const Bounds& held,
+                                        std::vector<PieceOf>& meeting) {
+    for (Part& other : thing.parts) {
+        if (&other == &holder || !other.renderer || !NearlyMeet(other.bounds, held) || !Drawn(thing, other)) continue;
+        Split(other);
+        for (std::size_t hanging = 0; hanging < other.pieceBounds.size(); ++hanging)
+            if (NearlyMeet(other.pieceBounds[hanging], held) && SmallerThan(other.pieceBounds[hanging], held))
+                meeting.emplace_back(&other, hanging);
+    }
 }
 
 // Half the player hidden, as behind a mirror beside her, is hidden too much.

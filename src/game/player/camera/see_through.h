@@ -268,8 +268,14 @@ private:
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
     static bool OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other);
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going);
-    std::vector<std::pair<Part*, std::size_t>> WhatGoesWith(Standing& thing, Part& part, std::size_t piece,
-                                                            bool withWhatHoldsItUp);
+    using PieceOf = std::pair<Part*, std::size_t>;
+    /// The piece, and all that hangs from it, touches it or is of one piece with it, pieces underfoot left out.
+    std::vector<PieceOf> WhatGoesWith(Standing& thing, Part& part, std::size_t piece, bool withWhatHoldsItUp);
+    /// What goes with the piece at the first step, underfoot or not.
+    void AddWhatMeets(Standing& thing, Part& holder, std::size_t piece, bool withWhatHoldsItUp,
+                      std::vector<PieceOf>& meeting);
+    /// Pieces of the thing's other parts that meet a held piece and are smaller than it, such as a lampshade's beads.
+    void AddSmallerPartsMeeting(Standing& thing, const Part& holder, const Bounds& held, std::vector<PieceOf>& meeting);
     void ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
