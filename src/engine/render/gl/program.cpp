@@ -12,6 +12,20 @@ bool IsSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_INT_SAMPLER_2D;
 }
 
+/// Whether a stage compiled or a program linked, as `status` tells; when not, the log says why.
+template <class GetStatus, class GetLog>
+bool Succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* failure,
+               const std::string& shader) {
+    GLint done = 0;
+    getStatus(object, status, &done);
+    if (!done) {
+        char reason[kTextLength] = "";
+        getLog(object, kTextLength, nullptr, reason);
+        LogError("The shader {} does not {}: {}", shader, failure, reason);
+    }
+    return done;
+}
+
 }  // namespace
 
 void Program::Uniform::Upload(const PropertyValue* value) const {
@@ -49,13 +63,8 @@ bool Program::AddStage(GLenum stage, const std::string& defines) const {
     const char* pieces[] = {kPreamble, defines.c_str(), shader->source.c_str()};
     glShaderSource(object, std::size(pieces), pieces, nullptr);
     glCompileShader(object);
-    GLint compiled = 0;
-    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char reason[kTextLength] = "";
-        glGetShaderInfoLog(object, kTextLength, nullptr, reason);
-        LogError("The shader {} does not compile: {}", shader->name, reason);
-    }
+    const bool compiled =
+        Succeeded(object, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile", shader->name);
     glAttachShader(id, object);
     glDeleteShader(object);
     return compiled;
@@ -63,14 +72,7 @@ bool Program::AddStage(GLenum stage, const std::string& defines) const {
 
 bool Program::Link() const {
     glLinkProgram(id);
-    GLint linked = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[kTextLength] = "";
-        glGetProgramInfoLog(id, kTextLength, nullptr, reason);
-        LogError("The shader {} does not link: {}", shader->name, reason);
-    }
-    return linked;
+    return Succeeded(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link", shader->name);
 }
 
 void Program::FindUniforms() {
