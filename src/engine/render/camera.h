@@ -12,7 +12,7 @@ namespace mirelo {
 class CommandList;
 struct Target;
 
-enum class CameraClear { Sky, Color, DepthOnly, Nothing };
+enum class CameraClear { Sky, Color, Nothing };
 enum class CameraEvent { BeforeOpaque, BeforeTransparent, AfterTransparent };
 
 inline constexpr const char* kMainCameraTag = "MainCamera";

@@ -89,7 +89,6 @@ public:
     std::string PicturePath() const;
 
     const Image& Picture() const { return picture; }
-    Vec2i GridSize() const { return grid; }
 
     void OnCreate() override;
 
