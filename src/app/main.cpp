@@ -39,7 +39,8 @@ void Play(const std::string& chosenFolder) {
                      .seed = std::random_device()(),
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
-    Use<Audio>().mixers = {speakers.Output()};
+    // Without a sound card the game plays on in silence.
+    if (Mixer* output = speakers.Output()) Use<Audio>().mixers = {output};
     ChooseFirstQuality();
     StartGame();
     RunLoop(runtime, window);
