@@ -1,6 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -118,18 +119,32 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
 }
 
+namespace {
+
+// Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.
+constexpr float kTouchingPixels = 0.01f;
+
+bool Meet(Rect a, Rect b) {
+    return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(kTouchingPixels)));
+}
+
+bool ClearIn(Rect box, std::span<const Rect> obstacles, Rect room) {
+    const bool inside =
+        glm::all(glm::greaterThanEqual(box.min, room.min)) && glm::all(glm::lessThanEqual(box.Max(), room.Max()));
+    return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return Meet(box, obstacle); });
+}
+
+/// The shortest of the four moves, each along one axis, that take `box` off `obstacle`.
+Vec2 ShortestWayOff(Rect box, Rect obstacle) {
+    const std::array<Vec2, 4> ways{Vec2(obstacle.min.x - box.Max().x, 0), Vec2(obstacle.Max().x - box.min.x, 0),
+                                   Vec2(0, obstacle.min.y - box.Max().y), Vec2(0, obstacle.Max().y - box.min.y)};
+    return *std::ranges::min_element(ways, {}, [](Vec2 way) { return Length(way); });
+}
+
+}  // namespace
+
 Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort, Vec2 habit) {
-    // Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.
-    constexpr float kTouchingPixels = 0.01f;
-    const auto meets = [](Rect a, Rect b) {
-        return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(kTouchingPixels)));
-    };
-    const auto clear = [&](Vec2 shift) {
-        const Rect moved{box.min + shift, box.size};
-        const bool inside = glm::all(glm::greaterThanEqual(moved.min, room.min)) &&
-                            glm::all(glm::lessThanEqual(moved.Max(), room.Max()));
-        return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return meets(moved, obstacle); });
-    };
+    const auto clear = [&](Vec2 shift) { return ClearIn({box.min + shift, box.size}, obstacles, room); };
     if (clear(Vec2(0))) return {};
     std::vector<Vec2> shifts;
     for (const Rect& obstacle : obstacles) {
@@ -146,6 +161,20 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
     for (const Vec2& shift : shifts)
         if (clear(shift) && (!best || cost(shift) < cost(*best))) best = shift;
     return best.value_or(Vec2(0));
+}
+
+std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach) {
+    // Each obstacle pushes it out the shortest way in turn; a few rounds settle a box wedged between two.
+    constexpr int kRounds = 4;
+    Vec2 shift(0);
+    for (int round = 0; round < kRounds; ++round) {
+        const Rect moved{box.min + shift, box.size};
+        const auto met = std::ranges::find_if(obstacles, [&](Rect obstacle) { return Meet(moved, obstacle); });
+        if (met == obstacles.end()) break;
+        shift += ShortestWayOff(moved, *met);
+    }
+    if (Length(shift) > reach || !ClearIn({box.min + shift, box.size}, obstacles, room)) return std::nullopt;
+    return shift;
 }
 
 std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap) {

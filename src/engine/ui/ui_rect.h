@@ -136,6 +136,9 @@ Rect Overlap(Rect a, Rect b);
 /// A move the way `habit` points, such as the one a box took last frame, counts as the habit's length shorter, so
 /// that a box between two almost equal places does not flit from one to the other.
 Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort = Vec2(1), Vec2 habit = Vec2(0));
+/// The small move that pushes `box` off the obstacles it has come to overlap, such as a label whose neighbour has
+/// crept into it, keeping it in `room`; none when that takes more than `reach` pixels.
+std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach);
 /// Where the visible parts lie on the screen, each grown all round by `gap` pixels.
 std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap);
 /// The same, off the parts that are visible, each grown all round by `gap` pixels.

@@ -280,5 +280,30 @@ TEST(ClearingShift, KeepsToTheWayItWentWhileThatIsNearlyAsShort) {
     EXPECT_EQ(ClearingShift({{700, 330}, {120, 40}}, std::span(&pin, 1), screen, effort, Vec2(-24, 0)), Vec2(0));
 }
 
+TEST(NudgeClear, PushesABoxOffWhatCreptIntoItAWayNoSingleShiftFinds) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    // A pin has crept a pixel into its right side and a head a pixel into its bottom: one move along one axis clears
+    // both only far off.
+    const std::vector<Rect> wedged{{{559, 320}, {60, 100}}, {{450, 100}, {70, 201}}};
+    const Rect label{{400, 300}, {160, 40}};
+    EXPECT_EQ(ClearingShift(label, wedged, screen), Vec2(-110, 0));
+    const struct {
+        Rect box;
+        float reach;
+        std::optional<Vec2> nudge;
+    } cases[] = {
+        {label, 8, Vec2(-1, 1)},
+        {label, 1, std::nullopt},                     // further than it may go
+        {{{600, 500}, {100, 40}}, 8, Vec2(0)},        // clear already
+        {{{1180, 300}, {100, 40}}, 8, std::nullopt},  // pushed the short way, off the screen
+    };
+    const Rect atTheEdge{{1178, 280}, {40, 100}};
+    for (const auto& [box, reach, nudge] : cases) {
+        std::vector<Rect> obstacles = wedged;
+        obstacles.push_back(atTheEdge);
+        EXPECT_EQ(NudgeClear(box, obstacles, screen, reach), nudge);
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -158,6 +158,42 @@ TEST_F(FollowTest, ALabelBesideAThingFollowsItsSideGently) {
     ExpectFollowsGently(tail, {way * 0.01f, 0, 0}, {way * 0.15f, 0, 0}, near);
 }
 
+// Shown by a thing, it keeps to its place while the thing keeps still: a nearer place opening up, as when a card
+// goes round to the other side, does not make it jump, and what creeps into its place only nudges it.
+TEST_F(FollowTest, ALabelKeepsToItsPlaceWhileItsThingKeepsStill) {
+    SceneObject& cat = NewObject("Cat", {0, -0.6f, 6});
+    cat.SetLocalScale({0.3f, 1, 0.3f});
+    cat.Add<MeshRenderer>().mesh = CubeMesh();
+    follow->clearOfTarget = true;
+    follow->SetTransform(&cat);
+    RunFrames(2);
+    const auto box = [&] { return kit::Box(*follow).ScreenRect(); };
+    const Rect over = box();
+    SceneObject& layer = kit::Layer(NewObject(), 0);
+    const float scale = layer.Require<Canvas>().Scale();
+    const auto panelAt = [&](const char* name, Rect pixels) -> UiRect& {
+        return AddRect(layer, name)
+            .Sized(pixels.size.x / scale, pixels.size.y / scale)
+            .Pin(Anchor::BottomLeft, pixels.min / scale);
+    };
+    UiRect& card = panelAt("Card", {over.min - 30.0f, over.size + 60.0f});
+    follow->keepClearOfPanels = {card};
+    RunFrames(2);
+    const Rect moved = box();
+    const Vec2 covered = Overlap(moved, card.ScreenRect()).size;
+    EXPECT_TRUE(covered.x <= 0 || covered.y <= 0) << "off the card";
+
+    card.Owner().SetActive(false);
+    RunFrames(3);
+    EXPECT_THAT(Vec3(box().min, 0), Near({moved.min, 0}, 0.5f)) << "the card gone, not back over the cat";
+
+    UiRect& pin = panelAt("Pin", {{moved.min.x + 10, moved.min.y - 50}, {20, 52}});
+    follow->keepClearOfPanels = {pin};
+    follow->panelGap = 0;
+    RunFrames(2);
+    EXPECT_THAT(Vec3(box().min, 0), Near({moved.min + Vec2(0, 2), 0}, 0.5f)) << "nudged up off the pin";
+}
+
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
     float angle = 0;
     EXPECT_THAT(UIFollowTransform::ScreenPointEdgeClamp({5000, 360}, 20, angle), Near({1260, 360, 0}));

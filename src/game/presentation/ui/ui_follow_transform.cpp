@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "game/player/parts/target_marker.h"
 
@@ -25,6 +26,8 @@ const Vec2 kShiftEffort{1, 1.5f};
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
 constexpr float kSettleUnitsPerSecond = 4;
+// Canvas units that what creeps into its place may push it before it looks for another place.
+constexpr float kNudgeUnits = 8;
 // A figure drawn less opaque than this is fading out of the way of the camera.
 constexpr float kSolidAlpha = 0.99f;
 
@@ -131,6 +134,9 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
         sideTaken = {};
         besideTarget.reset();
         held.reset();
+        shownAt.reset();
+        // Shown afresh, or for something else, it may read differently: its place is found for its size now.
+        if (Owner().Get<UiRect>() && Owner().ActiveInHierarchy()) Use<UiSystem>().UpdateLayout();
     }
     WorldTransform = target;
     Align();
@@ -239,7 +245,10 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     };
     auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
     if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
-    if (!target) return sideTaken = clearFrom({}, sideTaken);
+    if (!target) {
+        shownAt.reset();
+        return sideTaken = clearFrom({}, sideTaken);
+    }
     target = HeldTarget(*target, pixel, gap);
     obstacles.push_back(*target);
     // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
@@ -253,8 +262,15 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const float toBeside = GapBetween({box.min + beside, box.size}, pixel) - (wasBeside ? habit : 0);
     const float toOver = GapBetween({box.min + over, box.size}, pixel) - (wasBeside ? 0 : habit);
     besideTarget = over != lift && toBeside < toOver;
-    sideTaken = *besideTarget ? beside : over - lift;
-    return *besideTarget ? beside : over;
+    Vec2 shift = *besideTarget ? beside : over;
+    // Once shown, it stays, nudged off what creeps into its place, unless its best place now is as near: another
+    // place opening up, as a card going round to the other side, is no reason to jump.
+    const float nudge = kNudgeUnits * scale;
+    if (shownAt)
+        if (const auto kept = NudgeClear({box.min + *shownAt, box.size}, obstacles, {{}, screen}, nudge))
+            if (Length(*shownAt + *kept - shift) > nudge) shift = *shownAt + *kept, besideTarget = wasBeside;
+    sideTaken = *besideTarget ? shift : shift - lift;
+    return *(shownAt = shift);
 }
 
 void UIFollowTransform::Glide() {

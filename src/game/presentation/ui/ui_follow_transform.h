@@ -110,6 +110,7 @@ private:
 
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
+    std::optional<Vec2> shownAt;       // the shift it was shown at last frame, off its target, pixels
     /// Of its target's box that it keeps clear of, in pixels from its place.
     struct Edges {
         float left = 0, right = 0, top = 0;
