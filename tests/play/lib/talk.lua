@@ -47,10 +47,22 @@ function converse(...)
     return said
 end
 
+-- Where to stand to talk to someone when something nearer takes the prompt, such as a pet at their feet: round
+-- them from the side the player came, in degrees, as a player steps round it.
+local ROUND_THEM = { 0, 0, 55, -55, 110, -110, 165, 0 }
+
+-- Stands at their side, `turn` degrees round them from where the player is.
+local function step_round(name, turn)
+    local them, here = position(name), player()
+    local away = math.atan(here.z - them.z, here.x - them.x) + math.rad(turn)
+    walk_to({ them.x + 0.85 * math.cos(away), here.y, them.z + 0.85 * math.sin(away) }, 0.15, 30)
+end
+
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
-    for _ = 1, 8 do
+    for _, turn in ipairs(ROUND_THEM) do
         walk_to(name, 0.95, 120)
+        if turn ~= 0 then step_round(name, turn) end
         face(name)
         frames(4)
         if talk_target() == name then press("UISubmit") else wait(1) end
