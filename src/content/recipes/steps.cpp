@@ -40,6 +40,8 @@ const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along t
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
 // Moved up or down off the pins beside its bowl, a step's card floats over what stands behind; it goes round them.
 const Vec2 kBesideEffort{1, 3};
+// Of its size, how far a bowl seen whole may then reach off the screen and still count as in view.
+constexpr float kOffScreenShare = 0.1f;
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -94,6 +96,7 @@ public:
     void OnLateFrame() override {
         UiRect& self = kit::Box(*this);
         if (!self.screenPosition || !card->Shown()) return;
+        thingSeen = ThingOnScreen();
         const Canvas& canvas = *Owner().GetInParents<Canvas>();
         const float scale = canvas.Scale();
         const Vec2 screen = kit::Box(canvas).Size();
@@ -137,14 +140,17 @@ private:
     }
 
     /// What the bowl draws, in pixels, while all of it is on the screen: seen so close that it is not, the card's
-    /// usual place is beside it already.
+    /// usual place is beside it already. Once all in view it counts as such while it reaches off the screen by only a
+    /// little, so that a camera settling by a pixel at its edge does not send the card round the bowl.
     std::optional<Rect> ThingOnScreen() const {
         const auto* follow = Owner().Get<UIFollowTransform>();
         if (!follow || !follow->MainCamera || !follow->WorldTransform) return std::nullopt;
         const std::optional<Rect> seen = DrawnOnScreen(*follow->MainCamera, *follow->WorldTransform);
+        if (!seen) return std::nullopt;
+        const Vec2 slack = thingSeen ? seen->size * kOffScreenShare : Vec2(0);
         const Vec2 screen(Use<Screen>().size);
-        const bool whole = seen && glm::all(glm::greaterThanEqual(seen->min, Vec2(0))) &&
-                           glm::all(glm::lessThanEqual(seen->Max(), screen));
+        const bool whole = glm::all(glm::greaterThanEqual(seen->min, -slack)) &&
+                           glm::all(glm::lessThanEqual(seen->Max(), screen + slack));
         return whole ? seen : std::nullopt;
     }
 
@@ -152,7 +158,7 @@ private:
     /// comes in to stand beside it, its middle no higher than the bowl's rim, rather than float above it over whatever
     /// stands behind.
     Rect HuggingItsThing(Rect own, Vec2 followed, float scale) const {
-        const std::optional<Rect> thing = ThingOnScreen();
+        const std::optional<Rect>& thing = thingSeen;
         if (!thing || own.min.x <= 0) return own;
         const Vec2 reach = thing->Max() / scale - followed;
         own.min.x = std::min(own.min.x, reach.x + kScreenMargin);
@@ -178,8 +184,7 @@ private:
             if (pins)
                 for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
             // Over its bowl, it floats over what stands behind; it keeps to a side.
-            if (const std::optional<Rect> thing = ThingOnScreen())
-                add({thing->min, {thing->size.x, screen.y * scale - thing->min.y}});
+            if (thingSeen) add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
         }
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
         const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
@@ -210,7 +215,8 @@ private:
     Ref<UiRect> paper;
     Ref<OffScreenIndicator> pins;
     bool stepCard;
-    bool onOtherSide = false;  // of what it follows, mirrored
+    bool onOtherSide = false;       // of what it follows, mirrored
+    std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`
 };
 
 void AddKeeper(SceneObject& follower, UiRect& card, Vec2 beside, bool stepCard) {

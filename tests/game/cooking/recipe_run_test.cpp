@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -36,6 +37,7 @@
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
@@ -456,6 +458,33 @@ TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
     EXPECT_LT(at.Max().x, seen.x);
     EXPECT_NEAR(at.Center().y, usual.Center().y, usual.size.y / 2);
     EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect()));
+}
+
+// A bowl seen whole at the foot of the screen keeps its card beside it as the view settles its edge off the screen by
+// a pixel or two: the card does not leap round it.
+TEST_F(RecipeRun, AStepsCardKeepsToItsBowlAsTheBowlSettlesAtTheScreensEdge) {
+    Ref<SceneObject> bowl;
+    Cook([&](SceneObject& root) {
+        bowl = root.AddChild("Bowl", kForward * 3.0f);
+        bowl->SetLocalScale(0.3f);
+        bowl->Add<MeshRenderer>().mesh = CubeMesh();
+        AddHint(AddStep(root, "Step", *bowl), Ingredients::Water, 10);
+    });
+    const Camera& camera = *Camera::Main();
+    const auto bottomAt = [&](float pixels) {
+        for (int pass = 0; pass < 3; ++pass) {
+            const Vec3 at = camera.WorldToScreen(bowl->Position());
+            const float bottom = DrawnOnScreen(camera, *bowl)->min.y;
+            bowl->SetPosition(camera.ScreenToWorld({at.x, at.y + pixels - bottom, at.z}));
+        }
+        RunFrames(3);
+    };
+    const UiRect& card = FindObject("Hints")->Require<UiRect>();
+    bottomAt(2);
+    const Rect whole = card.ScreenRect();
+    bottomAt(-2);
+    // No further than the bowl went, whether it goes with it or is already held at the screen's foot.
+    EXPECT_LE(Length(card.ScreenRect().min - whole.min), 4.5f);
 }
 
 TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
