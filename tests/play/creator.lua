@@ -152,9 +152,12 @@ if device() == "keyboard" then
     press "UITabRight"
     choose "Figure"
     focus "Belly"
+    wait(0.1)
+    expect(sees_label "Back", "Escape named as the way back to the sections, not to Done")
     press "Pause"
     wait(0.3)
     expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
+    expect(not sees_label "Back", "Escape named on Done once it leaves")
     press "Pause"
 else
     leave_creator()

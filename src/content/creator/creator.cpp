@@ -22,6 +22,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
+#include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/records/save_clothes.h"
 #include "game/shell/records/save_face_skin.h"
@@ -95,12 +96,18 @@ CharCreatorMain& AddHub(World& world) {
     return hub;
 }
 
-/// Keys and pads reach it through "Pause", whose glyph it shows.
-UiButton& AddDoneButton(SceneObject& footer) {
+/// Keys and pads reach it through "Pause", whose glyph it shows only while one press would leave: from inside a tab
+/// the key first steps back to the tabs, and says so.
+UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UiButton& done = kit::Button(footer, "Done", "check");
     done.navigation = Selectable::Navigation::None;
     done.colors.normal = Lerp(kit::kMint, kWhite, 0.35f);
-    AddGlyph(done.Owner(), InputAction::Pause);
+    auto& offered = footer.Add<OfferedPrompts>();
+    const auto leaves = [&main] { return main.PauseLeaves(); };
+    offered.Offer(AddGlyph(done.Owner(), InputAction::Pause), leaves);
+    UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
+    back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
+    offered.Offer(back, [leaves] { return !leaves(); });
     return done;
 }
 
@@ -253,7 +260,7 @@ void AddCreator(World& world) {
     Box(window).Pin(Anchor::Right, {-kit::kScreenMargin, 14});
     SceneObject& footer = kit::Footer(screen);
     kit::Hint(footer, InputAction::UISubmit, "Select");
-    AddDoneButton(footer).OnClick.Wire(hub, &CharCreatorMain::CloseCreator);
+    AddDoneButton(footer, main).OnClick.Wire(hub, &CharCreatorMain::CloseCreator);
 
     AddColorEditors(screen, hub, *main.colorManager);
     AddPanels(hub, stage);
