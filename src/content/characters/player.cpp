@@ -30,6 +30,7 @@
 #include "game/player/movement/third_person_input.h"
 #include "game/player/parts/ik_animate_physics.h"
 #include "game/player/tiny_player.h"
+#include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
 
@@ -209,6 +210,10 @@ void AddPrompts(Scene& scene, char_controller& player) {
     }
     // A toy in the hand keeps its prompt while someone can be talked to: the two stand apart.
     prompt.UIFollow->keepClearOfPanels.emplace_back(prompt.talkPrompt->Owner().Require<UiRect>());
+    // Someone greeting her as she comes up says it over the offer to talk, not behind it.
+    if (auto* barks = scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
+        for (const UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()})
+            barks->keepClearOf.emplace_back(follow->Owner().Require<UiRect>());
     AddStandUpPrompt(canvas, player);
 }
 
