@@ -28,8 +28,9 @@ protected:
 };
 
 TEST_F(WeatherPictureTest, ShowsWhatFallsNearThePlayerOrFromHerOwnCloud) {
-    RainCloud& near = Cloud(12);
-    RainCloud& far = Cloud(picture.reachMetres + 1);
+    RainCloud& near = Cloud(4);
+    // A shower across the yard falls out of her sight, and she stands in sunshine.
+    RainCloud& far = Cloud(15);
     RainCloud& own = Cloud(500, true);
     EXPECT_EQ(WeatherRound(picture.clouds, picture.reachMetres), Weather::Clear);
     far.StartRain();

@@ -21,8 +21,9 @@ public:
 
     std::vector<Ref<RainCloud>> clouds;
     Ref<CanvasGroup> rain, snow;
-    /// As far as a shower can be seen from under the sky that the clock shows.
-    float reachMetres = 40;
+    /// Rain falls within about 5 m of its cloud's middle; a shower farther off is out of the picture, and she stands
+    /// in sunshine.
+    float reachMetres = 7;
     float fadeSeconds = 1.5f;
 };
 
