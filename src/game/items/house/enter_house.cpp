@@ -32,8 +32,9 @@ bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
 }
 
 std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
-    // About a head over the floor, so that the bubble stands in the doorway or over the flight.
-    constexpr float kOverWayMetres = 1.6f;
+    // Just over the floor: with the walls cut away for the view, a point higher up would hang in the room beyond,
+    // over whatever stands there.
+    constexpr float kOverWayMetres = 0.15f;
     const Vec3 place = thing.Position();
     const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
