@@ -20,7 +20,7 @@ start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, record
 wait_at_counter "Oliver"
 -- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
 expect_equal(money(), 20, "the takings")
-expect(sees "+20" and sees "Sold out", "notices of the sale and of the empty stock")
+expect(sees "+20" and sees "No fresh ones left", "notices of the sale and of the fresh stock gone")
 shot "sale"
 wait(20)
 expect_equal(actor_field("Oliver", "CurrentLocation"), "Cafe Tables", "where Oliver is")

@@ -47,10 +47,11 @@ void BuildSale(SceneObject& slot) {
     kit::Text(row, "Money", "", 44).color = Color::Hex(0x3f9f7f);
 }
 
+// The dish stays in the case and sells on, stale, as the cookbook says: only the fresh ones are gone.
 void BuildSoldOut(SceneObject& slot) {
     SceneObject& row = AddNotice(slot);
     AddPicture(row, "Dish", 72);
-    kit::Label(row, "Sold out");
+    kit::Label(row, "No fresh ones left");
 }
 
 // The oven fills the case by itself, so she learns where her dishes went.
