@@ -61,7 +61,7 @@ void main() {
     vec3 star = Hash3(floor(grid));
     float twinkle = 0.75 + 0.25 * sin(_Time * 2.0 + star.x * 60.0);
     float shine = saturate((0.02 + 0.07 * star.z * star.z - length(fract(grid) - 0.15 - 0.7 * star.xy)) * 30.0);
-    sky += vec3(1.0, 0.96, 0.85) * shine * twinkle * step(0.55, star.z) * saturate(ray.y * 7.0) * saturate(_Night * 2.5 - 1.5);
+    sky += vec3(1.0, 0.96, 0.85) * shine * twinkle * step(0.55, star.z) * saturate(ray.y * 7.0) * Darkness();
     float moon = Disc(ray, -_SunDirection, 0.055) * (1.0 - Disc(ray, normalize(vec3(0.025, 0.015, 0.0) - _SunDirection), 0.047));
     sky = mix(sky, vec3(1.0, 0.96, 0.8), moon * _Night * step(0.0, ray.y));
 #endif

@@ -21,6 +21,8 @@ const float kSkyDepth = 10000.0;
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
 vec3 saturate(vec3 x) { return clamp(x, 0.0, 1.0); }
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+// How dark the sky has grown: none until the sun is well down, so that dawn and dusk look like day.
+float Darkness() { return saturate(_Night * 2.5 - 1.5); }
 
 vec3 Hash3(vec2 p) {
     vec3 q = fract(p.xyx * vec3(0.1131, 0.1057, 0.0983));

@@ -86,7 +86,7 @@ void main() {
     float top = smoothstep(0.78, 0.92, dot(s.normal, _LightDirection));
     color += (_LitColor - color) * (lit * top * 0.09 + rim * (0.04 + 0.12 * lit)) * Luma(s.color.rgb);
 
-    color = mix(color, _NightGlow.rgb, _NightGlow.a * _Night) + s.emission;
+    color = mix(color, _NightGlow.rgb, _NightGlow.a * Darkness()) + s.emission;
     WriteOpaque(color, s.normal, vDepth, vInstance.x, s.outline);
 #ifdef HAS_TRANSPARENT
     outColor.a = s.color.a;
