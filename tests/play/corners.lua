@@ -657,6 +657,41 @@ end, 4)
 let_go()
 shot "past-the-open-door"
 
+-- Walking in under a stall's awning with the view tilted steeply down, the edge of the awning came between the camera
+-- and her a step before the camera dipped under it, pressing it onto her head. Each walk runs from out in the square
+-- to under the awning, in the stall's own x and z, with the view turned from her way and tilted so.
+local COMFORTABLE = 1.5 -- metres from her head
+local UNDER_THE_AWNING = {
+    { "from the front", { 0, 3.5 }, { 0, 1.2 }, 0, 55 },
+    { "from the front, seen from the side", { 0, 3.5 }, { 0, 1.2 }, 90, 45 },
+    { "from behind", { 1.2, -3.5 }, { 0.9, -0.9 }, 0, 55 },
+    { "from behind, seen from the side", { 1.2, -3.5 }, { 0.9, -0.9 }, 270, 45 },
+}
+
+step "walking in under the stalls' awnings with the view tilted steeply, the camera keeps her whole at a comfortable distance"
+for s, stall in ipairs(STALLS) do
+    for _, walk in ipairs(UNDER_THE_AWNING) do
+        local where = ("walking in under stall %d's awning %s"):format(s, walk[1])
+        local from, to = in_stall(stall, STALL_YAWS[s], walk[2][1], walk[2][2]),
+            in_stall(stall, STALL_YAWS[s], walk[3][1], walk[3][2])
+        start_from { hour = 10, position = from }
+        turn_camera(math.deg(math.atan(to[1] - from[1], to[3] - from[3])) + walk[4])
+        tilt_camera(walk[5])
+        zoom_camera(4.5)
+        steer_to(to)
+        wait_until("her under the awning " .. where, function()
+            local view, me = camera(), player()
+            expect(view.frames_player, "the player to be in the picture " .. where)
+            local near = distance(view, { me.x, me.y + 1.5, me.z })
+            expect(near > COMFORTABLE, ("the camera to keep %.1f m from her head %s, but it came within %.2f m"):format(
+                COMFORTABLE, where, near))
+            return flat_distance(me, to) < 0.3
+        end, 4)
+        let_go()
+        if s == 1 and walk[5] > 50 then shot("under-the-awning-" .. walk[1]:gsub("[^%w]+", "-")) end
+    end
+end
+
 -- A continued game showed its first pictures as the world's first frames left it: her at the world's start, a lamp right
 -- before the lens splitting the screen, or someone who had stood in the way hanging over her as a ghost.
 step "continued right behind a lamp, the very first picture of her is clear"

@@ -281,6 +281,10 @@ void my_Cam::UpdateTransform(float deltaTime) {
         rotation = tilt * rotation;
         lastUp = rotationSpace->Up();
     }
+    // The followed point moves first, so that the rise is measured from where the camera will orbit: measured from
+    // where it was, the edge of an awning that she walks in under was met a step late, and the camera was pressed in
+    // onto her head before it dipped.
+    if (target) MoveFollowedPoint(easing);
     if (target) rotation = SwungUp(rotation, easing);
     if (target) Follow(easing);
     if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
@@ -300,13 +304,16 @@ Vec3 my_Cam::UpdateFocus(float deltaTime) {
     return Lerp(followed, dualFocus->Position(), 0.5f);
 }
 
-void my_Cam::Follow(float deltaTime) {
+void my_Cam::MoveFollowedPoint(float deltaTime) {
     const Vec3 sharedFocus = UpdateFocus(deltaTime);
     const float catchUp = followSpeed * deltaTime;
     const bool lags = smoothFollow && Time::Now() - createdAt >= kSettlingSeconds;
     smoothPosition =
         lags ? Lerp(smoothPosition, dualFocus ? sharedFocus : target->Position(), catchUp) : target->Position();
     target_Offset = Lerp(target_Offset, offset, catchUp);
+}
+
+void my_Cam::Follow(float deltaTime) {
     distance = MoveTowards(distance, distanceTarget, zoomSpeed * deltaTime);
 
     Vec3 centre = smoothPosition + rotation * target_Offset;

@@ -148,6 +148,7 @@ private:
     void Turn(Vec2 degrees, float maxPitch);
     void Zoom();
     Vec3 UpdateFocus(float deltaTime);
+    void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
     Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
