@@ -71,13 +71,15 @@ cat >"$save" <<'SAVE'
 SAVE
 
 until xdotool getmouselocation >/dev/null; do sleep 0.2; done
-# The rules' own log tells when she is free, paused or in the bag.
-env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LANG=C "$1/mirelo" --data-dir "$folder/data" --debug-log \
+# The rules' own log tells when she is free, paused or in the bag. No sound driver, as on a machine without a sound
+# card: the game must play on in silence.
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none LANG=C "$1/mirelo" --data-dir "$folder/data" --debug-log \
     >"$log" 2>&1 &
 game=$!
 
 until_it_holds "the window shows" focus_window
 until_it_holds "she is in play" continue_into_play 2
+logged "Playing without sound" || { echo "the game did not say it plays without sound" && false; }
 walk 3
 xdotool key Escape
 until_it_holds "the game is paused" logged 'Paused'
