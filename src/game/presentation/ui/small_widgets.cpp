@@ -47,7 +47,9 @@ bool WindowInFrontCovers(const Rect& part) {
 
 void GivesWayToWindows::OnLateFrame() {
     const auto covered = [](const UiRect* part) { return part && WindowInFrontCovers(part->ScreenRect()); };
-    Owner().Require<CanvasGroup>().alpha = covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : 1;
+    const bool partGone = alongWith && !alongWith->Visible();
+    Owner().Require<CanvasGroup>().alpha =
+        partGone || covered(&Owner().Require<UiRect>()) || covered(alongWith.Get()) ? 0 : 1;
 }
 
 namespace {
@@ -63,7 +65,8 @@ void NoticeColumn::OnLateFrame() {
     const float scale = box.GetCanvas()->Scale();
     const Vec2 home = under->LocalToScreen(gap);
     const Vec2 size = glm::max(box.Size(), room) * scale;
-    if (WindowInFrontCovers({home - Vec2(0, size.y), size}))
+    // Under a part faded out, as the creator fades the HUD to show her, they would hang over her face.
+    if (!under->Visible() || WindowInFrontCovers({home - Vec2(0, size.y), size}))
         StandInCorner(box, scale);
     else
         StandAtHome(box, home);
@@ -86,8 +89,10 @@ void NoticeColumn::StandInCorner(UiRect& box, float scale) {
     box.pivot = Anchor::BottomLeft;
     const Vec2 corner = cornerMargin * scale;
     box.screenPosition = corner;
+    // The whole row, as last laid out, so that a second notice does not run in under the window.
+    const Vec2 row(std::max(box.Size().x, room.x), room.y);
     float shrink = 1;
-    while (shrink > kSmallestNotices && WindowInFrontCovers({corner, room * scale * shrink})) shrink -= kShrinkStep;
+    while (shrink > kSmallestNotices && WindowInFrontCovers({corner, row * scale * shrink})) shrink -= kShrinkStep;
     Owner().SetLocalScale(shrink);
 }
 

@@ -29,13 +29,14 @@ class GivesWayToWindows : public Component {
 public:
     void OnLateFrame() override;
 
-    /// Another part that it goes with, as a purse's change goes with the purse, even where the window misses it.
+    /// Another part that it goes with, as a purse's change goes with the purse, even where the window misses it, and
+    /// whenever that part is faded out.
     Ref<UiRect> alongWith;
 };
 
 /// Hangs a column of notices below a part of the HUD, such as the clock's corner. While a window in front would cover
-/// it there, the notices stand in a row in the screen's bottom left corner instead, below the window, and shrink if the
-/// window leaves too little room.
+/// it there, or that part is faded out, the notices stand in a row in the screen's bottom left corner instead, below
+/// any window, and shrink if the window leaves too little room.
 class NoticeColumn : public Component {
 public:
     void OnLateFrame() override;

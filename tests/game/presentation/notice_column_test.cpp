@@ -1,0 +1,64 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/presentation/ui/small_widgets.h"
+#include "support/ui_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr Vec2 kCornerMargin{16, 16};
+
+/// A HUD with a clock's corner at the top left, and over it a column of notices hung below that corner, with a money
+/// line that goes with it, as the world's HUD has.
+class NoticeColumnTest : public UiTest {
+protected:
+    NoticeColumnTest() {
+        SceneObject& hud = kit::Layer(NewObject("HUD"), 0);
+        group = hud.Add<CanvasGroup>();
+        corner = kit::Box(kit::Panel(hud, "Corner", {300, 120})).Pin(Anchor::TopLeft, {20, -20});
+
+        SceneObject& layer = kit::Layer(NewObject("Pop-ups"), 1);
+        SceneObject& column = kit::Column(layer, "Notices");
+        kit::Panel(column, "Notice", {420, 100});
+        auto& notices = column.Add<NoticeColumn>();
+        notices.under = corner;
+        notices.gap = {8, -28};
+        notices.room = {420, 150};
+        notices.cornerMargin = kCornerMargin;
+        this->column = kit::Box(column);
+
+        SceneObject& change = kit::Panel(layer, "Money Change", {80, 40});
+        kit::Box(change).Pin(Anchor::TopLeft, {340, -60});
+        money = change.Add<CanvasGroup>();
+        change.Add<GivesWayToWindows>().alongWith = corner;
+        RunFrames(3);
+    }
+
+    Ref<CanvasGroup> group, money;
+    Ref<UiRect> corner, column;
+};
+
+TEST_F(NoticeColumnTest, HangsBelowTheCornerAndStandsInTheScreensCornerWhileTheHudIsFadedOut) {
+    const auto standsBelowTheCorner = [&] {
+        const Rect notices = column->ScreenRect(), clock = corner->ScreenRect();
+        return notices.Max().y <= clock.min.y && notices.min.x < clock.Max().x && notices.min.y > 300;
+    };
+    EXPECT_TRUE(standsBelowTheCorner());
+    EXPECT_EQ(money->alpha, 1);
+
+    // As the creator fades the HUD to show her on its stage, at the left of the screen.
+    group->alpha = 0;
+    RunFrames(3);
+    const float scale = column->GetCanvas()->Scale();
+    EXPECT_NEAR(column->ScreenRect().min.x, kCornerMargin.x * scale, 1) << "in the bottom left corner";
+    EXPECT_NEAR(column->ScreenRect().min.y, kCornerMargin.y * scale, 1);
+    EXPECT_EQ(money->alpha, 0) << "the change of a purse that is not seen tells of nothing";
+
+    group->alpha = 1;
+    RunFrames(3);
+    EXPECT_TRUE(standsBelowTheCorner());
+    EXPECT_EQ(money->alpha, 1);
+}
+
+}  // namespace
+}  // namespace mirelo
