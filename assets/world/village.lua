@@ -190,7 +190,9 @@ for _, name in ipairs { "general", "potion", "flower", "oliver", "clothes" } do
     spot_beside(key .. ".front", shop, 0, shop.walk_in and 4.5 or 2.8, 0)
 end
 
-for i, place in ipairs { { 1.85, .5 }, { 1.85, 2 }, { -1.85, .5 }, { -1.85, 2 } } do
+-- The plinths stand further from the produce shelves than from each other, well wider apart than she is: the way between
+-- them and a shelf is a path, not a notch to be caught in.
+for i, place in ipairs { { 1.3, .5 }, { 1.3, 2 }, { -1.3, .5 }, { -1.3, 2 } } do
     spot_beside("shop.general.display." .. i, plan.shops.general, place[1], place[2], 0)
 end
 for i, place in ipairs { { 1.75, .2, -15 }, { 1.75, 1.9, -15 }, { -1.7, .2, 15 }, { -1.7, 1.9, 15 } } do

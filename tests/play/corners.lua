@@ -130,6 +130,37 @@ wait(1.5)
 let_go()
 expect(flat_distance(player(), SACK) > 0.45, "the player to stand at the sack, not in it")
 
+-- By each produce shelf two plinths stand; she walks into the gap where the three meet from every way in, and out
+-- again every way, sprinting or not.
+step "between the general store's produce shelves and plinths she is never pinned"
+local function go(place, reach, what)
+    wait_until(what, function()
+        steer_to(place)
+        return flat_distance(player(), place) < reach
+    end, 4)
+    let_go()
+    wait(0.3)
+end
+for _, side in ipairs { -1, 1 } do
+    local function across(metres) return -74 + side * metres end
+    local gap, ways = { 292.25, GROUND, across(2.15) }, {
+        { 290.6, GROUND, across(2.15) }, -- along the shelf from the counter
+        { 293.9, GROUND, across(2.15) }, -- along the shelf from the street
+        { 292.25, GROUND, across(0.5) }, -- from the middle of the room, between the plinths
+    }
+    for i, way in ipairs(ways) do
+        start_from { hour = 10, position = { way[1], GROUND + 0.05, way[3] } }
+        go(gap, 0.3, "her to walk into the gap from way " .. i)
+        for j, out in ipairs(ways) do
+            if j % 2 == 1 then hold "Speed" end
+            go(out, 0.4, "her to get out of the gap by way " .. j)
+            release "Speed"
+            go(gap, 0.3, "her to walk back into the gap")
+        end
+    end
+end
+shot "produce-gap"
+
 step "a trunk right beside the player fades rather than fill the view"
 start_from { hour = 10, position = { 297.9, GROUND + 0.1, -46.5 } }
 tilt_camera(20)
