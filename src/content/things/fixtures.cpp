@@ -91,27 +91,27 @@ void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float heig
 
 }  // namespace
 
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
-    // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
-    // along than out, so that a keyboard's few degrees off straight still find the opening.
-    constexpr float kReachMetres = 0.45f;
-    constexpr float kStandOutMetres = 0.3f;
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, GuidePeak outside) {
+    // The peak by default stands further along than out, so that a keyboard's few degrees off straight still find the
+    // opening.
+    constexpr GuidePeak kInside;
     constexpr float kHeightMetres = 1.2f;
     constexpr float kSunkMetres = 0.4f;  // into the wall, leaving no lip
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
     // pushing into it at a slant, slides on over it rather than stopping against a steep face.
     constexpr float kFarSideDegrees = 15;
-    const float farSide = kStandOutMetres / std::tan(Radians(kFarSideDegrees));
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
     // its width, and slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
+            const GuidePeak peak = face > 0 ? outside : kInside;
+            const float farSide = peak.outMetres / std::tan(Radians(kFarSideDegrees));
             const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
-            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
-            AddSlope(guides, corner, peak, outwards, kHeightMetres, 0);
-            AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
+            const Vec3 top = corner + kRight * (away * peak.alongMetres) + outwards * peak.outMetres;
+            AddSlope(guides, corner, top, outwards, kHeightMetres, 0);
+            AddSlope(guides, top, corner + kRight * (away * (peak.alongMetres + farSide)), outwards, kHeightMetres,
                      kSunkMetres);
         }
     }
