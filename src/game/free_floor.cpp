@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/pick_up_item.h"
 #include "game/layers.h"
 
 namespace mirelo {
@@ -61,6 +62,27 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
             return floor->point;
         }
     return std::nullopt;
+}
+
+Vec3 OutOfFurniture(ShutIn who) {
+    constexpr float kAnkleMetres = 0.1f;    // a rug underfoot leaves her be
+    constexpr float kStrideMetres = 0.35f;  // a piece this close ahead is in her way
+    constexpr float kWayOnMetres = 1.2f;    // clear ahead of where she is put
+    const Bounds above{who.body.min + kUp * kAnkleMetres, who.body.max};
+    const LayerMask pieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
+    Physics& physics = Use<Physics>();
+    auto taken = physics.OverlapBox(above.Center(), above.Size() * 0.5f, {}, pieces);
+    if (taken.empty())
+        taken = physics.OverlapBox(above.Center() + Normalized(Flat(who.ahead)) * kStrideMetres, above.Size() * 0.5f,
+                                   {}, pieces);
+    if (taken.empty()) return who.feet;
+    const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
+    const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
+    who.wayOnMetres = kWayOnMetres;
+    if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
+    // Somewhere she can step out of is better than staying where she is.
+    who.wayOnMetres = 0;
+    return FreeFloorBeside(piece, who).value_or(who.feet);
 }
 
 }  // namespace mirelo

@@ -27,4 +27,8 @@ struct ShutIn {
 /// ahead first, so that one who walks on as they face can.
 std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who);
 
+/// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture, pressed
+/// against it or facing it close up, as in a gateway; then beside it, with room to walk on if there is any.
+Vec3 OutOfFurniture(ShutIn who);
+
 }  // namespace mirelo

@@ -83,6 +83,26 @@ walk_to { 308, 48.5, -60 }
 take_potion "Teleport to Cafe"
 expect(flat_distance(player(), { 308, 48.58, -49.94 }) < 0.5, "the player is at the door")
 
+-- Right before the door, the chair stands where she lands and in her way in.
+step "the teleport lands her beside a chair standing on the doormat, with the way in clear"
+local DOOR, BEFORE_DOOR, INDOORS = { 308, 48.58, -49.94 }, { 308, 48.58, -49.6 }, -47.5
+start_from { position = LAWN, records = bag_records({ "Flower Chair" }, every_potion()) }
+start_decorating()
+place_piece("Flower", "Flower Chair", BEFORE_DOOR)
+stop_decorating()
+local chair = pieces_named("Flower Chair")[1]
+expect(flat_distance(chair, BEFORE_DOOR) < 0.3, "the chair stands before the door")
+walk_to { 308, 48.5, -60 }
+turn_camera(0)
+use_item "Teleport to Cafe Potion"
+wait_until("her to land at the door", function() return flat_distance(player(), DOOR) < 1.5 end, 2)
+expect(flat_distance(player(), chair) > 0.45, "her beside the chair, not in it")
+wait_until_free()
+move(0, 1)
+wait_until("her to walk straight in", function() return player().z > INDOORS end, 4)
+let_go()
+shot "potion-teleport-beside-chair"
+
 step "the sheep floats, and can be ridden home"
 start_from { position = { 300, 48.6, -106 }, records = every_potion() }
 spray("Floaty", "Dumpling")

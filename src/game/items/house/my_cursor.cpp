@@ -68,30 +68,12 @@ void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& mat
     }
 }
 
-/// The cursor passes through furniture, and she must not come back inside a piece, pressed against it or facing it
-/// close up, as in a gateway: beside it instead, on the side where the camera looks first, with room to walk on.
+/// The cursor passes through furniture, and she must not come back inside a piece: beside it instead, on the side
+/// where the camera looks first.
 Vec3 FreeToWalk(const char_controller& player) {
-    constexpr float kAnkleMetres = 0.1f;    // a rug underfoot leaves her be
-    constexpr float kStrideMetres = 0.35f;  // a piece this close ahead is in her way
-    constexpr float kWayOnMetres = 1.2f;    // clear ahead of where she is put
-    const Vec3 feet = player.Owner().Position();
     const Camera* camera = Camera::Main();
-    ShutIn who{feet, BodyBox(*player.playerCapsule), camera ? camera->Owner().Forward() : player.Owner().Forward()};
-    const Bounds above{who.body.min + kUp * kAnkleMetres, who.body.max};
-    const LayerMask pieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
-    Physics& physics = Use<Physics>();
-    auto taken = physics.OverlapBox(above.Center(), above.Size() * 0.5f, {}, pieces);
-    if (taken.empty())
-        taken = physics.OverlapBox(above.Center() + Normalized(Flat(who.ahead)) * kStrideMetres, above.Size() * 0.5f,
-                                   {}, pieces);
-    if (taken.empty()) return feet;
-    const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
-    const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
-    who.wayOnMetres = kWayOnMetres;
-    if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
-    // Somewhere she can step out of is better than staying where she is.
-    who.wayOnMetres = 0;
-    return FreeFloorBeside(piece, who).value_or(feet);
+    return OutOfFurniture({player.Owner().Position(), BodyBox(*player.playerCapsule),
+                           camera ? camera->Owner().Forward() : player.Owner().Forward()});
 }
 
 /// With her back to the camera, so that walking forward takes her straight on rather than round towards the view.

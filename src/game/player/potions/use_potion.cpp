@@ -6,6 +6,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/meshes/deformers.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/animals/kitty_ai.h"
@@ -16,6 +17,7 @@
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/face/texture_combine.h"
+#include "game/free_floor.h"
 #include "game/items/item_database.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -149,18 +151,24 @@ void UsePotion::BroomStick() {
 
 void UsePotion::TeleportPlayer() {
     player->ClearUseObject();
-    const Vec3 leap = kCafeDoor - Owner().Position();
+    const Vec3 from = Owner().Position();
+    Vec3 landing = kCafeDoor;
     if (player->Riding() || player->MountingOrDismounting()) {
         const SceneObject& mount = player->m_Rider->Montura->Owner();
         // A ball's origin is its middle.
         const auto* ball = mount.Get<RollerController>();
         mount.Require<AnimalMotor>().Teleport(kCafeDoor + kUp * (ball ? ball->groundCheckDistance : 0));
     } else {
+        // A piece of hers may stand on the doormat: she lands beside it rather than inside it.
         Owner().SetPosition(kCafeDoor);
+        const Camera* camera = Camera::Main();
+        landing = OutOfFurniture(
+            {kCafeDoor, BodyBox(*player->playerCapsule), camera ? camera->Owner().Forward() : Owner().Forward()});
+        Owner().SetPosition(landing);
     }
     // Left behind, it would be flung across the village by its pull.
-    if (currentFloaty) currentFloaty->m_Animal->Teleport(currentFloaty->Owner().Position() + leap);
-    MireloGlobal::cam()->SkipSmooth(kCafeDoor);
+    if (currentFloaty) currentFloaty->m_Animal->Teleport(currentFloaty->Owner().Position() + landing - from);
+    MireloGlobal::cam()->SkipSmooth(landing);
 }
 
 // The player's looks
