@@ -213,6 +213,25 @@ for _, way in ipairs {
 end
 shot "doorway"
 
+-- Her skirt and her face reach this far past her middle, and the case's frame is as high as her head.
+local REACH = 0.29
+step "she stops at the display case with her face and skirt out of it"
+for _, way in ipairs { { 309.5, -45, 312, -45 }, { 312.3, -45, 310, -45 }, { 311.2, -43.3, 311.2, -47 }, { 309.8, -43.6, 312, -46 } } do
+    start_from { hour = 10, position = { way[1], 48.6, way[2] } }
+    local case, nearest = find("Kitchen/Display Case/Glow").box, math.huge
+    for _ = 1, 2 * FRAMES_PER_SECOND do
+        steer_to { way[3], 48.5, way[4] }
+        frames(1)
+        local me = player()
+        local x = math.max(case.min.x - me.x, me.x - case.max.x, 0)
+        local z = math.max(case.min.z - me.z, me.z - case.max.z, 0)
+        nearest = math.min(nearest, math.sqrt(x * x + z * z))
+    end
+    let_go()
+    expect(nearest > REACH, "her to stop " .. REACH .. " m from the case, not " .. nearest)
+end
+shot "display-case"
+
 try_camera "follow"
 
 step "choose the automatic camera"
