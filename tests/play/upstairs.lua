@@ -9,6 +9,7 @@ local BY_FRONT_WALL, BY_WEST_WALL, MIDDLE = { 306.5, UPPER, -46.8 }, { 303.4, UP
 local LAMP, BY_THE_LAMP = { 302.7, UPPER, -44.5 }, { 303.25, UPPER, -44.85 }
 local BESIDE_THE_BED = { 302.55, UPPER, -42.55 }
 local TOP_TREADS = { 304.0, UPPER, -39.35 } -- level with the floor, between the newel and the landing
+local HEAD_MAT = { 303.05, UPPER, -39.55 }
 local LONGEST_CATCH = 0.45 -- seconds at under half a metre a second, as she turns a post's side
 
 -- Holds the stick towards a place, aimed afresh each frame as a player steers, until `arrived` or the time is up;
@@ -93,6 +94,16 @@ look(0, 40, 7)
 wait(0.5)
 expect_equal(veils_of("House/Furniture/"), 0, "faded furniture beside her")
 shot "5-beside-the-bed"
+
+step "from the room, the way down shows past the banister's end"
+walk_to(MIDDLE, 0.4, 15)
+look_towards(HEAD_MAT)
+tilt_camera(35)
+zoom_camera(6)
+wait(0.5)
+local mat = on_screen(HEAD_MAT)
+expect(mat and mat.ahead > 0 and mat.x > 0 and mat.y > 0, "the mat at the head of the stairs in the picture")
+shot "9-the-way-down"
 
 step "a floor lamp between the camera and the player fades"
 walk_to(BY_THE_LAMP, 0.15, 15)

@@ -155,6 +155,13 @@ local rail_from = STAIR_FOOT + (OPEN_STEPS + .5) * STEP_RUN
 local rail_height = RISE * (OPEN_STEPS + 1) + .05
 local rail_top = RISE * (RISERS - 1.5) + .05
 local climb = climb_end - STAIR_FOOT
+-- A runner down the stairs, and a mat at their head that the room sees past the banister's end, so that the way down
+-- reads at a glance from upstairs.
+local RUNNER_W, RUNNER, MAT = .8, "f2a3bb", { stair_end + .65, STOREY + FLOOR, STAIR_Z + .2 }
+local function mat_layer(radius, lift, color)
+    return s.decal(circle(radius, 24), { at = { MAT[1], MAT[2] + lift, MAT[3] }, rot = { -90, 0, 0 }, scale = { .85, 1.1, 1 },
+        color = color })
+end
 local slope_length = sqrt(climb ^ 2 + STOREY ^ 2)
 local slope = climb / slope_length
 
@@ -216,6 +223,8 @@ s.model "cafe" { lods = { .35 },
             return group { at = { x, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i),
                 quad { STEP_RUN, STAIR_W, at = { 0, top, 0 }, rot = { -90, 0, 0 } },
                 i <= RISERS and quad { STAIR_W, RISE, at = { -STEP_RUN / 2, top - RISE / 2, 0 }, rot = -90 },
+                quad { STEP_RUN, RUNNER_W, at = { 0, top + .004, 0 }, rot = { -90, 0, 0 }, color = RUNNER },
+                i <= RISERS and quad { RUNNER_W, RISE, at = { -STEP_RUN / 2 - .004, top - RISE / 2, 0 }, rot = -90, color = RUNNER },
                 quad { STEP_RUN, top, at = { 0, top / 2, STAIR_W / 2 } },
             }
         end),
@@ -252,6 +261,8 @@ s.model "cafe" { lods = { .35 },
     part "Upstairs" {
         part "UpperFloor" {
             slab(-X, X, well_edge, Z), slab(-X, STAIR_FOOT, -Z, well_edge), slab(stair_end, X, -Z, well_edge),
+            group { glow = s.indoors / 2, mat_layer(.75, .006, "white"), mat_layer(.67, .009, RUNNER),
+                group { at = { MAT[1], MAT[2] + .012, MAT[3] }, rot = { -90, 90, 0 }, scale = .65, s.paw "white" } },
             banister(vec(STAIR_FOOT, STOREY, well_edge + .05), vec(newel_x, STOREY, well_edge + .05), 9),
             -- The gallery's own guard, as high as the flight's.
             s.solid { newel_x - STAIR_FOOT, 2, .1, on = { (STAIR_FOOT + newel_x) / 2, STOREY + FLOOR, well_edge + .05 } },
