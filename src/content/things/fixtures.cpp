@@ -113,6 +113,16 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, GuidePeak 
             AddSlope(guides, corner, top, outwards, kHeightMetres, 0);
             AddSlope(guides, top, corner + kRight * (away * (peak.alongMetres + farSide)), outwards, kHeightMetres,
                      kSunkMetres);
+            // The hollow behind the slopes is filled half as far out as their peak: the nooks left cannot hold her,
+            // so that she put down at the wall, as from the furniture cursor, is pushed out in front.
+            const float half = peak.outMetres / 2, sunk = wallDepth / 2;  // into the wall, not through it
+            const float from = peak.alongMetres / 2, to = peak.alongMetres + farSide / 2;
+            SceneObject& fill =
+                guides.AddChild("Fill", corner + kRight * (away * (from + to) / 2) + outwards * ((half - sunk) / 2));
+            fill.layer = layer::kPlayerBlocker;
+            auto& box = fill.Add<BoxCollider>();
+            box.size = {to - from, kHeightMetres, half + sunk};
+            box.center = kUp * (kHeightMetres / 2);
         }
     }
 }

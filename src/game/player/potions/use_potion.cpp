@@ -19,6 +19,7 @@
 #include "game/creator/face/texture_combine.h"
 #include "game/free_floor.h"
 #include "game/items/item_database.h"
+#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/potions/potion_id.h"
@@ -162,8 +163,10 @@ void UsePotion::TeleportPlayer() {
         // A piece of hers may stand on the doormat: she lands beside it rather than inside it.
         Owner().SetPosition(kCafeDoor);
         const Camera* camera = Camera::Main();
-        landing = OutOfFurniture(
-            {kCafeDoor, BodyBox(*player->playerCapsule), camera ? camera->Owner().Forward() : Owner().Forward()});
+        landing = StandingRoom({.feet = kCafeDoor,
+                                .body = BodyBox(*player->playerCapsule),
+                                .ahead = camera ? camera->Owner().Forward() : Owner().Forward(),
+                                .blockers = MaskOf(layer::kPlayerBlocker)});
         Owner().SetPosition(landing);
     }
     // Left behind, it would be flung across the village by its pull.
