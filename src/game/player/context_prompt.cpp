@@ -154,8 +154,7 @@ void ContextPrompt::OnTriggerStay(Collider& other) {
 
 void ContextPrompt::Consider(Collider& other) {
     const std::optional<Offer> offer = OfferOf(other.Owner());
-    // Her reach for things is longer than for a talk: someone is greeted only close by.
-    if (!offer || (offer->talk && Length(WayTo(other)) > kTalkReachMetres)) return;
+    if (!offer) return;
     const float cost = ReachCost(other);
     if (cost >= chosenCost) return;
     chosenCost = cost;
