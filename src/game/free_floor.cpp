@@ -21,9 +21,11 @@ constexpr float kOnMeshMetres = 0.3f;
 constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
 
 /// Nothing solid in the body's path for that far ahead.
-bool WayOnIsClear(Vec3 middle, Vec3 half, Vec3 ahead, float metres, LayerMask solid) {
+bool WayOnIsClear(Vec3 middle, Vec3 half, Vec3 ahead, float metres) {
     const Vec3 path{half.x, half.y, half.z + metres / 2};
-    return Use<Physics>().OverlapBox(middle + ahead * (metres / 2), path, LookRotation(ahead), solid).empty();
+    return Use<Physics>()
+        .OverlapBox(middle + ahead * (metres / 2), path, LookRotation(ahead), kSolid | MaskOf(layer::kDoor))
+        .empty();
 }
 
 }  // namespace
@@ -43,7 +45,6 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
     const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
     const float lift = middle.y - who.feet.y;
     const Vec3 ahead = Normalized(Flat(who.ahead));
-    const LayerMask solid = kSolid | MaskOf(layer::kDoor) | who.blockers;
     for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
         for (int turn = 0; turn < kOutDirections; ++turn) {
             // Ahead first, then to either side in turn.
@@ -54,8 +55,8 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
                 std::abs(floor->point.y - who.feet.y) > kOutStepMetres)
                 continue;
             const Vec3 there = floor->point + kUp * lift;
-            if (!physics.OverlapBox(there, half, {}, solid).empty()) continue;
-            if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres, solid)) continue;
+            if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
+            if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
             return floor->point;
@@ -63,7 +64,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
     return std::nullopt;
 }
 
-Vec3 StandingRoom(ShutIn who) {
+Vec3 OutOfFurniture(ShutIn who) {
     constexpr float kAnkleMetres = 0.1f;    // a rug underfoot leaves her be
     constexpr float kStrideMetres = 0.35f;  // a piece this close ahead is in her way
     constexpr float kWayOnMetres = 1.2f;    // clear ahead of where she is put
@@ -74,10 +75,6 @@ Vec3 StandingRoom(ShutIn who) {
     if (taken.empty())
         taken = physics.OverlapBox(above.Center() + Normalized(Flat(who.ahead)) * kStrideMetres, above.Size() * 0.5f,
                                    {}, pieces);
-    // Within her round, which a wall she only touches stays out of.
-    constexpr float kInsideShare = 0.7f;
-    const Vec3 within{above.Size().x * kInsideShare / 2, above.Size().y / 2, above.Size().z * kInsideShare / 2};
-    if (taken.empty()) taken = physics.OverlapBox(above.Center(), within, {}, kSolid | who.blockers);
     if (taken.empty()) return who.feet;
     const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
     const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();

@@ -4,7 +4,6 @@
 
 #include "engine/math/math.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/layer_mask.h"
 
 namespace mirelo {
 
@@ -22,8 +21,6 @@ struct ShutIn {
     AreaMask areas = kAllAreas;
     /// Room wanted ahead of the spot as well, so that one who walks on is not stopped at once.
     float wayOnMetres = 0;
-    /// Unseen walls that stop this one as well as what is drawn, such as those that keep in the player.
-    LayerMask blockers = 0;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;
@@ -31,8 +28,7 @@ struct ShutIn {
 std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who);
 
 /// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture, pressed
-/// against it or facing it close up, as in a gateway, or inside anything else solid; then beside it, with room to
-/// walk on if there is any.
-Vec3 StandingRoom(ShutIn who);
+/// against it or facing it close up, as in a gateway; then beside it, with room to walk on if there is any.
+Vec3 OutOfFurniture(ShutIn who);
 
 }  // namespace mirelo

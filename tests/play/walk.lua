@@ -190,17 +190,12 @@ walk_to { 308, 48.5, -44 }
 wait(3)
 expect_near(opening(), 0, 5, "the door's opening")
 
-step "walking at the wall beside the doorway leads her through"
+step "walking at the wall just beside the doorway leads her through"
 -- Just past either jamb, heading straight in or straight out. She comes up to the start along the way she will go, as
 -- one lining up on the door does, rather than turning on the spot there and setting off on a curve.
 for _, way in ipairs {
     { from = { 309.05, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end },
     { from = { 306.95, 48.5, -45.5 }, towards = -70, through = function() return player().z < -49.1 end },
-    -- From the yard, further along the wall, as far as the potted shrubs that end the hedge either side: a longer
-    -- slide along the slope to the door.
-    { from = { 309.85, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end, seconds = 6 },
-    { from = { 310.15, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end, seconds = 6 },
-    { from = { 305.85, 48.5, -52.5 }, towards = -30, through = function() return player().z > -47.6 end, seconds = 6 },
 } do
     local back = way.towards > way.from[3] and -1.5 or 1.5
     walk_to { way.from[1], 48.5, way.from[3] + back }
@@ -208,7 +203,7 @@ for _, way in ipairs {
     wait(2)
     look_towards { way.from[1], 48.5, way.towards }
     steer_to { way.from[1], 48.5, way.towards }
-    wait_until("the player through the doorway", way.through, way.seconds or 4)
+    wait_until("the player through the doorway", way.through, 4)
     let_go()
 end
 shot "doorway"

@@ -91,38 +91,28 @@ void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float heig
 
 }  // namespace
 
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, GuidePeak outside) {
-    // The peak by default stands further along than out, so that a keyboard's few degrees off straight still find the
-    // opening.
-    constexpr GuidePeak kInside;
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
+    // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
+    // along than out, so that a keyboard's few degrees off straight still find the opening.
+    constexpr float kReachMetres = 0.45f;
+    constexpr float kStandOutMetres = 0.3f;
     constexpr float kHeightMetres = 1.2f;
     constexpr float kSunkMetres = 0.4f;  // into the wall, leaving no lip
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
     // pushing into it at a slant, slides on over it rather than stopping against a steep face.
     constexpr float kFarSideDegrees = 15;
+    const float farSide = kStandOutMetres / std::tan(Radians(kFarSideDegrees));
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
     // its width, and slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
-            const GuidePeak peak = face > 0 ? outside : kInside;
-            const float farSide = peak.outMetres / std::tan(Radians(kFarSideDegrees));
             const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
-            const Vec3 top = corner + kRight * (away * peak.alongMetres) + outwards * peak.outMetres;
-            AddSlope(guides, corner, top, outwards, kHeightMetres, 0);
-            AddSlope(guides, top, corner + kRight * (away * (peak.alongMetres + farSide)), outwards, kHeightMetres,
+            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
+            AddSlope(guides, corner, peak, outwards, kHeightMetres, 0);
+            AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
                      kSunkMetres);
-            // The hollow behind the slopes is filled half as far out as their peak: the nooks left cannot hold her,
-            // so that she put down at the wall, as from the furniture cursor, is pushed out in front.
-            const float half = peak.outMetres / 2, sunk = wallDepth / 2;  // into the wall, not through it
-            const float from = peak.alongMetres / 2, to = peak.alongMetres + farSide / 2;
-            SceneObject& fill =
-                guides.AddChild("Fill", corner + kRight * (away * (from + to) / 2) + outwards * ((half - sunk) / 2));
-            fill.layer = layer::kPlayerBlocker;
-            auto& box = fill.Add<BoxCollider>();
-            box.size = {to - from, kHeightMetres, half + sunk};
-            box.center = kUp * (kHeightMetres / 2);
         }
     }
 }

@@ -25,16 +25,9 @@ Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
 /// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does.
 SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
 
-/// Where a doorway guide stands furthest from the wall: metres along it from the jamb, and out from its face.
-struct GuidePeak {
-    float alongMetres = 0.45f;
-    float outMetres = 0.3f;
-};
-
 /// Unseen slopes at the jambs of a doorway hung from `hinge`, in a wall `wallDepth` thick, so that the player who walks
 /// at the wall just beside the opening, or slides along it towards the opening, slides in rather than stopping.
-/// `outside` may reach further, to meet what stands by the door, so that no stretch of wall is left to be stopped at.
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, GuidePeak outside = {});
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth);
 
 /// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size);

@@ -35,10 +35,7 @@ namespace mirelo {
 namespace {
 
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
-constexpr float kCafeWallMetres = 0.25f;  // thick, as the model builds it
-// Outside, the slopes run on to the potted shrubs either side of the door, 2.5 m from its middle, and end inside
-// them: walking at the wall anywhere between a jamb and its pot leads in, and no nook is left beside a pot.
-constexpr GuidePeak kCafeOutsideGuide{1.65f, 0.45f};
+constexpr float kCafeWallMetres = 0.25f;    // thick, as the model builds it
 constexpr float kHomePointerMetres = 3.2f;  // over the doorway
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
@@ -194,7 +191,7 @@ void AddBenchSeats(Scene& scene) {
 Doorway& AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
     AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
-    AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres, kCafeOutsideGuide);
+    AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres);
     auto& doorway = hinge.Add<Doorway>();
     doorway.size = kCafeDoorSize;
     doorway.wallDepth = kCafeWallMetres;

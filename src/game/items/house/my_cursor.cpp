@@ -68,14 +68,12 @@ void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& mat
     }
 }
 
-/// The cursor passes through furniture and goes up to walls, and she must not come back inside a piece or a wall:
-/// beside it instead, on the side where the camera looks first.
+/// The cursor passes through furniture, and she must not come back inside a piece: beside it instead, on the side
+/// where the camera looks first.
 Vec3 FreeToWalk(const char_controller& player) {
     const Camera* camera = Camera::Main();
-    return StandingRoom({.feet = player.Owner().Position(),
-                         .body = BodyBox(*player.playerCapsule),
-                         .ahead = camera ? camera->Owner().Forward() : player.Owner().Forward(),
-                         .blockers = MaskOf(layer::kPlayerBlocker)});
+    return OutOfFurniture({player.Owner().Position(), BodyBox(*player.playerCapsule),
+                           camera ? camera->Owner().Forward() : player.Owner().Forward()});
 }
 
 /// With her back to the camera, so that walking forward takes her straight on rather than round towards the view.

@@ -19,7 +19,6 @@
 #include "game/creator/face/texture_combine.h"
 #include "game/free_floor.h"
 #include "game/items/item_database.h"
-#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/potions/potion_id.h"
@@ -163,10 +162,8 @@ void UsePotion::TeleportPlayer() {
         // A piece of hers may stand on the doormat: she lands beside it rather than inside it.
         Owner().SetPosition(kCafeDoor);
         const Camera* camera = Camera::Main();
-        landing = StandingRoom({.feet = kCafeDoor,
-                                .body = BodyBox(*player->playerCapsule),
-                                .ahead = camera ? camera->Owner().Forward() : Owner().Forward(),
-                                .blockers = MaskOf(layer::kPlayerBlocker)});
+        landing = OutOfFurniture(
+            {kCafeDoor, BodyBox(*player->playerCapsule), camera ? camera->Owner().Forward() : Owner().Forward()});
         Owner().SetPosition(landing);
     }
     // Left behind, it would be flung across the village by its pull.
