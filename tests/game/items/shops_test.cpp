@@ -241,6 +241,12 @@ TEST_F(Shops, AMannequinWearsAHatOnItsHead) {
     EXPECT_TRUE(bag->getItemGameObjectByName(*ItemDatabase().getItemByName("Sun Hat")));
 }
 
+// Looks at the camera in every physics step, after the shop's own hook.
+struct HeldEachStep : Component {
+    void OnPhysicsStep() override { letGo = letGo || !MireloGlobal::cam()->freezeAngle; }
+    bool letGo = false;
+};
+
 TEST_F(Shops, AWalkInShopHoldsTheCameraOnlyWhileThePlayerIsInside) {
     auto& shop = *FindComponent<StoreInterior>();
     const Vec3 outside = player->Owner().Position();
@@ -248,6 +254,12 @@ TEST_F(Shops, AWalkInShopHoldsTheCameraOnlyWhileThePlayerIsInside) {
         player->Owner().SetPosition(inside ? shop.Owner().Position() + kUp * 0.1f : outside);
         RunSeconds(0.2f);
         EXPECT_EQ(MireloGlobal::cam()->freezeAngle, inside);
+        if (inside) {
+            auto& probe = player->Owner().Add<HeldEachStep>();
+            RunSeconds(0.5f);
+            EXPECT_FALSE(probe.letGo) << "the view let go of for a step while she stood inside";
+            Destroy(probe);
+        }
         EXPECT_EQ(shop.storeFront->shadows == ShadowCasting::ShadowsOnly, inside);
     }
 }

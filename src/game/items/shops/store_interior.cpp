@@ -35,15 +35,17 @@ void StoreInterior::BuyItem(StoreSlot& slot) {
 
 void StoreInterior::Inside(Collider& other) {
     if (other.Owner().tag != tag::kPlayer) return;
-    playerInStore = true;
+    playerInStore = seenThisStep = true;
     MireloGlobal::cam()->freezeAngle = true;
     MireloGlobal::cam()->manualRotation = camAngle->Rotation();
     MireloGlobal::cam()->manualSpeed = kShopTurnDegreesPerSecond;
     storeFront->shadows = ShadowCasting::ShadowsOnly;
 }
 
+// Stays are told after this hook, so the flag still holds the last step's. Let go only once a whole step passed
+// without her: letting go on every step turned the view back and forth while she crossed the shop.
 void StoreInterior::OnPhysicsStep() {
-    if (!std::exchange(playerInStore, false)) return;
+    if (std::exchange(seenThisStep, false) || !std::exchange(playerInStore, false)) return;
     MireloGlobal::cam()->freezeAngle = false;
     MireloGlobal::cam()->SetAngle();
     storeFront->shadows = ShadowCasting::On;

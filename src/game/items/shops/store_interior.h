@@ -31,6 +31,9 @@ public:
     std::vector<Ref<StoreSlot>> itemSpawnPoints;
     std::vector<int> itemIDs;  ///< the pool: neither on display nor sold
     bool playerInStore = false;
+
+private:
+    bool seenThisStep = false;
 };
 
 /// A spot of a walk-in shop that shows one item. Using it buys that.
