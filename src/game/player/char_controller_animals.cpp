@@ -7,6 +7,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal_manager.h"
@@ -21,6 +22,7 @@
 #include "game/animals/riding/rider.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/pick_up_item.h"
+#include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -39,6 +41,8 @@ constexpr float kMountReachMetres = 3;
 constexpr float kLookingWeight = 0.5f;
 // Over an animal's feet, its middle, which must be in the picture for the player to see it.
 constexpr float kAnimalMiddleMetres = 0.2f;
+// Her waist, from which the way to an animal is looked along.
+constexpr float kWaistMetres = 0.6f;
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 constexpr float kLiftTurnDegreesPerSecond = 900;
@@ -62,6 +66,13 @@ bool InView(const kitty_AI& animal) {
     if (!camera) return true;
     const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
     return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen));
+}
+
+/// A wall or a shut door between them would leave her pressed against it, her hand out to an animal beyond.
+bool NothingBetween(const SceneObject& player, const kitty_AI& animal) {
+    const Vec3 from = player.Position() + kUp * kWaistMetres;
+    const Vec3 to = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
+    return !Use<Physics>().Linecast(from, to, MaskOf(layer::kDefault, layer::kDoor));
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
@@ -359,7 +370,8 @@ kitty_AI* char_controller::AnimalToPet() const {
     kitty_AI* animal =
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
     if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || !InView(*animal)) return nullptr;
-    return std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres ? animal : nullptr;
+    const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
+    return sameStorey && NothingBetween(Owner(), *animal) ? animal : nullptr;
 }
 
 void char_controller::StartPetting() {

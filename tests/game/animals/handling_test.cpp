@@ -170,7 +170,7 @@ TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
     }
 }
 
-TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
+TEST_F(HandlingTest, OnlyAnAnimalInViewAndInTheOpenIsOfferedForPetting) {
     kitty_AI& cat = NewAnimal({0, 0, 3});
     AddManager();
     // Close behind her, where the picture is narrow, and everything within reach.
@@ -190,6 +190,14 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewIsOfferedForPetting) {
         RunFrames(2);
         EXPECT_EQ(player->AnimalToPet() == &cat, offered);
     }
+    // Seen from above over the wall of a room, but not to be walked up to.
+    cat.m_Animal->Teleport({0, 0, 3});
+    SceneObject& wall = AddBlock({0, 1.5f, 2}, {6, 3, 0.2f});
+    RunFrames(2);
+    EXPECT_EQ(player->AnimalToPet(), nullptr) << "behind a wall";
+    Destroy(wall);
+    RunFrames(2);
+    EXPECT_EQ(player->AnimalToPet(), &cat) << "with the wall gone";
 }
 
 // Wherever she could pet it, an animal within her arms' reach is offered to lift; she turns to it first.

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/kitchen/pieces.h"
 #include "content/things/carryables.h"
 #include "content/things/fixtures.h"
 #include "engine/animation/full_body_ik.h"
@@ -46,6 +47,23 @@ protected:
         EXPECT_EQ(player->m_Holding, &thing.Owner());
         EXPECT_FALSE(player->paused);
         return thing;
+    }
+
+    /// A piece of the kitchen's pantry, lifted overhead by the shrunken player.
+    PickupObject& CarryKitchenPiece() {
+        const float size = player->Owner().WorldScale().y;
+        PickupObject& piece = Build([&](SceneObject& object) {
+                                  object.SetLocalPose(Position() + Vec3(0, 0.2f, 0.6f) * size, Quat());
+                                  object.Add<BoxCollider>().size = Vec3(0.4f * size);
+                                  MakeCarryable(object);
+                                  object.tag = tag::kFood;
+                                  object.layer = layer::kIngredient;
+                              }).Require<PickupObject>();
+        RunFrames(4);
+        Tap(Grab);
+        RunSeconds(2);
+        EXPECT_EQ(player->m_Holding, &piece.Owner());
+        return piece;
     }
 
     std::vector<std::string> events;
@@ -125,29 +143,35 @@ TEST_F(Carrying, AThrownLoadFliesAndCanBeCaughtOrDestroyedAtOnce) {
     Carry(Way::Throw);
 }
 
-// The arc is all a player has to aim by, so the load must fly along it until it comes down to her feet.
+// The arc is all a player has to aim by, so the load must fly along it until it comes down to her feet: at full
+// size, and shrunk in the kitchen, where gravity is weaker and a piece's push is scaled to its size.
 TEST_F(Carrying, AThrownLoadFliesAlongTheDrawnArc) {
-    PickupObject& ball = Carry(Way::Throw, 30);
-    const SceneObject& arc = *player->throwLine;
-    const std::vector<Vec3> line = arc.Require<LineRenderer>().points;
-    const Mat4 arcSpace = arc.WorldMatrix();
-    const auto heightOfArc = [&line](float ahead) {
-        const auto after = std::ranges::find_if(line, [ahead](Vec3 point) { return point.z > ahead; });
-        if (after == line.begin() || after == line.end()) return std::optional<float>();
-        const Vec3 before = *(after - 1);
-        return std::optional(Lerp(before.y, after->y, (ahead - before.z) / (after->z - before.z)));
-    };
-    Tap(Grab);
-    int compared = 0;
-    for (int step = 0; step < 60; ++step) {
-        RunFrames(1);
-        const Vec3 load = Vec3(glm::inverse(arcSpace) * Vec4(ball.Owner().Position(), 1));
-        const std::optional<float> height = heightOfArc(load.z);
-        if (load.y < 0.3f || !height) continue;
-        EXPECT_NEAR(load.y, *height, 0.02f) << load.z << " m ahead";
-        ++compared;
+    for (const bool tiny : {false, true}) {
+        if (tiny) player->Owner().Require<TinyPlayer>().Smol();
+        PickupObject& load = tiny ? CarryKitchenPiece() : Carry(Way::Throw, 30);
+        const SceneObject& arc = *player->throwLine;
+        const std::vector<Vec3> line = arc.Require<LineRenderer>().points;
+        const Mat4 arcSpace = arc.WorldMatrix();
+        const auto heightOfArc = [&line](float ahead) {
+            const auto after = std::ranges::find_if(line, [ahead](Vec3 point) { return point.z > ahead; });
+            if (after == line.begin() || after == line.end()) return std::optional<float>();
+            const Vec3 before = *(after - 1);
+            return std::optional(Lerp(before.y, after->y, (ahead - before.z) / (after->z - before.z)));
+        };
+        Tap(Grab);
+        int compared = 0;
+        for (int step = 0; step < 60; ++step) {
+            RunFrames(1);
+            const Vec3 flown = Vec3(glm::inverse(arcSpace) * Vec4(load.Owner().Position(), 1));
+            const std::optional<float> height = heightOfArc(flown.z);
+            if (flown.y < 0.3f || !height) continue;
+            EXPECT_NEAR(flown.y, *height, 0.02f) << flown.z << " of her metres ahead, tiny " << tiny;
+            ++compared;
+        }
+        EXPECT_GT(compared, 20) << "tiny " << tiny;
+        Destroy(load.Owner());
+        RunSeconds(0.5f);
     }
-    EXPECT_GT(compared, 20);
 }
 
 /// A catch box that takes whatever flies into it, or nothing.
