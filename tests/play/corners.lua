@@ -377,15 +377,15 @@ expect(cleared_kiva, "Kiva, well before the player by the lens, to clear out of 
 wait(1)
 expect_equal(find("Kiva").opacity, 1, "Kiva to be solid again once the camera is past her")
 
--- Kiva stands right between the camera and her, and her talk prompt shows: about to be talked to, she fades only a
--- little, where another would fade to a ghost; once they talk, she is solid from the very first frame.
-step "the one she is about to talk to fades only a little, and is solid from the first frame of the talk"
+-- Kiva stands right between the camera and her, and her talk prompt shows: about to be talked to, she fades as far as
+-- anything else in the way would; once they talk, she is solid from the very first frame.
+step "the one she is about to talk to fades as anyone in the way does, and is solid from the first frame of the talk"
 start_from { hour = 12.3, position = { KIVA_AT_NOON[1], GROUND + 0.05, KIVA_AT_NOON[3] + 0.9 } }
 look_towards { KIVA_AT_NOON[1], GROUND, KIVA_AT_NOON[3] + 10 }
 wait_until("Kiva in reach to talk to", function() return talk_target() == "Kiva" end, 2)
-wait_until("Kiva between the camera and her to fade a little", function() return find("Kiva").opacity < 1 end, 2)
+wait_until("Kiva between the camera and her to fade", function() return find("Kiva").opacity < 1 end, 2)
 wait(0.5)
-expect(find("Kiva").opacity > 0.5, "Kiva, about to be talked to, to fade only a little, but she is at "
+expect(find("Kiva").opacity < 0.25, "Kiva, about to be talked to, to fade as far as a ghost, but she is at "
     .. find("Kiva").opacity)
 shot "about-to-talk-to-kiva"
 press "UISubmit"

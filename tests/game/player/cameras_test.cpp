@@ -1051,7 +1051,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
           Case{"talking to her, crowding the lens", 0.25f, 0.5f, 1, true},
           Case{"before her shoulder", 0.75f, 0.3f, 0.2f},
           Case{"offered a talk, before her shoulder", 0.75f, 0.3f, 1, false, false, true},
-          Case{"offered a talk, right before her", 0.75f, 0, 0.6f, false, false, true},
+          Case{"offered a talk, right before her", 0.75f, 0, 0.2f, false, false, true},
           Case{"offered a talk, crowding the lens", 0.25f, 0.5f, 0, false, false, true},
           Case{"before her, with another offered a talk", 0.75f, 0, 0.2f, false, false, false, true}}) {
         SCOPED_TRACE(stands.where);

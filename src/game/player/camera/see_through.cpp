@@ -634,8 +634,7 @@ void SeeThrough::FadeFigures() {
     for (Figure& one : crowd) {
         // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
         const float now = Time::RealNow();
-        const float ghost = one.offered ? offeredOpacity : leastOpacity;
-        const float goal = one.atLens ? 0 : now < one.hidUntil ? ghost : now < one.crowdedUntil ? 0 : 1;
+        const float goal = one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
         if (one.looks.empty()) {
             if (goal >= 1 || !one.object) continue;
             for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())

@@ -46,8 +46,8 @@ public:
     /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
     /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid.
     std::vector<Ref<SceneObject>> people;
-    /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade,
-    /// and standing right before her they fade only to `offeredOpacity`; crowding the lens, they still clear away.
+    /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade;
+    /// standing right before her, or crowding the lens, they fade or clear away as anyone else does.
     std::function<const SceneObject*()> offeredTalk;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
@@ -63,8 +63,8 @@ public:
     /// The layers that stop the camera. The camera rests against such a collider, so the thing need not clear away.
     LayerMask cameraStoppers = 0;
     Ref<SceneObject> player;
+    /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
-    float offeredOpacity = 0.6f;
     float fadeSeconds = 0.2f;
     /// Once a piece is solid again, its outline is inked in over this long rather than all at once.
     float inkSeconds = 0.15f;
