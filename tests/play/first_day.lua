@@ -227,6 +227,21 @@ wait_for_title()
 picture "title-again"
 continue_game()
 picture "next-morning"
+-- Whoever stands a few steps before the lens, as Kiva may on the path at this hour, clears out of the view rather than
+-- linger there as a ghost laid over her; passing through a ghost on the way takes a moment only.
+local ghostly = {}
+for _ = 1, 2 * FRAMES_PER_SECOND / 3 do
+    frames(3)
+    local view = camera()
+    local near = 2 / 3 * flat_distance(view, player())
+    for _, talk in ipairs(tagged "NPC") do
+        local someone = find(talk.parent)
+        local ghost = someone.opacity > 0.05 and someone.opacity < 0.95 and flat_distance(view, someone) < near
+        ghostly[someone.name] = ghost and (ghostly[someone.name] or 0) + 3 or 0
+        expect(ghostly[someone.name] < 0.3 * FRAMES_PER_SECOND,
+            someone.name .. ", a few steps before the lens, to clear out of the view, not stay a ghost over her")
+    end
+end
 expect_equal(sounds_started "fanfare", 0, "fanfares for what was done before")
 expect_equal(clock().day, day + 1, "the day")
 expect_equal(money(), was.money, "the purse")

@@ -596,12 +596,15 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         Bounds body;
         for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
             body.Include(renderer->WorldBounds());
-        // The one she is about to talk to is the one she looks at: only standing right before her do they fade, and
-        // then only a little.
+        // The one she is about to talk to is the one she looks at: only standing right before her do they fade. One
+        // who looms before the lens clears away whether or not they hide her, as a ghost so near is a pale figure
+        // laid over her.
         one.offered = Offered(one);
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
-        one.hides = one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets);
+        const bool looms = LoomsBeforeHer(body, eye);
+        one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
+        if (looms) one.hidUntil = 0;
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
