@@ -261,8 +261,10 @@ void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
         AddPart(pins->keepClearOf, part);
 }
 
-void AddHud(World& world) {
-    SceneObject& main = kit::Layer(world.scene.Add("HUD"), kit::Order::Hud);
+namespace {
+
+/// The HUD's canvas in front, and what drives the prompts and the beginner hints.
+ControlHUD& AddHudDrivers(World& world, SceneObject& main) {
     main.Add<CanvasGroup>();
     auto& control = main.Add<ControlHUD>();
     auto& prompts = main.Add<UIControlManager>();
@@ -272,14 +274,11 @@ void AddHud(World& world) {
     prompts.player = world.hub.m_Player;
     control.fadeTime = kBeginnerHintSeconds;
     driver.OnPlayBegan.Wire(control, &ControlHUD::FadeDefault);
+    return control;
+}
 
-    SceneObject& bottom = kit::Layer(world.scene.Add("Bottom HUD"), kit::Order::Hud);
-    control.bottomHUD = bottom.Require<Canvas>();
-    AddBottomHud(bottom, control, driver);
-
-    Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
-
-    // Whatever each device shows round the edges.
+/// Whatever each device shows round the edges, the bubbles over the world move aside for.
+void KeepMarkersClearOfControls(const World& world, const ControlHUD& control, const SceneObject& bottom) {
     const SceneObject& controls = bottom.Require("Play Controls");
     for (const char* part :
          {"Menu Prompts", "Prompts", "Keyboard/Beginner Hints", "Controller/Beginner Hints", "Touch Glass/Base"})
@@ -289,27 +288,47 @@ void AddHud(World& world) {
     // The offer to ride shows under her while the prompt over the animal may come down to it: the two stand apart.
     if (const SceneObject* ride = world.hub.m_Player ? world.hub.m_Player->mountText.Get() : nullptr)
         KeepPromptsClearOf(world.scene, *ride);
-    if (TimeDateManager* clock = world.hub.m_TimeDate) {
-        SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
-        corner.Add<CanvasGroup>();
-        corner.Add<GivesWayToWindows>();
-        KeepMarkersClearOf(world.scene, corner);
-        control.gameHUD = {AddClock(corner, *clock), AddPurse(corner, *clock)};
-        AddNewDayBanner(main, *clock);
-        if (NewItemDisplay* popUps = world.hub.m_newItem) {
-            SceneObject& change = popUps->moneyText->Owner();
-            KeepBeside(change, Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
-            // Beside a purse hidden by a shop, it would tell of nothing, half under the shop's edge.
-            change.Add<CanvasGroup>();
-            change.Add<GivesWayToWindows>().alongWith = corner.Require<UiRect>();
-            auto& column = popUps->Owner().Add<NoticeColumn>();
-            column.under = corner.Require<UiRect>();
-            column.gap = kNoticesBelowClock;
-            column.room = kNoticeRoom;
-            // As far in from the edges as the footer of a shop's prompts, which it stands level with.
-            column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
-        }
-    }
+}
+
+/// The change to her money stands beside the purse, and the notices of new things in a column under the clock.
+void PlaceItemNotices(NewItemDisplay& popUps, SceneObject& corner) {
+    SceneObject& change = popUps.moneyText->Owner();
+    KeepBeside(change, Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
+    // Beside a purse hidden by a shop, it would tell of nothing, half under the shop's edge.
+    change.Add<CanvasGroup>();
+    change.Add<GivesWayToWindows>().alongWith = corner.Require<UiRect>();
+    auto& column = popUps.Owner().Add<NoticeColumn>();
+    column.under = corner.Require<UiRect>();
+    column.gap = kNoticesBelowClock;
+    column.room = kNoticeRoom;
+    // As far in from the edges as the footer of a shop's prompts, which it stands level with.
+    column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
+}
+
+/// The clock and the purse in the top left corner, and the banner of each new day.
+void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDateManager& clock) {
+    SceneObject& corner = AddHintList(main, "Clock Corner", Anchor::TopLeft);
+    corner.Add<CanvasGroup>();
+    corner.Add<GivesWayToWindows>();
+    KeepMarkersClearOf(world.scene, corner);
+    control.gameHUD = {AddClock(corner, clock), AddPurse(corner, clock)};
+    AddNewDayBanner(main, clock);
+    if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
+}
+
+}  // namespace
+
+void AddHud(World& world) {
+    SceneObject& main = kit::Layer(world.scene.Add("HUD"), kit::Order::Hud);
+    ControlHUD& control = AddHudDrivers(world, main);
+
+    SceneObject& bottom = kit::Layer(world.scene.Add("Bottom HUD"), kit::Order::Hud);
+    control.bottomHUD = bottom.Require<Canvas>();
+    AddBottomHud(bottom, control, main.Require<HudDriver>());
+
+    Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
+    KeepMarkersClearOfControls(world, control, bottom);
+    if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);
 }
 
 }  // namespace mirelo

@@ -18,6 +18,91 @@ constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;  // pointer lengths
 constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
 constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
+constexpr float kPointingDown = -90;  // degrees on the screen, as a bubble rests over its thing
+
+/// Where a bubble rests, where its bob takes it this frame, and which way its pointer points.
+struct Pose {
+    Vec2 rest, bobbed;
+    float heading = kPointingDown;
+};
+
+/// What a bubble moves aside for this frame, and where it may go.
+struct Clearance {
+    std::vector<Rect> obstacles;
+    Rect room;
+    Vec2 habit;  // the way it moved aside last frame
+    Vec2 sway;   // as far as it bobs, each way
+};
+
+float HeadingTo(Vec3 tip, Vec2 from) {
+    return Degrees(std::atan2(tip.y - from.y, tip.x - from.x));
+}
+
+/// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
+Rect Reach(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec2 sway) {
+    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
+    // The pointer's picture hangs below the middle as it rests; turned, the box round it grows.
+    const UiRect& pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>();
+    const float turn = Radians(heading);
+    const Vec2 along(std::cos(turn), std::sin(turn));
+    const Vec2 middle = rest - along * pointer.anchoredPosition.y * scale;
+    const Vec2 half = pointer.Size() * scale / 2.0f;
+    const Vec2 across(std::abs(along.y) * half.x + std::abs(along.x) * half.y,
+                      std::abs(along.x) * half.x + std::abs(along.y) * half.y);
+    const Vec2 low = glm::min(rest - size / 2.0f, middle - across) - sway;
+    const Vec2 high = glm::max(rest + size / 2.0f, middle + across) + sway;
+    return {low, high - low};
+}
+
+/// How far a bubble resting at `from`, pointer and all, moves aside to keep clear.
+Vec2 ShiftClear(const SceneObject& bubble, float scale, Vec2 from, float heading, const Clearance& clear) {
+    return ClearingShift(Reach(bubble, scale, from, heading, clear.sway), clear.obstacles, clear.room, Vec2(1),
+                         clear.habit);
+}
+
+/// Over its thing, it rests a pointer's length above it and bobs up and down.
+Pose Hovering(Vec3 tip, float reach, float bob) {
+    Pose pose;
+    pose.rest = Vec2(tip) + Vec2(0, reach);
+    pose.bobbed = pose.rest + Vec2(0, bob);
+    return pose;
+}
+
+/// Off the screen, or too near its edge, it rests at the edge on the way to its thing and bobs in and out.
+Pose AtEdge(const Camera& camera, Vec3 point, float margin, float bob) {
+    Pose pose;
+    const Vec2 towards = camera.PixelRect().Center() + Normalized(Vec2(camera.Owner().WorldToLocal(point)));
+    pose.rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, pose.heading);
+    pose.bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, pose.heading);
+    return pose;
+}
+
+/// Moved aside, a bubble over its thing leaves it in sight: the top of it, and a pointer's length below.
+Rect AroundTip(Vec3 tip, float reach, float scale) {
+    const float side = kTipClearUnits * scale;
+    return {Vec2(tip) - Vec2(side, reach), {2 * side, reach + side}};
+}
+
+/// Over its thing, the bubble first moves aside as it rests; then its pointer turns to the thing, and so may reach
+/// back onto what it moved off, and it moves aside again for that. Returns the whole move.
+Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose, const Clearance& clear) {
+    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
+    const Rect resting{pose.rest - size / 2.0f - clear.sway, size + 2.0f * clear.sway};
+    Vec2 shift = ClearingShift(resting, clear.obstacles, clear.room, Vec2(1), clear.habit);
+    if (shift != Vec2(0)) {
+        pose.heading = HeadingTo(tip, pose.rest + shift);
+        shift += ShiftClear(bubble, scale, pose.rest + shift, pose.heading, clear);
+    }
+    pose.rest += shift;
+    pose.heading = HeadingTo(tip, pose.rest);
+    return shift;
+}
+
+void Show(SceneObject& bubble, Vec2 at, float heading, const Sprite& icon) {
+    bubble.Require<UiRect>().screenPosition = at;
+    bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
+    bubble.Require("Picture").Require<UiImage>().sprite = icon ? icon : "icons/paw";
+}
 
 }  // namespace
 
@@ -46,63 +131,27 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const float margin = reach * kEdgeMargins;
     const Rect screen = camera.PixelRect();
     const Vec3 tip = camera.WorldToScreen(marker.Point());
-    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
 
-    // Where it rests, and where it bobs to from there.
-    Vec2 rest = Vec2(tip) + Vec2(0, reach);
-    Vec2 bobbed = rest + Vec2(0, bob);
-    float heading = -90;
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(rest);
-    if (over) {
-        // Moved aside, it leaves what it points to in sight: the top of it, and a pointer's length below.
-        const float side = kTipClearUnits * scale;
-        obstacles.push_back({Vec2(tip) - Vec2(side, reach), {2 * side, reach + side}});
-    } else {
-        const Vec2 towards = screen.Center() + Normalized(Vec2(camera.Owner().WorldToLocal(marker.Point())));
-        rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, heading);
-        bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, heading);
-    }
-    // From where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of, pointer and
-    // all. Over its thing, the pointer turns to it once moved aside, and so may reach back onto what it moved off.
+    Pose pose = Hovering(tip, reach, bob);
+    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(pose.rest);
+    // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
-    const Rect room{screen.min - swaying, screen.size + 2.0f * swaying};
-    const Vec2 habit = Normalized(marker.bubbleMovedAside) * kHabitUnits * scale;
-    const auto clearing = [&](Vec2 from) {
-        return ClearingShift(Reach(bubble, from, heading, swaying), obstacles, room, Vec2(1), habit);
-    };
-    const auto pointTo = [&tip](Vec2 from) { return Degrees(std::atan2(tip.y - from.y, tip.x - from.x)); };
-    Vec2 shift =
-        over ? ClearingShift({rest - size / 2.0f - swaying, size + 2.0f * swaying}, obstacles, room, Vec2(1), habit)
-             : clearing(rest);
-    if (over && shift != Vec2(0)) {
-        heading = pointTo(rest + shift);
-        shift += clearing(rest + shift);
+    Clearance clear{VisibleAreas(keepClearOf, kBubbleClearance * scale),
+                    {screen.min - swaying, screen.size + 2.0f * swaying},
+                    Normalized(marker.bubbleMovedAside) * kHabitUnits * scale,
+                    swaying};
+    Vec2 shift;
+    if (over) {
+        clear.obstacles.push_back(AroundTip(tip, reach, scale));
+        shift = MoveAsideOver(bubble, scale, tip, pose, clear);
+    } else {
+        pose = AtEdge(camera, marker.Point(), margin, bob);
+        shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
+        pose.rest += shift;
     }
     marker.bubbleMovedAside = shift;
-    rest += shift;
-    if (over) heading = pointTo(rest);
-
-    bubble.Require<UiRect>().screenPosition = bobbed + shift;
-    bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
-    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
-    return Reach(bubble, rest, heading, swaying);
-}
-
-Rect OffScreenIndicator::Reach(const SceneObject& bubble, Vec2 rest, float heading, Vec2 sway) const {
-    const float scale = Owner().GetInParents<Canvas>()->Scale();
-    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
-    // The pointer's picture hangs below the middle as it rests; turned, the box round it grows.
-    const UiRect& pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>();
-    const float turn = Radians(heading);
-    const Vec2 along(std::cos(turn), std::sin(turn));
-    const Vec2 middle = rest - along * pointer.anchoredPosition.y * scale;
-    const Vec2 half = pointer.Size() * scale / 2.0f;
-    const Vec2 across(std::abs(along.y) * half.x + std::abs(along.x) * half.y,
-                      std::abs(along.x) * half.x + std::abs(along.y) * half.y);
-    const Vec2 low = glm::min(rest - size / 2.0f, middle - across) - sway;
-    const Vec2 high = glm::max(rest + size / 2.0f, middle + across) + sway;
-    return {low, high - low};
+    Show(bubble, pose.bobbed + shift, pose.heading, marker.icon);
+    return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
 }
 
 }  // namespace mirelo

@@ -29,8 +29,6 @@ public:
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all.
     Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const;
-    /// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
-    Rect Reach(const SceneObject& bubble, Vec2 rest, float heading, Vec2 sway) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };
