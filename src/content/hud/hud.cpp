@@ -100,6 +100,13 @@ SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
     return list;
 }
 
+/// How to turn the camera, where no button of the device's own says it.
+void AddLookHint(SceneObject& list, const char* glyph) {
+    SceneObject& look = kit::Pill(list, "Look");
+    kit::Icon(look, glyph, 50);
+    kit::Label(look, "Camera", 28);
+}
+
 /// How to get about, for the first moments of play.
 SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
@@ -110,9 +117,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
         kit::Hint(list, Do::CameraHorizontal, "Camera");
     } else {
         kit::MoveKeys(list, "Move");
-        SceneObject& look = kit::Pill(list, "Look");
-        kit::Icon(look, "glyphs/mouse_move", 50);
-        kit::Label(look, "Camera", 28);
+        AddLookHint(list, "glyphs/mouse_move");
     }
     AddHints(list, kMoveHints);
     return set;
@@ -122,9 +127,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
 void AddTouchLookHint(SceneObject& touch) {
     SceneObject& list = AddHintList(touch, "Beginner Hints", Anchor::Bottom);
     list.tag = "ModeDefault";
-    SceneObject& look = kit::Pill(list, "Look");
-    kit::Icon(look, "glyphs/touch_drag", 50);
-    kit::Label(look, "Camera", 28);
+    AddLookHint(list, "glyphs/touch_drag");
 }
 
 /// A picture laid over the sky, faded out until its weather comes.
