@@ -120,7 +120,7 @@ local change = ("-%d"):format(item("Cute Chair").price)
 expect(not sees(change), "the purse's change gives way to the shop, with the purse")
 close_screen()
 expect(sees(change), "the change beside the purse once the shop has gone")
-expect(sees "You have bought it already", "the list to own up to the purchase at once")
+expect(sees "You have one now", "the list to own up to the purchase at once")
 picture "after-shop"
 walk_to({ 308, FLOOR, -45.5 }, 0.4, 90)
 expect(not pointed_to "Malcolm", "no bubble back to Malcolm with a chair in the bag")

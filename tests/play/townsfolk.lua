@@ -250,7 +250,7 @@ local entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"]
 start_from { hour = 21.3, friends = { Malcolm = 5 }, quests = { ["Getting Started"] = { state = "active", entries = entries } } }
 wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
 expect(sees "sleep until morning", "advice for a shopper out late")
-expect(not sees "You have bought it already", "no word of a chair not yet bought")
+expect(not sees "You have one now", "no word of a chair not yet bought")
 expect(pointed_to "Malcolm", "a bubble to point to him")
 wait_until("Malcolm is home", function() return actor_field("Malcolm", "CurrentLocation") == "Malcolm's Tower" end, 90)
 wait_for_text("Buy a chair from Malcolm, at Malcolm's Tower", 1)
@@ -260,7 +260,7 @@ step "no night advice once the chair is bought"
 start_from { hour = 21.3, quests = { ["Getting Started"] = { state = "active", entries = entries } }, records = bag_records { "Basic Chair" } }
 wait_for_text("place it from your Bag", 30)
 expect(not sees "sleep until morning", "no advice to wait for a shop already used")
-expect(sees "You have bought it already", "the list to own up to the purchase")
+expect(sees "You have one now", "the list to own up to the purchase")
 
 -- A shopper who walks up to Malcolm's crates of produce, as to a stall's counter, can talk to him from there.
 step "Malcolm from his crates"
