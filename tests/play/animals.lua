@@ -103,6 +103,11 @@ turn_camera(player().yaw + 180)
 wait(0.5)
 expect(sees_label(PET), "Pet once the cat is in the picture")
 
+step "a cat she stands a comfortable step from, facing it, is offered to pick up"
+for _, metres in ipairs { 0.7, 0.5 } do
+    expect_equal(offered_from(CAT, metres), CAT, ("what is offered %.1f m from the cat"):format(metres))
+end
+
 step "it hangs limp and calm in the arms, and drops nothing"
 expect_sound("cat_call", function() pick_up(CAT) end)
 expect_equal(player().holding, CAT, "what the player holds")

@@ -8,6 +8,12 @@ end
 
 local function watch_from(degrees) turn_camera(player().yaw + degrees) end
 
+step "a bell she stands a comfortable step from, facing it, is offered"
+start_from { position = { 308, 48.52, -52.5 }, hour = 12 }
+for _, metres in ipairs { 0.7, 0.5 } do
+    expect_equal(offered_from("Hand Bell", metres), "Hand Bell", ("what is offered %.1f m from the bell"):format(metres))
+end
+
 step "pick up the bell"
 start_from { position = { 308, 48.52, -52.5 }, hour = 12 }
 zoom_camera(3.5)

@@ -6,6 +6,9 @@ step "opening the book"
 expect(pointed_to "Cookbook", "an arrow leads a newcomer to the book")
 look_towards "Kitchen Counter"
 shot "kitchen"
+for _, metres in ipairs { 0.7, 0.5 } do
+    expect_equal(offered_from("Cookbook", metres), "Cookbook", ("what is offered %.1f m from the book"):format(metres))
+end
 open_cookbook()
 expect(sees("Cookie", "Cookbook Screen") and sees "Not made yet", "the book lists the cookie as new")
 expect(not sees "Pizza", "other recipes have to be bought")
@@ -62,6 +65,12 @@ face { here.x - side[1], here.y, here.z - side[2] }
 wait_until("the prompt offers the milk", function() return player().target == "Milk Jar" end, 0.5)
 expect(sees "Pick up", "the prompt shows")
 shot "beside_the_milk"
+walk_to(start, 0.03)
+
+step "a jar she stands a comfortable step from, facing it, is offered"
+for _, metres in ipairs { 0.7, 0.5 } do
+    expect_equal(offered_from("Flour Jar", metres), "Flour Jar", ("what is offered %.1f m from the flour"):format(metres))
+end
 walk_to(start, 0.03)
 bake_cookies(true, true)
 shot "results"

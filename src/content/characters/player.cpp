@@ -39,8 +39,12 @@ namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
-constexpr float kHairMetres = 0.12f;   // above the body's height, for the prompts to keep clear of
-constexpr float kPromptMetres = 0.3f;  // of the grab prompt over what it names
+constexpr float kHairMetres = 0.12f;    // above the body's height, for the prompts to keep clear of
+constexpr float kPromptMetres = 0.3f;   // of the grab prompt over what it names
+constexpr float kReachAheadMetres = 1;  // from her middle to the front of what the grab button reaches
+constexpr float kReachRadius = 0.6f;
+// Where she greets someone standing before her: closer than she reaches for things.
+const ContextPrompt::Sense kTalkReach{.middle = {0, 0.5f, 0.27f}, .radius = 0.5f, .height = 1.8f};
 constexpr float kPace = 1.25f;
 constexpr float kThrowNewtons = 220;
 /// Above the brow and forward, clear of the face: as high as the short arms reach past the big head.
@@ -173,8 +177,12 @@ SceneObject& AddSense(SceneObject& root, const char* name, Vec3 position, float 
 }
 
 void AddSenses(SceneObject& root) {
+    // A thing a step ahead, or at her elbow, looks within reach from behind her: she need not press against it.
     // Low, so that it rises only as far as the top of what it names.
-    AddSense(root, "Reach", {0, 0.5f, 0.27f}, 0.5f, 1.8f).Add<ContextPrompt>().worldOffset = kUp * kPromptMetres;
+    auto& prompt =
+        AddSense(root, "Reach", {0, 0.5f, kReachAheadMetres - kReachRadius}, kReachRadius, 1.8f).Add<ContextPrompt>();
+    prompt.worldOffset = kUp * kPromptMetres;
+    prompt.talkReach = kTalkReach;
     AddDoorPusher(root);
 }
 

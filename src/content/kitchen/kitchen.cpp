@@ -63,8 +63,7 @@ constexpr float kWorldPieceScale = 0.36f;
 // Pieces on the counter stand a hand's width apart; a tenth of the full-size reach would miss one right beside the
 // player. Tiny, she reaches evenly round her, as far as a player seeing her from above takes for "beside": a jar's
 // width of counter between them. The nearest, counted with what she faces first, still wins.
-constexpr float kTinyReachGrowth = 2.4f;
-constexpr float kTinyReachBack = 0.27f;  // metres at full size, that the reach's middle moves towards her
+constexpr float kTinyReachRadius = 1.2f;  // her own metres, from her middle
 constexpr int kFruitPerPlant = 4;
 
 SceneObject& AddFitting(SceneObject& kitchen, std::string name, std::string_view model, Vec3 place) {
@@ -102,8 +101,9 @@ void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
 void WidenReachWhenTiny(TinyPlayer& tiny) {
     auto& reach = tiny.Owner().Require("Reach").Require<CapsuleCollider>();
     tiny.OnResized.Wire(reach, [&reach, full = reach.radius, middle = reach.center](bool small) {
-        reach.radius = small ? full * kTinyReachGrowth : full;
-        reach.center = small ? middle - kForward * kTinyReachBack : middle;
+        reach.radius = small ? kTinyReachRadius : full;
+        // Back from ahead of her to her middle.
+        reach.center = small ? middle - kForward * reach.Owner().LocalPosition().z : middle;
         reach.Refresh();
     });
 }

@@ -149,7 +149,24 @@ SceneObject* ContextPrompt::TalkOffer() const {
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {
+    if (other.Owner().tag == tag::kNpc && !InTalkReach(other)) return;
     Consider(other);
+}
+
+bool ContextPrompt::InTalkReach(const Collider& other) const {
+    if (!talkReach) return true;
+    const SceneObject& her = player->Owner();
+    const Vec3 half = kUp * std::max(talkReach->height / 2 - talkReach->radius, 0.0f);
+    const Vec3 low = her.LocalToWorld(talkReach->middle - half);
+    const Vec3 high = her.LocalToWorld(talkReach->middle + half);
+    const auto onSpine = [&](Vec3 point) {
+        const Vec3 spine = high - low;
+        const float along = Dot(spine, spine) > 0 ? Clamp01(Dot(point - low, spine) / Dot(spine, spine)) : 0;
+        return low + spine * along;
+    };
+    // Its nearest point to where on her spine it is nearest.
+    const Vec3 touch = other.ClosestPoint(onSpine(other.WorldBounds().Center()));
+    return Distance(touch, onSpine(touch)) <= talkReach->radius * her.WorldScale().y;
 }
 
 void ContextPrompt::Consider(Collider& other) {

@@ -26,6 +26,13 @@ public:
         bool forAnimal = false;  ///< the animal in the player's arms is to use it
     };
 
+    /// An upright capsule of the player's own space, in her metres.
+    struct Sense {
+        Vec3 middle;
+        float radius = 0;
+        float height = 0;  ///< from tip to tip
+    };
+
     /// The talk prompt's words for someone whose name it does not give.
     static constexpr const char* kTalkLabel = "Talk";
 
@@ -57,6 +64,8 @@ public:
     /// A thing right behind the player counts as 1 + this many times as far as one straight ahead; one beside, 1 +
     /// half.
     float turnCost = 3;
+    /// Someone to talk to in the trigger is greeted only within this, when it is set: her reach for things is longer.
+    std::optional<Sense> talkReach;
     /// What was offered in the last step seems this much nearer, so that two things about as near do not take turns.
     float keepShare = 0.8f;
 
@@ -71,6 +80,7 @@ private:
     void OfferAnimalRoundHer();
     void OfferTalkRoundHer();
     Vec3 WayTo(const Collider& other) const;
+    bool InTalkReach(const Collider& other) const;
     float ReachCost(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;

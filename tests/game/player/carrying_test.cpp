@@ -342,6 +342,41 @@ TEST_F(Carrying, ThePromptOffersWhatThePlayerFacesAndNamesIt) {
     }
 }
 
+// Seen from above, a thing a step ahead or a hand's width from her side looks within reach, so it is.
+TEST_F(Carrying, WhatIsAStepAheadOrBesideHerIsOfferedAndLifted) {
+    for (const auto& [where, middle] :
+         {std::pair{"a step ahead", Vec3(0, 0.1f, 0.9f)}, {"beside her", Vec3(0.62f, 0.1f, 0.15f)}}) {
+        SCOPED_TRACE(where);
+        SceneObject& ball = Build([&](SceneObject& object) {
+            object.SetLocalPosition(Position() + middle);
+            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.2f), .name = "Ball"});
+            object.Require<Rigidbody>().isKinematic = true;
+        });
+        RunFrames(4);
+        EXPECT_EQ(player->prompt->currentTarget, &ball);
+        Tap(Grab);
+        RunSeconds(2);
+        EXPECT_EQ(player->m_Holding, &ball);
+        Destroy(ball);
+        RunSeconds(0.5f);
+    }
+}
+
+// Her reach for things is longer than for a talk: someone before her is greeted only as close as ever.
+TEST_F(Carrying, SomeoneAheadIsGreetedOnlyWithinTalkingReach) {
+    SceneObject& someone = Build([&](SceneObject& object) {
+        object.tag = tag::kNpc;
+        auto& reach = object.Add<SphereCollider>();
+        reach.isTrigger = true;
+        reach.radius = 1;
+    });
+    for (const auto& [ahead, greeted] : {std::pair{1.9f, false}, {1.7f, true}}) {
+        someone.SetLocalPosition(Position() + Vec3(0, 0.5f, ahead));
+        RunFrames(4);
+        EXPECT_EQ(player->prompt->currentTalk == &someone, greeted) << ahead << " m ahead";
+    }
+}
+
 // Beside a villager the grab button only greets; shrunk on the counter she talks to nobody, so it lifts and throws.
 TEST_F(Carrying, SomeoneCloseByTakesTheGrabButtonOnlyAtFullSize) {
     Build([&](SceneObject& object) {

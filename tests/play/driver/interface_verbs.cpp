@@ -421,12 +421,18 @@ Value BoxTable(Rect box) {
     return Value::Table({{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
 }
 
+/// The box in the world round all that a thing and what it holds draw.
+Bounds DrawnBounds(const Value& thing) {
+    Bounds drawn;
+    for (const Renderer* renderer : RequireThing(thing).GetAllInChildren<Renderer>())
+        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
+    if (drawn.Empty()) throw std::runtime_error("nothing of " + thing.Text() + " is drawn");
+    return drawn;
+}
+
 /// The pixels round all that a thing and what it holds draw.
 Value DrawnBox(Play&, const Value& args) {
-    Bounds drawn;
-    for (const Renderer* renderer : RequireThing(args[0]).GetAllInChildren<Renderer>())
-        if (renderer->ActiveAndEnabled()) drawn.Include(renderer->WorldBounds());
-    if (drawn.Empty()) throw std::runtime_error("nothing of " + args[0].Text() + " is drawn");
+    const Bounds drawn = DrawnBounds(args[0]);
     Vec2 low(kInfinity), high(-kInfinity);
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
@@ -455,6 +461,11 @@ const Verbs kVerbs{
     {"screen_box",
      [](Play&, const Value& args) { return BoxTable(RequireThing(args[0]).Require<UiRect>().ScreenRect()); }},
     {"drawn_box", DrawnBox},
+    {"drawn_bounds",
+     [](Play&, const Value& args) {
+         const Bounds drawn = DrawnBounds(args[0]);
+         return Value::Table({{"min", drawn.min}, {"max", drawn.max}});
+     }},
     {"on_screen",
      [](Play&, const Value& args) -> Value {
          const Vec3 pixel = Camera::Main()->WorldToScreen(PlaceOf(args[0]));

@@ -26,6 +26,25 @@ function pick_up(thing)
     wait(1)
 end
 
+local HER_RADIUS = 0.24  -- metres of her own size, from her middle to her front
+
+-- Stands with `metres` of her own size between her front and the near side of what the thing draws, facing it, and
+-- tells what the prompt offers there.
+function offered_from(thing, metres)
+    local box, here, size = drawn_bounds(thing), player(), find("Player").scale
+    local middle = { x = (box.min.x + box.max.x) / 2, z = (box.min.z + box.max.z) / 2 }
+    local half = { x = (box.max.x - box.min.x) / 2, z = (box.max.z - box.min.z) / 2 }
+    local way = { x = here.x - middle.x, z = here.z - middle.z }
+    local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+    way.x, way.z = way.x / length, way.z / length
+    local to_side = math.min(half.x / math.max(math.abs(way.x), 1e-3), half.z / math.max(math.abs(way.z), 1e-3))
+    local out = to_side + (HER_RADIUS + metres) * size
+    walk_to({ middle.x + way.x * out, here.y, middle.z + way.z * out }, 0.03 * size)
+    face(thing)
+    wait(0.3)
+    return player().target
+end
+
 function put_down()
     press "Store"
     wait_until("the hands are empty", function() return not player().holding end, 2)
