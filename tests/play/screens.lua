@@ -115,6 +115,13 @@ local function box_round(parts)
     return box
 end
 
+-- The cat strolls on now and then: she walks up to it again, and looks once it has stopped.
+local function by_the_cat()
+    if player().target ~= "Marmalade" then approach "Marmalade" end
+    wait_until("Marmalade stops", function() return animal("Marmalade").speed < 0.05 end, 20)
+    if player().target ~= "Marmalade" then approach "Marmalade" end
+end
+
 -- A prompt over something in reach leaves the player and the animal that it names to be seen.
 local function look_at_pick_up_prompt()
     start_from { position = { 310, 48.58, -57 } }
@@ -122,6 +129,7 @@ local function look_at_pick_up_prompt()
     local PLAYER = { "Player/Head", "Player/Chest", "Player/Hips", "Player/HandL", "Player/HandR" }
     local CAT = { "Marmalade", "Marmalade/HeadTop", "Marmalade/Back" }
     look("pick-up", nil, function(size)
+        by_the_cat()
         local prompt = screen_box "Context Prompts/Grab Prompt"
         expect(not boxes_overlap(prompt, box_round(PLAYER)), "the prompt to leave the player to be seen " .. size)
         expect(not boxes_overlap(prompt, box_round(CAT)), "the prompt to leave the cat to be seen " .. size)

@@ -196,6 +196,9 @@ float YawOf(Vec3 direction) {
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return Stepped(current, target, maxStep);
 }
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
+    return Stepped(current, target, maxStep);
+}
 
 Vec3 TurnTowards(Vec3 current, Vec3 target, float maxDegrees) {
     return TurnTowards(Quat(), FromToRotation(current, target), maxDegrees) * current;

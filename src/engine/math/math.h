@@ -129,6 +129,7 @@ float Angle(Vec3 a, Vec3 b);
 /// The heading of a direction: 0 forward, 90 right.
 float YawOf(Vec3 direction);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 /// Turns a direction by at most `maxDegrees`, keeping its length.
 Vec3 TurnTowards(Vec3 current, Vec3 target, float maxDegrees);
 

@@ -85,14 +85,23 @@ function expect_prompt_beside(thing)
         end
     end
     -- On touch it is a button, not to jump from under a finger: it goes where the thing goes on the screen, and an
-    -- animal's breath moves it a hair.
+    -- animal's breath moves it a hair. Its label or the window changing size finds it a new place once.
     local seen, steady = on_screen(thing), (screen.top - screen.bottom) / 150
+    local resized = false
     for _ = 1, 8 do
         frames(6)
-        local now, moved = screen_box(GRAB_PROMPT), on_screen(thing)
+        local now, moved, window = screen_box(GRAB_PROMPT), on_screen(thing), screen_box "HUD"
         local jump = math.max(math.abs(now.left - prompt.left - (moved.x - seen.x)),
             math.abs(now.bottom - prompt.bottom - (moved.y - seen.y)))
-        expect(jump < steady, ("the prompt to keep still beside the %s, not to jump %.1f pixels"):format(name, jump))
+        local new_size = math.abs((now.right - now.left) - (prompt.right - prompt.left)) > 0.5
+            or math.abs((now.top - now.bottom) - (prompt.top - prompt.bottom)) > 0.5
+            or window.right ~= screen.right or window.top ~= screen.top
+        if new_size and not resized then
+            -- Measured afresh from there, so that a drift before or after it still tells.
+            resized, prompt, seen, screen = true, now, moved, window
+        else
+            expect(jump < steady, ("the prompt to keep still beside the %s, not to jump %.1f pixels"):format(name, jump))
+        end
     end
 end
 

@@ -28,6 +28,8 @@ constexpr float kHabitUnits = 24;
 constexpr float kSettleUnitsPerSecond = 4;
 // Canvas units that what creeps into its place may push it before it looks for another place.
 constexpr float kNudgeUnits = 8;
+// How fast a shown element moves to a better place close by, in canvas units a second.
+constexpr float kRelaxUnitsPerSecond = 16;
 // A figure drawn less opaque than this is fading out of the way of the camera.
 constexpr float kSolidAlpha = 0.99f;
 
@@ -131,10 +133,7 @@ void UIFollowTransform::SetTransform(SceneObject* target) {
     if (selfEnable) Owner().SetActive(target != nullptr);
     if (selfEnable && !target) return;
     if (target != WorldTransform.Get()) {
-        sideTaken = {};
-        besideTarget.reset();
-        held.reset();
-        shownAt.reset();
+        ForgetHeldPlace();
         // Shown afresh, or for something else, it may read differently: its place is found for its size now.
         if (Owner().Get<UiRect>() && Owner().ActiveInHierarchy()) Use<UiSystem>().UpdateLayout();
     }
@@ -216,6 +215,26 @@ Rect UIFollowTransform::HeldTarget(const Rect& target, Vec2 pixel, float gap) {
     return {min, Vec2(pixel.x + held->right, pixel.y + held->top) - min};
 }
 
+void UIFollowTransform::ForgetHeldPlace() {
+    sideTaken = {};
+    besideTarget.reset();
+    held.reset();
+    shownAt.reset();
+}
+
+void UIFollowTransform::ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen) {
+    constexpr float kSamePixels = 0.5f;  // layout rounding, not a new size
+    const bool resized =
+        glm::any(glm::greaterThan(glm::abs(size - heldSize), Vec2(kSamePixels))) || screen != heldScreen;
+    // The side it went to is kept, at the new size, so that it shows on the same side of what it names.
+    if (resized && heldSize.y > 0) sideTaken *= size.y / heldSize.y;
+    heldSize = size;
+    heldScreen = screen;
+    if (!resized) return;
+    held.reset();
+    shownAt.reset();
+}
+
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
     if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
@@ -238,6 +257,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const Vec2 size = rect->ScreenRect().size;
     const Rect box{pixel - rect->pivot * size, size};
     const Vec2 screen(Use<Screen>().size);
+    ForgetHeldPlaceOnResize(size, screen);
     const float habitUnits = kHabitUnits * scale;
     const auto clearFrom = [&](Vec2 start, Vec2 taken) {
         const Rect moved{box.min + start, box.size};
@@ -267,8 +287,16 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     // place opening up, as a card going round to the other side, is no reason to jump.
     const float nudge = kNudgeUnits * scale;
     if (shownAt)
-        if (const auto kept = NudgeClear({box.min + *shownAt, box.size}, obstacles, {{}, screen}, nudge))
-            if (Length(*shownAt + *kept - shift) > nudge) shift = *shownAt + *kept, besideTarget = wasBeside;
+        if (const auto kept = NudgeClear({box.min + *shownAt, box.size}, obstacles, {{}, screen}, nudge)) {
+            const Vec2 stay = *shownAt + *kept;
+            // A better place close by is taken gently, so that it goes along with its thing meanwhile.
+            const Vec2 toward = MoveTowards(stay, shift, kRelaxUnitsPerSecond * scale * Time::Delta());
+            const bool clear = NudgeClear({box.min + toward, box.size}, obstacles, {{}, screen}, 0).has_value();
+            if (Length(stay - shift) > nudge)
+                shift = stay, besideTarget = wasBeside;
+            else if (clear)
+                shift = toward;
+        }
     sideTaken = *besideTarget ? shift : shift - lift;
     return *(shownAt = shift);
 }

@@ -105,6 +105,9 @@ private:
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
+    /// Forgets where it was held when its label or the window changes size: the old place is no guide to the new.
+    void ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen);
+    void ForgetHeldPlace();
     /// The target's box with its top and sides held as they settle.
     Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
@@ -116,6 +119,7 @@ private:
         float left = 0, right = 0, top = 0;
     };
     std::optional<Edges> held;
+    Vec2 heldSize, heldScreen;      // pixels, of the element and the window while it was held
     Ref<SceneObject> partOf, part;  // the target whose `overPart` was last looked for, and what was found
 };
 
