@@ -129,6 +129,8 @@ public:
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
     kitty_AI* AnimalToPet() const;
+    /// No wall or shut door stands between her and the animal.
+    bool NothingBetween(const kitty_AI& animal) const;
     Toy* EquippedToy() const;
     bool Riding() const;
     bool Mounted() const;

@@ -68,13 +68,6 @@ bool InView(const kitty_AI& animal) {
     return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen));
 }
 
-/// A wall or a shut door between them would leave her pressed against it, her hand out to an animal beyond.
-bool NothingBetween(const SceneObject& player, const kitty_AI& animal) {
-    const Vec3 from = player.Position() + kUp * kWaistMetres;
-    const Vec3 to = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
-    return !Use<Physics>().Linecast(from, to, MaskOf(layer::kDefault, layer::kDoor));
-}
-
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
 void ShareHat(const SceneObject& player, kitty_AI& animal, bool onHead) {
     auto* clothes = player.Get<ClothesManager>();
@@ -371,7 +364,14 @@ kitty_AI* char_controller::AnimalToPet() const {
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
     if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || !InView(*animal)) return nullptr;
     const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
-    return sameStorey && NothingBetween(Owner(), *animal) ? animal : nullptr;
+    return sameStorey && NothingBetween(*animal) ? animal : nullptr;
+}
+
+// A wall or a shut door between them would leave her pressed against it, her hand out to an animal beyond.
+bool char_controller::NothingBetween(const kitty_AI& animal) const {
+    const Vec3 from = Owner().Position() + kUp * kWaistMetres;
+    const Vec3 to = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
+    return !Use<Physics>().Linecast(from, to, MaskOf(layer::kDefault, layer::kDoor));
 }
 
 void char_controller::StartPetting() {

@@ -226,8 +226,8 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thing) const {
     const kitty_AI* animal = thing.Get<kitty_AI>();
-    // One on the player's own head is taken down with another button.
-    if (!animal || &thing == player->m_Stored_1) return {};
+    // One on the player's own head is taken down with another button; one beyond a wall is not to be reached.
+    if (!animal || &thing == player->m_Stored_1 || !player->NothingBetween(*animal)) return {};
     if (player->potionObject) return UsePotionOn(thing, animal->animalName);
     if (!player->tiny && !animal->DisablePickup) return PickUp(thing, animal->animalName);
     return {};

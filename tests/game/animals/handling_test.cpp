@@ -217,6 +217,12 @@ TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
         ASSERT_EQ(player->AnimalToPet(), &cat) << "Pet is offered";
         EXPECT_EQ(player->prompt->currentTarget == &cat.Owner(), offered);
     }
+    // Within reach ahead, but beyond a wall.
+    cat.m_Animal->Teleport({0, 0, 0.9f});
+    SceneObject& wall = AddBlock({0, 1.5f, 0.55f}, {6, 3, 0.1f});
+    RunFrames(3);
+    EXPECT_NE(player->prompt->currentTarget, &cat.Owner()) << "beyond a wall";
+    Destroy(wall);
     cat.m_Animal->Teleport({0.8f, 0, 0});
     RunFrames(3);
     Tap(InputAction::Grab);
