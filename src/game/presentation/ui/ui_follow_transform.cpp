@@ -235,16 +235,8 @@ void UIFollowTransform::ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen) {
     shownAt.reset();
 }
 
-Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
-    const auto* rect = Owner().Get<UiRect>();
-    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
-    const float scale = canvas ? canvas->Scale() : 1;
+std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale) const {
     const float gap = clearGap * scale;
-    const auto seenFrom = [&](const Bounds& box) -> std::optional<Rect> {
-        const auto seen = box.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, box);
-        if (!seen) return std::nullopt;
-        return Rect{seen->min - gap, seen->size + 2 * gap};
-    };
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
     for (const Body& body : keepClearOf)
         if (body.object && body.object->ActiveInHierarchy())
@@ -253,52 +245,85 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     if (clearOfMarkers)
         for (const Rect& marker : Use<TargetMarkers>().drawnAt)
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
+    return obstacles;
+}
+
+std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) const {
+    if (!clearOfTarget || !WorldTransform || usePos) return std::nullopt;
+    const Bounds drawn = DrawnBounds(*WorldTransform);
+    const auto seen = drawn.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, drawn);
+    if (!seen) return std::nullopt;
+    const Rect spaced{seen->min - gap, seen->size + 2 * gap};
+    // What fills most of the screen is not to be kept clear of: there would be nowhere left.
+    if (glm::any(glm::greaterThan(spaced.size, screen * kLargestClearedShare))) return std::nullopt;
+    return spaced;
+}
+
+Vec2 UIFollowTransform::Clearing::From(Vec2 start, Vec2 taken) const {
+    const Rect moved{box.min + start, box.size};
+    return start + ClearingShift(moved, obstacles, {{}, screen}, kShiftEffort, Normalized(taken) * habitUnits);
+}
+
+Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
+    const auto* rect = Owner().Get<UiRect>();
+    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
+    const float scale = canvas ? canvas->Scale() : 1;
     // The size is the last layout's; the place is this frame's.
     const Vec2 size = rect->ScreenRect().size;
-    const Rect box{pixel - rect->pivot * size, size};
     const Vec2 screen(Use<Screen>().size);
     ForgetHeldPlaceOnResize(size, screen);
-    const float habitUnits = kHabitUnits * scale;
-    const auto clearFrom = [&](Vec2 start, Vec2 taken) {
-        const Rect moved{box.min + start, box.size};
-        return start + ClearingShift(moved, obstacles, {{}, screen}, kShiftEffort, Normalized(taken) * habitUnits);
-    };
-    auto target = clearOfTarget && WorldTransform && !usePos ? seenFrom(DrawnBounds(*WorldTransform)) : std::nullopt;
-    if (target && glm::any(glm::greaterThan(target->size, screen * kLargestClearedShare))) target.reset();
+    Clearing clearing{{pixel - rect->pivot * size, size}, ObstaclesOnScreen(scale), screen, kHabitUnits * scale};
+    const float gap = clearGap * scale;
+    const auto target = TargetOnScreen(gap, screen);
     if (!target) {
         shownAt.reset();
-        return sideTaken = clearFrom({}, sideTaken);
+        return sideTaken = clearing.From({}, sideTaken);
     }
-    target = HeldTarget(*target, pixel, gap);
-    obstacles.push_back(*target);
-    // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
-    // standing behind it, beside it instead when that is nearer its place. Each is kept while about as near.
-    const Vec2 shared = Overlap(box, *target).size;
-    const Vec2 lift(0, shared.x > 0 && shared.y > 0 ? target->Max().y - box.min.y : 0);
+    clearing.obstacles.push_back(HeldTarget(*target, pixel, gap));
     const bool wasBeside = besideTarget.value_or(false);
-    const Vec2 over = clearFrom(lift, wasBeside ? Vec2() : sideTaken);
-    const Vec2 beside = clearFrom({}, wasBeside ? sideTaken : Vec2());
-    const float habit = besideTarget ? habitUnits : 0;
-    const float toBeside = GapBetween({box.min + beside, box.size}, pixel) - (wasBeside ? habit : 0);
-    const float toOver = GapBetween({box.min + over, box.size}, pixel) - (wasBeside ? 0 : habit);
-    besideTarget = over != lift && toBeside < toOver;
-    Vec2 shift = *besideTarget ? beside : over;
-    // Once shown, it stays, nudged off what creeps into its place, unless its best place now is as near: another
-    // place opening up, as a card going round to the other side, is no reason to jump.
-    const float nudge = kNudgeUnits * scale;
-    if (shownAt)
-        if (const auto kept = NudgeClear({box.min + *shownAt, box.size}, obstacles, {{}, screen}, nudge)) {
-            const Vec2 stay = *shownAt + *kept;
-            // A better place close by is taken gently, so that it goes along with its thing meanwhile.
-            const Vec2 toward = MoveTowards(stay, shift, kRelaxUnitsPerSecond * scale * Time::Delta());
-            const bool clear = NudgeClear({box.min + toward, box.size}, obstacles, {{}, screen}, 0).has_value();
-            if (Length(stay - shift) > nudge)
-                shift = stay, besideTarget = wasBeside;
-            else if (clear)
-                shift = toward;
-        }
+    const Vec2 lift = LiftOver(clearing);
+    Vec2 shift = BestPlaceByTarget(clearing, pixel, lift, wasBeside);
+    shift = KeepShownPlace(clearing, shift, wasBeside, scale);
     sideTaken = *besideTarget ? shift : shift - lift;
     return *(shownAt = shift);
+}
+
+Vec2 UIFollowTransform::LiftOver(const Clearing& clearing) {
+    const Rect& target = clearing.obstacles.back();
+    const Vec2 shared = Overlap(clearing.box, target).size;
+    return {0, shared.x > 0 && shared.y > 0 ? target.Max().y - clearing.box.min.y : 0};
+}
+
+Vec2 UIFollowTransform::BestPlaceByTarget(const Clearing& clearing, Vec2 pixel, Vec2 lift, bool wasBeside) {
+    // Over what it names, so that a move to the side keeps it there; but where that is taken, as by the player
+    // standing behind it, beside it instead when that is nearer its place. Each is kept while about as near.
+    const Vec2 over = clearing.From(lift, wasBeside ? Vec2() : sideTaken);
+    const Vec2 beside = clearing.From({}, wasBeside ? sideTaken : Vec2());
+    const float habit = besideTarget ? clearing.habitUnits : 0;
+    const float toBeside = GapBetween({clearing.box.min + beside, clearing.box.size}, pixel) - (wasBeside ? habit : 0);
+    const float toOver = GapBetween({clearing.box.min + over, clearing.box.size}, pixel) - (wasBeside ? 0 : habit);
+    besideTarget = over != lift && toBeside < toOver;
+    return *besideTarget ? beside : over;
+}
+
+Vec2 UIFollowTransform::KeepShownPlace(const Clearing& clearing, Vec2 shift, bool wasBeside, float scale) {
+    // Once shown, it stays, nudged off what creeps into its place, unless its best place now is as near: another
+    // place opening up, as a card going round to the other side, is no reason to jump.
+    if (!shownAt) return shift;
+    const float nudge = kNudgeUnits * scale;
+    const Rect screen{{}, clearing.screen};
+    const auto kept = NudgeClear({clearing.box.min + *shownAt, clearing.box.size}, clearing.obstacles, screen, nudge);
+    if (!kept) return shift;
+    const Vec2 stay = *shownAt + *kept;
+    if (Length(stay - shift) > nudge) {
+        besideTarget = wasBeside;
+        return stay;
+    }
+    // A better place close by is taken gently, so that it goes along with its thing meanwhile.
+    const Vec2 toward = MoveTowards(stay, shift, kRelaxUnitsPerSecond * scale * Time::Delta());
+    const bool clear =
+        NudgeClear({clearing.box.min + toward, clearing.box.size}, clearing.obstacles, screen, 0).has_value();
+    return clear ? toward : shift;
 }
 
 void UIFollowTransform::Glide() {

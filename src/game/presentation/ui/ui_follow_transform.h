@@ -105,6 +105,21 @@ private:
     /// The least shift that takes the element off the bodies, the panels and the target, and keeps it on the screen;
     /// the way it went last frame a little before the rest.
     Vec2 ClearingShiftAt(Vec2 pixel);
+    /// Where it may be shifted to, and what it must keep clear of there, in pixels.
+    struct Clearing {
+        Rect box;
+        std::vector<Rect> obstacles;  ///< its target's box last, when it keeps clear of one
+        Vec2 screen;
+        float habitUnits = 0;  ///< how much the way it went last counts, in pixels
+        /// The least shift from `start` that clears the obstacles and keeps it on the screen, `taken` a little first.
+        Vec2 From(Vec2 start, Vec2 taken) const;
+    };
+    std::vector<Rect> ObstaclesOnScreen(float scale) const;
+    std::optional<Rect> TargetOnScreen(float gap, Vec2 screen) const;
+    /// How far up it goes to stand over its target, where it overlaps it.
+    static Vec2 LiftOver(const Clearing& clearing);
+    Vec2 BestPlaceByTarget(const Clearing& clearing, Vec2 pixel, Vec2 lift, bool wasBeside);
+    Vec2 KeepShownPlace(const Clearing& clearing, Vec2 shift, bool wasBeside, float scale);
     /// Forgets where it was held when its label or the window changes size: the old place is no guide to the new.
     void ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen);
     void ForgetHeldPlace();
