@@ -82,3 +82,40 @@ for _, pass in ipairs {
     expect(drawn.shown and drawn.box.max.y > RIM + 0.2, "the hedge by " .. where .. " to stand well above the cut wall")
     shot("hedge-" .. where:gsub(" ", "-"))
 end
+
+-- Holding the stick one way at the café's doorway from out in the yard to either side of it, or from where the teleport
+-- lands her, she goes in: crossing the opening at a slant she slides along the far jamb and in, rather than out along
+-- the wall to the potted shrub, and heading at a jamb she is not held against it.
+local DOOR = { 308, -48.4 }
+local function in_the_cafe(p) return p.z > WALLS.front + 0.7 and p.x > WALLS.west and p.x < WALLS.east end
+
+local function walks_in_holding(at, where)
+    local from = player()
+    local way = { at[1] - from.x, at[2] - from.z }
+    local length = math.sqrt(way[1] ^ 2 + way[2] ^ 2)
+    turn_camera(math.deg(math.atan(way[1], way[2])))
+    local stalled = 0
+    wait_until("her in the café " .. where, function()
+        local me = player()
+        steer_to { me.x + way[1] / length * 5, GROUND, me.z + way[2] / length * 5 }
+        stalled = me.speed < 0.3 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to be held up %s, but she stands at %.2f, %.2f"):format(where, me.x, me.z))
+        return in_the_cafe(me)
+    end, 5)
+    let_go()
+end
+
+step "holding the stick at the café's doorway from the yard beside it, she goes in"
+for _, from in ipairs { { 302, -50 }, { 301, -51 }, { 315, -51 }, { 312, -50.3 } } do
+    start_from { hour = 10, position = { from[1], GROUND + 0.05, from[2] } }
+    walks_in_holding(DOOR, ("from %.1f, %.1f"):format(from[1], from[2]))
+end
+
+step "from where the teleport lands her, holding the stick at either jamb, she goes in"
+for i, jamb in ipairs { { 307.05, DOOR[2] }, { 308.95, DOOR[2] } } do
+    start_from { hour = 10, position = { 308, GROUND + 0.05, -60 }, records = every_potion() }
+    take_potion "Teleport to Cafe"
+    expect(flat_distance(player(), { 308, GROUND, -49.94 }) < 0.5, "her to land before the door")
+    walks_in_holding(jamb, "from the teleport's landing, at jamb " .. i)
+    if i == 1 then shot "in-from-the-landing" end
+end

@@ -96,6 +96,9 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     // along than out, so that a keyboard's few degrees off straight still find the opening.
     constexpr float kReachMetres = 0.45f;
     constexpr float kStandOutMetres = 0.3f;
+    // The jamb runs straight on out of the wall this far before the guide leans away, so that she who crosses the
+    // opening at a slant, close by the wall, meets it and slides along it and through, rather than out along the lean.
+    constexpr float kJambStubMetres = 0.1f;
     constexpr float kHeightMetres = 1.2f;
     constexpr float kSunkMetres = 0.4f;  // into the wall, leaving no lip
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
@@ -104,13 +107,15 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     const float farSide = kStandOutMetres / std::tan(Radians(kFarSideDegrees));
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
-    // its width, and slopes out and away from the opening; its far side slopes back into the wall.
+    // its width, and past the stub slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
             const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
             const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
-            AddSlope(guides, corner, peak, outwards, kHeightMetres, 0);
+            const Vec3 stub = corner + outwards * kJambStubMetres;
+            AddSlope(guides, corner, stub, kRight * -away, kHeightMetres, 0);
+            AddSlope(guides, stub, peak, outwards, kHeightMetres, 0);
             AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
                      kSunkMetres);
         }

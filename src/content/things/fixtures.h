@@ -26,7 +26,8 @@ Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
 SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
 
 /// Unseen slopes at the jambs of a doorway hung from `hinge`, in a wall `wallDepth` thick, so that the player who walks
-/// at the wall just beside the opening, or slides along it towards the opening, slides in rather than stopping.
+/// at the wall just beside the opening, slides along it towards the opening or crosses the opening at a slant, slides
+/// in rather than stopping.
 void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth);
 
 /// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
