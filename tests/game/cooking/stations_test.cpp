@@ -334,13 +334,16 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     RunFrames(2);
     EXPECT_EQ(mixer.waitHint->alpha, 0) << "a press that pushed";
 
-    // A slow whisk glides on to the nearest mark and rests there, counting no quarter on its own.
+    // A slow whisk glides on to the nearest mark and rests there, counting no quarter on its own, and whichever way
+    // it glided, a press there pushes again.
     for (const float from : {40.0f, 320.0f, 150.0f}) {
         mixer.Owner().Require("Whisk").SetRotation(Euler(0, -from, 0));
         RunFrames(2);  // the dial reads the new place, then counts the jump to it
         const float spins = mixer.spins;
         mixer.mixer->angularVelocity = kUp * 0.2f;
+        mixer.pressed = true;
         RunSeconds(6);
+        EXPECT_FALSE(mixer.pressed) << from;
         const float mark = from > 90 && from < 270 ? 180.0f : 0.0f;
         EXPECT_NEAR(DeltaAngle(mixer.dial, mark), 0, 3) << from;
         EXPECT_NEAR(mixer.mixer->angularVelocity.y, 0, 0.05f) << from;

@@ -102,8 +102,9 @@ void FoodMixer::OnFrame() {
     // Left to stop anywhere, the paw could halt just short of a mark, where no press pushes and none ever would.
     // Before the press, which replaces the angle with its push.
     if (restAtMarks) RestPos();
-    // A whisk that runs down, or turns back, short of a side could otherwise never be pushed again.
-    const bool ranDown = vel.y >= kStoppedSpin && mixer->angularVelocity.y < kStoppedSpin;
+    // A whisk that runs down short of a side, or glides back to the mark it left, could otherwise never be pushed
+    // again: it would rest on the star and still say to wait for it. Either way round, so by its speed.
+    const bool ranDown = std::abs(vel.y) >= kStoppedSpin && std::abs(mixer->angularVelocity.y) < kStoppedSpin;
     if (angle < kSideAngle || ranDown) pressed = false;
     CheckInput();
     vel = mixer->angularVelocity;
