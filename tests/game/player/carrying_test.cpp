@@ -248,6 +248,37 @@ TEST_F(Carrying, TheAimFollowsCatchBoxesThatComeAndGoWhileSheStandsStill) {
     EXPECT_LT(Length(Flat(ball.Owner().Position() - net->Position())), 0.3f) << "the throw lands in the new net";
 }
 
+// Standing at a box's side she means it, whichever way she faces; further off, only what she roughly faces. Let go
+// inside a box, the arc says it is taken there.
+TEST_F(Carrying, AThrowFromBesideABoxGoesInAndTheArcSaysSo) {
+    PickupObject& ball = Carry(Way::Throw);
+    const SceneObject& arc = *player->throwLine;
+    const Vec3& way = player->pickupOverHead->throwWay;
+    for (const auto& [away, aimed] : {std::pair{5.0f, false}, {1.5f, true}}) {
+        const Vec3 side = Normalized(Cross(kUp, player->Owner().Forward()));
+        SceneObject& net = Build([&, away](SceneObject& object) {
+            object.SetPosition(player->Owner().Position() + side * away);
+            AddTriggerBox(object, Vec3(1));
+            object.Add<Net>(true);
+        });
+        RunSeconds(0.6f);
+        EXPECT_EQ(way != PickupOverhead::kPlainThrowWay, aimed) << away << " m to her side";
+        Destroy(net);
+        RunSeconds(0.6f);
+    }
+
+    SceneObject& around = Build([&](SceneObject& object) {
+        object.SetPosition(player->Owner().Position());
+        AddTriggerBox(object, {1, 20, 1});
+        object.Add<Net>(true, std::vector{object.Position()});
+    });
+    RunFrames(2);
+    const std::vector<Vec3>& line = arc.Require<LineRenderer>().points;
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_LT(Length(Flat(arc.LocalToWorld(line.back()) - around.Position())), 0.01f);
+    EXPECT_EQ(player->m_Holding, &ball.Owner());
+}
+
 TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {
     PickupObject& can = Carry(Way::Pour);
     const ReactiveAudio& sound = can.Owner().Require<ReactiveAudio>();

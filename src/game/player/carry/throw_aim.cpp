@@ -89,24 +89,26 @@ bool ThrowAim::LookRound(const SceneObject& load) {
 }
 
 std::optional<ThrowAim::Aim> ThrowAim::Choose(const SceneObject& load) const {
-    const float within = reach * Owner().WorldScale().y;
+    const float size = Owner().WorldScale().y;
     std::optional<Aim> best;
     for (const Collider* box : boxes) {
         if (!box || !box->ActiveAndEnabled()) continue;
-        if (Distance(box->ClosestPoint(Owner().Position()), Owner().Position()) > within) continue;
+        const float away = Distance(box->ClosestPoint(Owner().Position()), Owner().Position());
+        if (away > reach * size) continue;
         const ThrowCatcher* catcher = CatcherOf(*box);
         if (!catcher || !catcher->Catches(load)) continue;
         // The flight is followed down to her feet only.
         const std::optional<Vec3> middle = LowMiddle(*box, Owner().Position().y);
-        const std::optional<Aim> aim = middle ? AimAt(Owner().WorldToLocal(*middle)) : std::nullopt;
+        const float widest = away <= closeBy * size ? closeTurn : widestTurn;
+        const std::optional<Aim> aim = middle ? AimAt(Owner().WorldToLocal(*middle), widest) : std::nullopt;
         if (aim && (!best || std::abs(aim->turn) < std::abs(best->turn))) best = aim;
     }
     return best;
 }
 
-std::optional<ThrowAim::Aim> ThrowAim::AimAt(Vec3 target) const {
+std::optional<ThrowAim::Aim> ThrowAim::AimAt(Vec3 target, float widest) const {
     const float turn = DeltaAngle(0, YawOf(Flat(target)));
-    if (std::abs(turn) > widestTurn) return std::nullopt;
+    if (std::abs(turn) > widest) return std::nullopt;
     const std::optional<Vec3> launch = LaunchToLand(arc->start, target, arc->gravity);
     const float plainSpeed = PushSpeed() * Length(Flat(PickupOverhead::kPlainThrowWay));
     if (!launch || Length(Flat(*launch)) > plainSpeed * farthestShare) return std::nullopt;

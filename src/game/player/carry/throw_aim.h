@@ -11,9 +11,9 @@ class char_controller;
 class Collider;
 class ThrowArc;
 
-/// Aims the throw shown by its arc at the catch box that the player faces, within an arc either way: the throw's length
-/// follows the distance to it, and standing still she turns to it. So a throw at a bowl from close by lands in it,
-/// though keys turn her only in eighths. Elsewhere the throw keeps its plain length.
+/// Aims the throw shown by its arc at the catch box that the player faces, within an arc either way, wider close by:
+/// the throw's length follows the distance to it, and standing still she turns to it. So a throw at a bowl from close
+/// by lands in it, though keys turn her only in eighths. Elsewhere the throw keeps its plain length.
 class ThrowAim : public Component {
 public:
     void OnCreate() override;
@@ -22,7 +22,11 @@ public:
     /// Looks round afresh, and aims again if that finds other boxes, so that a throw never leaves by a stale look.
     void AimNow();
 
-    float widestTurn = 35;        ///< degrees either way from where she faces
+    float widestTurn = 35;  ///< degrees either way from where she faces
+    /// Degrees either way for a box within `closeBy` of her: standing at a bowl's side she means it, whichever eighth
+    /// the keys left her facing.
+    float closeTurn = 120;
+    float closeBy = 2.5f;         ///< metres in her own size, to the box's nearest point
     float farthestShare = 1.25f;  ///< of the plain throw's speed, for a box further than it reaches
     float reach = 8;              ///< metres in her own size, round her, in which boxes are looked for
     /// Metres in her own size that she may go from where she last looked round before she looks again; the look
@@ -43,7 +47,7 @@ private:
     bool LookRound(const SceneObject& load);
     /// The aim at the box she faces that takes the load, or none.
     std::optional<Aim> Choose(const SceneObject& load) const;
-    std::optional<Aim> AimAt(Vec3 target) const;
+    std::optional<Aim> AimAt(Vec3 target, float widest) const;
     /// Metres a second, in the arc's own space, that a whole share of the throw's push gives each way.
     float PushSpeed() const;
     void Turn(float degrees);

@@ -73,6 +73,12 @@ void ThrowArc::TraceStops() {
     drawn.clear();
     if (flight.empty()) return;
     drawn.push_back(flight.front());
+    // Let go inside a catch box, the load is taken there, however the throw would have flown.
+    if (const ThrowCatcher* catcher = load ? CatcherAround(Owner().LocalToWorld(flight.front()), *load) : nullptr) {
+        for (const Vec3& point : catcher->OnwardWay(Owner().LocalToWorld(flight.front())))
+            drawn.push_back(Owner().WorldToLocal(point));
+        return;
+    }
     for (std::size_t index = 1; index < flight.size(); ++index) {
         const Vec3 from = Owner().LocalToWorld(flight[index - 1]);
         const Vec3 to = Owner().LocalToWorld(flight[index]);
@@ -86,6 +92,16 @@ void ThrowArc::TraceStops() {
         }
         drawn.push_back(flight[index]);
     }
+}
+
+const ThrowCatcher* ThrowArc::CatcherAround(Vec3 point, const SceneObject& load) const {
+    Physics& physics = Use<Physics>();
+    const QueryFilter filter{physics.LayerCollisions(load.layer), true, player->rigidbody.Get()};
+    for (const Collider* collider : physics.OverlapSphere(point, kLeastReach, filter)) {
+        if (!collider->isTrigger || collider->Owner().IsWithin(load)) continue;
+        if (const ThrowCatcher* catcher = CatcherOf(*collider); catcher && catcher->Catches(load)) return catcher;
+    }
+    return nullptr;
 }
 
 std::optional<ThrowArc::Stop> ThrowArc::FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const {

@@ -49,6 +49,8 @@ private:
     void TraceStops();
     /// Where a load flying from `from` to `to` in the world would be stopped or caught.
     std::optional<Stop> FirstStop(Vec3 from, Vec3 to, const SceneObject& load) const;
+    /// The catcher of a catch box that `point` lies in and that would take the load, or null.
+    const ThrowCatcher* CatcherAround(Vec3 point, const SceneObject& load) const;
 
     Ref<char_controller> player;
     Ref<LineRenderer> line;
