@@ -4,6 +4,7 @@
 #include "content/recipes/stations.h"
 #include "engine/physics/collider.h"
 #include "game/cooking/stations/fluid.h"
+#include "game/player/carry/pickup_object.h"
 
 namespace mirelo {
 namespace {
@@ -59,6 +60,8 @@ void Pizza(SceneObject& root) {
     InAnyOrder(sauce, toppings);
 
     FoodStep& bake = AddStep(root, "Pizza Bake", base.object, {sauce, toppings});
+    // Sauced and topped, it is a pizza to whoever picks it up.
+    bake.OnActivate.Wire(base.object, [&pickup = base.object.Require<PickupObject>()] { pickup.niceName = "Pizza"; });
     AddBaking(bake, base, kOvenPlace, "Crust");
 }
 

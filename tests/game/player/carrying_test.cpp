@@ -7,9 +7,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/particles/line_renderer.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -277,6 +280,29 @@ TEST_F(Carrying, AThrowFromBesideABoxGoesInAndTheArcSaysSo) {
     ASSERT_EQ(line.size(), 2u);
     EXPECT_LT(Length(Flat(arc.LocalToWorld(line.back()) - around.Position())), 0.01f);
     EXPECT_EQ(player->m_Holding, &ball.Owner());
+}
+
+// A load overhead that hides her from the camera is drawn see-through, and solid again once it does not, or is set
+// down.
+TEST_F(Carrying, ALoadThatHidesHerFromTheCameraIsSeenThrough) {
+    PickupObject& ball = Carry(Way::Throw);
+    MeshRenderer& drawn = *ball.Owner().GetInChildren<MeshRenderer>();
+    const MaterialPtr solid = drawn.material;
+    cam->SetEnabled(false);  // held where the test puts it
+    Camera& camera = *Camera::Main();
+    const Vec3 feet = player->Owner().Position();
+    for (const auto& [eye, seenThrough] :
+         {std::pair{feet + kUp * 6.0f + kForward * 1.5f, true}, {feet + kRight * 6.0f + kUp * 0.5f, false}}) {
+        camera.Owner().SetPosition(eye);
+        RunSeconds(0.5f);
+        EXPECT_EQ(drawn.material->MainColor().a < 1, seenThrough) << eye.y;
+        EXPECT_EQ(drawn.material == solid, !seenThrough) << eye.y;
+    }
+    camera.Owner().SetPosition(feet + kUp * 6.0f + kForward * 1.5f);
+    RunSeconds(0.5f);
+    Tap(Store);
+    RunFrames(3);
+    EXPECT_EQ(drawn.material, solid);
 }
 
 TEST_F(Carrying, SettingDownWhilePouringStopsThePour) {
