@@ -229,9 +229,9 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     EXPECT_LT(offered, std::ssize(stands)) << "somewhere a step off, no pour is offered";
 }
 
-// She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces follows its distance,
-// near or further than a plain throw goes, and she turns to it; a bowl well aside or far off is left to the plain
-// throw.
+// She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces, or stands right
+// beside, follows its distance, near or further than a plain throw goes, and she turns to it; a bowl behind her, well
+// aside a step off, or far off is left to the plain throw.
 TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
     Ref<SceneObject> vessel;
     Cook([&](SceneObject& root) {
@@ -242,8 +242,13 @@ TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
     });
     char_controller& player = *MireloGlobal::player();
     const Vec3 bowl = vessel->Position();
-    for (const Stand& stand :
-         {Stand{0.125f, 0, true}, {0.25f, 22, true}, {0.6f, -20, true}, {0.3f, 60, false}, {1.2f, 0, false}}) {
+    for (const Stand& stand : {Stand{0.125f, 0, true},
+                               {0.25f, 22, true},
+                               {0.6f, -20, true},
+                               {0.3f, 60, true},
+                               {0.3f, 150, false},
+                               {0.6f, 60, false},
+                               {1.2f, 0, false}}) {
         const std::string where = StandAt(bowl, stand);
         IngredientObject& egg = *manager->ingredientSpawner->SpawnObject(Egg, player.Owner().Position(), Quat());
         egg.Owner().Require<PickupObject>().ForceGrab();
