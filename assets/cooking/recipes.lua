@@ -6,7 +6,7 @@
 return {
     { name = "Cookie", type = "Sweet", price = 8, dish = "cookie", known = true, time = { 120, 210 }, points = { 135, 120 },
       ingredients = { "Flour", "Milk", "Egg", "Egg", "Butter" } },
-    { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 62, 115 }, points = { 115, 95 },
+    { name = "Pizza", type = "Savory", price = 14, dish = "pizza", time = { 90, 160 }, points = { 115, 95 },
       ingredients = { "Flour", "Tomato", "Cheese", "Cheese" } },
     { name = "Berry Tart", type = "Fancy", price = 22, dish = "berry_tart", time = { 76, 140 }, points = { 111, 86 },
       ingredients = { "Milk", "Sugar", "Strawberry", "Strawberry", "Strawberry", "Cream", "Tea" } },
