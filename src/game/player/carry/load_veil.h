@@ -18,7 +18,7 @@ public:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    float veiledOpacity = 0.45f;
+    float veiledOpacity = 0.35f;
     float fadeSeconds = 0.2f;
 
     /// 1 while the load is drawn solid.
