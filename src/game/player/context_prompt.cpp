@@ -13,6 +13,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
@@ -190,7 +191,9 @@ float ContextPrompt::ReachCost(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
-    const float cost = distance * (1 + turnCost * (1 - facing) / 2);
+    float cost = distance * (1 + turnCost * (1 - facing) / 2);
+    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow())
+        cost *= markedShare;
     return &other.Owner() == lastChoice ? cost * keepShare : cost;
 }
 

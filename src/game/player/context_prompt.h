@@ -68,6 +68,8 @@ public:
     std::optional<Sense> talkReach;
     /// What was offered in the last step seems this much nearer, so that two things about as near do not take turns.
     float keepShare = 0.8f;
+    /// What a marker points to, as an ingredient a recipe still wants, seems this much nearer than what lies beside it.
+    float markedShare = 0.6f;
 
 private:
     /// A conversation, or the shop it asked for, which opens a moment after it.

@@ -18,6 +18,7 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/carry/throw_arc.h"
 #include "game/player/context_prompt.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/reactive_audio.h"
 #include "game/shell/hud/ui_control.h"
@@ -396,6 +397,26 @@ TEST_F(Carrying, ThePromptOffersWhatThePlayerFacesAndNamesIt) {
         RunFrames(4);
         EXPECT_EQ(prompt.currentTarget, wanted) << "facing " << yaw;
         EXPECT_EQ(prompt.uiControl->displayName, label);
+    }
+}
+
+// Among things about as near, what a marker points to, as an ingredient the recipe still wants, is offered; a marker
+// no longer drawn counts for nothing.
+TEST_F(Carrying, WhatAMarkerPointsToIsOfferedBeforeWhatLiesBesideIt) {
+    const auto addBall = [this](const char* name, Vec3 middle) -> SceneObject& {
+        return Build([&](SceneObject& object) {
+            object.SetLocalPosition(Position() + middle);
+            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.2f), .name = name});
+            object.Require<Rigidbody>().isKinematic = true;
+        });
+    };
+    const SceneObject& near = addBall("Strawberry", {-0.15f, 0.1f, 0.45f});
+    SceneObject& wanted = addBall("Cheese", {0.3f, 0.1f, 0.6f});
+    auto& marker = wanted.Add<TargetMarker>();
+    for (const auto& [pointing, offered] : {std::pair<bool, const SceneObject*>{true, &wanted}, {false, &near}}) {
+        marker.SetEnabled(pointing);
+        RunFrames(4);
+        EXPECT_EQ(player->prompt->currentTarget, offered) << (pointing ? "marked" : "unmarked");
     }
 }
 

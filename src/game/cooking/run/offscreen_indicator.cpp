@@ -112,7 +112,7 @@ void OffScreenIndicator::OnLateFrame() {
     TargetMarkers& markers = Use<TargetMarkers>();
     markers.drawnAt.clear();
     for (TargetMarker* marker : markers.all) {
-        if (!camera || (marker->relevant && !marker->relevant())) continue;
+        if (!camera || !marker->PointsNow()) continue;
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
         markers.drawnAt.push_back(Point(*bubbles[used++], *marker, *camera));
     }

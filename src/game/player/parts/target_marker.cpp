@@ -21,6 +21,10 @@ Vec3 TargetMarker::Point() const {
     return Owner().Position() + worldOffset;
 }
 
+bool TargetMarker::PointsNow() const {
+    return ActiveAndEnabled() && (!relevant || relevant());
+}
+
 void TargetMarker::OnEnable() {
     Use<TargetMarkers>().all.emplace_back(this);
 }

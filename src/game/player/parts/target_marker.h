@@ -20,6 +20,8 @@ public:
     void SetStep(FoodStep* newStep);
     /// Where the bubble points: at the thing, or on the way out of the house to it.
     Vec3 Point() const;
+    /// Enabled, and relevant now: its bubble is drawn.
+    bool PointsNow() const;
 
     void OnEnable() override;
     void OnDisable() override;
