@@ -70,6 +70,18 @@ TEST_F(BarkBubbleTest, StandsOverASpeakerInSightAndHidesForOneOutOfIt) {
     EXPECT_EQ(bark->group->alpha, 0) << "for one hidden indoors";
 }
 
+TEST_F(BarkBubbleTest, SaysNothingOverAConversation) {
+    Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
+    ASSERT_TRUE(Dialogue().StartConversation("Hello"));
+    BarkFrom({0, -2, 10});
+    EXPECT_FALSE(bark->follow->Owner().ActiveSelf()) << "a line called out while another talks";
+    Dialogue().StopConversation();
+    RunFrames(1);
+    EXPECT_FALSE(bark->follow->Owner().ActiveSelf()) << "nor after the talk, late";
+    BarkFrom({0, -2, 10});
+    EXPECT_EQ(bark->group->alpha, 1) << "once the talk is over";
+}
+
 TEST_F(BarkBubbleTest, GivesWayToAWindowInFrontWhereItWouldMeetIt) {
     SceneObject& screen = OpenWindow([](SceneObject&) {}, 300);
     const struct {

@@ -9,7 +9,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
+#include "game/player/char_controller.h"
 #include "game/presentation/ui/small_widgets.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -44,7 +46,8 @@ void BarkBubble::OnCreate() {
 
 void BarkBubble::Show(const DialogueLine& line) {
     Hide();
-    if (!line.speaker) return;
+    // Over a conversation it would seem to be part of it.
+    if (!line.speaker || Dialogue().IsConversationActive()) return;
     text->text = line.text.Plain();
     follow->Owner().SetActive(true);
     speaker = FigureOf(*line.speaker);
@@ -72,7 +75,7 @@ void BarkBubble::OnLateFrame() {
     const bool settled = Time::Frame() - shownFrame >= kSettleFrames;
     const bool covered =
         WindowInFrontCovers({box.min - kBubbleClearance * scale, box.size + 2 * kBubbleClearance * scale});
-    const bool seen = speaker && InSight(*follow->MainCamera, *speaker);
+    const bool seen = speaker && InSight(*follow->MainCamera, *speaker) && WithinHearing(*speaker);
     if (group) group->alpha = settled && seen && !covered ? 1 : 0;
 }
 
@@ -108,6 +111,12 @@ void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {
         part->screenPosition = middle;
         part->Owner().SetLocalRotation(turn);
     }
+}
+
+// From across the village a line would float over the scenery with nobody to be seen saying it.
+bool BarkBubble::WithinHearing(const SceneObject& figure) const {
+    const char_controller* player = MireloGlobal::player();
+    return !player || Distance(figure.Position(), player->Owner().Position()) <= hearingMetres;
 }
 
 void BarkBubble::Hide() {

@@ -15,7 +15,8 @@ struct DialogueLine;
 
 /// Shows the latest bark over its speaker's head for a moment, or until a conversation starts. It shows only while the
 /// speaker is in sight: a line from someone off the screen, hidden or faded out of the camera's way would seem to come
-/// from nobody.
+/// from nobody. Nor does one from beyond earshot, nor one called out during a conversation, which it would seem part
+/// of.
 class BarkBubble : public Component {
 public:
     /// After its follower has put the bubble over the speaker.
@@ -35,6 +36,7 @@ public:
     float edgeMargin = 24;        ///< canvas units that the bubble keeps from the screen's edge
     float overHeadMetres = 0.7f;  ///< from a speaker's head bone to the tail's tip, over a talk marker there
     float overFeetMetres = 2;     ///< from the origin of a speaker without a head bone
+    float hearingMetres = 12;     ///< from the player, beyond which a speaker's lines are not shown
     /// Parts of the screen the bubble moves aside for, such as notices.
     std::vector<Ref<UiRect>> keepClearOf;
 
@@ -44,6 +46,7 @@ public:
 private:
     void Show(const DialogueLine& line);
     void Hide();
+    bool WithinHearing(const SceneObject& figure) const;
     Rect Place(Rect room, Vec2 size, float scale, Vec2& aim) const;
     Ref<SceneObject> speaker;
     Vec2 ClearingShift(Rect box, Vec2 aim, float scale, Rect room) const;
