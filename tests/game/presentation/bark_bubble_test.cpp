@@ -52,6 +52,7 @@ TEST_F(BarkBubbleTest, StandsOverASpeakerInSightAndHidesForOneOutOfIt) {
         {"far to the right", {30, -2, 5}},
         {"behind, on the left", {-3, -2, -4}},
         {"right behind and below", {0, -4, -3}},
+        {"in sight but far off, across the village", {0, -2, 30}},
     };
     for (const auto& [where, position] : unseen) {
         SCOPED_TRACE(where);

@@ -9,9 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/screen.h"
-#include "game/player/char_controller.h"
 #include "game/presentation/ui/small_widgets.h"
-#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -113,10 +111,9 @@ void BarkBubble::PointTail(Rect box, Vec2 aim, float scale) {
     }
 }
 
-// From across the village a line would float over the scenery with nobody to be seen saying it.
+// From across the village a line would float over the scenery with nobody to be made out saying it.
 bool BarkBubble::WithinHearing(const SceneObject& figure) const {
-    const char_controller* player = MireloGlobal::player();
-    return !player || Distance(figure.Position(), player->Owner().Position()) <= hearingMetres;
+    return Distance(figure.Position(), follow->MainCamera->Owner().Position()) <= hearingMetres;
 }
 
 void BarkBubble::Hide() {

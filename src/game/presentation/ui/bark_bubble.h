@@ -36,7 +36,7 @@ public:
     float edgeMargin = 24;        ///< canvas units that the bubble keeps from the screen's edge
     float overHeadMetres = 0.7f;  ///< from a speaker's head bone to the tail's tip, over a talk marker there
     float overFeetMetres = 2;     ///< from the origin of a speaker without a head bone
-    float hearingMetres = 12;     ///< from the player, beyond which a speaker's lines are not shown
+    float hearingMetres = 18;     ///< from the camera, beyond which a speaker's lines are not shown
     /// Parts of the screen the bubble moves aside for, such as notices.
     std::vector<Ref<UiRect>> keepClearOf;
 
