@@ -65,6 +65,16 @@ wait_until("she is in the arms", function() return player().holding == "Marmalad
 wait_until("she may be seated again", function() return sees "Give a Ride" end, 2)
 get_off()
 
+step "a ride got on face to face starts with the camera coming round behind the mount"
+start_from { position = { 318, 48.58, -58 },
+    records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+turn_camera(180)
+get_on "Wisteria"
+wait(1.5)
+local off = math.abs((camera().yaw - find("Wisteria").yaw + 540) % 360 - 180)
+expect(off < 10, "the camera behind the mount, not in front of it (" .. off .. " degrees off)")
+get_off()
+
 step "a load overhead is put down before a ride"
 start_from { position = { 306.5, 48.52, -53.5 },
     records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 307.5, y = 48.6, z = -55.5 } } } }

@@ -1,16 +1,27 @@
 #include "game/animals/riding/mirelo_rider.h"
 
 #include "engine/animation/interaction_system.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/ragdoll/muscle_presets.h"
 #include "game/animals/riding/mount.h"
+#include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
+namespace {
+
+constexpr float kSwingSeconds = 1.5f;  // the longest the camera keeps coming round
+constexpr float kSwingDegreesPerSecond = 200;
+constexpr float kSwingEaseDegrees = 40;  // within this of behind, it slows to a stop
+constexpr float kSwingDoneDegrees = 0.5f;
+constexpr float kLookDeadZone = 0.001f;
+
+}  // namespace
 
 void MireloRider::OnFirstFrame() {
     player = Owner().Require<char_controller>();
@@ -30,6 +41,7 @@ void MireloRider::MountAnimal() {
     Rider::MountAnimal();
     // A mount may have chosen a point of its own for the camera.
     if (camControl && camControl->target == &Owner()) camControl->SetTarget(&Montura->Owner());
+    swingLeft = kSwingSeconds;
     if (Montura->input) Montura->input->jumpEnabled = !player->inNPCTrigger;
 }
 
@@ -37,6 +49,30 @@ void MireloRider::DismountAnimal() {
     if (!CanDismount()) return;
     if (auto* kitty = Montura->Owner().Get<kitty_AI>()) kitty->SetProps(preset::kFreeze);
     Rider::DismountAnimal();
+}
+
+void MireloRider::OnLateFrame() {
+    if (swingLeft > 0) SwingBehindMount();
+}
+
+void MireloRider::SwingBehindMount() {
+    swingLeft -= Time::Delta();
+    const Input& input = Use<Input>();
+    const bool looking = std::abs(input.Axis(InputAction::CameraHorizontal)) > kLookDeadZone ||
+                         std::abs(input.Axis(InputAction::CameraVertical)) > kLookDeadZone;
+    // The player's own turn, or a view that something else holds, wins.
+    if (looking || !Mounted() || !Montura || !camControl || camControl->freezeAngle || camControl->fixedCam) {
+        swingLeft = 0;
+        return;
+    }
+    const float behind = YawOf(Montura->Owner().Forward());
+    const float off = std::abs(DeltaAngle(camControl->x, behind));
+    if (off < kSwingDoneDegrees) {
+        swingLeft = 0;
+        return;
+    }
+    const float ease = std::min(1.0f, off / kSwingEaseDegrees);
+    camControl->TurnTowardsYaw(behind, kSwingDegreesPerSecond * std::max(ease, 0.1f) * Time::Delta());
 }
 
 void MireloRider::ReturnCamera() {

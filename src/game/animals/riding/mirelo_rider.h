@@ -16,9 +16,16 @@ public:
     void ReturnCamera();
 
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     Ref<char_controller> player;
     Ref<my_Cam> camControl;
+
+private:
+    /// Eases the camera round behind the mount, so that a ride never starts looking the animal in the face.
+    void SwingBehindMount();
+
+    float swingLeft = 0;  ///< seconds
 };
 
 }  // namespace mirelo
