@@ -739,3 +739,28 @@ expect(flat_distance(player(), BEHIND_THE_LAMP) < 0.5, "the first picture of her
 shot "continued-behind-a-lamp"
 expect_equal(in_the_way(), nil, "nothing in the way of her in the first picture")
 expect(camera().frames_player and camera().clear and not camera().cut, "the first picture a clear follow view")
+
+-- Coming into the café with the automatic camera on, the view rises to look in and turns to the room's heading, each
+-- a little every frame: never a jump.
+step "with the automatic camera on, the view into the café turns and rises smoothly"
+start_from { hour = 12.2, position = { 308.2, GROUND + 0.05, -50.5 } }
+open_pause_menu()
+choose "Options"
+set_option("Auto Camera", true)
+back()
+back()
+turn_camera(-60)
+wait(0.5)
+local last = camera()
+for _ = 1, 150 do
+    steer_to { 308.2, FLOOR, -42 }
+    frames(1)
+    local now = camera()
+    local turned = math.abs((now.yaw - last.yaw + 540) % 360 - 180)
+    expect(turned < 5 and math.abs(now.pitch - last.pitch) < 2, ("the view to move a little a frame, but it turned %.1f and tilted %.1f degrees")
+        :format(turned, now.pitch - last.pitch))
+    last = now
+end
+let_go()
+expect(player().z > -47, "her to be in the café, but she is at " .. player().z)
+shot "auto-camera-in-the-cafe"

@@ -44,10 +44,15 @@ void AutoOrbitCamera::OnLateFrame() {
     UpdateFocusPoint();
 
     Quat lookRotation = Owner().LocalRotation() * AngleAxis(-rise.Degrees(), kRight);
-    if (ManualRotation() || AutomaticRotation()) {
+    const bool written = orbitAngles != shownAngles;
+    if (ManualRotation() || AutomaticRotation() || written) {
         ConstrainAngles();
         lookRotation = Euler(orbitAngles.x, orbitAngles.y, 0);
     }
+    // The next turn starts from this view: from angles left behind while it held still, as a pitch limit raised on
+    // coming indoors, the first step of a turn would jump.
+    const Vec3 shown = EulerAngles(lookRotation);
+    shownAngles = orbitAngles = {DeltaAngle(0, shown.x), shown.y};
     if (checkObstacle) lookRotation = SwungUp(lookRotation);
     const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);

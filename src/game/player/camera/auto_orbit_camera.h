@@ -77,6 +77,8 @@ private:
     int frame = 0;
     LensRoom lensRoom;
     RiseOver rise;
+    /// The angles it last looked at. Written since, the angles are a turn, as a framing's or a pitch limit's.
+    Vec2 shownAngles{kInfinity, kInfinity};
 };
 
 }  // namespace mirelo
