@@ -277,6 +277,10 @@ expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the b
 step "the yard"
 walk_to({ 315.5, 48.5, -55 }, 0.4, 40)
 start_decorating()
+-- Zoomed in as far as it goes, the view still holds the ring that a piece is put down on, not only the pin over it.
+pcall(zoom_camera, 1)
+local ring = on_screen(furniture_cursor())
+expect(ring.y > 80, ("the cursor's ring well within the picture, but it is %.0f px from its bottom"):format(ring.y))
 stop_decorating()
 if device() == "touch" then
     expect(not has_touch_button "Furniture Mode", "no Decorate button just after leaving")

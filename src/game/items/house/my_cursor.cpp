@@ -1,5 +1,6 @@
 #include "game/items/house/my_cursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/push_object.h"
 #include "game/player/movement/third_person_character.h"
@@ -123,6 +125,7 @@ bool my_cursor::OpenCursor() {
     Owner().SetPose(player->Owner().Position(), Euler(EulerAngles(house->root->Rotation()) + kUp * 180.0f));
     for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard}) area->EditMode();
     SetOn(true);
+    KeepCursorInView(true);
     player->Owner().SetParent(&Owner());
     SetHeld(nullptr);
     return true;
@@ -134,6 +137,7 @@ void my_cursor::CloseCursor() {
     if (furnitureColors->Shown()) furnitureColors->CloseFurniture();
     ClearHands();
     SetOn(false);
+    KeepCursorInView(false);
     SettleFurniture();
     player->Owner().SetParent(nullptr);
     player->Owner().SetPose(FreeToWalk(*player), WalkingOn(*player));
@@ -162,6 +166,17 @@ void my_cursor::SetOn(bool on) {
     f_Trigger->SetEnabled(on);
     inputs->SetEnabled(on);
     Use<Input>().SetCategoryEnabled(InputCategory::FurnitureMode, on);
+}
+
+void my_cursor::KeepCursorInView(bool on) {
+    my_Cam* cam = MireloGlobal::cam();
+    if (!cam) return;
+    if (!on) {
+        cam->minDistance = walkingMinDistance;
+        return;
+    }
+    walkingMinDistance = std::exchange(cam->minDistance, std::max(cam->minDistance, leastCameraMetres));
+    cam->SetDistance(std::max(cam->GetDistance(), cam->minDistance));
 }
 
 void my_cursor::ShowMarker(bool shown) {

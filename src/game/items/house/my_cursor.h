@@ -116,9 +116,13 @@ public:
     Ref<FurnitureInput> inputs;
     /// Swings a door open before the piece in hand, as doors open for her, and turns the way the cursor goes.
     Ref<PushObject> doorPusher;
+    /// The nearest the camera comes while the mode is on; a nearer camera looks over the cursor.
+    float leastCameraMetres = 3.5f;
 
 private:
     void SetOn(bool on);
+    /// Holds the camera back far enough to show the piece in hand and the ring under it, not only the pin.
+    void KeepCursorInView(bool on);
     PickUpItem* Candidate() const;
     void Take(PickUpItem& piece);
     void Hold(PickUpItem& piece);
@@ -163,7 +167,8 @@ private:
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
     float wallTouchedAt = -kInfinity;     ///< game time
-    bool tempWait = false;  ///< just after a spawn, so that the press which chose the piece does not put it down
+    bool tempWait = false;         ///< just after a spawn, so that the press which chose the piece does not put it down
+    float walkingMinDistance = 0;  ///< the camera's, before the mode
 };
 
 }  // namespace mirelo
