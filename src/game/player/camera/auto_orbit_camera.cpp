@@ -44,15 +44,12 @@ void AutoOrbitCamera::OnLateFrame() {
     UpdateFocusPoint();
 
     Quat lookRotation = Owner().LocalRotation() * AngleAxis(-rise.Degrees(), kRight);
-    const bool written = orbitAngles != shownAngles;
-    if (ManualRotation() || AutomaticRotation() || written) {
+    if (ManualRotation() || AutomaticRotation()) {
         ConstrainAngles();
         lookRotation = Euler(orbitAngles.x, orbitAngles.y, 0);
+    } else {
+        lookRotation = AtLeastLeastPitch(lookRotation);
     }
-    // The next turn starts from this view: from angles left behind while it held still, as a pitch limit raised on
-    // coming indoors, the first step of a turn would jump.
-    const Vec3 shown = EulerAngles(lookRotation);
-    shownAngles = orbitAngles = {DeltaAngle(0, shown.x), shown.y};
     if (checkObstacle) lookRotation = SwungUp(lookRotation);
     const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
@@ -139,6 +136,14 @@ float AutoOrbitCamera::AlignStep(float sqrMovement) {
     averageMove[frame] = autoSpeed * std::min(Time::RealDelta(), sqrMovement);
     frame = WrapIndex(frame + 1, averageMove.size());
     return std::accumulate(averageMove.begin(), averageMove.end(), 0.0f) / averageMove.size();
+}
+
+// A pitch limit raised while the view holds still, as on coming indoors, tilts it as the limit rises: left for the next
+// turn, the whole rise came at once.
+Quat AutoOrbitCamera::AtLeastLeastPitch(Quat view) const {
+    const Vec3 angles = EulerAngles(view);
+    const float pitch = DeltaAngle(0, angles.x);
+    return pitch < minVerticalAngle ? Euler(minVerticalAngle, angles.y, 0) : view;
 }
 
 void AutoOrbitCamera::ConstrainAngles() {

@@ -65,6 +65,7 @@ private:
     Vec3 Travel() const;
     float AlignStep(float sqrMovement);
     void ConstrainAngles();
+    Quat AtLeastLeastPitch(Quat view) const;
     Quat SwungUp(Quat view);
     float RoomBehind(Quat view) const;
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
@@ -77,8 +78,6 @@ private:
     int frame = 0;
     LensRoom lensRoom;
     RiseOver rise;
-    /// The angles it last looked at. Written since, the angles are a turn, as a framing's or a pitch limit's.
-    Vec2 shownAngles{kInfinity, kInfinity};
 };
 
 }  // namespace mirelo
