@@ -45,7 +45,6 @@ constexpr float kRoundReach = 0.8f;   ///< metres to one side within which the t
 constexpr float kLookAhead = 0.06f;   ///< metres past her front at which she starts to turn
 constexpr float kProbeDepth = 0.01f;  ///< half, of the thin box swept ahead of her
 constexpr float kSquareOn = 0.05f;    ///< of her speed along the face, below which she meets it square
-constexpr float kTurnBack = 0.3f;     ///< of it, below which she may go round the other way, out of a corner
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -234,7 +233,8 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) const {
     const Vec3 face = Normalized(Flat(hit->normal));
     if (Dot(along, face) >= 0 || StepBefore(along, hit->distance)) return velocity;
 
-    // The way the face leads her, or square on, away from the side she meets it on; the other way out of a corner.
+    // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
+    // corner.
     const float lean = Dot(along, right) - Dot(along, face) * Dot(face, right);
     const float side =
         std::abs(lean) > kSquareOn ? std::copysign(1.0f, lean) : (Dot(hit->point - middle, right) > 0 ? -1.0f : 1.0f);
@@ -250,7 +250,7 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) const {
         return round;
     };
     auto round = wayRound(side);
-    if (!round && std::abs(lean) < kTurnBack) round = wayRound(-side);
+    if (!round && std::abs(lean) <= kSquareOn) round = wayRound(-side);
     return round ? Vec3{0, velocity.y, 0} + *round * speed : velocity;
 }
 
