@@ -209,12 +209,12 @@ end
 shot "doorway"
 
 -- Small things are walked round as a wall is slid along: met square on or at a slant, she is round them at once. Each
--- has half its width, and the ways she comes at it; the crate stands in the corner of a bigger one at a stall's end.
+-- has half its width, and the ways she comes at it.
 local ROUND_THINGS = {
     { "a lamp post", { 305, -59.6 }, 0.12, { 0, 90, 180, 270, 30, 315 } },
     { "a rose bush", { 319.7, -55.6 }, 0.5, { 0, 180, 90, 35, 300 } },
     { "the signpost", { 305.8, -62.7 }, 0.2, { 0, 150 } },
-    { "a crate at the stall", { 317.67, -67.99 }, 0.31, { 270, 90, 315 } },
+    { "the crate on its box at the stall", { 318.57, -67.59 }, 0.4, { 270, 90, 315, 340, 0 } },
 }
 local TOUCHING = 0.35 -- metres past a thing's side at which she meets it
 local ROUND_IN = 1 -- second from meeting it

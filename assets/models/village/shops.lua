@@ -176,8 +176,9 @@ stall("stall_flower", { color = "blossom", emblem = s.bloom(.62, "rose"),
 
 stall("stall_oliver", { color = "7fb2ea", emblem = s.decal(star(5, .65, .32), { color = "gold" }),
     extras = {
-        s.barrel { 2.2, 0, .5 }, s.crate({ -2.2, 0, .7 }, "butter", 20),
-        s.block { .7, .7, .7, on = { -2.25, 0, -.2 }, rot = 15, color = "honey" },
+        -- The crate stands on the box, and the box well clear of the poles: no notch between them to be caught in.
+        s.barrel { 2.2, 0, .5 }, s.crate({ -2.6, .7, -.2 }, "butter", 15),
+        s.block { .7, .7, .7, on = { -2.6, 0, -.2 }, rot = 15, color = "honey" },
         group { at = { 1.1, .8, .6 }, box { .34, .26, .34, on = { 0, 0, 0 }, color = "mint" },
             box { .36, .27, .07, on = { 0, 0, 0 }, color = "white" }, ball { .07, .05, .04, at = { .06, .3, 0 }, color = "white", sides = 6, mirror = true } },
     },
