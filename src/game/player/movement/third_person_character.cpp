@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -38,13 +37,6 @@ constexpr float kStepClearance = 0.005f;
 constexpr float kLeastStepSpeed = 0.2f;  ///< metres a second
 constexpr float kHeadroomShrink = 0.9f;  ///< of the capsule's radius, so that the sides may brush a wall
 constexpr float kLongestStepSeconds = 0.3f;
-
-// Posts, bushes, crates and a chair are walked round, not pushed against: where the thing ends within reach to one
-// side, her walk turns along its face at full speed, even when she meets it square. Walls still slide as they do.
-constexpr float kRoundReach = 0.8f;   ///< metres to one side within which the thing must end
-constexpr float kLookAhead = 0.06f;   ///< metres past her front at which she starts to turn
-constexpr float kProbeDepth = 0.01f;  ///< half, of the thin box swept ahead of her
-constexpr float kSquareOn = 0.05f;    ///< of her speed along the face, below which she meets it square
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -104,7 +96,7 @@ void MThirdPersonCharacter::Move(Vec3 move, bool jump, float speed) {
     UpdateSwimming(move);
 
     move = ScaleMove(move);
-    if (noAnimMove) SetHorizontalVelocity(SlideRound(move * m_MoveSpeedMultiplier / Time::Delta()));
+    if (noAnimMove) SetHorizontalVelocity(move * m_MoveSpeedMultiplier / Time::Delta());
     TurnTowardsMove(move);
 
     if (m_IsGrounded) {
@@ -211,56 +203,7 @@ void MThirdPersonCharacter::TurnTowardsMove(Vec3 move) {
 void MThirdPersonCharacter::OnAnimatorMove() {
     const float seconds = m_Animator->updateMode == AnimatorUpdate::PhysicsStep ? Time::PhysicsStep() : Time::Delta();
     if (!m_IsGrounded || noAnimMove || !Enabled() || seconds <= 0) return;
-    SetHorizontalVelocity(SlideRound(m_Animator->DeltaPosition() * m_MoveSpeedMultiplier / seconds));
-}
-
-Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) const {
-    const Vec3 flat = Flat(velocity);
-    const float speed = Length(flat);
-    if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
-    const Vec3 along = flat / speed;
-    const Vec3 right = Cross(kUp, along);
-    const float radius = controlCollider->radius * scaler;
-    // From above a step, which is walked up instead, to her head.
-    const float bottom = (kStepHeight + kStepClearance) * scaler, top = controlCollider->height * scaler;
-    const Vec3 half{radius, (top - bottom) / 2, kProbeDepth * scaler};
-    const Vec3 middle = Owner().Position() + kUp * ((bottom + top) / 2);
-    const Quat facing = LookRotation(along);
-    const float reach = radius + speed * Time::PhysicsStep() + kLookAhead * scaler;
-    Physics& physics = Use<Physics>();
-    const auto hit = physics.BoxCast(middle, half, facing, along, reach, m_Mask);
-    if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return velocity;
-    const Vec3 face = Normalized(Flat(hit->normal));
-    if (Dot(along, face) >= 0 || StepBefore(along, hit->distance)) return velocity;
-
-    // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
-    // corner.
-    const float lean = Dot(along, right) - Dot(along, face) * Dot(face, right);
-    const float side =
-        std::abs(lean) > kSquareOn ? std::copysign(1.0f, lean) : (Dot(hit->point - middle, right) > 0 ? -1.0f : 1.0f);
-    const auto wayRound = [&](float way) -> std::optional<Vec3> {
-        // The thing ends within reach that way...
-        if (physics.BoxCast(middle + right * way * kRoundReach * scaler, half, facing, along,
-                            hit->distance + 2 * radius, m_Mask))
-            return std::nullopt;
-        // ...and nothing stands in the way along its face.
-        const Vec3 round = Cross(kUp, face) * -way;
-        const auto beside = physics.BoxCast(middle, half, LookRotation(round), round, reach, m_Mask);
-        if (beside && Dot(Flat(beside->normal), round) < -kLeastGroundNormalY) return std::nullopt;
-        return round;
-    };
-    auto round = wayRound(side);
-    if (!round && std::abs(lean) <= kSquareOn) round = wayRound(-side);
-    return round ? Vec3{0, velocity.y, 0} + *round * speed : velocity;
-}
-
-// A stair's riser is met above a step: the flight is walked up, not round.
-bool MThirdPersonCharacter::StepBefore(Vec3 along, float distance) const {
-    const Vec3 feet = Owner().Position();
-    const float highest = (kStepHeight + kStepClearance) * scaler;
-    const Vec3 before = feet + along * (distance - kStepInset * scaler) + kUp * highest;
-    const auto tread = Use<Physics>().Raycast(before, -kUp, highest, m_Mask);
-    return tread && tread->normal.y > kLeastGroundNormalY && tread->point.y - feet.y > kLeastStep * scaler;
+    SetHorizontalVelocity(m_Animator->DeltaPosition() * m_MoveSpeedMultiplier / seconds);
 }
 
 float MThirdPersonCharacter::Cadence() const {

@@ -142,9 +142,6 @@ private:
     void OnAnimatorMove();
     void UpdateAnimator(Vec3 move);
     void SetHorizontalVelocity(Vec3 velocity);
-    /// Turns a walk into something small along its face, so that she goes round it.
-    Vec3 SlideRound(Vec3 velocity) const;
-    bool StepBefore(Vec3 along, float distance) const;
     void Play(const char* clip);
 
     float m_OrigGroundCheckDistance = 0;
