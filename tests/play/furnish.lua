@@ -492,3 +492,31 @@ walk_to({ 306, FLOOR, -44 }, 0.4, 30)
 turn_camera(-35)
 wait(1)
 shot "12-old-game-come-down"
+
+-- A continued game laid out its furniture twice over in what fades, and a tree in the yard faded as two ghosts, one
+-- over the other. Seen alike before saving and after, it is drawn by as many renderers and fades by as many pieces.
+step "continued, a piece in the yard is drawn and fades as it did before saving"
+start_from { money = 200, hour = 10, position = { 315.5, 48.6, -55 }, records = bag_records { "Citrus Tree" } }
+start_decorating()
+place_piece("Citrus", "Citrus Tree", { 317, 48.5, -54 })
+stop_decorating()
+local function drawn_under(thing)
+    local count = 0
+    for _, part in ipairs(children(thing)) do count = count + (part.box and 1 or 0) + drawn_under(part) end
+    return count
+end
+local function seen_behind_the_tree()
+    walk_to({ 317, 48.5, -56 }, 0.3, 20)
+    turn_camera(180)
+    zoom_camera(3)
+    wait(1)
+    return { pieces = #furniture(), drawn = drawn_under "House/Furniture", faded = veils_of "Yard Furniture/" }
+end
+local saved = seen_behind_the_tree()
+expect(saved.faded > 0, "the tree to fade before her")
+save_and_restart()
+local continued = seen_behind_the_tree()
+shot "14-continued-behind-the-tree"
+for _, what in ipairs { "pieces", "drawn", "faded" } do
+    expect_equal(continued[what], saved[what], what .. " after continuing")
+end

@@ -930,6 +930,26 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
     }
 }
 
+// A continued game lays out its furniture, and so redraws each room, before the view's first frame; each piece was then
+// known twice and faded as two ghosts laid one over the other.
+TEST_F(SceneryAtTheLens, ARoomRedrawnBeforeTheFirstFrameFadesEachPieceOnce) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Flat(Position() - cam->Owner().Position());
+    SceneObject& room = Build([&](SceneObject& made) {
+        SceneObject& piece = made.AddChild("Combined", Position() - toPlayer * 0.25f + kUp * 0.8f);
+        piece.SetRotation(LookRotation(toPlayer));
+        piece.SetLocalScale({0.3f, 1.6f, 0.05f});
+        piece.Add<MeshRenderer>(CubeMesh(), Material::Toon());
+        SeeThrough& view = AddView(made, {});
+        view.rooms.emplace_back(made);
+        view.Refit(made);
+    });
+    RunSeconds(0.5f);
+    const SceneObject& drawn = room.Require("Combined");
+    const auto veils = std::ranges::count(drawn.Children(), std::string("Veil"), &SceneObject::name);
+    EXPECT_EQ(veils, 1);
+}
+
 // As in furniture mode, where each piece is drawn by itself, the one in hand is moved with the cursor and the hidden
 // player goes where the cursor does.
 TEST_F(SceneryAtTheLens, AMovedPieceOfARoomFadesWhereItIsButNotInHandNorWhereSheStands) {

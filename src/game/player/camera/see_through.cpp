@@ -216,7 +216,8 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
 void SeeThrough::OnFirstFrame() {
     for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight).outdoors = true;
     for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
-    for (SceneObject* room : rooms) Add(*room, leastFittingHeight, room);
+    // A continued game lays out its furniture, and so has a room looked over, before this frame.
+    for (SceneObject* room : rooms) Refit(*room);
     for (SceneObject* door : doors) Add(*door, leastFittingHeight).swings = true;
     for (SceneObject* person : people)
         for (Collider* body : person->GetAllInChildren<Collider>(Inactive::Include))
