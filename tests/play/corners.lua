@@ -626,6 +626,30 @@ end, 8)
 let_go()
 expect(behind, "the menu board to fade as she passes behind it")
 
+-- The yard's storage chest was left out of what fades, and from a low camera behind it hid her middle, shut or with
+-- its lid open.
+step "from a low camera behind the yard's storage chest, it fades before her, lid and all, shut and open"
+start_from { hour = 10, position = { 311.4, GROUND + 0.1, -49 } }
+turn_camera(0)
+zoom_camera(4)
+local function chest_fades(how)
+    wait(0.5)
+    expect(veils_of "Storage Chest/Model/Lid" > 0, "the chest's lid to fade " .. how)
+    expect(veils_of "Storage Chest/Model/Mesh" > 0, "the chest itself to fade " .. how)
+    expect_equal(in_the_way(), nil, "nothing in the way of her " .. how)
+end
+for _, pitch in ipairs { -10, -18 } do
+    tilt_camera(pitch)
+    chest_fades(("shut, at a pitch of %d"):format(pitch))
+    shot(("chest-at-pitch%d"):format(pitch))
+end
+use "Storage Chest"
+wait_until("the chest to open", function() return active "Chest Screen" end, 2)
+chest_fades "open"
+press "UICancel"
+wait_until("the chest to shut", function() return not active "Chest Screen" end, 2)
+chest_fades "shut again"
+
 -- Nooks that she walks into, pressing on for a while from each side: behind the stalls' counters and beside their
 -- crates and barrels, behind the café's display case, and against the café's open door. Holding the way back leads
 -- her out again at once.

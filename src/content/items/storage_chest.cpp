@@ -11,6 +11,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_storage.h"
 #include "game/items/screens/item_description_ui.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/use_object.h"
 #include "game/shell/hud/offered_prompts.h"
 
@@ -79,6 +80,8 @@ void AddStorageChest(World& world) {
     SceneObject& lid = object.Require("Lid");
     use.OnUse.Wire(lid, &SceneObject::SetLocalRotation, Euler(kOpenLidDegrees, 0, 0));
     use.OnStop.Wire(lid, &SceneObject::SetLocalRotation, Quat());
+    // Out in the yard it may stand between a low camera and her, open or shut.
+    world.scene.Require("Heart Village").Require<SeeThrough>().opening.emplace_back(object);
 }
 
 }  // namespace mirelo

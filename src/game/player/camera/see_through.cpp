@@ -219,6 +219,10 @@ void SeeThrough::OnFirstFrame() {
     // A continued game lays out its furniture, and so has a room looked over, before this frame.
     for (SceneObject* room : rooms) Refit(*room);
     for (SceneObject* door : doors) Add(*door, leastFittingHeight).swings = true;
+    for (SceneObject* thing : opening) {
+        Standing& opens = Add(*thing, leastHidingHeight);
+        opens.outdoors = opens.swings = true;
+    }
     for (SceneObject* person : people)
         for (Collider* body : person->GetAllInChildren<Collider>(Inactive::Include))
             if (!body->isTrigger) {
@@ -282,7 +286,8 @@ void SeeThrough::Refit(SceneObject& room) {
 bool SeeThrough::MayFade(const SceneObject& object) const {
     const auto holds = [&object](const SceneObject* thing) { return thing && object.IsWithin(*thing); };
     return std::ranges::any_of(scenery, holds) || std::ranges::any_of(fittings, holds) ||
-           std::ranges::any_of(rooms, holds) || std::ranges::any_of(doors, holds);
+           std::ranges::any_of(rooms, holds) || std::ranges::any_of(doors, holds) ||
+           std::ranges::any_of(opening, holds);
 }
 
 void SeeThrough::Measure(Part& part) {
@@ -295,7 +300,7 @@ void SeeThrough::Measure(Part& part) {
         part.pieceBounds.push_back(piece.bounds.Transformed(placed.WorldMatrix()));
 }
 
-// In furniture mode each piece is drawn by itself, and the one in hand is moved about; a door swings.
+// In furniture mode each piece is drawn by itself, and the one in hand is moved about; a door or a lid swings.
 void SeeThrough::FollowWhatMoves() {
     for (Standing& thing : standing) {
         if (!thing.room && !thing.swings) continue;

@@ -41,6 +41,9 @@ public:
     /// Swinging doors. A leaf that swings shut between the camera and the player fades as scenery does, and one that
     /// the camera trails through after her clears away.
     std::vector<Ref<SceneObject>> doors;
+    /// Things that stand out of doors as `scenery` does, but with a part that opens, such as a chest's lid: they fade
+    /// as scenery does, the part wherever it is.
+    std::vector<Ref<SceneObject>> opening;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
     /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
@@ -143,7 +146,7 @@ private:
 
         std::vector<Part> parts;
         const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
-        bool swings = false;                ///< one of `doors`, measured again whenever it moves
+        bool swings = false;                ///< one of `doors` or `opening`, measured again whenever it moves
         bool outdoors = false;              ///< one of `scenery`, which the camera meets from above and beside
         float leastHidingHeight = 0;        ///< metres
         Bounds bounds;                      ///< around all its parts, in the world
