@@ -300,3 +300,29 @@ wait_until(SLEEPER .. " walks free", function()
 end, 120)
 face(SLEEPER)
 shot "walks-free"
+
+step "a big one that wanders stands still for her once she may lift it"
+-- Walked up to in short steps, as on keys a player stops to look, from the sides where it used to walk off.
+for _, side in ipairs { 45, 90, 135 } do
+    start_from { hour = 11 }
+    wait(2)
+    local there, way = position(GIANT), math.rad(side)
+    walk_to({ there.x + 5 * math.sin(way), there.y, there.z + 5 * math.cos(way) }, 0.8)
+    wait_until("the lift is offered", function()
+        for _ = 1, 15 do
+            steer_to(GIANT)
+            frames(1)
+        end
+        let_go()
+        wait(0.5)
+        return sees("Pick up " .. GIANT)
+    end, 30)
+    local fastest = 0
+    for _ = 1, 3 * FRAMES_PER_SECOND do
+        frames(1)
+        expect(sees("Pick up " .. GIANT), "the lift to stay offered while she stands by it")
+        fastest = math.max(fastest, animal(GIANT).speed)
+    end
+    expect(fastest < 0.2, string.format("it to wait for her rather than walk off (it went at %.2f m/s)", fastest))
+end
+shot "big-one-waits"

@@ -27,6 +27,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/shell/hud/radial_menu.h"
 #include "game/shell/screen_time.h"
 
@@ -396,8 +397,13 @@ void char_controller::AttendToAnimals() {
     // In furniture mode she is hidden at the cursor, where no animal should stop to greet her.
     kitty_AI* closest = animals && !FurnitureCursorOn() ? animals->closestAnimal.Get() : nullptr;
     kitty_AI* petted = currentPetting ? currentPetting->kittyAI.Get() : nullptr;
+    // One that the prompt offers waits for her too, nearest or not: a big one's body keeps her further off than the
+    // greeting reach, and it would walk off under her hands.
+    kitty_AI* offered = prompt && prompt->currentTarget ? prompt->currentTarget->GetInParents<kitty_AI>() : nullptr;
+    if (offered && (offered->is_Held || FurnitureCursorOn())) offered = nullptr;
     // Remembered, and not read off the manager's last frame, so that none is left waiting by a frame spent otherwise.
-    if (greeted && greeted != petted && (greeted != closest || animals->closestDistance > kPartMetres)) {
+    const bool stillBy = greeted && greeted == closest && animals->closestDistance <= kPartMetres && !offered;
+    if (greeted && greeted != petted && greeted != offered && !stillBy) {
         StandDown(*greeted);
         if (!ToyShown() || !greeted->mAI->toyActive) greeted->mAI->UnpauseAnimal();
         greeted = nullptr;
@@ -407,7 +413,12 @@ void char_controller::AttendToAnimals() {
         greeted = petted;
         return petted->mAI->PauseAnimal();
     }
-    if (!closest || inNPCTrigger) return;
+    if (inNPCTrigger) return;
+    if (offered && !ToyShown()) {
+        greeted = offered;
+        return offered->mAI->PauseAnimal();
+    }
+    if (!closest) return;
     if (animals->closestDistance < kGreetMetres && !ToyShown()) {
         greeted = closest;
         closest->mAI->PauseAnimal();
