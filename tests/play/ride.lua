@@ -43,6 +43,12 @@ for _ = 1, 10 do
     frames(3)
 end
 shot "ride-offered"
+press "Pause"
+wait_until("the menu shows", function() return active "Pause Menu" end, 1)
+expect(not sees "Ride", "no ride offered over the menu, where the ride button does nothing")
+choose "Continue"
+wait_until_free()
+wait_until("the ride is offered again", function() return sees "Ride" end, 1)
 press "Mount"
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)
 get_off()

@@ -68,7 +68,7 @@ void char_controller::OnLateFrame() {
     ForgetLostLoad();
     m_HurtBox->SetEnabled(!paused && !m_Holding);
     KeepUpMount();
-    if (mountText) mountText->SetActive(minput->Enabled() && m_Rider->CanMount() && !holdingOverhead);
+    if (mountText) mountText->SetActive(RideOffered());
     if (!tiny) LookAtClosest();
     CheckMode();
     UpdateArmPose();

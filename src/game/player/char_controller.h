@@ -135,6 +135,8 @@ public:
     bool Riding() const;
     bool Mounted() const;
     bool MountingOrDismounting() const;
+    /// The ride button would climb on now.
+    bool RideOffered() const;
     bool HoldsAnimalInArms() const;
     bool ToyShown() const;
     bool TeamMenuShown() const { return TeamUI && TeamUI->ActiveInHierarchy(); }

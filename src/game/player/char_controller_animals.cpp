@@ -290,6 +290,11 @@ bool char_controller::Mounted() const {
     return m_Rider && m_Rider->Mounted();
 }
 
+// As the rider's input reads the button, and as climbing on allows: no press counts while a menu or notice holds time.
+bool char_controller::RideOffered() const {
+    return minput && minput->Enabled() && m_Rider && m_Rider->CanMount() && !holdingOverhead && Time::Scale() == 1;
+}
+
 bool char_controller::MountingOrDismounting() const {
     return m_Rider && m_Rider->IsMountingDismounting();
 }
