@@ -142,12 +142,19 @@ private:
     void OnAnimatorMove();
     void UpdateAnimator(Vec3 move);
     void SetHorizontalVelocity(Vec3 velocity);
+    /// Turns a walk into something small along its face, so that she goes round it.
+    Vec3 SlideRound(Vec3 velocity);
+    Vec3 NotRounding(Vec3 velocity);
+    static bool Ramp(const Collider& collider);
+    bool StepBefore(Vec3 along, float distance) const;
     void Play(const char* clip);
 
     float m_OrigGroundCheckDistance = 0;
     float stepHeight = 0;   ///< where the feet are held while stepping up
     float stepSeconds = 0;  ///< left of that
     Vec3 swimVector;
+    Ref<Collider> roundingCollider;  ///< the thing she last went round square on
+    float roundingSide = 0;          ///< and the way she took, so that she keeps to it
 };
 
 }  // namespace mirelo
