@@ -221,57 +221,64 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
     const Vec3 flat = Flat(velocity);
     const float speed = Length(flat);
     if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
-    const Vec3 along = flat / speed;
-    const Vec3 right = Cross(kUp, along);
+    const Probe probe = ProbeAhead(flat / speed, speed);
+    const auto hit = Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach, m_Mask);
+    if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return NotRounding(velocity);
+    const Vec3 face = Normalized(Flat(hit->normal));
+    if (Dot(probe.along, face) >= 0 || StepBefore(probe.along, hit->distance) || Ramp(*hit->collider))
+        return NotRounding(velocity);
+    const std::optional<Vec3> round = WayRound(probe, *hit, face);
+    return round ? Vec3{0, velocity.y, 0} + *round * speed : NotRounding(velocity);
+}
+
+MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float speed) const {
     const float radius = controlCollider->radius * scaler;
     // From above a step, which is walked up instead, to her head.
     const float bottom = (kStepHeight + kStepClearance) * scaler, top = controlCollider->height * scaler;
-    const Vec3 half{radius, (top - bottom) / 2, kProbeDepth * scaler};
-    const Vec3 middle = Owner().Position() + kUp * ((bottom + top) / 2);
-    const Quat facing = LookRotation(along);
-    const float reach = radius + speed * Time::PhysicsStep() + kLookAhead * scaler;
-    Physics& physics = Use<Physics>();
-    const auto hit = physics.BoxCast(middle, half, facing, along, reach, m_Mask);
-    if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return NotRounding(velocity);
-    const Vec3 face = Normalized(Flat(hit->normal));
-    if (Dot(along, face) >= 0 || StepBefore(along, hit->distance) || Ramp(*hit->collider)) return NotRounding(velocity);
+    return {.middle = Owner().Position() + kUp * ((bottom + top) / 2),
+            .half = {radius, (top - bottom) / 2, kProbeDepth * scaler},
+            .facing = LookRotation(along),
+            .along = along,
+            .right = Cross(kUp, along),
+            .radius = radius,
+            .reach = radius + speed * Time::PhysicsStep() + kLookAhead * scaler};
+}
 
+std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face) {
     // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
-    // corner.
-    const float lean = Dot(along, right) - Dot(along, face) * Dot(face, right);
-    // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
-    // Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway.
-    if (std::abs(lean) > kNearlySquare) return NotRounding(velocity);
+    // corner. Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway.
+    const float lean = Dot(probe.along, probe.right) - Dot(probe.along, face) * Dot(face, probe.right);
+    if (std::abs(lean) > kNearlySquare) return std::nullopt;
     const bool square = std::abs(lean) <= kSquareOn;
-    const bool same = roundingSide != 0 && roundingCollider.Get() == hit->collider;
+    // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
+    const bool same = roundingSide != 0 && roundingCollider.Get() == hit.collider;
     // To each side, within reach, what stands beside her line: nothing where the thing ends.
+    Physics& physics = Use<Physics>();
     const auto aside = [&](float way) {
-        return physics.BoxCast(middle + right * way * kRoundReach * scaler, half, facing, along,
-                               hit->distance + 2 * radius, m_Mask);
+        return physics.BoxCast(probe.middle + probe.right * way * kRoundReach * scaler, probe.half, probe.facing,
+                               probe.along, hit.distance + 2 * probe.radius, m_Mask);
     };
     const auto toRight = aside(1), toLeft = aside(-1);
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
-    const auto walled = [&](const auto& beside) { return beside && beside->collider != hit->collider; };
-    if (!same && (walled(toRight) || walled(toLeft))) return NotRounding(velocity);
-    const auto ends = [&](float way) { return !(way > 0 ? toRight : toLeft); };
-    const float side = !square ? std::copysign(1.0f, lean)
-                       : same  ? roundingSide
-                               : (Dot(hit->point - middle, right) > 0 ? -1.0f : 1.0f);
-    // The thing ends that way, and nothing stands in the way along its face.
-    const auto wayRound = [&](float way) -> std::optional<Vec3> {
-        if (!ends(way)) return std::nullopt;
+    const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
+    if (!same && (walled(toRight) || walled(toLeft))) return std::nullopt;
+    const auto wayOpen = [&](float way) -> std::optional<Vec3> {
+        if (way > 0 ? toRight : toLeft) return std::nullopt;
+        // ...and nothing stands in the way along its face.
         const Vec3 round = Cross(kUp, face) * -way;
-        const auto beside = physics.BoxCast(middle, half, LookRotation(round), round, reach, m_Mask);
+        const auto beside = physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, probe.reach, m_Mask);
         if (beside && Dot(Flat(beside->normal), round) < -kLeastGroundNormalY) return std::nullopt;
         return round;
     };
-    float taken = side;
-    auto round = wayRound(side);
-    if (!round && square) round = wayRound(taken = -side);
-    if (!round) return NotRounding(velocity);
-    roundingCollider = hit->collider;
-    roundingSide = taken;
-    return Vec3{0, velocity.y, 0} + *round * speed;
+    float side = !square ? std::copysign(1.0f, lean)
+                 : same  ? roundingSide
+                         : (Dot(hit.point - probe.middle, probe.right) > 0 ? -1.0f : 1.0f);
+    std::optional<Vec3> round = wayOpen(side);
+    if (!round && square) round = wayOpen(side = -side);
+    if (!round) return std::nullopt;
+    roundingCollider = hit.collider;
+    roundingSide = side;
+    return round;
 }
 
 Vec3 MThirdPersonCharacter::NotRounding(Vec3 velocity) {
