@@ -291,6 +291,7 @@ else
 end
 -- Looking back at her face, so that she would come out of the mode facing the camera if nothing turned her.
 turn_camera(player().yaw + 160)
+local walking_pitch = camera().pitch
 start_decorating()
 place_piece("Water", "Water Fountain", { 317, 48.5, -54 })
 expect_equal(only("Water Fountain").area, "Yard", "the fountain's area")
@@ -298,6 +299,8 @@ stop_decorating()
 expect(flat_distance(player(), only "Water Fountain") > 0.8, "the player comes back beside it")
 local off_the_view = (player().yaw - camera().yaw + 540) % 360 - 180
 expect(math.abs(off_the_view) < 10, "she comes back with her back to the camera, not facing it")
+-- The view eased out from the cursor, within the fountain, and so rose over it to look down on her hair.
+expect_near(camera().pitch, walking_pitch, 5, "the view comes back at the walking pitch")
 shot "6-yard"
 expect_walks_on "she walks straight on, not into the fountain"
 

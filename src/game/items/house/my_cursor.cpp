@@ -141,6 +141,8 @@ void my_cursor::CloseCursor() {
     SettleFurniture();
     player->Owner().SetParent(nullptr);
     player->Owner().SetPose(FreeToWalk(*player), WalkingOn(*player));
+    // The view was on the cursor, within the piece just put down: easing out from there, it rose over the piece.
+    if (my_Cam* cam = MireloGlobal::cam()) cam->Settle();
     player->ShowPlayer();
     musicTrigger->ActiveDelay();
     if (DesignerOpen()) wallpaper->CloseDesigner();
