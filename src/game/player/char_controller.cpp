@@ -6,6 +6,7 @@
 #include "engine/animation/look_at.h"
 #include "engine/assets/image.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/switches.h"
@@ -164,6 +165,11 @@ void char_controller::OnTriggerExit(Collider& other) {
     if (other.Owner().tag != tag::kNpc) return;
     inNPCTrigger = false;
     NPCLook = nullptr;
+}
+
+bool char_controller::NothingBetween(Vec3 there, float fromMetres) const {
+    const Vec3 from = Owner().Position() + kUp * fromMetres;
+    return !Use<Physics>().Linecast(from, there, MaskOf(layer::kDefault, layer::kDoor));
 }
 
 void char_controller::LookAtClosest() {

@@ -129,7 +129,9 @@ public:
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
     kitty_AI* AnimalToPet() const;
-    /// No wall or shut door stands between her and the animal.
+    /// No wall or shut door stands between her, `fromMetres` over her feet, and that point.
+    bool NothingBetween(Vec3 there, float fromMetres) const;
+    /// ...from her waist to the animal's middle.
     bool NothingBetween(const kitty_AI& animal) const;
     Toy* EquippedToy() const;
     bool Riding() const;

@@ -7,7 +7,6 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal_manager.h"
@@ -22,7 +21,6 @@
 #include "game/animals/riding/rider.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/pick_up_item.h"
-#include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -375,9 +373,7 @@ kitty_AI* char_controller::AnimalToPet() const {
 
 // A wall or a shut door between them would leave her pressed against it, her hand out to an animal beyond.
 bool char_controller::NothingBetween(const kitty_AI& animal) const {
-    const Vec3 from = Owner().Position() + kUp * kWaistMetres;
-    const Vec3 to = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
-    return !Use<Physics>().Linecast(from, to, MaskOf(layer::kDefault, layer::kDoor));
+    return NothingBetween(animal.Owner().Position() + kUp * kAnimalMiddleMetres, kWaistMetres);
 }
 
 void char_controller::StartPetting() {

@@ -37,6 +37,8 @@ constexpr float kStandingMetresPerSecond = 0.3f;
 constexpr float kTalkReachMetres = 1.5f;
 // Not through a floor: one storey is higher than this.
 constexpr float kTalkReachUpMetres = 1.5f;
+// Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
+constexpr float kFaceMetres = 1.2f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.8f;
 
@@ -134,7 +136,7 @@ void ContextPrompt::KeepTalkOffer() {
     }
     const Collider* reach = shownTalk ? shownTalk->Get<Collider>() : nullptr;
     const bool lingers = reach && reach->ActiveAndEnabled() && talkAvailable && !player->tiny && !currentTarget &&
-                         Time::Now() - talkInReachAt < kTalkLingerSeconds;
+                         Time::Now() - talkInReachAt < kTalkLingerSeconds && FaceToFace(*shownTalk);
     if (!lingers) shownTalk = nullptr;
 }
 
@@ -143,6 +145,10 @@ void ContextPrompt::Withdraw() {
     currentTalk = nullptr;
     shownTalk = nullptr;
     ShowChoice();
+}
+
+bool ContextPrompt::FaceToFace(const SceneObject& someone) const {
+    return player->NothingBetween(someone.Position() + kUp * kFaceMetres * someone.WorldScale().y, kFaceMetres);
 }
 
 SceneObject* ContextPrompt::TalkOffer() const {
@@ -205,7 +211,8 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
     }
     if (thing.tag == tag::kNpc) {
         const bool justTalked = player->inputs && player->inputs->JustTalkedTo(thing);
-        if (talkAvailable && !player->tiny && !justTalked) return Offer{.target = &thing, .talk = true};
+        if (talkAvailable && !player->tiny && !justTalked && FaceToFace(thing))
+            return Offer{.target = &thing, .talk = true};
         return {};
     }
     // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.

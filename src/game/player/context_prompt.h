@@ -83,6 +83,8 @@ private:
     void OfferTalkRoundHer();
     Vec3 WayTo(const Collider& other) const;
     bool InTalkReach(const Collider& other) const;
+    /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
+    bool FaceToFace(const SceneObject& someone) const;
     float ReachCost(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;

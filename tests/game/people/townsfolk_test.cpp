@@ -7,6 +7,7 @@
 #include "game/animals/animal_manager.h"
 #include "game/animals/waypoint.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/npc_manager.h"
@@ -424,6 +425,50 @@ TEST_F(TownsfolkTest, SomeoneBesideOrBehindHerCanBeTalkedTo) {
         SceneObject* talk = prompt.TalkOffer();
         EXPECT_EQ(talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent(), offered);
     }
+}
+
+// Talk goes face to face: over a counter, but not through a wall or a shut door, and not once one comes between.
+TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
+    const Vec3 spot{308, 48.6f, -62};
+    IdleVillagerAt("Oliver", spot);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    const auto offered = [&] {
+        SceneObject* talk = prompt.TalkOffer();
+        return talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent();
+    };
+    const auto between = [&](int layer, float height) -> SceneObject& {
+        SceneObject& block = NewObject("Between", spot + Vec3{0, height / 2, -0.5f});
+        block.layer = layer;
+        block.Add<BoxCollider>().size = {3, height, 0.1f};
+        return block;
+    };
+    const struct {
+        const char* what;
+        int layer;
+        float height;  // metres; none stands there at 0
+        bool offered;
+    } cases[] = {
+        {"in the open", layer::kDefault, 0, true},
+        {"over a counter", layer::kDefault, 1, true},
+        {"beyond a wall", layer::kDefault, 3, false},
+        {"beyond a shut door", layer::kDoor, 2.2f, false},
+    };
+    for (const auto& [what, layer, height, expected] : cases) {
+        SCOPED_TRACE(what);
+        SceneObject* block = height > 0 ? &between(layer, height) : nullptr;
+        PutPlayerAt(spot - Vec3{0, 0, 1});
+        RunSeconds(1);  // past the moment a prompt lingers
+        EXPECT_EQ(offered(), expected);
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(Dialogue().IsConversationActive(), expected);
+        Dialogue().StopConversation();
+        if (block) Destroy(*block);
+        RunSeconds(1);
+    }
+    ASSERT_TRUE(offered());
+    between(layer::kDefault, 3);
+    RunFrames(3);
+    EXPECT_FALSE(offered()) << "a wall come between takes the prompt at once";
 }
 
 TEST_F(TownsfolkTest, TheTalkPromptNamesAVillagerButNoStrangerPassingThrough) {
