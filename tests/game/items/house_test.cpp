@@ -1,5 +1,7 @@
 #include "content/hud/modes.h"
 #include "engine/assets/image.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/text_table.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
@@ -34,6 +36,9 @@
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_manager.h"
+#include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/my_cam.h"
 #include "game/shell/records/save_furniture.h"
 #include "game/shell/records/save_inventory.h"
@@ -174,6 +179,30 @@ TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     RunSeconds(2);
     EXPECT_GT(cutOf("Roof"), kUpstairs.y + 8);
     EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
+}
+
+// From inside, facing the door, the front wall stands whole before the camera; talking to someone on the doorstep, it
+// sinks, or it would hide their face.
+TEST_F(House, TheFrontWallSinksForSomeoneSheTalksToOnTheDoorstep) {
+    const auto cutOf = [] { return FindObject("Cafe")->Require("WallFront").Require<CutawayPart>().height; };
+    MireloGlobal::cam()->x = 180;
+    GoTo({307.8f, 48.55f, -47.6f});
+    RunSeconds(2);
+    ASSERT_GT(cutOf(), kIndoors.y + 2) << "before the talk";
+    NPC_Character& kiva = *MireloGlobal::npc()->GetNPC("Kiva");
+    NPCNav& nav = *kiva.nav;
+    nav.traveling = nav.wandering = false;
+    nav.activity = nullptr;
+    nav.Teleport(NewObject("Doorstep", {307.5f, 48.6f, -49.1f}));
+    RunSeconds(0.5f);
+    SendOnUse(kiva.Owner(), player->Owner());
+    ASSERT_TRUE(Dialogue().IsConversationActive());
+    RunSeconds(1);
+    EXPECT_LT(cutOf(), kIndoors.y + 1) << "in the talk";
+    Dialogue().StopConversation();
+    MireloGlobal::cam()->x = 180;
+    RunSeconds(2);
+    EXPECT_GT(cutOf(), kIndoors.y + 2) << "after the talk";
 }
 
 TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsBetween) {

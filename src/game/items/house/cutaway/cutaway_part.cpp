@@ -1,5 +1,6 @@
 #include "game/items/house/cutaway/cutaway_part.h"
 
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/player/camera/my_cam.h"
@@ -24,11 +25,14 @@ void CutawayPart::OnLateFrame() {
 }
 
 // Walking out, she may be past the wall while the camera trailing her is still inside: it stands between them then.
+// So it does between the camera inside and someone she talks to on the doorstep, whose face it would hide.
 bool CutawayPart::InTheWay() const {
     const Vec3 player = MireloGlobal::player()->Owner().Position();
     if (!outwards || player.y > standsAbove) return false;
     const auto outside = [this](Vec3 point) { return Dot(point - outwards->origin, outwards->direction); };
-    return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0;
+    const SceneObject* speaker = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
+    return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0 ||
+           (speaker && outside(speaker->Position()) > 0);
 }
 
 void CutawayPart::CutAt(float newHeight) {

@@ -35,7 +35,8 @@ public:
     Ref<CutPlanesControl> planes;
     std::vector<Piece> pieces;
     std::vector<Cap> caps;
-    /// Of a wall: a point of its inner face, and the way out. It sinks while the camera or the player is on that side.
+    /// Of a wall: a point of its inner face, and the way out. It sinks while the camera, the player or the one she
+    /// talks to is on that side.
     std::optional<Ray> outwards;
     float aboveTopPlane = 0;  ///< metres
     /// It does not sink while the player is higher than this: stairs.
