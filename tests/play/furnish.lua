@@ -466,6 +466,20 @@ end
 move(0, 0)
 expect(closest > 0.4, "she stops beside the chair, not " .. closest .. " m from its middle")
 
+-- Walking out at it square on, she is not pinned to it: she goes round it and through the gate.
+walk_to({ GATE_CHAIR[1], 48.5, GATE_CHAIR[3] + 1.1 }, 0.15, 10)
+turn_camera(180)
+face { GATE_CHAIR[1], 48.5, GATE_CHAIR[3] - 5 }
+steer_to { GATE_CHAIR[1], 48.5, GATE_CHAIR[3] - 5 }
+local met, out
+for frame = 1, 3 * FRAMES_PER_SECOND do
+    frames(1)
+    met = met or (flat_distance(player(), gate_chair) < 0.6 and frame)
+    if player().z < GATE_CHAIR[3] - 0.7 then out = frame break end
+end
+move(0, 0)
+expect(met and out and (out - met) / FRAMES_PER_SECOND < 1, "her out of the gate, round the chair, within a second of meeting it")
+
 step "an older game's pieces, saved in mid-air, come down onto the floor or the piece beneath, and none is lost"
 local LIFT = 0.5
 local LIFTED = { Ground = "Ground Floor Furniture", Yard = "Yard Furniture" }

@@ -208,6 +208,41 @@ for _, way in ipairs {
 end
 shot "doorway"
 
+-- Small things are walked round as a wall is slid along: met square on or at a slant, she is round them at once. Each
+-- has half its width, and the ways she comes at it.
+local ROUND_THINGS = {
+    { "a lamp post", { 305, -59.6 }, 0.12, { 0, 90, 180, 270, 30, 315 } },
+    { "a rose bush", { 319.7, -55.6 }, 0.5, { 0, 180, 90, 35, 300 } },
+    { "the signpost", { 305.8, -62.7 }, 0.2, { 0, 150 } },
+    { "the crate on its box at the stall", { 318.57, -67.59 }, 0.4, { 270, 90, 315, 340, 0 } },
+}
+local TOUCHING = 0.35 -- metres past a thing's side at which she meets it
+local ROUND_IN = 1 -- second from meeting it
+
+step "walking into a lamp post, a bush, the signpost or a crate, square on or at a slant, she is round it at once"
+for _, thing in ipairs(ROUND_THINGS) do
+    local name, at, half = thing[1], { thing[2][1], 48.5, thing[2][2] }, thing[3]
+    for _, heading in ipairs(thing[4]) do
+        local where = ("%s, heading %d"):format(name, heading)
+        local ahead_x, ahead_z = math.sin(math.rad(heading)), math.cos(math.rad(heading))
+        start_from { hour = 10, position = { at[1] - ahead_x * (half + 0.8), 48.55, at[3] - ahead_z * (half + 0.8) } }
+        turn_camera(heading)
+        face { at[1] + ahead_x * 20, 48.5, at[3] + ahead_z * 20 }
+        steer_to { at[1] + ahead_x * 20, 48.5, at[3] + ahead_z * 20 }
+        local met, round
+        for frame = 1, 3 * FRAMES_PER_SECOND do
+            frames(1)
+            local me = player()
+            met = met or (flat_distance(me, at) < half + TOUCHING and frame)
+            if (me.x - at[1]) * ahead_x + (me.z - at[3]) * ahead_z > half then round = frame break end
+        end
+        let_go()
+        expect(met and round and (round - met) / FRAMES_PER_SECOND <= ROUND_IN,
+            ("her to be round %s within %d s of meeting it"):format(where, ROUND_IN))
+    end
+end
+shot "round-a-post"
+
 -- Her skirt and her face reach this far past her middle, and the case's frame is as high as her head.
 local REACH = 0.29
 step "she stops at the display case with her face and skirt out of it"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -37,6 +38,16 @@ constexpr float kStepClearance = 0.005f;
 constexpr float kLeastStepSpeed = 0.2f;  ///< metres a second
 constexpr float kHeadroomShrink = 0.9f;  ///< of the capsule's radius, so that the sides may brush a wall
 constexpr float kLongestStepSeconds = 0.3f;
+
+// Posts, bushes, crates and a chair are walked round, not pushed against: where the thing ends within reach to one
+// side, her walk turns along its face at full speed, even when she meets it square. Walls, and things that stand in a
+// wall's line, still slide as they do.
+constexpr float kRoundReach = 0.8f;    ///< metres to one side within which the thing must end
+constexpr float kLookAhead = 0.06f;    ///< metres past her front at which she starts to turn
+constexpr float kProbeDepth = 0.01f;   ///< half, of the thin box swept ahead of her
+constexpr float kSquareOn = 0.05f;     ///< of her speed along the face, below which she meets it square
+constexpr float kNearlySquare = 0.5f;  ///< of it, over which the face slides her of itself: 30 degrees off square
+constexpr float kUpright = 0.999f;     ///< the cosine of a thing's tilt, over which it stands straight up
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -96,7 +107,7 @@ void MThirdPersonCharacter::Move(Vec3 move, bool jump, float speed) {
     UpdateSwimming(move);
 
     move = ScaleMove(move);
-    if (noAnimMove) SetHorizontalVelocity(move * m_MoveSpeedMultiplier / Time::Delta());
+    if (noAnimMove) SetHorizontalVelocity(SlideRound(move * m_MoveSpeedMultiplier / Time::Delta()));
     TurnTowardsMove(move);
 
     if (m_IsGrounded) {
@@ -203,7 +214,94 @@ void MThirdPersonCharacter::TurnTowardsMove(Vec3 move) {
 void MThirdPersonCharacter::OnAnimatorMove() {
     const float seconds = m_Animator->updateMode == AnimatorUpdate::PhysicsStep ? Time::PhysicsStep() : Time::Delta();
     if (!m_IsGrounded || noAnimMove || !Enabled() || seconds <= 0) return;
-    SetHorizontalVelocity(m_Animator->DeltaPosition() * m_MoveSpeedMultiplier / seconds);
+    SetHorizontalVelocity(SlideRound(m_Animator->DeltaPosition() * m_MoveSpeedMultiplier / seconds));
+}
+
+Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
+    const Vec3 flat = Flat(velocity);
+    const float speed = Length(flat);
+    if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
+    const Probe probe = ProbeAhead(flat / speed, speed);
+    const auto hit = Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach, m_Mask);
+    if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return NotRounding(velocity);
+    const Vec3 face = Normalized(Flat(hit->normal));
+    // What she carries before her is no thing to go round.
+    const bool own = hit->collider->Owner().IsWithin(Owner());
+    if (own || Dot(probe.along, face) >= 0 || StepBefore(probe.along, hit->distance) || Ramp(*hit->collider))
+        return NotRounding(velocity);
+    const std::optional<Vec3> round = WayRound(probe, *hit, face);
+    return round ? Vec3{0, velocity.y, 0} + *round * speed : NotRounding(velocity);
+}
+
+MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float speed) const {
+    const float radius = controlCollider->radius * scaler;
+    // From above a step, which is walked up instead, to her head.
+    const float bottom = (kStepHeight + kStepClearance) * scaler, top = controlCollider->height * scaler;
+    return {.middle = Owner().Position() + kUp * ((bottom + top) / 2),
+            .half = {radius, (top - bottom) / 2, kProbeDepth * scaler},
+            .facing = LookRotation(along),
+            .along = along,
+            .right = Cross(kUp, along),
+            .radius = radius,
+            .reach = radius + speed * Time::PhysicsStep() + kLookAhead * scaler};
+}
+
+std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face) {
+    // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
+    // corner. Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway.
+    const float lean = Dot(probe.along, probe.right) - Dot(probe.along, face) * Dot(face, probe.right);
+    if (std::abs(lean) > kNearlySquare) return std::nullopt;
+    const bool square = std::abs(lean) <= kSquareOn;
+    // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
+    const bool same = roundingSide != 0 && roundingCollider.Get() == hit.collider;
+    // To each side, within reach, what stands beside her line: nothing where the thing ends.
+    Physics& physics = Use<Physics>();
+    const auto aside = [&](float way) {
+        return physics.BoxCast(probe.middle + probe.right * way * kRoundReach * scaler, probe.half, probe.facing,
+                               probe.along, hit.distance + 2 * probe.radius, m_Mask);
+    };
+    const auto toRight = aside(1), toLeft = aside(-1);
+    // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
+    const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
+    if (!same && (walled(toRight) || walled(toLeft))) return std::nullopt;
+    const auto wayOpen = [&](float way) -> std::optional<Vec3> {
+        if (way > 0 ? toRight : toLeft) return std::nullopt;
+        // ...and nothing stands in the way along its face.
+        const Vec3 round = Cross(kUp, face) * -way;
+        const auto beside = physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, probe.reach, m_Mask);
+        if (beside && Dot(Flat(beside->normal), round) < -kLeastGroundNormalY) return std::nullopt;
+        return round;
+    };
+    float side = !square ? std::copysign(1.0f, lean)
+                 : same  ? roundingSide
+                         : (Dot(hit.point - probe.middle, probe.right) > 0 ? -1.0f : 1.0f);
+    std::optional<Vec3> round = wayOpen(side);
+    if (!round && square) round = wayOpen(side = -side);
+    if (!round) return std::nullopt;
+    roundingCollider = hit.collider;
+    roundingSide = side;
+    return round;
+}
+
+Vec3 MThirdPersonCharacter::NotRounding(Vec3 velocity) {
+    roundingCollider = nullptr;
+    roundingSide = 0;
+    return velocity;
+}
+
+// The side of a slope that is walked on, as the stairs', is stepped onto where it is low, not gone round.
+bool MThirdPersonCharacter::Ramp(const Collider& collider) {
+    const float up = Dot(collider.Owner().Up(), kUp);
+    return up < kUpright && up > kLeastGroundNormalY;
+}
+
+// A stair's riser is met above a step: the flight is walked up, not round.
+bool MThirdPersonCharacter::StepBefore(Vec3 along, float distance) const {
+    const Vec3 feet = Owner().Position();
+    const float highest = (kStepHeight + kStepClearance) * scaler;
+    const Vec3 before = feet + along * (distance - kStepInset * scaler) + kUp * highest;
+    const auto tread = Use<Physics>().Raycast(before, -kUp, highest, m_Mask);
+    return tread && tread->normal.y > kLeastGroundNormalY && tread->point.y - feet.y > kLeastStep * scaler;
 }
 
 float MThirdPersonCharacter::Cadence() const {

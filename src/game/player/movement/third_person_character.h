@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
@@ -142,12 +145,29 @@ private:
     void OnAnimatorMove();
     void UpdateAnimator(Vec3 move);
     void SetHorizontalVelocity(Vec3 velocity);
+    /// Turns a walk into something small along its face, so that she goes round it.
+    /// A thin box swept ahead of her, from above a step to her head.
+    struct Probe {
+        Vec3 middle, half;
+        Quat facing;
+        Vec3 along, right;
+        float radius = 0, reach = 0;
+    };
+    Vec3 SlideRound(Vec3 velocity);
+    Probe ProbeAhead(Vec3 along, float speed) const;
+    /// Along the face of a small thing met about square, the way round it that is open, if any.
+    std::optional<Vec3> WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face);
+    Vec3 NotRounding(Vec3 velocity);
+    static bool Ramp(const Collider& collider);
+    bool StepBefore(Vec3 along, float distance) const;
     void Play(const char* clip);
 
     float m_OrigGroundCheckDistance = 0;
     float stepHeight = 0;   ///< where the feet are held while stepping up
     float stepSeconds = 0;  ///< left of that
     Vec3 swimVector;
+    Ref<Collider> roundingCollider;  ///< the thing she last went round square on
+    float roundingSide = 0;          ///< and the way she took, so that she keeps to it
 };
 
 }  // namespace mirelo
