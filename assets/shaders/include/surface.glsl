@@ -44,7 +44,13 @@ flat varying vec2 vInstance;
 void main() {
     vec3 world = ToWorld(aPosition);
 #ifdef HAS_Wind
-    world.xz += Breeze(world) * _Wind * max(world.y - ObjectOrigin().y, 0.0);
+    float height = max(world.y - ObjectOrigin().y, 0.0);
+    world.xz += Breeze(world) * _Wind * height;
+    // Pushed aside, as a reed is by someone walking through it: aInstance.zw is the lean at the top over the square
+    // of the plant's height, so that the stem curves. It sinks by as much as keeps it about as long.
+    vec2 lean = aInstance.zw * height * height;
+    world.xz += lean;
+    world.y -= 0.5 * dot(lean, lean) / max(height, 0.01);
 #endif
 #ifndef SHADOW_PASS
     world += normalize(_CameraPosition - world) * _layer * 0.0004;

@@ -28,6 +28,7 @@
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/world/facing.h"
+#include "game/presentation/world/give_way.h"
 #include "game/presentation/world/water.h"
 #include "game/shell/mirelo_global.h"
 
@@ -246,6 +247,21 @@ SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
     return view;
 }
 
+/// What sways in the wind, flowers and reeds, she walks through rather than round, so it bends out of her way.
+void AddPlantsThatGiveWay(Scene& scene, SceneObject& player) {
+    SceneObject& village = scene.Require("Heart Village");
+    auto& plants = village.Add<GiveWay>();
+    plants.pusher = player;
+    const auto sways = [](SceneObject& plant) {
+        return std::ranges::any_of(plant.GetAllInChildren<MeshRenderer>(Inactive::Include), [](const auto* drawn) {
+            return drawn->material && drawn->material->GetFloat("_Wind") > 0;
+        });
+    };
+    for (const char* group : {"Flowers", "Shore"})
+        for (SceneObject* plant : village.Require(group).Children())
+            if (sways(*plant)) plants.plants.emplace_back(plant);
+}
+
 /// The terrain numbers its regions in steps of one shade; the player reads tenths.
 std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
     auto map = std::make_shared<Image>(terrain.regionMap);
@@ -267,6 +283,7 @@ void AddVillagePlay(World& world) {
         return player && player->prompt ? player->prompt->TalkOffer() : nullptr;
     };
     world.hub.m_Cam->fading = view;
+    AddPlantsThatGiveWay(world.scene, world.hub.m_Player->Owner());
 }
 
 }  // namespace mirelo

@@ -63,7 +63,7 @@ DrawItem DrawList::ItemFor(const Renderer& renderer, MeshPtr mesh, const Bounds&
     return {.mesh = std::move(mesh),
             .material = renderer.material.get(),
             .properties = renderer.properties.Empty() ? nullptr : &renderer.properties,
-            .instance = {0, renderer.receiveShadows, 0, 0},
+            .instance = {0, renderer.receiveShadows, renderer.instanceValues.x, renderer.instanceValues.y},
             .order = renderer.sortingOrder,
             .distance = Distance(eye, bounds.Center()),
             .bounds = bounds};

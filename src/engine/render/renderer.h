@@ -34,6 +34,9 @@ public:
     Properties properties;
     ShadowCasting shadows = ShadowCasting::On;
     bool receiveShadows = true;
+    /// Two values of the shader's own for this renderer alone, such as how far a plant is bent. Unlike `properties`,
+    /// they leave it drawn in one call with others of its mesh and material.
+    Vec2 instanceValues{0, 0};
     /// Among transparent things, higher is drawn later.
     int sortingOrder = 0;
 

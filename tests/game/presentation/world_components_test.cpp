@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/primitives.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"
@@ -14,6 +15,7 @@
 #include "game/presentation/world/extension_methods.h"
 #include "game/presentation/world/facing.h"
 #include "game/presentation/world/follow_spline.h"
+#include "game/presentation/world/give_way.h"
 #include "game/presentation/world/opacity_trigger.h"
 #include "game/presentation/world/player_distance.h"
 #include "game/presentation/world/uv_copy.h"
@@ -150,6 +152,49 @@ TEST_F(WorldComponentsTest, ARendererIsSeeThroughWhileThePlayerIsInside) {
     EXPECT_EQ(trigger.Bottle->material, trigger.m_Transparent);
     WalkTo(5);
     EXPECT_EQ(trigger.Bottle->material, trigger.m_Opaque);
+}
+
+// Reeds had no collider, and stood up inside her as she walked through them.
+TEST_F(WorldComponentsTest, APlantBendsAwayFromHerAndSpringsBackOnceSheHasPassed) {
+    SceneObject* near = nullptr;
+    SceneObject* far = nullptr;
+    GiveWay& plants = Build([&](SceneObject& made) {
+                          const auto plant = [&](Vec3 at) -> SceneObject& {
+                              SceneObject& tuft = made.AddChild("Reeds", at);
+                              SceneObject& stem = tuft.AddChild("Stem", kUp * 0.5f);
+                              stem.SetLocalScale({0.05f, 1, 0.05f});
+                              stem.Add<MeshRenderer>(CubeMesh());
+                              return tuft;
+                          };
+                          near = &plant({0, 0, 0});
+                          far = &plant({3, 0, 0});
+                          auto& giving = made.Add<GiveWay>();
+                          giving.plants = {*near, *far};
+                          giving.pusher = player;
+                      }).Require<GiveWay>();
+    const Renderer& stem = near->Require("Stem").Require<MeshRenderer>();
+
+    player.SetPosition({-0.3f, 0, 0});
+    RunSeconds(0.6f);
+    const Vec2 pressed = plants.LeanOf(*near);
+    EXPECT_GT(pressed.x, 0.3f) << "away from her";
+    EXPECT_NEAR(pressed.y, 0, 0.01f);
+    EXPECT_GT(stem.instanceValues.x, 0);
+    EXPECT_EQ(plants.LeanOf(*far), Vec2());
+
+    player.SetPosition({-5, 0, 0});
+    float most = 0, least = pressed.x;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        most = std::max(most, plants.LeanOf(*near).x);
+        least = std::min(least, plants.LeanOf(*near).x);
+    }
+    EXPECT_LE(most, pressed.x + 0.01f) << "no further once she has gone";
+    EXPECT_LT(least, 0) << "it swings back past upright";
+    EXPECT_GT(least, -0.5f * pressed.x) << "but only a little";
+    RunSeconds(2);
+    EXPECT_EQ(plants.LeanOf(*near), Vec2());
+    EXPECT_EQ(stem.instanceValues, Vec2());
 }
 
 TEST_F(WorldComponentsTest, AFollowerLoopsEndsAndRunsBackFromTheLastNode) {
