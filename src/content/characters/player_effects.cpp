@@ -7,7 +7,6 @@
 #include "engine/render/particles/line_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/layers.h"
-#include "game/player/carry/load_veil.h"
 #include "game/player/carry/throw_aim.h"
 #include "game/player/carry/throw_arc.h"
 #include "game/player/parts/blob_shadow.h"
@@ -82,7 +81,6 @@ SceneObject& AddThrowArc(SceneObject& body, Vec3 start, float bodyScale, float g
     // The line lives in the body's space, where a small body's gravity is as much stronger as the body is smaller.
     flight.gravity = kUp * (gravity / bodyScale);
     arc.Add<ThrowAim>();
-    arc.Add<LoadVeil>();
     line.material = Material::Unlit();
     line.width = 0.09f * bodyScale;
     line.widthCurve = {{0, 0.2f}, {1, 1}};

@@ -13,6 +13,7 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -286,6 +287,7 @@ TEST_F(Carrying, AThrowFromBesideABoxGoesInAndTheArcSaysSo) {
 // A load overhead that hides her from the camera is drawn see-through, and solid again once it does not, or is set
 // down.
 TEST_F(Carrying, ALoadThatHidesHerFromTheCameraIsSeenThrough) {
+    Build([&](SceneObject& made) { made.Add<SeeThrough>().player = player->Owner(); });
     PickupObject& ball = Carry(Way::Throw);
     MeshRenderer& drawn = *ball.Owner().GetInChildren<MeshRenderer>();
     const MaterialPtr solid = drawn.material;

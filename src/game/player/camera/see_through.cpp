@@ -9,6 +9,8 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
@@ -35,6 +37,8 @@ constexpr float kHangingUprightShare = 1;
 constexpr float kSideBySideMetres = 0.05f;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
+// Of her body's height: her knees and her middle, which a load held over her head hides first.
+constexpr float kLoadSightedShares[] = {0.25f, 0.5f};
 
 /// Calls `each` with the corners of every triangle of the piece, in its object's space, until it returns true.
 template <class Each>
@@ -350,6 +354,7 @@ bool SeeThrough::Drawn(const Standing& thing, const Part& part) const {
 void SeeThrough::OnLateFrame() {
     TakeInWhatIsPutDown();
     FollowWhatMoves();
+    FollowTheLoad();
     if (const Camera* camera = Camera::Main()) {
         const Vec3 eye = camera->Owner().Position();
         if (settling || Time::Frame() % kFramesBetweenLooks == 0)
@@ -595,6 +600,10 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     const bool near = Distance(eye, feet) <= kFarthestEyeMetres;
     for (Figure& one : crowd) {
         one.hides = one.crowds = false;
+        if (one.carried) {
+            one.hides = LoadHidesHer(one, eye);
+            continue;
+        }
         if (!near || !one.body || !one.object->ActiveInHierarchy()) continue;
         const Bounds box = one.body->WorldBounds();
         MeasureReach(one, box);
@@ -637,13 +646,59 @@ void SeeThrough::ShowWhoSheTalksWith() {
     }
 }
 
+// Only a load thrown or carried overhead: one in her arms is below her face, and a watering can poured from
+// overhead hides little of her.
+SceneObject* SeeThrough::LoadOverhead() const {
+    const auto* holder = player ? player->Get<char_controller>() : nullptr;
+    if (!holder || !holder->holdingOverhead || !holder->pickupObj || holder->pickupObj->pour) return nullptr;
+    return holder->m_Holding.Get();
+}
+
+// A load set down, thrown or swapped for another is drawn as before at once, not left a ghost on the counter.
+void SeeThrough::FollowTheLoad() {
+    SceneObject* load = LoadOverhead();
+    const auto held = std::ranges::find(crowd, true, &Figure::carried);
+    if (held != crowd.end() && held->object == load) return;
+    if (held != crowd.end()) {
+        GiveBack(*held);
+        crowd.erase(held);
+    }
+    if (load) crowd.emplace_back(Figure{load}).carried = true;
+}
+
+// Both her knees and her middle are hidden, as by a broad pizza seen from above; her head is under it anyway.
+bool SeeThrough::LoadHidesHer(const Figure& load, Vec3 eye) const {
+    const auto* holder = player->Get<char_controller>();
+    if (!load.object || !holder || !holder->playerCapsule) return false;
+    Bounds drawn;
+    for (const MeshRenderer* renderer : load.object->GetAllInChildren<MeshRenderer>())
+        drawn.Include(renderer->WorldBounds());
+    if (drawn.Empty()) return false;
+    const Bounds body = holder->playerCapsule->WorldBounds();
+    return std::ranges::all_of(kLoadSightedShares, [&](float share) {
+        const Vec3 seen(body.Center().x, Lerp(body.min.y, body.max.y, share), body.Center().z);
+        return SegmentMeetsBox(eye, seen, drawn);
+    });
+}
+
+void SeeThrough::GiveBack(Figure& one) {
+    for (Look& look : one.looks)
+        if (look.renderer && look.renderer->material == look.faded) look.renderer->material = look.solid;
+    one.looks.clear();
+}
+
+// One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
+float SeeThrough::GoalOf(const Figure& one) const {
+    if (one.carried) return one.hides ? loadOpacity : 1;
+    const float now = Time::RealNow();
+    return one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
+}
+
 // A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
-// since been given another material, such as a villager's by a potion, keeps that.
+// since been given another material, such as a villager's by a potion or a pizza's by its toppings, keeps that.
 void SeeThrough::FadeFigures() {
     for (Figure& one : crowd) {
-        // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
-        const float now = Time::RealNow();
-        const float goal = one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
+        const float goal = GoalOf(one);
         if (one.looks.empty()) {
             if (goal >= 1 || !one.object) continue;
             for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
@@ -716,6 +771,7 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
             if (veil.hides && cut.part->renderer && ComesWithin(*cut.part, veil.piece, eye, ghostReach))
                 veil.atLens = true;
     for (Figure& one : crowd) {
+        if (one.carried) continue;
         if (!one.body) {
             one.atLens = one.object && DrawnWithin(one, eye, ghostReach);
             continue;

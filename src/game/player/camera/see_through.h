@@ -20,7 +20,7 @@ enum class ShadowCasting;
 /// Fades scenery that hides the player or crowds the view near the camera, such as treetops and trunks, and clears
 /// away a thing that the camera comes up against without being stopped by it, such as a lamp or a stall's post,
 /// rather than showing it cut open. Only the pieces in the way fade, not the whole stall or tree around them; a
-/// swinging door fades as it swings, and a villager in the way fades whole.
+/// swinging door fades as it swings, and a villager in the way fades whole, as does a load that she holds overhead.
 class SeeThrough : public Component {
 public:
     /// After the cameras.
@@ -68,6 +68,9 @@ public:
     Ref<SceneObject> player;
     /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
+    /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
+    /// hides her, so that she stays in sight under it, and is given back solid at once when she lets it go.
+    float loadOpacity = 0.35f;
     float fadeSeconds = 0.2f;
     /// Once a piece is solid again, its outline is inked in over this long rather than all at once.
     float inkSeconds = 0.15f;
@@ -185,10 +188,12 @@ private:
         MaterialPtr faded;
     };
 
-    /// A villager, or bunting strung from wall to wall, which fades whole by its own renderers' materials.
+    /// A villager, bunting strung from wall to wall or the load she holds, which fades whole by its own renderers'
+    /// materials.
     struct Figure {
         Ref<SceneObject> object;
-        Ref<Collider> body;       ///< none for bunting
+        Ref<Collider> body;       ///< none for bunting or a load
+        bool carried = false;     ///< the load she holds overhead
         std::vector<Look> looks;  ///< none while drawn solid
         float opacity = 1;
         float ink = 1;
@@ -249,6 +254,12 @@ private:
     bool RightBeforeHer(const Meets& meets) const;
     static void MeasureReach(Figure& one, const Bounds& body);
     void ShowWhoSheTalksWith();
+    /// What she holds overhead to throw, if anything.
+    SceneObject* LoadOverhead() const;
+    void FollowTheLoad();
+    bool LoadHidesHer(const Figure& load, Vec3 eye) const;
+    static void GiveBack(Figure& one);
+    float GoalOf(const Figure& one) const;
     void FadeFigures();
     /// Whether what of the bunting is drawn comes within the reach of the eye.
     static bool DrawnWithin(Figure& bunting, Vec3 eye, float reach);
