@@ -791,6 +791,48 @@ TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoor
     }
 }
 
+// Beside the yard's chest, its lid stood before her middle and faded while its box, which hid her legs, stayed solid.
+TEST_F(SceneryAtTheLens, ALowThingWhoseLidHidesHerMiddleFadesWholeAndOneBelowItStaysSolid) {
+    constexpr float kDepth = 0.6f, kLid = 0.2f;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    const Vec3 at = Position() - Normalized(toPlayer) * 0.8f;
+    // How high over her feet the line from the lens to her waist passes the side of the thing nearer her, where it is
+    // lowest over the thing.
+    const Vec3 waist = Position() + kUp * 0.6f;
+    const float share = (Length(Flat(at - eye)) + kDepth / 2) / Length(toPlayer);
+    const float line = Lerp(eye.y, waist.y, share) - Position().y;
+    ASSERT_LT(line, 1);
+    struct Case {
+        const char* what;
+        float lidBottom;  // metres over the line to her waist
+        float width;      // metres
+        bool lidFades, boxFades;
+    };
+    for (const Case& chest : {Case{"a chest whose lid stands before her waist", -0.05f, 1, true, true},
+                              Case{"a chest below the line to her waist", -0.35f, 1, false, false},
+                              Case{"a long low wall whose coping stands before her waist", -0.05f, 4, true, false}}) {
+        SCOPED_TRACE(chest.what);
+        const float top = line + chest.lidBottom;
+        SceneObject& thing = Build([&](SceneObject& made) {
+            made.SetPosition(Flat(at) + kUp * Position().y);
+            made.SetRotation(LookRotation(toPlayer));
+            SceneObject& box = made.AddChild("Box", kUp * (top / 2));
+            box.SetLocalScale({chest.width, top, kDepth});
+            box.Add<MeshRenderer>(CubeMesh());
+            SceneObject& lid = made.AddChild("Lid", kUp * (top + kLid / 2));
+            lid.SetLocalScale({chest.width * 0.9f, kLid, kDepth * 0.9f});
+            lid.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(thing.Require("Lid").Find("Veil") != nullptr, chest.lidFades);
+        EXPECT_EQ(thing.Require("Box").Find("Veil") != nullptr, chest.boxFades);
+        Destroy(thing);
+        RunFrames();
+    }
+}
+
 // A parasol's shade is shallow, but it hangs where it hides her head and shoulders.
 TEST_F(SceneryAtTheLens, AShadeOverHerHeadFadesHoweverShallow) {
     cam->y = 30;

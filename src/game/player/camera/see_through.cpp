@@ -37,6 +37,9 @@ constexpr float kHangingUprightShare = 1;
 constexpr float kSideBySideMetres = 0.05f;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
+// A low thing no wider than this, such as a chest, a bench or a bush, reads as one thing: a ghost of its lid over a
+// solid box hides her as much as before and looks broken. A longer one, such as a bridge, fades where it is in the way.
+constexpr float kOneThingMetres = 2.5f;
 // Of her body's height: her knees and her middle, which a load held over her head hides first.
 constexpr float kLoadSightedShares[] = {0.25f, 0.5f};
 
@@ -397,7 +400,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     const Bounds looked = LookedOver(eye);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
-        bool whole = false;
+        bool whole = false, ghost = false;
         for (Part& part : thing.parts) {
             if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
@@ -407,9 +410,11 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 if (going == Going::Stays) continue;
                 FadeWithWhatHangsFromIt(thing, part, piece, going);
                 whole = whole || going == Going::Whole;
+                ghost = ghost || going == Going::Ghost;
             }
         }
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
+        if (ghost && OneLowThing(thing)) FadeAllOfIt(thing);
     }
 }
 
@@ -484,6 +489,25 @@ void SeeThrough::ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach) {
         if (!part.renderer || !part.split || !Drawn(thing, part)) continue;
         for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
             if (ComesWithin(part, piece, eye, reach) && !Underfoot(part, piece)) VeilOf(part, piece).clears = true;
+    }
+}
+
+bool SeeThrough::OneLowThing(const Standing& thing) const {
+    const Vec3 size = thing.bounds.Size();
+    return thing.outdoors && size.y < thing.leastHidingHeight && std::max(size.x, size.z) <= kOneThingMetres;
+}
+
+// Its box, lid and bands, whichever renderer draws them, and whichever of them stands before her middle.
+void SeeThrough::FadeAllOfIt(Standing& thing) {
+    for (Part& part : thing.parts) {
+        if (!part.renderer || !Drawn(thing, part)) continue;
+        Split(part);
+        for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+            if (Underfoot(part, piece)) continue;
+            Veil& veil = VeilOf(part, piece);
+            veil.hides = true;
+            if (thing.swings) veil.hidUntil = Time::RealNow() + lingerSeconds;
+        }
     }
 }
 

@@ -20,7 +20,8 @@ enum class ShadowCasting;
 /// Fades scenery that hides the player or crowds the view near the camera, such as treetops and trunks, and clears
 /// away a thing that the camera comes up against without being stopped by it, such as a lamp or a stall's post,
 /// rather than showing it cut open. Only the pieces in the way fade, not the whole stall or tree around them; a
-/// swinging door fades as it swings, and a villager in the way fades whole, as does a load that she holds overhead.
+/// swinging door fades as it swings, a low thing such as a chest fades whole, and a villager in the way fades whole,
+/// as does a load that she holds overhead.
 class SeeThrough : public Component {
 public:
     /// After the cameras.
@@ -291,6 +292,9 @@ private:
     /// Pieces of the thing's other parts that meet a held piece and are smaller than it, such as a lampshade's beads.
     void AddSmallerPartsMeeting(Standing& thing, const Part& holder, const Bounds& held, std::vector<PieceOf>& meeting);
     void ClearTheRestAtTheLens(Standing& thing, Vec3 eye, float reach);
+    /// Whether the thing is low and small enough to read as one thing, such as a chest or a bench.
+    bool OneLowThing(const Standing& thing) const;
+    void FadeAllOfIt(Standing& thing);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);
