@@ -8,7 +8,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec3 aRestPosition;  // before skinning and blend shapes
 layout(location = 5) in mat3x4 aModel;       // the rows of the object's matrix
-layout(location = 8) in vec4 aInstance;      // outline id, receives shadows, two free values
+layout(location = 8) in vec4 aInstance;      // outline id, receives shadows, two of the shader's own (`Renderer::instanceValues`)
 
 vec3 ToWorld(vec3 position) { return vec4(position, 1.0) * aModel; }
 vec3 ObjectOrigin() { return vec3(aModel[0].w, aModel[1].w, aModel[2].w); }
