@@ -719,7 +719,7 @@ float SeeThrough::GoalOf(const Figure& one) const {
 }
 
 // A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
-// since been given another material, such as a villager's by a potion or a pizza's by its toppings, keeps that.
+// since been given another material, such as a villager's by a potion, keeps that.
 void SeeThrough::FadeFigures() {
     for (Figure& one : crowd) {
         const float goal = GoalOf(one);
