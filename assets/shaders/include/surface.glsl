@@ -46,11 +46,12 @@ void main() {
 #ifdef HAS_Wind
     float height = max(world.y - ObjectOrigin().y, 0.0);
     world.xz += Breeze(world) * _Wind * height;
-    // Pushed aside, as a reed is by someone walking through it: aInstance.zw is the lean at the top over the square
-    // of the plant's height, so that the stem curves. It sinks by as much as keeps it about as long.
-    vec2 lean = aInstance.zw * height * height;
-    world.xz += lean;
-    world.y -= 0.5 * dot(lean, lean) / max(height, 0.01);
+    // Pushed aside, as a reed is by someone walking through it: each stem bends round an arc, aInstance.zw being the
+    // way it bends and the radians that it turns through for each metre up it. It stays as long as it was.
+    float curve = max(length(aInstance.zw), 1e-4);
+    float turned = curve * height;
+    world.xz += aInstance.zw / curve * ((1.0 - cos(turned)) / curve);
+    world.y += sin(turned) / curve - height;
 #endif
 #ifndef SHADOW_PASS
     world += normalize(_CameraPosition - world) * _layer * 0.0004;

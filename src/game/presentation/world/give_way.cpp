@@ -58,7 +58,7 @@ Vec2 GiveWay::LeanWanted(const Tuft& tuft, Vec2 feet, Vec2 facing) const {
     if (distance >= reach) return {};
     const Vec2 way = distance > 0.05f ? away / distance : Length(facing) > 0 ? Normalized(facing) : Vec2(0, 1);
     const float pressed = 1 - distance / reach;
-    return way * (deepestLean * std::sqrt(pressed));
+    return way * (Radians(deepestTilt) * std::sqrt(pressed));
 }
 
 void GiveWay::Spring(Tuft& tuft, Vec2 wanted, float seconds) const {
@@ -68,6 +68,7 @@ void GiveWay::Spring(Tuft& tuft, Vec2 wanted, float seconds) const {
     tuft.lean += tuft.swing * seconds;
 }
 
+// The shader bends each stem round an arc, over more as it rises, so that its top tilts as far as the tuft leans.
 void GiveWay::Draw(const Tuft& tuft) {
     const Vec2 value = tuft.lean / tuft.height;
     for (Renderer* renderer : tuft.drawn)

@@ -21,14 +21,14 @@ public:
     Ref<SceneObject> pusher;
     /// From a plant's foot to her feet, within which she bends it: about a tuft's breadth and hers.
     float reach = 0.85f;  ///< metres
-    /// How far the top of a plant right by her leans, for each metre of its height.
-    float deepestLean = 0.6f;
+    /// How far the top of a plant right by her tilts over.
+    float deepestTilt = 35;  ///< degrees
     float springHertz = 1.6f;
     /// Of the damping that would bring it back without swinging past upright.
     float damping = 0.45f;
 
-    /// How far the top of the plant leans now, for each metre of its height, along the ground; none for a plant not
-    /// here.
+    /// The way the plant leans now, along the ground, as long as the radians that its top tilts over; none for a plant
+    /// not here.
     Vec2 LeanOf(const SceneObject& plant) const;
 
 private:
