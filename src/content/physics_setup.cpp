@@ -37,6 +37,7 @@ void SetUpLayerMatrix() {
     physics.SetLayerCollisions(kRagdoll, MaskOf(kTerrain, kRagdoll, kPlayerParts));
     physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));
     physics.SetLayerCollisions(kCameraBlocker, 0);
+    physics.SetLayerCollisions(kRoof, 0);
     physics.SetLayerCollisions(kUi, 0);
     physics.SetLayerCollisions(kIconStudio, 0);
 }

@@ -34,6 +34,8 @@ constexpr int kCauldron = 24;
 constexpr int kDoor = 25;  ///< Swinging doors: solid to all but the camera, which one standing open would press in.
 constexpr int kHiddenPlayer = 26;  ///< The player while hidden, as in furniture mode: she still enters zones.
 constexpr int kRug = 27;           ///< Carpets: floor to every walker, so only the furniture cursor finds them.
+/// The shape of a roof, which stops nothing: the camera only keeps from rising into it over a wall.
+constexpr int kRoof = 28;
 constexpr int kIconStudio = 31;
 
 /// What does not move by itself: shapes the navigation mesh.

@@ -145,6 +145,34 @@ get_on "Wisteria"
 save_and_restart()
 expect(not ride() and player().grounded, "the player stands")
 
+-- Along the clothes shop's side the view turned along the wall: the camera swings round clear of it, never into its
+-- roof or flat against it, and is back out at its distance once past.
+step "riding along the clothes shop, the camera keeps off its wall and out from under its roof"
+local SHOP_WALL, SHOP_WEST, SHOP_EAST = -70.45, 322.3, 328.4 -- its north wall's face, from the open front to the back
+start_from { position = { 316, 48.58, -69.6 },
+    records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 317, y = 48.6, z = -69.6 } } } }
+get_on "Wisteria"
+turn_camera(0)
+local full, shown = distance(camera(), ride()), false
+wait_until("the ride passes the shop", function()
+    steer_to { 334, 48.5, -69.3 }
+    local c = camera()
+    expect(c.clear and not c.cut, "the camera in no wall and cutting none open, at " .. ride().x)
+    local hidden = in_the_way()
+    expect(not (hidden and hidden:find "Shop clothes" and not hidden:find "Fittings"),
+        "nothing of the shop but its fading fittings between the camera and her, but " .. tostring(hidden))
+    if c.x > SHOP_WEST and c.x < SHOP_EAST and c.z > SHOP_WALL - 3 then
+        expect(c.z > SHOP_WALL + 0.5, ("the lens kept off the wall, but it is %.2f m from it"):format(c.z - SHOP_WALL))
+    end
+    if not shown and ride().x > 326 then shot "ride-along-the-shop" shown = true end
+    return ride().x > 333
+end, 15)
+steer_to { 340, 48.5, -66 }
+wait(2)
+expect(distance(camera(), ride()) > full - 0.5, ("the camera back out at its distance once past, but %.2f m"):format(distance(camera(), ride())))
+let_go()
+get_off()
+
 step "drift"
 start_from { position = { 331, 48.6, -84 } }
 wait_until("a ride is offered", function()

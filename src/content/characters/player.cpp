@@ -299,6 +299,7 @@ my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
     follow.zoomSpeed = 8;
     follow.blockingLayers = layer::kCameraBlockers;
     follow.blockingRadius = 0.1f;
+    follow.roofs = LayerBit(layer::kRoof);
     // It jumps in front of a wall at once, and only comes back gently.
     follow.blockingSmoothTime = 0;
     follow.blockedOffset = 1.5f;

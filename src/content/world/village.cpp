@@ -132,9 +132,21 @@ void AddEdge(SceneObject& village) {
     }
 }
 
+/// The roof's box round the shop's middle, leaving out the awning, which reaches out on one side only.
+BoxCollider& AddRoofShape(SceneObject& roof, const Bounds& drawn) {
+    SceneObject& shape = roof.AddChild("Shape");
+    shape.layer = layer::kRoof;
+    auto& box = shape.Add<BoxCollider>();
+    const auto reach = [](float least, float most) { return 2 * std::min(-least, most); };
+    box.size = {reach(drawn.min.x, drawn.max.x), drawn.Size().y, reach(drawn.min.z, drawn.max.z)};
+    box.center = {0, drawn.Center().y, 0};
+    return box;
+}
+
 /// So that the camera can follow the player in.
 void AddFadingRoof(SceneObject& shop) {
-    auto& roof = shop.Require("Roof").Require<MeshRenderer>();
+    SceneObject& top = shop.Require("Roof");
+    auto& roof = top.Require<MeshRenderer>();
     const Vec3 size = roof.mesh->bounds.Size();
     SceneObject& inside = shop.AddChild("Inside");
     AddZone(inside, layer::kTrigger, {0, size.y / 2, 0}, {size.x - 2, size.y, size.z - 2});
@@ -142,6 +154,7 @@ void AddFadingRoof(SceneObject& shop) {
     trigger.Bottle = roof;
     trigger.m_Opaque = roof.material;
     trigger.m_Transparent = Material::Toon(kWhite.WithAlpha(kRoofOpacity));
+    trigger.outsideShape = AddRoofShape(top, roof.mesh->bounds);
 }
 
 /// Petals drift down from the blossom trees that the player is near.

@@ -161,7 +161,8 @@ Quat AutoOrbitCamera::SwungUp(Quat view) {
 // Cast as the camera's own pull in front of obstacles is, from the focus.
 float AutoOrbitCamera::RoomBehind(Quat view) const {
     const Vec3 origin = focus->Position() + offset, back = view * -kForward;
-    const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), view, back, goalDistance, obstructionMask);
+    const auto hit =
+        Use<Physics>().BoxCast(origin, CameraHalfExtends(), view, back, goalDistance, obstructionMask | cam->roofs);
     return hit ? hit->distance : goalDistance;
 }
 
@@ -170,8 +171,8 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const Vec3 origin = focus->Position() + offset;
     const Vec3 line = lookPosition + toNearPlane - origin;
     const Ray outwards{origin, Normalized(line)};
-    const auto hit =
-        Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line), obstructionMask);
+    const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line),
+                                            obstructionMask | cam->roofs);
     const Vec3 eye = hit ? outwards.At(hit->distance) - toNearPlane : lookPosition;
     const float reach = Distance(origin, eye);
     if (reach <= 0) return eye;

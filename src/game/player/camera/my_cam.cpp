@@ -1,6 +1,7 @@
 #include "game/player/camera/my_cam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -46,6 +47,14 @@ constexpr float kSwingGainDistances = 0.05f;  // more room that way than this wa
 constexpr float kSwingProbeDistances = 0.2f;  // the probe's radius, about the lens's own reach
 // A wall close behind is met this far above her head too, where a floor lamp or a sack she stands before is not.
 constexpr float kWallProbeLiftDistances = 0.5f;
+// A wall nearer the lens than this to one side, with more room to the other, fills that side of the picture.
+constexpr float kBesideLensMetres = 1;
+constexpr float kBesideGainMetres = 0.2f;  // more room the other way than this, so that between two walls it holds
+constexpr float kBesideDegreesPerSecond = 120;
+// Room is looked for beside the far part of the way out to where the lens wants to be, and as far ahead as she goes
+// in this long, so that a wall's corner that the lens comes along to is swung clear of before the lens is on it.
+constexpr std::array kBesideShares{0.5f, 0.75f, 1.0f};
+constexpr float kBesideAheadSeconds = 0.3f;
 // Slower than a slow walk, she is standing, and passes through no doorway.
 constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 
@@ -339,8 +348,8 @@ Vec3 my_Cam::OnTargetsSide(Vec3 centre) const {
 }
 
 void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime) {
-    const auto hit =
-        Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius, blockingLayers);
+    const auto hit = Use<Physics>().SphereCast(centre, blockingRadius, back, distanceTarget - blockingRadius,
+                                               blockingLayers | roofs);
     if (!hit) return;
     const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
     blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, deltaTime);
@@ -360,9 +369,10 @@ float my_Cam::RoomBehind(Quat view) const {
     // Minding nothing, as when looking into the open house, it comes down from any rise gently.
     if (blockingLayers == kAllLayers) return distanceTarget;
     Physics& physics = Use<Physics>();
+    const LayerMask layers = blockingLayers | roofs;
     const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
     const float reach = distanceTarget - blockingRadius;
-    const auto hit = physics.SphereCast(centre, blockingRadius, back, reach, blockingLayers);
+    const auto hit = physics.SphereCast(centre, blockingRadius, back, reach, layers);
     // Where the camera comes to rest against what it met.
     const float room = hit ? hit->distance + blockingRadius * (1 - blockedOffset) : distanceTarget;
     // A probe as wide as the camera's, from just off the head, which may stand close to the thing, to where the first
@@ -371,7 +381,7 @@ float my_Cam::RoomBehind(Quat view) const {
     const Vec3 sight = centre + back * (hit ? hit->distance - blockingRadius * kRestingSlack : reach) - head;
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);
-    if (physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, blockingLayers)) return 0;
+    if (physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, layers)) return 0;
     // The centre leans out ahead of her, so what stops the camera is nearer her head than the centre: counted from the
     // centre, a stall's awning would leave it pressed against her hair with room to spare.
     return hit ? Distance(head, centre + back * room) : room;
@@ -383,13 +393,18 @@ float my_Cam::RoomBehind(Quat view) const {
 // zoomed in close, or brought in by a tree or a stall that fades, it keeps to it.
 void my_Cam::SwingClearOfWalls(float deltaTime) {
     const Vec3 head = target->Position() + kUp * target_Offset.y;
-    const float step = Length(Flat(head - std::exchange(lastHead, head)));
+    const Vec3 travel = Flat(head - std::exchange(lastHead, head));
+    const float step = Length(travel);
     walking = deltaTime > 0 && step > kThroughDoorwayMetresPerSecond * deltaTime;
     // Never against her own turning: she may look at the wall on purpose.
     if (LookInput() != Vec2{}) return;
     const float least = kLeastDistances * minDistance;
     const float near = WallBehind(head, least);
-    if (near >= least) return;
+    if (near >= least) {
+        if (p_Control && p_Control->Riding())
+            SwingOffWallBeside(head, deltaTime > 0 ? travel / deltaTime : Vec3{}, deltaTime);
+        return;
+    }
     const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
     const float here = roomTurned(0) + kSwingGainDistances * minDistance;
     // The nearest way round with more room, so that a long wall beside her sends it along the wall.
@@ -401,6 +416,30 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
         x += (right > left ? 1 : -1) * kSwingDegreesPerSecond * hurry * deltaTime;
         return;
     }
+}
+
+// Riding along a wall, as past a shop with the view turned along it, the lens would slide against it with the wall
+// filling a side of the picture and the wide mount cramped at the edge: the orbit swings it out from the wall, gently,
+// the nearer the faster. On foot she walks through doorways and between walls, where it keeps the way she chose.
+void my_Cam::SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime) {
+    const Quat level = Euler(0, x, 0);
+    const Vec3 back = rotation * -kForward;
+    const auto room = [&](float degrees) {
+        const Quat side = level * AngleAxis(degrees, kUp);
+        float least = kBesideLensMetres;
+        for (const float share : kBesideShares) {
+            const Vec3 along = head + back * (distanceTarget * share);
+            least = std::min(least, WallFrom(along, side, kBesideLensMetres));
+            if (share == kBesideShares.back())
+                least = std::min(least, WallFrom(along + velocity * kBesideAheadSeconds, side, kBesideLensMetres));
+        }
+        return least;
+    };
+    const float left = room(90), right = room(-90);
+    const float near = std::min(left, right);
+    if (near >= kBesideLensMetres || std::abs(left - right) < kBesideGainMetres) return;
+    // A greater yaw takes the lens to its left.
+    x += (right < left ? 1 : -1) * kBesideDegreesPerSecond * (1 - near / kBesideLensMetres) * deltaTime;
 }
 
 // How far behind her, up to `reach`, a wall stands in the way of the view that she chose, before it rises over the

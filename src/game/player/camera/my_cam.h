@@ -126,6 +126,9 @@ public:
     float blockingSmoothTime = 0.1f;
     float blockedOffset = 0.5f;
     float seaLevel = -7.677826f;
+    /// Roofs, which have no collider: it keeps out from under their tiles, where it would see nothing else, and over a
+    /// wall rises no higher than under them.
+    LayerMask roofs = 0;
     /// What fades where it hides the player, which the camera need not swing clear of as it does of a wall.
     Ref<SeeThrough> fading;
     /// Openings that she walks through, whose walls the camera need not swing clear of either.
@@ -155,6 +158,7 @@ private:
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
+    void SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime);
     float WallBehind(Vec3 head, float reach) const;
     float WallFrom(Vec3 from, Quat view, float reach) const;
     float RoomFromHead(Vec3 head, Quat view) const;

@@ -7,7 +7,9 @@
 namespace mirelo {
 
 void OpacityTrigger::Wear(const MaterialPtr& material, const Collider& visitor) {
-    if (Bottle && visitor.Owner().tag == tag::kPlayer) Bottle->material = material;
+    if (visitor.Owner().tag != tag::kPlayer) return;
+    if (Bottle) Bottle->material = material;
+    if (outsideShape) outsideShape->SetEnabled(material == m_Opaque);
 }
 
 }  // namespace mirelo

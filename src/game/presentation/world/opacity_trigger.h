@@ -14,6 +14,8 @@ public:
     Ref<Renderer> Bottle;
     MaterialPtr m_Opaque;
     MaterialPtr m_Transparent;
+    /// What stands for it to the camera outside, which would hold the camera down onto the player while she is in.
+    Ref<Collider> outsideShape;
 
     void OnTriggerEnter(Collider& other) override { Wear(m_Transparent, other); }
     void OnTriggerExit(Collider& other) override { Wear(m_Opaque, other); }
