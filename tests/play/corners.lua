@@ -788,3 +788,39 @@ end
 let_go()
 expect(player().z > -47, "her to be in the café, but she is at " .. player().z)
 shot "auto-camera-in-the-cafe"
+
+-- Zoomed in and walking close past the mailbox by the café's gate, the camera comes nearer the mailbox than she is, at
+-- its height: drawn bigger than she is, it clears away before it fills a side of the picture. Once its middle has left
+-- the picture, only a sliver of it shows; and the lamp beside her stays.
+step "zoomed in, walking close past the mailbox, it clears away before it fills a side of the view"
+start_from { hour = 10, position = { 306.9, GROUND + 0.1, -59 } }
+local mailbox
+for _, one in ipairs(find_all "mailbox") do
+    if flat_distance(one, { 310.4, GROUND, -59.6 }) < 0.3 then mailbox = one end
+end
+local function drawn_opacity(thing)
+    for _, part in ipairs(children(thing)) do
+        if part.name == "Mesh" then return part.opacity end
+    end
+end
+turn_camera(100)
+zoom_camera(1.5)
+local near_for, shown, screen = 0, false, screen_box "HUD"
+for _ = 1, 3 * FRAMES_PER_SECOND do
+    steer_to { 313.9, GROUND, -59 }
+    frames(1)
+    local lens, box = camera(), drawn_bounds(mailbox)
+    local nearest = math.sqrt((math.max(box.min.x, math.min(lens.x, box.max.x)) - lens.x) ^ 2
+        + (math.max(box.min.z, math.min(lens.z, box.max.z)) - lens.z) ^ 2)
+    local head = on_screen { mailbox.x, mailbox.y + 1.05, mailbox.z }
+    local pictured = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
+        and head.y < screen.top
+    near_for = pictured and nearest < math.min(1.2, 0.75 * flat_distance(lens, player())) and near_for + 1 or 0
+    -- It is looked for every few frames, and clears away quickly, not at once.
+    if near_for > GLIMPSE then
+        expect(drawn_opacity(mailbox) < 1, ("the mailbox %.2f m from the lens, nearer than she is, to clear away"):format(nearest))
+        if not shown then shot "past-the-mailbox" shown = true end
+    end
+end
+let_go()
+expect(shown, "the camera to pass close by the mailbox")

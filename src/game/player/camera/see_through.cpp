@@ -35,6 +35,10 @@ constexpr float kHangingUprightShare = 1;
 // Pieces that meet side by side over more than this height are of one piece of furniture, such as a bed's frame and
 // its posts; a vase on a table or the table on a carpet only rests there.
 constexpr float kSideBySideMetres = 0.05f;
+// What stands no higher than this below the lens is looked down on, as a fence or a bench is, and does not loom.
+constexpr float kLoomsBelowLensMetres = 0.5f;
+// Of the way to her: what stands beside her, as near as she is, is drawn no bigger than she is.
+constexpr float kLoomsNearerShare = 0.9f;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
 // A low thing no wider than this, such as a chest, a bench or a bush, reads as one thing: a ghost of its lid over a
@@ -441,8 +445,10 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     const Bounds& bounds = part.pieceBounds[piece];
     // Low scenery out of doors that hides only a shoulder or her legs stays; one that stands before the middle of her,
     // as the café's menu board does before a camera looking from low down behind it, hides her.
+    if (Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
+    if (thing.outdoors && LoomsAtTheLens(part, piece, eye)) return Going::Whole;
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
-    if (!mayBe || Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
+    if (!mayBe) return Going::Stays;
     const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;
     const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
     if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
@@ -767,6 +773,17 @@ bool SeeThrough::CrowdsTheLens(const Bounds& body, Vec3 eye) const {
 bool SeeThrough::LoomsBeforeHer(const Bounds& body, Vec3 eye) const {
     const float toBody = Length(Flat(body.Center() - eye)), toHer = Length(Flat(player->Position() - eye));
     return toBody < besideTheLens && toBody < loomingShare * toHer && InThePicture(body);
+}
+
+// Too low to hide her, a mailbox still fills a side of the picture once the lens is almost as near it as she is.
+bool SeeThrough::LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
+    const Bounds& box = part.pieceBounds[piece];
+    if (box.max.y < eye.y - kLoomsBelowLensMetres) return false;
+    const float reach = std::min(loomingMetres, kLoomsNearerShare * Length(Flat(player->Position() - eye)));
+    // A trunk at the edge of the picture, its middle out of it, is no bother.
+    const Vec3 middle = Camera::Main()->WorldToViewport(box.Center());
+    const bool centred = middle.z > 0 && middle.x > 0 && middle.x < 1 && middle.y > 0 && middle.y < 1;
+    return centred && ComesWithin(part, piece, eye, reach);
 }
 
 void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {

@@ -108,6 +108,10 @@ public:
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands.
     float loomingShare = 0.7f;
+    /// Out of doors, a thing that stands up to about the lens's height and comes this near it, and nearer than she
+    /// is, such as a mailbox or a lamp post that she walks close past with the camera zoomed in, is drawn bigger than
+    /// she is too: it clears away whole, however low or slim.
+    float loomingMetres = 1.5f;
 
 private:
     bool settling = false;
@@ -273,6 +277,7 @@ private:
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
+    bool LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;
