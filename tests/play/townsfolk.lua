@@ -71,10 +71,21 @@ if device() == "keyboard" then
     expect(not talking(), "a click on Goodbye to end the talk")
 end
 
--- Spoken to as she walks past, she can answer without turning round.
+-- A step behind her nobody is offered, and the talk button says whom to turn to; right at her back, with nobody
+-- before her, she can answer without turning round.
 local function greet_from_behind(name)
+    if device() ~= "touch" then  -- on touch there is no talk button to press while nobody is offered
+        walk_to(name, 1.6, 120)
+        face_past(name, 180)
+        wait(1)
+        expect_equal(talk_target(), nil, "whom the prompt offers a step behind her")
+        press "UISubmit"
+        wait_until("a word on whom to turn to", function() return sees("Turn to face " .. name .. " to talk") end, 1)
+        shot "turn-to-talk"
+        expect(not talking(), "no talk begun with her back turned")
+    end
     for _ = 1, 4 do
-        walk_to(name, 1.3, 120)
+        walk_to(name, 0.8, 120)
         face_past(name, 180)
         if try_until(function() return talk_target() == name end, 1) then break end
     end

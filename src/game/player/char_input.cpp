@@ -28,6 +28,8 @@ bool GrabPressed(const Input& input) {
 
 // Petting lasts as long as the button is held; a press that is only a tap is told so.
 constexpr float kTapSeconds = 0.5f;
+constexpr const char* kTurnToTalkLabel = "Turn to face them to talk";
+constexpr const char* kTurnToNamedLabel = "Turn to face {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 
@@ -92,6 +94,15 @@ void CharInput::EndPetting() {
     Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
 }
 
+// The talk button with nobody offered says why, rather than nothing, when someone is only turned from.
+void CharInput::HintWhomToFace() {
+    const SceneObject* someone = charplayer->prompt->SomeoneToTurnTo();
+    if (!someone) return;
+    const std::string name = ContextPrompt::TalkName(*someone);
+    if (name.empty()) return ShowAlert(kTurnToTalkLabel);
+    Use<Alerts>().Show(TranslateNamed(kTurnToNamedLabel, name), kDefaultAlertSeconds);
+}
+
 void CharInput::ReadFreePlay(const Input& input) {
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // Beside somebody the grab button has nothing else to do.
@@ -104,6 +115,7 @@ void CharInput::ReadFreePlay(const Input& input) {
         if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());
         return;
     }
+    if (input.Pressed(InputAction::UISubmit)) HintWhomToFace();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) {

@@ -33,8 +33,12 @@ constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
 // stops by it, so that one at her heels does not take the prompt from what she walks up to.
 constexpr float kLiftReachMetres = 1;
 constexpr float kStandingMetresPerSecond = 0.3f;
-// Someone who has spoken to her as she came by can be answered without her turning to face them first.
+// Talk is offered to someone a comfortable step before her; at her back or elbow only to one she could touch, and
+// only while nobody stands before her, so that the one she faces is the one greeted.
 constexpr float kTalkReachMetres = 1.5f;
+constexpr float kArmsLengthMetres = 1.1f;
+// Asked to talk with nobody offered, she is told whom to turn to, as far off as this.
+constexpr float kTurnHintMetres = 2.5f;
 // Not through a floor: one storey is higher than this.
 constexpr float kTalkReachUpMetres = 1.5f;
 // Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
@@ -71,7 +75,7 @@ void ContextPrompt::OnPhysicsStep() {
     currentTalk = nullptr;
     frameFirst = true;
     useAnimal = false;
-    chosenCost = kInfinity;
+    chosen = Rank();
     OfferAnimalRoundHer();
     OfferTalkRoundHer();
 }
@@ -93,13 +97,47 @@ void ContextPrompt::OfferAnimalRoundHer() {
 
 void ContextPrompt::OfferTalkRoundHer() {
     if (!talkAvailable || player->tiny) return;
+    for (Collider* reach : TalkTriggersWithin(kTalkReachMetres))
+        if (TalkPlacing(*reach) != Placing::OutOfReach) Consider(*reach);
+}
+
+std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {
+    std::vector<Collider*> near;
     const float feet = player->Owner().Position().y;
     for (const DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
         if (!trigger || !trigger->ActiveAndEnabled() || trigger->Owner().tag != tag::kNpc) continue;
         if (std::abs(trigger->Owner().Position().y - feet) > kTalkReachUpMetres) continue;
         Collider* reach = trigger->Owner().Get<Collider>();
-        if (reach && reach->ActiveAndEnabled() && Length(WayTo(*reach)) <= kTalkReachMetres) Consider(*reach);
+        if (reach && reach->ActiveAndEnabled() && Length(WayTo(*reach)) <= metres) near.push_back(reach);
     }
+    return near;
+}
+
+bool ContextPrompt::Before(Vec3 way) const {
+    const float distance = Length(way);
+    return distance > 0 && Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) >= kFacingCosine;
+}
+
+ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) const {
+    const Vec3 way = Flat(talkTrigger.Owner().Position() - player->Owner().Position());
+    if (Before(way)) return Placing::Before;  // how far before her is the caller's reach
+    if (Length(way) <= kArmsLengthMetres) return Placing::AtHand;
+    return Placing::OutOfReach;
+}
+
+SceneObject* ContextPrompt::SomeoneToTurnTo() const {
+    if (!talkAvailable || player->tiny || TalkOffer()) return nullptr;
+    SceneObject* nearest = nullptr;
+    float nearestMetres = kInfinity;
+    for (Collider* reach : TalkTriggersWithin(kTurnHintMetres)) {
+        const Vec3 way = WayTo(*reach);
+        const float metres = Length(way);
+        if (metres < nearestMetres && !Before(way) && OfferOf(reach->Owner())) {
+            nearest = &reach->Owner();
+            nearestMetres = metres;
+        }
+    }
+    return nearest;
 }
 
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts
@@ -135,8 +173,10 @@ void ContextPrompt::KeepTalkOffer() {
         return;
     }
     const Collider* reach = shownTalk ? shownTalk->Get<Collider>() : nullptr;
+    // She turned from them: that is plain at once, and the prompt goes with it.
+    const bool faced = Before(Flat(shownTalk ? shownTalk->Position() - player->Owner().Position() : Vec3()));
     const bool lingers = reach && reach->ActiveAndEnabled() && talkAvailable && !player->tiny && !currentTarget &&
-                         Time::Now() - talkInReachAt < kTalkLingerSeconds && FaceToFace(*shownTalk);
+                         Time::Now() - talkInReachAt < kTalkLingerSeconds && faced && FaceToFace(*shownTalk);
     if (!lingers) shownTalk = nullptr;
 }
 
@@ -156,7 +196,8 @@ SceneObject* ContextPrompt::TalkOffer() const {
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {
-    if (other.Owner().tag == tag::kNpc && !InTalkReach(other)) return;
+    const bool npc = other.Owner().tag == tag::kNpc;
+    if (npc && (!InTalkReach(other) || TalkPlacing(other) == Placing::OutOfReach)) return;
     Consider(other);
 }
 
@@ -179,9 +220,9 @@ bool ContextPrompt::InTalkReach(const Collider& other) const {
 void ContextPrompt::Consider(Collider& other) {
     const std::optional<Offer> offer = OfferOf(other.Owner());
     if (!offer) return;
-    const float cost = ReachCost(other);
-    if (cost >= chosenCost) return;
-    chosenCost = cost;
+    const Rank rank = RankOf(other);
+    if (!(rank < chosen)) return;
+    chosen = rank;
     offer->talk ? TalkTarget(*offer->target) : SetTarget(*offer->target, offer->label, offer->localize);
     if (!offer->talk) currentTalk = nullptr;
     useAnimal = offer->forAnimal;
@@ -193,14 +234,18 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
     return Flat(point - player->Owner().Position());
 }
 
-float ContextPrompt::ReachCost(const Collider& other) const {
+// Anyone before her comes before one at her back. Within a tier, the nearest, counted so that what she faces comes
+// before what is beside or behind.
+ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     float cost = distance * (1 + turnCost * (1 - facing) / 2);
+    Tier tier = Tier::Ordinary;
     if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow())
         cost *= markedShare;
-    return &other.Owner() == lastChoice ? cost * keepShare : cost;
+    if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
+    return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) const {
@@ -272,13 +317,18 @@ void ContextPrompt::TalkTarget(SceneObject& npc) {
 // A newcomer learns the names from Kiva, and looks for them in the square; a stranger passing through has none.
 void ContextPrompt::NameTalkTarget(SceneObject& npc) {
     if (!talkControl) return;
-    const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
-    if (!character || character->character.empty()) {
+    const std::string name = TalkName(npc);
+    if (name.empty()) {
         if (talkControl->displayName != kTalkLabel) talkControl->SetLabel(kTalkLabel, true);
         return;
     }
-    const std::string text = TranslateNamed(kTalkToLabel, character->character);
+    const std::string text = TranslateNamed(kTalkToLabel, name);
     if (talkControl->displayName != text) talkControl->SetLabel(text, false);
+}
+
+std::string ContextPrompt::TalkName(const SceneObject& npc) {
+    const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
+    return character ? character->character : "";
 }
 
 }  // namespace mirelo

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
@@ -13,8 +14,8 @@ class UIControl;
 class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
-/// It sits on a trigger in front of the player. Of all that qualifies, the nearest, counted so that what the player
-/// faces comes before what is beside or behind.
+/// It sits on a trigger in front of the player. Of all that qualifies, the nearest, counted so that what she faces
+/// comes before what is beside or behind; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -46,6 +47,13 @@ public:
 
     /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
     SceneObject* TalkOffer() const;
+    /// Someone near enough to talk to were she to turn to them, while nobody is offered.
+    SceneObject* SomeoneToTurnTo() const;
+    /// The name the talk prompt gives someone; none for a stranger passing through.
+    static std::string TalkName(const SceneObject& npc);
+
+    /// Within 60 degrees of straight ahead: what she faces.
+    static constexpr float kFacingCosine = 0.5f;
 
     Vec3 worldOffset;  ///< of the prompt over its target, at normal size
     Ref<UIFollowTransform> UIFollow;
@@ -81,11 +89,23 @@ private:
     /// the trigger.
     void OfferAnimalRoundHer();
     void OfferTalkRoundHer();
+    enum class Placing { Before, AtHand, OutOfReach };
+
     Vec3 WayTo(const Collider& other) const;
+    bool Before(Vec3 way) const;
+    /// Where someone stands for talk: before her, at her back or elbow within arm's length, or out of reach there.
+    Placing TalkPlacing(const Collider& talkTrigger) const;
+    std::vector<Collider*> TalkTriggersWithin(float metres) const;
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
-    float ReachCost(const Collider& other) const;
+    enum class Tier { Ordinary, AtHerBack };
+    struct Rank {
+        Tier tier = Tier::AtHerBack;
+        float cost = kInfinity;
+        bool operator<(const Rank& other) const { return tier != other.tier ? tier < other.tier : cost < other.cost; }
+    };
+    Rank RankOf(const Collider& other) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
     std::optional<Offer> OfferAnimal(SceneObject& thing) const;
@@ -95,7 +115,7 @@ private:
     void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
 
-    float chosenCost = kInfinity;
+    Rank chosen;
     Ref<SceneObject> lastChoice;
     /// The one the talk prompt shows, and when they were last in reach (game seconds).
     Ref<SceneObject> shownTalk;

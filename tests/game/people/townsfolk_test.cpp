@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/navigation/nav_agent.h"
@@ -221,15 +222,15 @@ TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {
     player.SetRotation({});
     PutPlayerAt(spot);
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
-    NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 1.1f - kRight * 0.5f);
-    nav.WalkTo(spot + kForward * 1.1f + kRight * 6.0f);
+    NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 0.8f - kRight * 0.4f);
+    nav.WalkTo(spot + kForward * 0.8f + kRight * 6.0f);
 
     player.SetRotation(LookRotation(-kForward));
     RunSeconds(0.3f);
-    ASSERT_NE(prompt.TalkOffer(), nullptr) << "offered behind her";
+    ASSERT_NE(prompt.TalkOffer(), nullptr) << "offered at her back, within arm's length";
     EXPECT_FALSE(nav.paused) << "not waiting behind her back";
 
-    nav.Teleport(NewObject("Back", spot + kForward * 1.1f - kRight * 0.5f));
+    nav.Teleport(NewObject("Back", spot + kForward * 0.8f - kRight * 0.4f));
     player.SetRotation({});
     RunSeconds(0.5f);
     EXPECT_TRUE(nav.paused) << "waiting for the player before her";
@@ -401,29 +402,48 @@ TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
     Dialogue().StopConversation();
 }
 
-// Someone who speaks to her as she passes is in reach whichever way she faces, as far as she reaches ahead.
-TEST_F(TownsfolkTest, SomeoneBesideOrBehindHerCanBeTalkedTo) {
+// One rule: someone a comfortable step before her is offered; at her back or elbow only one she could touch, and
+// only while nobody stands before her. With nobody offered, the talk button says whom to turn to.
+TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
     const Vec3 spot{308, 48.6f, -62};
-    IdleVillagerAt("Oliver", spot);
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     SceneObject& player = MireloGlobal::player()->Owner();
+    const auto offered = [&]() -> std::string {
+        SceneObject* talk = prompt.TalkOffer();
+        return talk ? ContextPrompt::TalkName(*talk) : "nobody";
+    };
     const struct {
         const char* where;
-        Vec3 from;  // Oliver, from her
-        bool offered;
+        Vec3 oliver;  // from her, facing +z
+        std::optional<Vec3> malcolm;
+        const char* offered;
     } cases[] = {
-        {"ahead", {0, 0, 1.3f}, true},
-        {"beside her", {1.3f, 0, 0}, true},
-        {"behind her", {0, 0, -1.3f}, true},
-        {"a long step behind her", {0, 0, -1.9f}, false},
+        {"ahead", {0, 0, 1.3f}, {}, "Oliver"},
+        {"ahead, at her side of the comfortable angle", {0.9f, 0, 0.9f}, {}, "Oliver"},
+        {"right behind his back, facing it", {0, 0, 0.6f}, {}, "Oliver"},
+        {"at her elbow", {0.9f, 0, 0}, {}, "Oliver"},
+        {"at her back, within arm's length", {0, 0, -0.9f}, {}, "Oliver"},
+        {"beside her, a step off", {1.3f, 0, 0}, {}, "nobody"},
+        {"behind her, a step off", {0, 0, -1.3f}, {}, "nobody"},
+        {"at her back while another stands further before her", {0, 0, -0.9f}, Vec3{0.3f, 0, 1.4f}, "Malcolm"},
+        {"nearer of two before her", {0.2f, 0, 0.9f}, Vec3{-0.2f, 0, 1.4f}, "Oliver"},
     };
-    for (const auto& [where, from, offered] : cases) {
+    for (const auto& [where, oliver, malcolm, expected] : cases) {
         SCOPED_TRACE(where);
+        IdleVillagerAt("Oliver", spot + oliver);
+        IdleVillagerAt("Malcolm", malcolm ? spot + *malcolm : spot + Vec3{12, 0, 0});
         player.SetRotation({});
-        PutPlayerAt(spot - from);
+        PutPlayerAt(spot);
         RunSeconds(1);  // past the moment a prompt lingers
-        SceneObject* talk = prompt.TalkOffer();
-        EXPECT_EQ(talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent(), offered);
+        EXPECT_EQ(offered(), expected);
+        Tap(InputAction::UISubmit);
+        const bool nobody = std::string(expected) == "nobody";
+        EXPECT_EQ(Dialogue().IsConversationActive(), !nobody);
+        if (nobody) {
+            EXPECT_EQ(Use<Alerts>().Current(), "Turn to face Oliver to talk") << "not a silent press";
+        }
+        Dialogue().StopConversation();
+        RunSeconds(0.8f);
     }
 }
 

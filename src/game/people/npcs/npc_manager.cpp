@@ -18,13 +18,12 @@ constexpr float kNearMetres = 10;
 // Only a player who stops with someone before her is taken to want a word: one passing by, or after a cat at
 // someone's feet, is not waited for.
 constexpr float kStandingMetresPerSecond = 0.3f;
-constexpr float kFacingCosine = 0.5f;  // within 60 degrees of straight ahead
 
 bool Addresses(const char_controller& player, const SceneObject& npc) {
     const SceneObject& body = player.Owner();
     if (Length(Flat(player.rigidbody->velocity)) > kStandingMetresPerSecond) return false;
     const Vec3 way = Flat(npc.Position() - body.Position());
-    return Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(body.Forward()))) >= kFacingCosine;
+    return Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(body.Forward()))) >= ContextPrompt::kFacingCosine;
 }
 
 }  // namespace
