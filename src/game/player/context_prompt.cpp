@@ -234,16 +234,18 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
     return Flat(point - player->Owner().Position());
 }
 
-// Anyone before her comes before one at her back. Within a tier, the nearest, counted so that what she faces comes
-// before what is beside or behind.
+// A marked thing she faces is what she came for; anyone before her comes before one at her back. Within a tier, the
+// nearest, counted so that what she faces comes before what is beside or behind.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     float cost = distance * (1 + turnCost * (1 - facing) / 2);
     Tier tier = Tier::Ordinary;
-    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow())
+    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow()) {
         cost *= markedShare;
+        if (facing >= kFacingCosine) tier = Tier::MarkedBefore;
+    }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
     return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
 }

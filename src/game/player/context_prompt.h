@@ -14,8 +14,8 @@ class UIControl;
 class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
-/// It sits on a trigger in front of the player. Of all that qualifies, the nearest, counted so that what she faces
-/// comes before what is beside or behind; someone at her back only when nothing else.
+/// It sits on a trigger in front of the player. Of all that qualifies: a marked thing she faces; else the nearest,
+/// counted so that what she faces comes before what is beside or behind; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -99,7 +99,7 @@ private:
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
-    enum class Tier { Ordinary, AtHerBack };
+    enum class Tier { MarkedBefore, Ordinary, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;

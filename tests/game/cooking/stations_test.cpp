@@ -27,6 +27,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
 #include "game/shell/mirelo_global.h"
 #include "support/cooking_test.h"
@@ -277,6 +278,42 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     const SceneObject& ahead = spawn(player.Forward());
     RunSeconds(1.5f);
     EXPECT_EQ(prompt.currentTarget, &ahead);
+}
+
+// A marked piece she faces is offered before any unmarked one, however near; one marked at her back does not take
+// the prompt from the piece ahead. Positions as on the counter, a hand's width being 0.1 m.
+TEST_F(Stations, TheMarkedPieceSheFacesIsOfferedBeforeANearerOne) {
+    Cook([](SceneObject& root) { WaterStep(root, 1); });
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    const auto spawn = [&](Ingredients ingredient, float yaw, float hands) -> SceneObject& {
+        const Vec3 way = AngleAxis(yaw, kUp) * player.Forward();
+        return manager->ingredientSpawner->SpawnObject(ingredient, player.Position() + way * hands * 0.1f, Quat())
+            ->Owner();
+    };
+    const struct {
+        const char* where;
+        Ingredients marked, other;
+        float markedYaw, markedHands, otherYaw, otherHands;
+        bool markedOffered;
+        const char* label;
+    } cases[] = {
+        {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, true, "Pick up Cheese"},
+        {"tomato a step on, another at her toes", Tomato, Tomato, -25, 1.2f, 15, 0.6f, true, "Pick up Tomato"},
+        {"cheese at her back, an egg ahead", Cheese, Egg, 180, 0.8f, 0, 1, false, "Pick up Egg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        SceneObject& marked = spawn(c.marked, c.markedYaw, c.markedHands);
+        marked.Add<TargetMarker>();
+        SceneObject& other = spawn(c.other, c.otherYaw, c.otherHands);
+        RunSeconds(1);
+        EXPECT_EQ(prompt.currentTarget, c.markedOffered ? &marked : &other);
+        EXPECT_EQ(prompt.uiControl->displayName, c.label);
+        marked.SetActive(false);
+        other.SetActive(false);
+        RunFrames(4);
+    }
 }
 
 TEST_F(Stations, EachOfManyBowlsGetsItsOwnHint) {
