@@ -30,6 +30,8 @@ bool GrabPressed(const Input& input) {
 constexpr float kTapSeconds = 0.5f;
 constexpr const char* kTurnToTalkLabel = "Turn to face them to talk";
 constexpr const char* kTurnToNamedLabel = "Turn to face {name} to talk";
+constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
+constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 
@@ -94,13 +96,14 @@ void CharInput::EndPetting() {
     Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
 }
 
-// The talk button with nobody offered says why, rather than nothing, when someone is only turned from.
-void CharInput::HintWhomToFace() {
-    const SceneObject* someone = charplayer->prompt->SomeoneToTurnTo();
-    if (!someone) return;
-    const std::string name = ContextPrompt::TalkName(*someone);
-    if (name.empty()) return ShowAlert(kTurnToTalkLabel);
-    Use<Alerts>().Show(TranslateNamed(kTurnToNamedLabel, name), kDefaultAlertSeconds);
+// The talk button with nobody offered says why, rather than nothing, when someone is only turned from or a step off.
+void CharInput::HintHowToTalk() {
+    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->HintToTalk();
+    if (!hint) return;
+    const std::string name = ContextPrompt::TalkName(*hint->someone);
+    if (name.empty()) return ShowAlert(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel);
+    Use<Alerts>().Show(TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name),
+                       kDefaultAlertSeconds);
 }
 
 void CharInput::ReadFreePlay(const Input& input) {
@@ -115,7 +118,7 @@ void CharInput::ReadFreePlay(const Input& input) {
         if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());
         return;
     }
-    if (input.Pressed(InputAction::UISubmit)) HintWhomToFace();
+    if (input.Pressed(InputAction::UISubmit)) HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) {

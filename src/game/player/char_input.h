@@ -27,7 +27,7 @@ private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
     void EndPetting();
-    void HintWhomToFace();
+    void HintHowToTalk();
     void WatchTalkPresses(const Input& input);
 
     float petPressedAt = 0;  // game seconds

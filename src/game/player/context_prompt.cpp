@@ -37,8 +37,8 @@ constexpr float kStandingMetresPerSecond = 0.3f;
 // only while nobody stands before her, so that the one she faces is the one greeted.
 constexpr float kTalkReachMetres = 1.5f;
 constexpr float kArmsLengthMetres = 1.1f;
-// Asked to talk with nobody offered, she is told whom to turn to, as far off as this.
-constexpr float kTurnHintMetres = 2.5f;
+// Asked to talk with nobody offered, she is told whom to turn to or step up to, as far off as this.
+constexpr float kTalkHintMetres = 2.5f;
 // Not through a floor: one storey is higher than this.
 constexpr float kTalkReachUpMetres = 1.5f;
 // Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
@@ -125,19 +125,18 @@ ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) c
     return Placing::OutOfReach;
 }
 
-SceneObject* ContextPrompt::SomeoneToTurnTo() const {
-    if (!talkAvailable || player->tiny || TalkOffer()) return nullptr;
-    SceneObject* nearest = nullptr;
+std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
+    if (!talkAvailable || player->tiny || TalkOffer()) return {};
+    std::optional<TalkHint> hint;
     float nearestMetres = kInfinity;
-    for (Collider* reach : TalkTriggersWithin(kTurnHintMetres)) {
+    for (Collider* reach : TalkTriggersWithin(kTalkHintMetres)) {
         const Vec3 way = WayTo(*reach);
         const float metres = Length(way);
-        if (metres < nearestMetres && !Before(way) && OfferOf(reach->Owner())) {
-            nearest = &reach->Owner();
-            nearestMetres = metres;
-        }
+        if (metres >= nearestMetres || !OfferOf(reach->Owner())) continue;
+        hint = TalkHint{.someone = &reach->Owner(), .before = Before(way)};
+        nearestMetres = metres;
     }
-    return nearest;
+    return hint;
 }
 
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts

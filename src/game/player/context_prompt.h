@@ -47,8 +47,12 @@ public:
 
     /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
     SceneObject* TalkOffer() const;
-    /// Someone near enough to talk to were she to turn to them, while nobody is offered.
-    SceneObject* SomeoneToTurnTo() const;
+    /// Someone she could talk to were she to turn to them or step up, while nobody is offered.
+    struct TalkHint {
+        SceneObject* someone = nullptr;
+        bool before = false;  ///< she faces them, and needs only to step up
+    };
+    std::optional<TalkHint> HintToTalk() const;
     /// The name the talk prompt gives someone; none for a stranger passing through.
     static std::string TalkName(const SceneObject& npc);
 

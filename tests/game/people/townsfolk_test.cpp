@@ -416,15 +416,16 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         const char* where;
         Vec3 oliver;  // from her, facing +z
         std::optional<Vec3> malcolm;
-        const char* offered;
+        const char* offered;  // or the word the talk button gives when nobody is
     } cases[] = {
         {"ahead", {0, 0, 1.3f}, {}, "Oliver"},
         {"ahead, at her side of the comfortable angle", {0.9f, 0, 0.9f}, {}, "Oliver"},
         {"right behind his back, facing it", {0, 0, 0.6f}, {}, "Oliver"},
         {"at her elbow", {0.9f, 0, 0}, {}, "Oliver"},
         {"at her back, within arm's length", {0, 0, -0.9f}, {}, "Oliver"},
-        {"beside her, a step off", {1.3f, 0, 0}, {}, "nobody"},
-        {"behind her, a step off", {0, 0, -1.3f}, {}, "nobody"},
+        {"beside her, a step off", {1.3f, 0, 0}, {}, "Turn to face Oliver to talk"},
+        {"behind her, a step off", {0, 0, -1.3f}, {}, "Turn to face Oliver to talk"},
+        {"before her, two steps off", {0, 0, 2.1f}, {}, "Step up to Oliver to talk"},
         {"at her back while another stands further before her", {0, 0, -0.9f}, Vec3{0.3f, 0, 1.4f}, "Malcolm"},
         {"nearer of two before her", {0.2f, 0, 0.9f}, Vec3{-0.2f, 0, 1.4f}, "Oliver"},
     };
@@ -435,15 +436,15 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         player.SetRotation({});
         PutPlayerAt(spot);
         RunSeconds(1);  // past the moment a prompt lingers
-        EXPECT_EQ(offered(), expected);
+        const bool nobody = std::string_view(expected).ends_with("to talk");
+        EXPECT_EQ(offered(), nobody ? "nobody" : expected);
         Tap(InputAction::UISubmit);
-        const bool nobody = std::string(expected) == "nobody";
         EXPECT_EQ(Dialogue().IsConversationActive(), !nobody);
         if (nobody) {
-            EXPECT_EQ(Use<Alerts>().Current(), "Turn to face Oliver to talk") << "not a silent press";
+            EXPECT_EQ(Use<Alerts>().Current(), expected) << "not a silent press";
         }
         Dialogue().StopConversation();
-        RunSeconds(0.8f);
+        RunSeconds(nobody ? kDefaultAlertSeconds + 0.5f : 0.8f);
     }
 }
 
