@@ -20,6 +20,16 @@ open_slot(slot_of(bought))
 expect(can_choose("Garments/" .. bought), "what was bought can be worn")
 open_slot "Head"
 expect(not can_choose "Garments/Lily Crown", "the crown is not owned")
+expect(sees "Sold at the Boutique", "the hats to say where those with a shop badge are sold")
+shot "where-sold"
+if device() ~= "pad" then
+    -- A click on a hat for sale wears nothing, and says again where it is sold.
+    click "Garments/Beret"
+    wait(0.4)
+    expect(sees("Beret", "Where Sold"), "the line to name the hat clicked")
+    shot "where-sold-beret"
+    expect((worn "Head" or {}).name ~= "Beret", "a hat that is not owned to stay off")
+end
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")
 wear("OuterWear", "Cosy Cardigan")

@@ -3,6 +3,7 @@
 #include "content/items/item_grid.h"
 #include "content/kit/building.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_motion.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/cc_clothes.h"
 #include "game/creator/clothes/char_creator_clothes.h"
@@ -72,6 +73,21 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
     screen.buttons.emplace_back(button);
 }
 
+// Every garment for sale is sold at the boutique; a click on one that is not owned yet names it there.
+void AddSoldNote(SceneObject& page, ClothesTab& tab) {
+    SceneObject& note = Row(page, "Where Sold", 10);
+    Icon(note, "shop", 36);
+    UiText& garment = Label(note, "", 26);
+    garment.Owner().name = "Garment";
+    garment.Owner().SetActive(false);
+    Label(note, "Sold at the Boutique", 26).color = kSoftInk;
+    note.Add<CanvasGroup>();
+    note.Add<UiPopIn>();
+    note.SetActive(false);
+    tab.soldNote = note;
+    tab.soldGarment = garment.Owner().Require<LocalizedText>();
+}
+
 void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
     UiButton& button = BlankButton(page, "Dye");
     UiImage& swatch = Shape(button.Owner(), "Swatch", kWhite);
@@ -113,6 +129,11 @@ UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, Ite
     Box(grid).Flex();
     const MaterialPtr dye = Material::Create("dyed_icon");
     for (const Item& item : garments) AddGarmentButton(grid, screen, item, dye);
+    AddSoldNote(page, marker);
+    for (CC_ClothesItem* button : screen.buttons)
+        if (button->thisItem.itemSubType == slot)
+            button->Owner().Require<UiButton>().OnPointerClick.Wire(
+                screen, [&screen, button = Ref(button)] { screen.TellWhereSold(*button); });
     AddDyeButton(Row(page, "Colouring"), screen);
     tabs.Add({tab.button, page, tab.cursor});
     return tab.button;

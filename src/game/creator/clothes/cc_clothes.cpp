@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_motion.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/char_creator_clothes.h"
@@ -84,6 +86,8 @@ void CC_Clothes::ExitNewGame() {
 
 void CC_Clothes::SetTab(const ClothesTab& tab) {
     currentType = tab.type;
+    currentTab = &tab;
+    if (tab.soldGarment) tab.soldGarment->Owner().SetActive(false);
     Refresh();
 }
 
@@ -98,6 +102,26 @@ void CC_Clothes::UpdateUnlocked() {
     const std::vector<int> owned = inventory ? inventory->GetAllIDs() : std::vector<int>();
     for (CC_ClothesItem* button : buttons)
         button->SetOwned(unlockAll || std::ranges::count(owned, button->thisItem.itemID) > 0);
+    if (!currentTab || !currentTab->soldNote) return;
+    currentTab->soldNote->SetActive(std::ranges::any_of(buttons, [this](const CC_ClothesItem* button) {
+        return button->thisItem.itemSubType == currentType && ForSale(*button);
+    }));
+}
+
+bool CC_Clothes::ForSale(const CC_ClothesItem& button) {
+    return button.thisItem.price > 0 && !button.Owner().Require<UiButton>().interactable;
+}
+
+void CC_Clothes::TellWhereSold(const CC_ClothesItem& button) {
+    if (!ForSale(button) || !currentTab || !currentTab->soldNote) return;
+    if (LocalizedText* name = currentTab->soldGarment) {
+        name->SetField(button.thisItem.itemName + " Name");
+        name->Owner().SetActive(true);
+    }
+    if (auto* pop = currentTab->soldNote->Get<UiPopIn>()) {
+        pop->SetEnabled(false);
+        pop->SetEnabled(true);
+    }
 }
 
 void CC_Clothes::UpdateEquipped() {

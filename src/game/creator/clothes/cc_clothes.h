@@ -17,6 +17,7 @@ inline constexpr const char* kChipGradient = "Gradient";
 class CC_Clothes;
 class CC_Main;
 class CharCreatorMain;
+class LocalizedText;
 class ClothesManager;
 class Renderer;
 class UiButton;
@@ -31,6 +32,10 @@ public:
 
     ItemSubType type = ItemSubType::None;
     Ref<UiButton> tabButton;
+    /// Says where the garments with a shop badge are sold; shown while the page has one that is not owned.
+    Ref<SceneObject> soldNote;
+    /// In the note, the name of the garment for sale last clicked.
+    Ref<LocalizedText> soldGarment;
     Ref<CC_Clothes> cc_clothes;
 };
 
@@ -64,6 +69,10 @@ public:
     void Equip(const Item& item);
     void UpdateUnlocked();
     void UpdateEquipped();
+    /// A garment that can be bought but is not owned yet: the player may buy it rather than wear it.
+    static bool ForSale(const CC_ClothesItem& button);
+    /// A click on a garment for sale names it in the note of where it is sold, which pops up again.
+    void TellWhereSold(const CC_ClothesItem& button);
 
     /// Offers a plain colour, a gradient or a pattern for what is worn in the current slot.
     void OpenTypePicker();
@@ -92,6 +101,7 @@ public:
     std::vector<Ref<UiButton>> colorButtons;
     std::vector<Ref<CC_ClothesItem>> buttons;
     ItemSubType currentType = ItemSubType::None;
+    Ref<const ClothesTab> currentTab;
     GradientPtr newGradient;
     /// Keys and pads go round these three in a new game.
     Ref<UiButton> topTab;
