@@ -86,6 +86,9 @@ start_recipe "Cookie Pour"
 picture "tiny"
 bake_cookies(true)
 picture "results"
+-- However long she reads her results, the first customer waits for her to be back in the café to see the sale.
+wait(30)
+expect_equal(variable "dishesSold", 0, "sales while she reads her results")
 close_results()
 
 -- The oven has put them in the case already, which is the next step done, and a notice says where they went.
@@ -98,6 +101,7 @@ face "Counter"
 told(6, "Buy a chair", 45)
 expect(money() > purse, "the first takings")
 expect(active "Sale Notices/Sale Notice", "a notice of the sale")
+expect(flat_distance(find "Kiva", player()) < 5, "Kiva buying where she sees it")
 wait(0.5)
 expect_bubbles_clear_of_hud()
 picture "sale"
@@ -216,6 +220,17 @@ expect_equal(sounds_started "fanfare_quest", 1, "fanfares")
 expect(distance(camera(), player()) > 2, "the camera to stand back from the player")
 picture "done"
 
+step "the list goes on: the neighbours to greet"
+expect_equal(quest_state "The Welcome Committee", "active", "Kiva's next quest")
+wait_for_text("The Welcome Committee", 3)
+expect(sees "Greet", "the neighbours to greet")
+wait_until("a bubble to lead to a neighbour, named", function()
+    for _, name in ipairs { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } do
+        if pointed_to(name) then return sees(name, "Arrows") end
+    end
+end, 3)
+picture "next"
+
 step "everything is in place after a restart"
 local was = { money = money(), place = player(), stock = book_entry("Cookie").stock }
 open_pause_menu()
@@ -247,6 +262,7 @@ expect_equal(clock().day, day + 1, "the day")
 expect_equal(money(), was.money, "the purse")
 expect_equal(outfit(), look, "the clothes")
 expect_equal(quest_state(QUEST), "success", "the list")
+expect(sees "Greet", "the next thing to do on the tracker")
 expect_equal(animal("Marmalade").team, "Cafe", "the cat's team")
 expect_equal(book_entry("Cookie").stock, was.stock, "cookies in the case")
 expect(flat_distance(pieces_named("Cute Chair")[1], CHAIR_AT) < 0.3, "the chair where it was put")
