@@ -134,6 +134,9 @@ void BuildBubble(SceneObject& bubble) {
     disc.borderColor = kRose;
     disc.Box().Fill();
     Icon(bubble, "", 64).Owner().name = "Picture";
+    UiText& name = Outlined(Text(bubble, OffScreenIndicator::kLabel, {}, 26));
+    name.Box().Sized(200, 34);
+    name.Owner().SetActive(false);
 }
 
 }  // namespace

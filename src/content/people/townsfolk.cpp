@@ -146,6 +146,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     auto& marker = head.AddChild("Quest Pointer").Add<TargetMarker>();
     marker.worldOffset = kUp * (kPointerHeight - (head.Position().y - root.Position().y));
     marker.icon = "portraits/" + ToLower(root.name);
+    marker.label = root.name;
     marker.showsTheWay = true;
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
                        manager = Ref(&manager)] {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -15,10 +16,11 @@ namespace {
 
 constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
-constexpr float kEdgeMargins = 1.3f;  // pointer lengths
-constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
-constexpr float kHabitUnits = 24;     // a move aside the way it went last frame is let off, so that it keeps still
-constexpr float kPointingDown = -90;  // degrees on the screen, as a bubble rests over its thing
+constexpr float kEdgeMargins = 1.3f;     // pointer lengths
+constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
+constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
+constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
 
 /// Where a bubble rests, where its bob takes it this frame, and which way its pointer points.
 struct Pose {
@@ -98,10 +100,17 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
     return shift;
 }
 
-void Show(SceneObject& bubble, Vec2 at, float heading, const Sprite& icon) {
+void Show(SceneObject& bubble, Vec2 at, float heading, const TargetMarker& marker) {
     bubble.Require<UiRect>().screenPosition = at;
     bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
-    bubble.Require("Picture").Require<UiImage>().sprite = icon ? icon : "icons/paw";
+    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
+    SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
+    if (!name) return;
+    name->SetActive(!marker.label.empty());
+    name->Require<UiText>().text = marker.label;
+    // On the side away from the pointer, so that neither hides the other.
+    const float side = std::sin(Radians(heading)) < 0 ? 1.f : -1.f;
+    name->Require<UiRect>().anchoredPosition = {0, side * kLabelOffsetUnits};
 }
 
 }  // namespace
@@ -150,7 +159,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
         pose.rest += shift;
     }
     marker.bubbleMovedAside = shift;
-    Show(bubble, pose.bobbed + shift, pose.heading, marker.icon);
+    Show(bubble, pose.bobbed + shift, pose.heading, marker);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
 }
 

@@ -19,6 +19,9 @@ public:
     void OnLateFrame() override;
     void OnDisable() override;
 
+    /// The child of a bubble that writes its marker's label, if the bubble has one.
+    static constexpr const char* kLabel = "Label";
+
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
     Template bubbleTemplate;
     float pointerLength = 80;  ///< canvas units from a bubble's middle to its tip

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -28,6 +29,8 @@ public:
 
     Vec3 worldOffset;
     Sprite icon;
+    /// Written under or over the bubble, so that a face is read as whom it leads to; empty for none.
+    std::string label;
     /// When set, it is drawn only while this holds.
     std::function<bool()> relevant;
     Ref<FoodStep> step;
