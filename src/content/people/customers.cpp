@@ -108,16 +108,18 @@ void AddSeating(World& world, CafeSales& counter) {
     });
 }
 
-/// Kiva runs over for the very first dish, so that a beginner does not stand waiting.
+/// Kiva runs over for the very first dish, so that a beginner does not stand waiting. She sets off once the player is
+/// free and downstairs in the café, so that the first sale is seen rather than found done after the cooking.
 void AddFirstCustomer(World& world, CafeSales& counter) {
     NPCSchedule& kiva = world.scene.Require("Kiva").Require<NPCSchedule>();
     auto& errand = counter.Owner().Add<QuestAppointment>();
     errand.npcs = {kiva};
     errand.appointment = {.name = "First customer", .location = "Cat Cafe", .activity = "Counter", .run = true};
-    const auto call = [errand = Ref<QuestAppointment>(errand)](const ScriptArgs&) {
-        errand->npcs[0]->Owner().Require<NPCNav>().ShowNPC();
-        errand->StartAppointment();
+    errand.when = [house = Ref<EnterHouse>(world.hub.m_House), player = Ref(world.hub.m_Player)] {
+        return player->Roaming() && house->insideHouse && !house->upstairs;
     };
+    errand.OnStart.Wire(kiva, [&kiva] { kiva.Owner().Require<NPCNav>().ShowNPC(); });
+    const auto call = [errand = Ref<QuestAppointment>(errand)](const ScriptArgs&) { errand->Call(); };
     Dialogue().scripts.RegisterFunction("CallFirstCustomer", Procedure(call));
     counter.OnNextActivity.Wire(kiva, [&kiva] {
         if (!kiva.questOverride) return;

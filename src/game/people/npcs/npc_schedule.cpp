@@ -67,7 +67,19 @@ void NPCSchedule::EndQuest() {
     Nav().SetDestination(Home, "");
 }
 
+void QuestAppointment::Call() {
+    called = true;
+    OnFrame();
+}
+
+void QuestAppointment::OnFrame() {
+    if (!called || (when && !when())) return;
+    called = false;
+    StartAppointment();
+}
+
 void QuestAppointment::StartAppointment() {
+    OnStart.Raise();
     for (const auto& npc : npcs) quest ? npc->QuestAppointment(appointment) : npc->StartAppointment(appointment);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +69,19 @@ public:
     bool quest = true;
     std::vector<Ref<NPCSchedule>> npcs;
     NPCSchedule::Appointment appointment;
+    /// When set, a call waits until this holds, such as until the player is there to see it.
+    std::function<bool()> when;
+    /// Runs as the appointment begins.
+    Event<> OnStart;
 
+    /// At once, or as soon as `when` holds.
+    void Call();
     void StartAppointment();
+
+    void OnFrame() override;
+
+private:
+    bool called = false;
 };
 
 }  // namespace mirelo
