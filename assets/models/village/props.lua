@@ -237,24 +237,46 @@ function pictures.pond()
     }
 end
 
+-- The general store: a basket of fruit, as over its door.
+function pictures.general()
+    return group {
+        s.decal({ { -.13, .0 }, { -.1, -.12 }, { .1, -.12 }, { .13, .0 } }, { color = "white" }),
+        s.decal(arch(.09, .1, 6), { at = { 0, .0, 0 }, color = "white" }),
+        s.decal(arch(.06, .07, 6), { at = { 0, .0, .002 }, color = "orange" }),
+        s.decal(circle(.045, 8, .04, .03), { at = { 0, 0, .003 }, color = "berry" }),
+        s.decal(circle(.042, 8, -.045, .025), { at = { 0, 0, .004 }, color = "leaf" }),
+    }
+end
+
+-- The boutique: a dress on its hanger.
+function pictures.boutique()
+    return group { color = "white",
+        s.decal({ { -.04, .09 }, { .04, .09 }, { .05, .02 }, { .11, -.12 }, { -.11, -.12 }, { -.05, .02 } }),
+        s.decal({ { -.12, .13 }, { 0, .16 }, { .12, .13 }, { .1, .12 }, { 0, .145 }, { -.1, .12 } }),
+        s.decal({ { -.035, .02 }, { .035, .02 }, { .035, .045 }, { -.035, .045 } }, { at = { 0, 0, .003 }, color = "butter" }),
+    }
+end
+
 -- Its arms point, from where it stands by the crossroads below the yard, to the café, the pond down the lane to the
--- east, the square and its shops, and the homes down the lane to the west. Those over the paths are the higher ones,
--- clear of a passer-by's head.
+-- east, the square and its stalls, the homes down the lane to the west, and the two shops on either side of the
+-- square. Those over the paths are the higher ones, clear of a passer-by's head.
 local ARMS = {
     { "blossom", -80, pictures.cafe }, { "lilac", -6, pictures.pond }, { "butter", 80, pictures.square }, { "mint", 187, pictures.homes },
+    { "orange", 143, pictures.general }, { "rose", 31, pictures.boutique },
 }
-local ARM = { { -.24, -.19 }, { .64, -.19 }, { .84, 0 }, { .64, .19 }, { -.24, .19 } }
+local ARM = { { -.24, -.15 }, { .64, -.15 }, { .8, 0 }, { .64, .15 }, { -.24, .15 } }
 local ARM_DEPTH = .1
+local ARM_SPACING = .33
 
 s.model "signpost" {
     cylinder { .07, 2.4, on = { 0, 0, 0 }, color = "wood", sides = 6, crease = 70 },
     ball { .1, at = { 0, 2.45, 0 }, color = "butter", sides = 7 },
     map(ARMS, function(arm, i)
-        return group { at = { 0, 2.5 - i * .41, 0 }, rot = arm[2],
+        return group { at = { 0, 2.5 - i * ARM_SPACING, 0 }, rot = arm[2],
             extrude { outline = ARM, depth = ARM_DEPTH, color = arm[1] },
             -- The back's picture turned round, not mirrored, so that it faces the arm's point on both sides.
             map({ 0, 180 }, function(turn)
-                return group { at = { .28, 0, 0 }, rot = turn, group { arm[3](), at = { 0, 0, ARM_DEPTH / 2 + .004 }, scale = 1.15 } }
+                return group { at = { .28, 0, 0 }, rot = turn, group { arm[3](), at = { 0, 0, ARM_DEPTH / 2 + .004 } } }
             end),
         }
     end),
