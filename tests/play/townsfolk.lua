@@ -230,6 +230,8 @@ wait_for_alert "Quest complete!"
 shot "complete"
 expect_equal(quest_state("The Welcome Committee"), "success", "Kiva's quest")
 expect(not sees("The Welcome Committee"), "the tracker to drop a finished quest")
+wait_for_text("Pick up every village cat", 3)
+expect_equal(quest_state("The Cat Census"), "active", "Kiva's next quest, on the tracker")
 
 step "no prompt over a talk as it begins, nor over the shop it asks for"
 local function prompt_shown() return active(GRAB_PROMPT) or active(TALK_PROMPT) end
