@@ -91,7 +91,7 @@ void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float heig
 
 }  // namespace
 
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks) {
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
     // along than out, so that a keyboard's few degrees off straight still find the opening.
     constexpr float kReachMetres = 0.45f;
@@ -112,18 +112,12 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFla
         const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
             const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
+            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
             const Vec3 stub = corner + outwards * kJambStubMetres;
             AddSlope(guides, corner, stub, kRight * -away, kHeightMetres, 0);
-            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
             AddSlope(guides, stub, peak, outwards, kHeightMetres, 0);
-            // Sloping back into the wall towards what flanks the doorway, it would leave a nook before that, which she
-            // who pushes at the wall at a slant stops in: it runs on out to its front instead, and she slides past.
-            if (face > 0 && flanks.standOut > 0)
-                AddSlope(guides, peak, corner + kRight * (away * flanks.along) + outwards * flanks.standOut, outwards,
-                         kHeightMetres, 0);
-            else
-                AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
-                         kSunkMetres);
+            AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
+                     kSunkMetres);
         }
     }
 }
