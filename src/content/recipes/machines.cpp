@@ -68,8 +68,12 @@ void AddDial(FoodMixer& mixer) {
     face.borderWidth = 10;
     face.borderColor = kit::kLilac;
     face.Box().Sized(kDialSize, kDialSize);
-    kit::Icon(face.Owner(), "kitchen/gold", 96).Box().Pin(Anchor::Top, {0, 8});
-    kit::Shape(face.Owner(), "Lower Mark", kit::kMint).Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
+    UiImage& star = kit::Icon(face.Owner(), "kitchen/gold", 96);
+    star.Box().Pin(Anchor::Top, {0, 8});
+    mixer.upperMark = star.Owner();
+    UiImage& dot = kit::Shape(face.Owner(), "Lower Mark", kit::kMint);
+    dot.Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
+    mixer.lowerMark = dot.Owner();
 
     mixer.uiSpinner = AddRect(face.Owner(), "Needle").Sized(kDialSize, kDialSize).Owner();
     kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};

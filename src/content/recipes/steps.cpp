@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
@@ -65,10 +66,12 @@ Vec2 IntoArea(const Rect& box, Vec2 low, Vec2 high) {
     return glm::max(low - (box.min - over), Vec2(0)) - over;
 }
 
+class InViewKeeper;
+
 /// The widgets that stand beside a station, such as the mixer's dial, which a step's card keeps off.
 class KeptWidgets : public Service {
 public:
-    std::vector<Ref<UiRect>> all;
+    std::vector<Ref<InViewKeeper>> all;
 };
 
 /// Keeps an element that follows something on the screen, clear of the instruction paper, the timer and the player.
@@ -81,9 +84,20 @@ public:
         : card(card), beside(beside), player(std::move(player)), stepCard(stepCard) {}
 
     void OnEnable() override {
-        if (!stepCard) Use<KeptWidgets>().all.emplace_back(card);
+        justShown = true;
+        if (!stepCard) Use<KeptWidgets>().all.emplace_back(*this);
     }
-    void OnDisable() override { std::erase(Use<KeptWidgets>().all, card); }
+    void OnDisable() override {
+        settled.reset();
+        std::erase_if(Use<KeptWidgets>().all, [this](const InViewKeeper* kept) { return kept == this; });
+    }
+
+    /// In pixels: where it stands this frame once kept in view, else where the last layout put it.
+    std::optional<Rect> Drawn() const {
+        if (settled) return settled;
+        if (card->Shown()) return card->ScreenRect();
+        return std::nullopt;
+    }
 
     void OnFirstFrame() override {
         // The recipe's HUD, which stays in the kitchen as recipes come and go.
@@ -94,6 +108,9 @@ public:
     }
 
     void OnLateFrame() override {
+        settled.reset();
+        // Laid out at once, so that it is in its place from the frame it shows, not one after.
+        if (std::exchange(justShown, false) && !card->Shown()) Use<UiSystem>().UpdateLayout();
         UiRect& self = kit::Box(*this);
         if (!self.screenPosition || !card->Shown()) return;
         thingSeen = ThingOnScreen();
@@ -115,6 +132,7 @@ public:
         const Rect& box = (onOtherSide ? mirror : usual).box;
         // The card lies where the last layout put it about the pivot.
         self.screenPosition = (box.min - placed.min + beside) * scale;
+        settled = Rect{box.min * scale, box.size * scale};
     }
 
 private:
@@ -178,8 +196,8 @@ private:
         };
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         if (stepCard) {
-            for (const UiRect* widget : Use<KeptWidgets>().all)
-                if (widget->Shown()) add(widget->ScreenRect());
+            for (const InViewKeeper* widget : Use<KeptWidgets>().all)
+                if (const std::optional<Rect> drawn = widget->Drawn()) add(*drawn);
             // The buttons round the edges, which the pins keep off too.
             if (pins)
                 for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
@@ -215,13 +233,24 @@ private:
     Ref<UiRect> paper;
     Ref<OffScreenIndicator> pins;
     bool stepCard;
-    bool onOtherSide = false;       // of what it follows, mirrored
+    bool onOtherSide = false;  // of what it follows, mirrored
+    bool justShown = false;
+    std::optional<Rect> settled;    // this frame's place, in pixels
     std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`
+};
+
+/// A step's card, which keeps off the widgets where they stand this frame: so after they have settled.
+class StepCardKeeper : public InViewKeeper {
+public:
+    static constexpr int kPriority = InViewKeeper::kPriority + 1;
+    using InViewKeeper::InViewKeeper;
 };
 
 void AddKeeper(SceneObject& follower, UiRect& card, Vec2 beside, bool stepCard) {
     const char_controller* player = MireloGlobal::player();
-    follower.Add<InViewKeeper>(card, beside, player ? std::optional(PlayerFigure(*player)) : std::nullopt, stepCard);
+    auto figure = player ? std::optional(PlayerFigure(*player)) : std::nullopt;
+    if (stepCard) return void(follower.Add<StepCardKeeper>(card, beside, std::move(figure), true));
+    follower.Add<InViewKeeper>(card, beside, std::move(figure), false);
 }
 
 void Place(const Component& part, Vec2 place, bool shown) {

@@ -452,8 +452,12 @@ function bake_cookies(shots, edges)
     expect(sees "Pick up Bowl", "the prompt names the bowl")
     deliver("Recipe/Bowl", "Mixer")
     wait_until("the mixer starts", function() return cooking().dial end, 3)
-    wait(0.3)
-    expect_beside("Mixer Dial/Dial", "Mixer", 260)
+    -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.
+    for _ = 1, 20 do
+        expect_beside("Mixer Dial/Dial", "Mixer", 260)
+        frames(1)
+    end
+    if shots then strip("dial_still", 6, 5) end
     mix(9, picture "mixing")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end

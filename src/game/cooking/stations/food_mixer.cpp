@@ -29,6 +29,8 @@ constexpr float kKickStart = 2;
 constexpr float kWeakestPush = 0.33f;
 constexpr float kScoringDegrees = 60;
 constexpr float kSpentOpacity = 0.5f;
+constexpr float kReadyMarkScale = 1.3f;
+constexpr float kReadyPulsesPerSecond = 1.5f;
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -111,6 +113,7 @@ void FoodMixer::OnFrame() {
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
     uiSpinner->SetLocalRotation(Euler(0, 0, dial));
     if (face) face->alpha = pressed ? kSpentOpacity : 1;
+    ShowReadyMarks();
     if (waitHint) waitHint->alpha = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds ? 1 : 0;
 }
 
@@ -122,6 +125,25 @@ void FoodMixer::GetAngle() {
     step->UpdateProgress(Ingredients::Water, progressSpeed);
     OnSpin.Raise();
     ++spins;
+}
+
+bool FoodMixer::PushWouldLand() const {
+    return !pressed && (std::abs(vel.y) < kStoppedSpin || angle * angle >= kWeakestPush);
+}
+
+// A still whisk waits for its first press with both marks beating; a turning one swells the mark the paw nears while a
+// press there would push, so the rhythm can be seen before it is felt.
+void FoodMixer::ShowReadyMarks() {
+    const bool still = std::abs(vel.y) < kStoppedSpin;
+    const bool nearTop = std::abs(DeltaAngle(0, dial)) < 90;
+    const float beat = 0.5f + 0.5f * std::sin(Time::Now() * kReadyPulsesPerSecond * 2 * kPi);
+    const auto swell = [&](SceneObject* mark, bool near) {
+        if (!mark) return;
+        const bool ready = PushWouldLand() && (still || near);
+        mark->SetLocalScale(ready ? Lerp(1.0f, kReadyMarkScale, still ? beat : 1.0f) : 1.0f);
+    };
+    swell(upperMark, nearTop);
+    swell(lowerMark, !nearTop);
 }
 
 // A press between the marks, or a second one in the same half turn, pushes nothing; the hint says why.

@@ -39,8 +39,9 @@ public:
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
-    Ref<CanvasGroup> face;      ///< fades while this half turn's push is spent
-    Ref<CanvasGroup> waitHint;  ///< shown a moment after a press that could not push
+    Ref<CanvasGroup> face;                  ///< fades while this half turn's push is spent
+    Ref<CanvasGroup> waitHint;              ///< shown a moment after a press that could not push
+    Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
     Event<> OnButton;
     Event<> OnSpin;
 
@@ -58,6 +59,9 @@ public:
 
 private:
     FoodCollect& Collector() const;
+    /// Whether a press now would push, and towards which mark the paw is.
+    bool PushWouldLand() const;
+    void ShowReadyMarks();
 };
 
 }  // namespace mirelo
