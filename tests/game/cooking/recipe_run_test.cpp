@@ -522,6 +522,12 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
     mixer.Owner().SetActive(true);
     mixer.StartMixing();
     const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    // From the frame it shows, the step's card is off it: a card that moves away a frame later has covered the bar.
+    const UiRect& card = FindComponent<FoodStep>()->substepUI->Require<UiRect>();
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        EXPECT_FALSE(Covers(card.ScreenRect(), dial.ScreenRect())) << "frame " << frame;
+    }
     const Rect paper = ShortPaper(*manager);
     const Vec2 size = Vec2(Use<Screen>().size);
     const Rect screen{{}, size};

@@ -402,6 +402,37 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     }
 }
 
+TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    const auto scaleOf = [](const SceneObject* mark) { return mark->LocalScale().x; };
+    // Still, both beat in time: over a beat each grows past its rest size and shrinks back.
+    float upperMost = 1, lowerMost = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        upperMost = std::max(upperMost, scaleOf(mixer.upperMark));
+        lowerMost = std::max(lowerMost, scaleOf(mixer.lowerMark));
+    }
+    EXPECT_GT(upperMost, 1.2f);
+    EXPECT_GT(lowerMost, 1.2f);
+
+    // Turning, only the mark that the paw is near swells, and not once this half turn's push is spent.
+    for (const auto& [dial, pressed, upper, lower] : {std::tuple{10.0f, false, true, false},
+                                                      {190.0f, false, false, true},
+                                                      {10.0f, true, false, false},
+                                                      {80.0f, false, false, false}}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
+        mixer.mixer->angularVelocity = kUp * 3.0f;
+        RunFrames(1);
+        mixer.pressed = pressed;
+        RunFrames(1);
+        EXPECT_EQ(scaleOf(mixer.upperMark) > 1, upper) << dial << (pressed ? " spent" : "");
+        EXPECT_EQ(scaleOf(mixer.lowerMark) > 1, lower) << dial << (pressed ? " spent" : "");
+    }
+}
+
 class Oven : public Stations {
 protected:
     FoodOven& Load() {
