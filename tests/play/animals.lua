@@ -326,3 +326,32 @@ for _, side in ipairs { 45, 90, 135 } do
     expect(fastest < 0.2, string.format("it to wait for her rather than walk off (it went at %.2f m/s)", fastest))
 end
 shot "big-one-waits"
+
+step "a big one thrown outwards at the village's edge lands inside it"
+-- The edge is the ellipse of the village's plan; the rail fence stands on it.
+local EDGE = { x = 309, z = -78, wide = 54, deep = 48 }
+local function outwards(thing)
+    local at = position(thing)
+    return math.sqrt(((at.x - EDGE.x) / EDGE.wide) ^ 2 + ((at.z - EDGE.z) / EDGE.deep) ^ 2)
+end
+for _, degrees in ipairs { 0, 90, 200 } do
+    local way = math.rad(degrees)
+    local function at(share)
+        return { EDGE.x + EDGE.wide * share * math.sin(way), 49, EDGE.z + EDGE.deep * share * math.cos(way) }
+    end
+    local cat = at(0.965)
+    start_from { position = at(0.975),
+        records = { ["Animal " .. GIANT] = { size = 2, hasBeenMet = true, position = { x = cat[1], y = cat[2], z = cat[3] } } } }
+    wait(1)
+    pick_up(GIANT)
+    face(at(1.2))
+    wait(0.5)
+    press "Grab"
+    local farthest = 0
+    for _ = 1, 4 * FRAMES_PER_SECOND do
+        frames(1)
+        farthest = math.max(farthest, outwards(GIANT))
+    end
+    expect(farthest < 1, ("it to stay inside the fence, thrown at %d degrees round"):format(degrees))
+    expect_near(animal(GIANT).y, player().y, 0.6, "its height after landing")
+end
