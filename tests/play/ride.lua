@@ -53,6 +53,25 @@ press "Mount"
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)
 get_off()
 
+step "walked up to from any side, she stands and offers both the lift and the ride"
+for _, side in ipairs { 0, 90, 180, 270 } do
+    start_from { position = { 316, 48.58, -56 },
+        records = { ["Animal Wisteria"] = { size = 2, hasBeenMet = true, position = { x = 316, y = 48.6, z = -62 } } } }
+    wait(1)
+    local cat, way = position "Wisteria", math.rad(find("Wisteria").yaw + side)
+    walk_to({ cat.x + 5 * math.sin(way), cat.y, cat.z + 5 * math.cos(way) }, 0.5)
+    cat = position "Wisteria"
+    local beside = { cat.x + 1.4 * math.sin(way), cat.y, cat.z + 1.4 * math.cos(way) }
+    wait_until("she is reached", function()
+        steer_to(beside)
+        return flat_distance("Player", beside) < 0.3
+    end, 8)
+    let_go()
+    wait(1)
+    expect(sees "Pick up Wisteria" and sees "Ride" and animal("Wisteria").speed < 0.2,
+        ("she waits with both offered, reached from %d degrees round"):format(side))
+end
+
 step "a cat rides on the mount's head and is taken down again"
 start_from { position = { 318, 48.58, -58 } }
 get_on "Wisteria"
