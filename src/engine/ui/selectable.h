@@ -8,6 +8,10 @@
 namespace mirelo {
 
 enum class UiDirection { Left, Right, Up, Down };
+constexpr UiDirection Opposite(UiDirection direction) {
+    constexpr UiDirection opposites[] = {UiDirection::Right, UiDirection::Left, UiDirection::Down, UiDirection::Up};
+    return opposites[static_cast<int>(direction)];
+}
 
 /// The tints of a control's graphic.
 struct UiColors {

@@ -230,6 +230,22 @@ Selectable* UiSystem::NearestOf(const std::vector<Selectable*>& controls, const 
     return nearest;
 }
 
+Selectable* UiSystem::FarthestInLine(const Selectable& from, UiDirection direction) const {
+    // Only a lone column goes round, as a menu's buttons: in a grid or beside other controls the edge is a wall.
+    const bool along = direction == UiDirection::Up || direction == UiDirection::Down;
+    if (!along || from.navigation != Selectable::Navigation::Automatic) return nullptr;
+    const auto controls = NavigableControls();
+    if (NearestOf(controls, from, UiDirection::Left) || NearestOf(controls, from, UiDirection::Right)) return nullptr;
+    Selectable* far = nullptr;
+    const Selectable* at = &from;
+    for (std::size_t steps = 0; steps < controls.size(); ++steps) {
+        Selectable* next = NearestOf(controls, *at, direction);
+        if (!next) break;
+        far = next, at = next;
+    }
+    return far;
+}
+
 void UiSystem::Navigate() {
     if (!navigationEnabled) return;
     const Input& input = Use<Input>();
@@ -240,7 +256,11 @@ void UiSystem::Navigate() {
     }
     if (direction) pointerLights = false;
     if (direction && !selected->Move(*direction)) {
-        if (Selectable* next = selected->Neighbour(*direction)) Select(next);
+        if (Selectable* next = selected->Neighbour(*direction)) {
+            Select(next);
+        } else if (Selectable* far = FarthestInLine(*selected, Opposite(*direction))) {
+            Select(far);
+        }
     }
     if (input.Pressed(UiAction::Submit) && selected && selected->IsInteractable()) selected->Submit();
 }

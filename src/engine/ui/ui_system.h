@@ -84,6 +84,8 @@ private:
     void EndPress(const Press& press);
     void Navigate();
     void SettleFocus();
+    /// The last control reached going that way from one in a lone column, for it to go round; else nothing.
+    Selectable* FarthestInLine(const Selectable& from, UiDirection direction) const;
     void SelectDefault();
     bool CanNavigateTo(const Selectable* control) const;
 

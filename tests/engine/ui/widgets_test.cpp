@@ -41,6 +41,19 @@ TEST_F(WidgetsTest, APadWalksAGridAndSubmitsWhileTimeStandsStill) {
     EXPECT_EQ(chosen, 7);
 }
 
+TEST_F(WidgetsTest, ALoneColumnGoesRoundAtItsEndsButAGridStopsAtItsEdge) {
+    OpenWindow([](SceneObject& body) {
+        for (const char* name : {"Top", "Middle", "Bottom"}) kit::Button(body, name, "");
+    });
+    EXPECT_EQ(SelectedName(), "Top");
+    PressControl("pad:dpup");
+    EXPECT_EQ(SelectedName(), "Bottom");
+    PressControl("pad:dpdown");
+    EXPECT_EQ(SelectedName(), "Top");
+    PressControl("pad:dpright");
+    EXPECT_EQ(SelectedName(), "Top") << "a row's end is no way round";
+}
+
 TEST_F(WidgetsTest, ADialogKeepsInputToItselfAndGivesTheSelectionBack) {
     int clicks = 0, refusals = 0;
     SceneObject& screen = OpenWindow([&](SceneObject& body) {

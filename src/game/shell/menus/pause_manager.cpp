@@ -116,7 +116,9 @@ void PauseManager::DetectMouseMenu() {
     const Input& input = Use<Input>();
     moveMenu = std::abs(input.Axis(InputAction::MoveHorizontal)) + std::abs(input.Axis(InputAction::MoveVertical)) >
                kLeastMove;
-    if (moveMenu || Time::Scale() == 1 || input.LastDevice() == Device::Pad) {
+    // Confirming with a key asks for the keys' selection back, so Return never falls on nothing.
+    const bool keysUsed = moveMenu || input.Pressed(InputAction::UISubmit);
+    if (keysUsed || Time::Scale() == 1 || input.LastDevice() == Device::Pad) {
         mouseMenu = false;
     } else if (std::abs(input.ControlValue("mouse:x")) + std::abs(input.ControlValue("mouse:y")) > kLeastMousePixels) {
         mouseMenu = true;
