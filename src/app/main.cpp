@@ -40,7 +40,9 @@ void Play(const std::string& chosenFolder) {
                      .wallClock = [] { return std::time(nullptr); },
                      .systemLanguage = Window::SystemLanguage()});
     // Without a sound card the game plays on in silence.
-    if (Mixer* output = speakers.Output()) Use<Audio>().mixers = {output};
+    Mixer* output = speakers.Output();
+    if (output) Use<Audio>().mixers = {output};
+    Use<Audio>().speakersMissing = output == nullptr;
     ChooseFirstQuality();
     StartGame();
     RunLoop(runtime, window);

@@ -47,6 +47,8 @@ public:
 
     /// Where the sound goes, if anywhere: the speakers, or meters. Each must outlive this.
     std::vector<Mixer*> mixers;
+    /// The game plays on in silence because the machine has no sound device: the sound page says so.
+    bool speakersMissing = false;
 
 private:
     friend class AudioListener;

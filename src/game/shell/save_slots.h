@@ -11,6 +11,7 @@ inline constexpr int kSettingsSlot = 6;
 
 inline constexpr float kLongAlertSeconds = 5;
 inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
+inline constexpr const char* kDamagedSlotLabel = "Damaged save";
 
 constexpr bool IsManualSlot(int slot) {
     return slot >= 0 && slot < kManualSlotCount;

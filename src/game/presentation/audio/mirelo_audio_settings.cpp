@@ -62,6 +62,11 @@ bool MireloAudioSettings::TakeVolumeChanged() {
     return changed;
 }
 
+void MireloAudioSettings::OnEnable() {
+    SelectFirstSlider();
+    if (noDeviceNote) noDeviceNote->SetActive(Use<Audio>().speakersMissing);
+}
+
 void MireloAudioSettings::OnFrame() {
     const SceneObject* selected = Use<UiSystem>().SelectedObject();
     if (!selected || !selected->ActiveInHierarchy()) SelectFirstSlider();

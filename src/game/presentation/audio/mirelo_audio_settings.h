@@ -35,6 +35,8 @@ public:
     std::function<UiSlider&(const std::string& groupName)> sliderTemplate;
     std::vector<std::string> volumeGroups;
     std::vector<Ref<VolumeSlider>> sliders;
+    /// Shown under the sliders while there is no sound device to hear them by.
+    Ref<SceneObject> noDeviceNote;
 
     /// Each slider starts at its group's present volume.
     void InitSliders();
@@ -44,7 +46,7 @@ public:
     /// Whether the player moved a slider since this was last asked.
     bool TakeVolumeChanged();
 
-    void OnEnable() override { SelectFirstSlider(); }
+    void OnEnable() override;
     void OnFrame() override;
 
 private:

@@ -55,8 +55,14 @@ std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
     }
 }
 
+std::string LoadMenu::EmptyLabel(int slot) {
+    // A save that cannot be read keeps its files; its slot says so rather than pass for an empty one.
+    if (HasSave(slot)) return Translate(kDamagedSlotLabel);
+    return fmt::format("{} {}", Translate("New Game"), slot + 1);
+}
+
 void LoadMenu::SetLabel(int slot, const std::optional<Summary>& save) {
-    saveNames[slot] = save ? save->Label() : fmt::format("{} {}", Translate("New Game"), slot + 1);
+    saveNames[slot] = save ? save->Label() : EmptyLabel(slot);
     if (loadSlots[slot]) loadSlots[slot]->text = saveNames[slot];
     slotFilled[slot] = HasSave(slot);
     OnSlotLabelled.Raise(slot, slotFilled[slot]);

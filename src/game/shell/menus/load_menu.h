@@ -70,6 +70,7 @@ private:
     Summary Summarise(int slot) const;
     std::optional<Summary> Read(int slot) const;
     void SetLabel(int slot, const std::optional<Summary>& save);
+    static std::string EmptyLabel(int slot);
     void FindNewestSaves();
     void ApplySettings();
     void ApplySystemLanguage();
