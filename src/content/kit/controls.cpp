@@ -11,6 +11,9 @@ using Direction = UiStack::Direction;
 constexpr float kValueWidth = 340;
 constexpr float kOptionHeight = kFingertip;
 constexpr int kOptionsInView = 7;
+constexpr float kListFrame = 44;       // the list's panel round its rows
+constexpr float kListScrollRoom = 40;  // below the rows of a list that scrolls
+constexpr float kListInset = 12;       // from the edge of the window that holds a list
 
 template <class Control>
 Control& AddControl(SceneObject& parent, std::string name, Vec2 size, float cornerRadius) {
@@ -42,20 +45,35 @@ UiImage& AddKnob(SceneObject& parent, float size) {
     return knob;
 }
 
+/// Where a dropdown's list may lie, in its canvas's units: inside the window that holds it, or the screen.
+Rect ListRoom(const UiDropdown& dropdown) {
+    const Canvas& own = *dropdown.Box().GetCanvas();
+    const Rect screen{Vec2(kScreenMargin), Box(own).Size() - 2.0f * kScreenMargin};
+    for (const SceneObject* above = dropdown.Owner().Parent(); above; above = above->Parent()) {
+        if (!above->Get<UiPopIn>()) continue;
+        const Rect window = above->Require<UiRect>().ScreenRect();
+        return {window.min / own.Scale() + kListInset, window.size / own.Scale() - 2.0f * kListInset};
+    }
+    return screen;
+}
+
 std::vector<UiButton*> BuildOptionList(UiDropdown& dropdown, SceneObject& canvas) {
     const int count = static_cast<int>(dropdown.options.size());
-    const float listHeight =
-        std::min(count, kOptionsInView) * (kOptionHeight + 14) + (count > kOptionsInView ? 40 : 10);
-    const Vec2 size{kValueWidth + 180, listHeight + 44};
+    const Rect room = ListRoom(dropdown);
+    // As many rows as the room takes, so that the list never runs over its window's edge.
+    const int fits = static_cast<int>((room.size.y - kListFrame - kListScrollRoom) / (kOptionHeight + 14));
+    const int inView = std::clamp(fits, 2, kOptionsInView);
+    const float listHeight = std::min(count, inView) * (kOptionHeight + 14) + (count > inView ? kListScrollRoom : 10);
+    const Vec2 size{kValueWidth + 180, listHeight + kListFrame};
     auto& panel = Panel(canvas, "Options", size);
     panel.Require<UiStack>().padding = {30, 22};
     PopIn(panel);
 
-    // Over the value that it changes, as far as the screen allows.
+    // Over the value that it changes, as far as the room allows.
     const Canvas& own = *dropdown.Box().GetCanvas();
-    const Vec2 margin = size / 2.0f + kScreenMargin;
     const Vec2 centre = dropdown.caption->Box().ScreenRect().Center() / own.Scale();
-    Box(panel).Pin(Anchor::BottomLeft, glm::clamp(centre, margin, Box(own).Size() - margin)).pivot = Anchor::Center;
+    const Vec2 lowest = room.min + size / 2.0f, highest = glm::max(room.Max() - size / 2.0f, lowest);
+    Box(panel).Pin(Anchor::BottomLeft, glm::clamp(centre, lowest, highest)).pivot = Anchor::Center;
 
     auto& list = ScrollList(panel, "List", listHeight);
     std::vector<UiButton*> buttons;

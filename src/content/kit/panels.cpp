@@ -4,7 +4,6 @@
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/fallback_fonts.h"
 #include "game/presentation/ui/small_widgets.h"
-#include "game/shell/hud/input_mode_widgets.h"
 
 namespace mirelo::kit {
 namespace {
@@ -166,12 +165,10 @@ Confirmation Confirm(SceneObject& parent, const std::string& field, const std::s
         answer->Box().Flex();
         answer->OnClick.Wire(root, &SceneObject::SetActive, false);
     }
+    // The keys answer it as the pad does, so both are told how.
     SceneObject& hints = Footer(root);
     Hint(hints, UiAction::Submit, "Select");
     Hint(hints, UiAction::Cancel, "Cancel");
-    auto& padOnly = root.Add<UIHideWhileMouse>();
-    padOnly.gameObjects = {hints};
-    window.Require<UiPopIn>().OnShown.Wire(padOnly, &Component::SetEnabled, true);
     root.Require<UiFocusScope>().first = no;
     root.Add<Shortcut>(UiAction::Cancel).OnPress.Wire(no, &UiButton::Submit);
     return {root, message, yes, no};

@@ -91,6 +91,12 @@ MireloAudioSettings& AddSoundPage(PauseManager& menu, GraphicsSettings& settings
         return kit::SliderRow(body, group, icon);
     };
     volumes.InitSliders();
+    // Otherwise sliders that change nothing one can hear would seem broken.
+    UiText& note = kit::Label(body, "No sound device was found", kit::kSmallSize);
+    note.color = kit::kSoftInk;
+    note.Owner().name = "No Device Note";
+    volumes.noDeviceNote = note.Owner();
+    note.Owner().SetActive(false);
     AddBackPrompt(screen, settings);
     menu.audioPanel = screen;
     return volumes;
@@ -125,9 +131,11 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
         for (const Device device : {Device::Keyboard, Device::Pad}) AddBindingCell(row, mapper, entry, device);
     }
     kit::Button(body, "Reset Controls", "reset").OnClick.Wire(mapper, &ControlMapper::AskToRestoreDefaults);
-    // Over the foot of the list, where the eye is after choosing a control.
+    // A tag on the window's top edge, between the ears: it hides no control's name.
     SceneObject& notice = kit::Pill(body, "Moved Notice");
-    kit::Box(notice).Pin(Anchor::Bottom, {0, 130}).ignoreLayout = true;
+    UiRect& place = kit::Box(notice).Pin(Anchor::Top, {0, 0});
+    place.pivot = Anchor::Center;
+    place.ignoreLayout = true;
     notice.Require<UiImage>().color = kit::kButter;
     mapper.noticeText = kit::Text(notice, "Text", {}, kit::kSmallSize);
     mapper.notice = notice;
