@@ -28,6 +28,7 @@ constexpr int kChoicesInRow = 6;
 constexpr Vec2 kSwatchCell{150, 140};
 constexpr int kSwatchesInRow = 5;
 constexpr float kSameColor = 0.002f;
+constexpr float kFocusRingOut = 9;  // canvas units outside a swatch, round the tick of the colour in use
 constexpr Vec2 kStyleCell{206, 228};
 
 /// Tabs within a tab. The shoulder buttons belong to the outer ones.
@@ -68,11 +69,32 @@ public:
     Ref<SceneObject> mark;
 };
 
+/// Rings a swatch while the keys or a pad have it, so that the cursor shows apart from the tick of the colour in use:
+/// a swatch's face is its colour, which no focus tint can change.
+class FocusRing : public Component {
+public:
+    void OnLateFrame() override { ring->SetActive(control->CurrentState() == Selectable::State::Selected); }
+
+    Ref<Selectable> control;
+    Ref<SceneObject> ring;
+};
+
+void AddFocusRing(const kit::ItemSlot& slot) {
+    UiImage& ring = slot.cursor.Require<UiImage>();
+    ring.borderColor = kit::kSoftInk;
+    ring.Box().Fill(-kFocusRingOut).ignoreLayout = true;
+    auto& focus = slot.button.Owner().Add<FocusRing>();
+    focus.control = slot.button;
+    focus.ring = slot.cursor;
+}
+
 /// A button for each colour, named by its place in the list. `inUse` shows the colour that they set.
 void AddSwatches(SceneObject& grid, const Data& colors, float size, UiImage& inUse,
                  const std::function<void(Color)>& choose) {
     for (int index = 0; index < colors.Size(); ++index) {
-        UiButton& button = kit::Slot(grid, grid.name + " " + std::to_string(index + 1), size).button;
+        const kit::ItemSlot slot = kit::Slot(grid, grid.name + " " + std::to_string(index + 1), size);
+        UiButton& button = slot.button;
+        AddFocusRing(slot);
         const Color color = colors[index].Colour();
         kit::Shape(button.Owner(), "Swatch", color, 20).Box().Fill(13);
         button.OnClick.Wire(button, [choose, color] { choose(color); });

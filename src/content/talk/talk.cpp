@@ -28,7 +28,8 @@ namespace {
 using kit::Box;
 
 const Vec2 kPanelSize{1240, 246};
-constexpr float kPanelBottom = 40;
+// Above the footer's prompts, which would otherwise cover its corner.
+constexpr float kPanelBottom = kit::kFooterLift + kit::kRowHeight + 16;
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
 constexpr float kTrackerWidth = 414;

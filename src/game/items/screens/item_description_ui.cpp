@@ -149,10 +149,12 @@ void ItemDescriptionUI::FitCam(const Item& item) {
     if (tilt) model.SetLocalRotation(*tilt);
     const Bounds bounds = IconMaker::DrawnBounds(model);
     const Vec3 extent = bounds.Size();
-    swayYaw = loose && !flat && !tilt ? SideOnYaw(lying) : std::nullopt;
+    const Orientation orientation = OrientationOf(item, flat);
+    // A card's picture is on its face alone: it sways about facing the camera, never turning its blank back.
+    const bool card = item.itemType == ItemType::Recipe;
+    swayYaw = card ? std::optional(orientation.yaw) : loose && !flat && !tilt ? SideOnYaw(lying) : std::nullopt;
     // Never seen along its diagonal, a swaying thing can come closer.
     const float size = std::max({extent.x, extent.y, extent.z}) * (swayYaw ? kSwayCloser : 1);
-    const Orientation orientation = OrientationOf(item, flat);
     model.SetLocalPosition(UICamTarget->Position() - bounds.Center());
     swaySeconds = 0;
     previewObject->SetLocalRotation(Euler(0, swayYaw ? *swayYaw : tilt ? kLongYaw : orientation.yaw, 0));
