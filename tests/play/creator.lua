@@ -85,6 +85,22 @@ step "the body"
 choose "Skin 7"
 wait(0.1)
 expect(chosen "Skin 7" and not chosen "Skin 2", "the skin in use to be marked")
+if device() ~= "touch" then
+    -- The keys' cursor shows apart from the tick, on whichever swatch it is.
+    focus "Skin 8"
+    wait(0.1)
+    expect(active "Skin 8/Cursor" and not active "Skin 7/Cursor", "a ring round the swatch the keys are on")
+    shot "skin-cursor"
+    focus "Skin 7"
+end
+if device() ~= "touch" then
+    -- The keys' cursor shows apart from the tick, on whichever swatch it is.
+    focus "Skin 8"
+    wait(0.1)
+    expect(active "Skin 8/Cursor" and not active "Skin 7/Cursor", "a ring round the swatch the keys are on")
+    shot "skin-cursor"
+    focus "Skin 7"
+end
 shot "skin"
 choose "Figure"
 set_option("Belly", 0.7)
@@ -161,6 +177,11 @@ if device() == "keyboard" then
     press "Pause"
 else
     leave_creator()
+end
+if device() ~= "touch" then
+    wait(0.4)
+    expect(sees("Select", "Confirm Creator") and sees("Cancel", "Confirm Creator"), "the keys that answer")
+    shot "ask-to-finish"
 end
 choose "Not yet"
 wait(0.3)

@@ -55,6 +55,16 @@ back()
 wait_until("the title tune plays", function() return hearing "title" end)
 look_at_title "en"
 
+if device() == "keyboard" then
+    step "Return after the mouse has wandered off the buttons brings back the chosen one"
+    point_at(0.8, 0.4)
+    point_at(0.5, 0.9)
+    expect(not selected(), "the mouse to have taken the selection away")
+    press "UISubmit"
+    wait(0.2)
+    expect_equal(selected(), "New Game", "the selection after Return")
+end
+
 step "a new game chosen by mistake"
 choose "New Game"
 wait_until("a name is asked for", function() return active "Name Entry" end, 20)
@@ -123,9 +133,16 @@ look "en-autosave"
 expect(read_file "save_4.dat", "an autosave")
 expect(clock().hour > morning + 3, "hours to have passed")
 
-step "the pause menu stops the clock"
+step "the pause menu stops the clock, and its column goes round"
 wait(5)
 open_pause_menu()
+if device() ~= "touch" then
+    expect_equal(selected(), "Continue", "the first choice")
+    move(0, 1) frames(2) let_go() frames(2)
+    expect_equal(selected(), "Save and Quit", "the choice above Continue")
+    move(0, -1) frames(2) let_go() frames(2)
+    expect_equal(selected(), "Continue", "the choice below Save and Quit")
+end
 local paused_at = clock().hour
 wait(2)
 expect_equal(clock().hour, paused_at, "the hour")
@@ -240,6 +257,7 @@ if device() ~= "touch" then
     choose(cell)
     control(taken, 1) frames(2) control(taken, 0) frames(2)
     wait_for_text("Use is now on " .. was, 1)
+    expect(not overlap("Moved Notice", "Bindings View"), "the notice clear of the controls it tells of")
     focus(use)
     expect_equal(texts(use)[1], was, "the control for using")
     shot "control-moved"
@@ -261,6 +279,8 @@ local bad_clock = read_file "save_2.dat"
 restart()
 wait_for_title()
 choose "Load Game"
+wait_until("the slot says it is damaged", function() return sees("Damaged save", "Slot 2") end)
+expect(not sees "New Game 2", "the damaged slot not to pass for an empty one")
 choose "Slot 2"
 wait_for_alert(DAMAGED)
 look "en-damaged"

@@ -28,6 +28,7 @@ end
 local function look_at_talk(name, where)
     greet(name)
     wait(SETTLE)
+    expect(not overlap("Talk Panel", "Talk Screen/Footer"), "the prompts clear of the talk box")
     local cover, aside = in_the_way(name), looks_aside(name)
     if math.abs(aside) > FACING_DEGREES then
         turned_away[#turned_away + 1] = string.format("%s %s by %.0f degrees", name, where, aside)

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
+#include "engine/audio/audio.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -273,6 +274,18 @@ TEST_F(Menus, ClosingTheWindowOnAnOptionsPageKeepsItsChanges) {
         CloseWindow();
         OpenTitle();
         EXPECT_NE(Menu().gfx->invertToggle->IsOn(), inverted) << where;
+    }
+}
+
+TEST_F(Menus, TheSoundPageSaysSoOnlyWhenThereIsNoSoundDevice) {
+    for (const bool missing : {false, true}) {
+        OpenTitle();
+        Use<Audio>().speakersMissing = missing;
+        Menu().Audio();
+        RunFrames();
+        const SceneObject& note = Menu().audioPanel->Require("No Device Note");
+        EXPECT_EQ(note.ActiveInHierarchy(), missing) << (missing ? "no device" : "speakers");
+        Menu().CloseSubMenu();
     }
 }
 
