@@ -93,14 +93,6 @@ if device() ~= "touch" then
     shot "skin-cursor"
     focus "Skin 7"
 end
-if device() ~= "touch" then
-    -- The keys' cursor shows apart from the tick, on whichever swatch it is.
-    focus "Skin 8"
-    wait(0.1)
-    expect(active "Skin 8/Cursor" and not active "Skin 7/Cursor", "a ring round the swatch the keys are on")
-    shot "skin-cursor"
-    focus "Skin 7"
-end
 shot "skin"
 choose "Figure"
 set_option("Belly", 0.7)
