@@ -104,15 +104,21 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
     // pushing into it at a slant, slides on over it rather than stopping against a steep face.
     constexpr float kFarSideDegrees = 15;
-    const float farSide = kStandOutMetres / std::tan(Radians(kFarSideDegrees));
+    // Indoors she heads for the door from beside it, pushed nearer straight at the wall than the far side leans, and
+    // would slide down it into the wall and be held there: inside, the guides lean little and stand out less.
+    constexpr float kInsideFarSideDegrees = 8;
+    constexpr float kInsideStandOutMetres = 0.2f;
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
     // its width, and past the stub slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
         for (const float face : {-wallDepth / 2, wallDepth / 2}) {
+            const bool inside = face < 0;
+            const float standOut = inside ? kInsideStandOutMetres : kStandOutMetres;
+            const float farSide = standOut / std::tan(Radians(inside ? kInsideFarSideDegrees : kFarSideDegrees));
             const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
-            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * kStandOutMetres;
+            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * standOut;
             const Vec3 stub = corner + outwards * kJambStubMetres;
             AddSlope(guides, corner, stub, kRight * -away, kHeightMetres, 0);
             AddSlope(guides, stub, peak, outwards, kHeightMetres, 0);
