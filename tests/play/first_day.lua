@@ -174,7 +174,7 @@ told(8, "Tell Kiva")
 expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva now")
 picture "up"
 
--- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the door, and outside to her.
+-- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the step before the door, and outside to her.
 step "following the bubble out"
 local function leads_to(place)
     local at = bubble_point "Kiva"
@@ -191,11 +191,13 @@ steer_to "Cafe/Stairs/Foot"
 wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
 let_go()
 wait(0.5)
-expect(leads_to "Cafe Door/Door Bell", "the bubble to lead to the door downstairs")
+-- Over the step before the door, or over Kiva herself once she waits in the doorway.
+local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
+expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
 picture "to the door"
 follow_bubble(0.4)
-face "Home Pointer"
-steer_to "Home Pointer"
+face "House/Doorstep"
+steer_to "House/Doorstep"
 wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
 let_go()
 picture "out"

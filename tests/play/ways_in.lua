@@ -119,3 +119,38 @@ for i, jamb in ipairs { { 307.05, DOOR[2] }, { 308.95, DOOR[2] } } do
     walks_in_holding(jamb, "from the teleport's landing, at jamb " .. i)
     if i == 1 then shot "in-from-the-landing" end
 end
+
+-- From indoors the bubble over someone outside leads out by the door. It waits on the step outside rather than in the
+-- doorway, so that she who holds the stick at it is out of the café before she reaches it, and it moves on to them;
+-- beside the door, held a little off straight at the wall, she is not stopped short of it on the way.
+local function entries_done_before(active)
+    local entries = {}
+    for i = 1, active - 1 do entries[tostring(i)] = "success" end
+    entries[tostring(active)] = "active"
+    return entries
+end
+local DOOR_STEP = { 308, GROUND, -49.94 }
+local TO_MALCOLM = { ["Getting Started"] = { state = "active", entries = entries_done_before(6) } }
+
+step "from in the café, holding the stick at the bubble over someone outside, she goes out and it moves on to them"
+for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45.5, 210 } } do
+    start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = TO_MALCOLM }
+    turn_camera(pass[3])
+    wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
+    expect(flat_distance(bubble_point "Malcolm", DOOR_STEP) < 0.3, "indoors, the bubble to lead out of the door")
+    local where = ("from %.1f, %.1f"):format(pass[1], pass[2])
+    local stalled, before = 0, player()
+    wait_until("the bubble over Malcolm once she is out " .. where, function()
+        local at = bubble_point "Malcolm"
+        steer_to { at.x, GROUND, at.z }
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        before = now
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to stand under the bubble %s, but she stands at %.2f, %.2f")
+            :format(where, now.x, now.z))
+        return flat_distance(at, "Malcolm") < 3
+    end, 6)
+    let_go()
+    expect(player().z < WALLS.front, ("her to be out of the café %s, but she is at %.2f, %.2f"):format(where, player().x, player().z))
+end
+shot "out-by-the-bubble"

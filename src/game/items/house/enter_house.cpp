@@ -42,7 +42,7 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     if (!insideHouse) {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
-        way = upstairs ? stairsHead : doorway;
+        way = upstairs ? stairsHead : doorstep ? doorstep : doorway;
     } else if (thingUpstairs != upstairs) {
         way = upstairs ? stairsHead : stairsFoot;
     }

@@ -53,7 +53,10 @@ public:
     Ref<BoxCollider> yardBounds;
     Ref<BoxCollider> houseBounds;
     Ref<SceneObject> upstairsHeight;
-    Ref<SceneObject> doorway;     ///< the middle of the front door, on the floor
+    Ref<SceneObject> doorway;  ///< the middle of the front door, on the floor
+    /// Outside the front door, past the house's bounds: the way out, so that she who holds the stick at it is out
+    /// before she reaches it, rather than stood under it in the doorway. The doorway when unset.
+    Ref<SceneObject> doorstep;
     Ref<SceneObject> stairsFoot;  ///< on the ground floor
     Ref<SceneObject> stairsHead;  ///< on the upper floor
 
