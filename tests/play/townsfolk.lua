@@ -74,7 +74,9 @@ end
 -- A step behind her nobody is offered, and the talk button says whom to turn to; right at her back, with nobody
 -- before her, she can answer without turning round.
 local function greet_from_behind(name)
-    if device() ~= "touch" then  -- on touch there is no talk button to press while nobody is offered
+    -- On touch there is no talk button to press while nobody is offered, and on the pad it is the jump button: a jump
+    -- does something, so it says nothing.
+    if device() == "keyboard" then
         walk_to(name, 1.6, 120)
         face_past(name, 180)
         wait(1)

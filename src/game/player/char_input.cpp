@@ -118,7 +118,8 @@ void CharInput::ReadFreePlay(const Input& input) {
         if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());
         return;
     }
-    if (input.Pressed(InputAction::UISubmit)) HintHowToTalk();
+    // A press that also jumps did something, and is most likely meant as a jump.
+    if (input.Pressed(InputAction::UISubmit) && !input.Pressed(InputAction::Jump)) HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) {
