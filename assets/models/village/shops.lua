@@ -152,14 +152,22 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
     },
 })
 
+-- Front poles in the counter's corners, flush with its ends and front, so that no knob juts out to catch her walking
+-- along a stall whose ends are walked past.
+local function flush_poles()
+    return group { mirror = "x", box { .12, 2.6, .12, on = { 1.5, 0, .9 }, color = "white" }, s.post(.08, 2.6, { 1.5, 0, .9 }),
+        box { .12, 2.6, .12, on = { 1.6, 0, -1 }, color = "white" }, s.post(.08, 2.6, { 1.6, 0, -1 }) }
+end
+
 local function stall(name, t)
     s.model(name) { lods = { .35 },
         counter({ 0, 0, .6 }, 3, t.color),
-        group { mirror = "xz", box { .12, 2.6, .12, on = { 1.6, 0, 1 }, color = "white" }, s.post(.08, 2.6, { 1.6, 0, 1 }) },
+        t.flushPoles and flush_poles() or
+            group { mirror = "xz", box { .12, 2.6, .12, on = { 1.6, 0, 1 }, color = "white" }, s.post(.08, 2.6, { 1.6, 0, 1 }) },
         t.roof or { s.awning(3.7, 1.4, { t.color, "white" }, { at = { 0, 3.05, 0 }, mirror = "z" }),
             extrude { { -1, 0 }, { 1, 0 }, { 0, .42 }, depth = 3.3, rot = 90, at = { 0, 2.55, 0 }, color = "white" } },
         s.sign(.5, t.color, t.emblem, { at = t.sign or { 0, 3.3, .55 } }),
-        s.lantern { -1.6, 1.9, 1.2 },
+        s.lantern(t.flushPoles and { -1.5, 1.9, 1.1 } or { -1.6, 1.9, 1.2 }),
         t.extras,
     }
 end
@@ -174,10 +182,11 @@ stall("stall_flower", { color = "blossom", emblem = s.bloom(.62, "rose"),
     },
 })
 
-stall("stall_oliver", { color = "7fb2ea", emblem = s.decal(star(5, .65, .32), { color = "gold" }),
+stall("stall_oliver", { color = "7fb2ea", emblem = s.decal(star(5, .65, .32), { color = "gold" }), flushPoles = true,
     extras = {
-        -- The crate stands on the box, and the box well clear of the poles: no notch between them to be caught in.
-        s.barrel { 2.2, 0, .5 }, s.crate({ -2.6, .7, -.2 }, "butter", 15),
+        -- The crate stands on the box, and the box and the barrel well clear of the poles and the counter: no notch
+        -- between them to be caught in.
+        s.barrel { 2.8, 0, .2 }, s.crate({ -2.6, .7, -.2 }, "butter", 15),
         s.block { .7, .7, .7, on = { -2.6, 0, -.2 }, rot = 15, color = "honey" },
         group { at = { 1.1, .8, .6 }, box { .34, .26, .34, on = { 0, 0, 0 }, color = "mint" },
             box { .36, .27, .07, on = { 0, 0, 0 }, color = "white" }, ball { .07, .05, .04, at = { .06, .3, 0 }, color = "white", sides = 6, mirror = true } },
