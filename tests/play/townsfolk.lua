@@ -194,6 +194,8 @@ local function would_cover(spot, prompt)
 end
 local under = false
 walk_to("Malcolm", 0.95, 60)
+-- Held off by his things a little past arm's length, she is offered a talk once she turns to him.
+face(position "Malcolm")
 look_towards "Malcolm"
 local facing = camera().yaw
 -- Close behind her and looking up, with him at her left, his head is seen in the top left.
