@@ -423,6 +423,8 @@ wait_until("the door is shut", function() return door_open() < 2 end, 5)
 start_decorating()
 take_out("Egg", "Egg Chick Lamp")
 wait(0.3)
+-- Straight at the door, whichever way the view was left turned.
+turn_camera(0)
 north = math.rad(camera().yaw)
 move(-math.sin(north), math.cos(north))
 wait_until("the lamp comes up to the door", function() return furniture_cursor().piece.z > -49.9 end, 4)
