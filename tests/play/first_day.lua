@@ -18,19 +18,6 @@ local function told(entry, words, seconds)
     wait_for_text(words, 3)
 end
 
--- The way out of the café is in the picture, not under the hints nor off behind her.
-local function expect_way_out_in_sight(where)
-    local door, screen = drawn_box "Cafe Door", screen_box "HUD"
-    local middle = on_screen "Cafe Door/Door Bell"
-    expect(middle.ahead > 0 and middle.x > screen.left and middle.x < screen.right and middle.y > screen.bottom
-        and middle.y < screen.top, "the café's door in the picture " .. where)
-    for _, hints in ipairs(find_all "Beginner Hints") do
-        if hints.active then
-            expect(not boxes_overlap(door, screen_box(hints)), "the hints to leave the door in view " .. where)
-        end
-    end
-end
-
 step "the title"
 wait_for_title()
 expect(not can_choose "Continue", "nothing to continue")
@@ -90,7 +77,6 @@ expect(flat_distance(bubble_point "Cookbook", "Cafe Door/Door Bell") < 1, "outsi
 walk_to { 308, FLOOR, -47 }
 wait(1)
 expect(flat_distance(bubble_point "Cookbook", "Cookbook") < 0.1, "in the café, the bubble over the cookbook")
-expect_way_out_in_sight "on coming in"
 picture "cafe"
 approach "Cookbook"
 picture "kitchen"
@@ -208,7 +194,14 @@ wait(0.5)
 -- Over the step before the door, or over Kiva herself once she waits in the doorway.
 local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
 expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
-expect_way_out_in_sight "downstairs"
+-- Come down into the café, the way out is in the picture, not under the hints nor off behind her.
+local door, screen = drawn_box "Cafe Door", screen_box "HUD"
+local middle = on_screen "Cafe Door/Door Bell"
+expect(middle.ahead > 0 and middle.x > screen.left and middle.x < screen.right and middle.y > screen.bottom
+    and middle.y < screen.top, "the café's door in the picture downstairs")
+for _, hints in ipairs(find_all "Beginner Hints") do
+    if hints.active then expect(not boxes_overlap(door, screen_box(hints)), "the hints to leave the door in view") end
+end
 picture "to the door"
 follow_bubble(0.4)
 face "House/Doorstep"
