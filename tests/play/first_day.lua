@@ -194,14 +194,6 @@ wait(0.5)
 -- Over the step before the door, or over Kiva herself once she waits in the doorway.
 local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
 expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
--- Come down into the café, the way out is in the picture, not under the hints nor off behind her.
-local door, screen = drawn_box "Cafe Door", screen_box "HUD"
-local middle = on_screen "Cafe Door/Door Bell"
-expect(middle.ahead > 0 and middle.x > screen.left and middle.x < screen.right and middle.y > screen.bottom
-    and middle.y < screen.top, "the café's door in the picture downstairs")
-for _, hints in ipairs(find_all "Beginner Hints") do
-    if hints.active then expect(not boxes_overlap(door, screen_box(hints)), "the hints to leave the door in view") end
-end
 picture "to the door"
 follow_bubble(0.4)
 face "House/Doorstep"

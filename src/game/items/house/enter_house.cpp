@@ -23,10 +23,7 @@ void EnterHouse::OnFrame() {
     if (!insideYard && !insideHouse) return;
     if (PointInBox(*houseBounds, place) != insideHouse) insideHouse ? ExitHouseBounds() : EnterHouseBounds();
     if (!insideHouse) return;
-    if ((place.y > upstairsHeight->Position().y) == upstairs) return;
-    if (!upstairs) return Upstairs();
-    Downstairs();
-    OnCameDown.Raise();
+    if ((place.y > upstairsHeight->Position().y) != upstairs) upstairs ? Downstairs() : Upstairs();
 }
 
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
