@@ -45,6 +45,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
     const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
     const float lift = middle.y - who.feet.y;
     const Vec3 ahead = Normalized(Flat(who.ahead));
+    const LayerMask holds = kSolid | MaskOf(layer::kDoor) | (who.unseenWallsHold ? MaskOf(layer::kPlayerBlocker) : 0);
     for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
         for (int turn = 0; turn < kOutDirections; ++turn) {
             // Ahead first, then to either side in turn.
@@ -55,7 +56,7 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
                 std::abs(floor->point.y - who.feet.y) > kOutStepMetres)
                 continue;
             const Vec3 there = floor->point + kUp * lift;
-            if (!physics.OverlapBox(there, half, {}, kSolid | MaskOf(layer::kDoor)).empty()) continue;
+            if (!physics.OverlapBox(there, half, {}, holds).empty()) continue;
             if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
@@ -71,7 +72,8 @@ Vec3 OutOfFurniture(ShutIn who) {
     const Bounds above{who.body.min + kUp * kAnkleMetres, who.body.max};
     const LayerMask pieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
     Physics& physics = Use<Physics>();
-    auto taken = physics.OverlapBox(above.Center(), above.Size() * 0.5f, {}, pieces);
+    // Put down inside an unseen wall, she would be stuck fast.
+    auto taken = physics.OverlapBox(above.Center(), above.Size() * 0.5f, {}, pieces | MaskOf(layer::kPlayerBlocker));
     if (taken.empty())
         taken = physics.OverlapBox(above.Center() + Normalized(Flat(who.ahead)) * kStrideMetres, above.Size() * 0.5f,
                                    {}, pieces);
@@ -79,6 +81,7 @@ Vec3 OutOfFurniture(ShutIn who) {
     const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
     const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
     who.wayOnMetres = kWayOnMetres;
+    who.unseenWallsHold = true;
     if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
     // Somewhere she can step out of is better than staying where she is.
     who.wayOnMetres = 0;

@@ -21,14 +21,17 @@ struct ShutIn {
     AreaMask areas = kAllAreas;
     /// Room wanted ahead of the spot as well, so that one who walks on is not stopped at once.
     float wayOnMetres = 0;
+    /// Held by the unseen walls, as the player is, and so never to be put down inside one.
+    bool unseenWallsHold = false;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;
 /// ahead first, so that one who walks on as they face can.
 std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who);
 
-/// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture, pressed
-/// against it or facing it close up, as in a gateway; then beside it, with room to walk on if there is any.
+/// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture or an unseen
+/// wall, pressed against a piece or facing it close up, as in a gateway; then beside it, with room to walk on if there
+/// is any.
 Vec3 OutOfFurniture(ShutIn who);
 
 }  // namespace mirelo

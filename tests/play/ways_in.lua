@@ -120,6 +120,25 @@ for i, jamb in ipairs { { 307.05, DOOR[2] }, { 308.95, DOOR[2] } } do
     if i == 1 then shot "in-from-the-landing" end
 end
 
+-- Straight at the café's front between the door and a potted shrub, she is led in at the jamb rather than held in
+-- a nook by the wall beside the pot.
+step "walking straight at the café's front between the door and a potted shrub, she is led in"
+for _, x in ipairs { 306.1, 306.6, 309.4, 309.9 } do
+    start_from { hour = 10, position = { x, GROUND + 0.05, -50.2 } }
+    turn_camera(0)
+    local where = ("from %.1f"):format(x)
+    local stalled = 0
+    move(0, 1)
+    wait_until("her in the café " .. where, function()
+        local me = player()
+        stalled = me.speed < 0.3 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to be held up %s, but she stands at %.2f, %.2f"):format(where, me.x, me.z))
+        return in_the_cafe(me)
+    end, 5)
+    let_go()
+    if x == 309.9 then shot "in-past-the-shrub" end
+end
+
 -- From indoors the bubble over someone outside leads out by the door. It waits on the step outside rather than in the
 -- doorway, so that she who holds the stick at it is out of the café before she reaches it, and it moves on to them;
 -- beside the door, held a little off straight at the wall, she is not stopped short of it on the way.

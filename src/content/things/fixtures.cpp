@@ -74,24 +74,33 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
 
 namespace {
 
-/// A thin unseen slab whose face runs from `from` to `to` on the side of `outwards`, the slab lying behind that line so
-/// that nothing stands proud of it. It runs on past `to` by `sunkMetres`, to end well inside a wall.
-void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float height, float sunkMetres) {
-    constexpr float kThickMetres = 0.1f;
+/// An unseen slab, thin unless told, whose face runs from `from` to `to` on the side of `outwards`, the slab lying
+/// behind that line so that nothing stands proud of it. It runs on past `to` by `sunkMetres`, to end well inside a
+/// wall.
+void AddSlope(SceneObject& guides, Vec3 from, Vec3 to, Vec3 outwards, float height, float sunkMetres,
+              float thickMetres = 0.1f) {
     const Vec3 along = Normalized(to - from);
     Vec3 out{-along.z, 0, along.x};
     if (Dot(out, outwards) < 0) out = -out;
-    const Vec3 middle = (from + to) / 2.0f + along * (sunkMetres / 2) - out * (kThickMetres / 2);
+    const Vec3 middle = (from + to) / 2.0f + along * (sunkMetres / 2) - out * (thickMetres / 2);
     SceneObject& slope = guides.AddChild("Slope", middle, LookRotation(along));
     slope.layer = layer::kPlayerBlocker;
     auto& box = slope.Add<BoxCollider>();
-    box.size = {kThickMetres, height, Distance(from, to) + sunkMetres};
+    box.size = {thickMetres, height, Distance(from, to) + sunkMetres};
     box.center = kUp * (height / 2);
+}
+
+/// How thick a slab whose face runs from `from` to `to`, both given from the wall's face, must be for its back to lie
+/// wholly behind that face, by `inWallMetres`, leaving no hollow between them.
+float ThickToWall(Vec3 from, Vec3 to, Vec3 outwards, float inWallMetres) {
+    const Vec3 along = Normalized(to - from);
+    const float upright = std::abs(along.x * outwards.z - along.z * outwards.x);  // of the slab's face to the wall's
+    return (std::max(Dot(from, outwards), Dot(to, outwards)) + inWallMetres) / upright;
 }
 
 }  // namespace
 
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks) {
     // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
     // along than out, so that a keyboard's few degrees off straight still find the opening.
     constexpr float kReachMetres = 0.45f;
@@ -100,7 +109,8 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
     // opening at a slant, close by the wall, meets it and slides along it and through, rather than out along the lean.
     constexpr float kJambStubMetres = 0.1f;
     constexpr float kHeightMetres = 1.2f;
-    constexpr float kSunkMetres = 0.4f;  // into the wall, leaving no lip
+    constexpr float kSunkMetres = 0.4f;     // into the wall, leaving no lip
+    constexpr float kInWallMetres = 0.05f;  // the back of a solid guide, behind the wall's face
     // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
     // pushing into it at a slant, slides on over it rather than stopping against a steep face.
     constexpr float kFarSideDegrees = 15;
@@ -122,8 +132,18 @@ void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth) {
             const Vec3 stub = corner + outwards * kJambStubMetres;
             AddSlope(guides, corner, stub, kRight * -away, kHeightMetres, 0);
             AddSlope(guides, stub, peak, outwards, kHeightMetres, 0);
-            AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
-                     kSunkMetres);
+            if (face > 0 && flanks.standOut > 0) {
+                // Sloping back into the wall before what flanks the doorway, it would leave a nook there that she who
+                // pushes at the wall stops in: it runs on out to its front instead, and she slides past. Solid back
+                // into the wall, it leaves no hollow behind it for her to be put down in, as from furniture mode.
+                const Vec3 front = corner + kRight * (away * flanks.along) + outwards * flanks.standOut;
+                const Vec3 faceAt{0, 0, face};
+                AddSlope(guides, peak, front, outwards, kHeightMetres, 0,
+                         ThickToWall(peak - faceAt, front - faceAt, outwards, kInWallMetres));
+            } else {
+                AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
+                         kSunkMetres);
+            }
         }
     }
 }

@@ -25,10 +25,18 @@ Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
 /// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does.
 SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
 
+/// What stands along the wall on both sides of a doorway, on the face that the hinge's +z looks out of, such as the
+/// potted shrubs that end a hedge there.
+struct DoorwayFlanks {
+    float standOut = 0;  ///< metres out of the wall's face, to its front; none: nothing stands there
+    float along = 0;     ///< metres from the jamb to its middle
+};
+
 /// Unseen slopes at the jambs of a doorway hung from `hinge`, in a wall `wallDepth` thick, so that the player who walks
 /// at the wall just beside the opening, slides along it towards the opening or crosses the opening at a slant, slides
-/// in rather than stopping.
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth);
+/// in rather than stopping. Towards `flanks` they run on out to their front, solid back to the wall, leaving no nook
+/// and no hollow.
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks = {});
 
 /// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size);

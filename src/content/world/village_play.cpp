@@ -36,7 +36,10 @@ namespace mirelo {
 namespace {
 
 const Vec2 kCafeDoorSize{1.7f, 2.5f};
-constexpr float kCafeWallMetres = 0.25f;    // thick, as the model builds it
+constexpr float kCafeWallMetres = 0.25f;  // thick, as the model builds it
+// The potted shrubs either side of the door, as the model stands them: out from the wall's face to their front, and
+// from the jamb to their middle.
+constexpr DoorwayFlanks kCafeDoorPots{.standOut = 0.52f, .along = 1.65f};
 constexpr float kHomePointerMetres = 3.2f;  // over the doorway
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
@@ -192,7 +195,7 @@ void AddBenchSeats(Scene& scene) {
 Doorway& AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
     AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
-    AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres);
+    AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres, kCafeDoorPots);
     auto& doorway = hinge.Add<Doorway>();
     doorway.size = kCafeDoorSize;
     doorway.wallDepth = kCafeWallMetres;

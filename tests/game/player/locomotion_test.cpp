@@ -173,6 +173,38 @@ TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
     }
 }
 
+// Between a jamb and a pot standing against the wall beside the doorway, walking straight at the wall she is led in,
+// rather than held in the nook between the guide and the pot.
+TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough) {
+    constexpr Vec2 kDoor{1.7f, 2.5f};
+    constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 4;
+    constexpr DoorwayFlanks kPots{.standOut = 0.52f, .along = 1.65f};
+    Build([&](SceneObject& root) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SceneObject& half = root.AddChild("Wall", {side * (kDoor.x + kWallLength) / 2, kDoor.y / 2, kWallZ});
+            half.Add<BoxCollider>().size = {kWallLength, kDoor.y, kWallDepth};
+            const float potZ = kWallZ - kWallDepth / 2 - kPots.standOut / 2;
+            SceneObject& pot = root.AddChild("Pot", {side * (kDoor.x / 2 + kPots.along), 0.4f, potZ});
+            pot.Add<BoxCollider>().size = {kPots.standOut, 0.8f, kPots.standOut};
+        }
+        // Facing out of the wall's far face, as the hinge's +z looks out past the pots.
+        SceneObject& hinge = root.AddChild("Hinge", {kDoor.x / 2, 0, kWallZ}, AngleAxis(180, kUp));
+        AddSwingDoor(hinge, "village/cafe_door", kDoor);
+        AddDoorwayGuides(hinge, kDoor, kWallDepth, kPots);
+    });
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float past : {0.55f, 1.05f}) {
+            SCOPED_TRACE(testing::Message() << "jamb " << side << ", " << past << " m past");
+            Place({side * (kDoor.x / 2 + past), 0, 0});
+            RunSeconds(0.5f);
+            Hold(MoveVertical);
+            RunSeconds(4);
+            Hold(MoveVertical, 0);
+            EXPECT_GT(Position().z, kWallZ + 0.5f);
+        }
+    }
+}
+
 TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
     struct Ledge {
         float height, depth;
