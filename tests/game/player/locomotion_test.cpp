@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "content/things/fixtures.h"
 #include "engine/physics/collider.h"
 #include "game/input_action.h"
@@ -24,6 +26,30 @@ protected:
         Tap(Jump);
         RunFrames();
         return Velocity().y > before + 0.5f;
+    }
+
+    // A wall across z = `wallZ`, `length` long on each side of a doorway `door` wide.
+    static void AddWallWithDoorway(SceneObject& root, Vec2 door, float wallZ, float depth, float length) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SceneObject& half = root.AddChild("Wall", {side * (door.x + length) / 2, door.y / 2, wallZ});
+            half.Add<BoxCollider>().size = {length, door.y, depth};
+        }
+    }
+
+    // From `past` beyond either jamb, walking straight at the wall for `seconds`, she ends through it.
+    void ExpectLedThroughBesideEachJamb(float doorWidth, float wallZ, std::initializer_list<float> pasts,
+                                        float seconds) {
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float past : pasts) {
+                SCOPED_TRACE(testing::Message() << "jamb " << side << ", " << past << " m past");
+                Place({side * (doorWidth / 2 + past), 0, 0});
+                RunSeconds(0.5f);
+                Hold(MoveVertical);
+                RunSeconds(seconds);
+                Hold(MoveVertical, 0);
+                EXPECT_GT(Position().z, wallZ + 0.5f);
+            }
+        }
     }
 
     MThirdPersonCharacter& legs = *player->thirp;
@@ -148,26 +174,14 @@ TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
     constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 4;
     for (const float yaw : {0.0f, 180.0f}) {
         SceneObject& wall = Build([&](SceneObject& root) {
-            for (const float side : {-1.0f, 1.0f}) {
-                SceneObject& half = root.AddChild("Wall", {side * (kDoor.x + kWallLength) / 2, kDoor.y / 2, kWallZ});
-                half.Add<BoxCollider>().size = {kWallLength, kDoor.y, kWallDepth};
-            }
+            AddWallWithDoorway(root, kDoor, kWallZ, kWallDepth, kWallLength);
             SceneObject& hinge =
                 root.AddChild("Hinge", {(yaw == 0 ? -1 : 1) * kDoor.x / 2, 0, kWallZ}, AngleAxis(yaw, kUp));
             AddSwingDoor(hinge, "village/cafe_door", kDoor);
             AddDoorwayGuides(hinge, kDoor, kWallDepth);
         });
-        for (const float side : {-1.0f, 1.0f}) {
-            for (const float past : {0.2f, 0.4f}) {
-                SCOPED_TRACE(testing::Message() << "turned " << yaw << ", jamb " << side << ", " << past << " m past");
-                Place({side * (kDoor.x / 2 + past), 0, 0});
-                RunSeconds(0.5f);
-                Hold(MoveVertical);
-                RunSeconds(3);
-                Hold(MoveVertical, 0);
-                EXPECT_GT(Position().z, kWallZ + 0.5f);
-            }
-        }
+        SCOPED_TRACE(testing::Message() << "turned " << yaw);
+        ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.2f, 0.4f}, 3);
         Destroy(wall);
         RunSeconds(2);
     }
@@ -180,9 +194,8 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
     constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 4;
     constexpr DoorwayFlanks kPots{.standOut = 0.52f, .along = 1.65f};
     Build([&](SceneObject& root) {
+        AddWallWithDoorway(root, kDoor, kWallZ, kWallDepth, kWallLength);
         for (const float side : {-1.0f, 1.0f}) {
-            SceneObject& half = root.AddChild("Wall", {side * (kDoor.x + kWallLength) / 2, kDoor.y / 2, kWallZ});
-            half.Add<BoxCollider>().size = {kWallLength, kDoor.y, kWallDepth};
             const float potZ = kWallZ - kWallDepth / 2 - kPots.standOut / 2;
             SceneObject& pot = root.AddChild("Pot", {side * (kDoor.x / 2 + kPots.along), 0.4f, potZ});
             pot.Add<BoxCollider>().size = {kPots.standOut, 0.8f, kPots.standOut};
@@ -192,17 +205,7 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
         AddSwingDoor(hinge, "village/cafe_door", kDoor);
         AddDoorwayGuides(hinge, kDoor, kWallDepth, kPots);
     });
-    for (const float side : {-1.0f, 1.0f}) {
-        for (const float past : {0.55f, 1.05f}) {
-            SCOPED_TRACE(testing::Message() << "jamb " << side << ", " << past << " m past");
-            Place({side * (kDoor.x / 2 + past), 0, 0});
-            RunSeconds(0.5f);
-            Hold(MoveVertical);
-            RunSeconds(4);
-            Hold(MoveVertical, 0);
-            EXPECT_GT(Position().z, kWallZ + 0.5f);
-        }
-    }
+    ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.55f, 1.05f}, 4);
 }
 
 TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
