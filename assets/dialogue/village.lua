@@ -24,6 +24,10 @@ local function greetingPointers()
     return rows
 end
 
+-- Once Kiva's first list is done, whoever still has a quest to give is named on the tracker while none is under way,
+-- and a bubble leads to the nearest of them.
+local function givenBy(name) return { to = name, when = 'QuestState("Getting Started") == "success"' } end
+
 return {
     variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
 
@@ -77,39 +81,47 @@ return {
         },
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
+            giver = givenBy "Kiva",
             entries = { "Greet {StillToGreet(', ', ' and ')} ({Variable.neighboursMet}/5)", "Report back to Kiva" },
             pointers = greetingPointers(),
         },
         {
             title = "The Cat Census", description = "Kiva cannot count cats unless somebody holds them still.",
+            giver = givenBy "Kiva",
             entries = { "Pick up every village cat ({CatsCounted()}/7)", "Give Kiva the number" },
         },
         {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
+            giver = givenBy "Malcolm",
             entries = { "Place three different chairs ({Variable.differentChairTypes}/3)", "Tell Malcolm" },
             triggers = { { entry = 1, on = "Furniture", when = "ChairTypes() >= 3" } },
         },
         {
             title = "Quality Control", description = "Oliver's new toy needs an expert's opinion.",
+            giver = givenBy "Oliver",
             entries = { "Pick up a cat", "Carry the cat to Oliver" },
             triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Cat")' } },
         },
         {
             title = "Midnight Snack", description = "Sorrel's potion lacks the smell of baking.",
+            giver = givenBy "Sorrel",
             entries = { "Bake cookies", "Visit Sorrel after 6 in the evening" },
             triggers = { { entry = 1, on = "Food", when = 'FreshFood("Cookie")' } },
         },
         {
             title = "Flying Lessons", description = "A bird must learn about passengers before it may grow big.",
+            giver = givenBy "Sorrel",
             entries = { "Carry a bird to Sorrel", "Use the Animal Size Potion on the bird", "Tell Sorrel how it went" },
         },
         {
             title = "The Nibbler", description = "Someone with long ears has been at Tansy's pansies.",
+            giver = givenBy "Tansy",
             entries = { "Catch the bunny", "Carry the bunny to Tansy" },
             triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Bunny")' } },
         },
         {
             title = "A Second Opinion", description = "Zuzu has run out of colours.",
+            giver = givenBy "Zuzu",
             entries = { "Ask Malcolm for his favourite colour", "Ask Tansy for her favourite colour", "Bring Zuzu the news" },
         },
     },

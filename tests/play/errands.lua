@@ -30,7 +30,7 @@ expect_equal(money(), 400, "both rewards")
 
 step "Kiva's census, which a restart does not muddle"
 local DONE = { state = "success" }
-start_from { hour = 11, friends = { Kiva = 5 }, quests = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } }
+start_from { hour = 11, day = 3, friends = { Kiva = 5 }, quests = { ["Getting Started"] = DONE, ["The Welcome Committee"] = DONE } }
 talk_to("Kiva", "Anything else to do?")
 local function count(cat)
     walk_to(cat, 3, 60)
@@ -47,6 +47,32 @@ wait_for_text "Give Kiva the number"
 walk_to("Kiva", 3, 60)
 talk_to "Kiva"
 expect_equal(quest_state("The Cat Census"), "success", "Kiva's quest")
+
+-- With Kiva's lists done and nothing under way, the tracker names who has a quest to give, and a bubble leads there.
+step "after Kiva's lists, where a next quest can be had"
+local GIVERS = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
+wait_for_text("Need a hand?", 3)
+for _, name in ipairs(GIVERS) do expect(sees(name, "Quest Tracker"), name .. " named on the tracker") end
+expect(not sees("Kiva", "Quest Tracker"), "Kiva, with no list left, not named")
+expect_texts_fit()
+shot "givers"
+local led
+wait_until("a bubble to lead to one of them", function()
+    for _, name in ipairs(GIVERS) do
+        if pointed_to(name) then led = name end
+    end
+    return led
+end, 3)
+expect(not pointed_to "Kiva", "no bubble back to Kiva")
+talk_to(led, "Need a hand?")
+expect_equal(quest_state(led == "Sorrel" and "Midnight Snack" or ({ Malcolm = "Sitting Pretty", Oliver = "Quality Control",
+    Tansy = "The Nibbler", Zuzu = "A Second Opinion" })[led]), "active", led .. "'s quest")
+wait_until("the quest in place of the names", function() return not sees("Need a hand?", "Quest Tracker") end, 3)
+wait(1)
+for _, name in ipairs(GIVERS) do
+    expect(not pointed_to(name) or name == led, "no bubble to another giver with a quest under way")
+end
+shot "taken"
 
 local records = bag_records { "Basic Chair", "Cute Chair", "Egg Chair" }
 records.Food = { unlocked = { true }, made = { true } }

@@ -58,6 +58,7 @@ public:
             for (const Data& quest : file["quests"].Items()) {
                 CheckTriggers(quest["triggers"]);
                 CheckTriggers(quest["pointers"]);
+                CheckGiver(quest["giver"]);
                 for (const Data& entry : quest["entries"].Items()) CheckText(entry.Text(), entry.Where());
             }
         }
@@ -82,6 +83,12 @@ private:
             CheckLua("return " + trigger["when"].Text(""), trigger.Where());
             CheckLua(trigger["script"].Text(""), trigger.Where());
         }
+    }
+
+    void CheckGiver(const Data& giver) {
+        if (!giver) return;
+        Expect("actor", giver["to"].Text(), giver.Where());
+        CheckLua("return " + giver["when"].Text(""), giver.Where());
     }
 
     void CheckText(const std::string& text, const std::string& place) {

@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "content/world/world_scene.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
+#include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/script/data.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
@@ -11,10 +15,13 @@
 #include "game/people/quests/quest_handler.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/char_controller.h"
+#include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control_manager.h"
 
 namespace mirelo {
 namespace {
+
+constexpr const char* kAskForQuest = "Need a hand?";
 
 QuestHandler::QuestTrigger ReadTrigger(const Data& row) {
     QuestHandler::QuestTrigger trigger;
@@ -55,6 +62,24 @@ void AddPointers(QuestPointers& pointers, const std::string& quest, const Data& 
             {quest, row["entry"].Int(), row["to"].Text(), row["when"].Text(""), row["nearest"].Bool(false)});
 }
 
+/// Whoever gives the quest is led to while it is still to be had, nothing is under way, and `when` holds.
+void AddGiver(QuestPointers& pointers, const std::string& quest, const Data& giver) {
+    if (giver) pointers.pointers.push_back({quest, 0, giver["to"].Text(), giver["when"].Text(""), true, true});
+}
+
+/// With no quest to follow, the tracker names who has one to give, and where they are; the question that asks them
+/// for one heads the list.
+void NameGivers(QuestTracker& tracker, const QuestPointers& pointers) {
+    tracker.whenNoQuest = [&pointers] {
+        QuestTracker::Note note{Translate(kAskForQuest), {}};
+        for (const std::string& giver : pointers.Givers()) {
+            const std::string text = fmt::format("{0}{{Whereabouts('{0}')}}", giver);
+            note.entries.push_back(Dialogue().scripts.Format(text, "tracker, quest givers").Plain());
+        }
+        return note;
+    };
+}
+
 /// A villager asleep or indoors out of sight cannot be met, so the nearest of those awake is led to.
 void MeasureToVillagers(QuestPointers& pointers, const NPCManager& townsfolk, const SceneObject& player) {
     pointers.distanceTo = [&townsfolk, &player](std::string_view name) -> std::optional<float> {
@@ -83,8 +108,10 @@ void AddQuests(World& world) {
             AddHandler(manager.Owner(), quest["title"].Text(), quest["triggers"]);
             AddPulses(*world.hub.m_UIControl, quest["title"].Text(), quest["pulses"]);
             AddPointers(pointers, quest["title"].Text(), quest["pointers"]);
+            AddGiver(pointers, quest["title"].Text(), quest["giver"]);
         }
     }
+    NameGivers(world.hub.m_controlHUD->Owner().Require<QuestTracker>(), pointers);
 }
 
 }  // namespace mirelo

@@ -52,13 +52,26 @@ void QuestTracker::Refresh() {
         AddQuestTrack(quest);
         ++count;
     }
+    if (count == 0 && whenNoQuest) {
+        Note note = whenNoQuest();
+        if (!note.entries.empty()) {
+            QuestTrackLine& line = AddLine("Note", std::move(note.heading));
+            for (std::string& entry : note.entries) line.AddEntry(std::move(entry));
+            ++count;
+        }
+    }
     container->SetActive(isVisible && count > 0);
 }
 
-void QuestTracker::AddQuestTrack(const Quest& quest) {
+QuestTrackLine& QuestTracker::AddLine(const std::string& name, std::string heading) {
     auto& line = questTrackTemplate.Instantiate(container).Require<QuestTrackLine>();
-    line.Owner().name = quest.title;
-    line.description->text = Translate(quest.title);
+    line.Owner().name = name;
+    line.description->text = std::move(heading);
+    return line;
+}
+
+void QuestTracker::AddQuestTrack(const Quest& quest) {
+    QuestTrackLine& line = AddLine(quest.title, Translate(quest.title));
     for (int entry = 1; entry <= std::ssize(quest.entries); ++entry) {
         if (Story().GetEntryState(quest.title, entry) != QuestState::Active) continue;
         line.AddEntry(Dialogue().scripts.Format(quest.entries[entry - 1], quest.title).Plain());

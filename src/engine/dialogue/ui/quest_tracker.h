@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/dialogue/dialogue_store.h"
 #include "engine/scene/component.h"
@@ -23,6 +25,11 @@ public:
 /// The HUD's list of the active, tracked quests, each with what there is to do next.
 class QuestTracker : public Component {
 public:
+    /// A line of its own, already in the game's language.
+    struct Note {
+        std::string heading;
+        std::vector<std::string> entries;
+    };
     /// The preference that remembers whether the tracker shows.
     std::string playerPrefsToggleKey = "QuestTracker";
     bool visibleOnStart = true;
@@ -30,6 +37,8 @@ public:
     Ref<SceneObject> container;
     /// Has a QuestTrackLine.
     Template questTrackTemplate;
+    /// Shown while no quest is listed, such as who has one to give; a note without entries is not shown.
+    std::function<Note()> whenNoQuest;
 
     virtual void ShowTracker();
     virtual void HideTracker();
@@ -42,6 +51,7 @@ public:
 
 protected:
     virtual void AddQuestTrack(const Quest& quest);
+    QuestTrackLine& AddLine(const std::string& name, std::string heading);
 
 private:
     void SetVisible(bool on);

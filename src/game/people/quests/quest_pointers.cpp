@@ -14,6 +14,17 @@ namespace {
 // The bubble stays with the one it leads to until another is this much nearer, so that it does not flit between two.
 constexpr float kSwitchMetres = 3;
 
+bool AnyQuestUnderWay() {
+    return std::ranges::any_of(Dialogue().database.quests, [](const Quest& quest) {
+        return Story().GetQuestState(quest.title) == QuestState::Active;
+    });
+}
+
+bool SameChoice(const QuestPointers::Pointer& one, const QuestPointers::Pointer& other) {
+    if (one.offer || other.offer) return one.offer && other.offer;
+    return one.quest == other.quest && one.entry == other.entry;
+}
+
 }  // namespace
 
 bool QuestPointers::PointsTo(std::string_view target) const {
@@ -29,8 +40,20 @@ void QuestPointers::OnFrame() {
     if (Time::RealNow() >= nextCheck) Recheck();
 }
 
+std::vector<std::string> QuestPointers::Givers() const {
+    std::vector<std::string> givers;
+    for (const Pointer& pointer : pointers)
+        if (pointer.offer && std::ranges::find(givers, pointer.target) == givers.end() && Holds(pointer))
+            givers.push_back(pointer.target);
+    return givers;
+}
+
 bool QuestPointers::Holds(const Pointer& pointer) const {
-    if (Story().GetEntryState(pointer.quest, pointer.entry) != QuestState::Active) return false;
+    if (pointer.offer) {
+        if (Story().GetQuestState(pointer.quest) != QuestState::Unassigned || AnyQuestUnderWay()) return false;
+    } else if (Story().GetEntryState(pointer.quest, pointer.entry) != QuestState::Active) {
+        return false;
+    }
     const std::string place = fmt::format("{}, pointer to {}", pointer.quest, pointer.target);
     return pointer.luaConditions.empty() || Dialogue().scripts.IsTrue(pointer.luaConditions, place);
 }
@@ -57,9 +80,8 @@ void QuestPointers::Recheck() {
         }
         const std::optional<float> metres = Metres(pointer);
         if (!metres) continue;
-        const auto same = std::ranges::find_if(nearest, [&pointer](const Nearest& other) {
-            return other.pointer->quest == pointer.quest && other.pointer->entry == pointer.entry;
-        });
+        const auto same = std::ranges::find_if(
+            nearest, [&pointer](const Nearest& other) { return SameChoice(*other.pointer, pointer); });
         if (same == nearest.end()) {
             nearest.push_back({&pointer, *metres});
         } else if (*metres < same->metres) {

@@ -22,6 +22,9 @@ public:
         std::string luaConditions;
         /// Of an entry's rows that set this and hold, only the one nearest the player leads.
         bool nearest = false;
+        /// Leads to whoever gives the quest while it is still to be had and none is under way, not to an entry.
+        /// All such rows are one choice of the nearest.
+        bool offer = false;
     };
 
     std::vector<Pointer> pointers;
@@ -31,6 +34,8 @@ public:
     float recheckSeconds = 0.5f;
 
     bool PointsTo(std::string_view target) const;
+    /// Who has a quest to give now, awake or not, in the order of the rows, each once.
+    std::vector<std::string> Givers() const;
 
     void OnFirstFrame() override;
     void OnFrame() override;
