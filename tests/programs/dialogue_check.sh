@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A conversation that names what does not exist fails the bake, with its file and line.
+# A conversation or a quest that names what does not exist fails the bake, with its file and line.
 set -euo pipefail
 assets=$(dirname "$0")/../../assets
 work=$(mktemp -d)
@@ -18,7 +18,12 @@ do StartQuest("Nope"); GiveRecipe("Mud Pie"); GiveItemToPlayer("Moonbeam")
 if Actor.Kiva.CurrentLocation == "Moon"
     goto Nowhere
 TALK
+cat > "$work/source/dialogue/bad.lua" <<'LUA'
+return { quests = { { title = "Bad Errand", entries = { "one" }, giver = { to = "Nobody", when = "Unheard()" } } } }
+LUA
 if said=$(bake "$1"); then exit 1; fi
+grep 'bad.lua.*giver.*actor "Nobody"' <<< "$said"
+grep 'bad.lua.*giver.*function "Unheard"' <<< "$said"
 for fault in '2 .*actor "Nobody"' '2 .*function "Unheard"' '3 .*quest "Nope"' '3 .*recipe "Mud Pie"' \
     '3 .*item "Moonbeam"' '4 .*place "Moon"' '5 .*conversation "Nowhere"'; do
     grep "bad.talk:$fault" <<< "$said"

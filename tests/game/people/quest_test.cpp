@@ -166,6 +166,40 @@ TEST_F(QuestTest, OfRowsForTheNearestOnlyTheClosestOneThatCanBeMetLeads) {
     EXPECT_EQ(points(), "Zuzu Bed") << "once awake, and never one whose condition fails";
 }
 
+TEST_F(QuestTest, WhileNoQuestIsUnderWayGiversOfQuestsStillToBeHadAreNamedAndTheNearestLeads) {
+    Dialogue().database.quests.push_back({"Chore", "", {"one"}, {}});
+    Dialogue().database.quests.push_back({"Favour", "", {"one"}, {}});
+    auto& pointers = NewObject().Add<QuestPointers>();
+    pointers.pointers = {{"Errand", 0, "Oliver", "", true, true},
+                         {"Chore", 0, "Tansy", "not Variable.shy", true, true},
+                         {"Favour", 0, "Tansy", "", true, true}};
+    std::map<std::string, std::optional<float>, std::less<>> metres{{"Oliver", 20}, {"Tansy", {}}};
+    pointers.distanceTo = [&metres](std::string_view name) { return metres.find(name)->second; };
+    const auto points = [this, &pointers] {
+        RunSeconds(pointers.recheckSeconds + 0.1f);
+        std::string names;
+        for (const char* name : {"Oliver", "Tansy"})
+            if (pointers.PointsTo(name)) names += names.empty() ? name : std::string(" ") + name;
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(points(), "Oliver") << "one bubble, to the one awake";
+    EXPECT_EQ(pointers.Givers(), (Names{"Oliver", "Tansy"})) << "each once, asleep or not";
+    metres["Tansy"] = 10;
+    EXPECT_EQ(points(), "Tansy");
+    bridge.StartQuest("Errand");
+    EXPECT_EQ(points(), "") << "nobody while a quest is under way";
+    EXPECT_EQ(pointers.Givers(), Names{});
+    Lua("FinishQuest('Errand')");
+    Story().SetVariable("shy", true);
+    EXPECT_EQ(points(), "Tansy") << "a quest done is not given again; another of hers still is";
+    EXPECT_EQ(pointers.Givers(), Names{"Tansy"});
+    bridge.StartQuest("Favour");
+    Lua("FinishQuest('Favour')");
+    EXPECT_EQ(points(), "");
+    EXPECT_EQ(pointers.Givers(), Names{}) << "nor one whose condition fails";
+}
+
 TEST_F(QuestTest, TheWelcomeCommitteeNamesWhoIsStillToBeGreeted) {
     const std::string greet = Dialogue().database.FindQuest("The Welcome Committee")->entries[0];
     const auto shown = [&greet] { return Dialogue().scripts.Format(greet, "test").Plain(); };
