@@ -10,8 +10,8 @@ namespace mirelo {
 /// One choice from a list that opens over the screen. "UICancel" or a click beside it closes the list.
 class UiDropdown : public Selectable {
 public:
-    /// Before any screen, so that it has the first claim on "UICancel".
-    static constexpr int kPriority = -800;
+    /// Before any screen and the menus' controller, so that "UICancel" closes the open list and not its page as well.
+    static constexpr int kPriority = -960;
 
     int Value() const { return value; }
     /// Clamps, and raises `OnChange` when it is a change.
