@@ -55,6 +55,36 @@ back()
 wait_until("the title tune plays", function() return hearing "title" end)
 look_at_title "en"
 
+step "the Language list opens inside its window and below the page's title"
+-- A small window, the usual one, 4:3 and a window taller than wide.
+for _, size in ipairs { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 720, 1280 } } do
+    resize(size[1], size[2])
+    wait(0.3)
+    choose "Options"
+    choose "Language"
+    wait(0.5)
+    local where = ("at %dx%d"):format(size[1], size[2])
+    local list, window = screen_box "Dropdown List/Options", screen_box "Options Window"
+    expect(not overlap("Options Window/Heading", "Dropdown List/Options"), "the title clear of the list " .. where)
+    expect(list.left >= window.left and list.right <= window.right and list.bottom >= window.bottom
+        and list.top <= window.top, "the list inside the window " .. where)
+    if size[2] == 720 then look "en-title-language" end
+    -- A finger closes it by a tap beside it, which the list's page lies under.
+    if device() == "touch" then
+        point_at(0.5, 0.95, true)
+        frames(2)
+        point_at(0.5, 0.95, false)
+        wait(0.3)
+    else
+        back()
+    end
+    expect(not active "Dropdown List", "the list closed " .. where)
+    expect(sees "Invert Camera", "the page still open once the list closes " .. where)
+    back()
+end
+resize(1280, 720)
+wait(0.3)
+
 if device() == "keyboard" then
     step "Return after the mouse has wandered off the buttons brings back the chosen one"
     point_at(0.8, 0.4)

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/kit/building.h"
 #include "engine/ui/ui_motion.h"
 #include "game/presentation/audio/sound_banks.h"
@@ -45,14 +47,25 @@ UiImage& AddKnob(SceneObject& parent, float size) {
     return knob;
 }
 
-/// Where a dropdown's list may lie, in its canvas's units: inside the window that holds it, or the screen.
+/// The bottom of a window's heading, in pixels, or nothing for a window without one.
+std::optional<float> HeadingBottom(const SceneObject& window) {
+    for (const SceneObject* child : window.Children())
+        if (child->name == "Heading" && child->ActiveInHierarchy()) return child->Require<UiRect>().ScreenRect().min.y;
+    return std::nullopt;
+}
+
+/// Where a dropdown's list may lie, in its canvas's units: inside the window that holds it and below its title, which
+/// says what page this is; or the screen.
 Rect ListRoom(const UiDropdown& dropdown) {
     const Canvas& own = *dropdown.Box().GetCanvas();
     const Rect screen{Vec2(kScreenMargin), Box(own).Size() - 2.0f * kScreenMargin};
     for (const SceneObject* above = dropdown.Owner().Parent(); above; above = above->Parent()) {
         if (!above->Get<UiPopIn>()) continue;
         const Rect window = above->Require<UiRect>().ScreenRect();
-        return {window.min / own.Scale() + kListInset, window.size / own.Scale() - 2.0f * kListInset};
+        Rect room{window.min / own.Scale() + kListInset, window.size / own.Scale() - 2.0f * kListInset};
+        if (const auto heading = HeadingBottom(*above))
+            room.size.y = std::min(room.size.y, *heading / own.Scale() - kListInset - room.min.y);
+        return room;
     }
     return screen;
 }
