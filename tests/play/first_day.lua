@@ -215,6 +215,13 @@ if device() == "keyboard" then
 else
     converse()
 end
+-- The bubble to the first neighbour comes up while the news of it does, and keeps clear of it, name and all.
+wait_for_text("Quest complete!", 2)
+shot "quest-complete"
+while sees "Quest complete!" do
+    expect_bubbles_clear_of_hud()
+    frames(1)
+end
 expect_equal(quest_state(QUEST), "success", "the list")
 expect_equal(money(), purse + 300, "the purse with the Welcome Fund")
 expect_equal(sounds_started "fanfare_quest", 1, "fanfares")

@@ -175,6 +175,9 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
         indicator.keepClearOf = barks->keepClearOf;
     indicator.keepClearOf.emplace_back(manager.paperShown);
+    // News such as "Quest complete!" is drawn over them, and would hide a name.
+    if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert"))
+        indicator.keepClearOf.emplace_back(alert->Require<UiRect>());
 }
 
 FoodGameUI& AddChecklist(SceneObject& parent) {

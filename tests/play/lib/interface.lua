@@ -148,9 +148,10 @@ function expect_bubbles_clear_of_paper()
     end
 end
 
--- Every bubble that points to something, and a villager's bubbles of chatter, keeps a clear gap from the panels round
--- the screen's edge, the clock's corner with the quest list, the menu buttons and the notices of sales: close up, it
--- would read as a piece of them.
+-- Every bubble that points to something, its name too, and a villager's bubbles of chatter, keeps a clear gap from the
+-- panels round the screen's edge, the clock's corner with the quest list, the menu buttons and the notices of sales:
+-- close up, it would read as a piece of them. A bubble that points to something keeps clear of the news at the top,
+-- such as "Quest complete!", as well, which would hide it.
 function expect_bubbles_clear_of_hud()
     local screen = screen_box "HUD"
     local gap = (screen.top - screen.bottom) / 45
@@ -158,20 +159,26 @@ function expect_bubbles_clear_of_hud()
     for _, notice in ipairs(children "Sale Notices") do
         if notice.active then panels[#panels + 1] = notice.path end
     end
-    local parts = {}
+    local with_news = { table.unpack(panels) }
+    if active "Alert Line/Alert" then with_news[#with_news + 1] = "Alert Line/Alert" end
+    local parts, pointing = {}, {}
     for _, bubble in ipairs(find_all "Arrow Bubble") do
         if bubble.active then
-            parts[#parts + 1] = bubble
-            parts[#parts + 1] = children(bubble.path .. "/Pointer")[1]
+            for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1], find(bubble.path .. "/Label") } do
+                if part.active then
+                    parts[#parts + 1] = part
+                    pointing[#parts] = true
+                end
+            end
         end
     end
     if #texts "Barks/Bark" > 0 then parts[#parts + 1] = find "Barks/Bark" end
     for _, marker in ipairs { "Townsfolk Markers/Speech Bubble", "Townsfolk Markers/Talk Marker" } do
         if active(marker) then parts[#parts + 1] = find(marker) end
     end
-    for _, part in ipairs(parts) do
+    for index, part in ipairs(parts) do
         local box = screen_box(part)
-        for _, panel in ipairs(panels) do
+        for _, panel in ipairs(pointing[index] and with_news or panels) do
             local across, up = boxes_apart(box, screen_box(panel))
             expect(math.max(across, up) >= gap, ("a bubble's %s %.0f pixels from %s, not %.0f or more"):format(
                 part.name, math.max(across, up), panel, gap))

@@ -1,6 +1,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,7 @@ constexpr float kTipClearUnits = 20;     // beside the point a bubble points to,
 constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
 constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
 constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
+constexpr float kLongestNameUnits = 200;  // across; a longer one shrinks to fit
 
 /// Where a bubble rests, where its bob takes it this frame, and which way its pointer points.
 struct Pose {
@@ -40,9 +42,36 @@ float HeadingTo(Vec3 tip, Vec2 from) {
     return Degrees(std::atan2(tip.y - from.y, tip.x - from.x));
 }
 
-/// The pixels of a bubble resting at `rest`, pointer included, and `sway` more each way for its bob.
-Rect Reach(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec2 sway) {
+/// The name goes on the side away from the pointer, so that neither hides the other: 1 above, -1 below.
+float NameSide(float heading) {
+    return std::sin(Radians(heading)) < 0 ? 1.f : -1.f;
+}
+
+/// The pixels of the name written by a bubble resting at `rest`, if it writes one.
+std::optional<Rect> NameReach(const SceneObject& bubble, float scale, Vec2 rest, float heading) {
+    SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
+    if (!name || !name->ActiveSelf()) return std::nullopt;
+    const Vec2 size = name->Require<UiRect>().Size() * scale;
+    const Vec2 middle = rest + Vec2(0, NameSide(heading) * kLabelOffsetUnits * scale);
+    return Rect{middle - size / 2.0f, size};
+}
+
+/// The box round both.
+Rect Around(Rect a, Rect b) {
+    const Vec2 low = glm::min(a.min, b.min);
+    return {low, glm::max(a.Max(), b.Max()) - low};
+}
+
+/// A bubble's disc as it rests at `rest`, `sway` more each way for its bob, and its name.
+Rect DiscAndName(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec2 sway) {
     const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
+    const Rect disc{rest - size / 2.0f - sway, size + 2.0f * sway};
+    const std::optional<Rect> name = NameReach(bubble, scale, rest, heading);
+    return name ? Around(disc, {name->min - sway, name->size + 2.0f * sway}) : disc;
+}
+
+/// The pixels of a bubble resting at `rest`, pointer and name included, and `sway` more each way for its bob.
+Rect Reach(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec2 sway) {
     // The pointer's picture hangs below the middle as it rests; turned, the box round it grows.
     const UiRect& pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>();
     const float turn = Radians(heading);
@@ -51,9 +80,8 @@ Rect Reach(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec
     const Vec2 half = pointer.Size() * scale / 2.0f;
     const Vec2 across(std::abs(along.y) * half.x + std::abs(along.x) * half.y,
                       std::abs(along.x) * half.x + std::abs(along.y) * half.y);
-    const Vec2 low = glm::min(rest - size / 2.0f, middle - across) - sway;
-    const Vec2 high = glm::max(rest + size / 2.0f, middle + across) + sway;
-    return {low, high - low};
+    const Rect pointed{middle - across - sway, 2.0f * (across + sway)};
+    return Around(DiscAndName(bubble, scale, rest, heading, sway), pointed);
 }
 
 /// How far a bubble resting at `from`, pointer and all, moves aside to keep clear.
@@ -88,8 +116,7 @@ Rect AroundTip(Vec3 tip, float reach, float scale) {
 /// Over its thing, the bubble first moves aside as it rests; then its pointer turns to the thing, and so may reach
 /// back onto what it moved off, and it moves aside again for that. Returns the whole move.
 Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose, const Clearance& clear) {
-    const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's
-    const Rect resting{pose.rest - size / 2.0f - clear.sway, size + 2.0f * clear.sway};
+    const Rect resting = DiscAndName(bubble, scale, pose.rest, pose.heading, clear.sway);
     Vec2 shift = ClearingShift(resting, clear.obstacles, clear.room, Vec2(1), clear.habit);
     if (shift != Vec2(0)) {
         pose.heading = HeadingTo(tip, pose.rest + shift);
@@ -100,17 +127,24 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
     return shift;
 }
 
-void Show(SceneObject& bubble, Vec2 at, float heading, const TargetMarker& marker) {
-    bubble.Require<UiRect>().screenPosition = at;
-    bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
+/// Before it is placed, as its name takes room that it keeps clear too.
+void Write(SceneObject& bubble, const TargetMarker& marker) {
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
     name->SetActive(!marker.label.empty());
-    name->Require<UiText>().text = marker.label;
-    // On the side away from the pointer, so that neither hides the other.
-    const float side = std::sin(Radians(heading)) < 0 ? 1.f : -1.f;
-    name->Require<UiRect>().anchoredPosition = {0, side * kLabelOffsetUnits};
+    auto& text = name->Require<UiText>();
+    text.text = marker.label;
+    // As wide as it is written, so as to keep clear of no more than it takes.
+    UiRect& room = name->Require<UiRect>();
+    room.Sized(std::min(text.PreferredWidth() + 2 * text.outlineWidth, kLongestNameUnits), room.Size().y);
+}
+
+void Show(SceneObject& bubble, Vec2 at, float heading) {
+    bubble.Require<UiRect>().screenPosition = at;
+    bubble.Require("Pointer").SetLocalRotation(Euler(0, 0, heading + 90));
+    if (SceneObject* name = bubble.Find(OffScreenIndicator::kLabel))
+        name->Require<UiRect>().anchoredPosition = {0, NameSide(heading) * kLabelOffsetUnits};
 }
 
 }  // namespace
@@ -140,6 +174,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const float margin = reach * kEdgeMargins;
     const Rect screen = camera.PixelRect();
     const Vec3 tip = camera.WorldToScreen(marker.Point());
+    Write(bubble, marker);
 
     Pose pose = Hovering(tip, reach, bob);
     const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(pose.rest);
@@ -159,7 +194,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
         pose.rest += shift;
     }
     marker.bubbleMovedAside = shift;
-    Show(bubble, pose.bobbed + shift, pose.heading, marker);
+    Show(bubble, pose.bobbed + shift, pose.heading);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
 }
 
