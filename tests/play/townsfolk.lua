@@ -81,10 +81,18 @@ local function greet_from_behind(name)
         face_past(name, 180)
         wait(1)
         expect_equal(talk_target(), nil, "whom the prompt offers a step behind her")
+        local hint = "Turn to face " .. name .. " to talk"
         press "UISubmit"
-        wait_until("a word on whom to turn to", function() return sees("Turn to face " .. name .. " to talk") end, 1)
+        wait_until("a word on whom to turn to", function() return sees(hint) end, 1)
         shot "turn-to-talk"
         expect(not talking(), "no talk begun with her back turned")
+        -- Once faced, the prompt says it all: the word, still on its time, goes with the prompt's first frame.
+        face(name)
+        try_until(function() return talk_target() == name end, 1)
+        if talk_target() ~= name then walk_to(name, 0.8, 120) end
+        wait_until("the prompt to offer her", function() return talk_target() == name end, 1)
+        frames(2)
+        expect(not sees(hint), "the word on whom to turn to gone once the prompt offers her")
     end
     for _ = 1, 4 do
         walk_to(name, 0.8, 120)

@@ -21,6 +21,14 @@ void Alerts::Show(std::string text, float seconds) {
     if (queue.size() == 1) OnChanged.Raise();
 }
 
+void Alerts::Withdraw(std::string_view text) {
+    const auto found = std::ranges::find(queue, text, &Alert::text);
+    if (found == queue.end()) return;
+    const bool showing = found == queue.begin();
+    queue.erase(found);
+    if (showing) OnChanged.Raise();
+}
+
 void Alerts::Update() {
     if (queue.empty() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
     queue.pop_front();

@@ -18,6 +18,8 @@ public:
 
     /// Queues a text as it stands. One that is already showing or waiting is not queued again.
     void Show(std::string text, float seconds);
+    /// Takes a text off the line at once, whether it shows or waits, once what it said no longer holds.
+    void Withdraw(std::string_view text);
     /// Empty when nothing shows.
     std::string_view Current() const { return queue.empty() ? std::string_view() : queue.front().text; }
 

@@ -67,6 +67,7 @@ void CharInput::OnFrame() {
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
     WatchTalkPresses(input);
+    WithdrawTalkHint();
     // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
     // ended one does nothing else.
     if (Time::Scale() == 0 || Dialogue().IsBusy()) return;
@@ -101,9 +102,15 @@ void CharInput::HintHowToTalk() {
     const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->HintToTalk();
     if (!hint) return;
     const std::string name = ContextPrompt::TalkName(*hint->someone);
-    if (name.empty()) return ShowAlert(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel);
-    Use<Alerts>().Show(TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name),
-                       kDefaultAlertSeconds);
+    talkHint = name.empty() ? Translate(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel)
+                            : TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name);
+    Use<Alerts>().Show(talkHint, kDefaultAlertSeconds);
+}
+
+// Once the prompt offers a talk, or one has begun, the word on how to talk is out of date and would read over it.
+void CharInput::WithdrawTalkHint() {
+    if (talkHint.empty() || (!charplayer->prompt->TalkOffer() && !Dialogue().IsConversationActive())) return;
+    Use<Alerts>().Withdraw(std::exchange(talkHint, {}));
 }
 
 void CharInput::ReadFreePlay(const Input& input) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -28,11 +30,13 @@ private:
     void ReadFreePlay(const Input& input);
     void EndPetting();
     void HintHowToTalk();
+    void WithdrawTalkHint();
     void WatchTalkPresses(const Input& input);
 
     float petPressedAt = 0;  // game seconds
     Ref<SceneObject> leftTalk;
     float talkPressedAt = 0;  // real seconds
+    std::string talkHint;     // as shown on the alert line
 };
 
 }  // namespace mirelo

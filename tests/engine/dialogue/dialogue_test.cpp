@@ -116,6 +116,22 @@ TEST_F(DialogueTest, AlertsTakeTurnsWhileTimeStandsStill) {
     EXPECT_EQ(Use<Alerts>().Current(), "");
 }
 
+TEST_F(DialogueTest, AWithdrawnAlertGoesAtOnceWhetherShowingOrWaiting) {
+    Time::SetScale(0);
+    for (const char* text : {"One", "Two", "Three"}) ShowAlert(text, 5);
+    int changes = 0;
+    Use<Alerts>().OnChanged.Listen(NewObject("Line"), [&changes] { ++changes; });
+    Use<Alerts>().Withdraw("Two");
+    EXPECT_EQ(changes, 0) << "a waiting alert changes nothing on the line";
+    Use<Alerts>().Withdraw("One");
+    EXPECT_EQ(Use<Alerts>().Current(), "Three");
+    EXPECT_EQ(changes, 1);
+    Use<Alerts>().Withdraw("Gone before");
+    Use<Alerts>().Withdraw("Three");
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(DialogueTest, ThePressThatEndsATalkDoesNotStartItAgain) {
     Write("== Ann\nAnn: Hello.\n");
     auto& selector = NewObject("Player").Add<ProximitySelector>();
