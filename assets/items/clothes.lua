@@ -1,9 +1,10 @@
--- What the player can wear. `owned`: from the start. `covers`: a hat that presses the hair flat, which then shows its
--- `underHat` model. `soft`: a hat that bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
+-- What the player can wear. `owned`: from the start. `from`: for one that is not sold, the wardrobe's line on where it
+-- comes from. `covers`: a hat that presses the hair flat, which then shows its `underHat` model. `soft`: a hat that bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
 -- `hatLift`: metres that hair standing above the head lifts a hat that leaves it standing.
 local rows = {}
 
 local BOUTIQUE, STALL = { "clothes", "boutique" }, { "clothes" }
+local SUNDAE = "Comes with a Sundae Potion"  -- which puts on the hat and the top
 
 local function slot(subtype, list)
     for _, row in ipairs(list) do
@@ -24,7 +25,7 @@ slot("Top", {
     { 602, "Striped Tee", "striped_tee", "For sailing, or for standing near the pond.", price = 30 },
     { 603, "Paw Jumper", "jumper", "Comes with the cat hair already on.", price = 55 },
     { 604, "Summer Top", "vest_top", "Zuzu ran out of cloth and called it a style.", price = 25 },
-    { 605, "Sundae Top", "sundae_top", "Do not wash warm." },
+    { 605, "Sundae Top", "sundae_top", "Do not wash warm.", from = SUNDAE },
 })
 slot("BottomUnder", {
     { 620, "Comfy Shorts", "shorts", "They go with everything, and under most of it.", owned = true },
@@ -69,8 +70,9 @@ slot("Head", { view = { 20, 18 },
     { 703, "Witch Hat", "witch_hat", "Sorrel says the star is load-bearing.", price = 85, covers = true },
     { 704, "Bobble Hat", "bobble_hat", "Keep the bobble away from the cats.", price = 35, covers = true },
     { 705, "Cat Ears", "cat_ears", "They are not fooled, but they are flattered.", price = 45 },
-    { 706, "Lily Crown", "lily_crown", "For the ruler of one small pond.", soft = true },
-    { 707, "Sundae Hat", "sundae_hat", "With a cherry on top.", covers = true },
+    { 706, "Lily Crown", "lily_crown", "For the ruler of one small pond.", soft = true,
+      from = "For animals, with a Royal Flower Potion" },
+    { 707, "Sundae Hat", "sundae_hat", "With a cherry on top.", covers = true, from = SUNDAE },
 })
 slot("Hair", { owned = true, view = { 25, 8 },
     { 720, "Twintails", "hair_twintails", "Twice the swish." },

@@ -29,6 +29,16 @@ if device() ~= "pad" then
     expect(sees("Beret", "Where Sold"), "the line to name the hat clicked")
     shot "where-sold-beret"
     expect((worn "Head" or {}).name ~= "Beret", "a hat that is not owned to stay off")
+    -- One that is sold nowhere says where it does come from, and the next for sale puts the shop back.
+    for _, hat in ipairs { { "Lily Crown", "For animals, with a Royal Flower Potion" },
+        { "Sundae Hat", "Comes with a Sundae Potion" }, { "Bobble Hat", "Sold at the Boutique" } } do
+        click("Garments/" .. hat[1])
+        wait(0.4)
+        expect(sees(hat[1], "Where Sold") and sees(hat[2], "Where Sold"), "the line to say of the " .. hat[1])
+        expect(#texts "Where Sold" == 2, "the line to say one thing of the " .. hat[1])
+        expect_texts_fit()
+        if hat[1] == "Sundae Hat" then shot "where-from-sundae" end
+    end
 end
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")

@@ -73,14 +73,18 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
     screen.buttons.emplace_back(button);
 }
 
-// Every garment for sale is sold at the boutique; a click on one that is not owned yet names it there.
+// Every garment for sale is sold at the boutique; a click on one that is not owned yet names it there, or says where
+// one that is not sold comes from.
 void AddSoldNote(SceneObject& page, ClothesTab& tab) {
     SceneObject& note = Row(page, "Where Sold", 10);
-    Icon(note, "shop", 36);
+    tab.noteIcon = Icon(note, "shop", 36);
+    tab.soldIcon = tab.noteIcon->sprite;
     UiText& garment = Label(note, "", 26);
     garment.Owner().name = "Garment";
     garment.Owner().SetActive(false);
-    Label(note, "Sold at the Boutique", 26).color = kSoftInk;
+    UiText& line = Label(note, kSoldAtBoutique, 26);
+    line.color = kSoftInk;
+    tab.noteLine = line.Owner().Require<LocalizedText>();
     note.Add<CanvasGroup>();
     note.Add<UiPopIn>();
     note.SetActive(false);
@@ -133,7 +137,7 @@ UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, Ite
     for (CC_ClothesItem* button : screen.buttons)
         if (button->thisItem.itemSubType == slot)
             button->Owner().Require<UiButton>().OnPointerClick.Wire(
-                screen, [&screen, button = Ref(button)] { screen.TellWhereSold(*button); });
+                screen, [&screen, button = Ref(button)] { screen.TellWhereFrom(*button); });
     AddDyeButton(Row(page, "Colouring"), screen);
     tabs.Add({tab.button, page, tab.cursor});
     return tab.button;

@@ -88,6 +88,8 @@ void CC_Clothes::SetTab(const ClothesTab& tab) {
     currentType = tab.type;
     currentTab = &tab;
     if (tab.soldGarment) tab.soldGarment->Owner().SetActive(false);
+    if (tab.noteLine) tab.noteLine->SetField(kSoldAtBoutique);
+    if (tab.noteIcon) tab.noteIcon->sprite = tab.soldIcon;
     Refresh();
 }
 
@@ -103,21 +105,32 @@ void CC_Clothes::UpdateUnlocked() {
     for (CC_ClothesItem* button : buttons)
         button->SetOwned(unlockAll || std::ranges::count(owned, button->thisItem.itemID) > 0);
     if (!currentTab || !currentTab->soldNote) return;
-    currentTab->soldNote->SetActive(std::ranges::any_of(buttons, [this](const CC_ClothesItem* button) {
-        return button->thisItem.itemSubType == currentType && ForSale(*button);
-    }));
+    const bool telling = currentTab->soldGarment && currentTab->soldGarment->Owner().ActiveSelf();
+    currentTab->soldNote->SetActive(telling || std::ranges::any_of(buttons, [this](const CC_ClothesItem* button) {
+                                        return button->thisItem.itemSubType == currentType && ForSale(*button);
+                                    }));
 }
 
 bool CC_Clothes::ForSale(const CC_ClothesItem& button) {
     return button.thisItem.price > 0 && !button.Owner().Require<UiButton>().interactable;
 }
 
-void CC_Clothes::TellWhereSold(const CC_ClothesItem& button) {
-    if (!ForSale(button) || !currentTab || !currentTab->soldNote) return;
+std::string CC_Clothes::WhereFrom(const CC_ClothesItem& button) {
+    if (button.Owner().Require<UiButton>().interactable) return {};
+    return ForSale(button) ? kSoldAtBoutique : button.thisItem.row["from"].Text("");
+}
+
+void CC_Clothes::TellWhereFrom(const CC_ClothesItem& button) {
+    const std::string line = WhereFrom(button);
+    if (line.empty() || !currentTab || !currentTab->soldNote) return;
     if (LocalizedText* name = currentTab->soldGarment) {
         name->SetField(button.thisItem.itemName + " Name");
         name->Owner().SetActive(true);
     }
+    if (currentTab->noteLine) currentTab->noteLine->SetField(line);
+    if (UiImage* icon = currentTab->noteIcon; icon && button.padlock)
+        icon->sprite = button.padlock->Require<UiImage>().sprite;
+    currentTab->soldNote->SetActive(true);
     if (auto* pop = currentTab->soldNote->Get<UiPopIn>()) {
         pop->SetEnabled(false);
         pop->SetEnabled(true);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
 #include "game/creator/colors/mirelo_gradient.h"
 #include "game/items/item.h"
 
@@ -13,6 +15,8 @@ namespace mirelo {
 inline constexpr const char* kChipMotif = "Motif";
 /// The name of the picture on a Dye chip that shows a gradient; its material takes the two colours.
 inline constexpr const char* kChipGradient = "Gradient";
+/// What the note of a page says of a garment with a shop badge.
+inline constexpr const char* kSoldAtBoutique = "Sold at the Boutique";
 
 class CC_Clothes;
 class CC_Main;
@@ -32,10 +36,16 @@ public:
 
     ItemSubType type = ItemSubType::None;
     Ref<UiButton> tabButton;
-    /// Says where the garments with a shop badge are sold; shown while the page has one that is not owned.
+    /// Says where the garments with a shop badge are sold; shown while the page has one that is not owned, or once a
+    /// garment that is not owned was clicked, which it then tells of.
     Ref<SceneObject> soldNote;
-    /// In the note, the name of the garment for sale last clicked.
+    /// In the note, the name of the garment last clicked.
     Ref<LocalizedText> soldGarment;
+    /// The note's picture, which takes the badge of the garment clicked, and its line of where it comes from.
+    Ref<UiImage> noteIcon;
+    Ref<LocalizedText> noteLine;
+    /// The note's picture as it tells where garments are sold.
+    Sprite soldIcon;
     Ref<CC_Clothes> cc_clothes;
 };
 
@@ -71,8 +81,12 @@ public:
     void UpdateEquipped();
     /// A garment that can be bought but is not owned yet: the player may buy it rather than wear it.
     static bool ForSale(const CC_ClothesItem& button);
-    /// A click on a garment for sale names it in the note of where it is sold, which pops up again.
-    void TellWhereSold(const CC_ClothesItem& button);
+    /// Where a garment that is not owned comes from, as a field of the text tables: the shop, or the line of its row
+    /// (`from`) for one that is not sold; empty for one owned, or one whose row says nothing.
+    static std::string WhereFrom(const CC_ClothesItem& button);
+    /// A click on a garment that is not owned names it in the page's note, with where it comes from, and the note pops
+    /// up again.
+    void TellWhereFrom(const CC_ClothesItem& button);
 
     /// Offers a plain colour, a gradient or a pattern for what is worn in the current slot.
     void OpenTypePicker();
