@@ -2,6 +2,7 @@
 
 local NEIGHBOURS = { "Oliver", "Zuzu", "Sorrel", "Tansy", "Malcolm" }
 local GRAB_PROMPT, TALK_PROMPT = "Context Prompts/Grab Prompt", "Context Prompts/UISubmit Prompt"
+local ALERT_SECONDS = 2.5  -- how long a word on the alert line shows
 
 new_game()
 
@@ -86,12 +87,13 @@ local function greet_from_behind(name)
         wait_until("a word on whom to turn to", function() return sees(hint) end, 1)
         shot "turn-to-talk"
         expect(not talking(), "no talk begun with her back turned")
-        -- Once faced, the prompt says it all: the word, still on its time, goes with the prompt's first frame.
-        face(name)
-        try_until(function() return talk_target() == name end, 1)
-        if talk_target() ~= name then walk_to(name, 0.8, 120) end
+        -- Once she is offered, the prompt says it all: the word goes with the prompt's first frame, though still on its
+        -- time.
+        local told_at = now()
+        walk_to(name, 0.8, 120)
         wait_until("the prompt to offer her", function() return talk_target() == name end, 1)
         frames(2)
+        expect(now() - told_at < ALERT_SECONDS, "the word still on its time")
         expect(not sees(hint), "the word on whom to turn to gone once the prompt offers her")
     end
     for _ = 1, 4 do
