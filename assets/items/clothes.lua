@@ -1,5 +1,6 @@
 -- What the player can wear. `owned`: from the start. `from`: for one that is not sold, the wardrobe's line on where it
--- comes from. `covers`: a hat that presses the hair flat, which then shows its `underHat` model. `soft`: a hat that bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
+-- comes from. `covers`: a hat that presses the hair flat, which then shows its `underHat` model. `soft`: a hat that
+-- bends to the head. `onBack`: long hair makes way for it, with its `swept` models.
 -- `hatLift`: metres that hair standing above the head lifts a hat that leaves it standing.
 local rows = {}
 
