@@ -111,7 +111,7 @@ f.model "cute_sofa" {
         f.ear(.32, "lilac", "blossom", { at = { .52, .84, -.33 }, rot = { 0, 0, -10 } }),
     },
     f.face(.36, { at = { 0, .68, -.228 } }),
-    f.solid(1.8, .85, .8, -.04), f.seat(-.34, .1), f.seat(.34, .1),
+    f.solid(1.8, .85, .8, -.04), f.seat(-.34, .18), f.seat(.34, .18),
 }
 
 f.model "cute_bed" {
@@ -149,7 +149,7 @@ f.model "toe_bean_chair" {
         return group { rot = angle, ball { .135, .25, .12, at = { 0, .52 - abs(angle) / 900, -.32 }, color = FUR, sides = 8 },
             ball { .075, .1, .04, at = { 0, .62 - abs(angle) / 900, -.23 }, color = "blossom", sides = 6 } }
     end),
-    f.seat(0, .06),
+    f.seat(0, .12),
 }
 
 f.model "toe_bean_carpet" {

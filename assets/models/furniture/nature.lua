@@ -24,7 +24,7 @@ f.model "flower_chair" {
     lathe { { .05, .22 }, { .24, .28 }, { .31, .38 }, sides = 10, color = "rose" },
     ball { .27, .06, .27, at = { 0, SEAT - .05, 0 }, color = "butter" },
     petals({ -88, -44, 0, 44, 88 }, .3, .3, 10, "rose", .34),
-    f.seat(),
+    f.seat(0, .07),
 }
 
 f.model "flower_table" {
@@ -67,7 +67,7 @@ f.model "succulent_chair" {
     ball { .27, .07, .27, at = { 0, SEAT - .06, 0 }, color = "cream" },
     group { at = { 0, .4, -.28 }, scale = { 1, 1, .55 }, group(cactus(.6, .15)) },
     f.blossom(.08, "rose", { at = { .07, .98, -.23 } }),
-    f.solid(.62, .95, .66), f.seat(0, .06),
+    f.solid(.62, .95, .66), f.seat(0, .1),
 }
 
 f.model "succulent_pot" { f.pot(.12, .15, "white"), f.face(.09, { at = { 0, .075, .103 } }), rosette(.17, "mint", { at = { 0, .16, 0 } }) }
@@ -95,7 +95,7 @@ f.model "garden_bench" {
         tube { { .72, 0, .24 }, { .72, .52, .24 }, { .72, .62, .12 }, { .72, .62, -.26 }, { .72, 0, -.28 }, r = .035, sides = 5, blunt = true },
         box { .05, .05, .5, at = { .7, SEAT - .07, 0 } } },
     f.blossom(.08, "blossom", { at = { 0, .82, -.22 } }),
-    f.seat(-.35), f.seat(.35),
+    f.seat(-.35, .08), f.seat(.35, .08),
 }
 
 f.model "garden_chair" {
@@ -177,7 +177,7 @@ local function toadstool(radius, top, dome, color, stem)
     }
 end
 
-f.model "mushroom_chair" { toadstool(.32, SEAT, .2, "berry", .13), f.face(.12, { at = { 0, .12, .15 } }), f.seat(0, 0) }
+f.model "mushroom_chair" { toadstool(.32, SEAT, .2, "berry", .13), f.face(.12, { at = { 0, .12, .15 } }), f.seat(0, .1) }
 
 f.model "mushroom_table" {
     toadstool(.56, TABLE, .2, "wood", .15),
@@ -204,7 +204,7 @@ f.model "water_shell_chair" {
         return group { at = { 0, .38, -.3 }, rot = { -10, 0, angle }, scale = { 1, 1, .4 },
             limb { { 0, 0, 0 }, { 0, .44 - abs(angle) / 700, 0 }, .04, .125, sides = 6, color = angle % 60 == 0 and "ffd8e4" or "lilac" } }
     end),
-    f.solid(.74, .9, .74), f.seat(0, .06),
+    f.solid(.74, .9, .74), f.seat(0, .14),
 }
 
 local function fish(size, color, t)

@@ -29,7 +29,7 @@ f.model "rad_cat_throne" {
     },
     box { .1, .025, .02, at = { 0, 1.02, -.25 }, color = NIGHT },
     extrude { outline = BOLT, depth = .1, scale = .2, at = { 0, .22, .32 }, color = TEAL },
-    f.seat(0, .08),
+    f.seat(0, .17),
 }
 
 f.model "rad_chair" {
@@ -109,7 +109,7 @@ f.model "egg_chair" {
     ball { .33, .1, .33, at = { 0, SEAT - .09, 0 }, color = "gold" },
     extrude { { -.36, 0 }, { .36, 0 }, { .37, .22 }, { .27, .46 }, { .17, .38 }, { .08, .6 }, { -.05, .47 }, { -.17, .56 }, { -.25, .36 }, { -.37, .3 },
         depth = .06, at = { 0, .34, -.38 }, color = "cream", warp = function(x, y, z) return x, y, z + x * x * 1.3 end },
-    f.seat(),
+    f.seat(0, .16),
 }
 
 f.model "egg_table" {

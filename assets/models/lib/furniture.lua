@@ -36,6 +36,7 @@ function furniture.solid(width, height, depth, z)
     return part "Solid" { at = { 0, height / 2, z or 0 }, scale = { width, height, depth } }
 end
 
+-- Where the hips go: within a quarter metre of the front, so that the knees pass it and the shins hang clear.
 function furniture.seat(x, z) return part "Seat" { at = { x or 0, furniture.seat_height, z or .03 } } end
 function furniture.sleeper() return part "Sleeper" { at = { 0, furniture.mattress_height + .04, .05 } } end
 function furniture.light(at) return part "Light" { at = at } end

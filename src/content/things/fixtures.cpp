@@ -35,10 +35,16 @@ UseObject& AddUsable(SceneObject& object, std::string label, Vec3 size) {
 Chair& AddSeat(SceneObject& parent, Vec3 seatTop) {
     SceneObject& seat = parent.AddChild("Seat", seatTop - kUp * kHumanSeatHeight);
     seat.tag = tag::kUseObject;
-    AddTriggerBox(seat, {0.5f, 0.6f, 0.5f});
+    // Where she may sit down from: before the seat, never behind it or beside its middle, since sitting down takes her
+    // straight from where she stands onto the seat. Wide enough to reach a stool pushed up to a table from its side.
+    constexpr Vec3 kBeforeSeatSize{1, 0.6f, 0.85f};
+    constexpr float kBeforeSeatFromMetres = 0.05f;
+    BoxCollider& area = AddTriggerBox(seat, kBeforeSeatSize);
+    area.center += kForward * (kBeforeSeatFromMetres + kBeforeSeatSize.z / 2);
     auto& chair = seat.Add<Chair>();
-    chair.posSpeed = 2.6f;
-    chair.turnSpeed = 12;
+    // She has turned to face out before she is over the cushion, so that her knees never sweep through it.
+    chair.posSpeed = 1.2f;
+    chair.turnSpeed = 20;
     ReactiveAudio& sound = AddEmitter(seat, "Player");
     chair.OnUse.Wire(sound, [&sound] { sound.PlayRandom("Sit"); });
     return chair;

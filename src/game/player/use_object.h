@@ -31,6 +31,8 @@ public:
     /// Where this user will stand once done here, if not where they are now. A save keeps that place, so that a game
     /// continues with the user free.
     virtual std::optional<Vec3> PlaceOnLeaving(const SceneObject&) const { return std::nullopt; }
+    /// Whether the player is offered it from where she stands, once it is within her reach.
+    virtual bool OfferedFrom(Vec3) const { return true; }
 
     /// Puts it in or out of the player's reach, by its tag.
     void ToggleUse(bool tog);

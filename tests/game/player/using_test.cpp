@@ -98,10 +98,15 @@ TEST_F(Using, OnlyWhatIsEnabledAndOfThePlayersSizeCanBeUsed) {
     EXPECT_TRUE(usedByPress());
 }
 
-// Getting up by herself, or having the seat taken from under her, she stands again where she stood.
+// Getting up by herself, or having the seat taken from under her, she stands again where she stood before it.
 TEST_F(Using, ASeatTakesThePlayerAndGivesItBackWhereItStood) {
     usable.ToggleUse(false);
-    Chair& chair = Build([](SceneObject& bench) { AddSeat(bench, {0, 0.42f, 0.8f}); }).Require("Seat").Require<Chair>();
+    Chair& chair = Build([](SceneObject& bench) {
+                       bench.SetLocalRotation(AngleAxis(180, kUp));
+                       AddSeat(bench, {0, 0.42f, -0.8f});
+                   })
+                       .Require("Seat")
+                       .Require<Chair>();
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"by jumping",
          [&] {
@@ -122,13 +127,38 @@ TEST_F(Using, ASeatTakesThePlayerAndGivesItBackWhereItStood) {
         Hold(MoveHorizontal);
         RunSeconds(1);
         EXPECT_THAT(Position(), Near({0, 0, 0.8f}, 0.01f)) << ending;
-        EXPECT_THAT(player->Owner().Forward(), Near(kForward, 0.01f)) << ending;
+        EXPECT_THAT(player->Owner().Forward(), Near(-kForward, 0.01f)) << ending;
         EXPECT_THAT(chair.PlaceOnLeaving(player->Owner()), testing::Optional(Near({}, 0.05f))) << ending;
         Hold(MoveHorizontal, 0);
         end();
         EXPECT_FALSE(chair.inUse || player->sitting) << ending;
         EXPECT_THAT(Position(), Near({}, 0.05f)) << ending;
     }
+}
+
+// A seat within reach from behind or beside is not offered: sitting would drag her through it.
+TEST_F(Using, ASeatIsOfferedOnlyFromBeforeIt) {
+    usable.ToggleUse(false);
+    SceneObject& seat = Build([](SceneObject& bench) {
+                            bench.SetLocalPose({0, 0, 0.6f}, AngleAxis(90, kUp));
+                            AddSeat(bench, {0, 0.42f, 0});
+                        }).Require("Seat");
+    const ContextPrompt& prompt = *player->prompt;
+    const std::pair<const char*, Vec3> places[] = {{"behind", {-0.55f, 0, 0.6f}}, {"beside", {0, 0, 0.05f}}};
+    for (const auto& [side, place] : places) {
+        player->Owner().SetPose(place, LookRotation(Flat(seat.Position() - place)));
+        RunFrames(4);
+        EXPECT_NE(prompt.currentTarget.Get(), &seat) << side;
+        Tap(Grab);
+        RunFrames(2);
+        EXPECT_FALSE(player->sitting) << side;
+    }
+    player->Owner().SetPose({0.6f, 0, 0.6f}, LookRotation(-kRight));
+    RunFrames(4);
+    EXPECT_EQ(prompt.currentTarget.Get(), &seat) << "before";
+    Tap(Grab);
+    RunFrames(2);
+    EXPECT_TRUE(player->sitting) << "before";
 }
 
 }  // namespace

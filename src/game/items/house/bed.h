@@ -15,6 +15,8 @@ public:
     /// Which side of `forward` the direction is on: 1, -1 or 0.
     static float AngleDir(Vec3 forward, Vec3 direction, Vec3 up);
 
+    /// From either side or the foot: she lies down over the mattress, not through a back or arm.
+    bool OfferedFrom(Vec3) const override { return true; }
     void OnCreate() override { promptLabel = "Save & Sleep"; }
     void OnFrame() override;
 };

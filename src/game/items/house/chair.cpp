@@ -2,6 +2,7 @@
 
 #include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
 #include "game/people/npcs/npc_character.h"
@@ -114,6 +115,13 @@ void Chair::Release() {
 
 std::optional<Vec3> Chair::PlaceOnLeaving(const SceneObject& user) const {
     return inUse && sitter == &user ? std::optional(StandingPlace()) : std::nullopt;
+}
+
+bool Chair::OfferedFrom(Vec3 place) const {
+    const auto* area = Owner().Get<BoxCollider>();
+    if (!area || !area->isTrigger) return true;
+    const Vec3 at = Owner().WorldToLocal(place) - area->center;
+    return std::abs(at.x) <= area->size.x / 2 && std::abs(at.z) <= area->size.z / 2;
 }
 
 Vec3 Chair::ValidNavPos() {

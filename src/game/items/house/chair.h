@@ -15,6 +15,8 @@ public:
     void StopImmediate(SceneObject* user) override;
     Vec3 ValidNavPos() override;
     std::optional<Vec3> PlaceOnLeaving(const SceneObject& user) const override;
+    /// Only from within its use area, laid before the seat: sitting down and getting up then pass clear of the piece.
+    bool OfferedFrom(Vec3 place) const override;
     void Sit();
     void SitMessage(const std::string& text);
 

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "content/characters/human.h"
+#include "engine/assets/model.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "game/items/house/bed.h"
+#include "game/items/house/chair.h"
+#include "game/items/house/my_cursor.h"
+#include "game/items/items_fixture.h"
+#include "game/items/pick_up_item.h"
+#include "game/layers.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kSkinMetres = 0.02f;  // of give, where a bone lies against the piece
+constexpr float kCushionMetres = 0.12f;
+constexpr float kHerRadiusMetres = 0.24f;
+constexpr float kAsideMetres = 0.4f;
+constexpr float kFrontEdgeMetres = 0.15f;
+const LayerMask kSolid = MaskOf(layer::kDefault, layer::kPole, layer::kFurniture, layer::kCombinedFurniture);
+
+class Seats : public ItemsTest {
+protected:
+    /// One seat of each place on each kind of piece: the village's benches are all alike.
+    static std::vector<Chair*> SeatsOfEachKind() {
+        std::vector<Chair*> seats;
+        std::set<std::pair<std::string, std::string>> kinds;
+        for (Chair* seat : FindComponents<Chair>()) {
+            if (dynamic_cast<Bed*>(seat) || seat->inUse || !seat->Owner().Parent()) continue;
+            std::string kind = seat->Owner().Parent()->name;
+            while (!kind.empty() && (std::isdigit(kind.back()) || kind.back() == ' ')) kind.pop_back();
+            const Vec3 at = seat->Owner().LocalPosition();
+            if (kinds.emplace(kind, fmt::format("{:.2f} {:.2f}", at.x, at.z)).second) seats.push_back(seat);
+        }
+        return seats;
+    }
+
+    static std::vector<const BoxCollider*> SolidsOf(const Chair& seat) {
+        std::vector<const BoxCollider*> solids;
+        for (const BoxCollider* box : seat.Owner().Parent()->GetAllInChildren<BoxCollider>())
+            if (!box->isTrigger && MaskHas(kSolid, box->Owner().layer)) solids.push_back(box);
+        return solids;
+    }
+
+    /// The piece's box in the seat's space, grown by `metres` on the ground.
+    static Bounds Around(const Chair& seat, float metres) {
+        Bounds piece;
+        for (const BoxCollider* box : SolidsOf(seat))
+            for (const float x : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f})
+                    piece.Include(
+                        seat.Owner().WorldToLocal(box->Owner().LocalToWorld(box->center + box->size * Vec3(x, 0, z))));
+        piece.min -= Vec3(metres, 0, metres);
+        piece.max += Vec3(metres, 0, metres);
+        return piece;
+    }
+
+    static bool ClearToStand(Vec3 place) {
+        return Use<Physics>().OverlapBox(place + kUp * 0.45f, {0.15f, 0.3f, 0.15f}, {}, {kSolid}).empty();
+    }
+
+    /// The hips, knees, ankles and the middles of the bones between.
+    std::vector<std::pair<std::string, Vec3>> LegPoints() const {
+        std::vector<std::pair<std::string, Vec3>> points;
+        for (const char* side : {"L", "R"}) {
+            const Vec3 hip = player->Owner().Require(std::string("Thigh") + side).Position();
+            const Vec3 knee = player->Owner().Require(std::string("Shin") + side).Position();
+            const Vec3 ankle = player->Owner().Require(std::string("Foot") + side).Position();
+            points.insert(points.end(), {{std::string("hip") + side, hip},
+                                         {std::string("thigh") + side, Lerp(hip, knee, 0.5f)},
+                                         {std::string("knee") + side, knee},
+                                         {std::string("shin") + side, Lerp(knee, ankle, 0.5f)},
+                                         {std::string("ankle") + side, ankle}});
+        }
+        return points;
+    }
+
+    /// The first leg point in the seat, if any: at the height of the cushion, anywhere over the piece's footprint, so
+    /// also in whatever stands behind or beside the cushion at that height. Below it, seats are open or solid as they
+    /// are made, and the feet may swing.
+    std::string LegInside(const Chair& seat) const {
+        Bounds block = Around(seat, -kSkinMetres);
+        block.max.y = seat.sitPos.y + kHumanSeatHeight - kSkinMetres;
+        block.min.y = block.max.y - kCushionMetres;
+        for (const auto& [bone, point] : LegPoints())
+            if (block.Contains(seat.Owner().WorldToLocal(point))) return bone;
+        return {};
+    }
+
+    /// Runs `seconds` of the motion and tells the first time a leg went into the piece.
+    std::string WatchLegs(const Chair& seat, float seconds) {
+        for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+            RunFrames();
+            if (std::string inside = LegInside(seat); !inside.empty()) {
+                const Vec3 at = seat.Owner().WorldToLocal(player->Owner().Position());
+                const char* doing = seat.sitting ? "sitting" : "getting up";
+                return fmt::format("{} inside after {} frames, {} at {:.2f} {:.2f}", inside, frame, doing, at.x, at.z);
+            }
+        }
+        return {};
+    }
+
+    static bool HasSeat(const Item& item) {
+        const auto model = LoadModel(item.modelName);
+        return model && std::ranges::any_of(model->nodes, [](const ModelNode& node) { return node.name == "Seat"; });
+    }
+
+    int satOn = 0;
+
+    void StandAt(const SceneObject& seat, Vec3 place) {
+        player->Owner().SetPose(place, LookRotation(Flat(seat.Position() - place)));
+        RunFrames(3);
+    }
+
+    /// Sits down and gets up from `local`, in the seat's space, watching her legs all the way.
+    void SitOnFrom(Chair& seat, Vec3 local) {
+        const SceneObject& place = seat.Owner();
+        const Vec3 start = place.LocalToWorld(local);
+        StandAt(place, start);
+        ASSERT_TRUE(seat.OfferedFrom(player->Owner().Position()));
+        const Vec3 stood = player->Owner().Position();
+        seat.Use(player->Owner());
+        ++satOn;
+        EXPECT_EQ(WatchLegs(seat, 3), "") << "sitting down";
+        EXPECT_TRUE(seat.sitting);
+        EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(place.LocalToWorld(seat.sitPos)), 0.02f));
+        EXPECT_LT(Angle(player->Owner().Forward(), place.Rotation() * seat.chairForward), 5.0f);
+
+        seat.Stop(player->Owner());
+        EXPECT_EQ(WatchLegs(seat, 1), "") << "getting up";
+        EXPECT_FALSE(seat.inUse || player->sitting);
+        EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(stood), 0.05f)) << "back where she stood";
+    }
+
+    /// From before it, straight out and off to one side, she sits and stands clear of the piece; from beside or behind,
+    /// where there is room to stand, she is not offered the seat.
+    void SitOnFromBeforeOnly(Chair& seat) {
+        const SceneObject& place = seat.Owner();
+        const Bounds around = Around(seat, kHerRadiusMetres + kSkinMetres);
+        const Vec3 middle = seat.sitPos;
+        const Vec3 before{middle.x, 0, around.max.z + kSkinMetres};
+        // Straight before it, off to either side, and beside its front edge, where a stool at a table is sat on from.
+        const Vec3 starts[] = {before,
+                               before - kRight * kAsideMetres,
+                               before + kRight * kAsideMetres,
+                               {around.min.x, 0, middle.z + kFrontEdgeMetres},
+                               {around.max.x, 0, middle.z + kFrontEdgeMetres}};
+        for (const Vec3& local : starts) {
+            const float aside = local.x - middle.x;
+            const Vec3 start = place.LocalToWorld(local);
+            // A stool pushed up to a table has no room before it.
+            if (!ClearToStand(start) || (aside != 0 && !seat.OfferedFrom(start))) continue;
+            SCOPED_TRACE(
+                fmt::format("{}, come up to from {:.2f} aside, {:.2f} out", place.Path(), aside, local.z - middle.z));
+            SitOnFrom(seat, local);
+        }
+        const std::pair<const char*, Vec3> refused[] = {{"beside", {around.max.x, 0, middle.z}},
+                                                        {"beside", {around.min.x, 0, middle.z}},
+                                                        {"behind", {middle.x, 0, around.min.z}}};
+        for (const auto& [side, local] : refused) {
+            if (!ClearToStand(place.LocalToWorld(local))) continue;
+            StandAt(place, place.LocalToWorld(local));
+            EXPECT_FALSE(seat.OfferedFrom(player->Owner().Position())) << place.Path() << ", from " << side;
+        }
+    }
+};
+
+// Every seat of the world: the village's benches, the sofa, the stools at the table and the garden bench. Each is sat
+// on from somewhere a player can stand.
+TEST_F(Seats, HerLegsStayOutOfEverySeatOfTheWorldSatOnFromBeforeIt) {
+    const std::vector<Chair*> seats = SeatsOfEachKind();
+    ASSERT_GE(seats.size(), 5u) << "benches, the sofa, stools and the garden bench";
+    for (Chair* seat : seats) {
+        const int before = satOn;
+        SitOnFromBeforeOnly(*seat);
+        EXPECT_GT(satOn, before) << seat->Owner().Path() << " has room before it to sit down from";
+    }
+}
+
+// Every piece there is to buy and sit on, set down in the open middle of the café.
+TEST_F(Seats, HerLegsStayOutOfEveryPieceToSitOn) {
+    const Vec3 kOpenFloor{308, 48.55f, -44};
+    my_cursor& cursor = *MireloGlobal::furniture();
+    int pieces = 0;
+    for (const Item& item : ItemDatabase().itemList) {
+        if (item.itemType != ItemType::Furniture || !HasSeat(item)) continue;
+        SCOPED_TRACE(item.itemName);
+        player->Owner().SetPosition(kOpenFloor);
+        RunFrames(3);
+        cursor.OpenCursor();
+        cursor.item_Spawn(item);
+        RunSeconds(0.3f);
+        ASSERT_TRUE(cursor.heldPickup);
+        SceneObject& piece = cursor.heldPickup->Owner();
+        cursor.Selection();
+        cursor.CloseCursor();
+        RunFrames(3);
+        for (Chair* seat : piece.GetAllInChildren<Chair>()) SitOnFromBeforeOnly(*seat);
+        Destroy(piece);
+        RunFrames(2);
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 8);
+}
+
+}  // namespace
+}  // namespace mirelo
