@@ -58,6 +58,8 @@ end
 
 local function try_to_load()
     wait_for_title()
+    expect(can_choose "Continue" or sees "Your save is damaged and cannot be continued",
+        "Continue, or the title saying why it is gone")
     choose "Load Game"
     choose "Slot 1"
     local refused = function() return reads(alert() or "", "damaged") end

@@ -323,6 +323,7 @@ expect_equal(read_file "save_2.dat", bad_clock, "the file with the bad clock")
 
 step "a slot is deleted, but only after asking"
 choose "Load Game"
+expect(sees("Damaged save", "Slot 3") and sees("Moss", "Slot 3"), "the refused save marked damaged, and whose it is")
 -- Only a slot chosen by keys or pad can be deleted by the prompt; a pointer has the bins.
 if device() == "pad" then
     focus "Slot 3"

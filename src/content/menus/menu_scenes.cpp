@@ -22,6 +22,30 @@ namespace {
 constexpr float kTitleColumnWidth = 520;
 constexpr float kSlotHeight = 120;
 
+constexpr float kNoticeHeight = 100;
+
+const char* SlotIcon(SlotState state) {
+    switch (state) {
+        case SlotState::Empty: return "plus";
+        case SlotState::Saved: return "cat";
+        case SlotState::Damaged: return "cat_damaged";
+    }
+    return "plus";
+}
+
+/// Stands where Continue would, so the column keeps its shape and the reason is read where the choice was looked for.
+void AddDamagedNotice(SceneObject& column, LoadMenu& loader) {
+    SceneObject& notice = kit::Row(column, "Damaged Notice", 16);
+    kit::Box(notice).Sized(0, kNoticeHeight);
+    kit::Icon(notice, "cat_damaged", kit::kIconSize);
+    UiText& words = kit::Label(notice, "Your save is damaged and cannot be continued", kit::kSmallSize);
+    words.color = kit::kSoftInk;
+    words.align = Anchor::Left;
+    kit::Box(words).Flex();
+    notice.SetActive(false);
+    loader.damagedNotice = notice;
+}
+
 void AddTitlePanel(PauseManager& menu) {
     SceneObject& screen = kit::Screen(menu.Owner().AddChild("Title"), kit::Order::Menu, kit::Backdrop::None);
     UiImage& logo = kit::Icon(screen, "menus/logo");
@@ -35,6 +59,7 @@ void AddTitlePanel(PauseManager& menu) {
         return button.Owner();
     };
     menu.continueButton = addButton("Continue", "play", &PauseManager::Resume);
+    AddDamagedNotice(column, *menu.loader);
     menu.newGameButton = addButton("New Game", "paw", &PauseManager::NewGame);
     addButton("Load Game", "folder", &PauseManager::LoadMenu);
     AddOptionsButtons(column, menu);
@@ -68,9 +93,11 @@ void AddManualSlot(SceneObject& column, PauseManager& menu, int slot) {
     bin.OnClick.Wire(loader, &LoadMenu::DeleteSlot, slot);
     // An empty slot has nothing to delete: its bin is gone, though its room stays so that the rows line up.
     auto& shown = bin.Owner().Add<CanvasGroup>();
-    loader.OnSlotLabelled.Wire(bin, [slot, &bin, &shown, &icon = parts.icon](int labelled, bool filled) {
+    loader.OnSlotLabelled.Wire(bin, [slot, &bin, &shown, &icon = parts.icon](int labelled, SlotState state) {
         if (labelled != slot) return;
-        icon.sprite = kit::IconSprite(filled ? "cat" : "plus");
+        icon.sprite = kit::IconSprite(SlotIcon(state));
+        // A damaged save can be deleted too: it is the player's to let go.
+        const bool filled = state != SlotState::Empty;
         bin.interactable = shown.interactable = shown.takesPointers = filled;
         shown.alpha = filled ? 1 : 0;
     });

@@ -13,6 +13,9 @@ inline constexpr float kLongAlertSeconds = 5;
 inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
 inline constexpr const char* kDamagedSlotLabel = "Damaged save";
 
+/// What a slot of the list holds, as its icon shows.
+enum class SlotState { Empty, Saved, Damaged };
+
 constexpr bool IsManualSlot(int slot) {
     return slot >= 0 && slot < kManualSlotCount;
 }

@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <functional>
 
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
 #include "engine/audio/audio.h"
+#include "engine/core/files.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -16,6 +18,9 @@
 #include "engine/save/record.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/switches.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/animals/kitty_ai.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -86,6 +91,73 @@ TEST_F(Menus, ANewGameTakesTheFirstFreeSlotOrSaysThereIsNone) {
     OpenTitle();
     Menu().NewGame();
     EXPECT_FALSE(SaveManager::Find().newGame || Use<Alerts>().Current().empty());
+}
+
+// Continue follows only saves that can be read; when that leaves none, the title says why, and the files stay.
+TEST_F(Menus, ADamagedSaveTakesContinueAwayButSaysWhyAndIsKept) {
+    const auto slotIcon = [](const char* slot) {
+        return FindObject(slot, Inactive::Include)->Require("Icon").Require<UiImage>().sprite.name;
+    };
+    const std::string cutShort = R"({"m_sceneName":"New Terrain Scene","m_list":[{"key")";
+    const struct {
+        const char* saves;  // per slot: d damaged, g good, - empty
+        bool continues, told;
+    } cases[] = {{"d---", false, true}, {"dg--", true, false}, {"----", false, false}, {"-d-d", false, true}};
+    for (const auto& c : cases) {
+        for (int slot = 0; slot < kManualSlotCount; ++slot) {
+            const std::string file = DataPath(fmt::format("save_{}.dat", slot));
+            std::filesystem::remove(file);
+            if (c.saves[slot] == 'd') {
+                ASSERT_TRUE(WriteFileAtomically(file, cutShort));
+            } else if (c.saves[slot] == 'g') {
+                WriteSave(slot, "Pip", kMonday);
+            }
+        }
+        OpenTitle();
+        EXPECT_EQ(Menu().continueButton->ActiveSelf(), c.continues) << c.saves;
+        EXPECT_EQ(Shown(Menu().loader->damagedNotice), c.told) << c.saves;
+        for (int slot = 0; slot < kManualSlotCount; ++slot) {
+            const char* icon = c.saves[slot] == 'd'   ? "icons/cat_damaged"
+                               : c.saves[slot] == 'g' ? "icons/cat"
+                                                      : "icons/plus";
+            EXPECT_EQ(slotIcon(fmt::format("Slot {}", slot + 1).c_str()), icon) << c.saves << " slot " << slot + 1;
+        }
+        if (c.saves[0] == 'd') {
+            Menu().NewGame();
+            EXPECT_EQ(SaveManager::Find().currentSlot, std::string_view(c.saves).find('-')) << "past the damaged save";
+            EXPECT_EQ(ReadFile(DataPath("save_0.dat")), cutShort);
+        }
+        TakeErrors();
+    }
+}
+
+// A save that names its player but fails to load is marked so until it is written again, and Continue leaves it be.
+TEST_F(Menus, ASaveRefusedOnLoadIsMarkedDamagedUntilItIsWrittenAgain) {
+    WriteSave(0, "Pip", kMonday);
+    OpenTitle();
+    auto saved = *Use<SaveSystem>().Storer().RetrieveSavedGameData(0);
+    saved.SetData("Clock", SavedGameData::kEveryScene, R"({"Hour24":"teatime"})");
+    const std::string damaged = Serialize(saved);
+    ASSERT_TRUE(WriteFileAtomically(DataPath("save_0.dat"), damaged));
+    OpenTitle();
+    Menu().Resume();
+    for (const char* scene : {kWorldScene, kMainMenuScene})
+        for (int frame = 0; frame < 600 && Use<Scenes>().Active().Name() != scene; ++frame) RunFrames();
+    RunFrames(3);
+    ASSERT_EQ(Use<Scenes>().Active().Name(), kMainMenuScene);
+    TakeErrors();
+    const SceneObject& slot = *FindObject("Slot 1", Inactive::Include);
+    EXPECT_EQ(slot.Require("Icon").Require<UiImage>().sprite.name, "icons/cat_damaged");
+    EXPECT_EQ(slot.Require("Label").Require<UiText>().text, "Pip\nDamaged save");
+    EXPECT_TRUE(!Shown(Menu().continueButton) && Shown(Menu().loader->damagedNotice));
+    Menu().LoadSlot(0);
+    EXPECT_FALSE(SaveManager::Find().LoadedSave) << "no second try at a refused save";
+    EXPECT_EQ(ReadFile(DataPath("save_0.dat")), damaged);
+
+    WriteSave(0, "Pip", kMonday);
+    SaveManager::Find().Rewritten(0);
+    OpenTitle();
+    EXPECT_TRUE(Shown(Menu().continueButton) && !Shown(Menu().loader->damagedNotice));
 }
 
 TEST_F(Menus, WithoutSettingsTheSystemsLanguageIsUsed) {

@@ -6,6 +6,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/save/save_system.h"
+#include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/stations/fluid.h"
@@ -13,6 +14,7 @@
 #include "game/player/char_controller.h"
 #include "game/presentation/ui/clock_text.h"
 #include "game/shell/menus/pause_manager.h"
+#include "game/shell/menus/save_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_player.h"
@@ -32,7 +34,7 @@ std::optional<std::string> LanguageFor(const std::string& system) {
 }  // namespace
 
 std::string LoadMenu::Summary::Label() const {
-    return playerName + "\n" + SaveDateText(date);
+    return playerName + "\n" + (refused ? Translate(kDamagedSlotLabel) : SaveDateText(date));
 }
 
 LoadMenu::Summary LoadMenu::Summarise(int slot) const {
@@ -42,7 +44,7 @@ LoadMenu::Summary LoadMenu::Summarise(int slot) const {
     const auto player = Deserialize<PlayerData>(*record);
     const auto date = ParseIsoDate(player.saveDate);
     if (!date) throw RecordError("the save has no date");
-    return {player.playerName, *date};
+    return {player.playerName, *date, SaveManager::Find().Refused(slot)};
 }
 
 std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
@@ -55,6 +57,11 @@ std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
     }
 }
 
+std::optional<LoadMenu::Summary> LoadMenu::Playable(int slot) const {
+    auto save = Read(slot);
+    return save && !save->refused ? save : std::nullopt;
+}
+
 std::string LoadMenu::EmptyLabel(int slot) {
     // A save that cannot be read keeps its files; its slot says so rather than pass for an empty one.
     if (HasSave(slot)) return Translate(kDamagedSlotLabel);
@@ -65,7 +72,8 @@ void LoadMenu::SetLabel(int slot, const std::optional<Summary>& save) {
     saveNames[slot] = save ? save->Label() : EmptyLabel(slot);
     if (loadSlots[slot]) loadSlots[slot]->text = saveNames[slot];
     slotFilled[slot] = HasSave(slot);
-    OnSlotLabelled.Raise(slot, slotFilled[slot]);
+    const bool playable = save && !save->refused;
+    OnSlotLabelled.Raise(slot, playable ? SlotState::Saved : slotFilled[slot] ? SlotState::Damaged : SlotState::Empty);
 }
 
 void LoadMenu::OnEnable() {
@@ -88,7 +96,8 @@ int LoadMenu::MostRecentSave() {
     for (int slot = 0; slot < kManualSlotCount; ++slot) {
         const auto save = Read(slot);
         SetLabel(slot, save);
-        if (save && (newest == kNoSlot || save->date > dateManual)) newest = slot, dateManual = save->date;
+        if (save && !save->refused && (newest == kNoSlot || save->date > dateManual))
+            newest = slot, dateManual = save->date;
     }
     return newest;
 }
@@ -97,7 +106,7 @@ int LoadMenu::MostRecentAutoSave() {
     int newest = kNoSlot;
     dateAuto = Time::WallClock();
     for (int slot = kFirstAutoSlot; slot <= kLastAutoSlot; ++slot) {
-        const auto save = Read(slot);
+        const auto save = Playable(slot);
         const int row = slot - kFirstAutoSlot;
         if (autoButtons[row]) autoButtons[row]->SetActive(save.has_value());
         if (save && autoTexts[row]) autoTexts[row]->text = save->Label();
@@ -114,7 +123,8 @@ bool LoadMenu::NoManualSavesExist() const {
 
 int LoadMenu::FirstSaveMatchingCurrPlayerName() const {
     for (int slot = 0; slot < kManualSlotCount; ++slot)
-        if (const auto save = Read(slot); save && save->playerName == MireloGlobal::player()->playerName) return slot;
+        if (const auto save = Playable(slot); save && save->playerName == MireloGlobal::player()->playerName)
+            return slot;
     return kNoSlot;
 }
 
@@ -129,7 +139,9 @@ void LoadMenu::FindNewestSaves() {
     pauseManager->autoSaveSlot = lastAuto = MostRecentAutoSave();
     if (!pauseManager->forceSlot) pauseManager->saveSlot = std::max(manual, 0);
     autoMoreRecent = lastAuto != kNoSlot && dateManual < dateAuto;
-    if (pauseManager->continueButton) pauseManager->continueButton->SetActive(manual != kNoSlot);
+    Show(pauseManager->continueButton, manual != kNoSlot);
+    // The files are kept, so Continue is only gone; the player is told why rather than left to wonder.
+    Show(damagedNotice, manual == kNoSlot && !NoManualSavesExist());
     OnNewestFound.Raise();
 }
 
@@ -161,10 +173,12 @@ void LoadMenu::ConfirmDelete(bool confirm) {
     const int slot = std::exchange(deleteNum, kNoSlot);
     deleteConfirm->SetActive(false);
     if (!confirm || slot == kNoSlot) return;
-    if (Use<SaveSystem>().DeleteSavedGameInSlot(slot))
+    if (Use<SaveSystem>().DeleteSavedGameInSlot(slot)) {
         ForgetDecorations(slot);
-    else
+        SaveManager::Find().Rewritten(slot);
+    } else {
         ShowAlert("The save could not be deleted", kLongAlertSeconds);
+    }
     // "Continue" must not go on pointing at what is gone.
     FindNewestSaves();
 }

@@ -24,7 +24,7 @@ public:
     int MostRecentAutoSave();
     bool NoManualSavesExist() const;
     int FirstSaveMatchingCurrPlayerName() const;
-    bool IsReadable(int slot) const { return Read(slot).has_value(); }
+    bool IsReadable(int slot) const { return Playable(slot).has_value(); }
 
     /// Asks first.
     void DeleteSlot(int slot);
@@ -46,6 +46,8 @@ public:
     Ref<SceneObject> deleteConfirm;
     /// The prompt to delete the chosen slot, shown only when that slot holds a save.
     Ref<SceneObject> deleteHint;
+    /// Says why there is no Continue when the manual saves there are cannot be read.
+    Ref<SceneObject> damagedNotice;
     Ref<UiText> deleteConfirmText;
     int deleteNum = kNoSlot;
     int lastAuto = kNoSlot;
@@ -53,8 +55,8 @@ public:
     std::int64_t dateManual = 0;
     std::int64_t dateAuto = 0;
 
-    /// A manual slot got its label; true when it holds a save.
-    Event<int, bool> OnSlotLabelled;
+    /// A manual slot got its label.
+    Event<int, SlotState> OnSlotLabelled;
     /// The newest saves are known again, and so what Continue goes on with.
     Event<> OnNewestFound;
 
@@ -62,13 +64,18 @@ private:
     struct Summary {
         std::string playerName;
         std::int64_t date;
+        /// It names its player, but failed to load.
+        bool refused = false;
 
         std::string Label() const;
     };
 
     /// Throws for a slot that cannot be read.
     Summary Summarise(int slot) const;
+    /// With the summary of a save that was refused.
     std::optional<Summary> Read(int slot) const;
+    /// Only a save that can be played.
+    std::optional<Summary> Playable(int slot) const;
     void SetLabel(int slot, const std::optional<Summary>& save);
     static std::string EmptyLabel(int slot);
     void FindNewestSaves();

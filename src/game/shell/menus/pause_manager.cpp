@@ -351,13 +351,18 @@ bool PauseManager::SaveGame() {
     }
     const bool saved = Use<SaveSystem>().SaveToSlotImmediate(saveSlot);
     if (saved) ShowAlert("Game Saved!");
-    AlertUnlessSaved(saved);
+    Stored(saveSlot, saved);
     return saved;
 }
 
 void PauseManager::AutoSave(int slot, bool immediate) {
-    if (immediate) return AlertUnlessSaved(Use<SaveSystem>().SaveToSlotImmediate(slot));
-    Use<SaveSystem>().SaveToSlot(slot, AlertUnlessSaved);
+    if (immediate) return Stored(slot, Use<SaveSystem>().SaveToSlotImmediate(slot));
+    Use<SaveSystem>().SaveToSlot(slot, [slot](bool saved) { Stored(slot, saved); });
+}
+
+void PauseManager::Stored(int slot, bool saved) {
+    AlertUnlessSaved(saved);
+    if (saved) SaveManager::Find().Rewritten(slot);
 }
 
 void PauseManager::SaveAndQuit() {

@@ -132,6 +132,8 @@ private:
     Routine SettleNewGame(std::string language);
     Routine Release(int loadSlot);
     int SlotForAutosavedGame();
+    /// A save to the slot has ended.
+    static void Stored(int slot, bool saved);
 };
 
 }  // namespace mirelo

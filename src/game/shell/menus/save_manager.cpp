@@ -54,6 +54,7 @@ void SaveManager::Arrive(Scene& scene) {
 void SaveManager::FinishLoad(bool loaded) {
     if (loaded) return menu->LoadSave(currentSlot);
     // Playing on would let the next save overwrite what may still be rescued.
+    refusedSlots.insert(currentSlot);
     ShowAlert(kUnreadableSaveAlert, kLongAlertSeconds);
     menu->ReturnToTitle();
 }

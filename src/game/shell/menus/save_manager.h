@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,11 @@ public:
 
     void Load(int slot, const GraphicsSettings& settings);
     void NewGame(int slot, const GraphicsSettings& settings);
+
+    /// A slot whose saved game failed to load since the game started, and has not been written or deleted since.
+    bool Refused(int slot) const { return refusedSlots.contains(slot); }
+    /// The slot holds another saved game now, or none.
+    void Rewritten(int slot) { refusedSlots.erase(slot); }
 
     void OnCreate() override;
 
@@ -39,6 +45,8 @@ private:
     void Depart(int slot, const GraphicsSettings& settings, bool loadSave);
     void Arrive(Scene& scene);
     void FinishLoad(bool loaded);
+
+    std::set<int> refusedSlots;
 };
 
 }  // namespace mirelo
