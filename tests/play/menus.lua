@@ -202,9 +202,11 @@ break_data_folder(false)
 
 step "save and quit"
 local saved_hour = clock().hour
+local saved_clock = shown_clock()
 choose "Save and Quit"
 wait_for_alert "Spiel gespeichert!"
 wait_for_title()
+expect_near(saved_records(0).Clock.Hour24, saved_hour, 1 / 3600, "the saved hour, as the paused clock showed it")
 expect(active "Player Figure" and not active "Owner", "the player's own character waving, once there is a save")
 
 step "everything is there after a restart"
@@ -224,8 +226,15 @@ look_at_title "ja"
 choose "Load Game"
 expect(not reads_like "%d%d%.%d%d%.%d%d%d%d", "no date left as German writes it")
 back()
-continue_game()
-expect_near(clock().hour, saved_hour, 0.05, "the hour")
+step "Continue goes on at the minute she saved at"
+choose "Continue"
+wait_for_scene(WORLD)
+wait_until_free()
+-- A frame or two of the clock running may turn the minute that was about to turn.
+local just_before_a_minute = (saved_hour * 60) % 1 > 0.97
+expect(shown_clock() == saved_clock or just_before_a_minute,
+    ("the clock to show the minute it did when saved (%d), not %d"):format(saved_clock, shown_clock()))
+wait(0.5)
 look_at_world "ja"
 open_pause_menu()
 set_language "Default"

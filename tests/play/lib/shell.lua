@@ -75,6 +75,13 @@ function continue_game()
     arrive()
 end
 
+-- The time as the corner of the screen shows it, in minutes past midnight or noon, whatever the language writes.
+function shown_clock()
+    local hour, minute = table.concat(texts "Clock", " "):match "(%d+):(%d%d)"
+    expect(hour, "a time on the clock")
+    return tonumber(hour) % 12 * 60 + tonumber(minute)
+end
+
 function open_pause_menu()
     press "Pause"
     wait_until("the pause menu shows", function() return active "Pause Menu" end, 1)
