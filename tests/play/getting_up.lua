@@ -24,6 +24,17 @@ wait_until("sitting", function() return player().sitting end, 3)
 wait(1)
 expect(flat_distance(player(), stood) > 0.3, "on the seat")
 shot "1-on-the-bench"
+
+step "the button that closes the pause menu does not also get her up"
+open_pause_menu()
+-- Space confirms as well as jumping; on a pad A does both.
+if device() == "keyboard" then
+    control("key:Space", 1) frames(2) control("key:Space", 0)
+else
+    choose "Continue"
+end
+wait(0.5)
+expect(not active "Pause Menu" and player().sitting, "the menu closed, and her still on the bench")
 save_and_quit()
 
 step "continued beside the bench"

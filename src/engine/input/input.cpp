@@ -101,6 +101,13 @@ void Input::Consume(std::string_view action) {
     if (Pressed(action)) ++Entry(actions, action).positive.heldFrames;
 }
 
+void Input::ConsumePresses() {
+    for (auto& [name, action] : actions) {
+        for (Button* end : {&action.positive, &action.negative})
+            if (end->Pressed()) ++end->heldFrames;
+    }
+}
+
 float Input::Axis(std::string_view name) const {
     const Action& action = Find(name);
     return action.relative != 0 ? action.relative : action.absolute;

@@ -63,6 +63,8 @@ public:
     bool NegativeRepeating(std::string_view action) const;
     /// Takes this frame's press of an action for the caller alone: it no longer reads as pressed.
     void Consume(std::string_view action);
+    /// Consumes every action pressed this frame.
+    void ConsumePresses();
     /// -1..1 from a stick or keys; this frame's movement from a mouse, wheel, drag or pinch.
     float Axis(std::string_view action) const;
     /// False when this frame's value is a movement.

@@ -217,6 +217,8 @@ void PauseManager::ResetControls() {
 }
 
 void PauseManager::Freeze(bool frozen) {
+    // The key that closed the menu, such as A or Space, would also make her jump or get up from her seat.
+    if (!frozen) Use<Input>().ConsumePresses();
     EnableMenuMap(frozen);
     (frozen ? OnPause : OnResume).Raise();
     Time::SetScale(frozen ? 0 : timeScale);
