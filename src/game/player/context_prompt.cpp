@@ -43,6 +43,9 @@ constexpr float kTalkHintMetres = 2.5f;
 constexpr float kTalkReachUpMetres = 1.5f;
 // Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
 constexpr float kFaceMetres = 1.2f;
+// A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted.
+constexpr float kOverThingsMetres = 2.3f;
+constexpr float kKneeMetres = 0.3f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.8f;
 
@@ -97,8 +100,15 @@ void ContextPrompt::OfferAnimalRoundHer() {
 
 void ContextPrompt::OfferTalkRoundHer() {
     if (!talkAvailable || player->tiny) return;
-    for (Collider* reach : TalkTriggersWithin(kTalkReachMetres))
-        if (TalkPlacing(*reach) != Placing::OutOfReach) Consider(*reach);
+    for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
+        if (TalkPlacing(*reach) == Placing::OutOfReach) continue;
+        const bool stepAway = Length(WayTo(*reach)) <= kTalkReachMetres;
+        if (stepAway || HeldOffFrom(reach->Owner())) Consider(*reach);
+    }
+}
+
+bool ContextPrompt::HeldOffFrom(const SceneObject& someone) const {
+    return !player->NothingBetween(someone.Position() + kUp * kKneeMetres, kKneeMetres);
 }
 
 std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {

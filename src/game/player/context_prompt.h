@@ -103,6 +103,8 @@ private:
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
+    /// Something low, such as a crate, stands between her knees and theirs.
+    bool HeldOffFrom(const SceneObject& someone) const;
     enum class Tier { MarkedBefore, Ordinary, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;

@@ -448,7 +448,8 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
     }
 }
 
-// Talk goes face to face: over a counter, but not through a wall or a shut door, and not once one comes between.
+// Talk goes face to face: over a counter or a crate, but not through a wall or a shut door, and not once one comes
+// between.
 TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
     const Vec3 spot{308, 48.6f, -62};
     IdleVillagerAt("Oliver", spot);
@@ -467,17 +468,20 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         const char* what;
         int layer;
         float height;  // metres; none stands there at 0
+        float apart;   // metres from her to him
         bool offered;
     } cases[] = {
-        {"in the open", layer::kDefault, 0, true},
-        {"over a counter", layer::kDefault, 1, true},
-        {"beyond a wall", layer::kDefault, 3, false},
-        {"beyond a shut door", layer::kDoor, 2.2f, false},
+        {"in the open", layer::kDefault, 0, 1, true},
+        {"over a counter", layer::kDefault, 1, 1, true},
+        {"over a crate that holds her two steps off", layer::kDefault, 0.4f, 2, true},
+        {"beyond a wall", layer::kDefault, 3, 1, false},
+        {"beyond a wall two steps off", layer::kDefault, 3, 2, false},
+        {"beyond a shut door", layer::kDoor, 2.2f, 1, false},
     };
-    for (const auto& [what, layer, height, expected] : cases) {
+    for (const auto& [what, layer, height, apart, expected] : cases) {
         SCOPED_TRACE(what);
         SceneObject* block = height > 0 ? &between(layer, height) : nullptr;
-        PutPlayerAt(spot - Vec3{0, 0, 1});
+        PutPlayerAt(spot - Vec3{0, 0, apart});
         RunSeconds(1);  // past the moment a prompt lingers
         EXPECT_EQ(offered(), expected);
         Tap(InputAction::UISubmit);
