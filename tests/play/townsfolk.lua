@@ -308,6 +308,51 @@ press "UISubmit"
 wait_until("the talk begins", talking, 2)
 expect_equal(line().speaker, "Malcolm", "the speaker")
 
+-- Beyond the end of his crates, where they hold her two steps off, she is offered the talk over them.
+step "Malcolm over the end of his crates"
+converse()
+local CRATES_END = { 294.0, 48.6, -77.9 }
+walk_to(CRATES_END, 0.2, 20)
+face "Malcolm"
+steer_to "Malcolm"
+wait(1.5)
+let_go()
+frames(10)
+expect(flat_distance(player(), "Malcolm") > 1.8, "the crates to hold her off")
+shot "over-the-crates"
+expect_equal(talk_target(), "Malcolm", "whom the prompt offers over his crates")
+press "UISubmit"
+wait_until("the talk begins", talking, 2)
+converse()
+
+-- One who chases a villager on her way, catches up and presses Talk, at her back or beside her, gets the talk.
+step "catching up with a villager on his way"
+start_from { hour = 14.97, friends = { Oliver = 5 } }
+wait_until("Oliver sets off for the café", function() return actor_field("Oliver", "CurrentLocation") == nil end, 60)
+wait(3)
+expect(flat_distance(player(), "Oliver") > 6, "him a good way ahead")
+local before = position "Oliver"
+press "Speed"
+try_until(function()
+    steer_to "Oliver"
+    frames(5)
+    return flat_distance(player(), "Oliver") < 1
+end, 30)
+expect(flat_distance(player(), "Oliver") < 1, "her to catch him up")
+expect(flat_distance(before, "Oliver") > 2, "him to walk on as she runs")
+shot "caught-up"
+expect_equal(talk_target(), "Oliver", "whom the prompt offers as she catches him")
+press "UISubmit"
+let_go()
+wait_until("the talk begins", talking, 2)
+local stopped = position "Oliver"
+wait(1)
+expect(flat_distance(stopped, "Oliver") < 0.1, "him to stop for the talk")
+expect_equal(line().speaker, "Oliver", "the speaker")
+shot "caught-up-talk"
+converse()
+press "Speed"
+
 step "bedtime"
 start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
 wait_until("Kiva is home", function() return actor_field("Kiva", "CurrentLocation") == "Kiva's Cottage" end, 70)
