@@ -327,7 +327,8 @@ converse()
 
 -- One who chases a villager on her way, catches up and presses Talk, at her back or beside her, gets the talk.
 step "catching up with a villager on his way"
-start_from { hour = 14.97, friends = { Oliver = 5 } }
+-- Past his stall from the café, so that he walks away from her.
+start_from { hour = 14.97, position = { 319.5, 48.6, -79 }, friends = { Oliver = 5 } }
 wait_until("Oliver sets off for the café", function() return actor_field("Oliver", "CurrentLocation") == nil end, 60)
 wait(3)
 expect(flat_distance(player(), "Oliver") > 6, "him a good way ahead")
