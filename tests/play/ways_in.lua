@@ -120,6 +120,29 @@ for i, jamb in ipairs { { 307.05, DOOR[2] }, { 308.95, DOOR[2] } } do
     if i == 1 then shot "in-from-the-landing" end
 end
 
+-- Pushing forward with the camera turned from where she faces on landing: she goes where the view leads, in by the
+-- door or on along the hedge, not into the nook beside the potted shrub to stand there.
+step "from where the teleport lands her, pushing forward with the camera turned, she walks on where it looks"
+for _, turn in ipairs { 40, -40, 60, -60 } do
+    start_from { hour = 10, position = { 308, GROUND + 0.05, -60 }, records = every_potion() }
+    take_potion "Teleport to Cafe"
+    turn_camera(player().yaw + turn)
+    local where = ("with the camera turned %d degrees"):format(turn)
+    local stalled, from = 0, player()
+    move(0, 1)
+    for _ = 1, 3 * FRAMES_PER_SECOND do
+        frames(1)
+        stalled = player().speed < 0.3 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to be held up %s, but she stands at %.2f, %.2f")
+            :format(where, player().x, player().z))
+    end
+    let_go()
+    local me = player()
+    expect(in_the_cafe(me) or flat_distance(me, from) > 3.5, ("her in the café or on along the hedge %s, but she is at %.2f, %.2f")
+        :format(where, me.x, me.z))
+    if turn == 40 then shot "forward-from-the-landing" end
+end
+
 -- Straight at the café's front between the door and a potted shrub, she is led in at the jamb rather than held in
 -- a nook by the wall beside the pot.
 step "walking straight at the café's front between the door and a potted shrub, she is led in"
