@@ -16,6 +16,7 @@
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
+#include "game/player/camera/door_in_view.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 
@@ -133,6 +134,11 @@ void AddHouse(World& world) {
     house.YardFurniture = AddArea(furniture, "Yard", view);
     house.TopFurniture->Require<MeshCombinerRuntime>().hidden = true;
     AddCutaway(house);
+    auto& doorView = root.Add<DoorInView>();
+    doorView.cam = world.hub.m_Cam;
+    doorView.door = house.doorway;
+    doorView.player = world.hub.m_Player->Owner();
+    house.OnCameDown.Wire(doorView, &DoorInView::Begin);
     AddYardNavigation(root, house.yardBounds->WorldBounds());
 
     // With the material that the top plane cuts, the hidden upper floor throws no shadows into the room below.

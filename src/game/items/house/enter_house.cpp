@@ -23,7 +23,10 @@ void EnterHouse::OnFrame() {
     if (!insideYard && !insideHouse) return;
     if (PointInBox(*houseBounds, place) != insideHouse) insideHouse ? ExitHouseBounds() : EnterHouseBounds();
     if (!insideHouse) return;
-    if ((place.y > upstairsHeight->Position().y) != upstairs) upstairs ? Downstairs() : Upstairs();
+    if ((place.y > upstairsHeight->Position().y) == upstairs) return;
+    if (!upstairs) return Upstairs();
+    Downstairs();
+    OnCameDown.Raise();
 }
 
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
