@@ -824,3 +824,23 @@ for _ = 1, 3 * FRAMES_PER_SECOND do
 end
 let_go()
 expect(shown, "the camera to pass close by the mailbox")
+
+-- Low down and zoomed in with the yard's fence or a hedge right before the lens, that piece of it clears away rather
+-- than standing across the middle of her. Each place is 1.1 m from the fence or hedge, the view turned to look past it.
+step "the yard's fence and the hedges right before the lens clear away rather than hide her"
+for _, case in ipairs {
+    { "along the yard's front fence", { 301.9, -58 }, 270, 5, 2 },
+    { "along the yard's front fence, higher", { 301.9, -58 }, 270, 20, 3.5 },
+    { "over the hedge by Kiva's cottage", { 290.8, -52.6 }, 135, 5, 3.5 },
+    { "over the hedge by Kiva's cottage, from the other side", { 289.2, -52.6 }, 225, 5, 3.5 },
+} do
+    start_from { hour = 10, position = { case[2][1], GROUND + 0.05, case[2][2] } }
+    turn_camera(case[3])
+    tilt_camera(case[4])
+    zoom_camera(case[5])
+    wait(0.6)
+    local way = in_the_way()
+    expect(way == nil, ("nothing to hide her %s, but %s does"):format(case[1], tostring(way)))
+    if case[4] == 5 and case[3] == 270 then shot "along-the-fence" end
+end
+

@@ -239,7 +239,7 @@ SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
     auto& view = village.Add<SeeThrough>();
     view.player = player;
     view.cameraStoppers = layer::kCameraBlockers;
-    for (const char* group : {"Props", "Trees"})
+    for (const char* group : {"Props", "Trees", "Fences"})
         for (SceneObject* thing : village.Require(group).Children())
             if (HeightOf(*thing) > kFlatMetres) view.scenery.emplace_back(thing);
     village.Require("Buildings").Search([&view](SceneObject& part) {
