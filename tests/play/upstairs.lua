@@ -1,6 +1,7 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
--- furniture that stands between the camera and the player fades, while a bed beside her does not.
+-- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
+-- stairs, the view clears; in the corner at their head the walls before the camera come down clear of her.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
@@ -71,6 +72,31 @@ walk_to(LANDING, 0.4, 10)
 expect_equal(camera().fade, 0, "no fade off the stairs")
 look(200, 35, 5)
 shot "1-landing"
+
+step "stopping on the stairs as the cut moves, the view clears, and the floor above shows"
+walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)
+face(TOP_OF_STAIRS)
+steer_to(TOP_OF_STAIRS)
+wait_until("the view to dim", function() return camera().fade > 0.3 end, 8)
+let_go()
+wait(0.8)
+expect(camera().fade < 0.02, ("the view clear where she stopped, but dimmed by %.2f"):format(camera().fade))
+shot "1a-stopped-on-the-stairs"
+walk_to(LANDING, 0.4, 10)
+
+step "in the corner at the head of the stairs, the walls before the camera keep her in sight"
+walk_to(HEAD_MAT, 0.15, 10)
+look(150, 33, 6)
+move(0, -1)
+wait(1)
+let_go()
+wait(0.5)
+expect_equal(in_the_way(), nil, "nothing between the camera and her")
+for _, wall in ipairs { "UpperBack", "UpperRight" } do
+    local top = find("Cafe/" .. wall .. "/Lid")
+    expect(top.y < player().y + 0.3, ("the %s wall down by her feet, but %.2f m over them"):format(wall, top.y - player().y))
+end
+shot "1b-in-the-corner"
 
 step "from outside, the house opens on both storeys"
 walk_to(BY_FRONT_WALL, 0.4, 15)

@@ -25,10 +25,11 @@ constexpr float kClearOfRoof = 12;
 constexpr float kEavesDrop = 1.5f;
 /// The upper floor appears only once the player's head is through it.
 constexpr float kClimbBeforeRising = 1.2f;
-/// The view is darkest as the cut moves up or down a storey, and clear this share of the climb before and after.
-constexpr float kDarkestFade = 0.75f;
-constexpr float kFadeBefore = 0.2f;
-constexpr float kFadeAfter = 0.15f;
+/// The view dims for a blink as the cut moves up or down a storey, clear this share of the climb before and after:
+/// the floor she comes to shows at once.
+constexpr float kDarkestFade = 0.6f;
+constexpr float kFadeBefore = 0.06f;
+constexpr float kFadeAfter = 0.05f;
 
 MaterialPtr CuttingTwin(const Material& whole) {
     MaterialPtr cut = whole.Clone();
@@ -69,6 +70,7 @@ CutawayPart& AddWall(SceneObject& wall, CutPlanesControl& planes) {
     const Vec3 out = wall.Forward();
     CutawayPart& part = AddPart(wall, planes);
     part.outwards = {room.position + out * Vec3(room.size.x, 0, room.size.y) / 2.0f, out};
+    part.lowBesideHer = true;
     AddCaps(part, "Solid", Color::Hex(0xe97f98));
     return part;
 }

@@ -1,5 +1,7 @@
 #include "game/items/house/cutaway/cutaway_part.h"
 
+#include <algorithm>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
@@ -13,11 +15,15 @@ namespace {
 constexpr float kLeastSinkSpeed = 18;  // metres a second
 constexpr float kSinkRate = 12;        // shares of the way left, a second
 constexpr float kEarlyMetres = 0.4f;
+// Beside a wall in the way, it comes down to a skirting, and rises to its usual height only further off, so that
+// the camera looking down past it sees her feet.
+constexpr float kSkirtingMetres = 0.08f;
+constexpr float kRisePerMetreOff = 0.5f;  // under the slope of the camera's least pitch indoors
 
 }  // namespace
 
 void CutawayPart::OnLateFrame() {
-    const float goal = InTheWay() ? std::min(planes->BottomPlane->Position().y, sinksTo)
+    const float goal = InTheWay() ? std::min({planes->BottomPlane->Position().y, sinksTo, ClearOfHer()})
                                   : planes->TopPlane->Position().y + aboveTopPlane;
     if (goal == height) return;
     const float speed = std::max(kLeastSinkSpeed, kSinkRate * std::abs(goal - height));
@@ -33,6 +39,13 @@ bool CutawayPart::InTheWay() const {
     const SceneObject* speaker = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0 ||
            (speaker && outside(speaker->Position()) > 0);
+}
+
+float CutawayPart::ClearOfHer() const {
+    if (!lowBesideHer) return kInfinity;
+    const Vec3 feet = MireloGlobal::player()->Owner().Position();
+    const float inside = -Dot(feet - outwards->origin, outwards->direction);
+    return feet.y + kSkirtingMetres + kRisePerMetreOff * std::max(0.0f, inside);
 }
 
 void CutawayPart::CutAt(float newHeight) {

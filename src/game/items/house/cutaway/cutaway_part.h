@@ -43,11 +43,15 @@ public:
     float standsAbove = kInfinity;
     /// World height that it sinks to at most, whatever the bottom plane's: a lower wall, seen from upstairs.
     float sinksTo = kInfinity;
+    /// Of a wall: in the way, it comes lower while she stands near it.
+    bool lowBesideHer = false;
     /// World height of the cut.
     float height = kInfinity;
 
 private:
     bool InTheWay() const;
+    /// The highest it may stand in the way and still show her feet.
+    float ClearOfHer() const;
     void CutAt(float newHeight);
 };
 

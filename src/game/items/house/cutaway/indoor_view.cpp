@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/enter_house.h"
@@ -17,7 +18,10 @@
 namespace mirelo {
 namespace {
 
-constexpr float kTiltSpeed = 30;  // degrees a second
+constexpr float kTiltSpeed = 30;        // degrees a second
+constexpr float kStillClimb = 0.2f;     // metres a second, up or down
+constexpr float kStillSeconds = 0.25f;  // before the view clears
+constexpr float kClearingSeconds = 0.3f;
 
 }  // namespace
 
@@ -95,13 +99,29 @@ void IndoorView::FollowStairs() {
     if (!stairs) return;
     if (!ExtensionMethods::PointInBox(*stairsBounds, MireloGlobal::player()->Owner().Position()))
         return StepOffStairs();
-    if (!std::exchange(onStairs, true)) followSpeed = MireloGlobal::cam()->followSpeed;
+    if (!std::exchange(onStairs, true)) {
+        followSpeed = MireloGlobal::cam()->followSpeed;
+        stairsHeight = MireloGlobal::player()->Owner().Position().y;
+    }
     stairs->StairLerp();
+    ClearWhileStill();
+}
+
+// The dimming hides the cut's move from one storey to the other; she who stops there is not kept under it.
+void IndoorView::ClearWhileStill() {
+    const float height = MireloGlobal::player()->Owner().Position().y;
+    const float climb = Time::Delta() > 0 ? std::abs(height - stairsHeight) / Time::Delta() : 0;
+    stairsHeight = height;
+    stillSeconds = climb < kStillClimb ? stillSeconds + Time::Delta() : 0;
+    dimming = MoveTowards(dimming, stillSeconds > kStillSeconds ? 0.0f : 1.0f, Time::Delta() / kClearingSeconds);
+    Use<Graphics>().globals.SetFloat("_Fade", stairs->fade * dimming);
 }
 
 // The stairs slow the camera down; elsewhere it keeps its own pace.
 void IndoorView::StepOffStairs() {
     if (!std::exchange(onStairs, false)) return;
+    stillSeconds = 0;
+    dimming = 1;
     if (stairs) stairs->ResetFade();
     if (my_Cam* cam = MireloGlobal::cam()) cam->followSpeed = followSpeed;
 }

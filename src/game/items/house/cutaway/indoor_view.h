@@ -12,7 +12,7 @@ class MultiCafe;
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
 /// the wall round the doorway, behind her at a slant, would push the camera in onto her head. On the stairs the view
-/// fades while the cut moves from one storey to the other.
+/// fades while the cut moves from one storey to the other, and clears while she stands still.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
@@ -38,8 +38,12 @@ private:
     void SetPitchLimit(float degrees);
     void FollowStairs();
     void StepOffStairs();
+    void ClearWhileStill();
 
-    float followSpeed = 0;  ///< the camera's, off the stairs
+    float followSpeed = 0;   ///< the camera's, off the stairs
+    float stairsHeight = 0;  ///< hers, last frame
+    float stillSeconds = 0;
+    float dimming = 1;      ///< share of the stairs' fade that is shown
     bool cameraIn = false;  ///< it looks in from above, through the cut
 
     LayerMask outdoorBlockers = kAllLayers;
