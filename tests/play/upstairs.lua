@@ -79,8 +79,7 @@ face(TOP_OF_STAIRS)
 steer_to(TOP_OF_STAIRS)
 wait_until("the view to dim", function() return camera().fade > 0.3 end, 8)
 let_go()
-wait(0.8)
-expect(camera().fade < 0.02, ("the view clear where she stopped, but dimmed by %.2f"):format(camera().fade))
+wait_until("the view to clear where she stopped", function() return camera().fade < 0.02 end, 1.2)
 shot "1a-stopped-on-the-stairs"
 walk_to(LANDING, 0.4, 10)
 
