@@ -1,7 +1,8 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
 -- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
--- stairs, the view clears; in the corner at their head the walls before the camera come down clear of her.
+-- stairs, the view clears; in the corner at their head the walls before the camera come down clear of her, and a push
+-- into them there takes her down the stairs.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
@@ -85,17 +86,30 @@ walk_to(LANDING, 0.4, 10)
 
 step "in the corner at the head of the stairs, the walls before the camera keep her in sight"
 walk_to(HEAD_MAT, 0.15, 10)
-look(150, 33, 6)
-move(0, -1)
+look(120, 33, 6)
+move(0, -1) -- back, straight into the corner, away from the stairs
 wait(1)
 let_go()
 wait(0.5)
+expect(player().y > UPPER - 0.05, "her still in the corner, pushed away from the stairs")
 expect_equal(in_the_way(), nil, "nothing between the camera and her")
 for _, wall in ipairs { "UpperBack", "UpperRight" } do
     local top = find("Cafe/" .. wall .. "/Lid")
     expect(top.y < player().y + 0.3, ("the %s wall down by her feet, but %.2f m over them"):format(wall, top.y - player().y))
 end
 shot "1b-in-the-corner"
+
+step "from the landing, back towards the camera takes her down, while the stairs run across the view"
+for _, yaw in ipairs { 150, 180 } do
+    walk_to(HEAD_MAT, 0.15, 10)
+    look(yaw, 33, 6)
+    move(0, -1)
+    if yaw == 150 then strip("down-from-the-landing", 8, 9) end
+    local gone = try_until(function() return player().y < UPPER - 0.5 end, yaw == 150 and 1.3 or 2.5)
+    let_go()
+    expect(gone, ("her on the way down, with the camera turned to %d, but at %.2f m"):format(yaw, player().y - UPPER))
+    walk_to(LANDING, 0.4, 10)
+end
 
 step "from outside, the house opens on both storeys"
 walk_to(BY_FRONT_WALL, 0.4, 15)

@@ -14,6 +14,7 @@
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/enter_house.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/stairs_guide.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
 #include "game/player/camera/door_in_view.h"
@@ -112,6 +113,33 @@ Bounds Inside(const Spot& cafe) {
     return {cafe.position - half - kUp, cafe.position + half + kUp * kEavesMetres};
 }
 
+/// Over the flight and the landing from its head to the wall beyond.
+void AddStairsGuide(SceneObject& stairs) {
+    constexpr float kBeyondHeadMetres = 1.5f;  // to the wall
+    constexpr float kWidthMetres = 1.4f;
+    constexpr float kOverHeadMetres = 2;
+    constexpr float kUnderFootMetres = 0.3f;
+    SceneObject& head = stairs.Require("Head");
+    const Vec3 foot = stairs.Require("Foot").Position(), top = head.Position();
+    const Vec3 wayUp = Normalized(Flat(top - foot));
+    Vec3 wallSide = Flat(top - VillageSpot("cafe").position);
+    wallSide = Normalized(wallSide - wayUp * Dot(wallSide, wayUp));
+
+    const Vec3 from = foot - kUp * kUnderFootMetres, to = top + wayUp * kBeyondHeadMetres + kUp * kOverHeadMetres;
+    SceneObject& area = stairs.AddChild("Guided Way");
+    area.SetPosition((from + to) / 2.0f);
+    auto& box = area.Add<BoxCollider>();
+    box.size = {Length(Flat(to - from)), to.y - from.y, kWidthMetres};
+    box.SetEnabled(false);
+    auto& guide = stairs.Add<StairsGuide>();
+    guide.bounds = box;
+    guide.head = head;
+    guide.wayUp = wayUp;
+    guide.wallSide = wallSide;
+    guide.sideWallMetres = kWidthMetres / 2;
+    guide.endWallMetres = kBeyondHeadMetres;
+}
+
 }  // namespace
 
 void AddHouse(World& world) {
@@ -139,6 +167,7 @@ void AddHouse(World& world) {
     doorView.door = house.doorway;
     doorView.player = world.hub.m_Player->Owner();
     house.OnCameDown.Wire(doorView, &DoorInView::Begin);
+    AddStairsGuide(world.scene.Require("Cafe").Require("Stairs"));
     AddYardNavigation(root, house.yardBounds->WorldBounds());
 
     // With the material that the top plane cuts, the hidden upper floor throws no shadows into the room below.
