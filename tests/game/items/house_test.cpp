@@ -40,6 +40,7 @@
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/movement/third_person_character.h"
 #include "game/shell/records/save_furniture.h"
 #include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
@@ -263,6 +264,40 @@ TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceB
     EXPECT_FALSE(view.onStairs);
     EXPECT_EQ(Use<Graphics>().globals.GetFloat("_Fade"), 0);
     EXPECT_EQ(MireloGlobal::cam()->followSpeed, pace);
+}
+
+// The head of the stairs lies in the corner of the back (north) and the west wall; the flight runs down eastwards.
+TEST_F(House, APushIntoTheWallsAtTheHeadOfTheStairsTakesHerDown) {
+    struct Case {
+        const char* where;
+        Vec3 at;
+        Vec3 push;  ///< in the world
+        bool guided;
+    };
+    const Vec3 down{1, 0, 0};
+    const Vec3 corner{302.5f, 51.9f, -38.9f};
+    const auto stick = [](Vec3 push) {
+        const SceneObject& eye = Camera::Main()->Owner();
+        Use<Input>().SetActionValue(InputAction::MoveVertical, Dot(push, Normalized(Flat(eye.Forward()))));
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, Dot(push, eye.Right()));
+    };
+    for (const auto& [where, at, push, guided] : {
+             Case{"against the back wall, leaning up", {303.2f, 51.9f, -38.9f}, {-0.5f, 0, 0.87f}, true},
+             Case{"in the corner, square into the back wall", corner, {0, 0, 1}, true},
+             Case{"in the corner, away from the stairs", corner, {-0.87f, 0, 0.5f}, false},
+             Case{"on the mat, clear of the wall", {303.05f, 51.9f, -39.6f}, {0, 0, 1}, false},
+             Case{"by the back wall beyond the stairwell", {311, 51.9f, -38.9f}, {0, 0, 1}, false},
+         }) {
+        SCOPED_TRACE(where);
+        stick({});
+        GoTo(at);
+        RunSeconds(0.5f);
+        stick(push);
+        RunFrames(1);
+        const Vec3 moved = player->thirp->m_Move;
+        EXPECT_THAT(moved, Near(guided ? down : push, 0.05f));
+    }
+    stick({});
 }
 
 TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {
