@@ -57,7 +57,7 @@ public:
     FixedJoint() : Joint(Kind::Fixed) {}
 };
 
-/// Turns about `axis` only. Angles are degrees from the rest pose.
+/// Turns about `axis` only, however hard it is pushed. Angles are degrees from the rest pose.
 class HingeJoint : public Joint {
 public:
     HingeJoint() : Joint(Kind::Hinge) {}

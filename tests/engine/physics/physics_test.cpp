@@ -312,6 +312,31 @@ TEST_F(PhysicsTest, AHingeObeysItsMotorSpringAndLimits) {
     EXPECT_THAT(hinge.Owner().LocalToWorld(hinge.anchor), Near({0.5f, 5, 0}, 0.01f));
 }
 
+// A door that a walker shoves on past its stop, pushing high up and at a slant, still only turns about its pin: a soft
+// pin let it lean and slide off.
+TEST_F(PhysicsTest, AHingedLeafShovedPastItsStopStaysOnItsPin) {
+    const Vec3 pinAt{0, 1, 0};
+    auto& leaf = Box("Leaf", pinAt + kRight * 0.8f, {1.6f, 2, 0.08f}).Owner().Add<Rigidbody>();
+    leaf.useGravity = false;
+    auto& pin = leaf.Owner().Add<HingeJoint>();
+    pin.anchor = -kRight * 0.8f;
+    pin.axis = kUp;
+    pin.useLimits = true;
+    pin.minAngle = -20;
+    pin.maxAngle = 20;
+    Rigidbody& walker = Crate({1.3f, 1.6f, -1}, 0.6f);
+    walker.mass = 30;
+    walker.useGravity = false;
+    walker.constraints = freeze::kRotation;
+    for (int step = 0; step < 90; ++step) {
+        walker.velocity = {-0.5f, -0.5f, 4};
+        Steps(1);
+        ASSERT_GT(leaf.Owner().Up().y, 0.9999f) << "upright at step " << step;
+        ASSERT_THAT(leaf.Owner().LocalToWorld(pin.anchor), Near(pinAt, 0.005f)) << "at step " << step;
+    }
+    EXPECT_NEAR(std::abs(pin.Angle()), 20, 3) << "held at its stop";
+}
+
 TEST_F(PhysicsTest, FixedSpringAndConfigurableJointsHoldUntilTheyGo) {
     auto& hook = Crate({0, 10, 0});
     hook.isKinematic = true;

@@ -512,13 +512,19 @@ TEST_F(House, APieceInHandSwingsTheShutDoorOpenBeforeItAndItShutsBehind) {
 TEST_F(House, TheDoorThatStoodOpenOnThePlayerShutsInFurnitureMode) {
     const SceneObject& door = house.Owner().GetScene().Require("Cafe Door/Door");
     const auto open = [&door] { return Angle(door.LocalRotation(), Quat()); };
-    GoTo({308.45f, 48.55f, -48.05f});
-    RunSeconds(2);
+    constexpr float kInTheDoorway = -48.05f;
+    GoTo({308.45f, 48.55f, -50});
+    MireloGlobal::cam()->x = 0;
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+    for (int frame = 0; frame < 180 && player->Owner().Position().z < kInTheDoorway; ++frame) RunFrames();
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+    RunSeconds(1);
+    const float standing = player->Owner().Position().z;
     ASSERT_GT(open(), 15);
     cursor.OpenCursor();
-    RunSeconds(3);
+    RunSeconds(5);
     EXPECT_LT(open(), 2) << "degrees open";
-    EXPECT_NEAR(Flat(player->Owner().Position()).z, -48.05f, 0.1f);
+    EXPECT_NEAR(player->Owner().Position().z, standing, 0.1f);
 }
 
 TEST_F(House, TheMarkerShowsNothingPastAWallAndStandsWhereTheHeldPieceWouldGo) {

@@ -105,6 +105,7 @@ Value DescribeThing(const SceneObject& object) {
                          {"z", position.z},
                          {"yaw", YawOf(object.Forward())},
                          {"forward", object.Forward()},
+                         {"up", object.Up()},
                          {"scale", object.WorldScale().y},
                          {"shown", drawn && drawn->ActiveAndEnabled() && drawn->shadows != ShadowCasting::ShadowsOnly},
                          {"lowest", box ? Value(box->min.y) : Value()},

@@ -107,6 +107,27 @@ void JointProxy::BeforeSimulation(float seconds) {
     }
 }
 
+// A door squeezed between a walker and its stop, or a wall, gives along the axes that should hold; a soft hinge left it
+// leaning and off its pin, wedged there. Only the turn about the pin is kept, and the spin about it.
+void JointProxy::AfterSimulation() {
+    if (!constraint || owner.GetKind() != Joint::Kind::Hinge || !constraint->isEnabled() || body->kinematic) return;
+    btRigidBody& own = constraint->getRigidBodyA();
+    const btRigidBody& other = constraint->getRigidBodyB();
+    constraint->calculateTransforms();
+    const btTransform& pin = constraint->getCalculatedTransformB();
+    const btScalar angle = constraint->getAngle(0);
+    const btTransform held = pin * btTransform(btQuaternion(btVector3(1, 0, 0), angle));
+    own.setCenterOfMassTransform(held * constraint->getFrameOffsetA().inverse());
+
+    const btVector3 axis = pin.getBasis().getColumn(0);
+    const btVector3 around = other.getAngularVelocity();
+    const btVector3 spin = around + axis * axis.dot(own.getAngularVelocity() - around);
+    const btVector3 pivot = pin.getOrigin();
+    own.setAngularVelocity(spin);
+    own.setLinearVelocity(other.getVelocityInLocalPoint(pivot - other.getCenterOfMassPosition()) +
+                          spin.cross(own.getCenterOfMassPosition() - pivot));
+}
+
 void JointProxy::SetMotion(int axis, JointMotion motion, btScalar low, btScalar high) {
     switch (motion) {
         case JointMotion::Locked: constraint->setLimit(axis, 0, 0); break;

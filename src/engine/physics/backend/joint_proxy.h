@@ -16,6 +16,8 @@ struct JointProxy {
     /// Takes the constraint out of the simulation; it comes back when both bodies are there.
     void Release();
     void BeforeSimulation(float seconds);
+    /// Puts a hinged body back on its pin, which the solver lets it leave under a push it cannot meet.
+    void AfterSimulation();
 
     Joint& owner;
     PhysicsWorld* world = nullptr;  ///< Set while the component is enabled.

@@ -258,6 +258,7 @@ void PhysicsWorld::Step(Vec3 gravity, float bounceThreshold, float seconds) {
     for (JointProxy* joint : joints) joint->BeforeSimulation(seconds);
     simulation.getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
     simulation.stepSimulation(seconds, 0);
+    for (JointProxy* joint : joints) joint->AfterSimulation();
     for (BodyProxy* body : bodies) body->AfterSimulation();
     for (BodyProxy* body : bodies) body->Show(1);
     for (BodyProxy* body : bodies) body->ShowAgainIfDragged();
