@@ -77,6 +77,10 @@ wait_until("her out on the doorstep", function()
 end, 3)
 let_go()
 expect_shuts "once she is out"
+-- Cut down with the wall behind her, it stands capped as the wall does, not as a hollow plank.
+local lid, cap = find(DOOR .. "/Lid"), find "WallFront/Lid"
+expect(lid.active and lid.shown, "a lid on the cut-down door")
+expect_near(lid.y, cap.y, 0.01, "the door's lid's height, at the wall's cut")
 turn_camera(0)
 wait(0.5)
 shot "shut-behind-her"

@@ -58,6 +58,23 @@ void AddCaps(CutawayPart& part, std::string_view marker, Color color) {
     }
 }
 
+/// Cut down with its wall, the door showed its hollow inside and read as a plank lying on the floor: a lid of its own
+/// colour stands on the cut, and turns with it, while the cut is below its arch.
+void AddDoorLid(CutawayPart& wall, SceneObject& door, Vec2 size) {
+    // The leaf's inset from the doorway's width, and its thickness, as the model has them.
+    constexpr float kInsetMetres = 0.06f;
+    constexpr float kThickMetres = 0.08f;
+    constexpr float kOverhangMetres = 0.02f;
+    constexpr float kLidMetres = 0.06f;
+    const MeshRenderer& leaf = *door.GetInChildren<MeshRenderer>(Inactive::Include);
+    SceneObject& lid = door.AddChild("Lid");
+    lid.SetLocalScale({size.x - kInsetMetres + kOverhangMetres, kLidMetres, kThickMetres + kOverhangMetres});
+    lid.Add<MeshRenderer>(CubeMesh(), Material::Toon(Color::Hex(0xa08ae0))).outlineGroup = leaf.OutlineGroup();
+    lid.SetActive(false);
+    const float bottom = door.Parent()->Position().y;
+    wall.caps.push_back({lid, bottom, bottom + size.y - size.x / 2});
+}
+
 CutawayPart& AddPart(SceneObject& object, CutPlanesControl& planes) {
     auto& part = object.Add<CutawayPart>();
     part.planes = planes;
@@ -162,11 +179,13 @@ void AddCutaway(EnterHouse& house) {
     house.doorstep = doorstep;
     AddPart(cafe.Require("UpperFloor"), planes);
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
-    CutWithWall(scene.Require("Cafe Door"), "WallFront");
+    SceneObject& door = scene.Require("Cafe Door");
+    CutWithWall(door, "WallFront");
+    AddDoorLid(cafe.Require("WallFront").Require<CutawayPart>(), door.Require("Door"), door.Require<Doorway>().size);
 
     auto& view = house.Owner().Add<IndoorView>();
     view.house = house;
-    view.doorway = scene.Require("Cafe Door").Require<Doorway>();
+    view.doorway = door.Require<Doorway>();
     AddStairsFade(view, stairs, planes);
     AddNearPlane(view, *house.root);
 }
