@@ -243,8 +243,9 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
     return Flat(point - player->Owner().Position());
 }
 
-// A marked thing she faces is what she came for; anyone before her comes before one at her back. Within a tier, the
-// nearest, counted so that what she faces comes before what is beside or behind.
+// A marked thing ahead or at her side is what she came for, though she stopped beside it rather than turned to it;
+// anyone before her comes before one at her back. Within a tier, the nearest, counted so that what she faces comes
+// before what is beside or behind.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
@@ -253,7 +254,7 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     Tier tier = Tier::Ordinary;
     if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow()) {
         cost *= markedShare;
-        if (facing >= kFacingCosine) tier = Tier::MarkedBefore;
+        if (facing >= kBesideCosine) tier = Tier::MarkedBefore;
     }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
     return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};

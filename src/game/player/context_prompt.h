@@ -14,8 +14,9 @@ class UIControl;
 class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
-/// It sits on a trigger in front of the player. Of all that qualifies: a marked thing she faces; else the nearest,
-/// counted so that what she faces comes before what is beside or behind; someone at her back only when nothing else.
+/// It sits on a trigger in front of the player. Of all that qualifies: a marked thing ahead or beside her; else the
+/// nearest, counted so that what she faces comes before what is beside or behind; someone at her back only when nothing
+/// else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -58,6 +59,8 @@ public:
 
     /// Within 60 degrees of straight ahead: what she faces.
     static constexpr float kFacingCosine = 0.5f;
+    /// Within 100 degrees: ahead of her or at her side, not behind.
+    static constexpr float kBesideCosine = -0.17f;
 
     Vec3 worldOffset;  ///< of the prompt over its target, at normal size
     Ref<UIFollowTransform> UIFollow;

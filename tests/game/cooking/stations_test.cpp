@@ -280,8 +280,8 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     EXPECT_EQ(prompt.currentTarget, &ahead);
 }
 
-// A marked piece she faces is offered before any unmarked one, however near; one marked at her back does not take
-// the prompt from the piece ahead. Positions as on the counter, a hand's width being 0.1 m.
+// A marked piece ahead or at her side is offered before any unmarked one, however near; one marked at her back does not
+// take the prompt from the piece ahead. Positions as on the counter, a hand's width being 0.1 m.
 TEST_F(Stations, TheMarkedPieceSheFacesIsOfferedBeforeANearerOne) {
     Cook([](SceneObject& root) { WaterStep(root, 1); });
     SceneObject& player = MireloGlobal::player()->Owner();
@@ -300,6 +300,7 @@ TEST_F(Stations, TheMarkedPieceSheFacesIsOfferedBeforeANearerOne) {
     } cases[] = {
         {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, true, "Pick up Cheese"},
         {"tomato a step on, another at her toes", Tomato, Tomato, -25, 1.2f, 15, 0.6f, true, "Pick up Tomato"},
+        {"cheese at her elbow, an egg at her toes ahead", Cheese, Egg, 90, 0.9f, 10, 0.5f, true, "Pick up Cheese"},
         {"cheese at her back, an egg ahead", Cheese, Egg, 180, 0.8f, 0, 1, false, "Pick up Egg"},
     };
     for (const auto& c : cases) {
