@@ -230,6 +230,40 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     EXPECT_LT(offered, std::ssize(stands)) << "somewhere a step off, no pour is offered";
 }
 
+// Put down at the bowl, a jar comes down beside her rather than into it, where it would stand out of sight; put down
+// with the bowl well aside, it goes down ahead of her as anywhere.
+TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
+    Ref<SceneObject> vessel;
+    Cook([&](SceneObject& root) {
+        FoodStep& step = AddStep(root, "Step", root);
+        const Vessel bowl = Bowl(root);
+        vessel = bowl.object;
+        AddPouring(step, bowl, Milk, 999, {-4, 0, -3});
+    });
+    char_controller& player = *MireloGlobal::player();
+    SceneObject& jar = FindComponent<PourAim>()->Owner();
+    const Vec3 bowl = vessel->Position();
+    for (const Stand& stand : {Stand{0.13f, 0, false}, {0.14f, 40, false}, {0.3f, 90, true}}) {
+        jar.Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(player.holdingOverhead);
+        const std::string where = StandAt(bowl, stand);
+        RunSeconds(0.2f);
+        const Vec3 held = jar.Position();
+        Tap(InputAction::Store);
+        RunSeconds(1.5f);
+        ASSERT_FALSE(player.holdingOverhead) << where;
+        const Bounds drawn = jar.GetInChildren<Collider>()->WorldBounds();
+        const Bounds rim = vessel->GetInChildren<Collider>()->WorldBounds();
+        // Both are round: apart when their middles are further than their two half widths.
+        EXPECT_GT(Length(Flat(drawn.Center() - rim.Center())), (drawn.Size().x + rim.Size().x) / 2)
+            << "the jar in the bowl, " << where;
+        if (stand.finds) {
+            EXPECT_GT(Dot(Flat(jar.Position() - held), player.Owner().Forward()), 0) << "ahead of her, " << where;
+        }
+    }
+}
+
 // She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces, or stands right
 // beside, follows its distance, near or further than a plain throw goes, and she turns to it; a bowl behind her, well
 // aside a step off, or far off is left to the plain throw.

@@ -19,6 +19,8 @@ namespace {
 constexpr float kInPlaceWeight = 0.99f;
 constexpr float kArrivedProgress = 0.5f;
 constexpr float kDropMarginMetres = 0.25f;
+constexpr float kLandingProbeMetres = 4;      // from overhead down past her feet, at full size
+constexpr float kLoadHalfWidthMetres = 0.3f;  // of a jar or a pan, at full size
 
 }  // namespace
 
@@ -123,14 +125,40 @@ void PickupOverhead::DoDrop() {
     pickup->OnDrop.Raise();
 }
 
-// Up to a wall, but never through it.
+// Ahead of her; but not into a bowl or onto another loose thing, where it would sink from sight: then beside her.
 Vec3 PickupOverhead::DropOffset() const {
+    const Vec3 ahead = DropOffsetTowards(Owner().Forward());
+    const Vec3 load = pickup->Owner().Position();
+    if (!LandsOnProp(load + ahead)) return ahead;
+    // From her middle, at the load's height: a load held out over a bowl is over it still a step to either side.
+    const Vec3 middle = Owner().Position() + kUp * (load.y - Owner().Position().y);
+    for (const Vec3& side : {Owner().Right(), -Owner().Right()}) {
+        const Vec3 offset = middle - load + DropOffsetTowards(side);
+        if (!LandsOnProp(load + offset)) return offset;
+    }
+    return ahead;
+}
+
+// Up to a wall, but never through it.
+Vec3 PickupOverhead::DropOffsetTowards(Vec3 way) const {
     const float scale = Owner().WorldScale().x;
     const float margin = kDropMarginMetres * scale;
-    const auto wall =
-        Use<Physics>().Raycast(pickup->Owner().Position(), Owner().Forward(), forwardDrop * scale + margin,
-                               layer::kScenery | LayerBit(layer::kPlayerBlocker));
-    return Owner().Forward() * (wall ? wall->distance - margin : forwardDrop * scale);
+    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), way, forwardDrop * scale + margin,
+                                             layer::kScenery | LayerBit(layer::kPlayerBlocker));
+    return way * (wall ? wall->distance - margin : forwardDrop * scale);
+}
+
+bool PickupOverhead::LandsOnProp(Vec3 from) const {
+    const float scale = Owner().WorldScale().x;
+    const auto other = [this](const Collider* collider) {
+        return collider && !collider->Owner().IsWithin(pickup->Owner());
+    };
+    Physics& physics = Use<Physics>();
+    for (const Collider* around : physics.OverlapSphere(from, kLoadHalfWidthMetres * scale, LayerBit(layer::kProp)))
+        if (other(around)) return true;
+    const auto below = physics.SphereCast(from, kLoadHalfWidthMetres * scale, -kUp, kLandingProbeMetres * scale,
+                                          layer::kScenery | LayerBit(layer::kProp) | LayerBit(layer::kPlayerBlocker));
+    return below && below->collider->Owner().layer == layer::kProp && other(below->collider);
 }
 
 void PickupOverhead::DoThrow() {

@@ -58,6 +58,9 @@ private:
     void TiltTowards(Vec3 euler, Vec3 offset);
     void LetGo();
     Vec3 DropOffset() const;
+    Vec3 DropOffsetTowards(Vec3 way) const;
+    /// Whether what falls from there comes down on a loose thing rather than the floor.
+    bool LandsOnProp(Vec3 from) const;
 
     Ref<char_controller> player;
     RoutineHandle release;
