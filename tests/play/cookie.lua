@@ -23,6 +23,7 @@ local function turn_to(kind, keys)
 end
 turn_to("Savory", "UITabRight")
 expect(sees "recipe cards" and not sees "Cook!", "an empty page to send the player shopping, with no way to cook")
+expect_equal(selected(), nil, "a display-case slot lit on a page with nothing chosen")
 shot "empty_page"
 turn_to("Sweet", "UITabLeft")
 expect(sees "Cook!", "the way to cook back with the cookie")

@@ -174,6 +174,8 @@ void FoodCookbook::OnFrame() {
 }
 
 void FoodCookbook::ReadBookInput(int vertical) {
+    // A page without recipes has nothing to choose: left alone, the selection would fall to a display-case slot.
+    if (pageLists[page].empty()) Use<UiSystem>().Select(nullptr);
     const Input& input = Use<Input>();
     if (input.Pressed(InputAction::UITabRight)) return SetPage(page + 1);
     if (input.Pressed(InputAction::UITabLeft)) return SetPage(page - 1);
