@@ -63,10 +63,13 @@ void AddDial(FoodMixer& mixer) {
     follow.WorldTransform = mixer.Owner();
     follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
     KeepInView(column, kit::Box(column), kBesideMixer);
-    UiImage& face = kit::Shape(column, "Face", kit::kCream);
+    // The plate stays solid while a spent press fades the face on it, so the kitchen never shows through the dial.
+    UiImage& plate = kit::Shape(column, "Plate", kit::kCream);
+    plate.borderWidth = 10;
+    plate.borderColor = kit::kLilac;
+    plate.Box().Sized(kDialSize, kDialSize);
+    UiImage& face = kit::Shape(plate.Owner(), "Face", kit::kCream);
     mixer.face = face.Owner().Add<CanvasGroup>();
-    face.borderWidth = 10;
-    face.borderColor = kit::kLilac;
     face.Box().Sized(kDialSize, kDialSize);
     UiImage& star = kit::Icon(face.Owner(), "kitchen/gold", 96);
     star.Box().Pin(Anchor::Top, {0, 8});
