@@ -458,7 +458,9 @@ function bake_cookies(shots, edges)
         frames(1)
     end
     if shots then strip("dial_still", 6, 5) end
+    local before_mixing = cooking().points
     mix(9, picture "mixing")
+    expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end
     local tray = find "Tray"
