@@ -33,7 +33,9 @@ struct Expression {
 std::vector<Expression> Expressions() {
     return {
         {"Default", {}},
-        {"Happy", {{"BlinkL", 100}, {"BlinkR", 100}, {"Joy", 100}, {"Smile", 100}}},
+        // Open eyes, as in the portraits: shut happy arches read as a frown at talking distance.
+        {"Happy", {{"Smile", 100}}},
+        {"Laugh", {{"BlinkL", 100}, {"BlinkR", 100}, {"Joy", 100}, {"Smile", 100}}},
         {"Smile", {{"Smile", 100}}},
         {"Talk", {{"Talk", 100}}},
         {"Sad", {{"Sad", 100}, {"BlinkL", 18}, {"BlinkR", 18}}},
@@ -107,6 +109,7 @@ BlendShapeAnimator* AddFace(SceneObject& spawned, const char* slot = "decal") {
     face.current.blendShapes.resize(mesh->BlendShapeCount());
     face.eyeLBlinkShape = face.firstFaceShape = mesh->BlendShapeIndex("BlinkL");
     face.eyeRBlinkShape = mesh->BlendShapeIndex("BlinkR");
+    face.talkShape = mesh->BlendShapeIndex("Talk");
     face.blinkTimerR = Rng().Range(1.0f, face.blinkTimer);
     face.Profile = std::make_shared<ScriptableBlendShapes>();
     face.Profile->sourceMesh = mesh;

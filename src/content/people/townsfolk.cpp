@@ -223,6 +223,15 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     });
 }
 
+/// Her mouth moves while her own line is typed out, and rests when it is all there or someone else speaks.
+void MoveMouthWhileSpeaking(BlendShapeAnimator& face, const DialogueTrigger& trigger, const NPCManager& manager) {
+    Dialogue().OnLine.Wire(face, [&face, &trigger, typewriter = manager.typewriterEffect](const DialogueLine& line) {
+        face.speaking = nullptr;
+        if (line.speaker != &trigger.Owner() || !typewriter) return;
+        face.speaking = [typewriter] { return typewriter && typewriter->IsTyping(); };
+    });
+}
+
 std::string VillagerModel(const Data& row) {
     return "people/" + ToLower(row["name"].Text());
 }
@@ -269,6 +278,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     trigger.OnConversationStart.Wire(character, &NPC_Character::OnDialogue);
     trigger.OnConversationEnd.Wire(character, &NPC_Character::OnStopDialogue);
     AddQuestPointer(root, nav, trigger, manager);
+    if (human.face) MoveMouthWhileSpeaking(*human.face, trigger, manager);
     Dialogue().OnLine.Wire(character, [&anim = human.anim, &nav, &trigger](const DialogueLine& line) {
         const bool standing = anim.m_Animator->IsInState("Locomotion") && !nav.rotating;
         if (line.speaker == &trigger.Owner() && standing) anim.PlayOnce("Talk");
@@ -321,6 +331,7 @@ void AddStroller(Scene& scene, const Data& row, const std::vector<SceneObject*>&
                                      LoadSoundTakes(row["voice"].Text()));
     trigger.OnConversationEnd.Wire(nav, &SimpleNPCNav::OnStopDialogue);
     trigger.OnConversationEnd.Wire(*human.face, [face = human.face] { face->SetExpression("Default"); });
+    MoveMouthWhileSpeaking(*human.face, trigger, manager);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(FaceBaking, APaintedFaceBlinksAndSmiles) {
         mostShut = std::max(mostShut, face.head->properties.GetVector("_Lids").x);
     EXPECT_GT(mostShut, 0.9f);
 
-    person.GetInChildren<BlendShapeAnimator>()->SetExpression("Happy");
+    person.GetInChildren<BlendShapeAnimator>()->SetExpression("Laugh");
     RunSeconds(1);
     EXPECT_EQ(face.head->properties.GetVector("_Lids"), Vec4(1, 1, 1, 0));
     EXPECT_EQ(face.head->properties.GetVector("_Mouth").x, 1);

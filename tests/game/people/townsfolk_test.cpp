@@ -2,8 +2,10 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/waypoint.h"
@@ -17,6 +19,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
+#include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
@@ -584,6 +587,30 @@ TEST_F(TownsfolkTest, CommandsThatFailDoNotStallTheConversation) {
     EXPECT_THAT(logLines, Contains(HasSubstr("expression name is blank.")));
     EXPECT_THAT(logLines, Contains(testing::EndsWith("Sequencer: Expression(Happy, Kiva,...)")));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Sequencer Focus")));
+}
+
+TEST_F(TownsfolkTest, KivaWelcomesOpenEyedAndMovesHerMouthOnlyWhileHerLineTypes) {
+    NPC_Character& kiva = Villager("Kiva");
+    kiva.voice.clear();
+    const SkinnedMeshRenderer& mesh = *kiva.shapeAnim->current.mesh;
+    const auto weight = [&mesh](const char* shape) { return mesh.BlendShapeWeight(mesh.BlendShapeIndex(shape)); };
+    PutPlayerAt(kiva.NPCRoot->Position() + kiva.NPCRoot->Forward());
+    SendOnUse(kiva.Owner(), MireloGlobal::player()->Owner());
+    ASSERT_TRUE(Dialogue().IsConversationActive());
+    float mostOpen = 0, openFrames = 0;
+    constexpr int kFrames = 40;
+    for (int frame = 0; frame < kFrames; ++frame, RunFrames()) {
+        mostOpen = std::max(mostOpen, weight("Talk"));
+        openFrames += weight("BlinkL") == 0 && weight("BlinkR") == 0;
+    }
+    EXPECT_GT(mostOpen, 50);
+    EXPECT_GT(openFrames, kFrames * 3 / 4);
+    EXPECT_GT(weight("Smile"), 90);
+
+    ASSERT_TRUE(RunUntil([] { return !MireloGlobal::npc()->typewriterEffect->IsTyping(); }, 10));
+    RunFrames(2);
+    EXPECT_EQ(weight("Talk"), 0);
+    Dialogue().StopConversation();
 }
 
 TEST_F(TownsfolkTest, StrollersGetAllTheWayRoundTheirWalk) {

@@ -1,6 +1,7 @@
 #include "game/presentation/animation/blend_shape_animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/random.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -14,6 +15,10 @@ constexpr float kOpenPhases = 2;
 constexpr float kShut = SkinnedMeshRenderer::kFullWeight;
 /// Lids that are this nearly open count as open.
 constexpr float kOpenEnough = 1e-3f;
+/// Syllables a second, about as fast as the talk box types.
+constexpr float kSyllablesPerSecond = 5;
+/// A chatty mouth opens most of the way; wide open reads as shouting.
+constexpr float kTalkOpen = 0.8f * SkinnedMeshRenderer::kFullWeight;
 
 }  // namespace
 
@@ -29,6 +34,7 @@ void BlendShapeAnimator::OnFrame() {
     if (t <= 1) BlendExpression();
     current.UpdateBlendShapes(current.mesh, firstFaceShape, EndOfFace());
     Blink();
+    MoveMouth();
 }
 
 int BlendShapeAnimator::EndOfFace() const {
@@ -72,6 +78,14 @@ void BlendShapeAnimator::Blink() {
         eyeOpen = true;
         blinkTimerR = blinkTimer + static_cast<float>(Rng().Range(-1, 1));
     }
+}
+
+void BlendShapeAnimator::MoveMouth() {
+    if (talkShape < 0 || talkShape >= std::ssize(current.blendShapes)) return;
+    const float rest = current.blendShapes[talkShape];
+    if (!speaking || !speaking()) return current.SetBlendShape(talkShape, rest);
+    const float flap = kTalkOpen * std::abs(std::sin(kPi * kSyllablesPerSecond * Time::Now()));
+    current.SetBlendShape(talkShape, std::max(rest, flap));
 }
 
 }  // namespace mirelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -30,6 +31,9 @@ public:
     bool blinking = false;
     float bt = 0;
     float eyelidOpen = 0;
+    /// While this says she is speaking, the mouth shape opens and closes over the expression.
+    int talkShape = -1;
+    std::function<bool()> speaking;
 
     /// A name without a preset changes nothing.
     void SetExpression(std::string_view expression);
@@ -42,6 +46,7 @@ private:
     void BlendExpression();
     bool ExpressionShutsEyes() const;
     void Blink();
+    void MoveMouth();
 };
 
 }  // namespace mirelo

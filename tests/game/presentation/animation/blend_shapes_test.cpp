@@ -60,6 +60,27 @@ TEST_F(BlendShapesTest, ABlinkShutsQuicklyOpensSlowlyAndWaitsForTheNext) {
     EXPECT_GT(face.blinkTimerR, 2.9f);
 }
 
+TEST_F(BlendShapesTest, TheMouthMovesOverTheExpressionOnlyWhileSheSpeaks) {
+    constexpr int kMouth = 2;
+    BlendShapeAnimator& face = AddFace();
+    face.talkShape = kMouth;
+    bool speaking = true;
+    face.speaking = [&speaking] { return speaking; };
+    face.SetExpression("Squint");
+    float least = 100, most = 0;
+    for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+        least = std::min(least, mesh.BlendShapeWeight(kMouth));
+        most = std::max(most, mesh.BlendShapeWeight(kMouth));
+    }
+    EXPECT_GE(least, 0);
+    EXPECT_GT(most, 60);
+    EXPECT_LE(most, 80.01f);
+
+    speaking = false;
+    RunFrames();
+    EXPECT_EQ(mesh.BlendShapeWeight(kMouth), 50);
+}
+
 TEST_F(BlendShapesTest, TheEditorAddsAPresetOnceAndThenReplacesIt) {
     auto& editor = mesh.Owner().Add<BlendShapeEditor>();
     editor.Profile = std::make_shared<ScriptableBlendShapes>();
