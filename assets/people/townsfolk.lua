@@ -40,7 +40,8 @@ local places = {
     home("Sorrel's Teapot", 4), home("Zuzu's House", 5), home("Malcolm's Tower", 6),
 }
 
--- A row of a plan holds from its hour until `to`, renewed every hour. A later row wins over an earlier one.
+-- A row of a plan holds from its hour until `to`, renewed every hour for anyone not already there. A later row wins
+-- over an earlier one.
 local function at(from, to, place, activity, more)
     more = more or {}
     return { from = from, to = to, place = place, activity = activity, days = more.days, friendship = more.friendship }

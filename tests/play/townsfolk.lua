@@ -362,3 +362,26 @@ walk_to("Kiva", 1)
 frames(10)
 expect(not talk_target(), "a sleeper not to be offered for a talk")
 shot "asleep"
+
+-- At seven her plan names the square and then the yard, where she sits: the yard wins, and she never stands up.
+step "Kiva keeps her seat as the hour strikes"
+start_from { hour = 6.6, position = { 313.5, 48.6, -56.5 }, friends = { Kiva = 5 } }
+local seat
+wait_until("Kiva sits on the yard bench", function()
+    seat = position "Kiva"
+    wait(2)
+    return actor_field("Kiva", "CurrentLocation") == "Cafe Yard" and flat_distance(seat, "Bench 1") < 1
+        and flat_distance(seat, "Kiva") < 0.01
+end, 60)
+expect(clock().hour < 7, "her seated before seven")
+face "Kiva"
+look_towards "Kiva"
+shot "kiva-seated"
+local moved = 0
+while clock().hour < 7.3 do
+    frames(10)
+    moved = math.max(moved, flat_distance(seat, "Kiva"))
+end
+expect(moved < 0.05, "Kiva to stay on the bench across seven, not " .. moved .. " m off it")
+expect_equal(actor_field("Kiva", "CurrentLocation"), "Cafe Yard", "where she is after seven")
+shot "kiva-still-seated"

@@ -302,6 +302,48 @@ TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     EXPECT_EQ(nav.targetLocation, plan.Home);
 }
 
+// Her rows for 7 o'clock: the square, and then the yard, which wins.
+TEST_F(TownsfolkTest, SomeoneAlreadyWhereTheHoursPlanPutsHerStaysThere) {
+    NPC_Character& kiva = Villager("Kiva");
+    NPCNav& nav = *kiva.nav;
+    NPCSchedule& plan = *nav.schedule;
+    Story().SetFriendship("Kiva", 5);
+    plan.Appointments = {{.location = "Village Square", .StartHour24 = 7},
+                         {.location = "Cafe Yard", .StartHour24 = 7},
+                         {.location = "Village Square", .StartHour24 = 8}};
+    nav.SetDestination("Cafe Yard", "");
+    ASSERT_TRUE(RunUntil([&] { return nav.Seated(); }, 40));
+    RunSeconds(3);
+    const UseObject* bench = nav.activity.Get();
+    const Vec3 seat = kiva.NPCRoot->Position();
+    for (int renewal = 0; renewal < 2; ++renewal) {
+        plan.CheckSchedule(7, "Thursday");
+        RunSeconds(3);
+        EXPECT_TRUE(nav.Seated());
+        EXPECT_EQ(nav.activity.Get(), bench);
+        EXPECT_THAT(kiva.NPCRoot->Position(), Near(seat, 0.05f)) << "never up off the bench";
+    }
+    plan.CheckSchedule(8, "Thursday");
+    EXPECT_EQ(nav.targetLocation, "Village Square");
+    EXPECT_TRUE(nav.traveling);
+
+    // A named activity is kept too: the shopkeeper is not taken from his shop to be put back at it.
+    NPCNav& malcolm = *Villager("Malcolm").nav;
+    Story().SetFriendship("Malcolm", 5);
+    malcolm.schedule->Appointments = {{.location = "Village Square", .StartHour24 = 10},
+                                      {.location = "General Store", .StartHour24 = 10, .activity = "Keep Shop"}};
+    malcolm.SetDestination("General Store", "Keep Shop");
+    ASSERT_TRUE(RunUntil([&] { return !malcolm.OnTheWay() && malcolm.activity && malcolm.activity->inUse; }, 40));
+    malcolm.schedule->CheckSchedule(10, "Monday");
+    EXPECT_FALSE(malcolm.OnTheWay());
+    EXPECT_TRUE(malcolm.activity && malcolm.activity->inUse);
+    malcolm.schedule->Appointments.back().activity = "Dance";
+    malcolm.schedule->Appointments.back().location = "Village Square";
+    malcolm.schedule->CheckSchedule(10, "Monday");
+    EXPECT_EQ(malcolm.targetLocation, "Village Square");
+    EXPECT_EQ(malcolm.targetActivity, "Dance");
+}
+
 TEST_F(TownsfolkTest, UnknownAndLockedPlacesAreNotWalkedTo) {
     NPCNav& nav = *Villager("Oliver").nav;
     nav.SetDestination("Atlantis", "");

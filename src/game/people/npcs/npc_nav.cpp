@@ -317,6 +317,13 @@ bool NPCNav::Seated() const {
     return UsesNow(activity) && dynamic_cast<const Chair*>(activity.Get());
 }
 
+bool NPCNav::Keeps(const std::string& location, const std::string& activityName) const {
+    const bool there = traveling ? targetLocation == location : !location.empty() && currentLocation == location;
+    if (!there || activityName.empty()) return there;
+    if (traveling) return targetActivity == activityName;
+    return activity && activity->Owner().name == activityName && (shortWalk || UsesNow(activity));
+}
+
 void NPCNav::Rotate(const SceneObject& towards) {
     const Vec3 direction = Normalized(Flat(towards.Position() - Owner().Position()));
     if (direction != Vec3()) Rotate(LookRotation(direction));

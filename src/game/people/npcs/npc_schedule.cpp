@@ -38,13 +38,23 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
     if (questOverride || friendship == 0) return;
     const int today = DayFlag(day);
     if (debug) LogDebug("Check {} on {} {} {}", Owner().name, day, today, hour);
+    std::vector<const Appointment*> due;
     for (const Appointment& a : Appointments) {
         if (debug) LogDebug("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
         if (!(a.daysOfWeek & today) || static_cast<int>(a.StartHour24) != hour) continue;
-        if (friendship <= a.friendThreshold) continue;
-        StartAppointment(a);
-        Nav().speed = a.run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
+        if (friendship > a.friendThreshold) due.push_back(&a);
     }
+    // Someone already where the hour's plan puts her stays put: an earlier row would only get her up from her seat and
+    // send her back to it.
+    if (due.empty() || Nav().Keeps(PlaceOf(*due.back()), due.back()->activity)) return;
+    for (const Appointment* a : due) {
+        StartAppointment(*a);
+        Nav().speed = a->run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
+    }
+}
+
+const std::string& NPCSchedule::PlaceOf(const Appointment& appointment) const {
+    return appointment.location.empty() ? Home : appointment.location;
 }
 
 void NPCSchedule::StartAppointment(Appointment a) {

@@ -45,7 +45,7 @@ public:
     bool questOverride = false;
     std::string character;
     std::string Home;
-    /// Of several that match an hour, the last is the one in force.
+    /// Of several that match an hour, the last is the one in force; someone who already keeps it is left be.
     std::vector<Appointment> Appointments;
     Ref<TimeDateManager> timeDate;
 
@@ -60,6 +60,8 @@ public:
 
 private:
     NPCNav& Nav() const;
+    /// Where an appointment sends the townsperson: an empty place is home.
+    const std::string& PlaceOf(const Appointment& appointment) const;
 };
 
 /// Sends townsfolk somewhere when a quest's event calls for it.
