@@ -159,7 +159,8 @@ wait(5)
 open_shop "oliver"
 buy "Remote Control Mouse"
 wait(0.3)
-expect(sees "New design in the Wardrobe!" and sees "In Pattern, under Things", "the pop-up says where the motif is")
+expect(sees "New design in the Wardrobe!" and sees "Clothes › Dye › Pattern › Motif › Things",
+       "the pop-up names the buttons that lead to the motif")
 shot "new-design"
 close_screen()
 press "CharacterCreator"

@@ -11,6 +11,7 @@
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/creator/colors/hsv_picker.h"
+#include "game/creator/colors/motifs.h"
 #include "game/creator/front_end/cc_main.h"
 #include "game/creator/front_end/color_manager.h"
 #include "game/creator/front_end/ui_nav_highlight.h"
@@ -109,7 +110,7 @@ void AddDyeButton(SceneObject& page, CC_Clothes& screen) {
         .Sized(kChipSize - 2 * swatch.borderWidth, kChipSize - 2 * swatch.borderWidth)
         .ignoreLayout = true;
     gradient.Owner().SetActive(false);
-    Label(button.Owner(), "Dye");
+    Label(button.Owner(), wardrobe_way::kDye);
     AddGlyph(button.Owner(), InputAction::UIOption);
     button.OnClick.Wire(screen, &CC_Clothes::OpenTypePicker);
     screen.colorTargets.emplace_back(swatch);

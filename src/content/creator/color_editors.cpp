@@ -11,6 +11,7 @@
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/creator/colors/gradient_ui.h"
 #include "game/creator/colors/hsv_picker.h"
+#include "game/creator/colors/motifs.h"
 #include "game/creator/front_end/color_manager.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
@@ -232,7 +233,7 @@ void AddTypePicker(SceneObject& root, ColorPickerUI& picker) {
     picker.typePicker = sheet.screen;
     picker.typeColor = AddTypeButton(row, "Plain", "wardrobe/plain");
     picker.typeGradient = AddTypeButton(row, "Gradient", "wardrobe/gradient");
-    picker.typeDesign = AddTypeButton(row, "Pattern", "wardrobe/pattern");
+    picker.typeDesign = AddTypeButton(row, wardrobe_way::kPattern, "wardrobe/pattern");
     Spacer(sheet.body);
     Hint(sheet.hints, UISubmit, "Select");
     AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Back", "back");
@@ -356,7 +357,7 @@ ClothesDesign& AddPatternDesigner(SceneObject& canvas) {
     UiImage& backing = AddSwatch(editor.designButton->Owner(), "Backing", 82);
     backing.color = kLilac;
     editor.designSquare = Icon(backing.Owner(), "", 54);
-    Label(editor.designButton->Owner(), "Motif", 30).wrap = false;
+    Label(editor.designButton->Owner(), wardrobe_way::kMotif, 30).wrap = false;
     editor.designNewMark = AddNewMark(editor.designButton->Owner(), 44);
     AddColorButton(choices, editor, 1, "Colour", kHeight).Box().Flex(0.85f);
     AddColorButton(choices, editor, 2, "Background", kHeight);

@@ -10,6 +10,7 @@
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/char_creator_main.h"
 #include "game/creator/clothes/clothes_manager.h"
+#include "game/creator/colors/motifs.h"
 #include "game/creator/face/painted_face.h"
 #include "game/creator/face/texture_combine.h"
 #include "game/creator/front_end/cc_body.h"
@@ -154,7 +155,7 @@ void AddTabs(SceneObject& window, CC_Main& main, SceneObject& framing) {
     CC_Body& body = AddBodyTab(kit::Tab(tabs, "Body", "body"), main);
     SceneObject& face = kit::Tab(tabs, "Face", "face");
     SceneObject& hair = kit::Tab(tabs, "Hairdo", "hair");
-    AddClothesTab(kit::Tab(tabs, "Outfit", "shirt"), main);
+    AddClothesTab(kit::Tab(tabs, wardrobe_way::kClothes, "shirt"), main);
     AddFaceTab(face, main);
     AddHairTab(hair, main);
 

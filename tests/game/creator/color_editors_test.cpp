@@ -144,7 +144,7 @@ TEST_F(ColorEditors, ANewMotifSaysWhichTabItIsOnAndIsMarkedUntilTheGridShowsAnot
     Story().SetFriendship("Kiva", 10.5f);
     design->CheckNPCs();
     const SceneObject& popUp = *MireloGlobal::newItem()->Owner().Children().back();
-    EXPECT_EQ(popUp.Require("Where").Require<UiText>().text, "In Pattern, under Friends");
+    EXPECT_EQ(popUp.Require("Where").Require<UiText>().text, "Clothes › Dye › Pattern › Motif › Friends");
     EXPECT_TRUE(design->designNewMark->ActiveSelf());
 
     const auto marked = [this] {

@@ -15,6 +15,16 @@ namespace mirelo {
 namespace {
 
 constexpr float kSilentSecondsAfterLoad = 5;
+constexpr std::string_view kWayStep = " › ";
+
+/// The buttons to press from the wardrobe's first screen, as they are written there, so that the way can be followed.
+std::string WayToMotifs(int category) {
+    using namespace wardrobe_way;
+    std::string way;
+    for (const char* button : {kClothes, kDye, kPattern, kMotif, kMotifCategoryFields.at(category)})
+        way += (way.empty() ? "" : std::string(kWayStep)) + Translate(button);
+    return way;
+}
 
 bool EarnedInTown(const DesignTexture& motif) {
     if (!motif.name.empty()) return Story().Friendship(motif.name) > motif.unlockScore;
@@ -90,8 +100,7 @@ void ClothesDesign::Unlock(int category, int slot) {
     if (std::exchange(motif.unlocked, true) || Time::Now() - loadedAt < kSilentSecondsAfterLoad) return;
     motif.fresh = true;
     MarkNewMotifs();
-    const std::string where = TranslateNamed("In Pattern, under {name}", Translate(kMotifCategoryFields.at(category)));
-    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, where);
+    if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, WayToMotifs(category));
 }
 
 void ClothesDesign::UnlockAll() {

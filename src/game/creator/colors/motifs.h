@@ -33,6 +33,15 @@ struct DesignTexture {
 inline constexpr std::array<const char*, kMotifCategories> kMotifCategoryFields{
     "Shape Motifs", "Friend Motifs", "Animal Motifs", "Food Motifs", "Thing Motifs"};
 
+/// The text fields of the wardrobe's buttons on the way to the motifs, from its first screen; the pop-up of a new motif
+/// names the way by them.
+namespace wardrobe_way {
+inline constexpr const char* kClothes = "Outfit";
+inline constexpr const char* kDye = "Dye";
+inline constexpr const char* kPattern = "Pattern";
+inline constexpr const char* kMotif = "Motif";
+}  // namespace wardrobe_way
+
 using MotifLists = std::array<std::vector<DesignTexture>, kMotifCategories>;
 
 /// The lists of assets/motifs.lua, as a new game has them.
