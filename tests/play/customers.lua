@@ -66,6 +66,31 @@ wait_until("she takes her favourite calmly", function()
 end, 5)
 shot "favourite-again"
 
+-- From upstairs the counter lies under her floor: what Kiva says there, and the mark of her talking, show nowhere in
+-- the bedroom.
+step "upstairs, nothing of a sale downstairs shows"
+start_from { hour = 11, position = { 308, 51.9, -44 }, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
+wait_until("Kiva is at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 70)
+expect(player().y > 51.5, "the player to be upstairs still")
+wait_until("Kiva to say her line", function() return active "Barks/Bark" end, 5)
+local function mark_shown()
+    for _, mark in ipairs { "Townsfolk Markers/Talk Marker", "Townsfolk Markers/Speech Bubble" } do
+        if active(mark) then
+            local at, whole = screen_box(mark), screen_box "HUD"
+            if at.right > whole.left and at.left < whole.right and at.top > whole.bottom and at.bottom < whole.top then
+                return true
+            end
+        end
+    end
+    return false
+end
+while active "Barks/Bark" do
+    expect(not sees "Oh, my favourite! What a treat!", "no bubble for a line said downstairs")
+    expect(not mark_shown(), "no talk mark for one talking downstairs")
+    frames(3)
+end
+shot "upstairs-during-sale"
+
 step "a bubble gives way to a window opened over it"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
 wait_at_counter "Kiva"

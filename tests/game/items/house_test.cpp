@@ -41,6 +41,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/movement/third_person_character.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/records/save_furniture.h"
 #include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
@@ -163,6 +164,35 @@ TEST_F(House, KnowsThePlayersAreaAndHidesTheUpperFloorFromBelow) {
     player->tiny = false;
     RunFrames();
     EXPECT_EQ(house.Furniture, house.YardFurniture);
+}
+
+// Under the floor she stands on or over the cut, what is there is still drawn but hidden: no bubble or marker may float
+// over it.
+TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
+    SceneObject& below = NewObject("Below", kIndoors);
+    SceneObject& above = NewObject("Above", kUpstairs);
+    SceneObject& yard = NewObject("Yard", kLawn);
+    const struct {
+        const char* where;
+        Vec3 place;
+        bool belowHidden, aboveHidden;
+    } cases[] = {
+        {"upstairs", kUpstairs, true, false},
+        {"downstairs", kIndoors, false, true},
+        {"out in the lane, looking in over the cut walls", kLane, false, true},
+    };
+    for (const auto& [where, place, belowHidden, aboveHidden] : cases) {
+        SCOPED_TRACE(where);
+        GoTo(place);
+        EXPECT_EQ(house.HidesFromView(below), belowHidden);
+        EXPECT_EQ(house.HidesFromView(above), aboveHidden);
+        EXPECT_FALSE(house.HidesFromView(yard)) << "the yard is open to the sky";
+    }
+    GoTo(kUpstairs + kForward * 1.5f);
+    RunSeconds(1);
+    below.SetPosition(player->Owner().Position() - kUp * (kUpstairs.y - kIndoors.y));
+    EXPECT_FALSE(InSight(*Camera::Main(), below)) << "right under her, on the screen, but under the floor";
+    EXPECT_TRUE(InSight(*Camera::Main(), player->Owner()));
 }
 
 TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {

@@ -34,6 +34,14 @@ bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
     return !upstairs && place.y > upstairsHeight->Position().y && PointInBox(*houseBounds, place);
 }
 
+bool EnterHouse::HidesFromView(const SceneObject& thing) const {
+    const Vec3 place = thing.Position();
+    if (!PointInBox(*houseBounds, place)) return false;
+    // From outside, the ground floor shows over its cut walls and the upper one lies under the roof.
+    const bool seenFromUpstairs = insideHouse && upstairs;
+    return (place.y > upstairsHeight->Position().y) != seenFromUpstairs;
+}
+
 std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     // Just over the floor: with the walls cut away for the view, a point higher up would hang in the room beyond,
     // over whatever stands there.

@@ -16,6 +16,9 @@ class EnterHouse : public Component {
 public:
     /// The animal is on the upper floor while that is hidden.
     bool AnimalUpstairs(const SceneObject& animal) const;
+    /// Whether the house keeps the thing out of the player's view: it is on the other floor from the one she sees,
+    /// under the one she stands on or over the cut.
+    bool HidesFromView(const SceneObject& thing) const;
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
     /// while one of them is in the house and the other is out; nothing while the way is open.
     std::optional<Vec3> WayTo(const SceneObject& thing) const;

@@ -12,7 +12,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/parts/target_marker.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -78,6 +80,8 @@ Bounds DrawnBounds(SceneObject& thing) {
 
 bool InSight(const Camera& camera, SceneObject& figure) {
     if (!figure.ActiveInHierarchy()) return false;
+    // What draws there is still drawn, but under a floor or behind a wall.
+    if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(figure)) return false;
     const Rect screen{{}, Vec2(Use<Screen>().size)};
     const auto onScreen = [&](Vec3 point) {
         const Vec3 seen = camera.WorldToScreen(point);
