@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -8,6 +9,7 @@ namespace mirelo {
 
 class BoxCollider;
 class char_controller;
+class CutawayPart;
 class CutPlanesControl;
 class ParticleSystem;
 
@@ -19,6 +21,8 @@ public:
     /// Whether the house keeps the thing out of the player's view: it is on the other floor from the one she sees,
     /// under the one she stands on or over the cut.
     bool HidesFromView(const SceneObject& thing) const;
+    /// Whether a wall stands between the eye and the point, as the walls before the camera are cut now.
+    bool WallBetween(Vec3 eye, Vec3 point) const;
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
     /// while one of them is in the house and the other is out; nothing while the way is open.
     std::optional<Vec3> WayTo(const SceneObject& thing) const;
@@ -55,6 +59,7 @@ public:
     Ref<SceneObject> YardFurniture;
     Ref<ParticleSystem> m_Fog;  ///< optional
     Ref<CutPlanesControl> cutplanes;
+    std::vector<Ref<CutawayPart>> walls;
     Ref<BoxCollider> yardBounds;
     Ref<BoxCollider> houseBounds;
     Ref<SceneObject> upstairsHeight;
