@@ -1,6 +1,7 @@
 #include "game/free_floor.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -19,6 +20,12 @@ constexpr float kOutStepMetres = 0.2f;  // the most that floor may lie above or 
 constexpr float kOnMeshMetres = 0.3f;
 
 constexpr LayerMask kSolid = layer::kScenery & ~MaskOf(layer::kTerrain);
+constexpr LayerMask kPieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
+
+/// The same box, wider on every side by that much.
+Vec3 Widened(Vec3 half, float metres) {
+    return half + Vec3(metres, 0, metres);
+}
 
 /// Nothing solid in the body's path for that far ahead.
 bool WayOnIsClear(Vec3 middle, Vec3 half, Vec3 ahead, float metres) {
@@ -57,6 +64,8 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
                 continue;
             const Vec3 there = floor->point + kUp * lift;
             if (!physics.OverlapBox(there, half, {}, holds).empty()) continue;
+            if (who.roomMetres > 0 && !physics.OverlapBox(there, Widened(half, who.roomMetres), {}, kPieces).empty())
+                continue;
             if (who.wayOnMetres > 0 && !WayOnIsClear(there, half, ahead, who.wayOnMetres)) continue;
             if (physics.Linecast(middle, there, MaskOf(layer::kDefault, layer::kDoor))) continue;
             if (!Use<Navigation>().SamplePosition(floor->point, kOnMeshMetres, who.areas)) continue;
@@ -67,25 +76,30 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
 
 Vec3 OutOfFurniture(ShutIn who) {
     constexpr float kAnkleMetres = 0.1f;    // a rug underfoot leaves her be
+    constexpr float kRoomMetres = 0.15f;    // from the piece, so that it stands clear of her legs in view
     constexpr float kStrideMetres = 0.35f;  // a piece this close ahead is in her way
     constexpr float kWayOnMetres = 1.2f;    // clear ahead of where she is put
     const Bounds above{who.body.min + kUp * kAnkleMetres, who.body.max};
-    const LayerMask pieces = MaskOf(layer::kFurniture, layer::kCombinedFurniture);
+    const Vec3 middle = above.Center(), half = above.Size() * 0.5f;
     Physics& physics = Use<Physics>();
+    auto taken = physics.OverlapBox(middle, Widened(half, kRoomMetres), {}, kPieces);
     // Put down inside an unseen wall, she would be stuck fast.
-    auto taken = physics.OverlapBox(above.Center(), above.Size() * 0.5f, {}, pieces | MaskOf(layer::kPlayerBlocker));
+    if (taken.empty()) taken = physics.OverlapBox(middle, half, {}, MaskOf(layer::kPlayerBlocker));
     if (taken.empty())
-        taken = physics.OverlapBox(above.Center() + Normalized(Flat(who.ahead)) * kStrideMetres, above.Size() * 0.5f,
-                                   {}, pieces);
+        taken = physics.OverlapBox(middle + Normalized(Flat(who.ahead)) * kStrideMetres, half, {}, kPieces);
     if (taken.empty()) return who.feet;
     const auto* item = taken.front()->Owner().GetInParents<PickUpItem>();
     const SceneObject& piece = item ? item->Owner() : taken.front()->Owner();
-    who.wayOnMetres = kWayOnMetres;
     who.unseenWallsHold = true;
-    if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
-    // Somewhere she can step out of is better than staying where she is.
-    who.wayOnMetres = 0;
-    return FreeFloorBeside(piece, who).value_or(who.feet);
+    // Best with room to walk on and clear of every piece; then without the first, and at the last pressed up to one,
+    // which is still better than staying inside it.
+    constexpr std::pair<float, float> kWayOnAndRoom[] = {{kWayOnMetres, kRoomMetres}, {0, kRoomMetres}, {0, 0}};
+    for (const auto& [wayOn, room] : kWayOnAndRoom) {
+        who.wayOnMetres = wayOn;
+        who.roomMetres = room;
+        if (const auto spot = FreeFloorBeside(piece, who)) return *spot;
+    }
+    return who.feet;
 }
 
 }  // namespace mirelo

@@ -23,6 +23,8 @@ struct ShutIn {
     float wayOnMetres = 0;
     /// Held by the unseen walls, as the player is, and so never to be put down inside one.
     bool unseenWallsHold = false;
+    /// Kept between the body and any piece of furniture: pressed up against one, she is seen standing in it.
+    float roomMetres = 0;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;
@@ -30,8 +32,8 @@ struct ShutIn {
 std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who);
 
 /// Where one put down at `who.feet` is to stand: there, unless she would be inside a piece of furniture or an unseen
-/// wall, pressed against a piece or facing it close up, as in a gateway; then beside it, with room to walk on if there
-/// is any.
+/// wall, within a hand's breadth of a piece or facing it close up, as in a gateway; then beside it, that far clear of
+/// it and with room to walk on if there is any.
 Vec3 OutOfFurniture(ShutIn who);
 
 }  // namespace mirelo

@@ -595,6 +595,30 @@ TEST_F(House, TakingAChairEndsItsUse) {
     EXPECT_FALSE(seat.inUse);
 }
 
+// A chair brought out and put down at once stands where she was. Put beside it barely clear, with the view looking
+// over her at it, its back stood across her legs as though she stood in it.
+TEST_F(House, LeavingOverAChairJustPutDownSheStandsWellClearOfItWhicheverWayTheViewLooks) {
+    constexpr float kLeastGapMetres = 0.14f;
+    const auto gap = [](const PickUpItem& piece, const CapsuleCollider& body) {
+        const auto& box = piece.Owner().Require<BoxCollider>();
+        const Vec3 at = piece.Owner().WorldToLocal(body.Owner().Position());
+        const Vec3 out = glm::max(glm::abs(at - box.center) - box.size * 0.5f, Vec3(0));
+        return Length(Vec2(out.x, out.z)) - body.radius * body.Owner().WorldScale().x;
+    };
+    for (const auto& [where, at] : {std::pair{"indoors", kIndoors}, {"on the lawn", kLawn}})
+        for (const float yaw : {0.0f, 20.0f, 110.0f, 200.0f, 290.0f}) {
+            SCOPED_TRACE(fmt::format("{}, looking {} degrees round", where, yaw));
+            GoTo(at);
+            PickUpItem& chair = Place("Basic Chair");
+            Camera::Main()->Owner().SetRotation(Euler({35, yaw, 0}));
+            cursor.CloseCursor();
+            RunFrames(2);
+            EXPECT_GE(gap(chair, *player->playerCapsule), kLeastGapMetres);
+            Destroy(chair.Owner());
+            RunFrames(2);
+        }
+}
+
 TEST_F(House, InFurnitureModeACarpetIsFloorToWalkersYetTheCursorStillTakesIt) {
     GoTo(kIndoors);
     const PickUpItem& carpet = Place("Basic Carpet");
