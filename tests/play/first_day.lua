@@ -174,24 +174,26 @@ told(8, "Tell Kiva")
 expect(pointed_to "Kiva" and not pointed_to "Basic Bed", "the bubble to lead the way to Kiva now")
 picture "up"
 
--- Kiva waits outside. The bubble points to her, never to the stairs or the door as if she stood there: while she is out
--- of sight it waits at the screen's edge, pointing her way, and once she can be seen it is over her.
+-- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the step before the door, and outside to her.
 step "following the bubble out"
-local function on_kiva()
+local function leads_to(place)
     local at = bubble_point "Kiva"
-    return at ~= nil and flat_distance(at, "Kiva") < 0.5
+    return at ~= nil and flat_distance(at, place) < 1
 end
-local function marks_her_truly()
-    return on_kiva() and (bubble_at_edge "Kiva" or on_screen("Kiva").ahead > 0)
+local function follow_bubble(reach)
+    local at = bubble_point "Kiva"
+    walk_to({ at.x, player().y, at.z }, reach, 30)
 end
-expect(marks_her_truly(), "upstairs, the bubble to point to Kiva, or her way from the screen's edge")
-walk_to("Cafe/Stairs/Head", 0.5, 30)
+expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
+follow_bubble(0.5)
 face "Cafe/Stairs/Foot"
 steer_to "Cafe/Stairs/Foot"
 wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
 let_go()
 wait(0.5)
-expect(marks_her_truly(), "downstairs, the bubble to point to Kiva, or her way from the screen's edge")
+-- Over the step before the door, or over Kiva herself once she waits in the doorway.
+local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
+expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
 -- Come down into the café and standing still, the way out comes into the picture, not under the hints nor off behind
 -- her.
 local screen = screen_box "HUD"
@@ -205,9 +207,10 @@ for _, hints in ipairs(find_all "Beginner Hints") do
     if hints.active then expect(not boxes_overlap(door, screen_box(hints)), "the hints to leave the door in view") end
 end
 picture "to the door"
+follow_bubble(0.4)
 face "House/Doorstep"
 steer_to "House/Doorstep"
-wait_until("the bubble over Kiva once out of the door", function() return on_kiva() and not bubble_at_edge "Kiva" end, 5)
+wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
 let_go()
 picture "out"
 purse = money()

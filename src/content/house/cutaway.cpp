@@ -165,10 +165,8 @@ void AddCutaway(EnterHouse& house) {
     // Seen from upstairs, the ground floor opens too, as a doll's house does.
     const float groundKnee = VillageSpot("cafe").position.y + kKneeHeight;
     for (const char* side : {"Front", "Back", "Left", "Right"}) {
-        CutawayPart& wall = AddWall(cafe.Require(std::string("Wall") + side), planes);
-        wall.sinksTo = groundKnee;
-        house.walls.emplace_back(wall);
-        house.walls.emplace_back(AddWall(cafe.Require(std::string("Upper") + side), planes));
+        AddWall(cafe.Require(std::string("Wall") + side), planes).sinksTo = groundKnee;
+        AddWall(cafe.Require(std::string("Upper") + side), planes);
     }
     SceneObject& stairs = cafe.Require("Stairs");
     AddStairs(stairs, planes);

@@ -147,7 +147,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.worldOffset = kUp * (kPointerHeight - (head.Position().y - root.Position().y));
     marker.icon = "portraits/" + ToLower(root.name);
     marker.label = root.name;
-    marker.atEdgeUnlessSeen = true;
+    marker.showsTheWay = true;
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
                        manager = Ref(&manager)] {
         const char_controller* player = MireloGlobal::player();

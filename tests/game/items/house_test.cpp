@@ -193,16 +193,6 @@ TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
     below.SetPosition(player->Owner().Position() - kUp * (kUpstairs.y - kIndoors.y));
     EXPECT_FALSE(InSight(*Camera::Main(), below)) << "right under her, on the screen, but under the floor";
     EXPECT_TRUE(InSight(*Camera::Main(), player->Owner()));
-
-    // Downstairs, the walls before the camera are cut to the knee and the far ones stand.
-    GoTo(kIndoors);
-    RunSeconds(1);
-    const Vec3 eye = Camera::Main()->Owner().Position();
-    const Vec3 ahead = Normalized(Flat(kIndoors - eye));
-    const Vec3 waist = kUp * 0.8f;
-    EXPECT_FALSE(house.WallBetween(eye, kIndoors + waist)) << "her in the room";
-    EXPECT_TRUE(house.WallBetween(eye, kIndoors + ahead * 15.0f + waist)) << "out past the far wall";
-    EXPECT_FALSE(house.WallBetween(eye, eye - ahead * 3.0f)) << "behind the camera";
 }
 
 TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {

@@ -74,25 +74,15 @@ Value BubblePoint(Play&, const Value& args) {
     return marker ? Value(marker->Point()) : Value();
 }
 
-// Whether it was last drawn at the screen's edge, pointing away, rather than over what it points to.
-Value BubbleAtEdge(Play&, const Value& args) {
-    const TargetMarker* marker = BubbleFor(args[0]);
-    return marker ? Value(marker->drawnAtEdge) : Value();
-}
-
 Value Gathered(Play&, const Value& args) {
     auto& list = MireloGlobal::food()->ingredientManager->ingredientStock;
     return FindStock(list, IngredientNamed(args[0].Text()).value())->stock;
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},
-    {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo},
-    {"bubble_point", BubblePoint},
-    {"bubble_at_edge", BubbleAtEdge},
-    {"gathered", Gathered},
-    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
+    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

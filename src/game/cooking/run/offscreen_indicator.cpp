@@ -177,9 +177,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     Write(bubble, marker);
 
     Pose pose = Hovering(tip, reach, bob);
-    const bool unseen = marker.atEdgeUnlessSeen && !InSight(camera, FigureOf(marker.Owner()));
-    const bool over = !unseen && tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(pose.rest);
-    marker.drawnAtEdge = !over;
+    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(pose.rest);
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
     Clearance clear{VisibleAreas(keepClearOf, kBubbleClearance * scale),

@@ -1,10 +1,7 @@
 #include "game/items/house/enter_house.h"
 
-#include <algorithm>
-
 #include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
-#include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
@@ -43,10 +40,6 @@ bool EnterHouse::HidesFromView(const SceneObject& thing) const {
     // From outside, the ground floor shows over its cut walls and the upper one lies under the roof.
     const bool seenFromUpstairs = insideHouse && upstairs;
     return (place.y > upstairsHeight->Position().y) != seenFromUpstairs;
-}
-
-bool EnterHouse::WallBetween(Vec3 eye, Vec3 point) const {
-    return std::ranges::any_of(walls, [&](const Ref<CutawayPart>& wall) { return wall->Blocks(eye, point); });
 }
 
 std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -9,7 +8,6 @@ namespace mirelo {
 
 class BoxCollider;
 class char_controller;
-class CutawayPart;
 class CutPlanesControl;
 class ParticleSystem;
 
@@ -21,8 +19,6 @@ public:
     /// Whether the house keeps the thing out of the player's view: it is on the other floor from the one she sees,
     /// under the one she stands on or over the cut.
     bool HidesFromView(const SceneObject& thing) const;
-    /// Whether a wall stands between the eye and the point, as the walls before the camera are cut now.
-    bool WallBetween(Vec3 eye, Vec3 point) const;
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
     /// while one of them is in the house and the other is out; nothing while the way is open.
     std::optional<Vec3> WayTo(const SceneObject& thing) const;
@@ -59,7 +55,6 @@ public:
     Ref<SceneObject> YardFurniture;
     Ref<ParticleSystem> m_Fog;  ///< optional
     Ref<CutPlanesControl> cutplanes;
-    std::vector<Ref<CutawayPart>> walls;
     Ref<BoxCollider> yardBounds;
     Ref<BoxCollider> houseBounds;
     Ref<SceneObject> upstairsHeight;

@@ -38,12 +38,6 @@ public:
     Vec2 bubbleMovedAside;
     /// From indoors it leads by the stairs and the door to a thing on the other floor or outside, and back in.
     bool showsTheWay = false;
-    /// For someone who walks about: while she is out of sight, the bubble points her way from the screen's edge. Over
-    /// where she would be, or over the way out to her, it would sit on something in the room and read as if she were
-    /// there.
-    bool atEdgeUnlessSeen = false;
-    /// The bubble was last drawn at the screen's edge, pointing away to its thing.
-    bool drawnAtEdge = false;
 };
 
 /// The markers that are enabled.

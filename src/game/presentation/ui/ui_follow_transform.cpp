@@ -81,8 +81,7 @@ Bounds DrawnBounds(SceneObject& thing) {
 bool InSight(const Camera& camera, SceneObject& figure) {
     if (!figure.ActiveInHierarchy()) return false;
     // What draws there is still drawn, but under a floor or behind a wall.
-    const EnterHouse* house = MireloGlobal::house().Get();
-    if (house && house->HidesFromView(figure)) return false;
+    if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(figure)) return false;
     const Rect screen{{}, Vec2(Use<Screen>().size)};
     const auto onScreen = [&](Vec3 point) {
         const Vec3 seen = camera.WorldToScreen(point);
@@ -96,8 +95,6 @@ bool InSight(const Camera& camera, SceneObject& figure) {
     };
     // Hidden, as indoors, or fading out of the camera's way.
     if (std::ranges::none_of(drawn, shown) || std::ranges::any_of(drawn, faded)) return false;
-    // A standing wall of the house hides one beyond it; over the knee-high cut one is seen.
-    if (house && house->WallBetween(camera.Owner().Position(), DrawnBounds(figure).Center())) return false;
     // Partly behind the camera, it is as near as it can be: its feet tell.
     const std::optional<Rect> box = DrawnOnScreen(camera, figure);
     return box ? glm::all(glm::greaterThan(Overlap(*box, screen).size, Vec2(0))) : onScreen(figure.Position());

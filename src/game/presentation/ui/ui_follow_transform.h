@@ -140,8 +140,8 @@ private:
 
 /// Where what the thing draws shows on the screen, or none when part of it is behind the camera.
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
-/// Whether a figure can be seen: it is about, no floor or standing wall of the house hides it, what it draws reaches
-/// the screen before the camera, and none of it is faded. One that draws nothing is seen when its origin is.
+/// Whether a figure can be seen: it is about, the house does not hide it, what it draws reaches the screen before the
+/// camera, and none of it is faded. One that draws nothing is seen when its origin is.
 bool InSight(const Camera& camera, SceneObject& figure);
 /// The figure that `part` belongs to, such as a villager for the trigger one talks to her by.
 SceneObject& FigureOf(SceneObject& part);

@@ -30,15 +30,6 @@ void CutawayPart::OnLateFrame() {
     CutAt(height == kInfinity ? goal : MoveTowards(height, goal, speed * Time::RealDelta()));
 }
 
-bool CutawayPart::Blocks(Vec3 eye, Vec3 point) const {
-    for (const Piece& piece : pieces) {
-        Bounds standing = piece.renderer->WorldBounds();
-        standing.max.y = std::min(standing.max.y, height);
-        if (!standing.Empty() && standing.min.y < standing.max.y && SegmentMeetsBox(eye, point, standing)) return true;
-    }
-    return false;
-}
-
 // Walking out, she may be past the wall while the camera trailing her is still inside: it stands between them then.
 // So it does between the camera inside and someone she talks to on the doorstep, whose face it would hide.
 bool CutawayPart::InTheWay() const {

@@ -48,9 +48,6 @@ public:
     /// World height of the cut.
     float height = kInfinity;
 
-    /// Whether it stands, as far as it is cut now, between the eye and the point.
-    bool Blocks(Vec3 eye, Vec3 point) const;
-
 private:
     bool InTheWay() const;
     /// The highest it may stand in the way and still show her feet.
