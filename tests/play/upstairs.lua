@@ -1,7 +1,7 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
 -- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
--- stairs, the view clears; in the corner at their head the walls before the camera come down clear of her, and a push
+-- stairs, the view clears, and seen over the back wall the wall under the landing is down with it; in the corner at their head the walls before the camera come down clear of her, and a push
 -- into them there takes her down the stairs.
 
 local FLOOR, UPPER = 48.55, 51.85
@@ -82,6 +82,12 @@ wait_until("the view to dim", function() return camera().fade > 0.3 end, 8)
 let_go()
 wait_until("the view to clear where she stopped", function() return camera().fade < 0.02 end, 1.2)
 shot "1a-stopped-on-the-stairs"
+
+step "seen over the back wall from the stairs, the wall under the landing is down with it, its door and pictures too"
+look(180, 40, 8)
+local back = find("Cafe/WallBack/Lid").y
+expect(back < FLOOR + 1, ("the back wall down to the knee, but %.2f m over the floor"):format(back - FLOOR))
+shot "1c-over-the-back-wall"
 walk_to(LANDING, 0.4, 10)
 
 step "in the corner at the head of the stairs, the walls before the camera keep her in sight"

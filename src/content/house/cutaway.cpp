@@ -101,6 +101,13 @@ void AddStairs(SceneObject& stairs, CutPlanesControl& planes) {
     part.aboveTopPlane = 2;
     part.standsAbove = VillageSpot("cafe").position.y + kStepMetres;
     AddCaps(part, "Cap", Color::Hex(0xf3d4ae));
+    // The wall under the landing backs onto the back wall: seen over that, its door and pictures hung on nothing.
+    SceneObject& under = stairs.Require("Under Landing");
+    const auto onIt = under.GetAllInChildren<MeshRenderer>(Inactive::Include);
+    std::erase_if(part.pieces, [&](const CutawayPart::Piece& piece) {
+        return std::ranges::find(onIt, piece.renderer.Get()) != onIt.end();
+    });
+    AddPieces(stairs.Parent()->Require("WallBack").Require<CutawayPart>(), under);
 }
 
 CutPlanesControl& AddPlanes(SceneObject& root) {

@@ -212,6 +212,35 @@ TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     EXPECT_EQ(std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance()), before);
 }
 
+// She stands on the stairs, so they stand whole; the wall under their landing, with a door and pictures on it, backs
+// onto the back wall and goes down with that, rather than leave them hanging on nothing.
+TEST_F(House, WhatHangsUnderTheLandingSinksWithTheBackWall) {
+    const SceneObject& cafe = *FindObject("Cafe");
+    const auto onTheWall = cafe.Require("Stairs/Under Landing").GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(onTheWall.empty());
+    const auto highestDrawn = [&] {
+        float highest = -kInfinity;
+        for (const MeshRenderer* piece : onTheWall)
+            if (piece->Enabled())
+                highest =
+                    std::max(highest, std::min(piece->WorldBounds().max.y, piece->properties.GetFloat("_CutHeight")));
+        return highest;
+    };
+    for (const auto& [yaw, sinks] : {std::pair(180.0f, true), std::pair(0.0f, false)}) {
+        MireloGlobal::cam()->x = yaw;
+        GoTo({307.5f, 49.3f, -39.4f});
+        RunSeconds(2);
+        ASSERT_GT(cafe.Require("Stairs").Require<CutawayPart>().height, kUpstairs.y) << yaw;
+        const float wall = cafe.Require("WallBack").Require<CutawayPart>().height;
+        if (sinks) {
+            EXPECT_LT(wall, kIndoors.y + 1) << "the back wall before the camera";
+            EXPECT_LE(highestDrawn(), wall + 0.01f) << "nothing drawn above its cut";
+        } else {
+            EXPECT_GT(highestDrawn(), kIndoors.y + 2) << "drawn whole, facing the camera";
+        }
+    }
+}
+
 // From inside, facing the door, the front wall stands whole before the camera; talking to someone on the doorstep, it
 // sinks, or it would hide their face.
 TEST_F(House, TheFrontWallSinksForSomeoneSheTalksToOnTheDoorstep) {
