@@ -185,6 +185,8 @@ local function follow_bubble(reach)
     walk_to({ at.x, player().y, at.z }, reach, 30)
 end
 expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
+-- On the way it shows a paw: her name over the stairs would read as if she stood there.
+expect(not sees_label "Kiva", "the bubble on the stairs to show the way, not her name")
 follow_bubble(0.5)
 face "Cafe/Stairs/Foot"
 steer_to "Cafe/Stairs/Foot"
@@ -211,6 +213,7 @@ follow_bubble(0.4)
 face "House/Doorstep"
 steer_to "House/Doorstep"
 wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
+expect(sees_label "Kiva", "the bubble over Kiva to carry her name")
 let_go()
 picture "out"
 purse = money()

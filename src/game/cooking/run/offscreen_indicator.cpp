@@ -127,12 +127,14 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
     return shift;
 }
 
-/// Before it is placed, as its name takes room that it keeps clear too.
+/// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs or the door, it
+/// shows the way with a paw: a face or name there reads as if they stood on the stairs.
 void Write(SceneObject& bubble, const TargetMarker& marker) {
-    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
+    const bool onTheWay = marker.WayPoint().has_value();
+    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon && !onTheWay ? marker.icon : "icons/paw";
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
-    name->SetActive(!marker.label.empty());
+    name->SetActive(!marker.label.empty() && !onTheWay);
     auto& text = name->Require<UiText>();
     text.text = marker.label;
     // As wide as it is written, so as to keep clear of no more than it takes.

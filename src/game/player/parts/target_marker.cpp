@@ -16,9 +16,12 @@ void TargetMarker::SetStep(FoodStep* newStep) {
 }
 
 Vec3 TargetMarker::Point() const {
-    if (const EnterHouse* house = showsTheWay ? MireloGlobal::house().Get() : nullptr)
-        if (const std::optional<Vec3> way = house->WayTo(Owner())) return *way;
-    return Owner().Position() + worldOffset;
+    return WayPoint().value_or(Owner().Position() + worldOffset);
+}
+
+std::optional<Vec3> TargetMarker::WayPoint() const {
+    const EnterHouse* house = showsTheWay ? MireloGlobal::house().Get() : nullptr;
+    return house ? house->WayTo(Owner()) : std::nullopt;
 }
 
 bool TargetMarker::PointsNow() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     void SetStep(FoodStep* newStep);
     /// Where the bubble points: at the thing, or on the way out of the house to it.
     Vec3 Point() const;
+    /// Where it points on the way, by the stairs or the door, rather than at the thing.
+    std::optional<Vec3> WayPoint() const;
     /// Enabled, and relevant now: its bubble is drawn.
     bool PointsNow() const;
 
