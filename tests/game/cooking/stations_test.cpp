@@ -127,6 +127,18 @@ protected:
     static Vessel Bowl(SceneObject& root, Vec3 place = {}) {
         return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place);
     }
+    /// A kitchen of one step at a bowl, which `add` gives its work; the step and the bowl.
+    std::pair<FoodStep*, SceneObject*> CookAtBowl(const std::function<void(FoodStep&, const Vessel&)>& add) {
+        Ref<FoodStep> step;
+        Ref<SceneObject> vessel;
+        Cook([&](SceneObject& root) {
+            step = AddStep(root, "Step", root);
+            const Vessel bowl = Bowl(root);
+            vessel = bowl.object;
+            add(*step, bowl);
+        });
+        return {step.Get(), vessel.Get()};
+    }
 
     /// Where the player stands to a bowl, and whether what she does there should find it.
     struct Stand {
@@ -187,13 +199,8 @@ TEST_F(Stations, ACauldronTakesAnythingAndLetsItFloat) {
 TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     constexpr float kAmount = 999, kPourSeconds = 1.5f, kUnitsPerSecond = 5;
     constexpr float kFullPour = kPourSeconds * kUnitsPerSecond / kAmount;
-    Ref<FoodStep> step;
-    Ref<SceneObject> vessel;
-    Cook([&](SceneObject& root) {
-        step = AddStep(root, "Step", root);
-        const Vessel bowl = Bowl(root);
-        vessel = bowl.object;
-        AddPouring(*step, bowl, Milk, kAmount, {-4, 0, -3});
+    const auto [step, vessel] = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
+        AddPouring(step, bowl, Milk, kAmount, {-4, 0, -3});
     });
     const FoodHint& hint = *step->hints.front();
     char_controller& player = *MireloGlobal::player();
@@ -233,13 +240,9 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
 // Put down at the bowl, a jar comes down beside her rather than into it, where it would stand out of sight; put down
 // with the bowl well aside, it goes down ahead of her as anywhere.
 TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
-    Ref<SceneObject> vessel;
-    Cook([&](SceneObject& root) {
-        FoodStep& step = AddStep(root, "Step", root);
-        const Vessel bowl = Bowl(root);
-        vessel = bowl.object;
-        AddPouring(step, bowl, Milk, 999, {-4, 0, -3});
-    });
+    SceneObject* vessel = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
+                              AddPouring(step, bowl, Milk, 999, {-4, 0, -3});
+                          }).second;
     char_controller& player = *MireloGlobal::player();
     SceneObject& jar = FindComponent<PourAim>()->Owner();
     const Vec3 bowl = vessel->Position();
@@ -268,13 +271,9 @@ TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
 // beside, follows its distance, near or further than a plain throw goes, and she turns to it; a bowl behind her, well
 // aside a step off, or far off is left to the plain throw.
 TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
-    Ref<SceneObject> vessel;
-    Cook([&](SceneObject& root) {
-        FoodStep& step = AddStep(root, "Step", root);
-        const Vessel bowl = Bowl(root);
-        vessel = bowl.object;
-        AddGathering(step, bowl, {{Egg, 9}});
-    });
+    SceneObject* vessel = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
+                              AddGathering(step, bowl, {{Egg, 9}});
+                          }).second;
     char_controller& player = *MireloGlobal::player();
     const Vec3 bowl = vessel->Position();
     for (const Stand& stand : {Stand{0.125f, 0, true},
