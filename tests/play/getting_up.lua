@@ -42,6 +42,32 @@ restart()
 continue_game()
 walks_off_from(stood, "the bench", OFF_ACROSS_THE_YARD, "2-beside-the-bench")
 
+step "a press held as she gets up in the morning does not put her back to bed"
+start_from { hour = 22, position = BESIDE_THE_BED }
+approach "Basic Bed/Sleeper"
+local prompt = screen_box "Context Prompts/Grab Prompt"
+local night = clock().day
+press "Grab"
+wait_until("the morning", function() return clock().day == night + 1 end, 6)
+wait(2)
+local morning = clock().day
+press "Jump"
+wait(0.2)
+-- On touch the finger lands where the bed's prompt is about to show.
+local function press_across_waking(down)
+    if device() ~= "touch" then return (down and hold or release)("Grab") end
+    local screen = screen_box "HUD"
+    local x, y = (prompt.left + prompt.right) / 2, (prompt.bottom + prompt.top) / 2
+    point_at((x - screen.left) / (screen.right - screen.left), (y - screen.bottom) / (screen.top - screen.bottom), down)
+end
+press_across_waking(true)
+wait_until_free()
+wait(0.5)
+press_across_waking(false)
+wait(3)
+expect(not player().sitting and clock().day == morning, "up, and still the same morning")
+shot "3-up-in-the-morning"
+
 step "in bed when the window closes"
 start_from { hour = 22, position = BESIDE_THE_BED }
 approach "Basic Bed/Sleeper"
@@ -49,12 +75,12 @@ stood = player()
 press "Grab"
 wait_until("lying down", function() return player().sitting and player().paused end, 3)
 wait(1.5)
-shot "3-in-bed"
+shot "4-in-bed"
 close_window()
 expect(wants_to_quit(), "the game to end")
 
 step "continued beside the bed"
 restart()
 continue_game()
-walks_off_from(stood, "the bed", ACROSS_THE_ROOM, "4-beside-the-bed")
-shot "5-across-the-room"
+walks_off_from(stood, "the bed", ACROSS_THE_ROOM, "5-beside-the-bed")
+shot "6-across-the-room"
