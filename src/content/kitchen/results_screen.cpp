@@ -103,7 +103,7 @@ void AddResultsScreen(World& world, RecipeManager& manager) {
     results.recipeName = Text(window, "Dish", {}, 60);
     results.skipHide = Column(window, "Grades");
     results.qualityStars = AddStars(Row(*results.skipHide, "Grade"), 220);
-    results.time = AddResultRow(*results.skipHide, "Time", "clock", results.timeStars);
+    results.time = AddResultRow(*results.skipHide, "Time Taken", "clock", results.timeStars);
     results.score = AddResultRow(*results.skipHide, "Score", "sparkle", results.pointStars);
     UiText& note = Label(window, "Dish Booked", 30);
     note.color = kSoftInk;
