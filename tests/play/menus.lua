@@ -317,6 +317,12 @@ write_save(2, small_save { name = "Moss", hour = "teatime" })
 local bad_clock = read_file "save_2.dat"
 restart()
 wait_for_title()
+-- Slot 2, cut short, was written after slot 1, which Continue now goes on with.
+local first = saved_records(0).Clock
+expect(can_choose "Continue" and sees "Your newest save could not be read", "the title to say Continue passes by the newest save")
+local DAYS = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }
+expect(sees(DAYS[(first.Day - 1) % 7 + 1], "Older Save Notice"), "the day that Continue goes on from")
+look "en-older-save"
 choose "Load Game"
 wait_until("the slot says it is damaged", function() return sees("Damaged save", "Slot 2") end)
 expect(not sees "New Game 2", "the damaged slot not to pass for an empty one")

@@ -7,6 +7,7 @@
 #include "content/menus/options_menu.h"
 #include "content/menus/title_backdrop.h"
 #include "content/talk/talk.h"
+#include "engine/dialogue/localization.h"
 #include "game/input_action.h"
 #include "game/presentation/world/disable_vsync.h"
 #include "game/shell/hud/ui_control.h"
@@ -33,17 +34,31 @@ const char* SlotIcon(SlotState state) {
     return "plus";
 }
 
-/// Stands where Continue would, so the column keeps its shape and the reason is read where the choice was looked for.
-void AddDamagedNotice(SceneObject& column, LoadMenu& loader) {
-    SceneObject& notice = kit::Row(column, "Damaged Notice", 16);
+/// A word on a damaged save, among the choices, hidden until the saves are looked at.
+SceneObject& AddNotice(SceneObject& column, const char* name, const std::string& field) {
+    SceneObject& notice = kit::Row(column, name, 16);
     kit::Box(notice).Sized(0, kNoticeHeight);
     kit::Icon(notice, "cat_damaged", kit::kIconSize);
-    UiText& words = kit::Label(notice, "Your save is damaged and cannot be continued", kit::kSmallSize);
+    UiText& words =
+        field.empty() ? kit::Text(notice, "Label", {}, kit::kSmallSize) : kit::Label(notice, field, kit::kSmallSize);
     words.color = kit::kSoftInk;
     words.align = Anchor::Left;
     kit::Box(words).Flex();
     notice.SetActive(false);
-    loader.damagedNotice = notice;
+    return notice;
+}
+
+/// Stands where Continue would, so the column keeps its shape and the reason is read where the choice was looked for.
+void AddDamagedNotice(SceneObject& column, LoadMenu& loader) {
+    loader.damagedNotice = AddNotice(column, "Damaged Notice", "Your save is damaged and cannot be continued");
+}
+
+/// Under Continue when it passes by a newer save that cannot be read, so that the player knows which game goes on.
+void AddOlderSaveNotice(SceneObject& column, LoadMenu& loader) {
+    SceneObject& notice = AddNotice(column, "Older Save Notice", "");
+    loader.olderSaveNotice = notice;
+    loader.olderSaveText = notice.Require("Label").Require<UiText>();
+    Use<Localization>().OnLanguageChanged.Wire(loader, &LoadMenu::TellOfPassedDamage);
 }
 
 void AddTitlePanel(PauseManager& menu) {
@@ -59,6 +74,7 @@ void AddTitlePanel(PauseManager& menu) {
         return button.Owner();
     };
     menu.continueButton = addButton("Continue", "play", &PauseManager::Resume);
+    AddOlderSaveNotice(column, *menu.loader);
     AddDamagedNotice(column, *menu.loader);
     menu.newGameButton = addButton("New Game", "paw", &PauseManager::NewGame);
     addButton("Load Game", "folder", &PauseManager::LoadMenu);

@@ -173,6 +173,7 @@ PauseManager& AddMenuController(Scene& scene) {
     menu.loader = menu.loadMenu->Add<LoadMenu>();
     menu.loader->pauseManager = menu;
     menu.loader->saveSettings = saver;
+    menu.loader->clockKey = kClockSaveKey;
     return menu;
 }
 

@@ -7,6 +7,7 @@ namespace mirelo {
 class PauseManager;
 
 inline constexpr const char* kPlayerSaveKey = "Player";
+inline constexpr const char* kClockSaveKey = "Clock";
 
 /// The menu controller with what the title and the world share: the options pages, their saver and the slot reader. The
 /// camera, terrain and grass come first.

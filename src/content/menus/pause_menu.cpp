@@ -76,7 +76,7 @@ void AddSavers(World& world, PauseManager& menu) {
     saver.withinReach = WithinVillage;
     saver.pauseManager = menu;
     menu.loader->savePlayer = saver;
-    world.hub.m_TimeDate->Owner().Add<SaveTimeDate>().key = "Clock";
+    world.hub.m_TimeDate->Owner().Add<SaveTimeDate>().key = kClockSaveKey;
 }
 
 void ConnectSettings(World& world, GraphicsSettings& settings) {

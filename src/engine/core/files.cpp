@@ -78,6 +78,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+std::optional<fs::file_time_type> LastWritten(const std::string& path) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return written;
+}
+
 bool DeleteFile(const std::string& path) {
     if (unlink(path.c_str()) != 0) return errno == ENOENT;
     FlushFolderOf(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 
 /// Replaces the file so that a crash or a full disk leaves either the old one or the new one, whole.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// When the file was last written; nothing when there is no such file.
+std::optional<std::filesystem::file_time_type> LastWritten(const std::string& path);
 
 /// True when the file is gone afterwards.
 [[nodiscard]] bool DeleteFile(const std::string& path);

@@ -16,15 +16,11 @@ std::string Translate(std::string_view field) {
     return TextTable::Global().Get(field, Use<Localization>().Language());
 }
 
-namespace {
-
 std::string TranslateFilled(std::string_view field, std::string_view mark, std::string_view value) {
     std::string text = Translate(field);
     if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     return text;
 }
-
-}  // namespace
 
 std::string TranslateNamed(std::string_view field, std::string_view name) {
     return TranslateFilled(field, "{name}", name);

@@ -28,6 +28,8 @@ private:
 std::string Translate(std::string_view field);
 /// The same, with its "{name}" replaced by `name`, so that each language puts the name where its words want it.
 std::string TranslateNamed(std::string_view field, std::string_view name);
+/// The same, with its `mark`, such as "{when}", replaced by `value`.
+std::string TranslateFilled(std::string_view field, std::string_view mark, std::string_view value);
 /// The same, with its "{count}" replaced by the number, so that each language puts it where its words want it.
 std::string TranslateCounted(std::string_view field, int count);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     /// Nothing when the slot cannot be read.
     virtual std::optional<SavedGameData> RetrieveSavedGameData(int slot) = 0;
     [[nodiscard]] virtual bool DeleteSavedGameData(int slot) = 0;
+    /// When the slot was last written, to tell which of two saves is newer when one of them cannot be read.
+    virtual std::optional<std::filesystem::file_time_type> WrittenAt(int) const { return std::nullopt; }
 };
 
 }  // namespace mirelo

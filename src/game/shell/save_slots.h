@@ -12,6 +12,7 @@ inline constexpr int kSettingsSlot = 6;
 inline constexpr float kLongAlertSeconds = 5;
 inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
 inline constexpr const char* kDamagedSlotLabel = "Damaged save";
+inline constexpr const char* kOlderSaveNotice = "Older Save Continued";
 
 /// What a slot of the list holds, as its icon shows.
 enum class SlotState { Empty, Saved, Damaged };

@@ -53,8 +53,8 @@ void TimeDateManager::OnLateFrame() {
     if (scrollClock) scrollClock->anchoredPosition.x = -kClockStripWidth * Repeat(Hour24 / kHoursPerDay + 0.5f, 1);
 }
 
-const char* TimeDateManager::DayName() const {
-    return dayNames[WrapIndex(Day - 1, dayNames.size())];
+const char* TimeDateManager::DayNameOf(int day) {
+    return dayNames[WrapIndex(day - 1, dayNames.size())];
 }
 
 void TimeDateManager::SetTime(float newTime) {
@@ -148,8 +148,7 @@ void TimeDateManager::ShowMoney() {
 
 void TimeDateManager::SetClock() {
     // Not `floorHour`, which lags behind a clock that was set while it stood still.
-    const int hour = FloorToInt(Hour24);
-    const ClockText shown = ClockTextAt(hour, FloorToInt((Hour24 - hour) * 60));
+    const ClockText shown = ClockTextAt(Hour24);
     if (UIAMPM) UIAMPM->text = shown.half;
     // Padded, so that the time does not jump sideways as it goes from one digit to two.
     if (UIClock) UIClock->text = fmt::format("{:>5}", shown.time);

@@ -56,7 +56,8 @@ public:
     int hoursSinceRain = 0;
     bool raining = false;
 
-    const char* DayName() const;
+    const char* DayName() const { return DayNameOf(Day); }
+    static const char* DayNameOf(int day);
     void SetTime(float newTime);
     /// Sleeps until `hour`, today if it is still to come and else tomorrow.
     void AdvanceDay(float hour);

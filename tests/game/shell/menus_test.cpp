@@ -56,6 +56,15 @@ constexpr std::int64_t kMonday = 1'767'000'000, kTuesday = kMonday + 86'400;
 class Menus : public GameTest {
 protected:
     static PauseManager& Menu() { return *FindComponent<PauseManager>(); }
+
+    /// Continues a save that fails to load, and runs until the game is back at the title.
+    void ContinueIntoARefusal() {
+        Menu().Resume();
+        for (const char* scene : {kWorldScene, kMainMenuScene})
+            for (int frame = 0; frame < 600 && Use<Scenes>().Active().Name() != scene; ++frame) RunFrames();
+        RunFrames(3);
+        TakeErrors();
+    }
 };
 
 TEST_F(Menus, ContinueTakesTheNewestSaveAndTheLowerSlotOfATie) {
@@ -140,12 +149,8 @@ TEST_F(Menus, ASaveRefusedOnLoadIsMarkedDamagedUntilItIsWrittenAgain) {
     const std::string damaged = Serialize(saved);
     ASSERT_TRUE(WriteFileAtomically(DataPath("save_0.dat"), damaged));
     OpenTitle();
-    Menu().Resume();
-    for (const char* scene : {kWorldScene, kMainMenuScene})
-        for (int frame = 0; frame < 600 && Use<Scenes>().Active().Name() != scene; ++frame) RunFrames();
-    RunFrames(3);
+    ContinueIntoARefusal();
     ASSERT_EQ(Use<Scenes>().Active().Name(), kMainMenuScene);
-    TakeErrors();
     const SceneObject& slot = *FindObject("Slot 1", Inactive::Include);
     EXPECT_EQ(slot.Require("Icon").Require<UiImage>().sprite.name, "icons/cat_damaged");
     EXPECT_EQ(slot.Require("Label").Require<UiText>().text, "Pip\nDamaged save");
@@ -158,6 +163,56 @@ TEST_F(Menus, ASaveRefusedOnLoadIsMarkedDamagedUntilItIsWrittenAgain) {
     SaveManager::Find().Rewritten(0);
     OpenTitle();
     EXPECT_TRUE(Shown(Menu().continueButton) && !Shown(Menu().loader->damagedNotice));
+}
+
+// Passing by a newer save that cannot be read, the title says so and names the day and hour that Continue goes on
+// from; the damaged file is left as it was.
+TEST_F(Menus, ContinuePastANewerDamagedSaveSaysFromWhen) {
+    const auto fileOf = [](int slot) { return DataPath(fmt::format("save_{}.dat", slot)); };
+    const auto writtenHoursAgo = [&](int slot, int hours) {
+        std::filesystem::last_write_time(fileOf(slot),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+    };
+    const auto writeOlderGoodSave = [&] {
+        WriteSave(1, "Pip", kMonday);
+        auto saved = *Use<SaveSystem>().Storer().RetrieveSavedGameData(1);
+        saved.SetData(kClockSaveKey, SavedGameData::kEveryScene, Serialize(TimeData{21.5f, 2, 1}));
+        ASSERT_TRUE(WriteFileAtomically(fileOf(1), Serialize(saved)));
+        writtenHoursAgo(1, 2);
+    };
+    const std::string told = "Your newest save could not be read. Continue goes on from an older one: Tuesday 9:30 PM";
+    const std::string cutShort = R"({"m_sceneName":"New Terrain Scene","m_list":[{"key")";
+    for (const auto& [hoursAgo, tells] : {std::pair{1, true}, std::pair{3, false}}) {
+        OpenTitle();
+        writeOlderGoodSave();
+        ASSERT_TRUE(WriteFileAtomically(fileOf(0), cutShort));
+        writtenHoursAgo(0, hoursAgo);
+        OpenTitle();
+        EXPECT_EQ(Shown(Menu().loader->olderSaveNotice), tells) << hoursAgo << " hours ago";
+        if (tells) {
+            EXPECT_EQ(Menu().loader->olderSaveText->text, told);
+        }
+        Menu().Resume();
+        EXPECT_TRUE(SaveManager::Find().LoadedSave && SaveManager::Find().currentSlot == 1);
+        EXPECT_EQ(ReadFile(fileOf(0)), cutShort);
+        TakeErrors();
+    }
+
+    // Dated later, but refused on loading: once back at the title it is passed by, and the player is told so.
+    OpenTitle();
+    writeOlderGoodSave();
+    WriteSave(0, "Pip", kTuesday);
+    auto saved = *Use<SaveSystem>().Storer().RetrieveSavedGameData(0);
+    saved.SetData(kClockSaveKey, SavedGameData::kEveryScene, R"({"Hour24":"teatime"})");
+    const std::string refused = Serialize(saved);
+    ASSERT_TRUE(WriteFileAtomically(fileOf(0), refused));
+    OpenTitle();
+    EXPECT_FALSE(Shown(Menu().loader->olderSaveNotice)) << "not yet known to be damaged";
+    ContinueIntoARefusal();
+    ASSERT_EQ(Use<Scenes>().Active().Name(), kMainMenuScene);
+    EXPECT_TRUE(Shown(Menu().continueButton) && Shown(Menu().loader->olderSaveNotice));
+    EXPECT_EQ(Menu().loader->olderSaveText->text, told);
+    EXPECT_EQ(ReadFile(fileOf(0)), refused);
 }
 
 TEST_F(Menus, WithoutSettingsTheSystemsLanguageIsUsed) {

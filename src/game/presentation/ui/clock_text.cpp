@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/dialogue/localization.h"
+#include "engine/math/math.h"
 
 namespace mirelo {
 namespace {
@@ -25,6 +26,11 @@ ClockText ClockTextAt(int hour, int minute) {
     if (Translate("Clock Hours") != "12") return {fmt::format("{}:{:02}", hour, minute), {}};
     const int shown = hour % kHoursPerHalf == 0 ? kHoursPerHalf : hour % kHoursPerHalf;
     return {fmt::format("{}:{:02}", shown, minute), hour < kHoursPerHalf ? "AM" : "PM"};
+}
+
+ClockText ClockTextAt(float hour24) {
+    const int hour = FloorToInt(hour24);
+    return ClockTextAt(hour, FloorToInt((hour24 - hour) * 60));
 }
 
 std::string SaveDateText(std::int64_t date) {

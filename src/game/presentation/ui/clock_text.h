@@ -16,6 +16,8 @@ struct ClockText {
 };
 
 ClockText ClockTextAt(int hour, int minute);
+/// For an hour of the day with its fraction, such as 13.5 for half past one.
+ClockText ClockTextAt(float hour24);
 /// A save's date and time, in the order that the player's language writes them.
 std::string SaveDateText(std::int64_t date);
 

@@ -19,6 +19,8 @@
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/records/save_player.h"
 #include "game/shell/records/save_settings.h"
+#include "game/shell/records/save_time_date.h"
+#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -142,7 +144,41 @@ void LoadMenu::FindNewestSaves() {
     Show(pauseManager->continueButton, manual != kNoSlot);
     // The files are kept, so Continue is only gone; the player is told why rather than left to wonder.
     Show(damagedNotice, manual == kNoSlot && !NoManualSavesExist());
+    TellOfPassedDamage();
     OnNewestFound.Raise();
+}
+
+void LoadMenu::TellOfPassedDamage() {
+    if (!olderSaveNotice) return;
+    const bool continues = pauseManager->continueButton && pauseManager->continueButton->ActiveSelf();
+    const int keptSlot = continues ? pauseManager->ContinueSlot() : kNoSlot;
+    const auto kept = Playable(keptSlot);
+    bool passed = false;
+    for (int slot = 0; slot <= kLastAutoSlot && kept && !passed; ++slot)
+        passed = HasSave(slot) && !Playable(slot) && NewerThan(slot, *kept, keptSlot);
+    Show(olderSaveNotice, passed);
+    if (passed) olderSaveText->text = TranslateFilled(kOlderSaveNotice, "{when}", SavedWhen(keptSlot, *kept));
+}
+
+bool LoadMenu::NewerThan(int damaged, const Summary& kept, int keptSlot) const {
+    // A refused save still has its date; one that cannot be read at all has only its file's.
+    if (const auto save = Read(damaged)) return save->date > kept.date;
+    const SavedGameDataStorer& storer = Use<SaveSystem>().Storer();
+    const auto written = storer.WrittenAt(damaged), keptWritten = storer.WrittenAt(keptSlot);
+    return written && keptWritten && *written > *keptWritten;
+}
+
+std::string LoadMenu::SavedWhen(int slot, const Summary& save) const {
+    try {
+        const auto saved = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
+        if (const auto record = saved ? saved->GetData(clockKey) : std::nullopt) {
+            const TimeData clock = Deserialize<TimeData>(*record).Clamped();
+            return Translate(TimeDateManager::DayNameOf(clock.Day)) + " " + ClockTextAt(clock.Hour24).Whole();
+        }
+    } catch (const RecordError& error) {
+        LogWarning("[LoadMenu] The clock of slot {} cannot be read: {}", slot + 1, error.what());
+    }
+    return SaveDateText(save.date);
 }
 
 void LoadMenu::ApplySettings() {

@@ -25,6 +25,8 @@ public:
     bool NoManualSavesExist() const;
     int FirstSaveMatchingCurrPlayerName() const;
     bool IsReadable(int slot) const { return Playable(slot).has_value(); }
+    /// Shows or hides the word that Continue passes by a newer save that cannot be read, in the current language.
+    void TellOfPassedDamage();
 
     /// Asks first.
     void DeleteSlot(int slot);
@@ -48,6 +50,11 @@ public:
     Ref<SceneObject> deleteHint;
     /// Says why there is no Continue when the manual saves there are cannot be read.
     Ref<SceneObject> damagedNotice;
+    /// Says that Continue passes by a newer save that cannot be read, and names the day and hour it goes on from.
+    Ref<SceneObject> olderSaveNotice;
+    Ref<UiText> olderSaveText;
+    /// The clock record's key, for the day and hour of a save.
+    std::string clockKey;
     Ref<UiText> deleteConfirmText;
     int deleteNum = kNoSlot;
     int lastAuto = kNoSlot;
@@ -79,6 +86,10 @@ private:
     void SetLabel(int slot, const std::optional<Summary>& save);
     static std::string EmptyLabel(int slot);
     void FindNewestSaves();
+    /// Whether a save that cannot be played was written after the one that can.
+    bool NewerThan(int damaged, const Summary& kept, int keptSlot) const;
+    /// The day and hour of the game in a slot, as the clock showed them; else when it was saved.
+    std::string SavedWhen(int slot, const Summary& save) const;
     void ApplySettings();
     void ApplySystemLanguage();
     void KeepSelection();

@@ -88,6 +88,10 @@ bool DiskSavedGameDataStorer::DeleteSavedGameData(int slot) {
     return true;
 }
 
+std::optional<std::filesystem::file_time_type> DiskSavedGameDataStorer::WrittenAt(int slot) const {
+    return HasDataInSlot(slot) ? LastWritten(GetSaveGameFilename(slot)) : std::nullopt;
+}
+
 void DiskSavedGameDataStorer::CorruptFileCheck() {
     m_savedGameInfo.clear();
     for (int slot = 0; slot <= kSettingsSlot; ++slot)

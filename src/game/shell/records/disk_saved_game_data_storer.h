@@ -18,6 +18,7 @@ public:
     bool StoreSavedGameData(int slot, const SavedGameData& data) override;
     std::optional<SavedGameData> RetrieveSavedGameData(int slot) override;
     bool DeleteSavedGameData(int slot) override;
+    std::optional<std::filesystem::file_time_type> WrittenAt(int slot) const override;
 
     std::string GetSaveGameFilename(int slot) const;
     std::string GetSavedGameInfoFilename() const;

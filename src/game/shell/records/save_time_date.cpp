@@ -6,6 +6,11 @@
 
 namespace mirelo {
 
+TimeData TimeData::Clamped() const {
+    return {Clamp(Hour24, 0, 24), std::clamp(Day, 1, TimeDateManager::kDaysPerSeason),
+            std::clamp<int>(Season, 1, TimeDateManager::seasonNames.size())};
+}
+
 void SaveTimeDate::ReadClock() {
     const auto& clock = Owner().Require<TimeDateManager>();
     m_data = {clock.Hour24, clock.Day, clock.Season};
@@ -21,9 +26,10 @@ void SaveTimeDate::ApplyData(const std::optional<std::string>& data) {
     ReadClock();
     DeserializeInto(*data, m_data);
     auto& clock = Owner().Require<TimeDateManager>();
-    clock.Hour24 = Clamp(m_data.Hour24, 0, 24);
-    clock.Day = std::clamp(m_data.Day, 1, TimeDateManager::kDaysPerSeason);
-    clock.Season = std::clamp<int>(m_data.Season, 1, TimeDateManager::seasonNames.size());
+    const TimeData kept = m_data.Clamped();
+    clock.Hour24 = kept.Hour24;
+    clock.Day = kept.Day;
+    clock.Season = kept.Season;
     clock.UpdateUI();
 }
 

@@ -10,6 +10,8 @@ struct TimeData {
     int Season = 0;
 
     void Describe(RecordFields& field) { field("Hour24", Hour24), field("Day", Day), field("Season", Season); }
+    /// Within the calendar, whatever the save held.
+    TimeData Clamped() const;
 };
 
 /// Saves the clock and calendar of the `TimeDateManager` beside it.
