@@ -148,6 +148,8 @@ for _, key in ipairs { "potion", "clothes", "oliver", "general" } do
     for _, ware in ipairs(stacks(key .. " Grid")) do
         point_at_item(ware.name)
         expect(sees("$" .. math.floor(ware.price), "Details"), "the price of " .. ware.name)
+        -- One press or click on the card asks to buy it, and its tag says so.
+        expect(sees("Buy $" .. math.floor(ware.price), key .. " Grid"), "the chosen card's tag reads as its Buy button")
         expect_texts_fit()
     end
     if #stacks(key .. " Grid") <= 6 then

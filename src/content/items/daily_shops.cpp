@@ -6,6 +6,7 @@
 #include "content/items/items.h"
 #include "content/kit/building.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/localization.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/item.h"
@@ -29,6 +30,8 @@ constexpr float kPurseRoom = 250;  // canvas units beside the title
 // Canvas units above the middle: below the window stand the notices of what was bought, and the prompts.
 constexpr float kWindowLift = 48;
 constexpr Color kTooDear = Color::Hex(0xe8d9dc);
+constexpr float kTagDrop = -4;       // slot units: a price tag sits on its slot's lower edge
+constexpr float kChosenTagLift = 8;  // and, under the cursor, just inside it
 
 struct Shop {
     const char* key;
@@ -46,13 +49,20 @@ constexpr Shop kShops[] = {
 };
 
 /// The price under a ware, pale when the purse is too light. Every ware shows how many are left, the last one too.
+/// Under the cursor it reads as the button it is, "Buy $40": one click or press there asks to buy.
 class PriceLabel : public Component {
 public:
     void OnLateFrame() override {
         const ItemOnObject& ware = *Owner().GetInParents<ItemOnObject>();
         const int price = ware.item->price;
-        text->text = MoneyText(price);
-        Owner().Require<UiImage>().color = DialogueBridge::Money() >= price ? kit::kButter : kTooDear;
+        const auto* store = Owner().GetInParents<InventoryStore>();
+        const bool chosen = store && store->Current() == &ware;
+        const bool affordable = DialogueBridge::Money() >= price;
+        text->text = chosen ? fmt::format("{} {}", Translate("Buy"), MoneyText(price)) : MoneyText(price);
+        text->color = chosen && affordable ? kWhite : kit::kInk;
+        Owner().Require<UiImage>().color = !affordable ? kTooDear : chosen ? kit::kRose : kit::kButter;
+        // Grown with its slot, it would hang below a bottom row's card.
+        Owner().Require<UiRect>().anchoredPosition.y = chosen ? kChosenTagLift : kTagDrop;
         ware.text->SetEnabled(true);
     }
 
@@ -99,7 +109,7 @@ void BuildPricedView(SceneObject& object) {
     ItemViewTemplate().build(object);
     object.Require<ItemOnObject>().image->Box().Fill({9, 3, 9, 15});
     UiImage& tag = kit::Shape(object, "Price", kit::kButter);
-    tag.Box().Pin(Anchor::Bottom, {0, -4});
+    tag.Box().Pin(Anchor::Bottom, {0, kTagDrop});
     kit::AddStack(tag.Owner(), UiStack::Direction::Row, 0, {10, 0});
     tag.Owner().Add<PriceLabel>().text = kit::Text(tag.Owner(), "Amount", {}, 20);
 }
