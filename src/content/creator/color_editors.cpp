@@ -26,8 +26,10 @@ using namespace InputAction;
 
 constexpr Vec2 kWindowSize{980, 900};
 constexpr Vec2 kWindowOffset{-kScreenMargin, 18};
-constexpr Vec2 kPaletteSize{672, 448};
+// Twelve units to a texel of the 48 by 32 palette, leaving room for the swatches' own buttons.
+constexpr Vec2 kPaletteSize{576, 384};
 constexpr float kSwatchSize = kFingertip;
+constexpr float kSwatchActionHeight = kFingertip;
 constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;
@@ -52,14 +54,21 @@ Sheet AddSheet(SceneObject& parent, std::string name, int order, const std::stri
 }
 
 /// A button for the mouse and fingers, and the key's hint for everyone else.
-void AddAction(const Sheet& sheet, SceneObject& row, const char* action, const std::string& field, const char* icon) {
-    SceneObject& object = AddRect(row, field).Sized(0, kRowHeight).Flex().Owner();
+void AddAction(const Sheet& sheet, SceneObject& row, const char* action, const std::string& field, const char* icon,
+               float height = kRowHeight) {
+    SceneObject& object = AddRect(row, field).Sized(0, height).Flex().Owner();
     UiImage& face = AddRaisedFace(object, UiImage::kRound);
     AddStack(object, UiStack::Direction::Row, 10, {18, 4});
     Style(object.Add<UiActionButton>(action), face);
-    Icon(object, icon, 48);
-    Label(object, field, 30).wrap = false;
+    Icon(object, icon, height * 0.57f);
+    Label(object, field, height * 0.36f).wrap = false;
     Hint(sheet.hints, action, field);
+}
+
+/// The button that closes a picker with the colour on show: the one submit presses, so it stands out.
+void AddDone(const Sheet& sheet, SceneObject& row) {
+    AddAction(sheet, row, UISubmit, "Done", "check");
+    row.Require("Done").Require<UiActionButton>().colors.normal = kBlossom;
 }
 
 UiImage& AddSwatch(SceneObject& parent, std::string name, float size) {
@@ -119,11 +128,12 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
     Hint(sheet.hints, UITabRight, "Next Swatch");
 }
 
-SceneObject& AddPresetActions(const Sheet& sheet) {
-    SceneObject& actions = Row(sheet.body, "Actions", 12);
-    AddAction(sheet, actions, UIOption, "Use Swatch", "brush");
-    AddAction(sheet, actions, UIOption2, "Keep Colour", "heart");
-    return actions;
+/// Under the swatches, and apart from Done: one takes the chosen swatch's colour, the other stores the colour on show
+/// in it.
+void AddPresetActions(const Sheet& sheet) {
+    SceneObject& actions = Row(sheet.body, "Swatch Actions", 12);
+    AddAction(sheet, actions, UIOption, "Use Swatch", "brush", kSwatchActionHeight);
+    AddAction(sheet, actions, UIOption2, "Save to Swatch", "heart", kSwatchActionHeight);
 }
 
 // The pickers
@@ -153,13 +163,15 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
     // click, since the selected swatch also hears the submit that means "Done".
     for (UiButton* button : picker.presetButtons)
         button->OnPointerClick.Wire(picker, [&picker](const UiPointer&) { picker.LoadPreset(); });
-    AddAction(sheet, AddPresetActions(sheet), UISubmit, "Done", "check");
+    AddPresetActions(sheet);
+    AddDone(sheet, Row(sheet.body, "Actions", 12));
     return picker;
 }
 
 HsvPicker::Bar AddBar(SceneObject& body, HsvPicker& picker, int index, const std::string& field) {
     constexpr float kThickness = 52;
-    SceneObject& row = Card(body, field, {0, 104});
+    constexpr float kBarHeight = 92;  // room under the knob, and for the swatches' buttons below
+    SceneObject& row = Card(body, field, {0, kBarHeight});
     auto& stack = row.Require<UiStack>();
     stack.direction = UiStack::Direction::Row;
     stack.align = Anchor::Center;
@@ -211,9 +223,10 @@ void AddHsvPicker(SceneObject& parent, ColorManager& host) {
     // As in the palette: a swatch clicked or tapped shows at once, and Cancel still goes back to the first colour.
     for (UiButton* button : host.presetButtons)
         button->OnPointerClick.Wire(host, [&host](const UiPointer&) { host.LoadPreset(); });
-    SceneObject& actions = AddPresetActions(sheet);
+    AddPresetActions(sheet);
+    SceneObject& actions = Row(sheet.body, "Actions", 12);
     AddAction(sheet, actions, UICancel, "Cancel", "cross");
-    AddAction(sheet, actions, UISubmit, "Done", "check");
+    AddDone(sheet, actions);
 }
 
 UiButton& AddTypeButton(SceneObject& row, const std::string& field, const std::string& picture) {

@@ -59,11 +59,16 @@ function dye(slot, kind)
     wait(0.4)
 end
 
-local ACTIONS = { Done = "UISubmit", Cancel = "UICancel", ["Use Swatch"] = "UIOption", ["Keep Colour"] = "UIOption2" }
+local ACTIONS = { Done = "UISubmit", Cancel = "UICancel", ["Use Swatch"] = "UIOption", ["Save to Swatch"] = "UIOption2" }
+local ROWS = { ["Use Swatch"] = "Swatch Actions", ["Save to Swatch"] = "Swatch Actions" }
 
 -- One of the buttons at the foot of an editor; a pad presses `action` instead.
 function editor_button(editor, name, action)
-    if device() == "pad" then press(action or ACTIONS[name]) else choose(editor .. "/Actions/" .. name) end
+    if device() == "pad" then
+        press(action or ACTIONS[name])
+    else
+        choose(editor .. "/" .. (ROWS[name] or "Actions") .. "/" .. name)
+    end
     wait(0.3)
 end
 
