@@ -149,8 +149,13 @@ open_outfit()
 if device() ~= "touch" then
     wait(0.3)
     expect_equal(selected(), "Cafe Shirt", "the focus on the clothes as the wardrobe opens")
+    -- Down keeps to the clothes, past the tabs beside them: through a top not owned yet, which tells where it is
+    -- sold, to the Dye button.
     move(0, -1) frames(3) let_go() frames(3)
-    expect_equal(selected(), "Dye", "down keeps to the clothes, past the tabs beside them")
+    expect_equal(selected(), "Summer Top", "down from the shirt, to the top below it")
+    expect(sees("Summer Top", "Where Sold"), "the note to name the top not owned")
+    move(0, -1) frames(3) let_go() frames(3)
+    expect_equal(selected(), "Dye", "down again, past the tabs beside the clothes")
 end
 dress_up()
 local dressed = outfit()

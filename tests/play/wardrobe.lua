@@ -22,23 +22,28 @@ open_slot "Head"
 expect(not can_choose "Garments/Lily Crown", "the crown is not owned")
 expect(sees "Sold at the Boutique", "the hats to say where those with a shop badge are sold")
 shot "where-sold"
-if device() ~= "pad" then
-    -- A click on a hat for sale wears nothing, and says again where it is sold.
+-- A hat for sale, clicked, or focused and pressed on a pad, wears nothing, and says again where it is sold.
+if device() == "pad" then
+    focus "Garments/Beret"
+    press "UISubmit"
+else
     click "Garments/Beret"
+end
+wait(0.4)
+expect(sees("Beret", "Where Sold"), "the line to name the hat")
+shot "where-sold-beret"
+expect((worn "Head" or {}).name ~= "Beret", "a hat that is not owned to stay off")
+-- One that is sold nowhere says where it does come from, and the next for sale puts the shop back. A pad only
+-- focuses each, as a mouse clicks it.
+for _, hat in ipairs { { "Lily Crown", "For animals, with a Royal Flower Potion" },
+    { "Sundae Hat", "Comes with a Sundae Potion" }, { "Bobble Hat", "Sold at the Boutique" } } do
+    if device() == "pad" then focus("Garments/" .. hat[1]) else click("Garments/" .. hat[1]) end
     wait(0.4)
-    expect(sees("Beret", "Where Sold"), "the line to name the hat clicked")
-    shot "where-sold-beret"
-    expect((worn "Head" or {}).name ~= "Beret", "a hat that is not owned to stay off")
-    -- One that is sold nowhere says where it does come from, and the next for sale puts the shop back.
-    for _, hat in ipairs { { "Lily Crown", "For animals, with a Royal Flower Potion" },
-        { "Sundae Hat", "Comes with a Sundae Potion" }, { "Bobble Hat", "Sold at the Boutique" } } do
-        click("Garments/" .. hat[1])
-        wait(0.4)
-        expect(sees(hat[1], "Where Sold") and sees(hat[2], "Where Sold"), "the line to say of the " .. hat[1])
-        expect(#texts "Where Sold" == 2, "the line to say one thing of the " .. hat[1])
-        expect_texts_fit()
-        if hat[1] == "Sundae Hat" then shot "where-from-sundae" end
-    end
+    expect(sees(hat[1], "Where Sold") and sees(hat[2], "Where Sold"), "the line to say of the " .. hat[1])
+    expect(#texts "Where Sold" == 2, "the line to say one thing of the " .. hat[1])
+    expect((worn "Head" or {}).name ~= hat[1], "the " .. hat[1] .. " not owned to stay off")
+    expect_texts_fit()
+    if hat[1] == "Sundae Hat" then shot "where-from-sundae" end
 end
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")

@@ -71,11 +71,14 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
     button.icon = slot.icon;
     button.outline = slot.cursor;
     button.padlock = AddBadge(slot.button.Owner(), item.price > 0 ? "shop" : "lock").Owner();
+    // Keys and pads reach one not owned too, to learn where it comes from as a click does; it still cannot be worn.
+    slot.button.focusableWhenOff = true;
+    slot.button.OnSelect.Wire(screen, [&screen, &button] { screen.TellWhereFrom(button); });
     screen.buttons.emplace_back(button);
 }
 
-// Every garment for sale is sold at the boutique; a click on one that is not owned yet names it there, or says where
-// one that is not sold comes from.
+// Every garment for sale is sold at the boutique; one not owned yet, clicked or focused, is named there, or the note
+// says where one that is not sold comes from.
 void AddSoldNote(SceneObject& page, ClothesTab& tab) {
     SceneObject& note = Row(page, "Where Sold", 10);
     tab.noteIcon = Icon(note, "shop", 36);

@@ -28,8 +28,12 @@ bool Selectable::IsInteractable() const {
     return interactable && Box().interactable;
 }
 
+bool Selectable::CanHoldSelection() const {
+    return IsInteractable() || (focusableWhenOff && Box().interactable);
+}
+
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable()) return State::Disabled;
+    if (!IsInteractable()) return focusableWhenOff && IsSelected() ? State::Selected : State::Disabled;
     if (Held()) return State::Pressed;
     // One control is lit at a time: the one the mouse has moved onto, else the selection.
     const UiSystem& ui = Use<UiSystem>();

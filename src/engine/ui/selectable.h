@@ -39,6 +39,8 @@ public:
     bool IsSelected() const;
     /// `interactable`, and in no group that is switched off.
     bool IsInteractable() const;
+    /// Interactable, or off but `focusableWhenOff`.
+    bool CanHoldSelection() const;
     State CurrentState() const;
     /// Where navigation would go from here.
     Selectable* Neighbour(UiDirection direction) const;
@@ -53,6 +55,9 @@ public:
     void OnDisable() override { shownTint.reset(); }
 
     bool interactable = true;
+    /// While not interactable it may still be selected by keys and pads, which then see what it is as a pointer
+    /// would, though a press or a click on it still does nothing.
+    bool focusableWhenOff = false;
     Navigation navigation = Navigation::Automatic;
     Ref<UiGraphic> targetGraphic;
     UiColors colors;

@@ -204,7 +204,8 @@ bool UiSystem::HasFocus(const SceneObject& object) const {
 }
 
 bool UiSystem::CanNavigateTo(const Selectable* control) const {
-    return PointerSelects(control) && control->Enabled() && control->Box().Shown() && HasFocus(control->Owner());
+    return control && control->CanHoldSelection() && control->navigation != Selectable::Navigation::None &&
+           control->Enabled() && control->Box().Shown() && HasFocus(control->Owner());
 }
 
 std::vector<Selectable*> UiSystem::NavigableControls() const {

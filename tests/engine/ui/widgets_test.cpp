@@ -41,6 +41,30 @@ TEST_F(WidgetsTest, APadWalksAGridAndSubmitsWhileTimeStandsStill) {
     EXPECT_EQ(chosen, 7);
 }
 
+TEST_F(WidgetsTest, AControlOffButFocusableIsReachedByThePadAndSubmitsNothing) {
+    int chosen = -1, shown = -1;
+    OpenWindow([&](SceneObject& body) {
+        SceneObject& row = kit::Row(body, "Row");
+        for (int i = 0; i < 3; ++i) {
+            UiButton& button = kit::Slot(row, std::to_string(i)).button;
+            button.OnClick.Wire(row, [&chosen, i] { chosen = i; });
+            button.OnSelect.Wire(row, [&shown, i] { shown = i; });
+        }
+        UiButton& off = row.Require("1").Require<UiButton>();
+        off.interactable = false;
+        off.focusableWhenOff = true;
+    });
+    PressControl("pad:dpright");
+    EXPECT_EQ(SelectedName(), "1");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Use<UiSystem>().Selected()->CurrentState(), Selectable::State::Selected);
+    PressControl("pad:a");
+    EXPECT_EQ(chosen, -1);
+    PressControl("pad:dpright");
+    PressControl("pad:a");
+    EXPECT_EQ(chosen, 2);
+}
+
 TEST_F(WidgetsTest, ALoneColumnGoesRoundAtItsEndsButAGridStopsAtItsEdge) {
     OpenWindow([](SceneObject& body) {
         for (const char* name : {"Top", "Middle", "Bottom"}) kit::Button(body, name, "");

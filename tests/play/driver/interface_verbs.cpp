@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <stdexcept>
 
 #include "content/kit/theme.h"
@@ -48,11 +49,15 @@ bool IsCalled(UiPointerArea& area, const std::string& name) {
     return false;
 }
 
+/// To choose a control it must be interactable; to focus it, it need only take the selection.
+enum class Purpose { Choose, Focus };
+
 template <class Control = UiPointerArea>
-Control* FindControl(const std::string& name) {
+Control* FindControl(const std::string& name, Purpose purpose = Purpose::Choose) {
     for (Control* control : OnScreen<Control>()) {
         const auto* selectable = dynamic_cast<Selectable*>(control);
-        if (selectable && !selectable->IsInteractable()) continue;
+        if (selectable && !(purpose == Purpose::Focus ? selectable->CanHoldSelection() : selectable->IsInteractable()))
+            continue;
         const bool reachable = Use<UiSystem>().HasFocus(control->Owner()) || FreePoint(*control);
         if (IsCalled(*control, name) && reachable) return control;
     }
@@ -69,10 +74,10 @@ const UIControl* FindPrompt(const std::string& name) {
 }
 
 template <class Control = UiPointerArea>
-Control& AwaitControl(Play& play, const std::string& name) {
-    if (!play.RunUntil([&name] { return FindControl<Control>(name) != nullptr; }, kAppearSeconds))
+Control& AwaitControl(Play& play, const std::string& name, Purpose purpose = Purpose::Choose) {
+    if (!play.RunUntil([&] { return FindControl<Control>(name, purpose) != nullptr; }, kAppearSeconds))
         throw std::runtime_error("nothing on the screen to choose is called \"" + name + "\"");
-    return *FindControl<Control>(name);
+    return *FindControl<Control>(name, purpose);
 }
 
 // With a pointer
@@ -139,13 +144,18 @@ void Nudge(Play& play, UiDirection direction) {
     play.RunFrames(3);
 }
 
+/// Presses that were tried and left the selection where it was: a screen may keep the stick from a neighbour, such as
+/// tabs down the side that only a sideways push reaches.
+using DeadEnds = std::set<std::pair<const Selectable*, UiDirection>>;
+
 /// The first press on a shortest way between two controls.
-std::optional<UiDirection> FirstStep(const Selectable& from, const Selectable& to) {
+std::optional<UiDirection> FirstStep(const Selectable& from, const Selectable& to, const DeadEnds& dead = {}) {
     std::deque<std::pair<const Selectable*, std::optional<UiDirection>>> open{{&from, std::nullopt}};
     for (std::set<const Selectable*> seen{&from}; !open.empty(); open.pop_front()) {
         const auto [control, first] = open.front();
         for (const auto direction : {UiDirection::Up, UiDirection::Down, UiDirection::Left, UiDirection::Right}) {
             if (direction == UiDirection::Left && dynamic_cast<const UiSlider*>(control)) break;
+            if (dead.contains({control, direction})) continue;
             const Selectable* next = control->Neighbour(direction);
             if (next == &to) return first.value_or(direction);
             if (next && seen.insert(next).second) open.emplace_back(next, first.value_or(direction));
@@ -164,16 +174,18 @@ std::optional<UiDirection> Towards(const Selectable& from, const Selectable& to)
 
 void NavigateTo(Play& play, const Ref<Selectable> target) {
     play.RunFrames();
+    DeadEnds dead;
     for (int step = 0; step < kMostSteps && !target->IsSelected(); ++step) {
         const Selectable* selected = Use<UiSystem>().Selected();
         const bool lost = !selected || !selected->Box().Shown();
-        auto direction = lost ? UiDirection::Down : FirstStep(*selected, *target);
-        if (!direction && !lost) play.RunFrames(kSettleFrames), direction = FirstStep(*selected, *target);
+        auto direction = lost ? UiDirection::Down : FirstStep(*selected, *target, dead);
+        if (!direction && !lost) play.RunFrames(kSettleFrames), direction = FirstStep(*selected, *target, dead);
         if (!direction && !lost && selected->Neighbour(*Towards(*selected, *target))) {
             direction = Towards(*selected, *target);
         }
         if (!direction) break;
         Nudge(play, *direction);
+        if (!lost && Use<UiSystem>().Selected() == selected) dead.insert({selected, *direction});
     }
     if (!target->IsSelected()) throw std::runtime_error("navigation does not lead to " + target->Owner().Path());
 }
@@ -208,7 +220,7 @@ void ClickThing(Play& play, const Value& args) {
 }
 
 void Focus(Play& play, const Value& args) {
-    auto& control = AwaitControl<Selectable>(play, args[0].Text());
+    auto& control = AwaitControl<Selectable>(play, args[0].Text(), Purpose::Focus);
     if (!UsesPointer(play)) return NavigateTo(play, control);
     const Vec2 point = BringIntoReach(play, control);
     if (play.device == Device::Touch) {

@@ -84,8 +84,8 @@ public:
     /// Where a garment that is not owned comes from, as a field of the text tables: the shop, or the line of its row
     /// (`from`) for one that is not sold; empty for one owned, or one whose row says nothing.
     static std::string WhereFrom(const CC_ClothesItem& button);
-    /// A click on a garment that is not owned names it in the page's note, with where it comes from, and the note pops
-    /// up again.
+    /// A garment that is not owned, clicked or focused, is named in the page's note, with where it comes from, and the
+    /// note pops up again.
     void TellWhereFrom(const CC_ClothesItem& button);
 
     /// Offers a plain colour, a gradient or a pattern for what is worn in the current slot.
