@@ -74,6 +74,14 @@ local function expect_vase_on(table_at, when)
     expect_near((vase.yaw - table_at.yaw + 180) % 360 - 180, 0, 0.5, when .. ": the vase turned as the table")
 end
 
+-- Furniture mode, however it began, holds the clock, as every screen does: the check, to be made a while later.
+local function clock_stands(how)
+    local hour = clock().hour
+    return function()
+        expect(not clock().moving and clock().hour == hour, "the clock stands in furniture mode " .. how)
+    end
+end
+
 local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", "Basic Chair" }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
@@ -96,8 +104,10 @@ shot "1-cafe"
 
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)
+local expect_clock_stood = clock_stands "begun from the Bag"
 wait(0.3)
 expect(sees "Pick up Citrus Table", "the prompt names the table under the cursor")
+expect_clock_stood()
 slide_to(CHAIR_AT)
 wait(0.3)
 expect(not sees "Pick up", "no Pick up over the bare floor")
@@ -277,11 +287,14 @@ expect_equal(owned "Egg Chick Lamp", 1, "what is held on leaving goes into the b
 step "the yard"
 walk_to({ 315.5, 48.5, -55 }, 0.4, 40)
 start_decorating()
+expect_clock_stood = clock_stands "begun by Decorate"
 -- Zoomed in as far as it goes, the view still holds the ring that a piece is put down on, not only the pin over it.
 pcall(zoom_camera, 1)
 local ring = on_screen(furniture_cursor())
 expect(ring.y > 80, ("the cursor's ring well within the picture, but it is %.0f px from its bottom"):format(ring.y))
+expect_clock_stood()
 stop_decorating()
+expect(clock().moving, "the clock runs again out of furniture mode")
 if device() == "touch" then
     expect(not has_touch_button "Furniture Mode", "no Decorate button just after leaving")
 else
