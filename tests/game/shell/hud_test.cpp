@@ -150,5 +150,22 @@ TEST_F(HudTest, HidingGoesByLevelsAndAMenuBringsEverythingBack) {
     EXPECT_TRUE(Hud().hideLoop == 0 && Hud().HUD->Shown() && Hud().bottomHUD->Shown());
 }
 
+TEST_F(HudTest, AHintForPadsAndFingersIsSetOnlyAsItsPanelOpens) {
+    SceneObject& panel = kit::Layer(NewObject(), kit::Order::Menu);
+    SceneObject& hint = panel.AddChild("Stick Hint");
+    auto& hide = panel.Add<UIHideWhileMouse>();
+    hide.gameObjects.emplace_back(hint);
+    RunFrames();
+    EXPECT_TRUE(!hide.Enabled() && hint.ActiveSelf()) << "nothing is done until the panel enables it";
+
+    hide.SetEnabled(true);
+    EXPECT_TRUE(!hide.Enabled() && !hint.ActiveSelf()) << "hidden from the keyboard and mouse, once";
+    Use<Input>().FeedPads(1, PadBrand::PlayStation);
+    PressControl("pad:leftstick");
+    EXPECT_FALSE(hint.ActiveSelf()) << "a change of device alone changes nothing";
+    hide.SetEnabled(true);
+    EXPECT_TRUE(hint.ActiveSelf()) << "shown to the pad as the panel opens again";
+}
+
 }  // namespace
 }  // namespace mirelo
