@@ -118,6 +118,7 @@ void MakeRoller(kitty_AI& kitty) {
     roller.jumpForce = 26000;
     roller.m_Mask = layer::kScenery;
     roller.groundCheckDistance = kWoolRadius * kitty.bigScale + 0.25f;
+    roller.bodyRadius = kWoolRadius * kitty.bigScale;
     roller.mountParent = root.AddChild("Roller Seat");
 
     PetFromFrame(kitty, *roller.mountParent);

@@ -145,6 +145,30 @@ TEST_F(RidingTest, TheRollerJumpsOnlyFromTheGroundHoldsForAPauseAndIsHeavyAfterA
     EXPECT_EQ(ball.m_Body->mass, RollerInput::kRollingMass);
 }
 
+// Landed in the gap between two bales, it rests on their edges with nothing under it: the stick cannot roll it up out
+// of the gap, and the jump is its way out.
+TEST_F(RidingTest, TheRollerWedgedBetweenTwoThingsJumpsOut) {
+    constexpr float kGap = 0.7f, kTop = 1.1f;
+    for (const float side : {-1.0f, 1.0f}) AddBlock({side * (kGap / 2 + 0.5f), kTop / 2, 5}, {1, kTop, 1});
+    kitty_AI& ball = NewAnimal({0, 2.5f, 5}, "model = 'sheep', big = true, rolls = true");
+    RunSeconds(1.5f);
+    const float wedged = ball.Owner().Position().y;
+    ASSERT_GT(wedged, kTop);
+    Place({0, 0, 4});
+    RunSeconds(0.3f);
+    Tap(InputAction::Mount);
+    RunSeconds(1);
+    ASSERT_TRUE(player->Riding());
+    Hold(InputAction::MoveHorizontal);
+    RunSeconds(1.5f);
+    Tap(InputAction::Jump);
+    float highest = 0;
+    for (int frame = 0; frame < 30; ++frame, RunFrames()) highest = std::max(highest, ball.Owner().Position().y);
+    EXPECT_GT(highest, wedged + 0.5f);
+    RunSeconds(2);
+    EXPECT_LT(ball.Owner().Position().y, wedged - kTop / 2) << "down off the bales and rolling on";
+}
+
 TEST_F(RidingTest, TheBroomComesThroughAWallFromAfarAndFlies) {
     AddBlock({0, 2, 14}, {30, 4, 1});
     SceneObject& broom = SummonBroom({0, 0, 20});

@@ -18,6 +18,8 @@ namespace {
 constexpr float kHideTriggersSeconds = 1;
 constexpr float kOfferMetres = 3;
 constexpr float kRayLiftMetres = 0.1f;
+// Of the body's radius: a sweep this wide finds what it rests on at its sides, and never the wall it rolls along.
+constexpr float kRestingSweep = 0.9f;
 
 }  // namespace
 
@@ -82,8 +84,12 @@ void RollerController::AttendToPlayer() {
 }
 
 void RollerController::CheckGround() {
-    const auto hit =
-        Use<Physics>().Raycast(Owner().Position() + kUp * kRayLiftMetres, -kUp, groundCheckDistance, m_Mask);
+    const Vec3 lifted = Owner().Position() + kUp * kRayLiftMetres;
+    auto hit = Use<Physics>().Raycast(lifted, -kUp, groundCheckDistance, m_Mask);
+    if (!hit && bodyRadius > 0) {
+        const float sweep = bodyRadius * kRestingSweep;
+        hit = Use<Physics>().SphereCast(lifted, sweep, -kUp, groundCheckDistance - sweep, m_Mask);
+    }
     m_IsGrounded = hit.has_value();
     m_GroundNormal = hit ? hit->normal : kUp;
 }

@@ -33,6 +33,9 @@ public:
     float jumpForce = 1;       ///< newtons, for one physics step
     LayerMask m_Mask = kAllLayers;
     float groundCheckDistance = 0.5f;
+    /// Metres. When set, it may also jump off whatever holds it up to one side of the ground ray: wedged between two
+    /// things, nothing lies straight below it, and the stick alone cannot roll it up out of the gap.
+    float bodyRadius = 0;
 
     Vec3 m_GroundNormal{0, 1, 0};
     bool m_IsGrounded = false;
