@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 
@@ -9,13 +10,31 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 
+// The sound library's own handler prints a screenful of its internals to the terminal when there is no sound card,
+// before the one line that says so; that line is enough.
+void IgnoreSoundLibraryNotes(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(IgnoreSoundLibraryNotes);
+    dlclose(library);
+}
+
+bool StartAudio() {
+    QuietSoundLibrary();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 void FillBuffer(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
 }  // namespace
 
-AudioDevice::AudioDevice() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+AudioDevice::AudioDevice() : started(StartAudio()) {
     SDL_AudioSpec wanted{};
     wanted.freq = Mixer::kSampleRate;
     wanted.format = AUDIO_F32SYS;
