@@ -1,18 +1,25 @@
-// The standard material, up to a height. Vertices without alpha hang on the walls of `_Room`, and go when those sink.
+// The standard material, up to a height, and a piece of furniture no higher than the walls it stands against or hangs
+// on. Which walls those are is a mask of their slots in `_WallCuts`, four to a column: the renderer's first own value
+// for a piece drawn by itself, and the vertices' alpha less one in a room's merged mesh, whose pieces share a renderer.
 #define CUTOUT
 #include "include/surface.glsl"
 
 uniform float _CutHeight;  // = 10000
-uniform vec4 _Room;        // its middle and half its size, in x and z
-uniform float _Hung;       // 1 makes every vertex such a one
+uniform mat4 _WallCuts;    // world heights of the walls' cuts
 
-bool OnSunkenWall(vec3 world) {
-    vec2 place = world.xz - _Room.xy;
-    vec2 gap = _Room.zw - abs(place);
-    vec2 cameraGap = _Room.zw - (_CameraPosition.xz - _Room.xy) * sign(place);
-    return min(gap.x, gap.y) > -0.1 && ((gap.x < 0.3 && cameraGap.x < 0.4) || (gap.y < 0.3 && cameraGap.y < 0.4));
+const float kNoCut = 10000.0;
+const ivec4 kSlotBits = ivec4(1, 2, 4, 8);
+
+float WallCut(int walls) {
+    vec4 first = mix(_WallCuts[0], vec4(kNoCut), equal(ivec4(walls) & kSlotBits, ivec4(0)));
+    vec4 second = mix(_WallCuts[1], vec4(kNoCut), equal(ivec4(walls >> 4) & kSlotBits, ivec4(0)));
+    vec4 lowest = min(first, second);
+    return min(min(lowest.x, lowest.y), min(lowest.z, lowest.w));
 }
 
 void Paint(inout Surface s) {
-    s.visible = s.world.y < _CutHeight && (s.vertexColor.a - _Hung > 0.5 || !OnSunkenWall(s.world));
+    int walls = int(s.own.x + s.vertexColor.a - 0.5);
+    // The mark is not a see-through share.
+    s.color.a /= max(s.vertexColor.a, 1.0);
+    s.visible = s.world.y < min(_CutHeight, WallCut(walls));
 }

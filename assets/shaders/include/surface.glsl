@@ -14,6 +14,7 @@ struct Surface {
     vec3 local;  // in the model's rest pose, so that patterns stay put on moving things
     vec3 normal;
     vec2 uv;
+    vec2 own;  // the renderer's two values (`Renderer::instanceValues`)
 };
 
 uniform vec4 _BaseColor;   // = 1 1 1 1
@@ -37,7 +38,7 @@ varying vec3 vNormal;
 varying vec3 vShadow;
 varying vec2 vUv;
 varying float vDepth;
-flat varying vec2 vInstance;
+flat varying vec4 vInstance;
 #endif
 
 #ifdef VERTEX
@@ -65,7 +66,7 @@ void main() {
     vShadow = ShadowPoint(world, vNormal);
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vDepth = EyeDepth(world);
-    vInstance = aInstance.xy;
+    vInstance = aInstance;
 #endif
 }
 #elif !defined(PAINTED)
@@ -75,7 +76,7 @@ void Paint(inout Surface s);
 
 void main() {
     Surface s = Surface(vColor * _BaseColor, _Emission, _Outline, true, vColor, vWorld, vLocal,
-                        normalize(gl_FrontFacing ? vNormal : -vNormal), vUv);
+                        normalize(gl_FrontFacing ? vNormal : -vNormal), vUv, vInstance.zw);
 #ifdef HAS_MainTex
     s.color *= texture(_MainTex, vUv);
 #endif

@@ -1,5 +1,7 @@
 #include "content/house/cutaway.h"
 
+#include <array>
+
 #include "content/world/village.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -12,6 +14,7 @@
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/cutaway/set_oblique_frustrum.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/player/camera/doorway.h"
 
 namespace mirelo {
@@ -92,6 +95,12 @@ CutawayPart& AddWall(SceneObject& wall, CutPlanesControl& planes) {
     return part;
 }
 
+/// The furniture standing against the wall, or hung on it, is cut with it.
+void LeanOn(FurnitureAgainstWalls& furniture, CutawayPart& wall, int slot) {
+    wall.furnitureSlot = slot;
+    furniture.walls.emplace_back(wall);
+}
+
 void AddStairs(SceneObject& stairs, CutPlanesControl& planes) {
     constexpr float kStepMetres = 0.15f;
     const SceneObject& block = stairs.Require("Cap");
@@ -116,7 +125,6 @@ CutPlanesControl& AddPlanes(SceneObject& root) {
     const float storey = VillageSpot("cafe.upstairs").position.y - floor;
     auto& planes = root.Add<CutPlanesControl>();
     planes.cutawayMat = Material::Create("cutaway");
-    planes.cutawayMat->SetVector("_Room", Vec4(room.position.x, room.position.z, room.size / 2.0f));
     planes.transitionTime = 0.3f;
     planes.playerBottomY = floor + kClimbBeforeRising;
     planes.playerTopY = floor + storey - 0.05f;
@@ -171,9 +179,14 @@ void AddCutaway(EnterHouse& house) {
     SceneObject& cafe = scene.Require("Cafe");
     // Seen from upstairs, the ground floor opens too, as a doll's house does.
     const float groundKnee = VillageSpot("cafe").position.y + kKneeHeight;
-    for (const char* side : {"Front", "Back", "Left", "Right"}) {
-        AddWall(cafe.Require(std::string("Wall") + side), planes).sinksTo = groundKnee;
-        AddWall(cafe.Require(std::string("Upper") + side), planes);
+    auto& groundWalls = house.BottomFurniture->Add<FurnitureAgainstWalls>();
+    auto& upperWalls = house.TopFurniture->Add<FurnitureAgainstWalls>();
+    constexpr std::array kSides{"Front", "Back", "Left", "Right"};
+    for (int side = 0; side < static_cast<int>(kSides.size()); ++side) {
+        CutawayPart& ground = AddWall(cafe.Require(std::string("Wall") + kSides[side]), planes);
+        ground.sinksTo = groundKnee;
+        LeanOn(groundWalls, ground, side);
+        LeanOn(upperWalls, AddWall(cafe.Require(std::string("Upper") + kSides[side]), planes), kSides.size() + side);
     }
     SceneObject& stairs = cafe.Require("Stairs");
     AddStairs(stairs, planes);

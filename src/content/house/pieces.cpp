@@ -218,7 +218,6 @@ void BuildFurniture(SceneObject& root, const Item& item, const FurnitureKit& kit
 
     if (!mesh) return void(AddModel(root, model));
     root.Add<MeshRenderer>(mesh, kit.furnitureMat).lods = PaletteLodsOf(item);
-    SetHung(piece, true);
     for (const ModelNode& node : model->nodes) AddMarked(piece, node, box, kit);
     AddPerches(root, *model);
 }

@@ -189,6 +189,10 @@ struct Bounds {
     bool Contains(Vec3 point) const;
     bool Overlaps(const Bounds& other) const;
     Vec3 ClosestPoint(Vec3 point) const;
+    /// One of its eight corners: bits 0, 1 and 2 of the index pick the high x, y and z.
+    Vec3 Corner(int index) const {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
     /// The box around this one after the transform.
     Bounds Transformed(const Mat4& transform) const;
 };

@@ -18,8 +18,7 @@ constexpr Color kInkTint{0.62f, 0.46f, 0.58f};
 /// Points that the picture must hold.
 std::vector<Vec3> Extremes(const std::vector<Renderer*>& renderers, const std::optional<Bounds>& frame) {
     std::vector<Vec3> points;
-    for (int corner = 0; frame && corner < 8; ++corner)
-        points.push_back(frame->min + frame->Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+    for (int corner = 0; frame && corner < 8; ++corner) points.push_back(frame->Corner(corner));
     for (const Renderer* renderer : renderers)
         if (const auto* solid = dynamic_cast<const MeshRenderer*>(renderer); solid && solid->mesh && !frame)
             for (std::size_t i = 0; i < solid->mesh->positions.size(); ++i) points.push_back(solid->VertexPosition(i));

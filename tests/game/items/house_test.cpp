@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "content/hud/modes.h"
+#include "content/world/village.h"
 #include "engine/assets/image.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
@@ -28,6 +31,7 @@
 #include "game/items/house/cutaway/multi_cafe.h"
 #include "game/items/house/cutaway/set_oblique_frustrum.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/furnishing/furniture_piece.h"
 #include "game/items/house/furnishing/grass_flattener.h"
@@ -263,6 +267,132 @@ TEST_F(House, TheFrontWallSinksForSomeoneSheTalksToOnTheDoorstep) {
     MireloGlobal::cam()->x = 180;
     RunSeconds(2);
     EXPECT_GT(cutOf(), kIndoors.y + 2) << "after the talk";
+}
+
+CutawayPart& Wall(const char* name) {
+    return FindObject("Cafe")->Require(name).Require<CutawayPart>();
+}
+
+/// The walls that the cut-away shader finds for a piece in its room's merged mesh: its vertices' alpha, less one.
+int WallsInMergedMesh(const PickUpItem& piece) {
+    const auto& own = piece.Owner().Require<MeshRenderer>();
+    const Vec3 first = piece.Owner().WorldMatrix() * Vec4(own.mesh->positions.at(0), 1);
+    const auto& merged = piece.Owner().Parent()->Require<MeshCombinerRuntime>().finalResult->Require<MeshRenderer>();
+    std::size_t nearest = 0;
+    float least = kInfinity;
+    for (std::size_t i = 0; i < merged.mesh->positions.size(); ++i)
+        if (const float apart = Distance(merged.VertexPosition(i), first); apart < least) least = apart, nearest = i;
+    EXPECT_LT(least, 0.001f) << piece.item.itemName << " is in the merged mesh";
+    return RoundToInt(merged.mesh->colors.at(nearest).a - 1);
+}
+
+// A shelf against the wall before the camera is cut with it, not left as a board standing over the cut; a picture on
+// that wall goes with it; by a standing wall a lamp and a picture stay whole. So on each storey, from each side.
+TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneStaysWhole) {
+    my_Cam& cam = *MireloGlobal::cam();
+    // From upstairs the camera looks over the whole room; downstairs the upper floor keeps it nearer, so she stands
+    // nearer the wall it looks over.
+    const Vec3 byTheWestWall = kIndoors + kRight * -3.0f, byTheBackWall = kIndoors + kForward * 2.5f;
+    const struct {
+        Vec3 standing;
+        float yaw;
+        const char* piece;
+        const char* cutWith;  // or drawn whole
+    } kCases[] = {
+        {kUpstairs, 0, "Basic Shelf", "UpperFront"},
+        {kUpstairs, 0, "Basic Lamp", nullptr},
+        {kUpstairs, 0, "Cloud Wall Rainbow", nullptr},
+        {kUpstairs, 90, "Basic Lamp", "UpperRight"},
+        {kUpstairs, 90, "Cloud Wall Rainbow", "UpperRight"},
+        {kUpstairs, 90, "Basic Shelf", nullptr},
+        {kUpstairs, 270, "Succulent Wall Shelf", "UpperLeft"},
+        {byTheWestWall, 90, "Cute Sofa", "WallRight"},
+        {byTheWestWall, 90, "Basic Wall Clock", "WallRight"},
+        {byTheBackWall, 180, "Cute Wall Bunting", "WallBack"},
+        {byTheWestWall, 0, "Cute Sofa", nullptr},
+    };
+    for (const auto& [standing, yaw, name, cutWith] : kCases) {
+        const bool upstairs = standing.y > kIndoors.y;
+        cam.x = yaw;
+        cam.y = 35;
+        cam.SetDistance(upstairs ? 9 : 6);
+        GoTo(standing);
+        RunSeconds(2);
+        const PickUpItem& piece = PieceIn(upstairs ? *house.TopFurniture : *house.BottomFurniture, name);
+        const float top = piece.Owner().Require<MeshRenderer>().WorldBounds().max.y;
+        const float drawnTo = DrawnUpTo(*house.cutplanes->cutawayMat, WallsInMergedMesh(piece));
+        const std::string what = fmt::format("{} seen from {} degrees", name, yaw);
+        if (cutWith) {
+            ASSERT_LT(Wall(cutWith).height, top) << what << ": its wall sinks below its top";
+            EXPECT_FLOAT_EQ(drawnTo, Wall(cutWith).height) << what;
+        } else {
+            EXPECT_GE(drawnTo, top) << what;
+        }
+    }
+}
+
+// Within a hand's breadth of a wall's inner face a piece stands against it, in a corner against both; across the
+// room, or a step out, against none. Its turn counts, as a long piece reaches the wall end on but not side on.
+TEST_F(House, APieceStandsAgainstTheWallsThatItsBackComesWithinReachOf) {
+    const auto& upper = house.TopFurniture->Require<FurnitureAgainstWalls>();
+    const Spot room = VillageSpot("cafe.upstairs");
+    const Vec2 half = room.size / 2.0f;
+    const auto bit = [](const char* wall) { return 1 << *Wall(wall).furnitureSlot; };
+    const Bounds board = Bounds::Around(kUp * 0.6f, {2, 1.2f, 0.3f});  // long in x, shallow in z
+    const struct {
+        Vec2 fromMiddle;  // of the room, in x and z; the room's south is -z and its west -x
+        float yaw;
+        int walls;
+    } kCases[] = {
+        {{0, 0}, 0, 0},
+        {{0, -half.y + 0.2f}, 0, bit("UpperFront")},
+        {{0, -half.y + 0.45f}, 0, 0},
+        {{-half.x + 1.05f, -half.y + 0.2f}, 0, bit("UpperFront") | bit("UpperRight")},
+        {{half.x - 1.05f, 0}, 0, bit("UpperLeft")},
+        {{half.x - 1.05f, 0}, 90, 0},
+        {{half.x - 0.2f, 0}, 90, bit("UpperLeft")},
+        {{0, half.y - 0.2f}, 180, bit("UpperBack")},
+    };
+    for (const auto& [fromMiddle, yaw, walls] : kCases) {
+        const Vec3 at = room.position + Vec3(fromMiddle.x, 0, fromMiddle.y);
+        const Mat4 placed = glm::translate(Mat4(1), at) * glm::mat4_cast(AngleAxis(yaw, kUp));
+        EXPECT_EQ(upper.WallsBehind(board, placed), walls) << fromMiddle.x << ", " << fromMiddle.y << " turned " << yaw;
+    }
+    EXPECT_EQ(house.BottomFurniture->Require<FurnitureAgainstWalls>().WallsBehind(
+                  board, glm::translate(Mat4(1), room.position + Vec3(0, 0, -half.y + 0.2f))),
+              bit("WallFront"))
+        << "downstairs, the ground floor's own";
+}
+
+// Carried, a piece is whole; put down, it takes the walls of where it stands, drawn alone and merged again.
+TEST_F(House, APieceIsWholeWhileCarriedAndIsCutWithTheWallItIsPutDownAgainst) {
+    GoTo(kIndoors);
+    PickUpItem& lamp = PieceIn(*house.BottomFurniture, "Basic Lamp");
+    ASSERT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 1 << *Wall("WallRight").furnitureSlot) << "against the west wall";
+    const auto take = [&] {
+        cursor.Owner().SetPosition(lamp.Owner().Position());
+        RunFrames(2);
+        cursor.Selection();
+        ASSERT_EQ(cursor.heldPickup, &lamp);
+    };
+    cursor.OpenCursor();
+    take();
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 0) << "in hand";
+    cursor.Owner().SetPosition(kIndoors);
+    RunFrames(3);
+    cursor.Selection();
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), 0) << "in the middle of the room";
+
+    take();
+    cursor.Owner().SetPosition({313.5f, kIndoors.y, -44});
+    RunFrames(3);
+    cursor.Selection();
+    ASSERT_EQ(lamp.Owner().Parent(), house.BottomFurniture);
+    const int eastWall = 1 << *Wall("WallLeft").furnitureSlot;
+    EXPECT_EQ(FurnitureAgainstWalls::WallsOf(lamp), eastWall) << "by the east wall";
+    cursor.CloseCursor();
+    RunFrames(2);
+    EXPECT_EQ(WallsInMergedMesh(lamp), eastWall);
 }
 
 TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsBetween) {

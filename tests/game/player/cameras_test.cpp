@@ -941,13 +941,16 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
     });
     RunSeconds(0.5f);
     ASSERT_NE(drawn->Owner().Find("Veil"), nullptr);
-    // As the house's cut-away height, which moves as she goes in, and a wall piece's mark in furniture mode.
+    // As the house's cut-away height, which moves as she goes in, and the walls that a piece drawn by itself stands
+    // against, which cut it with them.
     drawn->material->SetFloat("_CutHeight", 3);
-    drawn->properties.SetFloat("_Hung", 1);
+    drawn->properties.SetFloat("_Tint", 1);
+    drawn->instanceValues.x = 5;
     RunFrames();
     const auto& veil = drawn->Owner().Require("Veil").Require<MeshRenderer>();
     EXPECT_FLOAT_EQ(veil.material->GetFloat("_CutHeight"), 3);
-    EXPECT_FLOAT_EQ(veil.properties.GetFloat("_Hung"), 1);
+    EXPECT_FLOAT_EQ(veil.properties.GetFloat("_Tint"), 1);
+    EXPECT_FLOAT_EQ(veil.instanceValues.x, 5);
     EXPECT_LT(veil.material->MainColor().a, 1);
 
     struct Case {

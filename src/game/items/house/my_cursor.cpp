@@ -15,10 +15,10 @@
 #include "game/input_action.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/items/house/furnishing/area_navigation.h"
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/furnishing/furniture_input.h"
-#include "game/items/house/furnishing/furniture_piece.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/house/furnishing/stacked_pieces.h"
@@ -329,7 +329,7 @@ void my_cursor::Hold(PickUpItem& piece) {
     pickupPos = defaultPickupPos = piece.Owner().LocalPosition();
     if (piece.furnitureHint) piece.furnitureHint->SetActive(true);
     SetColliders(piece.Owner(), layer::kDoorBlocker, moveMat);
-    SetHung(piece, false);
+    FurnitureAgainstWalls::Lift(piece.Owner());
     SetHeld(&piece);
 }
 
@@ -342,9 +342,9 @@ void my_cursor::SetDown(SceneObject& area) {
     PickUpItem& piece = *heldPickup;
     SceneObject& object = piece.Owner();
     furnitureParent = area;
+    if (const auto* walls = area.Get<FurnitureAgainstWalls>()) walls->Mark(object);
     StandInArea(piece);
     SetDownRiders();
-    SetHung(piece, true);
     if (!piece.noParent) object.Require<Renderer>().material = tempMat;
     if (piece.furnitureHint) piece.furnitureHint->SetActive(false);
     SetHeld(nullptr);

@@ -153,9 +153,7 @@ bool InThePicture(const Bounds& box) {
     const Camera& camera = *Camera::Main();
     Bounds seen;  // of the corners ahead of the lens, on the screen
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z);
-        if (const Vec3 on = camera.WorldToViewport(point); on.z > 0) seen.Include(on);
+        if (const Vec3 on = camera.WorldToViewport(box.Corner(corner)); on.z > 0) seen.Include(on);
     }
     return !seen.Empty() && seen.max.x > 0 && seen.min.x < 1 && seen.max.y > 0 && seen.min.y < 1;
 }
@@ -934,6 +932,7 @@ void SeeThrough::Fade(Veil& veil, const MeshRenderer& solid) const {
     // Drawn as the part is now, such as cut off where the house is cut open, the whole time that it comes back too.
     Tint(*veil.faded->material, *solid.material, veil.opacity, solidAgain, veil.ink);
     veil.faded->properties = solid.properties;
+    veil.faded->instanceValues = solid.instanceValues;
     if (veil.ink < 1) return;
     Destroy(veil.faded->Owner());
     veil.faded = nullptr;
@@ -958,6 +957,7 @@ void SeeThrough::Recut(Veiled& cut) {
         cut.rest->shadows = ShadowCasting::Off;
         cut.rest->outlineGroup = solid.OutlineGroup();
         cut.rest->properties = solid.properties;
+        cut.rest->instanceValues = solid.instanceValues;
         ShowSolid(cut, false);
     }
     cut.rest->mesh = std::move(mesh);

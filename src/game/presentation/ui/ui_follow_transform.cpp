@@ -47,9 +47,7 @@ Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
 std::optional<Rect> ScreenBoxOf(const Camera& camera, const Bounds& box) {
     Vec2 low(kInfinity), high(-kInfinity);
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec3 seen = camera.WorldToScreen(point);
+        const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
         if (seen.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(seen));
         high = glm::max(high, Vec2(seen));

@@ -5,6 +5,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -60,6 +61,7 @@ void CutawayPart::CutAt(float newHeight) {
         lid->SetActive(height > bottom && height < top);
         lid->SetPosition(Flat(lid->Position()) + kUp * height);
     }
+    if (furnitureSlot) SetWallCut(*planes->cutawayMat, *furnitureSlot, height);
 }
 
 }  // namespace mirelo

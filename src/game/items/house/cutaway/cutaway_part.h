@@ -47,6 +47,8 @@ public:
     bool lowBesideHer = false;
     /// World height of the cut.
     float height = kInfinity;
+    /// Of a wall: its slot in the cut-away material's "_WallCuts", by which the furniture against it is cut with it.
+    std::optional<int> furnitureSlot;
 
 private:
     bool InTheWay() const;

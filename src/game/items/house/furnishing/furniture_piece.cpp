@@ -2,7 +2,6 @@
 
 #include "engine/assets/model.h"
 #include "game/items/item.h"
-#include "game/items/pick_up_item.h"
 
 namespace mirelo {
 
@@ -29,11 +28,6 @@ std::vector<MeshPtr> PaletteLodsOf(const Item& item) {
 
 bool StandsApart(const Item& item) {
     return item.row["apart"].Bool(false);
-}
-
-void SetHung(const PickUpItem& piece, bool hung) {
-    if (auto* renderer = piece.Owner().Get<Renderer>(); renderer && piece.isWall)
-        renderer->properties.SetFloat("_Hung", hung);
 }
 
 }  // namespace mirelo

@@ -6,7 +6,6 @@
 
 namespace mirelo {
 
-class PickUpItem;
 struct Item;
 
 /// The mesh of a furniture item that takes its colours from the palette; null for any other item.
@@ -15,7 +14,5 @@ MeshPtr PaletteMeshOf(const Item& item);
 std::vector<MeshPtr> PaletteLodsOf(const Item& item);
 /// It is never combined with its neighbours, nor recoloured.
 bool StandsApart(const Item& item);
-/// A wall piece that hangs goes out of sight when its wall sinks.
-void SetHung(const PickUpItem& piece, bool hung);
 
 }  // namespace mirelo

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 
@@ -35,9 +36,9 @@ std::shared_ptr<Mesh> Merge(const Group& group, std::size_t level, const SceneOb
     auto whole = std::make_shared<Mesh>();
     for (const MeshRenderer* renderer : group.pieces) {
         const MeshPtr& mesh = renderer->MeshAtLevel(level);
-        // The cut-away shader tells by this what hangs on a wall, and must vanish with it.
-        const auto* piece = renderer->Owner().Get<PickUpItem>();
-        const Color tint = kWhite.WithAlpha(piece && piece->isWall ? 0 : 1);
+        // One renderer draws them all, so what each piece's own first value tells the cut-away shader, the walls it
+        // stands against, rides in its vertices' alpha, over the one that they have.
+        const Color tint = kWhite.WithAlpha(1 + renderer->instanceValues.x);
         AppendMesh(*whole, *mesh, toSpace * renderer->Owner().WorldMatrix(), tint);
     }
     whole->RecalculateBounds();
@@ -74,6 +75,10 @@ void SetOptionalColliders(SceneObject& area, bool on) {
 void MeshCombinerRuntime::DoCombine() {
     UnparentSpecial();
     RemoveResult();
+    if (const auto* walls = Owner().Get<FurnitureAgainstWalls>()) {
+        walls->Mark(Owner());
+        walls->Mark(*nonCombine);
+    }
     detailGroups.clear();
     if (!parentOfObjectsToCombine) return;
     SceneObject& parent = *parentOfObjectsToCombine;
