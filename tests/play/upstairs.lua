@@ -2,7 +2,8 @@
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
 -- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
 -- stairs, the view clears, and seen over the back wall the wall under the landing is down with it; in the corner at their head the walls before the camera come down clear of her, and a push
--- into them there takes her down the stairs.
+-- into them there takes her down the stairs. Upstairs and in the café, what stands against a wall that is cut down, or
+-- hangs on it, is cut with it, and by a standing wall it stays whole.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
@@ -47,6 +48,26 @@ local function climb_towards(place, arrived)
     end, 12)
     let_go()
     return darkest
+end
+
+-- The piece of that name on that floor.
+local function piece(name, area)
+    for _, found in ipairs(pieces_named(name)) do
+        if found.area == area then return found end
+    end
+    error("no " .. name .. " on the " .. area .. " floor")
+end
+
+-- Against a wall that is cut down, a piece is drawn no higher than the wall; against none that is, it is whole.
+local function expect_cut_with(name, area, wall)
+    local lid, cut = find("Cafe/" .. wall .. "/Lid"), piece(name, area).cut
+    expect(lid.active, "the " .. wall .. " wall cut down")
+    expect(cut and math.abs(cut - lid.y) < 0.01,
+        ("the %s cut with the %s wall at %.2f m, but at %s"):format(name, wall, lid.y, cut and ("%.2f m"):format(cut) or "none"))
+end
+
+local function expect_whole(name, area)
+    expect_equal(piece(name, area).cut, nil, "the " .. name .. " drawn whole")
 end
 
 local function look(yaw, pitch, zoom)
@@ -122,9 +143,14 @@ walk_to(BY_FRONT_WALL, 0.4, 15)
 look(0, 32, 8)
 expect(camera().drawn_from > 1, "the oblique near plane stands out before the camera")
 expect(distance(camera(), player()) > camera().drawn_from + 1, "the player is well behind it")
+expect_cut_with("Basic Shelf", "Upper", "UpperFront")
+expect_whole("Basic Lamp", "Upper")
+expect_whole("Cloud Wall Rainbow", "Upper")
 shot "2-from-the-front"
 walk_to(BY_WEST_WALL, 0.4, 15)
 look(60, 38, 8)
+expect_cut_with("Basic Lamp", "Upper", "UpperRight")
+expect_cut_with("Cloud Wall Rainbow", "Upper", "UpperRight")
 shot "3-from-the-west"
 
 step "inside, the near plane is the usual one"
@@ -178,6 +204,16 @@ walk_to({ 308, FLOOR, -44 }, 0.4, 10)
 expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
 shot "7-cafe"
+
+step "in the café too, what stands against the wall before the camera or hangs on it is cut with it"
+walk_to({ 305, FLOOR, -44 }, 0.4, 10)
+look(90, 35, 6)
+for _, name in ipairs { "Cute Sofa", "Basic Lamp", "Toe Bean Cat Tree", "Basic Wall Clock" } do
+    expect_cut_with(name, "Ground", "WallRight")
+end
+expect_whole("Cute Wall Bunting", "Ground")
+look(125, 38, 8)
+shot "7a-cafe-from-the-west"
 
 step "coming up, she turns into the room at once"
 walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)

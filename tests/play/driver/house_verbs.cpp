@@ -3,6 +3,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cafe_wallpaper.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/house/furnishing/against_walls.h"
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/pick_up_item.h"
@@ -25,6 +26,14 @@ Value ColorOf(const PickUpItem& piece) {
     return Hex(palette.At(renderer->mesh->uvs.at(0) * palette.Size() + 0.25f));
 }
 
+/// The world height that it is drawn up to, as the house is cut open, or nothing when it is drawn whole.
+Value CutOf(const PickUpItem& piece) {
+    const auto* renderer = piece.Owner().Get<MeshRenderer>();
+    if (!renderer || !renderer->material) return {};
+    const float height = DrawnUpTo(*renderer->material, FurnitureAgainstWalls::WallsOf(piece));
+    return height < renderer->WorldBounds().max.y ? Value(height) : Value();
+}
+
 Value DescribePiece(const PickUpItem& piece) {
     const SceneObject& object = piece.Owner();
     const std::string& area = object.Parent()->name;
@@ -34,7 +43,8 @@ Value DescribePiece(const PickUpItem& piece) {
                          {"z", object.Position().z},
                          {"yaw", YawOf(object.Forward())},
                          {"area", area.substr(0, area.find(' '))},
-                         {"color", ColorOf(piece)}});
+                         {"color", ColorOf(piece)},
+                         {"cut", CutOf(piece)}});
 }
 
 Value Pieces(Play&, const Value&) {
