@@ -12,6 +12,7 @@
 #include "game/animals/animal_manager.h"
 #include "game/input_action.h"
 #include "game/items/pick_up_item.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "shipped_game.h"
@@ -66,46 +67,55 @@ void KeepPicture(const std::string& name) {
         LogError("Cannot write to {}", folder);
 }
 
-/// One picture from the follow camera, across the fountain to the café, with everyone in view and the HUD.
-void VillageDraw(benchmark::State& state) {
-    BusyVillage village(state.range(0), state.range(1));
-    village.GatherEveryone();
-    village.game.Draw();
+/// Draws the picture over and over, and tells what one cost.
+void DrawAgain(benchmark::State& state, ShippedGame& game, const std::string& name) {
+    game.Draw();
     const double start = ThreadMilliseconds();
-    for (auto _ : state) village.game.Draw();
+    for (auto _ : state) game.Draw();
     // In software the vertices are shaded on this thread, which other programs on the machine do not lengthen.
     state.counters["own_thread_ms"] = (ThreadMilliseconds() - start) / state.iterations();
     state.counters["draw_calls"] = Use<Graphics>().Stats().drawCalls;
     state.counters["triangles"] = Use<Graphics>().Stats().triangles;
-    KeepPicture(fmt::format("village_{}_{}", state.range(0), state.range(1)));
+    KeepPicture(name);
+}
+
+/// Pictures are timed by the wall clock and the whole process, whose other threads draw too.
+void TimedAsPictures(benchmark::internal::Benchmark* picture) {
+    picture->Iterations(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+/// One picture from the follow camera, across the fountain to the café, with everyone in view and the HUD.
+void VillageDraw(benchmark::State& state) {
+    BusyVillage village(state.range(0), state.range(1));
+    village.GatherEveryone();
+    DrawAgain(state, village.game, fmt::format("village_{}_{}", state.range(0), state.range(1)));
 }
 BENCHMARK(VillageDraw)
     ->ArgNames({"quality", "hour"})
     ->ArgsProduct({{0, Graphics::kDefaultQualityLevel}, {13, 21}})
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->Apply(TimedAsPictures);
+
+/// One picture of the house upstairs, looking in over its cut-down front wall.
+void HouseDraw(benchmark::State& state) {
+    BusyVillage village(state.range(0));
+    my_Cam& cam = *MireloGlobal::cam();
+    MireloGlobal::player()->Owner().SetPosition(VillageSpot("cafe.upstairs").position);
+    cam.x = 0;
+    cam.y = 35;
+    cam.SetDistance(9);
+    village.game.Run(2 * Time::kFramesPerSecond);
+    DrawAgain(state, village.game, fmt::format("house_{}", state.range(0)));
+}
+BENCHMARK(HouseDraw)->ArgName("quality")->Args({0})->Args({Graphics::kDefaultQualityLevel})->Apply(TimedAsPictures);
 
 /// One picture of the wardrobe: the window, and the preview on its lawn.
 void CreatorDraw(benchmark::State& state) {
     BusyVillage village(state.range(0));
     village.game.Tap(InputAction::CharacterCreator);
     village.game.Run(Time::kFramesPerSecond);
-    village.game.Draw();
-    for (auto _ : state) village.game.Draw();
-    state.counters["draw_calls"] = Use<Graphics>().Stats().drawCalls;
-    state.counters["triangles"] = Use<Graphics>().Stats().triangles;
-    KeepPicture(fmt::format("creator_{}", state.range(0)));
+    DrawAgain(state, village.game, fmt::format("creator_{}", state.range(0)));
 }
-BENCHMARK(CreatorDraw)
-    ->ArgName("quality")
-    ->Args({0})
-    ->Args({Graphics::kDefaultQualityLevel})
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(CreatorDraw)->ArgName("quality")->Args({0})->Args({Graphics::kDefaultQualityLevel})->Apply(TimedAsPictures);
 
 /// All of saving but the disk: every record, and the file's text.
 void SaveGame(benchmark::State& state) {
