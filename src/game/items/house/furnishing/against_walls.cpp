@@ -47,11 +47,9 @@ float DrawnUpTo(const Material& material, int walls) {
 
 void SetWallCut(Material& material, int slot, float height) {
     if (slot < 0 || slot >= kSlots) throw std::out_of_range("no such wall slot: " + std::to_string(slot));
-    Mat4 cuts(0);
-    if (const PropertyValue* value = material.Find(kWallCuts))
-        cuts = std::get<Mat4>(*value);
-    else
-        for (int column = 0; column < kSlots / kSlotsToAColumn; ++column) cuts[column] = Vec4(kNoCutMetres);
+    const PropertyValue* value = material.Find(kWallCuts);
+    Mat4 cuts = value ? std::get<Mat4>(*value)
+                      : Mat4(Vec4(kNoCutMetres), Vec4(kNoCutMetres), Vec4(kNoCutMetres), Vec4(kNoCutMetres));
     cuts[slot / kSlotsToAColumn][slot % kSlotsToAColumn] = std::min(height, kNoCutMetres);
     material.SetMatrix(kWallCuts, cuts);
 }
