@@ -24,18 +24,21 @@ local function toss_dough(picture)
     if device() == "keyboard" then card, other = other, card end
     wait_until("the card over the dough names this device's input", function() return sees_label(card) end, 2)
     expect(not sees_label(other), "the card over the dough names no other device's input")
+    if device() == "keyboard" then expect(sees "quickly", "the paper says that quick taps stretch it") end
     begin_test "Dough Ball"
-    local frame = 0
-    wait_until("the dough is stretched", function()
+    -- On keys, at a steady two taps a second, left and right in turn.
+    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
+    wait_until("the dough is stretched in good time", function()
         frame = frame + 1
         if device() == "keyboard" then
-            move(frame // 10 % 2 * 2 - 1, 0)
+            local side = frame // tap_frames % 2 * 2 - 1
+            if frame % tap_frames < 3 then move(side, 0) else let_go() end
         else
             move(math.cos(frame / 8), math.sin(frame / 8))
         end
         if picture and frame == 150 then shot(picture) end
         return not cooking().testing
-    end, 15)
+    end, 10)
     let_go()
     wait_for_step "Pizza Toppings"
 end

@@ -159,8 +159,10 @@ void AddTossing(FoodStep& step, const Vessel& board) {
     qte.spin = true;
     qte.spinGoal = 4;
     qte.spinUp = 2.5f;
+    // On keys each tap in turn spins it up and it runs down between taps: slowly enough that two taps a second stretch
+    // it in a few seconds, while quicker taps still finish sooner, as the card says.
     qte.kbSpinUp = 15;
-    qte.kbSpinDown = 0.7f;
+    qte.kbSpinDown = 0.25f;
     qte.kb_L = AddKeyHint(qte, false);
     qte.kb_R = AddKeyHint(qte, true);
 

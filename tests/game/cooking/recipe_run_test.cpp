@@ -38,6 +38,7 @@
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/options/graphics_settings.h"
@@ -661,6 +662,33 @@ TEST_F(QuickTime, OnlyATurningStickSpins) {
     qte.FinishSpin();
     RunSeconds(3);
     EXPECT_TRUE(!qte.playing && qte.step->finished);
+}
+
+// On keys the dough stretches by taps of left and right in turn: a steady pace gets there in a few seconds, a quicker
+// one sooner, a slow one only at length, and a key held down not at all.
+TEST_F(QuickTime, KeysTappedInTurnStretchTheDoughTheSoonerTheQuickerTheTaps) {
+    FoodQTE& qte = Start(AddTossing, "pizza_board");
+    ASSERT_TRUE(MireloGlobal::controlHUD());
+    MireloGlobal::controlHUD()->keyboard = true;
+    constexpr float kNever = 1000;
+    const auto secondsToStretch = [&](int framesApart, bool alternate) {
+        qte.StartQTE();
+        for (int frame = 1; frame <= 60 * Time::kFramesPerSecond; ++frame) {
+            const bool tap = frame % framesApart == 0;
+            const float side = !alternate || frame / framesApart % 2 ? 1.0f : -1.0f;
+            Use<Input>().SetActionValue(InputAction::MoveHorizontal, tap ? side : 0.0f);
+            RunFrames();
+            if (!qte.playing) return static_cast<float>(frame) / Time::kFramesPerSecond;
+        }
+        return kNever;
+    };
+    const float steady = secondsToStretch(Time::kFramesPerSecond / 2, true);
+    EXPECT_LT(steady, 8) << "at two taps a second";
+    EXPECT_LT(secondsToStretch(Time::kFramesPerSecond / 4, true), steady - 0.5f) << "at four taps a second";
+    const float slow = secondsToStretch(Time::kFramesPerSecond, true);
+    EXPECT_GT(slow, 2 * steady) << "at one tap a second";
+    EXPECT_LT(slow, kNever);
+    EXPECT_EQ(secondsToStretch(Time::kFramesPerSecond / 4, false), kNever) << "tapping one key only";
 }
 
 }  // namespace
