@@ -86,7 +86,7 @@ wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
 for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza Base") end
 wait_for_step "Pizza Sauce"
-pour("Tomato Sauce Jar", "Pizza Base", "sauce")
+pour_from_beside("Tomato Sauce Jar", "Pizza Base", "sauce")
 wait_for_step "Pizza Bake"
 deliver("Pizza Base", "Oven Mouth")
 enter_wheel()

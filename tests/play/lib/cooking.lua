@@ -108,7 +108,7 @@ end
 -- Whether the pour is offered: a button on touch, a hint beside the key or the pad's button elsewhere.
 function pour_offered()
     if device() == "touch" then return has_touch_button "Grab" end
-    return sees_label "Pour" or sees_label "Pour at Bowl"
+    return sees_label "Pour" or sees_label "Pour at Bowl" or sees_label "Pour at Pizza Base"
 end
 
 -- Holding a jar, walks at the vessel from 40 cm off along `way` and stops as soon as the pour is offered, at the edge
@@ -149,8 +149,8 @@ function turn_to(thing)
 end
 
 -- Stops beside the vessel on the jar's side, facing along its edge, as a newcomer who walks up from the jar might; the
--- player turns to the vessel to pour.
-function pour_from_beside(jar, vessel)
+-- pour is offered there, and the player turns to the vessel to pour.
+function pour_from_beside(jar, vessel, picture)
     local from = find(jar)
     fetch(jar)
     expect_arrow(vessel)
@@ -160,7 +160,13 @@ function pour_from_beside(jar, vessel)
     walk_to(beside, 0.01)
     face { beside[1] - side[2], at.y, beside[3] + side[1] }
     expect(turn_to(vessel) > 60, "the player to face past the " .. vessel .. ", not at it")
+    wait_until("the pour is offered beside the " .. vessel, pour_offered, 0.5)
+    if picture then shot(picture .. "_offered") end
     hold "Grab"
+    if picture then
+        wait(1.2)
+        shot(picture)
+    end
     wait_until("the jar has done its job", function() return not player().holding end, 6)
     release "Grab"
     expect(turn_to(vessel) < 10, "the player to have turned to the " .. vessel)
