@@ -226,11 +226,18 @@ local function scalloped(width, height, count, dip)
     return points
 end
 
+local EAVE = .45
+
+-- The pitch, and the length and width of either slope, eaves and all.
+local function roof_slope(w, d, rise)
+    return atan(rise, d / 2), sqrt(rise ^ 2 + d * d / 4) + EAVE, w + 2 * EAVE
+end
+
 -- A tiled roof over walls `w` by `d`, with its ridge along x. It stands on y = 0. `tile` scales the tiles: a big roof
 -- can take bigger ones.
 function scenery.roof(w, d, rise, color, wall, tile)
-    local eave, pitch, tile = .45, atan(rise, d / 2), tile or 1
-    local slope, width = sqrt(rise ^ 2 + d * d / 4) + eave, w + 2 * eave
+    local pitch, slope, width = roof_slope(w, d, rise)
+    tile = tile or 1
     local rows = floor(slope / (.85 * tile) + .5)
     return group {
         -- The gables: the roof and the walls hide the rest of the space between them.
@@ -253,6 +260,15 @@ function scenery.roof(w, d, rise, color, wall, tile)
             end),
         },
         limb { { -width / 2, rise + .16, 0 }, { width / 2, rise + .16, 0 }, .17, color = lighter(color, .35) },
+    }
+end
+
+-- Boxes that stop only the camera, along the two slopes of `scenery.roof`, for a roof that never opens: rising over the
+-- wall behind her, the camera went up into the tiles and saw nothing else.
+function scenery.roof_shade(w, d, rise)
+    local pitch, slope, width = roof_slope(w, d, rise)
+    return group { at = { 0, rise + .06, 0 }, rot = { pitch, 0, 0 }, mirror = "z",
+        scenery.shade { width, .3, slope, at = { 0, -.08, slope / 2 } },
     }
 end
 

@@ -1,5 +1,6 @@
 #include "content/world/village.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/world/scenery_models.h"
@@ -132,14 +133,19 @@ void AddEdge(SceneObject& village) {
     }
 }
 
-/// The roof's box round the shop's middle, leaving out the awning, which reaches out on one side only.
-BoxCollider& AddRoofShape(SceneObject& roof, const Bounds& drawn) {
+/// The roof's box round the shop's middle, leaving out the awning, which reaches out and hangs lower on the open front
+/// only: down to its hem all round, the box caught the camera trailing her along the back wall, under the eaves.
+BoxCollider& AddRoofShape(SceneObject& roof, const Mesh& drawn) {
     SceneObject& shape = roof.AddChild("Shape");
     shape.layer = layer::kRoof;
     auto& box = shape.Add<BoxCollider>();
+    const Bounds& all = drawn.bounds;
+    float eaves = all.max.y;
+    for (const Vec3& point : drawn.positions)
+        if (point.z <= 0) eaves = std::min(eaves, point.y);
     const auto reach = [](float least, float most) { return 2 * std::min(-least, most); };
-    box.size = {reach(drawn.min.x, drawn.max.x), drawn.Size().y, reach(drawn.min.z, drawn.max.z)};
-    box.center = {0, drawn.Center().y, 0};
+    box.size = {reach(all.min.x, all.max.x), all.max.y - eaves, reach(all.min.z, all.max.z)};
+    box.center = {0, (all.max.y + eaves) / 2, 0};
     return box;
 }
 
@@ -154,7 +160,7 @@ void AddFadingRoof(SceneObject& shop) {
     trigger.Bottle = roof;
     trigger.m_Opaque = roof.material;
     trigger.m_Transparent = Material::Toon(kWhite.WithAlpha(kRoofOpacity));
-    trigger.outsideShape = AddRoofShape(top, roof.mesh->bounds);
+    trigger.outsideShape = AddRoofShape(top, *roof.mesh);
 }
 
 /// Petals drift down from the blossom trees that the player is near.

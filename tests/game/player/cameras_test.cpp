@@ -163,7 +163,7 @@ TEST_F(Cameras, UnderAnAwningTheFollowingCameraDipsBeneathItRatherThanPressInOrR
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
-    constexpr float kRoomyMetres = 2;
+    constexpr float kRoomyMetres = 2.5f;
     constexpr float kMostDegreesAStep = 10;  // for a tenth of a metre
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic" : "following");

@@ -55,6 +55,9 @@ constexpr float kBesideDegreesPerSecond = 120;
 // in this long, so that a wall's corner that the lens comes along to is swung clear of before the lens is on it.
 constexpr std::array kBesideShares{0.5f, 0.75f, 1.0f};
 constexpr float kBesideAheadSeconds = 0.3f;
+// Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
+// eaves of a roof over the wall behind her, which hide her.
+constexpr float kSteepestRiseDegrees = 55;
 // Slower than a slow walk, she is standing, and passes through no doorway.
 constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 
@@ -361,7 +364,8 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     if (rise.Degrees() < 0 && LookInput().y != 0) return view * AngleAxis(rise.Degrees(), kRight);
     const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
-    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, yMaxLimit, distanceTarget, deltaTime), kRight);
+    const float highest = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
+    return view * AngleAxis(rise.Update(room, pitch, yMinLimit, highest, distanceTarget, deltaTime), kRight);
 }
 
 // The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.

@@ -8,8 +8,8 @@
 namespace mirelo {
 namespace {
 
-// Nearer than this behind the player's head, the camera sees little of the player below it.
-constexpr float kRoomyMetres = 2;
+// Nearer than this behind the player's head, the picture is the back of her head, and little of the player below it.
+constexpr float kRoomyMetres = 2.5f;
 constexpr float kStepDegrees = 10;
 constexpr float kEnoughShare = 0.9f;  // of the room wanted, between two steps
 constexpr float kAwaySeconds = 0.1f;
