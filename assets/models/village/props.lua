@@ -139,6 +139,16 @@ s.model "rose_arch" { lods = { .3 },
     group { mirror = "z", material = "Leaves", times(15, function(i, t)
         return s.bloom(random(.1, .14), pick({ "blossom", "white", "ff9db8" }, i), { at = on_arch(t) + { (i % 2 - .5) * .14, 0, .43 }, rot = { 0, 0, i * 25 } })
     end) },
+    -- The way out of the yard: a paw sign hung in its crown and a lantern at each shoulder, which catch the eye from
+    -- across the grass, and glow at night.
+    group { at = { 0, 2.98, 0 },
+        s.sign(.3, "rose", s.paw("rose"), {}),
+        cylinder { .012, .3, on = { .17, .25, 0 }, color = "wood", sides = 4, mirror = true },
+    },
+    group { mirror = true,
+        s.lantern { 1.08, 2.62, 0 },
+        cylinder { .012, .22, on = { 1.08, 2.88, 0 }, color = "wood", sides = 4 },
+    },
     -- Its sides stop her, but the camera passes them as it does a lamp-post, and they clear away by the lens.
     s.fitting { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
     arch_ramps(),
