@@ -19,6 +19,19 @@ local function jump_height()
 end
 
 local LANE_WEST, LANE_EAST = { 296, 48.5, -61 }, { 322, 48.5, -61 }
+local RAILS = 0.06 -- metres either side of a fence's line that its rails take up
+
+-- How far a place stands off the line of the nearest piece of such a fence.
+local function off_fence(model, place)
+    local nearest, off = math.huge, nil
+    for _, piece in ipairs(find_all(model)) do
+        if flat_distance(piece, place) < nearest then
+            nearest = flat_distance(piece, place)
+            off = math.abs((place.x - piece.x) * piece.forward.x + (place.z - piece.z) * piece.forward.z)
+        end
+    end
+    return off
+end
 
 step "a big cat that follows comes where she is seen, and is ridden as soon as the ride is offered"
 start_from { position = { 316, 48.58, -62 },
@@ -209,6 +222,27 @@ get_on "Barnaby"
 ride_to { 332, 48.5, -80 }
 ride_to { 320, 48.5, -80.5 }
 let_go()
+get_off()
+
+step "ridden into the village's fence and jumped at it, the sheep stops with its wool clear of the rails"
+start_from { position = { 300, 48.6, -106 } }
+wait(1)
+local rest = drawn_bounds "Dumpling"
+local wool = (rest.max.x - rest.min.x) / 2
+get_on "Dumpling"
+local closest = math.huge
+for second = 1, 9 do
+    if second > 6 then press "Jump" end
+    for _ = 1, FRAMES_PER_SECOND do
+        steer_to { 296, 48.5, -140 }
+        frames(1)
+        closest = math.min(closest, off_fence("rail_fence", ride()))
+    end
+    if second == 5 then shot "sheep-at-the-fence" end
+end
+let_go()
+expect(ride().z > -125, "the sheep still inside the fence")
+expect(closest - wool > RAILS, ("the wool clear of the rails, but %.2f m from their middle"):format(closest - wool))
 get_off()
 
 step "balance on the sheep"

@@ -178,6 +178,21 @@ end
 let_go()
 expect(player().z > -126.5, "the player to be inside the fence")
 
+step "sliding along the yard's fence, her swinging hands keep out of its rails"
+local FENCE_Z, RAILS, HAND = -58, 0.06, 0.04
+start_from { hour = 10, position = { 300.3, 48.55, -57 } }
+local closest = math.huge
+wait_until("she slides along to the arch", function()
+    steer_to { 307, 48.5, -60.5 }
+    for _, hand in ipairs { "Player/HandL", "Player/HandR" } do
+        closest = math.min(closest, math.abs(position(hand).z - FENCE_Z))
+    end
+    return player().x > 305.5
+end, 6)
+let_go()
+shot "along-the-fence"
+expect(closest > RAILS + HAND, ("her hands kept out of the rails, but %.2f m from the fence's line"):format(closest))
+
 step "the door swings open and closes again"
 walk_to { 308, 48.5, -51 }
 local closed = find("Cafe Door/Door").yaw

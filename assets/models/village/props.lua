@@ -1,10 +1,12 @@
 local s = require "models/lib/scenery"
 
--- Two metres along x.
+-- Two metres along x. Its solid stands out past the rails on both sides, so that whoever stops against it, her
+-- swinging hands or a ridden sheep's wool, stays clear of them.
+local FENCE_DEPTH = .45
 s.model "fence" { color = "white",
     row(6, { -.83, -.1, 0 }, { .83, -.1, 0 }, extrude { { -.07, 0 }, { .07, 0 }, { .07, .88 }, { 0, .98 }, { -.07, .88 }, depth = .04 }),
     row(2, { 0, .25, -.04 }, { 0, .6, -.04 }, box { 2, .07, .04 }),
-    s.solid { 2, .9, .14, on = { 0, 0, 0 } },
+    s.solid { 2, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
 }
 
 -- A gap in a fence, between two capped posts: 1.9 m, or 3.2 m where ways from several doors meet it. The fence ends
@@ -21,7 +23,10 @@ end
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
     row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
-    s.solid { 2, .9, .14, on = { 0, 0, 0 } },
+    s.solid { 2, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
+    -- It rings the village, and just past it stands the unseen edge: the sheep jumped over the solid and hung there
+    -- with its wool in the rails. Up to where a jump reaches, the camera passing it as it does a lamp-post.
+    s.fitting { 2, 2, FENCE_DEPTH, on = { 0, .9, 0 } },
 }
 
 s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },
@@ -117,7 +122,7 @@ end
 -- The arch's feet stand out past the fence that it is set in: in the corner between them, she who slides along the
 -- fence towards the way through would stop. Unseen slopes run from each foot back to the fence's face, gently enough
 -- that she slides on round the foot even pushing at the fence at a slant.
-local FENCE_FACE, FOOT, FOOT_FACE = .07, { 1.525, .275 }, 10
+local FENCE_FACE, FOOT, FOOT_FACE = FENCE_DEPTH / 2, { 1.525, .275 }, 10
 local function arch_ramps()
     local thick, sunk, rise = .1, .35, FOOT[2] - FENCE_FACE -- sunk well into the fence, leaving no lip
     local long = rise / sin(FOOT_FACE)

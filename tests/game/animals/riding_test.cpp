@@ -1,7 +1,9 @@
 #include "content/animals/rides.h"
 #include "content/things/carryables.h"
+#include "content/world/scenery_models.h"
 #include "content/world/world_scene.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
 #include "game/animals/riding/animal_control_extra.h"
@@ -167,6 +169,52 @@ TEST_F(RidingTest, TheRollerWedgedBetweenTwoThingsJumpsOut) {
     EXPECT_GT(highest, wedged + 0.5f);
     RunSeconds(2);
     EXPECT_LT(ball.Owner().Position().y, wedged - kTop / 2) << "down off the bales and rolling on";
+}
+
+// Against the yard's fence and the village's rail fence, walking along it or riding the sheep into it, neither her
+// swinging hands nor the wool reach in among the rails, which stand a few centimetres either side of its line.
+TEST_F(RidingTest, FencesStopHerAndTheSheepShortOfTheirRails) {
+    constexpr float kFenceZ = 3, kRailsReach = 0.07f, kHandMetres = 0.04f;
+    for (const char* model : {"village/fence", "village/rail_fence"}) {
+        SCOPED_TRACE(model);
+        SceneObject& fence = Build([&](SceneObject& root) {
+            root.SetLocalPosition({0, 0, kFenceZ});
+            root.SetLocalScale({3, 1, 1});
+            AddSceneryModel(root, model);
+        });
+        Place({-2, 0, kFenceZ - 1});
+        RunSeconds(0.3f);
+        Hold(InputAction::MoveVertical);
+        Hold(InputAction::MoveHorizontal, 0.6f);
+        float nearest = kFenceZ;
+        for (int frame = 0; frame < 150; ++frame, RunFrames())
+            for (const char* hand : {"HandL", "HandR"})
+                nearest = std::min(nearest, kFenceZ - player->Owner().Require(hand).Position().z - kHandMetres);
+        Hold(InputAction::MoveVertical, 0);
+        Hold(InputAction::MoveHorizontal, 0);
+        EXPECT_GT(Position().x, 0) << "she slides along it";
+        EXPECT_GT(nearest, kRailsReach);
+
+        // From afar, where it offers the ride.
+        Place({0, 0, kFenceZ - 6});
+        kitty_AI& ball = NewAnimal({0, 0.7f, kFenceZ - 2.5f}, "model = 'sheep', big = true, rolls = true");
+        RunSeconds(1.5f);
+        const float wool = ball.mainMesh->WorldBounds().Size().x / 2;
+        Place(ball.Owner().Position() - Vec3(1, ball.Owner().Position().y, 0));
+        RunSeconds(0.3f);
+        Tap(InputAction::Mount);
+        RunSeconds(1);
+        ASSERT_TRUE(player->Riding());
+        Hold(InputAction::MoveVertical);
+        RunSeconds(3);
+        Hold(InputAction::MoveVertical, 0);
+        EXPECT_GT(kFenceZ - ball.Owner().Position().z - wool, kRailsReach);
+        player->m_Rider->ForceDismount();
+        RunSeconds(0.5f);
+        Destroy(ball.Owner());
+        Destroy(fence);
+        RunFrames(2);
+    }
 }
 
 TEST_F(RidingTest, TheBroomComesThroughAWallFromAfarAndFlies) {
