@@ -229,3 +229,19 @@ wait_until("near the top", function() return player().y > UPPER - 0.3 end, 8)
 steer_to(BESIDE_THE_BED)
 strip("turn-at-the-top", 8, 5)
 let_go()
+
+step "climbing pressed to the banister, her swinging hands stay on her side of its rail"
+local RAIL_FACE, HAND = -39.95, 0.04 -- the rail's face towards the steps, and a hand's thickness
+start_from { hour = 10, position = { 308.5, FLOOR + 0.05, -43.5 } }
+walk_to(BESIDE_FIRST_STEP, 0.15, 20)
+walk_to({ ON_FIRST_STEP[1], FLOOR, ON_FIRST_STEP[3] }, 0.3, 5)
+turn_camera(-60)
+local furthest = -math.huge
+wait_until("she is near the top", function()
+    steer_to { TOP_OF_STAIRS[1], UPPER, -40.6 }
+    for _, hand in ipairs { "Player/HandL", "Player/HandR" } do furthest = math.max(furthest, -position(hand).z) end
+    return player().y > UPPER - 0.4
+end, 8)
+let_go()
+expect(-furthest > RAIL_FACE + HAND, ("her hands short of the rail, but %.2f m past its face"):format(RAIL_FACE + HAND + furthest))
+
