@@ -20,8 +20,8 @@ namespace {
 
 class RidingTest : public AnimalTest {
 protected:
-    void GetOn(SceneObject& mount) {
-        Place(Flat(mount.Position()) - kRight);
+    void GetOn(SceneObject& mount, Vec3 from = -kRight) {
+        Place(Flat(mount.Position()) + from);
         RunSeconds(0.3f);
         Tap(InputAction::Mount);
         RunSeconds(1);
@@ -156,13 +156,10 @@ TEST_F(RidingTest, TheRollerWedgedBetweenTwoThingsJumpsOut) {
     RunSeconds(1.5f);
     const float wedged = ball.Owner().Position().y;
     ASSERT_GT(wedged, kTop);
-    Place({0, 0, 4});
-    RunSeconds(0.3f);
-    Tap(InputAction::Mount);
-    RunSeconds(1);
-    ASSERT_TRUE(player->Riding());
+    GetOn(ball.Owner(), -kForward);
     Hold(InputAction::MoveHorizontal);
     RunSeconds(1.5f);
+    ASSERT_NEAR(ball.Owner().Position().y, wedged, 0.05f) << "the stick alone leaves it in the gap";
     Tap(InputAction::Jump);
     float highest = 0;
     for (int frame = 0; frame < 30; ++frame, RunFrames()) highest = std::max(highest, ball.Owner().Position().y);
@@ -200,11 +197,7 @@ TEST_F(RidingTest, FencesStopHerAndTheSheepShortOfTheirRails) {
         kitty_AI& ball = NewAnimal({0, 0.7f, kFenceZ - 2.5f}, "model = 'sheep', big = true, rolls = true");
         RunSeconds(1.5f);
         const float wool = ball.mainMesh->WorldBounds().Size().x / 2;
-        Place(ball.Owner().Position() - Vec3(1, ball.Owner().Position().y, 0));
-        RunSeconds(0.3f);
-        Tap(InputAction::Mount);
-        RunSeconds(1);
-        ASSERT_TRUE(player->Riding());
+        GetOn(ball.Owner());
         Hold(InputAction::MoveVertical);
         RunSeconds(3);
         Hold(InputAction::MoveVertical, 0);
