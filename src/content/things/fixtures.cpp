@@ -1,5 +1,6 @@
 #include "content/things/fixtures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/audio/emitters.h"
@@ -50,9 +51,13 @@ Chair& AddSeat(SceneObject& parent, Vec3 seatTop) {
     return chair;
 }
 
-SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size) {
+SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size, float wallDepth) {
     constexpr float kPushHeight = 0.75f;
     constexpr float kGap = 0.08f;  // all round, so that it never catches on its frame
+    constexpr float kThick = 0.08f;
+    // The pin stands on the jamb's face, halfway through the wall: swung wide, a leaf reaching nearer it than that
+    // would cut into the jamb and wedge there, held open.
+    const float byPin = std::max(kGap, wallDepth / 2 + kThick);
     const Vec3 middle{size.x / 2, kPushHeight, 0};
     SceneObject& door = hinge.AddChild("Door", middle);
     door.tag = tag::kDoor;
@@ -60,8 +65,8 @@ SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size)
     SpawnModel(door, model, -middle);
 
     auto& leaf = door.Add<BoxCollider>();
-    leaf.size = {size.x - 2 * kGap, size.y - 3 * kGap, kGap};
-    leaf.center = kUp * (size.y / 2 - kPushHeight);
+    leaf.size = {size.x - kGap - byPin, size.y - 3 * kGap, kThick};
+    leaf.center = kRight * ((byPin - kGap) / 2) + kUp * (size.y / 2 - kPushHeight);
     leaf.material = {.friction = 0, .frictionCombine = Combine::Minimum};
     auto& body = door.Add<Rigidbody>();
     body.mass = 4;

@@ -22,8 +22,9 @@ UseObject& AddUsable(SceneObject& object, std::string label, Vec3 size);
 /// One place to sit, facing the parent's front. `seatTop` is the middle of the cushion, in the parent's space.
 Chair& AddSeat(SceneObject& parent, Vec3 seatTop);
 
-/// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does.
-SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size);
+/// A leaf that swings both ways and closes by itself. It hangs from `hinge` along +x, as its model does, the hinge
+/// standing halfway through a wall `wallDepth` thick.
+SceneObject& AddSwingDoor(SceneObject& hinge, std::string_view model, Vec2 size, float wallDepth);
 
 /// What stands along the wall on both sides of a doorway, on the face that the hinge's +z looks out of, such as the
 /// potted shrubs that end a hedge there.

@@ -194,7 +194,7 @@ void AddBenchSeats(Scene& scene) {
 
 Doorway& AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
-    AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize);
+    AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize, kCafeWallMetres);
     AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres, kCafeDoorPots);
     auto& doorway = hinge.Add<Doorway>();
     doorway.size = kCafeDoorSize;

@@ -157,7 +157,7 @@ TEST_F(Locomotion, FloatsInDeepWaterAndLeapsOut) {
 TEST_F(Locomotion, PushesThroughADoorThatClosesBehind) {
     SceneObject& door = Build([](SceneObject& hinge) {
                             hinge.SetLocalPosition({-0.7f, 0, 2});
-                            AddSwingDoor(hinge, "village/cafe_door", {1.4f, 2.3f});
+                            AddSwingDoor(hinge, "village/cafe_door", {1.4f, 2.3f}, 0);
                         }).Require("Door");
     Hold(MoveVertical);
     RunSeconds(1);
@@ -165,6 +165,30 @@ TEST_F(Locomotion, PushesThroughADoorThatClosesBehind) {
     RunSeconds(4);
     EXPECT_GT(Position().z, 10);
     EXPECT_LT(Angle(door.Forward(), kForward), 5);
+}
+
+// Pushed wide open against its stop, either way, a door hung in a wall swings shut once let go: a leaf that reached
+// into the jamb wedged there, held open for seconds until it sprang free and slammed the other way.
+TEST_F(Locomotion, ADoorPushedWideOpenSwingsShutOnceLetGo) {
+    constexpr Vec2 kDoor{1.7f, 2.5f};
+    constexpr float kWallZ = 2, kWallDepth = 0.25f, kWallLength = 4;
+    constexpr float kPushNewtons = 300;
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(testing::Message() << "pushed " << way);
+        Rigidbody* leaf = nullptr;
+        SceneObject& wall = Build([&](SceneObject& root) {
+            AddWallWithDoorway(root, kDoor, kWallZ, kWallDepth, kWallLength);
+            SceneObject& hinge = root.AddChild("Hinge", {-kDoor.x / 2, 0, kWallZ});
+            leaf = &AddSwingDoor(hinge, "village/cafe_door", kDoor, kWallDepth).Require<Rigidbody>();
+        });
+        Place({0, 0, -4});
+        for (int frame = 0; frame < 120; ++frame) leaf->AddForce(kForward * (way * kPushNewtons)), RunFrames();
+        EXPECT_GT(Angle(leaf->Owner().Forward(), kForward), 85);
+        RunSeconds(3.5f);
+        EXPECT_LT(Angle(leaf->Owner().Forward(), kForward), 3);
+        Destroy(wall);
+        RunSeconds(0.5f);
+    }
 }
 
 // Walking straight at the wall a little beside a doorway, by either jamb and from either side of the wall, she is led
@@ -177,7 +201,7 @@ TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
             AddWallWithDoorway(root, kDoor, kWallZ, kWallDepth, kWallLength);
             SceneObject& hinge =
                 root.AddChild("Hinge", {(yaw == 0 ? -1 : 1) * kDoor.x / 2, 0, kWallZ}, AngleAxis(yaw, kUp));
-            AddSwingDoor(hinge, "village/cafe_door", kDoor);
+            AddSwingDoor(hinge, "village/cafe_door", kDoor, kWallDepth);
             AddDoorwayGuides(hinge, kDoor, kWallDepth);
         });
         SCOPED_TRACE(testing::Message() << "turned " << yaw);
@@ -202,7 +226,7 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
         }
         // Facing out of the wall's far face, as the hinge's +z looks out past the pots.
         SceneObject& hinge = root.AddChild("Hinge", {kDoor.x / 2, 0, kWallZ}, AngleAxis(180, kUp));
-        AddSwingDoor(hinge, "village/cafe_door", kDoor);
+        AddSwingDoor(hinge, "village/cafe_door", kDoor, kWallDepth);
         AddDoorwayGuides(hinge, kDoor, kWallDepth, kPots);
     });
     ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.55f, 1.05f}, 4);
