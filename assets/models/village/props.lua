@@ -17,6 +17,10 @@ for name, opening in pairs { garden_gate = 1.9, wide_gate = 3.2 } do
     s.model(name) { color = "white", lods = { .3 },
         box { .12, 1.15, .12, on = { post, 0, 0 }, mirror = true },
         ball { .08, at = { post, 1.24, 0 }, color = "blossom", sides = 8, mirror = true },
+        -- Unseen posts, so that a talk's view finds a face behind one: only their outer halves, within the fence's
+        -- end, since the inner would catch her as she slides into the gap.
+        s.fitting { .06, 1.32, .12, on = { post + .03, 0, 0 } },
+        s.fitting { .06, 1.32, .12, on = { -post - .03, 0, 0 } },
     }
 end
 
