@@ -108,7 +108,6 @@ spot_beside("cafe", cafe, 0, 0, 0, { y = floor.y, size = { 11.5, 9.5 } })
 spot_beside("cafe.upstairs", cafe, 0, 0, 0, { y = floor.y + 3.3, size = { 11.5, 9.5 } })
 spot_beside("cafe.hinge", cafe, -.85, 4.88, 0, floor)
 spot("cafe.door", 308, -49.94, 180, { y = 48.58 })
-spot("cafe.gate", 308, -58, 180)
 area_spot("cafe.yard", plan.yard)
 
 -- Besides the arch, a gate at either end of the front fence lets the yard out onto the lanes to the west and east, and
@@ -121,11 +120,18 @@ fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GA
 fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } })
 fence("fence", { { 321, EAST_GATE - WIDE_GATE }, { 321, -58 }, { 317.5 + GATE, -58 } })
 fence("fence", { { 317.5 - GATE, -58 }, { 309.5, -58 } })
-put("rose_arch", 308, -58, 0)
-put("garden_gate", 298.5, -58, 0)
-put("garden_gate", 317.5, -58, 0)
-put("wide_gate", 295, WEST_GATE, 90)
-put("wide_gate", 321, EAST_GATE, 90)
+-- Each way through has a spot facing out of the yard: the bubble leads her in or out by the nearest.
+local gates = 0
+local function yard_gate(model, x, z, yaw, out)
+    put(model, x, z, yaw)
+    gates = gates + 1
+    spot("cafe.gate." .. gates, x, z, out)
+end
+yard_gate("rose_arch", 308, -58, 0, 180)
+yard_gate("garden_gate", 298.5, -58, 0, 180)
+yard_gate("garden_gate", 317.5, -58, 0, 180)
+yard_gate("wide_gate", 295, WEST_GATE, 90, 270)
+yard_gate("wide_gate", 321, EAST_GATE, 90, 90)
 for i, p in ipairs { { 293.7, WEST_GATE - .1 }, { 292.3, WEST_GATE - .35 }, { 322.3, EAST_GATE - .1 }, { 323.7, EAST_GATE - .4 } } do
     put("stepping_stones", p[1], p[2], i * 70, { small = true, group = "Flowers", clear = 0 })
 end

@@ -1,6 +1,7 @@
 -- The yard's edges lead where they seem to: walking straight at the bubble over Kiva in the yard, from the neighbours'
--- doors and the lanes, takes her in by a gate; and the café, its walls cut down to the knee, is edged by a hedge that
--- stands higher than the cut and stops her, so that what stops her is what she sees.
+-- doors and the lanes, takes her in by a gate, as the bubble home does from anywhere outside; and the café, its walls
+-- cut down to the knee, is edged by a hedge that stands higher than the cut and stops her, so that what stops her is
+-- what she sees.
 
 local GROUND = 48.5
 local RIM = 48.55 + 0.52 -- the café's floor and the height its walls are cut down to
@@ -19,6 +20,16 @@ local FROM = {
     { "Zuzu's house", 342, -62 }, { "the square", 308, -72 }, { "the flower stall", 299, -80.5 },
     { "the general store", 291, -69.5 }, { "the boutique", 325, -69.5 },
 }
+
+local function entries_done_before(active)
+    local entries = {}
+    for i = 1, active - 1 do entries[tostring(i)] = "success" end
+    entries[tostring(active)] = "active"
+    return entries
+end
+
+-- Off to buy a chair from Malcolm: with one in the bag, the bubble leads home instead.
+local BUYING_A_CHAIR = { ["Getting Started"] = { state = "active", entries = entries_done_before(6) } }
 
 local function settled(name)
     local before = position(name)
@@ -105,6 +116,59 @@ local function walks_in_holding(at, where)
     let_go()
 end
 
+-- With a chair bought, the bubble home leads by the gate that makes the shortest walk, and round the fence from behind
+-- the yard: holding the stick at it she comes through a gate, never stopping at the fence, and on to the door, where
+-- it goes as she walks in.
+local YARD = { west = 295, east = 321, front = -58, back = -35 }
+local GATES = { { 308, -58 }, { 298.5, -58 }, { 317.5, -58 }, { 295, -56 }, { 321, -54.85 } }
+local function in_the_yard(p) return p.x > YARD.west and p.x < YARD.east and p.z > YARD.front and p.z < YARD.back end
+local function nearest_gate(p)
+    local nearest = math.huge
+    for _, gate in ipairs(GATES) do nearest = math.min(nearest, flat_distance(p, { gate[1], GROUND, gate[2] })) end
+    return nearest
+end
+
+step "following the bubble home from the square and round the village, she comes in by a gate"
+for i, from in ipairs {
+    { "the square", 308, -72 }, { "the general store", 291, -69.5 }, { "the boutique", 325, -69.5 },
+    { "the flower stall", 299, -80.5 }, { "Kiva's cottage door", 285, -57.5 }, { "behind the yard", 300, -32.6 },
+} do
+    local where = from[1]
+    start_from { hour = 10, position = { from[2], GROUND + 0.05, from[3] }, quests = BUYING_A_CHAIR, records = bag_records { "Cute Chair" } }
+    wait_until("the bubble home", function() return pointed_to "Home Pointer" end, 3)
+    face(bubble_point "Home Pointer")
+    local start = player()
+    local stalled, before, came_in = 0, start, nil
+    wait_until("her under the bubble home from " .. where, function()
+        local at = bubble_point "Home Pointer"
+        steer_to { at.x, GROUND, at.z }
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("nothing to hold her up on the way home from %s, but she stands at %.1f, %.1f")
+            :format(where, now.x, now.z))
+        if not came_in and in_the_yard(now) then
+            came_in = now
+            if i == 2 then shot "home-through-the-gate" end
+        end
+        if i == 2 and not came_in and math.abs(flat_distance(now, start) - 6) < 0.1 then shot "home-to-the-gate" end
+        before = now
+        return came_in and flat_distance(now, at) < 1
+    end, 40)
+    expect(came_in and nearest_gate(came_in) < 1.2, ("her to come into the yard by a gate from %s"):format(where))
+    if i == 2 then shot "home-at-the-door" end
+    stalled = 0
+    wait_until("her in the café from under the bubble home, come from " .. where, function()
+        steer_to { DOOR[1], GROUND, DOOR[2] + 1.5 }
+        local me = player()
+        stalled = me.speed < 0.3 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("her not to be held up going in from under the bubble home, but she stands at %.2f, %.2f")
+            :format(me.x, me.z))
+        return in_the_cafe(me)
+    end, 5)
+    let_go()
+    expect(not pointed_to "Home Pointer", "the bubble home gone once she is in")
+end
+
 step "holding the stick at the café's doorway from the yard beside it, she goes in"
 for _, from in ipairs { { 302, -50 }, { 301, -51 }, { 315, -51 }, { 312, -50.3 } } do
     start_from { hour = 10, position = { from[1], GROUND + 0.05, from[2] } }
@@ -163,20 +227,14 @@ for _, x in ipairs { 306.1, 306.6, 309.4, 309.9 } do
 end
 
 -- From indoors the bubble over someone outside leads out by the door. It waits on the step outside rather than in the
--- doorway, so that she who holds the stick at it is out of the café before she reaches it, and it moves on to them;
+-- doorway, so that she who holds the stick at it is out of the café before she reaches it, and it moves on to them,
+-- by a gate where the yard's fence stands between;
 -- beside the door, held a little off straight at the wall, she is not stopped short of it on the way.
-local function entries_done_before(active)
-    local entries = {}
-    for i = 1, active - 1 do entries[tostring(i)] = "success" end
-    entries[tostring(active)] = "active"
-    return entries
-end
 local DOOR_STEP = { 308, GROUND, -49.94 }
-local TO_MALCOLM = { ["Getting Started"] = { state = "active", entries = entries_done_before(6) } }
 
 step "from in the café, holding the stick at the bubble over someone outside, she goes out and it moves on to them"
 for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45.5, 210 } } do
-    start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = TO_MALCOLM }
+    start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = BUYING_A_CHAIR }
     turn_camera(pass[3])
     wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
     expect(flat_distance(bubble_point "Malcolm", DOOR_STEP) < 0.3, "indoors, the bubble to lead out of the door")

@@ -149,6 +149,11 @@ void AddHouse(World& world) {
     world.hub.m_House = house;
     house.root = root;
     house.yardBounds = AddBounds(root, "Yard Bounds", VillageSpot("cafe.yard"), 0);
+    for (const Spot& gate : VillageSpots("cafe.gate")) {
+        SceneObject& way = root.AddChild("Yard Gate");
+        way.SetPose(gate.position, gate.Rotation());
+        house.yardGates.emplace_back(way);
+    }
     house.houseBounds = AddBounds(root, "House Bounds", cafe, kWallMetres);
     house.upstairsHeight = root.AddChild("Upstairs Height", kUp * kUpstairsFromMetres);
     house.m_Fog = AddFog(root);

@@ -16,6 +16,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
+#include "game/items/house/enter_house.h"
 #include "game/layers.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/cam_zone.h"
@@ -204,13 +205,15 @@ Doorway& AddCafeDoor(Scene& scene) {
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
         bell.PlayRandomCooldown("Door Bell", 2);
     });
-    // A quest that sends the player home points here until they are in the yard.
+    // A quest that sends the player home points here, by a gate from outside the yard, until they are indoors.
     auto& home = AddAt(scene, "Home Pointer", VillageSpot("cafe.door")).Add<TargetMarker>();
     home.worldOffset = kUp * kHomePointerMetres;
     home.icon = "icons/house";
+    home.showsTheWay = true;
     home.relevant = [wanted = PointedTo("Cafe")] {
         const char_controller* player = MireloGlobal::player();
-        return player && player->Roaming() && !player->m_House && wanted();
+        const EnterHouse* house = MireloGlobal::house().Get();
+        return player && player->Roaming() && !(house && house->insideHouse) && wanted();
     };
     return doorway;
 }

@@ -199,6 +199,42 @@ TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
     EXPECT_TRUE(InSight(*Camera::Main(), player->Owner()));
 }
 
+// Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
+// walk, just past the fence so that she is through before she reaches it, and round the fence's corners to it.
+TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) {
+    constexpr float kGround = 48.6f;
+    const Vec3 door{308, kGround, -49.94f}, store{291, kGround, -69.5f};
+    SceneObject& thing = NewObject("Thing");
+    const struct {
+        const char* where;
+        Vec3 from, to;
+        std::optional<Vec2> way;  ///< x and z
+    } cases[] = {
+        {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -57.4f)},
+        {"from the square to the bed upstairs, first in by the arch",
+         {308, kGround, -72},
+         kUpstairs + kForward * 2.0f,
+         Vec2(308, -57.4f)},
+        {"from the general store, in by the garden gate nearer it", store, door, Vec2(298.5f, -57.4f)},
+        {"from the neighbour's garden, in by the wide gate in the side", {285, kGround, -55}, door, Vec2(295.6f, -56)},
+        {"from behind the yard, round its corner to the side gate", {300, kGround, -33}, door, Vec2(293.8f, -33.8f)},
+        {"from the lawn to the store, out by the arch", kLawn, store, Vec2(308, -58.6f)},
+        {"from the café to the store, out of its door first", kIndoors, store, Vec2(308, -49.94f)},
+        {"from the lawn to the door: no fence between", kLawn, door, std::nullopt},
+        {"from the lane to the store: no fence between", kLane, store, std::nullopt},
+    };
+    for (const auto& [where, from, to, way] : cases) {
+        SCOPED_TRACE(where);
+        thing.SetPosition(to);
+        GoTo(from);
+        const std::optional<Vec3> led = house.WayTo(thing);
+        ASSERT_EQ(led.has_value(), way.has_value());
+        if (way) {
+            EXPECT_LT(Length(Vec2(led->x, led->z) - *way), 0.15f);
+        }
+    }
+}
+
 TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     my_Cam& cam = *MireloGlobal::cam();
     const auto before = std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance());

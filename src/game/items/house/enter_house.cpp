@@ -1,5 +1,6 @@
 #include "game/items/house/enter_house.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
@@ -10,6 +11,50 @@
 namespace mirelo {
 
 using ExtensionMethods::PointInBox;
+
+namespace {
+
+struct Leg {
+    Vec3 next;  ///< where to head now
+    float metres = 0;
+};
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return Length(Flat(b - a));
+}
+
+/// From one place outside the box to another: straight when it is not in the way, else round one or two of its
+/// corners, whichever way is shorter. Heading for a corner only until the next leg is clear, she cuts past it.
+Leg RoundBox(Vec3 from, Vec3 to, const Bounds& box) {
+    // Clear of the posts at the corners, with her width.
+    constexpr float kPastCornerMetres = 1.2f;
+    const float height = box.Center().y;
+    const auto level = [height](Vec3 place) { return Vec3(place.x, height, place.z); };
+    const auto clear = [&](Vec3 a, Vec3 b) { return !SegmentMeetsBox(level(a), level(b), box); };
+    if (clear(from, to)) return {to, FlatDistance(from, to)};
+    std::vector<Vec3> corners;
+    for (const float x : {box.min.x - kPastCornerMetres, box.max.x + kPastCornerMetres})
+        for (const float z : {box.min.z - kPastCornerMetres, box.max.z + kPastCornerMetres})
+            corners.emplace_back(x, to.y, z);
+    Leg best{to, kInfinity};
+    const auto consider = [&best](Vec3 next, float metres) {
+        if (metres < best.metres) best = {next, metres};
+    };
+    for (const Vec3& first : corners) {
+        if (!clear(from, first)) continue;
+        const float toFirst = FlatDistance(from, first);
+        if (clear(first, to)) consider(first, toFirst + FlatDistance(first, to));
+        // Along a side to the next corner, which the box never stands in the way of.
+        for (const Vec3& second : corners) {
+            const bool alongSide = (second.x == first.x) != (second.z == first.z);
+            if (alongSide && clear(second, to))
+                consider(first, toFirst + FlatDistance(first, second) + FlatDistance(second, to));
+        }
+    }
+    return best;
+}
+
+}  // namespace
 
 void EnterHouse::OnCreate() {
     playerchar = MireloGlobal::player();
@@ -47,6 +92,8 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     // over whatever stands there.
     constexpr float kOverWayMetres = 0.15f;
     const Vec3 place = thing.Position();
+    if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place))
+        return ThroughGate(place) + kUp * kOverWayMetres;
     const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
     const SceneObject* way = nullptr;
@@ -59,6 +106,28 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     }
     if (!way) return std::nullopt;
     return way->Position() + kUp * kOverWayMetres;
+}
+
+Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
+    // Past the fence's line, so that she who holds the stick at it is through before she reaches it.
+    constexpr float kPastGateMetres = 0.6f;
+    const Vec3 from = playerchar->Owner().Position();
+    const Bounds yard = yardBounds->WorldBounds();
+    const float out = insideYard ? 1 : -1;
+    Leg best{from, kInfinity};
+    for (const SceneObject* gate : yardGates) {
+        const Vec3 beyond = gate->Forward() * (kPastGateMetres * out);
+        const Vec3 near = gate->Position() - beyond, far = gate->Position() + beyond;
+        Leg way;
+        if (insideYard) {
+            way = {far, FlatDistance(from, near) + RoundBox(far, thing, yard).metres};
+        } else {
+            const Leg toGate = RoundBox(from, near, yard);
+            way = {toGate.next == near ? far : toGate.next, toGate.metres + FlatDistance(far, thing)};
+        }
+        if (way.metres < best.metres) best = way;
+    }
+    return best.next;
 }
 
 void EnterHouse::EnterYardBounds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -20,7 +21,9 @@ public:
     /// under the one she stands on or over the cut.
     bool HidesFromView(const SceneObject& thing) const;
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
-    /// while one of them is in the house and the other is out; nothing while the way is open.
+    /// while one of them is in the house and the other is out, and through the nearest gate while one of them is in
+    /// the yard and the other is out, first round its fence's corners if it stands between; nothing while the way is
+    /// open.
     std::optional<Vec3> WayTo(const SceneObject& thing) const;
     void ShowTop() { SetTopHidden(false); }
     void HideTop() { SetTopHidden(true); }
@@ -62,11 +65,14 @@ public:
     /// Outside the front door, past the house's bounds: the way out, so that she who holds the stick at it is out
     /// before she reaches it, rather than stood under it in the doorway. The doorway when unset.
     Ref<SceneObject> doorstep;
+    /// The ways through the yard's fence, on its line and facing out of the yard.
+    std::vector<Ref<SceneObject>> yardGates;
     Ref<SceneObject> stairsFoot;  ///< on the ground floor
     Ref<SceneObject> stairsHead;  ///< on the upper floor
 
 private:
     void SetTopHidden(bool hidden);
+    Vec3 ThroughGate(Vec3 thing) const;
 
     Ref<char_controller> playerchar;
 };
