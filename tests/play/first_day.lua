@@ -248,11 +248,23 @@ step "the list goes on: the neighbours to greet"
 expect_equal(quest_state "The Welcome Committee", "active", "Kiva's next quest")
 wait_for_text("The Welcome Committee", 3)
 expect(sees "Greet", "the neighbours to greet")
-wait_until("a bubble to lead to a neighbour, named", function()
+local neighbour = wait_until("a bubble to lead to a neighbour", function()
     for _, name in ipairs { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } do
-        if pointed_to(name) then return sees(name, "Arrows") end
+        if pointed_to(name) then return name end
     end
 end, 3)
+-- From the yard to someone out in the village it leads by a gate with the paw, and names them once she is through.
+if flat_distance(bubble_point(neighbour), neighbour) > 1 then
+    expect(not sees(neighbour, "Arrows"), "the bubble on the way to a gate to show the way, not the name")
+    picture "to-the-gate"
+    wait_until("the bubble to move on to " .. neighbour .. " once she is out of the yard", function()
+        local at = bubble_point(neighbour)
+        steer_to { at.x, player().y, at.z }
+        return flat_distance(at, neighbour) < 1
+    end, 20)
+    let_go()
+end
+wait_until("the bubble over " .. neighbour .. " to carry the name", function() return sees(neighbour, "Arrows") end, 0.5)
 picture "next"
 
 step "everything is in place after a restart"

@@ -254,3 +254,11 @@ for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45
     expect(player().z < WALLS.front, ("her to be out of the café %s, but she is at %.2f, %.2f"):format(where, player().x, player().z))
 end
 shot "out-by-the-bubble"
+
+-- Behind the café in the yard, the way out to someone in the village goes round the café and its hedge to a gate.
+step "from behind the café, holding the stick at the bubble over someone outside, she goes round it and out by a gate"
+start_from { hour = 10, position = { 309, GROUND + 0.05, -36.5 }, quests = BUYING_A_CHAIR }
+wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
+face(bubble_point "Malcolm")
+follow_bubble_to("Malcolm", "behind the café")
+shot "round-the-cafe"

@@ -24,14 +24,15 @@ float FlatDistance(Vec3 a, Vec3 b) {
 }
 
 /// From one place outside the box to another: straight when it is not in the way, else round one or two of its
-/// corners, whichever way is shorter. Heading for a corner only until the next leg is clear, she cuts past it.
+/// corners, whichever way is shorter. Heading for a corner only until the next leg is clear, she cuts past it. From
+/// or to a place in the box, straight.
 Leg RoundBox(Vec3 from, Vec3 to, const Bounds& box) {
     // Clear of the posts at the corners, with her width.
     constexpr float kPastCornerMetres = 1.2f;
     const float height = box.Center().y;
     const auto level = [height](Vec3 place) { return Vec3(place.x, height, place.z); };
     const auto clear = [&](Vec3 a, Vec3 b) { return !SegmentMeetsBox(level(a), level(b), box); };
-    if (clear(from, to)) return {to, FlatDistance(from, to)};
+    if (box.Contains(level(from)) || box.Contains(level(to)) || clear(from, to)) return {to, FlatDistance(from, to)};
     std::vector<Vec3> corners;
     for (const float x : {box.min.x - kPastCornerMetres, box.max.x + kPastCornerMetres})
         for (const float z : {box.min.z - kPastCornerMetres, box.max.z + kPastCornerMetres})
@@ -111,21 +112,24 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
 Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
     // Past the fence's line, so that she who holds the stick at it is through before she reaches it.
     constexpr float kPastGateMetres = 0.6f;
+    // The hedge round the café's walls, with her width.
+    constexpr float kHedgeMetres = 0.6f;
     const Vec3 from = playerchar->Owner().Position();
     const Bounds yard = yardBounds->WorldBounds();
+    Bounds cafe = houseBounds->WorldBounds();
+    cafe.min -= Vec3(kHedgeMetres, 0, kHedgeMetres);
+    cafe.max += Vec3(kHedgeMetres, 0, kHedgeMetres);
+    // In the yard the café stands in the way to a gate as the fence does outside.
+    const Bounds& inTheWay = insideYard ? cafe : yard;
     const float out = insideYard ? 1 : -1;
     Leg best{from, kInfinity};
     for (const SceneObject* gate : yardGates) {
         const Vec3 beyond = gate->Forward() * (kPastGateMetres * out);
         const Vec3 near = gate->Position() - beyond, far = gate->Position() + beyond;
-        Leg way;
-        if (insideYard) {
-            way = {far, FlatDistance(from, near) + RoundBox(far, thing, yard).metres};
-        } else {
-            const Leg toGate = RoundBox(from, near, yard);
-            way = {toGate.next == near ? far : toGate.next, toGate.metres + FlatDistance(far, thing)};
-        }
-        if (way.metres < best.metres) best = way;
+        const Leg toGate = RoundBox(from, near, inTheWay);
+        const float onwards = insideYard ? RoundBox(far, thing, yard).metres : FlatDistance(far, thing);
+        if (toGate.metres + onwards < best.metres)
+            best = {toGate.next == near ? far : toGate.next, toGate.metres + onwards};
     }
     return best.next;
 }
