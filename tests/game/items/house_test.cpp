@@ -200,7 +200,8 @@ TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
 }
 
 // Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
-// walk, just past the fence so that she is through before she reaches it, and round the fence's corners to it.
+// walk, round the fence's corners to a point before it and from there just past the fence, so that she is through
+// before she reaches it.
 TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) {
     constexpr float kGround = 48.6f;
     const Vec3 door{308, kGround, -49.94f}, store{291, kGround, -69.5f};
@@ -210,15 +211,16 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
         Vec3 from, to;
         std::optional<Vec2> way;  ///< x and z
     } cases[] = {
-        {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -57.4f)},
+        {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -59.2f)},
+        {"before the arch, on through it", {308.5f, kGround, -59.5f}, door, Vec2(308, -57.4f)},
         {"from the square to the bed upstairs, first in by the arch",
          {308, kGround, -72},
          kUpstairs + kForward * 2.0f,
-         Vec2(308, -57.4f)},
-        {"from the general store, in by the garden gate nearer it", store, door, Vec2(298.5f, -57.4f)},
-        {"from the neighbour's garden, in by the wide gate in the side", {285, kGround, -55}, door, Vec2(295.6f, -56)},
+         Vec2(308, -59.2f)},
+        {"from the general store, in by the garden gate nearer it", store, door, Vec2(298.5f, -59.2f)},
+        {"from the neighbour's garden, in by the wide gate in the side", {285, kGround, -55}, door, Vec2(293.8f, -56)},
         {"from behind the yard, round its corner to the side gate", {300, kGround, -33}, door, Vec2(293.8f, -33.8f)},
-        {"from the lawn to the store, out by the arch", kLawn, store, Vec2(308, -58.6f)},
+        {"from the lawn to the store, out by the arch", kLawn, store, Vec2(308, -56.8f)},
         {"from behind the café to the store, round it to the garden gate",
          {309, kGround, -36.5f},
          store,

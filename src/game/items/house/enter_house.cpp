@@ -110,8 +110,11 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
 }
 
 Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
-    // Past the fence's line, so that she who holds the stick at it is through before she reaches it.
+    // She is led to a point before the gate, square to the fence, and from there through to one past its line, so
+    // as to cross it straight and be through before she reaches the bubble.
+    constexpr float kBeforeGateMetres = 1.2f;
     constexpr float kPastGateMetres = 0.6f;
+    constexpr float kAtGateMetres = 0.8f;
     // The hedge round the café's walls, with her width.
     constexpr float kHedgeMetres = 0.6f;
     const Vec3 from = playerchar->Owner().Position();
@@ -121,15 +124,18 @@ Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
     cafe.max += Vec3(kHedgeMetres, 0, kHedgeMetres);
     // In the yard the café stands in the way to a gate as the fence does outside.
     const Bounds& inTheWay = insideYard ? cafe : yard;
-    const float out = insideYard ? 1 : -1;
     Leg best{from, kInfinity};
     for (const SceneObject* gate : yardGates) {
-        const Vec3 beyond = gate->Forward() * (kPastGateMetres * out);
-        const Vec3 near = gate->Position() - beyond, far = gate->Position() + beyond;
-        const Leg toGate = RoundBox(from, near, inTheWay);
-        const float onwards = insideYard ? RoundBox(far, thing, yard).metres : FlatDistance(far, thing);
-        if (toGate.metres + onwards < best.metres)
-            best = {toGate.next == near ? far : toGate.next, toGate.metres + onwards};
+        const Vec3 through = gate->Forward() * (insideYard ? 1.f : -1.f);
+        const Vec3 before = gate->Position() - through * kBeforeGateMetres;
+        const Vec3 past = gate->Position() + through * kPastGateMetres;
+        const float onwards = insideYard ? RoundBox(past, thing, yard).metres : FlatDistance(past, thing);
+        Leg way{past, FlatDistance(from, past) + onwards};
+        if (FlatDistance(from, before) > kAtGateMetres) {
+            const Leg toGate = RoundBox(from, before, inTheWay);
+            way = {toGate.next, toGate.metres + FlatDistance(before, past) + onwards};
+        }
+        if (way.metres < best.metres) best = way;
     }
     return best.next;
 }
