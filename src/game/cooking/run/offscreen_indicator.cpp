@@ -127,8 +127,8 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
     return shift;
 }
 
-/// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs or the door, it
-/// shows the way with a paw: a face or name there reads as if they stood on the stairs.
+/// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
+/// gate, it shows the way with a paw: a face or name there reads as if they stood on the stairs.
 void Write(SceneObject& bubble, const TargetMarker& marker) {
     const bool onTheWay = marker.WayPoint().has_value();
     bubble.Require("Picture").Require<UiImage>().sprite = marker.icon && !onTheWay ? marker.icon : "icons/paw";

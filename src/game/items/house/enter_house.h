@@ -21,9 +21,9 @@ public:
     /// under the one she stands on or over the cut.
     bool HidesFromView(const SceneObject& thing) const;
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
-    /// while one of them is in the house and the other is out, and through the nearest gate while one of them is in
-    /// the yard and the other is out, first round its fence's corners if it stands between; nothing while the way is
-    /// open.
+    /// while one of them is in the house and the other is out, and through the gate that makes the shortest walk while
+    /// one of them is in the yard and the other is out, round the fence's corners or the café where they stand between;
+    /// nothing while the way is open.
     std::optional<Vec3> WayTo(const SceneObject& thing) const;
     void ShowTop() { SetTopHidden(false); }
     void HideTop() { SetTopHidden(true); }

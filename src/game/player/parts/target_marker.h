@@ -20,9 +20,9 @@ public:
     void Toggle(bool on);
     /// Lets the step switch it with its own arrows.
     void SetStep(FoodStep* newStep);
-    /// Where the bubble points: at the thing, or on the way out of the house to it.
+    /// Where the bubble points: at the thing, or on the way to it.
     Vec3 Point() const;
-    /// Where it points on the way, by the stairs or the door, rather than at the thing.
+    /// Where it points on the way, by the stairs, the door or a yard gate, rather than at the thing.
     std::optional<Vec3> WayPoint() const;
     /// Enabled, and relevant now: its bubble is drawn.
     bool PointsNow() const;
@@ -39,7 +39,8 @@ public:
     Ref<FoodStep> step;
     /// Pixels its bubble last moved aside off what it keeps clear of; it keeps to that way while it can.
     Vec2 bubbleMovedAside;
-    /// From indoors it leads by the stairs and the door to a thing on the other floor or outside, and back in.
+    /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
+    /// beyond the yard's fence.
     bool showsTheWay = false;
 };
 
