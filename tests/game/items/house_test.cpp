@@ -213,6 +213,7 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
     } cases[] = {
         {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -59.2f)},
         {"before the arch, on through it", {308.5f, kGround, -59.5f}, door, Vec2(308, -57.4f)},
+        {"in the arch, on through it", {307.8f, kGround, -58.3f}, door, Vec2(308, -57.4f)},
         {"from the square to the bed upstairs, first in by the arch",
          {308, kGround, -72},
          kUpstairs + kForward * 2.0f,

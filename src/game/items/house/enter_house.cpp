@@ -131,7 +131,9 @@ Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
         const Vec3 past = gate->Position() + through * kPastGateMetres;
         const float onwards = insideYard ? RoundBox(past, thing, yard).metres : FlatDistance(past, thing);
         Leg way{past, FlatDistance(from, past) + onwards};
-        if (FlatDistance(from, before) > kAtGateMetres) {
+        // On the way from the one to the other, she goes on through.
+        const Vec3 onTheWay = ClosestPointOnSegment(Flat(from), Flat(before), Flat(past));
+        if (FlatDistance(from, onTheWay) > kAtGateMetres) {
             const Leg toGate = RoundBox(from, before, inTheWay);
             way = {toGate.next, toGate.metres + FlatDistance(before, past) + onwards};
         }
