@@ -245,3 +245,58 @@ end, 8)
 let_go()
 expect(-furthest > RAIL_FACE + HAND, ("her hands short of the rail, but %.2f m past its face"):format(RAIL_FACE + HAND + furthest))
 
+-- Places by the stairs: metres up the flight from its foot, and across from its middle line into the room.
+local FOOT, HEAD = position "Cafe/Stairs/Foot", position "Cafe/Stairs/Head"
+local UP = { (HEAD.x - FOOT.x), (HEAD.z - FOOT.z) }
+local RUN = math.sqrt(UP[1] ^ 2 + UP[2] ^ 2)
+UP = { UP[1] / RUN, UP[2] / RUN }
+local ROOM = { -UP[2], UP[1] } -- the flight's open side, on the right going up
+local function by_the_stairs(along, across, y)
+    return { FOOT.x + UP[1] * along + ROOM[1] * across, y, FOOT.z + UP[2] * along + ROOM[2] * across }
+end
+-- Holds the stick the way up the flight turned by `degrees` (towards the room for more), as a key held down.
+local function push_up_turned(degrees)
+    local here, turn = player(), math.rad(degrees)
+    local way = { UP[1] * math.cos(turn) + ROOM[1] * math.sin(turn), UP[2] * math.cos(turn) + ROOM[2] * math.sin(turn) }
+    steer_to { here.x + 10 * way[1], here.y, here.z + 10 * way[2] }
+end
+
+step "at the foot, pushed roughly towards the stairs from before or beside them, she climbs them"
+for _, from in ipairs { { -0.8, 0.3 }, { -0.5, 1.4 }, { 0.3, 1.3 } } do
+    for _, degrees in ipairs { -40, 0, 40 } do
+        walk_to(by_the_stairs(from[1], from[2], FLOOR), 0.15, 20)
+        look_towards(by_the_stairs(4, from[2], FLOOR))
+        wait(0.3)
+        push_up_turned(degrees)
+        if from[2] > 1 and degrees == 40 then strip("onto-the-stairs-from-beside", 8, 8) end
+        local climbed = try_until(function() return player().y > FLOOR + 1.5 end, 4)
+        let_go()
+        expect(climbed, ("her up the stairs from %.1f m before and %.1f m beside their foot, pushed %d degrees off, but at %.2f m"):format(
+            -from[1], from[2], degrees, player().y - FLOOR))
+        walk_to(by_the_stairs(-1.2, 0.5, FLOOR), 0.4, 15)
+    end
+end
+
+step "upstairs, pushed into the gallery's rail towards the stairwell, she goes round to the head and down"
+for _, from in ipairs { { 1, 0 }, { 3, 40 }, { 4, -20 } } do
+    walk_to(by_the_stairs(from[1], 1.3, UPPER), 0.15, 20)
+    look_towards(by_the_stairs(from[1], -2, UPPER))
+    wait(0.3)
+    push_up_turned(-90 + from[2])
+    local down = try_until(function() return player().y < UPPER - 0.5 end, 5)
+    let_go()
+    expect(down, ("her down the stairs from beside the rail %.0f m along it, but at %.2f m"):format(from[1], player().y - UPPER))
+    walk_to(LANDING, 0.4, 10)
+end
+
+step "in the nook behind the stairwell's far end, a push into its guard takes her out along the rail"
+walk_to(by_the_stairs(-0.8, 0.1, UPPER), 0.15, 20)
+look_towards(by_the_stairs(4, 0, UPPER))
+tilt_camera(35)
+zoom_camera(5)
+wait(0.3)
+push_up_turned(0)
+local out = try_until(function() return flat_distance(player(), by_the_stairs(-0.8, 0, UPPER)) > 2 end, 3)
+shot "10-out-of-the-nook"
+let_go()
+expect(out, "her out of the nook and along the rail")

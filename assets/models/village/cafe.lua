@@ -253,6 +253,8 @@ s.model "cafe" { lods = { .35 },
         part "Flight" { at = { STAIR_FOOT + STAIR_RUN / 2, FLOOR + STOREY / 2, STAIR_Z }, scale = { STAIR_RUN, STOREY + .6, STAIR_W } },
         part "Foot" { at = { STAIR_FOOT, FLOOR, STAIR_Z } },
         part "Head" { at = { stair_end, FLOOR + STOREY, STAIR_Z } },
+        part "Rail Foot" { at = { rail_from, FLOOR, STAIR_Z } },
+        part "Newel" { at = { newel_x, FLOOR + STOREY, STAIR_Z } },
         banister(vec(rail_from, rail_height, well_edge - .05), vec(newel_x - .06, rail_top, well_edge - .05), 7),
         -- A slope that is walked on, deep enough to fill the space under it, and the level treads at its top.
         group { at = { STAIR_FOOT + climb / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, climb) },

@@ -120,7 +120,8 @@ void AddStairsGuide(SceneObject& stairs) {
     constexpr float kOverHeadMetres = 2;
     constexpr float kUnderFootMetres = 0.3f;
     SceneObject& head = stairs.Require("Head");
-    const Vec3 foot = stairs.Require("Foot").Position(), top = head.Position();
+    SceneObject& footing = stairs.Require("Foot");
+    const Vec3 foot = footing.Position(), top = head.Position();
     const Vec3 wayUp = Normalized(Flat(top - foot));
     Vec3 wallSide = Flat(top - VillageSpot("cafe").position);
     wallSide = Normalized(wallSide - wayUp * Dot(wallSide, wayUp));
@@ -133,11 +134,14 @@ void AddStairsGuide(SceneObject& stairs) {
     box.SetEnabled(false);
     auto& guide = stairs.Add<StairsGuide>();
     guide.bounds = box;
+    guide.foot = footing;
     guide.head = head;
     guide.wayUp = wayUp;
     guide.wallSide = wallSide;
     guide.sideWallMetres = kWidthMetres / 2;
     guide.endWallMetres = kBeyondHeadMetres;
+    guide.openMetres = Dot(Flat(stairs.Require("Rail Foot").Position() - foot), wayUp);
+    guide.newelMetres = Dot(Flat(stairs.Require("Newel").Position() - foot), wayUp);
 }
 
 }  // namespace

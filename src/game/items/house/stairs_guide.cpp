@@ -12,32 +12,100 @@ namespace {
 constexpr float kLeastPush = 0.1f;       // of a full push
 constexpr float kIntoWall = 0.45f;       // cosine: within about 63 degrees of square on
 constexpr float kStraightBack = 0.8f;    // cosine: near enough straight at the corner's end wall
+constexpr float kRoughly = 0.64f;        // cosine: within 50 degrees, a little more than a player means by "towards"
 constexpr float kLevelTreads = 0.7f;     // metres before the head that count as the landing
 constexpr float kAgainstMetres = 0.35f;  // from a wall's face, where it stops her
 
+// The mouth at the foot: before the first step, and beside the steps low enough to be stepped onto from the side.
+constexpr float kMouthAheadMetres = 1.5f;
+constexpr float kMouthBesideMetres = 1.1f;  // beyond the open side
+constexpr float kMouthAlongMetres = 0.8f;   // past the first step
+constexpr float kFirstStepMetres = 0.3f;    // where she is led, on the middle line; its side is under a step high
+constexpr float kOnTheFlight = 0.2f;        // metres inside the open side where she counts as on the steps
+constexpr float kFloorMetres = 0.15f;       // over the foot's floor, where her feet are still on it
+constexpr float kOnFirstStepMetres = 0.3f;  // over the foot's floor: on the floor or the first step
+constexpr float kToTheMiddle = 1.5f;        // of a sideways lean for each metre off the middle line
+
+constexpr float kRailBesideMetres = 1.0f;  // from the gallery's rail into the room
+constexpr float kPastNewelMetres = 0.25f;  // where a push into the stairwell goes in by itself
+constexpr float kBackAlongRail = 0.65f;    // cosine: about 40 degrees back from square on to the rail
+constexpr float kNookMetres = 0.8f;        // behind the guard at the stairwell's far end
+constexpr float kUpstairsMetres = 0.3f;    // under the head, where her feet are on the upper floor
+
+Vec3 Along(Vec3 push, Vec3 way) {
+    return way * Length(push);
+}
+
 }  // namespace
+
+StairsGuide::Spot StairsGuide::SpotOf(Vec3 feet) const {
+    const Vec3 fromFoot = feet - foot->Position();
+    return {Dot(Flat(fromFoot), wayUp), -Dot(Flat(fromFoot), wallSide), fromFoot.y};
+}
+
+std::optional<Vec3> StairsGuide::AtTheFoot(const Spot& at, Vec3 feet, Vec3 push) const {
+    const float halfWidth = sideWallMetres;
+    const bool onTheWidth = at.along >= 0 && at.across < halfWidth - kOnTheFlight;
+    const bool onTheSteps = at.along >= 0 && at.across < halfWidth && at.height > kFloorMetres;
+    if (onTheWidth || onTheSteps) {
+        // Climbing on the room's half of the open steps, she is drawn to the middle: off their side is a drop.
+        if (at.along > openMetres || at.height < kFloorMetres || at.across <= 0) return {};
+        return Along(push, Normalized(wayUp + wallSide * (at.across * kToTheMiddle)));
+    }
+    const bool inMouth = at.height < kOnFirstStepMetres && at.along > -kMouthAheadMetres &&
+                         at.along < kMouthAlongMetres && at.across < halfWidth + kMouthBesideMetres;
+    if (!inMouth) return {};
+    const Vec3 firstStep = foot->Position() + wayUp * kFirstStepMetres;
+    return Along(push, Normalized(Flat(firstStep - feet)));
+}
+
+std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 push) const {
+    const float halfWidth = sideWallMetres;
+    const Vec3 way = Normalized(push);
+    if (std::abs(at.height - (head->Position().y - foot->Position().y)) > kUpstairsMetres) return {};
+    // Into the rail, from beside it: along it to the way down.
+    const bool besideRail = at.along > 0 && at.along < newelMetres + kPastNewelMetres && at.across > halfWidth &&
+                            at.across < halfWidth + kRailBesideMetres;
+    // Leaning back towards the far end, she means to slide along the rail that way, and does.
+    if (besideRail && Dot(way, wallSide) > kRoughly && Dot(way, wayUp) > -kBackAlongRail) return Along(push, wayUp);
+    // Into the guard at the far end: out of the nook behind it, towards the room and the rail.
+    const bool inNook = at.along < 0 && at.along > -kNookMetres && at.across < halfWidth;
+    if (inNook && Dot(way, wayUp) > kIntoWall) return Along(push, -wallSide);
+    return {};
+}
+
+std::optional<Vec3> StairsGuide::AtTheWalls(Vec3 feet, Vec3 push) {
+    const float strength = Length(push);
+    const Vec3 fromHead = feet - head->Position();
+    const float lean = Dot(push, wayUp) / strength;
+    const bool onLanding = Dot(fromHead, wayUp) > -kLevelTreads;
+    const bool atSide = Dot(fromHead, wallSide) > sideWallMetres - kAgainstMetres;
+    const bool atEnd = onLanding && Dot(fromHead, wayUp) > endWallMetres - kAgainstMetres;
+    const bool intoWall = (atSide && Dot(push / strength, wallSide) > kIntoWall) || (atEnd && lean > kIntoWall);
+    if (!intoWall || lean > kStraightBack || !ExtensionMethods::PointInBox(*bounds, feet)) {
+        guiding = Guiding::No;
+        return {};
+    }
+    // Once on her way, the same push keeps her on it, though it leans the other way along the flight.
+    if (guiding == Guiding::No) guiding = !onLanding && lean > 0 ? Guiding::Up : Guiding::Down;
+    return Along(push, guiding == Guiding::Up ? wayUp : -wayUp);
+}
 
 void StairsGuide::OnFrame() {
     const char_controller& player = *MireloGlobal::player();
     if (!player.thirp) return;
     MThirdPersonCharacter& walker = *player.thirp;
     const Vec3 push = Flat(walker.m_Move);
-    const float strength = Length(push);
-    const Vec3 feet = player.Owner().Position();
-    const Vec3 fromHead = feet - head->Position();
-    const float lean = strength > 0 ? Dot(push, wayUp) / strength : 0;
-    const bool onLanding = Dot(fromHead, wayUp) > -kLevelTreads;
-    const bool atSide = Dot(fromHead, wallSide) > sideWallMetres - kAgainstMetres;
-    const bool atEnd = onLanding && Dot(fromHead, wayUp) > endWallMetres - kAgainstMetres;
-    const bool intoWall =
-        strength > 0 && ((atSide && Dot(push / strength, wallSide) > kIntoWall) || (atEnd && lean > kIntoWall));
-    if (strength < kLeastPush || !intoWall || lean > kStraightBack || !ExtensionMethods::PointInBox(*bounds, feet)) {
+    if (Length(push) < kLeastPush) {
         guiding = Guiding::No;
         return;
     }
-    // Once on her way, the same push keeps her on it, though it leans the other way along the flight.
-    if (guiding == Guiding::No) guiding = !onLanding && lean > 0 ? Guiding::Up : Guiding::Down;
-    walker.m_Move = (guiding == Guiding::Up ? wayUp : -wayUp) * strength;
+    const Vec3 feet = player.Owner().Position();
+    const Spot at = SpotOf(feet);
+    std::optional<Vec3> guided = AtTheWalls(feet, push);
+    if (!guided && Dot(Normalized(push), wayUp) > kRoughly) guided = AtTheFoot(at, feet, push);
+    if (!guided) guided = AtTheGallery(at, push);
+    if (guided) walker.m_Move = *guided;
 }
 
 }  // namespace mirelo

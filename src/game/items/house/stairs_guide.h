@@ -1,14 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
 class BoxCollider;
 
-/// Stairs that run along a wall up into a corner: a push into the walls, where they stop her, takes her along them, as
-/// a player means who pushes towards the way down from the landing while the stairs run across the view. The corner at
-/// their head is no place to stand; a push straight back from it is left alone.
+/// Stairs that run along a wall up into a corner, with an open side to the room. A push roughly towards them takes her
+/// onto them where she would otherwise pass them by or be stopped:
+/// - at the foot, from in front or beside the lowest steps, she is led onto the first step, and climbing she is kept
+///   from stepping off the open side;
+/// - upstairs, a push into the gallery's rail takes her along it to the way down, and one into the guard at the far
+///   end of the stairwell takes her out of the nook behind it;
+/// - at the head, a push into the walls, where they stop her, takes her along the stairs, as a player means who pushes
+///   towards the way down from the landing while the stairs run across the view. The corner at their head is no place
+///   to stand; a push straight back from it is left alone.
 class StairsGuide : public Component {
 public:
     /// After the player's input.
@@ -17,14 +25,28 @@ public:
     void OnFrame() override;
 
     Ref<BoxCollider> bounds;  ///< the flight and the landing beyond its head
+    Ref<SceneObject> foot;
     Ref<SceneObject> head;
     Vec3 wayUp;     ///< level, one long; beyond the head it runs into the wall
     Vec3 wallSide;  ///< level, one long, from the flight into the wall beside it
     /// From the flight's middle line at its head, to the faces of the wall beside and of the wall beyond.
     float sideWallMetres = 0;
     float endWallMetres = 0;
+    /// Along the flight from its foot: where the banister on the open side begins, and the newel at its top.
+    float openMetres = 0;
+    float newelMetres = 0;
 
 private:
+    /// Where her feet are: along the flight from its foot, across from its middle line towards the room, and over the
+    /// foot's floor.
+    struct Spot {
+        float along = 0, across = 0, height = 0;
+    };
+    Spot SpotOf(Vec3 feet) const;
+    std::optional<Vec3> AtTheFoot(const Spot& at, Vec3 feet, Vec3 push) const;
+    std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 push) const;
+    std::optional<Vec3> AtTheWalls(Vec3 feet, Vec3 push);
+
     enum class Guiding { No, Up, Down };
     Guiding guiding = Guiding::No;
 };
