@@ -283,6 +283,7 @@ for _, from in ipairs { { 1, 0 }, { 3, 40 }, { 4, -20 } } do
     look_towards(by_the_stairs(from[1], -2, UPPER))
     wait(0.3)
     push_up_turned(-90 + from[2])
+    if from[1] == 3 then strip("round-the-rail-and-down", 8, 10) end
     local down = try_until(function() return player().y < UPPER - 0.5 end, 5)
     let_go()
     expect(down, ("her down the stairs from beside the rail %.0f m along it, but at %.2f m"):format(from[1], player().y - UPPER))
