@@ -1,9 +1,12 @@
 -- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
 -- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
 -- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
--- stairs, the view clears, and seen over the back wall the wall under the landing is down with it; in the corner at their head the walls before the camera come down clear of her, and a push
--- into them there takes her down the stairs. Upstairs and in the café, what stands against a wall that is cut down, or
--- hangs on it, is cut with it, and by a standing wall it stays whole.
+-- stairs, the view clears, and seen over the back wall the wall under the landing is down with it; in the corner at
+-- their head the walls before the camera come down clear of her, and a push into them there takes her down the stairs.
+-- Upstairs and in the café, what stands against a wall that is cut down, or hangs on it, is cut with it, and by a
+-- standing wall it stays whole. Pushed roughly at the stairs from before or beside their foot she climbs them;
+-- upstairs, a push into the rail takes her round to the head and down, and one into the guard at the stairwell's far
+-- end out of the nook behind it.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
