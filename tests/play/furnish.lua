@@ -82,7 +82,7 @@ local function clock_stands(how)
     end
 end
 
-local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", "Basic Chair" }
+local bag = bag_records { "Citrus Table", "Cloud Moon Lamp", "Cute Chair", "Radio Speaker", "Spooky Wall Bats", "Water Fountain", "Rad Carpet", "Basic Lamp", { "Basic Chair", 2 } }
 bag["Animal Marmalade"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 309, y = 48.6, z = -54 } }
 start_from { money = 200, hour = 10, position = { 301, 48.6, -72 }, records = bag }
 local first_pieces = #furniture()
@@ -350,6 +350,32 @@ press "Store Furniture"
 stop_decorating()
 wait_until("the leap opens again", function() return leaps()[1] end, 5)
 
+step "a chair put down with its back to the view reads as put down, and stays solid under her"
+local BACK_CHAIR_AT = { 305.6, FLOOR, -46.2 }
+start_decorating()
+take_out("Basic", "Basic Chair")
+slide_to(BACK_CHAIR_AT)
+for _ = 1, 8 do
+    if math.abs((furniture_cursor().piece.yaw - camera().yaw + 540) % 360 - 180) < 25 then break end
+    press "Rotate Right"
+end
+press "Grab Furniture"
+wait(0.5)
+expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair just put down, under the cursor")
+shot "7-chair-back-to-the-view"
+stop_decorating()
+local back_chair
+for _, chair in ipairs(find_all "Basic Chair") do
+    if flat_distance(chair, BACK_CHAIR_AT) < 0.3 then back_chair = chair end
+end
+use(back_chair.path .. "/Seat")
+wait(1.5)
+expect(player().sitting, "sitting on it")
+expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair she sits on")
+shot "7-sitting-back-to-the-view"
+press "Jump"
+wait(1)
+
 step "sit"
 use "Cute Chair/Seat"
 wait(1)
@@ -380,7 +406,7 @@ wait(1)
 
 step "a restart"
 local before = layout()
-expect_equal(#furniture(), first_pieces + 9 - 2, "pieces placed")
+expect_equal(#furniture(), first_pieces + 10 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_vase_on(downstairs "Basic Table", "after a restart")

@@ -887,10 +887,23 @@ bool SeeThrough::OfOnePiece(const Standing& room, const Bounds& one, const Bound
     return pieceAround(one.Center()) == pieceAround(other.Center());
 }
 
-// Only the cursor of furniture mode stands within a piece of furniture, which is then the one that it picks up.
+// Only the cursor of furniture mode stands within a piece of furniture, the one that it would pick up or has just put
+// down, or she, on the seat or in the bed that she uses. All of that piece stays solid: a chair whose back faded there
+// would look as if it were not put down, or as if she sat on air.
 bool SeeThrough::PickedOut(const Standing& thing, const Bounds& piece) const {
+    if (!thing.room) return false;
     const Vec3 feet = player->Position();
-    return thing.room && piece.min.x < feet.x && feet.x < piece.max.x && piece.min.z < feet.z && feet.z < piece.max.z;
+    const auto within = [&feet](const Bounds& box) {
+        return box.min.x < feet.x && feet.x < box.max.x && box.min.z < feet.z && feet.z < box.max.z &&
+               box.min.y - kFootingMetres < feet.y && feet.y < box.max.y;
+    };
+    if (within(piece)) return true;
+    // A piece just put down stands by itself until the room is looked over again.
+    if (thing.furniture.empty()) return within(thing.bounds);
+    const Bounds* around = nullptr;
+    for (const Bounds& one : thing.furniture)
+        if (within(one) && (!around || Volume(one) < Volume(*around))) around = &one;
+    return around && around->Contains(piece.Center());
 }
 
 // A bridge or a seat is no reason to leave the player standing on air.
