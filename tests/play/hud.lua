@@ -75,3 +75,17 @@ for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     expect_texts_fit()
     shot(size[3])
 end
+
+step "four quest cards keep clear of the first hints, and of the stick"
+local ACTIVE = { state = "active", entries = { ["1"] = "active" } }
+start_from { quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE } }
+local below = ({ keyboard = "Keyboard/Beginner Hints", pad = "Controller/Beginner Hints", touch = "Touch Glass/Base" })[device()]
+for _, size in ipairs {{1280, 720, "cards"}, {960, 540, "cards-small"}, {1024, 768, "cards-narrow"}} do
+    resize(size[1], size[2])
+    wait(0.3)
+    local at = (" at %dx%d"):format(size[1], size[2])
+    expect(sees("favourite colour", "Quest Tracker"), "the fourth card" .. at)
+    expect(device() == "touch" or sees("Move", below), "the hints" .. at)
+    expect(not overlap("Quest Tracker", below), "the cards clear of " .. below .. at)
+    shot(size[3])
+end

@@ -112,6 +112,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
     SceneObject& list = AddHintList(set, "Beginner Hints", Anchor::BottomLeft);
     list.tag = "ModeDefault";
+    list.Add<StepsAside>();
     if (device == Device::Pad) {
         kit::Hint(list, Do::MoveVertical, "Move");
         kit::Hint(list, Do::CameraHorizontal, "Camera");
@@ -256,6 +257,12 @@ void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
             keepClear(follow);
 }
 
+void KeepHintsClearOf(const Scene& scene, const SceneObject& part) {
+    const SceneObject& controls = scene.Require("Bottom HUD/Play Controls");
+    for (const char* hints : {"Keyboard/Beginner Hints", "Controller/Beginner Hints"})
+        controls.Require(hints).Require<StepsAside>().above = part.Require<UiRect>();
+}
+
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {
     KeepPromptsClearOf(scene, part);
     // Made before the kitchen's pointing bubbles, a part reaches them by the barks' list; after, as the sale notices,
@@ -314,7 +321,10 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
     corner.Add<CanvasGroup>();
     corner.Add<GivesWayToWindows>();
     KeepMarkersClearOf(world.scene, corner);
-    control.gameHUD = {AddClock(corner, clock), AddPurse(corner, clock)};
+    // The purse beside the clock leaves the quest cards below them room down to the touch stick.
+    SceneObject& top = kit::Row(corner, "Clock and Purse", 10);
+    top.Require<UiStack>().align = Anchor::Top;
+    control.gameHUD = {AddClock(top, clock), AddPurse(top, clock)};
     AddNewDayBanner(main, clock);
     if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
 }

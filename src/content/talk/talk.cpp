@@ -1,6 +1,7 @@
 #include "content/talk/talk.h"
 
 #include "content/audio/emitters.h"
+#include "content/hud/hud.h"
 #include "content/kit/building.h"
 #include "content/world/world_scene.h"
 #include "engine/audio/audio_source.h"
@@ -262,6 +263,7 @@ void AddQuestTracker(World& world) {
     auto& tracker = hud.Add<QuestTracker>();
     tracker.container = kit::Column(world.scene.Require("Clock Corner"), "Quest Tracker", 10);
     Box(*tracker.container).Sized(kTrackerWidth, 0);
+    KeepHintsClearOf(world.scene, *tracker.container);
     // Entries may read differently in the dark.
     for (Event<>* change : {&world.hub.m_TimeDate->OnNight, &world.hub.m_TimeDate->OnMorning})
         change->Wire(tracker, &QuestTracker::UpdateTracker);

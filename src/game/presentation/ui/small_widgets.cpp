@@ -96,6 +96,18 @@ void NoticeColumn::StandInCorner(UiRect& box, float scale) {
     Owner().SetLocalScale(shrink);
 }
 
+// Measured as a column whichever way it stands, so that it does not flick between the two.
+void StepsAside::OnLateFrame() {
+    const UiRect& box = Owner().Require<UiRect>();
+    auto& stack = Owner().Require<UiStack>();
+    if (!box.GetCanvas()) return;
+    stack.direction = UiStack::Direction::Column;
+    const float column = stack.PreferredHeight(stack.PreferredWidth());
+    const float top = box.ScreenRect().min.y + (column + gap) * box.GetCanvas()->Scale();
+    const bool crowded = above && above->Shown() && above->ScreenRect().min.y < top;
+    stack.direction = crowded ? UiStack::Direction::Row : UiStack::Direction::Column;
+}
+
 void AnySelect::OnFrame() {
     const Input& input = Use<Input>();
     if (input.Axis(InputAction::MoveHorizontal) == 0 && input.Axis(InputAction::MoveVertical) == 0) return;

@@ -51,6 +51,16 @@ private:
     void StandInCorner(UiRect& box, float scale);
 };
 
+/// Stands a column of hints in a corner, such as the first moments' Move and Jump, in a row along the screen's edge
+/// instead while a part above it, such as the quest cards, reaches down to where the column's top would be.
+class StepsAside : public Component {
+public:
+    void OnLateFrame() override;
+
+    Ref<UiRect> above;
+    float gap = 12;  ///< canvas units kept clear between them
+};
+
 /// Tells when the stick or the keys have moved the selection.
 class AnySelect : public Component {
 public:
