@@ -89,3 +89,11 @@ for _, size in ipairs {{1280, 720, "cards"}, {960, 540, "cards-small"}, {1024, 7
     expect(not overlap("Quest Tracker", below), "the cards clear of " .. below .. at)
     shot(size[3])
 end
+
+step "six quest cards keep clear too: the lowest show only their titles where there is no room"
+start_from { quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE, ["Quality Control"] = ACTIVE, ["The Nibbler"] = ACTIVE } }
+resize(1280, 720)
+wait(0.3)
+expect(sees("every village cat", "Quest Tracker") and sees("The Nibbler", "Quest Tracker"), "the first card whole, and the last one's title")
+expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
+shot "six-cards"

@@ -6,6 +6,8 @@
 #include "content/hud/touch_set.h"
 #include "content/kit/kit.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/ui/quest_tracker.h"
+#include "engine/ui/canvas.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/stations/pour_prompt.h"
 #include "game/input_action.h"
@@ -31,6 +33,7 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
+constexpr float kCardsOverControls = 4;     // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
 constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
 
@@ -257,10 +260,37 @@ void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
             keepClear(follow);
 }
 
-void KeepHintsClearOf(const Scene& scene, const SceneObject& part) {
+namespace {
+
+// In pixels: the top of the hints as a row, whichever way they stand, or of the stick.
+float TopOfControls(const std::vector<Ref<UiRect>>& hints, const UiRect* stick) {
+    float top = 0;
+    for (const UiRect* list : hints) {
+        if (!list || !list->Shown()) continue;
+        float tallest = 0;
+        for (const UiRect* hint : list->LayoutChildren()) tallest = std::max(tallest, hint->ScreenRect().size.y);
+        top = std::max(top, list->ScreenRect().min.y + tallest);
+    }
+    if (stick && stick->Shown()) top = std::max(top, stick->ScreenRect().Max().y);
+    return top;
+}
+
+}  // namespace
+
+void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     const SceneObject& controls = scene.Require("Bottom HUD/Play Controls");
-    for (const char* hints : {"Keyboard/Beginner Hints", "Controller/Beginner Hints"})
-        controls.Require(hints).Require<StepsAside>().above = part.Require<UiRect>();
+    UiRect& column = cards.container->Require<UiRect>();
+    std::vector<Ref<UiRect>> hints;
+    for (const char* name : {"Keyboard/Beginner Hints", "Controller/Beginner Hints"}) {
+        SceneObject& list = controls.Require(name);
+        list.Require<StepsAside>().above = column;
+        hints.emplace_back(list.Require<UiRect>());
+    }
+    const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();
+    cards.room = [&column, hints, stick] {
+        const float scale = column.GetCanvas() ? column.GetCanvas()->Scale() : 1;
+        return (column.ScreenRect().Max().y - TopOfControls(hints, stick.Get())) / scale - kCardsOverControls;
+    };
 }
 
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part) {

@@ -2,6 +2,7 @@
 
 namespace mirelo {
 
+class QuestTracker;
 class Scene;
 class SceneObject;
 struct World;
@@ -13,8 +14,8 @@ void AddHud(World& world);
 void KeepMarkersClearOf(const Scene& scene, const SceneObject& part);
 /// As KeepMarkersClearOf, but the bubbles pointing the way may cover `part`, which moves aside for them itself.
 void KeepPromptsClearOf(const Scene& scene, const SceneObject& part);
-/// The first moments' hints in the bottom left corner stand in a row along the bottom while `part`, such as the quest
-/// cards under the clock, reaches down to where their column would be.
-void KeepHintsClearOf(const Scene& scene, const SceneObject& part);
+/// The first moments' hints in the bottom left corner stand in a row along the bottom while the quest cards under the
+/// clock reach down to where their column would be, and the cards keep above that row and the touch stick.
+void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards);
 
 }  // namespace mirelo

@@ -263,11 +263,11 @@ void AddQuestTracker(World& world) {
     auto& tracker = hud.Add<QuestTracker>();
     tracker.container = kit::Column(world.scene.Require("Clock Corner"), "Quest Tracker", 10);
     Box(*tracker.container).Sized(kTrackerWidth, 0);
-    KeepHintsClearOf(world.scene, *tracker.container);
     // Entries may read differently in the dark.
     for (Event<>* change : {&world.hub.m_TimeDate->OnNight, &world.hub.m_TimeDate->OnMorning})
         change->Wire(tracker, &QuestTracker::UpdateTracker);
     tracker.questTrackTemplate = {"Quest Track", BuildTrackerLine};
+    KeepCardsClearOfControls(world.scene, tracker);
 }
 
 }  // namespace mirelo

@@ -3,12 +3,42 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/save/preferences.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
 namespace mirelo {
 
 void QuestTrackLine::AddEntry(std::string text) {
-    entryTemplate.Instantiate(entryContainer).GetInChildren<UiText>(Inactive::Include)->text = std::move(text);
+    SceneObject& row = entryTemplate.Instantiate(entryContainer);
+    row.GetInChildren<UiText>(Inactive::Include)->text = std::move(text);
+    entryRows.emplace_back(row);
+}
+
+namespace {
+
+float RowHeights(const std::vector<Ref<SceneObject>>& rows, const SceneObject& card, bool shown) {
+    const float spacing = card.Require<UiStack>().spacing;
+    float sum = 0;
+    for (const SceneObject* row : rows)
+        if (row && row->ActiveSelf() == shown) sum += row->Require<UiRect>().Size().y + spacing;
+    return sum;
+}
+
+}  // namespace
+
+// A hidden row keeps the size it was last laid out at.
+float QuestTrackLine::WholeHeight() const {
+    return Owner().Require<UiRect>().Size().y + RowHeights(entryRows, *entryContainer, false);
+}
+
+float QuestTrackLine::HeadingHeight() const {
+    return Owner().Require<UiRect>().Size().y - RowHeights(entryRows, *entryContainer, true);
+}
+
+void QuestTrackLine::ShowEntries(bool shown) {
+    for (SceneObject* row : entryRows)
+        if (row && row->ActiveSelf() != shown) row->SetActive(shown);
 }
 
 void QuestTracker::OnFirstFrame() {
@@ -39,6 +69,26 @@ void QuestTracker::ToggleTracker() {
 
 void QuestTracker::OnLateFrame() {
     if (std::exchange(stale, false)) Refresh();
+    FitInRoom();
+}
+
+// By the sizes of the last layout: lines made this frame wait for theirs.
+void QuestTracker::FitInRoom() {
+    if (!room || !container->ActiveSelf()) return;
+    std::vector<QuestTrackLine*> lines;
+    for (SceneObject* child : container->Children())
+        if (auto* line = child->Get<QuestTrackLine>(); line && child->ActiveSelf()) lines.push_back(line);
+    if (lines.empty() || std::ranges::any_of(lines, [](const QuestTrackLine* line) {
+            return line->Owner().Require<UiRect>().Size().y <= 0;
+        }))
+        return;
+    float height = container->Require<UiStack>().spacing * static_cast<float>(lines.size() - 1);
+    for (const QuestTrackLine* line : lines) height += line->WholeHeight();
+    const float most = room();
+    std::size_t whole = lines.size();
+    for (; whole > 1 && height > most; --whole)
+        height -= lines[whole - 1]->WholeHeight() - lines[whole - 1]->HeadingHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->ShowEntries(i < whole);
 }
 
 void QuestTracker::Refresh() {

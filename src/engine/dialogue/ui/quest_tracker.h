@@ -20,6 +20,13 @@ public:
     Template entryTemplate;
 
     void AddEntry(std::string text);
+    /// Canvas units it took at the last layout with its entries, and with only its heading.
+    float WholeHeight() const;
+    float HeadingHeight() const;
+    void ShowEntries(bool shown);
+
+private:
+    std::vector<Ref<SceneObject>> entryRows;
 };
 
 /// The HUD's list of the active, tracked quests, each with what there is to do next.
@@ -39,6 +46,9 @@ public:
     Template questTrackTemplate;
     /// Shown while no quest is listed, such as who has one to give; a note without entries is not shown.
     std::function<Note()> whenNoQuest;
+    /// The most canvas units that the lines may take, if there is a limit: beyond it the lowest lines show only their
+    /// headings, the first line always whole.
+    std::function<float()> room;
 
     virtual void ShowTracker();
     virtual void HideTracker();
@@ -56,6 +66,7 @@ protected:
 private:
     void SetVisible(bool on);
     void Refresh();
+    void FitInRoom();
 
     bool isVisible = true;
     bool stale = true;
