@@ -27,6 +27,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/movement/push_object.h"
 #include "game/presentation/animation/squish.h"
 #include "game/presentation/world/complex_trigger.h"
@@ -256,6 +257,17 @@ void WireReactions(my_cursor& cursor, Squish& squish, AnimalManager* animals) {
         cursor.OnPiecePutDown.Wire(*animals, [animals](SceneObject& piece) { animals->FreeAnimalsUnder(piece); });
 }
 
+/// The piece that the cursor would take stays solid where it would fade for standing before the cursor.
+void KeepPointedPieceSolid(const Scene& scene, const my_cursor& cursor) {
+    const SceneObject* village = scene.Root().Find("Heart Village");
+    auto* view = village ? village->Get<SeeThrough>() : nullptr;
+    if (!view) return;
+    view->pointedAt = [&cursor]() -> const SceneObject* {
+        const PickUpItem* piece = cursor.heldPickup ? nullptr : cursor.PieceToName();
+        return piece ? &piece->Owner() : nullptr;
+    };
+}
+
 }  // namespace
 
 void AddFurnitureMode(World& world) {
@@ -274,6 +286,7 @@ void AddFurnitureMode(World& world) {
     AddSavers(cursor, grass);
     CollectPrompts(world.scene, cursor);
     TakePiecesFromBag(*world.hub.m_Inventory, cursor);
+    KeepPointedPieceSolid(world.scene, cursor);
 }
 
 }  // namespace mirelo

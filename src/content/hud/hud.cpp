@@ -34,6 +34,7 @@ namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
 constexpr float kCardsOverControls = 4;     // canvas units
+constexpr float kPurseBesideClock = 12;     // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
 constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
 
@@ -336,7 +337,7 @@ void PlaceItemNotices(NewItemDisplay& popUps, SceneObject& corner) {
     KeepBeside(change, Anchor::Left, corner.Require("Purse"), Anchor::Right, {16, 0});
     // Beside a purse hidden by a shop, it would tell of nothing, half under the shop's edge.
     change.Add<CanvasGroup>();
-    change.Add<GivesWayToWindows>().alongWith = corner.Require<UiRect>();
+    change.Add<GivesWayToWindows>().alongWith = corner.Require("Purse").Require<UiRect>();
     auto& column = popUps.Owner().Add<NoticeColumn>();
     column.under = corner.Require<UiRect>();
     column.gap = kNoticesBelowClock;
@@ -351,10 +352,16 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
     corner.Add<CanvasGroup>();
     corner.Add<GivesWayToWindows>();
     KeepMarkersClearOf(world.scene, corner);
-    // The purse beside the clock leaves the quest cards below them room down to the touch stick.
-    SceneObject& top = kit::Row(corner, "Clock and Purse", 10);
-    top.Require<UiStack>().align = Anchor::Top;
-    control.gameHUD = {AddClock(top, clock), AddPurse(top, clock)};
+    SceneObject& pill = AddClock(corner, clock);
+    // Beside the clock, the purse leaves the quest cards below it room down to the touch stick. It comes and goes with
+    // the corner, but a window in front that covers only the purse leaves the clock be.
+    SceneObject& purse = AddPurse(corner, clock);
+    kit::Box(purse).ignoreLayout = true;
+    KeepBeside(purse, Anchor::TopLeft, pill, Anchor::TopRight, {kPurseBesideClock, 0});
+    purse.Add<CanvasGroup>();
+    purse.Add<GivesWayToWindows>();
+    KeepMarkersClearOf(world.scene, purse);
+    control.gameHUD = {pill, purse};
     AddNewDayBanner(main, clock);
     if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
 }

@@ -53,6 +53,9 @@ public:
     /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade;
     /// standing right before her, or crowding the lens, they fade or clear away as anyone else does.
     std::function<const SceneObject*()> offeredTalk;
+    /// The piece of furniture that the cursor of furniture mode would pick up, if any. It stays solid, all of it, so
+    /// that one just put down reads as put down even where it stands before the cursor.
+    std::function<const SceneObject*()> pointedAt;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
     /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
@@ -115,6 +118,8 @@ public:
 
 private:
     bool settling = false;
+    /// As `pointedAt` said at the last look.
+    const SceneObject* pointed = nullptr;
     /// How far an easing over `seconds` goes this frame: all the way while settling.
     float Step(float seconds) const;
 
