@@ -353,6 +353,13 @@ wait_until("the leap opens again", function() return leaps()[1] end, 5)
 step "a chair put down with its back to the view reads as put down, and stays solid under her"
 local BACK_CHAIR_AT = { 305.6, FLOOR, -46.2 }
 start_decorating()
+if device() ~= "touch" then
+    -- Shut from a set's grid, the bag opens on its sets again, as it did the first time.
+    open_bag "Furniture"
+    choose "Sets/Basic"
+    press "Inventory"
+    wait_until("the bag shuts", function() return not active "Inventory Screen" end, 1)
+end
 take_out("Basic", "Basic Chair")
 slide_to(BACK_CHAIR_AT)
 for _ = 1, 8 do
@@ -375,6 +382,11 @@ expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair she sits o
 shot "7-sitting-back-to-the-view"
 press "Jump"
 wait(1)
+-- Back into the bag, so that it stands in the way of nothing below.
+start_decorating()
+take_piece(BACK_CHAIR_AT)
+press "Store Furniture"
+stop_decorating()
 
 step "sit"
 use "Cute Chair/Seat"
@@ -406,7 +418,7 @@ wait(1)
 
 step "a restart"
 local before = layout()
-expect_equal(#furniture(), first_pieces + 10 - 2, "pieces placed")
+expect_equal(#furniture(), first_pieces + 9 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_vase_on(downstairs "Basic Table", "after a restart")
