@@ -382,11 +382,6 @@ expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair she sits o
 shot "7-sitting-back-to-the-view"
 press "Jump"
 wait(1)
--- Back into the bag, so that it stands in the way of nothing below.
-start_decorating()
-take_piece(BACK_CHAIR_AT)
-press "Store Furniture"
-stop_decorating()
 
 step "sit"
 use "Cute Chair/Seat"
@@ -418,7 +413,7 @@ wait(1)
 
 step "a restart"
 local before = layout()
-expect_equal(#furniture(), first_pieces + 9 - 2, "pieces placed")
+expect_equal(#furniture(), first_pieces + 10 - 2, "pieces placed")
 save_and_restart()
 expect_equal(layout(), before, "the furniture")
 expect_vase_on(downstairs "Basic Table", "after a restart")
