@@ -79,8 +79,8 @@ void ContextPrompt::OnPhysicsStep() {
     frameFirst = true;
     useAnimal = false;
     chosen = Rank();
-    OfferAnimalRoundHer();
     OfferTalkRoundHer();
+    OfferAnimalRoundHer();
 }
 
 // Each is counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
@@ -99,11 +99,15 @@ void ContextPrompt::OfferAnimalRoundHer() {
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
+    facesSomeone = false;
     if (!talkAvailable || player->tiny) return;
     for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
-        if (TalkPlacing(*reach) == Placing::OutOfReach) continue;
+        const Placing placing = TalkPlacing(*reach);
+        if (placing == Placing::OutOfReach) continue;
         const bool stepAway = Length(WayTo(*reach)) <= kTalkReachMetres;
-        if (stepAway || HeldOffFrom(reach->Owner())) Consider(*reach);
+        if (!stepAway && !HeldOffFrom(reach->Owner())) continue;
+        if (placing == Placing::Before && OfferOf(reach->Owner())) facesSomeone = true;
+        Consider(*reach);
     }
 }
 
@@ -257,6 +261,8 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
         if (facing >= kBesideCosine) tier = Tier::MarkedBefore;
     }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
+    // A cat at her feet or in her way is not who she came up to talk to; she turns to it to lift it.
+    if (facesSomeone && other.Owner().tag == tag::kAnimal) tier = Tier::Yielding;
     return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
 }
 

@@ -15,8 +15,8 @@ class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
 /// It sits on a trigger in front of the player. Of all that qualifies: a marked thing ahead or beside her; else the
-/// nearest, counted so that what she faces comes before what is beside or behind; someone at her back only when nothing
-/// else.
+/// nearest, counted so that what she faces comes before what is beside or behind; an animal only while she faces nobody
+/// to talk to; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -108,7 +108,7 @@ private:
     bool FaceToFace(const SceneObject& someone) const;
     /// Something low, such as a crate, stands between her knees and theirs.
     bool HeldOffFrom(const SceneObject& someone) const;
-    enum class Tier { MarkedBefore, Ordinary, AtHerBack };
+    enum class Tier { MarkedBefore, Ordinary, Yielding, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;
@@ -125,6 +125,8 @@ private:
     void NameTalkTarget(SceneObject& npc);
 
     Rank chosen;
+    /// Someone she faces is within talking reach in this step.
+    bool facesSomeone = false;
     Ref<SceneObject> lastChoice;
     /// The one the talk prompt shows, and when they were last in reach (game seconds).
     Ref<SceneObject> shownTalk;

@@ -8,6 +8,8 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
+#include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"
 #include "game/input_action.h"
 #include "game/layers.h"
@@ -490,6 +492,62 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         }
         Dialogue().StopConversation();
         RunSeconds(nobody ? kDefaultAlertSeconds + 0.5f : 0.8f);
+    }
+}
+
+// A cat at her feet, in her arms or on her head never stands in for the one she faces: the talk is offered and the
+// talk button greets them.
+TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatIsAboutHer) {
+    const Vec3 spot{308, 48.6f, -62};
+    char_controller& her = *MireloGlobal::player();
+    const ContextPrompt& prompt = *her.prompt;
+    const auto& all = MireloGlobal::animals()->kits;
+    kitty_AI& cat = **std::ranges::find(all, "Domino", [](const kitty_AI* animal) { return animal->Owner().name; });
+    const SceneObject& oliver = Villager("Oliver").Owner();
+    enum class Cat { AtHerFeet, AheadAtHerFeet, InHerArms, OnHerHead };
+    const struct {
+        const char* where;
+        Cat cat;
+        Vec3 oliver;  // from her, facing +z
+    } cases[] = {
+        {"at her feet, him a step ahead", Cat::AtHerFeet, {0, 0, 1.2f}},
+        {"at her feet, him a step off to one side", Cat::AtHerFeet, {-0.5f, 0, 1.1f}},
+        {"at her feet before her, him beyond", Cat::AheadAtHerFeet, {0, 0, 1.3f}},
+        {"in her arms, him close", Cat::InHerArms, {0, 0, 0.9f}},
+        {"in her arms, him a step off to one side", Cat::InHerArms, {0.5f, 0, 1.1f}},
+        {"on her head, him close", Cat::OnHerHead, {0, 0, 0.9f}},
+        {"on her head, him a step off to one side", Cat::OnHerHead, {-0.5f, 0, 1.2f}},
+    };
+    for (const auto& [where, place, from] : cases) {
+        SCOPED_TRACE(where);
+        her.Owner().SetRotation({});
+        PutPlayerAt(spot);
+        IdleVillagerAt("Oliver", spot + from);
+        if (place == Cat::AtHerFeet) cat.m_Animal->Teleport(spot + Vec3{0.35f, 0, 0.05f});
+        if (place == Cat::AheadAtHerFeet) cat.m_Animal->Teleport(spot + Vec3{0.1f, 0, 0.45f});
+        if (place != Cat::AtHerFeet && place != Cat::AheadAtHerFeet) {
+            cat.m_Animal->Teleport(spot + Vec3{0, 0, 0.5f});
+            RunFrames(3);
+            her.Grab_Object(cat.Owner());
+            RunSeconds(1.2f);
+            ASSERT_TRUE(her.HoldsAnimalInArms());
+            if (place == Cat::OnHerHead) {
+                her.StoreButton();
+                RunSeconds(1.5f);
+                ASSERT_EQ(her.m_Stored_1, &cat.Owner());
+            }
+        }
+        her.Owner().SetRotation({});
+        RunSeconds(0.5f);
+        EXPECT_EQ(prompt.TalkOffer(), &oliver);
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(Dialogue().Conversant(), &oliver);
+        Dialogue().StopConversation();
+        RunSeconds(0.8f);
+        if (her.m_Stored_1) her.StoreButton();
+        RunSeconds(1.5f);
+        if (her.m_Holding) her.Drop_Immediate();
+        RunSeconds(0.5f);
     }
 }
 

@@ -47,7 +47,7 @@ function converse(...)
     return said
 end
 
--- Where to stand to talk to someone when something nearer takes the prompt, such as a pet at their feet: round
+-- Where to stand to talk to someone when something nearer takes the prompt, such as a seat beside them: round
 -- them from the side the player came, in degrees, as a player steps round it.
 local ROUND_THEM = { 0, 0, 55, -55, 110, -110, 165, 0 }
 
