@@ -354,6 +354,50 @@ shot "caught-up-talk"
 converse()
 press "Speed"
 
+-- A cat about her never stands in for the one she faces: at her feet, in her arms or on her head, the talk is offered
+-- and the talk button greets him. The cat is offered to lift once she turns to it.
+step "talking with a cat about"
+local follower = { ["Animal Domino"] = { team = 0, size = 1, hasBeenMet = true, position = { x = 317.2, y = 48.6, z = -71.6 } } }
+start_from { hour = 11.3, position = { 317.5, 48.6, -72.2 }, friends = { Oliver = 5 }, records = follower }
+wait_until("Oliver keeps his stall", function() return actor_field("Oliver", "CurrentLocation") == "Toy Stall" end, 60)
+wait(2)
+local function talk_with_cat(where)
+    expect_equal(talk_target(), "Oliver", "whom the prompt offers with the cat " .. where)
+    expect(sees "Talk to Oliver", "the talk prompt with the cat " .. where)
+    shot("cat-" .. where:gsub(" ", "-"))
+    press "UISubmit"
+    wait_until("the talk begins with the cat " .. where, talking, 2)
+    expect_equal(line().speaker, "Oliver", "the speaker")
+    converse()
+end
+pick_up "Domino"
+-- Set down a step short of him, then beside her as she steps up to him, it is nearer her than he is.
+local him, here = position "Oliver", player()
+local away = math.atan(here.z - him.z, here.x - him.x)
+walk_to({ him.x + 1.8 * math.cos(away), here.y, him.z + 1.8 * math.sin(away) }, 0.1, 20)
+face "Oliver"
+press "Grab"
+wait_until("Domino put down", function() return not player().holding end, 3)
+local cat = position "Domino"
+local side = math.atan(cat.z - him.z, cat.x - him.x) + math.rad(22)
+-- Straight at him from further out, so that she stops facing him.
+walk_to({ him.x + 2.2 * math.cos(side), here.y, him.z + 2.2 * math.sin(side) }, 0.1, 20)
+walk_to({ him.x + 1.2 * math.cos(side), here.y, him.z + 1.2 * math.sin(side) }, 0.05, 20)
+wait(0.3)
+expect(flat_distance("Domino", player()) < 0.7, "Domino at her feet")
+talk_with_cat "at her feet"
+face "Domino"
+wait_until("the cat offered once she turns to it", function() return player().target == "Domino" end, 2)
+pick_up "Domino"
+face "Oliver"
+wait(0.3)
+talk_with_cat "in her arms"
+press "Store"
+wait_until("Domino sits on her head", function() return player().on_head == "Domino" end, 3)
+face "Oliver"
+wait(0.3)
+talk_with_cat "on her head"
+
 step "bedtime"
 start_from { hour = 22, position = { 285, 48.6, -62 }, friends = { Kiva = 5 } }
 wait_until("Kiva is home", function() return actor_field("Kiva", "CurrentLocation") == "Kiva's Cottage" end, 70)
