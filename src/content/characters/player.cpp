@@ -91,6 +91,7 @@ BoxCollider& AddHurtBox(SceneObject& root) {
 void AddLocomotion(SceneObject& root, char_controller& player, Animator& animator) {
     auto& legs = root.Add<MThirdPersonCharacter>();
     legs.m_Mask = layer::kGround;
+    legs.roundMask = LayerBit(layer::kNpc);
     legs.m_GroundCheckDistance = 0.5f;
     legs.m_StationaryTurnSpeed = 560;
     legs.m_MovingTurnSpeed = 640;

@@ -232,6 +232,31 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
     ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.55f, 1.05f}, 4);
 }
 
+// Someone standing in her way is walked round as a post is, not pressed against: in the open, and by a stall's crates,
+// which stand in line with him as a wall would.
+TEST_F(Locomotion, SomeoneStandingInHerWayIsWalkedRound) {
+    for (const bool crates : {false, true}) {
+        SCOPED_TRACE(crates ? "by his crates" : "in the open");
+        SceneObject& someone = Build([](SceneObject& root) {
+            root.SetLocalPosition({0.05f, 0, 2});
+            root.layer = layer::kNpc;
+            auto& body = root.Add<CapsuleCollider>();
+            body.radius = 0.22f;
+            body.height = 1.6f;
+            body.center = kUp * 0.8f;
+        });
+        SceneObject* beside = crates ? &AddBlock({-0.6f, 0.4f, 2}, {0.7f, 0.8f, 0.7f}) : nullptr;
+        Place({});
+        Hold(MoveVertical);
+        RunSeconds(3);
+        Hold(MoveVertical, 0);
+        EXPECT_GT(Position().z, 3) << "past him";
+        Destroy(someone);
+        if (beside) Destroy(*beside);
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
     struct Ledge {
         float height, depth;

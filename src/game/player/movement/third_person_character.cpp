@@ -222,7 +222,8 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
     const float speed = Length(flat);
     if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
     const Probe probe = ProbeAhead(flat / speed, speed);
-    const auto hit = Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach, m_Mask);
+    const auto hit =
+        Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach, m_Mask | roundMask);
     if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return NotRounding(velocity);
     const Vec3 face = Normalized(Flat(hit->normal));
     // What she carries before her is no thing to go round.
@@ -258,17 +259,20 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     Physics& physics = Use<Physics>();
     const auto aside = [&](float way) {
         return physics.BoxCast(probe.middle + probe.right * way * kRoundReach * scaler, probe.half, probe.facing,
-                               probe.along, hit.distance + 2 * probe.radius, m_Mask);
+                               probe.along, hit.distance + 2 * probe.radius, m_Mask | roundMask);
     };
     const auto toRight = aside(1), toLeft = aside(-1);
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
     const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
-    if (!same && (walled(toRight) || walled(toLeft))) return std::nullopt;
+    // Someone standing by a wall or a stall is still gone round on the open side, not pressed against.
+    const bool person = (LayerBit(hit.collider->Owner().layer) & roundMask) != 0;
+    if (!same && !person && (walled(toRight) || walled(toLeft))) return std::nullopt;
     const auto wayOpen = [&](float way) -> std::optional<Vec3> {
         if (way > 0 ? toRight : toLeft) return std::nullopt;
         // ...and nothing stands in the way along its face.
         const Vec3 round = Cross(kUp, face) * -way;
-        const auto beside = physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, probe.reach, m_Mask);
+        const auto beside =
+            physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, probe.reach, m_Mask | roundMask);
         if (beside && Dot(Flat(beside->normal), round) < -kLeastGroundNormalY) return std::nullopt;
         return round;
     };

@@ -44,6 +44,8 @@ public:
 
     // On the ground
     LayerMask m_Mask = kAllLayers;
+    /// Who is walked round, as a post is, but never stood on: people.
+    LayerMask roundMask = 0;
     float m_GroundCheckDistance = 0.1f;  ///< metres; the probe starts 0.25 above the feet
     float m_MovingTurnSpeed = 360;       ///< degrees a second for each radian left to turn
     float m_StationaryTurnSpeed = 180;
