@@ -392,6 +392,12 @@ pick_up "Domino"
 face "Oliver"
 wait(0.3)
 talk_with_cat "in her arms"
+-- Stepping up beside him, the grab button does not put the cat down, and says nothing of it.
+local him = position "Oliver"
+walk_to({ him.x + 1.5, him.y, him.z - 2.5 }, 0.3, 20)
+walk_to("Oliver", 0.7, 10)
+frames(5)
+expect(sees_label "On Head" and not sees_label "Put Down", "no Put Down offered right beside him")
 press "Store"
 wait_until("Domino sits on her head", function() return player().on_head == "Domino" end, 3)
 face "Oliver"

@@ -40,9 +40,9 @@ constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice,
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
 constexpr Action kModeHints[] = {
-    {Do::Grab, "Put Down", "", HoldSmall, Furniture | Mounted},
+    Action{Do::Grab, "Put Down", "", HoldSmall, Furniture | Mounted}.When(NobodyBeside),
     Action{Do::Grab, "Give a Ride", "", Mounted}.When(MountTakesPassenger),
-    {Do::Grab, "Throw", "", HoldBig | HoldThrow},
+    Action{Do::Grab, "Throw", "", HoldBig | HoldThrow}.When(NobodyBeside),
     Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},

@@ -38,6 +38,10 @@ bool Tugging(const char_controller& player) {
     return player.toyControl && player.toyControl->tugowar;
 }
 
+bool NobodyBeside(const char_controller& player) {
+    return !player.BesideSomeone();
+}
+
 bool HeadIsFree(const char_controller& player) {
     return !player.m_Stored_1;
 }

@@ -40,6 +40,8 @@ bool ToyStaysOut(const char_controller& player);
 bool ToyCanComeOut(const char_controller& player);
 /// A tug of war with an animal over the toy.
 bool Tugging(const char_controller& player);
+/// Right beside someone the grab button neither puts down nor throws: it is left for talking.
+bool NobodyBeside(const char_controller& player);
 bool HeadIsFree(const char_controller& player);
 bool WearsAnimal(const char_controller& player);
 bool HoldsBottle(const char_controller& player);

@@ -26,9 +26,9 @@ constexpr Action kJump[] = {
 constexpr Action kMain[] = {
     Action{Do::Grab, "Use", "hand", kAlways, Furniture | kHolding | Mounted}.When(OutOfBed),
     Action{Do::Grab, "Take Down", "hand", Mounted, Furniture | kHolding}.When(MountCarriesAnimal),
-    {Do::Grab, "Put Down", "drop", HoldSmall, Furniture | Mounted},
+    Action{Do::Grab, "Put Down", "drop", HoldSmall, Furniture | Mounted}.When(NobodyBeside),
     Action{Do::Grab, "Give a Ride", "cat", Mounted}.When(MountTakesPassenger),
-    {Do::Grab, "Throw", "throw", HoldBig | HoldThrow},
+    Action{Do::Grab, "Throw", "throw", HoldBig | HoldThrow}.When(NobodyBeside),
     Action{Do::Grab, "Pour", "pour", HoldPour}.When(PourLands),
     {Do::Grab, "Use", "hand", HoldUse},
     {Do::StoreFurniture, "Put Away", "box", Furniture, None, kWithPiece},
