@@ -22,6 +22,8 @@ constexpr PropertyId kInk = "_Ink";  // how strongly the outline of a thing draw
 constexpr float kSightedHeights[] = {0.6f, 1.25f};
 constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};  // metres across the view: the shoulders and the middle
 constexpr float kFootingMetres = 0.3f;
+// Wider than the widest bed or sofa, a piece of furniture is a room's wallpaper or floor, never a seat.
+constexpr float kWidestSeatMetres = 3;
 constexpr float kJumpMetres = 2;
 constexpr float kFarthestEyeMetres = 12;
 // A body's box is measured again only every few frames, while it may turn or stretch, as on a potion.
@@ -900,11 +902,15 @@ bool SeeThrough::PickedOut(const Standing& thing, const Bounds& piece) const {
                box.min.y - kFootingMetres < feet.y && feet.y < box.max.y;
     };
     if (within(piece)) return true;
+    // A wallpaper or a whole room's merged mesh stands around her wherever she is, and is no seat.
+    const auto aSeat = [&within](const Bounds& box) {
+        return within(box) && std::max(box.Size().x, box.Size().z) < kWidestSeatMetres;
+    };
     // A piece just put down stands by itself until the room is looked over again.
-    if (thing.furniture.empty()) return within(thing.bounds);
+    if (thing.furniture.empty()) return aSeat(thing.bounds);
     const Bounds* around = nullptr;
     for (const Bounds& one : thing.furniture)
-        if (within(one) && (!around || Volume(one) < Volume(*around))) around = &one;
+        if (aSeat(one) && (!around || Volume(one) < Volume(*around))) around = &one;
     return around && around->Contains(piece.Center());
 }
 
