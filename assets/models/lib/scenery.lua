@@ -313,14 +313,21 @@ function scenery.chimney(on, height, color)
     }
 end
 
--- A round board to hang an emblem on. Hung flat on a wall (`on_wall`), it leaves out its back.
+-- A round board to hang an emblem on. Hung flat on a wall (`on_wall`), it leaves out its back; hung free, it shows
+-- the emblem on both faces, so that it reads from either way one comes.
 function scenery.sign(radius, color, emblem, t)
     local settings = with(t)
     settings.on_wall = nil
+    local function face()
+        return group {
+            decal(circle(radius * .85, 16), { at = { 0, 0, .065 }, color = "cream" }),
+            group { emblem, at = { 0, 0, .09 }, scale = radius },
+        }
+    end
     return group(with(settings, {
         scenery.disc(radius, .12, { color = color, sides = 16, back = not t.on_wall }),
-        decal(circle(radius * .85, 16), { at = { 0, 0, .065 }, color = "cream" }),
-        group { emblem, at = { 0, 0, .09 }, scale = radius },
+        face(),
+        not t.on_wall and group { rot = { 0, 180, 0 }, face() } or nil,
     }))
 end
 
