@@ -15,6 +15,7 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
+#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/radial_menu.h"
 #include "game/shell/hud/ui_control.h"
 
@@ -106,6 +107,11 @@ SceneObject& AddTeamRing(Scene& scene, char_controller& player) {
     auto& menu = ring.Add<RadialMenu>();
     menu.selectionFollowerContainer = AddRect(ring, "Pointer").Sized(250, 250).Owner();
     kit::Icon(*menu.selectionFollowerContainer, "paw", 64).Box().Pin(Anchor::Top);
+    // The paw points where the stick does; with a mouse the cursor already points, so it is shown as the ring opens
+    // only to pad and touch players.
+    auto& pointerForSticks = ring.Add<UIHideWhileMouse>();
+    pointerForSticks.gameObjects.emplace_back(*menu.selectionFollowerContainer);
+    pop.OnShown.Wire(pointerForSticks, [&pointerForSticks] { pointerForSticks.SetEnabled(true); });
     for (int team = 0; team < std::ssize(kTeams); ++team) menu.elements.push_back(AddTeamButton(ring, team, player));
     SceneObject& caption = kit::Pill(ring, "Caption");
     kit::Box(caption).Pin(Anchor::Bottom, {0, -110});

@@ -14,6 +14,8 @@ function choose_team(team)
     press "Animal Menu"
     wait_until("the ring of teams shows", function() return active "Team Menu" end, 1)
     wait(0.3)
+    -- The paw that follows the stick is for pads and fingers; a mouse has its own cursor.
+    expect_equal(active "Team Ring/Pointer", device() ~= "keyboard", "the ring's paw pointer shown to a stick")
     if device() == "pad" then
         move(table.unpack(RING[team]))
         frames(3)
