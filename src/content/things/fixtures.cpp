@@ -109,53 +109,58 @@ float ThickToWall(Vec3 from, Vec3 to, Vec3 outwards, float inWallMetres) {
     return (std::max(Dot(from, outwards), Dot(to, outwards)) + inWallMetres) / upright;
 }
 
+// How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further along
+// than out, so that a keyboard's few degrees off straight still find the opening.
+constexpr float kGuideReachMetres = 0.45f;
+constexpr float kGuideStandOutMetres = 0.3f;
+// The jamb runs straight on out of the wall this far before the guide leans away, so that she who crosses the opening
+// at a slant, close by the wall, meets it and slides along it and through, rather than out along the lean.
+constexpr float kJambStubMetres = 0.1f;
+constexpr float kGuideHeightMetres = 1.2f;
+constexpr float kGuideSunkMetres = 0.4f;     // into the wall, leaving no lip
+constexpr float kGuideInWallMetres = 0.05f;  // the back of a solid guide, behind the wall's face
+// Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
+// pushing into it at a slant, slides on over it rather than stopping against a steep face.
+constexpr float kFarSideDegrees = 15;
+// Indoors she heads for the door from beside it, pushed nearer straight at the wall than the far side leans, and would
+// slide down it into the wall and be held there: inside, the guides lean little and stand out less.
+constexpr float kInsideFarSideDegrees = 8;
+constexpr float kInsideStandOutMetres = 0.2f;
+
+/// The peak beside one jamb (`away` is -1 at the hinge's, 1 at the other) on one face of the wall. Its near side
+/// starts at the jamb's corner, so the opening keeps its width, and past the stub slopes out and away from the
+/// opening; its far side slopes back into the wall.
+void AddJambGuide(SceneObject& guides, Vec3 corner, float away, DoorwayFlanks flanks) {
+    const float face = corner.z;
+    const bool inside = face < 0;
+    const float standOut = inside ? kInsideStandOutMetres : kGuideStandOutMetres;
+    const float farSide = standOut / std::tan(Radians(inside ? kInsideFarSideDegrees : kFarSideDegrees));
+    const Vec3 outwards{0, 0, Sign(face)};
+    const Vec3 peak = corner + kRight * (away * kGuideReachMetres) + outwards * standOut;
+    const Vec3 stub = corner + outwards * kJambStubMetres;
+    AddSlope(guides, corner, stub, kRight * -away, kGuideHeightMetres, 0);
+    AddSlope(guides, stub, peak, outwards, kGuideHeightMetres, 0);
+    if (!inside && flanks.standOut > 0) {
+        // Sloping back into the wall before what flanks the doorway, it would leave a nook there that she who pushes
+        // at the wall stops in: it runs on out to its front instead, and she slides past. Solid back into the wall, it
+        // leaves no hollow behind it for her to be put down in, as from furniture mode.
+        const Vec3 front = corner + kRight * (away * flanks.along) + outwards * flanks.standOut;
+        const Vec3 faceAt{0, 0, face};
+        AddSlope(guides, peak, front, outwards, kGuideHeightMetres, 0,
+                 ThickToWall(peak - faceAt, front - faceAt, outwards, kGuideInWallMetres));
+    } else {
+        AddSlope(guides, peak, corner + kRight * (away * (kGuideReachMetres + farSide)), outwards, kGuideHeightMetres,
+                 kGuideSunkMetres);
+    }
+}
+
 }  // namespace
 
 void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks) {
-    // How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further
-    // along than out, so that a keyboard's few degrees off straight still find the opening.
-    constexpr float kReachMetres = 0.45f;
-    constexpr float kStandOutMetres = 0.3f;
-    // The jamb runs straight on out of the wall this far before the guide leans away, so that she who crosses the
-    // opening at a slant, close by the wall, meets it and slides along it and through, rather than out along the lean.
-    constexpr float kJambStubMetres = 0.1f;
-    constexpr float kHeightMetres = 1.2f;
-    constexpr float kSunkMetres = 0.4f;     // into the wall, leaving no lip
-    constexpr float kInWallMetres = 0.05f;  // the back of a solid guide, behind the wall's face
-    // Their far side runs back to the wall this gently, so that she who slides along the wall towards the door, even
-    // pushing into it at a slant, slides on over it rather than stopping against a steep face.
-    constexpr float kFarSideDegrees = 15;
-    // Indoors she heads for the door from beside it, pushed nearer straight at the wall than the far side leans, and
-    // would slide down it into the wall and be held there: inside, the guides lean little and stand out less.
-    constexpr float kInsideFarSideDegrees = 8;
-    constexpr float kInsideStandOutMetres = 0.2f;
     SceneObject& guides = hinge.AddChild("Doorway Guides");
-    // A peak beside each jamb on each face of the wall. Its near side starts at the jamb's corner, so the opening keeps
-    // its width, and past the stub slopes out and away from the opening; its far side slopes back into the wall.
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
-        for (const float face : {-wallDepth / 2, wallDepth / 2}) {
-            const bool inside = face < 0;
-            const float standOut = inside ? kInsideStandOutMetres : kStandOutMetres;
-            const float farSide = standOut / std::tan(Radians(inside ? kInsideFarSideDegrees : kFarSideDegrees));
-            const Vec3 outwards{0, 0, Sign(face)}, corner{jamb, 0, face};
-            const Vec3 peak = corner + kRight * (away * kReachMetres) + outwards * standOut;
-            const Vec3 stub = corner + outwards * kJambStubMetres;
-            AddSlope(guides, corner, stub, kRight * -away, kHeightMetres, 0);
-            AddSlope(guides, stub, peak, outwards, kHeightMetres, 0);
-            if (face > 0 && flanks.standOut > 0) {
-                // Sloping back into the wall before what flanks the doorway, it would leave a nook there that she who
-                // pushes at the wall stops in: it runs on out to its front instead, and she slides past. Solid back
-                // into the wall, it leaves no hollow behind it for her to be put down in, as from furniture mode.
-                const Vec3 front = corner + kRight * (away * flanks.along) + outwards * flanks.standOut;
-                const Vec3 faceAt{0, 0, face};
-                AddSlope(guides, peak, front, outwards, kHeightMetres, 0,
-                         ThickToWall(peak - faceAt, front - faceAt, outwards, kInWallMetres));
-            } else {
-                AddSlope(guides, peak, corner + kRight * (away * (kReachMetres + farSide)), outwards, kHeightMetres,
-                         kSunkMetres);
-            }
-        }
+        for (const float face : {-wallDepth / 2, wallDepth / 2}) AddJambGuide(guides, {jamb, 0, face}, away, flanks);
     }
 }
 
