@@ -16,7 +16,10 @@
 #include "game/cooking/stations/lock_to_box.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/player/carry/pickup_object.h"
+#include "game/player/char_controller.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -26,6 +29,10 @@ constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 constexpr float kWaitHintTextSize = 30;
+constexpr float kBowlHintReach = 7;  // from the mixer's middle: a step or two off it
+constexpr float kWindowAlpha = 0.85f;
+constexpr Color kStarWindow = Color::Hex(0xffd25e);
+constexpr float kWindowInset = 24;  // canvas units, a rim of plain face round the slices
 
 constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
@@ -53,6 +60,18 @@ Rigidbody& AddSpinner(SceneObject& object, std::string_view model) {
 
 // The mixer
 
+/// A slice of the dial's face, centred on `middle` degrees clockwise from the top, as wide as a press still pushes.
+UiImage& AddPushWindow(SceneObject& face, std::string name, Color color, float middle) {
+    UiImage& window = kit::Shape(face, std::move(name), color.WithAlpha(kWindowAlpha));
+    window.Box().Sized(kDialSize - kWindowInset, kDialSize - kWindowInset);
+    window.fill = UiImage::Fill::Radial;
+    const float half = FoodMixer::PushWindowDegrees();
+    window.fillAmount = 2 * half / 360;
+    // The fill runs clockwise from the top; turned back by half its width, it sits astride the mark.
+    window.Owner().SetLocalRotation(Euler(0, 0, half - middle));
+    return window;
+}
+
 void AddDial(FoodMixer& mixer) {
     SceneObject& canvas = kit::Layer(mixer.Owner().AddChild("Mixer Dial"), kit::Order::Activity);
     mixer.canvas = canvas.Add<CanvasGroup>();
@@ -69,8 +88,10 @@ void AddDial(FoodMixer& mixer) {
     plate.borderColor = kit::kLilac;
     plate.Box().Sized(kDialSize, kDialSize);
     UiImage& face = kit::Shape(plate.Owner(), "Face", kit::kCream);
-    mixer.face = face.Owner().Add<CanvasGroup>();
     face.Box().Sized(kDialSize, kDialSize);
+    // Under the marks, the slices of the face where a press pushes: the timing can be seen, not only felt.
+    mixer.upperWindow = AddPushWindow(face.Owner(), "Star Window", kStarWindow, 0);
+    mixer.lowerWindow = AddPushWindow(face.Owner(), "Dot Window", kit::kMint, 180);
     UiImage& star = kit::Icon(face.Owner(), "kitchen/gold", 96);
     star.Box().Pin(Anchor::Top, {0, 8});
     mixer.upperMark = star.Owner();
@@ -89,6 +110,35 @@ void AddDial(FoodMixer& mixer) {
     kit::Icon(hint, "kitchen/gold", kWaitHintTextSize + 10);
     kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize);
     canvas.SetActive(false);
+}
+
+/// Shows its child while `when` holds, checked every frame; the holder itself stays active to check.
+class ShownWhile : public Component {
+public:
+    ShownWhile(SceneObject& shown, std::function<bool()> when) : shown(shown), when(std::move(when)) {}
+    void OnFrame() override { shown->SetActive(when()); }
+
+private:
+    Ref<SceneObject> shown;
+    std::function<bool()> when;
+};
+
+/// Beside the mixer while she stands near it with the bowl still in her hands: how to set it on.
+void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {
+    SceneObject& canvas = kit::Layer(mixer.Owner().AddChild("Bowl Hint"), kit::Order::Activity);
+    SceneObject& pill = kit::Pill(canvas, "Set The Bowl On");
+    kit::Icon(pill, "kitchen/whisk", kWaitHintTextSize + 10);
+    kit::Label(pill, "Walk in under the whisk to set the bowl on!", kWaitHintTextSize);
+    auto& follow = pill.Add<UIFollowTransform>();
+    follow.WorldTransform = mixer.Owner();
+    follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
+    KeepInView(pill, kit::Box(pill), kBesideMixer);
+    pill.SetActive(false);
+    canvas.Add<ShownWhile>(pill, [&mixer, &bowl] {
+        const char_controller* player = MireloGlobal::player();
+        const float metres = Length(Flat(player->Owner().Position() - mixer.Owner().Position()));
+        return mixer.step && !mixer.active && bowl.held && metres < kBowlHintReach * kKitchenScale;
+    });
 }
 
 FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
@@ -112,7 +162,8 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     collect.moveSpots = {stand.AddChild("Spot", kUp * 0.06f)};
     collect.moveSpeed = 2;
     collect.OnCollect.Wire(mixer, &FoodMixer::AddBowl);
-    collect.OnFinishMove.Wire(mixer, &FoodMixer::StartPause);
+    // The dial shows as the bowl is taken, not once it has slid into place, so no moment passes with nothing to do.
+    collect.OnCollect.Wire(mixer, [&mixer](SceneObject&) { mixer.StartPause(); });
 
     ReactiveAudio& sound = AddEmitter(object, "Kitchen");
     sound.fetchLoop = "Mixer";
@@ -216,6 +267,7 @@ void BrownInOven(FoodOven& oven, FoodHint& hint, const Vessel& pan, const char* 
 void AddMixing(FoodStep& step, const Vessel& bowl, int turns, Color mixed, Vec3 place) {
     FoodMixer& mixer = AddMixer(*step.Owner().Parent(), place);
     mixer.SetTarget(bowl.object);
+    AddBowlHint(mixer, bowl.object.Require<PickupObject>());
     AskToCarry(step, bowl.object, mixer.Owner(), "kitchen/whisk");
     step.OnActivateOther.Wire(mixer, &FoodMixer::SetStep);
     step.OnStepFinish.Wire(mixer, &FoodMixer::StopMixing);

@@ -8,6 +8,7 @@
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -434,6 +435,33 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.RestPos();
         EXPECT_EQ(mixer.mixer->angularVelocity.y, after) << "only a slow whisk is nudged";
     }
+}
+
+TEST_F(Stations, APressPushesJustWhereTheDialsWindowsAreDrawnAndTheyPaleOnlyWhileThePushIsSpent) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    const float half = FoodMixer::PushWindowDegrees();
+    EXPECT_NEAR(mixer.upperWindow->fillAmount * 360, 2 * half, 1e-3f);
+    EXPECT_NEAR(mixer.lowerWindow->fillAmount * 360, 2 * half, 1e-3f);
+    // Either side of either mark, just inside the window and just outside it.
+    for (const float mark : {0.0f, 180.0f})
+        for (const auto& [off, pushes] : {std::pair{half - 5, true}, {5 - half, true}, {half + 5, false}}) {
+            mixer.Owner().Require("Whisk").SetRotation(Euler(0, -(mark + off), 0));
+            mixer.mixer->angularVelocity = kUp * 1.0f;
+            mixer.pressed = false;
+            RunFrames(1);
+            const float before = mixer.mixer->angularVelocity.y;
+            Tap(InputAction::Jump);
+            RunFrames(1);
+            EXPECT_EQ(mixer.lastHit > 0, pushes) << mark << " " << off;
+            EXPECT_EQ(mixer.mixer->angularVelocity.y > before + 0.3f, pushes) << mark << " " << off;
+            EXPECT_LT(mixer.upperWindow->color.a, 0.5f) << "spent";
+        }
+    mixer.pressed = false;
+    RunFrames(1);
+    EXPECT_GT(mixer.upperWindow->color.a, 0.8f) << "armed again";
 }
 
 TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush) {

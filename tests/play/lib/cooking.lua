@@ -311,6 +311,10 @@ function mix(early, picture)
             press "Jump"
             wait(0.25)
             presses = presses + 1
+            -- Spent or not, the paw and the marks stay solid while it turns.
+            for _, part in ipairs { "Needle", "Lower Mark" } do
+                expect_near(find(part).opacity, 1, 0.01, "the opacity of the dial's " .. part)
+            end
             if presses == 2 then
                 press "Jump"
                 wait(0.1)
@@ -456,8 +460,19 @@ function bake_cookies(shots, edges)
     if shots then shot "to_the_mixer" end
     approach "Recipe/Bowl"
     expect(sees "Pick up Bowl", "the prompt names the bowl")
-    deliver("Recipe/Bowl", "Mixer")
-    wait_until("the mixer starts", function() return cooking().dial end, 3)
+    fetch "Recipe/Bowl"
+    expect(not sees "under the whisk", "no word on the mixer far from it")
+    walk_to("Mixer", 0.5)
+    face "Mixer"
+    wait_until("beside the mixer, a word says how to set the bowl on", function() return sees "under the whisk" end, 1)
+    if shots then shot "bowl_hint" end
+    wait_until("the mixer takes the bowl", function()
+        steer_to "Mixer"
+        return not player().holding
+    end, 15)
+    let_go()
+    -- No blank moment while the bowl slides into place.
+    wait_until("the dial shows as the bowl is taken", function() return cooking().dial end, 0.1)
     -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.
     for _ = 1, 20 do
         expect_beside("Mixer Dial/Dial", "Mixer", 260)

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/stations/food_collect.h"
@@ -28,7 +29,7 @@ constexpr float kSideAngle = 0.1f;
 constexpr float kKickStart = 2;
 constexpr float kWeakestPush = 0.33f;
 constexpr float kScoringDegrees = 60;
-constexpr float kSpentOpacity = 0.5f;
+constexpr float kSpentWindowOpacity = 0.25f;
 constexpr float kReadyMarkScale = 1.3f;
 constexpr float kReadyPulsesPerSecond = 1.5f;
 
@@ -112,8 +113,8 @@ void FoodMixer::OnFrame() {
     vel = mixer->angularVelocity;
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
     uiSpinner->SetLocalRotation(Euler(0, 0, dial));
-    if (face) face->alpha = pressed ? kSpentOpacity : 1;
     ShowReadyMarks();
+    ShowWindows();
     if (waitHint) waitHint->alpha = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds ? 1 : 0;
 }
 
@@ -125,6 +126,11 @@ void FoodMixer::GetAngle() {
     step->UpdateProgress(Ingredients::Water, progressSpeed);
     OnSpin.Raise();
     ++spins;
+}
+
+float FoodMixer::PushWindowDegrees() {
+    // Where the squared closeness to upright is the weakest push that counts.
+    return 90 * (1 - std::sqrt(kWeakestPush));
 }
 
 bool FoodMixer::PushWouldLand() const {
@@ -144,6 +150,13 @@ void FoodMixer::ShowReadyMarks() {
     };
     swell(upperMark, nearTop);
     swell(lowerMark, !nearTop);
+}
+
+// The paw, the marks and the windows stay solid whatever the press did, so the player never loses what they aim at;
+// only the windows pale while this half turn's push is spent.
+void FoodMixer::ShowWindows() {
+    for (UiImage* window : {upperWindow.Get(), lowerWindow.Get()})
+        if (window) window->color.a = pressed ? kSpentWindowOpacity : 1;
 }
 
 // A press between the marks, or a second one in the same half turn, pushes nothing; the hint says why.

@@ -9,6 +9,7 @@ class CanvasGroup;
 class Collider;
 class FoodCollect;
 class FoodStep;
+class UiImage;
 
 /// The stand mixer. Presses of "Jump" push its whisk, hardest when the dial points straight up or down, and every
 /// quarter turn counts towards the step. A press that pushes nothing says why.
@@ -25,6 +26,8 @@ public:
     void RestPos();
     void GetAngle();
     void CheckInput();
+    /// How far either side of the star or the dot a press still pushes.
+    static float PushWindowDegrees();
 
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -39,7 +42,7 @@ public:
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
-    Ref<CanvasGroup> face;                  ///< fades while this half turn's push is spent
+    Ref<UiImage> upperWindow, lowerWindow;  ///< where a press pushes; pale while this half turn's push is spent
     Ref<CanvasGroup> waitHint;              ///< shown a moment after a press that could not push
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
     Event<> OnButton;
@@ -62,6 +65,7 @@ private:
     /// Whether a press now would push, and towards which mark the paw is.
     bool PushWouldLand() const;
     void ShowReadyMarks();
+    void ShowWindows();
 };
 
 }  // namespace mirelo
