@@ -25,6 +25,13 @@ local function toss_dough(picture)
     wait_until("the card over the dough names this device's input", function() return sees_label(card) end, 2)
     expect(not sees_label(other), "the card over the dough names no other device's input")
     if device() == "keyboard" then expect(sees "quickly", "the paper says that quick taps stretch it") end
+    -- From the start of the step, before the toss: its keys or stick on the card; touch has its own stick.
+    expect_equal(active "Card Keys", device() ~= "touch", "the card names the keys before the toss")
+    if device() ~= "touch" then
+        expect(overlap("Card Keys", "Anchor/Hints"), "the keys on the card")
+        if device() == "keyboard" then expect_equal(#texts "Card Keys", 2, "keys on the card, one for each way") end
+        if picture then shot(picture .. "_card") end
+    end
     begin_test "Dough Ball"
     -- On keys, at a steady two taps a second, left and right in turn.
     local frame, tap_frames = 0, FRAMES_PER_SECOND // 2

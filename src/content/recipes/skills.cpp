@@ -19,6 +19,7 @@
 #include "game/player/parts/manual_interaction.h"
 #include "game/player/use_object.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 
@@ -29,6 +30,7 @@ constexpr int kSkillPoints = 20;
 constexpr float kBeatSeconds = 1.1f;
 const Vec2 kGaugeSize{460, 64};
 constexpr float kFullMarkSize = 36;
+constexpr float kCardKeysGap = 8;
 const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideDish{300, 0};
 
@@ -45,6 +47,19 @@ private:
     Ref<FoodQTE> qte;
     std::function<void()> pose;
 };
+
+/// Under the test's row on the step's card, the keys or pad buttons that play it, from the moment the step starts: not
+/// only once the test begins. An axis shows both its ends, which a pad draws as one stick. Touch has its own button.
+void AddCardKeys(FoodStep& step, const std::string& action, const std::string& label, bool axis) {
+    SceneObject& keys = kit::Row(*step.substepUI, "Card Keys", kCardKeysGap);
+    for (const float end : axis ? std::vector{-1.0f, 1.0f} : std::vector{0.0f}) {
+        UIControl& glyph = kit::Hint(keys, action, label);
+        kit::ShowGlyphOnly(glyph);
+        if (end != 0) (end > 0 ? glyph.axisPos : glyph.axisNeg) = true;
+        if (end > 0) glyph.Owner().Add<ShowOnKeyboard>();
+    }
+    keys.Add<ShowOnTouch>(false);
+}
 
 /// An event that `use` starts, with its bar and prompt. Its children are laid out round its middle.
 FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* label, const char* icon) {
@@ -64,6 +79,7 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
     hint.qte = qte;
     hint.labelOnly = true;
     hint.label->Box().anchoredPosition.y = 0;
+    AddCardKeys(step, action, label, std::string_view(action) == InputAction::MoveHorizontal);
 
     for (Event<>* idle : {&step.OnActivate, &qte.OnFinish}) idle->Wire(qte.Owner(), &SceneObject::SetActive, false);
     use.OnUse.Wire(qte, &FoodQTE::StartQTE);
