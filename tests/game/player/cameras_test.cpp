@@ -791,6 +791,30 @@ TEST_F(SceneryAtTheLens, AFittingThatHidesHalfThePlayerFadesAndLowSceneryOutdoor
     }
 }
 
+// Shrunk, as in the kitchen, she is hidden by what stands before her own waist, not by what would stand before a grown
+// woman's.
+TEST_F(SceneryAtTheLens, ForAShrunkPlayerWhatStandsBeforeHerFadesAndWhatStandsOverHerStays) {
+    constexpr float kTiny = 0.1f, kNearHer = 0.9f, kGrownWaist = 0.6f;
+    player->Owner().SetLocalScale(Vec3(kTiny));
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    for (const auto& [what, aimedAt, fades] : {std::tuple{"before her waist", kGrownWaist * kTiny, true},
+                                               {"where a grown woman's waist would be", kGrownWaist, false}}) {
+        SCOPED_TRACE(what);
+        SceneObject& thing = Build([&](SceneObject& made) {
+            made.SetPosition(Lerp(eye, Position() + kUp * aimedAt, kNearHer));
+            made.SetRotation(LookRotation(toPlayer));
+            made.SetLocalScale({0.3f, 0.2f, 0.02f});
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {}).fittings.emplace_back(made);
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(thing.Find("Veil") != nullptr, fades);
+        Destroy(thing);
+        RunFrames();
+    }
+}
+
 // Beside the yard's chest, its lid stood before her middle and faded while its box, which hid her legs, stayed solid.
 TEST_F(SceneryAtTheLens, ALowThingWhoseLidHidesHerMiddleFadesWholeAndOneBelowItStaysSolid) {
     constexpr float kDepth = 0.6f, kLid = 0.2f;

@@ -378,7 +378,8 @@ Value Hides(const SceneObject& subject, const std::vector<Vec3>& points) {
 Value InTheWay(Play&, const Value& args) {
     if (args[0].IsNil()) {
         std::vector<Vec3> points;
-        for (const float height : kSightedHeights) points.push_back(Here() + kUp * height);
+        // Her waist and face in her own size, shrunk in the kitchen too.
+        for (const float height : kSightedHeights) points.push_back(Here() + kUp * height * Size());
         return Hides(Player().Owner(), points);
     }
     const SceneObject* someone = FindThing(args[0]);

@@ -595,9 +595,13 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     });
 }
 
+float SeeThrough::HerSize() const {
+    return player->WorldScale().y;
+}
+
 bool SeeThrough::HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const {
     return std::ranges::any_of(kSightedHeights, [&](float height) {
-        const Vec3 seen = player->Position() + kUp * height;
+        const Vec3 seen = player->Position() + kUp * height * HerSize();
         return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
                Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
     });
@@ -605,10 +609,11 @@ bool SeeThrough::HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) c
 
 template <class Meets>
 bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
-    const Vec3 feet = player->Position(), across = Normalized(Cross(kUp, Flat(feet - eye)));
+    const Vec3 feet = player->Position();
+    const Vec3 across = Normalized(Cross(kUp, Flat(feet - eye)));
     return std::ranges::any_of(kSightedHeights, [&](float height) {
-        return std::ranges::any_of(kSightedSides,
-                                   [&](float side) { return meets(feet + kUp * height + across * side); });
+        return std::ranges::any_of(
+            kSightedSides, [&](float side) { return meets(feet + (kUp * height + across * side) * HerSize()); });
     });
 }
 
@@ -620,7 +625,7 @@ bool SeeThrough::Offered(const Figure& one) const {
 template <class Meets>
 bool SeeThrough::RightBeforeHer(const Meets& meets) const {
     const Vec3 feet = player->Position();
-    return std::ranges::all_of(kSightedHeights, [&](float height) { return meets(feet + kUp * height); });
+    return std::ranges::all_of(kSightedHeights, [&](float height) { return meets(feet + kUp * height * HerSize()); });
 }
 
 // A body is about as broad as the box around it as it stands now, so that box stands for it; hair and a hat stand above

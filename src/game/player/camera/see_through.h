@@ -260,6 +260,8 @@ private:
     static bool TalksWithHer(const Figure& one);
     bool Offered(const Figure& one) const;
     /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.
+    /// The sight lines are drawn to a grown woman's waist and face; shrunk, as in the kitchen, they shrink with her.
+    float HerSize() const;
     template <class Meets>
     bool RightBeforeHer(const Meets& meets) const;
     static void MeasureReach(Figure& one, const Bounds& body);
