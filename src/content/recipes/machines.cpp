@@ -16,6 +16,8 @@
 #include "game/cooking/stations/lock_to_box.h"
 #include "game/input_action.h"
 #include "game/layers.h"
+#include "game/player/camera/my_cam.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -193,8 +195,31 @@ void AddBakeBar(FoodOven& oven) {
     oven.uiSize = kBakeBarLength;
 }
 
+/// Hands the wheel to the camera's see-through, as a room's furniture is, so that where it stands between the camera
+/// and her, as she walks along the belt, it fades rather than hides her. Only once it shows: a hidden one is not
+/// looked over.
+class FadesWhereItHidesHer : public Component {
+public:
+    void OnEnable() override {
+        my_Cam* cam = MireloGlobal::cam();
+        SeeThrough* view = cam ? cam->fading.Get() : nullptr;
+        if (!view || std::exchange(handedOver, true)) return;
+        view->rooms.emplace_back(Owner());
+        view->Refit(Owner());
+    }
+    void OnDestroy() override {
+        my_Cam* cam = MireloGlobal::cam();
+        if (SeeThrough* view = cam ? cam->fading.Get() : nullptr)
+            std::erase_if(view->rooms, [this](const SceneObject* room) { return room == &Owner(); });
+    }
+
+private:
+    bool handedOver = false;
+};
+
 HamsterWheel& AddWheel(FoodOven& oven) {
     SceneObject& axle = oven.Owner().AddChild("Wheel Axle", {2.4f, kWheelRadius - kBeltHeight, -3.6f});
+    axle.Add<FadesWhereItHidesHer>();
     SpawnModel(axle, "kitchen/wheel_stand");
     SceneObject& rim = axle.AddChild("Rim");
     AddSpinner(rim, "kitchen/wheel").angularDrag = 4;

@@ -484,6 +484,21 @@ function bake_cookies(shots, edges)
     expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end
+    if edges then
+        -- Along the belt on the camera's side, to its end behind the wheel: the wheel fades rather than hide her.
+        local start, finish, wheel = find "Belt Start", find "Belt End", find "Wheel"
+        local function beside(share)
+            local x = start.x + (finish.x - start.x) * share
+            local z = start.z + (finish.z - start.z) * share
+            return { x + (wheel.x - (start.x + finish.x) / 2) * 0.3, player().y, z + (wheel.z - (start.z + finish.z) / 2) * 0.3 }
+        end
+        for _, share in ipairs { 0, 0.5, 0.85, 1 } do
+            walk_to(beside(share), 0.05, 4)
+            wait(0.4)
+            expect_equal(in_the_way(), nil, ("what hides her %.0f%% along the belt"):format(share * 100))
+        end
+        if shots then shot "behind_the_wheel" end
+    end
     local tray = find "Tray"
     walk_up_to(tray, away_from(player(), tray))
     expect(player().y < tray.y + 0.005, "walked into, the tray stops her beside it, not on the dough")
