@@ -123,6 +123,8 @@ release "Grab"
 wait_until("the jar has done its job", function() return not player().holding end, 1)
 pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
+wait(0.5)
+shot "simmer_card"
 begin_test "Bellows"
 local pumps = 0
 while cooking().testing do
