@@ -30,6 +30,7 @@ constexpr int kQuartersPerTurn = 4;
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
+const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
 constexpr float kBowlHintReach = 7;  // from the mixer's middle: a step or two off it
 constexpr float kWindowAlpha = 0.85f;
@@ -133,8 +134,9 @@ void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {
     kit::Label(pill, "Walk in under the whisk to set the bowl on!", kWaitHintTextSize);
     auto& follow = pill.Add<UIFollowTransform>();
     follow.WorldTransform = mixer.Owner();
-    follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
-    KeepInView(pill, kit::Box(pill), kBesideMixer);
+    // Over the mixer's head, clear of the bowl that she holds up beside it.
+    follow.worldOffset = kUp * 2.0f * kMixerMiddle * kKitchenScale;
+    KeepInView(pill, kit::Box(pill), kOverMixer);
     pill.SetActive(false);
     canvas.Add<ShownWhile>(pill, [&mixer, &bowl] {
         const char_controller* player = MireloGlobal::player();
