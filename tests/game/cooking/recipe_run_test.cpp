@@ -400,30 +400,66 @@ TEST_F(RecipeRun, ThePapersBoxEndsAtItsTearAndHoldsItsText) {
     EXPECT_LT(manager->paperShown->ScreenRect().size.y, listed);
 }
 
-// A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it.
-TEST_F(RecipeRun, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing) {
+/// A recipe with a bubble that points to a jar for as long as the test runs, and the jar moved about the screen.
+class PinnedJar : public CookingTest {
+protected:
+    void SetUp() override {
+        CookingTest::SetUp();
+        Cook([this](SceneObject& root) {
+            FoodStep& step = WaterStep(root, 10);
+            marker = PointTo(step, root.AddChild("Jar", kForward * 3.0f), 0.9f, "icons/hand", [] { return true; });
+        });
+        RunSeconds(0.5f);
+        depth = Camera::Main()->WorldToScreen(marker->Point()).z;
+    }
+
+    /// The bubble, once it has settled with the jar's top at that pixel.
+    const SceneObject* MoveJarTo(Vec2 pixel) {
+        marker->Owner().SetPosition(Camera::Main()->ScreenToWorld(Vec3(pixel, depth)) - marker->worldOffset);
+        RunFrames(3);
+        return FindObject("Arrow Bubble");
+    }
+
+    Vec2 Tip() const { return Vec2(Camera::Main()->WorldToScreen(marker->Point())); }
+
+    /// How nearly the bubble's pointer aims at the jar on the screen: the cosine of the angle between.
+    float AimAtTip(const SceneObject& bubble) const {
+        const Vec2 middle = bubble.Require<UiRect>().ScreenRect().Center();
+        const Rect pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect();
+        return glm::dot(Normalized(pointer.Center() - middle), Normalized(Tip() - middle));
+    }
+
     Ref<TargetMarker> marker;
-    Cook([&marker](SceneObject& root) {
-        FoodStep& step = WaterStep(root, 10);
-        marker = PointTo(step, root.AddChild("Jar", kForward * 3.0f), 0.9f, "icons/hand", [] { return true; });
-    });
-    RunSeconds(0.5f);
+    float depth = 0;
+};
+
+// A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it.
+TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing) {
     const Rect paper = manager->paperShown->ScreenRect();
-    const Camera& camera = *Camera::Main();
-    const float depth = camera.WorldToScreen(marker->Point()).z;
     for (const Vec2& spot :
          {paper.Center(), Vec2(paper.Center().x, paper.min.y - 10), Vec2(paper.Max().x - 5, paper.Center().y)}) {
-        marker->Owner().SetPosition(camera.ScreenToWorld(Vec3(spot, depth)) - marker->worldOffset);
-        RunFrames(3);
-        const SceneObject* bubble = FindObject("Arrow Bubble");
+        const SceneObject* bubble = MoveJarTo(spot);
         ASSERT_TRUE(bubble);
         const Rect disc = bubble->Require<UiRect>().ScreenRect();
-        const Vec2 tip(camera.WorldToScreen(marker->Point()));
         EXPECT_FALSE(Covers(disc, paper)) << spot.x << ", " << spot.y;
-        EXPECT_FALSE(disc.Contains(tip)) << spot.x << ", " << spot.y;
-        const Rect pointer = bubble->Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect();
-        const Vec2 aim = Normalized(pointer.Center() - disc.Center()), wanted = Normalized(tip - disc.Center());
-        EXPECT_GT(glm::dot(aim, wanted), std::cos(Radians(10))) << spot.x << ", " << spot.y;
+        EXPECT_FALSE(disc.Contains(Tip())) << spot.x << ", " << spot.y;
+        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << spot.x << ", " << spot.y;
+    }
+}
+
+// A thing in plain sight at the screen's edge, as a far goal at the top under a camera that looks down, keeps its
+// bubble beside it on the screen, pointing at it, rather than at the edge pointing away.
+TEST_F(PinnedJar, APinInSightAtTheScreensEdgeStaysBesideItsThing) {
+    const Rect screen = Camera::Main()->PixelRect();
+    const auto& bubbles = *FindComponent<OffScreenIndicator>();
+    const float near = 3 * bubbles.pointerLength * bubbles.Owner().GetInParents<Canvas>()->Scale();
+    for (const Vec2& share : {Vec2(0.55f, 0.98f), Vec2(0.9f, 0.97f), Vec2(0.02f, 0.5f), Vec2(0.98f, 0.6f)}) {
+        const SceneObject* bubble = MoveJarTo(screen.min + share * screen.size);
+        ASSERT_TRUE(bubble);
+        const Vec2 middle = bubble->Require<UiRect>().ScreenRect().Center();
+        EXPECT_TRUE(screen.Contains(middle)) << share.x << ", " << share.y;
+        EXPECT_LT(Distance(middle, Tip()), near) << share.x << ", " << share.y;
+        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << share.x << ", " << share.y;
     }
 }
 

@@ -90,10 +90,13 @@ Vec2 ShiftClear(const SceneObject& bubble, float scale, Vec2 from, float heading
                          clear.habit);
 }
 
-/// Over its thing, it rests a pointer's length above it and bobs up and down.
-Pose Hovering(Vec3 tip, float reach, float bob) {
+/// Over its thing, it rests a pointer's length above it and bobs up and down. A thing in sight near the screen's edge,
+/// as a far goal is at the top under a camera that looks down, keeps it inside `room`, to move aside from there: at
+/// the edge on the way to it, it would point off the screen at what is in plain view.
+Pose Hovering(Vec3 tip, float reach, float bob, bool inSight, const Rect& room) {
     Pose pose;
     pose.rest = Vec2(tip) + Vec2(0, reach);
+    if (inSight) pose.rest = glm::clamp(pose.rest, room.min, room.Max());
     pose.bobbed = pose.rest + Vec2(0, bob);
     return pose;
 }
@@ -178,8 +181,10 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const Vec3 tip = camera.WorldToScreen(marker.Point());
     Write(bubble, marker);
 
-    Pose pose = Hovering(tip, reach, bob);
-    const bool over = tip.z > 0 && Rect{screen.min + margin / 2, screen.size - margin}.Contains(pose.rest);
+    const Rect inset{screen.min + margin / 2, screen.size - margin};
+    const bool inSight = tip.z > 0 && screen.Contains(Vec2(tip));
+    Pose pose = Hovering(tip, reach, bob, inSight, inset);
+    const bool over = inSight || (tip.z > 0 && inset.Contains(pose.rest));
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
     Clearance clear{VisibleAreas(keepClearOf, kBubbleClearance * scale),
