@@ -344,6 +344,8 @@ void PlaceItemNotices(NewItemDisplay& popUps, SceneObject& corner) {
     column.room = kNoticeRoom;
     // As far in from the edges as the footer of a shop's prompts, which it stands level with.
     column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
+    // A notice of a new design must not hide the offer to talk to whoever gave it.
+    KeepMarkersClearOf(corner.GetScene(), popUps.Owner());
 }
 
 /// The clock and the purse in the top left corner, and the banner of each new day.
