@@ -97,3 +97,41 @@ wait(0.3)
 expect(sees("every village cat", "Quest Tracker") and sees("The Nibbler", "Quest Tracker"), "the first card whole, and the last one's title")
 expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
 shot "six-cards"
+
+step "a notice of a new design keeps clear of the offer to talk, and waits unseen through a pause"
+start_from {
+    hour = 11, money = 500, position = { 308, 48.6, -68 },
+    records = { ["Store oliver"] = { items = { { itemID = 62, itemValue = 1 } }, version = 200 } },
+}
+resize(960, 540)
+-- What is earned just after a load comes from the saved game, and is not announced.
+wait(5)
+open_shop "oliver"
+buy "Remote Control Mouse"
+close_screen()
+local TALK, NOTICE = "Context Prompts/UISubmit Prompt", "New design in the Wardrobe!"
+-- Stepping aside brings Oliver to the left of the screen, where the offer over his head would meet the notices.
+local under = false
+for _ = 1, 10 do
+    if under then break end
+    move(0.6, 0)
+    frames(12)
+    let_go()
+    frames(2)
+    if sees "Talk to Oliver" then
+        local head, offer = on_screen(position "Oliver"), screen_box(TALK)
+        expect(not overlap(TALK, "New Items"), "the offer to talk clear of the notices")
+        if not under and head.x - (offer.right - offer.left) / 2 < screen_box("New Items").right then
+            under = true
+            shot "notice-beside-talk"
+        end
+    end
+end
+expect(under and sees(NOTICE), "Oliver to have come under the notices while they show")
+open_pause_menu()
+expect(not sees(NOTICE) and not sees "-90", "no notice or change of money over the pause menu")
+shot "paused-without-notices"
+wait(4)
+choose "Continue"
+wait(0.2)
+expect(sees(NOTICE), "the notice back for the rest of its time")

@@ -6,7 +6,9 @@
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/full_body_ik.h"
+#include "engine/ui/canvas.h"
 #include "game/input_action.h"
+#include "game/items/screens/new_item_display.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -93,6 +95,15 @@ void ConnectSettings(World& world, GraphicsSettings& settings) {
     settings.vegSystems = {vegetation, settings.beachVeg};
 }
 
+/// The pop-ups of new things and the change to her money lie in front of the menus; through a pause they wait unseen,
+/// and their time with the world's, to show the rest of it after.
+void HideNoticesWhilePaused(const World& world, PauseManager& menu) {
+    Canvas* layer = world.hub.m_newItem ? world.hub.m_newItem->Owner().GetInParents<Canvas>() : nullptr;
+    if (!layer) return;
+    menu.OnPause.Wire(*layer, [layer] { layer->SetEnabled(false); });
+    menu.OnResume.Wire(*layer, [layer] { layer->SetEnabled(true); });
+}
+
 }  // namespace
 
 void AddPauseMenu(World& world) {
@@ -106,6 +117,7 @@ void AddPauseMenu(World& world) {
     AddAutoSaver(menu, *world.hub.m_Player);
     AddSavers(world, menu);
     ConnectSettings(world, *menu.gfx);
+    HideNoticesWhilePaused(world, menu);
     world.hub.m_PauseMenu = menu;
     world.hub.m_Settings = menu.gfx;
 }
