@@ -82,7 +82,7 @@ return {
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
             giver = givenBy "Kiva",
-            entries = { "Greet {StillToGreet(', ', ' and ')} ({Variable.neighboursMet}/5)", "Report back to Kiva" },
+            entries = { "Greet {StillToGreet(', ', ' and ')} ({NeighboursLeft()} to go)", "Report back to Kiva" },
             pointers = greetingPointers(),
         },
         {
@@ -139,15 +139,23 @@ return {
             if met == #NEIGHBOURS then AdvanceQuest("The Welcome Committee", 1) end
         end
 
-        -- The neighbours not yet greeted, as a list in the words that a language joins one with.
-        function StillToGreet(comma, lastComma)
+        function UnmetNeighbours()
             local left = {}
             for _, name in ipairs(NEIGHBOURS) do
                 if Friendship(name) == 0 then left[#left + 1] = name end
             end
+            return left
+        end
+
+        -- The neighbours not yet greeted, as a list in the words that a language joins one with.
+        function StillToGreet(comma, lastComma)
+            local left = UnmetNeighbours()
             if #left < 2 then return left[1] or "" end
             return table.concat(left, comma, 1, #left - 1) .. lastComma .. left[#left]
         end
+
+        -- Counted as they are named: a count of those met, beside the names of the rest, read as one short.
+        function NeighboursLeft() return #UnmetNeighbours() end
 
         function CatsCounted()
             local count = 0

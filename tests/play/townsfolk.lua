@@ -19,7 +19,7 @@ listen()
 expect_texts_fit()
 shot "responses"
 converse "Need a hand?"
-wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (0/5)"
+wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (5 to go)"
 shot "tracker"
 
 -- A hurried player presses on through a talk and past its end; on a touch screen she taps where the talk prompt was.
@@ -144,7 +144,7 @@ for count, name in ipairs(NEIGHBOURS) do
         if left == name then table.remove(STILL_TO_GREET, i) end
     end
     if #STILL_TO_GREET > 0 then
-        wait_for_text(("Greet %s (%d/5)"):format(table.concat(STILL_TO_GREET, ", "):gsub(", (%w+)$", " and %1"), count))
+        wait_for_text(("Greet %s (%d to go)"):format(table.concat(STILL_TO_GREET, ", "):gsub(", (%w+)$", " and %1"), #STILL_TO_GREET))
     end
 end
 shot "tracker-report"

@@ -76,5 +76,5 @@ greet "Malcolm"
 wait_until("his first line", function() return line() ~= nil end, 5)
 take_leave "malcolm"
 expect(friendship "Malcolm" > 0, "Malcolm to count as met")
-wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (1/5)", 3)
+wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (4 to go)", 3)
 shot "list-malcolm"
