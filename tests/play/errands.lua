@@ -64,7 +64,10 @@ wait_until("a bubble to lead to one of them", function()
     return led
 end, 3)
 expect(not pointed_to "Kiva", "no bubble back to Kiva")
-talk_to(led, "Need a hand?")
+greet(led)
+listen()
+expect(sees("Need a hand?", "Quest Tracker"), "the names to stay up while one of them is asked")
+converse "Need a hand?"
 expect_equal(quest_state(led == "Sorrel" and "Midnight Snack" or ({ Malcolm = "Sitting Pretty", Oliver = "Quality Control",
     Tansy = "The Nibbler", Zuzu = "A Second Opinion" })[led]), "active", led .. "'s quest")
 wait_until("the quest in place of the names", function() return not sees("Need a hand?", "Quest Tracker") end, 3)

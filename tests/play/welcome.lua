@@ -78,3 +78,29 @@ take_leave "malcolm"
 expect(friendship "Malcolm" > 0, "Malcolm to count as met")
 wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (4 to go)", 3)
 shot "list-malcolm"
+
+-- Kiva hands over her next list a line or two after the first is done: the card of who has a quest to give would
+-- stand for a moment between the two and give way.
+step "from the first list straight to the next, with no card between"
+local entries = {}
+for i = 1, 7 do entries[tostring(i)] = "success" end
+entries["8"] = "active"
+start_from { hour = 10, friends = { Kiva = 5, Malcolm = 5 }, quests = { [QUEST] = { state = "active", entries = entries } } }
+wait_for_text("Tell Kiva how it went", 3)
+greet "Kiva"
+local cards = {}
+wait_until("the talk to end", function()
+    if #responses() > 0 then choose(responses()[#responses()]) elseif line() then press "UISubmit" end
+    for _ = 1, 6 do
+        frames(3)
+        for _, heading in ipairs { "Need a hand?", "Getting Started", "The Welcome Committee" } do
+            if sees(heading, "Quest Tracker") and cards[#cards] ~= heading then cards[#cards + 1] = heading end
+        end
+    end
+    return not talking()
+end, 30)
+expect_equal(quest_state(QUEST), "success", "the first list handed in")
+expect_equal(table.concat(cards, " > "), "Getting Started > The Welcome Committee", "the cards shown in turn")
+wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (4 to go)", 3)
+expect(not sees("Need a hand?", "Quest Tracker"), "no card of quest givers")
+shot "next-list"

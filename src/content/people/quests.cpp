@@ -68,10 +68,12 @@ void AddGiver(QuestPointers& pointers, const std::string& quest, const Data& giv
 }
 
 /// With no quest to follow, the tracker names who has one to give, and where they are; the question that asks them
-/// for one heads the list.
+/// for one heads the list. It does not come up during a talk, which may hand the next quest over a line or two after
+/// the last one ends: the names would stand for a moment and give way. Up already, it stays while one is asked.
 void NameGivers(QuestTracker& tracker, const QuestPointers& pointers) {
-    tracker.whenNoQuest = [&pointers] {
+    tracker.whenNoQuest = [&pointers, &tracker] {
         QuestTracker::Note note{Translate(kAskForQuest), {}};
+        if (Dialogue().IsConversationActive() && !tracker.NoteShown()) return note;
         for (const std::string& giver : pointers.Givers()) {
             const std::string text = fmt::format("{0}{{Whereabouts('{0}')}}", giver);
             note.entries.push_back(Dialogue().scripts.Format(text, "tracker, quest givers").Plain());

@@ -102,14 +102,17 @@ void QuestTracker::Refresh() {
         AddQuestTrack(quest);
         ++count;
     }
+    bool noted = false;
     if (count == 0 && whenNoQuest) {
         Note note = whenNoQuest();
         if (!note.entries.empty()) {
             QuestTrackLine& line = AddLine("Note", std::move(note.heading));
             for (std::string& entry : note.entries) line.AddEntry(std::move(entry));
             ++count;
+            noted = true;
         }
     }
+    noteShown = noted;
     container->SetActive(isVisible && count > 0);
 }
 

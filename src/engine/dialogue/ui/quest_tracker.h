@@ -55,6 +55,8 @@ public:
     virtual void ToggleTracker();
     /// Asks for the lines to be made anew, late in this frame.
     virtual void UpdateTracker() { stale = true; }
+    /// Whether the lines made last were the note of `whenNoQuest`.
+    bool NoteShown() const { return noteShown; }
 
     void OnFirstFrame() override;
     void OnLateFrame() override;
@@ -70,6 +72,7 @@ private:
 
     bool isVisible = true;
     bool stale = true;
+    bool noteShown = false;
 };
 
 }  // namespace mirelo
