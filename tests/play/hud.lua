@@ -135,3 +135,15 @@ wait(4)
 choose "Continue"
 wait(0.2)
 expect(sees(NOTICE), "the notice back for the rest of its time")
+
+step "Decorate and Done stand with the screens' buttons, leaving the café's near corner to the room"
+start_from { hour = 10, position = { 308.2, 48.6, -43.6 } }
+wait_for_text("Decorate", 8)
+local TOP_ROW = device() == "touch" and "Touch Menus" or "Menu Prompts"
+expect(sees("Decorate", TOP_ROW) and not sees("Decorate", "Play Controls/Prompts"), "Decorate beside the Wardrobe")
+shot "decorate"
+start_decorating()
+expect(sees("Done", TOP_ROW) and not sees("Done", "Play Controls/Prompts"), "Done where Decorate was")
+expect_texts_fit()
+shot "decorating"
+stop_decorating()

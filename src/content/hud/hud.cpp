@@ -65,14 +65,16 @@ constexpr Action kModeHints[] = {
     {Do::RotateRight, "Turn Right", "", Furniture, None, kWithPiece},
     {Do::UIOption, "Colours", "", Furniture, None, kWithPiece},
     {Do::StoreFurniture, "Put Away", "", Furniture, None, kWithPiece},
-    {Do::FurnitureMode, "Done", "", Furniture, None},
-    Action{Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding}.When(CanDecorate),
 };
 constexpr Action kMoveHints[] = {
     {Do::Jump, "Jump", "", kAlways, Fly | Furniture},
     Action{Do::Speed, "Sprint", "", kAlways, Mounted | Furniture}.When(OutOfBed),
 };
+// Going into furniture mode and out of it stand with the other screens', as the touch buttons do, and not in the bottom
+// right corner, where the café's view puts the display case and whatever else stands in the room's near corner.
 constexpr Action kMenuHints[] = {
+    Action{Do::FurnitureMode, "Decorate", "", InCafe, Furniture | Tiny | Mounted | kHolding}.When(CanDecorate),
+    {Do::FurnitureMode, "Done", "", Furniture, None},
     Action{Do::CharacterCreator, "Wardrobe", "", kAlways, Furniture | Tiny}.When(OutOfBed),
     Action{Do::Inventory, "Bag", "", kAlways, Tiny}.When(OutOfBed),
     Action{Do::Inventory, "Recipe", "", Tiny, None}.When(FollowsRecipe),
