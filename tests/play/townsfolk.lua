@@ -279,7 +279,14 @@ wait_for_text("Buy a chair from Malcolm, by the fountain", 30)
 expect(sees "sleep until morning", "advice for a shopper out late")
 expect(not sees "You have one now", "no word of a chair not yet bought")
 expect(pointed_to "Malcolm", "a bubble to point to him")
-wait_until("Malcolm is home", function() return actor_field("Malcolm", "CurrentLocation") == "Malcolm's Tower" end, 90)
+-- On his way home the list names no place, and never the fountain once he has left it.
+local SQUARE_REACH = 13 -- metres from the middle of the square to its farthest bench, and a step
+wait_until("Malcolm is home", function()
+    if sees "Malcolm, by the fountain" then
+        expect(flat_distance("Malcolm", "Places/Village Square") < SQUARE_REACH, "Malcolm by the fountain while the list says so")
+    end
+    return actor_field("Malcolm", "CurrentLocation") == "Malcolm's Tower"
+end, 90)
 wait_for_text("Buy a chair from Malcolm, at Malcolm's Tower", 1)
 expect(not pointed_to "Malcolm", "no bubble to point to somebody asleep")
 

@@ -362,6 +362,22 @@ TEST_F(TownsfolkTest, UnknownAndLockedPlacesAreNotWalkedTo) {
     EXPECT_TRUE(Villager("Zuzu").NPCRoot->ActiveSelf());
 }
 
+// The quest list says where someone is from where they stand: strayed or called from their place, they are not there.
+TEST_F(TownsfolkTest, WhereaboutsNameAPlaceOnlyWhileSomeoneStandsThere) {
+    NPCNav& nav = *Villager("Oliver").nav;
+    const auto placeOf = [&nav](const char* name) { return nav.locationsManager->GetLocation(name)->location; };
+    const auto whereabouts = [] { return Dialogue().scripts.Format("{Whereabouts('Oliver')}", "test").Plain(); };
+    nav.SetLocation("Toy Stall");
+    const Vec3 stall = placeOf("Toy Stall")->Owner().Position(), square = placeOf("Village Square")->Owner().Position();
+    const Vec3 farSide = square + (square - stall);
+    for (const auto& [spot, said] :
+         {std::pair{stall, ", at the toy stall"}, {farSide, ""}, {stall, ", at the toy stall"}}) {
+        IdleVillagerAt("Oliver", spot);
+        EXPECT_EQ(whereabouts(), said) << spot.x << ", " << spot.z;
+        EXPECT_EQ(nav.currentLocation, "Toy Stall") << "his plan still has him there";
+    }
+}
+
 TEST_F(TownsfolkTest, AShortSceneBorrowsAVillagerAndPutsThemBack) {
     NPCNav& nav = *Villager("Kiva").nav;
     const Vec3 before = nav.Owner().Position();

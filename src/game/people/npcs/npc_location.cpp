@@ -11,6 +11,11 @@ namespace mirelo {
 namespace {
 
 constexpr float kBareWanderMetres = 5;
+constexpr float kHereMetres = 2;  // from a thing to do
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return Distance(Flat(a), Flat(b));
+}
 
 bool IsFree(const UseObject* activity) {
     return activity && activity->NPCUseable && !activity->reserved && !activity->inUse &&
@@ -53,6 +58,17 @@ void NPCLocation::RandomActivity(SceneObject& npc) {
     std::ranges::copy_if(activities, std::back_inserter(free), IsFree);
     if (free.empty()) return nav.StartWander(wanderTarget, navMask, wanderRange);
     nav.SetActivity(free[Rng().Index(free.size())]);
+}
+
+// The ground round its middle that takes in every thing to do and where it is wandered, so that someone crossing it
+// from one to another is there all the way.
+bool NPCLocation::Holds(Vec3 point) const {
+    const Vec3 middle = (wanderTarget ? *wanderTarget : Owner()).Position();
+    // A wander point is the ground nearest a spot within the range, which may lie as far again.
+    float reach = 2 * (activities.empty() ? kBareWanderMetres : wanderRange);
+    for (const UseObject* activity : activities)
+        if (activity) reach = std::max(reach, FlatDistance(activity->Owner().Position(), middle) + kHereMetres);
+    return FlatDistance(point, middle) <= reach;
 }
 
 UseObject* NPCLocation::GetActivity(std::string_view name) const {

@@ -31,6 +31,8 @@ public:
     void RandomActivity(SceneObject& npc);
     UseObject* GetActivity(std::string_view name) const;
     void UpdateActivities();
+    /// Whether someone standing at `point` is here: by one of its things to do, or where it is wandered.
+    bool Holds(Vec3 point) const;
 
     void OnCreate() override;
     void OnFirstFrame() override { UpdateActivities(); }

@@ -63,7 +63,19 @@ void NPCNav::OnCreate() {
 
 // The story hears where the townsperson stands; their own walk starts as from nowhere, so the first one is walked.
 void NPCNav::OnFirstFrame() {
-    if (character && currentLocation.empty() && !Walking()) character->SetLocation(startLocation);
+    if (currentLocation.empty() && !Walking()) claimedLocation = startLocation;
+    ReportWhereabouts();
+}
+
+bool NPCNav::StandsAt(const std::string& place) const {
+    if (place.empty() || tempOverride) return true;
+    const auto* entry = locationsManager ? locationsManager->GetLocation(place) : nullptr;
+    return !entry || !entry->location || entry->location->Holds(Owner().Position());
+}
+
+// Someone who has strayed from their place, or been called from it, is not said to be there.
+void NPCNav::ReportWhereabouts() {
+    if (character) character->SetLocation(StandsAt(claimedLocation) ? claimedLocation : std::string());
 }
 
 bool NPCNav::HeldByQuest() const {
@@ -161,8 +173,8 @@ void NPCNav::RestBeforeWandering() {
 }
 
 void NPCNav::SetLocation(const std::string& name) {
-    currentLocation = name;
-    if (character) character->SetLocation(name);
+    currentLocation = claimedLocation = name;
+    ReportWhereabouts();
 }
 
 void NPCNav::CheckMovingTarget() {
@@ -174,6 +186,7 @@ void NPCNav::CheckMovingTarget() {
 // Walking
 
 void NPCNav::OnFrame() {
+    ReportWhereabouts();
     if (tempOverride) return;
     if (!animating) return MoveCheaply();
     Steer();

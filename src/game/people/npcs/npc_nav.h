@@ -51,6 +51,9 @@ public:
     std::string targetLocation;
     std::string targetActivity;
     std::string currentLocation;  ///< empty between places
+    /// Where the story is told the townsperson is: `currentLocation`, or where they stood at the start, but only while
+    /// they stand there.
+    std::string claimedLocation;
     Ref<UseObject> activity;
     Ref<UseObject> reserved;
     bool traveling = false;
@@ -126,6 +129,8 @@ private:
     void EndShortWalk();
     void PickWanderPoint();
     void RestBeforeWandering();
+    bool StandsAt(const std::string& place) const;
+    void ReportWhereabouts();
 
     Ref<SceneObject> target;
     Ref<UseObject> lastUsed;
