@@ -779,6 +779,58 @@ TEST_F(House, TheMarkerShowsNothingPastAWallAndStandsWhereTheHeldPieceWouldGo) {
     EXPECT_NEAR(cursor.marker->Position().y, kUpstairs.y, 0.01f) << "back on the floor with nothing in hand";
 }
 
+// A chair put down half inside a stool slides out to stand beside it; one clear of it, or on it, stays as put.
+TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
+    const auto overlap = [](const PickUpItem& a, const PickUpItem& b) {
+        constexpr float kTouchMetres = 0.03f;
+        const Bounds one = a.col->WorldBounds(), other = b.col->WorldBounds();
+        const Vec3 into = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+        return std::min({into.x, into.y, into.z}) > kTouchMetres;
+    };
+    struct Case {
+        const char* name;
+        Vec3 fromStool;
+        bool slides;
+    };
+    for (const auto& [name, fromStool, slides] : {Case{"half inside", kRight * 0.3f, true},
+                                                  {"a corner inside", (kRight + kForward) * 0.28f, true},
+                                                  {"behind, its back inside", -kForward * 0.3f, true},
+                                                  {"clear beside", kRight * 0.7f, false}}) {
+        SCOPED_TRACE(name);
+        GoTo(kIndoors);
+        PickUpItem& stool = Place("Basic Stool");
+        PickUpItem& chair = Spawn("Basic Chair");
+        cursor.Owner().SetPosition(stool.Owner().Position() + fromStool);
+        RunFrames(2);
+        const Vec3 aimed = Flat(chair.Owner().Position());
+        cursor.Selection();
+        RunFrames(2);
+        ASSERT_FALSE(cursor.heldPickup);
+        EXPECT_FALSE(overlap(chair, stool));
+        EXPECT_NEAR(chair.Owner().Position().y, kIndoors.y, 0.05f) << "on the floor";
+        const float slid = Distance(Flat(chair.Owner().Position()), aimed);
+        if (slides) {
+            EXPECT_GT(slid, 0.01f);
+            EXPECT_LT(slid, 0.6f) << "to the nearest spot";
+        } else {
+            EXPECT_LT(slid, 0.001f);
+        }
+        cursor.CloseCursor();
+        Destroy(chair.Owner()), Destroy(stool.Owner());
+        RunFrames(2);
+    }
+    // Over the middle of the table's top, a vase rides on it and is set down there.
+    GoTo(kIndoors);
+    const PickUpItem& table = PieceIn(*house.BottomFurniture, "Basic Table");
+    PickUpItem& vase = Spawn("Flower Vase");
+    cursor.Owner().SetPosition(table.Owner().Position());
+    RunFrames(2);
+    const Vec3 aimed = Flat(vase.Owner().Position());
+    cursor.Selection();
+    EXPECT_LT(Distance(Flat(vase.Owner().Position()), aimed), 0.001f);
+    EXPECT_GT(vase.Owner().Position().y, table.Owner().Position().y + 0.5f);
+}
+
 TEST_F(House, TakingAChairEndsItsUse) {
     GoTo(kIndoors);
     Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();

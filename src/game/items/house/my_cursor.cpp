@@ -17,6 +17,7 @@
 #include "game/items/house/enter_house.h"
 #include "game/items/house/furnishing/against_walls.h"
 #include "game/items/house/furnishing/area_navigation.h"
+#include "game/items/house/furnishing/clear_spot.h"
 #include "game/items/house/furnishing/furniture_colors.h"
 #include "game/items/house/furnishing/furniture_input.h"
 #include "game/items/house/furnishing/grass_flattener.h"
@@ -335,7 +336,14 @@ void my_cursor::Hold(PickUpItem& piece) {
 
 void my_cursor::PutDown() {
     heldPickup->Owner().SetLocalPosition(pickupPos);
+    SlideClearOfPieces();
     SetDown(*house->Furniture);
+}
+
+// Set down inside another piece, it slides out to the nearest spot beside it, and the cursor with it.
+void my_cursor::SlideClearOfPieces() {
+    const Vec3 shift = SlideToClear(*heldPickup, {MaskOf(layer::kFurniture), wallMask, placeMask});
+    if (shift != Vec3()) Owner().SetPosition(Owner().Position() + shift);
 }
 
 void my_cursor::SetDown(SceneObject& area) {

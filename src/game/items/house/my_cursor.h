@@ -127,6 +127,7 @@ private:
     void Take(PickUpItem& piece);
     void Hold(PickUpItem& piece);
     void PutDown();
+    void SlideClearOfPieces();
     /// Puts the held piece down in that area, where it is now.
     void SetDown(SceneObject& area);
     void PutBack();
