@@ -28,6 +28,7 @@
 #include "game/player/movement/push_object.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/player/movement/third_person_input.h"
+#include "game/player/movement/walk_round.h"
 #include "game/player/parts/ik_animate_physics.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/bark_bubble.h"
@@ -115,6 +116,7 @@ void AddLocomotion(SceneObject& root, char_controller& player, Animator& animato
     legs.sound->autoFadeIn = legs.sound->autoFadeOut = 3;
     AddRipples(root, animator, legs.swimHeight);
     legs.shadow = AddBlobShadow(root);
+    root.Add<WalkRound>();
     player.disableWhilePaused = {legs, root.Add<MThirdPersonInput>()};
 
     animator.updateMode = AnimatorUpdate::PhysicsStep;

@@ -36,13 +36,19 @@ UseObject& AddUsable(SceneObject& object, std::string label, Vec3 size) {
 Chair& AddSeat(SceneObject& parent, Vec3 seatTop) {
     SceneObject& seat = parent.AddChild("Seat", seatTop - kUp * kHumanSeatHeight);
     seat.tag = tag::kUseObject;
-    // Where she may sit down from: before the seat, never behind it or beside its middle, since sitting down takes her
-    // straight from where she stands onto the seat. Wide enough to reach a stool pushed up to a table from its side.
+    // Where she sits down from straight away: before the seat, since sitting down takes her straight from where she
+    // stands onto it. Wide enough to reach a stool pushed up to a table from its side. From behind or beside it she
+    // is offered it too, and walks round to there first.
     constexpr Vec3 kBeforeSeatSize{1, 0.6f, 0.85f};
     constexpr float kBeforeSeatFromMetres = 0.05f;
-    BoxCollider& area = AddTriggerBox(seat, kBeforeSeatSize);
-    area.center += kForward * (kBeforeSeatFromMetres + kBeforeSeatSize.z / 2);
+    constexpr float kBehindSeatMetres = 0.5f;
+    const Bounds before{{-kBeforeSeatSize.x / 2, 0, kBeforeSeatFromMetres},
+                        {kBeforeSeatSize.x / 2, kBeforeSeatSize.y, kBeforeSeatFromMetres + kBeforeSeatSize.z}};
+    const Bounds reach{{before.min.x, 0, -kBehindSeatMetres}, before.max};
+    BoxCollider& area = AddTriggerBox(seat, reach.Size());
+    area.center = reach.Center();
     auto& chair = seat.Add<Chair>();
+    chair.beforeSeat = before;
     // She has turned to face out before she is over the cushion, so that her knees never sweep through it.
     chair.posSpeed = 1.2f;
     chair.turnSpeed = 20;

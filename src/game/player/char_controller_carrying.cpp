@@ -10,6 +10,7 @@
 #include "game/player/carry/throw_aim.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/movement/walk_round.h"
 #include "game/player/use_object.h"
 
 namespace mirelo {
@@ -72,6 +73,11 @@ void char_controller::TryGrab() {
 
     UseObject* usable = target->Get<UseObject>();
     if (!usable || usable->inUse || !MayUse(*target)) return;
+    // From behind a seat she walks round to its front, rather than through it.
+    auto* walk = Owner().Get<WalkRound>();
+    std::optional<std::vector<Vec3>> way = usable->WayToUse(Owner().Position());
+    if (!way) return;
+    if (walk && !way->empty()) return walk->Begin(*usable, std::move(*way));
     usable->Use(Owner());
     lastUse = usable;
 }

@@ -316,7 +316,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferFood(SceneObject& thing)
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferUse(SceneObject& thing) const {
     const UseObject* usable = thing.Get<UseObject>();
     if (!usable || usable->promptLabel.empty() || usable->inUse || !usable->Enabled()) return {};
-    if (!usable->OfferedFrom(player->Owner().Position())) return {};
+    if (!usable->WayToUse(player->Owner().Position())) return {};
     return Offer{.target = &thing, .label = usable->promptLabel, .localize = usable->localizeLabel};
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -31,8 +32,9 @@ public:
     /// Where this user will stand once done here, if not where they are now. A save keeps that place, so that a game
     /// continues with the user free.
     virtual std::optional<Vec3> PlaceOnLeaving(const SceneObject&) const { return std::nullopt; }
-    /// Whether the player is offered it from where she stands, once it is within her reach.
-    virtual bool OfferedFrom(Vec3) const { return true; }
+    /// The way the player walks from `from` to where she uses it, the last point being that place: empty when she
+    /// uses it from where she stands, none when it cannot be used from there.
+    virtual std::optional<std::vector<Vec3>> WayToUse(Vec3) const { return std::vector<Vec3>{}; }
 
     /// Puts it in or out of the player's reach, by its tag.
     void ToggleUse(bool tog);

@@ -13,6 +13,7 @@
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/movement/walk_round.h"
 
 namespace mirelo {
 namespace {
@@ -117,29 +118,47 @@ protected:
         RunFrames(3);
     }
 
-    /// Sits down and gets up from `local`, in the seat's space, watching her legs all the way.
-    void SitOnFrom(Chair& seat, Vec3 local) {
+    /// Sits down facing the seat's way, then gets up, watching her legs all the way.
+    void SitDownAndGetUp(Chair& seat, float seconds) {
         const SceneObject& place = seat.Owner();
-        const Vec3 start = place.LocalToWorld(local);
-        StandAt(place, start);
-        ASSERT_TRUE(seat.OfferedFrom(player->Owner().Position()));
-        const Vec3 stood = player->Owner().Position();
-        seat.Use(player->Owner());
-        ++satOn;
-        EXPECT_EQ(WatchLegs(seat, 3), "") << "sitting down";
-        EXPECT_TRUE(seat.sitting);
+        EXPECT_EQ(WatchLegs(seat, seconds), "") << "sitting down";
+        ASSERT_TRUE(seat.sitting);
+        const Vec3 stood = seat.preSitPos;
         EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(place.LocalToWorld(seat.sitPos)), 0.02f));
         EXPECT_LT(Angle(player->Owner().Forward(), place.Rotation() * seat.chairForward), 5.0f);
 
         seat.Stop(player->Owner());
         EXPECT_EQ(WatchLegs(seat, 1), "") << "getting up";
         EXPECT_FALSE(seat.inUse || player->sitting);
+        EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(stood), 0.05f)) << "back where she sat down from";
+        EXPECT_THAT(seat.WayToUse(player->Owner().Position()), testing::Optional(testing::IsEmpty()))
+            << "before the seat";
+    }
+
+    /// Sits down and gets up from `local`, in the seat's space, straight from there.
+    void SitOnFrom(Chair& seat, Vec3 local) {
+        StandAt(seat.Owner(), seat.Owner().LocalToWorld(local));
+        ASSERT_THAT(seat.WayToUse(player->Owner().Position()), testing::Optional(testing::IsEmpty()));
+        const Vec3 stood = player->Owner().Position();
+        seat.Use(player->Owner());
+        ++satOn;
+        SitDownAndGetUp(seat, 3);
         EXPECT_THAT(Flat(player->Owner().Position()), Near(Flat(stood), 0.05f)) << "back where she stood";
     }
 
+    /// From `local`, in the seat's space, she walks round the piece on her own legs before sitting down.
+    void WalkRoundAndSitOnFrom(Chair& seat, Vec3 local) {
+        constexpr float kLongestWalkSeconds = 5;
+        StandAt(seat.Owner(), seat.Owner().LocalToWorld(local));
+        std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
+        ASSERT_TRUE(way && !way->empty());
+        player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
+        SitDownAndGetUp(seat, kLongestWalkSeconds);
+    }
+
     /// From before it, straight out and off to one side, she sits and stands clear of the piece; from beside or behind,
-    /// where there is room to stand, she is not offered the seat.
-    void SitOnFromBeforeOnly(Chair& seat) {
+    /// where there is room to stand, she walks round to before it first.
+    void SitOnFromAllRound(Chair& seat) {
         const SceneObject& place = seat.Owner();
         const Bounds around = Around(seat, kHerRadiusMetres + kSkinMetres);
         const Vec3 middle = seat.sitPos;
@@ -154,30 +173,30 @@ protected:
             const float aside = local.x - middle.x;
             const Vec3 start = place.LocalToWorld(local);
             // A stool pushed up to a table has no room before it.
-            if (!ClearToStand(start) || (aside != 0 && !seat.OfferedFrom(start))) continue;
+            if (!ClearToStand(start) || (aside != 0 && seat.WayToUse(start) != std::vector<Vec3>{})) continue;
             SCOPED_TRACE(
                 fmt::format("{}, come up to from {:.2f} aside, {:.2f} out", place.Path(), aside, local.z - middle.z));
             SitOnFrom(seat, local);
         }
-        const std::pair<const char*, Vec3> refused[] = {{"beside", {around.max.x, 0, middle.z}},
-                                                        {"beside", {around.min.x, 0, middle.z}},
-                                                        {"behind", {middle.x, 0, around.min.z}}};
-        for (const auto& [side, local] : refused) {
+        const std::pair<const char*, Vec3> roundAbout[] = {{"beside", {around.max.x, 0, middle.z}},
+                                                           {"beside", {around.min.x, 0, middle.z}},
+                                                           {"behind", {middle.x, 0, around.min.z}}};
+        for (const auto& [side, local] : roundAbout) {
             if (!ClearToStand(place.LocalToWorld(local))) continue;
-            StandAt(place, place.LocalToWorld(local));
-            EXPECT_FALSE(seat.OfferedFrom(player->Owner().Position())) << place.Path() << ", from " << side;
+            SCOPED_TRACE(fmt::format("{}, from {}", place.Path(), side));
+            WalkRoundAndSitOnFrom(seat, local);
         }
     }
 };
 
 // Every seat of the world: the village's benches, the sofa, the stools at the table and the garden bench. Each is sat
 // on from somewhere a player can stand.
-TEST_F(Seats, HerLegsStayOutOfEverySeatOfTheWorldSatOnFromBeforeIt) {
+TEST_F(Seats, HerLegsStayOutOfEverySeatOfTheWorldSatOnFromAllRound) {
     const std::vector<Chair*> seats = SeatsOfEachKind();
     ASSERT_GE(seats.size(), 5u) << "benches, the sofa, stools and the garden bench";
     for (Chair* seat : seats) {
         const int before = satOn;
-        SitOnFromBeforeOnly(*seat);
+        SitOnFromAllRound(*seat);
         EXPECT_GT(satOn, before) << seat->Owner().Path() << " has room before it to sit down from";
     }
 }
@@ -200,7 +219,7 @@ TEST_F(Seats, HerLegsStayOutOfEveryPieceToSitOn) {
         cursor.Selection();
         cursor.CloseCursor();
         RunFrames(3);
-        for (Chair* seat : piece.GetAllInChildren<Chair>()) SitOnFromBeforeOnly(*seat);
+        for (Chair* seat : piece.GetAllInChildren<Chair>()) SitOnFromAllRound(*seat);
         Destroy(piece);
         RunFrames(2);
         ++pieces;

@@ -2,6 +2,7 @@
 
 #include "content/things/fixtures.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "game/input_action.h"
 #include "game/items/house/chair.h"
 #include "game/layers.h"
@@ -136,29 +137,56 @@ TEST_F(Using, ASeatTakesThePlayerAndGivesItBackWhereItStood) {
     }
 }
 
-// A seat within reach from behind or beside is not offered: sitting would drag her through it.
-TEST_F(Using, ASeatIsOfferedOnlyFromBeforeIt) {
+// From behind or beside a seat she is offered it too, and walks round the piece on her own legs to sit down from
+// before it, facing its way; the stick takes her back on the way.
+TEST_F(Using, ASeatIsOfferedFromAllRoundAndSatOnFromBeforeIt) {
     usable.ToggleUse(false);
-    SceneObject& seat = Build([](SceneObject& bench) {
-                            bench.SetLocalPose({0, 0, 0.6f}, AngleAxis(90, kUp));
-                            AddSeat(bench, {0, 0.42f, 0});
-                        }).Require("Seat");
+    SceneObject& bench = Build([](SceneObject& object) {
+        object.SetLocalPose({0, 0, 0.6f}, AngleAxis(90, kUp));
+        auto& solid = object.Add<BoxCollider>();
+        solid.size = {0.5f, 0.8f, 0.5f};
+        solid.center = kUp * 0.4f;
+        AddSeat(object, {0, 0.42f, 0});
+    });
+    SceneObject& seat = bench.Require("Seat");
     const ContextPrompt& prompt = *player->prompt;
-    const std::pair<const char*, Vec3> places[] = {{"behind", {-0.55f, 0, 0.6f}}, {"beside", {0, 0, 0.05f}}};
-    for (const auto& [side, place] : places) {
+    const auto standAt = [&](Vec3 place) {
         player->Owner().SetPose(place, LookRotation(Flat(seat.Position() - place)));
         RunFrames(4);
-        EXPECT_NE(prompt.currentTarget.Get(), &seat) << side;
+    };
+    const auto inPiece = [&] {
+        const Vec3 at = bench.WorldToLocal(player->Owner().Position());
+        return std::abs(at.x) < 0.25f + player->playerCapsule->radius - 0.05f &&
+               std::abs(at.z) < 0.25f + player->playerCapsule->radius - 0.05f;
+    };
+    const std::pair<const char*, Vec3> places[] = {
+        {"behind", {-0.6f, 0, 0.6f}}, {"beside", {0, 0, 0.6f - 0.1f}}, {"before", {0.6f, 0, 0.6f}}};
+    for (const auto& [side, place] : places) {
+        standAt(place);
+        EXPECT_EQ(prompt.currentTarget.Get(), &seat) << side;
         Tap(Grab);
-        RunFrames(2);
-        EXPECT_FALSE(player->sitting) << side;
+        bool walkedThrough = false;
+        for (int frame = 0; frame < 5 * Time::kFramesPerSecond && !player->sitting; ++frame) {
+            RunFrames();
+            walkedThrough |= inPiece();
+        }
+        EXPECT_FALSE(walkedThrough) << side;
+        RunSeconds(1);
+        EXPECT_TRUE(player->sitting) << side;
+        EXPECT_LT(Angle(player->Owner().Forward(), bench.Forward()), 5.0f) << side << ": facing the seat's way";
+        Tap(Jump);
+        RunSeconds(1);
+        EXPECT_GT(bench.WorldToLocal(player->Owner().Position()).z, 0.3f) << side << ": up before the seat";
     }
-    player->Owner().SetPose({0.6f, 0, 0.6f}, LookRotation(-kRight));
-    RunFrames(4);
-    EXPECT_EQ(prompt.currentTarget.Get(), &seat) << "before";
+
+    standAt({-0.6f, 0, 0.6f});
     Tap(Grab);
-    RunFrames(2);
-    EXPECT_TRUE(player->sitting) << "before";
+    RunSeconds(0.3f);
+    Hold(MoveVertical, -1);
+    RunSeconds(1.5f);
+    Hold(MoveVertical, 0);
+    RunSeconds(2);
+    EXPECT_FALSE(player->sitting) << "she went the way the stick took her";
 }
 
 }  // namespace

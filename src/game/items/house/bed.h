@@ -16,7 +16,7 @@ public:
     static float AngleDir(Vec3 forward, Vec3 direction, Vec3 up);
 
     /// From either side or the foot: she lies down over the mattress, not through a back or arm.
-    bool OfferedFrom(Vec3) const override { return true; }
+    std::optional<std::vector<Vec3>> WayToUse(Vec3) const override { return std::vector<Vec3>{}; }
     void OnCreate() override { promptLabel = "Save & Sleep"; }
     void OnFrame() override;
 };

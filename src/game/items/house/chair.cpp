@@ -1,10 +1,14 @@
 #include "game/items/house/chair.h"
 
+#include <algorithm>
+
 #include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/player/char_controller.h"
@@ -20,6 +24,15 @@ constexpr float kGetUpSpeedFactor = 4;
 constexpr float kLookAheadMetres = 10;
 constexpr float kStandAsideMetres = 0.5f;
 constexpr float kStandReachMetres = 0.2f;
+/// Half the size of a seat that is not part of a piece.
+constexpr float kLoneSeatMetres = 0.3f;
+/// Her body over the ankles, as far as room to stand goes.
+constexpr Vec3 kBodyHalf{0.15f, 0.3f, 0.15f};
+constexpr float kWaistMetres = 0.45f;
+/// A spot to stand before the seat lies this far within that area, not on its edge.
+constexpr float kWellInside = 0.1f;
+constexpr LayerMask kStandsIn =
+    MaskOf(layer::kDefault, layer::kPole, layer::kFurniture, layer::kCombinedFurniture, layer::kDoor);
 
 }  // namespace
 
@@ -117,11 +130,66 @@ std::optional<Vec3> Chair::PlaceOnLeaving(const SceneObject& user) const {
     return inUse && sitter == &user ? std::optional(StandingPlace()) : std::nullopt;
 }
 
-bool Chair::OfferedFrom(Vec3 place) const {
-    const auto* area = Owner().Get<BoxCollider>();
-    if (!area || !area->isTrigger) return true;
-    const Vec3 at = Owner().WorldToLocal(place) - area->center;
-    return std::abs(at.x) <= area->size.x / 2 && std::abs(at.z) <= area->size.z / 2;
+Bounds Chair::PieceBox() const {
+    Bounds box;
+    const SceneObject* piece = Owner().Parent();
+    if (!piece) return {Vec3(-kLoneSeatMetres), Vec3(kLoneSeatMetres)};
+    // The piece's own box, and those of its parts, such as a bench's planks.
+    std::vector<const SceneObject*> parts{piece};
+    parts.insert(parts.end(), piece->Children().begin(), piece->Children().end());
+    for (const SceneObject* part : parts)
+        if (const auto* solid = part->Get<Collider>(); solid && !solid->isTrigger && part != &Owner())
+            box.Include(LocalBounds(*solid));
+    if (box.Empty()) box = {Vec3(-kLoneSeatMetres), Vec3(kLoneSeatMetres)};
+    return box;
+}
+
+// Corner to corner of the solid's box, in the seat's space.
+Bounds Chair::LocalBounds(const Collider& solid) const {
+    const Bounds world = solid.WorldBounds();
+    Bounds local;
+    for (int corner = 0; corner < 8; ++corner) local.Include(Owner().WorldToLocal(world.Corner(corner)));
+    return local;
+}
+
+bool Chair::SitsDownFrom(Vec3 local) const {
+    return local.x >= beforeSeat.min.x && local.x <= beforeSeat.max.x && local.z >= beforeSeat.min.z &&
+           local.z <= beforeSeat.max.z;
+}
+
+bool Chair::RoomAt(Vec3 local, float height) const {
+    Vec3 place = Owner().LocalToWorld(local);
+    place.y = height + kWaistMetres;
+    const SceneObject* piece = Owner().Parent();
+    for (const Collider* solid : mirelo::Use<Physics>().OverlapBox(place, kBodyHalf, Owner().Rotation(), kStandsIn))
+        if (!solid->isTrigger && !(piece && solid->Owner().IsWithin(*piece))) return false;
+    return true;
+}
+
+std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
+    const Vec3 at = Owner().WorldToLocal(from);
+    if (SitsDownFrom(at)) return std::vector<Vec3>{};
+    const Bounds piece = PieceBox();
+    const float front =
+        std::clamp(piece.max.z + bodyRadius, beforeSeat.min.z + kWellInside, beforeSeat.max.z - kWellInside);
+    // Her own side first; the straight way in first, then beside the front edge, as at a stool pushed under a table.
+    for (const float out : {at.x >= 0 ? 1.0f : -1.0f, at.x >= 0 ? -1.0f : 1.0f}) {
+        const float side = out > 0 ? piece.max.x + bodyRadius : piece.min.x - bodyRadius;
+        const float edge = std::clamp(side, beforeSeat.min.x + kWellInside, beforeSeat.max.x - kWellInside);
+        for (const Vec3& end : {Vec3(0, 0, front), Vec3(edge, 0, beforeSeat.min.z + kWellInside)}) {
+            std::vector<Vec3> way;
+            if (at.z < end.z && (out * at.x < out * side)) way.push_back({side, 0, at.z});
+            if (at.z < end.z) way.push_back({side, 0, end.z});
+            way.push_back(end);
+            if (!std::ranges::all_of(way, [&](Vec3 point) { return RoomAt(point, from.y); })) continue;
+            for (Vec3& point : way) {
+                point = Owner().LocalToWorld(point);
+                point.y = from.y;
+            }
+            return way;
+        }
+    }
+    return std::nullopt;
 }
 
 Vec3 Chair::ValidNavPos() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/player/use_object.h"
 
 namespace mirelo {
+
+class Collider;
 
 /// A seat for the player, townsfolk or an animal. The player stands up by jumping.
 class Chair : public UseObject {
@@ -15,8 +18,9 @@ public:
     void StopImmediate(SceneObject* user) override;
     Vec3 ValidNavPos() override;
     std::optional<Vec3> PlaceOnLeaving(const SceneObject& user) const override;
-    /// Only from within its use area, laid before the seat: sitting down and getting up then pass clear of the piece.
-    bool OfferedFrom(Vec3 place) const override;
+    /// From behind or beside it, round the side of the piece to a free spot before the seat: sitting down and getting
+    /// up then pass clear of it. None when there is no such spot.
+    std::optional<std::vector<Vec3>> WayToUse(Vec3 from) const override;
     void Sit();
     void SitMessage(const std::string& text);
 
@@ -28,6 +32,9 @@ public:
     Vec3 sitPos;  ///< local; where the sitter's root goes
     bool disableMove = false;
     Vec3 offset;  ///< the present sitter's own correction
+    /// Local: where she sits down from straight away, before the seat.
+    Bounds beforeSeat{{-0.5f, 0, 0.05f}, {0.5f, 0.6f, 0.9f}};
+    float bodyRadius = 0.26f;  ///< of one walking round it, and a little to spare
 
     Ref<SceneObject> sitter;
     bool sitting = false;
@@ -38,6 +45,12 @@ protected:
     void Admit(SceneObject& user);
 
 private:
+    /// The box of the piece it is the seat of, in its own space.
+    Bounds PieceBox() const;
+    Bounds LocalBounds(const Collider& solid) const;
+    /// Room to stand at that local point, but for the piece itself.
+    bool RoomAt(Vec3 local, float height) const;
+    bool SitsDownFrom(Vec3 local) const;
     /// Where getting up leads: back where the sitter stood before sitting down.
     Vec3 StandingPlace() const { return preSitPos; }
     void MoveOntoSeat();

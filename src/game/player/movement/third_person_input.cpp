@@ -6,6 +6,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/movement/third_person_character.h"
+#include "game/player/movement/walk_round.h"
 
 namespace mirelo {
 
@@ -20,6 +21,7 @@ Vec3 CameraRelativeMove() {
 void MThirdPersonInput::OnCreate() {
     m_Character = Owner().Require<MThirdPersonCharacter>();
     player = Owner().Require<char_controller>();
+    guide = Owner().Get<WalkRound>();
 }
 
 void MThirdPersonInput::OnFrame() {
@@ -36,6 +38,7 @@ void MThirdPersonInput::OnFrame() {
         ReadJump();
         if (input.Pressed(InputAction::Speed) || input.Pressed(InputAction::PlayerSpeed)) sprint = !sprint;
         m_Move = ClampLength(CameraRelativeMove(), 1);
+        if (guide) m_Move = guide->Steer(m_Move, m_Jump);
     }
     m_Character->m_Move = m_Move;
     m_Character->m_Jump = m_Jump;

@@ -6,6 +6,7 @@ namespace mirelo {
 
 class char_controller;
 class MThirdPersonCharacter;
+class WalkRound;
 
 /// The movement axes as a level direction in the world, as seen from the main camera.
 Vec3 CameraRelativeMove();
@@ -27,6 +28,7 @@ private:
 
     Ref<MThirdPersonCharacter> m_Character;
     Ref<char_controller> player;
+    Ref<WalkRound> guide;  ///< optional
 };
 
 }  // namespace mirelo

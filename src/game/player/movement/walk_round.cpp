@@ -1,0 +1,54 @@
+#include "game/player/movement/walk_round.h"
+
+#include <algorithm>
+
+#include "game/player/char_controller.h"
+#include "game/player/use_object.h"
+
+namespace mirelo {
+namespace {
+
+/// Slowing into the last spot, she would stop short of it; this slow she still walks.
+constexpr float kLeastPace = 0.3f;
+constexpr float kSlowingMetres = 0.3f;
+
+}  // namespace
+
+void WalkRound::Begin(UseObject& usable, std::vector<Vec3> points) {
+    target = usable;
+    way = std::move(points);
+    began = Time::Now();
+}
+
+void WalkRound::Cancel() {
+    target = nullptr;
+    way.clear();
+}
+
+Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
+    if (!target) return stick;
+    if (stick != Vec3() || jumped || target->inUse || Time::Now() - began > longestSeconds) {
+        Cancel();
+        return stick;
+    }
+    const Vec3 at = Owner().Position();
+    while (way.size() > 1 && Length(Flat(way.front() - at)) <= passMetres) way.erase(way.begin());
+    const Vec3 ahead = Flat(way.front() - at);
+    const float left = Length(ahead);
+    if (way.size() == 1 && left <= arriveMetres) {
+        Arrive();
+        return {};
+    }
+    const float slowing = way.size() == 1 ? std::clamp(left / kSlowingMetres, kLeastPace, 1.0f) : 1.0f;
+    return ahead / left * pace * slowing;
+}
+
+void WalkRound::Arrive() {
+    UseObject& usable = *target;
+    Cancel();
+    auto& player = Owner().Require<char_controller>();
+    usable.Use(Owner());
+    player.lastUse = usable;
+}
+
+}  // namespace mirelo

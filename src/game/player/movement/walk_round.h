@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+class UseObject;
+
+/// Walks the player on her own legs along a way round something she asked to use from the wrong side, such as a seat
+/// from behind, and uses it once she is there. The stick or a jump hands her back at once.
+class WalkRound : public Component {
+public:
+    void Begin(UseObject& target, std::vector<Vec3> way);
+    void Cancel();
+    bool Walking() const { return target; }
+    /// Where she walks this frame, up to 1 long, given the stick.
+    Vec3 Steer(Vec3 stick, bool jumped);
+
+    /// Past this she has been held up, and gives it up where she stands.
+    float longestSeconds = 4;
+    float passMetres = 0.2f;    ///< how near she comes to a turning point on the way
+    float arriveMetres = 0.1f;  ///< and to the end
+    float pace = 0.6f;          ///< share of the stick's full push: a walk
+
+private:
+    void Arrive();
+
+    Ref<UseObject> target;
+    std::vector<Vec3> way;
+    float began = 0;
+};
+
+}  // namespace mirelo
