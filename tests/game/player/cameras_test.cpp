@@ -943,6 +943,40 @@ TEST_F(SceneryAtTheLens, OfFurniturePushedTogetherOnlyThePieceThatHidesHerFades)
     EXPECT_EQ(OpaqueCorners(room.Require("Combined")), CubeMesh()->indices.size());
 }
 
+// A shelf whose side hid her faded without its top plank, which rests on the sides, or the drawers between them, which
+// touch neither: they stood in the air.
+TEST_F(SceneryAtTheLens, APieceOfFurnitureFadesWholeWhateverPartOfItHidesHer) {
+    RunSeconds(1);
+    const Vec3 toPlayer = Normalized(Flat(Position() - cam->Owner().Position()));
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    const Quat facing = LookRotation(toPlayer);
+    constexpr float kWidth = 0.9f, kHeight = 1.8f, kDepth = 0.35f, kBoard = 0.04f;
+    // Its left side right before her.
+    const Vec3 foot = Position() - toPlayer * 0.55f + aside * (kWidth / 2);
+    struct Block {
+        Vec3 middle;  // from the shelf's foot, across the view and up
+        Vec3 size;
+    };
+    const Block shelf[] = {{{-kWidth / 2, kHeight / 2, 0}, {kBoard, kHeight, kDepth}},
+                           {{kWidth / 2, kHeight / 2, 0}, {kBoard, kHeight, kDepth}},
+                           {{0, kHeight + kBoard / 2, 0}, {kWidth + kBoard, kBoard, kDepth}},  // the top, on the sides
+                           {{0, 0.3f, 0}, {kWidth - 0.1f, 0.25f, kDepth - 0.05f}}};            // drawers, apart
+    const auto place = [&](const Block& block) { return foot + aside * block.middle.x + kUp * block.middle.y; };
+    auto drawn = std::make_shared<Mesh>();
+    for (const Block& block : shelf) AppendMesh(*drawn, *CubeMesh(), PoseMatrix(place(block), facing, block.size));
+    drawn->RecalculateBounds();
+    SceneObject& room = Build([&](SceneObject& made) {
+        // Each piece keeps its own renderer, off while the room's one mesh draws them all.
+        SceneObject& piece = made.AddChild("Shelf", foot + kUp * (kHeight / 2), facing);
+        piece.SetLocalScale({kWidth + kBoard, kHeight + kBoard, kDepth});
+        piece.Add<MeshRenderer>(CubeMesh()).SetEnabled(false);
+        made.AddChild("Combined").Add<MeshRenderer>(drawn, Material::Toon());
+        AddView(made, {}).rooms.emplace_back(made);
+    });
+    RunSeconds(0.5f);
+    EXPECT_EQ(OpaqueCorners(room.Require("Combined")), 0u);
+}
+
 // As a floor lamp in the house: the room's furniture is drawn by one mesh, made anew whenever a piece moves, and the
 // upper floor is hidden from below.
 TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoomIsHidden) {

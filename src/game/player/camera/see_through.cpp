@@ -34,9 +34,6 @@ constexpr float kUprightShare = 2;              // how many times as tall as wid
 // that hangs at the camera's height fills the view as a trunk does, although it is shorter and not as slim.
 constexpr float kHangsAboveMetres = 0.3f;
 constexpr float kHangingUprightShare = 1;
-// Pieces that meet side by side over more than this height are of one piece of furniture, such as a bed's frame and
-// its posts; a vase on a table or the table on a carpet only rests there.
-constexpr float kSideBySideMetres = 0.05f;
 // What stands no higher than this below the lens is looked down on, as a fence or a bench is, and does not loom.
 constexpr float kLoomsBelowLensMetres = 0.5f;
 // Of the way to her: what stands beside her, as near as she is, is drawn no bigger than she is.
@@ -125,10 +122,6 @@ bool SmallerThan(const Bounds& piece, const Bounds& holder) {
     return Volume(piece) < Volume(holder) && !HangsWithin(holder, piece);
 }
 
-bool SideBySide(const Bounds& a, const Bounds& b) {
-    return NearlyMeet(a, b) && std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kSideBySideMetres;
-}
-
 /// How much of the view's width the piece spans, seen from above.
 float SpanDegrees(const Bounds& piece, Vec3 eye) {
     const float width = std::max(piece.Size().x, piece.Size().z);
@@ -174,17 +167,12 @@ void Tint(Material& material, const Material& solid, float opacity, bool solidAg
 // A banner or a sign, however broad, hangs from the post that it meets within its height, unless it rests on something
 // lower, as a stall's counter top does on the counter rather than on the post beside it.
 SeeThrough::Pieces::Pieces(const Mesh& mesh)
-    : pieces(SplitIntoPieces(mesh)),
-      touching(pieces.size()),
-      heldBy(pieces.size()),
-      alongside(pieces.size()),
-      strungFrom(pieces.size()) {
+    : pieces(SplitIntoPieces(mesh)), touching(pieces.size()), heldBy(pieces.size()), strungFrom(pieces.size()) {
     std::vector<std::vector<std::size_t>> meeting(pieces.size());
     for (std::size_t a = 0; a < pieces.size(); ++a)
         for (std::size_t b = a + 1; b < pieces.size(); ++b) {
             const Bounds &one = pieces[a].bounds, &other = pieces[b].bounds;
             if (NearlyMeet(one, other)) meeting[a].push_back(b), meeting[b].push_back(a);
-            if (SideBySide(one, other)) alongside[a].push_back(b), alongside[b].push_back(a);
         }
     const auto restsElsewhere = [&](std::size_t piece, std::size_t holder) {
         return std::ranges::any_of(meeting[piece], [&](std::size_t under) {
@@ -568,11 +556,12 @@ void SeeThrough::AddWhatMeets(Standing& thing, Part& holder, std::size_t piece, 
     if (withWhatHoldsItUp && posts.empty())
         for (const std::size_t holding : split.heldBy[piece])
             if (HoldsItUp(holder.pieceBounds[holding])) meeting.emplace_back(&holder, holding);
-    // A piece of furniture fades whole: a bed without its frame would leave its posts standing. A room's pieces are
-    // drawn by one mesh, and one pushed up against it stays solid.
+    // A piece of furniture fades whole: a bed without its frame would leave its posts standing, and a shelf without
+    // its sides its top and drawers floating. A room's pieces are drawn by one mesh, and one pushed up against it, or
+    // standing on it, stays solid.
     if (thing.room)
-        for (const std::size_t beside : split.alongside[piece])
-            if (OfOnePiece(thing, held, holder.pieceBounds[beside])) meeting.emplace_back(&holder, beside);
+        for (const std::size_t same : OfTheSameFurniture(thing, holder, piece))
+            if (same != piece) meeting.emplace_back(&holder, same);
     AddSmallerPartsMeeting(thing, holder, held, meeting);
 }
 
@@ -885,15 +874,31 @@ bool SeeThrough::FillsASide(const Bounds& box, Vec3 eye) const {
     return ahead && SpanDegrees(box, eye) >= fillingDegrees;
 }
 
-// Each belongs to the least piece of furniture around its middle, if any.
-bool SeeThrough::OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other) {
-    const auto pieceAround = [&room](Vec3 point) {
-        const Bounds* least = nullptr;
-        for (const Bounds& piece : room.furniture)
-            if (piece.Contains(point) && (!least || Volume(piece) < Volume(*least))) least = &piece;
-        return least;
-    };
-    return pieceAround(one.Center()) == pieceAround(other.Center());
+// Each belongs to the least piece of furniture around its middle, if any; a piece just put down stands by itself.
+const std::vector<std::size_t>& SeeThrough::OfTheSameFurniture(const Standing& room, Part& part, std::size_t piece) {
+    if (!part.grouped || part.groupedPose != part.measuredPose || part.ofFurniture.size() != part.pieceBounds.size()) {
+        const auto pieceAround = [&room](Vec3 point) -> std::size_t {
+            std::size_t least = room.furniture.size();
+            for (std::size_t one = 0; one < room.furniture.size(); ++one)
+                if (const Bounds& around = room.furniture[one];
+                    around.Contains(point) &&
+                    (least == room.furniture.size() || Volume(around) < Volume(room.furniture[least])))
+                    least = one;
+            return least;
+        };
+        // One group more than there are pieces of furniture, for what lies in none.
+        part.furnitureGroups.assign(room.furniture.size() + 1, {});
+        std::vector<std::size_t> groupOf;
+        for (std::size_t one = 0; one < part.pieceBounds.size(); ++one) {
+            groupOf.push_back(pieceAround(part.pieceBounds[one].Center()));
+            part.furnitureGroups[groupOf.back()].push_back(one);
+        }
+        part.ofFurniture.clear();
+        for (const std::size_t group : groupOf) part.ofFurniture.push_back(&part.furnitureGroups[group]);
+        part.groupedPose = part.measuredPose;
+        part.grouped = true;
+    }
+    return *part.ofFurniture[piece];
 }
 
 // Only the cursor of furniture mode stands within a piece of furniture, the one that it would pick up or has just put

@@ -132,8 +132,6 @@ private:
         std::vector<std::vector<std::size_t>> touching;
         /// For each piece, those that hold it and fade with it, such as the post that a banner hangs from.
         std::vector<std::vector<std::size_t>> heldBy;
-        /// For each piece, those that meet it side by side rather than rest on it or hold it.
-        std::vector<std::vector<std::size_t>> alongside;
         /// For each piece strung between holders that stand apart, as bunting is between its posts, those holders.
         std::vector<std::vector<std::size_t>> strungFrom;
 
@@ -151,6 +149,11 @@ private:
         std::vector<Bounds> pieceBounds;      ///< in the world
         Bounds bounds;                        ///< in the world
         std::uint32_t measuredPose = 0;       ///< the renderer's object's pose version when the bounds were measured
+        /// Of a room's part: for each piece, all the pieces of the same piece of furniture, as last grouped.
+        std::vector<const std::vector<std::size_t>*> ofFurniture;
+        std::vector<std::vector<std::size_t>> furnitureGroups;
+        std::uint32_t groupedPose = 0;
+        bool grouped = false;
     };
 
     struct Standing {
@@ -293,7 +296,8 @@ private:
     bool FillsASide(const Bounds& box, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
-    static bool OfOnePiece(const Standing& room, const Bounds& one, const Bounds& other);
+    /// The pieces of the part that are of the same piece of furniture as that one, itself among them.
+    static const std::vector<std::size_t>& OfTheSameFurniture(const Standing& room, Part& part, std::size_t piece);
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going);
     using PieceOf = std::pair<Part*, std::size_t>;
     /// The piece, and all that hangs from it, touches it or is of one piece with it, pieces underfoot left out.
