@@ -150,12 +150,15 @@ wait(0.2)
 press "UICancel"
 wait(0.2)
 
-step "a swatch shows on the chair at once, and the palette's Done keeps it"
+step "a swatch picked out changes nothing till it is used; then it shows on the chair at once, and the palette's Done keeps it"
 local before = furniture_cursor().piece.color
 press_colour_key()
 choose "Frame"
 wait(0.4)
-choose_swatch("Palette", 6)
+pick_swatch("Palette", 6)
+expect_equal(furniture_cursor().piece.color, before, "the chair as it was, with the swatch only picked out")
+shot "3-swatch-picked-out"
+editor_button("Palette", "Use Swatch")
 local chosen = furniture_cursor().piece.color
 expect(chosen ~= before, "the chair in the swatch's colour before Done")
 shot "3-swatch-shown"

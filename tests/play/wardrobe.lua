@@ -69,12 +69,16 @@ for _, answer in ipairs { "Cancel", "Done" } do
     expect_equal(math.abs(worn "Head".hue - before) > 0.1, answer == "Done", "the hat's colour changed")
 end
 
-step "a swatch shows at once; Cancel puts back the colour the picker opened with, and Done keeps the swatch"
+step "a swatch picked out changes nothing till it is used, then shows at once; Cancel puts back the colour the picker opened with, and Done keeps the swatch"
 local function hat_hue(on) return worn("Head", on).hue end
 for _, answer in ipairs { "Cancel", "Done" } do
     local opened = hat_hue()
     dye("Head", "Plain")
-    choose_swatch("Colour Picker", 3)
+    local shown = hat_hue "preview"
+    pick_swatch("Colour Picker", 3)
+    expect_near(hat_hue "preview", shown, 0.001, "the hat as it was, with the swatch only picked out")
+    if answer == "Cancel" then shot "swatch-picked-out" end
+    editor_button("Colour Picker", "Use Swatch")
     local first = hat_hue "preview"
     expect(math.abs(first - opened) > 0.05, "the hat in the first swatch's colour at once")
     choose_swatch("Colour Picker", 6)

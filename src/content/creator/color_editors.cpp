@@ -122,6 +122,7 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
         SceneObject& frame = AddFrame(object, UiImage::kRound, 6);
         button.OnSelect.Wire(frame, &SceneObject::SetActive, true);
         button.OnDeselect.Wire(frame, &SceneObject::SetActive, false);
+        // A click only picks the swatch out: "Use Swatch" takes its colour, and "Save to Swatch" stores one in it.
         button.OnClick.Wire(presets, [&presets, index] { presets.SelectPreset(index); });
         presets.presetButtons.emplace_back(button);
     }
@@ -159,10 +160,6 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
 
     hub.colorPresets = FirstPresets(*picker.tex);
     AddPresetRow(sheet, picker);
-    // A swatch clicked or tapped is the colour she wants: it shows at once, and "Done" keeps it. Only a pointer's
-    // click, since the selected swatch also hears the submit that means "Done".
-    for (UiButton* button : picker.presetButtons)
-        button->OnPointerClick.Wire(picker, [&picker](const UiPointer&) { picker.LoadPreset(); });
     AddPresetActions(sheet);
     AddDone(sheet, Row(sheet.body, "Actions", 12));
     return picker;
@@ -220,9 +217,6 @@ void AddHsvPicker(SceneObject& parent, ColorManager& host) {
         picker.bars[index] = AddBar(sheet.body, picker, index, fields[index]);
     host.colorPicker = picker;
     AddPresetRow(sheet, host);
-    // As in the palette: a swatch clicked or tapped shows at once, and Cancel still goes back to the first colour.
-    for (UiButton* button : host.presetButtons)
-        button->OnPointerClick.Wire(host, [&host](const UiPointer&) { host.LoadPreset(); });
     AddPresetActions(sheet);
     SceneObject& actions = Row(sheet.body, "Actions", 12);
     AddAction(sheet, actions, UICancel, "Cancel", "cross");

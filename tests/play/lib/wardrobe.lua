@@ -72,19 +72,25 @@ function editor_button(editor, name, action)
     wait(0.3)
 end
 
--- In an open colour screen, "Palette" or "Colour Picker": a swatch, clicked or tapped; a pad goes along the row to it
--- and uses it.
-function choose_swatch(screen, number)
+-- In an open colour screen, "Palette" or "Colour Picker": picks a swatch out, clicked or tapped; a pad goes along the
+-- row to it.
+function pick_swatch(screen, number)
     if device() == "pad" then
         for _ = 1, 8 do
             if selected() == "Preset " .. number then break end
             press "UITabRight"
         end
-        press "UIOption"
     else
         click(screen .. "/Preset " .. number)
     end
     frames(4)
+    expect_equal(selected(), "Preset " .. number, "the swatch picked out")
+end
+
+-- Picks a swatch out and uses it.
+function choose_swatch(screen, number)
+    pick_swatch(screen, number)
+    editor_button(screen, "Use Swatch")
 end
 
 -- In the open colour picker: takes the colour of a preset and keeps it.
