@@ -331,7 +331,7 @@ int WallsInMergedMesh(const PickUpItem& piece) {
 
 // A shelf against the wall before the camera is cut with it, not left as a board standing over the cut; a picture on
 // that wall goes with it; by a standing wall a lamp and a picture stay whole. So on each storey, from each side.
-TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneStaysWhole) {
+TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneOrASeatStaysWhole) {
     my_Cam& cam = *MireloGlobal::cam();
     // From upstairs the camera looks over the whole room; downstairs the upper floor keeps it nearer, so she stands
     // nearer the wall it looks over.
@@ -349,7 +349,9 @@ TEST_F(House, FurnitureAgainstAWallIsCutAsHighAsThatWallAndByAStandingOneStaysWh
         {kUpstairs, 90, "Cloud Wall Rainbow", "UpperRight"},
         {kUpstairs, 90, "Basic Shelf", nullptr},
         {kUpstairs, 270, "Succulent Wall Shelf", "UpperLeft"},
-        {byTheWestWall, 90, "Cute Sofa", "WallRight"},
+        // Cut with the wall, the sofa was a low rim round its cushions, and the bed its rails round the mattress.
+        {byTheWestWall, 90, "Cute Sofa", nullptr},
+        {kUpstairs, 90, "Basic Bed", nullptr},
         {byTheWestWall, 90, "Basic Wall Clock", "WallRight"},
         {byTheBackWall, 180, "Cute Wall Bunting", "WallBack"},
         {byTheWestWall, 0, "Cute Sofa", nullptr},

@@ -18,8 +18,8 @@ float DrawnUpTo(const Material& material, int walls);
 
 /// The walls that the furniture of one area stands against or hangs on, on the area's root. A piece within reach of a
 /// wall that is cut down is cut at the same height, so that its back is never seen as a board over the cut, nor a
-/// picture left hanging on nothing; by a standing wall it stays whole. It is marked again wherever it is put down,
-/// and is whole while carried.
+/// picture left hanging on nothing; by a standing wall it stays whole, and so does a seat or a bed by any wall. It is
+/// marked again wherever it is put down, and is whole while carried.
 class FurnitureAgainstWalls : public Component {
 public:
     /// Each piece on and below `root`, as the cut-away shader reads it.
