@@ -49,11 +49,11 @@ local function downstairs(name)
     end
 end
 
--- The vase nearest a place, whether it stands in a room or rides on a piece in hand.
-local function vase_near(place)
+-- The piece of that name nearest a place, whether it stands in a room or rides on a piece in hand.
+local function nearest_named(name, place)
     local nearest
-    for _, vase in ipairs(find_all "Flower Vase") do
-        if not nearest or distance(vase, place) < distance(nearest, place) then nearest = vase end
+    for _, piece in ipairs(find_all(name)) do
+        if not nearest or distance(piece, place) < distance(nearest, place) then nearest = piece end
     end
     return nearest
 end
@@ -68,7 +68,7 @@ local function expect_walks_on(what)
 end
 
 local function expect_vase_on(table_at, when)
-    local vase = vase_near(table_at)
+    local vase = nearest_named("Flower Vase", table_at)
     expect_near(flat_distance(vase, table_at), 0, 0.02, when .. ": the vase in the middle of the table")
     expect_near(vase.y - table_at.y, 0.68, 0.02, when .. ": the vase on its top")
     expect_near((vase.yaw - table_at.yaw + 180) % 360 - 180, 0, 0.5, when .. ": the vase turned as the table")
@@ -185,6 +185,35 @@ end
 press "Grab Furniture"
 for _, chair in ipairs(pieces_named "Cute Chair") do expect(chair.color ~= plain, "both chairs take the new colour") end
 expect_equal(#pieces_named "Cute Chair", 2, "chairs in the café")
+
+step "a chair put down half inside a stool slides out to stand beside it"
+local stool = downstairs "Basic Stool"
+for _, other in ipairs(pieces_named "Basic Stool") do
+    if other.area == "Ground" and other.x > stool.x then stool = other end
+end
+take_out("Basic", "Basic Chair")
+wait(0.3)
+-- Over the stool's edge, not its middle, which the chair would ride on.
+local HALF_INSIDE = { stool.x + 0.3, FLOOR, stool.z }
+slide_to(HALF_INSIDE)
+shot "3-chair-over-the-stool"
+press "Grab Furniture"
+wait(0.3)
+local set_down
+for _, chair in ipairs(pieces_named "Basic Chair") do
+    if flat_distance(chair, stool) < 1 then set_down = chair end
+end
+expect(set_down, "the chair put down by the stool")
+local chair_box, stool_box = nearest_named("Basic Chair", set_down).box, nearest_named("Basic Stool", stool).box
+local TOUCHING = 0.07  -- pieces may touch, and sit a little into one another
+local into = math.min(chair_box.max.x - stool_box.min.x, stool_box.max.x - chair_box.min.x, chair_box.max.z - stool_box.min.z, stool_box.max.z - chair_box.min.z)
+expect(into < TOUCHING, ("the chair clear of the stool, not %.2f m into it"):format(into))
+expect(flat_distance(set_down, HALF_INSIDE) < 0.4, "the chair beside where it was put down")
+expect_near(set_down.y, FLOOR, 0.02, "the chair on the floor")
+shot "3-chair-beside-the-stool"
+take_piece(set_down)
+press "Store Furniture"
+expect_equal(owned "Basic Chair", 2, "the chair back in the bag")
 
 step "store"
 expect_equal(take_piece(only "Citrus Tree").name, "Citrus Tree", "the piece under the cursor")
@@ -391,6 +420,24 @@ use "Cute Chair/Seat"
 wait(1)
 expect(player().sitting, "sitting")
 shot "7-sitting"
+press "Jump"
+wait(1)
+expect(not player().sitting, "standing again")
+
+step "from behind the chair she walks round it and sits facing its way"
+local seat = find "Cute Chair/Seat"
+local behind = { seat.x - seat.forward.x * 0.75, FLOOR, seat.z - seat.forward.z * 0.75 }
+walk_to(behind, 0.15)
+face(seat)
+wait(0.5)
+expect(sees "Sit", "Sit offered from behind the chair")
+shot "7-behind-the-chair"
+press "Grab"
+strip("7-walks-round-the-chair", 8, 12)
+wait_until("she sits", function() return player().sitting end, 6)
+wait(1)
+expect_near((player().yaw - seat.yaw + 540) % 360 - 180, 0, 6, "facing the way the chair is turned")
+shot "7-sat-from-behind"
 press "Jump"
 wait(1)
 expect(not player().sitting, "standing again")
