@@ -20,7 +20,11 @@ step "sat on a bench, saved and quit"
 approach "Bench 1/Seat"
 local stood = player()
 press "Grab"
-wait_until("sitting", function() return player().sitting end, 3)
+-- Offered the seat from beside or behind it, she walks round to its front first, and sits down from there.
+wait_until("sitting", function()
+    if player().sitting then return true end
+    stood = player()
+end, 6)
 wait(1)
 expect(flat_distance(player(), stood) > 0.3, "on the seat")
 shot "1-on-the-bench"

@@ -154,6 +154,8 @@ walk_to(BY_WEST_WALL, 0.4, 15)
 look(60, 38, 8)
 expect_cut_with("Basic Lamp", "Upper", "UpperRight")
 expect_cut_with("Cloud Wall Rainbow", "Upper", "UpperRight")
+-- Cut with the wall, it was its rails round the mattress.
+expect_whole("Basic Bed", "Upper")
 shot "3-from-the-west"
 
 step "inside, the near plane is the usual one"
@@ -208,12 +210,14 @@ expect_equal(camera().fade, 0, "no fade downstairs")
 look(30, 35, 6)
 shot "7-cafe"
 
-step "in the café too, what stands against the wall before the camera or hangs on it is cut with it"
+step "in the café too, what stands against the wall before the camera or hangs on it is cut with it, but for a seat"
 walk_to({ 305, FLOOR, -44 }, 0.4, 10)
 look(90, 35, 6)
-for _, name in ipairs { "Cute Sofa", "Basic Lamp", "Toe Bean Cat Tree", "Basic Wall Clock" } do
+for _, name in ipairs { "Basic Lamp", "Toe Bean Cat Tree", "Basic Wall Clock" } do
     expect_cut_with(name, "Ground", "WallRight")
 end
+-- Cut with the wall, it was a low rim round its cushions.
+expect_whole("Cute Sofa", "Ground")
 expect_whole("Cute Wall Bunting", "Ground")
 look(125, 38, 8)
 shot "7a-cafe-from-the-west"
