@@ -87,8 +87,10 @@ void kitty_AI::OnFrame() {
     if (m_Type == Animal_Type::Raccoon) Anim->SetInteger("Stance", Stance);
     if (m_Stored) m_Stored->Owner().SetLocalPose(m_Stored->centerMass, Euler(0, -90, 0));
 
+    // One in her arms or on her head goes where she goes, and is seen with her: halfway up the stairs it is already
+    // higher than the upper floor that is hidden from below.
     const EnterHouse* house = MireloGlobal::house();
-    const bool outOfSight = house && house->AnimalUpstairs(Owner());
+    const bool outOfSight = house && !is_Held && !isStored && house->AnimalUpstairs(Owner());
     if (outOfSight != hidden) SetHidden(outOfSight);
 }
 
