@@ -158,6 +158,8 @@ local climb = climb_end - STAIR_FOOT
 -- A runner down the stairs, and a mat at their head that the room sees past the banister's end, so that the way down
 -- reads at a glance from upstairs.
 local RUNNER_W, RUNNER, MAT = .8, "f2a3bb", { stair_end + .65, STOREY + FLOOR, STAIR_Z + .2 }
+local TREAD, RISER, RUNNER_RISER, STAIR_SIDE, STEP_EDGE = "f9e2c4", "e2b287", "dc8aa3", "f0cba2", "d69b73"
+local STEP_EDGE_W = .045
 local function mat_layer(radius, lift, color)
     return s.decal(circle(radius, 24), { at = { MAT[1], MAT[2] + lift, MAT[3] }, rot = { -90, 0, 0 }, scale = { .85, 1.1, 1 },
         color = color })
@@ -219,26 +221,34 @@ s.model "cafe" { lods = { .35 },
     plain_side("WallLeft", -90, D - 2 * WALL, W, { -2.2, 2.2 }),
     part "Stairs" { glow = s.indoors / 2,
         -- A step shows its tread, its riser and its side to the room; the wall, the floor and the next step hide the rest.
+        -- Pale treads over darker risers, and a darker edge round each step's side, so that from the lounge too the
+        -- flight reads as steps rather than as a board.
         times(STAIR_STEPS, function(i)
             local top, x = RISE * math.min(i, RISERS), STAIR_FOOT + (i - .5) * STEP_RUN
-            return group { at = { x, FLOOR, STAIR_Z }, color = pick({ "f0cba2", "f7dcba" }, i),
+            local riser = i <= RISERS
+            return group { at = { x, FLOOR, STAIR_Z }, color = TREAD,
                 quad { STEP_RUN, STAIR_W, at = { 0, top, 0 }, rot = { -90, 0, 0 } },
-                i <= RISERS and quad { STAIR_W, RISE, at = { -STEP_RUN / 2, top - RISE / 2, 0 }, rot = -90 },
+                riser and quad { STAIR_W, RISE, at = { -STEP_RUN / 2, top - RISE / 2, 0 }, rot = -90, color = RISER },
                 quad { STEP_RUN, RUNNER_W, at = { 0, top + .004, 0 }, rot = { -90, 0, 0 }, color = RUNNER },
-                i <= RISERS and quad { RUNNER_W, RISE, at = { -STEP_RUN / 2 - .004, top - RISE / 2, 0 }, rot = -90, color = RUNNER },
-                quad { STEP_RUN, top, at = { 0, top / 2, STAIR_W / 2 } },
+                riser and quad { RUNNER_W, RISE, at = { -STEP_RUN / 2 - .004, top - RISE / 2, 0 }, rot = -90, color = RUNNER_RISER },
+                quad { STEP_RUN, top, at = { 0, top / 2, STAIR_W / 2 }, color = STAIR_SIDE },
+                group { at = { 0, 0, STAIR_W / 2 + .003 }, color = STEP_EDGE,
+                    quad { STEP_RUN, STEP_EDGE_W, at = { 0, top - STEP_EDGE_W / 2, 0 } },
+                    riser and quad { STEP_EDGE_W, RISE, at = { STEP_EDGE_W / 2 - STEP_RUN / 2, top - RISE / 2, 0 } },
+                },
             }
         end),
-        -- The stringer: a board along the steps' open side, from under the floor to the newel.
+        -- The stringer: a board along the steps' open side, from under the floor to the newel, below the steps' notches
+        -- so that their outline shows above it.
         group { at = { (stringer_from + newel_x) / 2, FLOOR + RISE * (((stringer_from + newel_x) / 2 - STAIR_FOOT) / STEP_RUN + 1),
                 STAIR_Z + STAIR_W / 2 + .025 }, rot = { 0, 0, atan(STOREY, climb) }, color = "white",
-            box { (newel_x - stringer_from) / slope, .24, .05, at = { 0, -.06, 0 } } },
+            box { (newel_x - stringer_from) / slope, .24, .05, at = { 0, -RISE * slope - .14, 0 } } },
         newel(vec(newel_x, FLOOR + RISE * (RISERS - 1), well_edge), FLOOR + STOREY + 1.02),
         s.solid { X - stair_end, STOREY - .2, STAIR_W, on = { (X + stair_end) / 2, FLOOR, STAIR_Z } },
         -- Under the landing: the wall, the top step and the floor above hide all but its side to the room. It backs onto
         -- the back wall, and sinks with that, door and pictures too.
         part "Under Landing" { glow = s.indoors / 2,
-            quad { X - stair_end, STOREY - .2, on = { (X + stair_end) / 2, FLOOR, well_edge }, color = "f0cba2" },
+            quad { X - stair_end, STOREY - .2, on = { (X + stair_end) / 2, FLOOR, well_edge }, color = STAIR_SIDE },
             group { at = { 0, FLOOR, well_edge },
                 s.decal(arch(1.04, 1.56), { at = { 4.15, 0, .01 }, color = "white" }),
                 extrude { outline = arch(.9, 1.49), depth = .05, at = { 4.15, 0, .02 }, color = "mint" },
