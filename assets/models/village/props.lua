@@ -169,14 +169,60 @@ local chair = group { color = "white", sides = 8,
     tube { points = map(heart(.42), function(p) return { p[1], p[2] + .62, -.21 } end), r = .018, closed = true, sides = 3 },
 }
 
+-- The parasol's cloth, stretched over ten ribs: between two it sags a little and its edge curves in and up, and a
+-- scalloped flap hangs from it, so that from above it reads as cloth on ribs rather than as a flat board.
+local PANELS, ACROSS = 10, 4
+local APEX, RIM, REACH, SAG, FLAP = 2.8, 2.1, 1.4, .05, .1
+local function cloth_point(panel, t, row)
+    local angle, sag = 360 * (panel - 1 + t) / PANELS, sin(180 * t)
+    local radius, height
+    if row == 1 then
+        radius, height = .72 - .03 * sag, lerp(APEX, RIM, .42) - SAG * sag
+    else
+        radius, height = REACH - .14 * sag, RIM + .05 * sag
+    end
+    return { radius * sin(angle), height, radius * cos(angle) }
+end
+
+local function parasol_panel(panel, color, valance)
+    local positions, top = { { 0, APEX, 0 } }, {}
+    for row = 1, 2 do
+        for j = 0, ACROSS do positions[#positions + 1] = cloth_point(panel, j / ACROSS, row) end
+    end
+    local function at(row, j) return 2 + row * (ACROSS + 1) - (ACROSS + 1) + j end
+    for j = 0, ACROSS - 1 do
+        top[#top + 1] = { 1, at(1, j), at(1, j + 1) }
+        top[#top + 1] = { at(1, j), at(2, j), at(2, j + 1), at(1, j + 1) }
+    end
+    local flap = { positions = {}, triangles = {} }
+    for j = 0, ACROSS do
+        local edge, sag = positions[at(2, j)], sin(180 * j / ACROSS)
+        flap.positions[#flap.positions + 1] = edge
+        flap.positions[#flap.positions + 1] = { edge[1], edge[2] - FLAP - .06 * sag, edge[3] }
+    end
+    for j = 0, ACROSS - 1 do
+        local a = 2 * j + 1
+        flap.triangles[#flap.triangles + 1] = { a, a + 2, a + 3, a + 1 }
+        flap.triangles[#flap.triangles + 1] = { a + 1, a + 3, a + 2, a }
+    end
+    local under = map(top, function(face)
+        local back = {}
+        for k = #face, 1, -1 do back[#back + 1] = face[k] end
+        return back
+    end)
+    return group {
+        mesh { positions = positions, triangles = top, color = color, crease = 50 },
+        mesh { positions = positions, triangles = under, at = { 0, -.012, 0 }, color = color, crease = 50 },
+        mesh(with(flap, { color = valance })),
+    }
+end
+
 s.model "parasol_table" { lods = { .35 },
     lathe { { .3, 0 }, { .05, .08 }, { .05, .66 }, { .6, .68 }, { .6, .73 }, color = "white", sides = 14 },
-    cylinder { .025, 1.9, on = { 0, .7, 0 }, color = "wood", sides = 5 },
-    times(10, function(i)
-        return lathe { { 1.35, 2.1 }, { 1.33, 2.24 }, { .75, 2.55 }, { 0, 2.7 }, { 0, 2.62 }, { 1.3, 2.2 }, closed = true, arc = 36, sides = 10, rot = 36 * i,
-            color = pick({ "butter", "white" }, i) }
-    end),
-    ball { .07, at = { 0, 2.74, 0 }, color = "rose", sides = 6 },
+    cylinder { .025, 2.05, on = { 0, .7, 0 }, color = "wood", sides = 5 },
+    times(PANELS, function(i) return parasol_panel(i, pick({ "butter", "white" }, i), pick({ "white", "butter" }, i)) end),
+    ring(PANELS, REACH, ball { .035, at = { 0, RIM - .01, 0 }, color = "rose", sides = 4 }),
+    ball { .07, at = { 0, APEX + .04, 0 }, color = "rose", sides = 6 },
     group { at = { 0, .73, .3 }, lod = 0,
         cylinder { .12, .09, on = { 0, 0, 0 }, color = "fff3c9" }, cylinder { .125, .03, on = { 0, .09, 0 }, color = "blossom" },
         ball { .025, at = { 0, .14, 0 }, color = "berry", sides = 6 } },
