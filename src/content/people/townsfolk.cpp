@@ -93,6 +93,9 @@ NPCManager& AddManager(World& world) {
     auto& framing = manager.Owner().Add<TalkFraming>();
     framing.cam = world.hub.m_Cam;
     framing.obstacles = layer::kScenery | LayerBit(layer::kPole);
+    framing.walls = LayerBit(layer::kCameraBlocker);
+    framing.crowding = (layer::kScenery & ~LayerBit(layer::kTerrain)) | framing.walls;
+    framing.posts = LayerBit(layer::kPole);
     framing.people = LayerBit(layer::kNpc);
     Dialogue().OnConversationStart.Wire(framing, [&framing] {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);

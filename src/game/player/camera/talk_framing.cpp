@@ -24,50 +24,107 @@ constexpr float kLifts[] = {0, 15, 30};
 // picture is all hair.
 constexpr float kRoomyShare = 0.8f;
 constexpr float kLeastMetres = 1.6f;
+// A tidy view is looked for first. Nothing such as a counter or an awning stands within this many metres of the lens,
+// nor, a passer-by neither, on the near part of the way to the two of them or of sights to the picture's lower corners,
+// where it fills the foreground; no post stands within a head's breadth of the line past either head for some metres,
+// where it seems to grow out of it. Only the nearer angles are worth tidiness: further round, the speaker shows more of
+// the back of their head. Where no view is tidy, one with only the lens clear is taken, so that it is not behind a
+// counter; and failing that, one that only shows both faces.
+constexpr float kTidyDegrees = 70;
+constexpr float kClearLensMetres = 1;
+constexpr float kKneeMetres = 0.5f;
+constexpr float kAwningMetres = 3;  // up or down from the lens
+constexpr float kForegroundShare = 0.6f;
+constexpr float kCornerTurns[] = {15, 35};  // degrees to either side of the middle of the picture
+constexpr float kCornerDips[] = {10, 25};   // and below it
+constexpr float kCornerSightMetres = 0.15f;
+constexpr float kPostSightMetres = 0.5f;
+constexpr float kPastHeadMetres = 5;
+
+using Care = TalkFraming::Care;
+constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
 
 void TalkFraming::Frame(const SceneObject& speaker) {
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return;
+    const float pitch = Pitch();
+    // Full room first, so that the camera is not pushed onto her head and swung off by the wall behind; at each pitch,
+    // the tidiest view there.
+    for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
+        for (const float lift : kLifts)
+            for (const Care care : kCares)
+                if (TurnTo(speaker, std::min(pitch + lift, cam->yMaxLimit), least, care)) return;
+}
+
+bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, Care care) {
     const float line = YawOf(speaker.Position() - cam->target->Position());
     const float off = DeltaAngle(line, YawOf(cam->Owner().Forward()));
-    const float pitch = Pitch();
     const float side = off == 0 ? 1 : Sign(off);
-    // Full room first, so that the camera is not pushed onto her head and swung off by the wall behind.
-    for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres}) {
-        for (const float lift : kLifts) {
-            const float tilted = std::min(pitch + lift, cam->yMaxLimit);
-            for (const float degrees : kAngles) {
-                for (const float way : {side, -side}) {
-                    if (!Shows(speaker, line + way * degrees, tilted, least)) continue;
-                    if (cam->freezeAngle) {
-                        cam->talkRotation = Euler(tilted, line + way * degrees, 0);
-                    } else {
-                        StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - pitch));
-                    }
-                    return;
-                }
+    for (const float degrees : kAngles) {
+        if (care == Care::Tidy && degrees > kTidyDegrees) continue;
+        for (const float way : {side, -side}) {
+            if (!Shows(speaker, line + way * degrees, tilted, least, care)) continue;
+            if (cam->freezeAngle) {
+                cam->talkRotation = Euler(tilted, line + way * degrees, 0);
+            } else {
+                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
             }
+            return true;
         }
     }
+    return false;
 }
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
 }
 
-bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres) const {
+bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const {
     const Quat view = Euler(pitch, yaw, 0);
     const Vec3 centre = cam->target->Position() + view * cam->offset, back = view * -kForward;
-    const auto wall = Use<Physics>().SphereCast(centre, kLensMetres, back, cam->GetDistance(), obstacles);
+    const auto wall = Use<Physics>().SphereCast(centre, kLensMetres, back, cam->GetDistance(), obstacles | walls);
     const float room = wall ? wall->distance : cam->GetDistance();
     if (room < leastMetres) return false;
     const Vec3 eye = centre + back * room;
     const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
     const Vec3 face = speaker.Position() + kUp * cam->offset.y;
+    if (care != Care::Faces && !LensClear(eye)) return false;
+    if (care == Care::Tidy && !Tidy(yaw, pitch, eye, head, face)) return false;
     const bool pastHead = Distance(ClosestPointOnSegment(head, eye, face), head) > headRadius;
     return pastHead && Seen(eye, face, speaker) && Seen(eye, head, speaker);
+}
+
+// Nothing right by the lens, nor between it and her knees, as a counter is when the camera looks over it at her, and
+// no awning over or under it, as when it stands in a stall.
+bool TalkFraming::LensClear(Vec3 eye) const {
+    Physics& physics = Use<Physics>();
+    const Vec3 toKnees = cam->target->Position() + kUp * kKneeMetres - eye;
+    const auto awning = [&](Vec3 way) { return physics.SphereCast(eye, kSightMetres, way, kAwningMetres, walls); };
+    return physics.OverlapSphere(eye, kClearLensMetres, crowding).empty() &&
+           !physics.SphereCast(eye, kSightMetres, Normalized(toKnees), Length(toKnees), crowding) && !awning(kUp) &&
+           !awning(-kUp);
+}
+
+bool TalkFraming::Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const {
+    Physics& physics = Use<Physics>();
+    const Vec3 toThem = (head + face) / 2.0f - eye;
+    const float near = kForegroundShare * Length(toThem);
+    if (physics.SphereCast(eye, kClearLensMetres, Normalized(toThem), near, crowding | people)) return false;
+    for (const float turn : kCornerTurns)
+        for (const float dip : kCornerDips)
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 corner = Euler(pitch + dip, yaw + side * turn, 0) * kForward;
+                if (physics.SphereCast(eye, kCornerSightMetres, corner, near, crowding)) return false;
+            }
+    return !PostBehind(eye, head) && !PostBehind(eye, face);
+}
+
+bool TalkFraming::PostBehind(Vec3 eye, Vec3 head) const {
+    return Use<Physics>()
+        .SphereCast(head, kPostSightMetres, Normalized(head - eye), kPastHeadMetres, posts)
+        .has_value();
 }
 
 // Nothing stands between but the speaker, whose own body the sight to their face ends in.

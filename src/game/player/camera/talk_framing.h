@@ -11,18 +11,30 @@ class TalkFraming : public Component {
 public:
     Ref<my_Cam> cam;
     LayerMask obstacles = 0;
-    LayerMask people = 0;  ///< who may stand in the way of a face, though the camera passes them
+    LayerMask walls = 0;     ///< what stops only the camera, such as an awning: it measures the room behind her too
+    LayerMask crowding = 0;  ///< what crowds the picture from right by the lens, such as a counter or an awning
+    LayerMask posts = 0;     ///< what seems to grow out of a head that it stands right behind, such as a lamp post
+    LayerMask people = 0;    ///< who may stand in the way of a face, though the camera passes them
     float seconds = 0.9f;
     float headRadius = 0.4f;  ///< metres round the player's head, hair and all, that hide what is behind it
 
     void Frame(const SceneObject& speaker);
     /// Gives a held view, as in a shop, back to whoever holds it.
     void Release();
+    /// What a view must keep clear besides the two faces: `Tidy`, the lens, the foreground and the line past either
+    /// head; `Lens`, only what is right by the lens; `Faces`, nothing more.
+    enum class Care { Tidy, Lens, Faces };
     /// Whether a view at this yaw and pitch, as close as the walls behind push it, shows the speaker's face past the
-    /// player's head and the player's head itself, and leaves the camera at least `leastMetres` off her.
-    bool Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres) const;
+    /// player's head and the player's head itself, leaves the camera at least `leastMetres` off her and keeps clear
+    /// what `care` asks.
+    bool Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const;
 
 private:
+    /// Swings round to the first angle at that pitch that shows both faces with the care asked, if any.
+    bool TurnTo(const SceneObject& speaker, float tilted, float least, Care care);
+    bool LensClear(Vec3 eye) const;
+    bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
+    bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
     float Pitch() const;
     Routine Swing(float turn, float tilt);
