@@ -6,7 +6,8 @@
 -- Upstairs and in the café, what stands against a wall that is cut down, or hangs on it, is cut with it, and by a
 -- standing wall it stays whole. Pushed roughly at the stairs from before or beside their foot she climbs them;
 -- upstairs, a push into the rail takes her round to the head and down, and one into the guard at the stairwell's far
--- end out of the nook behind it.
+-- end out of the nook behind it. From the lounge nothing stands in her way along the stairs to their foot, and a cat
+-- worn on her head stays in sight all the way up.
 
 local FLOOR, UPPER = 48.55, 51.85
 local BESIDE_FIRST_STEP, ON_FIRST_STEP = { 309.05, FLOOR, -41.3 }, { 309.05, FLOOR, -39 }
@@ -308,3 +309,35 @@ local out = try_until(function() return flat_distance(player(), by_the_stairs(-0
 shot "10-out-of-the-nook"
 let_go()
 expect(out, "her out of the nook and along the rail")
+
+step "from the lounge, she goes along the stairs and up from their foot, with nothing standing in the way"
+start_from { hour = 10, position = { 304.4, FLOOR + 0.05, -41.3 } }
+local BEFORE_OPEN_STEPS, SECOND_STEP = { 309, FLOOR, -40.9 }, { 308.8, FLOOR + 0.4, -39.4 }
+look_towards(BEFORE_OPEN_STEPS)
+wait(0.3)
+local held_up, along = steer_until(BEFORE_OPEN_STEPS, function(p) return flat_distance(p, BEFORE_OPEN_STEPS) < 0.4 end, 8)
+expect(along, "her along the stairs from the lounge")
+expect(held_up < LONGEST_CATCH, ("her held up for %.2f s on the way from the lounge"):format(held_up))
+local _, climbed = steer_until(SECOND_STEP, function(p) return p.y > FLOOR + 0.3 end, 4)
+expect(climbed, ("her up the stairs from the lounge, but at %.2f m"):format(player().y - FLOOR))
+shot "11-up-from-the-lounge"
+
+step "a cat worn on her head stays in sight all the way up"
+start_from { hour = 10, position = { 308, 48.58, -52 } }
+local CAT = "Marmalade"
+pick_up(CAT)
+press "Store"
+wait_until("the cat on her head", function() return player().on_head == CAT end, 3)
+walk_to({ 308.5, FLOOR, -43.5 }, 0.4, 30)
+walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 20)
+face(TOP_OF_STAIRS)
+local hidden_at
+wait_until("the top of the stairs", function()
+    steer_to(TOP_OF_STAIRS)
+    if not hidden_at and not find(CAT .. "/ginger/Mesh").shown then hidden_at = player().y - FLOOR end
+    if player().y > FLOOR + 1.6 and player().y < FLOOR + 1.8 then shot "12-cat-on-her-head-halfway" end
+    return player().y > UPPER - 0.05
+end, 12)
+let_go()
+expect(not hidden_at, ("the cat on her head in sight, but gone %.2f m up"):format(hidden_at or 0))
+expect_equal(player().on_head, CAT, "who is on her head at the top")
