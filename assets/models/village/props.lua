@@ -172,7 +172,7 @@ local chair = group { color = "white", sides = 8,
 -- The parasol's cloth, stretched over ten ribs: between two it sags a little and its edge curves in and up, and a
 -- scalloped flap hangs from it, so that from above it reads as cloth on ribs rather than as a flat board.
 local PANELS, ACROSS = 10, 4
-local APEX, RIM, REACH, SAG, FLAP = 2.8, 2.1, 1.4, .05, .1
+local APEX, RIM, REACH, SAG, FLAP = 2.85, 2.2, 1.4, .05, .08
 local function cloth_point(panel, t, row)
     local angle, sag = 360 * (panel - 1 + t) / PANELS, sin(180 * t)
     local radius, height
@@ -198,7 +198,7 @@ local function parasol_panel(panel, color, valance)
     for j = 0, ACROSS do
         local edge, sag = positions[at(2, j)], sin(180 * j / ACROSS)
         flap.positions[#flap.positions + 1] = edge
-        flap.positions[#flap.positions + 1] = { edge[1], edge[2] - FLAP - .06 * sag, edge[3] }
+        flap.positions[#flap.positions + 1] = { edge[1], edge[2] - FLAP - .05 * sag, edge[3] }
     end
     for j = 0, ACROSS - 1 do
         local a = 2 * j + 1
@@ -219,7 +219,7 @@ end
 
 s.model "parasol_table" { lods = { .35 },
     lathe { { .3, 0 }, { .05, .08 }, { .05, .66 }, { .6, .68 }, { .6, .73 }, color = "white", sides = 14 },
-    cylinder { .025, 2.05, on = { 0, .7, 0 }, color = "wood", sides = 5 },
+    cylinder { .025, APEX - .75, on = { 0, .7, 0 }, color = "wood", sides = 5 },
     times(PANELS, function(i) return parasol_panel(i, pick({ "butter", "white" }, i), pick({ "white", "butter" }, i)) end),
     ring(PANELS, REACH, ball { .035, at = { 0, RIM - .01, 0 }, color = "rose", sides = 4 }),
     ball { .07, at = { 0, APEX + .04, 0 }, color = "rose", sides = 6 },
