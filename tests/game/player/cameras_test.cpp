@@ -15,6 +15,7 @@
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
+#include "game/player/camera/talk_framing.h"
 #include "game/player/tiny_player.h"
 #include "support/player_test.h"
 
@@ -158,6 +159,49 @@ TEST_F(Cameras, UnderAnAwningTheFollowingCameraDipsBeneathItRatherThanPressInOrR
     Destroy(awning);
     RunSeconds(1.5f);
     EXPECT_NEAR(Pitch(), kChosenPitch, 0.5f);
+}
+
+// At a toy stall a talk's view was taken from under its awning, and lamp posts stood right behind a head. Such a view
+// still shows both faces, but a tidier one is asked for first: no awning over or under the lens, no post behind a head.
+TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
+    constexpr float kPitch = 20, kAngle = 55;  // degrees
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    framing.walls = LayerBit(layer::kCameraBlocker);
+    framing.crowding = (layer::kScenery & ~LayerBit(layer::kTerrain)) | framing.walls;
+    framing.posts = LayerBit(layer::kPole);
+    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
+    const float line = YawOf(speaker.Position() - Position());
+    const Vec3 head = Position() + kUp * cam->offset.y;
+    const auto eyeAt = [&](float yaw) {
+        const Quat view = Euler(kPitch, yaw, 0);
+        return Position() + view * cam->offset - view * kForward * cam->GetDistance();
+    };
+    const auto shows = [&](float yaw, TalkFraming::Care care) { return framing.Shows(speaker, yaw, kPitch, 1, care); };
+    using enum TalkFraming::Care;
+    const float awned = line + kAngle, posted = line - kAngle;
+    for (const float yaw : {awned, posted}) EXPECT_TRUE(shows(yaw, Tidy)) << "with nothing about, at " << yaw;
+
+    SceneObject& awning = AddBlock(eyeAt(awned) + kUp * 0.8f, {2, 0.1f, 2});
+    awning.layer = layer::kCameraBlocker;
+    const Vec3 behind = Flat(head - eyeAt(posted));
+    SceneObject& post = AddBlock(Position() + Normalized(behind) * 2.0f + kUp * 1.5f, {0.15f, 3, 0.15f});
+    post.layer = layer::kPole;
+    RunFrames();
+    struct Case {
+        const char* what;
+        float yaw;
+        TalkFraming::Care care;
+        bool shown;
+    };
+    for (const Case& view : {Case{"under the awning, tidy", awned, Tidy, false},
+                             Case{"under the awning, the lens clear", awned, Lens, false},
+                             Case{"under the awning, the faces only", awned, Faces, true},
+                             Case{"with the post behind her head, tidy", posted, Tidy, false},
+                             Case{"with the post behind her head, the lens clear", posted, Lens, true}}) {
+        EXPECT_EQ(shows(view.yaw, view.care), view.shown) << view.what;
+    }
 }
 
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
