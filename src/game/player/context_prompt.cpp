@@ -29,9 +29,12 @@ constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr const char* kPotionLabel = "Use Potion On";
 constexpr const char* kPotionNamedLabel = "Use Potion On {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
-// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. Only once she
-// stops by it, so that one at her heels does not take the prompt from what she walks up to.
-constexpr float kLiftReachMetres = 1;
+// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. As far as a
+// player who stopped beside it takes for beside it, so that the grab button lifts what the pet hint names. Only once
+// she stops by it, so that one at her heels does not take the prompt from what she walks up to.
+constexpr float kLiftReachMetres = 1.5f;
+// One offered already is kept this much further, so that it does not blink as it shifts about.
+constexpr float kKeptLiftMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
 // Talk is offered to someone a comfortable step before her; at her back or elbow only to one she could touch, and
 // only while nobody stands before her, so that the one she faces is the one greeted.
@@ -91,7 +94,7 @@ void ContextPrompt::OfferAnimalRoundHer() {
     // One offered already is kept a little further, and as she steps, so that it does not blink.
     const bool kept = &animal->Owner() == lastChoice;
     const bool standing = Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
-    const float reach = kept ? kLiftReachMetres / keepShare : kLiftReachMetres;
+    const float reach = kept ? kLiftReachMetres + kKeptLiftMetres : kLiftReachMetres;
     // One she walks up to is offered on the way; one beside or behind her waits till she stands.
     const Vec3 way = WayTo(*body);
     const bool ahead = Dot(way, Flat(player->Owner().Forward())) > 0;

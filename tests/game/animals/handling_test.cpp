@@ -209,6 +209,8 @@ TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
         {"on her left", {-0.8f, 0, 0.1f}, true},
         {"on her right", {0.8f, 0, 0}, true},
         {"a long step aside", {1.8f, 0, 0.5f}, false},
+        {"a step off her right, where the pet hint names it too", {1.4f, 0, 0}, true},
+        {"a step behind her left", {-1, 0, -0.9f}, true},
     };
     for (const auto& [where, position, offered] : cases) {
         SCOPED_TRACE(where);
