@@ -95,36 +95,43 @@ for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 99
 start_from { money = 5000, hour = 13, position = SQUARE, records = bag_records(heaps) }
 expect_all_refuse "No room in your bag"
 
-step "mashing confirm through a talk"
-start_from { money = 5000, hour = 11, position = SQUARE }
-local purse, toys = money(), listing(stacks "Toys Grid")
-local TOYS = "Store oliver/Shop Screen"
-local function mash()
-    if device() ~= "touch" then
-        press "UISubmit"
-    elseif #responses() > 0 then
-        choose(responses()[1])
-    else
-        point_at(0.5, 0.5, true)
-        frames(2)
-        point_at(0.5, 0.5, false)
+-- Confirm pressed on through a talk, hurried or at a skimming pace, opens the shop that the talk asked for and asks
+-- nothing there, let alone buys; once the button is left alone, a press buys as ever.
+local MASHED = { { "Oliver", "oliver", 3 / 60 }, { "Malcolm", "general", 0.45 }, { "Malcolm", "general", 0.85 } }
+for _, case in ipairs(MASHED) do
+    local keeper, key, apart = table.unpack(case)
+    step(("mashing confirm through a talk with %s, %.2f s apart"):format(keeper, apart))
+    start_from { money = 5000, hour = 11, position = SQUARE }
+    local purse, toys = money(), listing(stacks "Toys Grid")
+    local SHOP = "Store " .. key .. "/Shop Screen"
+    local function mash()
+        if device() ~= "touch" then
+            press "UISubmit"
+        elseif #responses() > 0 then
+            choose(responses()[1])
+        else
+            point_at(0.5, 0.5, true)
+            frames(2)
+            point_at(0.5, 0.5, false)
+        end
+        wait(apart)
     end
-    frames(3)
+    greet(keeper)
+    local gives_up = now() + 20
+    while not active(SHOP) and now() < gives_up do mash() end
+    -- A player notices the shop a moment after it shows.
+    local stops = now() + 1.5
+    while now() < stops do mash() end
+    expect(active(SHOP), "the shop that the talk asked for")
+    expect(not active "Purchase", "no question is asked")
+    if apart > 0.5 then shot(("mashed-into-%s"):format(key)) end
+    expect_equal(money(), purse, "the purse")
+    expect_equal(listing(stacks "Toys Grid"), toys, "the toys in the bag")
+    wait(1)
+    local ware = stacks(key .. " Grid")[1]
+    expect_bought(1, ware, function() buy(ware.name) end)
+    close_screen()
 end
-greet "Oliver"
-local gives_up = now() + 10
-while not active(TOYS) and now() < gives_up do mash() end
--- A player notices the shop a moment after it shows.
-local stops = now() + 1
-while now() < stops do mash() end
-expect(active(TOYS), "the shop that the talk asked for")
-expect(not active "Purchase", "no question is asked")
-expect_equal(money(), purse, "the purse")
-expect_equal(listing(stacks "Toys Grid"), toys, "the toys in the bag")
-wait(0.5)
-local toy = stacks("oliver Grid")[1]
-expect_bought(1, toy, function() buy(toy.name) end)
-close_screen()
 
 step "the daily shops"
 start_from { money = 5000, hour = 11, position = SQUARE }

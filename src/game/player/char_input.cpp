@@ -35,14 +35,13 @@ constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 
-/// What moves a talk on: the confirm button, a click on the world, or a tap anywhere.
-bool TalkPressed(const Input& input) {
+}  // namespace
+
+bool CharInput::TalkPressed(const Input& input) {
     const auto tapped = [](const Pointer& pointer) { return pointer.pressed; };
     return input.Pressed(InputAction::UISubmit) || input.Pressed(InputAction::Grab) ||
            std::ranges::any_of(input.Pointers(), tapped);
 }
-
-}  // namespace
 
 void CharInput::OnCreate() {
     charplayer = Owner().Require<char_controller>();

@@ -19,6 +19,10 @@ public:
     /// Whether `npc` has only just been talked to, so that a press meant for her last line must not greet her again.
     /// She is offered again once the talk buttons have been let alone for a moment; anyone else at once.
     bool JustTalkedTo(const SceneObject& npc) const { return &npc == leftTalk.Get(); }
+    /// What moves a talk on: the confirm button, a click on the world, or a tap anywhere.
+    static bool TalkPressed(const Input& input);
+    /// When the last talk ended, or was pressed on after it ended (real seconds).
+    float TalkPressedAt() const { return talkPressedAt; }
 
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;

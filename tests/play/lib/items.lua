@@ -90,7 +90,8 @@ end
 function open_shop(key)
     talk_to(table.unpack(KEEPERS[key]))
     wait_until("the shop opens", function() return active("Store " .. key .. "/Shop Screen") end, 2)
-    wait(0.3)
+    -- A player takes in the shop before choosing: it takes no confirm at once after the talk.
+    wait(0.6)
 end
 
 -- In an open daily shop.

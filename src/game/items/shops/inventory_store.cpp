@@ -159,6 +159,7 @@ void InventoryStore::CloseStore() {
 
 void InventoryStore::OnFrame() {
     if (!isOpen || JustOpened()) return;
+    carriedOver.Heed(Use<Input>());
     if (!Asking()) ReadMovement();
     if (Use<Input>().Pressed(InputAction::UISubmit)) UseItem();
     if (Use<UiSystem>().TakeCancel()) Asking() ? ClickCancel() : CloseStore();

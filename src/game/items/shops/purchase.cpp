@@ -1,8 +1,13 @@
 #include "game/items/shops/purchase.h"
 
+#include <algorithm>
+
 #include "engine/dialogue/alerts.h"
+#include "engine/scene/time.h"
 #include "game/items/item.h"
 #include "game/items/screens/new_item_display.h"
+#include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/mirelo_global.h"
@@ -30,9 +35,22 @@ void TellBought(const Item& item) {
                                                                : "In your Bag");
 }
 
+// Counted from the last press that paged the talk, as well as from the opening: the talk's last line and the
+// shop's own opening moment may already have been a pause.
+void CarriedConfirm::Begin() {
+    const char_controller* player = MireloGlobal::player();
+    const float talkPressedAt = player && player->inputs ? player->inputs->TalkPressedAt() : -kInfinity;
+    quietUntil = std::max(Time::RealNow() + kOpeningSeconds, talkPressedAt + kQuietSeconds);
+}
+
+// A tap that only chooses a card is pressing on as much as one that asks for it.
+void CarriedConfirm::Heed(const Input& input) {
+    if (Time::RealNow() < quietUntil && CharInput::TalkPressed(input)) quietUntil = Time::RealNow() + kQuietSeconds;
+}
+
 bool CarriedConfirm::Settled() {
     if (Time::RealNow() >= quietUntil) return true;
-    Begin();
+    quietUntil = Time::RealNow() + kQuietSeconds;
     return false;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/scene/time.h"
-
 namespace mirelo {
 
+class Input;
 struct Item;
 
 // What the three kinds of shop share.
@@ -18,13 +17,20 @@ void Pay(const Item& item);
 void TellBought(const Item& item);
 
 /// A shop opens from a talk, through which the player may still be pressing confirm. Its presses buy nothing until
-/// the button has been left alone for a moment.
+/// the button has been left alone for a moment, so that a player paging through the talk does not go on to ask for
+/// a ware and buy it.
 class CarriedConfirm {
 public:
-    static constexpr float kQuietSeconds = 0.25f;  // of real time, shorter than a deliberate press takes
+    /// Of real time. A talk paged in a hurry greets nobody again after a shorter pause, but money is at stake here:
+    /// a player skimming the lines presses about once a second.
+    static constexpr float kQuietSeconds = 1;
+    /// Of real time after the shop shows, however long ago the talk was pressed on.
+    static constexpr float kOpeningSeconds = 0.25f;
 
     /// The shop has just opened.
-    void Begin() { quietUntil = Time::RealNow() + kQuietSeconds; }
+    void Begin();
+    /// Each frame the shop is open: any press that comes too soon puts the moment off again.
+    void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
     bool Settled();
 

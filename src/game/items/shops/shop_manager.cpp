@@ -176,6 +176,7 @@ Routine ShopManager::FlashRed(Ref<UiText> label) {
 void ShopInput::OnFrame() {
     auto& shop = Owner().Require<ShopManager>();
     if (!shop.inShop) return;
+    shop.carriedOver.Heed(Use<Input>());
     if (Use<UiSystem>().TakeCancel()) return void(shop.StartRoutine(shop.ExitShop()));
     if (const float h = RepeatedStep(InputAction::MoveHorizontal); h != 0) shop.Select(h);
     if (Use<Input>().Pressed(InputAction::UISubmit)) shop.Buy();

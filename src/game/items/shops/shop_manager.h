@@ -37,6 +37,8 @@ public:
     Ref<DialogueTrigger> ShopKeep;
     Ref<SceneObject> Shop;  ///< the prompts, shown while shopping
     bool inShop = false;
+    /// Presses carried over from the talk that opened it buy nothing.
+    CarriedConfirm carriedOver;
     /// The stands. Each has below it a `PickUpItem`, a label and perhaps an `Oscillator`.
     std::vector<Ref<SceneObject>> Items;
     int currentNum = 0;
@@ -57,7 +59,6 @@ private:
 
     Ref<SceneObject> tempTarget;
     bool isScaling = false;
-    CarriedConfirm carriedOver;
 };
 
 /// Reads the player's actions for the `ShopManager` beside it.
