@@ -36,8 +36,32 @@ end
 start_from { hour = 9, money = 150 }
 welcome()
 
+-- The quest's key lifts the cat she walks up alongside and stops a step off, out of reach ahead: she turns to it. The
+-- cat wanders, and something else before her may take the prompt; she tries again from beside it.
+local function pick_up_from_beside(name, metres)
+    local beside
+    for _ = 1, 8 do
+        local cat, here = find(name), player()
+        local way = { x = cat.x - here.x, z = cat.z - here.z }
+        local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+        way.x, way.z = way.x / length, way.z / length
+        local stop = { cat.x - way.z * metres, here.y, cat.z + way.x * metres }
+        walk_to(stop, 0.2)
+        face { stop[1] + way.x * 3, here.y, stop[3] + way.z * 3 }
+        beside = try_until(function() return player().target == name and flat_distance(name, player()) > 1.1 end, 0.5)
+        if beside then break end
+    end
+    expect(beside, name .. " offered from a step beside her")
+    expect(sees("Pick up " .. name), "the grab prompt named beside the pet hint")
+    turn_camera(player().yaw + 150)
+    shot "cat_beside"
+    press "Grab"
+    wait_until("the player holds " .. name, function() return player().holding == name end, 3)
+    wait_until_free()
+end
+
 reach(1, "a cat")
-pick_up "Marmalade"
+pick_up_from_beside("Marmalade", 1.3)
 reach(2, "a home for it")
 choose_team "Cafe"
 reach(3, "cookies")
