@@ -40,15 +40,19 @@ constexpr float kStandingMetresPerSecond = 0.3f;
 // only while nobody stands before her, so that the one she faces is the one greeted.
 constexpr float kTalkReachMetres = 1.5f;
 constexpr float kArmsLengthMetres = 1.1f;
-// Asked to talk with nobody offered, she is told whom to turn to or step up to, as far off as this.
-constexpr float kTalkHintMetres = 2.5f;
+
 // Not through a floor: one storey is higher than this.
 constexpr float kTalkReachUpMetres = 1.5f;
 // Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
 constexpr float kFaceMetres = 1.2f;
-// A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted.
-constexpr float kOverThingsMetres = 2.3f;
+// A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
+// far off as she would otherwise be told to step up: pressed against it, she cannot.
+constexpr float kOverThingsMetres = 2.5f;
+// Asked to talk with nobody offered, she is told whom to turn to or step up to, as far off as this.
+constexpr float kTalkHintMetres = kOverThingsMetres;
 constexpr float kKneeMetres = 0.3f;
+// A counter or a table stands on legs that the knees see past: its top holds her off.
+constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.8f;
 
@@ -115,7 +119,10 @@ void ContextPrompt::OfferTalkRoundHer() {
 }
 
 bool ContextPrompt::HeldOffFrom(const SceneObject& someone) const {
-    return !player->NothingBetween(someone.Position() + kUp * kKneeMetres, kKneeMetres);
+    const auto blocked = [&](float metres) {
+        return !player->NothingBetween(someone.Position() + kUp * metres, metres);
+    };
+    return blocked(kKneeMetres) || blocked(kCounterTopMetres);
 }
 
 std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {

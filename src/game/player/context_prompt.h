@@ -106,7 +106,7 @@ private:
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
-    /// Something low, such as a crate, stands between her knees and theirs.
+    /// Something low, such as a crate or a counter, stands between her knees or waist and theirs.
     bool HeldOffFrom(const SceneObject& someone) const;
     enum class Tier { MarkedBefore, Ordinary, Yielding, AtHerBack };
     struct Rank {

@@ -577,8 +577,8 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         SceneObject* talk = prompt.TalkOffer();
         return talk && &talk->TopParent() == &Villager("Oliver").Owner().TopParent();
     };
-    const auto between = [&](int layer, float height) -> SceneObject& {
-        SceneObject& block = NewObject("Between", spot + Vec3{0, height / 2, -0.5f});
+    const auto between = [&](int layer, float height, float raised = 0) -> SceneObject& {
+        SceneObject& block = NewObject("Between", spot + Vec3{0, raised + height / 2, -0.5f});
         block.layer = layer;
         block.Add<BoxCollider>().size = {3, height, 0.1f};
         return block;
@@ -589,17 +589,20 @@ TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
         float height;  // metres; none stands there at 0
         float apart;   // metres from her to him
         bool offered;
+        float raised = 0;  // metres of open legs below it
     } cases[] = {
         {"in the open", layer::kDefault, 0, 1, true},
         {"over a counter", layer::kDefault, 1, 1, true},
         {"over a crate that holds her two steps off", layer::kDefault, 0.4f, 2, true},
+        {"over a crate that holds her as far off as she would be told to step up", layer::kDefault, 0.4f, 2.4f, true},
+        {"over a table on legs that holds her two steps off", layer::kDefault, 0.15f, 2, true, 0.7f},
         {"beyond a wall", layer::kDefault, 3, 1, false},
         {"beyond a wall two steps off", layer::kDefault, 3, 2, false},
         {"beyond a shut door", layer::kDoor, 2.2f, 1, false},
     };
-    for (const auto& [what, layer, height, apart, expected] : cases) {
+    for (const auto& [what, layer, height, apart, expected, raised] : cases) {
         SCOPED_TRACE(what);
-        SceneObject* block = height > 0 ? &between(layer, height) : nullptr;
+        SceneObject* block = height > 0 ? &between(layer, height, raised) : nullptr;
         PutPlayerAt(spot - Vec3{0, 0, apart});
         RunSeconds(1);  // past the moment a prompt lingers
         EXPECT_EQ(offered(), expected);

@@ -1,0 +1,59 @@
+-- Talk is offered to someone she faces from touching distance out to a comfortable step, whether her hands are free, a
+-- cat is in her arms or one sits on her head; and the talk button greets them.
+
+local KEEPER = "Malcolm"
+local APART = { 0.9, 1.35 } -- metres between their middles, beside walking right up to him
+
+local function stand_off(metres)
+    local him, here = find(KEEPER), player()
+    local way = { x = here.x - him.x, z = here.z - him.z }
+    local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+    if metres then
+        pcall(walk_to, { him.x + way.x / length * metres, here.y, him.z + way.z / length * metres }, 0.1, 10)
+    else
+        pcall(walk_to, KEEPER, 0.1, 4) -- as far as he lets her: up against him
+    end
+    face(KEEPER)
+    wait(0.5)
+end
+
+local function expect_talk_offered(where, picture)
+    step(where)
+    wait_until("the talk prompt for " .. KEEPER .. " " .. where, function() return talk_target() == KEEPER end, 2)
+    expect(sees("Talk to " .. KEEPER), "the talk prompt shown")
+    if picture then shot(picture) end
+    press "UISubmit"
+    wait_until("the talk to begin", talking, 2)
+    expect(not alert() or not (alert():find "Step up" or alert():find "Turn to face"), "no word to come nearer")
+    converse()
+    wait_until_free()
+    wait(1) -- the talk buttons left alone, so that he may be greeted again
+end
+
+local function each_reach(carrying)
+    stand_off()
+    local apart = flat_distance(KEEPER, player())
+    local picture = carrying:gsub(" ", "_")
+    expect_talk_offered(("up against him, %s, %.2f m apart"):format(carrying, apart), "touching-" .. picture)
+    for _, metres in ipairs(APART) do
+        stand_off(metres)
+        local centimetres = math.floor(metres * 100 + 0.5)
+        expect_talk_offered(("%.2f m off, %s"):format(metres, carrying), ("%dcm-%s"):format(centimetres, picture))
+    end
+end
+
+start_from { hour = 13, friends = { Malcolm = 5 } }
+pick_up "Marmalade"
+walk_to(KEEPER, 2.5)
+each_reach "a cat in her arms"
+expect_equal(player().holding, "Marmalade", "the cat still in her arms")
+
+press "Store"
+wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 3)
+wait(0.5)
+each_reach "a cat on her head"
+expect_equal(player().on_head, "Marmalade", "the cat still on her head")
+
+start_from { hour = 13, friends = { Malcolm = 5 } }
+walk_to(KEEPER, 2.5)
+each_reach "hands free"
