@@ -29,12 +29,14 @@ constexpr const char* kTalkToLabel = "Talk to {name}";
 constexpr const char* kPotionLabel = "Use Potion On";
 constexpr const char* kPotionNamedLabel = "Use Potion On {name}";
 constexpr float kOverTheHeadMetres = 1.1f;  // from a toy in the hand
-// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. As far as a
-// player who stopped beside it takes for beside it, so that the grab button lifts what the pet hint names. Only once
-// she stops by it, so that one at her heels does not take the prompt from what she walks up to.
-constexpr float kLiftReachMetres = 1.5f;
+// Her arms reach round her for an animal she could pet, not only ahead: she turns to it as she lifts. Only once she
+// stops by it, so that one at her heels does not take the prompt from what she walks up to.
+constexpr float kLiftReachMetres = 1;
+// Nor only within her arms' reach of its side: a small one whose middle is as far off as a player who stopped beside
+// it takes for beside it, so that the grab button lifts what the pet hint names. A big one is measured by its side.
+constexpr float kStepBesideMetres = 1.5f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
-constexpr float kKeptLiftMetres = 0.15f;
+constexpr float kKeptBesideMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
 // Talk is offered to someone a comfortable step before her; at her back or elbow only to one she could touch, and
 // only while nobody stands before her, so that the one she faces is the one greeted.
@@ -98,11 +100,14 @@ void ContextPrompt::OfferAnimalRoundHer() {
     // One offered already is kept a little further, and as she steps, so that it does not blink.
     const bool kept = &animal->Owner() == lastChoice;
     const bool standing = Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
-    const float reach = kept ? kLiftReachMetres + kKeptLiftMetres : kLiftReachMetres;
+    const float reach = kept ? kLiftReachMetres / keepShare : kLiftReachMetres;
+    const float beside = kept ? kStepBesideMetres + kKeptBesideMetres : kStepBesideMetres;
     // One she walks up to is offered on the way; one beside or behind her waits till she stands.
     const Vec3 way = WayTo(*body);
     const bool ahead = Dot(way, Flat(player->Owner().Forward())) > 0;
-    if ((standing || kept || ahead) && Length(way) <= reach) Consider(*body);
+    const float middle = Length(Flat(animal->Owner().Position() - player->Owner().Position()));
+    const bool inReach = Length(way) <= reach || (animal->sizeClass == kitty_AI::kSmall && middle <= beside);
+    if ((standing || kept || ahead) && inReach) Consider(*body);
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
