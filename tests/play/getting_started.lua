@@ -54,6 +54,7 @@ local function pick_up_from_beside(name, metres)
     expect(beside, name .. " offered from a step beside her")
     expect(sees("Pick up " .. name), "the grab prompt named beside the pet hint")
     turn_camera(player().yaw + 150)
+    wait(0.3) -- the prompt settles over the cat in the turned view
     shot "cat_beside"
     press "Grab"
     wait_until("the player holds " .. name, function() return player().holding == name end, 3)
