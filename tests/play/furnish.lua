@@ -392,6 +392,8 @@ if device() ~= "touch" then
     press "Inventory"
     wait_until("the bag shuts", function() return not active "Inventory Screen" end, 1)
 end
+local chairs_before = {}
+for _, chair in ipairs(find_all "Basic Chair") do chairs_before[chair.path] = true end
 take_out("Basic", "Basic Chair")
 slide_to(BACK_CHAIR_AT)
 for _ = 1, 8 do
@@ -400,17 +402,19 @@ for _ = 1, 8 do
 end
 press "Grab Furniture"
 wait(0.5)
-expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair just put down, under the cursor")
-shot "7-chair-back-to-the-view"
-stop_decorating()
+-- The one just put down: beside a piece it would stand in, it slides out to a free spot.
 local back_chair
 for _, chair in ipairs(find_all "Basic Chair") do
-    if flat_distance(chair, BACK_CHAIR_AT) < 0.3 then back_chair = chair end
+    if not chairs_before[chair.path] then back_chair = chair end
 end
+expect(back_chair, "the chair just put down")
+expect_equal(veils_near(back_chair), 0, "faded pieces of the chair just put down, under the cursor")
+shot "7-chair-back-to-the-view"
+stop_decorating()
 use(back_chair.path .. "/Seat")
 wait(1.5)
 expect(player().sitting, "sitting on it")
-expect_equal(veils_near(BACK_CHAIR_AT), 0, "faded pieces of the chair she sits on")
+expect_equal(veils_near(back_chair), 0, "faded pieces of the chair she sits on")
 shot "7-sitting-back-to-the-view"
 press "Jump"
 wait(1)
