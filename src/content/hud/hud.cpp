@@ -33,7 +33,7 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
-constexpr float kCardsOverControls = 4;     // canvas units
+constexpr float kCardsOverControls = 36;    // canvas units: 24 px at 720p
 constexpr float kPurseBesideClock = 12;     // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
 constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
@@ -36,6 +37,8 @@ constexpr float kLineSize = 40;
 constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
 constexpr const char* kLeaveLabel = "Goodbye";
+// The quest card that stands for those with no room below the others.
+constexpr const char* kMoreQuests = "More Quests";
 // A bark's tail, in canvas units; its outline is as wide as the bubble's.
 constexpr float kTailSize = 36;
 constexpr float kTailRounding = 6;
@@ -267,6 +270,7 @@ void AddQuestTracker(World& world) {
     for (Event<>* change : {&world.hub.m_TimeDate->OnNight, &world.hub.m_TimeDate->OnMorning})
         change->Wire(tracker, &QuestTracker::UpdateTracker);
     tracker.questTrackTemplate = {"Quest Track", BuildTrackerLine};
+    tracker.moreHeading = [](int count) { return TranslateCounted(kMoreQuests, count); };
     KeepCardsClearOfControls(world.scene, tracker);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/dialogue/ui/quest_tracker.h"
 
+#include <algorithm>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/save/preferences.h"
@@ -72,23 +74,45 @@ void QuestTracker::OnLateFrame() {
     FitInRoom();
 }
 
+LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::optional<float> more, float room) {
+    const auto height = [&](LinesFit fit) {
+        float sum = spacing * static_cast<float>(fit.shown - 1);
+        for (std::size_t i = 0; i < fit.shown; ++i) sum += i < fit.whole ? lines[i].whole : lines[i].heading;
+        if (fit.shown < lines.size()) sum += spacing + more.value_or(0);
+        return sum;
+    };
+    LinesFit fit{lines.size(), lines.size()};
+    if (lines.empty()) return fit;
+    while (fit.whole > 1 && height(fit) > room) --fit.whole;
+    while (more && fit.shown > 1 && height(fit) > room) fit.whole = std::min(fit.whole, --fit.shown);
+    if (height(fit) > room) fit.whole = 0;
+    return fit;
+}
+
 // By the sizes of the last layout: lines made this frame wait for theirs.
 void QuestTracker::FitInRoom() {
-    if (!room || !container->ActiveSelf()) return;
-    std::vector<QuestTrackLine*> lines;
-    for (SceneObject* child : container->Children())
-        if (auto* line = child->Get<QuestTrackLine>(); line && child->ActiveSelf()) lines.push_back(line);
-    if (lines.empty() || std::ranges::any_of(lines, [](const QuestTrackLine* line) {
-            return line->Owner().Require<UiRect>().Size().y <= 0;
-        }))
-        return;
-    float height = container->Require<UiStack>().spacing * static_cast<float>(lines.size() - 1);
-    for (const QuestTrackLine* line : lines) height += line->WholeHeight();
-    const float most = room();
-    std::size_t whole = lines.size();
-    for (; whole > 1 && height > most; --whole)
-        height -= lines[whole - 1]->WholeHeight() - lines[whole - 1]->HeadingHeight();
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->ShowEntries(i < whole);
+    if (!room || !container->ActiveSelf() || lines.empty()) return;
+    std::vector<LineHeights> heights;
+    for (const QuestTrackLine* line : lines) {
+        if (!line || line->Owner().Require<UiRect>().Size().y <= 0) return;
+        heights.push_back({line->WholeHeight(), line->HeadingHeight()});
+    }
+    std::optional<float> more;
+    // Until it has been laid out, the line for the rest is taken to be as tall as the shortest heading.
+    if (moreLine) {
+        const float laidOut = moreLine->Owner().Require<UiRect>().Size().y;
+        more = laidOut > 0 ? laidOut : std::ranges::min(heights, {}, &LineHeights::heading).heading;
+    }
+    const LinesFit fit = FitLines(heights, container->Require<UiStack>().spacing, more, room());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i]->Owner().ActiveSelf() != (i < fit.shown)) lines[i]->Owner().SetActive(i < fit.shown);
+        lines[i]->ShowEntries(i < fit.whole);
+    }
+    if (!moreLine) return;
+    const bool left = fit.shown < lines.size();
+    std::string heading = left ? moreHeading(static_cast<int>(lines.size() - fit.shown)) : "";
+    if (moreLine->description->text != heading) moreLine->description->text = std::move(heading);
+    if (moreLine->Owner().ActiveSelf() != left) moreLine->Owner().SetActive(left);
 }
 
 void QuestTracker::Refresh() {
@@ -96,6 +120,8 @@ void QuestTracker::Refresh() {
         line->SetActive(false);
         Destroy(*line);
     }
+    lines.clear();
+    moreLine = nullptr;
     int count = 0;
     for (const Quest& quest : Dialogue().database.quests) {
         if (Story().GetQuestState(quest.title) != QuestState::Active || !Story().IsTracked(quest.title)) continue;
@@ -113,6 +139,11 @@ void QuestTracker::Refresh() {
         }
     }
     noteShown = noted;
+    if (moreHeading && count > 0) {
+        moreLine = AddLine("More", "");
+        std::erase(lines, moreLine);
+        moreLine->Owner().SetActive(false);
+    }
     container->SetActive(isVisible && count > 0);
 }
 
@@ -120,6 +151,7 @@ QuestTrackLine& QuestTracker::AddLine(const std::string& name, std::string headi
     auto& line = questTrackTemplate.Instantiate(container).Require<QuestTrackLine>();
     line.Owner().name = name;
     line.description->text = std::move(heading);
+    lines.emplace_back(line);
     return line;
 }
 

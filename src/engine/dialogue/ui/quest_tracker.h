@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,20 @@ private:
     std::vector<Ref<SceneObject>> entryRows;
 };
 
+/// Canvas units of a line with its entries, and with only its heading.
+struct LineHeights {
+    float whole, heading;
+};
+
+/// How many of the lines show, and how many of those first ones show their entries.
+struct LinesFit {
+    std::size_t shown, whole;
+};
+
+/// What stays within `room`: first the lowest lines show only their headings, the first line whole; then the lowest
+/// go, a line `more` tall standing for them, if there is one; last the first line too shows only its heading.
+LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::optional<float> more, float room);
+
 /// The HUD's list of the active, tracked quests, each with what there is to do next.
 class QuestTracker : public Component {
 public:
@@ -46,9 +62,10 @@ public:
     Template questTrackTemplate;
     /// Shown while no quest is listed, such as who has one to give; a note without entries is not shown.
     std::function<Note()> whenNoQuest;
-    /// The most canvas units that the lines may take, if there is a limit: beyond it the lowest lines show only their
-    /// headings, the first line always whole.
+    /// The most canvas units that the lines may take, if there is a limit; see FitLines.
     std::function<float()> room;
+    /// The heading of the last line, which stands for the given number of lines there was no room for.
+    std::function<std::string(int)> moreHeading;
 
     virtual void ShowTracker();
     virtual void HideTracker();
@@ -70,6 +87,8 @@ private:
     void Refresh();
     void FitInRoom();
 
+    std::vector<Ref<QuestTrackLine>> lines;
+    Ref<QuestTrackLine> moreLine;
     bool isVisible = true;
     bool stale = true;
     bool noteShown = false;
