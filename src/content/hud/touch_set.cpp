@@ -13,6 +13,9 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kSmallButton = 108;
+// The ring's middle, in from the bottom left corner: its bottom level with the thumb buttons', which leaves room above
+// it for four quest cards whole on a wide screen.
+constexpr Vec2 kStickCentre{260, 210};
 // A label's room beneath its button: the top's height over the button's bottom edge, and a line's height.
 constexpr float kLabelTop = 10;
 constexpr float kLabelLine = 34;
@@ -110,7 +113,7 @@ void AddTouchSet(SceneObject& parent) {
     glass.Add<UiDragPad>(Do::CameraHorizontal, Do::CameraVertical, Do::Zoom);
     UiStick& stick = kit::TouchStick(glass, Do::MoveHorizontal, Do::MoveVertical);
     stick.Box().Pin(Anchor::BottomLeft).Sized(640, 600);
-    stick.base->Pin(Anchor::BottomLeft, {260, 240}).pivot = Anchor::Center;
+    stick.base->Pin(Anchor::BottomLeft, kStickCentre).pivot = Anchor::Center;
 
     // Taking and placing name the piece, which may take two lines.
     AddThumbButtons(parent, kJump, {-140, 150}, 170, 2);
