@@ -98,6 +98,32 @@ expect(sees("every village cat", "Quest Tracker") and sees("The Nibbler", "Quest
 expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
 shot "six-cards"
 
+step("with one to eight quests under way, at every size and standing tall, the cards stop well above " .. below)
+local UNDER_WAY = { "The Cat Census", "Sitting Pretty", "Flying Lessons", "A Second Opinion", "Quality Control", "The Nibbler", "Midnight Snack", "The Welcome Committee" }
+local TALL = { 720, 1280 }
+for count = 1, #UNDER_WAY do
+    local quests = {}
+    for i = 1, count do quests[UNDER_WAY[i]] = ACTIVE end
+    start_from { quests = quests }
+    for _, size in ipairs { TALL, table.unpack(SCREEN_SIZES) } do
+        resize(size[1], size[2])
+        wait(0.3)
+        local at = (" with %d at %dx%d"):format(count, size[1], size[2])
+        -- 24 pixels at 720p, and as much more or less as the HUD is drawn larger or smaller.
+        local margin = 24 * math.min(size[1] / 1280, size[2] / 720)
+        local gap = screen_box("Quest Tracker").bottom - screen_box(below).top
+        expect(gap >= margin - 1, ("a gap of %.0f px, no less than %.0f, above %s%s"):format(gap, margin, below, at))
+        local titled = 0
+        for i = 1, count do
+            if sees(UNDER_WAY[i], "Quest Tracker") then titled = titled + 1 end
+        end
+        local rest = translated("More Quests"):gsub("{count}", tostring(count - titled))
+        expect(titled == count or sees(rest, "Quest Tracker"), "every quest titled or counted in the last card" .. at)
+        if count == #UNDER_WAY and (size[1] == 1280 or size == TALL) then shot(("eight-cards-%d"):format(size[1])) end
+    end
+end
+resize(1280, 720)
+
 step "a notice of a new design keeps clear of the offer to talk, and waits unseen through a pause"
 start_from {
     hour = 11, money = 500, position = { 308, 48.6, -68 },
