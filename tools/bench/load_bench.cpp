@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr const char* kFiguresFile = "/figures.txt";
 constexpr double kLookAroundSeconds = 4;  // of drawn play after control, turning the camera
 constexpr double kWardrobeSeconds = 1;
+/// Where Mesa's drivers keep the shaders they have compiled.
+constexpr std::string_view kDriverCacheVariable = "MESA_SHADER_CACHE_DIR";
 
 /// On a clock that all processes share.
 double NowInMilliseconds() {
@@ -33,37 +37,69 @@ double PeakResidentMegabytes() {
     return std::stod(status.substr(status.find(label) + label.size())) / 1024;
 }
 
-bool LoadInNewProcess(const std::string& dataFolder, int quality) {
+/// With `driverCache`, the driver keeps its compiled shaders there rather than in its usual folder.
+bool LoadInNewProcess(const std::string& dataFolder, int quality, const std::string& driverCache = {}) {
     const std::string level = std::to_string(quality);
     const char* arguments[] = {"/proc/self/exe", kLoadOnceOption, dataFolder.c_str(), level.c_str(), nullptr};
+    const std::string setting = fmt::format("{}=", kDriverCacheVariable);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (driverCache.empty() || !std::string_view(*variable).starts_with(setting)) variables.emplace_back(*variable);
+    if (!driverCache.empty()) variables.push_back(setting + driverCache);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
     pid_t child = 0;
     int status = 1;
-    if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environment.data()) == 0)
         waitpid(child, &status, 0);
     return status == 0;
+}
+
+/// What one start left in the data folder, in milliseconds but for the last two.
+struct StartFigures {
+    double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay;
+};
+
+StartFigures ReadFigures(const std::string& folder) {
+    StartFigures figures{};
+    std::istringstream(ReadFile(folder + kFiguresFile).value()) >> figures.atTitle >> figures.loading >>
+        figures.longestFrame >> figures.megabytes >> figures.programsCompiledInPlay;
+    return figures;
 }
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
 /// empty) with the programs compiled then and on first opening the wardrobe (which the warm-up missed), and the most
-/// memory held by the time the village has been played in for a while.
+/// memory held by the time the village has been played in for a while. The `_cold` figures are of one more start,
+/// with the driver's shader cache empty, as on a player's first start on a new machine.
 void LoadWorld(benchmark::State& state) {
     const BusyVillage village;
     MireloGlobal::pauseMenu()->SaveGame();
     const std::string& folder = village.dataFolder.Path();
+    const auto count = [&](const StartFigures& figures) {
+        state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], figures.longestFrame);
+        state.counters["resident_mb"] = figures.megabytes;
+        state.counters["programs_in_play"] =
+            std::max<double>(state.counters["programs_in_play"], figures.programsCompiledInPlay);
+    };
     for (auto _ : state) {
         const double started = NowInMilliseconds();
         if (!LoadInNewProcess(folder, state.range(0))) return state.SkipWithError("the game did not load");
-        double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay;
-        std::istringstream(ReadFile(folder + kFiguresFile).value()) >> atTitle >> loading >> longestFrame >>
-            megabytes >> programsCompiledInPlay;
-        state.SetIterationTime(loading / 1000);
-        state.counters["title_ms"] += (atTitle - started) / state.max_iterations;
-        state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], longestFrame);
-        state.counters["resident_mb"] = megabytes;
-        state.counters["programs_in_play"] =
-            std::max<double>(state.counters["programs_in_play"], programsCompiledInPlay);
+        const StartFigures figures = ReadFigures(folder);
+        state.SetIterationTime(figures.loading / 1000);
+        state.counters["title_ms"] += (figures.atTitle - started) / state.max_iterations;
+        count(figures);
     }
+    if (state.range(0) == kNoDrawing) return;
+    const TemporaryFolder emptyDriverCache;
+    const double started = NowInMilliseconds();
+    if (!LoadInNewProcess(folder, state.range(0), emptyDriverCache.Path()))
+        return state.SkipWithError("the game did not load with an empty driver cache");
+    const StartFigures cold = ReadFigures(folder);
+    state.counters["title_cold_ms"] = cold.atTitle - started;
+    state.counters["loading_cold_ms"] = cold.loading;
+    count(cold);
 }
 BENCHMARK(LoadWorld)
     ->ArgName("quality")
