@@ -176,7 +176,10 @@ expect_equal(animal(LODGER).pose, "Sleep", "its pose")
 turn_camera(player().yaw - 50)
 shot "tucked-in"
 walk_to { 308, 48.55, -45 }
-wait_until(LODGER .. " gets up", function() return flat_distance(LODGER, "Cute Cat Basket") > 0.6 end, 90)
+-- Its nap over, it sits up or walks off; a café cat may then choose the basket again for a doze of its own.
+wait_until(LODGER .. " gets up", function()
+    return animal(LODGER).pose ~= "Sleep" or flat_distance(LODGER, "Cute Cat Basket") > 0.6
+end, 90)
 
 step "a big one is lifted overhead and thrown"
 pick_up(GIANT)
