@@ -67,6 +67,7 @@ struct NavAgent::State {
     std::vector<Vec3> corners;
     Vec3 steeringTarget;
     float remaining = 0;
+    std::optional<Vec3> passedCorner;  ///< The last one of this path that it came to.
 
     std::optional<LinkCrossing> crossing;
     Vec3 linkPosition;
@@ -144,6 +145,7 @@ void NavAgent::Plan() {
     if (!state->hasPath) return;
     state->destination = goal->position;
     corridor.setCorridor(&route.end.x, route.polygons.data(), int(route.polygons.size()));
+    state->passedCorner.reset();
     LookAhead();
 }
 
@@ -157,8 +159,14 @@ void NavAgent::LookAhead() {
     state->remaining = 0;
     for (std::size_t i = 1; i < corners.size(); ++i) state->remaining += Distance(corners[i - 1], corners[i]);
     constexpr float kPassed = 0.02f;  // metres
-    const auto ahead =
-        std::ranges::find_if(corners, [&](Vec3 corner) { return Length(Flat(corner - corners[0])) > kPassed; });
+    // Stepping aside for someone can carry an agent past a corner along the edge of the way, which the path then still
+    // holds behind it; once reached, a corner stays passed, or the agent would sway about it for good.
+    const auto ahead = std::find_if(std::next(corners.begin()), corners.end(), [&](Vec3 corner) {
+        if (corner == state->passedCorner) return false;
+        if (Length(Flat(corner - corners[0])) > kPassed) return true;
+        state->passedCorner = corner;
+        return false;
+    });
     state->steeringTarget = ahead == corners.end() ? corners.back() : *ahead;
 }
 
