@@ -183,7 +183,7 @@ TEST_F(TownsfolkTest, SomeoneWalkingThroughALaneStepsRoundThePlayerStandingInIt)
         },
         20);
     EXPECT_TRUE(arrived);
-    EXPECT_GT(closest, 0.5f) << "bodies of 0.22 m and 0.24 m";
+    EXPECT_GT(closest, 0.85f) << "about half a metre between bodies of 0.22 m and 0.24 m";
     EXPECT_LT(turned, 100) << "degrees: out round the player and back, without wobbling";
     EXPECT_LT(Distance(Flat(player.Position()), Flat(lane)), 0.1f) << "the player was not shoved";
 }
