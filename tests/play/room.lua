@@ -1,4 +1,5 @@
--- Strollers give her room: one passing where she stands keeps a friendly distance.
+-- Strollers give her room: one passing where she stands keeps a friendly distance, and one heading for the waypoint
+-- she stands on stops short of her, then strolls on.
 
 local BODIES = 0.24 + 0.22  -- metres: her radius and a stroller's
 local FRIENDLY = 0.4         -- metres between bodies, at the least
@@ -59,3 +60,15 @@ look_towards(PASSER)
 local clear, slowest = watch_pass(PASSER, "pass")
 expect(clear >= FRIENDLY, ("%s to pass %.2f m clear of her, at least %.2f"):format(PASSER, clear, FRIENDLY))
 expect(slowest > 0.1, ("%s to keep walking as it passes, not at %.2f m/s"):format(PASSER, slowest))
+
+step "a stroller whose waypoint she stands on"
+start_from { hour = 10, position = { 314, 48.6, -72 } }
+local IDLER = "Birdwatcher"
+local taken = waypoint(heading_for(IDLER) + 1)
+stand_at(taken, IDLER)
+expect(flat_distance(taken, player()) < 0.3, "her to stand on the waypoint")
+look_towards(IDLER)
+wait_until(IDLER .. " to come near", function() return flat_distance(IDLER, player()) < 2.5 end, 60)
+shot "waypoint-taken"
+clear = watch_pass(IDLER)
+expect(clear >= FRIENDLY, ("%s to stop %.2f m clear of her, at least %.2f"):format(IDLER, clear, FRIENDLY))

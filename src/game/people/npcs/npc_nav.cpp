@@ -168,6 +168,14 @@ void NPCNav::PickWanderPoint() {
     RestBeforeWandering();
 }
 
+/// The player came by the point it strolls to: it finds another rather than stand pressed against her, and with none
+/// free, rests where it is.
+void NPCNav::KeepOffCrowdedWanderPoint() {
+    if (!shortWalk || activity || !Crowded(*agent, targetPos)) return;
+    PickWanderPoint();
+    if (shortWalk && Crowded(*agent, targetPos)) Arrive();
+}
+
 void NPCNav::RestBeforeWandering() {
     wanderPause.Stop();
     wanderPause = After(Rng().Value() * kLongestRestSeconds, [this] { PickWanderPoint(); });
@@ -195,6 +203,7 @@ void NPCNav::OnFrame() {
     agent->SetNextPosition(Owner().Position());
     Walking() && !paused ? TravelStep() : StopMovementAnimation(*anim);
     if (wandering && agent->Status() == PathStatus::Partial) PickWanderPoint();
+    if (wandering && !paused) KeepOffCrowdedWanderPoint();
     if (rotating) TurnStep();
 }
 

@@ -128,6 +128,7 @@ private:
     void Arrive();
     void EndShortWalk();
     void PickWanderPoint();
+    void KeepOffCrowdedWanderPoint();
     void RestBeforeWandering();
     bool StandsAt(const std::string& place) const;
     void ReportWhereabouts();
