@@ -330,6 +330,26 @@ for _, side in ipairs { 45, 90, 135 } do
 end
 shot "big-one-waits"
 
+step "a big one waits for her as she walks up and stops a step or two short of it, before the lift is offered"
+for _, pass in ipairs { { 0, 2.3 }, { 90, 2.6 }, { 200, 2.9 } } do
+    local side, short = math.rad(pass[1]), pass[2]
+    start_from { hour = 10 }
+    wait(1)
+    local there = position(GIANT)
+    walk_to({ there.x + 5 * math.sin(side), there.y, there.z + 5 * math.cos(side) }, 0.8)
+    for _ = 1, 6 * FRAMES_PER_SECOND do
+        if flat_distance(player(), GIANT) < short then break end
+        steer_to(GIANT)
+        frames(1)
+    end
+    let_go()
+    local stood = position(GIANT)
+    wait(3)
+    expect(flat_distance(stood, GIANT) < 0.4, ("it to wait for her %.1f m off, but it walked %.1f m away")
+        :format(short, flat_distance(stood, GIANT)))
+end
+shot "big-one-waits-short"
+
 step "a big one thrown outwards at the village's edge lands inside it"
 -- The edge is the ellipse of the village's plan; the rail fence stands on it.
 local EDGE = { x = 309, z = -78, wide = 54, deep = 48 }

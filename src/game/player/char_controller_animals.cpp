@@ -35,6 +35,8 @@ namespace {
 constexpr float kPettingReachMetres = 5;
 constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
+// A big one greets her this far from its flank, a step or two off, where a player who walked up to it stops.
+constexpr float kGreetFlankMetres = 2;
 constexpr float kPartMetres = 2;
 constexpr float kMountReachMetres = 3;
 constexpr float kLookingWeight = 0.5f;
@@ -47,6 +49,14 @@ constexpr float kLiftAheadDegrees = 25;
 constexpr float kLiftTurnDegreesPerSecond = 900;
 // A turn that has not found the animal by then lifts from where she stands.
 constexpr float kLongestLiftTurnSeconds = 0.4f;
+
+// How near she is to an animal, as the greeting counts it. A big one's body keeps her as far off as its middle is from
+// its flank: counted from its middle, she could never come near enough, and it would walk off as she came up to it.
+float GreetingMetres(const kitty_AI& animal, Vec3 feet, float fromMiddle) {
+    const auto* body = animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
+    if (!body) return fromMiddle;
+    return Length(Flat(body->ClosestPoint(feet) - feet)) - kGreetFlankMetres + kGreetMetres;
+}
 
 // Degrees from her heading to the animal, about the vertical.
 float TurnTo(const SceneObject& player, const SceneObject& animal) {
@@ -402,8 +412,9 @@ void char_controller::AttendToAnimals() {
     // greeting reach, and it would walk off under her hands.
     kitty_AI* offered = prompt && prompt->currentTarget ? prompt->currentTarget->GetInParents<kitty_AI>() : nullptr;
     if (offered && (offered->is_Held || FurnitureCursorOn())) offered = nullptr;
+    const float metres = closest ? GreetingMetres(*closest, Owner().Position(), animals->closestDistance) : kInfinity;
     // Remembered, and not read off the manager's last frame, so that none is left waiting by a frame spent otherwise.
-    const bool stillBy = greeted && greeted == closest && animals->closestDistance <= kPartMetres && !offered;
+    const bool stillBy = greeted && greeted == closest && metres <= kPartMetres && !offered;
     if (greeted && greeted != petted && greeted != offered && !stillBy) {
         StandDown(*greeted);
         if (!ToyShown() || !greeted->mAI->toyActive) greeted->mAI->UnpauseAnimal();
@@ -420,7 +431,7 @@ void char_controller::AttendToAnimals() {
         return offered->mAI->PauseAnimal();
     }
     if (!closest) return;
-    if (animals->closestDistance < kGreetMetres && !ToyShown()) {
+    if (metres < kGreetMetres && !ToyShown()) {
         greeted = closest;
         closest->mAI->PauseAnimal();
     } else if (!closest->is_Held && lookIK && lookIK->CurrentWeight() < kLookingWeight) {
