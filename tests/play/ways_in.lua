@@ -94,6 +94,34 @@ for _, pass in ipairs {
     shot("hedge-" .. where:gsub(" ", "-"))
 end
 
+-- Running at a hedge and jumping full height again and again, she never lands on its top to walk along it.
+step "running and jumping at a hedge, she never stands on top of it"
+for _, pass in ipairs {
+    { "the café's hedge beside the door", { 303.6, -50.1 }, 0 },
+    { "the hedge beside the yard", { 288.9, -51.8 }, 90 },
+} do
+    local where, from, heading = pass[1], pass[2], pass[3]
+    start_from { hour = 10, position = { from[1], GROUND + 0.05, from[2] } }
+    turn_camera(heading)
+    local ahead = { from[1] + 10 * math.sin(math.rad(heading)), GROUND, from[2] + 10 * math.cos(math.rad(heading)) }
+    face(ahead)
+    steer_to(ahead)
+    press "Speed"
+    local highest = -math.huge
+    for _ = 1, 6 do
+        hold "Jump"
+        for frame = 1, FRAMES_PER_SECOND do
+            if frame == FRAMES_PER_SECOND // 2 then release "Jump" end
+            frames(1)
+            if player().grounded then highest = math.max(highest, player().y) end
+        end
+    end
+    press "Speed"
+    let_go()
+    expect(highest < GROUND + 0.3, ("her never to stand on %s, but she stood %.2f m up"):format(where, highest - GROUND))
+    if heading == 0 then shot "jumped-at-the-hedge" end
+end
+
 -- Holding the stick one way at the café's doorway from out in the yard to either side of it, or from where the teleport
 -- lands her, she goes in: crossing the opening at a slant she slides along the far jamb and in, rather than out along
 -- the wall to the potted shrub, and heading at a jamb she is not held against it.

@@ -138,6 +138,11 @@ s.model "stepping_stones" { material = "Flat", map({ { 0, 0, .26 }, { .5, .42, .
     return s.decal(circle(p[3], 8), { at = { p[1], .015, p[2] }, rot = { -90, i * 50, 0 }, scale = { 1.25, 1, 1 }, color = pick({ "fff1de", "f2d2b8" }, i) })
 end) }
 
+-- Hedges are too soft and round to stand on: above the solid, an unseen one up to where a jump reaches keeps her from
+-- landing on top and walking along it, and the camera passes it as it does a lamp-post.
+local JUMP_REACH = 2.2
+local function hedge_top(top, depth) return s.fitting { 2, JUMP_REACH - top, depth, on = { 0, top, 0 } } end
+
 -- Two metres along x.
 s.model "hedge" { lods = { .3 },
     blob { color = shaded("86d490", 0, 1), blend = .12, tris = 110, grain = .06,
@@ -146,6 +151,7 @@ s.model "hedge" { lods = { .3 },
         return s.bloom(.1, pick({ "white", "blossom" }, i), { rot = { -28, 0, i * 30 } })
     end) },
     s.solid { 2, .9, .7, on = { 0, 0, 0 } },
+    hedge_top(.9, .7),
 }
 
 -- Two metres along x, clipped low and square, to edge a building: knee-high to waist-high, so that it reads as
@@ -157,6 +163,7 @@ s.model "box_hedge" { lods = { .3 },
         return s.floret(.075, pick({ "white", "butter", "blossom" }, i), { rot = { -20, 0, i * 40 } })
     end) },
     s.solid { 2, .8, .46, on = { 0, 0, 0 } },
+    hedge_top(.8, .46),
 }
 
 s.model "sunflower" { material = "Leaves",
