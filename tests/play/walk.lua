@@ -258,57 +258,66 @@ for _, thing in ipairs(ROUND_THINGS) do
 end
 shot "round-a-post"
 
--- Oliver's stall, in its own x and z (x along its counter, z out of its front): walked past from the square, straight
--- and at a slant, and along its side from the crate's end, nothing in or about it holds her.
-local OLIVER_STALL, OLIVER_YAW = { 316.5, -66 }, 222
-local PAST_THE_STALL = {
-    { "from the square past its barrel's end", { 2, 4.5 }, { 2, -6 }, function(x, z) return z < -1.5 end },
-    { "from the square at a slant", { 4, 4.5 }, { 0, -3 }, function(x, z) return z < -1.5 end },
-    { "along its side from the crate's end", { -5.5, -0.5 }, { 6, -0.5 }, function(x, z) return x > 3.8 end },
+-- Oliver's stall and the Boutique's front, each in its own x and z (x along its front, z out of it): walked past from
+-- the square, straight and at a slant, along the stall's side from the crate's end, and round the Boutique's front
+-- corner by its dress form, nothing in or about them holds her.
+local PAST = {
+    { "Oliver's stall", { 316.5, -66 }, 222, {
+        { "from the square past its barrel's end", { 2, 4.5 }, { 2, -6 }, function(x, z) return z < -1.5 end },
+        { "from the square at a slant", { 4, 4.5 }, { 0, -3 }, function(x, z) return z < -1.5 end },
+        { "along its side from the crate's end", { -5.5, -0.5 }, { 6, -0.5 }, function(x, z) return x > 3.8 end },
+    } },
+    { "the Boutique's dress form", { 325, -74 }, 270, {
+        { "round the front corner from along its side", { 4.1, 0.5 }, { 1.6, 6.5 }, function(x, z) return z > 5 end },
+        { "along its front between the form and the doorway", { 0, 3.8 }, { 6, 3.8 }, function(x, z) return x > 4.3 end },
+        { "from beside the doorway round the corner", { 2.2, 3.3 }, { 5.5, 6 }, function(x, z) return x > 4.2 end },
+    } },
 }
 local HELD = 0.25 -- seconds slower than a stroll, over which something holds her
 local STROLL = 0.6 -- metres a second
 local PAST_IN = 4 -- seconds
 
-local function at_stall(x, z)
-    local c, s = math.cos(math.rad(OLIVER_YAW)), math.sin(math.rad(OLIVER_YAW))
-    return { OLIVER_STALL[1] + x * c + z * s, 48.55, OLIVER_STALL[2] - x * s + z * c }
+local function at_front(front, x, z)
+    local c, s = math.cos(math.rad(front[3])), math.sin(math.rad(front[3]))
+    return { front[2][1] + x * c + z * s, 48.55, front[2][2] - x * s + z * c }
 end
 
-local function in_stall(place)
-    local c, s = math.cos(math.rad(OLIVER_YAW)), math.sin(math.rad(OLIVER_YAW))
-    local dx, dz = place.x - OLIVER_STALL[1], place.z - OLIVER_STALL[2]
+local function in_front(front, place)
+    local c, s = math.cos(math.rad(front[3])), math.sin(math.rad(front[3]))
+    local dx, dz = place.x - front[2][1], place.z - front[2][2]
     return dx * c - dz * s, dx * s + dz * c
 end
 
-step "walking past Oliver's stall from the square and along its side, nothing holds her"
-for _, way in ipairs(PAST_THE_STALL) do
-    local name, to = way[1], at_stall(way[3][1], way[3][2])
-    start_from { hour = 10, position = at_stall(way[2][1], way[2][2]) }
-    local from = player()
-    turn_camera(math.deg(math.atan(to[1] - from.x, to[3] - from.z)))
-    face(to)
-    steer_to(to)
-    local slow, held, past = 0, 0, nil
-    local before = from
-    for frame = 1, PAST_IN * FRAMES_PER_SECOND do
-        frames(1)
-        local me = player()
-        -- Until she is up to speed, she is only setting off.
-        if frame > FRAMES_PER_SECOND / 3 then
-            slow = flat_distance(me, before) * FRAMES_PER_SECOND < STROLL and slow + 1 or 0
-            held = math.max(held, slow)
+step "walking past Oliver's stall and round the Boutique's front, nothing holds her"
+for _, front in ipairs(PAST) do
+    for _, way in ipairs(front[4]) do
+        local name, to = way[1], at_front(front, way[3][1], way[3][2])
+        start_from { hour = 10, position = at_front(front, way[2][1], way[2][2]) }
+        local from = player()
+        turn_camera(math.deg(math.atan(to[1] - from.x, to[3] - from.z)))
+        face(to)
+        steer_to(to)
+        local slow, held, past = 0, 0, nil
+        local before = from
+        for frame = 1, PAST_IN * FRAMES_PER_SECOND do
+            frames(1)
+            local me = player()
+            -- Until she is up to speed, she is only setting off.
+            if frame > FRAMES_PER_SECOND / 3 then
+                slow = flat_distance(me, before) * FRAMES_PER_SECOND < STROLL and slow + 1 or 0
+                held = math.max(held, slow)
+            end
+            before = me
+            if way[4](in_front(front, me)) then past = frame break end
         end
-        before = me
-        if way[4](in_stall(me)) then past = frame break end
+        let_go()
+        local x, z = in_front(front, player())
+        expect(past and held / FRAMES_PER_SECOND < HELD,
+            ("her past %s %s within %d s, unheld, but she was held %.2f s and stands at %.2f, %.2f of it")
+                :format(front[1], name, PAST_IN, held / FRAMES_PER_SECOND, x, z))
     end
-    let_go()
-    local x, z = in_stall(player())
-    expect(past and held / FRAMES_PER_SECOND < HELD,
-        ("her past Oliver's stall %s within %d s, unheld, but she was held %.2f s and stands at %.2f, %.2f of it")
-            :format(name, PAST_IN, held / FRAMES_PER_SECOND, x, z))
+    shot("past-" .. front[1]:gsub("%W+", "-"))
 end
-shot "past-the-stall"
 
 -- Her skirt and her face reach this far past her middle, and the case's frame is as high as her head.
 local REACH = 0.29

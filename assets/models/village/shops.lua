@@ -138,8 +138,9 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
         cylinder { .4, .4, round = .1, on = { -2.6, 0, 1.2 }, color = "blossom" },
         s.post(.4, .4, { -2.6, 0, 1.2 }),
     },
+    -- The dress form and the pot stand well out from the front corners: a way between, not a notch to be caught in.
     extras = {
-        group { at = { 2.75, 0, 3.8 },
+        group { at = { 2.6, 0, 4.4 },
             lathe { { .2, 0 }, { .03, .06 }, { .03, 1.35 }, color = "wood", sides = 6 },
             lathe { { .4, .45 }, { .3, .7 }, { .12, .98 }, { .17, 1.18 }, { .06, 1.3 }, color = "mint" },
             cylinder { .14, .07, at = { 0, .98, 0 }, color = "white" },
@@ -147,8 +148,8 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
             -- As wide as the skirt, which the camera stops at rather than passing through.
             s.post(.4, 1.4),
         },
-        s.pot({ -2.9, 0, 3.7 }, "lilac", 1.4),
-        s.post(.34, .95, { -2.9, 0, 3.7 }),
+        s.pot({ -2.8, 0, 4.4 }, "lilac", 1.4),
+        s.post(.34, .95, { -2.8, 0, 4.4 }),
     },
 })
 
