@@ -347,8 +347,11 @@ for _, pass in ipairs { { 0, 2.3 }, { 90, 2.6 }, { 200, 2.9 } } do
     wait(3)
     expect(flat_distance(stood, GIANT) < 0.4, ("it to wait for her %.1f m off, but it walked %.1f m away")
         :format(short, flat_distance(stood, GIANT)))
+    if pass[1] == 90 then
+        look_from_the_front(120, 4.5)
+        shot "big-one-waits-short"
+    end
 end
-shot "big-one-waits-short"
 
 step "a big one thrown outwards at the village's edge lands inside it"
 -- The edge is the ellipse of the village's plan; the rail fence stands on it.

@@ -376,5 +376,8 @@ save_and_restart()
 expect_near(distance(player(), left_at), 0, 0.05, "the distance from the saved place")
 expect(camera().automatic and camera().clear, "the chosen camera")
 expect(distance(camera(), player()) < 6, "the camera to be with the player")
+-- Her heading is not kept, but the view comes back behind her, so that forward on the stick is the way she faces.
+local behind = math.abs((camera().yaw - player().yaw + 540) % 360 - 180)
+expect(behind < 20, ("the camera behind her as she faces, not %.0f degrees off"):format(behind))
 shot "continued"
 walk_to(LANE_WEST)
