@@ -52,8 +52,10 @@ constexpr float kLongestLiftTurnSeconds = 0.4f;
 
 // How near she is to an animal, as the greeting counts it. A big one's body keeps her as far off as its middle is from
 // its flank: counted from its middle, she could never come near enough, and it would walk off as she came up to it.
+// One in her party comes to her by itself, to stand where she sees it, and is not stopped on its way.
 float GreetingMetres(const kitty_AI& animal, Vec3 feet, float fromMiddle) {
-    const auto* body = animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
+    const bool wanders = animal.sizeClass == kitty_AI::kBig && animal.m_Team != kitty_AI::Animal_Team::Party;
+    const auto* body = wanders ? animal.Owner().Get<Collider>() : nullptr;
     if (!body) return fromMiddle;
     return Length(Flat(body->ClosestPoint(feet) - feet)) - kGreetFlankMetres + kGreetMetres;
 }
