@@ -111,7 +111,9 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
         event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
     for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
     player->m_House = nullptr;
-    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UITabRight}) Tap(action);
+    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit,
+                               InputAction::UITabRight, InputAction::UISubmit})
+        Tap(action);
     EXPECT_TRUE(player->paused);
     Tap(InputAction::UISubmit);
 
@@ -120,6 +122,42 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 1}}));
     EXPECT_FALSE(player->paused || bag->inventoryActive);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The Bag reopens on the tab and slot last used, so a hasty confirm would drink a potion she has not looked at.
+TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
+    int drunk = 0;
+    bag->OnUsePotion.Listen(*bag, [&drunk](const Item&) { ++drunk; });
+    bag->addItemToInventory(Row(kPotion), false);
+    player->m_House = nullptr;
+    Tap(InputAction::Inventory);
+    Tap(InputAction::UISubmit);
+    EXPECT_EQ(drunk, 0) << "the first confirm only picks";
+    Tap(InputAction::UISubmit);
+    EXPECT_EQ(drunk, 1) << "the second drinks";
+
+    struct Choice {
+        const char* name;
+        std::function<void(Inv_Controller&)> choose;
+        int drinks;  // a pointer's press plainly means this potion
+    };
+    const Choice choices[]{
+        {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }, 0},
+        {"a step away and back", [](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0); }, 0},
+        {"a pointer pressing the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1},
+    };
+    for (const auto& [choice, choose, drinks] : choices) {
+        Tap(InputAction::Inventory);  // closes,
+        Tap(InputAction::Inventory);  // and opens again on the Potions tab
+        ASSERT_TRUE(bag->inventoryActive) << choice;
+        EXPECT_TRUE(bag->potionControl->AwaitsChoice()) << choice << ": a new showing asks again";
+        const int before = drunk;
+        choose(*bag->potionControl);
+        EXPECT_EQ(drunk, before + drinks) << choice;
+        EXPECT_FALSE(bag->potionControl->AwaitsChoice()) << choice;
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(drunk, before + drinks + 1) << "a confirm after " << choice;
+    }
 }
 
 TEST_F(Bag, ThePreviewLooksDownOnRugsRaisesABroomDressesABaseBodyAndKeepsToysStill) {

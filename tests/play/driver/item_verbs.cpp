@@ -28,7 +28,10 @@ Value GridCursor(Play&, const Value&) {
     for (const SlotCursor* cursor : FindComponents<SlotCursor>()) {
         const SceneObject& grid = cursor->inv->Owner();
         if (grid.ActiveInHierarchy())
-            return Value::Table({{"grid", grid.name}, {"slot", cursor->m_CurSlot}, {"width", cursor->inv->width}});
+            return Value::Table({{"grid", grid.name},
+                                 {"slot", cursor->m_CurSlot},
+                                 {"width", cursor->inv->width},
+                                 {"awaits_choice", cursor->AwaitsChoice()}});
     }
     return {};
 }

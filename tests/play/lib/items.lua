@@ -54,7 +54,16 @@ end
 
 function choose_item(name, grid)
     local slot = point_at_item(name, grid)
-    if device() == "touch" then click(("%s/%d"):format(grid_cursor().grid, slot + 1)) else press "UISubmit" end
+    if device() == "touch" then
+        click(("%s/%d"):format(grid_cursor().grid, slot + 1))
+    else
+        -- A Bag that opened on this very slot first asks her to select it: she reads "Select", and confirms twice.
+        if grid_cursor().awaits_choice then
+            press "UISubmit"
+            frames(2)
+        end
+        press "UISubmit"
+    end
     frames(4)
 end
 

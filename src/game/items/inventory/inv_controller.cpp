@@ -1,5 +1,7 @@
 #include "game/items/inventory/inv_controller.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/input_action.h"
@@ -40,9 +42,23 @@ void UsingCursor::ClickButton() {
     MireloGlobal::player()->Pause();
 }
 
+void Inv_Controller::ClickButton() {
+    if (std::exchange(chosen, true)) UsingCursor::ClickButton();
+}
+
+void Inv_Controller::PointerPress() {
+    chosen = true;
+    ClickButton();
+}
+
+void Inv_Controller::OnCreate() {
+    OnMove.Wire(*this, [this] { chosen = true; });
+}
+
 void Inv_Controller::OnEnable() {
     HookSlots(*inv);
     BeginInput();
+    chosen = false;
 }
 
 void Inv_Controller::OpenInv() {

@@ -22,8 +22,18 @@ public:
     void CloseInv();
     void ToggleInv() { ActiveAndEnabled() ? CloseInv() : OpenInv(); }
 
+    /// The tab reopens on the slot last used: until she moves the cursor, points at a slot or confirms once, a hasty
+    /// confirm only picks what it shows, so that no potion is drunk unseen.
+    void ClickButton() override;
+    void PointerPress() override;
+    bool AwaitsChoice() const override { return !chosen; }
+
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+
+private:
+    bool chosen = false;
 };
 
 }  // namespace mirelo

@@ -107,6 +107,11 @@ bool InventorySwitcher::CanUseSelected() const {
     return furnDisplay->inventoryOpen ? furnDisplay->furnInv->CanUse() : !furnDisplay->slotList.empty();
 }
 
+const char* InventorySwitcher::SubmitLabel() const {
+    if (OnSetList()) return "Open";
+    return currentControl->AwaitsChoice() ? "Select" : "Use";
+}
+
 bool InventorySwitcher::OnSetList() const {
     return currentControl == furnControl && !furnDisplay->inventoryOpen;
 }
@@ -117,7 +122,7 @@ void InventorySwitcher::OnFrame() {
         tabLabels->SetActive(false);
         return BG->SetActive(false);
     }
-    if (const char* label = OnSetList() ? "Open" : "Use"; submitPrompt && submitPrompt->displayName != label)
+    if (const char* label = SubmitLabel(); submitPrompt && submitPrompt->displayName != label)
         submitPrompt->SetLabel(label, true);
     if (const int step = TabStep()) OpenTab(WrapIndex(CurrentTab() + step, kTabCount));
 }

@@ -69,13 +69,14 @@ public:
     Ref<Inventory> Clothes;
     Ref<SceneObject> tabLabels;
     Ref<SceneObject> BG;
-    Ref<UIControl> submitPrompt;         ///< optional; says "Open" on the list of sets, else "Use"
+    Ref<UIControl> submitPrompt;         ///< optional; says "Open" on the list of sets, "Select" or "Use"
     Ref<Inv_Controller> currentControl;  ///< the tab that is open, or opens next
     bool inventoryActive = false;
     bool debug = false;
 
 private:
     int CurrentTab() const;
+    const char* SubmitLabel() const;
     void LogUnkept(const Item& item) const;
 };
 

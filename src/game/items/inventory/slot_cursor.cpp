@@ -91,7 +91,7 @@ void MouseOverHighlight::Click() {
     const bool finger = Use<Input>().LastDevice() == Device::Touch;
     if (!chosen) cursor->PointAt(*grid, slotIndex);
     // A mouse has already shown the slot by hovering, whether or not the hover was noticed: its click acts.
-    if (chosen || !finger) cursor->ClickButton();
+    if (chosen || !finger) cursor->PointerPress();
 }
 
 }  // namespace mirelo

@@ -19,8 +19,12 @@ public:
     void Highlight(int slot = -1);
     /// A pointer chose a slot; a negative one is ignored.
     virtual void SetSlot(int newSlot);
-    /// A pointer pressed the cursor's slot.
+    /// Confirming, or a pointer pressing the cursor's slot.
     virtual void ClickButton() = 0;
+    /// A pointer pressed the cursor's slot, plainly choosing what it shows.
+    virtual void PointerPress() { ClickButton(); }
+    /// Confirming would only pick the slot, not act on it yet.
+    virtual bool AwaitsChoice() const { return false; }
     /// A pointer is over a slot of one of the screen's grids.
     virtual void PointAt(Inventory& grid, int slot);
     /// Null on an empty slot.
