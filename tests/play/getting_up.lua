@@ -88,3 +88,18 @@ restart()
 continue_game()
 walks_off_from(stood, "the bed", ACROSS_THE_ROOM, "5-beside-the-bed")
 shot "6-across-the-room"
+
+step "in the morning the bed says it sleeps till tomorrow, and turned from it, how to sleep"
+start_from { hour = 6.5, position = BESIDE_THE_BED }
+approach "Basic Bed/Sleeper"
+expect(sees_label "Save & Sleep till Tomorrow", "the offer says the day would be slept through")
+shot "7-the-morning-offer"
+local today = clock().day
+local by_the_bed = player()
+face { by_the_bed.x, UPPER, by_the_bed.z - 2 }  -- her back to the bed
+wait(0.5)
+expect(not sees_label "Save & Sleep till Tomorrow", "no offer with her back to the bed")
+press "Grab"
+wait_for_alert "Turn to face the bed to sleep"
+shot "8-turned-from-the-bed"
+expect(not player().sitting and clock().day == today, "still up, on the same day")

@@ -1,6 +1,7 @@
 #include "game/player/char_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/dialogue/alerts.h"
@@ -8,11 +9,14 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
+#include "game/items/house/bed.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/shell/dialogue_bridge.h"
@@ -28,6 +32,9 @@ bool GrabPressed(const Input& input) {
 
 // Petting lasts as long as the button is held; a press that is only a tap is told so.
 constexpr float kTapSeconds = 0.5f;
+// Beside the bed's edge, on the bed's own storey.
+constexpr float kBesideBedMetres = 1.2f;
+constexpr float kSameStoreyMetres = 1;
 constexpr const char* kTurnToTalkLabel = "Turn to face them to talk";
 constexpr const char* kTurnToNamedLabel = "Turn to face {name} to talk";
 constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
@@ -112,7 +119,21 @@ void CharInput::WithdrawTalkHint() {
     Use<Alerts>().Withdraw(std::exchange(talkHint, {}));
 }
 
+// Beside the bed but turned from it, the use button has nothing to act on: it says how to sleep rather than nothing.
+void CharInput::HintHowToSleep() {
+    const char_controller& her = *charplayer;
+    if (her.m_Holding || her.tiny || her.Riding() || her.prompt->Offers()) return;
+    const Vec3 feet = her.Owner().Position();
+    for (const Bed* bed : FindComponents<Bed>()) {
+        const Collider* box = bed->Owner().GetInChildren<Collider>();
+        const Vec3 nearest = box ? box->ClosestPoint(feet) : bed->Owner().Position();
+        if (std::abs(nearest.y - feet.y) <= kSameStoreyMetres && Length(Flat(nearest - feet)) <= kBesideBedMetres)
+            return ShowAlert("Turn to face the bed to sleep");
+    }
+}
+
 void CharInput::ReadFreePlay(const Input& input) {
+    if (GrabPressed(input)) HintHowToSleep();
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // Beside somebody the grab button has nothing else to do.
     const bool greets =

@@ -34,6 +34,7 @@ private:
     void ReadFreePlay(const Input& input);
     void EndPetting();
     void HintHowToTalk();
+    void HintHowToSleep();
     void WithdrawTalkHint();
     void WatchTalkPresses(const Input& input);
 

@@ -48,6 +48,8 @@ public:
 
     /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
     SceneObject* TalkOffer() const;
+    /// A prompt shows: the use button acts on what it names.
+    bool Offers() const { return lastChoice != nullptr; }
     /// Someone she could talk to were she to turn to them or step up, while nobody is offered.
     struct TalkHint {
         SceneObject* someone = nullptr;

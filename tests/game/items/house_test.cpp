@@ -1102,6 +1102,20 @@ TEST_F(House, TheBedWakesAtTheNextSixAndASidewaysPushLeavesIt) {
     }
 }
 
+TEST_F(House, ByDayTheBedOffersToSleepTillTomorrow) {
+    TimeDateManager& clock = *MireloGlobal::timeDate();
+    Bed& bed = *house.TopFurniture->GetInChildren<Bed>();
+    for (const auto& [hour, offer] : {std::pair{23.0f, "Save & Sleep"},
+                                      {3.0f, "Save & Sleep"},
+                                      {6.5f, "Save & Sleep till Tomorrow"},
+                                      {17.9f, "Save & Sleep till Tomorrow"},
+                                      {18.0f, "Save & Sleep"}}) {
+        clock.SetTime(hour);
+        RunFrames();
+        EXPECT_EQ(bed.promptLabel, offer) << hour;
+    }
+}
+
 TEST_F(House, EverySetHasPiecesOnSaleThatTakeColours) {
     for (int set = 0; set < std::ssize(kFurnSetNames); ++set) {
         const auto belongs = [set](const Item& item) {

@@ -17,8 +17,13 @@ public:
 
     /// From either side or the foot: she lies down over the mattress, not through a back or arm.
     std::optional<std::vector<Vec3>> WayToUse(Vec3) const override { return std::vector<Vec3>{}; }
-    void OnCreate() override { promptLabel = "Save & Sleep"; }
+    /// By day the night runs on to tomorrow's morning, which the offer says, so that no day is lost unawares.
+    static const char* OfferAt(float hour);
+    void OnCreate() override { promptLabel = OfferAt(kNight); }
     void OnFrame() override;
+
+private:
+    static constexpr float kNight = 0;
 };
 
 }  // namespace mirelo
