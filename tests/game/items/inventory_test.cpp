@@ -111,8 +111,9 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
         event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
     for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
     player->m_House = nullptr;
-    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit,
-                               InputAction::UITabRight, InputAction::UISubmit})
+    // The Bag opens on the potion, which the first confirm selects; the toy is chosen with its tab.
+    for (const char* action :
+         {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit, InputAction::UITabRight})
         Tap(action);
     EXPECT_TRUE(player->paused);
     Tap(InputAction::UISubmit);
@@ -144,6 +145,8 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
     const Choice choices[]{
         {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }, 0},
         {"a step away and back", [](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0); }, 0},
+        {"a tab away and back", [this](Inv_Controller&) { Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft); },
+         0},
         {"a pointer pressing the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1},
     };
     for (const auto& [choice, choose, drinks] : choices) {

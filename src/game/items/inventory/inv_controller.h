@@ -22,11 +22,13 @@ public:
     void CloseInv();
     void ToggleInv() { ActiveAndEnabled() ? CloseInv() : OpenInv(); }
 
-    /// The tab reopens on the slot last used: until she moves the cursor, points at a slot or confirms once, a hasty
-    /// confirm only picks what it shows, so that no potion is drunk unseen.
+    /// The Bag reopens on the slot last used: until she moves the cursor, points at a slot, switches to this tab or
+    /// confirms once, a hasty confirm only picks what it shows, so that no potion is drunk unseen.
     void ClickButton() override;
     void PointerPress() override;
     bool AwaitsChoice() const override { return !chosen; }
+    /// She switched to this tab herself, and sees what the cursor is on.
+    void TabChosen() { chosen = true; }
 
     void OnCreate() override;
     void OnEnable() override;
