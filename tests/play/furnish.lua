@@ -243,6 +243,7 @@ step "wallpaper"
 slide_to { 308, FLOOR, -45 }
 local paper = room_design "Wallpaper"
 press_colour_key()
+expect(sees "Every room, upstairs and down", "the designer says one design papers the whole café")
 choose "Background"
 wait(0.4)
 pick_another_colour()

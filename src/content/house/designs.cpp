@@ -55,11 +55,14 @@ CafeWallpaper& AddDesign(World& world, SceneObject& parent, const std::string& s
 }
 
 void AddTabs(CafeWallpaper& wall, SceneObject& designer) {
-    SceneObject& tabs = kit::Row(designer, "Room Tabs");
+    SceneObject& tabs = kit::Column(designer, "Room Tabs");
     kit::Box(tabs).Pin(Anchor::TopLeft, {kit::kScreenMargin, -kit::kScreenMargin});
     wall.tabs = tabs;
-    wall.wallpaperButton = kit::Button(tabs, "Walls", "house");
-    wall.floorButton = kit::Button(tabs, "Floors", "paw");
+    SceneObject& buttons = kit::Row(tabs, "Buttons");
+    wall.wallpaperButton = kit::Button(buttons, "Walls", "house");
+    wall.floorButton = kit::Button(buttons, "Floors", "paw");
+    // One design papers the whole café: said here, a design tried upstairs is not a surprise downstairs.
+    kit::Label(kit::Pill(tabs, "Whole Cafe"), "Every room, upstairs and down", kit::kSmallSize);
     wall.openTabColor = kit::kMint;
     wall.wallpaperButton->OnClick.Wire(wall, &CafeWallpaper::OpenWallpaper);
     wall.floorButton->OnClick.Wire(wall, &CafeWallpaper::OpenFloor);
