@@ -84,23 +84,21 @@ take_potion "Teleport to Cafe"
 expect(flat_distance(player(), { 308, 48.58, -49.94 }) < 0.5, "the player is at the door")
 
 -- The Bag reopens on the potion last drunk: a confirm pressed in haste, meant for another tab, must not drink it.
-if device() ~= "touch" then
-    step "a hasty confirm on opening the Bag only selects the potion it opens on"
-    walk_to { 308, 48.5, -62 }
-    press "Inventory"
-    wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
-    wait(0.3)
-    shot "potion-bag-reopened"
-    press "UISubmit"
-    wait(0.4)
-    expect(active "Inventory Screen" and flat_distance(player(), { 308, 48.58, -49.94 }) > 5, "nothing drunk yet")
-    expect(not grid_cursor().awaits_choice, "the potion is selected")
-    shot "potion-bag-selected"
-    press "UISubmit"
-    wait_until("the bag closes", function() return not active "Inventory Screen" end, 1)
-    wait_until("her to land at the door", function() return flat_distance(player(), { 308, 48.58, -49.94 }) < 1 end, 2)
-    wait_until_free()
-end
+step "a hasty confirm on opening the Bag only selects the potion it opens on"
+walk_to { 308, 48.5, -62 }
+press "Inventory"
+wait_until("the bag opens", function() return active "Inventory Screen" end, 1)
+wait(0.3)
+shot "potion-bag-reopened"
+choose "Select"
+wait(0.4)
+expect(active "Inventory Screen" and flat_distance(player(), { 308, 48.58, -49.94 }) > 5, "nothing drunk yet")
+expect(not grid_cursor().awaits_choice, "the potion is selected")
+shot "potion-bag-selected"
+choose "Use"
+wait_until("the bag closes", function() return not active "Inventory Screen" end, 1)
+wait_until("her to land at the door", function() return flat_distance(player(), { 308, 48.58, -49.94 }) < 1 end, 2)
+wait_until_free()
 
 -- Right before the door, the chair stands where she lands and in her way in.
 step "the teleport lands her beside a chair standing on the doormat, with the way in clear"

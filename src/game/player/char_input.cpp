@@ -122,7 +122,7 @@ void CharInput::WithdrawTalkHint() {
 // Beside the bed but turned from it, the use button has nothing to act on: it says how to sleep rather than nothing.
 void CharInput::HintHowToSleep() {
     const char_controller& her = *charplayer;
-    if (her.m_Holding || her.tiny || her.Riding() || her.prompt->Offers()) return;
+    if (her.m_Holding || her.tiny || her.sitting || her.Riding() || her.prompt->Offers()) return;
     const Vec3 feet = her.Owner().Position();
     for (const Bed* bed : FindComponents<Bed>()) {
         const Collider* box = bed->Owner().GetInChildren<Collider>();
