@@ -14,6 +14,12 @@ expect_equal(worn "Top".name, "Cafe Shirt", "the first top")
 press "CharacterCreator"
 wait(0.5)
 open_outfit()
+-- Dressing takes no time out of the day, in any of its editors either.
+local dressed_at = clock().hour
+local function expect_clock_stands(where)
+    expect(not clock().moving and clock().hour == dressed_at, "the clock to stand " .. where)
+end
+expect_clock_stands "in the wardrobe"
 
 step "only what is owned can be worn"
 open_slot(slot_of(bought))
@@ -106,6 +112,7 @@ step "back out of the dye editors, one layer a press, to free play"
 press "CharacterCreator"
 wait(0.5)
 open_outfit()
+dressed_at = clock().hour
 -- A finger taps each layer's own button; the keys and the pad press cancel.
 local function back_out_of(layer, button)
     expect(active(layer), layer .. " is open")
@@ -124,8 +131,10 @@ back_out_of("Motif Grid", "Back")
 choose "Choices/Colour"
 back_out_of("Colour Picker", "Cancel")
 expect(active "Pattern Designer", "the designer stays under its picker")
+expect_clock_stands "in the pattern designer"
 back_out_of("Pattern Designer", "Done")
 expect(active "Character Creator", "the creator stays under its editors")
+expect_clock_stands "after the editors close"
 for _ = 1, 2 do
     if not active "Character Creator" then break end
     if device() == "touch" then choose "Creator Tabs/Done" else press(device() == "pad" and "Pause" or "UICancel") end
@@ -133,6 +142,8 @@ for _ = 1, 2 do
 end
 wait_until_free()
 expect(not active "Character Creator" and time_scale() == 1 and not player().paused, "free play")
+wait(1)
+expect(clock().moving and clock().hour > dressed_at, "the clock to run again out of the wardrobe")
 if device() == "keyboard" then expect_equal(cursor(), "locked", "the cursor in free play") end
 
 -- Curls stand above the head: ears, which leave the hair standing, sit on top of them rather than sunk into them.
