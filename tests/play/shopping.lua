@@ -208,7 +208,10 @@ for _, key in ipairs { "general", "clothes" } do
     wait(1.5)
     shot("walk-in-" .. key)
     approach(piece.slot)
-    expect(sees("$" .. math.floor(piece.price)), "the prompt is the price")
+    shot("walk-in-tag-" .. key)
+    -- One press buys here, with no question, so the tag says what it buys.
+    expect(sees("Buy " .. piece.name .. " $" .. math.floor(piece.price)), "the prompt names the ware and its price")
+    expect_texts_fit()
     expect_bought(1, piece, function() use(piece.slot) end)
     expect_equal(#on_display(key), shown - 1, "the pieces on display")
 end
@@ -327,6 +330,18 @@ expect_equal(money(), purse, "the purse after pressing on")
 expect_equal(#stacks "oliver Grid", #after, "the wares after pressing on")
 shot "last-one"
 if device() == "keyboard" then
+    -- The mouse chooses the card it passes over, as in every other menu, and its tag turns into the Buy button.
+    local screen = screen_box "HUD"
+    for _, ware in ipairs { after[#after], after[1] } do
+        local card = screen_box(("oliver Grid/%d"):format(ware.slot + 1))
+        point_at(((card.left + card.right) / 2 - screen.left) / (screen.right - screen.left),
+            ((card.bottom + card.top) / 2 - screen.bottom) / (screen.top - screen.bottom))
+        wait(0.2)
+        expect_equal(grid_cursor().slot, ware.slot, "the card under the mouse")
+        expect(sees("Buy $" .. math.floor(ware.price), "oliver Grid"), "the hovered card's tag reads as its Buy button")
+        expect(not active "Purchase", "hovering buys nothing")
+    end
+    shot "hovered"
     -- A click on a ware asks about it, even when the keys have since moved the cursor from under the mouse.
     local ware = after[1]
     local under_mouse = ("oliver Grid/%d"):format(ware.slot + 1)

@@ -1,3 +1,4 @@
+#include "engine/dialogue/localization.h"
 #include "engine/render/renderer.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
@@ -9,6 +10,7 @@
 #include "game/items/shops/store_checker.h"
 #include "game/items/shops/store_interior.h"
 #include "game/player/camera/my_cam.h"
+#include "game/presentation/ui/money_text.h"
 #include "game/shell/records/save_inventory.h"
 #include "game/shell/time_date_manager.h"
 
@@ -230,6 +232,20 @@ TEST_F(Shops, AWalkInShopNeverShowsAgainWhatWasBought) {
     for (int day = 0; day < 2; ++day) shop.RefreshItems();
     EXPECT_EQ(spot.item->itemID, kChair);
     EXPECT_TRUE(shop.itemIDs.empty());
+}
+
+// One press buys there, with no question, so the tag says what, in the player's language.
+TEST_F(Shops, AWalkInShopsTagNamesWhatItBuys) {
+    StoreSlot& spot = *FindComponent<StoreInterior>()->itemSpawnPoints[0];
+    const Item chair = *ItemDatabase().getItemByName("Basic Chair");
+    spot.SetItem(chair);
+    EXPECT_EQ(spot.promptLabel, "Buy Basic Chair " + MoneyText(chair.price));
+    Use<Localization>().SetLanguage("de");
+    EXPECT_EQ(spot.promptLabel, "Schlichter Stuhl kaufen " + MoneyText(chair.price));
+    Use<Localization>().SetLanguage("en");
+    SetMoney(chair.price);
+    spot.Use(player->Owner());
+    EXPECT_EQ(spot.promptLabel, "") << "nothing left to buy";
 }
 
 TEST_F(Shops, AMannequinWearsAHatOnItsHead) {

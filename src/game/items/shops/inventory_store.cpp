@@ -182,7 +182,7 @@ void InventoryStore::UseItem() {
 }
 
 void InventoryStore::Ask(const Item& item) {
-    confirmLine->text = Translate("Buy") + " " + ItemDatabase().GetLocalizedName(item, Use<Localization>().Language());
+    confirmLine->text = BuyLabel(item);
     confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);

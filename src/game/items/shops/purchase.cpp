@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
 #include "engine/scene/time.h"
 #include "game/items/item.h"
+#include "game/items/item_database.h"
 #include "game/items/screens/new_item_display.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
@@ -19,6 +21,10 @@ bool CheckMoney(const Item& item) {
     ShowAlert("Not enough moneys");
     PlayInterfaceSound("Error");
     return false;
+}
+
+std::string BuyLabel(const Item& item) {
+    return TranslateNamed("Buy {name}", ItemDatabase().GetLocalizedName(item, Use<Localization>().Language()));
 }
 
 void Pay(const Item& item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace mirelo {
 
 class Input;
@@ -12,6 +14,8 @@ inline constexpr float kShopTurnDegreesPerSecond = 140;
 
 /// Whether the purse holds the price; when it does not, the player is told.
 bool CheckMoney(const Item& item);
+/// "Buy" and the ware's name, in the player's language: the floor's tags and the menu's question say it alike.
+std::string BuyLabel(const Item& item);
 void Pay(const Item& item);
 /// A pop-up of what was bought, and whether it went into the Bag, the Wardrobe or the cookbook.
 void TellBought(const Item& item);

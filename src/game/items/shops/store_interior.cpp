@@ -1,5 +1,6 @@
 #include "game/items/shops/store_interior.h"
 
+#include "engine/dialogue/localization.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -53,6 +54,7 @@ void StoreInterior::OnPhysicsStep() {
 
 void StoreSlot::OnFirstFrame() {
     UseObject::OnFirstFrame();
+    mirelo::Use<Localization>().OnLanguageChanged.Listen(*this, &StoreSlot::LabelForSale);
     if (!manualItem || manualID <= 0) return;
     if (const auto fixed = ItemDatabase().getItemByID(manualID)) SetItem(*fixed);
 }
@@ -70,13 +72,18 @@ void StoreSlot::SetItem(const Item& newItem) {
         if (part && worn) part->shadows = ShadowCasting::Off;
     pickup = model.Add<PickUpItem>();
     pickup->item = newItem;
-    promptLabel = MoneyText(item->price);
+    LabelForSale();
     OnItemChanged.Raise();
 }
 
 SceneObject& StoreSlot::EquipMannequin(const Item& garment) const {
     return garment.itemSubType == ItemSubType::Head ? SpawnModel(*hatSeat, garment.modelName)
                                                     : SpawnSkin(*mannequin, garment.modelName);
+}
+
+// One press buys, so the tag says what it buys as well as the price.
+void StoreSlot::LabelForSale() {
+    promptLabel = item ? BuyLabel(*item) + " " + MoneyText(item->price) : "";
 }
 
 void StoreSlot::Use(SceneObject& user) {

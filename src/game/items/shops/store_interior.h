@@ -59,6 +59,7 @@ public:
     Event<> OnItemChanged;
 
 private:
+    void LabelForSale();
     SceneObject& EquipMannequin(const Item& garment) const;
 };
 
