@@ -95,7 +95,10 @@ for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza 
 wait_for_step "Pizza Sauce"
 pour_from_beside("Tomato Sauce Jar", "Pizza Base", "sauce")
 wait_for_step "Pizza Bake"
-deliver("Pizza Base", "Oven Mouth")
+-- A step short of the belt, the put-down says it goes on the belt, and there it goes.
+set_down_on("Pizza Base", "Oven Mouth", "Put on Belt", "put_on_belt")
+wait(0.5)
+expect(cooking().belt, "the pizza is on the belt")
 enter_wheel()
 run_wheel(0.45)
 wait_for_text("Burning!", 10)

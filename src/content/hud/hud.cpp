@@ -86,6 +86,7 @@ void AddHints(SceneObject& list, std::span<const Action> actions) {
         UIControl& hint = kit::Hint(list, action.name, action.field);
         LimitToModes(hint, action);
         if (action.offered == PourLands) hint.Owner().Add<PourPrompt>();
+        if (SetsDownLoad(action)) hint.Owner().Add<PutDownPrompt>();
     }
 }
 

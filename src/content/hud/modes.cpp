@@ -10,6 +10,7 @@
 #include "game/cooking/food_manager.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/stations/pour_aim.h"
+#include "game/input_action.h"
 #include "game/items/house/my_cursor.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -114,6 +115,10 @@ void LimitToModes(UIControl& prompt, const Action& action) {
     prompt.Owner().tag = action.tag;
     if (action.offered)
         prompt.Owner().GetScene().Require<HudDriver>().offers.push_back({prompt.Owner(), action.offered});
+}
+
+bool SetsDownLoad(const Action& action) {
+    return std::string_view(action.name) == InputAction::Store && std::string_view(action.field) == "Put Down";
 }
 
 }  // namespace mirelo::hud

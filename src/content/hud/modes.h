@@ -67,5 +67,7 @@ bool CanOpenMenu(const char_controller& player);
 bool FollowsRecipe(const char_controller& player);
 
 void LimitToModes(UIControl& prompt, const Action& action);
+/// The put-down of a load carried in both hands: its prompt names the station ahead that it would be set on.
+bool SetsDownLoad(const Action& action);
 
 }  // namespace mirelo::hud

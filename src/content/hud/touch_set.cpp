@@ -4,6 +4,7 @@
 
 #include "content/hud/modes.h"
 #include "content/kit/kit.h"
+#include "game/cooking/stations/pour_prompt.h"
 #include "game/input_action.h"
 
 namespace mirelo {
@@ -78,6 +79,7 @@ constexpr Action kTopRow[] = {
 UIControl& AddRoundButton(SceneObject& parent, const Action& action, float size, int lines = 1) {
     UIControl& prompt = kit::Prompt(parent, action.name, action.field, action.icon);
     LimitToModes(prompt, action);
+    if (SetsDownLoad(action)) prompt.Owner().Add<PutDownPrompt>();
     SceneObject& button = prompt.touchButton->Owner();
     kit::Box(button).Sized(size, size);
     kit::Box(button.Require("Icon")).Pin(Anchor::Center).Sized(size * 0.6f, size * 0.6f);

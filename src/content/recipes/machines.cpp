@@ -165,6 +165,7 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     collect.moveToPlace = collect.rotateToPlace = collect.kinematic = true;
     collect.moveSpots = {stand.AddChild("Spot", kUp * 0.06f)};
     collect.moveSpeed = 2;
+    collect.placeLabel = "Set on Mixer";
     collect.OnCollect.Wire(mixer, &FoodMixer::AddBowl);
     // The dial shows as the bowl is taken, not once it has slid into place, so no moment passes with nothing to do.
     collect.OnCollect.Wire(mixer, [&mixer](SceneObject&) { mixer.StartPause(); });
@@ -327,6 +328,7 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
     AddTriggerBox(mouth, {2.4f, 2.6f, 2.2f});
     auto& collect = mouth.Add<FoodCollect>();
     collect.targetObject = pan.object;
+    collect.placeLabel = "Put on Belt";
     collect.OnCollect.Wire(oven, &FoodOven::StartBaking);
     AskToCarry(step, pan.object, mouth, "kitchen/oven");
 

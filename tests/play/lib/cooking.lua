@@ -282,6 +282,23 @@ function deliver(thing, station)
     let_go()
 end
 
+-- Carries it towards a station only until the put-down prompt names that station, then puts it down there, short of
+-- walking it in; `picture` names a shot of the prompt.
+function set_down_on(thing, station, label, picture)
+    if not player().holding then fetch(thing) end
+    expect_arrow(station)
+    wait_until("the put-down names the " .. station, function()
+        steer_to(station)
+        return sees_label(label)
+    end, 15)
+    let_go()
+    frames(2)
+    expect(player().holding and sees_label(label), "still in her hands, short of the " .. station)
+    if picture then shot(picture) end
+    press "Store"
+    wait_until(station .. " takes it", function() return not player().holding end, 1)
+end
+
 -- A widget that follows a thing in the kitchen stands within `reach` pixels of it on the screen, wholly on the screen and
 -- clear of the instruction paper, the timer and the step's card.
 function expect_beside(widget, thing, reach)
@@ -466,11 +483,16 @@ function bake_cookies(shots, edges)
     face "Mixer"
     wait_until("beside the mixer, a word says how to set the bowl on", function() return sees "under the whisk" end, 1)
     if shots then shot "bowl_hint" end
-    wait_until("the mixer takes the bowl", function()
-        steer_to "Mixer"
-        return not player().holding
-    end, 15)
-    let_go()
+    if edges then
+        -- A step short of it, the put-down says the bowl goes on the mixer, and there it goes.
+        set_down_on("Recipe/Bowl", "Mixer", "Set on Mixer", picture "set_on_mixer")
+    else
+        wait_until("the mixer takes the bowl", function()
+            steer_to "Mixer"
+            return not player().holding
+        end, 15)
+        let_go()
+    end
     -- No blank moment while the bowl slides into place.
     wait_until("the dial shows as the bowl is taken", function() return cooking().dial end, 0.1)
     -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -38,6 +39,7 @@ public:
     bool Catches(const SceneObject& load) const override;
     /// To the spot that the next piece moves to, when it moves pieces into place.
     std::vector<Vec3> OnwardWay(Vec3 caught) const override;
+    std::string_view PlaceLabel() const override { return targetObject ? std::string_view(placeLabel) : ""; }
     void SetStep(FoodStep& newStep);
     void SetTarget(SceneObject& target) { targetObject = target; }
     /// Lets the player take the target again.
@@ -58,6 +60,7 @@ public:
     Ref<FoodHint> substep;  ///< filled when there is no step
     Ref<LiquidContainer> liquid;
     Ref<SceneObject> targetObject;
+    std::string placeLabel;      ///< with a `targetObject`: how the put-down prompt offers to set it here
     bool collectNoStep = false;  ///< with neither step nor hint, take every piece
 
     // What happens to a piece that it takes

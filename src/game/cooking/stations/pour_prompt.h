@@ -11,4 +11,11 @@ public:
     void OnLateFrame() override;
 };
 
+/// On the put-down prompt, names the station just ahead that the load in her hands would be set on, such as the oven's
+/// belt, so that she knows it goes there and not on the floor before it.
+class PutDownPrompt : public Component {
+public:
+    void OnLateFrame() override;
+};
+
 }  // namespace mirelo

@@ -1,5 +1,6 @@
 #include "game/player/carry/pickup_overhead.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/interaction_system.h"
@@ -11,6 +12,7 @@
 #include "game/animals/movement/mirelo_swim.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
+#include "game/player/carry/throw_arc.h"
 #include "game/player/char_controller.h"
 
 namespace mirelo {
@@ -21,6 +23,15 @@ constexpr float kArrivedProgress = 0.5f;
 constexpr float kDropMarginMetres = 0.25f;
 constexpr float kLandingProbeMetres = 4;      // from overhead down past her feet, at full size
 constexpr float kLoadHalfWidthMetres = 0.3f;  // of a jar or a pan, at full size
+constexpr float kStationReachMetres = 1;      // from where the load would land to a station, at full size
+
+/// Half the widest way across the load's own colliders, in metres.
+float HalfWidth(const PickupObject& load) {
+    Bounds box;
+    for (const Collider* part : load.colliders)
+        if (part && !part->isTrigger) box.Include(part->WorldBounds());
+    return box.Empty() ? 0 : std::max(box.Size().x, box.Size().z) / 2;
+}
 
 }  // namespace
 
@@ -116,19 +127,30 @@ void PickupOverhead::TiltTowards(Vec3 euler, Vec3 offset) {
 void PickupOverhead::DoDrop() {
     if (!holding) return;
     movePoint->SetLocalRotation({});
+    // Looked for while the load is still hers: the station takes only what is in her hands.
+    const Collider* station = StationTrigger();
     LetGo();
     player->int_sys->StopAll();
     heldInPlace = false;
     ResetElbows();
     if (!pickup) return;
-    if (!kitty) pickup->Owner().SetPosition(pickup->Owner().Position() + DropOffset());
+    const Vec3 lay = pickup->Owner().Position();
+    if (!kitty) pickup->Owner().SetPosition(station ? SpotOn(*station, lay) : lay + DropOffset());
     pickup->OnDrop.Raise();
+}
+
+// Inside the station's trigger, which then takes the load as if she had walked it in: a step short of the belt, with
+// the prompt saying "Put on Belt", is not the floor.
+Vec3 PickupOverhead::SpotOn(const Collider& station, Vec3 load) {
+    const Bounds box = station.WorldBounds();
+    const Vec3 middle = box.Center();
+    return {middle.x, Clamp(load.y, box.min.y, box.max.y), middle.z};
 }
 
 // Ahead of her; but not into a bowl or onto another loose thing, where it would sink from sight: then beside her.
 Vec3 PickupOverhead::DropOffset() const {
-    const Vec3 ahead = DropOffsetTowards(Owner().Forward());
     const Vec3 load = pickup->Owner().Position();
+    const Vec3 ahead = DropOffsetTowards(Owner().Forward());
     if (!LandsOnProp(load + ahead)) return ahead;
     // From her middle, at the load's height: a load held out over a bowl is over it still a step to either side.
     const Vec3 middle = Owner().Position() + kUp * (load.y - Owner().Position().y);
@@ -137,6 +159,27 @@ Vec3 PickupOverhead::DropOffset() const {
         if (!LandsOnProp(load + offset)) return offset;
     }
     return ahead;
+}
+
+const Collider* PickupOverhead::StationTrigger() const {
+    if (!holding || !pickup || kitty) return nullptr;
+    const SceneObject& load = pickup->Owner();
+    const Vec3 landing = load.Position() + DropOffsetTowards(Owner().Forward());
+    // Measured from the load's rim, which meets the station's trigger well before its middle does.
+    const float reach = HalfWidth(*pickup) + kStationReachMetres * Owner().WorldScale().x;
+    Physics& physics = Use<Physics>();
+    const QueryFilter filter{physics.LayerCollisions(load.layer), true, player->rigidbody.Get()};
+    for (const Collider* near : physics.OverlapSphere(landing, reach, filter)) {
+        if (!near->isTrigger || near->Owner().IsWithin(load)) continue;
+        const ThrowCatcher* catcher = CatcherOf(*near);
+        if (catcher && catcher->Catches(load) && !catcher->PlaceLabel().empty()) return near;
+    }
+    return nullptr;
+}
+
+std::string_view PickupOverhead::StationAhead() const {
+    const Collider* station = StationTrigger();
+    return station ? CatcherOf(*station)->PlaceLabel() : std::string_view();
 }
 
 // Up to a wall, but never through it.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
 class char_controller;
+class Collider;
 class InteractionObject;
 class kitty_AI;
 class PickupObject;
@@ -25,6 +28,8 @@ public:
     void FinishRelease();
     void BendElbows(float weight);
     void ResetElbows() { BendElbows(0); }
+    /// The words of the station just ahead that the load would be set on, such as "Set on Mixer"; empty for none.
+    std::string_view StationAhead() const;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -58,6 +63,10 @@ private:
     void TiltTowards(Vec3 euler, Vec3 offset);
     void LetGo();
     Vec3 DropOffset() const;
+    /// The trigger of the station that a put-down sets the load on, if one is within reach ahead.
+    const Collider* StationTrigger() const;
+    /// Where a load let go of at `load` is put to land on the station.
+    static Vec3 SpotOn(const Collider& station, Vec3 load);
     Vec3 DropOffsetTowards(Vec3 way) const;
     /// Whether what falls from there comes down on a loose thing rather than the floor.
     bool LandsOnProp(Vec3 from) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +18,9 @@ public:
     virtual bool Catches(const SceneObject& load) const = 0;
     /// The way, in the world, that a load caught at `caught` is carried on, such as into the bowl; none if it stops.
     virtual std::vector<Vec3> OnwardWay(Vec3 /*caught*/) const { return {}; }
+    /// A station that one load is set on, such as the mixer's stand, words the put-down prompt there, as a field of
+    /// the text tables; empty for any other catcher.
+    virtual std::string_view PlaceLabel() const { return {}; }
 
 protected:
     ~ThrowCatcher() = default;
