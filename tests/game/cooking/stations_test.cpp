@@ -26,6 +26,7 @@
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
@@ -497,15 +498,18 @@ TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush
 
 class Oven : public Stations {
 protected:
-    FoodOven& Load() {
+    FoodOven& Ready() {
         Cook([](SceneObject& root) {
             FoodStep& step = AddStep(root, "Step", root);
             AddBaking(step, Bowl(root), {9, 0, 2});
             WaterStep(root, 1, {step});
         });
         RunSeconds(0.5f);
-        auto& oven = *FindComponent<FoodOven>();
         FindComponent<HamsterWheel>()->SetEnabled(false);
+        return *FindComponent<FoodOven>();
+    }
+    FoodOven& Load() {
+        FoodOven& oven = Ready();
         oven.StartBaking(MireloGlobal::player()->Owner());
         EXPECT_FALSE(oven.Busy());
         oven.StartBaking(*oven.bakeTarget);
@@ -513,6 +517,36 @@ protected:
         return oven;
     }
 };
+
+// With the pan's rim half a step short of the belt, the put-down names the belt and sets the pan on it; from a few
+// steps off it names nothing, and the pan comes down before her on the floor.
+TEST_F(Oven, APanPutDownAStepShortOfTheBeltGoesOnIt) {
+    FoodOven& oven = Ready();
+    char_controller& player = *MireloGlobal::player();
+    SceneObject& pan = *oven.bakeTarget;
+    const Bounds mouth = FindObject("Oven Mouth")->Require<BoxCollider>().WorldBounds();
+    const float step = player.Owner().WorldScale().x;
+    for (const float gap : {3.0f, 0.5f}) {
+        pan.Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(player.holdingOverhead);
+        // Her back to the belt's side, facing along -z into the mouth's near face.
+        const float rim = pan.GetInChildren<Collider>()->WorldBounds().Size().z / 2;
+        const Vec3 ahead = pan.Position() - player.Owner().Position();
+        player.Owner().SetPose(
+            Vec3(mouth.Center().x, player.Owner().Position().y, mouth.min.z - (gap * step + rim)) - Flat(ahead), {});
+        player.rigidbody->velocity = {};
+        RunSeconds(0.2f);
+        const bool near = gap < 1;
+        EXPECT_EQ(player.pickupOverHead->StationAhead(), std::string_view(near ? "Put on Belt" : ""))
+            << gap << " steps off";
+        EXPECT_FALSE(oven.Busy()) << "taken before it was put down";
+        Tap(InputAction::Store);
+        RunSeconds(1);
+        EXPECT_EQ(oven.Busy(), near) << gap << " steps off";
+        EXPECT_EQ(pan.IsWithin(*oven.conveyorStart->Parent()), near) << gap << " steps off";
+    }
+}
 
 TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     FoodOven& oven = Load();
