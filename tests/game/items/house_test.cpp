@@ -201,7 +201,7 @@ TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
 
 // Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
 // walk, round the fence's corners to a point before it and from there just past the fence, so that she is through
-// before she reaches it.
+// before she reaches it. Standing in the gate, she is led to the thing itself.
 TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) {
     constexpr float kGround = 48.6f;
     const Vec3 door{308, kGround, -49.94f}, store{291, kGround, -69.5f};
@@ -213,7 +213,11 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
     } cases[] = {
         {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -59.2f)},
         {"before the arch, on through it", {308.5f, kGround, -59.5f}, door, Vec2(308, -57.4f)},
-        {"in the arch, on through it", {307.8f, kGround, -58.3f}, door, Vec2(308, -57.4f)},
+        {"in the arch, where a bubble past it would sit on her: to the door itself",
+         {307.8f, kGround, -58.3f},
+         door,
+         std::nullopt},
+        {"in the arch, on the way out: to the store itself", {307.8f, kGround, -58.3f}, store, std::nullopt},
         {"from the square to the bed upstairs, first in by the arch",
          {308, kGround, -72},
          kUpstairs + kForward * 2.0f,

@@ -93,8 +93,10 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     // over whatever stands there.
     constexpr float kOverWayMetres = 0.15f;
     const Vec3 place = thing.Position();
-    if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place))
-        return ThroughGate(place) + kUp * kOverWayMetres;
+    if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place)) {
+        const std::optional<Vec3> gate = ThroughGate(place);
+        return gate ? std::optional(*gate + kUp * kOverWayMetres) : std::nullopt;
+    }
     const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
     const SceneObject* way = nullptr;
@@ -109,12 +111,14 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     return way->Position() + kUp * kOverWayMetres;
 }
 
-Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
+std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {
     // She is led to a point before the gate, square to the fence, and from there through to one past its line, so
     // as to cross it straight and be through before she reaches the bubble.
     constexpr float kBeforeGateMetres = 1.2f;
     constexpr float kPastGateMetres = 0.6f;
     constexpr float kAtGateMetres = 0.8f;
+    // In the gate itself a bubble just past it would sit on her: it gives way to the thing beyond.
+    constexpr float kInGateMetres = 1.2f;
     // The hedge round the café's walls, with her width.
     constexpr float kHedgeMetres = 0.6f;
     const Vec3 from = playerchar->Owner().Position();
@@ -133,7 +137,9 @@ Vec3 EnterHouse::ThroughGate(Vec3 thing) const {
         Leg way{past, FlatDistance(from, past) + onwards};
         // On the way from the one to the other, she goes on through.
         const Vec3 onTheWay = ClosestPointOnSegment(Flat(from), Flat(before), Flat(past));
-        if (FlatDistance(from, onTheWay) > kAtGateMetres) {
+        const bool atGate = FlatDistance(from, onTheWay) <= kAtGateMetres;
+        if (atGate && FlatDistance(from, past) <= kInGateMetres) return std::nullopt;
+        if (!atGate) {
             const Leg toGate = RoundBox(from, before, inTheWay);
             way = {toGate.next, toGate.metres + FlatDistance(before, past) + onwards};
         }

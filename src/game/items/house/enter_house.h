@@ -72,7 +72,8 @@ public:
 
 private:
     void SetTopHidden(bool hidden);
-    Vec3 ThroughGate(Vec3 thing) const;
+    /// Nothing while she stands in a gate.
+    std::optional<Vec3> ThroughGate(Vec3 thing) const;
 
     Ref<char_controller> playerchar;
 };
