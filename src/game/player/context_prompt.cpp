@@ -10,6 +10,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_nav.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
@@ -47,6 +48,10 @@ constexpr float kArmsLengthMetres = 1.1f;
 constexpr float kTalkReachUpMetres = 1.5f;
 // Talk goes face to face, over a counter or a low fence, but not through a wall or a shut door.
 constexpr float kFaceMetres = 1.2f;
+// Nor is it cut off by a planter or a bush that stands to their chins: over their heads the way is as open.
+constexpr float kOverHeadsMetres = 1.5f;
+// Someone seated reaches their knees out before them: a step from those is as near as a step from one standing.
+constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
 // far off as she would otherwise be told to step up: pressed against it, she cannot.
 constexpr float kOverThingsMetres = 2.5f;
@@ -116,11 +121,17 @@ void ContextPrompt::OfferTalkRoundHer() {
     for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
         const Placing placing = TalkPlacing(*reach);
         if (placing == Placing::OutOfReach) continue;
-        const bool stepAway = Length(WayTo(*reach)) <= kTalkReachMetres;
+        const bool stepAway = Length(WayTo(*reach)) <= TalkReachOf(reach->Owner());
         if (!stepAway && !HeldOffFrom(reach->Owner())) continue;
         if (placing == Placing::Before && OfferOf(reach->Owner())) facesSomeone = true;
         Consider(*reach);
     }
+}
+
+float ContextPrompt::TalkReachOf(const SceneObject& someone) {
+    const NPC_Character* character = CharacterOf(someone);
+    const bool seated = character && character->nav && character->nav->Seated();
+    return seated ? kTalkReachMetres + kLapMetres : kTalkReachMetres;
 }
 
 bool ContextPrompt::HeldOffFrom(const SceneObject& someone) const {
@@ -161,8 +172,11 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
     for (Collider* reach : TalkTriggersWithin(kTalkHintMetres)) {
         const Vec3 way = WayTo(*reach);
         const float metres = Length(way);
-        if (metres >= nearestMetres || !OfferOf(reach->Owner())) continue;
-        hint = TalkHint{.someone = &reach->Owner(), .before = Before(way)};
+        const bool before = Before(way);
+        // The one she faces is the one she means, though somebody passes nearer at her back.
+        const bool nearer = hint && hint->before != before ? before : metres < nearestMetres;
+        if (!nearer || !OfferOf(reach->Owner())) continue;
+        hint = TalkHint{.someone = &reach->Owner(), .before = before};
         nearestMetres = metres;
     }
     return hint;
@@ -216,7 +230,10 @@ void ContextPrompt::Withdraw() {
 }
 
 bool ContextPrompt::FaceToFace(const SceneObject& someone) const {
-    return player->NothingBetween(someone.Position() + kUp * kFaceMetres * someone.WorldScale().y, kFaceMetres);
+    const auto clear = [&](float metres) {
+        return player->NothingBetween(someone.Position() + kUp * metres * someone.WorldScale().y, metres);
+    };
+    return clear(kFaceMetres) || clear(kOverHeadsMetres);
 }
 
 SceneObject* ContextPrompt::TalkOffer() const {
@@ -360,8 +377,12 @@ void ContextPrompt::NameTalkTarget(SceneObject& npc) {
     if (talkControl->displayName != text) talkControl->SetLabel(text, false);
 }
 
+const NPC_Character* ContextPrompt::CharacterOf(const SceneObject& npc) {
+    return npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
+}
+
 std::string ContextPrompt::TalkName(const SceneObject& npc) {
-    const NPC_Character* character = npc.Parent() ? npc.Parent()->GetInChildren<NPC_Character>() : nullptr;
+    const NPC_Character* character = CharacterOf(npc);
     return character ? character->character : "";
 }
 

@@ -9,6 +9,8 @@
 
 namespace mirelo {
 
+class NPC_Character;
+
 class char_controller;
 class UIControl;
 class UIFollowTransform;
@@ -110,6 +112,9 @@ private:
     bool FaceToFace(const SceneObject& someone) const;
     /// Something low, such as a crate or a counter, stands between her knees or waist and theirs.
     bool HeldOffFrom(const SceneObject& someone) const;
+    /// Metres between middles within which someone is a comfortable step off.
+    static float TalkReachOf(const SceneObject& someone);
+    static const NPC_Character* CharacterOf(const SceneObject& npc);
     enum class Tier { MarkedBefore, Ordinary, Yielding, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;

@@ -513,6 +513,10 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         {"beside her, a step off", {1.3f, 0, 0}, {}, "Turn to face Oliver to talk"},
         {"behind her, a step off", {0, 0, -1.3f}, {}, "Turn to face Oliver to talk"},
         {"before her, two steps off", {0, 0, 2.1f}, {}, "Step up to Oliver to talk"},
+        {"before her, two steps off, another nearer at her back",
+         {0, 0, 2.1f},
+         Vec3{0, 0, -1.3f},
+         "Step up to Oliver to talk"},
         {"at her back while another stands further before her", {0, 0, -0.9f}, Vec3{0.3f, 0, 1.4f}, "Malcolm"},
         {"nearer of two before her", {0.2f, 0, 0.9f}, Vec3{-0.2f, 0, 1.4f}, "Oliver"},
     };
