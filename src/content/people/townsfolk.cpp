@@ -43,6 +43,8 @@
 #include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -56,6 +58,7 @@ constexpr float kMarkerOverHeadMetres = 0.5f;  // from the head bone to a talk m
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr const char* kKeepShopActivity = "Keep Shop";
 constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
+constexpr const char* kShopAwayLine = "{name} has stepped away from the shop for a moment. Back soon!";
 constexpr float kShopHoursSeconds = 5;
 // Where a shopper looks for the keeper, in metres.
 constexpr Vec3 kShopFrontSize{5, 2.5f, 5};
@@ -213,7 +216,14 @@ std::string ShopHoursText(const std::string& keeper, const ShopHours& hours) {
     return text;
 }
 
-/// A shopper who comes to a shop while its keeper is away is told when it is kept, there and then.
+/// Within the hours the keeper is only out for a while, off to buy a bite or still on the way.
+bool WithinHours(const ShopHours& hours) {
+    const TimeDateManager* clock = MireloGlobal::timeDate().Get();
+    const int hour = clock ? static_cast<int>(clock->Hour24) : -1;
+    return hour >= hours.opens && hour < hours.closes;
+}
+
+/// A shopper who comes to a shop while its keeper is away is told when it is kept, or that they will be back.
 void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     const ShopHours hours = KeptShop(schedule);
     const auto* entry = hours.shop.empty() ? nullptr : places.GetLocation(hours.shop);
@@ -223,7 +233,9 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     auto& zone = AddPlayerZone(front, kShopFrontSize);
     zone.OnEnter.Wire(zone, [keeper = schedule.character, hours] {
         if (Story().GetActorField(keeper, "CurrentLocation") == ScriptValue(hours.shop)) return;
-        Use<Alerts>().Show(ShopHoursText(keeper, hours), kShopHoursSeconds);
+        const std::string text =
+            WithinHours(hours) ? TranslateNamed(kShopAwayLine, keeper) : ShopHoursText(keeper, hours);
+        Use<Alerts>().Show(text, kShopHoursSeconds);
     });
 }
 
