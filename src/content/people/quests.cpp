@@ -82,13 +82,14 @@ void NameGivers(QuestTracker& tracker, const QuestPointers& pointers) {
     };
 }
 
-/// A villager asleep or indoors out of sight cannot be met, so the nearest of those awake is led to.
+/// A villager asleep or indoors out of sight cannot be met, so the nearest of those awake is led to; one only too far
+/// off to be drawn is led to all the same.
 void MeasureToVillagers(QuestPointers& pointers, const NPCManager& townsfolk, const SceneObject& player) {
     pointers.distanceTo = [&townsfolk, &player](std::string_view name) -> std::optional<float> {
         const NPC_Character* villager = townsfolk.GetNPC(name);
         const SceneObject* root = villager ? villager->NPCRoot.Get() : nullptr;
         const NPCNav* nav = root ? root->Get<NPCNav>() : nullptr;
-        if (!nav || nav->hidden) return std::nullopt;
+        if (!nav || nav->manuallyHidden) return std::nullopt;
         return Distance(root->Position(), player.Position());
     };
 }

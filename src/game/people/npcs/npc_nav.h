@@ -61,9 +61,9 @@ public:
     bool wandering = false;
     bool paused = false;
     bool rotating = false;
-    bool tempOverride = false;  ///< borrowed by a short scene
-    bool hidden = false;
-    bool manuallyHidden = false;
+    bool tempOverride = false;    ///< borrowed by a short scene
+    bool hidden = false;          ///< not drawn: put away, or only too far off to be worth drawing
+    bool manuallyHidden = false;  ///< put away, as in bed, where nobody can meet them
     float clampSpeed = 0.5f;
     float desiredVelocity = 0;
 
