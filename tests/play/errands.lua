@@ -1,4 +1,13 @@
--- The villagers' quests that need an animal, furniture or baking.
+-- The villagers' quests that need an animal, furniture or baking. Whenever one sends her to somebody, a bubble leads
+-- to them.
+
+local NOTICE_METRES = 3.5 -- within which someone has seen her coming, and the bubble gives way to their own marker
+
+local function expect_led_to(name)
+    wait_until("a bubble to lead to " .. name, function()
+        return pointed_to(name) or flat_distance(name, player()) < NOTICE_METRES
+    end, 3)
+end
 
 start_from { hour = 11, friends = { Oliver = 5, Tansy = 5 } }
 
@@ -6,6 +15,7 @@ step "Oliver's expert"
 talk_to("Oliver", "Need a hand?")
 pick_up "Marmalade"
 wait_for_text "Carry the cat to Oliver"
+expect_led_to "Oliver"
 press "Grab"
 wait_for_text "Pick up a cat"
 wait(1)
@@ -20,6 +30,7 @@ step "Tansy's nibbler"
 talk_to("Tansy", "Need a hand?")
 pick_up "Clover"
 wait_for_text "Carry the bunny to Tansy"
+expect_led_to "Tansy"
 greet "Tansy"
 wait(2)
 shot "nibbler"
@@ -44,6 +55,7 @@ count "Biscuit"
 wait_for_text "Pick up every village cat (1/7)"
 for _, cat in ipairs { "Meringue", "Marmalade", "Wisteria", "Pepper", "Domino", "Quilt" } do count(cat) end
 wait_for_text "Give Kiva the number"
+expect_led_to "Kiva"
 walk_to("Kiva", 3, 60)
 talk_to "Kiva"
 expect_equal(quest_state("The Cat Census"), "success", "Kiva's quest")
@@ -84,6 +96,7 @@ start_from { hour = 17, position = { 303, 48.6, -72 }, friends = { Malcolm = 5, 
 step "Sorrel is only awake in the evening"
 talk_to("Sorrel", "Need a hand?")
 wait_for_text "Visit Sorrel after 6 in the evening"
+expect(not pointed_to "Sorrel", "no bubble to Sorrel before six, when she would not have her")
 talk_to "Sorrel"
 expect_equal(quest_state("Midnight Snack"), "active", "Sorrel's quest before six")
 
@@ -95,10 +108,23 @@ for count, set in ipairs { "Basic", "Cute", "Egg" } do
     place_piece(set, set .. " Chair", { 305.4 + 1.2 * count, 48.55, -43.5 })
     stop_decorating()
 end
+wait_for_text "Tell Malcolm"
+expect_led_to "Malcolm"
+shot "tell-malcolm"
 talk_to "Malcolm"
 expect_equal(quest_state("Sitting Pretty"), "success", "Malcolm's quest")
 
 step "Sorrel's evening"
 wait_until("six has struck", function() return clock().hour >= 18 end, 80)
+expect_led_to "Sorrel"
 talk_to "Sorrel"
 expect_equal(quest_state("Midnight Snack"), "success", "Sorrel's quest")
+
+step "Zuzu's second opinion, asked of one after the other"
+start_from { hour = 10, friends = { Zuzu = 5, Malcolm = 5, Tansy = 5 } }
+talk_to("Zuzu", "Need a hand?")
+for _, name in ipairs { "Malcolm", "Tansy", "Zuzu" } do
+    expect_led_to(name)
+    talk_to(name)
+end
+expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
