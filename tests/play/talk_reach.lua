@@ -17,10 +17,11 @@ local function stand_off(metres)
     wait(0.5)
 end
 
-local function expect_talk_offered(where, picture)
+local function expect_talk_offered(where, picture, someone)
+    someone = someone or KEEPER
     step(where)
-    wait_until("the talk prompt for " .. KEEPER .. " " .. where, function() return talk_target() == KEEPER end, 2)
-    expect(sees("Talk to " .. KEEPER), "the talk prompt shown")
+    wait_until("the talk prompt for " .. someone .. " " .. where, function() return talk_target() == someone end, 2)
+    expect(sees("Talk to " .. someone), "the talk prompt shown")
     if picture then shot(picture) end
     press "UISubmit"
     wait_until("the talk to begin", talking, 2)
@@ -57,3 +58,27 @@ expect_equal(player().on_head, "Marmalade", "the cat still on her head")
 start_from { hour = 13, friends = { Malcolm = 5 } }
 walk_to(KEEPER, 2.5)
 each_reach "hands free"
+
+-- Beyond a step from one standing, yet a step from a seated one's knees, or with a planter before a stall between: she
+-- is offered the talk where she stands.
+local STEP_METRES = 1.5 -- between middles, within which anyone she faces is offered
+
+local function stand_before(someone, along, metres)
+    local them = find(someone)
+    pcall(walk_to, { them.x + along.x * metres, player().y, them.z + along.z * metres }, 0.1, 20)
+    face(someone)
+    wait(0.5)
+    local apart = flat_distance(someone, player())
+    expect(apart > STEP_METRES, ("%s further off than a step, %.2f m"):format(someone, apart))
+    return apart
+end
+
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+local apart = stand_before("Kiva", find("Bench 1").forward, 1.9)
+expect_talk_offered(("before Kiva's knees on the bench, %.2f m apart"):format(apart), "seated", "Kiva")
+
+start_from { hour = 10, friends = { Tansy = 5 } }
+apart = stand_before("Tansy", find("Tansy").forward, 2.4)
+expect_talk_offered(("before the planter at Tansy's stall, %.2f m apart"):format(apart), "over-planter", "Tansy")
