@@ -246,6 +246,32 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
     }
 }
 
+// Upstairs the way out leads to the head of the stairs, and once she is there or a step down, on to their foot, so that
+// the bubble sits neither on her nor behind her; the way up the same, end for end.
+TEST_F(House, OnTheStairsTheWayLeadsOnToTheirOtherEnd) {
+    const Vec3 head = house.stairsHead->Position(), foot = house.stairsFoot->Position();
+    const Vec3 store{291, 48.6f, -69.5f}, bed = kUpstairs + kForward * 2.0f;
+    SceneObject& thing = NewObject("Thing");
+    const struct {
+        const char* where;
+        Vec3 from, to, way;
+    } cases[] = {
+        {"in the room upstairs, to the store", kUpstairs, store, head},
+        {"at the head of the stairs, to the store", head, store, foot},
+        {"a step down from the head, to the store", head + (foot - head) * 0.25f, store, foot},
+        {"in the café, to the bed upstairs", kIndoors, bed, foot},
+        {"at the foot of the stairs, to the bed upstairs", foot, bed, head},
+    };
+    for (const auto& [where, from, to, way] : cases) {
+        SCOPED_TRACE(where);
+        thing.SetPosition(to);
+        GoTo(from);
+        const std::optional<Vec3> led = house.WayTo(thing);
+        ASSERT_TRUE(led.has_value());
+        EXPECT_LT(Distance(*led, way), 0.3f);
+    }
+}
+
 TEST_F(House, OnlyWallsBeforeTheCameraSinkAndTheCameraIsAsBeforeOutside) {
     my_Cam& cam = *MireloGlobal::cam();
     const auto before = std::tuple(cam.blockingLayers, cam.yMinLimit, cam.GetDistance());

@@ -103,12 +103,23 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     if (!insideHouse) {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
-        way = upstairs ? stairsHead : doorstep ? doorstep : doorway;
+        way = upstairs ? UpOrDownStairs() : doorstep ? doorstep : doorway;
     } else if (thingUpstairs != upstairs) {
-        way = upstairs ? stairsHead : stairsFoot;
+        way = UpOrDownStairs();
     }
     if (!way) return std::nullopt;
     return way->Position() + kUp * kOverWayMetres;
+}
+
+const SceneObject* EnterHouse::UpOrDownStairs() const {
+    // At the top or the foot, or anywhere on the flight, she is on her way: a bubble at the end she came from would
+    // sit on her or behind her.
+    constexpr float kOnTheStairsMetres = 1;
+    const Vec3 her = playerchar->Owner().Position();
+    const Vec3 flight = ClosestPointOnSegment(her, stairsHead->Position(), stairsFoot->Position());
+    const bool onTheStairs = Distance(her, flight) <= kOnTheStairsMetres;
+    if (upstairs) return onTheStairs ? stairsFoot : stairsHead;
+    return onTheStairs ? stairsHead : stairsFoot;
 }
 
 std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {
