@@ -389,3 +389,15 @@ walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
 wait_for_alert("Malcolm keeps this shop from", 3)
 expect(reads(alert(), "from 7:00 AM to 7:00 PM"), "the alert to give his hours")
 shot "keeper-away"
+
+-- Within his hours he has only stepped out, off to the café for his lunch: the crates say he will be back, and while a
+-- quest wants him a bubble leads to him.
+step "a shop whose keeper has stepped out in its hours"
+start_from { hour = 12, position = { 303, 48.6, -70 }, friends = { Malcolm = 5 },
+    quests = { ["A Second Opinion"] = { state = "active", entries = { ["1"] = "active" } } } }
+wait_until("Malcolm off to his lunch", function() return actor_field("Malcolm", "CurrentLocation") ~= "General Store" end, 20)
+walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
+wait_for_alert("Malcolm has stepped out. Back soon!", 3)
+expect(not reads(alert(), "Come back then"), "no hours named while the shop is open")
+wait_until("a bubble to lead to Malcolm", function() return pointed_to "Malcolm" end, 3)
+shot "keeper-stepped-out"

@@ -58,7 +58,7 @@ constexpr float kMarkerOverHeadMetres = 0.5f;  // from the head bone to a talk m
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr const char* kKeepShopActivity = "Keep Shop";
 constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
-constexpr const char* kShopAwayLine = "{name} has stepped away from the shop for a moment. Back soon!";
+constexpr const char* kShopAwayLine = "{name} has stepped out. Back soon!";
 constexpr float kShopHoursSeconds = 5;
 // Where a shopper looks for the keeper, in metres.
 constexpr Vec3 kShopFrontSize{5, 2.5f, 5};
