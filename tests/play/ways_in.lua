@@ -309,3 +309,13 @@ wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "
 face(bubble_point "Malcolm")
 follow_bubble_to("Malcolm", "behind the café")
 shot "round-the-cafe"
+
+-- Walking out through the arch, a bubble just past it would sit on her: it leads straight on to Malcolm.
+step "in the arch on her way out, the bubble is over Malcolm, not on her"
+start_from { hour = 10, position = { 308, GROUND + 0.05, -60.5 }, quests = BUYING_A_CHAIR }
+walk_to({ 308, GROUND, -57.2 }, 0.2, 10)
+face { 308, GROUND, -62 }
+walk_to({ 307.9, GROUND, -58.4 }, 0.2, 10)
+wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
+expect(flat_distance(bubble_point "Malcolm", "Malcolm") < 0.3, "the bubble over Malcolm himself")
+shot "in-the-arch"
