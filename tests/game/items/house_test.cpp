@@ -259,6 +259,7 @@ TEST_F(House, OnTheStairsTheWayLeadsOnToTheirOtherEnd) {
         {"in the room upstairs, to the store", kUpstairs, store, head},
         {"at the head of the stairs, to the store", head, store, foot},
         {"a step down from the head, to the store", head + (foot - head) * 0.25f, store, foot},
+        {"most of the way down, to the store", head + (foot - head) * 0.7f, store, foot},
         {"in the café, to the bed upstairs", kIndoors, bed, foot},
         {"at the foot of the stairs, to the bed upstairs", foot, bed, head},
     };

@@ -103,23 +103,26 @@ std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
     if (!insideHouse) {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
-        way = upstairs ? UpOrDownStairs() : doorstep ? doorstep : doorway;
-    } else if (thingUpstairs != upstairs) {
-        way = UpOrDownStairs();
+        way = WayOnStairs(false);
+        if (!way) way = doorstep ? doorstep : doorway;
+    } else {
+        way = WayOnStairs(thingUpstairs);
     }
     if (!way) return std::nullopt;
     return way->Position() + kUp * kOverWayMetres;
 }
 
-const SceneObject* EnterHouse::UpOrDownStairs() const {
-    // At the top or the foot, or anywhere on the flight, she is on her way: a bubble at the end she came from would
-    // sit on her or behind her.
+const SceneObject* EnterHouse::WayOnStairs(bool toUpstairs) const {
+    // Anywhere on the flight she is on her way, whichever floor she counts as on: a bubble at the end she came from
+    // would sit on her or behind her. At the end she makes for, she is off them.
     constexpr float kOnTheStairsMetres = 1;
     const Vec3 her = playerchar->Owner().Position();
+    const SceneObject* end = toUpstairs ? stairsHead : stairsFoot;
+    if (Distance(her, end->Position()) <= kOnTheStairsMetres) return nullptr;
     const Vec3 flight = ClosestPointOnSegment(her, stairsHead->Position(), stairsFoot->Position());
-    const bool onTheStairs = Distance(her, flight) <= kOnTheStairsMetres;
-    if (upstairs) return onTheStairs ? stairsFoot : stairsHead;
-    return onTheStairs ? stairsHead : stairsFoot;
+    if (Distance(her, flight) <= kOnTheStairsMetres) return end;
+    if (upstairs == toUpstairs) return nullptr;
+    return toUpstairs ? stairsFoot : stairsHead;
 }
 
 std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {

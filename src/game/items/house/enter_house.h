@@ -72,8 +72,8 @@ public:
 
 private:
     void SetTopHidden(bool hidden);
-    /// The end of the stairs she is to make for, the other one once she is at the first.
-    const SceneObject* UpOrDownStairs() const;
+    /// The end of the stairs she is to make for on her way to a floor; nothing once she is on it, off the stairs.
+    const SceneObject* WayOnStairs(bool toUpstairs) const;
     /// Nothing while she stands in a gate.
     std::optional<Vec3> ThroughGate(Vec3 thing) const;
 
