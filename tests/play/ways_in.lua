@@ -319,3 +319,11 @@ walk_to({ 307.9, GROUND, -58.4 }, 0.2, 10)
 wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
 expect(flat_distance(bubble_point "Malcolm", "Malcolm") < 0.3, "the bubble over Malcolm himself")
 shot "in-the-arch"
+
+-- Upstairs, the bubble leads to the head of the stairs, down them to their foot and out of the door to Kiva.
+step "from upstairs, straight at the bubble over Kiva, down the stairs and out to her"
+start_from { hour = 12.2, day = 2, position = { 308, RIM + 2.85, -44 }, friends = FRIENDS, quests = REPORT }
+wait_until("Kiva to sit down in the yard", function() return settled "Kiva" end, 20)
+face(bubble_point "Kiva")
+follow_bubble_to("Kiva", "upstairs")
+shot "down-and-out"
