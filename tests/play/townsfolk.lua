@@ -112,18 +112,30 @@ end
 local STILL_TO_GREET = { "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" }
 local SWITCH_METRES = 3  -- how much nearer another must be before the bubble moves to her
 
+-- Zuzu's quest, once taken, sends her to Malcolm with a bubble of its own.
+local function wanted_elsewhere(name)
+    return name == "Malcolm" and quest_state("A Second Opinion", 1) == "active"
+end
+
 -- One bubble, to somebody not yet greeted and about the nearest of them.
 local function expect_bubble_to_the_nearest()
     wait(1)
-    local led, nearest = {}, math.huge
+    local led, nearest, any = {}, math.huge, nil
     for _, name in ipairs(STILL_TO_GREET) do
         nearest = math.min(nearest, distance(name, player()))
-        if pointed_to(name) then led[#led + 1] = name end
+        if pointed_to(name) then
+            any = any or name
+            if not wanted_elsewhere(name) then led[#led + 1] = name end
+        end
     end
-    expect_equal(#led, 1, "bubbles to the neighbours still to greet")
-    expect(distance(led[1], player()) <= nearest + SWITCH_METRES, "the bubble to lead to the nearest of them")
+    expect(#led <= 1, "one bubble to the neighbours still to greet, found " .. #led)
+    local greeting = led[1] or any
+    expect(greeting, "a bubble to one of the neighbours still to greet")
+    expect(distance(greeting, player()) <= nearest + SWITCH_METRES, "the bubble to lead to the nearest of them")
     for _, name in ipairs(NEIGHBOURS) do
-        if friendship(name) > 0 then expect(not pointed_to(name), "no bubble to " .. name .. ", already greeted") end
+        if friendship(name) > 0 and not wanted_elsewhere(name) then
+            expect(not pointed_to(name), "no bubble to " .. name .. ", already greeted")
+        end
     end
 end
 

@@ -89,7 +89,7 @@ void MeasureToVillagers(QuestPointers& pointers, const NPCManager& townsfolk, co
         const NPC_Character* villager = townsfolk.GetNPC(name);
         const SceneObject* root = villager ? villager->NPCRoot.Get() : nullptr;
         const NPCNav* nav = root ? root->Get<NPCNav>() : nullptr;
-        if (!nav || nav->manuallyHidden) return std::nullopt;
+        if (!nav || nav->CannotBeMet()) return std::nullopt;
         return Distance(root->Position(), player.Position());
     };
 }

@@ -146,8 +146,8 @@ DialogueTrigger& AddTalkTrigger(SceneObject& root) {
     return trigger;
 }
 
-/// A bubble leads the player to a villager whom a quest needs, however far off, until the villager is asleep or has
-/// noticed them.
+/// A bubble leads the player to a villager whom a quest needs, however far off, until the villager is in bed or at
+/// home, or has noticed them.
 void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, NPCManager& manager) {
     // On the head, so as to come down with it onto a bench.
     SceneObject& head = root.Require("Head");
@@ -160,7 +160,7 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
                        manager = Ref(&manager)] {
         const char_controller* player = MireloGlobal::player();
         const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
-        return player && player->Roaming() && !nav->manuallyHidden && !noticed && wanted();
+        return player && player->Roaming() && !nav->CannotBeMet() && !noticed && wanted();
     };
 }
 

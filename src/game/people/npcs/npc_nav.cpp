@@ -339,6 +339,10 @@ void NPCNav::PauseNav() {
     if (!std::exchange(paused, true)) StopMovementAnimation(*anim);
 }
 
+bool NPCNav::CannotBeMet() const {
+    return manuallyHidden || (schedule && !schedule->Home.empty() && currentLocation == schedule->Home);
+}
+
 bool NPCNav::Seated() const {
     return UsesNow(activity) && dynamic_cast<const Chair*>(activity.Get());
 }

@@ -76,6 +76,8 @@ public:
     void PauseNav();
     void ResumeNav() { paused = false; }
     bool Seated() const;
+    /// Put away, as in bed, or indoors at home: nobody can meet them there.
+    bool CannotBeMet() const;
     /// At that place or on the way there, and with that activity in hand or on the way to it when one is named.
     bool Keeps(const std::string& location, const std::string& activityName) const;
     /// Walking to a place, or to something to do or a spot to stand at there.
