@@ -13,10 +13,6 @@ float ElbowRoom(const NavAgent& agent, Vec3 point) {
     return agent.RoomAt(point) - agent.radius - kElbowRoomMetres;
 }
 
-bool Crowded(const NavAgent& agent, Vec3 point) {
-    return agent.RoomFromObstaclesAt(point) - agent.radius - kElbowRoomMetres < 0;
-}
-
 std::optional<Vec3> ClearWanderPoint(const NavAgent& agent, const std::function<std::optional<Vec3>()>& offer) {
     return ClearOffer(agent, offer, [](Vec3 point) { return point; });
 }

@@ -14,9 +14,6 @@ inline constexpr int kWanderOffers = 8;
 
 /// Metres to spare round the point for someone idling there: below zero it is on top of somebody else.
 float ElbowRoom(const NavAgent& agent, Vec3 point);
-/// Whether the player, or something else that gives no way, has come so close to the point that whoever stood there
-/// would be pressed against her.
-bool Crowded(const NavAgent& agent, Vec3 point);
 
 /// Someone idling takes the first of a few offers that stands clear of everybody else, so that nobody strolls onto
 /// somebody; in a crowd, the roomiest. `offer` gives something that may be empty, and `placeOf` where it is.

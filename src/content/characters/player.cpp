@@ -40,9 +40,6 @@ namespace {
 
 const Vec3 kStart{308, 48.52f, -52.5f};
 constexpr float kRadius = 0.24f;
-// Metres beyond her body that townsfolk keep when they pass or stop by her; with the room they keep from anybody, about
-// half a metre between bodies.
-constexpr float kRoomFromTownsfolk = 0.42f;
 constexpr float kHairMetres = 0.12f;    // above the body's height, for the prompts to keep clear of
 constexpr float kPromptMetres = 0.3f;   // of the grab prompt over what it names
 constexpr float kReachAheadMetres = 1;  // from her middle to the front of what the grab button reaches
@@ -71,9 +68,7 @@ void AddCapsule(SceneObject& root) {
     capsule.height = kHumanHeight;
     capsule.center = kUp * (kHumanHeight / 2);
     // Townsfolk step aside; the player goes where the stick says.
-    auto& obstacle = root.Add<NavObstacle>();
-    obstacle.radius = kRadius;
-    obstacle.room = kRoomFromTownsfolk;
+    root.Add<NavObstacle>().radius = kRadius;
 }
 
 /// Off until something, such as petting, wants the hand to touch things.

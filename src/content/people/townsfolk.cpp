@@ -124,7 +124,6 @@ CapsuleCollider& AddBody(SceneObject& root, CapsuleCollider& player) {
     agent.speed = kWalkSpeed;
     agent.areaMask = nav_area::kTownsfolkMask;
     agent.plainGroundCost = kLawnCost;
-    agent.givesRoom = true;
     auto& squeeze = root.Add<SqueezePast>();
     squeeze.agent = agent;
     squeeze.body = body;

@@ -83,7 +83,6 @@ struct NavAgent::State {
     int wallsVersion = -1;  ///< Of the mesh they were gathered on.
     float heldSeconds = 0;  ///< Held up by obstacles, less the time since spent going on.
     bool impatient = false;
-    bool givingRoom = false;  ///< Keeping out of an obstacle's room as it passes.
 };
 
 NavAgent::NavAgent() : state(std::make_unique<State>()) {}
@@ -273,7 +272,6 @@ struct NavAgent::Surroundings {
     bool obstacleNear = false;  ///< heeded or not
     /// Metres to go before it would touch an obstacle that stands on its destination.
     float roomBeforeGoal = kInfinity;
-    bool givingRoom = false;
 };
 
 /// Takes the velocity nearest the wanted one that keeps clear of the others near for a while, and of the walls. Each
@@ -281,10 +279,8 @@ struct NavAgent::Surroundings {
 /// small enough for the path, which keeps to the mesh, to take the agent back.
 void NavAgent::ChooseWay(float seconds) {
     state->avoidance = kForward;
-    state->givingRoom = false;
     if (!avoidOthers || state->wanted == Vec3()) return WaitForObstacles(false, seconds);
     const Surroundings near = Survey();
-    state->givingRoom = near.givingRoom;
     // Going round what stands on the goal leads nowhere: the agent draws up before it and waits.
     const float approach = Clamp01((near.roomBeforeGoal - kWaitingGap) / kDrawingUpDistance);
     state->avoidance = kForward * approach;
@@ -330,21 +326,15 @@ NavAgent::Surroundings NavAgent::Survey() const {
         near.obstacleNear = true;
         if (state->impatient) continue;
         const float touching = radius + obstacle->reach;
-        const float goalOffset = Length(Flat(obstacle->position - state->destination));
-        if (goalOffset < touching) {
+        if (Length(Flat(obstacle->position - state->destination)) < touching) {
             near.roomBeforeGoal = std::min(near.roomBeforeGoal, *distance - touching);
             continue;
         }
-        // Going somewhere within the room it asks for is business there, not a pass: the agent comes as near as
-        // its way needs.
-        const float roomy = touching + (givesRoom ? obstacle->room : 0);
-        const float keep = goalOffset < roomy ? touching : roomy;
-        if (keep > touching) near.givingRoom = true;
         // The sampler takes every circle to give way by half of any turn. One twice as far off and twice as big,
         // closing at twice the speed, meets the agent at just the moments when this one would, which gives no way.
         const Vec3 closing = 2.0f * obstacle->velocity - state->velocity;
         near.circles.push_back(
-            {*distance, here + 2.0f * (obstacle->position - here), 2 * keep - radius, closing, obstacle->velocity});
+            {*distance, here + 2.0f * (obstacle->position - here), 2 * touching - radius, closing, obstacle->velocity});
     }
     // Ties keep the order in which they came, so the choice does not depend on where they lie in memory.
     std::ranges::stable_sort(near.circles, {}, &Surroundings::Circle::distance);
@@ -384,10 +374,6 @@ bool NavAgent::SqueezingBy() const {
     return state->impatient;
 }
 
-bool NavAgent::GivingRoom() const {
-    return state->givingRoom;
-}
-
 float NavAgent::RoomAt(Vec3 point) const {
     if (!state->world) return kInfinity;
     float room = kInfinity;
@@ -399,16 +385,8 @@ float NavAgent::RoomAt(Vec3 point) const {
         keepClearOf(other->state->Position(), other->radius);
         if (other->HasPath()) keepClearOf(other->state->destination, other->radius);
     }
-    return std::min(room, RoomFromObstaclesAt(point));
-}
-
-float NavAgent::RoomFromObstaclesAt(Vec3 point) const {
-    if (!state->world) return kInfinity;
-    float room = kInfinity;
     for (const NavObstacle* obstacle : state->world->obstacles) {
-        const Vec3 at = obstacle->position;
-        if (!obstacle->sensed || std::abs(at.y - point.y) > kSameStorey) continue;
-        room = std::min(room, Length(Flat(at - point)) - obstacle->reach - (givesRoom ? obstacle->room : 0));
+        if (obstacle->sensed) keepClearOf(obstacle->position, obstacle->reach);
     }
     return room;
 }
@@ -435,9 +413,7 @@ void NavAgent::BeginLinkIfReached() {
     const int last = count - 1;
     if (!(kinds[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) {
         // A search follows polygon edges, which leaves kinks on open ground; looking ahead now and then takes them out.
-        // One that stepped off the way to give someone room goes back to it gently, not by the shortest way.
-        const bool mayCut = plainGroundCost == 1 || state->givingRoom;
-        if (count > 1 && mayCut && Time::Frame() % kFramesBetweenShortcuts == 0)
+        if (count > 1 && plainGroundCost == 1 && Time::Frame() % kFramesBetweenShortcuts == 0)
             state->corridor.optimizePathVisibility(&corners[1].x, kShortcutRange, &query, &filter);
         return;
     }

@@ -35,8 +35,6 @@ public:
     bool avoidOthers = true;
     /// Keeps clear of `NavObstacle`s too, while it avoids others at all.
     bool avoidObstacles = true;
-    /// Leaves an obstacle the room it asks for, both passing by and choosing where to stand.
-    bool givesRoom = false;
     /// Seconds it waits for an obstacle that stands in its way before it goes on regardless, until none is near.
     float patience = 2;
     /// Whether the object follows the agent. If not, let the agent follow the object with `SetNextPosition`.
@@ -72,14 +70,10 @@ public:
 
     /// Its patience with an obstacle in the way has run out, and it goes on regardless until none is near.
     bool SqueezingBy() const;
-    /// Keeping out of the room that an obstacle asks for, as it passes.
-    bool GivingRoom() const;
 
     /// Metres from the point to the edge of the nearest other agent or obstacle on its storey, or to where another
     /// agent is going; infinite with nobody about.
     float RoomAt(Vec3 point) const;
-    /// The same for obstacles alone, to the edge of the room they ask for if this agent gives it.
-    float RoomFromObstaclesAt(Vec3 point) const;
 
     /// Null unless the agent stands at, or is on, a link.
     const LinkCrossing* CurrentLink() const;
@@ -114,8 +108,6 @@ private:
 class NavObstacle : public Component {
 public:
     float radius = 0.3f;  ///< Metres, at the object's own scale.
-    /// Metres beyond its edge, in the world, that an agent which gives room keeps clear of it.
-    float room = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -205,37 +205,6 @@ TEST_F(NavigationTest, AnAgentStepsAsideForAnObstacleThatGivesNoWay) {
     }
 }
 
-TEST_F(NavigationTest, AnAgentThatGivesRoomPassesOutsideItButStillComesToBusinessWithin) {
-    BuildMesh();
-    constexpr float kRoom = 0.4f;
-    constexpr float kTouching = 0.6f;  // two of 0.3 m
-    constexpr float kReach = 0.1f;     // metres from the goal: there, not held off at the edge of her room
-    struct Case {
-        const char* what;
-        Vec3 goal;
-        float closest;  // metres between middles, at least
-    };
-    for (const Case& passCase : {Case{"passing by", kEast + kForward, kTouching + kRoom - 0.05f},
-                                 Case{"going to stand by her", {0, 0, 0.75f}, 0.65f}}) {
-        SCOPED_TRACE(passCase.what);
-        SceneObject& her = NewObject("Her", {});
-        her.Add<NavObstacle>().room = kRoom;
-        NavAgent& agent = Agent(kWest);
-        agent.speed = 1.2f;
-        agent.givesRoom = true;
-        agent.SetDestination(passCase.goal);
-        float closest = 100;
-        for (int i = 0; i < 720; ++i) {
-            RunFrames();
-            closest = std::min(closest, Distance(Flat(agent.Owner().Position()), Flat(her.Position())));
-        }
-        EXPECT_GT(closest, passCase.closest);
-        EXPECT_THAT(Flat(agent.Owner().Position()), Near(Flat(passCase.goal), kReach));
-        her.SetActive(false);
-        agent.Owner().SetActive(false);
-    }
-}
-
 TEST_F(NavigationTest, AnAgentWaitsCalmlyForAnObstacleInADoorwayAndThenSqueezesBy) {
     constexpr float kDoorway = 1.5f;
     for (const float side : {-1.0f, 1.0f}) Box({0, 1, side * (6 + kDoorway / 2)}, {0.4f, 2, 12});

@@ -36,7 +36,6 @@ constexpr float kMovedTargetMetres = 0.1f;
 // drawing up do not spin them.
 constexpr float kBriskPace = 0.1f;
 constexpr float kCrawlTurnDegreesPerSecond = 180;
-constexpr float kFacingSeconds = 0.15f;  // for a walker to face the way it now goes
 
 // After so many failed tests in a row, someone stuck is put on the path, plans anew, and settles for less.
 constexpr float kStuckMetres = 0.2f;
@@ -168,14 +167,6 @@ void NPCNav::PickWanderPoint() {
     RestBeforeWandering();
 }
 
-/// The player came by the point it strolls to: it finds another rather than stand pressed against her, and with none
-/// free, rests where it is.
-void NPCNav::KeepOffCrowdedWanderPoint() {
-    if (!shortWalk || activity || !Crowded(*agent, targetPos)) return;
-    PickWanderPoint();
-    if (shortWalk && Crowded(*agent, targetPos)) Arrive();
-}
-
 void NPCNav::RestBeforeWandering() {
     wanderPause.Stop();
     wanderPause = After(Rng().Value() * kLongestRestSeconds, [this] { PickWanderPoint(); });
@@ -203,7 +194,6 @@ void NPCNav::OnFrame() {
     agent->SetNextPosition(Owner().Position());
     Walking() && !paused ? TravelStep() : StopMovementAnimation(*anim);
     if (wandering && agent->Status() == PathStatus::Partial) PickWanderPoint();
-    if (wandering && !paused) KeepOffCrowdedWanderPoint();
     if (rotating) TurnStep();
 }
 
@@ -258,9 +248,6 @@ void NPCNav::ApplyRootMotion() {
 void NPCNav::FaceAlong(Vec3 heading) {
     if (heading == Vec3()) return;
     const Quat along = LookRotation(Normalized(heading));
-    // The way the agent bends round the player sways a little from frame to frame; the body follows it smoothly.
-    if (Length(heading) > kBriskPace && agent->GivingRoom())
-        return Owner().SetRotation(Slerp(Owner().Rotation(), along, Clamp01(Time::Delta() / kFacingSeconds)));
     if (Length(heading) > kBriskPace) return Owner().SetRotation(along);
     Owner().SetRotation(TurnTowards(Owner().Rotation(), along, kCrawlTurnDegreesPerSecond * Time::Delta()));
 }

@@ -130,7 +130,6 @@ private:
     void Arrive();
     void EndShortWalk();
     void PickWanderPoint();
-    void KeepOffCrowdedWanderPoint();
     void RestBeforeWandering();
     bool StandsAt(const std::string& place) const;
     void ReportWhereabouts();

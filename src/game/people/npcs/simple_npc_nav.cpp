@@ -2,13 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/navigation.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/animals/waypoint.h"
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/walking.h"
-#include "game/wander_point.h"
 
 namespace mirelo {
 namespace {
@@ -16,9 +14,6 @@ namespace {
 constexpr float kStrollSpeed = 0.5f;  // metres a second, at size 1
 constexpr float kTurnRate = 5;        // share of the remaining turn a second
 constexpr float kClipFadeSeconds = 0.25f;
-// Metres round a crowded waypoint to look for a spot in its stead, and how near that spot counts as there.
-constexpr float kStandInRange = 2.5f;
-constexpr float kStandInReach = 0.3f;
 
 }  // namespace
 
@@ -44,7 +39,6 @@ void SimpleNPCNav::OnEnable() {
 void SimpleNPCNav::SetTarget(SceneObject& waypoint) {
     target = waypoint;
     traveling = moving = true;
-    standIn.reset();
     WalkIdle();
     agent->isStopped = false;
     agent->SetDestination(waypoint.Position());
@@ -65,25 +59,11 @@ void SimpleNPCNav::OnFrame() {
 }
 
 void SimpleNPCNav::FollowAgent() {
-    if (traveling) KeepOffCrowdedWaypoint();
-    const Vec3 goal = standIn.value_or(target->Position());
-    if (Distance(Owner().Position(), goal) < (standIn ? kStandInReach : stopDistance)) {
+    if (Distance(Owner().Position(), target->Position()) < stopDistance) {
         agent->isStopped = true;
         if (std::exchange(traveling, false)) WalkOn();
     }
     Owner().SetPosition(agent->NextPosition());
-}
-
-/// With the player by its waypoint, it makes for a spot near it with room, and counts that as the waypoint, rather than
-/// stop pressed against her.
-void SimpleNPCNav::KeepOffCrowdedWaypoint() {
-    const Vec3 waypoint = target->Position();
-    if (standIn || !Crowded(*agent, waypoint)) return;
-    standIn = ClearWanderPoint(*agent, [&] {
-        const Vec2 offset = Rng().InsideCircle() * kStandInRange;
-        return Use<Navigation>().SamplePosition(waypoint + Vec3(offset.x, 0, offset.y), kStandInRange, agent->areaMask);
-    });
-    if (standIn) agent->SetDestination(*standIn);
 }
 
 void SimpleNPCNav::TurnTo(Vec3 direction) {

@@ -51,14 +51,12 @@ private:
     void WalkOn();
     void CheckPath();
     void FollowAgent();
-    void KeepOffCrowdedWaypoint();
     void TurnTo(Vec3 direction);
     void PlayClip(const char* clip);
 
     Ref<NavAgent> agent;
     Ref<NPCManager> npcManager;
     std::optional<Vec3> tempPos;
-    std::optional<Vec3> standIn;  ///< Where it goes in place of a waypoint that the player crowds.
     Vec3 lookRot;
     float rando = 0;
     bool started = false;
