@@ -388,6 +388,11 @@ expect(actor_field("Malcolm", "CurrentLocation") ~= "General Store", "Malcolm aw
 walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
 wait_for_alert("Malcolm keeps this shop from", 3)
 expect(reads(alert(), "from 7:00 AM to 7:00 PM"), "the alert to give his hours")
+wait(0.5)
+-- A long alert wraps between the clock's corner and the buttons rather than reach over either.
+for _, panel in ipairs { "Clock Corner", "Menu Prompts" } do
+    expect(not overlap("Alert Line/Alert", panel), "the alert clear of the " .. panel)
+end
 shot "keeper-away"
 
 -- Within his hours he has only stepped out, off to the café for his lunch: the crates say he will be back, and while a

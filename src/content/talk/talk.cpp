@@ -221,7 +221,9 @@ void AddAlertLine(Scene& scene) {
     layer.Require<Canvas>().takesPointers = false;
     SceneObject& pill = kit::Pill(layer, "Alert");
     pill.Add<QuestUpdatePopup>();  // quest news such as "Quest complete!" shows here
-    Box(pill).Pin(Anchor::Top, {0, -150}).maxWidth = 1300;
+    // Wide enough for two lines of most alerts, narrow enough to stand between the clock's corner and the buttons.
+    constexpr float kAlertWidest = 960;
+    Box(pill).Pin(Anchor::Top, {0, -150}).maxWidth = kAlertWidest;
     kit::Icon(pill, "sparkle");
     UiText& text = kit::Text(pill, "Alert Text", "", 38);
     kit::PopIn(pill);
