@@ -133,6 +133,8 @@ public:
     bool NothingBetween(Vec3 there, float fromMetres) const;
     /// ...from her waist to the animal's middle.
     bool NothingBetween(const kitty_AI& animal) const;
+    /// She sees some of it from her eyes: no furniture, planter or wall hides all of it, as under a table.
+    bool Sees(const kitty_AI& animal) const;
     Toy* EquippedToy() const;
     bool Riding() const;
     bool Mounted() const;

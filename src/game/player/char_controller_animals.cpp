@@ -7,6 +7,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/animals/animal_manager.h"
@@ -21,6 +22,7 @@
 #include "game/animals/riding/rider.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/pick_up_item.h"
+#include "game/layers.h"
 #include "game/player/carry/grab_object.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
@@ -44,6 +46,9 @@ constexpr float kLookingWeight = 0.5f;
 constexpr float kAnimalMiddleMetres = 0.2f;
 // Her waist, from which the way to an animal is looked along.
 constexpr float kWaistMetres = 0.6f;
+constexpr float kEyesMetres = 1.2f;
+// What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
+constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 constexpr float kLiftTurnDegreesPerSecond = 900;
@@ -380,7 +385,16 @@ kitty_AI* char_controller::AnimalToPet() const {
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
     if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || !InView(*animal)) return nullptr;
     const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
-    return sameStorey && NothingBetween(*animal) ? animal : nullptr;
+    return sameStorey && NothingBetween(*animal) && Sees(*animal) ? animal : nullptr;
+}
+
+bool char_controller::Sees(const kitty_AI& animal) const {
+    const Vec3 eyes = Owner().Position() + kUp * kEyesMetres * Owner().WorldScale().y;
+    const auto* body = animal.Owner().Get<Collider>();
+    const Vec3 middle = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
+    const Vec3 back = body ? Vec3(middle.x, body->WorldBounds().max.y, middle.z) : middle;
+    return std::ranges::any_of(std::array{middle, back},
+                               [&](Vec3 point) { return !Use<Physics>().Linecast(eyes, point, kHidesAnimals); });
 }
 
 // A wall or a shut door between them would leave her pressed against it, her hand out to an animal beyond.

@@ -24,6 +24,7 @@ void char_controller::GrabButton() {
 
 void char_controller::GrabOnFoot() {
     if (BesideSomeone() || HoldsFrontPickup()) return;
+    prompt->PressShown();
     if (!m_Holding || prompt->useAnimal) {
         TryGrab();
     } else if (HoldsAnimalInArms()) {

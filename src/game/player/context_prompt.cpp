@@ -36,6 +36,8 @@ constexpr float kLiftReachMetres = 1;
 // Nor only within her arms' reach of its side: a small one whose middle is as far off as a player who stopped beside
 // it takes for beside it, so that the grab button lifts what the pet hint names. A big one is measured by its side.
 constexpr float kStepBesideMetres = 1.5f;
+// Within 45 degrees of straight behind her.
+constexpr float kAtHerBackCosine = -0.7f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
 constexpr float kKeptBesideMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
@@ -111,7 +113,11 @@ void ContextPrompt::OfferAnimalRoundHer() {
     const Vec3 way = WayTo(*body);
     const bool ahead = Dot(way, Flat(player->Owner().Forward())) > 0;
     const float middle = Length(Flat(animal->Owner().Position() - player->Owner().Position()));
-    const bool inReach = Length(way) <= reach || (animal->sizeClass == kitty_AI::kSmall && middle <= beside);
+    // A step off only about her side: one at her back is out of her sight, and within her arms' reach or not at all.
+    const bool atHerBack =
+        Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(player->Owner().Forward()))) < kAtHerBackCosine;
+    const bool stepBeside = animal->sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
+    const bool inReach = Length(way) <= reach || stepBeside;
     if ((standing || kept || ahead) && inReach) Consider(*body);
 }
 
@@ -194,6 +200,8 @@ void ContextPrompt::OnLateFrame() {
 }
 
 void ContextPrompt::ShowChoice() {
+    shownTarget = currentTarget;
+    shownForAnimal = useAnimal;
     if (uiControl && currentTarget && uiControl->displayName != label) uiControl->SetLabel(label, localizeLabel);
     if (UIFollow) {
         UIFollow->worldOffset = player->tiny ? Vec3() : worldOffset;
@@ -205,6 +213,13 @@ void ContextPrompt::ShowChoice() {
     }
     if (talkPrompt) talkPrompt->SetTransform(shownTalk);
     if (shownTalk) NameTalkTarget(*shownTalk);
+}
+
+// What she sees named is what the button does: stopping, say, may bring a cat at her heels into reach in the very step
+// that she presses for the seat before her.
+void ContextPrompt::PressShown() {
+    currentTarget = shownTarget;
+    useAnimal = shownForAnimal;
 }
 
 // Only leaving reach lingers: a talk given up for something nearer, or no longer possible, goes at once.
@@ -331,8 +346,10 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thing) const {
     const kitty_AI* animal = thing.Get<kitty_AI>();
-    // One on the player's own head is taken down with another button; one beyond a wall is not to be reached.
-    if (!animal || &thing == player->m_Stored_1 || !player->NothingBetween(*animal)) return {};
+    // One on the player's own head is taken down with another button; one beyond a wall is not to be reached, nor one
+    // she cannot see, as under a table: the prompt would name what is not there.
+    if (!animal || &thing == player->m_Stored_1 || !player->NothingBetween(*animal) || !player->Sees(*animal))
+        return {};
     if (player->potionObject) return UsePotionOn(thing, animal->animalName);
     if (!player->tiny && !animal->DisablePickup) return PickUp(thing, animal->animalName);
     return {};

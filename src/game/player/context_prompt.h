@@ -52,6 +52,10 @@ public:
     SceneObject* TalkOffer() const;
     /// A prompt shows: the use button acts on what it names.
     bool Offers() const { return lastChoice != nullptr; }
+    /// What the grab prompt names on screen, which a choice made in this step has not yet replaced.
+    SceneObject* ShownTarget() const { return shownTarget; }
+    /// The grab button is to act on what the prompt shows, though something else was chosen since.
+    void PressShown();
     /// Someone she could talk to were she to turn to them or step up, while nobody is offered.
     struct TalkHint {
         SceneObject* someone = nullptr;
@@ -135,6 +139,8 @@ private:
     /// Someone she faces is within talking reach in this step.
     bool facesSomeone = false;
     Ref<SceneObject> lastChoice;
+    Ref<SceneObject> shownTarget;
+    bool shownForAnimal = false;
     /// The one the talk prompt shows, and when they were last in reach (game seconds).
     Ref<SceneObject> shownTalk;
     float talkInReachAt = 0;

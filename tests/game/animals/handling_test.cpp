@@ -1,3 +1,4 @@
+#include "content/things/fixtures.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -232,6 +233,32 @@ TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
     EXPECT_EQ(player->HeldAnimal(), &cat);
     EXPECT_THAT(player->Owner().Forward(), Near(kRight, 0.1f));
     EXPECT_FALSE(player->paused);
+}
+
+// A cat she cannot see takes neither button from what the prompt shows, and the grab button does what its prompt says
+// though a cat comes nearer in the very step of the press.
+TEST_F(HandlingTest, TheGrabButtonDoesWhatItsPromptSaysBesideACat) {
+    kitty_AI& cat = NewAnimal({0, 0, 3});
+    AddManager();
+    SceneObject& stool = Build([](SceneObject& object) {
+        object.SetLocalPose({0, 0, 0.75f}, AngleAxis(180, kUp));
+        AddSeat(object, {0, 0.42f, 0});
+    });
+    SceneObject& table = AddBlock({0.8f, 0.75f, 0.1f}, {1.2f, 0.05f, 0.8f});
+    cat.m_Animal->Teleport({0.8f, 0, 0.1f});
+    RunFrames(4);
+    EXPECT_NE(player->prompt->currentTarget, &cat.Owner()) << "under a table at her side";
+    EXPECT_EQ(player->AnimalToPet(), nullptr) << "Pet is offered under the table";
+    cat.m_Animal->Teleport({0.1f, 0, -1.3f});
+    RunFrames(4);
+    EXPECT_NE(player->prompt->currentTarget, &cat.Owner()) << "at her back, beyond her arms";
+    Destroy(table);
+    ASSERT_EQ(player->prompt->ShownTarget(), &stool.Require("Seat"));
+    cat.m_Animal->Teleport({0, 0, 0.35f});
+    Tap(InputAction::Grab);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(player->sitting);
+    EXPECT_EQ(player->HeldAnimal(), nullptr);
 }
 
 // She walks up to one ahead and is offered it on the way; one at her heels waits till she stands.

@@ -178,14 +178,14 @@ void Approach(Play& play, const Value& args) {
     const Ref<SceneObject> thing = RequireThing(args[0]);
     const auto offered = [&] {
         const ContextPrompt& prompt = *Player().prompt;
-        const SceneObject* target = prompt.currentTarget ? prompt.currentTarget.Get() : prompt.TalkOffer();
+        const SceneObject* target = prompt.ShownTarget() ? prompt.ShownTarget() : prompt.TalkOffer();
         return target && (target->IsWithin(*thing) || thing->IsWithin(*target));
     };
     for (int tries = 0; tries < 6 && !offered(); ++tries)
         WalkTo(
             play, [&] { return thing->Position(); }, 0, args[1].Float(kDefaultWalkSeconds), offered);
     // The grab button does nothing beside a passer-by.
-    play.RunUntil([] { return !Player().prompt->currentTarget || !Player().inNPCTrigger; }, 10);
+    play.RunUntil([] { return !Player().prompt->ShownTarget() || !Player().inNPCTrigger; }, 10);
     if (!offered()) throw std::runtime_error("the prompt does not offer " + thing->name);
 }
 
@@ -218,7 +218,7 @@ Value DescribePlayer(Play&, const Value&) {
                          {"pouring", player.pickupOverHead->pouring},
                          {"holding", NameOf(player.m_Holding)},
                          {"on_head", NameOf(player.m_Stored_1)},
-                         {"target", NameOf(player.prompt->currentTarget)},
+                         {"target", NameOf(player.prompt->ShownTarget())},
                          {"talk", NameOf(player.prompt->TalkOffer())},
                          {"arc_end", ArcEnd(player)}});
 }
