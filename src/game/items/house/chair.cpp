@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -76,7 +77,12 @@ void Chair::OnFrame() {
         return sitter->SetPosition(MoveTowards(sitter->Position(), StandingPlace(), step));
     }
     if (!disableMove) MoveOntoSeat();
-    if (charplayer && Time::Scale() == 1 && mirelo::Use<Input>().Pressed(InputAction::Jump)) Stop(*sitter);
+    if (charplayer && WantsToStand()) Stop(*sitter);
+}
+
+// While a talk is open she stays seated beside whom she talks to: the button is the talk's then.
+bool Chair::WantsToStand() {
+    return Time::Scale() == 1 && !Dialogue().IsBusy() && mirelo::Use<Input>().Pressed(InputAction::Jump);
 }
 
 void Chair::MoveOntoSeat() {

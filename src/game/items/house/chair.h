@@ -54,6 +54,7 @@ private:
     /// Where getting up leads: back where the sitter stood before sitting down.
     Vec3 StandingPlace() const { return preSitPos; }
     void MoveOntoSeat();
+    static bool WantsToStand();
     void StandUp();
     void Release();
 

@@ -129,7 +129,7 @@ void NPC_Character::OnStopDialogue() {
     waitingForPlayer = false;
     waitsAgainAt = Time::Now() + kWaitAgainSeconds;
     if (nav) nav->ResumeNav();
-    ShowPrompt(true);
+    // Their talk mark stays away once they have had their say; it is back when she next comes up to them.
     DefaultExpression();
 }
 
