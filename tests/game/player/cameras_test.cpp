@@ -1262,6 +1262,44 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
     }
 }
 
+// Someone seated or standing at her side, their knees or arms out across the way to her shoulder, is company in the
+// picture; only one squarely between her and the lens fades.
+TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
+    constexpr float kBodyMetres = 1.4f;
+    constexpr float kKneesOutMetres = 0.9f;  // across what a seated figure draws
+    cam->distanceTarget = 4;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    struct Case {
+        const char* where;
+        float along, aside;  // of the way to the player; metres off it
+        float opacity;
+    };
+    for (const Case& stands :
+         {Case{"seated beside her", 1, 0.55f, 1}, Case{"at her shoulder, nearer the lens", 0.93f, 0.5f, 1},
+          Case{"squarely between, a step before her", 0.8f, 0, 0.2f}}) {
+        SCOPED_TRACE(stands.where);
+        MeshRenderer* look = nullptr;
+        SceneObject& villager = Build([&](SceneObject& made) {
+            made.layer = layer::kNpc;
+            made.SetPosition(Flat(eye) + toPlayer * stands.along + aside * stands.aside + kUp * Position().y);
+            auto& body = made.Add<CapsuleCollider>();
+            body.radius = 0.25f;
+            body.height = kBodyMetres;
+            body.center = kUp * (kBodyMetres / 2);
+            SceneObject& part = made.AddChild("Look", kUp * (kBodyMetres / 2));
+            part.SetLocalScale({kKneesOutMetres, kBodyMetres, kKneesOutMetres});
+            look = &part.Add<MeshRenderer>(CubeMesh(), Material::Toon());
+            AddView(made, {}).people.emplace_back(made);
+        });
+        RunSeconds(0.5f);
+        EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+        Destroy(villager);
+        RunFrames();
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

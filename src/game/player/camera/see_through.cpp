@@ -641,6 +641,8 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         // who looms before the lens clears away whether or not they hide her, as a ghost so near is a pale figure
         // laid over her.
         one.offered = Offered(one);
+        // Company at her side is part of the picture, not in its way: only right at the lens do they clear away.
+        if (BesideHer(box, eye)) continue;
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
         const bool looms = LoomsBeforeHer(body, eye);
         one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
@@ -649,6 +651,13 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
+}
+
+// Within a step of her, as on a bench or by their stall; one squarely between her and the lens, their body over the
+// middle of her waist and face, is in the way however near her.
+bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
+    if (Length(Flat(body.Center() - player->Position())) > besideHerMetres * HerSize()) return false;
+    return !RightBeforeHer([&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {
