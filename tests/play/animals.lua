@@ -159,7 +159,7 @@ expect_near(animal(CAT).y, player().y, 0.15, "its height")
 step "another goes to live at the café"
 pick_up(LODGER)
 choose_team "Cafe"
-wait_for_alert(LODGER .. " moved into the café")
+wait_for_alert(LODGER .. " will live at the café")
 shot "moved-in"
 walk_to { 313, 48.5, -72 } -- an animal waits for as long as the player stands by it
 wait_until(LODGER .. " walks into the café", function()

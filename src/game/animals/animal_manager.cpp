@@ -156,8 +156,9 @@ void AnimalManager::AssignTeam(kitty_AI& animal, int team) {
     OnTeamChange.Raise();
 }
 
+// Told as she lets it go, wherever that is: a café animal makes its own way there afterwards.
 void AnimalManager::AnnounceTeam(const kitty_AI& animal) {
-    constexpr std::array<const char*, 3> kNews = {"{name} follows you now", "{name} moved into the café",
+    constexpr std::array<const char*, 3> kNews = {"{name} follows you now", "{name} will live at the café",
                                                   "{name} roams free near home"};
     const auto team = static_cast<std::size_t>(animal.m_Team);
     if (team < kNews.size()) ShowAlert(TranslateNamed(kNews[team], animal.animalName));

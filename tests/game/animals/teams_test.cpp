@@ -201,7 +201,7 @@ TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
 
     RunSeconds(kDefaultAlertSeconds + 0.5f);
     manager.AssignTeam(first, 1);
-    EXPECT_EQ(Use<Alerts>().Current(), "Mop moved into the café");
+    EXPECT_EQ(Use<Alerts>().Current(), "Mop will live at the café");
 }
 
 TEST_F(TeamsTest, FarAnimalsAreSentToTheirPlacesAndWakeWhenThePlayerReturns) {
