@@ -1262,8 +1262,8 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
     }
 }
 
-// Someone seated or standing at her side, their knees or arms out across the way to her shoulder, is company in the
-// picture; only one squarely between her and the lens fades.
+// Someone seated or standing at her side is company in the picture, though their knees or arms reach across the way to
+// her, or the camera looks along the bench past them; one a long step before her fades.
 TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     constexpr float kBodyMetres = 1.4f;
     constexpr float kKneesOutMetres = 0.9f;  // across what a seated figure draws
@@ -1278,7 +1278,8 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     };
     for (const Case& stands :
          {Case{"seated beside her", 1, 0.55f, 1}, Case{"at her shoulder, nearer the lens", 0.93f, 0.5f, 1},
-          Case{"squarely between, a step before her", 0.8f, 0, 0.2f}}) {
+          Case{"seated beside her, seen along the bench", 0.85f, 0, 1},
+          Case{"a long step before her", 0.7f, 0, 0.2f}}) {
         SCOPED_TRACE(stands.where);
         MeshRenderer* look = nullptr;
         SceneObject& villager = Build([&](SceneObject& made) {

@@ -642,7 +642,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         // laid over her.
         one.offered = Offered(one);
         // Company at her side is part of the picture, not in its way: only right at the lens do they clear away.
-        if (BesideHer(box, eye)) continue;
+        if (BesideHer(box)) continue;
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
         const bool looms = LoomsBeforeHer(body, eye);
         one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
@@ -653,11 +653,10 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     }
 }
 
-// Within a step of her, as on a bench or by their stall; one squarely between her and the lens, their body over the
-// middle of her waist and face, is in the way however near her.
-bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
-    if (Length(Flat(body.Center() - player->Position())) > besideHerMetres * HerSize()) return false;
-    return !RightBeforeHer([&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); });
+// Within a step of her, as on the seat next to hers or by their stall, wherever the camera looks from: seen along the
+// bench, a ghost of the one beside her would be laid over her as if she sat in them.
+bool SeeThrough::BesideHer(const Bounds& body) const {
+    return Length(Flat(body.Center() - player->Position())) <= besideHerMetres * HerSize();
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {
