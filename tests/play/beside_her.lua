@@ -1,0 +1,70 @@
+-- What is beside her keeps to its own button and stays in sight: a cat by the café's stool leaves the grab button to
+-- the seat it names, and on the yard's bench beside Kiva she stays seated through a talk that the way back closes at
+-- the first press, Kiva drawn solid beside her and no talk mark left over her afterwards.
+
+local FLOOR = 48.55
+local STOOL, CITRUS = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
+local BEHIND_THE_STOOL = { 305.95, FLOOR, -46.3 }
+local MARKS = { "Townsfolk Markers/Talk Marker", "Townsfolk Markers/Speech Bubble" }
+
+step "a cat let down by the café's citrus tree"
+start_from { hour = 9 }
+pick_up "Marmalade"
+walk_to({ CITRUS[1] + 0.6, FLOOR, CITRUS[3] + 0.5 }, 0.2, 40)
+face(CITRUS)
+press "Grab"
+wait_until("the cat let go", function() return not player().holding end, 3)
+wait(1)
+
+step "the grab button on the stool beside it sits her down"
+pcall(walk_to, BEHIND_THE_STOOL, 0.08, 10)
+face(STOOL)
+wait_until("the grab prompt to name the seat", function() return player().target == "Seat" end, 2)
+expect(sees "Sit", "the prompt to read Sit")
+shot "1-the-stool-beside-the-cat"
+press "Grab"
+wait_until("sitting", function() return player().sitting end, 6)
+expect(not player().holding, "the cat left where it was")
+
+step "sat beside Kiva on the yard's bench"
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+local free
+for _, seat in ipairs(find_all "Seat") do
+    local on_the_bench = flat_distance(seat, "Bench 1") < 1
+    if on_the_bench and (not free or flat_distance(seat, "Kiva") > flat_distance(free, "Kiva")) then free = seat end
+end
+approach(free)
+press "Grab"
+wait_until("sitting", function() return player().sitting end, 6)
+wait(1.5)
+
+step "Kiva beside her is drawn solid, from behind the bench and along it"
+local ahead = find("Bench 1").yaw
+for _, turn in ipairs { 180, 90, 270 } do
+    turn_camera(ahead + turn)
+    wait(0.8)
+    expect_near(find("Kiva").opacity, 1, 0.01, ("Kiva's opacity, the view turned %d degrees from the bench's"):format(turn))
+    shot(("2-beside-kiva-%d"):format(turn))
+end
+
+step "in the talk she stays seated, and the way back closes it at the first press"
+press "UISubmit"
+wait_until("the talk to begin", talking, 3)
+wait(1)
+-- The jump button confirms as well; it moves the talk on, and does not get her up.
+if has_touch_button "Jump" or device() ~= "touch" then
+    press "Jump"
+    wait(0.5)
+    expect(player().sitting, "her still on the bench")
+end
+if talking() then
+    shot "3-talking-on-the-bench"
+    back()
+    expect(not talking(), "the talk closed at the first press of the way back")
+end
+wait(1)
+expect(player().sitting, "her still on the bench once the talk is over")
+for _, mark in ipairs(MARKS) do expect(not active(mark), "no " .. mark .. " left over Kiva") end
+shot "4-after-the-talk"
