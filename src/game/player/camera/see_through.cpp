@@ -642,7 +642,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         // laid over her.
         one.offered = Offered(one);
         // Company at her side is part of the picture, not in its way: only right at the lens do they clear away.
-        if (BesideHer(box)) continue;
+        if (BesideHer(box, eye)) continue;
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
         const bool looms = LoomsBeforeHer(body, eye);
         one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
@@ -653,10 +653,13 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
     }
 }
 
-// Within a step of her, as on the seat next to hers or by their stall, wherever the camera looks from: seen along the
-// bench, a ghost of the one beside her would be laid over her as if she sat in them.
-bool SeeThrough::BesideHer(const Bounds& body) const {
-    return Length(Flat(body.Center() - player->Position())) <= besideHerMetres * HerSize();
+// Within a step of her and no nearer the lens than the seat next to hers, whichever way the camera looks: seen along
+// the bench, a ghost of the one beside her would be laid over her as if she sat in them.
+bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
+    const Vec3 fromHer = Flat(body.Center() - player->Position()), toLens = Flat(eye - player->Position());
+    const float lensMetres = Length(toLens);
+    const float nearer = lensMetres > 0 ? Dot(fromHer, toLens) / lensMetres : 0;
+    return Length(fromHer) <= besideHerMetres * HerSize() && nearer <= besideNearerMetres * HerSize();
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {

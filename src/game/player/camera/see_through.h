@@ -115,9 +115,10 @@ public:
     /// is, such as a mailbox or a lamp post that she walks close past with the camera zoomed in, is drawn bigger than
     /// she is too: it clears away whole, however low or slim.
     float loomingMetres = 1.5f;
-    /// A villager whose body stands within this of her is beside her, as on the seat next to hers, and never fades but
-    /// right at the lens.
-    float besideHerMetres = 0.9f;  ///< metres
+    /// A villager whose body stands within a step of her, and no more than the width of a seat nearer the lens, is
+    /// beside her, as on the seat next to hers or by their stall, and never fades but right at the lens.
+    float besideHerMetres = 1.5f;     ///< metres
+    float besideNearerMetres = 0.9f;  ///< metres
 
 private:
     bool settling = false;
@@ -271,7 +272,7 @@ private:
     template <class Meets>
     bool RightBeforeHer(const Meets& meets) const;
     /// Whether someone of that body's box stands or sits at her side.
-    bool BesideHer(const Bounds& body) const;
+    bool BesideHer(const Bounds& body, Vec3 eye) const;
     static void MeasureReach(Figure& one, const Bounds& body);
     void ShowWhoSheTalksWith();
     /// What she holds overhead to throw, if anything.
