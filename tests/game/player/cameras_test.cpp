@@ -384,6 +384,21 @@ protected:
         });
     }
 
+    /// The camera come to rest 4 m off her; what stands a share of the way from it to her, and so many metres to the
+    /// right of that way, stands at `Spot`.
+    struct Way {
+        Vec3 eye, toPlayer, aside;
+        Vec3 Spot(float share, float metres, float height) const {
+            return Flat(eye) + toPlayer * share + aside * metres + kUp * height;
+        }
+    };
+    Way RestFourMetresOff() {
+        cam->distanceTarget = 4;
+        RunSeconds(1);
+        const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+        return {eye, toPlayer, Normalized(Cross(kUp, toPlayer))};
+    }
+
     /// Along the ground, the way the camera looks, and its right.
     Vec3 Ahead() const { return Normalized(Flat(cam->Owner().Forward())); }
     Vec3 Aside() const { return Normalized(Flat(cam->Owner().Right())); }
@@ -1198,10 +1213,7 @@ TEST_F(SceneryAtTheLens, ATrunkThatFadesBehindHerLeavesTheFollowingCameraWhereSh
 TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenBackAsBefore) {
     constexpr float kBodyMetres = 1.4f;
     Dialogue().database.MergeConversations("== Hello\nOliver: Hello.\n", "test.talk");
-    cam->distanceTarget = 4;
-    RunSeconds(1);
-    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
-    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
+    const Way way = RestFourMetresOff();
     struct Case {
         const char* where;
         float along, aside;  // of the way to the player; metres off it
@@ -1226,7 +1238,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         std::vector<MeshRenderer*> looks;
         SceneObject& villager = Build([&](SceneObject& made) {
             made.layer = layer::kNpc;
-            made.SetPosition(Flat(eye) + toPlayer * stands.along + aside * stands.aside + kUp * Position().y);
+            made.SetPosition(way.Spot(stands.along, stands.aside, Position().y));
             auto& body = made.Add<CapsuleCollider>();
             body.height = kBodyMetres;
             body.center = kUp * (kBodyMetres / 2);
@@ -1253,7 +1265,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         }
         Dialogue().StopConversation();
 
-        villager.SetPosition(villager.Position() + aside * 3.0f);
+        villager.SetPosition(villager.Position() + way.aside * 3.0f);
         RunSeconds(1);
         for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(looks[i]->material, solid[i]);
         offered = nullptr;
@@ -1267,24 +1279,20 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
 TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     constexpr float kBodyMetres = 1.4f;
     constexpr float kKneesOutMetres = 0.9f;  // across what a seated figure draws
-    cam->distanceTarget = 4;
-    RunSeconds(1);
-    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
-    const Vec3 aside = Normalized(Cross(kUp, toPlayer));
-    struct Case {
-        const char* where;
-        float along, aside;  // of the way to the player; metres off it
-        float opacity;
+    const Way way = RestFourMetresOff();
+    // A share of the way to her, metres to the right of it, and how solid they are drawn.
+    const std::tuple<const char*, float, float, float> cases[] = {
+        {"seated beside her", 1, 0.55f, 1},
+        {"at her shoulder, nearer the lens", 0.93f, 0.5f, 1},
+        {"seated beside her, seen along the bench", 0.85f, 0, 1},
+        {"a long step before her", 0.7f, 0, 0.2f},
     };
-    for (const Case& stands :
-         {Case{"seated beside her", 1, 0.55f, 1}, Case{"at her shoulder, nearer the lens", 0.93f, 0.5f, 1},
-          Case{"seated beside her, seen along the bench", 0.85f, 0, 1},
-          Case{"a long step before her", 0.7f, 0, 0.2f}}) {
-        SCOPED_TRACE(stands.where);
+    for (const auto& [where, share, metres, opacity] : cases) {
+        SCOPED_TRACE(where);
         MeshRenderer* look = nullptr;
         SceneObject& villager = Build([&](SceneObject& made) {
             made.layer = layer::kNpc;
-            made.SetPosition(Flat(eye) + toPlayer * stands.along + aside * stands.aside + kUp * Position().y);
+            made.SetPosition(way.Spot(share, metres, Position().y));
             auto& body = made.Add<CapsuleCollider>();
             body.radius = 0.25f;
             body.height = kBodyMetres;
@@ -1295,7 +1303,7 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
             AddView(made, {}).people.emplace_back(made);
         });
         RunSeconds(0.5f);
-        EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+        EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
         Destroy(villager);
         RunFrames();
     }
