@@ -46,6 +46,7 @@ constexpr float kLookingWeight = 0.5f;
 constexpr float kAnimalMiddleMetres = 0.2f;
 // Her waist, from which the way to an animal is looked along.
 constexpr float kWaistMetres = 0.6f;
+// Her eyes, from which she looks for an animal hidden behind or under something.
 constexpr float kEyesMetres = 1.2f;
 // What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
