@@ -19,6 +19,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/carry/pickup_object.h"
+#include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/mirelo_global.h"
@@ -41,6 +42,7 @@ constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
 constexpr float kWheelRadius = 1.12f;
 constexpr float kWheelDegreesPerSecond = 170;
+constexpr float kWayInOffset = 1.3f;  // from the tread's middle to its open side, in the counter's measure
 constexpr float kBakeBarLength = 640;
 constexpr Color kRaw = Color::Hex(0xfbe9c8);
 constexpr Color kBaked = Color::Hex(0xe8ac62);
@@ -126,7 +128,8 @@ private:
     std::function<bool()> when;
 };
 
-/// Beside the mixer while she stands near it with the bowl still in her hands: how to set it on.
+/// Beside the mixer while she stands near it with the bowl still in her hands: how to set it on. Only until the
+/// put-down itself offers the mixer, so that one hint at a time says what to do next.
 void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {
     SceneObject& canvas = kit::Layer(mixer.Owner().AddChild("Bowl Hint"), kit::Order::Activity);
     SceneObject& pill = kit::Pill(canvas, "Set The Bowl On");
@@ -141,7 +144,8 @@ void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {
     canvas.Add<ShownWhile>(pill, [&mixer, &bowl] {
         const char_controller* player = MireloGlobal::player();
         const float metres = Length(Flat(player->Owner().Position() - mixer.Owner().Position()));
-        return mixer.step && !mixer.active && bowl.held && metres < kBowlHintReach * kKitchenScale;
+        const bool putDownOffersIt = player->pickupOverHead && !player->pickupOverHead->StationAhead().empty();
+        return mixer.step && !mixer.active && bowl.held && metres < kBowlHintReach * kKitchenScale && !putDownOffersIt;
     });
 }
 
@@ -333,7 +337,9 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
     AskToCarry(step, pan.object, mouth, "kitchen/oven");
 
     HamsterWheel& wheel = AddWheel(oven);
-    PointTo(step, wheel.Owner(), 1.2f, "icons/run", [&oven, &wheel] { return oven.baking && !wheel.HoldsPlayer(); });
+    // At its open side, the one way in, rather than over its middle, where a runner heading for it passes the rims by.
+    SceneObject& wayIn = wheel.Owner().AddChild("Way In", -kRight * kWayInOffset);
+    PointTo(step, wayIn, 1.2f, "icons/run", [&oven, &wheel] { return oven.baking && !wheel.HoldsPlayer(); });
     // Should the pan come out underdone, the way to go is back.
     const auto pointAlong = [&](const char* icon, bool back) {
         PointTo(step, wheel.Owner(), 2.3f, icon, [&oven, &wheel, back] {
