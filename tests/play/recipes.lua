@@ -93,6 +93,7 @@ wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
 for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza Base") end
 wait_for_step "Pizza Sauce"
+spill_beside("Tomato Sauce Jar", "Pizza Base", "spilled")
 pour_from_beside("Tomato Sauce Jar", "Pizza Base", "sauce")
 wait_for_step "Pizza Bake"
 -- A step short of the belt, the put-down says it goes on the belt, and there it goes.

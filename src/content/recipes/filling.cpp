@@ -6,6 +6,7 @@
 #include "content/things/fixtures.h"
 #include "engine/ui/ui_image.h"
 #include "game/cooking/pieces/ingredient_object.h"
+#include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/multi_collect.h"
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/liquid_container.h"
@@ -94,6 +95,9 @@ void BuildFloatingHint(SceneObject& row) {
 void AddPouring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace, Stream stream) {
     const Pour pour = AddPour(step, vessel, kind, amount, jarPlace);
     if (stream == Stream::Ray) ReceiveRays(vessel, pour.spout);
+    pour.spout.OnSpill.Wire(step, [&step] {
+        if (step.feedback) step.feedback->Spilled();
+    });
     pour.hint.OnFinish.Wire(pour.spout, [&jar = pour.spout.Owner()] { Dismiss(jar); });
 }
 

@@ -172,6 +172,28 @@ function pour_from_beside(jar, vessel, picture)
     expect(turn_to(vessel) < 10, "the player to have turned to the " .. vessel)
 end
 
+-- Tips the jar 30 cm off the vessel, facing away from it, where the stream falls on the counter: a word says it spilt.
+-- Then puts the jar back down.
+function spill_beside(jar, vessel, picture)
+    fetch(jar)
+    local at = find(vessel)
+    local side = away_from(find(jar), at)
+    walk_to({ at.x + side[1] * 0.3, at.y, at.z + side[2] * 0.3 }, 0.02)
+    local here = player()
+    face { here.x + side[1], here.y, here.z + side[2] }
+    wait(0.3)
+    local points = cooking().points
+    hold "Grab"
+    wait_until("a word says it spilt", function() return sees "Spilled!" end, 1.5)
+    if picture then shot(picture) end
+    release "Grab"
+    expect_equal(cooking().points, points, "the points after a spill")
+    wait(0.4)
+    press "Store"
+    wait_until("the jar is put down", function() return not player().holding end, 1)
+    wait(0.3)
+end
+
 function nearest_piece(name)
     local best
     for _, piece in ipairs(children "Pantry") do
@@ -479,11 +501,23 @@ function bake_cookies(shots, edges)
     expect(sees "Pick up Bowl", "the prompt names the bowl")
     fetch "Recipe/Bowl"
     expect(not sees "under the whisk", "no word on the mixer far from it")
-    walk_to("Mixer", 0.5)
-    face "Mixer"
-    wait_until("beside the mixer, a word says how to set the bowl on", function() return sees "under the whisk" end, 1)
+    -- Walking up to it, a word says how to set the bowl on, before the put-down itself offers the mixer.
+    wait_until("beside the mixer, a word says how to set the bowl on", function()
+        steer_to "Mixer"
+        return sees "under the whisk"
+    end, 15)
+    let_go()
+    expect(not sees_label "Set on Mixer", "the word over the mixer alone, a step before the put-down offers it")
     if shots then shot "bowl_hint" end
     if edges then
+        -- Once the put-down offers the mixer, its word over the mixer gives way: one hint at a time.
+        wait_until("the put-down offers the mixer", function()
+            steer_to "Mixer"
+            return sees_label "Set on Mixer"
+        end, 15)
+        let_go()
+        frames(2)
+        expect(not sees "under the whisk", "only the put-down's hint, once it offers the mixer")
         -- A step short of it, the put-down says the bowl goes on the mixer, and there it goes.
         set_down_on("Recipe/Bowl", "Mixer", "Set on Mixer", picture "set_on_mixer")
     else

@@ -204,6 +204,10 @@ void FeedbackPopup::Burned() {
     ShowPenalty(nullptr, Translate("Burned"));
 }
 
+void FeedbackPopup::Spilled() {
+    ShowPenalty(nullptr, Translate("Spilled!"));
+}
+
 void FeedbackPopup::TooMuchIngredient(Ingredients ingredient) {
     // The ingredient goes where each language puts it.
     ShowPenalty(nullptr, TranslateNamed("Too much", Translate(IngredientField(ingredient))));

@@ -48,6 +48,8 @@ public:
     // Mishaps, which are named but cost nothing.
 
     void Burned();
+    /// A stream poured beside the vessel.
+    void Spilled();
     void TooMuchIngredient(Ingredients ingredient);
     void WrongIngredient(Ingredients ingredient, float amount);
 

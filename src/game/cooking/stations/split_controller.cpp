@@ -1,6 +1,7 @@
 #include "game/cooking/stations/split_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -34,6 +35,7 @@ void SplitController::OnFrame() {
     if (customUp >= 1 && customUp <= 3) upDirection = glm::mat3_cast(vessel.Rotation())[customUp - 1];
     currentDrop = 0;
     CheckSpliting();
+    if (!spilling) straySeconds = 0;
 }
 
 // The neck
@@ -102,9 +104,18 @@ void SplitController::SplitLogic(Vec3 splitPos) {
     const float lost = std::min(fill, BottleneckRadiusWorld() * splitSpeed * Time::Delta() * scale);
     liquidContainer->SetFillAmountPercent(fill - lost);
     // What a ray reports counts by the frame, so it has to stand still with the game.
-    if (useRay && Time::Delta() > 0)
-        if (const auto hit = FindLiquidContainer(splitPos, Owner())) TransferLiquid(*hit, lost, scale);
+    if (useRay && Time::Delta() > 0) {
+        const auto hit = FindLiquidContainer(splitPos, Owner());
+        const bool lands = hit && FallsIntoNeck(*hit, scale);
+        if (lands) TransferLiquid(*hit, lost, scale);
+        CountStray(!lands);
+    }
     StartEffect(splitPos);
+}
+
+void SplitController::CountStray(bool stray) {
+    const float before = std::exchange(straySeconds, stray ? straySeconds + Time::Delta() : 0);
+    if (before < spillGraceSeconds && straySeconds >= spillGraceSeconds) OnSpill.Raise();
 }
 
 std::optional<RaycastHit> SplitController::FindLiquidContainer(Vec3 splitPos, const SceneObject& ignoreCollision) {

@@ -77,15 +77,23 @@ public:
     bool killOnCollide = false;
     MaterialPtr particleMaterial;
     TexturePtr texture;
+    /// Seconds that a ray's stream may fall outside every neck, as it is tipped or swung across a rim, before it is
+    /// told as spilt.
+    float spillGraceSeconds = 0.3f;
+    /// Raised once as a ray's stream has fallen outside every neck for `spillGraceSeconds`, and again after it lands.
+    Event<> OnSpill;
 
 private:
     std::optional<Vec3> SpillPoint() const;
     float NeckHeight() const;
+    /// Counts the time a stream goes astray, and tells it once that has lasted.
+    void CountStray(bool stray);
 
     Ref<PickupObject> pickup;
     Ref<ParticleSystem> particles;
     bool spilling = false;
     int currentDrop = 0;
+    float straySeconds = 0;
 };
 
 }  // namespace mirelo
