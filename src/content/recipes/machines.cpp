@@ -156,9 +156,12 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     auto& mixer = object.Add<FoodMixer>();
     mixer.mixer = AddSpinner(object.AddChild("Whisk"), "kitchen/whisk");
     mixer.mixer->constraints = freeze::kAll & ~freeze::kRotationY;
-    mixer.mixer->angularDrag = 0.22f;
-    mixer.friction = 0.45f;
-    mixer.spinSpeed = kUp * 1.6f;
+    // A push each half turn, on the star or the dot, holds it at a half turn in about 0.8 s, and fills the bar in a
+    // dozen; a missed one leaves it turning, only slower.
+    mixer.mixer->angularDrag = 0;
+    mixer.friction = 0.1f;
+    mixer.batterDrag = 0.2f;
+    mixer.spinSpeed = kUp * 2.5f;
     mixer.forceMode = ForceMode::VelocityChange;
     mixer.restAtMarks = true;
     AddDial(mixer);

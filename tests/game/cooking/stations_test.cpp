@@ -73,14 +73,20 @@ TEST_F(Pouring, ARayRunsDownASlopeIntoTheNeckBelowAndKeepsItsVolume) {
     board.Add<BoxCollider>().size = {1, 0.05f, 2};
     SplitController& bowl = AddTank({0, 0, 1}, 0.4f);
     bowl.bottleneckRadius = 0.3f;
+    int spills = 0;
+    source.OnSpill.Wire(source, [&spills] { ++spills; });
     RunSeconds(1);
     EXPECT_LT(Fill(source), 0.48f);
     EXPECT_NEAR(source.liquidContainer->FillAmount() + bowl.liquidContainer->FillAmount(), 4 + 32, 0.01f);
+    EXPECT_EQ(spills, 0) << "a stream that lands";
 
     bowl.bottleneckRadius = 0.001f;
     const float before = Fill(bowl);
     RunFrames(10);
     EXPECT_EQ(Fill(bowl), before) << "the stream misses so narrow a neck";
+    EXPECT_EQ(spills, 0) << "told only once it has gone astray for a moment";
+    RunSeconds(1);
+    EXPECT_EQ(spills, 1) << "told once, however long it goes on";
 }
 
 TEST_F(Pouring, StreamsAddLightAndBlackTakesItAway) {
@@ -388,7 +394,7 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     EXPECT_EQ(mixer.spins, 4);
 
     mixer.StartPause();
-    mixer.spinSpeed = kUp * 0.3f;  // too weak to reach a side
+    mixer.spinSpeed = kUp * 0.2f;  // too weak to reach a side
     for (int kick = 1; kick <= 2; ++kick) {
         Tap(InputAction::Jump);
         RunSeconds(3);
@@ -435,6 +441,39 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.mixer->angularVelocity = kUp * before;
         mixer.RestPos();
         EXPECT_EQ(mixer.mixer->angularVelocity.y, after) << "only a slow whisk is nudged";
+    }
+}
+
+// A cook who presses as the paw passes each mark fills the cookie's six turns, 24 quarters, in a dozen pushes, and the
+// whisk keeps a pace she can follow rather than running away; presses early or late in the window fill them as soon.
+TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    for (const float late : {5.0f, 20.0f, -20.0f}) {
+        mixer.mixer->angularVelocity = Vec3(0);
+        mixer.Owner().Require("Whisk").SetRotation({});
+        RunSeconds(1);
+        const float from = mixer.spins;
+        int presses = 0;
+        float fastest = 0;
+        for (int frame = 0; frame < 60 * Time::kFramesPerSecond && mixer.spins < from + 24; ++frame) {
+            // Degrees past the mark it last reached, the dial running down as the whisk turns.
+            const float past = Repeat(-mixer.dial, 180);
+            const bool due = std::abs(mixer.vel.y) < 0.1f || std::abs(past - Repeat(late, 180)) < 3;
+            if (due && !mixer.pressed) {
+                Tap(InputAction::Jump);
+                ++presses;
+            } else {
+                RunFrames();
+            }
+            fastest = std::max(fastest, std::abs(mixer.vel.y));
+        }
+        EXPECT_GE(mixer.spins, from + 24) << late;
+        EXPECT_GE(presses, 10) << late;
+        EXPECT_LE(presses, 15) << late;
+        EXPECT_LT(fastest, 6) << late << ": radians a second, a half turn in about half a second";
     }
 }
 

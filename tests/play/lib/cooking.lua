@@ -338,7 +338,7 @@ function expect_beside(widget, thing, reach)
 end
 
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
--- push, as a player mashing does, is refused with a hint.
+-- push, as a player mashing does, is refused with a hint. Returns the presses that it took, the refused one left out.
 function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
@@ -361,8 +361,10 @@ function mix(early, picture)
                 if picture then shot(picture .. "_too_soon") end
             end
             if picture and presses == 4 then shot(picture) end
+            if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end
         end
     end, 60)
+    return presses
 end
 
 -- Comes at the wheel as the card says, running right from its left and a hand's width off its middle line, where its
@@ -536,7 +538,9 @@ function bake_cookies(shots, edges)
     end
     if shots then strip("dial_still", 6, 5) end
     local before_mixing = cooking().points
-    mix(9, picture "mixing")
+    -- A new cook pressing on each mark fills the bar in a dozen or so pushes.
+    local presses = mix(9, picture "mixing")
+    expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix bar in 10 to 15 presses, not %d"):format(presses))
     expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
     wait_for_step "Cookie Bake"
     if shots then shot "to_the_oven" end

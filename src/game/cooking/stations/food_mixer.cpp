@@ -96,7 +96,9 @@ void FoodMixer::RestPos() {
 }
 
 void FoodMixer::OnPhysicsStep() {
-    mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), friction * Time::Delta());
+    const float speed = Length(mixer->angularVelocity);
+    const float slowing = friction + batterDrag * speed * speed;
+    mixer->angularVelocity = MoveTowards(mixer->angularVelocity, Vec3(0), slowing * Time::Delta());
 }
 
 void FoodMixer::OnFrame() {

@@ -36,7 +36,10 @@ public:
     Ref<Rigidbody> mixer;  ///< the whisk
     Vec3 spinSpeed;        ///< the torque of a full push
     ForceMode forceMode = ForceMode::Force;
-    float friction = 0;        ///< radians a second that it loses each second, so that it stops rather than crawls
+    float friction = 0;  ///< radians a second that it loses each second, so that it stops rather than crawls
+    /// Radians a second lost each second for each square of its speed: the batter holds back a fast whisk, so that a
+    /// push each half turn keeps a steady pace that can be followed, rather than one that runs away.
+    float batterDrag = 0;
     float progressSpeed = 1;   ///< a quarter turn
     bool restAtMarks = false;  ///< a slow whisk glides on to the star or the dot, rather than stopping between
     Ref<Collider> bowlTrigger;
