@@ -91,7 +91,8 @@ expect_bubbles_clear_of_paper()
 throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
-for _, name in ipairs { "Cheese", "Cheese", "Tomato" } do throw_in(name, "Pizza Base") end
+for _, name in ipairs { "Cheese", "Cheese" } do throw_in(name, "Pizza Base") end
+throw_in_from_aside("Tomato", "Pizza Base", 0.45, 45, "from_aside")
 wait_for_step "Pizza Sauce"
 spill_beside("Tomato Sauce Jar", "Pizza Base", "spilled")
 pour_from_beside("Tomato Sauce Jar", "Pizza Base", "sauce")

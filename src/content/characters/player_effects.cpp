@@ -80,7 +80,11 @@ SceneObject& AddThrowArc(SceneObject& body, Vec3 start, float bodyScale, float g
     flight.start = start;
     // The line lives in the body's space, where a small body's gravity is as much stronger as the body is smaller.
     flight.gravity = kUp * (gravity / bodyScale);
-    arc.Add<ThrowAim>();
+    // A new cook lines up by eye and by the keys' eighths: a bowl well to one side, a step or two off, is still the
+    // one she means.
+    auto& aim = arc.Add<ThrowAim>();
+    aim.widestTurn = 50;
+    aim.closeBy = 4;
     line.material = Material::Unlit();
     line.width = 0.09f * bodyScale;
     line.widthCurve = {{0, 0.2f}, {1, 1}};

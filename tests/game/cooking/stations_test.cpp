@@ -288,6 +288,8 @@ TEST_F(Stations, AThrowLandsInTheBowlSheRoughlyFacesFromCloseByOrAfar) {
                                {0.25f, 22, true},
                                {0.6f, -20, true},
                                {0.3f, 60, true},
+                               {0.45f, 45, true},
+                               {0.6f, 45, true},
                                {0.3f, 150, false},
                                {0.6f, 60, false},
                                {1.2f, 0, false}}) {

@@ -285,6 +285,43 @@ function throw_at(vessel, piece, way, picture, metres)
     press "Grab"
 end
 
+-- Lifts the nearest piece of that name and stands `metres` off the vessel on the camera's side, facing `degrees` aside
+-- from it.
+local function stand_aside_with(name, vessel, metres, degrees)
+    approach(nearest_piece(name))
+    press "Grab"
+    wait_until("the player lifts something", function() return player().holding end, 2)
+    local at, side = find(vessel), towards_camera()
+    walk_to({ at.x + side[1] * metres, at.y, at.z + side[2] * metres }, 0.02)
+    local here = player()
+    local yaw = math.atan(at.x - here.x, at.z - here.z) + math.rad(degrees)
+    face { here.x + math.sin(yaw), here.y, here.z + math.cos(yaw) }
+    wait(0.5)
+end
+
+-- Thrown from a step or two off with the vessel well to one side, as a new cook lines up by eye, it lands in it.
+function throw_in_from_aside(name, vessel, metres, degrees, picture)
+    local points = cooking().points
+    stand_aside_with(name, vessel, metres, degrees)
+    if picture then shot(picture) end
+    press "Grab"
+    wait_until("the " .. name .. " thrown from aside counts", function() return cooking().points == points + 10 end, 2)
+    wait(0.5)
+end
+
+-- Thrown with the vessel behind her, it lands on the counter: a word says it missed, and it costs nothing. Then she
+-- turns the camera back as it was.
+function throw_past(name, vessel, picture)
+    local points, view = cooking().points, camera().yaw
+    stand_aside_with(name, vessel, 0.3, 180)
+    press "Grab"
+    wait_until("a word says the throw missed", function() return sees "Missed!" end, 3)
+    if picture then shot(picture) end
+    expect_equal(cooking().points, points, "the points after a missed throw")
+    wait(1)
+    turn_camera(view)
+end
+
 function throw_in(name, vessel, picture, metres)
     local piece, points = nearest_piece(name), cooking().points
     expect(pointed_to "Pantry", "an arrow points to the pantry")
@@ -493,6 +530,7 @@ function bake_cookies(shots, edges)
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end
+    throw_past("Butter", "Recipe/Bowl", picture "missed")
     -- From right against the bowl, from the middle distance, and from further than a plain throw goes.
     for index, throw in ipairs { { "Egg", 0.13 }, { "Egg", 0.36 }, { "Butter", 0.55 } } do
         throw_in(throw[1], "Recipe/Bowl", picture(({ "aiming_close", "aiming", "aiming_far" })[index]), throw[2])

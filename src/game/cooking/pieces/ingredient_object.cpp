@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -19,7 +20,8 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr float kTumbleSeconds = 2;  // before a piece in the world looks for the player
 constexpr float kAttractMetres = 3;
 constexpr float kGatherMetres = 0.5f;
-constexpr float kFlightRate = 8;  // of the distance, a second
+constexpr float kFlightRate = 8;             // of the distance, a second
+constexpr float kMissedThrowSeconds = 0.5f;  // after landing, for one that hit a rim to fall in
 
 }  // namespace
 
@@ -46,6 +48,7 @@ void IngredientObject::Initialize() {
     pour = pickup->pour;
     pickup->OnPickUp.Listen(*this, &IngredientObject::GrabSound);
     pickup->OnThrow.Listen(*this, &IngredientObject::ThrowSound);
+    pickup->OnThrow.Listen(*this, &IngredientObject::WatchLanding);
     pickup->OnStartPour.Listen(*this, &IngredientObject::StartPour);
     pickup->OnStopPour.Listen(*this, &IngredientObject::StopPour);
 }
@@ -184,11 +187,16 @@ void IngredientObject::StartPour() {
     if (HasAudio()) audio->StartLoop(kLoops.at(static_cast<std::size_t>(pourType)));
 }
 
+void IngredientObject::TellIfMissed() {
+    if (!collected && !pickup->held) OnMissedThrow.Raise();
+}
+
 void IngredientObject::StopPour() {
     if (HasAudio()) audio->StopLoop();
 }
 
 void IngredientObject::OnCollisionEnter(const Collision& collision) {
+    if (std::exchange(flying, false) && !collected) After(kMissedThrowSeconds, [this] { TellIfMissed(); });
     if (collected || (useTag && !std::ranges::count(tagMask, collision.other.Owner().tag)) || !HasAudio()) return;
     const float force = SqrLength(collision.relativeVelocity);
     if (debug) LogDebug("{} impact {}", Owner().name, force);

@@ -96,6 +96,9 @@ public:
     Ref<ReactiveAudio> audio;
     Ref<PickupObject> pickup;
     Ref<TargetMarker> arrow;  ///< of a piece in the pantry
+    /// Raised when a thrown piece comes down outside every vessel: once it has landed and stayed out for a moment,
+    /// so that one that bounces off a rim and falls in is not.
+    Event<> OnMissedThrow;
 
 private:
     bool HasAudio() const;
@@ -104,6 +107,8 @@ private:
     void DespawnWhenDue();
     void FlyToPlayer();
     void FreezeWhenAtRest();
+    void WatchLanding() { flying = true; }
+    void TellIfMissed();
 
     Vec3 spawnPos;
     Quat spawnRot;
@@ -114,6 +119,7 @@ private:
     Ref<SceneObject> pogoTarget;
     Vec3 pogoScale;
     float scaleTime = 0;
+    bool flying = false;  ///< thrown, and not yet down
 };
 
 }  // namespace mirelo

@@ -208,6 +208,10 @@ void FeedbackPopup::Spilled() {
     ShowPenalty(nullptr, Translate("Spilled!"));
 }
 
+void FeedbackPopup::MissedThrow() {
+    ShowPenalty(nullptr, Translate("Missed!"));
+}
+
 void FeedbackPopup::TooMuchIngredient(Ingredients ingredient) {
     // The ingredient goes where each language puts it.
     ShowPenalty(nullptr, TranslateNamed("Too much", Translate(IngredientField(ingredient))));

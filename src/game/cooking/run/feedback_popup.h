@@ -50,6 +50,8 @@ public:
     void Burned();
     /// A stream poured beside the vessel.
     void Spilled();
+    /// A piece thrown for the vessel that came down beside it.
+    void MissedThrow();
     void TooMuchIngredient(Ingredients ingredient);
     void WrongIngredient(Ingredients ingredient, float amount);
 

@@ -17,6 +17,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_stock.h"
 #include "game/cooking/run/cooking_timer.h"
+#include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/run/recipe_results.h"
@@ -70,8 +71,10 @@ std::string TranslateForDevice(const std::string& field) {
 void RecipeManager::OnCreate() {
     tiny = MireloGlobal::player()->Owner().Require<TinyPlayer>();
     cookbook = MireloGlobal::food()->cookBook;
-    for (IngredientObject* piece : sharedIngredients->GetAllInChildren<IngredientObject>(Inactive::Include))
+    for (IngredientObject* piece : sharedIngredients->GetAllInChildren<IngredientObject>(Inactive::Include)) {
         AddArrow(*ingredients.emplace_back(piece));
+        piece->OnMissedThrow.Listen(*this, [this, kind = piece->ingredient] { TellMissedThrow(kind); });
+    }
     for (SceneObject* hidden : {sharedIngredients, catapults, cookingCanvas}) hidden->SetActive(false);
     instructPaperLong->material = instructPaperLong->material->Clone();
     Use<Input>().OnDeviceChanged.Listen(*this, [this] { SetInstructions(instructionsField); });
@@ -225,6 +228,14 @@ void RecipeManager::AddArrow(IngredientObject& piece) {
     piece.arrow->icon = IngredientIcon(piece.ingredient);
     piece.arrow->relevant = [] { return !MireloGlobal::player()->m_Holding; };
     piece.arrow->SetEnabled(false);
+}
+
+// Only a piece that the step still wants: one thrown anywhere else is no miss.
+void RecipeManager::TellMissedThrow(Ingredients kind) {
+    if (!playingGame || !currentStep || !currentStep->active || !currentStep->feedback) return;
+    const std::vector<FoodHint*> hints = currentStep->HintsOf(kind);
+    if (std::ranges::any_of(hints, [](const FoodHint* hint) { return hint->progress < 1; }))
+        currentStep->feedback->MissedThrow();
 }
 
 void RecipeManager::ResetIngredients() {

@@ -104,6 +104,8 @@ private:
     /// Tears the paper's foot off below `cutoff`, a share of its length from the bottom.
     void TearPaper(float cutoff);
     void AddArrow(IngredientObject& piece);
+    /// Says so when a piece thrown for the step came down outside the vessel.
+    void TellMissedThrow(Ingredients kind);
     void Grade(bool skipped);
     void FreePlayer();
     bool AwaitsScene() const { return playingGame && !currentScene; }
