@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "content/audio/emitters.h"
 #include "content/kit/building.h"
 #include "content/kitchen/kitchen.h"
@@ -33,7 +35,8 @@ constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measu
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
-constexpr float kBowlHintReach = 7;  // from the mixer's middle: a step or two off it
+constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
+constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
 constexpr Color kStarWindow = Color::Hex(0xffd25e);
 constexpr float kWindowInset = 24;  // canvas units, a rim of plain face round the slices
@@ -141,11 +144,16 @@ void AddBowlHint(FoodMixer& mixer, const PickupObject& bowl) {
     follow.worldOffset = kUp * 2.0f * kMixerMiddle * kKitchenScale;
     KeepInView(pill, kit::Box(pill), kOverMixer);
     pill.SetActive(false);
-    canvas.Add<ShownWhile>(pill, [&mixer, &bowl] {
+    // The bowl lies within that reach: the word waits until she has carried it a little way towards the mixer.
+    canvas.Add<ShownWhile>(pill, [&mixer, &bowl, liftedAt = std::optional<float>()]() mutable {
         const char_controller* player = MireloGlobal::player();
         const float metres = Length(Flat(player->Owner().Position() - mixer.Owner().Position()));
+        if (!bowl.held) liftedAt.reset();
+        if (bowl.held && !liftedAt) liftedAt = metres;
+        const bool broughtOver = liftedAt && metres < *liftedAt - kBowlHintCarry * kKitchenScale;
         const bool putDownOffersIt = player->pickupOverHead && !player->pickupOverHead->StationAhead().empty();
-        return mixer.step && !mixer.active && bowl.held && metres < kBowlHintReach * kKitchenScale && !putDownOffersIt;
+        return mixer.step && !mixer.active && broughtOver && metres < kBowlHintReach * kKitchenScale &&
+               !putDownOffersIt;
     });
 }
 

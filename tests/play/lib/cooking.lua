@@ -172,19 +172,25 @@ function pour_from_beside(jar, vessel, picture)
     expect(turn_to(vessel) < 10, "the player to have turned to the " .. vessel)
 end
 
--- Tips the jar 30 cm off the vessel, facing away from it, where the stream falls on the counter: a word says it spilt.
--- Then puts the jar back down.
+-- Starts pouring from beside the vessel, where it is offered, and walks on off it while still pouring: once the stream
+-- falls on the counter a word says it spilt, and that costs nothing. Then she tips the jar back and puts it down.
 function spill_beside(jar, vessel, picture)
+    local from = find(jar)
     fetch(jar)
     local at = find(vessel)
-    local side = away_from(find(jar), at)
-    walk_to({ at.x + side[1] * 0.3, at.y, at.z + side[2] * 0.3 }, 0.02)
-    local here = player()
-    face { here.x + side[1], here.y, here.z + side[2] }
-    wait(0.3)
-    local points = cooking().points
+    local side = away_from(from, at)
+    walk_to({ at.x + side[1] * 0.14, at.y, at.z + side[2] * 0.14 }, 0.01)
+    face(vessel)
+    wait_until("the pour is offered beside the " .. vessel, pour_offered, 0.5)
     hold "Grab"
-    wait_until("a word says it spilt", function() return sees "Spilled!" end, 1.5)
+    wait(0.4)
+    local points = cooking().points
+    wait_until("a word says it spilt", function()
+        local here = player()
+        steer_to { here.x + side[1], here.y, here.z + side[2] }
+        return sees "Spilled!"
+    end, 3)
+    let_go()
     if picture then shot(picture) end
     release "Grab"
     expect_equal(cooking().points, points, "the points after a spill")
