@@ -418,6 +418,10 @@ function enter_wheel(picture)
     local wheel = find "Wheel"
     local yaw = math.rad(wheel.yaw)
     local right, across = { math.cos(yaw), -math.sin(yaw) }, { math.sin(yaw), math.cos(yaw) }
+    -- The bubble stands at its open side, the way in, rather than over its middle.
+    local point = bubble_point "Wheel"
+    local along = (point.x - wheel.x) * right[1] + (point.z - wheel.z) * right[2]
+    expect(along < -0.1, ("the wheel's bubble %.2f m along it from its middle, not at its way in"):format(along))
     walk_to({ wheel.x - right[1] * 0.3 + across[1] * 0.09, wheel.y, wheel.z - right[2] * 0.3 + across[2] * 0.09 }, 0.01)
     local function run_right()
         local here = player()
