@@ -188,6 +188,12 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
     return hint;
 }
 
+SceneObject* ContextPrompt::TalkOfferOrNearly() const {
+    if (SceneObject* offered = TalkOffer()) return offered;
+    const std::optional<TalkHint> hint = HintToTalk();
+    return hint && hint->before ? hint->someone : nullptr;
+}
+
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts
 // go at once, not when the player is held.
 bool ContextPrompt::TalkUnderWay() {

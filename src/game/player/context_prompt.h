@@ -62,6 +62,8 @@ public:
         bool before = false;  ///< she faces them, and needs only to step up
     };
     std::optional<TalkHint> HintToTalk() const;
+    /// The one offered a talk, or else the one she faces whom she would be told to step up to.
+    SceneObject* TalkOfferOrNearly() const;
     /// The name the talk prompt gives someone; none for a stranger passing through.
     static std::string TalkName(const SceneObject& npc);
 

@@ -1,7 +1,5 @@
 #include "game/people/npcs/npc_character.h"
 
-#include <utility>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at.h"
 #include "engine/core/log.h"
@@ -25,9 +23,6 @@ namespace {
 constexpr const char* kDefaultExpression = "Default";
 constexpr float kRelaxSeconds = 2;
 constexpr float kWalkingSpeed = 0.5f;  // metres a second
-// Long enough to read the prompt and press; short enough that someone on an errand is not kept standing.
-constexpr float kWaitForPlayerSeconds = 4;
-constexpr float kWaitAgainSeconds = 8;
 // One on her way to something right by the player, such as the café's counter, is coming to her anyway.
 constexpr float kComingAnywayMetres = 2;
 
@@ -109,7 +104,8 @@ void NPC_Character::EnterDialogueTrigger() {
 
 void NPC_Character::ExitDialogueTrigger() {
     ShowPrompt(false);
-    if (nav) nav->ResumeNav();
+    // One waiting for her is let go by the wait's own end, so that somebody nearer passing by does not end it.
+    if (nav && !patience.Waiting()) nav->ResumeNav();
 }
 
 void NPC_Character::OnDialogue() {
@@ -125,30 +121,32 @@ void NPC_Character::OnDialogue() {
 
 void NPC_Character::OnStopDialogue() {
     npcManager->currentTalking = nullptr;
-    patience.Stop();
-    waitingForPlayer = false;
-    waitsAgainAt = Time::Now() + kWaitAgainSeconds;
+    patience.AfterTalk(Time::Now());
     if (nav) nav->ResumeNav();
     // Their talk mark stays away once they have had their say; it is back when she next comes up to them.
     DefaultExpression();
 }
 
 void NPC_Character::WaitForPlayer() {
-    if (!nav || !nav->OnTheWay() || nav->paused || Time::Now() < waitsAgainAt) return;
+    if (!nav) return;
+    const float now = Time::Now();
+    if (patience.RunsOut(now)) return GoOn();
+    // She keeps turned to a player who steps round her.
+    if (patience.Waiting()) return nav->Rotate(*npcManager->playerHead);
+    if (!nav->OnTheWay() || nav->paused || !patience.CanWait(now)) return;
     const Vec3 player = npcManager->playerHead->Position();
     if (nav->activity && Length(Flat(nav->activity->Owner().Position() - player)) < kComingAnywayMetres) return;
-    waitingForPlayer = true;
+    patience.Begin(now);
     nav->PauseNav();
     nav->Rotate(*npcManager->playerHead);
-    patience = After(kWaitForPlayerSeconds, [this] { StopWaiting(); });
 }
 
 void NPC_Character::StopWaiting() {
-    if (!std::exchange(waitingForPlayer, false)) return;
-    patience.Stop();
-    waitsAgainAt = Time::Now() + kWaitAgainSeconds;
-    // A talk that began while she waited keeps her.
-    if (npcManager->currentTalking != NPCRoot) nav->ResumeNav();
+    if (patience.Left(Time::Now())) GoOn();
+}
+
+void NPC_Character::GoOn() {
+    if (nav && npcManager->currentTalking != NPCRoot) nav->ResumeNav();
 }
 
 void NPC_Character::SetLocation(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "game/people/biome.h"
+#include "game/people/npcs/walking.h"
 
 namespace mirelo {
 
@@ -47,10 +48,13 @@ public:
     void ExitDialogueTrigger();
     void OnDialogue();
     void OnStopDialogue();
-    /// Someone on her way whom the player's talk prompt offers stops and turns to the player for a moment, so that a
-    /// talk needs no chase. She waits once, then goes on until she has been let be for a while.
+    /// Someone on her way whom the player comes up to stops and turns to the player for a moment, so that a talk
+    /// needs no chase. She waits once, then goes on until she has been let be for a while. Called each frame while the
+    /// player comes up to her.
     void WaitForPlayer();
+    /// The player went off before the wait ran out.
     void StopWaiting();
+    bool WaitingForPlayer() const { return patience.Waiting(); }
 
     /// Writes the actor field "CurrentLocation"; an empty name clears it.
     void SetLocation(const std::string& name);
@@ -74,10 +78,11 @@ private:
     void SetAttentive(bool on);
     void ShowPrompt(bool shown);
 
+    /// Unless a talk began while she waited, which keeps her.
+    void GoOn();
+
     RoutineHandle relaxing;
-    RoutineHandle patience;
-    bool waitingForPlayer = false;
-    float waitsAgainAt = 0;  // game seconds
+    TalkPatience patience;
 };
 
 /// Offers the sequencer commands Face(expression, subject) and Focus(, subject) to conversations.

@@ -6,6 +6,7 @@
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/people/npcs/simple_npc_nav.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -15,15 +16,33 @@ namespace mirelo {
 namespace {
 
 constexpr float kNearMetres = 10;
-// Only a player who stops with someone before her is taken to want a word: one passing by, or after a cat at
-// someone's feet, is not waited for.
+// A player who stops with someone before her, or heads for them, is taken to want a word: one passing by, or after a
+// cat at someone's feet, is not waited for.
 constexpr float kStandingMetresPerSecond = 0.3f;
 
-bool Addresses(const char_controller& player, const SceneObject& npc) {
+bool Within(Vec3 way, Vec3 direction, float cosine) {
+    return Length(way) > 0 && Length(direction) > 0 && Dot(Normalized(way), Normalized(direction)) >= cosine;
+}
+
+bool ComesUpTo(const char_controller& player, const SceneObject& npc) {
     const SceneObject& body = player.Owner();
-    if (Length(Flat(player.rigidbody->velocity)) > kStandingMetresPerSecond) return false;
     const Vec3 way = Flat(npc.Position() - body.Position());
-    return Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(body.Forward()))) >= ContextPrompt::kFacingCosine;
+    if (!Within(way, Flat(body.Forward()), ContextPrompt::kFacingCosine)) return false;
+    const Vec3 pace = Flat(player.rigidbody->velocity);
+    return Length(pace) <= kStandingMetresPerSecond || Within(way, pace, ContextPrompt::kFacingCosine);
+}
+
+void AskToWait(SceneObject& talkTrigger, bool wait) {
+    if (auto* villager = talkTrigger.Get<NPC_Character>())
+        return wait ? villager->WaitForPlayer() : villager->StopWaiting();
+    if (auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>())
+        wait ? stroller->WaitForPlayer() : stroller->StopWaiting();
+}
+
+bool WaitsNow(const SceneObject& talkTrigger) {
+    if (const auto* villager = talkTrigger.Get<NPC_Character>()) return villager->WaitingForPlayer();
+    const auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>();
+    return stroller && stroller->WaitingForPlayer();
 }
 
 }  // namespace
@@ -59,14 +78,17 @@ void NPCManager::SetDetail(NPC_Character& npc) const {
 
 void NPCManager::HoldOffered() {
     const char_controller* player = MireloGlobal::player();
-    SceneObject* talk = player && player->prompt ? player->prompt->TalkOffer() : nullptr;
-    NPC_Character* now = talk && Addresses(*player, *talk) ? talk->Get<NPC_Character>() : nullptr;
+    const ContextPrompt* prompt = player ? player->prompt.Get() : nullptr;
+    SceneObject* near = prompt ? prompt->TalkOfferOrNearly() : nullptr;
+    // Once waiting, they wait while their prompt shows, though she overshot and has them at her elbow.
+    const bool stillOffered = near && near == offered && near == prompt->TalkOffer() && WaitsNow(*near);
+    SceneObject* now = near && (stillOffered || ComesUpTo(*player, *near)) ? near : nullptr;
     if (now != offered.Get()) {
-        if (offered) offered->StopWaiting();
+        if (offered) AskToWait(*offered, false);
         offered = now;
     }
-    // Also one who sets off while offered.
-    if (now) now->WaitForPlayer();
+    // Also one who sets off while she stands before them.
+    if (now) AskToWait(*now, true);
 }
 
 NPC_Character* NPCManager::GetNPC(std::string_view name) const {

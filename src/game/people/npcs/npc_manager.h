@@ -50,10 +50,10 @@ public:
 
 private:
     void SetDetail(NPC_Character& npc) const;
-    /// Lets whoever the player's talk prompt offers wait for the player.
+    /// Lets whoever the player comes up to to talk wait for her.
     void HoldOffered();
 
-    Ref<NPC_Character> offered;
+    Ref<SceneObject> offered;  ///< the talk trigger of the one waited for
 
     std::size_t count = 0;
     int biomesUnlocked = 0;

@@ -52,7 +52,7 @@ void SimpleNPCNav::WalkOn() {
 }
 
 void SimpleNPCNav::OnFrame() {
-    if (inDialogue) return TurnTo(lookRot);
+    if (inDialogue || patience.Waiting()) return TurnTo(lookRot);
     if (agent->IsOnNavMesh() && !agent->HasPath() && agent->Status() != PathStatus::Invalid) WalkOn();
     FollowAgent();
     if (extraTurn) TurnTo(Flat(agent->SteeringTarget() - Owner().Position()));
@@ -75,17 +75,46 @@ void SimpleNPCNav::PlayClip(const char* clip) {
     if (animesh) animesh->CrossFade(clip, kClipFadeSeconds, rando);
 }
 
+void SimpleNPCNav::WaitForPlayer() {
+    const float now = Time::Now();
+    if (patience.RunsOut(now)) return GoOn();
+    if (patience.Waiting()) return LookAtPlayer();
+    if (inDialogue || !traveling || !patience.CanWait(now)) return;
+    patience.Begin(now);
+    agent->isStopped = true;
+    PlayClip(kIdleClip);
+    LookAtPlayer();
+}
+
+void SimpleNPCNav::LookAtPlayer() {
+    lookRot = Flat(npcManager->playerHead->Position() - Owner().Position());
+}
+
+void SimpleNPCNav::StopWaiting() {
+    if (patience.Left(Time::Now())) GoOn();
+}
+
+void SimpleNPCNav::GoOn() {
+    if (!inDialogue) Resume();
+}
+
+void SimpleNPCNav::Resume() {
+    agent->isStopped = !traveling;
+    agent->SetNextPosition(Owner().Position());
+    PlayClip(walking ? kWalkClip : kIdleClip);
+}
+
 void SimpleNPCNav::OnDialogue() {
     inDialogue = true;
     PlayClip(kTalkClip);
     npcManager->HandTalkInterfaceTo(Owner(), favColor);
-    lookRot = Flat(npcManager->playerHead->Position() - Owner().Position());
+    LookAtPlayer();
 }
 
 void SimpleNPCNav::OnStopDialogue() {
     inDialogue = false;
-    PlayClip(walking ? kWalkClip : kIdleClip);
-    agent->SetNextPosition(Owner().Position());
+    patience.AfterTalk(Time::Now());
+    Resume();
 }
 
 void SimpleNPCNav::WalkIdle() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/people/npcs/walking.h"
 
 namespace mirelo {
 
@@ -35,6 +36,12 @@ public:
     bool inDialogue = false;
 
     void SetTarget(SceneObject& waypoint);
+    /// A stroller whom the player comes up to stands and turns to her for a moment, as a villager does. Called each
+    /// frame while she comes up.
+    void WaitForPlayer();
+    /// The player went off before the wait ran out.
+    void StopWaiting();
+    bool WaitingForPlayer() const { return patience.Waiting(); }
     void OnDialogue();
     void OnStopDialogue();
     void WalkIdle();
@@ -52,12 +59,19 @@ private:
     void CheckPath();
     void FollowAgent();
     void TurnTo(Vec3 direction);
+    /// Turns, over the next frames, to where the player stands now.
+    void LookAtPlayer();
     void PlayClip(const char* clip);
+    /// Unless a talk began while it waited, which keeps it.
+    void GoOn();
+    /// Back on the agent's path from where the body stood.
+    void Resume();
 
     Ref<NavAgent> agent;
     Ref<NPCManager> npcManager;
     std::optional<Vec3> tempPos;
     Vec3 lookRot;
+    TalkPatience patience;
     float rando = 0;
     bool started = false;
     bool walking = false;

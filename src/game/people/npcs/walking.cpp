@@ -1,11 +1,37 @@
 #include "game/people/npcs/walking.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
 namespace mirelo {
+
+void TalkPatience::Begin(float now) {
+    state = State::Waiting;
+    waitedFrom = now;
+}
+
+bool TalkPatience::RunsOut(float now) {
+    if (!Waiting() || now - waitedFrom < kWaitSeconds) return false;
+    state = State::Spent;
+    return true;
+}
+
+bool TalkPatience::Left(float now) {
+    if (state == State::Ready) return false;
+    const bool waited = Waiting();
+    state = State::Ready;
+    waitsAgainAt = std::max(waitsAgainAt, now + kAfterLeavingSeconds);
+    return waited;
+}
+
+void TalkPatience::AfterTalk(float now) {
+    state = State::Spent;
+    waitsAgainAt = now + kAfterTalkSeconds;
+}
 
 float PathLength(const std::vector<Vec3>& corners) {
     float length = 0;

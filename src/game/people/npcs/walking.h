@@ -23,6 +23,31 @@ std::optional<Vec3> MidpointOfLongPath(const std::vector<Vec3>& corners);
 bool IsNearMidpoint(float remainingMetres);
 void StopMovementAnimation(Animator& animator);
 
+/// How long someone on their way stands for a player who comes up to them, and when they will again: not while she
+/// stays after waiting in vain, so that she cannot keep them for ever; soon after she goes; a while after a talk.
+class TalkPatience {
+public:
+    /// Long enough to read the prompt and press; short enough that someone on an errand is not kept standing.
+    static constexpr float kWaitSeconds = 4;
+    static constexpr float kAfterTalkSeconds = 8;
+    static constexpr float kAfterLeavingSeconds = 1;
+
+    bool Waiting() const { return state == State::Waiting; }
+    bool CanWait(float now) const { return state == State::Ready && now >= waitsAgainAt; }
+    void Begin(float now);
+    /// True once, as the wait runs out; they are then let be until she goes.
+    bool RunsOut(float now);
+    /// She went off: whether a wait was on.
+    bool Left(float now);
+    void AfterTalk(float now);
+
+private:
+    enum class State { Ready, Waiting, Spent };
+    State state = State::Ready;
+    float waitedFrom = 0;    // game seconds
+    float waitsAgainAt = 0;  // game seconds
+};
+
 /// Someone squeezing past the player, who gives no way, passes through them instead of shoving them aside, until the
 /// two stand apart again.
 class SqueezePast : public Component {
