@@ -29,6 +29,10 @@ void Alerts::Withdraw(std::string_view text) {
     if (showing) OnChanged.Raise();
 }
 
+bool Alerts::Holds(std::string_view text) const {
+    return std::ranges::find(queue, text, &Alert::text) != queue.end();
+}
+
 void Alerts::Update() {
     if (queue.empty() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
     queue.pop_front();

@@ -20,6 +20,8 @@ public:
     void Show(std::string text, float seconds);
     /// Takes a text off the line at once, whether it shows or waits, once what it said no longer holds.
     void Withdraw(std::string_view text);
+    /// It shows or waits to.
+    bool Holds(std::string_view text) const;
     /// Empty when nothing shows.
     std::string_view Current() const { return queue.empty() ? std::string_view() : queue.front().text; }
 

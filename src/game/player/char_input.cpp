@@ -73,7 +73,7 @@ void CharInput::OnFrame() {
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
     WatchTalkPresses(input);
-    WithdrawTalkHint();
+    UpdateTalkHint();
     // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
     // ended one does nothing else.
     if (Time::Scale() == 0 || Dialogue().IsBusy()) return;
@@ -105,18 +105,28 @@ void CharInput::EndPetting() {
 
 // The talk button with nobody offered says why, rather than nothing, when someone is only turned from or a step off.
 void CharInput::HintHowToTalk() {
-    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->HintToTalk();
-    if (!hint) return;
-    const std::string name = ContextPrompt::TalkName(*hint->someone);
-    talkHint = name.empty() ? Translate(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel)
-                            : TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name);
-    Use<Alerts>().Show(talkHint, kDefaultAlertSeconds);
+    talkHint = TalkHintText();
+    if (!talkHint.empty()) Use<Alerts>().Show(talkHint, kDefaultAlertSeconds);
 }
 
-// Once the prompt offers a talk, or one has begun, the word on how to talk is out of date and would read over it.
-void CharInput::WithdrawTalkHint() {
-    if (talkHint.empty() || (!charplayer->prompt->TalkOffer() && !Dialogue().IsConversationActive())) return;
-    Use<Alerts>().Withdraw(std::exchange(talkHint, {}));
+std::string CharInput::TalkHintText() const {
+    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->HintToTalk();
+    if (!hint) return {};
+    const std::string name = ContextPrompt::TalkName(*hint->someone);
+    return name.empty() ? Translate(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel)
+                        : TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name);
+}
+
+// Once the prompt offers a talk, or one has begun, the word on how to talk is out of date and would read over it; once
+// she turns to them, or they move, it says what is left to do, so that it never tells her to turn to someone she faces.
+void CharInput::UpdateTalkHint() {
+    if (!Use<Alerts>().Holds(talkHint)) talkHint.clear();
+    if (talkHint.empty()) return;
+    const bool talks = charplayer->prompt->TalkOffer() || Dialogue().IsConversationActive();
+    const std::string now = talks ? std::string() : TalkHintText();
+    if (now == talkHint) return;
+    Use<Alerts>().Withdraw(std::exchange(talkHint, now));
+    if (!now.empty()) Use<Alerts>().Show(now, kDefaultAlertSeconds);
 }
 
 // Beside the bed but turned from it, the use button has nothing to act on: it says how to sleep rather than nothing.

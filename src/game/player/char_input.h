@@ -34,8 +34,10 @@ private:
     void ReadFreePlay(const Input& input);
     void EndPetting();
     void HintHowToTalk();
+    /// The word the talk button gives now, if any.
+    std::string TalkHintText() const;
     void HintHowToSleep();
-    void WithdrawTalkHint();
+    void UpdateTalkHint();
     void WatchTalkPresses(const Input& input);
 
     float petPressedAt = 0;  // game seconds

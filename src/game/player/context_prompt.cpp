@@ -127,11 +127,14 @@ void ContextPrompt::OfferTalkRoundHer() {
     for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
         const Placing placing = TalkPlacing(*reach);
         if (placing == Placing::OutOfReach) continue;
-        const bool stepAway = Length(WayTo(*reach)) <= TalkReachOf(reach->Owner());
-        if (!stepAway && !HeldOffFrom(reach->Owner())) continue;
+        if (!WithinAStep(*reach)) continue;
         if (placing == Placing::Before && OfferOf(reach->Owner())) facesSomeone = true;
         Consider(*reach);
     }
+}
+
+bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
+    return Length(WayTo(talkTrigger)) <= TalkReachOf(talkTrigger.Owner()) || HeldOffFrom(talkTrigger.Owner());
 }
 
 float ContextPrompt::TalkReachOf(const SceneObject& someone) {
@@ -179,6 +182,8 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
         const Vec3 way = WayTo(*reach);
         const float metres = Length(way);
         const bool before = Before(way);
+        // Before her and a step off, they are not to be stepped up to: something nearer has the prompt.
+        if (before && WithinAStep(*reach)) continue;
         // The one she faces is the one she means, though somebody passes nearer at her back.
         const bool nearer = hint && hint->before != before ? before : metres < nearestMetres;
         if (!nearer || !OfferOf(reach->Owner())) continue;
@@ -314,8 +319,9 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
         if (facing >= kBesideCosine) tier = Tier::MarkedBefore;
     }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
-    // A cat at her feet or in her way is not who she came up to talk to; she turns to it to lift it.
-    if (facesSomeone && other.Owner().tag == tag::kAnimal) tier = Tier::Yielding;
+    // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it.
+    const bool underfoot = other.Owner().tag == tag::kAnimal || other.Owner().tag == tag::kGrabObject;
+    if (facesSomeone && underfoot) tier = Tier::Yielding;
     return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
 }
 

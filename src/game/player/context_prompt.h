@@ -17,8 +17,8 @@ class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
 /// It sits on a trigger in front of the player. Of all that qualifies: a marked thing ahead or beside her; else the
-/// nearest, counted so that what she faces comes before what is beside or behind; an animal only while she faces nobody
-/// to talk to; someone at her back only when nothing else.
+/// nearest, counted so that what she faces comes before what is beside or behind; an animal or a thing to pick up only
+/// while she faces nobody to talk to; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -118,6 +118,8 @@ private:
     bool FaceToFace(const SceneObject& someone) const;
     /// Something low, such as a crate or a counter, stands between her knees or waist and theirs.
     bool HeldOffFrom(const SceneObject& someone) const;
+    /// A comfortable step off, or as near as a crate or a counter between lets her come.
+    bool WithinAStep(const Collider& talkTrigger) const;
     /// Metres between middles within which someone is a comfortable step off.
     static float TalkReachOf(const SceneObject& someone);
     static const NPC_Character* CharacterOf(const SceneObject& npc);

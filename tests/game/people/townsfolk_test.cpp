@@ -18,6 +18,7 @@
 #include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/people/npcs/simple_npc_nav.h"
+#include "game/people/npcs/walking.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
@@ -515,16 +516,59 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
     }
 }
 
+// The word on how to talk follows her: turned to him it says to step up, and once he is offered it goes.
+TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation({});
+    PutPlayerAt(spot);
+    IdleVillagerAt("Oliver", spot + kRight * 2.1f);
+    RunSeconds(1);
+    Tap(InputAction::UISubmit);
+    ASSERT_EQ(Use<Alerts>().Current(), "Turn to face Oliver to talk");
+    player.SetRotation(LookRotation(kRight));
+    RunSeconds(0.3f);
+    EXPECT_EQ(Use<Alerts>().Current(), "Step up to Oliver to talk") << "not to turn to him, whom she faces";
+    PutPlayerAt(spot + kRight * 0.9f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Use<Alerts>().Current(), "") << "nothing once he is offered";
+}
+
+// Someone on their way stands once for a player who stays, soon again once she has gone, and a while after a talk.
+TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
+    TalkPatience patience;
+    ASSERT_TRUE(patience.CanWait(0));
+    patience.Begin(0);
+    EXPECT_FALSE(patience.RunsOut(TalkPatience::kWaitSeconds - 0.1f));
+    ASSERT_TRUE(patience.RunsOut(TalkPatience::kWaitSeconds));
+    EXPECT_FALSE(patience.Waiting());
+    EXPECT_FALSE(patience.CanWait(60)) << "not again while she stays";
+    EXPECT_FALSE(patience.Left(60)) << "no wait was on";
+    EXPECT_FALSE(patience.CanWait(60.5f));
+    ASSERT_TRUE(patience.CanWait(60 + TalkPatience::kAfterLeavingSeconds));
+
+    patience.Begin(70);
+    EXPECT_TRUE(patience.Left(71)) << "she went off before the wait ran out";
+    EXPECT_TRUE(patience.CanWait(71 + TalkPatience::kAfterLeavingSeconds));
+
+    patience.AfterTalk(80);
+    patience.Left(80.2f);
+    EXPECT_FALSE(patience.CanWait(80 + TalkPatience::kAfterLeavingSeconds + 0.5f)) << "let be after a talk";
+    EXPECT_TRUE(patience.CanWait(80 + TalkPatience::kAfterTalkSeconds));
+}
+
 // A cat at her feet, in her arms or on her head never stands in for the one she faces: the talk is offered and the
 // talk button greets them.
-TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatIsAboutHer) {
+TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatOrBallIsAboutHer) {
     const Vec3 spot{308, 48.6f, -62};
     char_controller& her = *MireloGlobal::player();
     const ContextPrompt& prompt = *her.prompt;
     const auto& all = MireloGlobal::animals()->kits;
     kitty_AI& cat = **std::ranges::find(all, "Domino", [](const kitty_AI* animal) { return animal->Owner().name; });
     const SceneObject& oliver = Villager("Oliver").Owner();
-    enum class Cat { AtHerFeet, AheadAtHerFeet, InHerArms, OnHerHead };
+    SceneObject& ball = *FindObject("Beach Ball");
+    const Vec3 ballWas = ball.Position();
+    enum class Cat { AtHerFeet, AheadAtHerFeet, InHerArms, OnHerHead, BallAhead };
     const struct {
         const char* where;
         Cat cat;
@@ -537,6 +581,7 @@ TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatIsAboutHer) {
         {"in her arms, him a step off to one side", Cat::InHerArms, {0.5f, 0, 1.1f}},
         {"on her head, him close", Cat::OnHerHead, {0, 0, 0.9f}},
         {"on her head, him a step off to one side", Cat::OnHerHead, {-0.5f, 0, 1.2f}},
+        {"none, a ball before her, him beyond", Cat::BallAhead, {0, 0, 1.3f}},
     };
     for (const auto& [where, place, from] : cases) {
         SCOPED_TRACE(where);
@@ -545,7 +590,8 @@ TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatIsAboutHer) {
         IdleVillagerAt("Oliver", spot + from);
         if (place == Cat::AtHerFeet) cat.m_Animal->Teleport(spot + Vec3{0.35f, 0, 0.05f});
         if (place == Cat::AheadAtHerFeet) cat.m_Animal->Teleport(spot + Vec3{0.1f, 0, 0.45f});
-        if (place != Cat::AtHerFeet && place != Cat::AheadAtHerFeet) {
+        ball.SetPosition(place == Cat::BallAhead ? spot + Vec3{0.1f, 0.2f, 0.5f} : ballWas);
+        if (place == Cat::InHerArms || place == Cat::OnHerHead) {
             cat.m_Animal->Teleport(spot + Vec3{0, 0, 0.5f});
             RunFrames(3);
             her.Grab_Object(cat.Owner());
