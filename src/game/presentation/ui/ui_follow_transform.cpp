@@ -266,6 +266,12 @@ Vec2 UIFollowTransform::Clearing::From(Vec2 start, Vec2 taken) const {
     return start + ClearingShift(moved, obstacles, {{}, screen}, kShiftEffort, Normalized(taken) * habitUnits);
 }
 
+Vec2 UIFollowTransform::Clearing::OnScreen(Vec2 shift) const {
+    const Vec2 min = box.min + shift;
+    const Vec2 in = glm::clamp(min, Vec2(0), glm::max(screen - box.size, Vec2(0))) - min;
+    return in == Vec2() ? shift : From(shift + in, {});
+}
+
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
     if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
@@ -279,7 +285,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto target = TargetOnScreen(gap, screen);
     if (!target) {
         shownAt.reset();
-        return sideTaken = clearing.From({}, sideTaken);
+        return clearing.OnScreen(sideTaken = clearing.From({}, sideTaken));
     }
     clearing.obstacles.push_back(HeldTarget(*target, pixel, gap));
     const bool wasBeside = besideTarget.value_or(false);
@@ -287,7 +293,7 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     Vec2 shift = BestPlaceByTarget(clearing, pixel, lift, wasBeside);
     shift = KeepShownPlace(clearing, shift, wasBeside, scale);
     sideTaken = *besideTarget ? shift : shift - lift;
-    return *(shownAt = shift);
+    return clearing.OnScreen(*(shownAt = shift));
 }
 
 Vec2 UIFollowTransform::LiftOver(const Clearing& clearing) {

@@ -113,6 +113,8 @@ private:
         float habitUnits = 0;  ///< how much the way it went last counts, in pixels
         /// The least shift from `start` that clears the obstacles and keeps it on the screen, `taken` a little first.
         Vec2 From(Vec2 start, Vec2 taken) const;
+        /// The shift, or where its place is off the screen, as over a head at the top, the nearest clear one on it.
+        Vec2 OnScreen(Vec2 shift) const;
     };
     std::vector<Rect> ObstaclesOnScreen(float scale) const;
     std::optional<Rect> TargetOnScreen(float gap, Vec2 screen) const;
