@@ -215,6 +215,9 @@ local function would_cover(spot, prompt)
         bottom = spot.y - half_height, top = spot.y + half_height }, panel)
 end
 local under = false
+-- From before his crates, east of him, wherever the last talk left her.
+local keeper = position "Malcolm"
+walk_to({ keeper.x + 0.65, keeper.y, keeper.z + 0.1 }, 0.1, 60)
 walk_to("Malcolm", 0.95, 60)
 -- Held off by his things a little past arm's length, she is offered a talk once she turns to him.
 face(position "Malcolm")
