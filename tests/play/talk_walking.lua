@@ -1,0 +1,122 @@
+-- Someone on their way whom she walks up to, facing them, stops on the spot and turns to her, so that the talk prompt
+-- holds still until she presses; if she goes off, or does not talk, they go on with their round.
+
+local STEP_METRES = 1.5     -- between middles, within which anyone she faces is offered a talk
+local PROMPT_SECONDS = 2    -- the prompt holds this long at least, for a player who is not in a hurry
+local WAIT_SECONDS = 4      -- how long they stand for her before they go on
+local FACING_COSINE = 0.8   -- turned to her, within about 35 degrees
+
+local function moved_in(name, seconds)
+    local before = position(name)
+    wait(seconds)
+    return flat_distance(before, position(name))
+end
+
+-- The cosine of the angle between the way someone faces and the way to the player: 1 head on, 0 crosswise.
+local function heading_to_player(name)
+    local them, here = find(name), player()
+    local way = { x = here.x - them.x, z = here.z - them.z }
+    local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+    return (them.forward.x * way.x + them.forward.z * way.z) / length
+end
+
+local function on_her_way(name, across)
+    wait_until(name .. " on her way " .. (across and "across" or "towards") .. " the player", function()
+        if moved_in(name, 0.2) < 0.05 or flat_distance(name, player()) > 7 then return false end
+        local cosine = heading_to_player(name)
+        if across then return math.abs(cosine) < 0.5 end
+        return cosine > 0.6
+    end, 240)
+end
+
+-- No word on the alert line tells her to step up to someone within a step, or to turn to someone she faces.
+local function expect_no_wrong_hint(name)
+    local said = alert()
+    if not said then return end
+    if said:find("Step up to " .. name) then
+        local apart = flat_distance(name, player())
+        expect(apart > STEP_METRES, ("no word to step up to %s within a step, %.2f m apart, offering %s"):format(name,
+            apart, tostring(player().target)))
+    end
+    if said:find("Turn to face " .. name) then
+        local me, them = player(), position(name)
+        local way = { x = them.x - me.x, z = them.z - me.z }
+        local forward = find("Player").forward
+        local cosine = (forward.x * way.x + forward.z * way.z) / math.sqrt(way.x ^ 2 + way.z ^ 2)
+        expect(cosine < 0.5, "no word to turn to " .. name .. " whom she faces")
+    end
+end
+
+-- Walks straight at them until the prompt offers them, then lets go of the stick.
+local function walk_up_to(name)
+    look_towards(name)
+    local asked = false
+    local offered = try_until(function()
+        steer_to(name)
+        expect_no_wrong_hint(name)
+        -- Asked on the way, the talk button says to step up; the word goes once the prompt offers the talk.
+        if device() == "keyboard" and not asked and flat_distance(name, player()) < 2.3 then
+            press "UISubmit"
+            asked = true
+        end
+        return talk_target() == name
+    end, 10)
+    let_go()
+    expect(offered, "the prompt to offer " .. name .. " as she walks up")
+end
+
+local function expect_waits_for_her(name, picture)
+    strip(picture .. "-turn", 6, 8)
+    local from = position(name)
+    local held = try_until(function()
+        expect_no_wrong_hint(name)
+        return talk_target() ~= name
+    end, PROMPT_SECONDS)
+    expect(not held, "the prompt for " .. name .. " to hold still")
+    expect(flat_distance(from, position(name)) < 0.15, name .. " to stop on the spot")
+    expect(heading_to_player(name) > FACING_COSINE, name .. " turned to her")
+    expect(not (alert() or ""):find("Step up"), "no word to step up once the prompt offers the talk")
+    shot(picture)
+end
+
+local function talk(name)
+    press "UISubmit"
+    wait_until("the talk with " .. name .. " begins", talking, 2)
+    converse()
+    wait_until_free()
+end
+
+start_from { hour = 9.5, friends = { Kiva = 5 } }
+walk_to("Kiva", 4, 60)
+
+step "walking up to Kiva as she comes towards her"
+on_her_way("Kiva", false)
+walk_up_to "Kiva"
+expect_waits_for_her("Kiva", "from-ahead")
+talk "Kiva"
+
+step "walking up to Kiva from her side"
+wait(10)  -- she has gone on after the talk
+on_her_way("Kiva", true)
+walk_up_to "Kiva"
+expect_waits_for_her("Kiva", "from-the-side")
+talk "Kiva"
+
+step "waiting in vain for a player who does not talk"
+wait(10)
+on_her_way("Kiva", false)
+walk_up_to "Kiva"
+expect(moved_in("Kiva", WAIT_SECONDS - 1.5) < 0.15, "Kiva to wait a while")
+wait_until("Kiva to go on after a while", function() return moved_in("Kiva", 0.3) > 0.05 end, 3)
+shot "waited-in-vain"
+
+-- A stroller never rests on their round, so one that stands is standing for her.
+step "walking away from a stroller who stopped for her"
+local STROLLER = "Rambler"
+walk_to(STROLLER, 4, 120)
+walk_up_to(STROLLER)
+expect_waits_for_her(STROLLER, "stroller")
+local stood = position(STROLLER)
+walk_to({ stood.x + (player().x - stood.x) * 4, player().y, stood.z + (player().z - stood.z) * 4 }, 0.5, 10)
+expect(moved_in(STROLLER, 1) > 0.2, "the stroller to go on once she walks away")
+shot "stroller-goes-on"
