@@ -160,6 +160,9 @@ local morning = clock().hour
 expect(not read_file "save_4.dat", "no autosave yet")
 wait_until("the autosave shows", function() return active "Autosave Icon" end, 310)
 look "en-autosave"
+for _, part in ipairs { "Menu Prompts", "Clock Corner", active "Alert Line/Alert" and "Alert Line/Alert" or nil } do
+    expect(not overlap("Autosave Icon", part), "the autosave's badge clear of the " .. part)
+end
 expect(read_file "save_4.dat", "an autosave")
 expect(clock().hour > morning + 3, "hours to have passed")
 

@@ -5,6 +5,7 @@
 #include "content/hud/modes.h"
 #include "content/hud/touch_set.h"
 #include "content/kit/kit.h"
+#include "content/talk/talk.h"
 #include "content/world/world_scene.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/ui/canvas.h"
@@ -192,11 +193,11 @@ SceneObject& AddPurse(SceneObject& parent, TimeDateManager& clock) {
     return purse;
 }
 
-void AddNewDayBanner(SceneObject& parent, TimeDateManager& clock) {
-    clock.newDayParent = AddRect(parent, "New Day").Fill().Owner();
+// Among the notices, below the alert line, as a bed saves the game just before the morning comes.
+void AddNewDayBanner(SceneObject& notices, TimeDateManager& clock) {
+    clock.newDayParent = kit::Column(notices, "New Day", 0);
+    clock.newDayParent->SetActive(false);
     SceneObject& banner = kit::Pill(*clock.newDayParent, "New Day Banner");
-    // Below the alert line, as a bed saves the game just before the morning comes.
-    kit::Box(banner).Pin(Anchor::Top, {0, -250});
     banner.Require<UiStack>().padding = {28, 16, 44, 16};
     kit::Icon(banner, "sun", 96);
     kit::Title(banner, "A new day!");
@@ -367,7 +368,7 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
     purse.Add<GivesWayToWindows>();
     KeepMarkersClearOf(world.scene, purse);
     control.gameHUD = {pill, purse};
-    AddNewDayBanner(main, clock);
+    AddNewDayBanner(world.scene.Require(kNoticesName), clock);
     if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
 }
 

@@ -3,6 +3,7 @@
 #include "content/characters/human.h"
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
+#include "content/talk/talk.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/full_body_ik.h"
@@ -57,8 +58,8 @@ void AddCookingPausePanel(PauseManager& menu) {
 }
 
 void AddAutoSaver(PauseManager& menu, char_controller& player) {
-    SceneObject& badge = kit::Pill(kit::Layer(menu.Owner().AddChild("Autosave"), kit::Order::Alert), "Autosave Icon");
-    kit::Box(badge).Pin(Anchor::Top, {0, -kit::kScreenMargin});
+    // Among the notices, where it covers neither the buttons nor what else it comes with.
+    SceneObject& badge = kit::Pill(menu.Owner().GetScene().Require(kNoticesName), "Autosave Icon");
     kit::Icon(badge, "save");
     kit::Label(badge, "Autosave", kit::kSmallSize);
     kit::PopIn(badge);

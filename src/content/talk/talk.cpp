@@ -219,11 +219,15 @@ void AddBarks(SceneObject& holder) {
 void AddAlertLine(Scene& scene) {
     SceneObject& layer = kit::Layer(scene.Add("Alert Line"), kit::Order::Alert);
     layer.Require<Canvas>().takesPointers = false;
-    SceneObject& pill = kit::Pill(layer, "Alert");
+    // Every notice at the top stands in this one column, under the clock's corner and the buttons, so that those which
+    // come together, such as "Game Saved!" and the new day's banner, read one under the other.
+    SceneObject& notices = kit::Column(layer, kNoticesName, kit::kGap);
+    Box(notices).Pin(Anchor::Top, {0, -kNoticesBelowTop});
+    SceneObject& pill = kit::Pill(notices, "Alert");
     pill.Add<QuestUpdatePopup>();  // quest news such as "Quest complete!" shows here
     // Wide enough for two lines of most alerts, narrow enough to stand between the clock's corner and the buttons.
     constexpr float kAlertWidest = 960;
-    Box(pill).Pin(Anchor::Top, {0, -150}).maxWidth = kAlertWidest;
+    Box(pill).maxWidth = kAlertWidest;
     kit::Icon(pill, "sparkle");
     UiText& text = kit::Text(pill, "Alert Text", "", 38);
     kit::PopIn(pill);

@@ -6,7 +6,11 @@ class Scene;
 class SceneObject;
 struct World;
 
-/// The line on which alerts show. Every scene that a player stays in needs one.
+/// The column of notices at the top of the screen, in the order they stand: alerts, the new day, the autosave.
+inline constexpr const char* kNoticesName = "Notices";
+inline constexpr float kNoticesBelowTop = 150;  // canvas units, below the clock's corner and the buttons
+
+/// The line on which alerts show, at the head of the notices. Every scene that a player stays in needs one.
 void AddAlertLine(Scene& scene);
 
 /// The clock and calendar, turning the sun.
