@@ -103,3 +103,55 @@ press "Grab"
 wait_for_alert "Turn to face the bed to sleep"
 shot "8-turned-from-the-bed"
 expect(not player().sitting and clock().day == today, "still up, on the same day")
+
+step "a cat on her head is set down beside the bed before she lies down, and is there in the morning"
+local CAT = "Domino"
+local cat_by_the_bed = { team = 1, size = 1, hasBeenMet = true, position = { x = 304.6, y = UPPER, z = -44.8 } }
+start_from { hour = 22, position = BESIDE_THE_BED, records = { ["Animal " .. CAT] = cat_by_the_bed } }
+pick_up(CAT)
+press "Store"
+wait_until("the cat on her head", function() return player().on_head == CAT end, 3)
+approach "Basic Bed/Sleeper"
+local bedtime = clock().day
+press "Grab"
+wait_until("lying down", function() return player().sitting and player().paused end, 3)
+expect(not player().on_head and not player().holding, "the cat neither on her head nor in her arms in bed")
+local function on_the_floor_by_the_bed()
+    local cat = animal(CAT)
+    return math.abs(cat.y - UPPER) < 0.1 and flat_distance(cat, "Basic Bed/Sleeper") < 1.6
+end
+expect(on_the_floor_by_the_bed(), "the cat on the floor beside the bed")
+
+step "falling asleep, the screen fades to dark, the day turns in the dark, and it fades up on the morning"
+strip("9-falling-asleep", 8, 8)
+local dark_at_dawn
+local notices_together = false
+-- The alert that the game saved and the new day's banner come together, and must both be read.
+local function watch_the_notices()
+    if active "New Day Banner" and active "Alert Line/Alert" then
+        notices_together = true
+        expect(not overlap("Alert Line/Alert", "New Day Banner"), "the new day's banner clear of the saved game's note")
+    end
+end
+wait_until("the morning", function()
+    press "Jump"  -- nothing gets her up, nor shows how to, until it is light again
+    expect(player().sitting and not sees_label "Stand up", "still asleep in the dark")
+    watch_the_notices()
+    if clock().day == bedtime + 1 then
+        dark_at_dawn = find("Sleep Fade/Veil").opacity
+        return true
+    end
+end, 3)
+expect(dark_at_dawn > 0.95, ("the screen dark as the day turns, not %.2f"):format(dark_at_dawn))
+strip("10-waking", 8, 10)
+wait_until("light again", function()
+    watch_the_notices()
+    return not active "Sleep Fade/Veil"
+end, 2)
+expect(notices_together, "the saved game's note and the new day's banner shown together")
+wait_until("offered to get up once it is light", function() return sees_label "Stand up" end, 0.5)
+expect(on_the_floor_by_the_bed() and animal(CAT).pose == "Sleep", "the cat asleep where she set it down")
+shot "11-morning-with-the-cat"
+press "Jump"
+wait_until_free()
+expect(on_the_floor_by_the_bed(), "the cat by the bed as she gets up")

@@ -15,6 +15,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
+#include "game/items/house/bed.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/hide_when_close.h"
@@ -33,6 +34,7 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 
 namespace mirelo {
@@ -196,14 +198,16 @@ UIControl& AddFloatingPrompt(SceneObject& canvas, const char* action, const char
     return prompt;
 }
 
+// Once she sits or lies down, and in bed not until the morning has faded up.
 void AddStandUpPrompt(SceneObject& canvas, char_controller& player) {
-    SceneObject& prompt = kit::Prompt(canvas, InputAction::Jump, "Stand up", "jump").Owner();
-    kit::Box(prompt).Pin(Anchor::Bottom, {0, 170});
-    prompt.SetActive(false);
+    UIControl& prompt = kit::Prompt(canvas, InputAction::Jump, "Stand up", "jump");
+    kit::Box(prompt.Owner()).Pin(Anchor::Bottom, {0, 170});
+    prompt.Owner().SetActive(false);
     Animator& animator = player.Owner().Require<Animator>();
-    animator.OnStateEnter.Wire(prompt, [&prompt, &player, &animator] {
-        const std::string state = animator.CurrentState().name;
-        prompt.SetActive(player.sitting && (state == "SitDown" || state.starts_with("LieDown")));
+    canvas.Add<OfferedPrompts>().Offer(prompt, [&player, &animator] {
+        const std::string& state = animator.CurrentState().name;
+        const auto* bed = dynamic_cast<const Bed*>(player.lastUse.Get());
+        return player.sitting && (state == "SitDown" || state.starts_with("LieDown")) && !(bed && bed->Asleep());
     });
 }
 

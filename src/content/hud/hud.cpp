@@ -17,6 +17,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/presentation/ui/bark_bubble.h"
+#include "game/presentation/ui/screen_fade.h"
 #include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/control_hud.h"
@@ -372,6 +373,17 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
     if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
 }
 
+/// The dark that the screen fades to as she falls asleep, and up from on the morning.
+void AddSleepFade(Scene& scene) {
+    constexpr Color kNightInk = Color::Hex(0x1c1934);
+    SceneObject& layer = kit::Layer(scene.Add("Sleep Fade"), kit::Order::Dark);
+    layer.Require<Canvas>().takesPointers = false;
+    auto& fade = layer.Add<ScreenFade>();
+    UiImage& veil = kit::Shape(layer, "Veil", kNightInk, 0);
+    veil.Box().Fill();
+    fade.veil = veil.Owner().Add<CanvasGroup>();
+}
+
 }  // namespace
 
 void AddHud(World& world) {
@@ -385,6 +397,7 @@ void AddHud(World& world) {
     Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
     KeepMarkersClearOfControls(world, control, bottom);
     if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);
+    AddSleepFade(world.scene);
 }
 
 }  // namespace mirelo

@@ -37,6 +37,7 @@ inline constexpr int Talk = 30;
 inline constexpr int Menu = 40;
 inline constexpr int Pause = 50;
 inline constexpr int Dialog = 60;
+inline constexpr int Dark = 65;  ///< the screen faded to dark, under the notices that still tell of it
 inline constexpr int Alert = 70;
 inline constexpr int Fade = 80;
 }  // namespace Order

@@ -105,6 +105,8 @@ public:
     void Unstore_Immediate();
     /// From the player's head to the ground.
     void ForceUnstore();
+    /// Sets whatever animal she wears or carries down on the floor there, curled up for a nap, as she lies down.
+    void SetDownAnimalsAt(Vec3 spot);
     void Store_Mount(kitty_AI& mount);
     void Unstore_Mount(kitty_AI& mount);
     void FreezeOnMount() { SetMountFreeze(true); }
@@ -269,6 +271,7 @@ private:
     void ReleaseBigAnimal(kitty_AI& animal);
     void LetGoOfAnimal();
     void Perch(kitty_AI& animal, SceneObject& head);
+    Routine WakeFromNap(Ref<kitty_AI> animal);
     kitty_AI& TakeOffHead();
     void SetMountFreeze(bool on);
     void GrabWhileRiding();

@@ -55,6 +55,10 @@ constexpr float kLiftAheadDegrees = 25;
 constexpr float kLiftTurnDegreesPerSecond = 900;
 // A turn that has not found the animal by then lifts from where she stands.
 constexpr float kLongestLiftTurnSeconds = 0.4f;
+// Long enough to sleep through the night beside her bed and be seen there in the morning.
+constexpr float kNapSeconds = 8;
+// Between two animals set down together, so that they do not land in each other.
+constexpr Vec3 kSecondNapSpot{0.35f, 0, 0};
 
 // How near she is to an animal, as the greeting counts it. A big one's body keeps her as far off as its middle is from
 // its flank: counted from its middle, she could never come near enough, and it would walk off as she came up to it.
@@ -263,6 +267,35 @@ void char_controller::ForceUnstore() {
     GrabScript->UnfreezeCat(animal);
     animal.mAI->UnpauseAnimal();
     if (auto* pickup = animal.Owner().Get<PickupObject>()) pickup->EnableColliders(*playerCapsule);
+}
+
+void char_controller::SetDownAnimalsAt(Vec3 spot) {
+    std::vector<kitty_AI*> setDown;
+    if (kitty_AI* worn = StoredAnimal()) {
+        ForceUnstore();
+        setDown.push_back(worn);
+    }
+    if (kitty_AI* carried = HeldAnimal()) {
+        holdingOverhead ? Stop_Overhead() : Drop_Immediate();
+        setDown.push_back(carried);
+    }
+    for (kitty_AI* animal : setDown) {
+        animal->m_Animal->Teleport(spot);
+        spot += kSecondNapSpot;
+        // Kept from wandering, or following her, while it sleeps.
+        animal->mAI->PauseAnimal();
+        animal->m_Animal->restPose = animal_pose::kSleep;
+        StartRoutine(WakeFromNap(*animal));
+    }
+}
+
+Routine char_controller::WakeFromNap(Ref<kitty_AI> animal) {
+    co_await Seconds(kNapSeconds);
+    if (!animal) co_return;
+    // A basket it was tucked into meanwhile keeps it asleep by itself.
+    if (animal->m_Animal->restPose == animal_pose::kSleep) animal->m_Animal->restPose.clear();
+    // Picked up again meanwhile, it is the hands' to let go.
+    if (!animal->is_Held && !animal->isStored) animal->mAI->UnpauseAnimal();
 }
 
 void char_controller::Store_Mount(kitty_AI& mount) {

@@ -45,6 +45,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/movement/third_person_character.h"
+#include "game/presentation/ui/screen_fade.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/records/save_furniture.h"
 #include "game/shell/records/save_inventory.h"
@@ -1123,6 +1124,9 @@ TEST_F(House, TheBedWakesAtTheNextSixAndASidewaysPushLeavesIt) {
         EXPECT_EQ(clock.Day - day, days);
         EXPECT_NEAR(clock.Hour24, 6, 0.1f);
         EXPECT_FALSE(hud::OutOfBed(*player) || hud::CanOpenMenu(*player)) << "menus offered to the sleeper";
+        // Once the morning has faded up.
+        for (int frame = 0; frame < Time::kFramesPerSecond * 3 && bed.Asleep(); ++frame) RunFrames();
+        EXPECT_TRUE(bed.sitting);
 
         Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
         Tap(InputAction::MoveHorizontal);
@@ -1131,6 +1135,33 @@ TEST_F(House, TheBedWakesAtTheNextSixAndASidewaysPushLeavesIt) {
         EXPECT_TRUE(hud::OutOfBed(*player) && hud::CanOpenMenu(*player)) << "menus offered once she is up";
         EXPECT_THAT(player->Owner().Position(), Near(beside, 0.2f));
     }
+}
+
+TEST_F(House, InBedTheDayTurnsOnceTheScreenIsDarkAndNothingGetsHerUpUntilItIsLightAgain) {
+    TimeDateManager& clock = *MireloGlobal::timeDate();
+    ScreenFade& fade = *FindComponent<ScreenFade>();
+    Bed& bed = *house.TopFurniture->GetInChildren<Bed>();
+    GoTo(bed.Owner().LocalToWorld({1.1f, -0.45f, 0.5f}));
+    clock.SetTime(23);
+    const int day = clock.Day;
+    bed.Use(player->Owner());
+    float darknessAtDawn = -1;
+    const float lainDown = Time::Now();
+    while (bed.Asleep() && Time::Now() - lainDown < 5) {
+        if (clock.Day != day && darknessAtDawn < 0) darknessAtDawn = fade.Darkness();
+        Tap(InputAction::Jump);
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 1);
+        RunFrames();
+        ASSERT_TRUE(bed.sitting) << "got up " << Time::Now() - lainDown << " s after lying down, in the dark";
+    }
+    Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
+    EXPECT_EQ(clock.Day, day + 1);
+    EXPECT_NEAR(darknessAtDawn, 1, 0.01f) << "the day turned before the screen was dark";
+    EXPECT_NEAR(Time::Now() - lainDown, 2 + fade.darkSeconds + fade.inSeconds, 0.1f) << "asleep for that long";
+    EXPECT_EQ(fade.Darkness(), 0);
+    Tap(InputAction::Jump);
+    RunSeconds(1);
+    EXPECT_FALSE(bed.inUse) << "up once it is light";
 }
 
 TEST_F(House, ByDayTheBedOffersToSleepTillTomorrow) {

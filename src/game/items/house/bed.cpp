@@ -1,11 +1,15 @@
 #include "game/items/house/bed.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "game/input_action.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/ui/screen_fade.h"
 #include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
@@ -13,9 +17,12 @@
 namespace mirelo {
 namespace {
 
+// From lying down until the day turns, the screen dark by then.
 constexpr float kFallAsleepSeconds = 2;
 constexpr float kWakingHour = 6;
 constexpr float kRollOutDeflection = 0.5f;
+constexpr float kBesideMetres = 0.5f;  // from where she stood, along the bed's side
+constexpr float kFloorSearchMetres = 0.5f;
 
 }  // namespace
 
@@ -35,18 +42,43 @@ void Bed::Use(SceneObject& user) {
     player->Pause();
     MireloGlobal::pauseMenu()->SaveGame();
     Admit(user);
+    // A cat worn in bed would lie on her face all night.
+    player->SetDownAnimalsAt(SpotBeside(user.Position()));
     Sit(AngleDir(Owner().Rotation() * chairForward, Normalized(user.Position() - Owner().Position()), kUp));
     OnUse.Raise(user);
+}
+
+Vec3 Bed::SpotBeside(Vec3 stood) const {
+    const Vec3 fromBed = Flat(stood - Owner().Position());
+    const Vec3 along = fromBed == Vec3() ? Owner().Right() : Normalized(Cross(kUp, fromBed));
+    const Vec3 spot = stood + along * kBesideMetres;
+    return mirelo::Use<Navigation>().SamplePosition(spot, kFloorSearchMetres).value_or(spot);
 }
 
 void Bed::Sit(float side) {
     sitAnim = side == -1 ? "LieDownL" : "LieDownR";
     Chair::Sit();
-    After(kFallAsleepSeconds, [] {
-        TimeDateManager& clock = *MireloGlobal::timeDate();
-        clock.timeMoving = true;
-        clock.AdvanceDay(kWakingHour);
-    });
+    asleep = true;
+    StartRoutine(Night(FindComponent<ScreenFade>()));
+}
+
+Routine Bed::Night(Ref<ScreenFade> fade) {
+    if (!fade) {
+        co_await Seconds(kFallAsleepSeconds);
+        TurnTheDay();
+        asleep = false;
+        co_return;
+    }
+    co_await Seconds(std::max(0.0f, kFallAsleepSeconds - fade->outSeconds));
+    fade->FadeThrough(&Bed::TurnTheDay);
+    co_await Until([fade] { return !fade || !fade->Fading(); });
+    asleep = false;
+}
+
+void Bed::TurnTheDay() {
+    TimeDateManager& clock = *MireloGlobal::timeDate();
+    clock.timeMoving = true;
+    clock.AdvanceDay(kWakingHour);
 }
 
 void Bed::OnFrame() {
@@ -58,7 +90,7 @@ void Bed::OnFrame() {
 }
 
 void Bed::Stop(SceneObject& user) {
-    if (!sitting) return;
+    if (!sitting || asleep) return;
     Chair::Stop(user);
     // Until the release, so that the sleeper slides out through the bed's own box.
     charplayer->rigidbody->isKinematic = true;

@@ -4,7 +4,10 @@
 
 namespace mirelo {
 
-/// Saves the game, lays the player down and moves the clock on to the morning.
+class ScreenFade;
+
+/// Saves the game, sets down any animal she has with her, lays her down, and moves the clock on to the morning while
+/// the screen is dark.
 class Bed : public Chair {
 public:
     void Use(SceneObject& user) override;
@@ -21,9 +24,18 @@ public:
     static const char* OfferAt(float hour);
     void OnCreate() override { promptLabel = OfferAt(kNight); }
     void OnFrame() override;
+    /// From lying down until the morning has faded up; getting up waits till then.
+    bool Asleep() const { return asleep; }
 
 private:
     static constexpr float kNight = 0;
+
+    /// Where an animal she brought is set down: on the floor a little to the side of where she stood.
+    Vec3 SpotBeside(Vec3 stood) const;
+    Routine Night(Ref<ScreenFade> fade);
+    static void TurnTheDay();
+
+    bool asleep = false;
 };
 
 }  // namespace mirelo
