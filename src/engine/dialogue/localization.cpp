@@ -27,7 +27,17 @@ std::string TranslateNamed(std::string_view field, std::string_view name) {
 }
 
 std::string TranslateCounted(std::string_view field, int count) {
-    return TranslateFilled(field, "{count}", std::to_string(count));
+    constexpr std::string_view kMark = "{count}";
+    std::string text = Translate(field);
+    const auto at = text.find(kMark);
+    if (at == std::string::npos) return text;
+    const std::string number = std::to_string(count);
+    text.replace(at, kMark.size(), number);
+    // After the number first, so that the place before it stays where it was.
+    if (const auto after = at + number.size(); after < text.size() && text[after] == ' ')
+        text.replace(after, 1, kNoBreakSpace);
+    if (at > 0 && text[at - 1] == ' ') text.replace(at - 1, 1, kNoBreakSpace);
+    return text;
 }
 
 }  // namespace mirelo

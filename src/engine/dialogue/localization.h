@@ -24,13 +24,17 @@ private:
     std::string language{kLanguages[0]};
 };
 
+/// Joins two words that a line must not be broken between, such as a number and its unit, or "7:00" and "PM".
+inline constexpr const char* kNoBreakSpace = "\u00a0";
+
 /// The text of a field in the current language; else its English text; else the field's name.
 std::string Translate(std::string_view field);
 /// The same, with its "{name}" replaced by `name`, so that each language puts the name where its words want it.
 std::string TranslateNamed(std::string_view field, std::string_view name);
 /// The same, with its `mark`, such as "{when}", replaced by `value`.
 std::string TranslateFilled(std::string_view field, std::string_view mark, std::string_view value);
-/// The same, with its "{count}" replaced by the number, so that each language puts it where its words want it.
+/// The same, with its "{count}" replaced by the number, so that each language puts it where its words want it. The
+/// number keeps to the words beside it, which tell what it counts.
 std::string TranslateCounted(std::string_view field, int count);
 
 }  // namespace mirelo

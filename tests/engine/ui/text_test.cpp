@@ -26,6 +26,31 @@ TEST_F(TextTest, BreaksAtSpacesAndBetweenIdeographsButNeverBeforeAFullStop) {
     EXPECT_THAT(Wrapped("ねこのくちひげ", 4.2f), ElementsAre("ねこのく", "ちひげ"));
 }
 
+TEST_F(TextTest, ANumberKeepsToTheWordsThatTellWhatItCountsWhereverALineBreaks) {
+    struct Case {
+        const char* language;
+        const char* field;
+        int count;
+        const char* counted;
+    };
+    for (const auto& [language, field, count, counted] : {
+             Case{"en", "Fresh stock", 4, "4\u00a0fresh!"},
+             Case{"en", "More Quests", 2, "+2\u00a0more"},
+             Case{"de", "Colour {count}", 3, "Farbe\u00a03"},
+             Case{"fr", "Fresh stock", 12, "12\u00a0du jour !"},
+             Case{"zh", "Colour {count}", 5, "颜色5"},
+         }) {
+        Use<Localization>().SetLanguage(language);
+        EXPECT_EQ(TranslateCounted(field, count), counted) << language << " " << field;
+    }
+    Use<Localization>().SetLanguage("en");
+    // However narrow the line, the joined words stay together; the plain space before them still breaks.
+    EXPECT_THAT(Wrapped("at 7:00\u00a0PM", 4), ElementsAre("at ", "7:00\u00a0PM"));
+    EXPECT_THAT(Wrapped("at 7:00 PM", 4), ElementsAre("at 7:00 ", "PM"));
+    EXPECT_FLOAT_EQ(BreakLines(ParseLetters("7:00\u00a0PM", false, true), kInfinity).front().width,
+                    BreakLines(ParseLetters("7:00 PM", false, true), kInfinity).front().width);
+}
+
 TEST_F(TextTest, EvenDigitsGiveEveryTimeOneWidthWithEachDigitInTheMiddleOfItsRoom) {
     const auto width = [](std::string_view time, bool even) {
         std::vector<Letter> letters = ParseLetters(time, false, true);

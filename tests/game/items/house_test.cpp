@@ -1063,7 +1063,8 @@ TEST_F(House, EachColourDotIsNamedForWhatItDyesInEveryLanguage) {
     EXPECT_THAT(captions(), testing::ElementsAre("Frame", "Cushion", "Heart"));
     colors.Find(cursor.heldPickup->item.itemID)->parts.clear();
     colors.SelectItem(cursor.heldPickup->item.itemID);
-    EXPECT_THAT(captions(), testing::ElementsAre("Colour 1", "Colour 2", "Colour 3")) << "a kind that names none";
+    EXPECT_THAT(captions(), testing::ElementsAre("Colour\u00a01", "Colour\u00a02", "Colour\u00a03"))
+        << "a kind that names none";
 }
 
 TEST_F(House, LeavingTheModeWithTheColoursOpenClosesThemAndThePiecesOfTheKindKeepTheChoice) {

@@ -25,7 +25,7 @@ TEST_F(ClockTextTest, EachLanguageReadsItsOwnClockAndDateOrder) {
         const char* saved;
     };
     for (const auto& [language, midnight, afternoon, saved] : {
-             Case{"en", "12:00 AM", "1:05 PM", "12/03/2026 1:05 PM"},
+             Case{"en", "12:00 AM", "1:05 PM", "12/03/2026 1:05\u00a0PM"},
              Case{"de", "0:00 ", "13:05 ", "03.12.2026 13:05"},
              Case{"ja", "0:00 ", "13:05 ", "2026/12/03 13:05"},
              Case{"ko", "0:00 ", "13:05 ", "2026. 12. 03. 13:05"},

@@ -180,7 +180,8 @@ TEST_F(Menus, ContinuePastANewerDamagedSaveSaysFromWhen) {
         ASSERT_TRUE(WriteFileAtomically(fileOf(1), Serialize(saved)));
         writtenHoursAgo(1, 2);
     };
-    const std::string told = "Your newest save could not be read. Continue goes on from an older one: Tuesday 9:30 PM";
+    const std::string told =
+        "Your newest save could not be read. Continue goes on from an older one: Tuesday 9:30\u00a0PM";
     const std::string cutShort = R"({"m_sceneName":"New Terrain Scene","m_list":[{"key")";
     for (const auto& [hoursAgo, tells] : {std::pair{1, true}, std::pair{3, false}}) {
         OpenTitle();

@@ -31,7 +31,7 @@ constexpr int kSettleFrames = 20;  // for a window to pop in or a list to glide
 
 bool Reads(UiText& text, const std::string& wanted) {
     const auto* localized = text.Owner().Get<LocalizedText>();
-    return text.ShownText() == wanted || (localized && localized->Enabled() && localized->Field() == wanted);
+    return AsRead(text.ShownText()) == wanted || (localized && localized->Enabled() && localized->Field() == wanted);
 }
 
 /// By its object's name, by "Above/Name", or by one of its own texts.
@@ -343,7 +343,7 @@ std::vector<UiText*> ReadableTexts(const Value& within) {
 
 Value Texts(Play&, const Value& args) {
     std::vector<std::string> texts;
-    for (UiText* text : ReadableTexts(args[0])) texts.push_back(text->ShownText());
+    for (UiText* text : ReadableTexts(args[0])) texts.push_back(AsRead(text->ShownText()));
     return texts;
 }
 

@@ -116,5 +116,7 @@ SceneObject& RequireThing(const Value& thing);
 Vec3 PlaceOf(const Value& thingOrPoint);
 /// What `find` tells of an object.
 Value DescribeThing(const SceneObject& object);
+/// A text as a player reads it: a space that keeps two words on one line reads as any other.
+std::string AsRead(std::string_view text);
 
 }  // namespace mirelo

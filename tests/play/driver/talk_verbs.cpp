@@ -48,7 +48,7 @@ Value InEnglish(Play&, const Value& args) {
 
 Value Alert(Play&, const Value&) {
     const std::string_view text = Use<Alerts>().Current();
-    return text.empty() ? Value() : Value(std::string(text));
+    return text.empty() ? Value() : Value(AsRead(text));
 }
 
 Value TalkTarget(Play&, const Value&) {

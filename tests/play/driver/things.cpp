@@ -74,6 +74,14 @@ float LeastOpacity(const SceneObject& object) {
 
 }  // namespace
 
+std::string AsRead(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    std::string read(text);
+    for (auto at = read.find(kNoBreakSpace); at != std::string::npos; at = read.find(kNoBreakSpace, at))
+        read.replace(at, kNoBreakSpace.size(), " ");
+    return read;
+}
+
 SceneObject* FindThing(const Value& thing) {
     if (thing.IsTable()) return FindById(thing["id"].Text());
     SceneObject* active = FindByPath(thing.Text(), Inactive::Skip);

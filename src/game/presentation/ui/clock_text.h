@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/dialogue/localization.h"
+
 namespace mirelo {
 
 /// The time of day as the clock shows it in the player's language: a 12-hour clock with "AM" or "PM" where that is
@@ -11,8 +13,8 @@ struct ClockText {
     std::string time;  ///< such as "9:05" or "21:05"
     std::string half;
 
-    /// Such as "9:05 AM".
-    std::string Whole() const { return half.empty() ? time : time + " " + half; }
+    /// Such as "9:05 AM", which never wraps apart.
+    std::string Whole() const { return half.empty() ? time : time + kNoBreakSpace + half; }
 };
 
 ClockText ClockTextAt(int hour, int minute);
