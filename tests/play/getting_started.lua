@@ -96,6 +96,8 @@ stop_decorating()
 reach(7, "bed")
 use "Basic Bed/Sleeper"
 reach(8, "telling Kiva")
+-- The day turns in the dark; she gets up once the morning has faded up.
+wait_until("offered to get up", function() return sees_label "Stand up" end, 3)
 press "Jump"
 wait_until_free()
 wait(4)

@@ -155,3 +155,17 @@ shot "11-morning-with-the-cat"
 press "Jump"
 wait_until_free()
 expect(on_the_floor_by_the_bed(), "the cat by the bed as she gets up")
+
+step "a save that fails as she goes to bed says so over the dark, and the night passes all the same"
+start_from { hour = 22, position = BESIDE_THE_BED }
+approach "Basic Bed/Sleeper"
+allow_error "Can't create file"
+break_data_folder(true)
+local night_of_the_failure = clock().day
+press "Grab"
+wait_until("dark", function() return (find("Sleep Fade/Veil").opacity or 0) > 0.95 end, 3)
+expect(reads(alert() or "", "Could not save! Is the disk full?") and active "Alert Line/Alert",
+    "the failed save told over the dark")
+shot "12-failed-save-in-the-dark"
+wait_until("the morning", function() return clock().day == night_of_the_failure + 1 end, 2)
+break_data_folder(false)

@@ -63,15 +63,14 @@ void Bed::Sit(float side) {
 }
 
 Routine Bed::Night(Ref<ScreenFade> fade) {
-    if (!fade) {
-        co_await Seconds(kFallAsleepSeconds);
+    const float darkening = fade ? std::min(fade->outSeconds, kFallAsleepSeconds) : 0;
+    co_await Seconds(kFallAsleepSeconds - darkening);
+    if (fade) {
+        fade->FadeThrough(&Bed::TurnTheDay);
+        co_await Until([fade] { return !fade || !fade->Fading(); });
+    } else {
         TurnTheDay();
-        asleep = false;
-        co_return;
     }
-    co_await Seconds(std::max(0.0f, kFallAsleepSeconds - fade->outSeconds));
-    fade->FadeThrough(&Bed::TurnTheDay);
-    co_await Until([fade] { return !fade || !fade->Fading(); });
     asleep = false;
 }
 
