@@ -40,10 +40,10 @@ void Bed::Use(SceneObject& user) {
     auto* player = user.Get<char_controller>();
     if (!player) return;
     player->Pause();
+    // A cat worn in bed would lie on her face all night; set down first, it is saved where it sleeps.
+    player->SetDownAnimalsAt(SpotBeside(user.Position()));
     MireloGlobal::pauseMenu()->SaveGame();
     Admit(user);
-    // A cat worn in bed would lie on her face all night.
-    player->SetDownAnimalsAt(SpotBeside(user.Position()));
     Sit(AngleDir(Owner().Rotation() * chairForward, Normalized(user.Position() - Owner().Position()), kUp));
     OnUse.Raise(user);
 }
