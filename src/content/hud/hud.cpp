@@ -242,6 +242,7 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     SceneObject& menus = kit::Row(controls, "Menu Prompts", 10);
     kit::Box(menus).Pin(Anchor::TopRight, Vec2(-kit::kScreenMargin));
     AddHints(menus, kMenuHints);
+    KeepNoticesClearOf(bottom.GetScene(), menus);
 }
 
 void AddPart(std::vector<Ref<UiRect>>& parts, const SceneObject& part) {
@@ -370,7 +371,11 @@ void AddClockCorner(World& world, SceneObject& main, ControlHUD& control, TimeDa
     KeepMarkersClearOf(world.scene, purse);
     control.gameHUD = {pill, purse};
     AddNewDayBanner(world.scene.Require(kNoticesName), clock);
-    if (NewItemDisplay* popUps = world.hub.m_newItem) PlaceItemNotices(*popUps, corner);
+    KeepNoticesClearOf(world.scene, corner);
+    if (NewItemDisplay* popUps = world.hub.m_newItem) {
+        PlaceItemNotices(*popUps, corner);
+        KeepNoticesClearOf(world.scene, popUps->Owner());
+    }
 }
 
 /// The dark that the screen fades to as she falls asleep, and up from on the morning.

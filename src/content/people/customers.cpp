@@ -3,6 +3,7 @@
 #include "content/hud/hud.h"
 #include "content/kit/kit.h"
 #include "content/people/townsfolk.h"
+#include "content/talk/talk.h"
 #include "content/world/world_scene.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -73,6 +74,7 @@ void AddNotices(World& world, FoodCookbook& book) {
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
     book.OnShelved.Wire(notices, &FoodSoldDisplay::ShelvedNotify);
     KeepMarkersClearOf(world.scene, list);
+    KeepNoticesClearOf(world.scene, list);
 }
 
 CafeSales& AddCounter(World& world, FoodCookbook& book) {

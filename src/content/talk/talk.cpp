@@ -16,6 +16,7 @@
 #include "game/people/quests/quest_handler.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
@@ -223,11 +224,10 @@ void AddAlertLine(Scene& scene) {
     // come together, such as "Game Saved!" and the new day's banner, read one under the other.
     SceneObject& notices = kit::Column(layer, kNoticesName, kit::kGap);
     Box(notices).Pin(Anchor::Top, {0, -kNoticesBelowTop});
+    // Wide enough for two lines of most alerts, narrow enough to stand between the clock's corner and the buttons.
+    notices.Add<NoticesBetween>().widest = 960;
     SceneObject& pill = kit::Pill(notices, "Alert");
     pill.Add<QuestUpdatePopup>();  // quest news such as "Quest complete!" shows here
-    // Wide enough for two lines of most alerts, narrow enough to stand between the clock's corner and the buttons.
-    constexpr float kAlertWidest = 960;
-    Box(pill).maxWidth = kAlertWidest;
     kit::Icon(pill, "sparkle");
     UiText& text = kit::Text(pill, "Alert Text", "", 38);
     kit::PopIn(pill);
@@ -242,6 +242,12 @@ void AddAlertLine(Scene& scene) {
         if (!text.text.empty()) PlayInterfaceSound("Alert");
     });
     show();
+}
+
+void KeepNoticesClearOf(const Scene& scene, const SceneObject& part) {
+    // Some worlds of the tests have no alert line.
+    if (auto* notices = scene.Root().GetInChildren<NoticesBetween>(Inactive::Include))
+        notices->besides.emplace_back(part.Require<UiRect>());
 }
 
 void AddClock(World& world) {

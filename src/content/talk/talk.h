@@ -12,6 +12,8 @@ inline constexpr float kNoticesBelowTop = 150;  // canvas units, below the clock
 
 /// The line on which alerts show, at the head of the notices. Every scene that a player stays in needs one.
 void AddAlertLine(Scene& scene);
+/// Narrows the notices while a part at the side, such as the quest cards, reaches down beside them.
+void KeepNoticesClearOf(const Scene& scene, const SceneObject& part);
 
 /// The clock and calendar, turning the sun.
 void AddClock(World& world);

@@ -60,5 +60,29 @@ TEST_F(NoticeColumnTest, HangsBelowTheCornerAndStandsInTheScreensCornerWhileTheH
     EXPECT_EQ(money->alpha, 1);
 }
 
+using NoticesBetweenTest = UiTest;
+
+TEST_F(NoticesBetweenTest, TheNoticesNarrowForWhatReachesDownBesideThemButNotForTheButtonsAbove) {
+    SceneObject& hud = kit::Layer(NewObject("HUD"), 0);
+    UiRect& cards = kit::Box(kit::Panel(hud, "Cards", {600, 500})).Pin(Anchor::TopLeft, {20, -20});
+    UiRect& buttons = kit::Box(kit::Panel(hud, "Buttons", {900, 80})).Pin(Anchor::TopRight, {-20, -20});
+    SceneObject& column = kit::Column(kit::Layer(NewObject("Alert Line"), 1), "Notices");
+    kit::Box(column).Pin(Anchor::Top, {0, -150});
+    auto& between = column.Add<NoticesBetween>();
+    between.besides = {cards, buttons};
+    SceneObject& notice = kit::Pill(column, "Alert");
+    kit::Text(notice, "Text",
+              "Somebody keeps this shop from early in the morning until late at night. Come back then!");
+    RunFrames(3);
+    const float scale = kit::Box(notice).GetCanvas()->Scale();
+    const Rect alert = kit::Box(notice).ScreenRect();
+    EXPECT_GE(alert.min.x - cards.ScreenRect().Max().x, between.gap * scale - 1) << "clear of the cards beside it";
+    EXPECT_LT(alert.size.x, between.widest * scale);
+
+    cards.Owner().SetActive(false);
+    RunFrames(3);
+    EXPECT_NEAR(kit::Box(notice).ScreenRect().size.x, between.widest * scale, 1) << "as wide as a notice grows";
+}
+
 }  // namespace
 }  // namespace mirelo

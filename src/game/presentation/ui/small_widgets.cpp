@@ -1,5 +1,7 @@
 #include "game/presentation/ui/small_widgets.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -106,6 +108,29 @@ void StepsAside::OnLateFrame() {
     const float top = box.ScreenRect().min.y + (column + gap) * box.GetCanvas()->Scale();
     const bool crowded = above && above->Shown() && above->ScreenRect().min.y < top;
     stack.direction = crowded ? UiStack::Direction::Row : UiStack::Direction::Column;
+}
+
+float NoticesBetween::HalfRoom(const UiRect& column) const {
+    const Rect notices = column.ScreenRect();
+    const float middle = notices.Center().x;
+    float half = kInfinity;
+    for (const UiRect* part : besides) {
+        // Only what reaches down beside the notices, not the row of buttons above them.
+        if (!part || !part->Shown() || part->ScreenRect().min.y >= notices.Max().y) continue;
+        const Rect box = part->ScreenRect();
+        if (box.Max().x <= middle) half = std::min(half, middle - box.Max().x);
+        if (box.min.x >= middle) half = std::min(half, box.min.x - middle);
+    }
+    return half;
+}
+
+void NoticesBetween::OnLateFrame() {
+    const UiRect& column = Owner().Require<UiRect>();
+    const Canvas* canvas = column.GetCanvas();
+    if (!canvas) return;
+    const float room = 2 * (HalfRoom(column) / canvas->Scale() - gap);
+    const float width = std::clamp(room, least, widest);
+    for (SceneObject* notice : Owner().Children()) notice->Require<UiRect>().maxWidth = width;
 }
 
 void AnySelect::OnFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -59,6 +61,22 @@ public:
 
     Ref<UiRect> above;
     float gap = 12;  ///< canvas units kept clear between them
+};
+
+/// Keeps the notices of a column at the top of the screen, such as the alert line's, narrow enough to stand clear of
+/// the parts at either side that reach down beside them, such as the quest cards and the notices of sales.
+class NoticesBetween : public Component {
+public:
+    void OnLateFrame() override;
+
+    std::vector<Ref<UiRect>> besides;
+    float widest = 960;  ///< canvas units
+    float least = 420;   ///< canvas units, for a word or two on a crowded screen
+    float gap = 16;      ///< canvas units kept clear at each side
+
+private:
+    /// Pixels from the column's middle to the nearest of those parts.
+    float HalfRoom(const UiRect& column) const;
 };
 
 /// Tells when the stick or the keys have moved the selection.
