@@ -298,6 +298,13 @@ open_shop "potion"
 expect(listing(stacks "potion Grid") ~= yesterday, "the shop shows new stock")
 shot "next-day"
 
+-- The cursor left on a ware just sold out still tells what it was, never a blank pane.
+local function expect_sold_out_pane(key, name)
+    local pane = "Store " .. key .. "/Shop Screen/Body/Details"
+    expect(sees(name, pane) and sees("Sold out", pane), "the pane to show the " .. name .. " as sold out")
+    expect(not sees("$", pane), "no price for what cannot be bought")
+end
+
 step "the last of a ware"
 -- Two toys, one of them the last, and one flower pot that is the shop's whole stock.
 local LAST, NEXT, POT = 301, 302, 903
@@ -319,6 +326,7 @@ local after = stacks "oliver Grid"
 expect_equal(#after, #wares - 1, "the wares left")
 expect_equal(grid_cursor().slot, bought_at, "the cursor stays on what was bought")
 expect(sees("Sold out", "Store oliver/Shop Screen/Body"), "the last one's slot says so")
+expect_sold_out_pane("oliver", last.name)
 -- Pressed on, as a player mashing confirm does: nothing else is asked about, nor bought.
 local purse = money()
 for _ = 1, 2 do
@@ -368,6 +376,7 @@ for key, where in pairs { general = "In your cookbook", clothes = "In your Wardr
     expect(sees(where), ware.name .. " says where it went")
     if count_in(stacks(key .. " Grid"), ware.name) == 0 then
         expect(sees("Sold out", "Store " .. key .. "/Shop Screen/Body"), "the last one's slot says so")
+        expect_sold_out_pane(key, ware.name)
     end
     shot("sold-out-" .. key)
     close_screen()

@@ -77,7 +77,7 @@ public:
         details->SetActive(!grid->getItemList().empty());
         const std::vector<SceneObject*>& slots = grid->Slots();
         for (int i = 0; i < std::ssize(slots); ++i) {
-            const bool soldOut = std::ranges::find(store->soldOutSlots, i) != store->soldOutSlots.end();
+            const bool soldOut = std::ranges::count(store->soldOut, i, &InventoryStore::SoldOutWare::slot) > 0;
             SceneObject* note = slots[i]->Find(kNoteName);
             if (!note && !soldOut) continue;
             (note ? *note : AddNote(*slots[i])).SetActive(soldOut && !slots[i]->GetInChildren<ItemOnObject>());

@@ -40,7 +40,11 @@ void SlotCursor::Highlight(int slot) {
     if (before) before->SetLocalScale(1);
     tempSlot->SetLocalScale(kHighlightScale);
     OnHighlight.Raise(before, *tempSlot);
-    if (itemDescription) itemDescription->SetItem(Current() ? Current()->item.get() : nullptr, showPrice);
+    if (itemDescription) ShowDetails();
+}
+
+void SlotCursor::ShowDetails() {
+    itemDescription->SetItem(Current() ? Current()->item.get() : nullptr, showPrice);
 }
 
 void SlotCursor::SetSlot(int newSlot) {

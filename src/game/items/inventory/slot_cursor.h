@@ -50,6 +50,8 @@ protected:
     bool JustOpened() const { return openedFrame == Time::Frame(); }
     /// Steps with the stick, once and then at the repeat rate.
     void ReadMovement();
+    /// Fills the detail panel for the cursor's slot.
+    virtual void ShowDetails();
     /// The cursor is about to wrap round to the other side.
     virtual void OnCrossSide() {}
     /// Gives each slot of the grid its `MouseOverHighlight`.

@@ -88,6 +88,11 @@ void ItemDescriptionUI::SetItem(const Item* item, bool showPrice) {
     OnShow.Raise(item);
 }
 
+void ItemDescriptionUI::SetSoldOut(const Item& item) {
+    SetItem(&item, true);
+    priceTag->text = Translate("Sold out");
+}
+
 std::string ItemDescriptionUI::Describe(const Item& item) const {
     std::string text = ItemDatabase().GetLocalizedDesc(item, Use<Localization>().Language());
     if (item.itemType != ItemType::Potion || text.empty()) return text;

@@ -18,6 +18,8 @@ class ItemDescriptionUI : public Component {
 public:
     /// Null clears the panel.
     void SetItem(const Item* item, bool showPrice);
+    /// The item as it was, its price tag saying that there are none left.
+    void SetSoldOut(const Item& item);
 
     void OnFrame() override;
     void OnDisable() override;

@@ -13,6 +13,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item.h"
 #include "game/items/item_database.h"
+#include "game/items/screens/item_description_ui.h"
 #include "game/items/shops/purchase.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
@@ -58,7 +59,7 @@ int InventoryStore::Progress() {
 void InventoryStore::UnloadStock() {
     defaultStock = WholeStock();
     currentItems.clear();
-    soldOutSlots.clear();
+    soldOut.clear();
     inv->deleteAllItems();
     inv->updateItemList();
 }
@@ -165,6 +166,16 @@ void InventoryStore::OnFrame() {
     if (Use<UiSystem>().TakeCancel()) Asking() ? ClickCancel() : CloseStore();
 }
 
+void InventoryStore::ShowDetails() {
+    const Item* gone = Current() ? nullptr : SoldOutAt(m_CurSlot);
+    gone ? itemDescription->SetSoldOut(*gone) : SlotCursor::ShowDetails();
+}
+
+const Item* InventoryStore::SoldOutAt(int slot) const {
+    const auto found = std::ranges::find(soldOut, slot, &SoldOutWare::slot);
+    return found != soldOut.end() ? &found->ware : nullptr;
+}
+
 void InventoryStore::SetSlot(int newSlot) {
     if (!Asking()) SlotCursor::SetSlot(newSlot);
 }
@@ -199,7 +210,7 @@ void InventoryStore::Buy(const Item& item) {
     }
     RemoveCurrent(item);
     if (std::ranges::find(currentItems, item.itemID, &Item::itemID) == currentItems.end())
-        soldOutSlots.push_back(m_CurSlot);
+        soldOut.push_back({m_CurSlot, item});
     inv->RemoveOne(item);
     TellBought(item);
     // The cursor stays on what was bought, so a repeat press asks about it again or, once it is sold out, does nothing.

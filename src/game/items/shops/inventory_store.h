@@ -56,8 +56,12 @@ public:
     std::vector<int> alwaysStockIDs;
     std::vector<Item> defaultStock;  ///< not on display today; `itemValue` is what is left
     std::vector<Item> currentItems;
-    /// Slots of today's display whose last ware has been bought, so that they say so rather than stand blank.
-    std::vector<int> soldOutSlots;
+    /// A slot of today's display whose last ware has been bought, so that it says so rather than stands blank.
+    struct SoldOutWare {
+        int slot = 0;
+        Item ware;
+    };
+    std::vector<SoldOutWare> soldOut;
     bool isOpen = false;
     Ref<SceneObject> canvas;
     Ref<SceneObject> confirm;
@@ -70,6 +74,9 @@ public:
     Event<> OnGleamItemTaken;
 
 private:
+    /// A sold-out slot still details what it held, so the cursor left on it never shows an empty panel.
+    void ShowDetails() override;
+    const Item* SoldOutAt(int slot) const;
     void Display(Item record);
     void FitGrid(int wares);
     bool Asking() const { return confirm->ActiveSelf(); }
