@@ -21,6 +21,16 @@ local function expect_clock_stands(where)
 end
 expect_clock_stands "in the wardrobe"
 
+step "each slot's picture is named where the cursor is"
+for _, slot in ipairs { { "Slot BottomOver", "Skirts and Aprons" }, { "Slot AccFace", "Whiskers" }, { "Slot Hand", "Hands" } } do
+    focus(slot[1])
+    wait(0.2)
+    expect(sees(slot[2], "Slot Name"), "the " .. slot[2] .. " named")
+    expect(overlap("Slot Name", slot[1]), "the " .. slot[2] .. "' name on its picture")
+    expect_texts_fit()
+    if slot[2] == "Skirts and Aprons" then shot "slot-name" end
+end
+
 step "only what is owned can be worn"
 open_slot(slot_of(bought))
 expect(can_choose("Garments/" .. bought), "what was bought can be worn")

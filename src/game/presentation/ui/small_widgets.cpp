@@ -5,9 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
 #include "game/input_action.h"
 
 namespace mirelo {
@@ -141,6 +143,27 @@ void AnySelect::OnFrame() {
     if (!selection || !selection->ActiveInHierarchy() || selection == current) return;
     current = selection;
     OnSelectAny.Raise();
+}
+
+const NameTag::Named* NameTag::Pointed() const {
+    const Named* selected = nullptr;
+    for (const Named& named : buttons) {
+        if (!named.button || !named.button->Owner().ActiveInHierarchy()) continue;
+        if (named.button->Hovered()) return &named;
+        if (named.button->IsSelected()) selected = &named;
+    }
+    return selected;
+}
+
+void NameTag::OnLateFrame() {
+    const Named* named = Pointed();
+    tag->Owner().SetActive(named);
+    if (!named) return;
+    if (label->Field() != named->field) label->SetField(named->field);
+    const Rect button = named->button->Owner().Require<UiRect>().ScreenRect();
+    const UiRect& room = *tag->Owner().Parent()->Get<UiRect>();
+    tag->anchorMin = tag->anchorMax = Vec2(0);
+    tag->anchoredPosition = room.ScreenToLocal({button.Center().x, button.min.y});
 }
 
 }  // namespace mirelo

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
+class LocalizedText;
+class Selectable;
 class UiImage;
 class UiRect;
 
@@ -86,6 +89,25 @@ public:
 
     Event<> OnSelectAny;
     Ref<SceneObject> current;
+};
+
+/// Names whichever of a row of picture-only buttons the mouse is over or the selection is on, in a tag on that
+/// button's lower edge, as a shop's price tag sits on its ware: a picture is never left to be guessed at.
+class NameTag : public Component {
+public:
+    struct Named {
+        Ref<Selectable> button;
+        std::string field;  ///< of the text tables
+    };
+    std::vector<Named> buttons;
+    /// Drawn over the buttons, and free of any layout; its label names the button.
+    Ref<UiRect> tag;
+    Ref<LocalizedText> label;
+
+    void OnLateFrame() override;
+
+private:
+    const Named* Pointed() const;
 };
 
 }  // namespace mirelo
