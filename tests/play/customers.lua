@@ -2,6 +2,7 @@
 
 local GOLD = 0
 local IN_THE_CAFE = { 308.2, 48.6, -43.6 }
+local OUTSIDE = { 300, 48.6, -56 }
 
 local function cookies(stock)
     return { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { stock }, highScore = { 150 },
@@ -15,12 +16,22 @@ local function wait_at_counter(name)
     wait(0.6)
 end
 
+-- She sees the customer pay at the case: the money rises over it, and the notice says nothing of her being away.
+local function expect_sale_seen(name, takings)
+    expect(flat_distance(name, "Counter") < 0.5, name .. " at the counter as the money comes")
+    local at = on_screen(name .. "/Head")
+    expect(at.ahead > 0 and at.x > screen_box("HUD").left and at.x < screen_box("HUD").right, name .. " in view")
+    expect(active "Sale Money" and sees("+$" .. takings, "Sale Money"), "the takings rising by the case")
+    expect(not sees("while you were", "Sale Notices"), "no word of her being away")
+end
+
 step "Oliver buys the last gold cookie"
 start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, records = { Food = cookies(1) } }
 wait_at_counter "Oliver"
 -- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
 expect_equal(money(), 20, "the takings")
 expect(sees "+20" and sees "No fresh ones left", "notices of the sale and of the fresh stock gone")
+expect_sale_seen("Oliver", 20)
 shot "sale"
 wait(20)
 expect_equal(actor_field("Oliver", "CurrentLocation"), "Cafe Tables", "where Oliver is")
@@ -69,7 +80,8 @@ shot "favourite-again"
 -- From upstairs the counter lies under her floor: what Kiva says there, and the mark of her talking, show nowhere in
 -- the bedroom.
 step "upstairs, nothing of a sale downstairs shows"
-start_from { hour = 11, position = { 308, 51.9, -44 }, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
+start_from { hour = 11, position = { 308, 51.9, -44 }, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
 wait_until("Kiva is at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 70)
 expect(player().y > 51.5, "the player to be upstairs still")
 wait_until("Kiva to say her line", function() return active "Barks/Bark" end, 5)
@@ -89,7 +101,35 @@ while active "Barks/Bark" do
     expect(not mark_shown(), "no talk mark for one talking downstairs")
     frames(3)
 end
+expect(sees("Sold while you were upstairs", "Sale Notices"), "the notice to say where she was")
+expect(not active "Sale Money", "no money rising through the floor")
 shot "upstairs-during-sale"
+
+step "a sale made while she is out says so"
+start_from { hour = 11, position = OUTSIDE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+wait_until("Kiva buys", function() return money() > 0 end, 90)
+expect(sees("Sold while you were out", "Sale Notices"), "the notice to say where she was")
+expect(not active "Sale Money", "no money rising over a case out of sight")
+wait(0.6)
+shot "sold-while-out"
+
+-- Before the café's first sale nobody buys unseen: Kiva's own visit finds no one serving, and she comes back to buy
+-- once the player is in.
+step "the first sale waits for her"
+start_from { hour = 11, position = OUTSIDE, friends = { Kiva = 5 }, records = { Food = cookies(4) },
+    quests = { ["Getting Started"] = { state = "active",
+        entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "active" } } } }
+wait_until("Kiva at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 90)
+wait(3)
+expect_equal(money(), 0, "the takings with nobody there to see")
+expect_equal(quest_state("Getting Started", 5), "active", "the sale step")
+walk_to(IN_THE_CAFE)
+face "Counter"
+wait_until("Kiva buys", function() return money() > 0 end, 60)
+expect_sale_seen("Kiva", 32)
+wait(0.4)
+shot "first-sale-seen"
 
 step "a bubble gives way to a window opened over it"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }

@@ -79,6 +79,11 @@ wait_for_text "Wait for a villager to buy one"
 local purse = money()
 reach(6, "a chair")
 expect(money() > purse, "the first takings")
+-- Bought by someone she sees at the case, the money rising over it.
+expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva at the counter as she pays")
+expect(on_screen("Kiva/Head").ahead > 0, "Kiva before the camera")
+expect(sees("+$" .. math.floor(money() - purse), "Sale Money"), "the takings rising by the case")
+expect(not sees("while you were", "Sale Notices"), "no word of her being away")
 -- The customer's bubble and the sale's notice come at once; from the first frame she speaks, she keeps off it.
 for frame = 1, 12 do
     expect(#texts "Barks/Bark" == 0 or not overlap("Barks/Bark", "Sale Notices"), "the bubble clear of the notice")

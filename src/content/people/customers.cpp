@@ -16,6 +16,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 
@@ -24,9 +25,22 @@ namespace {
 
 const Vec3 kCustomerSpot{310.2f, 48.55f, -46.5f};
 constexpr float kCustomerYaw = 90;
+constexpr float kCaseTopMetres = 1.3f;  // over the display case's glass, where the takings rise
+constexpr float kMoneyRiseSeconds = 2.5f;
+constexpr float kMoneyRiseSpeed = 36;  // pixels a second
+constexpr float kMoneySway = 4;        // pixels
+constexpr float kMoneySize = 52;
+constexpr Color kMoneyColor = Color::Hex(0x3f9f7f);
 // What the sale's lines are chosen by.
 constexpr const char* kCustomerVariable = "customer";
 constexpr const char* kDishVariable = "dishSold";
+constexpr const char* kSalesVariable = "dishesSold";
+
+std::function<SaleView()> WhereSheIs(World& world) {
+    return [house = Ref<EnterHouse>(world.hub.m_House), player = Ref(world.hub.m_Player)] {
+        return ViewOfCounter(*house, *player);
+    };
+}
 
 SceneObject& AddNotice(SceneObject& slot) {
     slot.Add<UiRect>();
@@ -41,11 +55,35 @@ void AddPicture(SceneObject& row, const char* name, float size) {
 }
 
 void BuildSale(SceneObject& slot) {
-    SceneObject& row = AddNotice(slot);
+    SceneObject& sale = kit::Column(AddNotice(slot), "Sale", 0);
+    SceneObject& row = kit::Row(sale, "Pictures", 10);
     AddPicture(row, "Portrait", 104);
     AddPicture(row, "Dish", 84);
     AddPicture(row, "Grade", 56);
-    kit::Text(row, "Money", "", 44).color = Color::Hex(0x3f9f7f);
+    kit::Text(row, "Money", "", 44).color = kMoneyColor;
+    UiText& away = kit::Label(sale, "", 26);
+    away.color = kit::kSoftInk;
+    away.Owner().name = "Away";
+    away.Owner().SetActive(false);
+}
+
+/// The takings rise over the case as the customer pays, where she sees them.
+void AddMoneyByTheCase(World& world, FoodSoldDisplay& notices) {
+    SceneObject& display = world.scene.Require("Display Case");
+    notices.caseTop = display.AddChild("Case Top", kUp * kCaseTopMetres);
+    SceneObject& money = world.hub.m_controlHUD->Owner().AddChild("Sale Money");
+    money.Add<UiRect>();
+    UiText& text = kit::Outlined(money.Add<UiText>());
+    text.wrap = false;
+    text.fontSize = kMoneySize;
+    text.color = kWhite;
+    text.outlineColor = kMoneyColor;
+    auto& follow = money.Add<UIFollowTransform>();
+    follow.animLength = kMoneyRiseSeconds;
+    follow.riseSpeed = kMoneyRiseSpeed;
+    follow.wiggleAmplitude = kMoneySway;
+    money.SetActive(false);
+    notices.byTheCase = follow;
 }
 
 // The dish stays in the case and sells on, stale, as the cookbook says: only the fresh ones are gone.
@@ -73,6 +111,8 @@ void AddNotices(World& world, FoodCookbook& book) {
     book.OnSold.Wire(notices, &FoodSoldDisplay::NewItem);
     book.OnStale.Wire(notices, &FoodSoldDisplay::StaleNotify);
     book.OnShelved.Wire(notices, &FoodSoldDisplay::ShelvedNotify);
+    notices.view = WhereSheIs(world);
+    AddMoneyByTheCase(world, notices);
     KeepMarkersClearOf(world.scene, list);
     KeepNoticesClearOf(world.scene, list);
 }
@@ -84,6 +124,10 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
     counter.cookBook = book;
     // Only by appointment, or a customer would go on buying all day.
     counter.NPCUseable = false;
+    // The café opens with a first sale that she sees; a customer before then finds no one serving.
+    counter.open = [view = WhereSheIs(world)] {
+        return Story().GetVariable(kSalesVariable).AsFloat() > 0 || view() == SaleView::Seen;
+    };
     counter.DoAnimation = "Talk";
     counter.doNextActivity = counter.moveToPosition = true;
 
@@ -117,9 +161,7 @@ void AddFirstCustomer(World& world, CafeSales& counter) {
     auto& errand = counter.Owner().Add<QuestAppointment>();
     errand.npcs = {kiva};
     errand.appointment = {.name = "First customer", .location = "Cat Cafe", .activity = "Counter", .run = true};
-    errand.when = [house = Ref<EnterHouse>(world.hub.m_House), player = Ref(world.hub.m_Player)] {
-        return player->Roaming() && house->insideHouse && !house->upstairs;
-    };
+    errand.when = [view = WhereSheIs(world)] { return view() == SaleView::Seen; };
     errand.OnStart.Wire(kiva, [&kiva] { kiva.Owner().Require<NPCNav>().ShowNPC(); });
     const auto call = [errand = Ref<QuestAppointment>(errand)](const ScriptArgs&) { errand->Call(); };
     Dialogue().scripts.RegisterFunction("CallFirstCustomer", Procedure(call));

@@ -2,11 +2,13 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/sales/food_sold_display.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_manager.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/mirelo_global.h"
 #include "support/game_test.h"
 
@@ -33,6 +35,8 @@ TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
         {"", "Fancy", {kBronze, kBronze, kSoldOut}, "Berry Tart for 27"},
     };
     EnterWorld();
+    // The café opened with a first sale, so it serves with the player away.
+    Story().SetVariable("dishesSold", 1);
     auto& counter = *FindComponent<CafeSales>();
     SceneObject& customer = *MireloGlobal::npc()->GetNPC("Oliver")->NPCRoot;
     FoodCookbook& book = *counter.cookBook;
@@ -65,6 +69,45 @@ TEST_F(CafeSalesTest, ANoticeHasAStarForAnyGradeAndGoesByItself) {
     }
     RunSeconds(notices.seconds + 0.1f);
     EXPECT_TRUE(notices.Owner().Children().empty());
+}
+
+TEST_F(CafeSalesTest, ANoticeSaysWhereSheWasAndTheMoneyRisesOnlyWhereSheCouldSeeIt) {
+    const struct {
+        SaleView view;
+        const char* line;
+        bool rises;
+    } cases[] = {
+        {SaleView::Seen, "", true},
+        {SaleView::Busy, "", true},
+        {SaleView::Cooking, "Sold while you were cooking", true},
+        {SaleView::Upstairs, "Sold while you were upstairs", false},
+        {SaleView::Out, "Sold while you were out", false},
+    };
+    EnterWorld();
+    auto& notices = *FindComponent<FoodSoldDisplay>();
+    SceneObject& money = notices.byTheCase->Owner();
+    for (const auto& sale : cases) {
+        notices.view = [&sale] { return sale.view; };
+        money.SetActive(false);
+        notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, kGold);
+        SceneObject& away = notices.Owner().Children().back()->Require("Away");
+        EXPECT_EQ(away.ActiveSelf() ? away.Require<LocalizedText>().Field() : "", sale.line);
+        EXPECT_EQ(money.ActiveSelf(), sale.rises) << sale.line;
+    }
+    EXPECT_EQ(money.Require<UiText>().text, "+$8");
+}
+
+TEST_F(CafeSalesTest, AClosedCounterSellsNothing) {
+    EnterWorld();
+    auto& counter = *FindComponent<CafeSales>();
+    int sales = 0;
+    counter.cookBook->OnSold.Listen(counter, [&sales](const Recipe&, const std::string&, int, int) { ++sales; });
+    counter.cookBook->LoadDisplayCase({0});
+    for (const bool open : {false, true}) {
+        counter.open = [open] { return open; };
+        counter.Use(*MireloGlobal::npc()->GetNPC("Oliver")->NPCRoot);
+    }
+    EXPECT_EQ(sales, 1);
 }
 
 TEST_F(CafeSalesTest, ANoticeWaitsBehindTheCookbookUntilItCanBeSeen) {

@@ -4,8 +4,10 @@
 
 #include "engine/dialogue/dialogue_system.h"
 #include "game/cooking/book/food_cookbook.h"
+#include "game/items/house/enter_house.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_nav.h"
+#include "game/player/char_controller.h"
 
 namespace mirelo {
 namespace {
@@ -16,10 +18,17 @@ constexpr float kTasteSatisfaction = 1.25f;
 
 }  // namespace
 
+SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player) {
+    if (!house.insideHouse) return SaleView::Out;
+    if (house.upstairs) return SaleView::Upstairs;
+    if (player.tiny) return SaleView::Cooking;
+    return player.Roaming() ? SaleView::Seen : SaleView::Busy;
+}
+
 void CafeSales::Use(SceneObject& user) {
     UseObject::Use(user);
     const auto* nav = user.Get<NPCNav>();
-    if (!nav) return;
+    if (!nav || (open && !open())) return;
     character = nav->character;
     const std::vector<const Recipe*> display = cookBook->GetDisplayCase();
     if (display.empty()) return;

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <functional>
+
 #include "game/player/use_object.h"
 
 namespace mirelo {
 
+class EnterHouse;
 class FoodCookbook;
 class NPC_Character;
+class char_controller;
 struct Recipe;
+
+/// Where the player is, as far as seeing a sale at the counter goes.
+enum class SaleView {
+    Seen,      ///< free, in the café downstairs
+    Busy,      ///< in the café downstairs, with a talk or a screen in front
+    Cooking,   ///< shrunk on the kitchen counter
+    Upstairs,  ///< in the bedroom, over the counter
+    Out,       ///< out of the house
+};
+SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player);
 
 /// The café's counter. A townsperson who uses it buys the dish on display that suits them best.
 class CafeSales : public UseObject {
@@ -14,6 +28,8 @@ public:
     Ref<FoodCookbook> cookBook;
     /// The last customer.
     Ref<NPC_Character> character;
+    /// While set and false, a customer is sent on with nothing, as from an empty case.
+    std::function<bool()> open;
 
     void Use(SceneObject& user) override;
     void BuyFood(const Recipe& recipe, float satisfaction);

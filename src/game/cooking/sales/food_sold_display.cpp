@@ -5,9 +5,24 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/recipe.h"
+#include "game/cooking/sales/cafe_sales.h"
 #include "game/presentation/ui/money_text.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
+namespace {
+
+/// What the notice says of a sale she could not see, by where she was; none when she was there.
+const char* AwayLine(SaleView seen) {
+    switch (seen) {
+        case SaleView::Out: return "Sold while you were out";
+        case SaleView::Upstairs: return "Sold while you were upstairs";
+        case SaleView::Cooking: return "Sold while you were cooking";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
 
 SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& recipe) {
     SceneObject& slot = slotKind.Instantiate(&Owner());
@@ -33,6 +48,23 @@ void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character
     if (actor) slot.Require("Portrait").Require<UiImage>().sprite = actor->portrait;
     slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
     slot.Require("Money").Require<UiText>().text = MoneyChangeText(money);
+    const SaleView seen = view ? view() : SaleView::Seen;
+    SayWhereSheWas(slot, seen);
+    // From upstairs or outside the case is hidden, and the money would rise over a wall or floor.
+    if (seen != SaleView::Out && seen != SaleView::Upstairs) PopByTheCase(money);
+}
+
+void FoodSoldDisplay::SayWhereSheWas(SceneObject& slot, SaleView seen) {
+    SceneObject& line = slot.Require("Away");
+    const char* field = AwayLine(seen);
+    line.SetActive(field);
+    if (field) line.Require<LocalizedText>().SetField(field);
+}
+
+void FoodSoldDisplay::PopByTheCase(int money) {
+    if (!byTheCase || !caseTop) return;
+    byTheCase->Owner().Require<UiText>().text = "+" + MoneyText(money);
+    byTheCase->StartWiggle(caseTop.Get());
 }
 
 void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {

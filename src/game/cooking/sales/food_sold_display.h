@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 
 namespace mirelo {
 
+class UIFollowTransform;
 struct Recipe;
+enum class SaleView;
 
 /// The HUD's short notices of a sale, of a dish that has run out, and of one that went on show. A notice waits, unseen,
 /// while a screen covers the HUD, so the first sale is not missed behind the cookbook.
 class FoodSoldDisplay : public Component {
 public:
-    /// Has the pictures "Portrait", "Dish" and "Grade", and the text "Money".
+    /// Has the pictures "Portrait", "Dish" and "Grade", the text "Money", and the line "Away", shown for a sale that
+    /// she could not have seen.
     Template slotTemplate;
     /// Has the picture "Dish".
     Template staleTemplate;
@@ -24,6 +28,11 @@ public:
     float seconds = 5;
     /// By grade; the last stands for every grade that is no medal.
     std::array<Sprite, 4> stars;
+    /// Where she was at the sale; unset, she saw it.
+    std::function<SaleView()> view;
+    /// The money rising by the case, for a sale made where she is.
+    Ref<UIFollowTransform> byTheCase;
+    Ref<SceneObject> caseTop;
 
     void NewItem(const Recipe& recipe, const std::string& character, int money, int grade);
     void StaleNotify(const Recipe& recipe);
@@ -38,6 +47,9 @@ private:
     };
 
     SceneObject& AddSlot(const Template& slot, const Recipe& recipe);
+    /// A notice of a sale she was not there for says where she was, so that it never seems to come from nowhere.
+    static void SayWhereSheWas(SceneObject& slot, SaleView seen);
+    void PopByTheCase(int money);
 
     std::vector<Notice> notices;
 };
