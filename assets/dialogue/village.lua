@@ -193,8 +193,11 @@ return {
             step(2, AnimalTypeCafe("Cat"))
             step(3, FreshFood("Cookie"))
             -- The oven fills an empty slot by itself, so the case is only asked for when it was full or cleared.
-            local stocked = step(4, OnDisplay("Cookie"))
-            if not step(5, Variable.dishesSold > 0) and stocked then CallFirstCustomer() end
+            step(4, OnDisplay("Cookie"))
+            -- Called again on loading a game saved while the first customer was still to come.
+            if not step(5, Variable.dishesSold > 0) and AtEntry("Getting Started", 5) and OnDisplay("Cookie") then
+                CallFirstCustomer()
+            end
             step(6, FurnitureTypeCafe("Chair"))
         end
 

@@ -144,3 +144,13 @@ reach(5, "caught up on loading")
 purse = money()
 reach(6, "the first sale")
 expect(money() > purse, "the first takings")
+
+-- Saved after the case was filled and before anyone bought: on loading, Kiva comes again for the first sale.
+step "a game saved while the first customer was to come"
+start_from { hour = 9, position = BY_THE_COOKBOOK, friends = { Kiva = 5 },
+    quests = { [QUEST] = { state = "active", entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success",
+        ["4"] = "success", ["5"] = "active" } } }, records = { Food = baked(true) } }
+purse = money()
+reach(6, "the first sale")
+expect(money() > purse, "the first takings")
+expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva at the counter as she pays")

@@ -163,7 +163,10 @@ void AddFirstCustomer(World& world, CafeSales& counter) {
     errand.appointment = {.name = "First customer", .location = "Cat Cafe", .activity = "Counter", .run = true};
     errand.when = [view = WhereSheIs(world)] { return view() == SaleView::Seen; };
     errand.OnStart.Wire(kiva, [&kiva] { kiva.Owner().Require<NPCNav>().ShowNPC(); });
-    const auto call = [errand = Ref<QuestAppointment>(errand)](const ScriptArgs&) { errand->Call(); };
+    // Once she is on her way, a call again would only send her anew.
+    const auto call = [errand = Ref<QuestAppointment>(errand), kiva = Ref<NPCSchedule>(kiva)](const ScriptArgs&) {
+        if (!kiva->questOverride) errand->Call();
+    };
     Dialogue().scripts.RegisterFunction("CallFirstCustomer", Procedure(call));
     counter.OnNextActivity.Wire(kiva, [&kiva] {
         if (!kiva.questOverride) return;
