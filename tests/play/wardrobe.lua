@@ -206,8 +206,19 @@ choose "Thing Motifs"
 wait(0.3)
 expect(active "Motif 7/New" and not active "Motif 1/New", "the mouse sparkles in its tab")
 shot "new-motif"
+-- The cursor names each motif, as the grid fills with the tab's own.
+for _, motif in ipairs { { "Motif 7", "Mouse" }, { "Motif 1", "Shirt" } } do
+    focus(motif[1])
+    wait(0.2)
+    expect(sees(motif[2], "Motif Name") and overlap("Motif Name", motif[1]), "the " .. motif[2] .. " motif named")
+end
 choose "Shape Motifs"
 wait(0.3)
 expect(not active "Thing Motifs/New", "a tab that has been seen no longer sparkles")
+focus "Motif 3"
+wait(0.2)
+expect(sees("Star", "Motif Name") and not sees("Shirt", "Motif Name"), "the names follow the tab")
+expect_texts_fit()
+shot "motif-name"
 back_out_of("Motif Grid", "Back")
 expect(not active "Choices/Motif/New", "nor does the Motif button")

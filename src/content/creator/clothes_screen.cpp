@@ -32,7 +32,6 @@ using enum ItemSubType;
 constexpr float kTabSize = 96;
 constexpr float kCaptionHeight = 78;
 constexpr float kChipSize = 56;  // the Dye button's swatch
-constexpr float kSlotNameSize = 28;
 constexpr Vec2 kPanelSize{760, 860};
 constexpr Vec2 kGarmentSize{154, 220};
 
@@ -149,17 +148,6 @@ UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, Ite
     return tab.button;
 }
 
-// Over the slots' pictures and the open page, so that it is never hidden behind either.
-void AddSlotNameTag(SceneObject& root, NameTag& names) {
-    SceneObject& tag = Pill(root, "Slot Name");
-    tag.Require<UiImage>().color = kButter;
-    tag.Require<UiStack>().padding = {14, 4};
-    Box(tag).ignoreLayout = true;
-    names.tag = Box(tag);
-    names.label = Label(tag, "", kSlotNameSize).Owner().Require<LocalizedText>();
-    tag.SetActive(false);
-}
-
 void AddClothesScreen(SceneObject& page, CC_Main& main, const CharCreatorClothes& logic) {
     auto& screen = page.Add<CC_Clothes>();
     screen.newMain = main;
@@ -174,15 +162,16 @@ void AddClothesScreen(SceneObject& page, CC_Main& main, const CharCreatorClothes
     tabs.readsTabActions = false;
     SceneObject& buttons = Grid(root, "Tab Buttons", 2, Vec2(kTabSize));
     buttons.Require<UiGrid>().align = Anchor::Center;
-    auto& names = root.Add<NameTag>();
+    std::vector<NameTag::Named> slotTabs;
     for (const ItemSubType slot : kWornSlots) {
         UiButton& tab = AddSlotTab(tabs, buttons, screen, slot);
-        names.buttons.push_back({tab, SlotField(slot)});
+        slotTabs.push_back({tab, SlotField(slot)});
         if (slot == Top) screen.topTab = tab;
         if (slot == BottomUnder) screen.bottomTab = tab;
         if (slot == Shoe) screen.shoeTab = tab;
     }
-    AddSlotNameTag(root, names);
+    // Over the slots' pictures and the open page, so that it is never hidden behind either.
+    AddNameTag(root, "Slot Name").buttons = std::move(slotTabs);
     auto& focus = root.Add<UINavHighlight>();
     focus.restrictNav = false;
     focus.startInPage = true;

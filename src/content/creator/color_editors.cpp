@@ -15,6 +15,7 @@
 #include "game/creator/front_end/color_manager.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/mirelo_global.h"
 
@@ -329,6 +330,9 @@ void AddMotifGrid(ClothesDesign& editor) {
         cell.icon.Box().Fill(24);
         editor.pickerSlots.push_back({cell.button, cell.icon, cell.cursor, AddNewMark(cell.button.Owner(), 48)});
     }
+    // Named as the grid fills with each category.
+    editor.motifNames = AddNameTag(sheet.body, "Motif Name");
+    for (const DesignSlot& cell : editor.pickerSlots) editor.motifNames->buttons.push_back({cell.button, ""});
     Hint(sheet.hints, UITabRight, "More Motifs");
     Hint(sheet.hints, UISubmit, "Select");
     AddAction(sheet, Row(sheet.body, "Actions"), UICancel, "Back", "back");

@@ -23,6 +23,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/char_input.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/shell/hud/offered_prompts.h"
 #include "game/shell/hud/ui_control.h"
 #include "game/shell/records/save_clothes.h"
@@ -233,6 +234,19 @@ void StackCaption(UiButton& button, float width) {
     UiText& label = object.Require("Label").Require<UiText>();
     label.fontSize = kit::kSmallSize;
     label.Box().Sized(width - 20, 36);
+}
+
+NameTag& AddNameTag(SceneObject& over, std::string name) {
+    constexpr float kNameSize = 28;
+    auto& names = over.Add<NameTag>();
+    SceneObject& tag = kit::Pill(over, std::move(name));
+    tag.Require<UiImage>().color = kit::kButter;
+    tag.Require<UiStack>().padding = {14, 4};
+    kit::Box(tag).ignoreLayout = true;
+    names.tag = kit::Box(tag);
+    names.label = kit::Label(tag, "", kNameSize).Owner().Require<LocalizedText>();
+    tag.SetActive(false);
+    return names;
 }
 
 void AddCreator(World& world) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/scene_object.h"
 #include "engine/script/data.h"
 #include "game/creator/panels/char_creator_face.h"
@@ -11,6 +13,7 @@ class BodyEditor;
 class CC_Body;
 class CC_Main;
 class CharCreatorMain;
+class NameTag;
 class UiButton;
 class UIControl;
 class UiRect;
@@ -25,6 +28,8 @@ UIControl& AddGlyph(SceneObject& parent, const char* action);
 inline constexpr float kCaptionedHeight = 104;
 /// Puts a button's label below its icon, so that many fit in a row.
 void StackCaption(UiButton& button, float width);
+/// A tag naming the picture-only button under the cursor; the last child of `over`, so drawn above the rest of it.
+NameTag& AddNameTag(SceneObject& over, std::string name);
 
 /// A garden with its own camera and sun, far from the world.
 struct PreviewStage {

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "game/creator/colors/dye.h"
 #include "game/input_action.h"
+#include "game/presentation/ui/small_widgets.h"
 
 namespace mirelo {
 namespace {
@@ -129,6 +130,7 @@ void ClothesDesign::FillCell(DesignSlot& cell, int category, int index) {
     cell.image->sprite = unlocked ? categories[category][index].image : lockedTexture;
     cell.image->Owner().SetLocalScale(unlocked ? Vec3(1) : kLockScale);
     if (cell.newMark) cell.newMark->SetActive(unlocked && categories[category][index].fresh);
+    if (motifNames) motifNames->Rename(*cell.button, unlocked ? categories[category][index].NameField() : "");
     cell.button->OnClick.RemoveAllListeners();
     if (unlocked) cell.button->OnClick.Listen(*this, &ClothesDesign::SetDesign, category, index);
 }

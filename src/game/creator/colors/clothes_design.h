@@ -9,6 +9,7 @@
 
 namespace mirelo {
 
+class NameTag;
 class UiToggle;
 
 /// A cell of the motif grid.
@@ -93,6 +94,8 @@ public:
     std::vector<Ref<SceneObject>> categoryNewMarks;
     Ref<SceneObject> designNewMark;
     std::vector<DesignSlot> pickerSlots;
+    /// Optional: names the motif under the cursor.
+    Ref<NameTag> motifNames;
     MotifLists categories = Motifs();
     MaterialPtr defaultMaterial = Material::Toon();
     MaterialPtr designMaterial = Material::Create("pattern");

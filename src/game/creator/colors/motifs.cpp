@@ -31,6 +31,10 @@ TexturePtr DesignTexture::texture() const {
     return Texture::Load(image);
 }
 
+std::string DesignTexture::NameField() const {
+    return "Motif " + image.substr(image.rfind('/') + 1);
+}
+
 const MotifLists& Motifs() {
     static const MotifLists lists = ReadMotifs();
     return lists;

@@ -14,6 +14,8 @@ enum MotifCategory { kShapeMotifs, kSimpleMotifs, kAnimalMotifs, kFoodMotifs, kI
 /// A motif, and what earns it.
 struct DesignTexture {
     TexturePtr texture() const;
+    /// The text field of its name.
+    std::string NameField() const;
 
     std::string image;
     bool unlocked = false;

@@ -145,10 +145,15 @@ void AnySelect::OnFrame() {
     OnSelectAny.Raise();
 }
 
+void NameTag::Rename(const Selectable& button, std::string field) {
+    for (Named& named : buttons)
+        if (named.button.Get() == &button) named.field = std::move(field);
+}
+
 const NameTag::Named* NameTag::Pointed() const {
     const Named* selected = nullptr;
     for (const Named& named : buttons) {
-        if (!named.button || !named.button->Owner().ActiveInHierarchy()) continue;
+        if (!named.button || named.field.empty() || !named.button->Owner().ActiveInHierarchy()) continue;
         if (named.button->Hovered()) return &named;
         if (named.button->IsSelected()) selected = &named;
     }

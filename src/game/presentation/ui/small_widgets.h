@@ -104,6 +104,8 @@ public:
     Ref<UiRect> tag;
     Ref<LocalizedText> label;
 
+    /// For a button whose picture changes; an empty field leaves it unnamed.
+    void Rename(const Selectable& button, std::string field);
     void OnLateFrame() override;
 
 private:
