@@ -89,7 +89,7 @@ for _, name in ipairs(GIVERS) do
 end
 shot "taken"
 
-local records = bag_records { "Basic Chair", "Cute Chair", "Egg Chair" }
+local records = bag_records { { "Basic Chair", 2 }, { "Cute Chair", 2 }, { "Egg Chair", 2 } }
 records.Food = { unlocked = { true }, made = { true } }
 start_from { hour = 17, position = { 303, 48.6, -72 }, friends = { Malcolm = 5, Sorrel = 5 }, records = records }
 
@@ -100,8 +100,16 @@ expect(not pointed_to "Sorrel", "no bubble to Sorrel before six, when she would 
 talk_to "Sorrel"
 expect_equal(quest_state("Midnight Snack"), "active", "Sorrel's quest before six")
 
-step "Malcolm's three chairs"
+step "Malcolm's three chairs: those in the yard are not seen through her window"
 talk_to("Malcolm", "Need a hand?")
+walk_to { 306, 48.6, -53 }
+for count, set in ipairs { "Basic", "Cute", "Egg" } do
+    place_piece(set, set .. " Chair", { 301.4 + 1.4 * count, 48.6, -53.5 })
+    stop_decorating()
+end
+wait(1)
+expect(sees "Place three different chairs (0/3)", "no chair counted in the yard")
+shot "chairs-in-the-yard"
 walk_to { 308, 48.55, -45.5 }
 for count, set in ipairs { "Basic", "Cute", "Egg" } do
     wait_for_text(("Place three different chairs (%d/3)"):format(count - 1))

@@ -181,6 +181,7 @@ void AddCustomers(World& world) {
     FoodCookbook& book = *world.hub.m_Food->cookBook;
     world.hub.m_lua->cookbook = book;
     world.hub.m_lua->furnitureParent = world.hub.m_Player->furnitureParent;
+    world.hub.m_lua->outdoorFurniture = world.hub.m_House->YardFurniture;
     CafeSales& counter = AddCounter(world, book);
     AddFirstCustomer(world, counter);
     AddSeating(world, counter);

@@ -32,6 +32,8 @@ public:
     Ref<InventorySwitcher> inventoryManager;
     Ref<FoodCookbook> cookbook;
     Ref<SceneObject> furnitureParent;
+    /// Optional, below `furnitureParent`: what stands here is outdoors, and no one counts it as in the café.
+    Ref<SceneObject> outdoorFurniture;
     Ref<InventoryStore> generalStore;
     Ref<InventoryStore> potionStore;
     Ref<InventoryStore> flowerStore;

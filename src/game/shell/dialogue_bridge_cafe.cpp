@@ -27,7 +27,11 @@ bool DialogueBridge::FreshFoodType(const std::string& typeName) {
 }
 
 std::vector<PickUpItem*> DialogueBridge::Furniture() const {
-    return furnitureParent ? furnitureParent->GetAllInChildren<PickUpItem>() : std::vector<PickUpItem*>();
+    if (!furnitureParent) return {};
+    std::vector<PickUpItem*> pieces = furnitureParent->GetAllInChildren<PickUpItem>();
+    if (outdoorFurniture)
+        std::erase_if(pieces, [&](const PickUpItem* piece) { return piece->Owner().IsWithin(*outdoorFurniture); });
+    return pieces;
 }
 
 bool DialogueBridge::FurnitureInCafe(const std::string& itemName) {

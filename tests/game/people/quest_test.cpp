@@ -102,16 +102,22 @@ TEST_F(QuestTest, DroppingTheAnimalReopensThePickUp) {
     EXPECT_EQ(Entries(), "asu");
 }
 
-TEST_F(QuestTest, FurnitureIsFoundByNameAndChairsAreCountedByKind) {
+TEST_F(QuestTest, FurnitureIsFoundByNameAndChairsAreCountedByKindIndoorsOnly) {
     bridge.furnitureParent = NewObject();
-    for (const auto& [id, name] : {std::pair(1, "Cute Chair"), {1, "Cute Chair"}, {2, "Rad Chair"}, {3, "Armchair"}}) {
-        Item& item = bridge.furnitureParent->AddChild(name).Add<PickUpItem>().item;
+    bridge.outdoorFurniture = bridge.furnitureParent->AddChild("Yard");
+    const auto place = [](SceneObject& area, int id, const char* name) {
+        Item& item = area.AddChild(name).Add<PickUpItem>().item;
         item.itemID = id;
         item.itemName = name;
-    }
+    };
+    for (const auto& [id, name] : {std::pair(1, "Cute Chair"), {1, "Cute Chair"}, {2, "Rad Chair"}, {3, "Armchair"}})
+        place(*bridge.furnitureParent, id, name);
+    place(*bridge.outdoorFurniture, 4, "Garden Chair");
     EXPECT_TRUE(bridge.FurnitureInCafe("cute chair"));
     EXPECT_FALSE(bridge.FurnitureInCafe("chair"));
+    EXPECT_FALSE(bridge.FurnitureInCafe("Garden Chair")) << "the yard is no part of the café";
     EXPECT_TRUE(bridge.FurnitureTypeCafe("ARM"));
+    EXPECT_FALSE(bridge.FurnitureTypeCafe("Garden"));
     EXPECT_EQ(Lua("return ChairTypes()").AsInt(), 2);
     EXPECT_EQ(Story().GetVariable("differentChairTypes").AsInt(), 2);
 }
