@@ -129,6 +129,37 @@ put_down()
 get_on "Wisteria"
 get_off()
 
+step "ridden, a big cat trots faster than she walks and gallops faster than she runs"
+-- The top speed in metres a second of five seconds' push from a stand, which keeps a walk from turning into a run by
+-- itself; then she stands again.
+local function top_speed(speed, place)
+    local top = 0
+    for _ = 1, 5 * FRAMES_PER_SECOND do
+        steer_to(place)
+        frames(1)
+        top = math.max(top, speed())
+    end
+    let_go()
+    wait(1)
+    return top
+end
+local function on_foot() return player().speed end
+local function riding() return ride().speed end
+start_from { position = LANE_WEST,
+    records = { ["Animal Wisteria"] = { size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -59 } } } }
+press "Speed"
+local run = top_speed(on_foot, LANE_EAST)
+press "Speed"
+local walk = top_speed(on_foot, LANE_WEST)
+get_on "Wisteria"
+ride_to(LANE_EAST)
+local gallop = top_speed(riding, LANE_WEST)
+press "Speed"
+local trot = top_speed(riding, LANE_EAST)
+expect(gallop > 1.1 * run, ("the gallop (%.1f m/s) well ahead of her run (%.1f m/s)"):format(gallop, run))
+expect(trot > 1.1 * walk and trot < run, ("the trot (%.1f m/s) between her walk (%.1f m/s) and her run (%.1f m/s)"):format(trot, walk, run))
+get_off()
+
 step "mount a big cat"
 start_from { position = { 322, 48.58, -61 } }
 get_on "Wisteria"

@@ -1,5 +1,7 @@
 #include "content/animals/rides.h"
 
+#include <cmath>
+
 #include "content/world/world_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -57,11 +59,19 @@ void MakeDrifter(AnimalControlExtra& extra, kitty_AI& kitty) {
     extra.maxRotLerp = 12;
     extra.minDust = 0.2f;
     extra.driftDust = AddDust(kitty.Owner());
-    // By itself it walks like any other.
-    kitty.mount->OnDismounted.Wire(extra, [&extra, gears = kitty.m_Animal->gears] {
-        extra.animal->gears = gears;
-        extra.rpm = 0;
-    });
+}
+
+/// Her walk is about 2.9 m/s and her run 6.3 m/s: ridden, the trot outpaces the one, and the gallop that a ride starts
+/// in outpaces the other.
+std::array<AnimalMotor::Gear, 3> RiddenGears(const kitty_AI& kitty) {
+    constexpr float kTrotMetresPerSecond = 3.8f;
+    constexpr float kGallopMetresPerSecond = 7.8f;
+    // The motor's speeds are at scale 1, and a mount is ridden at its big size.
+    const float perScale = 1 / std::sqrt(kitty.bigScale);
+    std::array<AnimalMotor::Gear, 3> gears = kitty.m_Animal->gears;
+    gears[AnimalMotor::kMiddleGear - 1].speed = kTrotMetresPerSecond * perScale;
+    gears[AnimalMotor::kFastestGear - 1].speed = kGallopMetresPerSecond * perScale;
+    return gears;
 }
 
 void MakeBall(kitty_AI& kitty) {
@@ -169,6 +179,10 @@ void AddRideControls(kitty_AI& kitty, const Data& row) {
     if (row["rolls"].Bool(false)) return MakeRoller(kitty);
     auto& extra = kitty.Owner().Add<AnimalControlExtra>();
     extra.flying = kitty.m_Animal->canFly;
+    extra.riddenGears = RiddenGears(kitty);
+    // By itself it walks like any other.
+    kitty.mount->OnMounted.Wire(extra, &AnimalControlExtra::BeginRide);
+    kitty.mount->OnDismounted.Wire(extra, &AnimalControlExtra::EndRide);
     if (row["drift"].Bool(false)) MakeDrifter(extra, kitty);
 }
 

@@ -61,6 +61,19 @@ void AnimalControlExtra::RaiseDust(float slide) {
     lastDust = Owner().Position();
 }
 
+void AnimalControlExtra::BeginRide() {
+    if (ownGears) return;
+    ownGears = animal->gears;
+    if (riddenGears) animal->gears = *riddenGears;
+}
+
+void AnimalControlExtra::EndRide() {
+    if (!ownGears) return;
+    animal->gears = *ownGears;
+    ownGears.reset();
+    rpm = 0;
+}
+
 void AnimalControlExtra::FasterEverything() {
     float speed = 0;
     for (AnimalMotor::Gear& gear : animal->gears) gear.speed = speed += kFasterMetresPerGear;

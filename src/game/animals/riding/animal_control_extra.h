@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "game/animals/movement/animal_motor.h"
 
 namespace mirelo {
@@ -12,6 +15,10 @@ class ParticleSystem;
 class AnimalControlExtra : public Component {
 public:
     void FasterEverything();
+    /// As the rider gets on: the ridden gears take the place of the animal's own.
+    void BeginRide();
+    /// As the rider gets off: its own gears come back, and a drift starts afresh.
+    void EndRide();
 
     void OnCreate() override;
     void OnFrame() override;
@@ -19,6 +26,8 @@ public:
     bool flying = false;  ///< two gears, which toggle
     Ref<AnimalMotor> animal;
     Ref<MountInput> m_Input;
+    /// Its gears while ridden; without them it keeps its own.
+    std::optional<std::array<AnimalMotor::Gear, 3>> riddenGears;
 
     bool driftControl = false;
     float rpm = 0;
@@ -43,6 +52,8 @@ private:
     void StepGear();
     void Drift(float throttle, bool handbrake);
     void RaiseDust(float slide);
+
+    std::optional<std::array<AnimalMotor::Gear, 3>> ownGears;  // while ridden
 };
 
 }  // namespace mirelo

@@ -51,10 +51,12 @@ constexpr float kWallProbeLiftDistances = 0.5f;
 constexpr float kBesideLensMetres = 1;
 constexpr float kBesideGainMetres = 0.2f;  // more room the other way than this, so that between two walls it holds
 constexpr float kBesideDegreesPerSecond = 120;
+// A faster ride comes along to a wall sooner, and swings clear of it in the same way travelled.
+constexpr float kBesideDegreesPerMetre = 24;
 // Room is looked for beside the far part of the way out to where the lens wants to be, and as far ahead as she goes
 // in this long, so that a wall's corner that the lens comes along to is swung clear of before the lens is on it.
 constexpr std::array kBesideShares{0.5f, 0.75f, 1.0f};
-constexpr float kBesideAheadSeconds = 0.3f;
+constexpr float kBesideAheadSeconds = 0.5f;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
@@ -443,7 +445,8 @@ void my_Cam::SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime) {
     const float near = std::min(left, right);
     if (near >= kBesideLensMetres || std::abs(left - right) < kBesideGainMetres) return;
     // A greater yaw takes the lens to its left.
-    x += (right < left ? 1 : -1) * kBesideDegreesPerSecond * (1 - near / kBesideLensMetres) * deltaTime;
+    const float rate = std::max(kBesideDegreesPerSecond, kBesideDegreesPerMetre * Length(velocity));
+    x += (right < left ? 1 : -1) * rate * (1 - near / kBesideLensMetres) * deltaTime;
 }
 
 // How far behind her, up to `reach`, a wall stands in the way of the view that she chose, before it rises over the
