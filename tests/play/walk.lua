@@ -340,6 +340,20 @@ shot "display-case"
 
 try_camera "follow"
 
+step "a game continued shows her as she was left: facing the same way, with the view the same way behind her"
+walk_to(LANE_WEST)
+turn_camera(135)
+move(0, 1)
+wait(1.5)
+let_go()
+wait(0.5)
+local was = { her = player().yaw, view = camera().yaw }
+save_and_restart()
+local function off(found, wanted) return math.abs((found - wanted + 540) % 360 - 180) end
+expect(off(player().yaw, was.her) < 5, ("her facing the way she did, not %.0f degrees off"):format(off(player().yaw, was.her)))
+expect(off(camera().yaw, was.view) < 10, ("the view the way it was, not %.0f degrees off"):format(off(camera().yaw, was.view)))
+shot "continued-facing"
+
 step "choose the automatic camera"
 open_pause_menu()
 choose "Options"
@@ -376,7 +390,9 @@ save_and_restart()
 expect_near(distance(player(), left_at), 0, 0.05, "the distance from the saved place")
 expect(camera().automatic and camera().clear, "the chosen camera")
 expect(distance(camera(), player()) < 6, "the camera to be with the player")
--- Her heading is not kept, but the view comes back behind her, so that forward on the stick is the way she faces.
+-- She faces the way she did, and the view comes back behind her, so that forward on the stick is the way she faces.
+local turned = math.abs((player().yaw - left_at.yaw + 540) % 360 - 180)
+expect(turned < 5, ("her facing the way she did, not %.0f degrees off"):format(turned))
 local behind = math.abs((camera().yaw - player().yaw + 540) % 360 - 180)
 expect(behind < 20, ("the camera behind her as she faces, not %.0f degrees off"):format(behind))
 shot "continued"

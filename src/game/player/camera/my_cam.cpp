@@ -129,6 +129,13 @@ void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
     if (autoCam) autoCam->orbitAngles.y = MoveTowardsAngle(autoCam->orbitAngles.y, yaw, maxDegrees);
 }
 
+void my_Cam::LookAlong(float yaw) {
+    constexpr float kAnyTurnDegrees = 360;
+    TurnTowardsYaw(yaw, kAnyTurnDegrees);
+    // The automatic camera holds the view it has until it is turned or she moves.
+    Owner().SetRotation(Euler(EulerAngles(Owner().Rotation()).x, yaw, 0));
+}
+
 void my_Cam::SetPos() {
     smoothPosition = target ? target->Position() + offset : Owner().Position();
 }

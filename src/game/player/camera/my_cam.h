@@ -28,6 +28,8 @@ public:
     void SetAngle();
     /// Swings the orbit, and the automatic camera's, round towards a heading by at most `maxDegrees`.
     void TurnTowardsYaw(float yaw, float maxDegrees);
+    /// Turns the view to that heading at once, whichever camera is in use, keeping its tilt.
+    void LookAlong(float yaw);
     void SetPos();
     void SetFixedCamera(SceneObject& fixy);
     void StopFixed();

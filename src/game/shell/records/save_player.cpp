@@ -1,11 +1,14 @@
 #include "game/shell/records/save_player.h"
 
+#include <cmath>
+
 #include "engine/core/date.h"
 #include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
 #include "game/shell/menus/pause_manager.h"
@@ -28,6 +31,14 @@ Vec3 StandingPlace(const char_controller& player) {
     const SceneObject& her = player.Owner();
     const UseObject* use = player.lastUse;
     return (use ? use->PlaceOnLeaving(her) : std::nullopt).value_or(her.Position());
+}
+
+// The way she faced, when the record holds one: a zero rotation, as an older game saved, holds none.
+std::optional<float> SavedHeading(Quat rotation) {
+    constexpr float kLeastLength = 1e-3f;
+    const float length = glm::length(rotation);
+    if (!std::isfinite(length) || length < kLeastLength) return std::nullopt;
+    return YawOf(Flat((rotation / length) * kForward));
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     DeserializeInto(*data, m_data);
     if (!IsInsideWorld(m_data.position)) throw RecordError("the player is outside the world");
     if (!withinReach || withinReach(m_data.position))
-        StartRoutine(PlaceAt(m_data.position, Use<Graphics>().HoldPicture()));
+        StartRoutine(PlaceAt(m_data.position, SavedHeading(m_data.rotation), Use<Graphics>().HoldPicture()));
     playerBlends->SetAllShapes(m_data.blendShapes);
     creatorPreview->SetAllShapes(m_data.blendShapes);
     ApplyStyles(playerAnim);
@@ -84,16 +95,23 @@ void SavePlayer::ApplyStyles(SimpleAnim* anim) const {
         anim->Load(m_data.idle, m_data.run, styles);
 }
 
-Routine SavePlayer::PlaceAt(Vec3 position, std::shared_ptr<void> hold) {
+Routine SavePlayer::PlaceAt(Vec3 position, std::optional<float> heading, std::shared_ptr<void> hold) {
     // The world's first frames settle the player at its start; the saved place comes after them. Until the view has
     // followed her there, the loading picture stays, so that the first she sees of the world is where she left it.
     co_await NextFrame();
     co_await NextFrame();
     co_await EndOfFrame();
     Owner().SetPosition(position);
+    if (heading) FaceAlong(*heading);
     co_await NextFrame();
     co_await EndOfFrame();
     hold.reset();
+}
+
+// She faces the way she did, and the view looks that way over her shoulder, as it most often did as she played.
+void SavePlayer::FaceAlong(float heading) {
+    Owner().SetRotation(AngleAxis(heading, kUp));
+    if (const Ref<my_Cam> cam = MireloGlobal::cam()) cam->LookAlong(heading);
 }
 
 }  // namespace mirelo

@@ -18,6 +18,7 @@ struct PlayerData {
     int inCafe = 0;
     std::vector<float> blendShapes;
     Vec3 position;
+    /// Her heading is applied, with the view turned that way too.
     Quat rotation{0, 0, 0, 0};
     int idle = 0;
     int run = 0;
@@ -46,7 +47,8 @@ public:
 
 private:
     void ApplyStyles(SimpleAnim* anim) const;
-    Routine PlaceAt(Vec3 position, std::shared_ptr<void> hold);
+    Routine PlaceAt(Vec3 position, std::optional<float> heading, std::shared_ptr<void> hold);
+    void FaceAlong(float heading);
 };
 
 }  // namespace mirelo
