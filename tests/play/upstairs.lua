@@ -298,6 +298,41 @@ for _, from in ipairs { { 1, 0 }, { 3, 40 }, { 4, -20 } } do
     walk_to(LANDING, 0.4, 10)
 end
 
+step "walking along the gallery's rail towards the stairs, she turns into the opening at any angle within 45 degrees and goes down"
+local NEWEL = position "Cafe/Stairs/Newel"
+local NEWEL_ALONG = (NEWEL.x - FOOT.x) * UP[1] + (NEWEL.z - FOOT.z) * UP[2]
+local function along_of(place) return (place.x - FOOT.x) * UP[1] + (place.z - FOOT.z) * UP[2] end
+-- Holds the stick into the stairwell, turned by `degrees` towards the landing's end (back along the flight for less).
+local function push_in_turned(degrees)
+    local here, turn = player(), math.rad(degrees)
+    local way = { -ROOM[1] * math.cos(turn) + UP[1] * math.sin(turn), -ROOM[2] * math.cos(turn) + UP[2] * math.sin(turn) }
+    steer_to { here.x + 10 * way[1], here.y, here.z + 10 * way[2] }
+end
+for _, turn_at in ipairs { -0.3, 0.2, 1.0 } do -- metres past the newel
+    for _, degrees in ipairs { -45, 0, 45 } do
+        walk_to(by_the_stairs(NEWEL_ALONG - 2.5, 1.1, UPPER), 0.15, 20)
+        local ahead = by_the_stairs(NEWEL_ALONG + 3, 1.1, UPPER)
+        look_towards(ahead)
+        wait(0.3)
+        try_until(function()
+            steer_to(ahead)
+            return along_of(player()) >= NEWEL_ALONG + turn_at
+        end, 5)
+        if turn_at == 0.2 and degrees == -45 then
+            push_in_turned(degrees)
+            strip("into-the-opening-from-the-rail", 8, 6)
+        end
+        local down = try_until(function()
+            push_in_turned(degrees)
+            return player().y < UPPER - 0.5
+        end, 4)
+        let_go()
+        expect(down, ("her down the stairs, turned %d degrees off square into the opening %.1f m past the newel, but at %.2f m"):format(
+            degrees, turn_at, player().y - UPPER))
+        walk_to(LANDING, 0.4, 10)
+    end
+end
+
 step "in the nook behind the stairwell's far end, a push into its guard takes her out along the rail"
 walk_to(by_the_stairs(-0.8, 0.1, UPPER), 0.15, 20)
 look_towards(by_the_stairs(4, 0, UPPER))

@@ -31,6 +31,11 @@ constexpr float kPastNewelMetres = 0.25f;  // where a push into the stairwell go
 constexpr float kBackAlongRail = 0.65f;    // cosine: about 40 degrees back from square on to the rail
 constexpr float kNookMetres = 0.8f;        // behind the guard at the stairwell's far end
 constexpr float kUpstairsMetres = 0.3f;    // under the head, where her feet are on the upper floor
+// Beside the rail's last metre and before the opening past the newel, where a push into the stairwell that leans back
+// along the flight means the way down: she is led in over the level treads, past the newel's side.
+constexpr float kBeforeNewelMetres = 1.0f;
+constexpr float kWayInPastNewelMetres = 0.35f;
+constexpr float kWayInAcrossMetres = 0.3f;  // from the middle line, on the room's side
 
 Vec3 Along(Vec3 push, Vec3 way) {
     return way * Length(push);
@@ -59,10 +64,19 @@ std::optional<Vec3> StairsGuide::AtTheFoot(const Spot& at, Vec3 feet, Vec3 push)
     return Along(push, Normalized(Flat(firstStep - feet)));
 }
 
-std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 push) const {
+std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const {
     const float halfWidth = sideWallMetres;
     const Vec3 way = Normalized(push);
     if (std::abs(at.height - (head->Position().y - foot->Position().y)) > kUpstairsMetres) return {};
+    // By the opening, into the stairwell and back along the flight: in and down, not away along the rail.
+    const float openingEnd = Dot(Flat(head->Position() - foot->Position()), wayUp) + endWallMetres;
+    const bool byOpening = at.along > newelMetres - kBeforeNewelMetres && at.along < openingEnd &&
+                           at.across > halfWidth && at.across < halfWidth + kRailBesideMetres;
+    if (byOpening && Dot(way, wallSide) > kRoughly && Dot(way, wayUp) < 0) {
+        const Vec3 wayIn =
+            foot->Position() + wayUp * (newelMetres + kWayInPastNewelMetres) - wallSide * kWayInAcrossMetres;
+        return Along(push, Normalized(Flat(wayIn - feet)));
+    }
     // Into the rail, from beside it: along it to the way down.
     const bool besideRail = at.along > 0 && at.along < newelMetres + kPastNewelMetres && at.across > halfWidth &&
                             at.across < halfWidth + kRailBesideMetres;
@@ -104,7 +118,7 @@ void StairsGuide::OnFrame() {
     const Spot at = SpotOf(feet);
     std::optional<Vec3> guided = AtTheWalls(feet, push);
     if (!guided && Dot(Normalized(push), wayUp) > kRoughly) guided = AtTheFoot(at, feet, push);
-    if (!guided) guided = AtTheGallery(at, push);
+    if (!guided) guided = AtTheGallery(at, feet, push);
     if (guided) walker.m_Move = *guided;
 }
 

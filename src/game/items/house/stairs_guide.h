@@ -12,8 +12,9 @@ class BoxCollider;
 /// onto them where she would otherwise pass them by or be stopped:
 /// - at the foot, from in front or beside the lowest steps, she is led onto the first step, and climbing she is kept
 ///   from stepping off the open side;
-/// - upstairs, a push into the gallery's rail takes her along it to the way down, and one into the guard at the far
-///   end of the stairwell takes her out of the nook behind it;
+/// - upstairs, a push into the gallery's rail takes her along it to the way down, and by the way down one that leans
+///   back along the flight takes her in past the newel and down; one into the guard at the far end of the stairwell
+///   takes her out of the nook behind it;
 /// - at the head, a push into the walls, where they stop her, takes her along the stairs, as a player means who pushes
 ///   towards the way down from the landing while the stairs run across the view. The corner at their head is no place
 ///   to stand; a push straight back from it is left alone.
@@ -44,7 +45,7 @@ private:
     };
     Spot SpotOf(Vec3 feet) const;
     std::optional<Vec3> AtTheFoot(const Spot& at, Vec3 feet, Vec3 push) const;
-    std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 push) const;
+    std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const;
     std::optional<Vec3> AtTheWalls(Vec3 feet, Vec3 push);
 
     enum class Guiding { No, Up, Down };
