@@ -1,7 +1,7 @@
 -- What is beside her keeps to its own button and stays in sight: a cat by the café's stool leaves the grab button to
 -- the seat it names; on the yard's bench beside Kiva she stays seated through a talk that the way back closes at the
 -- first press, Kiva drawn solid beside her and no talk mark left over her afterwards; and Tansy a step off her side by
--- her planter is drawn solid however the view is turned.
+-- her planter is drawn solid from beside and behind her.
 
 local FLOOR = 48.55
 local STOOL, CITRUS = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
@@ -70,7 +70,7 @@ expect(player().sitting, "her still on the bench once the talk is over")
 for _, mark in ipairs(MARKS) do expect(not active(mark), "no " .. mark .. " left over Kiva") end
 shot "4-after-the-talk"
 
-step "Tansy a step off her side, by her planter, is drawn solid from every side"
+step "Tansy a step off her side, by her planter, is drawn solid from beside and behind her"
 start_from { hour = 10, friends = { Tansy = 5 } }
 local tansy = find "Tansy"
 local right = { x = math.cos(math.rad(tansy.yaw)), z = -math.sin(math.rad(tansy.yaw)) }
@@ -79,7 +79,8 @@ face "Tansy"
 wait(1)
 expect(flat_distance("Tansy", player()) < 1.5, "her a step off Tansy's side")
 local facing = camera().yaw
-for turn = 0, 315, 45 do
+-- From behind Tansy she stands squarely between the lens and her, and fades as anyone in the way does.
+for _, turn in ipairs { 0, 45, 90, 270, 315 } do
     turn_camera(facing + turn)
     wait(0.8)
     expect_near(find("Tansy").opacity, 1, 0.01, ("Tansy's opacity, the view turned %d degrees"):format(turn))

@@ -462,6 +462,8 @@ wait_until("morning", function() return clock().day == day + 1 end, 3)
 expect_near(clock().hour, 6, 0.2, "the hour of waking")
 expect_equal(saved_records(0).Clock.Day, day, "the game was saved before the night")
 expect_equal(saved_records(0).Player.inCafe, 1, "and at home")
+-- The day turns in the dark; she gets up once the morning has faded up.
+wait_until("offered to get up", function() return sees_label "Stand up" end, 3)
 press "Jump"
 wait_until_free()
 wait(1)

@@ -659,7 +659,9 @@ bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
     const Vec3 fromHer = Flat(body.Center() - player->Position()), toLens = Flat(eye - player->Position());
     const float lensMetres = Length(toLens);
     const float nearer = lensMetres > 0 ? Dot(fromHer, toLens) / lensMetres : 0;
-    return Length(fromHer) <= besideHerMetres * HerSize() && nearer <= besideNearerMetres * HerSize();
+    const auto* her = player->Get<char_controller>();
+    const float nearest = her && her->sitting ? seatAlongNearerMetres : besideNearerMetres;
+    return Length(fromHer) <= besideHerMetres * HerSize() && nearer <= nearest * HerSize();
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {

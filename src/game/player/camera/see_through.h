@@ -116,9 +116,11 @@ public:
     /// she is too: it clears away whole, however low or slim.
     float loomingMetres = 1.5f;
     /// A villager whose body stands within a step of her, and no more than the width of a seat nearer the lens, is
-    /// beside her, as on the seat next to hers or by their stall, and never fades but right at the lens.
-    float besideHerMetres = 1.5f;     ///< metres
-    float besideNearerMetres = 0.9f;  ///< metres
+    /// beside her, as on the seat next to hers or by their stall, and never fades but right at the lens. Sitting, the
+    /// one on the next seat along may be a little nearer; standing, one a long step behind her is in the way.
+    float besideHerMetres = 1.5f;        ///< metres
+    float besideNearerMetres = 0.7f;     ///< metres
+    float seatAlongNearerMetres = 1.1f;  ///< metres
 
 private:
     bool settling = false;
