@@ -32,6 +32,7 @@
 #include "game/presentation/world/give_way.h"
 #include "game/presentation/world/water.h"
 #include "game/shell/mirelo_global.h"
+#include "game/shell/time_date_manager.h"
 
 namespace mirelo {
 namespace {
@@ -41,7 +42,9 @@ constexpr float kCafeWallMetres = 0.25f;  // thick, as the model builds it
 // The potted shrubs either side of the door, as the model stands them: out from the wall's face to their front, and
 // from the jamb to their middle.
 constexpr DoorwayFlanks kCafeDoorPots{.standOut = 0.52f, .along = 1.65f};
-constexpr float kHomePointerMetres = 3.2f;  // over the doorway
+// Halfway up the doorway: over the lintel, close to, it was above the view and the bubble hung under it pointing up.
+constexpr float kHomePointerMetres = 1.25f;
+constexpr float kOnTheDoorstepMetres = 1.5f;  // from the door's middle, where a bubble to it would sit on her
 constexpr float kSeatSpacing = 0.72f;
 constexpr float kLayDownHeight = 0.26f;
 // The watering can is carried in front, below the overhead hold point: the right hand holds the handle and the left
@@ -205,15 +208,20 @@ Doorway& AddCafeDoor(Scene& scene) {
     AddPlayerZone(mat, {kCafeDoorSize.x, kCafeDoorSize.y, 1.2f}).OnEnter.Wire(bell, [&bell] {
         bell.PlayRandomCooldown("Door Bell", 2);
     });
-    // A quest that sends the player home points here, by a gate from outside the yard, until they are indoors.
-    auto& home = AddAt(scene, "Home Pointer", VillageSpot("cafe.door")).Add<TargetMarker>();
+    // A quest that sends the player home, or the dark while she is out, points here, by a gate from outside the yard,
+    // until she is on the doorstep.
+    SceneObject& door = AddAt(scene, "Home Pointer", VillageSpot("cafe.door"));
+    auto& home = door.Add<TargetMarker>();
     home.worldOffset = kUp * kHomePointerMetres;
     home.icon = "icons/house";
     home.showsTheWay = true;
-    home.relevant = [wanted = PointedTo("Cafe")] {
+    home.relevant = [wanted = PointedTo("Cafe"), door = Ref(&door)] {
         const char_controller* player = MireloGlobal::player();
         const EnterHouse* house = MireloGlobal::house().Get();
-        return player && player->Roaming() && !(house && house->insideHouse) && wanted();
+        const TimeDateManager* clock = MireloGlobal::timeDate().Get();
+        if (!player || !player->Roaming() || (house && house->insideHouse)) return false;
+        if (Distance(Flat(player->Owner().Position()), Flat(door->Position())) < kOnTheDoorstepMetres) return false;
+        return wanted() || (clock && clock->isNight);
     };
     return doorway;
 }
