@@ -185,7 +185,7 @@ local function follow_bubble(reach)
     walk_to({ at.x, player().y, at.z }, reach, 30)
 end
 expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
--- On the way it shows a paw: her name over the stairs would read as if she stood there.
+-- On the way it shows her face without her name: the name over the stairs would read as if she stood there.
 expect(not sees_label "Kiva", "the bubble on the stairs to show the way, not her name")
 follow_bubble(0.5)
 face "Cafe/Stairs/Foot"
@@ -253,7 +253,7 @@ local neighbour = wait_until("a bubble to lead to a neighbour", function()
         if pointed_to(name) then return name end
     end
 end, 3)
--- From the yard to someone out in the village it leads by a gate with the paw, and names them once she is through.
+-- From the yard to someone out in the village it leads by a gate with their face, and names them once she is through.
 if flat_distance(bubble_point(neighbour), neighbour) > 1 then
     expect(not sees(neighbour, "Arrows"), "the bubble on the way to a gate to show the way, not the name")
     picture "to-the-gate"

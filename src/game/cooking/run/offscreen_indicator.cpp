@@ -131,10 +131,11 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
 }
 
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
-/// gate, it shows the way with a paw: a face or name there reads as if they stood on the stairs.
+/// gate, it keeps its face or house, so that the way home and the way to a villager are told apart, but not the name,
+/// which there reads as if they stood on the stairs.
 void Write(SceneObject& bubble, const TargetMarker& marker) {
     const bool onTheWay = marker.WayPoint().has_value();
-    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon && !onTheWay ? marker.icon : "icons/paw";
+    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
     name->SetActive(!marker.label.empty() && !onTheWay);
