@@ -497,6 +497,25 @@ TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
     EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect()));
 }
 
+// Things side by side, as an egg by the butter, have their pins side by side, pointers and all, none over another.
+TEST_F(RecipeRun, PinsOfThingsSideBySideStandApart) {
+    Cook([](SceneObject& root) {
+        FoodStep& step = AddStep(root, "Step", root);
+        AddHint(step, Ingredients::Water, 10);
+        for (const float side : {-0.1f, 0.f, 0.1f})
+            PointTo(step, root.AddChild("Jar", kForward * 3.0f + kRight * side), 0.9f, "icons/hand",
+                    [] { return true; });
+    });
+    RunFrames(3);
+    std::vector<Rect> pins;
+    for (const SceneObject* bubble : FindComponent<OffScreenIndicator>()->Owner().Children())
+        if (bubble->ActiveSelf()) pins.push_back(bubble->Require<UiRect>().ScreenRect());
+    ASSERT_EQ(pins.size(), 3u);
+    for (std::size_t first = 0; first < pins.size(); ++first)
+        for (std::size_t second = first + 1; second < pins.size(); ++second)
+            EXPECT_FALSE(Covers(pins[first], pins[second])) << first << " and " << second;
+}
+
 // A bowl seen whole at the foot of the screen keeps its card beside it as the view settles its edge off the screen by
 // a pixel or two: the card does not leap round it.
 TEST_F(RecipeRun, AStepsCardKeepsToItsBowlAsTheBowlSettlesAtTheScreensEdge) {

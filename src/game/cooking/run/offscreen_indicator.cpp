@@ -163,7 +163,8 @@ void OffScreenIndicator::OnLateFrame() {
     for (TargetMarker* marker : markers.all) {
         if (!camera || !marker->PointsNow()) continue;
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        markers.drawnAt.push_back(Point(*bubbles[used++], *marker, *camera));
+        const Rect drawn = Point(*bubbles[used++], *marker, *camera, markers.drawnAt);
+        markers.drawnAt.push_back(drawn);
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
 }
@@ -172,7 +173,8 @@ void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnAt.clear();
 }
 
-Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const {
+Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera,
+                               const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float sway = kBobUnits * scale;
     const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
@@ -188,7 +190,10 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const bool over = inSight || (tip.z > 0 && inset.Contains(pose.rest));
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
-    Clearance clear{VisibleAreas(keepClearOf, kBubbleClearance * scale),
+    // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
+    Clearance clear{std::move(obstacles),
                     {screen.min - swaying, screen.size + 2.0f * swaying},
                     Normalized(marker.bubbleMovedAside) * kHabitUnits * scale,
                     swaying};

@@ -30,8 +30,9 @@ public:
     std::vector<Ref<UiRect>> keepClearOf;
 
 private:
-    /// Returns the pixels the bubble may take as it bobs, pointer and all.
-    Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera) const;
+    /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it.
+    Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera,
+               const std::vector<Rect>& drawnBefore) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };
