@@ -219,6 +219,10 @@ void AddPrompts(Scene& scene, char_controller& player) {
     prompt.talkControl = AddFloatingPrompt(canvas, InputAction::UISubmit, ContextPrompt::kTalkLabel, "talk");
     prompt.talkPrompt = prompt.talkControl->Owner().Get<UIFollowTransform>();
     prompt.talkPrompt->worldOffset = kUp * 1.75f;
+    // Offered someone out of the picture, as behind the camera, it hung over the plaza where nobody stood: it stands
+    // over her instead, who may turn and talk.
+    prompt.talkPrompt->onlyInSight = true;
+    prompt.talkPrompt->unseenStandIn = player.Owner();
     for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {
         follow->keepClearOf = {PlayerFigure(player)};
         follow->clearOfMarkers = true;

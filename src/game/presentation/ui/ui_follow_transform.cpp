@@ -186,9 +186,11 @@ void UIFollowTransform::Align() {
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
     if (MainCamera->cullingMask == 0) return MoveTo(kOffScreen);
-    screenPos = MainCamera->WorldToScreen((usePos ? targetPos : FollowedPoint()) + worldOffset);
+    const bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform));
+    if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
+    const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
+    screenPos = MainCamera->WorldToScreen(followed + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
-    if (onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform))) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     const Vec2 pixel = Vec2(screenPos + screenOffset);
     MoveTo(pixel + ClearingShiftAt(pixel));

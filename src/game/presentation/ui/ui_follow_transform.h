@@ -72,6 +72,8 @@ public:
     std::optional<float> panelGap;
     /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden.
     bool onlyInSight = false;
+    /// With `onlyInSight`, over this instead while that figure is out of sight, rather than hidden.
+    Ref<SceneObject> unseenStandIn;
     /// Over the part of that name of the target's figure, such as its head, when it has one: it comes down with a
     /// figure that sits.
     std::string overPart;
