@@ -74,15 +74,34 @@ Value BubblePoint(Play&, const Value& args) {
     return marker ? Value(marker->Point()) : Value();
 }
 
+// The pixels of the bubble drawn for it last frame, pointer and bob included; the bubbles are drawn in the markers'
+// order, of those that point now.
+Value BubbleBox(Play&, const Value& args) {
+    const TargetMarkers& markers = Use<TargetMarkers>();
+    const SceneObject& thing = RequireThing(args[0]);
+    std::size_t drawn = 0;
+    for (const TargetMarker* marker : markers.all) {
+        if (!marker->PointsNow()) continue;
+        if (drawn == markers.drawnAt.size()) break;
+        if (marker->Owner().IsWithin(thing)) return BoxTable(markers.drawnAt[drawn]);
+        ++drawn;
+    }
+    return Value();
+}
+
 Value Gathered(Play&, const Value& args) {
     auto& list = MireloGlobal::food()->ingredientManager->ingredientStock;
     return FindStock(list, IngredientNamed(args[0].Text()).value())->stock;
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
-    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},
+    {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo},
+    {"bubble_point", BubblePoint},
+    {"bubble_box", BubbleBox},
+    {"gathered", Gathered},
+    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

@@ -429,10 +429,6 @@ Value OffersAction(Play&, const Value& args) {
     });
 }
 
-Value BoxTable(Rect box) {
-    return Value::Table({{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
-}
-
 /// The box in the world round all that a thing and what it holds draw.
 Bounds DrawnBounds(const Value& thing) {
     Bounds drawn;

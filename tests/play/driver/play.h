@@ -114,6 +114,8 @@ SceneObject* FindThing(const Value& thing);
 SceneObject& RequireThing(const Value& thing);
 /// A thing's position, or a point.
 Vec3 PlaceOf(const Value& thingOrPoint);
+/// A box of pixels as `screen_box` tells it: `left`, `bottom`, `right`, `top`.
+Value BoxTable(Rect box);
 /// What `find` tells of an object.
 Value DescribeThing(const SceneObject& object);
 /// A text as a player reads it: a space that keeps two words on one line reads as any other.

@@ -93,6 +93,10 @@ SceneObject& RequireThing(const Value& thing) {
     throw std::runtime_error("there is no object " + (thing.IsTable() ? thing["name"] : thing).Text());
 }
 
+Value BoxTable(Rect box) {
+    return Value::Table({{"left", box.min.x}, {"bottom", box.min.y}, {"right", box.Max().x}, {"top", box.Max().y}});
+}
+
 Vec3 PlaceOf(const Value& thingOrPoint) {
     const bool isPoint = thingOrPoint.IsTable() && thingOrPoint["id"].IsNil();
     return isPoint ? thingOrPoint.Point() : RequireThing(thingOrPoint).Position();
