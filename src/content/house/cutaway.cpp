@@ -7,6 +7,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/scene/scene.h"
+#include "game/items/house/cutaway/cut_door.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_near_plane.h"
 #include "game/items/house/cutaway/cutaway_part.h"
@@ -76,6 +77,10 @@ void AddDoorLid(CutawayPart& wall, SceneObject& door, Vec2 size) {
     lid.SetActive(false);
     const float bottom = door.Parent()->Position().y;
     wall.caps.push_back({lid, bottom, bottom + size.y - size.x / 2});
+    auto& cut = door.Add<CutDoor>();
+    cut.wall = wall;
+    cut.hinge = door.Parent();
+    cut.top = bottom + size.y;
 }
 
 CutawayPart& AddPart(SceneObject& object, CutPlanesControl& planes) {

@@ -446,6 +446,8 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
         return Going::Whole;
     if (hides) return Going::Ghost;
     if (crowds) return Going::Away;
+    // A door leaf right beside the lens, as when the camera stands by it indoors, fills a side of the picture.
+    if (thing.swings && !thing.outdoors) return BesideTheLens(part, piece, eye) ? Going::Whole : Going::Stays;
     if (!thing.outdoors) return Going::Stays;
     // A pennant right over the lens is too small to fill a side of the picture, yet hangs across the top of it.
     if (Overhead(thing, bounds) && StringOf(part, piece) && ComesWithin(part, piece, eye, reach)) return Going::String;
