@@ -7,6 +7,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/scene/scene.h"
+#include "game/items/house/cutaway/clear_of_near_plane.h"
 #include "game/items/house/cutaway/cut_door.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/cutaway_near_plane.h"
@@ -172,6 +173,11 @@ void AddNearPlane(IndoorView& view, SceneObject& root) {
     plane.view = view;
     plane.oblique = oblique;
     oblique.plane = plane.Owner();
+    auto& clear = plane.Owner().Add<ClearOfNearPlane>();
+    clear.oblique = oblique;
+    SceneObject& village = scene.Require("Heart Village");
+    for (const char* group : {"Trees", "Props"})
+        for (SceneObject* thing : village.Require(group).Children()) clear.scenery.emplace_back(thing);
 }
 
 }  // namespace
