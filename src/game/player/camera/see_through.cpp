@@ -446,8 +446,10 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
         return Going::Whole;
     if (hides) return Going::Ghost;
     if (crowds) return Going::Away;
-    // A door leaf right beside the lens, as when the camera stands by it indoors, fills a side of the picture.
-    if (thing.swings && !thing.outdoors) return BesideTheLens(part, piece, eye) ? Going::Whole : Going::Stays;
+    // A door leaf right beside the lens, as when the camera stands by it indoors, fills a side of the picture; cut
+    // down with its wall, it is only a stump.
+    if (thing.swings && !thing.outdoors)
+        return !CutDown(part, bounds) && BesideTheLens(part, piece, eye) ? Going::Whole : Going::Stays;
     if (!thing.outdoors) return Going::Stays;
     // A pennant right over the lens is too small to fill a side of the picture, yet hangs across the top of it.
     if (Overhead(thing, bounds) && StringOf(part, piece) && ComesWithin(part, piece, eye, reach)) return Going::String;
@@ -877,6 +879,11 @@ bool SeeThrough::RunsDownThePicture(const Bounds& piece, Vec3 eye, float upright
     const Vec3 level(middle.x, std::clamp(eye.y, piece.min.y, piece.max.y), middle.z);
     const Vec3 seen = Camera::Main()->WorldToViewport(level);
     return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+}
+
+bool SeeThrough::CutDown(const Part& part, const Bounds& piece) {
+    const PropertyValue* cut = part.renderer->properties.Find("_CutHeight");
+    return cut && std::get<Vec4>(*cut).x < piece.max.y;
 }
 
 bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {

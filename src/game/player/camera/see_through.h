@@ -299,6 +299,8 @@ private:
     bool AtLens(const Standing& thing, const Part& part, std::size_t piece, Vec3 eye) const;
     bool ComesWithin(const Part& part, std::size_t piece, Vec3 eye, float reach) const;
     bool RunsDownThePicture(const Bounds& piece, Vec3 eye, float uprightShare) const;
+    /// Drawn cut off below its top, as a door is with its wall.
+    static bool CutDown(const Part& part, const Bounds& piece);
     bool BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     /// Whether the box is ahead of the camera and spans enough of the view to fill a side of it.
     bool FillsASide(const Bounds& box, Vec3 eye) const;
