@@ -71,6 +71,7 @@ UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* 
     follow.worldOffset = kUp * kMarkerOverHeadMetres;
     follow.panelGap = kBubbleClearance;
     follow.onlyInSight = true;
+    follow.underScreensFrom = kit::Order::Menu;
     kit::PopIn(marker);
     marker.SetActive(false);
     return follow;

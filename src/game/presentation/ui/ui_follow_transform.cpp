@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -185,7 +186,7 @@ void UIFollowTransform::Align() {
         WorldTransform = animator->Owner();
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
-    if (MainCamera->cullingMask == 0) return MoveTo(kOffScreen);
+    if (MainCamera->cullingMask == 0 || UnderAScreen()) return MoveTo(kOffScreen);
     const bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform));
     if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
     const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
@@ -194,6 +195,13 @@ void UIFollowTransform::Align() {
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     const Vec2 pixel = Vec2(screenPos + screenOffset);
     MoveTo(pixel + ClearingShiftAt(pixel));
+}
+
+bool UIFollowTransform::UnderAScreen() const {
+    if (!underScreensFrom) return false;
+    const UiFocusScope* front = Use<UiSystem>().FrontScope();
+    const Canvas* layer = front ? front->Owner().GetInParents<Canvas>() : nullptr;
+    return layer && layer->sortOrder >= *underScreensFrom;
 }
 
 Vec3 UIFollowTransform::FollowedPoint() {

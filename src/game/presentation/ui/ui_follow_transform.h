@@ -74,6 +74,9 @@ public:
     bool onlyInSight = false;
     /// With `onlyInSight`, over this instead while that figure is out of sight, rather than hidden.
     Ref<SceneObject> unseenStandIn;
+    /// Hidden while a screen drawn at this canvas order or above holds the focus, such as the wardrobe or a shop, over
+    /// whose backdrop it would float.
+    std::optional<int> underScreensFrom;
     /// Over the part of that name of the target's figure, such as its head, when it has one: it comes down with a
     /// figure that sits.
     std::string overPart;
@@ -97,6 +100,7 @@ public:
     float animTime = 0;
 
 private:
+    bool UnderAScreen() const;
     void Align();
     void Glide();
     void StartPop(bool rises);
