@@ -33,13 +33,18 @@ f.model "flower_table" {
     cylinder { .22, .07, round = .025, at = { 0, TABLE - .035, 0 }, color = "butter" },
 }
 
+-- Big enough to read as a vase of flowers on the floor as well as on a table.
+local VASE_SCALE = 1.5
+
 f.model "flower_vase" {
-    lathe { { .05, 0 }, { .09, .06 }, { .08, .13 }, { .035, .19 }, { .05, .22 }, sides = 8, color = "sky" },
-    times(3, function(i)
-        local tip = { 0, .32 + i * .03, .07 }
-        return group { rot = 120 * i, tube { { 0, .18, 0 }, tip, r = .008, sides = 3, blunt = true, color = "leaf" },
-            f.blossom(.075, pick({ "rose", "white", "lilac" }, i), { at = tip, rot = { -45, 0, 0 } }) }
-    end),
+    group { scale = VASE_SCALE,
+        lathe { { .05, 0 }, { .09, .06 }, { .08, .13 }, { .035, .19 }, { .05, .22 }, sides = 8, color = "sky" },
+        times(3, function(i)
+            local tip = { 0, .32 + i * .03, .07 }
+            return group { rot = 120 * i, tube { { 0, .18, 0 }, tip, r = .008, sides = 3, blunt = true, color = "leaf" },
+                f.blossom(.075, pick({ "rose", "white", "lilac" }, i), { at = tip, rot = { -45, 0, 0 } }) }
+        end),
+    },
 }
 
 f.model "flower_carpet" {
