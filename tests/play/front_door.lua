@@ -111,6 +111,10 @@ step "left standing open on her, and come back to"
 start_from { hour = 10, position = OUTSIDE }
 walk_to(DOORWAY, 0.1)
 expect(watch_door("while she stands in the doorway", 2) > 15, "the door to stand open on her in the doorway")
+-- Seen over the cut-down wall, the stump of a leaf standing open was a slab lying across the step.
+expect(not find(DOOR .. "/Lid").active or not find(DOOR .. "/Lid").shown, "no lid on the door standing open")
+expect(not find(DOOR .. "/cafe_door").shown, "no stump of the door standing open across the doorstep")
+shot "open-over-the-cut-wall"
 walk_to({ 308, 48.5, -72 }, 0.6, 40)
 expect_on_hinge "with her away in the square"
 expect(opening() < 3, "the door shut while she is away")

@@ -169,3 +169,16 @@ expect(reads(alert() or "", "Could not save! Is the disk full?") and active "Ale
 shot "12-failed-save-in-the-dark"
 wait_until("the morning", function() return clock().day == night_of_the_failure + 1 end, 2)
 break_data_folder(false)
+
+-- Zoomed out over the yard, the camera's near plane before the open house cut the blossom tree beside it in two, and
+-- what was left of its crown lay across the morning view as a bare pink shape.
+step "woken with the view over the yard, no treetop shows cut open"
+start_from { hour = 22, position = BESIDE_THE_BED }
+turn_camera(30)
+zoom_camera(10)
+approach "Basic Bed/Sleeper"
+press "Grab"
+wait_until("offered to get up once it is light", function() return sees_label "Stand up" end, 12)
+wait(1)
+shot "13-morning-over-the-yard"
+expect(not find("Heart Village/Trees/tree_blossom/Leaves").shown, "no cut crown of the blossom tree in the view")
