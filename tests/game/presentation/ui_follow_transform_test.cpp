@@ -58,6 +58,27 @@ TEST_F(FollowTest, StandsOverItsTargetAndLeavesTheScreenForOneBehind) {
     EXPECT_GT(CentreOf(*follow).y, 5000);
 }
 
+// A mark over someone is gone behind a screen in front of the world, such as the wardrobe, but not behind the talk.
+TEST_F(FollowTest, HidesWhileAScreenFromItsOrderUpHoldsTheFocus) {
+    follow->underScreensFrom = kit::Order::Menu;
+    follow->SetTransform(&NewObject("Cat", {0, 0, 5}));
+    struct Case {
+        const char* screen;
+        int order;
+        bool hidden;
+    };
+    for (const auto& [name, order, hidden] :
+         {Case{"Talk", kit::Order::Talk, false}, Case{"Wardrobe", kit::Order::Menu, true},
+          Case{"Pause", kit::Order::Pause, true}}) {
+        SceneObject& screen = kit::Screen(NewObject(name), order, kit::Backdrop::None);
+        RunFrames(2);
+        EXPECT_EQ(CentreOf(*follow).y > 5000, hidden) << name;
+        screen.SetActive(false);
+        RunFrames(2);
+        EXPECT_NEAR(CentreOf(*follow).y, 360, 0.1f) << "with " << name << " closed";
+    }
+}
+
 TEST_F(FollowTest, APopRisesFadesOverItsSecondHalfAndCanBePlayedAgain) {
     for (int pop = 0; pop < 2; ++pop) {
         follow->StartWiggle(Vec3(0, 0, 5));
