@@ -10,12 +10,10 @@ void ClearOfNearPlane::OnLateFrame() {
     if (standing.size() != scenery.size()) Measure();
     const bool clipping = oblique->Enabled() && oblique->clipping && oblique->plane;
     for (Standing& one : standing) {
-        // Renderers that fade or clear away by themselves may be drawn again meanwhile, so they are looked over each
-        // frame.
         if (clipping && Cuts(one.drawn))
-            Hide(one);
-        else if (!one.hidden.empty())
-            Show(one);
+            one.hidden.HoldOff(*one.thing);
+        else
+            one.hidden.LetGo();
     }
 }
 
@@ -36,20 +34,6 @@ bool ClearOfNearPlane::Cuts(const Bounds& drawn) const {
     const Vec3 half = drawn.Size() / 2.0f;
     const float reach = std::abs(kept.x) * half.x + std::abs(kept.y) * half.y + std::abs(kept.z) * half.z;
     return std::abs(Dot(drawn.Center() - plane.Position(), kept)) < reach;
-}
-
-void ClearOfNearPlane::Hide(Standing& one) {
-    for (MeshRenderer* renderer : one.thing->GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->Enabled()) continue;
-        renderer->SetEnabled(false);
-        one.hidden.emplace_back(renderer);
-    }
-}
-
-void ClearOfNearPlane::Show(Standing& one) {
-    for (const auto& renderer : one.hidden)
-        if (renderer) renderer->SetEnabled(true);
-    one.hidden.clear();
 }
 
 }  // namespace mirelo

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/items/house/cutaway/renderers_held_off.h"
 #include "game/items/house/cutaway/set_oblique_frustrum.h"
 
 namespace mirelo {
-
-class MeshRenderer;
 
 /// Scenery that the camera's near plane before the open house would cut through, such as a treetop beside the house,
 /// is not drawn at all while it would be: cut open, its far side showed as a bare flat shape across the view.
@@ -26,13 +25,11 @@ private:
     struct Standing {
         Ref<SceneObject> thing;
         Bounds drawn;
-        std::vector<Ref<MeshRenderer>> hidden;
+        RenderersHeldOff hidden;
     };
 
     void Measure();
     bool Cuts(const Bounds& drawn) const;
-    static void Hide(Standing& standing);
-    static void Show(Standing& standing);
 
     std::vector<Standing> standing;
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 #include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/cutaway/renderers_held_off.h"
 
 namespace mirelo {
-
-class MeshRenderer;
 
 /// A door leaf cut down with its wall. Shut, its stump is of a piece with the wall's; standing open, it read as a slab
 /// lying across the doorstep, so then it is not drawn and the doorway shows clear.
@@ -26,9 +23,8 @@ public:
 
 private:
     float OpenDegrees() const;
-    void Show(bool shown);
 
-    std::vector<Ref<MeshRenderer>> hidden;
+    RenderersHeldOff hidden;
 };
 
 }  // namespace mirelo
