@@ -60,6 +60,8 @@ public:
     /// Within someone's talk trigger, where the grab button only greets. Shrunk on the counter she talks to nobody,
     /// so those about the kitchen take nothing from her hands.
     bool BesideSomeone() const { return inNPCTrigger && !tiny; }
+    /// The talk trigger of the one she is beside, while BesideSomeone.
+    const Collider* TalkTriggerBeside() const { return talkTrigger.Get(); }
     /// Forgets the talk trigger in a moment, so that the press which ended a talk starts nothing.
     void PauseJump();
     void SetName(std::string newName) { playerName = std::move(newName); }

@@ -23,7 +23,7 @@ void char_controller::GrabButton() {
 }
 
 void char_controller::GrabOnFoot() {
-    if (BesideSomeone() || HoldsFrontPickup()) return;
+    if (prompt->GrabLeftToTalk() || HoldsFrontPickup()) return;
     prompt->PressShown();
     if (!m_Holding || prompt->useAnimal) {
         TryGrab();

@@ -10,6 +10,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
+#include "game/people/npcs/npc_manager.h"
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
@@ -90,6 +91,7 @@ void ContextPrompt::OnPhysicsStep() {
     KeepTalkOffer();
     ShowChoice();
     lastChoice = currentTarget ? currentTarget : currentTalk;
+    NoteWalkedUpTo();
     currentTarget = nullptr;
     currentTalk = nullptr;
     frameFirst = true;
@@ -97,6 +99,19 @@ void ContextPrompt::OnPhysicsStep() {
     chosen = Rank();
     OfferTalkRoundHer();
     OfferAnimalRoundHer();
+}
+
+// A thing offered as she walks straight at it is what she came for, while she stops by it; not once she heads rather
+// at someone she faces beyond it, nor once the prompt offers something else.
+void ContextPrompt::NoteWalkedUpTo() {
+    if (lastChoice != walkedUpTo) walkedUpTo = nullptr;
+    const Collider* thing = currentTarget ? currentTarget->Get<Collider>() : nullptr;
+    const Vec3 pace = Flat(player->rigidbody->velocity);
+    if (!thing || Length(pace) <= kStandingMetresPerSecond) return;
+    const auto aim = [&](Vec3 way) { return Length(way) > 0 ? Dot(Normalized(way), Normalized(pace)) : -1; };
+    const float atThing = aim(WayTo(*thing));
+    const bool towards = atThing >= kFacingCosine && (!facedWay || atThing > aim(*facedWay));
+    walkedUpTo = towards ? currentTarget.Get() : nullptr;
 }
 
 // Each is counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
@@ -122,15 +137,18 @@ void ContextPrompt::OfferAnimalRoundHer() {
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
-    facesSomeone = false;
+    facedWay.reset();
     if (!talkAvailable || player->tiny) return;
     for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
-        const Placing placing = TalkPlacing(*reach);
-        if (placing == Placing::OutOfReach) continue;
-        if (!WithinAStep(*reach)) continue;
-        if (placing == Placing::Before && OfferOf(reach->Owner())) facesSomeone = true;
+        if (!Greetable(*reach)) continue;
+        const Vec3 way = WayTo(*reach);
+        if (TalkPlacing(*reach) == Placing::Before && (!facedWay || Length(way) < Length(*facedWay))) facedWay = way;
         Consider(*reach);
     }
+}
+
+bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
+    return TalkPlacing(talkTrigger) != Placing::OutOfReach && WithinAStep(talkTrigger) && OfferOf(talkTrigger.Owner());
 }
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
@@ -197,6 +215,19 @@ SceneObject* ContextPrompt::TalkOfferOrNearly() const {
     if (SceneObject* offered = TalkOffer()) return offered;
     const std::optional<TalkHint> hint = HintToTalk();
     return hint && hint->before ? hint->someone : nullptr;
+}
+
+bool ContextPrompt::NearerThanShown(const SceneObject& someone) const {
+    if (!shownTarget) return true;
+    const Vec3 feet = player->Owner().Position();
+    return Length(Flat(someone.Position() - feet)) < Length(Flat(shownTarget->Position() - feet));
+}
+
+// One who stopped on their way for her but whom the talk prompt cannot greet, as at her back beyond her arms, does not
+// keep her from what she faces: the prompt would offer nothing at all.
+bool ContextPrompt::GrabLeftToTalk() const {
+    const Collider* beside = player->TalkTriggerBeside();
+    return player->BesideSomeone() && (!beside || !NPCManager::WaitsNow(beside->Owner()) || Greetable(*beside));
 }
 
 // A talk holds the player only after a moment, and a shop asked for opens a moment after the talk ends: the prompts
@@ -319,9 +350,11 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
         if (facing >= kBesideCosine) tier = Tier::MarkedBefore;
     }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
-    // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it.
+    // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it. But one
+    // she walked up to keeps the prompt from someone beyond it who came within a step.
     const bool underfoot = other.Owner().tag == tag::kAnimal || other.Owner().tag == tag::kGrabObject;
-    if (facesSomeone && underfoot) tier = Tier::Yielding;
+    const bool wentFor = &other.Owner() == walkedUpTo && facedWay && distance < Length(*facedWay);
+    if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
     return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
 }
 
@@ -337,8 +370,8 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) c
             return Offer{.target = &thing, .talk = true};
         return {};
     }
-    // Right beside someone the grab button does nothing, so a cat at their feet must not take the prompt.
-    if (!playerAvailable || player->ToyShown() || player->BesideSomeone()) return {};
+    // Right beside someone the grab button greets them, so a cat at their feet must not take the prompt.
+    if (!playerAvailable || player->ToyShown() || GrabLeftToTalk()) return {};
     return OfferToFreeHands(thing);
 }
 

@@ -18,7 +18,7 @@ class UIFollowTransform;
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
 /// It sits on a trigger in front of the player. Of all that qualifies: a marked thing ahead or beside her; else the
 /// nearest, counted so that what she faces comes before what is beside or behind; an animal or a thing to pick up only
-/// while she faces nobody to talk to; someone at her back only when nothing else.
+/// while she faces nobody to talk to, or one she walked up to; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -64,6 +64,11 @@ public:
     std::optional<TalkHint> HintToTalk() const;
     /// The one offered a talk, or else the one she faces whom she would be told to step up to.
     SceneObject* TalkOfferOrNearly() const;
+    /// Whether someone stands nearer her than what the grab prompt shows, or it shows nothing: the one she goes up to.
+    bool NearerThanShown(const SceneObject& someone) const;
+    /// Beside someone the grab button is theirs, so that a cat at their feet is not lifted; but not beside one who
+    /// stopped for her and whom the talk prompt cannot greet.
+    bool GrabLeftToTalk() const;
     /// The name the talk prompt gives someone; none for a stranger passing through.
     static std::string TalkName(const SceneObject& npc);
 
@@ -120,6 +125,8 @@ private:
     bool HeldOffFrom(const SceneObject& someone) const;
     /// A comfortable step off, or as near as a crate or a counter between lets her come.
     bool WithinAStep(const Collider& talkTrigger) const;
+    /// The talk prompt could offer them: before her within a step, or at her elbow, face to face.
+    bool Greetable(const Collider& talkTrigger) const;
     /// Metres between middles within which someone is a comfortable step off.
     static float TalkReachOf(const SceneObject& someone);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
@@ -136,13 +143,16 @@ private:
     std::optional<Offer> OfferFood(SceneObject& thing) const;
     std::optional<Offer> OfferUse(SceneObject& thing) const;
     void KeepTalkOffer();
+    void NoteWalkedUpTo();
     void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
 
     Rank chosen;
-    /// Someone she faces is within talking reach in this step.
-    bool facesSomeone = false;
+    /// The way to the nearest one she faces within talking reach in this step, if anyone.
+    std::optional<Vec3> facedWay;
     Ref<SceneObject> lastChoice;
+    /// The thing offered as she walked towards it, while it is offered still.
+    Ref<SceneObject> walkedUpTo;
     Ref<SceneObject> shownTarget;
     bool shownForAnimal = false;
     /// The one the talk prompt shows, and when they were last in reach (game seconds).

@@ -3,8 +3,10 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
@@ -614,6 +616,48 @@ TEST_F(TownsfolkTest, SomeoneSheFacesIsOfferedATalkWhateverCatOrBallIsAboutHer) 
         RunSeconds(1.5f);
         if (her.m_Holding) her.Drop_Immediate();
         RunSeconds(0.5f);
+    }
+}
+
+// She who walks up to a ball with someone standing, or on his way, just beyond it went for the ball: it stays offered
+// as she stops by it, and one on his way is not kept waiting for her.
+TEST_F(TownsfolkTest, ABallSheWalksUpToStaysOfferedAndKeepsNobodyWaitingBeyondIt) {
+    const Vec3 spot{308, 48.6f, -62};
+    char_controller& her = *MireloGlobal::player();
+    const ContextPrompt& prompt = *her.prompt;
+    SceneObject& ball = *FindObject("Beach Ball");
+    const struct {
+        const char* who;
+        bool onHisWay;
+    } cases[] = {{"standing beyond it", false}, {"walking on beyond it", true}};
+    for (const auto& [who, onHisWay] : cases) {
+        SCOPED_TRACE(who);
+        her.Owner().SetRotation({});
+        PutPlayerAt(spot);
+        // Whichever way the camera makes forward, the ball and he are put along it.
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunSeconds(0.3f);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        const Vec3 ahead = Normalized(Flat(her.rigidbody->velocity));
+        const Vec3 across = Cross(kUp, ahead);
+        her.Owner().SetRotation(LookRotation(ahead));
+        PutPlayerAt(spot);
+        // Just beyond the ball, a little aside: she walks straight at the ball, not at him.
+        const Vec3 beyond = spot + ahead * 2.1f + across * 0.35f;
+        NPCNav& oliver = IdleVillagerAt("Oliver", beyond);
+        if (onHisWay) oliver.WalkTo(beyond + across * 8.0f);
+        ball.SetPosition(spot + ahead * 1.6f + kUp * 0.2f);
+        RunFrames(3);
+        ASSERT_EQ(prompt.ShownTarget(), nullptr);
+
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        ASSERT_TRUE(RunUntil([&] { return prompt.ShownTarget() == &ball; }, 3));
+        // And a step more, up to it.
+        RunSeconds(0.2f);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        RunSeconds(1);
+        EXPECT_EQ(prompt.ShownTarget(), &ball) << "the ball she came for, not him beyond it";
+        EXPECT_FALSE(oliver.paused) << "nobody kept waiting for her";
     }
 }
 

@@ -24,7 +24,9 @@ bool Within(Vec3 way, Vec3 direction, float cosine) {
     return Length(way) > 0 && Length(direction) > 0 && Dot(Normalized(way), Normalized(direction)) >= cosine;
 }
 
+// She who walks to a ball beside someone on their way went for the ball, not for them.
 bool ComesUpTo(const char_controller& player, const SceneObject& npc) {
+    if (!player.prompt->NearerThanShown(npc)) return false;
     const SceneObject& body = player.Owner();
     const Vec3 way = Flat(npc.Position() - body.Position());
     if (!Within(way, Flat(body.Forward()), ContextPrompt::kFacingCosine)) return false;
@@ -37,12 +39,6 @@ void AskToWait(SceneObject& talkTrigger, bool wait) {
         return wait ? villager->WaitForPlayer() : villager->StopWaiting();
     if (auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>())
         wait ? stroller->WaitForPlayer() : stroller->StopWaiting();
-}
-
-bool WaitsNow(const SceneObject& talkTrigger) {
-    if (const auto* villager = talkTrigger.Get<NPC_Character>()) return villager->WaitingForPlayer();
-    const auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>();
-    return stroller && stroller->WaitingForPlayer();
 }
 
 }  // namespace
@@ -89,6 +85,12 @@ void NPCManager::HoldOffered() {
     }
     // Also one who sets off while she stands before them.
     if (now) AskToWait(*now, true);
+}
+
+bool NPCManager::WaitsNow(const SceneObject& talkTrigger) {
+    if (const auto* villager = talkTrigger.Get<NPC_Character>()) return villager->WaitingForPlayer();
+    const auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>();
+    return stroller && stroller->WaitingForPlayer();
 }
 
 NPC_Character* NPCManager::GetNPC(std::string_view name) const {

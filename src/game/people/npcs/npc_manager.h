@@ -39,6 +39,8 @@ public:
     /// The root of whoever is in conversation.
     Ref<SceneObject> currentTalking;
 
+    /// Whether the villager or stroller whose talk trigger it is has stopped on their way for the player.
+    static bool WaitsNow(const SceneObject& talkTrigger);
     /// Null for a name that nobody has.
     NPC_Character* GetNPC(std::string_view name) const;
     void UnhideAll();
