@@ -101,11 +101,20 @@ wait_for_step "Pizza Bake"
 set_down_on("Pizza Base", "Oven Mouth", "Put on Belt", "put_on_belt")
 wait(0.5)
 expect(cooking().belt, "the pizza is on the belt")
+expect(sees "until the bar fills", "the card says how long to run")
 enter_wheel()
 run_wheel(0.45)
 wait_for_text("Burning!", 10)
 wait(2)
 shot "burning"
+-- The moment the bar fills, a word over the pan says it is done, and that the burn cost the bonus.
+wait_until("the bake is done", function()
+    local here = player()
+    steer_to { here.x, here.y, here.z - 1 }
+    return sees "Baked, but burnt"
+end, 10)
+let_go()
+strip("baked_burnt", 6, 8)
 run_wheel()
 wait_for_results()
 shot "pizza"

@@ -9,6 +9,7 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/cooking/food_manager.h"
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
@@ -557,6 +558,18 @@ protected:
         RunSeconds(1);
         return oven;
     }
+    // Until the bar fills, at most `seconds`; what is left of them.
+    float RunUntilBaked(const FoodOven& oven, float seconds) {
+        for (; seconds > 0 && oven.baking; seconds -= Time::kFrameSeconds) RunFrames();
+        RunFrames(2);
+        return seconds;
+    }
+    // A word popped up over the kitchen, whether or not its canvas is drawn here.
+    static bool Says(std::string_view words) {
+        return std::ranges::any_of(FindComponents<UiText>(Inactive::Include), [&](const UiText* text) {
+            return text->Owner().ActiveSelf() && text->text.starts_with(words);
+        });
+    }
 };
 
 // With the pan's rim half a step short of the belt, the put-down names the belt and sets the pan on it; from a few
@@ -595,7 +608,9 @@ TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     RunSeconds(1);
     EXPECT_EQ(oven.conveyorProgress + oven.progress, 0);
     oven.Spin(1);
-    RunSeconds(12);
+    const float left = RunUntilBaked(oven, 12);
+    EXPECT_TRUE(Says("Unburnt bonus!")) << "the done moment is named";
+    RunSeconds(left);
     EXPECT_EQ(manager->currentPoints, 74);
     EXPECT_TRUE(oven.step->finished);
 }
@@ -619,7 +634,9 @@ TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
     oven.conveyorProgress = 0.45f;
     RunSeconds(4);
     oven.Spin(1);
-    RunSeconds(8);
+    const float left = RunUntilBaked(oven, 8);
+    EXPECT_TRUE(Says("Baked, but burnt")) << "the done moment names the burn that cost the bonus";
+    RunSeconds(left);
     EXPECT_GT(oven.burnCount, 1);
     EXPECT_EQ(manager->currentPoints, oven.pointsScored);
     EXPECT_TRUE(oven.step->finished);

@@ -115,6 +115,12 @@ void FeedbackPopup::OvenFinish(int points) {
     ShowPointsMessage(Translate("Unburnt bonus!"), points, nullptr);
 }
 
+// Not a complaint: it shows though "Burning!" came the same moment.
+void FeedbackPopup::BakedThrough(bool burnt, SceneObject& pan) {
+    const Color color = burnt ? negativeColor : positiveColor;
+    Write(FreeNumber(), Translate(burnt ? "Baked Burnt" : "Baked!"), color, messageLook).StartFade(&pan);
+}
+
 // Points
 
 void FeedbackPopup::ScorePoints(int points, SceneObject* target) {

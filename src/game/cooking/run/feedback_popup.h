@@ -43,6 +43,8 @@ public:
     void FlanDrop(float fraction) { PointPenalty("", static_cast<int>(100 - fraction * 400), nullptr); }
     void TartPocket(int points, SceneObject* target);
     void OvenFinish(int points);
+    /// The moment a bake is done, over the pan, naming the burn that cost the bonus.
+    void BakedThrough(bool burnt, SceneObject& pan);
     void BalloonDrop(int points, SceneObject* target) { ScorePoints(points, target); }
 
     // Mishaps, which are named but cost nothing.

@@ -184,8 +184,15 @@ void FoodOven::ReportBake() {
     substep->SetProgress(progress / progressRequired);
     step->CheckProgress();
     if (!substep->finished) return;
-    if (burnCount <= 0) step->feedback->OvenFinish(kPointsForPerfectBake - pointsScored);
+    TellBakedThrough();
     StopBaking();
+}
+
+// The bonus says it is done; without one, a word says so, and whether a burn cost it.
+void FoodOven::TellBakedThrough() {
+    const int bonus = kPointsForPerfectBake - pointsScored;
+    if (burnCount <= 0 && bonus > 0) return step->feedback->OvenFinish(bonus);
+    step->feedback->BakedThrough(burnCount > 0, *bakeTarget);
 }
 
 // Coming out

@@ -87,6 +87,7 @@ private:
     void GetCoverage();
     void HeatSlice(int index);
     void ReportBake();
+    void TellBakedThrough();
     void StopBaking();
     void Finished();
     Quat BakingRotation() const;
