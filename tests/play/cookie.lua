@@ -29,6 +29,7 @@ turn_to("Sweet", "UITabLeft")
 expect(sees "Cook!", "the way to cook back with the cookie")
 
 step "baking"
+local started = now()
 start_recipe "Cookie Pour"
 expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away")
 expect_near(gravity(), -1, 0.001, "gravity while tiny")
@@ -74,6 +75,7 @@ for _, metres in ipairs { 0.7, 0.5 } do
 end
 walk_to(start, 0.03)
 bake_cookies(true, true)
+expect_time_taken(started)
 shot "results"
 local entry = book_entry "Cookie"
 expect_equal(entry.grade, 0, "a good run's grade")

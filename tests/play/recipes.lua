@@ -82,6 +82,7 @@ expect(skipped.made and skipped.stock == 0 and skipped.time == 0, "a skipped dis
 
 step "a pizza, burnt"
 open_cookbook()
+local started = now()
 start_recipe "Pizza Toss"
 toss_dough "tossing"
 shot "branches"
@@ -117,6 +118,7 @@ let_go()
 strip("baked_burnt", 6, 8)
 run_wheel()
 wait_for_results()
+expect_time_taken(started)
 shot "pizza"
 local pizza = book_entry "Pizza"
 expect(pizza.stock == 4 and pizza.score <= 114 and pizza.grade > 0, "a burnt pizza earns no bonus and no gold")

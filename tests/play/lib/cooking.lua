@@ -269,6 +269,56 @@ function turn_about_to(thing, wide)
     let_go()
 end
 
+-- Standing between a marked piece and another one behind her, nearer than a hand's width, and stepping up to the marked
+-- one: that is what the prompt offers, not the one at her heels.
+function expect_marked_offered_before_one_behind(name, picture)
+    local marked, behind = nearest_piece(name)
+    expect(pointed_to(marked), "a bubble marks the " .. name)
+    for _, piece in ipairs(children "Pantry") do
+        if piece.active and not pointed_to(piece) and (not behind or distance(piece, marked) < distance(behind, marked)) then
+            behind = piece
+        end
+    end
+    walk_to({ (marked.x + behind.x) / 2, marked.y, (marked.z + behind.z) / 2 }, 0.03)
+    face(marked)
+    for _ = 1, 20 do
+        steer_to(marked)
+        frames(1)
+    end
+    let_go()
+    wait(0.3)
+    expect_equal(player().target, name, "what is offered against the marked " .. name .. " with the " .. behind.name .. " behind her")
+    if picture then shot(picture) end
+end
+
+-- A piece put down at the back of the counter, by the jars, can be walked up to from the front and lifted again.
+function expect_reachable_at_the_back(name, jar, picture)
+    local piece = nearest_piece(name)
+    approach(piece)
+    press "Grab"
+    wait_until("the player lifts the " .. name, function() return player().holding == name end, 2)
+    local by = find(jar)
+    walk_to({ piece.x, piece.y, by.z + (piece.z - by.z) * 0.25 }, 0.05)
+    press "Store"
+    wait_until("the " .. name .. " is put down", function() return not player().holding end, 1)
+    wait(1)
+    piece = find(piece.path)
+    local side = towards_camera()
+    walk_to({ piece.x + side[1] * 0.4, piece.y, piece.z + side[2] * 0.4 }, 0.05)
+    face(piece)
+    wait_until("walked up to from the front, the " .. name .. " by the jars is offered", function()
+        steer_to(piece)
+        return player().target == name
+    end, 3)
+    let_go()
+    if picture then shot(picture) end
+    press "Grab"
+    wait_until("the player lifts it again", function() return player().holding == name end, 2)
+    press "Store"
+    wait_until("the " .. name .. " is put down", function() return not player().holding end, 1)
+    wait(1)
+end
+
 -- Given a way, walks straight up to the piece from there; else finds the way round to it. Carrying it, she stops
 -- `metres` (0.36) from the vessel, turns about to it, and her aim turns her the rest of the way. The arc that she aims
 -- by ends where the vessel's catch box will take the piece, above the vessel and short of its middle; `picture` shows
@@ -505,6 +555,19 @@ function wait_for_results()
     expect_texts_fit()
 end
 
+-- The results' "Time taken" is the time the cook took since `started` (a `now()`), short only of the moments between
+-- steps, as a card is ticked off or a pan slides out.
+function expect_time_taken(started)
+    local elapsed, shown = now() - started
+    for _, text in ipairs(texts "Results") do
+        local minutes, seconds = text:match "^(%d+):(%d%d)$"
+        if minutes then shown = minutes * 60 + seconds end
+    end
+    expect(shown and shown <= elapsed and shown > elapsed - 15,
+        ("the time taken, %s s, for a cook of %.0f s"):format(tostring(shown), elapsed))
+    return shown
+end
+
 function close_results()
     choose "Results/Done"
     wait_until_free()
@@ -540,6 +603,12 @@ function bake_cookies(shots, edges)
     pour_from_beside("Milk Jar", "Recipe/Bowl")
     wait_for_step "Cookie Gather"
     if shots then shot "gathering" end
+    if edges then
+        local view = camera().yaw
+        expect_marked_offered_before_one_behind("Egg", picture "marked_before_behind")
+        expect_reachable_at_the_back("Butter", "Milk Jar", picture "butter_at_the_back")
+        turn_camera(view)
+    end
     throw_past("Butter", "Recipe/Bowl", picture "missed")
     -- From right against the bowl, from the middle distance, and from further than a plain throw goes.
     for index, throw in ipairs { { "Egg", 0.13 }, { "Egg", 0.36 }, { "Butter", 0.55 } } do
