@@ -169,8 +169,9 @@ TEST_F(RecipeRun, TheWorldIsInkedAfterItAsItWasBefore) {
     EXPECT_EQ(MireloGlobal::postProcess()->outlineColor, before);
 }
 
+// Branches worked side by side count once: the time taken is the cook's, not the sum of its steps'.
 TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {
-    manager->recipes[0].timeGoals = {3, 100};
+    manager->recipes[0].timeGoals = {1.5f, 100};
     Ref<FoodStep> ending;
     Cook([&](SceneObject& root) {
         ending = WaterStep(root, 1);
@@ -183,8 +184,24 @@ TEST_F(RecipeRun, TheGradedTimeCountsAnUnfinishedBranchAsTheClockDoes) {
     EXPECT_EQ(manager->timer->starSilver->color, kWhite);
     ending->ForceFinish();
     RunFrames(3);
-    EXPECT_EQ(Entry().bestTime, 6);
+    EXPECT_EQ(Entry().bestTime, 2);
     EXPECT_FALSE(Use<Scenes>().Loaded("Test Recipe"));
+}
+
+TEST(CookedTime, SpansSideBySideCountOnce) {
+    using Span = FoodStep::Span;
+    const struct {
+        const char* what;
+        std::vector<Span> spans;
+        float seconds;
+    } kCases[] = {
+        {"one after another", {{0, 2}, {2, 5}}, 5},
+        {"a gap between", {{0, 2}, {4, 5}}, 3},
+        {"two branches side by side", {{3, 9}, {0, 5}}, 9},
+        {"one within another", {{0, 10}, {2, 4}, {6, 7}}, 10},
+        {"none", {}, 0},
+    };
+    for (const auto& c : kCases) EXPECT_FLOAT_EQ(CoveredSeconds(c.spans), c.seconds) << c.what;
 }
 
 TEST_F(RecipeRun, GoalsAreStrictAndTheGradeRoundsToTheWorse) {

@@ -44,9 +44,7 @@ void CookingTimer::ShowTimer(bool shown) {
 void CookingTimer::OnFrame() {
     if (!manager->playingGame) return;
     if (manager->currentStep && !manager->currentStep->excludeTime) {
-        time = 0;
-        for (const FoodStep* step : steps)
-            if (step && step->Owner().ActiveInHierarchy()) time += step->ClockSeconds();
+        time = CookedSeconds(steps, false);
     }
     const Vec2 goals = manager->currentRecipe->timeGoals;
     if (!pastGold && time > goals.x) {

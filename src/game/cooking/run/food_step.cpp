@@ -169,12 +169,22 @@ void FoodStep::StopWaiting() {
     LogDebug("{} stop wait", Owner().name);
 }
 
-float FoodStep::ClockSeconds() const {
-    return excludeTime ? 0 : active ? Time::Now() - startTime : finished ? endTime - startTime : 0;
+std::optional<FoodStep::Span> FoodStep::ClockSpan(bool graded) const {
+    if (excludeTime) return {};
+    if ((graded && requirementsMet) || (finished && !active)) return Span{startTime, endTime};
+    if (active) return Span{startTime, Time::Now()};
+    return {};
 }
 
-float FoodStep::GradedSeconds() const {
-    return requirementsMet && !excludeTime ? endTime - startTime : ClockSeconds();
+float CoveredSeconds(std::vector<FoodStep::Span> spans) {
+    std::ranges::sort(spans, {}, &FoodStep::Span::from);
+    float seconds = 0;
+    float reached = -kInfinity;
+    for (const FoodStep::Span& span : spans) {
+        seconds += std::max(span.to - std::max(span.from, reached), 0.0f);
+        reached = std::max(reached, span.to);
+    }
+    return seconds;
 }
 
 // Each frame

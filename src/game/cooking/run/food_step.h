@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,12 @@ public:
     /// Of the first hint of that ingredient; 0 without one.
     float GetProgress(Ingredients ingredient) const;
     std::vector<FoodHint*> HintsOf(Ingredients ingredient) const;
-    /// What it adds to the recipe's clock, and to its graded time, which leaves out the wait after the work is done.
-    float ClockSeconds() const;
-    float GradedSeconds() const;
+    struct Span {
+        float from, to;  ///< game seconds
+    };
+    /// When it ran on the recipe's clock, if it did: until now while it runs. The graded time leaves out the wait after
+    /// the work is done.
+    std::optional<Span> ClockSpan(bool graded) const;
     /// Its hints are listed on the instruction paper instead of over the target.
     bool ListsOnPaper() const { return sharedIngredients || shelfCat; }
     RecipeManager& Manager() const;
@@ -123,5 +127,19 @@ private:
     bool Complete() const;
     Routine DelayedFinish();
 };
+
+/// The seconds within any of the spans: spans side by side count once.
+float CoveredSeconds(std::vector<FoodStep::Span> spans);
+
+/// The seconds that any of the steps shown in the scene ran on the recipe's clock: branches worked side by side count
+/// once, not each.
+template <typename Steps>
+float CookedSeconds(const Steps& steps, bool graded) {
+    std::vector<FoodStep::Span> spans;
+    for (const auto& step : steps)
+        if (step && step->Owner().ActiveInHierarchy())
+            if (const auto span = step->ClockSpan(graded)) spans.push_back(*span);
+    return CoveredSeconds(std::move(spans));
+}
 
 }  // namespace mirelo

@@ -35,9 +35,7 @@ void RecipeResults::GetResults(SceneObject& recipe, bool skipped) {
     Owner().SetActive(true);
     EscButton->SetActive(true);
 
-    float seconds = 0;
-    for (const FoodStep* step : recipe.GetAllInChildren<FoodStep>()) seconds += step->GradedSeconds();
-    GradeTime(seconds);
+    GradeTime(CookedSeconds(recipe.GetAllInChildren<FoodStep>(), true));
     GradePoints(manager->currentPoints);
     GradeTotal();
     recipeName->text = Translate(manager->currentRecipe->recipe->name);
