@@ -116,6 +116,7 @@ wait_until("the bake is done", function()
 end, 10)
 let_go()
 strip("baked_burnt", 6, 8)
+shot "baked_burnt_word"
 run_wheel()
 wait_for_results()
 expect_time_taken(started)
