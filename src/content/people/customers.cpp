@@ -90,7 +90,7 @@ void AddMoneyByTheCase(World& world, FoodSoldDisplay& notices) {
 void BuildSoldOut(SceneObject& slot) {
     SceneObject& row = AddNotice(slot);
     AddPicture(row, "Dish", 72);
-    kit::Label(row, "No fresh ones left");
+    kit::Label(row, "Fresh ones sold, now stale");
 }
 
 // The oven fills the case by itself, so she learns where her dishes went.
