@@ -104,6 +104,7 @@ shot "1-cafe"
 
 step "place and stack"
 place_piece("Citrus", "Citrus Table", TABLE_AT)
+expect(sees "Move", "furniture mode says how to move the cursor")
 local expect_clock_stood = clock_stands "begun from the Bag"
 wait(0.3)
 expect(sees "Pick up Citrus Table", "the prompt names the table under the cursor")

@@ -35,10 +35,11 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
-constexpr float kCardsOverControls = 36;    // canvas units: 24 px at 720p
-constexpr float kPurseBesideClock = 12;     // canvas units
-constexpr Vec2 kNoticesBelowClock{8, -28};  // canvas units
-constexpr Vec2 kNoticeRoom{420, 150};       // canvas units of an item's notice, its sparkle included
+constexpr float kCardsOverControls = 36;        // canvas units: 24 px at 720p
+constexpr float kPurseBesideClock = 12;         // canvas units
+constexpr Vec2 kNoticesBelowClock{8, -28};      // canvas units
+constexpr Vec2 kCursorHintOverStick{205, 440};  // canvas units, from the corner: above the touch stick's ring
+constexpr Vec2 kNoticeRoom{420, 150};           // canvas units of an item's notice, its sparkle included
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
 constexpr Action kModeHints[] = {
@@ -116,6 +117,21 @@ void AddLookHint(SceneObject& list, const char* glyph) {
     kit::Label(look, "Camera", 28);
 }
 
+/// How to steer the furniture cursor: the mode's prompts name only what the buttons do, and the beginner's hints are
+/// long gone by then. On touch it stands over the stick.
+void AddCursorMoveHint(SceneObject& parent, Device device) {
+    SceneObject& list = AddHintList(parent, "Cursor Hints", Anchor::BottomLeft);
+    if (device == Device::Touch) kit::Box(list).Pin(Anchor::BottomLeft, kCursorHintOverStick);
+    if (device == Device::Pad) {
+        kit::Hint(list, Do::MoveVertical, "Move");
+    } else if (device == Device::Keyboard) {
+        kit::MoveKeys(list, "Move");
+    } else {
+        kit::Label(kit::Pill(list, "Move"), "Move", 28);
+    }
+    list.GetScene().Require<HudDriver>().offers.push_back({list, SteersCursor});
+}
+
 /// How to get about, for the first moments of play.
 SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     SceneObject& set = AddRect(parent, device == Device::Pad ? "Controller" : "Keyboard").Fill().Owner();
@@ -130,6 +146,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
         AddLookHint(list, "glyphs/mouse_move");
     }
     AddHints(list, kMoveHints);
+    AddCursorMoveHint(set, device);
     return set;
 }
 
@@ -234,6 +251,7 @@ void AddBottomHud(SceneObject& bottom, ControlHUD& control, HudDriver& driver) {
     control.Touch = AddRect(controls, "Touch").Fill().Owner();
     AddTouchSet(*control.Touch);
     AddTouchLookHint(*control.Touch);
+    AddCursorMoveHint(*control.Touch, Device::Touch);
     SceneObject& prompts = AddHintList(controls, "Prompts", Anchor::BottomRight);
     AddHints(prompts, kModeHints);
     for (UIControl* hint : prompts.GetAllInChildren<UIControl>(Inactive::Include))

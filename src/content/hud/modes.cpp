@@ -85,6 +85,11 @@ bool CanDecorate(const char_controller& player) {
     return OutOfBed(player) && !MountInReach(player) && !player.CantFurnitureTransition();
 }
 
+bool SteersCursor(const char_controller& player) {
+    const my_cursor* cursor = MireloGlobal::furniture();
+    return player.FurnitureCursorOn() && !player.InventoryOpen() && cursor && !cursor->EditorShown();
+}
+
 bool CanDressRooms(const char_controller&) {
     const my_cursor* cursor = MireloGlobal::furniture();
     return cursor && cursor->CanDressRooms();

@@ -61,6 +61,10 @@ void ControlHUD::TempToggleAll(bool tog) {
     ShowAll(gameHUD, tog);
 }
 
+void ControlHUD::ModeFurniture() {
+    ShowAll(c_Default, false);
+}
+
 void ControlHUD::FadeDefault() {
     After(fadeTime, [this] { ShowAll(c_Default, false); });
 }

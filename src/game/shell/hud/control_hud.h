@@ -32,7 +32,8 @@ public:
 
     // Prompts follow the player's control mode by themselves, so these have nothing to do.
     void ModePlayer() {}
-    void ModeFurniture() {}
+    /// The walking hints give way to the cursor's own.
+    void ModeFurniture();
     void ModeHold() {}
 
     void OnCreate() override;
