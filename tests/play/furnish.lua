@@ -491,6 +491,7 @@ expect_sound("impact_soft", function() move(-math.sin(north), math.cos(north)) e
 wait(0.5)
 move(0, 0)
 expect(furniture_cursor().z < -48.4, "the cursor stays outside")
+expect(sees "Bring it in through the door", "the wall's knock says where the way in is")
 shot "10-cursor-at-the-wall"
 stop_decorating()
 

@@ -730,20 +730,27 @@ TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
         float x;
         bool inside;
         int bumps;
+        std::string_view said;
     };
-    for (const auto [x, inside, bumps] : {Case{304, false, 1}, Case{308, true, 0}}) {
+    for (const auto [x, inside, bumps, said] :
+         {Case{304, false, 1, "Bring it in through the door"}, Case{308, true, 0, ""}}) {
         SCOPED_TRACE(x);
         GoTo({x, 48.6f, -51.5f});
         MireloGlobal::cam()->x = 0;
         cursor.OpenCursor();
         int heard = 0;
-        cursor.OnBump.Listen(cursor, [&heard] { ++heard; });
+        std::string told;
+        cursor.OnBump.Listen(cursor, [&heard, &told] {
+            ++heard;
+            told = Alert();
+        });
         Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
         RunSeconds(2.5f);
         Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
         EXPECT_EQ(house.insideHouse, inside);
         EXPECT_EQ(house.Furniture == house.BottomFurniture, inside);
         EXPECT_EQ(heard, bumps);
+        EXPECT_EQ(told, said) << "the wall says where the way in is";
         cursor.CloseCursor();
         RunSeconds(3.1f);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
@@ -52,6 +53,8 @@ constexpr float kWallMostUp = 0.5f;
 /// Slower than this into a wall is sliding along it.
 constexpr float kBumpMetresPerSecond = 1;
 constexpr float kBumpQuietSeconds = 0.3f;
+// How far out of the café's box its outer walls reach, with the hedge before them; the yard's fence stands further off.
+constexpr float kCafeWallMetres = 1.0f;
 /// Over a doorstep and under a windowsill.
 constexpr float kWallProbeMetres = 0.1f;
 /// How quickly the marker grows back out of a gap; it shrinks into one at once.
@@ -263,8 +266,18 @@ void my_cursor::OnCollisionEnter(const Collision& contact) {
     if (!IsWall(contact)) return;
     const bool quiet = Time::Now() - wallTouchedAt > kBumpQuietSeconds;
     wallTouchedAt = Time::Now();
-    if (m_CursorEnabled && quiet && Dot(contact.relativeVelocity, contact.normal) > kBumpMetresPerSecond)
-        OnBump.Raise();
+    if (!m_CursorEnabled || !quiet || Dot(contact.relativeVelocity, contact.normal) <= kBumpMetresPerSecond) return;
+    // From the yard the café's walls stop the cursor as they would her; nothing else says where the way in is.
+    if (AgainstCafeFromYard(contact)) ShowAlert("Bring it in through the door");
+    OnBump.Raise();
+}
+
+bool my_cursor::AgainstCafeFromYard(const Collision& contact) const {
+    if (!InYardArea() || !house->houseBounds) return false;
+    Bounds cafe = house->houseBounds->WorldBounds();
+    cafe.min -= Vec3(kCafeWallMetres);
+    cafe.max += Vec3(kCafeWallMetres);
+    return cafe.Contains(contact.point);
 }
 
 // Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump.

@@ -150,6 +150,8 @@ private:
     /// Reaches as far round the cursor as the piece does, and a little more.
     void FitDoorPusher(PickUpItem& piece);
     static bool IsWall(const Collision& contact);
+    /// Pushed from the yard against the café's outside walls, rather than a fence.
+    bool AgainstCafeFromYard(const Collision& contact) const;
 
     Ref<char_controller> player;
     Ref<Rigidbody> m_Rigidbody;
