@@ -38,7 +38,7 @@ constexpr float kBeginnerHintSeconds = 25;
 constexpr float kCardsOverControls = 36;        // canvas units: 24 px at 720p
 constexpr float kPurseBesideClock = 12;         // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};      // canvas units
-constexpr Vec2 kCursorHintOverStick{205, 440};  // canvas units, from the corner: above the touch stick's ring
+constexpr Vec2 kCursorHintOverStick{262, 510};  // canvas units, from the corner: above the stick pushed fully up
 constexpr Vec2 kNoticeRoom{420, 150};           // canvas units of an item's notice, its sparkle included
 
 // What the mode allows, listed at the right. What a nearby thing offers is shown over that thing instead.
