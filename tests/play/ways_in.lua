@@ -169,6 +169,8 @@ for i, from in ipairs {
     local stalled, before, came_in = 0, start, nil
     wait_until("her under the bubble home from " .. where, function()
         local at = bubble_point "Home Pointer"
+        -- The bubble goes as she steps on the doorstep: she is home once she has come in by a gate.
+        if not at then return came_in ~= nil and flat_distance(player(), { DOOR[1], GROUND, DOOR[2] }) < 2 end
         steer_to { at.x, GROUND, at.z }
         local now = player()
         stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
