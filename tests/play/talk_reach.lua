@@ -82,3 +82,30 @@ expect_talk_offered(("before Kiva's knees on the bench, %.2f m apart"):format(ap
 start_from { hour = 10, friends = { Tansy = 5 } }
 apart = stand_before("Tansy", find("Tansy").forward, 2.4)
 expect_talk_offered(("before the planter at Tansy's stall, %.2f m apart"):format(apart), "over-planter", "Tansy")
+
+-- From any side of her, within a step, facing her: behind the bench's back, where the seat beside her is offered to sit
+-- on as well, the talk prompt still names her.
+local AROUND_KIVA = { -- degrees from the way she faces, metres between middles
+    { side = "right behind the bench's back", degrees = 180, metres = 1.2 },
+    { side = "behind the bench, by the seat beside her", degrees = -120, metres = 1.5 },
+    { side = "behind the bench, at her other hand", degrees = 130, metres = 1.3 },
+}
+
+local function stand_around(someone, degrees, metres)
+    local them, turn = find(someone), math.rad(degrees)
+    local ahead = them.forward
+    local way = { x = ahead.x * math.cos(turn) - ahead.z * math.sin(turn), z = ahead.x * math.sin(turn) + ahead.z * math.cos(turn) }
+    pcall(walk_to, { them.x + way.x * metres, player().y, them.z + way.z * metres }, 0.1, 12)
+    face(someone)
+    wait(0.5)
+    return flat_distance(someone, player())
+end
+
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+for _, case in ipairs(AROUND_KIVA) do
+    apart = stand_around("Kiva", case.degrees, case.metres)
+    local picture = "kiva-" .. case.side:gsub("[^%w]+", "-")
+    expect_talk_offered(("%s, %.2f m apart"):format(case.side, apart), picture, "Kiva")
+end

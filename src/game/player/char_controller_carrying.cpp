@@ -23,7 +23,8 @@ void char_controller::GrabButton() {
 }
 
 void char_controller::GrabOnFoot() {
-    if (prompt->GrabLeftToTalk() || HoldsFrontPickup()) return;
+    // Beside someone the button greets, unless its prompt already named something else as she stepped up.
+    if ((prompt->GrabLeftToTalk() && !prompt->ShownTarget()) || HoldsFrontPickup()) return;
     prompt->PressShown();
     if (!m_Holding || prompt->useAnimal) {
         TryGrab();

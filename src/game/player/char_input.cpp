@@ -145,10 +145,10 @@ void CharInput::HintHowToSleep() {
 void CharInput::ReadFreePlay(const Input& input) {
     if (GrabPressed(input)) HintHowToSleep();
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
-    // Beside somebody the grab button has nothing else to do.
-    const bool greets =
-        input.Pressed(InputAction::UISubmit) ||
-        (charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() && GrabPressed(input));
+    // Beside somebody the grab button has nothing else to do, unless its prompt names something.
+    const bool grabGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
+                            !charplayer->prompt->ShownTarget();
+    const bool greets = input.Pressed(InputAction::UISubmit) || (grabGreets && GrabPressed(input));
     if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) {
         // The shop that was just asked for would open over the new conversation.
         const Ref<DialogueBridge> bridge = MireloGlobal::lua();

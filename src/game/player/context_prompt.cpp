@@ -92,11 +92,13 @@ void ContextPrompt::OnPhysicsStep() {
     ShowChoice();
     lastChoice = currentTarget ? currentTarget : currentTalk;
     NoteWalkedUpTo();
+    lastTalk = currentTalk;
     currentTarget = nullptr;
     currentTalk = nullptr;
     frameFirst = true;
     useAnimal = false;
     chosen = Rank();
+    chosenTalk = Rank();
     OfferTalkRoundHer();
     OfferAnimalRoundHer();
 }
@@ -241,7 +243,15 @@ void ContextPrompt::OnLateFrame() {
     if (TalkUnderWay()) Withdraw();
 }
 
+// The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them; someone at her
+// back or elbow only while nothing else is offered, and a cat underfoot not while she faces someone.
+void ContextPrompt::SettleTalkAndThing() {
+    if (currentTalk && currentTarget && chosenTalk.tier == Tier::AtHerBack) currentTalk = nullptr;
+    if (currentTalk && currentTarget && chosen.tier == Tier::Yielding) currentTarget = nullptr;
+}
+
 void ContextPrompt::ShowChoice() {
+    SettleTalkAndThing();
     shownTarget = currentTarget;
     shownForAnimal = useAnimal;
     if (uiControl && currentTarget && uiControl->displayName != label) uiControl->SetLabel(label, localizeLabel);
@@ -319,14 +329,16 @@ bool ContextPrompt::InTalkReach(const Collider& other) const {
     return Distance(touch, onSpine(touch)) <= talkReach->radius * her.WorldScale().y;
 }
 
+// Talk and the grab button are chosen apart: each prompt names the best of its own.
 void ContextPrompt::Consider(Collider& other) {
     const std::optional<Offer> offer = OfferOf(other.Owner());
     if (!offer) return;
     const Rank rank = RankOf(other);
-    if (!(rank < chosen)) return;
-    chosen = rank;
-    offer->talk ? TalkTarget(*offer->target) : SetTarget(*offer->target, offer->label, offer->localize);
-    if (!offer->talk) currentTalk = nullptr;
+    Rank& best = offer->talk ? chosenTalk : chosen;
+    if (!(rank < best)) return;
+    best = rank;
+    if (offer->talk) return TalkTarget(*offer->target);
+    SetTarget(*offer->target, offer->label, offer->localize);
     useAnimal = offer->forAnimal;
 }
 
@@ -355,7 +367,8 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const bool underfoot = other.Owner().tag == tag::kAnimal || other.Owner().tag == tag::kGrabObject;
     const bool wentFor = &other.Owner() == walkedUpTo && facedWay && distance < Length(*facedWay);
     if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
-    return {tier, &other.Owner() == lastChoice ? cost * keepShare : cost};
+    const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
+    return {tier, kept ? cost * keepShare : cost};
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) const {
@@ -422,7 +435,6 @@ void ContextPrompt::SetTarget(SceneObject& target, const std::string& newLabel, 
 }
 
 void ContextPrompt::TalkTarget(SceneObject& npc) {
-    currentTarget = nullptr;
     currentTalk = npc;
     frameFirst = false;
 }

@@ -16,9 +16,10 @@ class UIControl;
 class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
-/// It sits on a trigger in front of the player. Of all that qualifies: a marked thing ahead or beside her; else the
-/// nearest, counted so that what she faces comes before what is beside or behind; an animal or a thing to pick up only
-/// while she faces nobody to talk to, or one she walked up to; someone at her back only when nothing else.
+/// It sits on a trigger in front of the player. Whom she would talk to and what the grab button acts on are chosen
+/// apart. Of all that qualifies: a marked thing ahead or beside her; else the nearest, counted so that what she faces
+/// comes before what is beside or behind; an animal or a thing to pick up only while she faces nobody to talk to, or
+/// one she walked up to; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
     /// What one thing in reach would be offered as.
@@ -144,13 +145,16 @@ private:
     std::optional<Offer> OfferUse(SceneObject& thing) const;
     void KeepTalkOffer();
     void NoteWalkedUpTo();
+    void SettleTalkAndThing();
     void ShowChoice();
     void NameTalkTarget(SceneObject& npc);
 
     Rank chosen;
+    Rank chosenTalk;
     /// The way to the nearest one she faces within talking reach in this step, if anyone.
     std::optional<Vec3> facedWay;
     Ref<SceneObject> lastChoice;
+    Ref<SceneObject> lastTalk;
     /// The thing offered as she walked towards it, while it is offered still.
     Ref<SceneObject> walkedUpTo;
     Ref<SceneObject> shownTarget;
