@@ -88,6 +88,7 @@ void ContextPrompt::OnPhysicsStep() {
     talkAvailable = free;
     if (player->ToyShown() && !player->toyControl->promptLabel.empty())
         SetTarget(*player->toyControl->equippedObject, player->toyControl->promptLabel, true);
+    SettleTalkAndThing();
     KeepTalkOffer();
     ShowChoice();
     lastChoice = currentTarget ? currentTarget : currentTalk;
@@ -251,7 +252,6 @@ void ContextPrompt::SettleTalkAndThing() {
 }
 
 void ContextPrompt::ShowChoice() {
-    SettleTalkAndThing();
     shownTarget = currentTarget;
     shownForAnimal = useAnimal;
     if (uiControl && currentTarget && uiControl->displayName != label) uiControl->SetLabel(label, localizeLabel);
