@@ -110,7 +110,7 @@ void CharInput::HintHowToTalk() {
 }
 
 std::string CharInput::TalkHintText() const {
-    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->HintToTalk();
+    const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->WordToTalk();
     if (!hint) return {};
     const std::string name = ContextPrompt::TalkName(*hint->someone);
     return name.empty() ? Translate(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel)

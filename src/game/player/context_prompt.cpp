@@ -58,8 +58,10 @@ constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
 // far off as she would otherwise be told to step up: pressed against it, she cannot.
 constexpr float kOverThingsMetres = 2.5f;
-// Asked to talk with nobody offered, she is told whom to turn to or step up to, as far off as this.
+// Asked to talk with nobody offered, she is told whom to turn to as far off as this; whom she faces, to step up to,
+// further: a few steps off, she plainly means them.
 constexpr float kTalkHintMetres = kOverThingsMetres;
+constexpr float kStepUpHintMetres = 4;
 constexpr float kKneeMetres = 0.3f;
 // A counter or a table stands on legs that the knees see past: its top holds her off.
 constexpr float kCounterTopMetres = 0.8f;
@@ -212,6 +214,21 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
         nearestMetres = metres;
     }
     return hint;
+}
+
+std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
+    if (std::optional<TalkHint> hint = HintToTalk()) return hint;
+    if (!talkAvailable || player->tiny || TalkOffer()) return {};
+    SceneObject* faced = nullptr;
+    float nearestMetres = kInfinity;
+    for (Collider* reach : TalkTriggersWithin(kStepUpHintMetres)) {
+        const Vec3 way = WayTo(*reach);
+        if (!Before(way) || Length(way) >= nearestMetres || !OfferOf(reach->Owner())) continue;
+        faced = &reach->Owner();
+        nearestMetres = Length(way);
+    }
+    if (!faced) return {};
+    return TalkHint{.someone = faced, .before = true};
 }
 
 SceneObject* ContextPrompt::TalkOfferOrNearly() const {

@@ -63,6 +63,8 @@ public:
         bool before = false;  ///< she faces them, and needs only to step up
     };
     std::optional<TalkHint> HintToTalk() const;
+    /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
+    std::optional<TalkHint> WordToTalk() const;
     /// The one offered a talk, or else the one she faces whom she would be told to step up to.
     SceneObject* TalkOfferOrNearly() const;
     /// Whether someone stands nearer her than what the grab prompt shows, or it shows nothing: the one she goes up to.

@@ -536,6 +536,34 @@ TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
     EXPECT_EQ(Use<Alerts>().Current(), "") << "nothing once he is offered";
 }
 
+// Facing someone a few steps off, the talk button tells her to step up; one as far off at her side is not meant.
+TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const struct {
+        const char* where;
+        Vec3 oliver;  // from her, facing +z
+        const char* word;
+    } cases[] = {
+        {"three steps ahead", {0, 0, 3.2f}, "Step up to Oliver to talk"},
+        {"three steps ahead, a little to one side", {1, 0, 3.2f}, "Step up to Oliver to talk"},
+        {"two steps to her side", {2.1f, 0, 0}, "Turn to face Oliver to talk"},
+        {"three steps to her side", {3.2f, 0, 0}, ""},
+        {"far ahead", {0, 0, 6}, ""},
+    };
+    for (const auto& [where, from, word] : cases) {
+        SCOPED_TRACE(where);
+        Use<Alerts>().Withdraw(std::string(Use<Alerts>().Current()));
+        player.SetRotation({});
+        PutPlayerAt(spot);
+        IdleVillagerAt("Oliver", spot + from);
+        RunSeconds(1);
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(Use<Alerts>().Current(), word);
+        RunSeconds(0.5f);
+    }
+}
+
 // Someone on their way stands once for a player who stays, soon again once she has gone, and a while after a talk.
 TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
     TalkPatience patience;
