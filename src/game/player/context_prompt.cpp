@@ -261,11 +261,10 @@ void ContextPrompt::OnLateFrame() {
     if (TalkUnderWay()) Withdraw();
 }
 
-// The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them; someone at her
-// back or elbow only while nothing else is offered, and a cat underfoot not while she faces someone.
+// The one she faces keeps the talk prompt beside whatever the grab prompt offers, as a seat behind them or a cat at her
+// feet; someone at her back or elbow only while nothing else is offered.
 void ContextPrompt::SettleTalkAndThing() {
     if (currentTalk && currentTarget && chosenTalk.tier == Tier::AtHerBack) currentTalk = nullptr;
-    if (currentTalk && currentTarget && chosen.tier == Tier::Yielding) currentTarget = nullptr;
 }
 
 void ContextPrompt::ShowChoice() {

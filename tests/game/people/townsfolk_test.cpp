@@ -689,6 +689,25 @@ TEST_F(TownsfolkTest, ABallSheWalksUpToStaysOfferedAndKeepsNobodyWaitingBeyondIt
     }
 }
 
+// With a cat at her feet and someone a step before her, both prompts show, and each button does what its own names.
+TEST_F(TownsfolkTest, ACatAtHerFeetIsOfferedToLiftBesideTheTalk) {
+    const Vec3 spot{308, 48.6f, -62};
+    char_controller& her = *MireloGlobal::player();
+    const auto& all = MireloGlobal::animals()->kits;
+    kitty_AI& cat = **std::ranges::find(all, "Domino", [](const kitty_AI* animal) { return animal->Owner().name; });
+    her.Owner().SetRotation({});
+    PutPlayerAt(spot);
+    IdleVillagerAt("Oliver", spot + Vec3{0, 0, 1.2f});
+    cat.m_Animal->Teleport(spot + Vec3{0.1f, 0, 0.45f});
+    RunSeconds(0.5f);
+    EXPECT_EQ(her.prompt->TalkOffer(), &Villager("Oliver").Owner());
+    EXPECT_EQ(her.prompt->ShownTarget(), &cat.Owner());
+    Tap(InputAction::Grab);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(her.HoldsAnimalInArms());
+    EXPECT_FALSE(Dialogue().IsConversationActive());
+}
+
 // Talk goes face to face: over a counter or a crate, but not through a wall or a shut door, and not once one comes
 // between.
 TEST_F(TownsfolkTest, SomeoneBeyondAWallOrAShutDoorIsNotOfferedATalk) {
