@@ -83,12 +83,25 @@ start_from { hour = 10, friends = { Tansy = 5 } }
 apart = stand_before("Tansy", find("Tansy").forward, 2.4)
 expect_talk_offered(("before the planter at Tansy's stall, %.2f m apart"):format(apart), "over-planter", "Tansy")
 
--- From any side of her, within a step, facing her: behind the bench's back, where the seat beside her is offered to sit
--- on as well, the talk prompt still names her.
-local AROUND_KIVA = { -- degrees from the way she faces, metres between middles
-    { side = "right behind the bench's back", degrees = 180, metres = 1.2 },
-    { side = "behind the bench, by the seat beside her", degrees = -120, metres = 1.5 },
-    { side = "behind the bench, at her other hand", degrees = 130, metres = 1.3 },
+-- From any side of them, within a step, facing them: behind a bench's back, where the seat beside her is offered to sit
+-- on as well, or before a stall, the talk prompt names them.
+local AROUND = { -- degrees from the way they face, metres between middles
+    {
+        who = "Kiva", game = { hour = 6, friends = { Kiva = 5 } }, seat = "Bench 1",
+        sides = {
+            { side = "right behind the bench's back", degrees = 180, metres = 1.2 },
+            { side = "behind the bench, by the seat beside her", degrees = -120, metres = 1.5 },
+            { side = "behind the bench, at her other hand", degrees = 130, metres = 1.3 },
+        },
+    },
+    {
+        who = "Sorrel", game = { hour = 14, day = 2, friends = { Sorrel = 5 } },
+        sides = {
+            { side = "against her front", degrees = 0, metres = 0.6 },
+            { side = "before her, by the planter", degrees = 35, metres = 1 },
+            { side = "at her left", degrees = -80, metres = 0.8 },
+        },
+    },
 }
 
 local function stand_around(someone, degrees, metres)
@@ -101,11 +114,15 @@ local function stand_around(someone, degrees, metres)
     return flat_distance(someone, player())
 end
 
-start_from { hour = 6, friends = { Kiva = 5 } }
-wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
-wait(2)
-for _, case in ipairs(AROUND_KIVA) do
-    apart = stand_around("Kiva", case.degrees, case.metres)
-    local picture = "kiva-" .. case.side:gsub("[^%w]+", "-")
-    expect_talk_offered(("%s, %.2f m apart"):format(case.side, apart), picture, "Kiva")
+for _, place in ipairs(AROUND) do
+    start_from(place.game)
+    if place.seat then
+        wait_until(place.who .. " seated", function() return flat_distance(place.who, place.seat) < 0.5 end, 60)
+        wait(2)
+    end
+    for _, case in ipairs(place.sides) do
+        apart = stand_around(place.who, case.degrees, case.metres)
+        local picture = (place.who .. "-" .. case.side):gsub("[^%w]+", "-")
+        expect_talk_offered(("%s, %s, %.2f m apart"):format(place.who, case.side, apart), picture, place.who)
+    end
 end
