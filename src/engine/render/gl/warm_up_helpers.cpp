@@ -1,0 +1,86 @@
+#include "engine/render/gl/warm_up_helpers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/offscreen_context.h"
+
+namespace mirelo {
+namespace {
+
+/// A scene's warm-up has a few dozen pieces of a tenth of a second or more; each helper holds its own copies of what
+/// it draws, so more would cost memory for little.
+constexpr int kMostHelpers = 6;
+
+}  // namespace
+
+WarmUpHelpers::WarmUpHelpers(const Properties& globals, int count) : globals(globals) {
+    for (int helper = 0; helper < count; ++helper) threads.emplace_back([this] { Serve(); });
+}
+
+WarmUpHelpers::~WarmUpHelpers() {
+    {
+        const std::lock_guard lock(mutex);
+        quitting = true;
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
+}
+
+int WarmUpHelpers::CountForThisMachine() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMostHelpers);
+}
+
+void WarmUpHelpers::Share(std::size_t count, const Work& given) {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [&] { return started == static_cast<int>(threads.size()); });
+    if (ready == 0 || count == 0) return;
+    work = &given;
+    pieces = count;
+    nextPiece = 0;
+    busy = ready;
+    ++round;
+    wake.notify_all();
+    settled.wait(lock, [&] { return busy == 0; });
+    work = nullptr;
+}
+
+void WarmUpHelpers::Serve() {
+    std::optional<OffscreenContext> context;
+    try {
+        context.emplace();
+    } catch (const std::exception&) {
+        // Then this helper never works: the main thread draws its share.
+    }
+    std::unique_lock lock(mutex);
+    ++started;
+    ready += context.has_value();
+    settled.notify_all();
+    if (!context) return;
+    for (std::uint64_t seen = round;;) {
+        wake.wait(lock, [&] { return quitting || round != seen; });
+        if (quitting) return;
+        seen = round;
+        lock.unlock();
+        DoPieces();
+        lock.lock();
+        if (--busy == 0) settled.notify_all();
+    }
+}
+
+void WarmUpHelpers::DoPieces() {
+    try {
+        // Commands may set global values, which are the main thread's.
+        Properties ownGlobals = globals;
+        DrawStats stats;
+        Pipeline pipeline(ownGlobals, stats);
+        for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) (*work)(pipeline, piece);
+        glFinish();
+    } catch (const std::exception&) {
+        // Nothing is lost: the main thread's own warm-up draws everything after this.
+    }
+}
+
+}  // namespace mirelo
