@@ -123,15 +123,16 @@ void Graphics::WarmUpNewScenes() {
         const Stage stage = camera.plainDaylight
                                 ? Stage{seen, nullptr, {}, quality}
                                 : Stage{seen, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms};
-        // The game waits meanwhile, so the helpers only read what it holds.
         DrawList looks = pipeline->CollectLooks(camera, stage);
-        if (helpers) {
-            const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
-            helpers->Share(2 * apart.size(), [&](Pipeline& own, std::size_t piece) {
-                own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2);
-            });
-        }
-        pipeline->WarmUp(camera, stage, std::move(looks));
+        if (!helpers) return pipeline->WarmUp(camera, stage, std::move(looks));
+        const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
+        helpers->Start(2 * apart.size(), [&](Pipeline& own, std::size_t piece) {
+            own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2);
+        });
+        // What a helper has translated is found here, and the rest translated alongside.
+        pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
+        helpers->Finish();
+        pipeline->WarmUpEffects(camera, stage);
     };
     for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed);
     for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {

@@ -29,12 +29,12 @@ TEST_P(WarmUpHelpersTest, EveryPieceIsDrawnOnceOnAContextApartFromTheMainOne) {
     std::mutex mutex;
     std::vector<int> runs(pieces);
     std::set<EGLContext> contexts;
-    crew.Share(pieces, [&](Pipeline&, std::size_t piece) {
+    crew.Start(pieces, [&](Pipeline&, std::size_t piece) {
         const std::lock_guard lock(mutex);
         ++runs[piece];
         contexts.insert(eglGetCurrentContext());
     });
-    // It returns only once all are done.
+    crew.Finish();
     EXPECT_TRUE(std::ranges::all_of(runs, [&](int count) { return count == (helpers > 0 ? 1 : 0); }));
     EXPECT_FALSE(contexts.contains(main));
     EXPECT_FALSE(contexts.contains(EGL_NO_CONTEXT));

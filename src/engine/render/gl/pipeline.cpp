@@ -99,6 +99,22 @@ void Pipeline::WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList
     device.rehearsing = false;
 }
 
+void Pipeline::WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks) {
+    part = Part::AllButEffects;
+    WarmUp(camera, stage, std::move(looks));
+    part = Part::Whole;
+}
+
+void Pipeline::WarmUpEffects(Camera& camera, const Stage& stage) {
+    // The commands again, for what they leave for the effects.
+    std::optional<DrawList> nothing(DrawList(&camera, stage.quality.detail));
+    part = Part::Effects;
+    device.rehearsing = true;
+    DrawCamera(camera, stage, Warming::Day, nothing);
+    device.rehearsing = false;
+    part = Part::Whole;
+}
+
 std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks) {
     DrawList none = looks;
     for (std::vector<DrawItem>* items : {&none.opaque, &none.transparent, &none.shadowCasters}) items->clear();
@@ -183,9 +199,9 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     PublishCamera(camera);
     const bool indirect = NeedsOwnTargets(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
-    DrawScene(camera, *list, surface, wholeScene && part == Part::Whole ? stage.sun->sky.get() : nullptr);
+    DrawScene(camera, *list, surface, wholeScene && DrawsSky() ? stage.sun->sky.get() : nullptr);
     // The effects' programs do not change with the hour.
-    if (indirect && warming != Warming::Night && part == Part::Whole) Present(camera, surface.colors[0]);
+    if (indirect && warming != Warming::Night && DrawsEffects()) Present(camera, surface.colors[0]);
 }
 
 void Pipeline::PublishCamera(const Camera& camera) {

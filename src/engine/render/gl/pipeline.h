@@ -26,11 +26,14 @@ public:
     /// Draws the looks (collected now if not given) by day and by night, with the camera's effects, so that the driver
     /// has compiled them all before they are first seen. The picture is left unfinished.
     void WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks = {});
+    /// The same in two parts: the first runs none of the game's own code, the second only the camera's effects.
+    void WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks);
+    void WarmUpEffects(Camera& camera, const Stage& stage);
     /// Each look alone, the sky among them, then none for the camera's commands alone: for helper threads to draw by
     /// day and by night in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
     /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
-    /// helper thread. A look is drawn after the commands that come before it, and the rest only without a look.
+    /// helper thread.
     void WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
     void Execute(const CommandList& commands);
@@ -66,8 +69,12 @@ private:
     TexturePtr noise = MakeNoiseTexture();
     /// Of the lamps in this picture: opaque things that none of them reaches are drawn without lamplight.
     std::vector<LampReach> lampReaches;
-    /// What a piece of a warm-up leaves out; in a whole picture, nothing.
-    enum class Part { Whole, Look, Commands } part = Part::Whole;
+    bool DrawsSky() const { return part == Part::Whole || part == Part::AllButEffects; }
+    bool DrawsEffects() const { return part == Part::Whole || part == Part::Effects; }
+
+    /// Which part of a warm-up is drawn; a picture is drawn whole. A helper's look is drawn after the commands that
+    /// come before it, and its commands alone with no look.
+    enum class Part { Whole, AllButEffects, Effects, Look, Commands } part = Part::Whole;
 };
 
 }  // namespace mirelo

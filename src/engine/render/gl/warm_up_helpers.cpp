@@ -20,6 +20,7 @@ WarmUpHelpers::WarmUpHelpers(const Properties& globals, int count) : globals(glo
 }
 
 WarmUpHelpers::~WarmUpHelpers() {
+    Finish();
     {
         const std::lock_guard lock(mutex);
         quitting = true;
@@ -33,16 +34,21 @@ int WarmUpHelpers::CountForThisMachine() {
     return std::clamp(cores - 1, 0, kMostHelpers);
 }
 
-void WarmUpHelpers::Share(std::size_t count, const Work& given) {
+void WarmUpHelpers::Start(std::size_t count, Work given) {
     std::unique_lock lock(mutex);
     settled.wait(lock, [&] { return started == static_cast<int>(threads.size()); });
     if (ready == 0 || count == 0) return;
-    work = &given;
+    work = std::move(given);
+    startingGlobals = globals;
     pieces = count;
     nextPiece = 0;
     busy = ready;
     ++round;
     wake.notify_all();
+}
+
+void WarmUpHelpers::Finish() {
+    std::unique_lock lock(mutex);
     settled.wait(lock, [&] { return busy == 0; });
     work = nullptr;
 }
@@ -72,11 +78,11 @@ void WarmUpHelpers::Serve() {
 
 void WarmUpHelpers::DoPieces() {
     try {
-        // Commands may set global values, which are the main thread's.
-        Properties ownGlobals = globals;
+        // Commands may set global values.
+        Properties ownGlobals = startingGlobals;
         DrawStats stats;
         Pipeline pipeline(ownGlobals, stats);
-        for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) (*work)(pipeline, piece);
+        for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) work(pipeline, piece);
         glFinish();
     } catch (const std::exception&) {
         // Nothing is lost: the main thread's own warm-up draws everything after this.

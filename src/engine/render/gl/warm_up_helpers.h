@@ -14,9 +14,10 @@ namespace mirelo {
 
 class Pipeline;
 
-/// Threads, each with a GL context and a pipeline of its own, that draw shares of a warm-up on other cores while the
-/// main thread waits. The driver keeps what it translates for a program and state in its shader cache, where the main
+/// Threads, each with a GL context and a pipeline of its own, that draw pieces of a warm-up on other cores alongside
+/// the main thread. The driver keeps what it translates for a program and state in its shader cache, where the main
 /// context then finds it; a machine that cannot give them contexts has no helpers, and the main thread warms up alone.
+/// They only read what the game holds, so the game's own code must not run between `Start` and `Finish`.
 class WarmUpHelpers {
 public:
     /// Draws one of the pieces of a warm-up with a pipeline that lives for this warm-up only.
@@ -30,9 +31,10 @@ public:
     /// One helper for each spare core, up to a few.
     static int CountForThisMachine();
 
-    /// Runs `work` on each of `pieces`, spread over the helpers that have a context as each comes free, and returns
-    /// when all are done; at once if none has a context.
-    void Share(std::size_t pieces, const Work& work);
+    /// Sets the helpers that have a context to run `work` on each of `pieces`, as each comes free.
+    void Start(std::size_t pieces, Work work);
+    /// Returns when all the pieces are done; at once if no helper has a context.
+    void Finish();
 
 private:
     void Serve();
@@ -40,9 +42,11 @@ private:
     void DoPieces();
 
     const Properties& globals;
+    /// The main thread's global values as the pieces started: each helper draws with a copy.
+    Properties startingGlobals;
     std::mutex mutex;
     std::condition_variable wake, settled;
-    const Work* work = nullptr;
+    Work work;
     std::size_t pieces = 0;
     std::atomic<std::size_t> nextPiece = 0;
     std::uint64_t round = 0;
