@@ -68,9 +68,9 @@ void KeepFreedMemory() {
 Graphics::Graphics() {
     Use<Screen>();
     if (!HasContext()) return;
-    // Their contexts are made while the title is built.
-    helpers = std::make_unique<WarmUpHelpers>(globals, WarmUpHelpers::CountForThisMachine());
     features.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // Their contexts are made while the title is built.
+    helpers = std::make_unique<WarmUpHelpers>(globals, features.name, WarmUpHelpers::CountForThisMachine());
     features.software = features.name.starts_with("llvmpipe") || features.name.starts_with("softpipe");
     if (features.software) KeepFreedMemory();
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");

@@ -24,7 +24,7 @@ class WarmUpHelpersTest : public DrawingTest, public testing::WithParamInterface
 TEST_P(WarmUpHelpersTest, EveryPieceIsDrawnOnceOnAContextApartFromTheMainOne) {
     const auto [helpers, pieces] = GetParam();
     const Properties globals;
-    WarmUpHelpers crew(globals, helpers);
+    WarmUpHelpers crew(globals, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), helpers);
     const EGLContext main = eglGetCurrentContext();
     std::mutex mutex;
     std::vector<int> runs(pieces);
@@ -39,6 +39,15 @@ TEST_P(WarmUpHelpersTest, EveryPieceIsDrawnOnceOnAContextApartFromTheMainOne) {
     EXPECT_FALSE(contexts.contains(main));
     EXPECT_FALSE(contexts.contains(EGL_NO_CONTEXT));
     EXPECT_LE(contexts.size(), static_cast<std::size_t>(helpers));
+}
+
+TEST_F(DrawingTest, HelpersOnAnotherRendererLeaveTheWarmUpToTheMainThread) {
+    const Properties globals;
+    WarmUpHelpers crew(globals, "another card", 2);
+    std::atomic<int> runs = 0;
+    crew.Start(3, [&](Pipeline&, std::size_t) { ++runs; });
+    crew.Finish();
+    EXPECT_EQ(runs, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, WarmUpHelpersTest,

@@ -15,7 +15,8 @@ constexpr int kMostHelpers = 6;
 
 }  // namespace
 
-WarmUpHelpers::WarmUpHelpers(const Properties& globals, int count) : globals(globals) {
+WarmUpHelpers::WarmUpHelpers(const Properties& globals, std::string renderer, int count)
+    : globals(globals), renderer(std::move(renderer)) {
     for (int helper = 0; helper < count; ++helper) threads.emplace_back([this] { Serve(); });
 }
 
@@ -60,6 +61,7 @@ void WarmUpHelpers::Serve() {
     } catch (const std::exception&) {
         // Then this helper never works: the main thread draws its share.
     }
+    if (context && renderer != reinterpret_cast<const char*>(glGetString(GL_RENDERER))) context.reset();
     std::unique_lock lock(mutex);
     ++started;
     ready += context.has_value();

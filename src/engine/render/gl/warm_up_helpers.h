@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     /// Draws one of the pieces of a warm-up with a pipeline that lives for this warm-up only.
     using Work = std::function<void(Pipeline& pipeline, std::size_t piece)>;
 
-    WarmUpHelpers(const Properties& globals, int count);
+    /// Helpers whose contexts draw with another renderer than `renderer`, which caches apart, are left idle.
+    WarmUpHelpers(const Properties& globals, std::string renderer, int count);
     ~WarmUpHelpers();
     WarmUpHelpers(const WarmUpHelpers&) = delete;
     WarmUpHelpers& operator=(const WarmUpHelpers&) = delete;
@@ -42,6 +44,7 @@ private:
     void DoPieces();
 
     const Properties& globals;
+    const std::string renderer;
     /// The main thread's global values as the pieces started: each helper draws with a copy.
     Properties startingGlobals;
     std::mutex mutex;
