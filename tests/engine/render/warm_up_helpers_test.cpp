@@ -1,6 +1,7 @@
 #include "engine/render/gl/warm_up_helpers.h"
 
 #include <epoxy/egl.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +52,10 @@ TEST_F(DrawingTest, HelpersOnAnotherRendererLeaveTheWarmUpToTheMainThread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, WarmUpHelpersTest,
-                         testing::Values(Spread{0, 5}, Spread{1, 0}, Spread{1, 4}, Spread{3, 2}, Spread{3, 40}));
+                         testing::Values(Spread{0, 5}, Spread{1, 0}, Spread{1, 4}, Spread{3, 2}, Spread{3, 40}),
+                         [](const testing::TestParamInfo<Spread>& info) {
+                             return fmt::format("{}Helpers{}Pieces", info.param.helpers, info.param.pieces);
+                         });
 
 TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyThenTheCommandsAlone) {
     auto& sun = NewObject("Sun").Add<SunLight>();
