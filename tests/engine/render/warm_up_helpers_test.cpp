@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/light.h"
@@ -49,6 +50,24 @@ TEST_F(DrawingTest, HelpersOnAnotherRendererLeaveTheWarmUpToTheMainThread) {
     crew.Start(3, [&](Pipeline&, std::size_t) { ++runs; });
     crew.Finish();
     EXPECT_EQ(runs, 0);
+}
+
+TEST_F(DrawingTest, IdleHelpersGiveTheirContextsBackAndAreMadeAgainForTheNextWarmUp) {
+    const Properties globals;
+    // Far longer than making a context takes, even on a busy machine.
+    constexpr std::chrono::milliseconds kIdle{500};
+    WarmUpHelpers crew(globals, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), 2, kIdle);
+    const auto waitUntilAllLeft = [&] {
+        for (int tries = 0; tries < 100 && crew.Holding() > 0; ++tries) std::this_thread::sleep_for(kIdle / 5);
+        return crew.Holding() == 0;
+    };
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        std::atomic<int> runs = 0;
+        crew.Start(6, [&](Pipeline&, std::size_t) { ++runs; });
+        crew.Finish();
+        EXPECT_EQ(runs, 6) << "warm-up " << warmUp;
+        EXPECT_TRUE(waitUntilAllLeft()) << "warm-up " << warmUp;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, WarmUpHelpersTest,

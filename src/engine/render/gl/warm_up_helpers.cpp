@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/offscreen_context.h"
 
@@ -13,11 +17,19 @@ namespace {
 /// it draws, so more would cost memory for little.
 constexpr int kMostHelpers = 6;
 
+/// The software driver's freed memory is kept for reuse, and a helper's stays with its thread's heap after it ends.
+void GiveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
-WarmUpHelpers::WarmUpHelpers(const Properties& globals, std::string renderer, int count)
-    : globals(globals), renderer(std::move(renderer)) {
-    for (int helper = 0; helper < count; ++helper) threads.emplace_back([this] { Serve(); });
+WarmUpHelpers::WarmUpHelpers(const Properties& globals, std::string renderer, int count,
+                             std::chrono::milliseconds idleBeforeLeaving)
+    : globals(globals), renderer(std::move(renderer)), count(count), idleBeforeLeaving(idleBeforeLeaving) {
+    MakeThreads();
 }
 
 WarmUpHelpers::~WarmUpHelpers() {
@@ -35,13 +47,36 @@ int WarmUpHelpers::CountForThisMachine() {
     return std::clamp(cores - 1, 0, kMostHelpers);
 }
 
-void WarmUpHelpers::Start(std::size_t count, Work given) {
+void WarmUpHelpers::MakeThreads() {
+    for (int helper = 0; helper < count; ++helper) threads.emplace_back([this] { Serve(); });
+}
+
+void WarmUpHelpers::MakeAgainIfAllLeft(std::unique_lock<std::mutex>& lock) {
+    if (ready > 0 || cannotDraw || threads.empty()) return;
+    std::vector<std::thread> left = std::exchange(threads, {});
+    started = 0;
+    lock.unlock();
+    for (std::thread& thread : left) thread.join();
+    MakeThreads();
+    lock.lock();
+}
+
+int WarmUpHelpers::Holding() {
+    const std::lock_guard lock(mutex);
+    return ready;
+}
+
+void WarmUpHelpers::Start(std::size_t pieceCount, Work given) {
     std::unique_lock lock(mutex);
-    settled.wait(lock, [&] { return started == static_cast<int>(threads.size()); });
-    if (ready == 0 || count == 0) return;
+    const auto allStarted = [&] { return started == static_cast<int>(threads.size()); };
+    settled.wait(lock, allStarted);
+    if (pieceCount == 0) return;
+    MakeAgainIfAllLeft(lock);
+    settled.wait(lock, allStarted);
+    if (ready == 0) return;
     work = std::move(given);
     startingGlobals = globals;
-    pieces = count;
+    pieces = pieceCount;
     nextPiece = 0;
     busy = ready;
     ++round;
@@ -52,6 +87,7 @@ void WarmUpHelpers::Finish() {
     std::unique_lock lock(mutex);
     settled.wait(lock, [&] { return busy == 0; });
     work = nullptr;
+    startingGlobals = {};
 }
 
 void WarmUpHelpers::Serve() {
@@ -65,17 +101,23 @@ void WarmUpHelpers::Serve() {
     std::unique_lock lock(mutex);
     ++started;
     ready += context.has_value();
+    cannotDraw |= !context;
     settled.notify_all();
     if (!context) return;
     for (std::uint64_t seen = round;;) {
-        wake.wait(lock, [&] { return quitting || round != seen; });
-        if (quitting) return;
+        const bool woken = wake.wait_for(lock, idleBeforeLeaving, [&] { return quitting || round != seen; });
+        if (quitting || !woken) break;
         seen = round;
         lock.unlock();
         DoPieces();
         lock.lock();
         if (--busy == 0) settled.notify_all();
     }
+    // Decided under the lock, so that no warm-up counts on a helper that is leaving.
+    --ready;
+    lock.unlock();
+    context.reset();
+    GiveFreedMemoryBack();
 }
 
 void WarmUpHelpers::DoPieces() {
