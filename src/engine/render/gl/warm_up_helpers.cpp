@@ -13,9 +13,9 @@
 namespace mirelo {
 namespace {
 
-/// A scene's warm-up has a few dozen pieces of a tenth of a second or more; each helper holds its own copies of what
-/// it draws, so more would cost memory for little.
-constexpr int kMostHelpers = 6;
+/// A scene's warm-up has a few dozen pieces of a tenth of a second or more; each helper holds some 45 MB while it
+/// works, and past four the first start comes barely sooner.
+constexpr int kMostHelpers = 4;
 
 /// The software driver's freed memory is kept for reuse, and a helper's stays with its thread's heap after it ends.
 void GiveFreedMemoryBack() {
