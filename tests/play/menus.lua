@@ -166,13 +166,18 @@ end
 expect(read_file "save_4.dat", "an autosave")
 expect(clock().hour > morning + 3, "hours to have passed")
 
-step "the pause menu stops the clock, and its column goes round"
+step "the pause menu stops the clock, and its column goes round, but never up onto Save and Quit"
 wait(5)
 open_pause_menu()
 if device() ~= "touch" then
     expect_equal(selected(), "Continue", "the first choice")
     move(0, 1) frames(2) let_go() frames(2)
-    expect_equal(selected(), "Save and Quit", "the choice above Continue")
+    expect_equal(selected(), "Continue", "the choice after Up from Continue")
+    for _ = 1, 6 do
+        if selected() == "Save and Quit" then break end
+        move(0, -1) frames(2) let_go() frames(2)
+    end
+    expect_equal(selected(), "Save and Quit", "the last choice, reached going down")
     move(0, -1) frames(2) let_go() frames(2)
     expect_equal(selected(), "Continue", "the choice below Save and Quit")
 end

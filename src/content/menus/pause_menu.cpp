@@ -36,7 +36,10 @@ void AddPausePanel(PauseManager& menu) {
     UiButton& resume = kit::Button(body, "Continue", "play");
     resume.OnClick.Wire(menu, &PauseManager::Resume);
     AddOptionsButtons(body, menu);
-    kit::Button(body, "Save and Quit", "save").OnClick.Wire(menu, &PauseManager::SaveAndQuit);
+    UiButton& quit = kit::Button(body, "Save and Quit", "save");
+    quit.OnClick.Wire(menu, &PauseManager::SaveAndQuit);
+    // Up from Continue must not leave her one press from the title.
+    quit.reachedGoingRound = false;
     kit::PromptButton(kit::Footer(screen), InputAction::UICancel, "Back");
     screen.SetActive(false);
     menu.pauseMenu = screen;

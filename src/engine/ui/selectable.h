@@ -59,6 +59,9 @@ public:
     /// would, though a press or a click on it still does nothing.
     bool focusableWhenOff = false;
     Navigation navigation = Navigation::Automatic;
+    /// Off for a control that should only be reached on purpose, as one that leaves play: going round a column from
+    /// its other end stops short of it.
+    bool reachedGoingRound = true;
     Ref<UiGraphic> targetGraphic;
     UiColors colors;
     Event<> OnSelect;

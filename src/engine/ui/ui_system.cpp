@@ -244,7 +244,7 @@ Selectable* UiSystem::FarthestInLine(const Selectable& from, UiDirection directi
         if (!next) break;
         far = next, at = next;
     }
-    return far;
+    return far && far->reachedGoingRound ? far : nullptr;
 }
 
 void UiSystem::Navigate() {
