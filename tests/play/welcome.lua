@@ -46,6 +46,25 @@ wait_until("a line to read", function() return line() ~= nil or #responses() > 0
 expect(not (line() and reads(line().text, "You're here!")), "no second welcome")
 expect(converse("What should I do next?"):find "pick it up", "her advice for the first step")
 
+step "a press while a line types shows all of it, and a second press at once does not skip the next unread"
+start_from { hour = 9 }
+greet "Kiva"
+wait_until("a line typing", function() return line() ~= nil and line().typing end, 5)
+local typing = line().text
+press "UISubmit"
+frames(2)
+expect(line() and line().text == typing and not line().typing, "the whole line shown, and still that line")
+press "UISubmit"
+frames(2)
+expect(line() and line().text == typing, "the line kept after a press hard on the first")
+shot "line-shown-whole"
+wait(0.4)
+press "UISubmit"
+wait(0.2)
+expect(line() and line().text ~= typing, "the next line after a pause")
+press "UICancel"
+wait_until("the talk ends", function() return not talking() end, 2)
+
 for _, leave in ipairs {
     { where = "before-the-list", lines = LINES_BEFORE_QUESTION - 2 },
     { where = "at-the-list", lines = LINES_BEFORE_QUESTION - 1 },

@@ -12,7 +12,7 @@
 namespace mirelo {
 namespace {
 
-// Long enough that a press meant to hurry the line does not pick a response.
+// Long enough that a press meant to hurry the line neither picks a response nor goes on to the next line.
 constexpr float kResponseDelaySeconds = 0.25f;
 
 }  // namespace
@@ -71,6 +71,8 @@ void TalkPanel::Close() {
 void TalkPanel::Advance() {
     if (!Dialogue().Line() || lineFrame == Time::Frame() || Time::Scale() == 0) return;
     if (typewriter->IsTyping()) return typewriter->Finish();
+    // A press meant to hurry a line that finished by itself a moment before must not skip the next one unread.
+    if (!lookedForResponses) return;
     Dialogue().Continue();
 }
 
