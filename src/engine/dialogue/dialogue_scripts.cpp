@@ -10,6 +10,9 @@
 namespace mirelo {
 namespace {
 
+// Longer than other news: it comes with the money and anything the quest unlocks, and is the moment she earned.
+constexpr float kQuestCompleteSeconds = 4.5f;
+
 // The store lives in C++; these tables are Lua's view of it.
 constexpr std::string_view kPrelude = R"(
 local function View(get, set)
@@ -94,7 +97,7 @@ void DialogueScripts::RegisterQuestFunctions() {
                      const std::string quest = a.Text(0);
                      store.SetEntryState(quest, store.EntryCount(quest), QuestState::Success);
                      store.SetQuestState(quest, QuestState::Success);
-                     ShowAlert("Quest complete!");
+                     ShowAlert("Quest complete!", kQuestCompleteSeconds);
                  }));
 }
 
