@@ -249,7 +249,8 @@ for _, tab in ipairs { "Toys", "Potions" } do
 end
 open_tab "Furniture"
 wait(0.3)
-expect(sees("Open", "Inventory Screen/Footer") and sees "Water set", "a set reads as one, and confirming opens it")
+expect(sees("Open", "Inventory Screen/Footer") and sees("Cloud set", "Sets/Cloud"), "a set reads as one, and confirming opens it")
+expect(sees("Fish Globe", "Sets/Water") and not sees("Water set"), "a set she has one piece of reads as that piece")
 shot "catalogue"
 choose "Sets/Water"
 expect_bought(0, item "Water Snow Globe", function() choose_item "Water Snow Globe" end)

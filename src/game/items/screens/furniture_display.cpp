@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
+#include "game/items/item_database.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -18,6 +19,12 @@ namespace {
 
 // The row reads as the set's name with "set", so that it is not taken for a piece.
 constexpr const char* kSetRowField = "{name} set";
+
+/// A set she holds one kind of piece from is that piece to her, not a set.
+std::string SetRowName(FurnSet set, const std::vector<Item>& pieces) {
+    if (pieces.size() == 1) return ItemDatabase().GetLocalizedName(pieces.front(), Use<Localization>().Language());
+    return TranslateNamed(kSetRowField, Translate(kFurnSetNames[static_cast<int>(set)]));
+}
 
 std::vector<Item> OwnedPieces(FurnSet set) {
     std::vector<Item> pieces;
@@ -45,7 +52,7 @@ void FurnitureDisplay::NewSlot(FurnSet set, const std::vector<Item>& pieces) {
     object.name = kFurnSetNames[static_cast<int>(set)];
     SceneObject& label = object.Require("Label");
     label.Require<LocalizedText>().SetEnabled(false);
-    label.Require<UiText>().text = TranslateNamed(kSetRowField, Translate(object.name));
+    label.Require<UiText>().text = SetRowName(set, pieces);
     const auto pictures = object.Require("Pieces").GetAllInChildren<UiImage>(Inactive::Include);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->Owner().SetActive(i < pieces.size());
