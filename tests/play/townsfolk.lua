@@ -225,10 +225,12 @@ look_towards "Malcolm"
 local facing = camera().yaw
 -- Close behind her and looking up, with him at her left, his head is seen in the top left.
 tilt_camera(-15)
-zoom_camera(1.2)
-for _, turn in ipairs { 90, 100, 110, 120, 130 } do
+-- The nearer the camera, the farther out his head: the pad's camera keeps a little more room.
+for _, view in ipairs { { 1.2, 90 }, { 1.2, 100 }, { 1.2, 110 }, { 1.2, 120 }, { 1.2, 130 },
+    { 0.9, 100 }, { 0.9, 110 }, { 0.9, 120 }, { 0.7, 110 }, { 0.7, 120 } } do
     if under then break end
-    turn_camera(facing + turn)
+    zoom_camera(view[1])
+    turn_camera(facing + view[2])
     frames(2)
     if talk_target() == "Malcolm" and active(TALK_PROMPT) then
         local feet = position "Malcolm"
