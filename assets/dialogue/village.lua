@@ -57,7 +57,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. At home, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}",
+                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
