@@ -416,3 +416,12 @@ wait_for_alert("Malcolm has stepped out. Back soon!", 3)
 expect(not reads(alert(), "Come back then"), "no hours named while the shop is open")
 wait_until("a bubble to lead to Malcolm", function() return pointed_to "Malcolm" end, 3)
 shot "keeper-stepped-out"
+
+-- A game saved by a keeper's counter is continued with her standing there, before the story has heard her walk in.
+step "a keeper at her counter when a game saved by it goes on"
+start_from { hour = 10, position = { 303, 48.6, -70 }, friends = { Sorrel = 5 } }
+walk_to("Sorrel", 1.0, 40)
+save_and_quit()
+continue_game()
+wait(1)
+expect(not reads(alert() or "", "stepped out"), "no word that the keeper at hand has stepped out")

@@ -224,6 +224,14 @@ bool WithinHours(const ShopHours& hours) {
     return hour >= hours.opens && hour < hours.closes;
 }
 
+/// The story's word, or her standing in the shop on her way to keep it: a game loaded there sets her down at her
+/// counter, and the story hears it only once that first walk ends.
+bool KeeperIn(const NPCSchedule& schedule, const NPCLocation& shop, const std::string& name) {
+    const SceneObject& keeper = schedule.Owner();
+    return Story().GetActorField(schedule.character, "CurrentLocation") == ScriptValue(name) ||
+           (keeper.Require<NPCNav>().Keeps(name, kKeepShopActivity) && shop.Holds(keeper.Position()));
+}
+
 /// A shopper who comes to a shop while its keeper is away is told when it is kept, or that they will be back.
 void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     const ShopHours hours = KeptShop(schedule);
@@ -232,8 +240,8 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     // Round the keeper's own spot, at the counter or the crates.
     SceneObject& front = entry->location->Owner().Require(kKeepShopActivity).AddChild("Shop Hours");
     auto& zone = AddPlayerZone(front, kShopFrontSize);
-    zone.OnEnter.Wire(zone, [keeper = schedule.character, hours] {
-        if (Story().GetActorField(keeper, "CurrentLocation") == ScriptValue(hours.shop)) return;
+    zone.OnEnter.Wire(zone, [&schedule, &shop = *entry->location, keeper = schedule.character, hours] {
+        if (KeeperIn(schedule, shop, hours.shop)) return;
         const std::string text =
             WithinHours(hours) ? TranslateNamed(kShopAwayLine, keeper) : ShopHoursText(keeper, hours);
         Use<Alerts>().Show(text, kShopHoursSeconds);
