@@ -126,3 +126,25 @@ for _, place in ipairs(AROUND) do
         expect_talk_offered(("%s, %s, %.2f m apart"):format(place.who, case.side, apart), picture, place.who)
     end
 end
+
+-- A step from someone she has her back or side to, the talk button turns her to them and greets them, rather than only
+-- saying to turn, which on keys is fiddly beside one seated. (The pad's is the jump button, and touch has none.)
+if device() == "keyboard" then
+    start_from { hour = 6, friends = { Kiva = 5 } }
+    wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+    wait(2)
+    for _, case in ipairs { { side = "at the bench's end", degrees = 90, metres = 1.1 }, { side = "behind the bench", degrees = 180, metres = 1.2 } } do
+        step("turned from Kiva, " .. case.side)
+        stand_around("Kiva", case.degrees, case.metres)
+        local me, her = player(), find "Kiva"
+        face { 2 * me.x - her.x, me.y, 2 * me.z - her.z }
+        wait(0.5)
+        expect_equal(talk_target(), nil, "nobody offered with her back to Kiva")
+        press "UISubmit"
+        wait_until("she turns to Kiva and the talk begins", talking, 2)
+        shot(("turned-to-Kiva-%d"):format(case.degrees))
+        converse()
+        wait_until_free()
+        wait(1)
+    end
+end

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     void CheckMode();
     void CheckBiome();
     void LookAtClosest();
+    /// Turns her on the spot, held meanwhile, to face someone or something; then `then`, if it is still there.
+    void TurnToFace(SceneObject& thing, std::function<void(SceneObject&)> then);
+    bool Turning() const { return turning; }
 
     // Carrying and using
 
@@ -267,7 +271,7 @@ private:
     void FreeHandsForLifting();
     /// Faces an animal beside or behind her before lifting it, so that her arms reach ahead and not round her.
     void TurnAndLift(SceneObject& animal);
-    Routine TurnThenLift(Ref<SceneObject> animal);
+    Routine TurnThen(Ref<SceneObject> thing, std::function<void(SceneObject&)> then);
     void LiftBigAnimal(kitty_AI& animal);
     void ReleaseSmallAnimal(kitty_AI& animal, bool atOnce);
     void ReleaseBigAnimal(kitty_AI& animal);
@@ -284,7 +288,7 @@ private:
     void AttendToAnimals();
 
     Ref<kitty_AI> greeted;  // the animal that has stopped for the player
-    bool turningToLift = false;
+    bool turning = false;   // on the spot, to face something
 
     Ref<Collider> talkTrigger;
     std::vector<Ref<Renderer>> meshes;  // those that ToggleMeshes hid

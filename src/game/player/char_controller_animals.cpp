@@ -52,9 +52,9 @@ constexpr float kEyesMetres = 1.2f;
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
-constexpr float kLiftTurnDegreesPerSecond = 900;
-// A turn that has not found the animal by then lifts from where she stands.
-constexpr float kLongestLiftTurnSeconds = 0.4f;
+constexpr float kTurnDegreesPerSecond = 900;
+// A turn that has not come round by then acts from where she stands.
+constexpr float kLongestTurnSeconds = 0.4f;
 // Long enough to sleep through the night beside her bed and be seen there in the morning.
 constexpr float kNapSeconds = 8;
 // Between two animals set down together, so that they do not land in each other.
@@ -142,27 +142,32 @@ void char_controller::Grab_Object(SceneObject& m_Object) {
 }
 
 void char_controller::TurnAndLift(SceneObject& animal) {
-    if (turningToLift) return;
+    if (turning) return;
     if (std::abs(TurnTo(Owner(), animal)) <= kLiftAheadDegrees) return Grab_Object(animal);
-    turningToLift = true;
-    Pause();
-    StartRoutine(TurnThenLift(animal));
+    TurnToFace(animal, [this](SceneObject& turnedTo) {
+        // It may have been lifted by someone else, or have gone, while she turned.
+        const kitty_AI* kitty = turnedTo.Get<kitty_AI>();
+        if (kitty && !m_Holding && !kitty->is_Held && !kitty->isStored) Grab_Object(turnedTo);
+    });
 }
 
-Routine char_controller::TurnThenLift(Ref<SceneObject> animal) {
-    for (float time = 0; animal && time < kLongestLiftTurnSeconds; time += Time::PhysicsStep()) {
-        const float turn = TurnTo(Owner(), *animal);
+void char_controller::TurnToFace(SceneObject& thing, std::function<void(SceneObject&)> then) {
+    if (std::exchange(turning, true)) return;
+    Pause();
+    StartRoutine(TurnThen(thing, std::move(then)));
+}
+
+Routine char_controller::TurnThen(Ref<SceneObject> thing, std::function<void(SceneObject&)> then) {
+    for (float time = 0; thing && time < kLongestTurnSeconds; time += Time::PhysicsStep()) {
+        const float turn = TurnTo(Owner(), *thing);
         if (std::abs(turn) <= 1) break;
         const Quat facing = AngleAxis(YawOf(Flat(Owner().Forward())) + turn, kUp);
-        rigidbody->MoveRotation(
-            TurnTowards(Owner().Rotation(), facing, kLiftTurnDegreesPerSecond * Time::PhysicsStep()));
+        rigidbody->MoveRotation(TurnTowards(Owner().Rotation(), facing, kTurnDegreesPerSecond * Time::PhysicsStep()));
         co_await NextPhysicsStep();
     }
-    turningToLift = false;
+    turning = false;
     UnPause();
-    // It may have been lifted by someone else, or have gone, while she turned.
-    const kitty_AI* kitty = animal ? animal->Get<kitty_AI>() : nullptr;
-    if (kitty && !m_Holding && !kitty->is_Held && !kitty->isStored) Grab_Object(*animal);
+    if (thing) then(*thing);
 }
 
 void char_controller::FreeHandsForLifting() {

@@ -41,6 +41,8 @@ constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
 constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
+// Once she has turned to someone, the prompt offers them within a step or two if they are in reach at all.
+constexpr float kOfferAfterTurnSeconds = 0.2f;
 
 }  // namespace
 
@@ -103,6 +105,33 @@ void CharInput::EndPetting() {
     Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
 }
 
+void CharInput::Greet(SceneObject& npc) {
+    turnedToTalk = nullptr;
+    // The shop that was just asked for would open over the new conversation.
+    const Ref<DialogueBridge> bridge = MireloGlobal::lua();
+    if (!bridge || !bridge->StoreOpening()) SendOnUse(npc, Owner());
+}
+
+bool CharInput::TurnToTalk() {
+    const char_controller& her = *charplayer;
+    const std::optional<ContextPrompt::TalkHint> hint = her.prompt->HintToTalk();
+    if (!hint || hint->before || !hint->inReach || her.sitting || her.Riding() || her.Turning()) return false;
+    charplayer->TurnToFace(*hint->someone, [this](SceneObject& someone) {
+        turnedToTalk = someone;
+        turnedToTalkAt = Time::Now();
+    });
+    return true;
+}
+
+// Turned, she greets them when the prompt offers them; if it does not, as when they are a step too far, she is told.
+void CharInput::GreetOnceTurned() {
+    if (!turnedToTalk) return;
+    if (charplayer->prompt->TalkOffer() == turnedToTalk.Get()) return Greet(*turnedToTalk);
+    if (Time::Now() - turnedToTalkAt < kOfferAfterTurnSeconds) return;
+    turnedToTalk = nullptr;
+    HintHowToTalk();
+}
+
 // The talk button with nobody offered says why, rather than nothing, when someone is only turned from or a step off.
 void CharInput::HintHowToTalk() {
     talkHint = TalkHintText();
@@ -149,14 +178,10 @@ void CharInput::ReadFreePlay(const Input& input) {
     const bool grabGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
                             !charplayer->prompt->ShownTarget();
     const bool greets = input.Pressed(InputAction::UISubmit) || (grabGreets && GrabPressed(input));
-    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) {
-        // The shop that was just asked for would open over the new conversation.
-        const Ref<DialogueBridge> bridge = MireloGlobal::lua();
-        if (!bridge || !bridge->StoreOpening()) SendOnUse(*npc, Owner());
-        return;
-    }
+    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return Greet(*npc);
+    GreetOnceTurned();
     // A press that also jumps did something, and is most likely meant as a jump.
-    if (input.Pressed(InputAction::UISubmit) && !input.Pressed(InputAction::Jump)) HintHowToTalk();
+    if (input.Pressed(InputAction::UISubmit) && !input.Pressed(InputAction::Jump) && !TurnToTalk()) HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
     if (input.Pressed(InputAction::Pet)) {

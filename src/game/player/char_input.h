@@ -33,6 +33,11 @@ private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
     void EndPetting();
+    void Greet(SceneObject& npc);
+    /// A step from someone she is turned from, the talk button turns her to them, and greets them once they are
+    /// offered.
+    bool TurnToTalk();
+    void GreetOnceTurned();
     void HintHowToTalk();
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
@@ -44,6 +49,8 @@ private:
     Ref<SceneObject> leftTalk;
     float talkPressedAt = 0;  // real seconds
     std::string talkHint;     // as shown on the alert line
+    Ref<SceneObject> turnedToTalk;
+    float turnedToTalkAt = 0;  // game seconds
 };
 
 }  // namespace mirelo

@@ -210,7 +210,7 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
         // The one she faces is the one she means, though somebody passes nearer at her back.
         const bool nearer = hint && hint->before != before ? before : metres < nearestMetres;
         if (!nearer || !OfferOf(reach->Owner())) continue;
-        hint = TalkHint{.someone = &reach->Owner(), .before = before};
+        hint = TalkHint{.someone = &reach->Owner(), .before = before, .inReach = WithinAStep(*reach)};
         nearestMetres = metres;
     }
     return hint;

@@ -60,7 +60,8 @@ public:
     /// Someone she could talk to were she to turn to them or step up, while nobody is offered.
     struct TalkHint {
         SceneObject* someone = nullptr;
-        bool before = false;  ///< she faces them, and needs only to step up
+        bool before = false;   ///< she faces them, and needs only to step up
+        bool inReach = false;  ///< a step off, so that she needs only to turn
     };
     std::optional<TalkHint> HintToTalk() const;
     /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
