@@ -82,7 +82,8 @@ return {
         {
             title = "The Welcome Committee", description = "Kiva wants you to know everybody.",
             giver = givenBy "Kiva",
-            entries = { "Greet {StillToGreet(', ', ' and ')} ({NeighboursLeft()} to go)", "Report back to Kiva" },
+            -- The count's words are held together by no-break spaces, so that "go)" never ends the card alone.
+            entries = { "Greet {StillToGreet(', ', ' and ')} ({NeighboursLeft()}\u{A0}to\u{A0}go)", "Report back to Kiva" },
             pointers = greetingPointers(),
         },
         {

@@ -210,11 +210,12 @@ TEST_F(QuestTest, TheWelcomeCommitteeNamesWhoIsStillToBeGreeted) {
     const std::string greet = Dialogue().database.FindQuest("The Welcome Committee")->entries[0];
     const auto shown = [&greet] { return Dialogue().scripts.Format(greet, "test").Plain(); };
     Lua("CountNeighbours()");
-    EXPECT_EQ(shown(), "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (5 to go)");
+    // The count's words are held together, so that a wrap never leaves "go)" alone.
+    EXPECT_EQ(shown(), "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (5\u00a0to\u00a0go)");
     Lua("AddFriendship('Oliver', 5); AddFriendship('Tansy', 5); CountNeighbours()");
-    EXPECT_EQ(shown(), "Greet Malcolm, Sorrel and Zuzu (3 to go)");
+    EXPECT_EQ(shown(), "Greet Malcolm, Sorrel and Zuzu (3\u00a0to\u00a0go)");
     Lua("AddFriendship('Malcolm', 5); AddFriendship('Zuzu', 5); CountNeighbours()");
-    EXPECT_EQ(shown(), "Greet Sorrel (1 to go)");
+    EXPECT_EQ(shown(), "Greet Sorrel (1\u00a0to\u00a0go)");
     Use<Localization>().SetLanguage("zh");
     EXPECT_EQ(shown(), "和Sorrel打招呼（还差1位）");
     Lua("AddFriendship('Sorrel', 5); AddFriendship('Kiva', 5); StartQuest('The Welcome Committee'); CountNeighbours()");
