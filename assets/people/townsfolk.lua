@@ -6,8 +6,9 @@ local function pastime(name, animation, spot, offset, turn, prop)
     return { name = name, animation = animation, spot = spot, offset = offset, turn = turn, prop = prop }
 end
 
-local function shop(name, key, animation, offset, prop)
-    local keep = pastime("Keep Shop", animation, "shop." .. key .. ".front", offset, 0, prop)
+-- A keeper stands out front unless `post` names another spot of the shop, such as "keeper" behind its counter.
+local function shop(name, key, animation, offset, prop, post)
+    local keep = pastime("Keep Shop", animation, "shop." .. key .. "." .. (post or "front"), offset, 0, prop)
     keep.by_appointment = true
     return { name = name, spot = "shop." .. key .. ".front", activities = { keep }, range = 2 }
 end
@@ -31,7 +32,8 @@ local places = {
     shop("Toy Stall", "oliver", "Work", { -1.3, 0 }, "paintbrush"),
     shop("Potion Stall", "potion", "Idle Shy", { 1.2, 0 }),
     shop("Flower Stall", "flower", "Idle Arm", { -1.2, 0 }, "posy"),
-    shop("Boutique", "clothes", "Idle Proud", { -1.4, 0 }),
+    -- Zuzu keeps shop inside, behind her counter, where a shopper who walks in looks for her.
+    shop("Boutique", "clothes", "Idle Proud", { 0, 0 }, nil, "keeper"),
     { name = "Garden", spot = "garden", offset = { 0, 3 }, range = 2, activities = {
         pastime("Weed", "Pet", "garden.2", { 1, .9 }, -120, "trowel"), pastime("Weed", "Pet", "garden.7", { 1, .9 }, -120, "trowel") } },
     { name = "Duck Pond", spot = "pond.shore", offset = { 0, -2 }, range = 3, activities = {

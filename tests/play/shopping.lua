@@ -286,6 +286,17 @@ local before = belongings()
 save_and_restart()
 expect_equal(belongings(), before, "the money, the grids and the stock")
 
+step "Zuzu keeps the Boutique from behind its counter, where a shopper who walks in finds her"
+-- Before the counter, facing her across it.
+local BOUTIQUE_COUNTER = { 325.6, 48.6, -74 }
+start_from { money = 5000, hour = 10, position = SQUARE }
+walk_to("Walk-in clothes", 1)
+walk_to(BOUTIQUE_COUNTER, 0.2, 20)
+wait(0.5)
+expect(flat_distance("Zuzu", "Walk-in clothes") < 2.5, "Zuzu inside her shop")
+expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to")
+shot "boutique-counter"
+
 step "the next day"
 local curios = {}
 for id = 900, 913 do curios[#curios + 1] = { itemID = id, itemValue = 2 } end

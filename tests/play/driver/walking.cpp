@@ -155,12 +155,12 @@ void ZoomCamera(Play& play, const Value& args) {
     play.RunFrames(Time::kFramesPerSecond);
 }
 
-// Keys give only eight ways, so the camera turns first.
+// Keys give only eight ways, so the camera turns first, where it may: in a walk-in shop it holds its view.
 void Face(Play& play, const Value& args) {
     const auto way = [&] { return Normalized(Flat(PlaceOf(args[0]) - Here())); };
     const auto facing = [&] { return Angle(Player().Owner().Forward(), way()) < kFacingToleranceDegrees; };
     if (facing()) return;
-    if (play.device == Device::Keyboard) TurnCamera(play, YawOf(way()));
+    if (play.device == Device::Keyboard && !MireloGlobal::cam()->freezeAngle) TurnCamera(play, YawOf(way()));
     const Vec3 first = way();
     play.RunUntil(
         [&] { return Steer(play, first * 0.6f), Angle(Player().Owner().Forward(), first) < kFacingToleranceDegrees; },

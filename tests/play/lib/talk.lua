@@ -48,8 +48,16 @@ function converse(...)
 end
 
 -- Where to stand to talk to someone when something nearer takes the prompt, such as a seat beside them: round
--- them from the side the player came, in degrees, as a player steps round it.
-local ROUND_THEM = { 0, 0, 55, -55, 110, -110, 165, 0 }
+-- them from the side the player came, in degrees, as a player steps round it; or before them, as across a counter.
+local ROUND_THEM = { 0, "before", 0, 55, -55, 110, -110, 165, 0 }
+local ACROSS_A_COUNTER = 1.5 -- metres
+
+-- Stands where they look, as a shopper before a keeper behind her counter.
+local function step_before(name)
+    local them, here = find(name), player()
+    local x, z = them.x + ACROSS_A_COUNTER * them.forward.x, them.z + ACROSS_A_COUNTER * them.forward.z
+    walk_to({ x, here.y, z }, 0.2, 30)
+end
 
 -- Stands at their side, `turn` degrees round them from where the player is.
 local function step_round(name, turn)
@@ -61,8 +69,13 @@ end
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
     for _, turn in ipairs(ROUND_THEM) do
-        walk_to(name, 0.95, 120)
-        if turn ~= 0 then step_round(name, turn) end
+        -- A wall in the way of one side, as of a shop she is walking out of, leaves the next to try.
+        if turn == "before" then
+            pcall(step_before, name)
+        else
+            walk_to(name, 0.95, 120)
+            if turn ~= 0 then pcall(step_round, name, turn) end
+        end
         face(name)
         frames(4)
         if talk_target() == name then press("UISubmit") else wait(1) end
