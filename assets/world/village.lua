@@ -201,7 +201,8 @@ end
 for i, place in ipairs { { 1.3, .5 }, { 1.3, 2 }, { -1.3, .5 }, { -1.3, 2 } } do
     spot_beside("shop.general.display." .. i, plan.shops.general, place[1], place[2], 0)
 end
-for i, place in ipairs { { 1.75, .2, -15 }, { 1.75, 1.9, -15 }, { -1.7, .2, 15 }, { -1.7, 1.9, 15 } } do
+-- The mannequins stand a metre out from the counter, wide enough a way for Zuzu round its ends to her place behind.
+for i, place in ipairs { { 1.75, .55, -15 }, { 1.75, 2.15, -15 }, { -1.75, .55, 15 }, { -1.75, 2.15, 15 } } do
     spot_beside("shop.clothes.display." .. i, plan.shops.clothes, place[1], place[2], place[3])
 end
 spot("chest", 311.4, -49.95, 180)

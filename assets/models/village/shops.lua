@@ -135,8 +135,9 @@ shop("shop_clothes", { wall = "ffe3ee", roof = "b39be8", stripe = "rose", ware =
             s.decal(arch(.74, 1.7), { at = { 0, .12, .045 }, color = "e4f5ff" }),
             s.fitting { .9, 1.9, .1, on = { 0, 0, 0 } },
         },
-        cylinder { .4, .4, round = .1, on = { -2.6, 0, 1.2 }, color = "blossom" },
-        s.post(.4, .4, { -2.6, 0, 1.2 }),
+        -- The pouf sits closer to the mannequins and the wall than anyone is wide, leaving no gap to be caught in.
+        cylinder { .4, .4, round = .1, on = { -2.5, 0, 1.35 }, color = "blossom" },
+        s.post(.4, .4, { -2.5, 0, 1.35 }),
     },
     -- The dress form and the pot stand well out from the front corners: a way between, not a notch to be caught in.
     extras = {
