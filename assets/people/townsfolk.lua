@@ -6,11 +6,12 @@ local function pastime(name, animation, spot, offset, turn, prop)
     return { name = name, animation = animation, spot = spot, offset = offset, turn = turn, prop = prop }
 end
 
--- A keeper stands out front unless `post` names another spot of the shop, such as "keeper" behind its counter.
+-- A keeper stands out front unless `post` names another spot of the shop, such as "keeper" behind its counter. The
+-- place is where she stands: on the way to her post she goes to the place first, and would else step out and back.
 local function shop(name, key, animation, offset, prop, post)
     local keep = pastime("Keep Shop", animation, "shop." .. key .. "." .. (post or "front"), offset, 0, prop)
     keep.by_appointment = true
-    return { name = name, spot = "shop." .. key .. ".front", activities = { keep }, range = 2 }
+    return { name = name, spot = keep.spot, activities = { keep }, range = 2 }
 end
 
 local function home(name, number)
