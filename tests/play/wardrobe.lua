@@ -1,6 +1,8 @@
 -- Bought clothes are worn, dyed and kept.
 
-start_from { hour = 11, money = 200, position = { 316, 48.6, -74 }, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots", "Cat Ears" } }
+-- Out on the square before the Boutique, where the camera turns freely, as it does not inside.
+local BEFORE_THE_BOUTIQUE = { 316, 48.6, -74 }
+start_from { hour = 11, money = 200, position = BEFORE_THE_BOUTIQUE, records = bag_records { "Sun Hat", "Cosy Cardigan", "Puddle Boots", "Cat Ears" } }
 
 step "buy something from Zuzu"
 open_shop "clothes"
@@ -111,6 +113,7 @@ dress_up()
 local dressed = outfit()
 leave_creator()
 wait_until_free()
+walk_to(BEFORE_THE_BOUTIQUE)
 turn_camera(player().yaw + 160)
 shot "dressed"
 

@@ -48,15 +48,29 @@ function converse(...)
 end
 
 -- Where to stand to talk to someone when something nearer takes the prompt, such as a seat beside them: round
--- them from the side the player came, in degrees, as a player steps round it; or before them, as across a counter.
-local ROUND_THEM = { 0, "before", 0, 55, -55, 110, -110, 165, 0 }
-local ACROSS_A_COUNTER = 1.5 -- metres
+-- them from the side the player came, in degrees, as a player steps round it.
+local ROUND_THEM = { 0, 0, 55, -55, 110, -110, 165, 0 }
+-- A keeper behind the counter of a walk-in shop is talked to across it, from before it: a shopper goes no nearer. One
+-- who walks out from behind it, as at the end of her hours, is followed as anyone else.
+local WALK_IN_SHOPS = { "Walk-in general", "Walk-in clothes" }
+local ROOM_METRES = 3.3 -- from a walk-in shop's middle to its walls
+local COUNTER_BACK_METRES = -1.5 -- along the shop's forward, from its middle: behind the counter further back than this
+local ACROSS_METRES = 1.5 -- from the keeper to the counter's front, where the shopper stands
 
--- Stands where they look, as a shopper before a keeper behind her counter.
-local function step_before(name)
-    local them, here = find(name), player()
-    local x, z = them.x + ACROSS_A_COUNTER * them.forward.x, them.z + ACROSS_A_COUNTER * them.forward.z
-    walk_to({ x, here.y, z }, 0.2, 30)
+-- The walk-in shop whose counter they stand behind, if any.
+local function counter_kept_by(name)
+    local them = position(name)
+    for _, shop_name in ipairs(WALK_IN_SHOPS) do
+        local shop = find(shop_name)
+        local along = (them.x - shop.x) * shop.forward.x + (them.z - shop.z) * shop.forward.z
+        if flat_distance(name, shop) < ROOM_METRES and along < COUNTER_BACK_METRES then return shop end
+    end
+end
+
+-- Stands before the counter, across it from them.
+local function step_across(name, shop)
+    local them, here = position(name), player()
+    walk_to({ them.x + ACROSS_METRES * shop.forward.x, here.y, them.z + ACROSS_METRES * shop.forward.z }, 0.2, 30)
 end
 
 -- Stands at their side, `turn` degrees round them from where the player is.
@@ -68,18 +82,22 @@ end
 
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
-    for _, turn in ipairs(ROUND_THEM) do
-        -- A wall in the way of one side, as of a shop she is walking out of, leaves the next to try.
-        if turn == "before" then
-            pcall(step_before, name)
-        else
-            walk_to(name, 0.95, 120)
-            if turn ~= 0 then pcall(step_round, name, turn) end
+    local ways = { "across", "across" }
+    for _, turn in ipairs(ROUND_THEM) do ways[#ways + 1] = turn end
+    for _, turn in ipairs(ways) do
+        local shop = counter_kept_by(name)
+        if turn ~= "across" or shop then
+            if turn == "across" then
+                step_across(name, shop)
+            else
+                walk_to(name, 0.95, 120)
+                if turn ~= 0 then step_round(name, turn) end
+            end
+            face(name)
+            frames(4)
+            if talk_target() == name then press("UISubmit") else wait(1) end
+            if talking() then return end
         end
-        face(name)
-        frames(4)
-        if talk_target() == name then press("UISubmit") else wait(1) end
-        if talking() then return end
     end
     error("could not start a conversation with " .. name, 2)
 end
