@@ -296,6 +296,14 @@ wait(0.5)
 expect(flat_distance("Zuzu", "Walk-in clothes") < 2.5, "Zuzu inside her shop")
 expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to")
 shot "boutique-counter"
+-- A game saved at her counter goes on with her behind it, not stepping out front and back in.
+start_from { hour = 10, position = BOUTIQUE_COUNTER, friends = { Zuzu = 10 } }
+wait(3)
+face("Zuzu")
+frames(4)
+expect(not reads(alert() or "", "stepped out"), "no word that Zuzu has stepped out")
+expect(flat_distance("Zuzu", "Places/Boutique/Keep Shop") < 0.3, "Zuzu behind her counter")
+expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to at once")
 
 step "the next day"
 local curios = {}
