@@ -102,11 +102,27 @@ walk_up_to "Kiva"
 expect_waits_for_her("Kiva", "from-the-side")
 talk "Kiva"
 
+-- How far she moves while the prompt offers her for that long; nothing if something else took the prompt meanwhile, as
+-- a cat wandering up nearer may, which rightly ends her wait.
+local function moved_while_offered(name, seconds)
+    local before, from = position(name), now()
+    while now() - from < seconds do
+        if talk_target() ~= name then return nil end
+        frames(6)
+    end
+    return flat_distance(before, position(name))
+end
+
 step "waiting in vain for a player who does not talk"
-wait(10)
-on_her_way("Kiva", false)
-walk_up_to "Kiva"
-expect(moved_in("Kiva", WAIT_SECONDS - 1.5) < 0.15, "Kiva to wait a while")
+local moved
+for _ = 1, 3 do
+    wait(10)
+    on_her_way("Kiva", false)
+    walk_up_to "Kiva"
+    moved = moved_while_offered("Kiva", WAIT_SECONDS - 1.5)
+    if moved then break end
+end
+expect(moved and moved < 0.15, "Kiva to wait a while")
 wait_until("Kiva to go on after a while", function() return moved_in("Kiva", 0.3) > 0.05 end, 3)
 shot "waited-in-vain"
 
