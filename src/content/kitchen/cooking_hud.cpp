@@ -10,6 +10,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -171,6 +172,8 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     arrows.Require<Canvas>().takesPointers = false;
     auto& indicator = arrows.Add<OffScreenIndicator>();
     indicator.bubbleTemplate = {"Arrow Bubble", BuildBubble};
+    // A villager under a stall's awning or a porch is pointed at under it, not at the roof.
+    indicator.hiders = layer::kCameraBlockers | LayerBit(layer::kRoof);
     // Out in the village they point past the same corners as the barks.
     if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
         indicator.keepClearOf = barks->keepClearOf;

@@ -56,6 +56,8 @@ constexpr float kLawnCost = 3;                 // times that of a path
 constexpr float kWalkSpeed = 1;                // metres a second, as the walk clip moves
 constexpr float kMarkerOverHeadMetres = 0.5f;  // from the head bone to a talk marker's middle, just over the hair
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
+constexpr float kHairHeight = 1.55f;           // metres, just over the hair of most; under a roof a bubble points here
+constexpr float kWaistHeight = 0.8f;           // metres; down to here a bubble's pointer still marks them
 constexpr const char* kKeepShopActivity = "Keep Shop";
 constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
 constexpr const char* kShopAwayLine = "{name} has stepped out. Back soon!";
@@ -156,6 +158,8 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.icon = "portraits/" + ToLower(root.name);
     marker.label = root.name;
     marker.showsTheWay = true;
+    marker.overHeadMetres = kPointerHeight - kHairHeight;
+    marker.figureMetres = kPointerHeight - kWaistHeight;
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
                        manager = Ref(&manager)] {
         const char_controller* player = MireloGlobal::player();

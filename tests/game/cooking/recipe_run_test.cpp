@@ -2,10 +2,13 @@
 #include <cmath>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "content/menus/options_menu.h"
 #include "engine/audio/audio.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
@@ -28,6 +31,7 @@
 #include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/food_pogo.h"
 #include "game/input_action.h"
+#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
@@ -478,6 +482,63 @@ TEST_F(PinnedJar, APinInSightAtTheScreensEdgeStaysBesideItsThing) {
         EXPECT_LT(Distance(middle, Tip()), near) << share.x << ", " << share.y;
         EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << share.x << ", " << share.y;
     }
+}
+
+// Marking someone a figure tall near the top of the screen, where there is no room over them, a bubble stands beside
+// them and slants down at them, whole on the screen: under them and pointing up, it would mark what is above. By the
+// paper's corner and under the menu buttons, it stands on the side away from them, whichever side it stood last.
+TEST_F(PinnedJar, APinWithNoRoomOverItsFigureStandsBesideItPointingDown) {
+    marker->figureMetres = 1;
+    const Camera& camera = *Camera::Main();
+    const Rect screen = camera.PixelRect();
+    const float reach = FindComponent<OffScreenIndicator>()->pointerLength *
+                        FindComponent<OffScreenIndicator>()->Owner().GetInParents<Canvas>()->Scale();
+    for (const Vec2& share :
+         {Vec2(0.5f, 0.9f), Vec2(0.5f, 0.96f), Vec2(0.4f, 0.94f), Vec2(0.36f, 0.94f), Vec2(0.7f, 0.92f)}) {
+        const SceneObject* bubble = MoveJarTo(screen.min + share * screen.size);
+        ASSERT_TRUE(bubble);
+        const Rect disc = bubble->Require<UiRect>().ScreenRect();
+        const Vec2 middle = disc.Center();
+        const Vec2 aim =
+            Normalized(bubble->Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect().Center() - middle);
+        const Vec2 top = Tip(), low(camera.WorldToScreen(marker->Point() - kUp * marker->figureMetres));
+        float nearest = 1;
+        for (float along = 0; along <= 1; along += 0.05f)
+            nearest = std::min(nearest, 1 - glm::dot(aim, Normalized(glm::mix(top, low, along) - middle)));
+        const std::string at = fmt::format("{}, {}", share.x, share.y);
+        EXPECT_LT(aim.y, -0.3f) << at;
+        EXPECT_LT(nearest, 1 - std::cos(Radians(10))) << "aimed at the figure, " << at;
+        EXPECT_GT(std::abs(middle.x - top.x), disc.size.x / 2) << "beside it, " << at;
+        EXPECT_LT(Distance(middle, top), 2 * reach) << at;
+        EXPECT_EQ(Overlap(disc, screen), disc) << at;
+    }
+}
+
+// Where the camera sees the room over someone's head through an awning, as over a villager behind a stall, the
+// bubble points just over their head rather than at the awning.
+TEST_F(PinnedJar, APinSeenThroughAnAwningOverItsFigurePointsJustOverIt) {
+    marker->overHeadMetres = 0.3f;
+    marker->figureMetres = 1;
+    const Camera& camera = *Camera::Main();
+    const Rect screen = camera.PixelRect();
+    const float reach = FindComponent<OffScreenIndicator>()->pointerLength *
+                        FindComponent<OffScreenIndicator>()->Owner().GetInParents<Canvas>()->Scale();
+    const auto pointsAt = [&](Vec3 point) {
+        const Vec2 middle = FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect().Center();
+        return Distance(middle, Vec2(camera.WorldToScreen(point)) + Vec2(0, reach)) < reach / 4;
+    };
+    MoveJarTo(screen.Center());
+    const Vec3 point = marker->Point();
+    EXPECT_TRUE(pointsAt(point)) << "over the head in the open";
+    SceneObject& awning = manager->Owner().GetScene().Add("Awning");
+    awning.layer = layer::kCameraBlocker;
+    awning.SetPosition(glm::mix(camera.Owner().Position(), point + kUp, 0.5f));
+    awning.Add<BoxCollider>().size = {1, 0.1f, 0.2f};
+    RunFrames(3);
+    EXPECT_TRUE(pointsAt(point - kUp * marker->overHeadMetres)) << "just over the head, under the awning";
+    Destroy(awning);
+    RunFrames(3);
+    EXPECT_TRUE(pointsAt(point)) << "over the head again";
 }
 
 /// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.

@@ -1,8 +1,10 @@
 #include "game/cooking/run/offscreen_indicator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -22,12 +24,16 @@ constexpr float kTipClearUnits = 20;     // beside the point a bubble points to,
 constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
 constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
 constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
-constexpr float kLongestNameUnits = 200;  // across; a longer one shrinks to fit
+constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fit
+constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
+constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
+constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
 
 /// Where a bubble rests, where its bob takes it this frame, and which way its pointer points.
 struct Pose {
     Vec2 rest, bobbed;
     float heading = kPointingDown;
+    float aside = 0;  // how far it stands to the right of its thing, with no room over it
 };
 
 /// What a bubble moves aside for this frame, and where it may go.
@@ -90,13 +96,57 @@ Vec2 ShiftClear(const SceneObject& bubble, float scale, Vec2 from, float heading
                          clear.habit);
 }
 
+/// Where on its thing a bubble may point, in the world: first at `top`, and as low as `low` where that is wanted.
+struct Figure {
+    Vec3 top, low;
+};
+
+/// Where the camera sees the room over the marked one's head through a roof or an awning, as over a villager behind a
+/// stall, its bubble points just over their head, so as to read as theirs and not the roof's; and there, or lower down
+/// them, at the highest point that the camera sees.
+Figure PointedAt(const TargetMarker& marker, const Camera& camera, LayerMask hiders) {
+    const Vec3 point = marker.Point();
+    if (marker.WayPoint()) return {point, point};
+    const Vec3 low = point - kUp * marker.figureMetres;
+    if (hiders == 0) return {point, low};
+    Physics& physics = Use<Physics>();
+    const Vec3 eye = camera.Owner().Position();
+    const bool roofed =
+        marker.overHeadMetres > 0 && physics.Linecast(eye, point + kUp * kRoofLookMetres, hiders).has_value();
+    const Vec3 top = roofed ? point - kUp * marker.overHeadMetres : point;
+    const int steps = static_cast<int>(std::max(top.y - low.y, 0.f) / kFigureStepMetres);
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 at = top - kUp * (static_cast<float>(step) * kFigureStepMetres);
+        if (!physics.Linecast(eye, at, hiders)) return {at, low};
+    }
+    return {top, low};
+}
+
+/// Which way a bubble with no room over its thing stands beside it: the way it went last, else towards the middle.
+float SideFor(Vec2 movedAside, Vec3 tip, const Rect& screen) {
+    if (movedAside.x != 0) return movedAside.x > 0 ? 1.f : -1.f;
+    return tip.x < screen.Center().x ? 1.f : -1.f;
+}
+
 /// Over its thing, it rests a pointer's length above it and bobs up and down. A thing in sight near the screen's edge,
-/// as a far goal is at the top under a camera that looks down, keeps it inside `room`, to move aside from there: at
-/// the edge on the way to it, it would point off the screen at what is in plain view.
-Pose Hovering(Vec3 tip, float reach, float bob, bool inSight, const Rect& room) {
+/// as a far villager is at the top under a camera that looks down, keeps it inside `room`, to move aside from there:
+/// at the edge on the way to it, it would point off the screen at what is in plain view. Where the top leaves no room
+/// over it, the bubble rests no higher than `highest`, a pointer's length to one side, slanting down to its thing,
+/// lower down it as far as `low` if need be: under it, pointing up, it would seem to mark what is above.
+Pose Hovering(Vec3& tip, Vec3 low, float reach, float bob, bool inSight, const Rect& room, float highest, float side) {
     Pose pose;
     pose.rest = Vec2(tip) + Vec2(0, reach);
-    if (inSight) pose.rest = glm::clamp(pose.rest, room.min, room.Max());
+    if (inSight) {
+        if (pose.rest.y > highest) {
+            const float wanted = highest - reach * kLeastSlant;
+            if (tip.y > wanted && tip.y > low.y)
+                tip = glm::mix(tip, low, std::min((tip.y - wanted) / (tip.y - low.y), 1.f));
+            const float drop = std::clamp(highest - tip.y, 0.f, reach);
+            pose.aside = side * std::sqrt(reach * reach - drop * drop);
+            pose.rest = {tip.x + pose.aside, highest};
+        }
+        pose.rest = glm::clamp(pose.rest, room.min, room.Max());
+    }
     pose.bobbed = pose.rest + Vec2(0, bob);
     return pose;
 }
@@ -108,6 +158,18 @@ Pose AtEdge(const Camera& camera, Vec3 point, float margin, float bob) {
     pose.rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, pose.heading);
     pose.bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, pose.heading);
     return pose;
+}
+
+/// Whether a bubble resting so, its name included, would have to move aside.
+bool Crowded(const SceneObject& bubble, float scale, const Pose& pose, const Clearance& clear) {
+    const Rect box = DiscAndName(bubble, scale, pose.rest, pose.heading, clear.sway);
+    const auto meets = [&box](const Rect& other) {
+        const Rect shared = Overlap(box, other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
+    const bool inRoom = glm::all(glm::greaterThanEqual(box.min, clear.room.min)) &&
+                        glm::all(glm::lessThanEqual(box.Max(), clear.room.Max()));
+    return !inRoom || std::ranges::any_of(clear.obstacles, meets);
 }
 
 /// Moved aside, a bubble over its thing leaves it in sight: the top of it, and a pointer's length below.
@@ -181,32 +243,47 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const float reach = pointerLength * scale;
     const float margin = reach * kEdgeMargins;
     const Rect screen = camera.PixelRect();
-    const Vec3 tip = camera.WorldToScreen(marker.Point());
+    const Figure figure = PointedAt(marker, camera, hiders);
+    const Vec3 top = camera.WorldToScreen(figure.top), low = camera.WorldToScreen(figure.low);
     Write(bubble, marker);
 
     const Rect inset{screen.min + margin / 2, screen.size - margin};
-    const bool inSight = tip.z > 0 && screen.Contains(Vec2(tip));
-    Pose pose = Hovering(tip, reach, bob, inSight, inset);
-    const bool over = inSight || (tip.z > 0 && inset.Contains(pose.rest));
+    const bool inSight = top.z > 0 && screen.Contains(Vec2(top));
+    // As high as its disc and name stay on the screen as it bobs, a pixel to spare.
+    const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
+    const float highest = std::min(inset.Max().y, screen.Max().y - overRest);
+    const auto hover = [&](float side, Vec3& tip) {
+        tip = top;
+        return Hovering(tip, low, reach, bob, inSight, inset, highest, side);
+    };
+    const float side = SideFor(marker.bubbleMovedAside, top, screen);
+    Vec3 tip;
+    Pose pose = hover(side, tip);
+    const bool over = inSight || (top.z > 0 && inset.Contains(pose.rest));
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
+    // Over its thing it bobs on the screen; at the edge, in and out of it.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
+    const Rect room = over ? screen : Rect{screen.min - swaying, screen.size + 2.0f * swaying};
     // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
     std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
-    Clearance clear{std::move(obstacles),
-                    {screen.min - swaying, screen.size + 2.0f * swaying},
-                    Normalized(marker.bubbleMovedAside) * kHabitUnits * scale,
-                    swaying};
+    Clearance clear{std::move(obstacles), room, Normalized(marker.bubbleMovedAside) * kHabitUnits * scale, swaying};
+    // Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not.
+    if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
+        Vec3 otherTip;
+        const Pose other = hover(-side, otherTip);
+        if (!Crowded(bubble, scale, other, clear)) pose = other, tip = otherTip;
+    }
     Vec2 shift;
     if (over) {
         clear.obstacles.push_back(AroundTip(tip, reach, scale));
         shift = MoveAsideOver(bubble, scale, tip, pose, clear);
     } else {
-        pose = AtEdge(camera, marker.Point(), margin, bob);
+        pose = AtEdge(camera, figure.top, margin, bob);
         shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
         pose.rest += shift;
     }
-    marker.bubbleMovedAside = shift;
+    marker.bubbleMovedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
 }

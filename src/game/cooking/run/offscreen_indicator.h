@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -28,6 +29,9 @@ public:
     /// Parts of the screen that bubbles move aside for, such as the menu buttons; a bubble moved aside still points
     /// to its thing.
     std::vector<Ref<UiRect>> keepClearOf;
+    /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
+    /// for if empty.
+    LayerMask hiders = 0;
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it.

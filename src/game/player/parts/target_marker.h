@@ -42,6 +42,12 @@ public:
     /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
     /// beyond the yard's fence.
     bool showsTheWay = false;
+    /// Metres that its point stands over the top of the one it marks, as over a villager's hair; under a roof or an
+    /// awning its bubble points that much lower.
+    float overHeadMetres = 0;
+    /// Metres below its point that are still the one it marks, as down to a villager's waist: where the camera sees
+    /// its point only through something, its bubble points at the highest of them that it sees.
+    float figureMetres = 0;
 };
 
 /// The markers that are enabled.

@@ -1,0 +1,71 @@
+-- The bubble that leads to a villager reads as theirs: seen under his stall's awning it points just over his hair,
+-- near the top of the view it stands beside him rather than under him, and off the view it waits at the edge, pointing
+-- the way.
+
+local TO_OLIVER = { ["Quality Control"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } }
+local HAIR, WAIST = 1.55, 0.8  -- metres over his feet: where a bubble points under a roof, and the lowest it points
+local SLACK = 12               -- pixels: its box reaches past its tip by as far as it bobs
+
+local function over_him(metres)
+    local feet = position "Oliver"
+    return on_screen { feet.x, feet.y + metres, feet.z }
+end
+
+local function expect_on_screen(box, what)
+    local screen = screen_box "HUD"
+    expect(box.left >= screen.left and box.right <= screen.right and box.bottom >= screen.bottom and box.top <= screen.top,
+        what .. " to be whole on the screen")
+end
+
+step "behind his stall, the bubble reaches under the awning to his hair"
+start_from { hour = 11, position = { 322, 48.6, -58 }, quests = TO_OLIVER }
+wait(1)
+look_towards "Oliver"
+wait(1)
+expect(pointed_to "Oliver", "a bubble to lead to Oliver")
+local box, hair, open = bubble_box "Oliver", over_him(HAIR), on_screen(bubble_point "Oliver")
+expect(box.bottom <= hair.y + SLACK and box.bottom >= hair.y - SLACK,
+    ("its tip at his hair, %.0f px up, found at %.0f"):format(hair.y, box.bottom))
+expect(box.bottom < open.y - SLACK / 2, "its tip lower than over a head in the open, under the awning's edge")
+expect_on_screen(box, "the bubble")
+shot "under-the-awning"
+
+step "far off near the top of the view, the bubble stands beside him, never under him pointing up"
+start_from { hour = 11, position = { 300, 48.6, -95 }, quests = TO_OLIVER }
+wait(1)
+look_towards "Oliver"
+local screen, near_top = screen_box "HUD", 0
+for pitch = 18, 30, 2 do
+    tilt_camera(pitch)
+    wait(0.3)
+    local point, waist = on_screen(bubble_point "Oliver"), over_him(WAIST)
+    if point.ahead > 0 and point.y < screen.top and point.y > screen.top - 100 then
+        near_top = near_top + 1
+        box = bubble_box "Oliver"
+        -- Beside him its pointer reaches his side, and no further.
+        local beside = point.x < box.left + SLACK or point.x > box.right - SLACK
+        expect(beside or (box.bottom + box.top) / 2 > waist.y,
+            ("the bubble beside him or above his waist at a pitch of %d"):format(pitch))
+        expect_on_screen(box, ("the bubble at a pitch of %d"):format(pitch))
+        if near_top == 2 then shot "beside-him-at-the-top" end
+    end
+end
+expect(near_top >= 2, "his head to have come near the top of the view")
+
+step "off the view, the bubble waits at the edge on his way"
+tilt_camera(45)
+wait(0.5)
+expect(on_screen(bubble_point "Oliver").y > screen.top, "him to be above the view")
+box = bubble_box "Oliver"
+expect_on_screen(box, "the bubble at the top")
+local middle = (screen.bottom + screen.top) / 2
+expect(box.bottom > middle, "the bubble at the top, towards him")
+shot "at-the-edge"
+turn_camera(camera().yaw + 180)
+tilt_camera(20)
+wait(0.5)
+box = bubble_box "Oliver"
+expect_on_screen(box, "the bubble with him behind")
+-- By the foot of the screen, over the Camera button of a touch screen, when it stands there.
+expect(box.top < middle, "the bubble at the foot of the screen, with him behind")
+shot "behind"
