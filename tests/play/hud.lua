@@ -76,30 +76,48 @@ for _, size in ipairs {{1024, 768, "narrow"}, {1680, 720, "wide"}} do
     shot(size[3])
 end
 
-step "four quest cards keep clear of the first hints, and of the stick"
+step "four quest cards keep clear of the first hints, and of the stick, and stay in the top of the screen"
 local ACTIVE = { state = "active", entries = { ["1"] = "active" } }
+-- Of the screen's height, from its top, the most that the cards take, the world below being the player's.
+local CARDS_REACH = 0.45
+local UNDER_WAY = { "The Cat Census", "Sitting Pretty", "Flying Lessons", "A Second Opinion", "Quality Control", "The Nibbler", "Midnight Snack", "The Welcome Committee" }
+-- Every quest under way has its card, whole or only its title, or is counted in the last one.
+local function every_quest_told(count, at)
+    local titled = 0
+    for i = 1, count do
+        if sees(UNDER_WAY[i], "Quest Tracker") then titled = titled + 1 end
+    end
+    local rest = translated("More Quests"):gsub("{count}", tostring(count - titled))
+    expect(titled == count or sees(rest, "Quest Tracker"), "every quest titled or counted in the last card" .. at)
+end
+local function expect_cards_compact(height, at)
+    local low = screen_box("Quest Tracker").bottom
+    expect(low >= height * (1 - CARDS_REACH) - 1, ("the cards to end %.0f px up, in the top %d%% of the screen%s"):format(low, CARDS_REACH * 100, at))
+end
 start_from { quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE } }
 local below = ({ keyboard = "Keyboard/Beginner Hints", pad = "Controller/Beginner Hints", touch = "Touch Glass/Base" })[device()]
-for _, size in ipairs {{1280, 720, "cards"}, {960, 540, "cards-small"}, {1024, 768, "cards-narrow"}} do
+for _, size in ipairs {{1280, 720, "cards"}, {960, 540, "cards-small"}, {1024, 768, "cards-narrow"}, {800, 600, "cards-800"}} do
     resize(size[1], size[2])
     wait(0.3)
     local at = (" at %dx%d"):format(size[1], size[2])
-    expect(sees("favourite colour", "Quest Tracker"), "the fourth card" .. at)
+    expect(sees("every village cat", "Quest Tracker"), "the first card whole" .. at)
+    every_quest_told(4, at)
+    expect_cards_compact(size[2], at)
     expect(device() == "touch" or sees("Move", below), "the hints" .. at)
     expect(not overlap("Quest Tracker", below), "the cards clear of " .. below .. at)
     shot(size[3])
 end
 
-step "six quest cards keep clear too: the lowest show only their titles where there is no room"
+step "six quest cards keep clear too: the first whole, the rest only titled or counted where there is no room"
 start_from { quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE, ["Quality Control"] = ACTIVE, ["The Nibbler"] = ACTIVE } }
 resize(1280, 720)
 wait(0.3)
-expect(sees("every village cat", "Quest Tracker") and sees("The Nibbler", "Quest Tracker"), "the first card whole, and the last one's title")
+expect(sees("every village cat", "Quest Tracker"), "the first card whole")
+every_quest_told(6, "")
 expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
 shot "six-cards"
 
 step("with one to eight quests under way, at every size and standing tall, the cards stop well above " .. below)
-local UNDER_WAY = { "The Cat Census", "Sitting Pretty", "Flying Lessons", "A Second Opinion", "Quality Control", "The Nibbler", "Midnight Snack", "The Welcome Committee" }
 local TALL = { 720, 1280 }
 for count = 1, #UNDER_WAY do
     local quests = {}
@@ -113,12 +131,8 @@ for count = 1, #UNDER_WAY do
         local margin = 24 * math.min(size[1] / 1280, size[2] / 720)
         local gap = screen_box("Quest Tracker").bottom - screen_box(below).top
         expect(gap >= margin - 1, ("a gap of %.0f px, no less than %.0f, above %s%s"):format(gap, margin, below, at))
-        local titled = 0
-        for i = 1, count do
-            if sees(UNDER_WAY[i], "Quest Tracker") then titled = titled + 1 end
-        end
-        local rest = translated("More Quests"):gsub("{count}", tostring(count - titled))
-        expect(titled == count or sees(rest, "Quest Tracker"), "every quest titled or counted in the last card" .. at)
+        every_quest_told(count, at)
+        expect_cards_compact(size[2], at)
         if count == #UNDER_WAY and (size[1] == 1280 or size == TALL) then shot(("eight-cards-%d"):format(size[1])) end
     end
 end

@@ -9,6 +9,7 @@
 #include "content/world/world_scene.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/ui/canvas.h"
+#include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/stations/pour_prompt.h"
 #include "game/input_action.h"
@@ -35,7 +36,9 @@ using namespace hud;
 namespace Do = InputAction;
 
 constexpr float kBeginnerHintSeconds = 25;
-constexpr float kCardsOverControls = 36;        // canvas units: 24 px at 720p
+constexpr float kCardsOverControls = 36;  // canvas units: 24 px at 720p
+// Of the screen's height, from its top, the most that the quest cards take: below, the world stays the player's.
+constexpr float kCardsReach = 0.45f;
 constexpr float kPurseBesideClock = 12;         // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};      // canvas units
 constexpr Vec2 kCursorHintOverStick{262, 510};  // canvas units, from the corner: above the stick pushed fully up
@@ -314,7 +317,9 @@ void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();
     cards.room = [&column, hints, stick] {
         const float scale = column.GetCanvas() ? column.GetCanvas()->Scale() : 1;
-        return (column.ScreenRect().Max().y - TopOfControls(hints, stick.Get())) / scale - kCardsOverControls;
+        const float lowest = std::max(TopOfControls(hints, stick.Get()) + kCardsOverControls * scale,
+                                      Use<Screen>().size.y * (1 - kCardsReach));
+        return (column.ScreenRect().Max().y - lowest) / scale;
     };
 }
 
