@@ -176,6 +176,28 @@ choose "Continue"
 wait(0.2)
 expect(sees(NOTICE), "the notice back for the rest of its time")
 
+step("with four quest cards, the notices of a new design and a toy keep clear of the cards and of " .. below)
+for _, size in ipairs {{1280, 720, "notices-under-cards"}, {800, 600, "notices-under-cards-800"}} do
+    start_from {
+        hour = 11, money = 500, position = { 308, 48.6, -68 },
+        quests = { ["The Cat Census"] = ACTIVE, ["Sitting Pretty"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE },
+        records = { ["Store oliver"] = { items = { { itemID = 62, itemValue = 1 } }, version = 200 } },
+    }
+    resize(size[1], size[2])
+    wait(5)
+    open_shop "oliver"
+    buy "Remote Control Mouse"
+    close_screen()
+    wait(0.5)
+    local at = (" at %dx%d"):format(size[1], size[2])
+    expect(sees("New design in the Wardrobe!") and sees("Remote Control Mouse", "New Items"), "both notices" .. at)
+    expect(not overlap("New Items", "Quest Tracker"), "the notices clear of the cards" .. at)
+    expect(not overlap("New Items", below), "the notices clear of " .. below .. at)
+    expect(device() == "touch" or sees("Move", below), "the hints still there" .. at)
+    shot(size[3])
+end
+resize(1280, 720)
+
 step "Decorate and Done stand with the screens' buttons, leaving the café's near corner to the room"
 start_from { hour = 10, position = { 308.2, 48.6, -43.6 } }
 wait_for_text("Decorate", 8)

@@ -290,6 +290,15 @@ void KeepPromptsClearOf(const Scene& scene, const SceneObject& part) {
 
 namespace {
 
+constexpr const char* kBeginnerHints[] = {"Keyboard/Beginner Hints", "Controller/Beginner Hints"};
+
+/// The first moments' hints in the bottom left corner stand in a row along the bottom while `part` reaches down to
+/// them.
+void HintsStepAsideFor(const Scene& scene, UiRect& part) {
+    const SceneObject& controls = scene.Require("Bottom HUD/Play Controls");
+    for (const char* name : kBeginnerHints) controls.Require(name).Require<StepsAside>().above.emplace_back(part);
+}
+
 // In pixels: the top of the hints as a row, whichever way they stand, or of the stick.
 float TopOfControls(const std::vector<Ref<UiRect>>& hints, const UiRect* stick) {
     float top = 0;
@@ -308,12 +317,9 @@ float TopOfControls(const std::vector<Ref<UiRect>>& hints, const UiRect* stick) 
 void KeepCardsClearOfControls(const Scene& scene, QuestTracker& cards) {
     const SceneObject& controls = scene.Require("Bottom HUD/Play Controls");
     UiRect& column = cards.container->Require<UiRect>();
+    HintsStepAsideFor(scene, column);
     std::vector<Ref<UiRect>> hints;
-    for (const char* name : {"Keyboard/Beginner Hints", "Controller/Beginner Hints"}) {
-        SceneObject& list = controls.Require(name);
-        list.Require<StepsAside>().above = column;
-        hints.emplace_back(list.Require<UiRect>());
-    }
+    for (const char* name : kBeginnerHints) hints.emplace_back(controls.Require(name).Require<UiRect>());
     const Ref<UiRect> stick = controls.Require("Touch Glass/Base").Require<UiRect>();
     cards.room = [&column, hints, stick] {
         const float scale = column.GetCanvas() ? column.GetCanvas()->Scale() : 1;
@@ -373,8 +379,10 @@ void PlaceItemNotices(NewItemDisplay& popUps, SceneObject& corner) {
     column.room = kNoticeRoom;
     // As far in from the edges as the footer of a shop's prompts, which it stands level with.
     column.cornerMargin = {kit::kScreenMargin, kit::kFooterLift};
+    column.over = {corner.GetScene().Require("Bottom HUD/Play Controls/Touch Glass/Base").Require<UiRect>()};
     // A notice of a new design must not hide the offer to talk to whoever gave it.
     KeepMarkersClearOf(corner.GetScene(), popUps.Owner());
+    HintsStepAsideFor(corner.GetScene(), popUps.Owner().Require<UiRect>());
 }
 
 /// The clock and the purse in the top left corner, and the banner of each new day.

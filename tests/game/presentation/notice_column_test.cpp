@@ -60,6 +60,26 @@ TEST_F(NoticeColumnTest, HangsBelowTheCornerAndStandsInTheScreensCornerWhileTheH
     EXPECT_EQ(money->alpha, 1);
 }
 
+// Hung below a tall corner, such as the clock's with the quest cards, the column ends above the touch stick under it,
+// as small as it must, and is whole again once the stick goes.
+TEST_F(NoticeColumnTest, ShrinksToEndAboveWhatStandsBelowIt) {
+    const float scale = column->GetCanvas()->Scale();
+    const Rect whole = column->ScreenRect();
+    // Reaching a fifth of the way up the column.
+    const float reach = (whole.min.y + whole.size.y / 5) / scale;
+    UiRect& stick =
+        kit::Box(kit::Panel(*corner->Owner().Parent(), "Stick", {200, reach - 10})).Pin(Anchor::BottomLeft, {40, 10});
+    auto& notices = column->Owner().Require<NoticeColumn>();
+    notices.over = {stick};
+    RunFrames(3);
+    EXPECT_GE(column->ScreenRect().min.y, stick.ScreenRect().Max().y + notices.overGap * scale - 1);
+    EXPECT_NEAR(column->ScreenRect().Max().y, whole.Max().y, 1) << "still hung below the corner";
+    EXPECT_LT(column->Owner().LocalScale().x, 1);
+    stick.Owner().SetActive(false);
+    RunFrames(3);
+    EXPECT_EQ(column->Owner().LocalScale().x, 1);
+}
+
 using NoticesBetweenTest = UiTest;
 
 TEST_F(NoticesBetweenTest, TheNoticesNarrowForWhatReachesDownBesideThemButNotForTheButtonsAbove) {

@@ -73,16 +73,22 @@ void NoticeColumn::OnLateFrame() {
     if (!under->Visible() || WindowInFrontCovers({home - Vec2(0, size.y), size}))
         StandInCorner(box, scale);
     else
-        StandAtHome(box, home);
+        StandAtHome(box, home, scale);
 }
 
-void NoticeColumn::StandAtHome(UiRect& box, Vec2 home) {
+void NoticeColumn::StandAtHome(UiRect& box, Vec2 home, float scale) {
     auto& stack = Owner().Require<UiStack>();
     stack.direction = UiStack::Direction::Column;
     stack.align = Anchor::Left;
     box.pivot = Anchor::TopLeft;
     box.screenPosition = home;
-    Owner().SetLocalScale(1);
+    // The whole column, as last laid out, ends above what stands below it.
+    float lowest = -kInfinity;
+    for (const UiRect* part : over)
+        if (part && part->Shown()) lowest = std::max(lowest, part->ScreenRect().Max().y + overGap * scale);
+    const float tall = box.Size().y * scale;
+    const float shrink = tall > 0 ? std::clamp((home.y - lowest) / tall, kSmallestNotices, 1.f) : 1.f;
+    Owner().SetLocalScale(shrink);
 }
 
 // In a row, since a column would climb up under the window.
@@ -108,7 +114,9 @@ void StepsAside::OnLateFrame() {
     stack.direction = UiStack::Direction::Column;
     const float column = stack.PreferredHeight(stack.PreferredWidth());
     const float top = box.ScreenRect().min.y + (column + gap) * box.GetCanvas()->Scale();
-    const bool crowded = above && above->Shown() && above->ScreenRect().min.y < top;
+    const bool crowded = std::ranges::any_of(above, [top](const UiRect* part) {
+        return part && part->Shown() && part->ScreenRect().size.y > 0 && part->ScreenRect().min.y < top;
+    });
     stack.direction = crowded ? UiStack::Direction::Row : UiStack::Direction::Column;
 }
 

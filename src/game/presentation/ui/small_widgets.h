@@ -50,19 +50,23 @@ public:
     Vec2 gap;               ///< canvas units from that part's bottom left corner to the column's top left
     Vec2 room;              ///< canvas units of one notice, so that the first knows where to stand before it shows
     Vec2 cornerMargin{16};  ///< canvas units from the screen's left and bottom edges, in the corner
+    /// Parts below its home, such as the touch stick, that the column ends above, shrinking if need be.
+    std::vector<Ref<UiRect>> over;
+    float overGap = 12;  ///< canvas units kept clear above them
 
 private:
-    void StandAtHome(UiRect& box, Vec2 home);
+    void StandAtHome(UiRect& box, Vec2 home, float scale);
     void StandInCorner(UiRect& box, float scale);
 };
 
 /// Stands a column of hints in a corner, such as the first moments' Move and Jump, in a row along the screen's edge
-/// instead while a part above it, such as the quest cards, reaches down to where the column's top would be.
+/// instead while a part above it, such as the quest cards or the notices of new things, reaches down to where the
+/// column's top would be.
 class StepsAside : public Component {
 public:
     void OnLateFrame() override;
 
-    Ref<UiRect> above;
+    std::vector<Ref<UiRect>> above;
     float gap = 12;  ///< canvas units kept clear between them
 };
 
