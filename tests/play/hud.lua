@@ -117,6 +117,17 @@ every_quest_told(6, "")
 expect(not overlap("Quest Tracker", below), "six cards clear of " .. below)
 shot "six-cards"
 
+step "the quest just advanced shows whole in its place, and the first folds to its title"
+start_from { quests = { ["Sitting Pretty"] = ACTIVE, ["Quality Control"] = ACTIVE, ["Flying Lessons"] = ACTIVE, ["A Second Opinion"] = ACTIVE } }
+resize(1280, 720)
+wait(0.3)
+expect(sees("Place three different chairs", "Quest Tracker"), "the first card whole at first")
+pick_up "Marmalade"
+wait_until("the next step of Oliver's quest", function() return sees("Carry the cat to Oliver", "Quest Tracker") end, 5)
+expect(sees("Sitting Pretty", "Quest Tracker") and not sees("Place three different chairs", "Quest Tracker"), "the first card folded to its title")
+expect_cards_compact(720, " with a cat in her arms")
+shot "advanced-quest-whole"
+
 step("with one to eight quests under way, at every size and standing tall, the cards stop well above " .. below)
 local TALL = { 720, 1280 }
 for count = 1, #UNDER_WAY do

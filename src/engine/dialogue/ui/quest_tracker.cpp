@@ -1,6 +1,7 @@
 #include "engine/dialogue/ui/quest_tracker.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -15,6 +16,13 @@ void QuestTrackLine::AddEntry(std::string text) {
     SceneObject& row = entryTemplate.Instantiate(entryContainer);
     row.GetInChildren<UiText>(Inactive::Include)->text = std::move(text);
     entryRows.emplace_back(row);
+}
+
+std::string QuestTrackLine::Said() const {
+    std::string said = description ? description->text : "";
+    for (SceneObject* row : entryRows)
+        if (row) said += "\n" + row->GetInChildren<UiText>(Inactive::Include)->text;
+    return said;
 }
 
 namespace {
@@ -89,11 +97,20 @@ LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::option
     return fit;
 }
 
-// By the sizes of the last layout: lines made this frame wait for theirs.
+// By the sizes of the last layout: lines made this frame wait for theirs. The lead line is fitted first, then the
+// rest in their order, and each shows in its own place.
 void QuestTracker::FitInRoom() {
     if (!room || !container->ActiveSelf() || lines.empty()) return;
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto leading =
+        std::ranges::find_if(lines, [this](const QuestTrackLine* line) { return line && line->Owner().name == lead; });
+    if (leading != lines.end())
+        std::rotate(order.begin(), order.begin() + (leading - lines.begin()),
+                    order.begin() + (leading - lines.begin()) + 1);
     std::vector<LineHeights> heights;
-    for (const QuestTrackLine* line : lines) {
+    for (const std::size_t index : order) {
+        const QuestTrackLine* line = lines[index].Get();
         if (!line || line->Owner().Require<UiRect>().Size().y <= 0) return;
         heights.push_back({line->WholeHeight(), line->HeadingHeight()});
     }
@@ -104,15 +121,27 @@ void QuestTracker::FitInRoom() {
         more = laidOut > 0 ? laidOut : std::ranges::min(heights, {}, &LineHeights::heading).heading;
     }
     const LinesFit fit = FitLines(heights, container->Require<UiStack>().spacing, more, room());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i]->Owner().ActiveSelf() != (i < fit.shown)) lines[i]->Owner().SetActive(i < fit.shown);
-        lines[i]->ShowEntries(i < fit.whole);
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        QuestTrackLine& line = *lines[order[place]];
+        if (line.Owner().ActiveSelf() != (place < fit.shown)) line.Owner().SetActive(place < fit.shown);
+        line.ShowEntries(place < fit.whole);
     }
     if (!moreLine) return;
     const bool left = fit.shown < lines.size();
     std::string heading = left ? moreHeading(static_cast<int>(lines.size() - fit.shown)) : "";
     if (moreLine->description->text != heading) moreLine->description->text = std::move(heading);
     if (moreLine->Owner().ActiveSelf() != left) moreLine->Owner().SetActive(left);
+}
+
+void QuestTracker::FindLead() {
+    std::vector<std::pair<std::string, std::string>> now;
+    for (const QuestTrackLine* line : lines) now.emplace_back(line->Owner().name, line->Said());
+    if (lastSaid) {
+        const auto changed = std::ranges::find_if(
+            now, [this](const auto& line) { return std::ranges::find(*lastSaid, line) == lastSaid->end(); });
+        if (changed != now.end()) lead = changed->first;
+    }
+    lastSaid = std::move(now);
 }
 
 void QuestTracker::Refresh() {
@@ -139,6 +168,7 @@ void QuestTracker::Refresh() {
         }
     }
     noteShown = noted;
+    FindLead();
     if (moreHeading && count > 0) {
         moreLine = AddLine("More", "");
         std::erase(lines, moreLine);

@@ -22,6 +22,8 @@ public:
     Template entryTemplate;
 
     void AddEntry(std::string text);
+    /// Its heading and entries, one to a line, as shown.
+    std::string Said() const;
     /// Canvas units it took at the last layout with its entries, and with only its heading.
     float WholeHeight() const;
     float HeadingHeight() const;
@@ -45,7 +47,8 @@ struct LinesFit {
 /// go, a line `more` tall standing for them, if there is one; last the first line too shows only its heading.
 LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::optional<float> more, float room);
 
-/// The HUD's list of the active, tracked quests, each with what there is to do next.
+/// The HUD's list of the active, tracked quests, each with what there is to do next. Where there is no room for all,
+/// the quest taken or changed last is the one that stays whole (see FitLines), in its place in the list.
 class QuestTracker : public Component {
 public:
     /// A line of its own, already in the game's language.
@@ -87,8 +90,14 @@ private:
     void Refresh();
     void FitInRoom();
 
+    /// The quest to keep whole, the first that a refresh found changed or new; the first line's while none is.
+    void FindLead();
+
     std::vector<Ref<QuestTrackLine>> lines;
     Ref<QuestTrackLine> moreLine;
+    /// What each line said at the last refresh, by its object's name; none before the first.
+    std::optional<std::vector<std::pair<std::string, std::string>>> lastSaid;
+    std::string lead;
     bool isVisible = true;
     bool stale = true;
     bool noteShown = false;
