@@ -43,14 +43,31 @@ RecipeResults::Stars AddStars(SceneObject& parent, float size) {
     return stars;
 }
 
-UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, RecipeResults::Stars& stars) {
-    SceneObject& row = Row(Card(parent, field + std::string(" Result")));
+/// Under the row, the medal for each goal beside what it asks, so that a medal never comes unexplained.
+RecipeResults::Goals AddGoals(SceneObject& card) {
+    SceneObject& line = Row(card, "Goals", 40);
+    RecipeResults::Goals goals;
+    for (std::size_t medal = 0; medal < goals.size(); ++medal) {
+        SceneObject& goal = Row(line, std::array{"Gold Goal", "Silver Goal"}[medal], 8);
+        Icon(goal, kMedals[medal], 40);
+        goals[medal] = Text(goal, "Goal", {}, 28);
+        goals[medal]->color = kSoftInk;
+        goals[medal]->wrap = false;
+    }
+    return goals;
+}
+
+UiText& AddResultRow(SceneObject& parent, const char* field, const char* icon, RecipeResults::Stars& stars,
+                     RecipeResults::Goals& goals) {
+    SceneObject& card = Card(parent, field + std::string(" Result"));
+    SceneObject& row = Row(card);
     Icon(row, icon, 64);
     UiText& caption = Label(row, field, 38);
     caption.align = Anchor::Left;
     caption.Box().Flex();
     UiText& value = Text(row, "Value", {}, 46);
     stars = AddStars(row, 72);
+    goals = AddGoals(card);
     return value;
 }
 
@@ -103,8 +120,8 @@ void AddResultsScreen(World& world, RecipeManager& manager) {
     results.recipeName = Text(window, "Dish", {}, 60);
     results.skipHide = Column(window, "Grades");
     results.qualityStars = AddStars(Row(*results.skipHide, "Grade"), 220);
-    results.time = AddResultRow(*results.skipHide, "Time Taken", "clock", results.timeStars);
-    results.score = AddResultRow(*results.skipHide, "Score", "sparkle", results.pointStars);
+    results.time = AddResultRow(*results.skipHide, "Time Taken", "clock", results.timeStars, results.timeGoals);
+    results.score = AddResultRow(*results.skipHide, "Score", "sparkle", results.pointStars, results.pointGoals);
     UiText& note = Label(window, "Dish Booked", 30);
     note.color = kSoftInk;
     UiButton& done = Button(window, "Done", "check");

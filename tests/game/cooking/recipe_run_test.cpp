@@ -56,6 +56,7 @@ namespace {
 using enum Ingredients;
 using namespace RecipeGrade;
 using RecipeRun = CookingTest;
+using testing::ElementsAreArray;
 
 TEST_F(RecipeRun, AStepWaitsForAllBeforeItAndForAnyHold) {
     Ref<FoodStep> left, right, last;
@@ -223,6 +224,31 @@ TEST_F(RecipeRun, GoalsAreStrictAndTheGradeRoundsToTheWorse) {
         tracker.name = run.name;
         results.GradeTime(run.seconds), results.GradePoints(run.points), results.GradeTotal();
         EXPECT_EQ(results.resultGrade, run.grade) << run.seconds << " s, " << run.points;
+    }
+}
+
+// Beside each medal of a row, the goal it asks for, as the grading compares: fewer seconds, more points, and for the
+// endurance recipe more seconds.
+TEST_F(RecipeRun, TheResultsSayWhatEachMedalAsks) {
+    const struct {
+        const char* recipe;
+        const char* language;
+        std::array<const char*, 4> goals;  // time for gold, for silver; points for gold, for silver
+    } kCases[] = {
+        {"Cookie", "en", {"under 2:00", "under 3:30", "over 135", "over 120"}},
+        {"Cookie", "de", {"unter 2:00", "unter 3:30", "über 135", "über 120"}},
+        {"Sandwich", "en", {"over 2:00", "over 3:30", "over 135", "over 120"}},
+    };
+    for (const auto& c : kCases) {
+        SetUp();
+        Use<Localization>().SetLanguage(c.language);
+        Cook([](SceneObject& root) { WaterStep(root, 2); });
+        manager->currentRecipe->name = c.recipe;
+        manager->FinishRecipe();
+        const RecipeResults& results = *manager->results;
+        const std::array shown{results.timeGoals[0]->text, results.timeGoals[1]->text, results.pointGoals[0]->text,
+                               results.pointGoals[1]->text};
+        EXPECT_THAT(shown, ElementsAreArray(c.goals)) << c.recipe << " in " << c.language;
     }
 }
 

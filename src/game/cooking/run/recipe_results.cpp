@@ -20,6 +20,10 @@ namespace {
 
 using namespace RecipeGrade;
 
+// The goals are met by strict comparison, so "under" and "over" say it whole.
+constexpr const char* kUnderGoal = "Under Goal";
+constexpr const char* kOverGoal = "Over Goal";
+
 int GradeAbove(float value, Vec2 goals) {
     return value > goals.x ? kGold : value > goals.y ? kSilver : kBronze;
 }
@@ -41,6 +45,7 @@ void RecipeResults::GetResults(SceneObject& recipe, bool skipped) {
     recipeName->text = Translate(manager->currentRecipe->recipe->name);
     time->text = CookbookDetails::FormatTime(resultTime);
     score->text = std::to_string(resultScore);
+    ShowGoals();
     if (skipped) resultTime = resultScore = resultGrade = kSkipped;
     skipHide->SetActive(!skipped);
 
@@ -67,6 +72,17 @@ void RecipeResults::GradePoints(int points) {
 void RecipeResults::GradeTotal() {
     resultGrade = (timeGrade + pointGrade + 1) / 2;
     ShowStar(qualityStars, resultGrade);
+}
+
+void RecipeResults::ShowGoals() {
+    const RecipeManager::RecipeTracker& tracker = *manager->currentRecipe;
+    const char* timeWay = tracker.name == kEnduranceRecipe ? kOverGoal : kUnderGoal;
+    for (int medal = kGold; medal <= kSilver; ++medal) {
+        const int seconds = static_cast<int>(tracker.timeGoals[medal]);
+        const int points = static_cast<int>(tracker.pointGoals[medal]);
+        timeGoals[medal]->text = TranslateFilled(timeWay, "{goal}", CookbookDetails::FormatTime(seconds));
+        pointGoals[medal]->text = TranslateFilled(kOverGoal, "{goal}", std::to_string(points));
+    }
 }
 
 void RecipeResults::SetModel() {

@@ -16,6 +16,8 @@ class RecipeResults : public Component {
 public:
     /// One object for each medal.
     using Stars = std::array<Ref<SceneObject>, 3>;
+    /// What a row asks for gold and for silver, such as "under 2:00".
+    using Goals = std::array<Ref<UiText>, 2>;
 
     void GetResults(SceneObject& recipe, bool skipped);
     void GradeTime(float seconds);
@@ -31,6 +33,7 @@ public:
     Ref<UiText> recipeName, time, score;
     Ref<ParticleSystem> sparkle;
     Stars timeStars, pointStars, qualityStars;
+    Goals timeGoals, pointGoals;
     std::vector<Ref<SceneObject>> foodObjects;  ///< named like the recipes' finished dishes
     Ref<SceneObject> EscButton;
     Event<bool> OnShow;  ///< with whether the run was skipped
@@ -42,6 +45,8 @@ public:
     int resultTime = 0, resultScore = 0, resultGrade = 0;
 
 private:
+    void ShowGoals();
+
     Ref<SceneObject> model;
     bool openFrame = false;
 };
