@@ -125,7 +125,8 @@ k.model "whisk" { group { color = "white", sides = 5,
 -- The conveyor's top is the origin.
 k.model "oven" {
     box { 9.4, .3, 2.1, round = .14, at = { 0, -.16, 0 }, color = "8f7aa8" },
-    row(16, vec(-4.3, -.005, 0), vec(4.3, -.005, 0), box { .07, .01, 1.8, color = "b9a6d0" }),
+    -- The game carries them along with the pan, a slat's spacing at most either way.
+    part "Slats" { row(16, vec(-4.3, -.005, 0), vec(4.3, -.005, 0), box { .07, .01, 1.8, color = "b9a6d0" }) },
     row(9, vec(-4.4, -.3, 0), vec(4.4, -.3, 0), function(i)
         return cylinder { .3, 2.2, rot = { 90, 0, 0 }, color = pick({ "butter", "mint" }, i), sides = 10 }
     end),

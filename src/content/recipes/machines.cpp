@@ -45,7 +45,8 @@ constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
 constexpr float kWheelRadius = 1.12f;
 constexpr float kWheelDegreesPerSecond = 170;
-constexpr float kWayInOffset = 1.3f;  // from the tread's middle to its open side, in the counter's measure
+constexpr float kSlatSpacing = 8.6f / 15;  // of the oven model's sixteen slats
+constexpr float kWayInOffset = 1.3f;       // from the tread's middle to its open side, in the counter's measure
 constexpr float kBakeBarLength = 640;
 constexpr Color kRaw = Color::Hex(0xfbe9c8);
 constexpr Color kBaked = Color::Hex(0xe8ac62);
@@ -235,6 +236,21 @@ private:
     bool handedOver = false;
 };
 
+/// Carries the belt's slats along with the pan, so that the belt is seen running from her first step in the wheel;
+/// they wrap round by a slat's spacing, which looks the same.
+class RunningBelt : public Component {
+public:
+    RunningBelt(const FoodOven& oven, SceneObject& slats) : oven(oven), slats(slats) {}
+    void OnFrame() override {
+        const float travelled = oven->conveyorProgress * kBeltTravel;
+        slats->SetLocalPosition({std::fmod(travelled, kSlatSpacing) - kSlatSpacing / 2, 0, 0});
+    }
+
+private:
+    Ref<const FoodOven> oven;
+    Ref<SceneObject> slats;
+};
+
 HamsterWheel& AddWheel(FoodOven& oven) {
     SceneObject& axle = oven.Owner().AddChild("Wheel Axle", {2.4f, kWheelRadius - kBeltHeight, -3.6f});
     axle.Add<FadesWhereItHidesHer>();
@@ -263,9 +279,10 @@ HamsterWheel& AddWheel(FoodOven& oven) {
 
 FoodOven& AddOven(SceneObject& root, Vec3 place) {
     SceneObject& object = root.AddChild("Oven", place + kUp * kBeltHeight);
-    SpawnModel(object, "kitchen/oven");
+    SceneObject& model = SpawnModel(object, "kitchen/oven");
     AddBlock(object, -kUp * kBeltHeight / 2.0f, {9.4f, kBeltHeight, 2.1f});
     auto& oven = object.Add<FoodOven>();
+    object.Add<RunningBelt>(oven, model.Require("Slats"));
     // The oven stands a pan on its edge, so the belt lies on its side.
     SceneObject& belt = object.AddChild("Belt", {}, Euler(-90, 0, 0));
     oven.conveyorStart = belt.AddChild("Belt Start", -kRight * kBeltTravel / 2.0f);
@@ -280,7 +297,9 @@ FoodOven& AddOven(SceneObject& root, Vec3 place) {
     oven.audioConveyor = AddEmitter(belt, "Cooking");
     oven.audioConveyor->fetchLoop = "Conveyor";
     oven.audioConveyor->manualFade = true;
-    oven.audioConveyor->autoFadeIn = oven.audioConveyor->autoFadeOut = 4;
+    // It sinks by itself every frame, so it swells faster than that to be heard at once, and at its full volume.
+    oven.audioConveyor->autoFadeIn = 8;
+    oven.audioConveyor->autoFadeOut = 4;
     AddBakeBar(oven);
     object.SetActive(false);
     return oven;

@@ -32,6 +32,7 @@
 #include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/use_object.h"
+#include "game/presentation/audio/reactive_audio.h"
 #include "game/shell/mirelo_global.h"
 #include "support/cooking_test.h"
 
@@ -613,6 +614,24 @@ TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     RunSeconds(left);
     EXPECT_EQ(manager->currentPoints, 74);
     EXPECT_TRUE(oven.step->finished);
+}
+
+// From her first step in the wheel, the belt's slats carry the pan along at its pace, and the belt is heard in full;
+// standing still, it falls silent.
+TEST_F(Oven, TheBeltIsSeenAndHeardToRunFromTheStart) {
+    FoodOven& oven = Load();
+    const SceneObject& slats = *FindObject("Slats");
+    const auto along = [&oven](const SceneObject& thing) { return oven.Owner().WorldToLocal(thing.Position()).x; };
+    const float pan = along(*oven.bakeTarget), slat = along(slats);
+    oven.Spin(1);
+    RunSeconds(0.25f);
+    EXPECT_GT(along(*oven.bakeTarget) - pan, 0.1f);
+    EXPECT_NEAR(along(slats) - slat, along(*oven.bakeTarget) - pan, 0.01f);
+    const ReactiveAudio& belt = *oven.audioConveyor;
+    EXPECT_GT(belt.source.at(1)->volume, 0.9f * belt.loopVolume);
+    oven.Spin(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(belt.source.at(1)->volume, 0);
 }
 
 TEST_F(Oven, APanCanKeepItsLookAndComeOutElsewhere) {
