@@ -80,6 +80,8 @@ shot "results"
 local entry = book_entry "Cookie"
 expect_equal(entry.grade, 0, "a good run's grade")
 expect(active "Grade/gold" and sees(tostring(entry.score), "Results"), "the results show the gold star and the score")
+expect(sees("under 2:00", "Time Taken Result") and sees("under 3:30", "Time Taken Result"), "the time's goals beside its medals")
+expect(sees("over 135", "Score Result") and sees("over 120", "Score Result"), "the score's goals beside its medals")
 close_results()
 expect_back_to_normal()
 
