@@ -185,7 +185,9 @@ private:
     }
 
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
-    /// round. She and the paper come first where the card cannot keep off the bubbles too.
+    /// round. She and the paper come first where the card cannot keep off the bubbles too. A widget beside a station
+    /// keeps off its middle as well where it can, such as the mixer under its dial, which a widget pushed off her
+    /// would otherwise hide.
     Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool& clear) const {
         std::vector<Rect> obstacles;
         if (paper) obstacles.push_back(*paper);
@@ -203,6 +205,8 @@ private:
                 for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
             // Over its bowl, it floats over what stands behind; it keeps to a side.
             if (thingSeen) add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
+        } else if (beside != Vec2(0) && thingSeen) {
+            obstacles.push_back(MiddleOf(*thingSeen, scale));
         }
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
         const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
@@ -217,6 +221,13 @@ private:
         if (!paper || !paper->Visible()) return std::nullopt;
         const Rect shown = paper->ScreenRect();
         return Rect{shown.min / scale - kScreenMargin, shown.size / scale + 2 * kScreenMargin};
+    }
+
+    /// In canvas units, the middle of what it stands beside, where the work is, such as the bowl under the whisk; a
+    /// widget with no room elsewhere may cover the edges round it.
+    static Rect MiddleOf(const Rect& thing, float scale) {
+        constexpr float kEdgeShare = 1 / 3.0f;  // of its size, left free on each side
+        return {(thing.min + thing.size * kEdgeShare) / scale, thing.size * (1 - 2 * kEdgeShare) / scale};
     }
 
     std::optional<Rect> FigureOnScreen(float scale) const {

@@ -708,6 +708,14 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
         EXPECT_LT(spot.x - at.Max().x, size.x / 5) << spot.x << ", " << spot.y;
         EXPECT_TRUE(at.min.y < spot.y && spot.y < at.Max().y) << spot.x << ", " << spot.y;
     }
+    // Where she stands at the dial's usual place, it goes round her, but not onto the bowl that it is there to time.
+    SceneObject& her = MireloGlobal::player()->Owner();
+    const Vec3 chest = Camera::Main()->WorldToScreen(her.Position() + kUp * her.WorldScale().y);
+    mixer.Owner().SetPosition(Camera::Main()->ScreenToWorld(Vec3(chest.x + size.x * 0.18f, size.y * 0.6f, depth)));
+    RunFrames(2);
+    const Rect seen = DrawnOnScreen(*Camera::Main(), mixer.Owner()).value();
+    EXPECT_FALSE(Covers(dial.ScreenRect(), {seen.min + seen.size / 3.0f, seen.size / 3.0f})) << "over the bowl";
+    EXPECT_FALSE(dial.ScreenRect().Contains(Vec2(chest))) << "over her";
 }
 
 // A bubble over a piece must not hide the prompt that says what she can do with it.
