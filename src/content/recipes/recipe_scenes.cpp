@@ -90,6 +90,8 @@ void BerryTart(SceneObject& root) {
 
 void Latte(SceneObject& root) {
     const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.6f, kCoffee}, kCloth);
+    // As the paper calls it, in every language.
+    cup.object.Require<PickupObject>().niceName = "Cup";
 
     FoodStep& pour = AddStep(root, "Latte Pour", cup.object);
     AddPouring(pour, cup, CoffeeBeans, 10, kLeftOfCloth);

@@ -6,6 +6,8 @@
 #include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/food_step.h"
+#include "game/cooking/run/recipe_root.h"
+#include "game/player/carry/pickup_object.h"
 #include "game/player/use_object.h"
 #include "support/cooking_test.h"
 
@@ -150,6 +152,11 @@ TEST_F(ShippedTexts, EveryLabelPromptAndHintOfTheWorldAndItsRecipesIsInTheTables
         RunFrames(8);
         ASSERT_TRUE(Use<Scenes>().Loaded(entry.name + " Recipe"));
         EXPECT_THAT(MissingTranslations(logLines), ElementsAre()) << entry.name;
+        // What the prompts call each thing to carry, such as "Pour at Cup".
+        for (const PickupObject* thing : FindComponents<PickupObject>(Inactive::Include)) {
+            if (thing->niceName.empty() || !thing->Owner().GetInParents<RecipeRoot>()) continue;
+            EXPECT_TRUE(TextTable::Global().Has(thing->niceName)) << entry.name << ": " << thing->niceName;
+        }
         manager->SkipRecipe();
         RunFrames(8);
     }
