@@ -239,13 +239,14 @@ TEST_F(RecipeRun, TheResultsSayWhatEachMedalAsks) {
         {"Cookie", "de", {"unter 2:00", "unter 3:30", "über 135", "über 120"}},
         {"Sandwich", "en", {"over 2:00", "over 3:30", "over 135", "over 120"}},
     };
+    Cook([](SceneObject& root) { WaterStep(root, 2); });
+    manager->FinishRecipe();
+    RecipeResults& results = *manager->results;
     for (const auto& c : kCases) {
-        SetUp();
         Use<Localization>().SetLanguage(c.language);
-        Cook([](SceneObject& root) { WaterStep(root, 2); });
         manager->currentRecipe->name = c.recipe;
-        manager->FinishRecipe();
-        const RecipeResults& results = *manager->results;
+        results.Hide();
+        results.GetResults(results.Owner(), false);
         const std::array shown{results.timeGoals[0]->text, results.timeGoals[1]->text, results.pointGoals[0]->text,
                                results.pointGoals[1]->text};
         EXPECT_THAT(shown, ElementsAreArray(c.goals)) << c.recipe << " in " << c.language;
