@@ -66,7 +66,7 @@ end
 step "short of money"
 start_from { money = 1, hour = 13, position = SQUARE }
 open_bag "Furniture"
-expect(sees "No furniture yet", "an empty catalogue says so")
+expect(sees "No furniture in your Bag", "an empty catalogue says so")
 expect(not sees("Use", "Inventory Screen/Footer"), "nothing is offered for use")
 shot "empty"
 open_tab "Toys"
