@@ -89,6 +89,7 @@ local function door_band(grow)
     local band = { { DOOR_W / 2 + grow, 0 } }
     for i = 1, #outer - 2 do band[#band + 1] = outer[i] end
     band[#band + 1] = { -DOOR_W / 2 - grow, 0 }
+    band[#band + 1] = { -DOOR_W / 2, 0 } -- so that this side stands upright too, as wide as the other
     for i = #outer - 2, 1, -1 do
         band[#band + 1] = { outer[i][1] * scale, DOOR_H - (DOOR_H + grow - outer[i][2]) * scale }
     end
@@ -300,12 +301,18 @@ s.model "cafe" { lods = { .35 },
     } },
 }
 
--- Hinged at the origin; it closes the doorway along +x.
-s.model "cafe_door" { group { at = { DOOR_W / 2, 0, 0 },
-    extrude { outline = arch(DOOR_W - .06, DOOR_H - .05), depth = .08, color = "a08ae0" },
-    group { mirror = "z",
-        s.porthole(.26, { at = { 0, 1.75, -.02 } }),
-        group { s.paw("lilac"), at = { 0, .65, .045 }, scale = .45 },
-        ball { .07, at = { .62, 1, .09 }, color = "gold", sides = 8 },
+-- Hinged at the origin; it closes the doorway along +x. A round stile as thick as the leaf stands on the pin, so that
+-- no slit shows between the leaf and the jamb it hangs from, shut or swung open.
+local LEAF, LATCH_GAP = .08, .01
+local STILE = DOOR_H - DOOR_W / 2 -- where the arch begins to round over
+s.model "cafe_door" {
+    cylinder { LEAF / 2, STILE, on = { 0, 0, 0 }, color = "a08ae0", sides = 10 },
+    group { at = { DOOR_W / 2, 0, 0 },
+        extrude { outline = arch(DOOR_W - 2 * LATCH_GAP, DOOR_H - .05), depth = LEAF, color = "a08ae0" },
+        group { mirror = "z",
+            s.porthole(.26, { at = { 0, 1.75, -.02 } }),
+            group { s.paw("lilac"), at = { 0, .65, .045 }, scale = .45 },
+            ball { .07, at = { .62, 1, .09 }, color = "gold", sides = 8 },
+        },
     },
-} }
+}

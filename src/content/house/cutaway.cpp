@@ -67,7 +67,7 @@ void AddCaps(CutawayPart& part, std::string_view marker, Color color) {
 /// colour stands on the cut, and turns with it, while the cut is below its arch.
 void AddDoorLid(CutawayPart& wall, SceneObject& door, Vec2 size) {
     // The leaf's inset from the doorway's width, and its thickness, as the model has them.
-    constexpr float kInsetMetres = 0.06f;
+    constexpr float kInsetMetres = 0.02f;
     constexpr float kThickMetres = 0.08f;
     constexpr float kOverhangMetres = 0.02f;
     constexpr float kLidMetres = 0.06f;
