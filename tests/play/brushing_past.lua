@@ -87,14 +87,7 @@ strip("past-the-lamp", 6, 6)
 -- The automatic camera turns to a room's back wall as she comes in; forward stays the way she was pushing.
 step "indoors, walking on past the door while the automatic camera turns to the room"
 start_from { hour = 10, position = { 308, GROUND + 0.05, -52 } }
-open_pause_menu()
-choose "Options"
-set_option("Auto Camera", true)
-for _ = 1, 2 do
-    press "UICancel"
-    wait(0.3)
-end
-wait_until_free()
+choose_automatic_camera(true)
 -- Just inside, clear of the potted trees beside the door, and west along the room, where no table stands in her way.
 walk_to({ 308, FLOOR, -46.2 }, 0.2, 20)
 turn_camera(-70)
@@ -111,14 +104,7 @@ shot "kept-the-way-in"
 
 -- On the manual camera, straight on from the front wall past the stairs' foot, and along under the landing.
 step "indoors, walking forward past the stairs she ends where forward pointed"
-open_pause_menu()
-choose "Options"
-set_option("Auto Camera", false)
-for _ = 1, 2 do
-    press "UICancel"
-    wait(0.3)
-end
-wait_until_free()
+choose_automatic_camera(false)
 for _, walk in ipairs { { { 310.4, -46.8 }, 0 }, { { 310.9, -46.8 }, -8 } } do
     start_from { hour = 10, position = { walk[1][1], FLOOR + 0.05, walk[1][2] } }
     tilt_camera(35)

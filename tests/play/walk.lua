@@ -355,14 +355,7 @@ expect(off(camera().yaw, was.view) < 10, ("the view the way it was, not %.0f deg
 shot "continued-facing"
 
 step "choose the automatic camera"
-open_pause_menu()
-choose "Options"
-set_option("Auto Camera", true)
-for _ = 1, 2 do
-    press "UICancel"
-    wait(0.3)
-end
-wait_until_free()
+choose_automatic_camera(true)
 expect(camera().automatic, "the automatic camera")
 try_camera "automatic"
 

@@ -88,6 +88,18 @@ function open_pause_menu()
     wait(0.3)
 end
 
+-- Turns the automatic camera on or off on the Options page of the pause menu, and goes back to play.
+function choose_automatic_camera(on)
+    open_pause_menu()
+    choose "Options"
+    set_option("Auto Camera", on)
+    for _ = 1, 2 do
+        press "UICancel"
+        wait(0.3)
+    end
+    wait_until_free()
+end
+
 function save_and_quit()
     open_pause_menu()
     choose "Save and Quit"
