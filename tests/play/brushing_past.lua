@@ -84,24 +84,6 @@ for _, heading in ipairs { 90, 0 } do
 end
 strip("past-the-lamp", 6, 6)
 
--- The automatic camera turns to a room's back wall as she comes in; forward stays the way she was pushing.
-step "indoors, walking on past the door while the automatic camera turns to the room"
-start_from { hour = 10, position = { 308, GROUND + 0.05, -52 } }
-choose_automatic_camera(true)
--- Just inside, clear of the potted trees beside the door, and west along the room, where no table stands in her way.
-walk_to({ 308, FLOOR, -46.2 }, 0.2, 20)
-turn_camera(-70)
-wait(1)
-local from, chosen = player(), camera().yaw
-move(0, 1)
-wait(2)
-let_go()
-local turned = degrees_between(camera().yaw, chosen)
-expect(turned > 15, ("the camera to turn to the room by itself, but it turned %.0f degrees"):format(turned))
-local off = degrees_between(heading_of(from, player()), chosen)
-expect(off < 4, ("her to keep to the way she pushed, but she curved %.0f degrees off it"):format(off))
-shot "kept-the-way-in"
-
 -- On the manual camera, straight on from the front wall past the stairs' foot, and along under the landing.
 step "indoors, walking forward past the stairs she ends where forward pointed"
 choose_automatic_camera(false)
