@@ -223,10 +223,16 @@ void AddPrompts(Scene& scene, char_controller& player) {
     // over her instead, who may turn and talk.
     prompt.talkPrompt->onlyInSight = true;
     prompt.talkPrompt->unseenStandIn = player.Owner();
+    // What she offers to lift, hidden behind her or out of the picture, is named over her head, not beside another.
+    prompt.UIFollow->onlyInSight = true;
+    prompt.UIFollow->unseenStandIn = player.m_Head;
     for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {
         follow->keepClearOf = {PlayerFigure(player)};
         follow->clearOfMarkers = true;
     }
+    // Side by side, neither prompt stands over what the other names.
+    prompt.UIFollow->clearOfNamedBy = {prompt.talkPrompt};
+    prompt.talkPrompt->clearOfNamedBy = {prompt.UIFollow};
     // A toy in the hand keeps its prompt while someone can be talked to: the two stand apart.
     prompt.UIFollow->keepClearOfPanels.emplace_back(prompt.talkPrompt->Owner().Require<UiRect>());
     // Someone greeting her as she comes up says it over the offer to talk, not behind it.

@@ -215,6 +215,61 @@ TEST_F(FollowTest, ALabelKeepsToItsPlaceWhileItsThingKeepsStill) {
     EXPECT_THAT(Vec3(box().min, 0), Near({moved.min + Vec2(0, 2), 0}, 0.5f)) << "nudged up off the pin";
 }
 
+// A cat at her feet that she hides from the camera is named over her head, not beside whatever is by her; stepping
+// aside, she leaves it named by the cat again.
+TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStandsOverHer) {
+    SceneObject& cat = NewObject("Cat", {0, -0.8f, 7});
+    cat.SetLocalScale({0.3f, 0.4f, 0.3f});
+    cat.Add<MeshRenderer>().mesh = CubeMesh();
+    SceneObject& her = NewObject("Her", {0, -1, 6});
+    SceneObject& head = her.AddChild("Head Seat", kUp * 1.4f);
+    follow->keepClearOf = {{.object = her, .height = 1.5f, .radius = 0.3f}};
+    follow->onlyInSight = follow->clearOfTarget = true;
+    follow->unseenStandIn = head;
+    follow->SetTransform(&cat);
+    RunFrames(2);
+    const Camera& camera = *Camera::Main();
+    const Rect body = *BodyOnScreen(camera, follow->keepClearOf[0]);
+    Rect box = kit::Box(*follow).ScreenRect();
+    EXPECT_GE(box.min.y, body.Max().y) << "over her head";
+    EXPECT_NEAR(box.Center().x, body.Center().x, 0.5f) << "not off to a side";
+
+    her.SetPosition({1.5f, -1, 6});
+    RunFrames(2);
+    box = kit::Box(*follow).ScreenRect();
+    const Vec2 place(camera.WorldToScreen(cat.Position()));
+    EXPECT_NEAR(box.Center().x, place.x, 1) << "over the cat";
+    EXPECT_LT(box.min.y, body.Max().y) << "down by the cat";
+}
+
+// Two side by side, as the grab and the talk prompt: neither stands over what the other names, and where her body
+// leaves no room by its own thing but far off, it stands by its thing over her.
+TEST_F(FollowTest, ALabelKeepsOffWhatAnotherNamesAndStaysByItsOwn) {
+    const auto box = [](SceneObject& object, Vec3 at, Vec3 size) -> SceneObject& {
+        object.SetPosition(at);
+        object.SetLocalScale(size);
+        object.Add<MeshRenderer>().mesh = CubeMesh();
+        return object;
+    };
+    SceneObject& cat = box(NewObject("Cat"), {0, -0.8f, 6}, {0.4f, 0.4f, 0.3f});
+    SceneObject& keeper = box(NewObject("Keeper"), {-0.55f, -0.2f, 6.3f}, {0.6f, 1.8f, 0.4f});
+    SceneObject& her = NewObject("Her", {0.5f, -1, 6});
+    auto& other = kit::Icon(kit::Layer(NewObject(), 0), "paw").Owner().Add<UIFollowTransform>();
+    other.SetTransform(&keeper);
+    follow->keepClearOf = {{.object = her, .height = 1.4f, .radius = 0.3f}};
+    follow->clearOfTarget = true;
+    follow->clearOfNamedBy = {other};
+    follow->SetTransform(&cat);
+    RunFrames(3);
+    const Camera& camera = *Camera::Main();
+    const Rect shown = kit::Box(*follow).ScreenRect();
+    const Rect named = *DrawnOnScreen(camera, keeper), own = *DrawnOnScreen(camera, cat);
+    const Vec2 covered = Overlap(shown, named).size;
+    EXPECT_TRUE(covered.x <= 0 || covered.y <= 0) << "off the keeper";
+    const Vec2 gap = glm::max(glm::max(own.min - shown.Max(), shown.min - own.Max()), Vec2(0));
+    EXPECT_LT(Length(gap), 40) << "by the cat";
+}
+
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
     float angle = 0;
     EXPECT_THAT(UIFollowTransform::ScreenPointEdgeClamp({5000, 360}, 20, angle), Near({1260, 360, 0}));

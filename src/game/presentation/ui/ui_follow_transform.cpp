@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,8 @@ const Vec2 kOffScreen{0, 10000};
 constexpr float kLargestClearedShare = 0.4f;
 // Moved up or down, it soon leaves the height of what it names, or lands on the next thing behind.
 const Vec2 kShiftEffort{1, 1.5f};
+// Standing in over her head, moved aside it lands beside the next thing: up or down it stays hers.
+const Vec2 kStandInEffort{3, 1};
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
@@ -35,6 +38,10 @@ constexpr float kNudgeUnits = 8;
 constexpr float kRelaxUnitsPerSecond = 16;
 // A figure drawn less opaque than this is fading out of the way of the camera.
 constexpr float kSolidAlpha = 0.99f;
+// A figure this much of whose box on the screen lies within a nearer body's is hidden by it.
+constexpr float kHiddenShare = 0.8f;
+// Canvas units off its target beyond which it no longer reads as by it: the bodies it keeps clear of give way.
+constexpr float kByTargetUnits = 32;
 
 /// Turns from one vector to the other about the origin while blending their lengths.
 Vec2 SlerpVectors(Vec2 from, Vec2 to, float t) {
@@ -66,6 +73,16 @@ Bounds BodyBounds(const UIFollowTransform::Body& body) {
 /// Pixels from a box to a point, or none when it holds the point.
 float GapBetween(const Rect& box, Vec2 point) {
     return Length(glm::max(glm::max(box.min - point, point - box.Max()), Vec2(0)));
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
+/// Pixels between two boxes, or none when they meet.
+float GapBetween(const Rect& a, const Rect& b) {
+    return Length(glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0)));
 }
 
 Bounds DrawnBounds(SceneObject& thing) {
@@ -187,8 +204,10 @@ void UIFollowTransform::Align() {
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
     if (MainCamera->cullingMask == 0 || UnderAScreen()) return MoveTo(kOffScreen);
-    const bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform));
+    const bool unseen = onlyInSight && !usePos &&
+                        (!InSight(*MainCamera, FigureOf(*WorldTransform)) || HiddenByBody(FigureOf(*WorldTransform)));
     if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
+    standingIn = unseen;
     const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
     screenPos = MainCamera->WorldToScreen(followed + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
@@ -247,13 +266,37 @@ void UIFollowTransform::ForgetHeldPlaceOnResize(Vec2 size, Vec2 screen) {
     shownAt.reset();
 }
 
-std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale) const {
+bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
+    const auto seen = DrawnOnScreen(*MainCamera, figure);
+    if (!seen) return false;
+    const float depth = MainCamera->WorldToScreen(figure.Position()).z;
+    const float area = seen->size.x * seen->size.y;
+    return std::ranges::any_of(keepClearOf, [&](const Body& body) {
+        if (!body.object || body.object == &figure || !body.object->ActiveInHierarchy()) return false;
+        auto front = BodyOnScreen(*MainCamera, body);
+        if (!front || MainCamera->WorldToScreen(body.object->Position()).z >= depth) return false;
+        // Her hair and arms hide what is behind them too.
+        if (const auto drawn = DrawnOnScreen(*MainCamera, *body.object)) front = Union(*front, *drawn);
+        const Vec2 shared = Overlap(*seen, *front).size;
+        return shared.x * shared.y >= kHiddenShare * area;
+    });
+}
+
+std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies) const {
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
-    for (const Body& body : keepClearOf)
+    for (const Body& body : withBodies ? keepClearOf : std::vector<Body>{})
         if (body.object && body.object->ActiveInHierarchy())
             if (const auto seen = BodyOnScreen(*MainCamera, body))
                 obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
+    const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
+    for (const UIFollowTransform* other : clearOfNamedBy) {
+        if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
+        SceneObject& named = FigureOf(*other->WorldTransform);
+        if (&named == own) continue;
+        if (const auto seen = DrawnOnScreen(*MainCamera, named))
+            obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
+    }
     if (clearOfMarkers)
         for (const Rect& marker : Use<TargetMarkers>().drawnAt)
             obstacles.push_back({marker.min - gap, marker.size + 2 * gap});
@@ -261,7 +304,7 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale) const {
 }
 
 std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) const {
-    if (!clearOfTarget || !WorldTransform || usePos) return std::nullopt;
+    if (!clearOfTarget || !WorldTransform || usePos || standingIn) return std::nullopt;
     const Bounds drawn = DrawnBounds(*WorldTransform);
     const auto seen = drawn.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, drawn);
     if (!seen) return std::nullopt;
@@ -273,7 +316,7 @@ std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) co
 
 Vec2 UIFollowTransform::Clearing::From(Vec2 start, Vec2 taken) const {
     const Rect moved{box.min + start, box.size};
-    return start + ClearingShift(moved, obstacles, {{}, screen}, kShiftEffort, Normalized(taken) * habitUnits);
+    return start + ClearingShift(moved, obstacles, {{}, screen}, effort, Normalized(taken) * habitUnits);
 }
 
 Vec2 UIFollowTransform::Clearing::OnScreen(Vec2 shift) const {
@@ -284,26 +327,43 @@ Vec2 UIFollowTransform::Clearing::OnScreen(Vec2 shift) const {
 
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
-    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && !clearOfTarget && !clearOfMarkers)) return {};
+    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && clearOfNamedBy.empty() && !clearOfTarget &&
+                  !clearOfMarkers))
+        return {};
     const float scale = canvas ? canvas->Scale() : 1;
     // The size is the last layout's; the place is this frame's.
     const Vec2 size = rect->ScreenRect().size;
     const Vec2 screen(Use<Screen>().size);
     ForgetHeldPlaceOnResize(size, screen);
-    Clearing clearing{{pixel - rect->pivot * size, size}, ObstaclesOnScreen(scale), screen, kHabitUnits * scale};
+    const Rect box{pixel - rect->pivot * size, size};
+    Clearing clearing{box, ObstaclesOnScreen(scale, true), screen, kHabitUnits * scale,
+                      standingIn ? kStandInEffort : kShiftEffort};
     const float gap = clearGap * scale;
     const auto target = TargetOnScreen(gap, screen);
     if (!target) {
         shownAt.reset();
         return clearing.OnScreen(sideTaken = clearing.From({}, sideTaken));
     }
-    clearing.obstacles.push_back(HeldTarget(*target, pixel, gap));
+    const Rect named = HeldTarget(*target, pixel, gap);
+    const auto before = std::tuple(sideTaken, besideTarget, shownAt);
+    Vec2 shift = ShiftByTarget(clearing, named, pixel, scale);
+    const auto far = [&](Vec2 at) { return GapBetween(named, Rect{box.min + at, box.size}) > kByTargetUnits * scale; };
+    if (keepClearOf.empty() || !far(clearing.OnScreen(shift))) return clearing.OnScreen(shift);
+    // Kept off her, it would name something else: it stands by its own over her rather.
+    std::tie(sideTaken, besideTarget, shownAt) = before;
+    Clearing yielding{box, ObstaclesOnScreen(scale, false), screen, clearing.habitUnits, clearing.effort};
+    shift = ShiftByTarget(yielding, named, pixel, scale);
+    return yielding.OnScreen(shift);
+}
+
+Vec2 UIFollowTransform::ShiftByTarget(Clearing& clearing, const Rect& named, Vec2 pixel, float scale) {
+    clearing.obstacles.push_back(named);
     const bool wasBeside = besideTarget.value_or(false);
     const Vec2 lift = LiftOver(clearing);
     Vec2 shift = BestPlaceByTarget(clearing, pixel, lift, wasBeside);
     shift = KeepShownPlace(clearing, shift, wasBeside, scale);
     sideTaken = *besideTarget ? shift : shift - lift;
-    return clearing.OnScreen(*(shownAt = shift));
+    return *(shownAt = shift);
 }
 
 Vec2 UIFollowTransform::LiftOver(const Clearing& clearing) {
@@ -333,6 +393,9 @@ Vec2 UIFollowTransform::KeepShownPlace(const Clearing& clearing, Vec2 shift, boo
     const auto kept = NudgeClear({clearing.box.min + *shownAt, clearing.box.size}, clearing.obstacles, screen, nudge);
     if (!kept) return shift;
     const Vec2 stay = *shownAt + *kept;
+    // Left off by what it names, as by the view swinging round, it no longer reads as its.
+    const Rect& named = clearing.obstacles.back();
+    if (GapBetween(named, Rect{clearing.box.min + stay, clearing.box.size}) > kByTargetUnits * scale) return shift;
     if (Length(stay - shift) > nudge) {
         besideTarget = wasBeside;
         return stay;

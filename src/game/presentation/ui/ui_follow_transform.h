@@ -67,10 +67,14 @@ public:
     bool clearOfTarget = false;
     /// And the bubbles that point to things.
     bool clearOfMarkers = false;
+    /// And what these others name while they show, such as whom the talk prompt offers: two side by side must not
+    /// seem to name each other's. Where the bodies above leave no room by its own target, they give way to this.
+    std::vector<Ref<UIFollowTransform>> clearOfNamedBy;
     float clearGap = 6;  // pixels at the canvas's scale
     /// From the panels, when it is to be more than `clearGap`.
     std::optional<float> panelGap;
-    /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden.
+    /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden,
+    /// as behind one of the bodies it keeps clear of.
     bool onlyInSight = false;
     /// With `onlyInSight`, over this instead while that figure is out of sight, rather than hidden.
     Ref<SceneObject> unseenStandIn;
@@ -117,12 +121,17 @@ private:
         std::vector<Rect> obstacles;  ///< its target's box last, when it keeps clear of one
         Vec2 screen;
         float habitUnits = 0;  ///< how much the way it went last counts, in pixels
+        Vec2 effort{1};        ///< what a pixel's move costs across and up
         /// The least shift from `start` that clears the obstacles and keeps it on the screen, `taken` a little first.
         Vec2 From(Vec2 start, Vec2 taken) const;
         /// The shift, or where its place is off the screen, as over a head at the top, the nearest clear one on it.
         Vec2 OnScreen(Vec2 shift) const;
     };
-    std::vector<Rect> ObstaclesOnScreen(float scale) const;
+    std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies) const;
+    /// Its target's figure lies behind one of the bodies it keeps clear of, as a cat at her feet seen past her.
+    bool HiddenByBody(SceneObject& figure) const;
+    /// The shift by its target, off the other obstacles; it remembers the place it chose.
+    Vec2 ShiftByTarget(Clearing& clearing, const Rect& named, Vec2 pixel, float scale);
     std::optional<Rect> TargetOnScreen(float gap, Vec2 screen) const;
     /// How far up it goes to stand over its target, where it overlaps it.
     static Vec2 LiftOver(const Clearing& clearing);
@@ -134,6 +143,7 @@ private:
     /// The target's box with its top and sides held as they settle.
     Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
+    bool standingIn = false;           // over `unseenStandIn`, its target out of sight
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
     std::optional<Vec2> shownAt;       // the shift it was shown at last frame, off its target, pixels
