@@ -55,6 +55,7 @@ constexpr float kNoticeMetres = 3.5f;
 constexpr float kLawnCost = 3;                 // times that of a path
 constexpr float kWalkSpeed = 1;                // metres a second, as the walk clip moves
 constexpr float kMarkerOverHeadMetres = 0.5f;  // from the head bone to a talk marker's middle, just over the hair
+constexpr float kMarkerFarthestShift = 40;     // canvas units, two thirds of the marker: still over the head
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr float kHairHeight = 1.55f;           // metres, just over the hair of most; under a roof a bubble points here
 constexpr float kWaistHeight = 0.8f;           // metres; down to here a bubble's pointer still marks them
@@ -73,6 +74,8 @@ UIFollowTransform& AddMarker(SceneObject& canvas, const char* name, const char* 
     follow.worldOffset = kUp * kMarkerOverHeadMetres;
     follow.panelGap = kBubbleClearance;
     follow.onlyInSight = true;
+    // Over someone at the screen's edge, moved on and off the hints there, it hung over the grass where nobody stood.
+    follow.farthestShift = kMarkerFarthestShift;
     follow.underScreensFrom = kit::Order::Menu;
     kit::PopIn(marker);
     marker.SetActive(false);

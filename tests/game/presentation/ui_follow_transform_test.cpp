@@ -270,6 +270,21 @@ TEST_F(FollowTest, ALabelKeepsOffWhatAnotherNamesAndStaysByItsOwn) {
     EXPECT_LT(Length(gap), 40) << "by the cat";
 }
 
+// A mark over someone is not carried far off over the grass to clear the hints at the screen's edge: it hides.
+TEST_F(FollowTest, AMarkThatWouldGoFarOffItsPlaceHides) {
+    UiRect& hints = AddRect(kit::Layer(NewObject(), 0), "Hints").Sized(300, 300).Pin(Anchor::BottomLeft);
+    follow->keepClearOfPanels = {hints};
+    follow->farthestShift = 40;
+    const Camera& camera = *Camera::Main();
+    SceneObject& villager = NewObject("Villager", camera.ScreenToWorld(Vec3(60, 100, 8)));
+    follow->SetTransform(&villager);
+    RunFrames(2);
+    EXPECT_GT(CentreOf(*follow).y, 5000) << "deep behind the hints";
+    villager.SetPosition(camera.ScreenToWorld(Vec3(640, 360, 8)));
+    RunFrames(2);
+    EXPECT_THAT(Vec3(CentreOf(*follow), 0), Near({640, 360, 0}, 0.5f)) << "clear of them";
+}
+
 TEST_F(FollowTest, EdgePointsStayOnTheScreen) {
     float angle = 0;
     EXPECT_THAT(UIFollowTransform::ScreenPointEdgeClamp({5000, 360}, 20, angle), Near({1260, 360, 0}));

@@ -213,7 +213,9 @@ void UIFollowTransform::Align() {
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     const Vec2 pixel = Vec2(screenPos + screenOffset);
-    MoveTo(pixel + ClearingShiftAt(pixel));
+    const Vec2 shift = ClearingShiftAt(pixel);
+    if (Length(shift) > farthestShift * (canvas ? canvas->Scale() : 1)) return MoveTo(kOffScreen);
+    MoveTo(pixel + shift);
 }
 
 bool UIFollowTransform::UnderAScreen() const {

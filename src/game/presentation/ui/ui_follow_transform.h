@@ -76,6 +76,9 @@ public:
     /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden,
     /// as behind one of the bodies it keeps clear of.
     bool onlyInSight = false;
+    /// Canvas units that it may be moved off its place, onto the screen and clear of what it keeps clear of; moved
+    /// further, as over someone at the screen's edge behind the hints, it would stand by nobody, and hides.
+    float farthestShift = kInfinity;
     /// With `onlyInSight`, over this instead while that figure is out of sight, rather than hidden.
     Ref<SceneObject> unseenStandIn;
     /// Hidden while a screen drawn at this canvas order or above holds the focus, such as the wardrobe or a shop, over
