@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/runtime.h"
+#include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 
 namespace mirelo {
 namespace {
 
+constexpr const char* kHeadPart = "Head";
 constexpr float kSightMetres = 0.1f;    // radius of the sight line, so that it does not slip through a gap in a fence
 constexpr float kLensMetres = 0.2f;     // the camera's own reach, where a wall behind stops it
 constexpr float kFaceGapMetres = 0.2f;  // the sight stops short of the face, which may stand against a counter
@@ -45,6 +50,36 @@ using Care = TalkFraming::Care;
 constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
+
+// Once for each one offered, as a talk would, while she stands and the view is let be: swung while the stick is held,
+// it would turn her off her way. The view is hers to turn again at once.
+void TalkFraming::OnFrame() {
+    const SceneObject* someone = offered ? offered() : nullptr;
+    if (!someone || Dialogue().IsConversationActive()) return void(shownOffer = nullptr);
+    if (someone == shownOffer || !cam->target || !LetBe() || !HiddenBehindHer(*someone)) return;
+    Frame(*someone);
+    shownOffer = someone;
+}
+
+bool TalkFraming::LetBe() const {
+    const Input& input = Use<Input>();
+    for (const char* axis : {InputAction::MoveHorizontal, InputAction::MoveVertical, InputAction::CameraHorizontal,
+                             InputAction::CameraVertical})
+        if (input.Axis(axis) != 0) return false;
+    return true;
+}
+
+bool TalkFraming::HiddenBehindHer(const SceneObject& someone) const {
+    const Vec3 eye = cam->Owner().Position();
+    const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
+    // A seated one's face is lower than one standing.
+    const auto* figure = someone.GetInParents<Animator>();
+    const SceneObject* part = figure ? figure->Owner().Find(kHeadPart) : nullptr;
+    const Vec3 face = part ? part->Position() : someone.Position() + kUp * cam->offset.y;
+    // Only one beyond her: one nearer the camera is seen before her.
+    if (Dot(face - head, head - eye) <= 0) return false;
+    return Distance(ClosestPointOnSegment(head, eye, face), head) <= headRadius;
+}
 
 void TalkFraming::Frame(const SceneObject& speaker) {
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
 
 class my_Cam;
 
-/// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head.
+/// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head; and
+/// before, when the one the talk prompt offers stands hidden behind her head, so that she sees whom it names.
 class TalkFraming : public Component {
 public:
+    /// Whom the talk prompt offers, if anyone.
+    std::function<const SceneObject*()> offered;
     Ref<my_Cam> cam;
     LayerMask obstacles = 0;
     LayerMask walls = 0;     ///< what stops only the camera, such as an awning: it measures the room behind her too
@@ -19,6 +24,10 @@ public:
     float headRadius = 0.4f;  ///< metres round the player's head, hair and all, that hide what is behind it
 
     void Frame(const SceneObject& speaker);
+    /// Whether her head hides their face from where the camera is now.
+    bool HiddenBehindHer(const SceneObject& someone) const;
+
+    void OnFrame() override;
     /// Gives a held view, as in a shop, back to whoever holds it.
     void Release();
     /// What a view must keep clear besides the two faces: `Tidy`, the lens, the foreground and the line past either
@@ -37,7 +46,12 @@ private:
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
     float Pitch() const;
+    /// Neither she nor the view is being moved.
+    bool LetBe() const;
     Routine Swing(float turn, float tilt);
+
+    /// The one offered whose face was brought into view, or showed already; only compared with.
+    const SceneObject* shownOffer = nullptr;
 };
 
 }  // namespace mirelo
