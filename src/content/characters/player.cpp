@@ -223,7 +223,8 @@ void AddPrompts(Scene& scene, char_controller& player) {
     // over her instead, who may turn and talk.
     prompt.talkPrompt->onlyInSight = true;
     prompt.talkPrompt->unseenStandIn = player.Owner();
-    // What she offers to lift, hidden behind her or out of the picture, is named over her head, not beside another.
+    // What she offers to lift, hidden behind her, is named where it is, over her, and out of the picture, over her
+    // head: not beside something else.
     prompt.UIFollow->onlyInSight = true;
     prompt.UIFollow->unseenStandIn = player.m_Head;
     for (UIFollowTransform* follow : {prompt.UIFollow.Get(), prompt.talkPrompt.Get()}) {

@@ -215,9 +215,9 @@ TEST_F(FollowTest, ALabelKeepsToItsPlaceWhileItsThingKeepsStill) {
     EXPECT_THAT(Vec3(box().min, 0), Near({moved.min + Vec2(0, 2), 0}, 0.5f)) << "nudged up off the pin";
 }
 
-// A cat at her feet that she hides from the camera is named over her head, not beside whatever is by her; stepping
-// aside, she leaves it named by the cat again.
-TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStandsOverHer) {
+// A cat at her feet that she hides from the camera is named where it is, over her, not off beside whatever is by her;
+// out of the picture, it is named over her head.
+TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStaysWhereItIs) {
     SceneObject& cat = NewObject("Cat", {0, -0.8f, 7});
     cat.SetLocalScale({0.3f, 0.4f, 0.3f});
     cat.Add<MeshRenderer>().mesh = CubeMesh();
@@ -230,16 +230,16 @@ TEST_F(FollowTest, ALabelForAThingHiddenBehindHerStandsOverHer) {
     RunFrames(2);
     const Camera& camera = *Camera::Main();
     const Rect body = *BodyOnScreen(camera, follow->keepClearOf[0]);
+    const Vec2 place(camera.WorldToScreen(cat.Position()));
     Rect box = kit::Box(*follow).ScreenRect();
-    EXPECT_GE(box.min.y, body.Max().y) << "over her head";
-    EXPECT_NEAR(box.Center().x, body.Center().x, 0.5f) << "not off to a side";
+    EXPECT_NEAR(box.Center().x, place.x, 1) << "not off to a side";
+    EXPECT_LT(box.min.y, body.Max().y) << "over her, down by the cat";
 
-    her.SetPosition({1.5f, -1, 6});
+    cat.SetPosition({0, -0.8f, -7});
     RunFrames(2);
     box = kit::Box(*follow).ScreenRect();
-    const Vec2 place(camera.WorldToScreen(cat.Position()));
-    EXPECT_NEAR(box.Center().x, place.x, 1) << "over the cat";
-    EXPECT_LT(box.min.y, body.Max().y) << "down by the cat";
+    EXPECT_GE(box.min.y, body.Max().y) << "behind the camera: over her head";
+    EXPECT_NEAR(box.Center().x, body.Center().x, 0.5f);
 }
 
 // Two side by side, as the grab and the talk prompt: neither stands over what the other names, and where her body

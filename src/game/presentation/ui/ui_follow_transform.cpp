@@ -109,8 +109,12 @@ bool InSight(const Camera& camera, SceneObject& figure) {
     const auto faded = [&](const Renderer* renderer) {
         return shown(renderer) && renderer->material && renderer->material->MainColor().a < kSolidAlpha;
     };
-    // Hidden, as indoors, or fading out of the camera's way.
-    if (std::ranges::none_of(drawn, shown) || std::ranges::any_of(drawn, faded)) return false;
+    // Hidden, as indoors, or fading out of the camera's way, which a figure does whole: a jar's glass is see-through
+    // of itself, its lid is not.
+    const auto solid = [&](const Renderer* renderer) {
+        return shown(renderer) && renderer->shadows != ShadowCasting::ShadowsOnly && !faded(renderer);
+    };
+    if (std::ranges::none_of(drawn, solid)) return false;
     // Partly behind the camera, it is as near as it can be: its feet tell.
     const std::optional<Rect> box = DrawnOnScreen(camera, figure);
     return box ? glm::all(glm::greaterThan(Overlap(*box, screen).size, Vec2(0))) : onScreen(figure.Position());
@@ -204,8 +208,8 @@ void UIFollowTransform::Align() {
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
     if (MainCamera->cullingMask == 0 || UnderAScreen()) return MoveTo(kOffScreen);
-    const bool unseen = onlyInSight && !usePos &&
-                        (!InSight(*MainCamera, FigureOf(*WorldTransform)) || HiddenByBody(FigureOf(*WorldTransform)));
+    const bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform));
+    behindBody = onlyInSight && !usePos && !unseen && HiddenByBody(FigureOf(*WorldTransform));
     if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
     standingIn = unseen;
     const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
@@ -287,8 +291,8 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
 std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies) const {
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
-    for (const Body& body : withBodies ? keepClearOf : std::vector<Body>{})
-        if (body.object && body.object->ActiveInHierarchy())
+    for (const Body& body : keepClearOf)
+        if (withBodies && body.object && body.object->ActiveInHierarchy())
             if (const auto seen = BodyOnScreen(*MainCamera, body))
                 obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
     const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
@@ -306,7 +310,8 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
 }
 
 std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) const {
-    if (!clearOfTarget || !WorldTransform || usePos || standingIn) return std::nullopt;
+    // Hidden behind her, it has nothing of itself to be left in sight.
+    if (!clearOfTarget || !WorldTransform || usePos || behindBody) return std::nullopt;
     const Bounds drawn = DrawnBounds(*WorldTransform);
     const auto seen = drawn.Empty() ? std::nullopt : ScreenBoxOf(*MainCamera, drawn);
     if (!seen) return std::nullopt;
@@ -338,24 +343,31 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const Vec2 screen(Use<Screen>().size);
     ForgetHeldPlaceOnResize(size, screen);
     const Rect box{pixel - rect->pivot * size, size};
-    Clearing clearing{box, ObstaclesOnScreen(scale, true), screen, kHabitUnits * scale,
+    // Where what it names is hidden behind her, it stands on her where that is, not off beside something else.
+    Clearing clearing{box, ObstaclesOnScreen(scale, !behindBody), screen, kHabitUnits * scale,
                       standingIn ? kStandInEffort : kShiftEffort};
     const float gap = clearGap * scale;
     const auto target = TargetOnScreen(gap, screen);
-    if (!target) {
+    if (!target || standingIn) {
+        // Over her, it still leaves what it names to be seen where that shows past her.
+        if (target) clearing.obstacles.push_back(*target);
         shownAt.reset();
         return clearing.OnScreen(sideTaken = clearing.From({}, sideTaken));
     }
     const Rect named = HeldTarget(*target, pixel, gap);
     const auto before = std::tuple(sideTaken, besideTarget, shownAt);
     Vec2 shift = ShiftByTarget(clearing, named, pixel, scale);
-    const auto far = [&](Vec2 at) { return GapBetween(named, Rect{box.min + at, box.size}) > kByTargetUnits * scale; };
-    if (keepClearOf.empty() || !far(clearing.OnScreen(shift))) return clearing.OnScreen(shift);
-    // Kept off her, it would name something else: it stands by its own over her rather.
+    const auto off = [&](Vec2 at) { return GapBetween(named, Rect{box.min + at, box.size}); };
+    const Vec2 kept = clearing.OnScreen(shift);
+    if (keepClearOf.empty() || behindBody || off(kept) <= kByTargetUnits * scale) return kept;
+    // Kept off her, it would name something else: it stands by its own over her rather, where that is nearer.
+    const auto chosen = std::tuple(sideTaken, besideTarget, shownAt);
     std::tie(sideTaken, besideTarget, shownAt) = before;
     Clearing yielding{box, ObstaclesOnScreen(scale, false), screen, clearing.habitUnits, clearing.effort};
-    shift = ShiftByTarget(yielding, named, pixel, scale);
-    return yielding.OnScreen(shift);
+    const Vec2 over = yielding.OnScreen(ShiftByTarget(yielding, named, pixel, scale));
+    if (off(over) < off(kept)) return over;
+    std::tie(sideTaken, besideTarget, shownAt) = chosen;
+    return kept;
 }
 
 Vec2 UIFollowTransform::ShiftByTarget(Clearing& clearing, const Rect& named, Vec2 pixel, float scale) {

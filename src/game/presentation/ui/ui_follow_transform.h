@@ -73,8 +73,8 @@ public:
     float clearGap = 6;  // pixels at the canvas's scale
     /// From the panels, when it is to be more than `clearGap`.
     std::optional<float> panelGap;
-    /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden,
-    /// as behind one of the bodies it keeps clear of.
+    /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden;
+    /// behind one of the bodies it keeps clear of, it stands over that body where the figure is.
     bool onlyInSight = false;
     /// Canvas units that it may be moved off its place, onto the screen and clear of what it keeps clear of; moved
     /// further, as over someone at the screen's edge behind the hints, it would stand by nobody, and hides.
@@ -147,6 +147,7 @@ private:
     Rect HeldTarget(const Rect& target, Vec2 pixel, float gap);
 
     bool standingIn = false;           // over `unseenStandIn`, its target out of sight
+    bool behindBody = false;           // its target's figure is hidden behind one of the bodies
     Vec2 sideTaken;                    // the last shift off what it keeps clear of, from where it began, pixels
     std::optional<bool> besideTarget;  // it went to the side of its target, and not over it, last frame
     std::optional<Vec2> shownAt;       // the shift it was shown at last frame, off its target, pixels
