@@ -16,6 +16,10 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kHeadPart = "Head";
+// Round her head, metres that hide a face behind it for certain; her hair's reach, `headRadius`, only may.
+constexpr float kHeadHidesMetres = 0.2f;
+// Seconds she stands, the view let be, before it swings to show one offered: a turn to face them is over.
+constexpr float kStillSeconds = 0.3f;
 constexpr float kSightMetres = 0.1f;    // radius of the sight line, so that it does not slip through a gap in a fence
 constexpr float kLensMetres = 0.2f;     // the camera's own reach, where a wall behind stops it
 constexpr float kFaceGapMetres = 0.2f;  // the sight stops short of the face, which may stand against a counter
@@ -51,14 +55,18 @@ constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
 
-// Once for each one offered, as a talk would, while she stands and the view is let be: swung while the stick is held,
-// it would turn her off her way. The view is hers to turn again at once.
+// Once for each one offered, as a talk would, once she has stood a moment with the view let be: swung while the stick
+// is held, it would turn her off her way. The view is hers to turn again at once.
 void TalkFraming::OnFrame() {
+    if (!LetBe()) stillSince = Time::Now();
     const SceneObject* someone = offered ? offered() : nullptr;
     if (!someone || Dialogue().IsConversationActive()) return void(shownOffer = nullptr);
-    if (someone == shownOffer || !cam->target || !LetBe() || !HiddenBehindHer(*someone)) return;
-    Frame(*someone);
+    if (someone == shownOffer || Time::Now() - stillSince < kStillSeconds || !cam->target) return;
+    if (!HiddenBehindHer(*someone)) return;
     shownOffer = someone;
+    beforeTalk = true;
+    Frame(*someone);
+    beforeTalk = false;
 }
 
 bool TalkFraming::LetBe() const {
@@ -78,7 +86,7 @@ bool TalkFraming::HiddenBehindHer(const SceneObject& someone) const {
     const Vec3 face = part ? part->Position() : someone.Position() + kUp * cam->offset.y;
     // Only one beyond her: one nearer the camera is seen before her.
     if (Dot(face - head, head - eye) <= 0) return false;
-    return Distance(ClosestPointOnSegment(head, eye, face), head) <= headRadius;
+    return Distance(ClosestPointOnSegment(head, eye, face), head) <= kHeadHidesMetres;
 }
 
 void TalkFraming::Frame(const SceneObject& speaker) {
@@ -104,7 +112,7 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, 
             if (cam->freezeAngle) {
                 cam->talkRotation = Euler(tilted, line + way * degrees, 0);
             } else {
-                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
+                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch(), beforeTalk));
             }
             return true;
         }
@@ -178,8 +186,10 @@ float TalkFraming::Pitch() const {
     return cam->updateShadersOnly && cam->autoCam ? cam->autoCam->orbitAngles.x : cam->y;
 }
 
-Routine TalkFraming::Swing(float turn, float tilt) {
+Routine TalkFraming::Swing(float turn, float tilt, bool yields) {
     for (float time = 0, done = 0; time < seconds;) {
+        // Before a talk the view is hers: moving it or her, or the talk's own swing, ends this one.
+        if (yields && (!LetBe() || Dialogue().IsConversationActive())) co_return;
         time += Time::Delta();
         const float share = SmoothStep(0, 1, time / seconds) - done;
         done += share;

@@ -48,10 +48,13 @@ private:
     float Pitch() const;
     /// Neither she nor the view is being moved.
     bool LetBe() const;
-    Routine Swing(float turn, float tilt);
+    /// A swing that `yields` ends once she or the view is moved.
+    Routine Swing(float turn, float tilt, bool yields);
 
-    /// The one offered whose face was brought into view, or showed already; only compared with.
+    /// The one offered last looked for, whom the view swung to if they were hidden; only compared with.
     const SceneObject* shownOffer = nullptr;
+    bool beforeTalk = false;  // the view is being framed for one offered, not for a talk
+    float stillSince = 0;     // game seconds: when she or the view last moved
 };
 
 }  // namespace mirelo
