@@ -133,7 +133,7 @@ if device() == "keyboard" then
     start_from { hour = 6, friends = { Kiva = 5 } }
     wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
     wait(2)
-    for _, case in ipairs { { side = "at the bench's end", degrees = 90, metres = 1.1 }, { side = "behind the bench", degrees = 180, metres = 1.2 } } do
+    for _, case in ipairs { { side = "at the bench's end", degrees = 90, metres = 1.1 }, { side = "at the bench's other end", degrees = -90, metres = 1.1 } } do
         step("turned from Kiva, " .. case.side)
         stand_around("Kiva", case.degrees, case.metres)
         local me, her = player(), find "Kiva"
