@@ -32,8 +32,9 @@ double NowInMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-double PeakResidentMegabytes() {
-    const std::string status = ReadFile("/proc/self/status").value(), label = "VmHWM:";
+/// `label` is "VmHWM:" for the most held since starting, "VmRSS:" for what is held now.
+double ResidentMegabytes(const std::string& label) {
+    const std::string status = ReadFile("/proc/self/status").value();
     return std::stod(status.substr(status.find(label) + label.size())) / 1024;
 }
 
@@ -56,23 +57,23 @@ bool LoadInNewProcess(const std::string& dataFolder, int quality, const std::str
     return status == 0;
 }
 
-/// What one start left in the data folder, in milliseconds but for the last two.
+/// What one start left in the data folder, in milliseconds but for the last three.
 struct StartFigures {
-    double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay;
+    double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay, megabytesAtEnd;
 };
 
 StartFigures ReadFigures(const std::string& folder) {
     StartFigures figures{};
     std::istringstream(ReadFile(folder + kFiguresFile).value()) >> figures.atTitle >> figures.loading >>
-        figures.longestFrame >> figures.megabytes >> figures.programsCompiledInPlay;
+        figures.longestFrame >> figures.megabytes >> figures.programsCompiledInPlay >> figures.megabytesAtEnd;
     return figures;
 }
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
 /// empty) with the programs compiled then and on first opening the wardrobe (which the warm-up missed), and the most
-/// memory held by the time the village has been played in for a while. The `_cold` figures are of one more start,
-/// with the driver's shader cache empty, as on a player's first start on a new machine.
+/// memory held by the time the village has been played in for a while, and what is held then. The `_cold` figures are
+/// of one more start, with the driver's shader cache empty, as on a player's first start on a new machine.
 void LoadWorld(benchmark::State& state) {
     const BusyVillage village;
     MireloGlobal::pauseMenu()->SaveGame();
@@ -80,6 +81,7 @@ void LoadWorld(benchmark::State& state) {
     const auto count = [&](const StartFigures& figures) {
         state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], figures.longestFrame);
         state.counters["resident_mb"] = figures.megabytes;
+        state.counters["village_mb"] = figures.megabytesAtEnd;
         state.counters["programs_in_play"] =
             std::max<double>(state.counters["programs_in_play"], figures.programsCompiledInPlay);
     };
@@ -126,8 +128,9 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     const int programsCompiledInPlay = game.programsCompiled;
     game.Tap(InputAction::Pause);
     game.Run(10 * Time::kFramesPerSecond);
-    if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {} {} {}", atTitle, loading, longestFrame,
-                                                                    PeakResidentMegabytes(), programsCompiledInPlay)))
+    if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {} {} {} {}", atTitle, loading, longestFrame,
+                                                                    ResidentMegabytes("VmHWM:"), programsCompiledInPlay,
+                                                                    ResidentMegabytes("VmRSS:"))))
         throw std::runtime_error("cannot write the figures");
 }
 

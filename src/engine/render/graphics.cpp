@@ -8,6 +8,7 @@
 
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/gl/pipeline.h"
+#include "engine/render/gl/warm_up_helpers.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/scene/scene.h"
 #include "engine/window/screen.h"
@@ -68,6 +69,8 @@ Graphics::Graphics() {
     Use<Screen>();
     if (!HasContext()) return;
     features.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // Their contexts are made while the title is built.
+    helpers = std::make_unique<WarmUpHelpers>(globals, features.name, WarmUpHelpers::CountForThisMachine());
     features.software = features.name.starts_with("llvmpipe") || features.name.starts_with("softpipe");
     if (features.software) KeepFreedMemory();
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
@@ -117,10 +120,19 @@ void Graphics::WarmUpNewScenes() {
     Quality quality = CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
     const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen) {
-        if (camera.plainDaylight)
-            pipeline->WarmUp(camera, {seen, nullptr, {}, quality});
-        else
-            pipeline->WarmUp(camera, {seen, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms});
+        const Stage stage = camera.plainDaylight
+                                ? Stage{seen, nullptr, {}, quality}
+                                : Stage{seen, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms};
+        DrawList looks = pipeline->CollectLooks(camera, stage);
+        if (!helpers) return pipeline->WarmUp(camera, stage, std::move(looks));
+        const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
+        helpers->Start(2 * apart.size(), [&](Pipeline& own, std::size_t piece) {
+            own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2);
+        });
+        // What a helper has translated is found here, and the rest translated alongside.
+        pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
+        helpers->Finish();
+        pipeline->WarmUpEffects(camera, stage);
     };
     for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed);
     for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {

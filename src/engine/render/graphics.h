@@ -18,6 +18,7 @@ class PointLight;
 class Renderer;
 class Room;
 class SunLight;
+class WarmUpHelpers;
 
 /// What one quality level draws.
 struct Quality {
@@ -125,6 +126,7 @@ private:
     int qualityLevel = kDefaultQualityLevel;
     DrawStats stats;
     std::unique_ptr<Pipeline> pipeline;
+    std::unique_ptr<WarmUpHelpers> helpers;
 };
 
 }  // namespace mirelo

@@ -50,7 +50,7 @@ bool NeedsOwnTargets(const Camera& camera) {
            hasCommands(CameraEvent::AfterTransparent);
 }
 
-void Collect(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList& list) {
+void CollectFrom(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList& list) {
     // By index, as painting a canvas may enable another renderer.
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
@@ -88,11 +88,57 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
     DrawCamera(camera, stage, Warming::No, list);
 }
 
-void Pipeline::WarmUp(Camera& camera, const Stage& stage) {
-    std::optional<DrawList> looks;
+DrawList Pipeline::CollectLooks(Camera& camera, const Stage& stage) {
+    const Daylight daylight(stage.sun, camera);
+    return Collect(camera, stage, FrameShadows(camera, stage, daylight.toLight), daylight.toLight, true);
+}
+
+void Pipeline::WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks) {
     device.rehearsing = true;
     for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks);
     device.rehearsing = false;
+}
+
+void Pipeline::WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks) {
+    part = Part::AllButEffects;
+    WarmUp(camera, stage, std::move(looks));
+    part = Part::Whole;
+}
+
+void Pipeline::WarmUpEffects(Camera& camera, const Stage& stage) {
+    // The commands again, for what they leave for the effects.
+    std::optional<DrawList> nothing(DrawList(&camera, stage.quality.detail));
+    part = Part::Effects;
+    device.rehearsing = true;
+    DrawCamera(camera, stage, Warming::Day, nothing);
+    device.rehearsing = false;
+    part = Part::Whole;
+}
+
+std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks) {
+    DrawList none = looks;
+    for (std::vector<DrawItem>* items : {&none.opaque, &none.transparent, &none.shadowCasters}) items->clear();
+    std::vector<DrawList> apart;
+    const auto addAlone = [&](const DrawItem& item, std::vector<DrawItem> DrawList::*pass) {
+        (apart.emplace_back(none).*pass).push_back(item);
+    };
+    for (const auto pass : {&DrawList::opaque, &DrawList::transparent, &DrawList::shadowCasters})
+        for (const DrawItem& item : looks.*pass) addAlone(item, pass);
+    // As DrawScene draws it.
+    if (camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky)
+        addAlone({FullscreenTriangle(), stage.sun->sky.get()}, &DrawList::opaque);
+    apart.push_back(std::move(none));
+    return apart;
+}
+
+void Pipeline::WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night) {
+    const bool none = look.opaque.empty() && look.transparent.empty() && look.shadowCasters.empty();
+    std::optional<DrawList> list(std::move(look));
+    part = none ? Part::Commands : Part::Look;
+    device.rehearsing = true;
+    DrawCamera(camera, stage, night ? Warming::Night : Warming::Day, list);
+    device.rehearsing = false;
+    part = Part::Whole;
 }
 
 void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
@@ -107,6 +153,31 @@ void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
     });
 }
 
+Pipeline::ShadowFraming Pipeline::FrameShadows(const Camera& camera, const Stage& stage, Vec3 toLight) const {
+    const bool wholeScene = camera.clear == CameraClear::Sky && stage.sun;
+    const int mapSize = wholeScene && stage.sun->castsShadows ? stage.quality.shadowMapSize : 0;
+    const float radius = ShadowRadius(camera, stage.quality);
+    return {mapSize, radius, ShadowProjection(camera, toLight, radius, std::max(mapSize, 1))};
+}
+
+DrawList Pipeline::Collect(Camera& camera, const Stage& stage, const ShadowFraming& shadows, Vec3 toLight,
+                           bool warming) {
+    DrawList list(&camera, stage.quality.detail);
+    list.seesEverything = warming;
+    if (shadows.mapSize) list.CollectShadows(shadows.projection, toLight);
+    const bool wholeScene = camera.clear == CameraClear::Sky && stage.sun;
+    list.wantsBlobShadows = wholeScene && !shadows.mapSize && !camera.colorBuffers.empty();
+    for (const Room* room : stage.rooms)
+        if (list.DistanceTo(room->bounds) > room->seenWithin) list.LeaveOut(room->bounds);
+    CollectFrom(stage.renderers, camera.cullingMask, list);
+    if (list.seesEverything) {
+        KeepOneOfEachLook(list.opaque, 0);
+        KeepOneOfEachLook(list.transparent, 0);
+        KeepOneOfEachLook(list.shadowCasters, Device::kShadowPass);
+    }
+    return list;
+}
+
 void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list) {
     BeginView();
     const Daylight daylight(stage.sun, camera);
@@ -114,25 +185,10 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     if (warming == Warming::Night) device.view.SetFloat("STARS", 1);
 
     const bool wholeScene = camera.clear == CameraClear::Sky && stage.sun;
-    const int mapSize = wholeScene && stage.sun->castsShadows ? stage.quality.shadowMapSize : 0;
-    const float radius = ShadowRadius(camera, stage.quality);
-    const Mat4 shadowProjection = ShadowProjection(camera, daylight.toLight, radius, std::max(mapSize, 1));
-    if (!list) {
-        list.emplace(&camera, stage.quality.detail);
-        list->seesEverything = warming != Warming::No;
-        if (mapSize) list->CollectShadows(shadowProjection, daylight.toLight);
-        list->wantsBlobShadows = wholeScene && !mapSize && !camera.colorBuffers.empty();
-        for (const Room* room : stage.rooms)
-            if (list->DistanceTo(room->bounds) > room->seenWithin) list->LeaveOut(room->bounds);
-        Collect(stage.renderers, camera.cullingMask, *list);
-        if (list->seesEverything) {
-            KeepOneOfEachLook(list->opaque, 0);
-            KeepOneOfEachLook(list->transparent, 0);
-            KeepOneOfEachLook(list->shadowCasters, Device::kShadowPass);
-        }
-    }
-    if (mapSize) {
-        DrawShadows(list->shadowCasters, shadowProjection, radius, mapSize);
+    const ShadowFraming shadows = FrameShadows(camera, stage, daylight.toLight);
+    if (!list) list.emplace(Collect(camera, stage, shadows, daylight.toLight, warming != Warming::No));
+    if (shadows.mapSize) {
+        DrawShadows(list->shadowCasters, shadows.projection, shadows.radius, shadows.mapSize);
         if (stage.sun->afterShadowMap) player.Play(*stage.sun->afterShadowMap);
     }
 
@@ -143,9 +199,9 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     PublishCamera(camera);
     const bool indirect = NeedsOwnTargets(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
-    DrawScene(camera, *list, surface, wholeScene ? stage.sun->sky.get() : nullptr);
+    DrawScene(camera, *list, surface, wholeScene && DrawsSky() ? stage.sun->sky.get() : nullptr);
     // The effects' programs do not change with the hour.
-    if (indirect && warming != Warming::Night) Present(camera, surface.colors[0]);
+    if (indirect && warming != Warming::Night && DrawsEffects()) Present(camera, surface.colors[0]);
 }
 
 void Pipeline::PublishCamera(const Camera& camera) {
@@ -212,7 +268,7 @@ void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& su
     device.alphaIsUncovered = surface.colors.size() > 1;
     DrawInOrder(list.transparent);
     device.alphaIsUncovered = false;
-    PlayCommands(camera, CameraEvent::AfterTransparent);
+    if (part != Part::Look) PlayCommands(camera, CameraEvent::AfterTransparent);
 }
 
 void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {

@@ -21,9 +21,20 @@ public:
     Pipeline(Properties& globals, DrawStats& stats) : device(globals, stats), player(device, globals) {}
 
     void DrawCamera(Camera& camera, const Stage& stage);
-    /// Draws one item of each program and state that the stage's renderers use, by day and by night, with the camera's
-    /// effects, so that the driver has compiled them all before they are first seen. The picture is left unfinished.
-    void WarmUp(Camera& camera, const Stage& stage);
+    /// One item of each program and state that the stage's renderers use.
+    DrawList CollectLooks(Camera& camera, const Stage& stage);
+    /// Draws the looks (collected now if not given) by day and by night, with the camera's effects, so that the driver
+    /// has compiled them all before they are first seen. The picture is left unfinished.
+    void WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks = {});
+    /// The same in two parts: the first runs none of the game's own code, the second only the camera's effects.
+    void WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks);
+    void WarmUpEffects(Camera& camera, const Stage& stage);
+    /// Each look alone, the sky among them, then none for the camera's commands alone: for helper threads to draw by
+    /// day and by night in any order.
+    static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
+    /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
+    /// helper thread.
+    void WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
     void Execute(const CommandList& commands);
 
@@ -33,6 +44,14 @@ public:
 private:
     enum class Warming { No, Day, Night };
 
+    struct ShadowFraming {
+        int mapSize;  // 0 for none
+        float radius;
+        Mat4 projection;
+    };
+
+    ShadowFraming FrameShadows(const Camera& camera, const Stage& stage, Vec3 toLight) const;
+    DrawList Collect(Camera& camera, const Stage& stage, const ShadowFraming& shadows, Vec3 toLight, bool warming);
     /// Collects into `list` unless it holds what was collected before.
     void DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list);
     void KeepOneOfEachLook(std::vector<DrawItem>& items, int pass);
@@ -50,6 +69,12 @@ private:
     TexturePtr noise = MakeNoiseTexture();
     /// Of the lamps in this picture: opaque things that none of them reaches are drawn without lamplight.
     std::vector<LampReach> lampReaches;
+    bool DrawsSky() const { return part == Part::Whole || part == Part::AllButEffects; }
+    bool DrawsEffects() const { return part == Part::Whole || part == Part::Effects; }
+
+    /// Which part of a warm-up is drawn; a picture is drawn whole. A helper's look is drawn after the commands that
+    /// come before it, and its commands alone with no look.
+    enum class Part { Whole, AllButEffects, Effects, Look, Commands } part = Part::Whole;
 };
 
 }  // namespace mirelo

@@ -1,0 +1,136 @@
+#include "engine/render/gl/warm_up_helpers.h"
+
+#include <algorithm>
+#include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/offscreen_context.h"
+
+namespace mirelo {
+namespace {
+
+/// A scene's warm-up has a few dozen pieces of a tenth of a second or more; each helper holds some 45 MB while it
+/// works, and past four the first start comes barely sooner.
+constexpr int kMostHelpers = 4;
+
+/// The software driver's freed memory is kept for reuse, and a helper's stays with its thread's heap after it ends.
+void GiveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+WarmUpHelpers::WarmUpHelpers(const Properties& globals, std::string renderer, int count,
+                             std::chrono::milliseconds idleBeforeLeaving)
+    : globals(globals), renderer(std::move(renderer)), count(count), idleBeforeLeaving(idleBeforeLeaving) {
+    MakeThreads();
+}
+
+WarmUpHelpers::~WarmUpHelpers() {
+    Finish();
+    {
+        const std::lock_guard lock(mutex);
+        quitting = true;
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
+}
+
+int WarmUpHelpers::CountForThisMachine() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMostHelpers);
+}
+
+void WarmUpHelpers::MakeThreads() {
+    for (int helper = 0; helper < count; ++helper) threads.emplace_back([this] { Serve(); });
+}
+
+void WarmUpHelpers::MakeAgainIfAllLeft(std::unique_lock<std::mutex>& lock) {
+    if (ready > 0 || cannotDraw || threads.empty()) return;
+    std::vector<std::thread> left = std::exchange(threads, {});
+    started = 0;
+    lock.unlock();
+    for (std::thread& thread : left) thread.join();
+    MakeThreads();
+    lock.lock();
+}
+
+int WarmUpHelpers::Holding() {
+    const std::lock_guard lock(mutex);
+    return ready;
+}
+
+void WarmUpHelpers::Start(std::size_t pieceCount, Work given) {
+    std::unique_lock lock(mutex);
+    const auto allStarted = [&] { return started == static_cast<int>(threads.size()); };
+    settled.wait(lock, allStarted);
+    if (pieceCount == 0) return;
+    MakeAgainIfAllLeft(lock);
+    settled.wait(lock, allStarted);
+    if (ready == 0) return;
+    work = std::move(given);
+    startingGlobals = globals;
+    pieces = pieceCount;
+    nextPiece = 0;
+    busy = ready;
+    ++round;
+    wake.notify_all();
+}
+
+void WarmUpHelpers::Finish() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [&] { return busy == 0; });
+    work = nullptr;
+    startingGlobals = {};
+}
+
+void WarmUpHelpers::Serve() {
+    std::optional<OffscreenContext> context;
+    try {
+        context.emplace();
+    } catch (const std::exception&) {
+        // Then this helper never works: the main thread draws its share.
+    }
+    if (context && renderer != reinterpret_cast<const char*>(glGetString(GL_RENDERER))) context.reset();
+    std::unique_lock lock(mutex);
+    ++started;
+    ready += context.has_value();
+    cannotDraw |= !context;
+    settled.notify_all();
+    if (!context) return;
+    for (std::uint64_t seen = round;;) {
+        const bool woken = wake.wait_for(lock, idleBeforeLeaving, [&] { return quitting || round != seen; });
+        if (quitting || !woken) break;
+        seen = round;
+        lock.unlock();
+        DoPieces();
+        lock.lock();
+        if (--busy == 0) settled.notify_all();
+    }
+    // Decided under the lock, so that no warm-up counts on a helper that is leaving.
+    --ready;
+    lock.unlock();
+    context.reset();
+    GiveFreedMemoryBack();
+}
+
+void WarmUpHelpers::DoPieces() {
+    try {
+        // Commands may set global values.
+        Properties ownGlobals = startingGlobals;
+        DrawStats stats;
+        Pipeline pipeline(ownGlobals, stats);
+        for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) work(pipeline, piece);
+        glFinish();
+    } catch (const std::exception&) {
+        // Nothing is lost: the main thread's own warm-up draws everything after this.
+    }
+}
+
+}  // namespace mirelo

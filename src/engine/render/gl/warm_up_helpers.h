@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/properties.h"
+
+namespace mirelo {
+
+class Pipeline;
+
+/// Threads, each with a GL context and a pipeline of its own, that draw pieces of a warm-up on other cores alongside
+/// the main thread. The driver keeps what it translates for a program and state in its shader cache, where the main
+/// context then finds it; a machine that cannot give them contexts has no helpers, and the main thread warms up alone.
+/// They only read what the game holds, so the game's own code must not run between `Start` and `Finish`.
+/// Each context holds tens of megabytes, so a helper left idle for `idleBeforeLeaving` gives its context back and ends;
+/// the next `Start` makes them again, which takes far less than what they save.
+class WarmUpHelpers {
+public:
+    /// Long enough for the loading screen's scenes to follow one another, short of the first minutes of play.
+    static constexpr std::chrono::milliseconds kIdleBeforeLeaving{2000};
+
+    /// Draws one of the pieces of a warm-up with a pipeline that lives for this warm-up only.
+    using Work = std::function<void(Pipeline& pipeline, std::size_t piece)>;
+
+    /// Helpers whose contexts draw with another renderer than `renderer`, which caches apart, are left idle.
+    WarmUpHelpers(const Properties& globals, std::string renderer, int count,
+                  std::chrono::milliseconds idleBeforeLeaving = kIdleBeforeLeaving);
+    ~WarmUpHelpers();
+    WarmUpHelpers(const WarmUpHelpers&) = delete;
+    WarmUpHelpers& operator=(const WarmUpHelpers&) = delete;
+
+    /// One helper for each spare core, up to a few.
+    static int CountForThisMachine();
+
+    /// Sets the helpers that have a context to run `work` on each of `pieces`, as each comes free.
+    void Start(std::size_t pieceCount, Work work);
+    /// Returns when all the pieces are done; at once if no helper has a context.
+    void Finish();
+    /// How many hold a context now.
+    int Holding();
+
+private:
+    void MakeThreads();
+    /// Joins the helpers that have left and makes them again, unless their contexts could never draw.
+    void MakeAgainIfAllLeft(std::unique_lock<std::mutex>& lock);
+    void Serve();
+    /// Takes pieces until there are none left.
+    void DoPieces();
+
+    const Properties& globals;
+    const std::string renderer;
+    const int count;
+    const std::chrono::milliseconds idleBeforeLeaving;
+    /// The main thread's global values as the pieces started: each helper draws with a copy.
+    Properties startingGlobals;
+    std::mutex mutex;
+    std::condition_variable wake, settled;
+    Work work;
+    std::size_t pieces = 0;
+    std::atomic<std::size_t> nextPiece = 0;
+    std::uint64_t round = 0;
+    int started = 0, ready = 0, busy = 0;
+    bool quitting = false;
+    /// Set when a helper had no context or one on another renderer: making them again would gain nothing.
+    bool cannotDraw = false;
+    std::vector<std::thread> threads;
+};
+
+}  // namespace mirelo
