@@ -126,8 +126,11 @@ void Graphics::WarmUpNewScenes() {
         DrawList looks = pipeline->CollectLooks(camera, stage);
         if (!helpers) return pipeline->WarmUp(camera, stage, std::move(looks));
         const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
+        // The helpers ask nothing of the game's objects, whose caches fill as they are asked.
+        Pipeline::SettlePlaces(camera, stage);
+        const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
         helpers->Start(2 * apart.size(), [&](Pipeline& own, std::size_t piece) {
-            own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2);
+            own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2, ownTargets);
         });
         // What a helper has translated is found here, and the rest translated alongside.
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));

@@ -11,6 +11,7 @@
 
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/light.h"
+#include "engine/scene/scene.h"
 #include "support/drawing_test.h"
 
 namespace mirelo {
@@ -75,6 +76,24 @@ INSTANTIATE_TEST_SUITE_P(Spreads, WarmUpHelpersTest,
                          [](const testing::TestParamInfo<Spread>& info) {
                              return fmt::format("{}Helpers{}Pieces", info.param.helpers, info.param.pieces);
                          });
+
+TEST_F(DrawingTest, ASceneWithTheSunAndLampsIsReadiedOnHelpersBeforeItsFirstPicture) {
+    // They come with the scene, their places not yet worked out, so that a helper reading one first would write it.
+    Use<Scenes>().Define("Lamplit", {[](Scene& scene) {
+                             SceneObject& sunlight = scene.Add("Sun");
+                             sunlight.SetRotation(LookRotation(Vec3(0.3f, -1, 0.4f)));
+                             sunlight.Add<SunLight>().sky = Material::Create("sky");
+                             for (int lamp = 0; lamp < 3; ++lamp)
+                                 scene.Add("Lamp", {lamp - 1.0f, 1, 4}).Add<PointLight>();
+                             auto& cube = scene.Add("Cube", {0, 0, 5}).Add<MeshRenderer>(CubeMesh(), Material::Toon());
+                             cube.material->SetTexture("_MainTex", Texture::Blank(Vec2i(4)));
+                         }});
+    camera.clear = CameraClear::Sky;
+    Use<Scenes>().Load("Lamplit", LoadMode::Additive);
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
+    EXPECT_TRUE(TakeErrors().empty());
+}
 
 TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyThenTheCommandsAlone) {
     auto& sun = NewObject("Sun").Add<SunLight>();

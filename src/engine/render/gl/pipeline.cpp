@@ -43,13 +43,6 @@ std::vector<ImageEffect*> EffectsOf(const Camera& camera) {
     return effects;
 }
 
-bool NeedsOwnTargets(const Camera& camera) {
-    const auto hasCommands = [&](CameraEvent event) { return !camera.CommandsAt(event).empty(); };
-    return !camera.colorBuffers.empty() || camera.makesDepthTexture || !EffectsOf(camera).empty() ||
-           hasCommands(CameraEvent::BeforeOpaque) || hasCommands(CameraEvent::BeforeTransparent) ||
-           hasCommands(CameraEvent::AfterTransparent);
-}
-
 void CollectFrom(const std::vector<Renderer*>& renderers, LayerMask layers, DrawList& list) {
     // By index, as painting a canvas may enable another renderer.
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -83,9 +76,16 @@ void Pipeline::BeginView() {
     device.view.SetTexture("_Noise", noise);
 }
 
+bool Pipeline::NeedsOwnTargets(const Camera& camera) {
+    const auto hasCommands = [&](CameraEvent event) { return !camera.CommandsAt(event).empty(); };
+    return !camera.colorBuffers.empty() || camera.makesDepthTexture || !EffectsOf(camera).empty() ||
+           hasCommands(CameraEvent::BeforeOpaque) || hasCommands(CameraEvent::BeforeTransparent) ||
+           hasCommands(CameraEvent::AfterTransparent);
+}
+
 void Pipeline::DrawCamera(Camera& camera, const Stage& stage) {
     std::optional<DrawList> list;
-    DrawCamera(camera, stage, Warming::No, list);
+    DrawCamera(camera, stage, Warming::No, list, NeedsOwnTargets(camera));
 }
 
 DrawList Pipeline::CollectLooks(Camera& camera, const Stage& stage) {
@@ -95,7 +95,8 @@ DrawList Pipeline::CollectLooks(Camera& camera, const Stage& stage) {
 
 void Pipeline::WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks) {
     device.rehearsing = true;
-    for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks);
+    const bool ownTargets = NeedsOwnTargets(camera);
+    for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks, ownTargets);
     device.rehearsing = false;
 }
 
@@ -110,7 +111,7 @@ void Pipeline::WarmUpEffects(Camera& camera, const Stage& stage) {
     std::optional<DrawList> nothing(DrawList(&camera, stage.quality.detail));
     part = Part::Effects;
     device.rehearsing = true;
-    DrawCamera(camera, stage, Warming::Day, nothing);
+    DrawCamera(camera, stage, Warming::Day, nothing, NeedsOwnTargets(camera));
     device.rehearsing = false;
     part = Part::Whole;
 }
@@ -131,14 +132,20 @@ std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& st
     return apart;
 }
 
-void Pipeline::WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night) {
+void Pipeline::WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night, bool ownTargets) {
     const bool none = look.opaque.empty() && look.transparent.empty() && look.shadowCasters.empty();
     std::optional<DrawList> list(std::move(look));
     part = none ? Part::Commands : Part::Look;
     device.rehearsing = true;
-    DrawCamera(camera, stage, night ? Warming::Night : Warming::Day, list);
+    DrawCamera(camera, stage, night ? Warming::Night : Warming::Day, list, ownTargets);
     device.rehearsing = false;
     part = Part::Whole;
+}
+
+void Pipeline::SettlePlaces(const Camera& camera, const Stage& stage) {
+    camera.Owner().WorldMatrix();
+    if (stage.sun) stage.sun->Owner().WorldMatrix();
+    for (const PointLight* lamp : stage.lamps) lamp->Owner().WorldMatrix();
 }
 
 void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
@@ -178,7 +185,8 @@ DrawList Pipeline::Collect(Camera& camera, const Stage& stage, const ShadowFrami
     return list;
 }
 
-void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list) {
+void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list,
+                          bool indirect) {
     BeginView();
     const Daylight daylight(stage.sun, camera);
     daylight.Publish(device.view);
@@ -197,7 +205,6 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     if (warming == Warming::Night) device.view.SetFloat("LAMPS", 1);
     if (warming != Warming::No) lampReaches.clear();
     PublishCamera(camera);
-    const bool indirect = NeedsOwnTargets(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
     DrawScene(camera, *list, surface, wholeScene && DrawsSky() ? stage.sun->sky.get() : nullptr);
     // The effects' programs do not change with the hour.

@@ -33,8 +33,14 @@ public:
     /// day and by night in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
     /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
-    /// helper thread.
-    void WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night);
+    /// helper thread, which is told whether the camera draws into targets of its own.
+    void WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night, bool ownTargets);
+    /// Whether the camera draws into targets of its own before it presents them. It asks the camera's object for its
+    /// effects, which fills the game's caches of components: on the main thread only.
+    static bool NeedsOwnTargets(const Camera& camera);
+    /// Works out now the places of the camera, the sun and the lamps, which are otherwise worked out when first read:
+    /// helper threads that read one still to be worked out would all write it at once, and the main thread with them.
+    static void SettlePlaces(const Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
     void Execute(const CommandList& commands);
 
@@ -52,8 +58,8 @@ private:
 
     ShadowFraming FrameShadows(const Camera& camera, const Stage& stage, Vec3 toLight) const;
     DrawList Collect(Camera& camera, const Stage& stage, const ShadowFraming& shadows, Vec3 toLight, bool warming);
-    /// Collects into `list` unless it holds what was collected before.
-    void DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list);
+    /// Collects into `list` unless it holds what was collected before; `indirect` as `NeedsOwnTargets` gives.
+    void DrawCamera(Camera& camera, const Stage& stage, Warming warming, std::optional<DrawList>& list, bool indirect);
     void KeepOneOfEachLook(std::vector<DrawItem>& items, int pass);
     void BeginView();
     void PublishCamera(const Camera& camera);

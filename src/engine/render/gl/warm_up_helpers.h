@@ -19,9 +19,11 @@ class Pipeline;
 /// Threads, each with a GL context and a pipeline of its own, that draw pieces of a warm-up on other cores alongside
 /// the main thread. The driver keeps what it translates for a program and state in its shader cache, where the main
 /// context then finds it; a machine that cannot give them contexts has no helpers, and the main thread warms up alone.
-/// They only read what the game holds, so the game's own code must not run between `Start` and `Finish`.
-/// Each context holds tens of megabytes, so a helper left idle for `idleBeforeLeaving` gives its context back and ends;
-/// the next `Start` makes them again, which takes far less than what they save.
+/// They only read what the game holds, so the game's own code must not run between `Start` and `Finish`; nor may a
+/// piece ask the game's objects for anything that is worked out or cached when first asked, such as a place or a
+/// component: the main thread works that out before `Start`. Each context holds tens of megabytes, so a helper left
+/// idle for `idleBeforeLeaving` gives its context back and ends; the next `Start` makes them again, which takes far
+/// less than what they save.
 class WarmUpHelpers {
 public:
     /// Long enough for the loading screen's scenes to follow one another, short of the first minutes of play.
