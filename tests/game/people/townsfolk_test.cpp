@@ -469,8 +469,10 @@ TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
 }
 
 // One rule: someone a comfortable step before her is offered; at her back or elbow only one she could touch, and
-// only while nobody stands before her. With nobody offered, the talk button says whom to turn to.
+// only while nobody stands before her. With nobody offered, the talk button turns her to one a step off and greets
+// them, and says whom to step up to farther off.
 TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
+    constexpr const char* kTurnsTo = "Oliver, once she has turned to him";
     const Vec3 spot{308, 48.6f, -62};
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     SceneObject& player = MireloGlobal::player()->Owner();
@@ -489,8 +491,8 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         {"right behind his back, facing it", {0, 0, 0.6f}, {}, "Oliver"},
         {"at her elbow", {0.9f, 0, 0}, {}, "Oliver"},
         {"at her back, within arm's length", {0, 0, -0.9f}, {}, "Oliver"},
-        {"beside her, a step off", {1.3f, 0, 0}, {}, "Turn to face Oliver to talk"},
-        {"behind her, a step off", {0, 0, -1.3f}, {}, "Turn to face Oliver to talk"},
+        {"beside her, a step off", {1.3f, 0, 0}, {}, kTurnsTo},
+        {"behind her, a step off", {0, 0, -1.3f}, {}, kTurnsTo},
         {"before her, two steps off", {0, 0, 2.1f}, {}, "Step up to Oliver to talk"},
         {"before her, two steps off, another nearer at her back",
          {0, 0, 2.1f},
@@ -506,15 +508,20 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         player.SetRotation({});
         PutPlayerAt(spot);
         RunSeconds(1);  // past the moment a prompt lingers
-        const bool nobody = std::string_view(expected).ends_with("to talk");
+        const bool turns = expected == kTurnsTo;
+        const bool nobody = turns || std::string_view(expected).ends_with("to talk");
         EXPECT_EQ(offered(), nobody ? "nobody" : expected);
         Tap(InputAction::UISubmit);
-        EXPECT_EQ(Dialogue().IsConversationActive(), !nobody);
-        if (nobody) {
+        if (turns) {
+            RunSeconds(0.6f);
+            EXPECT_GT(Dot(Flat(player.Forward()), Normalized(Flat(oliver))), 0.9f) << "turned to him";
+        }
+        EXPECT_EQ(Dialogue().IsConversationActive(), !nobody || turns);
+        if (nobody && !turns) {
             EXPECT_EQ(Use<Alerts>().Current(), expected) << "not a silent press";
         }
         Dialogue().StopConversation();
-        RunSeconds(nobody ? kDefaultAlertSeconds + 0.5f : 0.8f);
+        RunSeconds(nobody && !turns ? kDefaultAlertSeconds + 0.5f : 0.8f);
     }
 }
 
