@@ -73,7 +73,7 @@ expect_sound("sparkle", function() choose_team "Cafe" end)
 told(3, "Bake cookies")
 picture "cat-moves-in"
 wait_until("a bubble to lead the way to the cookbook", function() return pointed_to "Cookbook" end, 3)
-expect(flat_distance(bubble_point "Cookbook", "Cafe Door/Door Bell") < 1, "outside, the bubble to lead to the café's door")
+expect(flat_distance(way_point "Cookbook", "Cafe Door/Door Bell") < 1, "outside, the bubble to lead to the café's door")
 walk_to { 308, FLOOR, -47 }
 wait(1)
 expect(flat_distance(bubble_point "Cookbook", "Cookbook") < 0.1, "in the café, the bubble over the cookbook")
@@ -176,12 +176,15 @@ picture "up"
 
 -- Upstairs, the bubble to Kiva leads to the stairs, downstairs to the step before the door, and outside to her.
 step "following the bubble out"
+-- The bubble that leads her: the one on the way, at the stairs, a door or a gate, while there is one; else the one over
+-- the one she goes to, which shows while they are in view as well.
+local function leads(name) return way_point(name) or bubble_point(name) end
 local function leads_to(place)
-    local at = bubble_point "Kiva"
+    local at = leads "Kiva"
     return at ~= nil and flat_distance(at, place) < 1
 end
 local function follow_bubble(reach)
-    local at = bubble_point "Kiva"
+    local at = leads "Kiva"
     walk_to({ at.x, player().y, at.z }, reach, 30)
 end
 expect(leads_to "Cafe/Stairs/Head", "the bubble to lead to the stairs first")
@@ -254,13 +257,15 @@ local neighbour = wait_until("a bubble to lead to a neighbour", function()
     end
 end, 3)
 -- From the yard to someone out in the village it leads by a gate with their face, and names them once she is through.
-if flat_distance(bubble_point(neighbour), neighbour) > 1 then
-    expect(not sees(neighbour, "Arrows"), "the bubble on the way to a gate to show the way, not the name")
+if way_point(neighbour) then
+    if flat_distance(bubble_point(neighbour), neighbour) > 1 then
+        expect(not sees(neighbour, "Arrows"), "the bubble on the way to a gate to show the way, not the name")
+    end
     picture "to-the-gate"
     wait_until("the bubble to move on to " .. neighbour .. " once she is out of the yard", function()
-        local at = bubble_point(neighbour)
+        local at = leads(neighbour)
         steer_to { at.x, player().y, at.z }
-        return flat_distance(at, neighbour) < 1
+        return not way_point(neighbour) and flat_distance(at, neighbour) < 1
     end, 20)
     let_go()
 end

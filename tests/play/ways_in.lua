@@ -37,12 +37,16 @@ local function settled(name)
     return flat_distance(before, position(name)) < 0.05
 end
 
+-- Where the bubbles lead her: by the one on the way, at the stairs, a door or a gate, while there is one, else to the
+-- one over the thing.
+local function leads(name) return way_point(name) or bubble_point(name) end
+
 -- Holds the stick at the bubble, following it, until it goes; fails if she is held up anywhere on the way.
 local function follow_bubble_to(name, where)
     local stalled = 0
     local before = player()
     for _ = 1, 25 * FRAMES_PER_SECOND do
-        local at = bubble_point(name)
+        local at = leads(name)
         if not at then break end
         steer_to { at.x, GROUND, at.z }
         frames(1)
@@ -62,7 +66,7 @@ for i, from in ipairs(FROM) do
     wait_until("Kiva to sit down in the yard", function() return settled "Kiva" end, 20)
     expect(flat_distance("Kiva", { 308, GROUND, -50 }) < 13, "Kiva to be in the yard")
     expect(pointed_to "Kiva", "the bubble to point to Kiva")
-    face(bubble_point "Kiva")
+    face(leads "Kiva")
     follow_bubble_to("Kiva", from[1])
     if i == 1 then shot "in-by-the-side-gate" end
 end
@@ -164,11 +168,11 @@ for i, from in ipairs {
     local where = from[1]
     start_from { hour = 10, position = { from[2], GROUND + 0.05, from[3] }, quests = BUYING_A_CHAIR, records = bag_records { "Cute Chair" } }
     wait_until("the bubble home", function() return pointed_to "Home Pointer" end, 3)
-    face(bubble_point "Home Pointer")
+    face(leads "Home Pointer")
     local start = player()
     local stalled, before, came_in = 0, start, nil
     wait_until("her under the bubble home from " .. where, function()
-        local at = bubble_point "Home Pointer"
+        local at = leads "Home Pointer"
         -- The bubble goes as she steps on the doorstep: she is home once she has come in by a gate.
         if not at then return came_in ~= nil and flat_distance(player(), { DOOR[1], GROUND, DOOR[2] }) < 2 end
         steer_to { at.x, GROUND, at.z }
@@ -286,11 +290,11 @@ for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45
     start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = BUYING_A_CHAIR }
     turn_camera(pass[3])
     wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
-    expect(flat_distance(bubble_point "Malcolm", DOOR_STEP) < 0.3, "indoors, the bubble to lead out of the door")
+    expect(flat_distance(way_point "Malcolm", DOOR_STEP) < 0.3, "indoors, the bubble to lead out of the door")
     local where = ("from %.1f, %.1f"):format(pass[1], pass[2])
     local stalled, before = 0, player()
     wait_until("the bubble over Malcolm once she is out " .. where, function()
-        local at = bubble_point "Malcolm"
+        local at = leads "Malcolm"
         steer_to { at.x, GROUND, at.z }
         local now = player()
         stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
@@ -308,7 +312,7 @@ shot "out-by-the-bubble"
 step "from behind the café, holding the stick at the bubble over someone outside, she goes round it and out by a gate"
 start_from { hour = 10, position = { 309, GROUND + 0.05, -36.5 }, quests = BUYING_A_CHAIR }
 wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
-face(bubble_point "Malcolm")
+face(leads "Malcolm")
 follow_bubble_to("Malcolm", "behind the café")
 shot "round-the-cafe"
 
@@ -326,6 +330,6 @@ shot "in-the-arch"
 step "from upstairs, straight at the bubble over Kiva, down the stairs and out to her"
 start_from { hour = 12.2, day = 2, position = { 308, RIM + 2.85, -44 }, friends = FRIENDS, quests = REPORT }
 wait_until("Kiva to sit down in the yard", function() return settled "Kiva" end, 20)
-face(bubble_point "Kiva")
+face(leads "Kiva")
 follow_bubble_to("Kiva", "upstairs")
 shot "down-and-out"

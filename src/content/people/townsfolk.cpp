@@ -21,6 +21,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/script/data.h"
 #include "game/animals/waypoint.h"
 #include "game/layers.h"
@@ -60,6 +61,8 @@ constexpr float kMarkerFarthestShift = 40;     // canvas units, two thirds of th
 constexpr float kPointerHeight = 1.85f;        // metres, a little over the head of one standing
 constexpr float kHairHeight = 1.55f;           // metres, just over the hair of most; under a roof a bubble points here
 constexpr float kWaistHeight = 0.8f;           // metres; down to here a bubble's pointer still marks them
+// What hides a villager from the camera; lamp posts and trunks are too slim to.
+constexpr LayerMask kHideFigures = (layer::kScenery & ~LayerBit(layer::kPole)) | LayerBit(layer::kCameraBlocker);
 constexpr const char* kKeepShopActivity = "Keep Shop";
 constexpr const char* kShopHoursLine = "{name} keeps this shop from {open} to {close}. Come back then!";
 constexpr const char* kShopAwayLine = "{name} has stepped out. Back soon!";
@@ -167,11 +170,15 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.showsTheWay = true;
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
-    marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger),
-                       manager = Ref(&manager)] {
+    // Near enough to be noticed, the talk marker over them takes over, but only where it can be seen: behind a
+    // counter or fading out of the camera's way, the bubble stays over where they stand.
+    marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger), manager = Ref(&manager),
+                       figure = Ref(&root)] {
         const char_controller* player = MireloGlobal::player();
         const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
-        return player && player->Roaming() && !nav->CannotBeMet() && !noticed && wanted();
+        const Camera* camera = Camera::Main();
+        const bool seen = noticed && camera && InPlainSight(*camera, *figure, kHideFigures);
+        return player && player->Roaming() && !nav->CannotBeMet() && !seen && wanted();
     };
 }
 

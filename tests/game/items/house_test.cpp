@@ -45,6 +45,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/movement/third_person_character.h"
+#include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/screen_fade.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/records/save_furniture.h"
@@ -239,11 +240,43 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
         SCOPED_TRACE(where);
         thing.SetPosition(to);
         GoTo(from);
-        const std::optional<Vec3> led = house.WayTo(thing);
+        const std::optional<HouseWay> led = house.WayTo(thing);
         ASSERT_EQ(led.has_value(), way.has_value());
         if (way) {
-            EXPECT_LT(Length(Vec2(led->x, led->z) - *way), 0.15f);
+            EXPECT_LT(Length(Vec2(led->point.x, led->point.z) - *way), 0.15f);
         }
+    }
+}
+
+// A bubble over someone the fence or the house stands between reads as where they are while they are in view: it points
+// at them, and only a second one stands on the way; out of view, or on the other floor, it points along the way.
+TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
+    const Vec3 square{308, 48.6f, -72};
+    SceneObject& thing = NewObject("Thing");
+    auto& marker = thing.Add<TargetMarker>();
+    marker.showsTheWay = true;
+    marker.worldOffset = kUp * 1.8f;
+    Camera& camera = *Camera::Main();
+    const struct {
+        const char* where;
+        Vec3 from, to;
+        bool lookingAtIt, pointsAtIt;
+    } cases[] = {
+        {"from the square, looking at her on the lawn", square, kLawn, true, true},
+        {"from the square, looking away from her on the lawn", square, kLawn, false, false},
+        {"from the café, looking up at her on the floor above", kIndoors, kUpstairs, true, false},
+    };
+    for (const auto& [where, from, to, lookingAtIt, pointsAtIt] : cases) {
+        SCOPED_TRACE(where);
+        thing.SetPosition(to);
+        GoTo(from);
+        const Vec3 way = to - from;
+        const float yaw = Degrees(std::atan2(way.x, way.z)) + (lookingAtIt ? 0.f : 180.f);
+        camera.Owner().SetPosition(from - Normalized(Flat(way)) * 3.0f + kUp * 2.0f);
+        camera.Owner().SetRotation(Euler({lookingAtIt && to.y > from.y + 1 ? -20.f : 15.f, yaw, 0}));
+        ASSERT_TRUE(marker.WayPoint().has_value()) << "the fence or the floor stands between";
+        EXPECT_EQ(marker.InView(camera), pointsAtIt);
+        EXPECT_LT(Distance(marker.Point(), pointsAtIt ? marker.ThingPoint() : *marker.WayPoint()), 0.01f);
     }
 }
 
@@ -268,9 +301,10 @@ TEST_F(House, OnTheStairsTheWayLeadsOnToTheirOtherEnd) {
         SCOPED_TRACE(where);
         thing.SetPosition(to);
         GoTo(from);
-        const std::optional<Vec3> led = house.WayTo(thing);
+        const std::optional<HouseWay> led = house.WayTo(thing);
         ASSERT_TRUE(led.has_value());
-        EXPECT_LT(Distance(*led, way), 0.3f);
+        EXPECT_LT(Distance(led->point, way), 0.3f);
+        EXPECT_EQ(led->through, HouseWay::Through::Stairs);
     }
 }
 

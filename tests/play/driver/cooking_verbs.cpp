@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -68,25 +70,31 @@ Value PointedTo(Play&, const Value& args) {
     return BubbleFor(args[0]) != nullptr;
 }
 
-// Where it points now: at the thing, or on the way to it.
+// Where it points now: at the thing, or on the way to it while the thing is out of view.
 Value BubblePoint(Play&, const Value& args) {
     const TargetMarker* marker = BubbleFor(args[0]);
     return marker ? Value(marker->Point()) : Value();
 }
 
-// The pixels of the bubble drawn for it last frame, pointer and bob included; the bubbles are drawn in the markers'
-// order, of those that point now.
+// Where its bubble on the way points, at the stairs, a door or a gate, while the way to it is shut.
+Value WayPointOf(Play&, const Value& args) {
+    const TargetMarker* marker = BubbleFor(args[0]);
+    const std::optional<Vec3> way = marker ? marker->WayPoint() : std::nullopt;
+    return way ? Value(*way) : Value();
+}
+
+// The pixels of its bubble drawn last frame, pointer and bob included: the one over it, or else the one on the way.
 Value BubbleBox(Play&, const Value& args) {
     const TargetMarkers& markers = Use<TargetMarkers>();
     const SceneObject& thing = RequireThing(args[0]);
-    std::size_t drawn = 0;
-    for (const TargetMarker* marker : markers.all) {
-        if (!marker->PointsNow()) continue;
-        if (drawn == markers.drawnAt.size()) break;
-        if (marker->Owner().IsWithin(thing)) return BoxTable(markers.drawnAt[drawn]);
-        ++drawn;
+    std::optional<Rect> found;
+    for (std::size_t drawn = 0; drawn < markers.drawnFor.size(); ++drawn) {
+        const auto& [marker, onTheWay] = markers.drawnFor[drawn];
+        if (!marker || !marker->Owner().IsWithin(thing)) continue;
+        if (!onTheWay) return BoxTable(markers.drawnAt[drawn]);
+        found = markers.drawnAt[drawn];
     }
-    return Value();
+    return found ? BoxTable(*found) : Value();
 }
 
 Value Gathered(Play&, const Value& args) {
@@ -95,13 +103,10 @@ Value Gathered(Play&, const Value& args) {
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},
-    {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo},
-    {"bubble_point", BubblePoint},
-    {"bubble_box", BubbleBox},
-    {"gathered", Gathered},
-    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
+    {"bubble_box", BubbleBox}, {"way_point", WayPointOf},
+    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
@@ -105,8 +106,7 @@ struct Figure {
 /// stall, its bubble points just over their head, so as to read as theirs and not the roof's; and there, or lower down
 /// them, at the highest point that the camera sees.
 Figure PointedAt(const TargetMarker& marker, const Camera& camera, LayerMask hiders) {
-    const Vec3 point = marker.Point();
-    if (marker.WayPoint()) return {point, point};
+    const Vec3 point = marker.ThingPoint();
     const Vec3 low = point - kUp * marker.figureMetres;
     if (hiders == 0) return {point, low};
     Physics& physics = Use<Physics>();
@@ -193,11 +193,16 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
 }
 
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
-/// gate, it keeps its face or house, so that the way home and the way to a villager are told apart, but not the name,
-/// which there reads as if they stood on the stairs.
-void Write(SceneObject& bubble, const TargetMarker& marker) {
-    const bool onTheWay = marker.WayPoint().has_value();
-    bubble.Require("Picture").Require<UiImage>().sprite = marker.icon ? marker.icon : "icons/paw";
+/// gate, it shows their sign with the face or house small beside it, so that it reads as the way to a villager or
+/// home rather than as the one it leads to, and without the name, which there reads as if they stood on the stairs.
+void Write(SceneObject& bubble, const TargetMarker& marker, const std::string& waySign) {
+    const bool onTheWay = !waySign.empty();
+    const Sprite own = marker.icon ? marker.icon : "icons/paw";
+    bubble.Require("Picture").Require<UiImage>().sprite = onTheWay ? Sprite(waySign) : own;
+    if (SceneObject* badge = bubble.Find(OffScreenIndicator::kBadge)) {
+        badge->SetActive(onTheWay);
+        badge->Children()[0]->Require<UiImage>().sprite = own;
+    }
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
     name->SetActive(!marker.label.empty() && !onTheWay);
@@ -222,20 +227,38 @@ void OffScreenIndicator::OnLateFrame() {
     std::size_t used = 0;
     TargetMarkers& markers = Use<TargetMarkers>();
     markers.drawnAt.clear();
+    markers.drawnFor.clear();
+    const auto draw = [&](TargetMarker& marker, bool onTheWay) {
+        if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
+        markers.drawnAt.push_back(Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt));
+        markers.drawnFor.push_back({&marker, onTheWay});
+    };
     for (TargetMarker* marker : markers.all) {
         if (!camera || !marker->PointsNow()) continue;
-        if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        const Rect drawn = Point(*bubbles[used++], *marker, *camera, markers.drawnAt);
-        markers.drawnAt.push_back(drawn);
+        // In view, it is over the thing, whatever stands between; while the way there is shut, a second bubble
+        // stands on it, and alone leads there while the thing is out of view.
+        const bool onTheWay = marker->WayPoint().has_value();
+        if (!onTheWay || marker->InView(*camera)) draw(*marker, false);
+        if (onTheWay) draw(*marker, true);
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
 }
 
-void OffScreenIndicator::OnDisable() {
-    Use<TargetMarkers>().drawnAt.clear();
+const std::string& OffScreenIndicator::WaySign(const HouseWay& way) const {
+    switch (way.through) {
+        case HouseWay::Through::Stairs: return stairsIcon;
+        case HouseWay::Through::Gate: return gateIcon;
+        case HouseWay::Through::Door: break;
+    }
+    return doorIcon;
 }
 
-Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera,
+void OffScreenIndicator::OnDisable() {
+    Use<TargetMarkers>().drawnAt.clear();
+    Use<TargetMarkers>().drawnFor.clear();
+}
+
+Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
                                const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float sway = kBobUnits * scale;
@@ -243,9 +266,11 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     const float reach = pointerLength * scale;
     const float margin = reach * kEdgeMargins;
     const Rect screen = camera.PixelRect();
-    const Figure figure = PointedAt(marker, camera, hiders);
+    const std::optional<HouseWay> way = onTheWay ? marker.Way() : std::nullopt;
+    const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
     const Vec3 top = camera.WorldToScreen(figure.top), low = camera.WorldToScreen(figure.low);
-    Write(bubble, marker);
+    Write(bubble, marker, way ? WaySign(*way) : std::string());
+    Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
 
     const Rect inset{screen.min + margin / 2, screen.size - margin};
     const bool inSight = top.z > 0 && screen.Contains(Vec2(top));
@@ -256,7 +281,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
         tip = top;
         return Hovering(tip, low, reach, bob, inSight, inset, highest, side);
     };
-    const float side = SideFor(marker.bubbleMovedAside, top, screen);
+    const float side = SideFor(movedAside, top, screen);
     Vec3 tip;
     Pose pose = hover(side, tip);
     const bool over = inSight || (top.z > 0 && inset.Contains(pose.rest));
@@ -267,7 +292,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
     // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
     std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
-    Clearance clear{std::move(obstacles), room, Normalized(marker.bubbleMovedAside) * kHabitUnits * scale, swaying};
+    Clearance clear{std::move(obstacles), room, Normalized(movedAside) * kHabitUnits * scale, swaying};
     // Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not.
     if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
         Vec3 otherTip;
@@ -283,7 +308,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, const 
         shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
         pose.rest += shift;
     }
-    marker.bubbleMovedAside = shift + Vec2(pose.aside, 0);
+    movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
 }

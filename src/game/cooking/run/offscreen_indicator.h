@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
@@ -8,6 +9,7 @@
 namespace mirelo {
 
 class Camera;
+struct HouseWay;
 class TargetMarker;
 class UiRect;
 
@@ -22,6 +24,9 @@ public:
 
     /// The child of a bubble that writes its marker's label, if the bubble has one.
     static constexpr const char* kLabel = "Label";
+    /// The child of a bubble on the way that shows, small, whom or what it leads to, if the bubble has one; its
+    /// picture is the one child of it.
+    static constexpr const char* kBadge = "Badge";
 
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
     Template bubbleTemplate;
@@ -32,11 +37,16 @@ public:
     /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
     /// for if empty.
     LayerMask hiders = 0;
+    /// The signs of a bubble on the way, by the stairs, a door or a yard gate.
+    std::string stairsIcon = "icons/stairs", doorIcon = "icons/door", gateIcon = "icons/gate";
 
 private:
-    /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it.
-    Rect Point(SceneObject& bubble, TargetMarker& marker, const Camera& camera,
+    /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it. On
+    /// the way, it points at the stairs, door or gate and shows their sign rather than the marker's own.
+    Rect Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
                const std::vector<Rect>& drawnBefore) const;
+
+    const std::string& WaySign(const HouseWay& way) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };

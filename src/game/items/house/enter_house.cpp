@@ -88,28 +88,36 @@ bool EnterHouse::HidesFromView(const SceneObject& thing) const {
     return (place.y > upstairsHeight->Position().y) != seenFromUpstairs;
 }
 
-std::optional<Vec3> EnterHouse::WayTo(const SceneObject& thing) const {
+std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     // Just over the floor: with the walls cut away for the view, a point higher up would hang in the room beyond,
     // over whatever stands there.
     constexpr float kOverWayMetres = 0.15f;
+    using Through = HouseWay::Through;
     const Vec3 place = thing.Position();
     if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place)) {
         const std::optional<Vec3> gate = ThroughGate(place);
-        return gate ? std::optional(*gate + kUp * kOverWayMetres) : std::nullopt;
+        if (!gate) return std::nullopt;
+        return HouseWay{*gate + kUp * kOverWayMetres, Through::Gate};
     }
     const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
     const SceneObject* way = nullptr;
+    Through through = Through::Door;
     if (!insideHouse) {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
         way = WayOnStairs(false);
-        if (!way) way = doorstep ? doorstep : doorway;
+        if (way) {
+            through = Through::Stairs;
+        } else {
+            way = doorstep ? doorstep : doorway;
+        }
     } else {
         way = WayOnStairs(thingUpstairs);
+        through = Through::Stairs;
     }
     if (!way) return std::nullopt;
-    return way->Position() + kUp * kOverWayMetres;
+    return HouseWay{way->Position() + kUp * kOverWayMetres, through};
 }
 
 const SceneObject* EnterHouse::WayOnStairs(bool toUpstairs) const {

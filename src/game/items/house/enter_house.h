@@ -12,6 +12,13 @@ class char_controller;
 class CutPlanesControl;
 class ParticleSystem;
 
+/// What the player is led through on her way to a thing that the house or the yard's fence stands before.
+struct HouseWay {
+    enum class Through { Stairs, Door, Gate };
+    Vec3 point;
+    Through through = Through::Door;
+};
+
 /// Watches where the player is: in the yard, in the house, and on which storey.
 class EnterHouse : public Component {
 public:
@@ -24,7 +31,7 @@ public:
     /// while one of them is in the house and the other is out, and through the gate that makes the shortest walk while
     /// one of them is in the yard and the other is out, round the fence's corners or the café where they stand between;
     /// nothing while the way is open.
-    std::optional<Vec3> WayTo(const SceneObject& thing) const;
+    std::optional<HouseWay> WayTo(const SceneObject& thing) const;
     void ShowTop() { SetTopHidden(false); }
     void HideTop() { SetTopHidden(true); }
 

@@ -1,5 +1,9 @@
 #include "game/player/parts/target_marker.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/render/camera.h"
 #include "game/cooking/run/food_step.h"
 #include "game/items/house/enter_house.h"
 #include "game/shell/mirelo_global.h"
@@ -16,12 +20,33 @@ void TargetMarker::SetStep(FoodStep* newStep) {
 }
 
 Vec3 TargetMarker::Point() const {
-    return WayPoint().value_or(Owner().Position() + worldOffset);
+    const std::optional<Vec3> way = WayPoint();
+    const Camera* camera = Camera::Main();
+    return way && !(camera && InView(*camera)) ? *way : ThingPoint();
+}
+
+Vec3 TargetMarker::ThingPoint() const {
+    return Owner().Position() + worldOffset;
 }
 
 std::optional<Vec3> TargetMarker::WayPoint() const {
+    const std::optional<HouseWay> way = Way();
+    return way ? std::optional(way->point) : std::nullopt;
+}
+
+std::optional<HouseWay> TargetMarker::Way() const {
     const EnterHouse* house = showsTheWay ? MireloGlobal::house().Get() : nullptr;
     return house ? house->WayTo(Owner()) : std::nullopt;
+}
+
+bool TargetMarker::InView(const Camera& camera) const {
+    if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(Owner())) return false;
+    const Rect screen = camera.PixelRect();
+    // Over the thing, or the thing itself, as a head at the top of the picture under its bubble's point.
+    return std::ranges::any_of(std::array{ThingPoint(), Owner().Position()}, [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToScreen(point);
+        return seen.z > 0 && screen.Contains(Vec2(seen));
+    });
 }
 
 bool TargetMarker::PointsNow() const {

@@ -11,7 +11,9 @@
 
 namespace mirelo {
 
+class Camera;
 class FoodStep;
+struct HouseWay;
 
 /// While enabled, marks its object as something to point the player to.
 class TargetMarker : public Component {
@@ -20,10 +22,17 @@ public:
     void Toggle(bool on);
     /// Lets the step switch it with its own arrows.
     void SetStep(FoodStep* newStep);
-    /// Where the bubble points: at the thing, or on the way to it.
+    /// Where its bubble points: at the thing while that is in view or the way to it is open, else on the way to it.
     Vec3 Point() const;
+    /// The point over the thing itself.
+    Vec3 ThingPoint() const;
     /// Where it points on the way, by the stairs, the door or a yard gate, rather than at the thing.
     std::optional<Vec3> WayPoint() const;
+    /// The stairs, door or gate on the way to it while the way is not open.
+    std::optional<HouseWay> Way() const;
+    /// On the screen and not kept from view by the house, as on the other floor: its bubble stands over it, seen or
+    /// behind what stands between, rather than only on the way to it.
+    bool InView(const Camera& camera) const;
     /// Enabled, and relevant now: its bubble is drawn.
     bool PointsNow() const;
 
@@ -39,6 +48,8 @@ public:
     Ref<FoodStep> step;
     /// Pixels its bubble last moved aside off what it keeps clear of; it keeps to that way while it can.
     Vec2 bubbleMovedAside;
+    /// The same, for the bubble on the way.
+    Vec2 wayBubbleMovedAside;
     /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
     /// beyond the yard's fence.
     bool showsTheWay = false;
@@ -56,6 +67,12 @@ public:
     std::vector<Ref<TargetMarker>> all;
     /// The pixels their bubbles take, pointer and bob included, as last drawn.
     std::vector<Rect> drawnAt;
+    /// Whose bubble each of those is, and whether it stands on the way rather than over the thing.
+    struct Drawn {
+        Ref<TargetMarker> marker;
+        bool onTheWay = false;
+    };
+    std::vector<Drawn> drawnFor;
 };
 
 }  // namespace mirelo

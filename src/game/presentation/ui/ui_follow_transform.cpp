@@ -1,10 +1,12 @@
 #include "game/presentation/ui/ui_follow_transform.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -118,6 +120,19 @@ bool InSight(const Camera& camera, SceneObject& figure) {
     // Partly behind the camera, it is as near as it can be: its feet tell.
     const std::optional<Rect> box = DrawnOnScreen(camera, figure);
     return box ? glm::all(glm::greaterThan(Overlap(*box, screen).size, Vec2(0))) : onScreen(figure.Position());
+}
+
+bool InPlainSight(const Camera& camera, SceneObject& figure, LayerMask hiders) {
+    // Metres up a standing figure, at its scale: the waist, and the face under the hair.
+    constexpr std::array kSightedHeights{0.9f, 1.4f};
+    if (!InSight(camera, figure)) return false;
+    const Vec3 eye = camera.Owner().Position();
+    const SceneObject* head = figure.Find("Head");
+    const float scale = figure.WorldScale().y;
+    const auto seen = [&](Vec3 point) { return !Use<Physics>().Linecast(eye, point, hiders).has_value(); };
+    if (head && seen(head->Position())) return true;
+    return std::ranges::any_of(kSightedHeights,
+                               [&](float height) { return seen(figure.Position() + kUp * (height * scale)); });
 }
 
 SceneObject& FigureOf(SceneObject& part) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -165,6 +166,9 @@ std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
 /// Whether a figure can be seen: it is about, the house does not hide it, what it draws reaches the screen before the
 /// camera, and none of it is faded. One that draws nothing is seen when its origin is.
 bool InSight(const Camera& camera, SceneObject& figure);
+/// In sight, and some of its head or waist not behind what stands between it and the camera of `hiders`, as a keeper
+/// behind the counter of her stall is.
+bool InPlainSight(const Camera& camera, SceneObject& figure, LayerMask hiders);
 /// The figure that `part` belongs to, such as a villager for the trigger one talks to her by.
 SceneObject& FigureOf(SceneObject& part);
 /// Where an upright body shows on the screen, or none when part of it is behind the camera.

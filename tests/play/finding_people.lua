@@ -1,0 +1,116 @@
+-- A bubble that points to someone reads as where they are: over them while they are in view, whatever stands
+-- between, and on the way to them, at a gate, a door or the stairs, with that sign and their face small beside it,
+-- while the way is shut; near enough to be noticed but hidden, it stays over where they stand.
+
+local GROUND = 48.5
+local DONE = { state = "success" }
+local FRIENDS = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 }
+local REPORT = { ["Getting Started"] = DONE,
+    ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } }
+local GREETING = { ["Getting Started"] = DONE, ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } }
+local SQUARE = { 308, GROUND + 0.05, -72 }
+local YARD_GATE = { 308, GROUND, -58 }
+local GATES = { { 308, -58 }, { 298.5, -58 }, { 317.5, -58 }, { 295, -56 }, { 321, -54.85 } }
+local YARD = { west = 295, east = 321, front = -58, back = -35 }
+local POINTER_REACH = 0.3 -- metres from where the bubble points to the one it names, flat
+local AT_GATE = 1.6 -- metres from a gate's middle to the point a bubble on the way stands over
+
+local function in_the_yard(p) return p.x > YARD.west and p.x < YARD.east and p.z > YARD.front and p.z < YARD.back end
+
+local function near_a_gate(p)
+    for _, gate in ipairs(GATES) do
+        if flat_distance(p, { gate[1], GROUND, gate[2] }) < AT_GATE then return true end
+    end
+    return false
+end
+
+-- The bubbles drawn now, over someone or on the way to them; the one on the way shows a badge and writes no name,
+-- which would read as if they stood there.
+local function bubbles()
+    local drawn, on_the_way, names = 0, 0, 0
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then drawn = drawn + 1 end
+    end
+    for _, badge in ipairs(find_all "Badge") do
+        if badge.active and within(badge, "Arrows") then on_the_way = on_the_way + 1 end
+    end
+    for _, label in ipairs(find_all "Label") do
+        if label.active and within(label, "Arrows") then names = names + 1 end
+    end
+    expect(names <= drawn - on_the_way, "no name written on a bubble on the way")
+    return drawn - on_the_way, on_the_way
+end
+
+-- The middle of the drawn box of the bubble named, in pixels.
+local function middle(box) return (box.left + box.right) / 2, (box.bottom + box.top) / 2 end
+
+step "watched from the square, the bubble over Kiva follows her through the yard's gate and into the café"
+start_from { hour = 14.2, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
+local seen_in_yard, seen_inside = 0, 0
+zoom_camera(6)
+for i = 1, 14 do
+    look_towards(YARD_GATE)
+    frames(2)
+    local kiva = find "Kiva"
+    expect(pointed_to "Kiva", "a bubble to lead to Kiva")
+    local head, screen = on_screen(kiva.path .. "/Head"), screen_box "HUD"
+    if head and head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
+        and head.y < screen.top then
+        expect(flat_distance(bubble_point "Kiva", "Kiva") < POINTER_REACH,
+            ("the bubble to point at Kiva, in view at %.1f, %.1f, not at a way point"):format(kiva.x, kiva.z))
+        local box = bubble_box "Kiva"
+        expect(box, "the bubble over Kiva to be drawn")
+        local x, y = middle(box)
+        local gap = math.sqrt((x - head.x) ^ 2 + (y - head.y) ^ 2) / (screen.top - screen.bottom)
+        expect(gap < 0.2, ("the bubble to stand by her head on the screen, but it is %.2f of the screen's height off"):format(gap))
+        if in_the_yard(kiva) then
+            seen_in_yard = seen_in_yard + 1
+            local way = way_point "Kiva"
+            expect(way and near_a_gate(way), "a second bubble, on the way, at a gate of the yard")
+            local over, on_the_way = bubbles()
+            expect(over >= 1 and on_the_way == 1, "one bubble over her and one at the gate, not " .. over .. " and " .. on_the_way)
+        end
+        if kiva.z > -48.4 then seen_inside = seen_inside + 1 end
+    end
+    shot(("kiva-%02d"):format(i))
+    wait(2)
+end
+expect(seen_in_yard > 0, "Kiva to have been watched crossing the yard")
+
+step "with Kiva in the café and out of view, one bubble at the gate shows the way, with her face small"
+start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
+wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
+look_towards { 308, GROUND, -90 }
+wait(0.5)
+expect(pointed_to "Kiva", "a bubble to lead to Kiva")
+local way = way_point "Kiva"
+expect(way and near_a_gate(way), "the way to Kiva to lead by a gate of the yard")
+expect(flat_distance(bubble_point "Kiva", way) < 0.1, "out of view, the bubble to point along the way, at the gate")
+local over, on_the_way = bubbles()
+expect(over == 0 and on_the_way == 1, "only the bubble on the way, not " .. over .. " over someone and " .. on_the_way)
+shot "way-to-kiva-behind"
+look_towards(YARD_GATE)
+wait(0.5)
+shot "way-to-kiva-at-the-gate"
+
+-- Near enough to be noticed, a bubble gives way to the talk marker over someone in plain sight; when the camera comes
+-- to stand behind Oliver, he fades out of its way, and it stays over where he stands.
+step "Oliver hidden from the camera by the stall beside him: a bubble shows over him"
+start_from { hour = 9.6, day = 2, position = { 315.3, GROUND + 0.05, -70.4 }, friends = { Kiva = 5, Malcolm = 5 },
+    quests = GREETING }
+wait(2)
+turn_camera(30)
+zoom_camera(4)
+wait(1)
+expect_equal(talk_target(), "Oliver", "who notices her")
+expect(find("Oliver").opacity > 0.9, "Oliver in plain sight")
+expect(not pointed_to "Oliver", "the talk marker, not the bubble, over Oliver in plain sight")
+shot "oliver-in-sight"
+turn_camera(190)
+zoom_camera(4)
+wait(1)
+expect_equal(talk_target(), "Oliver", "who notices her")
+expect(find("Oliver").opacity < 0.5, "Oliver faded out of the camera's way")
+wait_until("a bubble over Oliver", function() return pointed_to "Oliver" and bubble_box "Oliver" end, 2)
+expect(flat_distance(bubble_point "Oliver", "Oliver") < POINTER_REACH, "the bubble to point where Oliver stands")
+shot "oliver-hidden"
