@@ -201,6 +201,36 @@ TEST_F(House, WhatIsOnTheOtherFloorFromTheOneSheSeesIsOutOfSight) {
     EXPECT_TRUE(InSight(*Camera::Main(), player->Owner()));
 }
 
+// Someone the camera sees only through a solid thing, as a keeper behind the counter of her stall, is not in plain
+// sight, and so a bubble stays over where she stands; what is not of the layers that hide, such as a lamp post, leaves
+// her seen.
+TEST_F(House, SomeoneBehindSomethingSolidIsNotInPlainSight) {
+    GoTo(kLane);
+    RunSeconds(1);
+    Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.Owner().Position();
+    const Vec3 ahead = Normalized(Flat(camera.Owner().Forward()));
+    // Well past her, so that what stands between does not stand between the camera and her too, which it would dodge.
+    SceneObject& someone = NewObject("Someone", Vec3(eye.x, kLane.y, eye.z) + ahead * 12.0f);
+    const LayerMask hiders = MaskOf(layer::kDefault);
+    ASSERT_TRUE(InSight(camera, someone));
+    EXPECT_TRUE(InPlainSight(camera, someone, hiders)) << "nothing between";
+    const auto between = [&](int layer) -> SceneObject& {
+        return Build([&](SceneObject& made) {
+            made.layer = layer;
+            made.SetPosition(Vec3(eye.x, kLane.y, eye.z) + ahead * 10.0f);
+            made.Add<BoxCollider>().size = {3, 8, 0.5f};
+        });
+    };
+    SceneObject& counter = between(layer::kDefault);
+    RunFrames(2);
+    EXPECT_FALSE(InPlainSight(camera, someone, hiders)) << "behind the counter";
+    counter.SetActive(false);
+    between(layer::kPole);
+    RunFrames(2);
+    EXPECT_TRUE(InPlainSight(camera, someone, hiders)) << "behind what does not hide";
+}
+
 // Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
 // walk, round the fence's corners to a point before it and from there just past the fence, so that she is through
 // before she reaches it. Standing in the gate, she is led to the thing itself.
