@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.4-c++)
-pkg_check_modules(Runtime REQUIRED IMPORTED_TARGET epoxy bullet-float64 freetype2 stb tinygltf)
+pkg_check_modules(Runtime REQUIRED IMPORTED_TARGET epoxy bullet-float64 freetype2 stb tinygltf zlib)
 pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 fluidsynth vorbisenc vorbis ogg)
 
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

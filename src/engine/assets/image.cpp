@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/assets/asset_cache.h"
@@ -13,8 +15,13 @@ namespace mirelo {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kPaethFilter = 4;
-constexpr int kQuickestCompression = 5;  // stb's least
+constexpr std::uint8_t kPaethFilter = 4;
+constexpr std::uint8_t kBitsPerChannel = 8;
+constexpr std::uint8_t kRgbaColourType = 6;
+constexpr int kQuickestCompression = 1;
+constexpr int kWindowBits = 15;
+constexpr int kMemoryLevel = 8;
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 /// Files keep their top row first.
 std::vector<std::uint8_t> UpsideDown(const std::uint8_t* rgba, int width, int height) {
@@ -27,6 +34,63 @@ std::vector<std::uint8_t> UpsideDown(const std::uint8_t* rgba, int width, int he
 
 size_t OffsetOf(const Image& image, int x, int y) {
     return (size_t(std::clamp(y, 0, image.height - 1)) * image.width + std::clamp(x, 0, image.width - 1)) * kChannels;
+}
+
+/// Paeth's guess at a byte from the ones to its left, above, and above to the left.
+int PaethGuess(int left, int up, int upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up),
+              toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+/// The rows top first, each led by its filter and holding what Paeth's guess missed by: the flat colours of the game's
+/// pictures become long runs of zeros.
+std::vector<std::uint8_t> PaethFilteredRows(const Image& image) {
+    const size_t row = size_t(image.width) * kChannels;
+    std::vector<std::uint8_t> filtered((row + 1) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::uint8_t* out = &filtered[y * (row + 1)];
+        *out++ = kPaethFilter;
+        const std::uint8_t* here = &image.rgba[(image.height - 1 - y) * row];
+        const std::uint8_t* above = y > 0 ? here + row : nullptr;
+        for (size_t i = 0; i < row; ++i) {
+            const int left = i >= kChannels ? here[i - kChannels] : 0, up = above ? above[i] : 0;
+            const int upLeft = above && i >= kChannels ? above[i - kChannels] : 0;
+            out[i] = std::uint8_t(here[i] - PaethGuess(left, up, upLeft));
+        }
+    }
+    return filtered;
+}
+
+/// Looking only for runs of one byte, at the quickest level, writes a picture of the game in well under half the time
+/// of a general search, and packs its filtered rows tighter too.
+std::string Deflated(const std::vector<std::uint8_t>& bytes) {
+    z_stream stream{};
+    if (deflateInit2(&stream, kQuickestCompression, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_RLE) != Z_OK)
+        throw std::runtime_error("there is no memory to compress a picture");
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int status = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("a picture could not be compressed");
+    return packed;
+}
+
+void AppendBigEndian(std::string& to, std::uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8) to += char((number >> shift) & 0xff);
+}
+
+void AppendChunk(std::string& file, std::string_view type, std::string_view data) {
+    AppendBigEndian(file, static_cast<std::uint32_t>(data.size()));
+    const size_t start = file.size();
+    file.append(type).append(data);
+    AppendBigEndian(file, crc32(0, reinterpret_cast<const Bytef*>(file.data() + start), file.size() - start));
 }
 
 }  // namespace
@@ -79,20 +143,16 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 }
 
 std::string EncodePng(const Image& image) {
-    // Trying every row filter and searching hard for repeats made writing a picture of the game take as long as
-    // drawing it; Paeth's filter alone and a shorter search leave the files much the same size.
-    [[maybe_unused]] static const bool quick = [] {
-        stbi_write_force_png_filter = kPaethFilter;
-        stbi_write_png_compression_level = kQuickestCompression;
-        return true;
-    }();
-    std::string bytes;
-    const auto append = [](void* to, void* data, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &bytes, image.width, image.height, kChannels,
-                           UpsideDown(image.rgba.data(), image.width, image.height).data(), 0);
-    return bytes;
+    std::string file(kPngSignature.begin(), kPngSignature.end());
+    std::string header;
+    AppendBigEndian(header, image.width);
+    AppendBigEndian(header, image.height);
+    // The standard's one way each to compress and to filter, and no interlacing.
+    header += {char(kBitsPerChannel), char(kRgbaColourType), 0, 0, 0};
+    AppendChunk(file, "IHDR", header);
+    AppendChunk(file, "IDAT", Deflated(PaethFilteredRows(image)));
+    AppendChunk(file, "IEND", {});
+    return file;
 }
 
 }  // namespace mirelo
