@@ -46,7 +46,7 @@ void ReadAhead(const Data& title) {
     std::vector<std::string> models = HumanModels(HumanLook());
     for (const Data& entry : title["animals"].Items()) models.push_back(entry["model"].Text());
     std::vector<std::function<void()>> reads{
-        [] { LoadTerrain(kTerrainName); },
+        [] { BakedTerrain(kTerrainName); },
         [anchor = title["anchor"]["at"].Vector2()] { LoadModels(SceneryModels(anchor, kSceneryMetres)); }};
     for (const std::string& model : models) reads.emplace_back([&model] { LoadModel(model); });
     RunInParallel(reads);

@@ -7,7 +7,7 @@
 namespace mirelo {
 
 Vec3 OnGround(float x, float z) {
-    static const std::shared_ptr<const TerrainData> terrain = LoadTerrain(kTerrainName);
+    static const std::shared_ptr<const TerrainData> terrain = BakedTerrain(kTerrainName);
     return {x, terrain->HeightAt(x, z), z};
 }
 

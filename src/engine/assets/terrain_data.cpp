@@ -86,10 +86,13 @@ int TerrainData::RegionAt(float x, float z) const {
     return RoundToInt(regionMap.Pixel(pixel.x, pixel.y).r * 255);
 }
 
-std::shared_ptr<TerrainData> LoadTerrain(std::string_view name) {
+std::shared_ptr<const TerrainData> BakedTerrain(std::string_view name) {
     static AssetCache<TerrainData> cache;
-    return std::make_shared<TerrainData>(
-        *cache.Get(name, [&] { return ReadTerrain(fmt::format("terrain/{}/", name)); }));
+    return cache.Get(name, [&] { return ReadTerrain(fmt::format("terrain/{}/", name)); });
+}
+
+std::shared_ptr<TerrainData> LoadTerrain(std::string_view name) {
+    return std::make_shared<TerrainData>(*BakedTerrain(name));
 }
 
 }  // namespace mirelo

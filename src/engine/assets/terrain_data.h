@@ -39,6 +39,8 @@ struct TerrainData {
     int RegionAt(float x, float z) const;
 };
 
+/// The baked terrain, read once and shared.
+std::shared_ptr<const TerrainData> BakedTerrain(std::string_view name);
 /// A copy of the baked terrain, which its user may paint on.
 std::shared_ptr<TerrainData> LoadTerrain(std::string_view name);
 
