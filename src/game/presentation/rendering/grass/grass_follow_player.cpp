@@ -38,7 +38,8 @@ void GrassFollowPlayer::Setup() {
         boundsBox->Owner().SetActive(false);
     }
     followTarget = FindFollowTarget();
-    if (!safeHeightmap) safeHeightmap = Texture::FromFloats(terrain->Data().resolution, terrain->NormalizedHeights());
+    // The ground's own, which the other grass and the ground itself draw with too.
+    if (!safeHeightmap) safeHeightmap = terrain->HeightTexture();
     UpdateMatNoCompute();
 }
 
