@@ -1,6 +1,5 @@
 -- Walking close by the village's furniture: along a fence, along a bench and past a lamp-post at shallow angles she
--- slides on without stopping or juddering. Indoors, a camera that turns by itself while she walks never turns the way
--- that forward leads her.
+-- slides on without stopping or juddering. Indoors she walks where forward points, on past the stairs.
 
 local GROUND, FLOOR = 48.5, 48.55
 local WARM_UP = 0.4 -- seconds for her to get into her stride
@@ -15,16 +14,9 @@ local function degrees_between(a, b) return math.abs((a - b + 540) % 360 - 180) 
 local function push_along(heading, seconds)
     turn_camera(heading)
     local along = { math.sin(math.rad(heading)), math.cos(math.rad(heading)) }
-    local from, before, caught, longest = player(), player(), 0, 0
+    local from = player()
     move(0, 1)
-    for frame = 1, seconds * FRAMES_PER_SECOND do
-        frames(1)
-        local now = player()
-        local slow = flat_distance(now, before) * FRAMES_PER_SECOND < SLOWEST
-        caught = (slow and frame > WARM_UP * FRAMES_PER_SECOND) and caught + 1 or 0
-        longest = math.max(longest, caught / FRAMES_PER_SECOND)
-        before = now
-    end
+    local longest = longest_crawl(seconds, SLOWEST, WARM_UP)
     let_go()
     local now = player()
     return (now.x - from.x) * along[1] + (now.z - from.z) * along[2], longest

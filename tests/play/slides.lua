@@ -29,16 +29,7 @@ local function push(heading, seconds, watch)
     local me = player()
     local dx, dz = along(heading, 20)
     steer_to { me.x + dx, me.y, me.z + dz }
-    local crawl, longest, before = 0, 0, me
-    for frame = 1, seconds * FRAMES_PER_SECOND do
-        frames(1)
-        local now = player()
-        if watch then watch(now) end
-        local slow = flat_distance(now, before) * FRAMES_PER_SECOND < CRAWL
-        crawl = (slow and frame > FIRST_STRIDE * FRAMES_PER_SECOND) and crawl + 1 or 0
-        longest = math.max(longest, crawl / FRAMES_PER_SECOND)
-        before = now
-    end
+    local longest = longest_crawl(seconds, CRAWL, FIRST_STRIDE, watch)
     let_go()
     return longest
 end

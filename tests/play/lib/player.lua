@@ -50,3 +50,19 @@ function put_down()
     wait_until("the hands are empty", function() return not player().holding end, 2)
     wait(0.5)
 end
+
+-- Runs that many seconds with the stick as it is held, watching every frame after the first `warm_up` seconds; returns
+-- the longest time she went slower than `slowest` metres a second, in seconds. `watch`, if given, sees each frame.
+function longest_crawl(seconds, slowest, warm_up, watch)
+    local crawl, longest, before = 0, 0, player()
+    for frame = 1, seconds * FRAMES_PER_SECOND do
+        frames(1)
+        local now = player()
+        if watch then watch(now) end
+        local slow = flat_distance(now, before) * FRAMES_PER_SECOND < slowest
+        crawl = (slow and frame > warm_up * FRAMES_PER_SECOND) and crawl + 1 or 0
+        longest = math.max(longest, crawl / FRAMES_PER_SECOND)
+        before = now
+    end
+    return longest
+end
