@@ -58,12 +58,24 @@ end
 
 GRAB_PROMPT = "Context Prompts/Grab Prompt"
 
+local HIDDEN_SHARE = 0.8 -- of a thing's box on the screen within her own, behind her: hidden by her
+
+-- Behind her and nearly all within her outline, a thing has nothing of itself to be left in sight.
+local function hidden_behind_her(thing, named)
+    local her = drawn_box "Player"
+    local across = math.max(0, math.min(named.right, her.right) - math.max(named.left, her.left))
+    local up = math.max(0, math.min(named.top, her.top) - math.max(named.bottom, her.bottom))
+    local area = (named.right - named.left) * (named.top - named.bottom)
+    return on_screen(thing).ahead > on_screen(player()).ahead and across * up >= HIDDEN_SHARE * area
+end
+
 -- The grab prompt stands beside or just above what it offers, leaving it and the bubble pointing to it to be seen, on
 -- the screen and out from under the step's card, a fingertip's size on touch, and keeps still while the player does.
+-- What she hides, it names over her.
 function expect_prompt_beside(thing)
     local prompt, named, screen = screen_box(GRAB_PROMPT), drawn_box(thing), screen_box "HUD"
     local name = type(thing) == "table" and thing.name or thing
-    expect(not boxes_overlap(prompt, named), "the prompt to leave the " .. name .. " to be seen")
+    expect(hidden_behind_her(thing, named) or not boxes_overlap(prompt, named), "the prompt to leave the " .. name .. " to be seen")
     local across, up = boxes_apart(prompt, named)
     local near = (screen.top - screen.bottom) / 5
     expect(across < near and up < near, ("the prompt beside the %s, not %.0f by %.0f pixels away"):format(name, across, up))
