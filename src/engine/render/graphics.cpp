@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/gl/driver_cache_note.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/gl/warm_up_helpers.h"
 #include "engine/render/offscreen_context.h"
@@ -70,7 +71,9 @@ Graphics::Graphics() {
     if (!HasContext()) return;
     features.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     // Their contexts are made while the title is built.
-    helpers = std::make_unique<WarmUpHelpers>(globals, features.name, WarmUpHelpers::CountForThisMachine());
+    driverNote = std::make_unique<DriverCacheNote>(features.name);
+    if (!driverNote->Kept())
+        helpers = std::make_unique<WarmUpHelpers>(globals, features.name, WarmUpHelpers::CountForThisMachine());
     features.software = features.name.starts_with("llvmpipe") || features.name.starts_with("softpipe");
     if (features.software) KeepFreedMemory();
     features.floatTargets = epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
@@ -136,6 +139,7 @@ void Graphics::WarmUpNewScenes() {
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
         helpers->Finish();
         pipeline->WarmUpEffects(camera, stage);
+        driverNote->Keep();
     };
     for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed);
     for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {

@@ -13,6 +13,7 @@ namespace mirelo {
 
 class Camera;
 class CommandList;
+class DriverCacheNote;
 class Pipeline;
 class PointLight;
 class Renderer;
@@ -127,6 +128,7 @@ private:
     DrawStats stats;
     std::unique_ptr<Pipeline> pipeline;
     std::unique_ptr<WarmUpHelpers> helpers;
+    std::unique_ptr<DriverCacheNote> driverNote;
 };
 
 }  // namespace mirelo
