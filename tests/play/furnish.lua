@@ -644,3 +644,23 @@ shot "14-continued-behind-the-tree"
 for _, what in ipairs { "pieces", "drawn", "faded" } do
     expect_equal(continued[what], saved[what], what .. " after continuing")
 end
+
+-- Decorate moved onto the key that also opens the wallpaper's colours still says Done, so that she can always leave.
+if device() == "keyboard" then
+    step "Decorate moved onto the colour key still leaves the mode"
+    start_from { hour = 10, position = { 308, FLOOR, -44.5 } }
+    open_pause_menu()
+    choose "Controls"
+    choose "Decorate Key"
+    control("key:X", 1) frames(2) control("key:X", 0) frames(2)
+    expect_equal(texts("Decorate Key")[1], "X", "the control for decorating")
+    back()
+    back()
+    wait_until_free()
+    wait(3.1)
+    control("key:X", 1) frames(2) control("key:X", 0)
+    wait_until("furniture mode begins", furniture_cursor, 1)
+    wait(0.5)
+    control("key:X", 1) frames(2) control("key:X", 0)
+    wait_until("furniture mode ends on the moved key", function() return not furniture_cursor() end, 1)
+end

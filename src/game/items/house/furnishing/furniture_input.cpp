@@ -37,13 +37,14 @@ void FurnitureInput::OnFrame() {
         firstFrame = true;
         return;
     }
-    if (TakeColorKey(input)) return cursor->CustomizeColors();
-    if (!cursor->DesignerOpen()) ReadPieceActions(input);
-    // The rest after a leave holds back the next entry instead (`char_controller`), so that "Done" always answers.
+    // The rest after a leave holds back the next entry instead (`char_controller`), so that "Done" always answers:
+    // first, too, as the player may have moved it onto the colour key, and would else never get out.
     if (input.Pressed(InputAction::FurnitureMode) && !SteersDesigner(input)) {
         lastFurnitureTransition = Time::RealNow();
-        cursor->CloseCursor();
+        return cursor->CloseCursor();
     }
+    if (TakeColorKey(input)) return cursor->CustomizeColors();
+    if (!cursor->DesignerOpen()) ReadPieceActions(input);
 }
 
 // On a pad the mode's button is a direction.
