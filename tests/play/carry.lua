@@ -120,3 +120,13 @@ face { 309, 48.5, -140 }
 press "Grab"
 wait(3)
 for _, other in ipairs(find_all "Beach Ball") do expect(other.z > -126, "every ball to be inside the fence") end
+
+-- Store pressed the moment she has a cat in hand, while she still lifts it, puts it on her head once it is in her arms.
+step "a cat put on her head straight after picking it up"
+start_from { hour = 10 }
+use "Marmalade"
+wait_until("a cat in hand", function() return player().holding end, 3)
+if device() ~= "touch" or has_touch_button "Store" then
+    press "Store"
+    wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 2)
+end

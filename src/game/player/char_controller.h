@@ -150,6 +150,8 @@ public:
     /// The ride button would climb on now.
     bool RideOffered() const;
     bool HoldsAnimalInArms() const;
+    /// Has an animal in hand that is still being lifted into her arms.
+    bool LiftingAnimal() const { return HeldAnimal() && !HoldsAnimalInArms(); }
     bool ToyShown() const;
     bool TeamMenuShown() const { return TeamUI && TeamUI->ActiveInHierarchy(); }
 

@@ -41,6 +41,8 @@ constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
 constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
+// Longer than a lift takes, short of a press long forgotten.
+constexpr float kStoreKeptSeconds = 1.5f;
 // Once she has turned to someone, the prompt offers them within a step or two if they are in reach at all.
 constexpr float kOfferAfterTurnSeconds = 0.2f;
 
@@ -103,6 +105,19 @@ void CharInput::EndPetting() {
     if (!tapped) return;
     if (name.empty()) return ShowAlert("Hold to Pet");
     Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
+}
+
+void CharInput::PressStore() {
+    if (!charplayer->LiftingAnimal()) return charplayer->StoreButton();
+    storeKeptAt = Time::Now();
+}
+
+void CharInput::StoreOnceInArms() {
+    if (!storeKeptAt) return;
+    if (Time::Now() - *storeKeptAt > kStoreKeptSeconds || !charplayer->m_Holding) return storeKeptAt.reset();
+    if (!charplayer->HoldsAnimalInArms()) return;
+    storeKeptAt.reset();
+    charplayer->StoreButton();
 }
 
 void CharInput::Greet(SceneObject& npc) {
@@ -183,7 +198,8 @@ void CharInput::ReadFreePlay(const Input& input) {
     // A press that also jumps did something, and is most likely meant as a jump.
     if (input.Pressed(InputAction::UISubmit) && !input.Pressed(InputAction::Jump) && !TurnToTalk()) HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
-    if (input.Pressed(InputAction::Store)) charplayer->StoreButton();
+    if (input.Pressed(InputAction::Store)) PressStore();
+    StoreOnceInArms();
     if (input.Pressed(InputAction::Pet)) {
         petPressedAt = Time::Now();
         charplayer->StartPetting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -38,6 +39,9 @@ private:
     /// offered.
     bool TurnToTalk();
     void GreetOnceTurned();
+    /// A press of Store while she still lifts an animal waits until it is in her arms, rather than being lost.
+    void PressStore();
+    void StoreOnceInArms();
     void HintHowToTalk();
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
@@ -50,7 +54,8 @@ private:
     float talkPressedAt = 0;  // real seconds
     std::string talkHint;     // as shown on the alert line
     Ref<SceneObject> turnedToTalk;
-    float turnedToTalkAt = 0;  // game seconds
+    std::optional<float> storeKeptAt;  // game seconds
+    float turnedToTalkAt = 0;          // game seconds
 };
 
 }  // namespace mirelo
