@@ -29,6 +29,7 @@ for _, slot in ipairs { { "Slot BottomOver", "Skirts and Aprons" }, { "Slot AccF
     wait(0.2)
     expect(sees(slot[2], "Slot Name"), "the " .. slot[2] .. " named")
     expect(overlap("Slot Name", slot[1]), "the " .. slot[2] .. "' name on its picture")
+    expect(not overlap("Slot Name", "Garments"), "the " .. slot[2] .. "' name clear of the clothes and their names")
     expect_texts_fit()
     if slot[2] == "Skirts and Aprons" then shot "slot-name" end
 end

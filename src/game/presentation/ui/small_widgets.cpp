@@ -176,7 +176,19 @@ void NameTag::OnLateFrame() {
     const Rect button = named->button->Owner().Require<UiRect>().ScreenRect();
     const UiRect& room = *tag->Owner().Parent()->Get<UiRect>();
     tag->anchorMin = tag->anchorMax = Vec2(0);
-    tag->anchoredPosition = room.ScreenToLocal({button.Center().x, button.min.y});
+    // A name wider than its button reaches no further out than the buttons do, where it would cover what stands beside
+    // them, such as the names under a grid's pictures.
+    const float half = tag->ScreenRect().size.x / 2;
+    const float x = std::max(std::min(button.Center().x, ButtonsRight() - half), button.Center().x - half);
+    tag->anchoredPosition = room.ScreenToLocal({x, button.min.y});
+}
+
+float NameTag::ButtonsRight() const {
+    float right = -kInfinity;
+    for (const Named& named : buttons)
+        if (named.button && named.button->Owner().ActiveInHierarchy())
+            right = std::max(right, named.button->Owner().Require<UiRect>().ScreenRect().Max().x);
+    return right;
 }
 
 }  // namespace mirelo

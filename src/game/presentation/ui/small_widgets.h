@@ -114,6 +114,8 @@ public:
 
 private:
     const Named* Pointed() const;
+    /// The right edge of the buttons shown, in pixels.
+    float ButtonsRight() const;
 };
 
 }  // namespace mirelo
