@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef __GLIBC__
+// Under a sanitizer the heap is the sanitizer's own: glibc's is never set up, and trimming it from two helpers at
+// once reads its bins half made.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define MIRELO_TRIMS_GLIBC_HEAP 1
 #include <malloc.h>
 #endif
 
@@ -19,7 +22,7 @@ constexpr int kMostHelpers = 4;
 
 /// The software driver's freed memory is kept for reuse, and a helper's stays with its thread's heap after it ends.
 void GiveFreedMemoryBack() {
-#ifdef __GLIBC__
+#ifdef MIRELO_TRIMS_GLIBC_HEAP
     malloc_trim(0);
 #endif
 }
