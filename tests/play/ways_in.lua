@@ -308,6 +308,14 @@ for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45
 end
 shot "out-by-the-bubble"
 
+-- On the lowest steps the stairs are behind her: the bubble at their foot shows the door it leads on to, not the
+-- stairs, which read as "go up".
+step "on the lowest steps, the bubble on the way out shows the door"
+start_from { hour = 10, position = { 307.4, RIM + 0.7, -39.55 }, quests = BUYING_A_CHAIR }
+wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
+expect(way_sign "Malcolm" == "door", ("on the lowest steps, the bubble to show the door, but it shows %s"):format(way_sign "Malcolm"))
+shot "door-from-the-steps"
+
 -- Behind the café in the yard, the way out to someone in the village goes round the café and its hedge to a gate.
 step "from behind the café, holding the stick at the bubble over someone outside, she goes round it and out by a gate"
 start_from { hour = 10, position = { 309, GROUND + 0.05, -36.5 }, quests = BUYING_A_CHAIR }
@@ -330,6 +338,7 @@ shot "in-the-arch"
 step "from upstairs, straight at the bubble over Kiva, down the stairs and out to her"
 start_from { hour = 12.2, day = 2, position = { 308, RIM + 2.85, -44 }, friends = FRIENDS, quests = REPORT }
 wait_until("Kiva to sit down in the yard", function() return settled "Kiva" end, 20)
+expect(way_sign "Kiva" == "stairs", "upstairs, the bubble on the way to show the stairs")
 face(leads "Kiva")
 follow_bubble_to("Kiva", "upstairs")
 shot "down-and-out"

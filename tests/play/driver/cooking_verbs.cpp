@@ -11,6 +11,7 @@
 #include "game/cooking/run/recipe_root.h"
 #include "game/cooking/stations/food_mixer.h"
 #include "game/cooking/stations/food_oven.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/parts/target_marker.h"
 #include "game/shell/mirelo_global.h"
 #include "play/driver/play.h"
@@ -83,6 +84,19 @@ Value WayPointOf(Play&, const Value& args) {
     return way ? Value(*way) : Value();
 }
 
+// The sign on the bubble on the way: "stairs", "door" or "gate"; nothing while the way is open.
+Value WaySignOf(Play&, const Value& args) {
+    const TargetMarker* marker = BubbleFor(args[0]);
+    const std::optional<HouseWay> way = marker ? marker->Way() : std::nullopt;
+    if (!way) return {};
+    switch (way->through) {
+        case HouseWay::Through::Stairs: return Value("stairs");
+        case HouseWay::Through::Door: return Value("door");
+        case HouseWay::Through::Gate: return Value("gate");
+    }
+    return {};
+}
+
 // The pixels of its bubble drawn last frame, pointer and bob included: the one over it, or else the one on the way.
 Value BubbleBox(Play&, const Value& args) {
     const TargetMarkers& markers = Use<TargetMarkers>();
@@ -103,10 +117,15 @@ Value Gathered(Play&, const Value& args) {
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
-    {"bubble_box", BubbleBox}, {"way_point", WayPointOf},
-    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},
+    {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo},
+    {"bubble_point", BubblePoint},
+    {"bubble_box", BubbleBox},
+    {"way_point", WayPointOf},
+    {"way_sign", WaySignOf},
+    {"gathered", Gathered},
+    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

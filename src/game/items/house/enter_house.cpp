@@ -107,9 +107,10 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
         way = WayOnStairs(false);
-        if (way) {
+        // On their lower half the stairs are behind her: their sign at the foot read as "go up" to her there.
+        if (way && !LowOnTheFlight()) {
             through = Through::Stairs;
-        } else {
+        } else if (!way) {
             way = doorstep ? doorstep : doorway;
         }
     } else {
@@ -120,17 +121,29 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     return HouseWay{way->Position() + kUp * kOverWayMetres, through};
 }
 
+// At an end of the stairs she is off them, at whichever end it is.
+constexpr float kOnTheStairsMetres = 1;
+
 const SceneObject* EnterHouse::WayOnStairs(bool toUpstairs) const {
     // Anywhere on the flight she is on her way, whichever floor she counts as on: a bubble at the end she came from
     // would sit on her or behind her. At the end she makes for, she is off them.
-    constexpr float kOnTheStairsMetres = 1;
     const Vec3 her = playerchar->Owner().Position();
     const SceneObject* end = toUpstairs ? stairsHead : stairsFoot;
     if (Distance(her, end->Position()) <= kOnTheStairsMetres) return nullptr;
-    const Vec3 flight = ClosestPointOnSegment(her, stairsHead->Position(), stairsFoot->Position());
-    if (Distance(her, flight) <= kOnTheStairsMetres) return end;
+    if (OnTheFlight()) return end;
     if (upstairs == toUpstairs) return nullptr;
     return toUpstairs ? stairsFoot : stairsHead;
+}
+
+bool EnterHouse::OnTheFlight() const {
+    const Vec3 her = playerchar->Owner().Position();
+    const Vec3 flight = ClosestPointOnSegment(her, stairsHead->Position(), stairsFoot->Position());
+    return Distance(her, flight) <= kOnTheStairsMetres;
+}
+
+bool EnterHouse::LowOnTheFlight() const {
+    const float halfway = (stairsFoot->Position().y + stairsHead->Position().y) / 2;
+    return OnTheFlight() && playerchar->Owner().Position().y < halfway;
 }
 
 std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {

@@ -81,6 +81,9 @@ private:
     void SetTopHidden(bool hidden);
     /// The end of the stairs she is to make for on her way to a floor; nothing once she is on it, off the stairs.
     const SceneObject* WayOnStairs(bool toUpstairs) const;
+    /// On the stairs or a step off them.
+    bool OnTheFlight() const;
+    bool LowOnTheFlight() const;
     /// Nothing while she stands in a gate.
     std::optional<Vec3> ThroughGate(Vec3 thing) const;
 
