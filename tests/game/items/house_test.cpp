@@ -311,30 +311,34 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
 }
 
 // Upstairs the way out leads to the head of the stairs, and once she is there or a step down, on to their foot, so that
-// the bubble sits neither on her nor behind her; the way up the same, end for end.
+// the bubble sits neither on her nor behind her; the way up the same, end for end. On the lower half of the flight the
+// stairs are behind her, and the bubble at their foot shows the door it leads on to.
 TEST_F(House, OnTheStairsTheWayLeadsOnToTheirOtherEnd) {
+    using Through = HouseWay::Through;
     const Vec3 head = house.stairsHead->Position(), foot = house.stairsFoot->Position();
     const Vec3 store{291, 48.6f, -69.5f}, bed = kUpstairs + kForward * 2.0f;
     SceneObject& thing = NewObject("Thing");
     const struct {
         const char* where;
         Vec3 from, to, way;
+        Through through;
     } cases[] = {
-        {"in the room upstairs, to the store", kUpstairs, store, head},
-        {"at the head of the stairs, to the store", head, store, foot},
-        {"a step down from the head, to the store", head + (foot - head) * 0.25f, store, foot},
-        {"most of the way down, to the store", head + (foot - head) * 0.7f, store, foot},
-        {"in the café, to the bed upstairs", kIndoors, bed, foot},
-        {"at the foot of the stairs, to the bed upstairs", foot, bed, head},
+        {"in the room upstairs, to the store", kUpstairs, store, head, Through::Stairs},
+        {"at the head of the stairs, to the store", head, store, foot, Through::Stairs},
+        {"a step down from the head, to the store", head + (foot - head) * 0.25f, store, foot, Through::Stairs},
+        {"most of the way down, to the store", head + (foot - head) * 0.7f, store, foot, Through::Door},
+        {"in the café, to the bed upstairs", kIndoors, bed, foot, Through::Stairs},
+        {"at the foot of the stairs, to the bed upstairs", foot, bed, head, Through::Stairs},
+        {"on the lowest steps, to the bed upstairs", head + (foot - head) * 0.8f, bed, head, Through::Stairs},
     };
-    for (const auto& [where, from, to, way] : cases) {
+    for (const auto& [where, from, to, way, through] : cases) {
         SCOPED_TRACE(where);
         thing.SetPosition(to);
         GoTo(from);
         const std::optional<HouseWay> led = house.WayTo(thing);
         ASSERT_TRUE(led.has_value());
         EXPECT_LT(Distance(led->point, way), 0.3f);
-        EXPECT_EQ(led->through, HouseWay::Through::Stairs);
+        EXPECT_EQ(led->through, through);
     }
 }
 
