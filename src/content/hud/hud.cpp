@@ -26,7 +26,7 @@
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/pet_hint.h"
 #include "game/shell/hud/ui_control_manager.h"
-#include "game/shell/hud/weather_picture.h"
+#include "game/shell/local_weather.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {

@@ -14,8 +14,9 @@
 #include "game/player/parts/loose_follow.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/presentation/audio/object_clips.h"
+#include "game/presentation/rendering/auto_intensity.h"
 #include "game/presentation/world/follow_spline.h"
-#include "game/shell/hud/weather_picture.h"
+#include "game/shell/local_weather.h"
 #include "game/shell/rain_cloud.h"
 #include "game/shell/time_date_manager.h"
 
@@ -242,8 +243,11 @@ void AddWeather(World& world) {
     AddRainGoal(world.hub.m_Player->Owner(), *world.hub.m_TimeDate->rainClouds.front());
     AddPetCloud(world.scene.Add("Own Weather"), world.hub.m_Player->Owner());
     WetTheSteps(world.scene);
+    auto& round = regional.Add<LocalWeather>();
     for (RainCloud* cloud : world.scene.Root().GetAllInChildren<RainCloud>(Inactive::Include))
-        world.scene.Require<WeatherPicture>().clouds.emplace_back(cloud);
+        round.clouds.emplace_back(cloud);
+    world.scene.Require<WeatherPicture>().weather = round;
+    if (auto* sun = world.scene.Root().GetInChildren<AutoIntensity>(Inactive::Include)) sun->weather = round;
 }
 
 }  // namespace mirelo

@@ -21,6 +21,8 @@ public:
     void Stop();
     bool Raining() const { return precipitating && rain->IsEmitting(); }
     bool Snowing() const { return precipitating && snow && snow->IsEmitting(); }
+    /// Full size: only now does what it lets fall reach the ground, as a smaller cloud lets its drops fall slower.
+    bool Grown() const { return t >= 1; }
     /// Whether what it lets fall comes down within `metres` of the player; the player's own cloud always does.
     bool FallsWithin(float metres) const { return playerCloud || distanceToPlayer <= metres; }
 

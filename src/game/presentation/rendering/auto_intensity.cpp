@@ -4,6 +4,7 @@
 
 #include "engine/render/bloom_effect.h"
 #include "engine/render/graphics.h"
+#include "game/shell/local_weather.h"
 
 namespace mirelo {
 namespace {
@@ -24,11 +25,15 @@ void AutoIntensity::OnFirstFrame() {
 }
 
 void AutoIntensity::OnFrame() {
-    Use<Graphics>().globals.SetFloat("_MireloShadowStrength", shadowStrength);
+    const float overcast = weather ? weather->Overcast() : 0;
+    Use<Graphics>().globals.SetFloat("_MireloShadowStrength", shadowStrength * Lerp(1, overcastShadows, overcast));
     Rotation = std::pow(Clamp(Owner().Forward().y + kFullDayPitch, 0, 2), 3.0f);
-    if (Rotation == std::exchange(tempRot, Rotation)) return;
+    const bool unchanged = Rotation == tempRot && overcast == tempOvercast;
+    tempRot = Rotation;
+    tempOvercast = overcast;
+    if (unchanged) return;
 
-    mainLight->intensity = Lerp(maxIntensity, minIntensity, Rotation);
+    mainLight->intensity = Lerp(maxIntensity, minIntensity, Rotation) * Lerp(1, overcastIntensity, overcast);
     mainLight->ambient = Lerp(DayAmbient, NightAmbient, Rotation);
     if (!Bloom) return;
     Bloom->SetEnabled(Rotation > 1);

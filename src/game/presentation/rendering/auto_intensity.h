@@ -5,8 +5,10 @@
 namespace mirelo {
 
 class BloomEffect;
+class LocalWeather;
 
-/// Sets the sun's strength, the ambient light and the bloom by how high the sun beside it stands.
+/// Sets the sun's strength, the ambient light and the bloom by how high the sun beside it stands, and dims the sun and
+/// softens its shadows while rain or snow falls round the player.
 class AutoIntensity : public Component {
 public:
     /// The angle brought into 0..360, the top left out.
@@ -32,11 +34,17 @@ public:
     float maxIntensity = 3;
     float minIntensity = 0;
     MaterialPtr dayMat, nightMat;
+    /// Optional; without it the sky is always clear.
+    Ref<LocalWeather> weather;
+    /// Of the sun's strength and of its shadows' depth, what is left under a full shower.
+    float overcastIntensity = 0.5f;
+    float overcastShadows = 0.2f;
 
 private:
     void SetWeather(float intensity, float scatter, float noiseFrequency, float exposure, float noiseAmplitude);
 
     float tempRot = -1;  // no height of the sun gives this, so the first frame always sets the light
+    float tempOvercast = 0;
     Ref<SunLight> mainLight;
     MaterialPtr skyMat;
 };

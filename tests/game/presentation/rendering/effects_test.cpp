@@ -9,6 +9,7 @@
 #include "game/presentation/rendering/effects/vulkan_color_fix.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/set_shadow_map_as_global_texture.h"
+#include "game/shell/local_weather.h"
 #include "game/shell/mirelo_global.h"
 #include "support/drawing_test.h"
 
@@ -248,6 +249,22 @@ TEST_F(EffectsTest, TheSunsHeightSetsTheLightAndTheBloom) {
     }
     for (const auto& [angle, wrapped] : {std::pair(-10, 350), {360, 0}, {370, 10}})
         EXPECT_EQ(AutoIntensity::Clamp0360(angle), wrapped);
+}
+
+TEST_F(EffectsTest, RainRoundThePlayerDimsTheSunAndSoftensItsShadows) {
+    auto& sun = NewObject("Sun").Add<SunLight>();
+    sun.Owner().SetRotation(Euler(90, 0, 0));
+    auto& dimmer = sun.Owner().Add<AutoIntensity>();
+    dimmer.shadowStrength = 1;
+    dimmer.weather = NewObject("Weather").Add<LocalWeather>();
+    const PropertyId shadows("_MireloShadowStrength");
+    for (const auto& [rain, intensity, strength] :
+         {std::tuple(0.0f, 3.0f, 1.0f), {1, 1.5f, 0.2f}, {0.5f, 2.25f, 0.6f}}) {
+        dimmer.weather->rain = rain;
+        Picture();
+        EXPECT_NEAR(sun.intensity, intensity, 0.01f) << rain;
+        EXPECT_NEAR(Use<Graphics>().globals.GetFloat(shadows), strength, 0.01f) << rain;
+    }
 }
 
 }  // namespace
