@@ -26,6 +26,29 @@ TEST_F(TextTest, BreaksAtSpacesAndBetweenIdeographsButNeverBeforeAFullStop) {
     EXPECT_THAT(Wrapped("ねこのくちひげ", 4.2f), ElementsAre("ねこのく", "ちひげ"));
 }
 
+// A name in Latin letters is never cut off from the ideographs written against it, nor from its particle.
+TEST_F(TextTest, ALatinWordAmongIdeographsStaysWholeWithWhatIsWrittenAgainstIt) {
+    for (const float width : {5.2f, 6.2f, 7.2f, 8.2f, 10.2f}) {
+        for (const char* text :
+             {"ねこを Oliverの ところへ はこぼう", "把猫带到Oliver那里去。", "「Kiva」に あおう。"}) {
+            const std::vector<std::string> lines = Wrapped(text, width);
+            std::string joined;
+            for (const std::string& line : lines) {
+                joined += line;
+                for (const char* first : {"の", "那", "」", "、", "。", "に"})
+                    EXPECT_FALSE(line.starts_with(first)) << text << " at " << width << ": " << line;
+                EXPECT_FALSE(line.ends_with("「")) << text << " at " << width << ": " << line;
+                const bool cutsName = (line.find("Oliv") != line.npos && line.find("Oliver") == line.npos) ||
+                                      (line.find("Ki") != line.npos && line.find("Kiva") == line.npos);
+                EXPECT_FALSE(cutsName) << text << " at " << width << ": " << line;
+            }
+            EXPECT_EQ(joined, text);
+        }
+    }
+    EXPECT_THAT(Wrapped("把猫带到Oliver那里去。", 5.2f), ElementsAre("把猫带", "到Oliver那", "里去。"));
+    EXPECT_THAT(Wrapped("ねこを Oliverの ところへ", 7.2f), ElementsAre("ねこを Oliverの ", "ところへ"));
+}
+
 TEST_F(TextTest, ANumberKeepsToTheWordsThatTellWhatItCountsWhereverALineBreaks) {
     struct Case {
         const char* language;

@@ -115,7 +115,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" !?:;,.、。，．！？：；）」』ー～…っゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view kNeverLast = U"（「『";
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+    // A Latin word keeps to the ideographs written against it: "Oliverの" is one word, as is "到Oliver那".
+    return before == ' ' || before == '-' || (IsIdeographic(before) && IsIdeographic(after));
 }
 
 TextLine LineOf(const std::vector<Letter>& letters, std::size_t begin, std::size_t end, bool splitsWord) {
