@@ -47,6 +47,10 @@ TEST_F(TextTest, ALatinWordAmongIdeographsStaysWholeWithWhatIsWrittenAgainstIt) 
     }
     EXPECT_THAT(Wrapped("把猫带到Oliver那里去。", 5.2f), ElementsAre("把猫带", "到Oliver那", "里去。"));
     EXPECT_THAT(Wrapped("ねこを Oliverの ところへ", 7.2f), ElementsAre("ねこを Oliverの ", "ところへ"));
+    // A long kana word breaks rather than leave the name and its particle alone on a line.
+    EXPECT_THAT(Wrapped("Kivaに ほうこくしようね", 9.2f), ElementsAre("Kivaに ほうこくし", "ようね"));
+    EXPECT_THAT(Wrapped("Kivaに ほうこくしよう。にわか ひろば", 12.2f),
+                ElementsAre("Kivaに ほうこくしよう。", "にわか ひろば"));
 }
 
 TEST_F(TextTest, ANumberKeepsToTheWordsThatTellWhatItCountsWhereverALineBreaks) {

@@ -111,12 +111,20 @@ bool IsIdeographic(char32_t code) {
     return (code >= 0x2e80 && code < 0xa000) || (code >= 0xff00 && code < 0xffa0);
 }
 
+/// Of a line's room, what a line must fill before it may end early to keep a kana word whole.
+constexpr float kFullestShortLine = 0.5f;
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" !?:;,.、。，．！？：；）」』ー～…っゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view kNeverLast = U"（「『";
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     // A Latin word keeps to the ideographs written against it: "Oliverの" is one word, as is "到Oliver那".
     return before == ' ' || before == '-' || (IsIdeographic(before) && IsIdeographic(after));
+}
+
+/// A space, or the stop or comma after which spaced kana start a new word without one.
+bool EndsWord(char32_t code) {
+    return std::u32string_view(U" 、。！？").find(code) != std::u32string_view::npos;
 }
 
 TextLine LineOf(const std::vector<Letter>& letters, std::size_t begin, std::size_t end, bool splitsWord) {
@@ -195,7 +203,7 @@ std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWi
     for (std::size_t i = 0; i < letters.size();) {
         if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) {
             lastBreak = i;
-            if (letters[i - 1].code == ' ') lastSpace = i;
+            if (EndsWord(letters[i - 1].code)) lastSpace = i;
         }
         width += letters[i].advance;
         const bool newLine = letters[i].code == '\n';
@@ -204,10 +212,13 @@ std::vector<TextLine> BreakLines(const std::vector<Letter>& letters, float maxWi
             continue;
         }
         const bool splitsWord = !newLine && lastBreak <= begin;
-        // Kana written with a space between words, as for children, keeps each word whole when it can.
+        // Kana written with a space between words, as for children, keeps each word whole when it can, but not at
+        // the cost of a line left mostly empty, such as a name and its particle alone: Japanese may break anywhere.
         const bool insideKanaWord =
             lastBreak > begin && IsIdeographic(letters[lastBreak - 1].code) && IsIdeographic(letters[lastBreak].code);
-        const std::size_t wrap = insideKanaWord && lastSpace > begin ? lastSpace : lastBreak;
+        const bool roomyAtSpace =
+            lastSpace > begin && LineOf(letters, begin, lastSpace, false).width >= maxWidth * kFullestShortLine;
+        const std::size_t wrap = insideKanaWord && roomyAtSpace ? lastSpace : lastBreak;
         const std::size_t end = newLine ? i + 1 : splitsWord ? i : wrap;
         lines.push_back(LineOf(letters, begin, end, splitsWord));
         i = begin = end;
