@@ -244,7 +244,13 @@ clock_shows "sun"
 step "rain"
 take_potion "Rain"
 expect(falling_from "Pet Cloud" == "rain" and falling_from "Village Cloud" == "rain", "both clouds rain")
-clock_shows "rain"
+-- A cloud still growing lets its drops die in the air: the clock shows rain only once one is grown and rains on her.
+wait_until("the clock to show rain as the drops reach the ground", function()
+    local veil = find("Sky Window/Rain Veil").opacity
+    local grown = find("Pet Cloud").scale >= 1 or find("Village Cloud").scale >= 1
+    expect(veil == 0 or grown, ("the clock's rain at %.2f under clouds still growing"):format(veil))
+    return veil == 1
+end, 4)
 wait_until("the rain is heard", function() return hearing "rain_loop" end, 1)
 local puddle = wait_until("a puddle forms", function()
     for _, each in ipairs(find_all "Puddle") do if each.active then return each end end
