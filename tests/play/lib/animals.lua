@@ -13,7 +13,10 @@ end
 function choose_team(team)
     press "Animal Menu"
     wait_until("the ring of teams shows", function() return active "Team Menu" end, 1)
+    local hour = clock().hour
     wait(0.3)
+    -- The world runs on behind the ring, but the clock stands still.
+    expect(not clock().moving and clock().hour == hour, "the clock to stand still while the ring is open")
     -- The paw that follows the stick is for pads and fingers; a mouse has its own cursor.
     expect_equal(active "Team Ring/Pointer", device() ~= "keyboard", "the ring's paw pointer shown to a stick")
     if device() == "pad" then
