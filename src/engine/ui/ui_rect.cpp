@@ -134,10 +134,14 @@ bool ClearIn(Rect box, std::span<const Rect> obstacles, Rect room) {
     return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return Meet(box, obstacle); });
 }
 
-/// The shortest of the four moves, each along one axis, that take `box` off `obstacle`.
+/// The four moves, each along one axis, that take `box` just off `obstacle`.
+std::array<Vec2, 4> WaysOff(Rect box, Rect obstacle) {
+    return {Vec2(obstacle.min.x - box.Max().x, 0), Vec2(obstacle.Max().x - box.min.x, 0),
+            Vec2(0, obstacle.min.y - box.Max().y), Vec2(0, obstacle.Max().y - box.min.y)};
+}
+
 Vec2 ShortestWayOff(Rect box, Rect obstacle) {
-    const std::array<Vec2, 4> ways{Vec2(obstacle.min.x - box.Max().x, 0), Vec2(obstacle.Max().x - box.min.x, 0),
-                                   Vec2(0, obstacle.min.y - box.Max().y), Vec2(0, obstacle.Max().y - box.min.y)};
+    const std::array<Vec2, 4> ways = WaysOff(box, obstacle);
     return *std::ranges::min_element(ways, {}, [](Vec2 way) { return Length(way); });
 }
 
@@ -148,10 +152,8 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
     if (clear(Vec2(0))) return {};
     std::vector<Vec2> shifts;
     for (const Rect& obstacle : obstacles) {
-        shifts.insert(shifts.end(), {{obstacle.min.x - box.Max().x, 0},
-                                     {obstacle.Max().x - box.min.x, 0},
-                                     {0, obstacle.min.y - box.Max().y},
-                                     {0, obstacle.Max().y - box.min.y}});
+        const std::array<Vec2, 4> ways = WaysOff(box, obstacle);
+        shifts.insert(shifts.end(), ways.begin(), ways.end());
     }
     // Each move is along one axis, so one the habit's way shares its axis and its sign.
     const auto cost = [&](Vec2 shift) {
@@ -185,10 +187,6 @@ std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap) {
         areas.push_back({area.min - gap, area.size + 2 * gap});
     }
     return areas;
-}
-
-Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room) {
-    return ClearingShift(box, VisibleAreas(parts, gap), room);
 }
 
 UiRect& AddRect(SceneObject& parent, std::string name) {

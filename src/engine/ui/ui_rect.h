@@ -141,8 +141,6 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
 std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach);
 /// Where the visible parts lie on the screen, each grown all round by `gap` pixels.
 std::vector<Rect> VisibleAreas(std::span<const Ref<UiRect>> parts, float gap);
-/// The same, off the parts that are visible, each grown all round by `gap` pixels.
-Vec2 ClearingShift(Rect box, std::span<const Ref<UiRect>> parts, float gap, Rect room);
 
 /// A new child with a rectangle, centred and as big as its content.
 UiRect& AddRect(SceneObject& parent, std::string name);
