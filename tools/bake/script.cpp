@@ -233,9 +233,4 @@ Value Script::Require(const std::string& name) {
     return Value(state);
 }
 
-Value Script::Global(const std::string& name) const {
-    lua_getglobal(state, name.c_str());
-    return Value(state);
-}
-
 }  // namespace mirelo::bake

@@ -70,7 +70,6 @@ public:
     Value Run();
     /// As Lua's `require`.
     Value Require(const std::string& name);
-    Value Global(const std::string& name) const;
 
 private:
     Job& job;

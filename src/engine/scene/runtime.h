@@ -71,7 +71,6 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& Current() { return *current; }
-    static bool Exists() { return current != nullptr; }
 
     /// Advances the game by a sixtieth of a second. Drawing is the caller's business.
     void RunFrame();

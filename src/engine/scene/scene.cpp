@@ -109,7 +109,6 @@ void Scenes::Open(std::unique_ptr<Scene> opening, LoadMode mode) {
 }
 
 void Scenes::Close(Scene& scene) {
-    const std::string name = scene.Name();
     const auto place = std::ranges::find(loaded, &scene, &std::unique_ptr<Scene>::get);
     auto closing = std::move(*place);
     loaded.erase(place);
@@ -117,7 +116,6 @@ void Scenes::Close(Scene& scene) {
     Scene* const wasActive = std::exchange(active, &scene);
     closing.reset();
     active = wasActive != &scene ? wasActive : loaded.empty() ? persistent.get() : loaded.front().get();
-    GuardedForScene(name, [&] { OnSceneUnloaded.Raise(name); });
 }
 
 void Scenes::UnloadEverything() {

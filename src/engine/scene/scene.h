@@ -98,7 +98,6 @@ public:
 
     /// After the scene's components are created and enabled, before their first frames.
     Event<Scene&, LoadMode> OnSceneLoaded;
-    Event<const std::string&> OnSceneUnloaded;
 
 private:
     friend class Runtime;

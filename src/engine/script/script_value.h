@@ -51,7 +51,6 @@ class ScriptArgs {
 public:
     explicit ScriptArgs(std::span<const ScriptValue> values) : values(values) {}
 
-    size_t Size() const { return values.size(); }
     /// Nil past the end.
     ScriptValue operator[](size_t index) const { return index < values.size() ? values[index] : ScriptValue(); }
     std::string Text(size_t index) const;
