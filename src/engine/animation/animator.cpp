@@ -139,7 +139,6 @@ bool Animator::Holds(const Condition& condition) const {
     const float value = GetFloat(condition.parameter);
     switch (condition.test) {
         case Condition::Test::Above: return value > condition.value;
-        case Condition::Test::Below: return value < condition.value;
         case Condition::Test::Equals: return value == condition.value;
         default: return value != condition.value;
     }

@@ -29,12 +29,11 @@ inline Motion BlendTree(std::string parameter, std::vector<Motion> children, flo
 
 /// A test of one parameter. Flags are stored as 0 and 1.
 struct Condition {
-    enum class Test { Above, Below, Equals, Differs, Trigger };
+    enum class Test { Above, Equals, Differs, Trigger };
 
     static Condition IsSet(std::string name) { return {std::move(name), Test::Differs}; }
     static Condition IsClear(std::string name) { return {std::move(name), Test::Equals}; }
     static Condition Above(std::string name, float value) { return {std::move(name), Test::Above, value}; }
-    static Condition Below(std::string name, float value) { return {std::move(name), Test::Below, value}; }
     static Condition Equals(std::string name, float value) { return {std::move(name), Test::Equals, value}; }
     /// Taking the transition clears the trigger.
     static Condition Triggered(std::string name) { return {std::move(name), Test::Trigger}; }

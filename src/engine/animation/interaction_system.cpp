@@ -119,8 +119,8 @@ void InteractionSystem::Progress(Effector effector) {
     if (interaction.phase == Phase::Returning && interaction.reach == 0) {
         StopInteraction(effector);
     } else if (interaction.phase == Phase::Reaching && interaction.reach == 1) {
-        interaction.phase = interaction.object->pauseOnReach ? Phase::Paused : Phase::Returning;
-        if (interaction.phase == Phase::Paused) OnPause.Raise(effector, interaction.object);
+        interaction.phase = Phase::Paused;
+        OnPause.Raise(effector, interaction.object);
     }
 }
 

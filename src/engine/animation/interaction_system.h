@@ -21,8 +21,6 @@ public:
     std::vector<Target> targets;
     /// The time to get there, and again to come back.
     float reachSeconds = 0.3f;
-    /// The effector stays once there, until it is resumed.
-    bool pauseOnReach = true;
 
     /// Makes a child for an effector to go to.
     SceneObject& AddTarget(Effector effector, Vec3 localPosition);

@@ -45,7 +45,6 @@ public:
 class OffMeshLink : public Component {
 public:
     Ref<SceneObject> start, end;
-    bool biDirectional = true;
     int area = 0;
 
     /// Call after either end has moved.

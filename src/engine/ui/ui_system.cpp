@@ -248,7 +248,6 @@ Selectable* UiSystem::FarthestInLine(const Selectable& from, UiDirection directi
 }
 
 void UiSystem::Navigate() {
-    if (!navigationEnabled) return;
     const Input& input = Use<Input>();
     const auto direction = DirectionPressed(input);
     if (!selected || !selected->Enabled() || !selected->Box().Shown() || !HasFocus(selected->Owner())) {

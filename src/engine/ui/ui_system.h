@@ -58,8 +58,6 @@ public:
     /// True once for a press of "UICancel" or "Pause", which the rest of the game then does not see.
     bool TakeCancel();
 
-    /// Off stops the stick and "UISubmit" from reaching the selection.
-    bool navigationEnabled = true;
     /// Deactivating this object hides every canvas that uses it.
     Ref<SceneObject> interfaceCamera;
     /// The mouse took the selection by moving onto a control.

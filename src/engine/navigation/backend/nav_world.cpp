@@ -45,7 +45,7 @@ struct LinkLists {
         radii.push_back(kLinkReach);
         flags.push_back(static_cast<unsigned short>(1 << link.area | kLinkFlag));
         areas.push_back(static_cast<unsigned char>(link.area));
-        directions.push_back(link.biDirectional ? DT_OFFMESH_CON_BIDIR : 0);
+        directions.push_back(DT_OFFMESH_CON_BIDIR);
         numbers.push_back(number);
     }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/index.h"
-#include "engine/dialogue/localization.h"
 #include "engine/ui/ui_system.h"
 
 namespace mirelo {
@@ -25,7 +24,7 @@ void UiDropdown::SetValue(int index) {
 
 std::string UiDropdown::OptionText(int index) const {
     if (!HasIndex(options, index)) return {};
-    return localizeOptions ? Translate(options[index]) : options[index];
+    return options[index];
 }
 
 void UiDropdown::Submit() {

@@ -28,8 +28,6 @@ public:
     void OnDisable() override;
 
     std::vector<std::string> options;
-    /// The options are fields of the text tables.
-    bool localizeOptions = false;
     Ref<UiText> caption;
     /// Builds the open list on an empty canvas and returns a button for each option.
     std::function<std::vector<UiButton*>(UiDropdown&, SceneObject& canvas)> buildList;

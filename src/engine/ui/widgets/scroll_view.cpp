@@ -57,7 +57,7 @@ void UiScrollView::FollowSelection() {
 }
 
 void UiScrollView::OnFrame() {
-    if (followSelection) FollowSelection();
+    FollowSelection();
     goal = Clamp(goal, 0, range);
     offset = MoveTowards(offset, goal, std::max(std::abs(goal - offset) * kGlideShare, 1.0f));
 }

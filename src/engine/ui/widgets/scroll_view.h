@@ -22,7 +22,6 @@ public:
     void Arrange() override;
 
     Ref<UiRect> content;
-    bool followSelection = true;
 
 private:
     void Drag(const UiPointer& pointer);
