@@ -30,6 +30,27 @@ bool GrabPressed(const Input& input) {
     return input.Pressed(InputAction::Grab) && !input.Pressed(InputAction::Mount);
 }
 
+/// Whether one of the confirm button's controls on the device in use is not also the jump's, as Return is not Space.
+bool TalkHasAButtonOfItsOwn(const Input& input) {
+    const std::vector<Binding> jumps = input.BindingsOf(InputAction::Jump, input.LastDevice());
+    const auto jumpsToo = [&jumps](const Binding& confirm) {
+        return std::ranges::any_of(jumps, [&confirm](const Binding& jump) { return jump.control == confirm.control; });
+    };
+    return !std::ranges::all_of(input.BindingsOf(InputAction::UISubmit, input.LastDevice()), jumpsToo);
+}
+
+/// Space confirms in menus and jumps in the world: where talking has a button of its own, the jump button's press
+/// jumps, or stands her up from a seat, rather than greeting whoever is near. On a pad, A does both, and talks.
+bool GreetPressed(const Input& input) {
+    if (!input.Pressed(InputAction::UISubmit)) return false;
+    return !input.Pressed(InputAction::Jump) || !TalkHasAButtonOfItsOwn(input);
+}
+
+bool MouseClicked(const Input& input) {
+    const std::vector<Pointer>& pointers = input.Pointers();
+    return !pointers.empty() && pointers.front().id == Pointer::kMouse && pointers.front().pressed;
+}
+
 // Petting lasts as long as the button is held; a press that is only a tap is told so.
 constexpr float kTapSeconds = 0.5f;
 // Beside the bed's edge, on the bed's own storey.
@@ -189,10 +210,11 @@ void CharInput::HintHowToSleep() {
 void CharInput::ReadFreePlay(const Input& input) {
     if (GrabPressed(input)) HintHowToSleep();
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
-    // Beside somebody the grab button has nothing else to do, unless its prompt names something.
-    const bool grabGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
-                            !charplayer->prompt->ShownTarget();
-    const bool greets = input.Pressed(InputAction::UISubmit) || (grabGreets && GrabPressed(input));
+    // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
+    // talk, greets them while the prompt names nothing else.
+    const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
+                             !charplayer->prompt->ShownTarget() && MouseClicked(input);
+    const bool greets = GreetPressed(input) || clickGreets;
     if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return Greet(*npc);
     GreetOnceTurned();
     // A press that also jumps did something, and is most likely meant as a jump.

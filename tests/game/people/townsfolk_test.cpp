@@ -468,6 +468,32 @@ TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
     Dialogue().StopConversation();
 }
 
+// On keys talking has a button of its own: Space, which also confirms in menus, jumps (or stands her up from a seat)
+// and the use key does nothing before someone; Return greets. On a pad, A does both, and greets.
+TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
+    const Vec3 spot{308, 48.6f, -62};
+    PutPlayerAt(spot);
+    const Vec3 ahead = Flat(MireloGlobal::player()->Owner().Forward());
+    IdleVillagerAt("Oliver", spot + ahead * 0.9f);
+    const SceneObject& oliver = Villager("Oliver").Owner();
+    const auto press = [this](const char* control) {
+        for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(control, value), RunFrames();
+    };
+    const struct {
+        const char* control;
+        bool greets;
+    } cases[] = {{"key:E", false}, {"key:Space", false}, {"key:Return", true}, {"pad:a", true}};
+    for (const auto& [control, greets] : cases) {
+        SCOPED_TRACE(control);
+        PutPlayerAt(spot);
+        RunSeconds(1.0f);
+        ASSERT_EQ(MireloGlobal::player()->prompt->TalkOffer(), &oliver);
+        press(control);
+        EXPECT_EQ(Dialogue().IsConversationActive(), greets);
+        Dialogue().StopConversation();
+    }
+}
+
 // One rule: someone a comfortable step before her is offered; at her back or elbow only one she could touch, and
 // only while nobody stands before her. With nobody offered, the talk button turns her to one a step off and greets
 // them, and says whom to step up to farther off.
