@@ -21,6 +21,8 @@
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
 #include "game/creator/clothes/clothes_manager.h"
+#include "game/items/house/cutaway/cutaway_part.h"
+#include "game/items/house/enter_house.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/player/carry/grab_object.h"
@@ -29,6 +31,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/shell/hud/radial_menu.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
 
 namespace mirelo {
@@ -50,6 +53,8 @@ constexpr float kWaistMetres = 0.6f;
 constexpr float kEyesMetres = 1.2f;
 // What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
+// What hides an animal on the screen: buildings, walls and hills, but not a lamp post, which the picture shows it past.
+constexpr LayerMask kHidesFromCamera = layer::kCameraBlockers | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 constexpr float kTurnDegreesPerSecond = 900;
@@ -81,12 +86,33 @@ void StandDown(kitty_AI& animal) {
     if (animal.HasProps(preset::kHindLegs)) animal.SetProps(preset::kDefault);
 }
 
-/// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not.
+// Its middle, and the top of its back, which shows over a low thing.
+std::array<Vec3, 2> SightPoints(const kitty_AI& animal) {
+    const auto* body = animal.Owner().Get<Collider>();
+    const Vec3 middle = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
+    return {middle, body ? Vec3(middle.x, body->WorldBounds().max.y, middle.z) : middle};
+}
+
+// A building or a wall keeps it from the camera. The house's walls and floors are drawn cut away where they stand in
+// the way, and the house says itself what it hides: the other floor, or the inside from out.
+bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
+    const EnterHouse* house = MireloGlobal::house().Get();
+    if (house && house->HidesFromView(animal.Owner())) return false;
+    const Vec3 lens = camera.Owner().Position();
+    const auto hides = [](const RaycastHit& hit) { return !hit.collider->Owner().GetInParents<CutawayPart>(); };
+    return std::ranges::any_of(SightPoints(animal), [&](Vec3 point) {
+        const Vec3 way = point - lens;
+        return std::ranges::none_of(Use<Physics>().RaycastAll(lens, way, Length(way), kHidesFromCamera), hides);
+    });
+}
+
+/// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
+/// one that a building hides on the screen, though she could see it from where she stands.
 bool InView(const kitty_AI& animal) {
     const Camera* camera = Camera::Main();
     if (!camera) return true;
     const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
-    return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen));
+    return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen)) && SeenByCamera(*camera, animal);
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
@@ -429,10 +455,7 @@ kitty_AI* char_controller::AnimalToPet() const {
 
 bool char_controller::Sees(const kitty_AI& animal) const {
     const Vec3 eyes = Owner().Position() + kUp * kEyesMetres * Owner().WorldScale().y;
-    const auto* body = animal.Owner().Get<Collider>();
-    const Vec3 middle = animal.Owner().Position() + kUp * kAnimalMiddleMetres;
-    const Vec3 back = body ? Vec3(middle.x, body->WorldBounds().max.y, middle.z) : middle;
-    return std::ranges::any_of(std::array{middle, back},
+    return std::ranges::any_of(SightPoints(animal),
                                [&](Vec3 point) { return !Use<Physics>().Linecast(eyes, point, kHidesAnimals); });
 }
 
