@@ -364,19 +364,17 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
     return Flat(point - player->Owner().Position());
 }
 
-// A marked thing ahead or at her side is what she came for, though she stopped beside it rather than turned to it;
-// anyone before her comes before one at her back. Within a tier, the nearest, counted so that what she faces comes
-// before what is beside or behind.
+// The nearest, counted so that what she faces comes before what is beside or behind, and a marked thing before one
+// about as near; anyone before her before one at her back. What lies nearer her hand is what she expects named, though
+// a marker points past it.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     float cost = distance * (1 + turnCost * (1 - facing) / 2);
     Tier tier = Tier::Ordinary;
-    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow()) {
+    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow())
         cost *= markedShare;
-        if (facing >= kBesideCosine) tier = Tier::MarkedBefore;
-    }
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
     // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it. But one
     // she walked up to keeps the prompt from someone beyond it who came within a step.

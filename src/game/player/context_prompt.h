@@ -17,8 +17,8 @@ class UIFollowTransform;
 
 /// Chooses, each physics step, what the grab button would act on or whom the player could talk to, and shows it.
 /// It sits on a trigger in front of the player. Whom she would talk to and what the grab button acts on are chosen
-/// apart. Of all that qualifies: a marked thing ahead or beside her; else the nearest, counted so that what she faces
-/// comes before what is beside or behind; an animal or a thing to pick up only while she faces nobody to talk to, or
+/// apart. Of all that qualifies: the nearest, counted so that what she faces comes before what is beside or behind, and
+/// a marked thing before one about as near; an animal or a thing to pick up only while she faces nobody to talk to, or
 /// one she walked up to; someone at her back only when nothing else.
 class ContextPrompt : public Component, public PhysicsListener {
 public:
@@ -78,8 +78,6 @@ public:
 
     /// Within 60 degrees of straight ahead: what she faces.
     static constexpr float kFacingCosine = 0.5f;
-    /// Within 100 degrees: ahead of her or at her side, not behind.
-    static constexpr float kBesideCosine = -0.17f;
 
     Vec3 worldOffset;  ///< of the prompt over its target, at normal size
     Ref<UIFollowTransform> UIFollow;
@@ -102,7 +100,8 @@ public:
     std::optional<Sense> talkReach;
     /// What was offered in the last step seems this much nearer, so that two things about as near do not take turns.
     float keepShare = 0.8f;
-    /// What a marker points to, as an ingredient a recipe still wants, seems this much nearer than what lies beside it.
+    /// What a marker points to, as an ingredient a recipe still wants, seems this much nearer: of two about as near, it
+    /// is offered, but not over one plainly nearer her hand.
     float markedShare = 0.6f;
 
 private:
@@ -134,7 +133,7 @@ private:
     /// Metres between middles within which someone is a comfortable step off.
     static float TalkReachOf(const SceneObject& someone);
     static const NPC_Character* CharacterOf(const SceneObject& npc);
-    enum class Tier { MarkedBefore, Ordinary, Yielding, AtHerBack };
+    enum class Tier { Ordinary, Yielding, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;

@@ -325,9 +325,9 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     EXPECT_EQ(prompt.currentTarget, &ahead);
 }
 
-// A marked piece ahead or at her side is offered before any unmarked one, however near; one marked at her back does not
-// take the prompt from the piece ahead. Positions as on the counter, a hand's width being 0.1 m.
-TEST_F(Stations, TheMarkedPieceSheFacesIsOfferedBeforeANearerOne) {
+// The piece nearest her hand, counting what she faces as nearer, is the one offered, marked or not: a marked one wins
+// only over one about as near. Positions as on the counter, a hand's width being 0.1 m.
+TEST_F(Stations, TheNearestPieceSheFacesIsOfferedAMarkedOneOnlyWhenAboutAsNear) {
     Cook([](SceneObject& root) { WaterStep(root, 1); });
     SceneObject& player = MireloGlobal::player()->Owner();
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
@@ -343,10 +343,13 @@ TEST_F(Stations, TheMarkedPieceSheFacesIsOfferedBeforeANearerOne) {
         bool markedOffered;
         const char* label;
     } cases[] = {
-        {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, true, "Pick up Cheese"},
-        {"tomato a step on, another at her toes", Tomato, Tomato, -25, 1.2f, 15, 0.6f, true, "Pick up Tomato"},
-        {"cheese at her elbow, an egg at her toes ahead", Cheese, Egg, 90, 0.9f, 10, 0.5f, true, "Pick up Cheese"},
+        {"butter a step on, an egg nearer ahead", Butter, Egg, -5, 1.4f, 10, 0.7f, false, "Pick up Egg"},
+        {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, false, "Pick up Egg"},
+        {"cheese at her elbow, an egg at her toes ahead", Cheese, Egg, 90, 0.9f, 10, 0.5f, false, "Pick up Egg"},
         {"cheese at her back, an egg ahead", Cheese, Egg, 180, 0.8f, 0, 1, false, "Pick up Egg"},
+        {"two tomatoes ahead, the marked one a little further", Tomato, Tomato, -10, 0.85f, 15, 0.8f, true,
+         "Pick up Tomato"},
+        {"butter ahead, an egg as near at her side", Butter, Egg, 0, 0.9f, 60, 0.9f, true, "Pick up Butter"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
