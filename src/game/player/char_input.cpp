@@ -60,6 +60,8 @@ constexpr const char* kTurnToTalkLabel = "Turn to face them to talk";
 constexpr const char* kTurnToNamedLabel = "Turn to face {name} to talk";
 constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
 constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
+constexpr const char* kGoRoundLabel = "Go round to them to talk";
+constexpr const char* kGoRoundNamedLabel = "Go round to {name} to talk";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 // Longer than a lift takes, short of a press long forgotten.
@@ -178,8 +180,11 @@ std::string CharInput::TalkHintText() const {
     const std::optional<ContextPrompt::TalkHint> hint = charplayer->prompt->WordToTalk();
     if (!hint) return {};
     const std::string name = ContextPrompt::TalkName(*hint->someone);
-    return name.empty() ? Translate(hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel)
-                        : TranslateNamed(hint->before ? kStepUpNamedLabel : kTurnToNamedLabel, name);
+    // Told to step up with a planter in the way, she would walk into it and stay out of reach.
+    const bool round = hint->before && hint->roundAbout;
+    const char* plain = round ? kGoRoundLabel : hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel;
+    const char* named = round ? kGoRoundNamedLabel : hint->before ? kStepUpNamedLabel : kTurnToNamedLabel;
+    return name.empty() ? Translate(plain) : TranslateNamed(named, name);
 }
 
 // Once the prompt offers a talk, or one has begun, the word on how to talk is out of date and would read over it; once

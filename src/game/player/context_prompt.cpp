@@ -4,6 +4,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/toys/toy_control.h"
@@ -63,6 +64,11 @@ constexpr float kOverThingsMetres = 2.5f;
 constexpr float kTalkHintMetres = kOverThingsMetres;
 constexpr float kStepUpHintMetres = 4;
 constexpr float kKneeMetres = 0.3f;
+// What holds her off on her way to someone: scenery such as a crate or a stall, a door, and the furniture she puts
+// down, as a potted plant.
+constexpr LayerMask kHoldsHerOff = MaskOf(layer::kDefault, layer::kDoor, layer::kFurniture, layer::kCombinedFurniture);
+// Pressed against what holds her off, her middle stands this far short of it.
+constexpr float kHalfHerWidthMetres = 0.3f;
 // A counter or a table stands on legs that the knees see past: its top holds her off.
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
@@ -166,11 +172,19 @@ float ContextPrompt::TalkReachOf(const SceneObject& someone) {
     return seated ? kTalkReachMetres + kLapMetres : kTalkReachMetres;
 }
 
-bool ContextPrompt::HeldOffFrom(const SceneObject& someone) const {
-    const auto blocked = [&](float metres) {
-        return !player->NothingBetween(someone.Position() + kUp * metres, metres);
-    };
-    return blocked(kKneeMetres) || blocked(kCounterTopMetres);
+std::optional<Vec3> ContextPrompt::LowThingBetween(const SceneObject& someone) const {
+    const Vec3 feet = player->Owner().Position();
+    std::optional<Vec3> nearest;
+    for (const float metres : {kKneeMetres, kCounterTopMetres}) {
+        const auto hit = Use<Physics>().Linecast(feet + kUp * metres, someone.Position() + kUp * metres, kHoldsHerOff);
+        if (hit && (!nearest || Distance(feet, hit->point) < Distance(feet, *nearest))) nearest = hit->point;
+    }
+    return nearest;
+}
+
+bool ContextPrompt::StopsShortOf(const SceneObject& someone) const {
+    const std::optional<Vec3> thing = LowThingBetween(someone);
+    return thing && Length(Flat(someone.Position() - *thing)) + kHalfHerWidthMetres > kOverThingsMetres;
 }
 
 std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {
@@ -210,7 +224,10 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
         // The one she faces is the one she means, though somebody passes nearer at her back.
         const bool nearer = hint && hint->before != before ? before : metres < nearestMetres;
         if (!nearer || !OfferOf(reach->Owner())) continue;
-        hint = TalkHint{.someone = &reach->Owner(), .before = before, .inReach = WithinAStep(*reach)};
+        hint = TalkHint{.someone = &reach->Owner(),
+                        .before = before,
+                        .inReach = WithinAStep(*reach),
+                        .roundAbout = before && StopsShortOf(reach->Owner())};
         nearestMetres = metres;
     }
     return hint;
@@ -228,7 +245,7 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
         nearestMetres = Length(way);
     }
     if (!faced) return {};
-    return TalkHint{.someone = faced, .before = true};
+    return TalkHint{.someone = faced, .before = true, .roundAbout = StopsShortOf(*faced)};
 }
 
 SceneObject* ContextPrompt::TalkOfferOrNearly() const {

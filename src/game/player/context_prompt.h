@@ -62,6 +62,9 @@ public:
         SceneObject* someone = nullptr;
         bool before = false;   ///< she faces them, and needs only to step up
         bool inReach = false;  ///< a step off, so that she needs only to turn
+        /// Before her, but something low on the straight way would hold her off too far to talk over it: she must go
+        /// round it.
+        bool roundAbout = false;
     };
     std::optional<TalkHint> HintToTalk() const;
     /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
@@ -124,8 +127,12 @@ private:
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
-    /// Something low, such as a crate or a counter, stands between her knees or waist and theirs.
-    bool HeldOffFrom(const SceneObject& someone) const;
+    /// Where something low, such as a crate, a counter or a potted plant, stands on the straight way between her
+    /// knees or waist and theirs: its near side. None when nothing does.
+    std::optional<Vec3> LowThingBetween(const SceneObject& someone) const;
+    bool HeldOffFrom(const SceneObject& someone) const { return LowThingBetween(someone).has_value(); }
+    /// Walking straight up to them, she would be held off by something low further from them than she can talk over.
+    bool StopsShortOf(const SceneObject& someone) const;
     /// A comfortable step off, or as near as a crate or a counter between lets her come.
     bool WithinAStep(const Collider& talkTrigger) const;
     /// The talk prompt could offer them: before her within a step, or at her elbow, face to face.

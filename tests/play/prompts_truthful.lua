@@ -1,0 +1,100 @@
+-- What a prompt offers is what she can see and reach: a cat hidden on the screen is not offered to pet, the piece at
+-- her hand is the one named to pick up, and a planter in the way is not walked into on the word to step up.
+
+local function pet_offered(name)
+    if device() == "touch" then return has_touch_button "Pet" end
+    return sees("Hold to Pet " .. name)
+end
+
+step "a cat that the Boutique hides on the screen is not offered to pet"
+start_from { hour = 10, position = { 320.5, 48.6, -75 } }
+wait(1)
+turn_camera(290)
+wait(0.5)
+local seen = on_screen "Domino"
+expect(flat_distance("Domino", player()) < 5, "Domino within petting reach")
+expect(seen and seen.ahead > 0 and seen.x > 0 and seen.x < 1280 and seen.y > 0, "Domino's place within the picture")
+expect(((in_the_way "Domino") or ""):find "Shop clothes", "the Boutique between the camera and Domino")
+expect(not pet_offered "Domino", "no offer to pet a cat the picture does not show")
+shot "cat_behind_the_boutique"
+-- On touch there is no Pet button to press at all.
+if device() ~= "touch" then
+    hold "Pet"
+    wait(1)
+    expect(not animal("Domino").petted, "the pet button leaves the hidden cat alone")
+    release "Pet"
+end
+turn_camera(240)
+wait(0.5)
+wait_until("the offer to pet Domino, now in the picture", function() return pet_offered "Domino" end, 1)
+shot "cat_in_view"
+hold "Pet"
+wait_until("Domino is petted", function() return animal("Domino").petted end, 5)
+release "Pet"
+wait(1)
+
+step "in the kitchen the piece at her hand is named, not a marked one beyond it"
+start_from { position = BY_THE_COOKBOOK }
+open_cookbook()
+start_recipe "Cookie Pour"
+pour("Flour Jar", "Recipe/Bowl")
+approach "Milk Jar"
+pour_from_beside("Milk Jar", "Recipe/Bowl")
+wait_for_step "Cookie Gather"
+local butter, tomato = nearest_piece "Butter", nearest_piece "Tomato"
+expect(pointed_to(butter) and not pointed_to(tomato), "a bubble marks the butter, not the tomato")
+-- Beyond the tomato from the butter, facing both: the tomato a step ahead, the butter two pieces on.
+local along = { x = tomato.x - butter.x, z = tomato.z - butter.z }
+local length = math.sqrt(along.x ^ 2 + along.z ^ 2)
+walk_to({ tomato.x + along.x / length * 0.075, tomato.y, tomato.z + along.z / length * 0.075 }, 0.01)
+face(butter)
+wait(0.5)
+expect_equal(player().target, "Tomato", "what is offered with the tomato at her hand and the butter beyond")
+expect(sees "Pick up Tomato" and not sees "Pick up Butter", "the prompt names the tomato")
+local view = camera().yaw
+turn_camera(view + 70) -- from beside her, where the tomato shows by her hand
+wait(0.4)
+expect_equal(player().target, "Tomato", "what is offered as the view turns")
+shot "tomato_at_her_hand"
+turn_camera(view)
+press "Grab"
+wait_until("she lifts the tomato", function() return player().holding == "Tomato" end, 2)
+press "Store"
+wait_until("the tomato is put down", function() return not player().holding end, 2)
+press "Pause"
+wait(0.3)
+choose "Stop cooking"
+wait_until("the player grows back", function() return not player().tiny end, 6)
+
+step "a planter between her and Kiva is gone round, not walked into"
+start_from { hour = 6, friends = { Kiva = 5 }, records = bag_records { "Garden Planter" } }
+wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+local kiva, ahead = find "Kiva", find("Bench 1").forward
+local function before_her(metres, aside)
+    aside = aside or 0
+    return { kiva.x + ahead.x * metres - ahead.z * aside, player().y, kiva.z + ahead.z * metres + ahead.x * aside }
+end
+pcall(walk_to, before_her(4.2), 0.1, 20)
+start_decorating()
+place_piece("Garden", "Garden Planter", before_her(2.6))
+stop_decorating()
+pcall(walk_to, before_her(3.9), 0.1, 20)
+face "Kiva"
+wait(0.5)
+expect_equal(talk_target(), nil, "nobody offered with the planter between, far off")
+if device() == "keyboard" then
+    press "UISubmit"
+    wait(0.3)
+    expect(reads(alert() or "", "Go round to Kiva to talk"), "the talk button says to go round the planter")
+    expect(not reads(alert() or "", "Step up to Kiva to talk"), "no word to step up into the planter")
+    shot "go_round"
+end
+pcall(walk_to, before_her(1.7, 1.2), 0.1, 20)
+face "Kiva"
+wait_until("the talk offered once round the planter", function() return talk_target() == "Kiva" end, 2)
+shot "round_the_planter"
+press "UISubmit"
+wait_until("the talk begins", talking, 2)
+converse()
+wait_until_free()
