@@ -98,3 +98,45 @@ press "UISubmit"
 wait_until("the talk begins", talking, 2)
 converse()
 wait_until_free()
+
+step "Kiva rising from a chair the player put down: while the prompt names her, the talk button greets her"
+local function still_for(seconds)
+    local before = position "Kiva"
+    wait(seconds)
+    return flat_distance(before, position "Kiva") < 0.01
+end
+start_from { hour = 19.5, friends = { Kiva = 5 }, position = { 306, 48.6, -44 }, records = bag_records { { "Cute Chair", 3 } } }
+start_decorating()
+-- The café's own seats put away, so that she sits on one the player put down.
+for _, name in ipairs { "Cute Sofa", "Basic Stool", "Basic Stool" } do
+    for _, piece in ipairs(pieces_named(name)) do
+        if piece.area == "Ground" then
+            take_piece(piece)
+            press "Store Furniture"
+            wait_until(name .. " put away", function() return not furniture_cursor().piece end, 1)
+            break
+        end
+    end
+end
+for _, at in ipairs { { 306.5, 48.55, -44.5 }, { 307.5, 48.55, -45.5 }, { 305.5, 48.55, -45.8 } } do
+    place_piece("Cute", "Cute Chair", at)
+end
+stop_decorating()
+wait_until("Kiva sits at the café's tables", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 200)
+wait_until("she is seated", function() return still_for(1) end, 20)
+local seat
+for _, chair in ipairs(pieces_named "Cute Chair") do
+    if flat_distance(chair, "Kiva") < 0.5 then seat = chair end
+end
+expect(seat, "Kiva on one of the chairs the player put down")
+walk_to("Kiva", 1.4, 20)
+let_go()
+face "Kiva"
+wait_until("her hour to leave", function() return clock().hour >= 21 end, 300)
+wait_until("she gets up", function() return not still_for(0.1) end, 5)
+wait_until("the talk prompt names her as she rises", function() return sees "Talk to Kiva" end, 2)
+shot "rising_from_the_chair"
+press "UISubmit"
+wait_until("the talk begins", talking, 1)
+converse()
+wait_until_free()

@@ -336,8 +336,10 @@ bool ContextPrompt::FaceToFace(const SceneObject& someone) const {
     return clear(kFaceMetres) || clear(kOverHeadsMetres);
 }
 
+// The one the prompt names on screen, though a choice made since the picture would greet somebody else; the choice
+// only until it is shown.
 SceneObject* ContextPrompt::TalkOffer() const {
-    return currentTalk ? currentTalk.Get() : shownTalk.Get();
+    return shownTalk ? shownTalk.Get() : currentTalk.Get();
 }
 
 void ContextPrompt::OnTriggerStay(Collider& other) {

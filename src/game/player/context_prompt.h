@@ -49,7 +49,8 @@ public:
     void OnLateFrame() override;
     void OnTriggerStay(Collider& other) override;
 
-    /// Whom the talk button would greet: the one in reach, or the one whose prompt still shows as they walk on.
+    /// Whom the talk button would greet: the one the talk prompt shows, in reach or still shown as they walk on; else
+    /// the one chosen in this step, whose prompt shows next.
     SceneObject* TalkOffer() const;
     /// A prompt shows: the use button acts on what it names.
     bool Offers() const { return lastChoice != nullptr; }
