@@ -4,6 +4,7 @@
 #include "content/things/fixtures.h"
 #include "engine/animation/full_body_ik.h"
 #include "engine/animation/interaction_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -454,6 +455,45 @@ TEST_F(Carrying, SomeoneAheadIsGreetedOnlyWithinTalkingReach) {
         someone.SetLocalPosition(Position() + Vec3(0, 0.5f, ahead));
         RunFrames(4);
         EXPECT_EQ(player->prompt->currentTalk == &someone, greeted) << ahead << " m ahead";
+    }
+}
+
+// A few steps from someone she faces, the talk button's word is to step up; with a crate on the straight way, held off
+// by it too far from them to talk over it, it is to go round, but not when the crate stands right before them.
+TEST_F(Carrying, TheWordToTalkSaysToGoRoundWhatWouldHoldHerOffOutOfReach) {
+    constexpr float kAheadMetres = 3.5f;
+    SceneObject& someone = Build([&](SceneObject& object) {
+        object.SetLocalPosition(Position() + Vec3(0, 0, kAheadMetres));
+        object.tag = tag::kNpc;
+        auto& reach = object.Add<SphereCollider>();
+        reach.isTrigger = true;
+        reach.radius = 0.5f;
+        object.Add<DialogueTrigger>();
+    });
+    SceneObject& crate = Build([&](SceneObject& object) {
+        auto& box = object.Add<BoxCollider>();
+        box.size = {1, 0.6f, 0.4f};
+        box.center = kUp * 0.3f;
+    });
+    const struct {
+        const char* where;
+        std::optional<float> crateAt;  // metres ahead of her
+        bool roundAbout;
+    } cases[] = {
+        {"nothing between", std::nullopt, false},
+        {"a crate a step before her", 1.0f, true},
+        {"a crate right before them", kAheadMetres - 0.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        crate.SetActive(c.crateAt.has_value());
+        crate.SetLocalPosition(Position() + Vec3(0, 0, c.crateAt.value_or(0)));
+        RunFrames(4);
+        const auto word = player->prompt->WordToTalk();
+        ASSERT_TRUE(word);
+        EXPECT_EQ(word->someone, &someone);
+        EXPECT_TRUE(word->before);
+        EXPECT_EQ(word->roundAbout, c.roundAbout);
     }
 }
 
