@@ -21,6 +21,7 @@
 #include "game/animals/riding/mount.h"
 #include "game/animals/riding/rider.h"
 #include "game/creator/clothes/clothes_manager.h"
+#include "game/items/house/cutaway/cut_door.h"
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/enter_house.h"
 #include "game/items/pick_up_item.h"
@@ -93,13 +94,16 @@ std::array<Vec3, 2> SightPoints(const kitty_AI& animal) {
     return {middle, body ? Vec3(middle.x, body->WorldBounds().max.y, middle.z) : middle};
 }
 
-// A building or a wall keeps it from the camera. The house's walls and floors are drawn cut away where they stand in
-// the way, and the house says itself what it hides: the other floor, or the inside from out.
+// A building or a wall keeps it from the camera. The house's walls, floors and front door are drawn cut away where
+// they stand in the way, and the house says itself what it hides: the other floor, or the inside from out.
 bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
     const EnterHouse* house = MireloGlobal::house().Get();
     if (house && house->HidesFromView(animal.Owner())) return false;
     const Vec3 lens = camera.Owner().Position();
-    const auto hides = [](const RaycastHit& hit) { return !hit.collider->Owner().GetInParents<CutawayPart>(); };
+    const auto hides = [](const RaycastHit& hit) {
+        const SceneObject& solid = hit.collider->Owner();
+        return !solid.GetInParents<CutawayPart>() && !solid.GetInParents<CutDoor>();
+    };
     return std::ranges::any_of(SightPoints(animal), [&](Vec3 point) {
         const Vec3 way = point - lens;
         return std::ranges::none_of(Use<Physics>().RaycastAll(lens, way, Length(way), kHidesFromCamera), hides);
