@@ -54,8 +54,10 @@ constexpr float kWaistMetres = 0.6f;
 constexpr float kEyesMetres = 1.2f;
 // What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
-// What hides an animal on the screen: buildings, walls and hills, but not a lamp post, which the picture shows it past.
-constexpr LayerMask kHidesFromCamera = layer::kCameraBlockers | MaskOf(layer::kDoor);
+// What hides an animal on the screen: buildings, walls and hills, and doors. Not a lamp post, which the picture shows
+// it past, nor furniture, which fades or is cut away where it stands in the camera's way.
+constexpr LayerMask kHidesFromCamera =
+    (layer::kCameraBlockers & ~MaskOf(layer::kFurniture, layer::kCombinedFurniture)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 constexpr float kTurnDegreesPerSecond = 900;
