@@ -60,9 +60,11 @@ local function put_beside(model, building, right, forward, turn, t)
     put(model, x, z, building[4] + (turn or 0), t)
 end
 
-local function fence(model, points)
+-- A `corner` model stands where the fence turns.
+local function fence(model, points, corner)
     for i = 2, #points do
         local a, b = points[i - 1], points[i]
+        if corner and i > 2 then put(corner, a[1], a[2], 0, { group = "Fences", clear = 0 }) end
         local length = plan.to_point(a, b[1], b[2])
         local count = math.max(1, math.floor(length / 2 + .5))
         for j = 1, count do
@@ -116,9 +118,9 @@ area_spot("cafe.yard", plan.yard)
 local GATE, WIDE_GATE = 1.05, 1.7
 local WEST_GATE, EAST_GATE = -56, -54.85
 fence("fence", { { 306.5, -58 }, { 298.5 + GATE, -58 } })
-fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GATE } })
-fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } })
-fence("fence", { { 321, EAST_GATE - WIDE_GATE }, { 321, -58 }, { 317.5 + GATE, -58 } })
+fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GATE } }, "fence_corner")
+fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } }, "fence_corner")
+fence("fence", { { 321, EAST_GATE - WIDE_GATE }, { 321, -58 }, { 317.5 + GATE, -58 } }, "fence_corner")
 fence("fence", { { 317.5 - GATE, -58 }, { 309.5, -58 } })
 -- Each way through has a spot facing out of the yard: the bubble leads her in or out by the nearest.
 local gates = 0
@@ -241,7 +243,7 @@ end
 
 local garden = plan.garden
 area_spot("garden", garden)
-fence("fence", { { 280.8, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 }, { 287, -82 }, { 283.2, -82 } })
+fence("fence", { { 280.8, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 }, { 287, -82 }, { 283.2, -82 } }, "fence_corner")
 put("furrows", garden[1], garden[2], 0, { shadows = false, clear = 0 })
 for x = 280.6, 285, .8 do put("cabbage", x, -88.8, x * 90, { small = true, clear = 0 }) end
 put("scarecrow", 286, -89, -35)

@@ -193,6 +193,27 @@ let_go()
 shot "along-the-fence"
 expect(closest > RAILS + HAND, ("her hands kept out of the rails, but %.2f m from the fence's line"):format(closest))
 
+-- From the lanes at a slant round the front corners of the yard towards its side gates, she slid into the notch
+-- between the two pieces' solids at the corner and stood there, jumping or not, until walked back.
+step "walking at a slant round the yard's front corners, she never sticks where the fence turns"
+for _, way in ipairs { { 294.2, -58.8, 45 }, { 294.4, -58.9, 60 }, { 321.8, -58.8, 315 }, { 321.6, -58.9, 300 } } do
+    start_from { hour = 10, position = { way[1], 48.55, way[2] } }
+    local ahead = { way[1] + 20 * math.sin(math.rad(way[3])), 48.5, way[2] + 20 * math.cos(math.rad(way[3])) }
+    turn_camera(way[3])
+    face(ahead)
+    local still, before = 0, player()
+    wait_until("her round the corner", function()
+        steer_to(ahead)
+        local me = player()
+        still = flat_distance(me, before) * FRAMES_PER_SECOND < 0.3 and still + 1 or 0
+        expect(still < FRAMES_PER_SECOND / 2, ("her not to stick at the corner, but she stands at %.2f, %.2f"):format(me.x, me.z))
+        before = me
+        return me.z > -57.3
+    end, 4)
+    let_go()
+end
+shot "round-the-corner"
+
 step "the door swings open and closes again"
 walk_to { 308, 48.5, -51 }
 local closed = find("Cafe Door/Door").yaw

@@ -9,6 +9,13 @@ s.model "fence" { color = "white",
     s.solid { 2, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
 }
 
+-- Where a fence turns a corner: the two pieces' solids end at the corner's middle, which left a notch in its outer side
+-- that caught her walking round it. This one fills it, under a post that the pickets either side meet.
+s.model "fence_corner" { color = "white", lods = { .3 },
+    box { .1, 1, .1, on = { 0, 0, 0 } },
+    s.solid { FENCE_DEPTH, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
+}
+
 -- A gap in a fence, between two capped posts: 1.9 m, or 3.2 m where ways from several doors meet it. The fence ends
 -- at the posts' middles and stops her there: a post of its own would stand out of the fence's face or end, and she who
 -- slides along the fence into the gap would catch on it.
