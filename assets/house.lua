@@ -36,9 +36,10 @@ return {
         { "Cloud Wall Rainbow", WEST_WALL, -43.4, EAST },
         { "Basic Shelf", 308, SOUTH_WALL + .22, NORTH },
         { "Egg Chick Lamp", 308.25, SOUTH_WALL + .22, NORTH, 1.18 },
-        { "Cute Table", 303.4, -46.9, NORTH },
-        { "Flower Vase", 303.4, -46.9, NORTH, TABLE },
-        { "Basic Stool", 304.3, -46.6, 250 },
+        -- Far enough from the corner that the ways past it to either wall are wider than she is.
+        { "Cute Table", 303.7, -46.65, NORTH },
+        { "Flower Vase", 303.7, -46.65, NORTH, TABLE },
+        { "Basic Stool", 304.65, -46.35, 250 },
         { "Succulent Wall Shelf", EAST_WALL, -43.4, WEST },
     },
     Yard = {

@@ -250,7 +250,8 @@ MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float
 std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face) {
     // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
     // corner. Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway.
-    const float lean = Dot(probe.along, probe.right) - Dot(probe.along, face) * Dot(face, probe.right);
+    // The sine of how far off square she meets it, signed by the way the face leads her.
+    const float lean = -Dot(probe.along, Cross(kUp, face));
     if (std::abs(lean) > kNearlySquare) return std::nullopt;
     const bool square = std::abs(lean) <= kSquareOn;
     // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
