@@ -251,11 +251,14 @@ local ROUND_THINGS = {
     { "a rose bush", { 319.7, -55.6 }, 0.5, { 0, 180, 90, 35, 300 } },
     { "the signpost", { 305.8, -62.7 }, 0.2, { 0, 150 } },
     { "the crate on its box at the stall", { 318.57, -67.59 }, 0.4, { 270, 90, 315, 340, 0 } },
+    -- Wider than the reach she looks round within, so that she stopped before it for most of a second.
+    { "a planter on the square", { 304.118, -67.214 }, 0.65, { 0, 20, 153, 200 } },
+    { "a planter on the far side of the square", { 314.948, -80.236 }, 0.65, { 0, 270 } },
 }
 local TOUCHING = 0.35 -- metres past a thing's side at which she meets it
 local ROUND_IN = 1 -- second from meeting it
 
-step "walking into a lamp post, a bush, the signpost or a crate, square on or at a slant, she is round it at once"
+step "walking into a lamp post, a bush, the signpost, a crate or a planter, square on or at a slant, she is round it at once"
 for _, thing in ipairs(ROUND_THINGS) do
     local name, at, half = thing[1], { thing[2][1], 48.5, thing[2][2] }, thing[3]
     for _, heading in ipairs(thing[4]) do

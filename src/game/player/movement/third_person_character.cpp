@@ -42,12 +42,14 @@ constexpr float kLongestStepSeconds = 0.3f;
 // Posts, bushes, crates and a chair are walked round, not pushed against: where the thing ends within reach to one
 // side, her walk turns along its face at full speed, even when she meets it square. Walls, and things that stand in a
 // wall's line, still slide as they do.
-constexpr float kRoundReach = 0.8f;    ///< metres to one side within which the thing must end
-constexpr float kLookAhead = 0.06f;    ///< metres past her front at which she starts to turn
-constexpr float kProbeDepth = 0.01f;   ///< half, of the thin box swept ahead of her
-constexpr float kSquareOn = 0.05f;     ///< of her speed along the face, below which she meets it square
-constexpr float kNearlySquare = 0.5f;  ///< of it, over which the face slides her of itself: 30 degrees off square
-constexpr float kUpright = 0.999f;     ///< the cosine of a thing's tilt, over which it stands straight up
+constexpr float kRoundReach = 0.8f;       ///< metres to one side within which the thing must end,
+constexpr float kWidestRound = 1.2f;      ///< or else within this, clear of what stands beyond it
+constexpr float kRoundClearance = 0.02f;  ///< metres, past its side
+constexpr float kLookAhead = 0.06f;       ///< metres past her front at which she starts to turn
+constexpr float kProbeDepth = 0.01f;      ///< half, of the thin box swept ahead of her
+constexpr float kSquareOn = 0.05f;        ///< of her speed along the face, below which she meets it square
+constexpr float kNearlySquare = 0.5f;     ///< of it, over which the face slides her of itself: 30 degrees off square
+constexpr float kUpright = 0.999f;        ///< the cosine of a thing's tilt, over which it stands straight up
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -249,8 +251,8 @@ MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float
 
 std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face) {
     // The way the face leads her, or square on, away from the side she meets it on, else the other way, out of a
-    // corner. Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway.
-    // The sine of how far off square she meets it, signed by the way the face leads her.
+    // corner. Met well aside of square, the face slides her of itself, as along a door's jamb into the doorway. `lean`
+    // is the sine of how far off square she meets it, signed by the way the face leads her.
     const float lean = -Dot(probe.along, Cross(kUp, face));
     if (std::abs(lean) > kNearlySquare) return std::nullopt;
     const bool square = std::abs(lean) <= kSquareOn;
@@ -258,34 +260,61 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     const bool same = roundingSide != 0 && roundingCollider.Get() == hit.collider;
     // To each side, within reach, what stands beside her line: nothing where the thing ends.
     Physics& physics = Use<Physics>();
-    const auto aside = [&](float way) {
-        return physics.BoxCast(probe.middle + probe.right * way * kRoundReach * scaler, probe.half, probe.facing,
-                               probe.along, hit.distance + 2 * probe.radius, m_Mask | roundMask);
+    const auto aside = [&](float way, float metres) {
+        return physics.BoxCast(probe.middle + probe.right * way * metres, probe.half, probe.facing, probe.along,
+                               hit.distance + 2 * probe.radius, m_Mask | roundMask);
     };
-    const auto toRight = aside(1), toLeft = aside(-1);
+    const auto toRight = aside(1, kRoundReach * scaler), toLeft = aside(-1, kRoundReach * scaler);
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
     const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
     // Someone standing by a wall or a stall is still gone round on the open side, not pressed against.
     const bool person = (LayerBit(hit.collider->Owner().layer) & roundMask) != 0;
     if (!same && !person && (walled(toRight) || walled(toLeft))) return std::nullopt;
+    // How far she goes along the face to that side, if the way is open: a round thing wider than that reach, as a
+    // planter, is gone round where nothing stands just past its side, and where the way along it to there is clear
+    // too. A wide box's corner, as a plinth's, is no way round: she would be led along it into the next.
+    const bool roundThing = dynamic_cast<const CapsuleCollider*>(hit.collider) != nullptr;
+    const auto openFor = [&](float way) -> std::optional<float> {
+        const auto& near = way > 0 ? toRight : toLeft;
+        if (!near) return probe.reach;
+        if (!roundThing || near->collider != hit.collider) return std::nullopt;
+        const float past = PastItsSide(probe, *hit.collider, way);
+        if (past > kWidestRound * scaler || aside(way, past)) return std::nullopt;
+        return std::max(probe.reach, past);
+    };
     const auto wayOpen = [&](float way) -> std::optional<Vec3> {
-        if (way > 0 ? toRight : toLeft) return std::nullopt;
+        const std::optional<float> along = openFor(way);
+        if (!along) return std::nullopt;
         // ...and nothing stands in the way along its face.
         const Vec3 round = Cross(kUp, face) * -way;
         const auto beside =
-            physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, probe.reach, m_Mask | roundMask);
+            physics.BoxCast(probe.middle, probe.half, LookRotation(round), round, *along, m_Mask | roundMask);
         if (beside && Dot(Flat(beside->normal), round) < -kLeastGroundNormalY) return std::nullopt;
         return round;
     };
     float side = !square ? std::copysign(1.0f, lean)
                  : same  ? roundingSide
                          : (Dot(hit.point - probe.middle, probe.right) > 0 ? -1.0f : 1.0f);
-    std::optional<Vec3> round = wayOpen(side);
-    if (!round && square) round = wayOpen(side = -side);
-    if (!round) return std::nullopt;
+    // Met square on afresh, the short way round, where it ends within reach, before the long way past a wide side.
+    if (square && !same) {
+        const std::optional<float> there = openFor(side), back = openFor(-side);
+        if (back && (!there || *back < *there)) side = -side;
+    }
+    std::optional<Vec3> way = wayOpen(side);
+    if (!way && square) way = wayOpen(side = -side);
+    if (!way) return std::nullopt;
     roundingCollider = hit.collider;
     roundingSide = side;
-    return round;
+    return way;
+}
+
+// How far to that side her middle would be, just clear of the thing's side: a planter wider than her reach round would
+// otherwise be found beside her line and not gone round. Its box in the world, seen across her way.
+float MThirdPersonCharacter::PastItsSide(const Probe& probe, const Collider& thing, float way) const {
+    const Bounds box = thing.WorldBounds();
+    const Vec3 half = box.Size() / 2.0f;
+    const float across = std::abs(half.x * probe.right.x) + std::abs(half.z * probe.right.z);
+    return way * Dot(box.Center() - probe.middle, probe.right) + across + probe.radius + kRoundClearance * scaler;
 }
 
 Vec3 MThirdPersonCharacter::NotRounding(Vec3 velocity) {
