@@ -244,6 +244,26 @@ for _, way in ipairs {
 end
 shot "doorway"
 
+-- Heading out beside the potted tree at a slant a little aside of the door, she met the unseen slope by its jamb square
+-- on and stood there pushing while the door swung to.
+step "heading out by the potted tree, a little aside of the door, she goes out by it"
+for _, heading in ipairs { 186, 189, 190, 192 } do
+    start_from { hour = 10, position = { 307.5, 48.6, -46.2 } }
+    local ahead = { 307.5 + 20 * math.sin(math.rad(heading)), 48.5, -46.2 + 20 * math.cos(math.rad(heading)) }
+    turn_camera(heading)
+    face(ahead)
+    local still = 0
+    wait_until("her out of the door, heading " .. heading, function()
+        steer_to(ahead)
+        local me = player()
+        still = me.speed < 0.3 and still + 1 or 0
+        expect(still < FRAMES_PER_SECOND / 2, ("her not to stand at the door, heading %d, but she stands at %.2f, %.2f")
+            :format(heading, me.x, me.z))
+        return me.z < -49.1
+    end, 4)
+    let_go()
+end
+
 -- Small things are walked round as a wall is slid along: met square on or at a slant, she is round them at once. Each
 -- has half its width, and the ways she comes at it.
 local ROUND_THINGS = {

@@ -50,6 +50,8 @@ constexpr float kProbeDepth = 0.01f;      ///< half, of the thin box swept ahead
 constexpr float kSquareOn = 0.05f;        ///< of her speed along the face, below which she meets it square
 constexpr float kNearlySquare = 0.5f;     ///< of it, over which the face slides her of itself: 30 degrees off square
 constexpr float kUpright = 0.999f;        ///< the cosine of a thing's tilt, over which it stands straight up
+/// The unseen slopes that lead her into a doorway from beside it.
+constexpr LayerMask kGuides = MaskOf(layer::kPlayerBlocker);
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -224,8 +226,8 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
     const float speed = Length(flat);
     if (!m_IsGrounded || speed < kLeastStepSpeed * scaler) return velocity;
     const Probe probe = ProbeAhead(flat / speed, speed);
-    const auto hit =
-        Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach, m_Mask | roundMask);
+    const auto hit = Use<Physics>().BoxCast(probe.middle, probe.half, probe.facing, probe.along, probe.reach,
+                                            m_Mask | roundMask | kGuides);
     if (!hit || std::abs(hit->normal.y) > kLeastGroundNormalY) return NotRounding(velocity);
     const Vec3 face = Normalized(Flat(hit->normal));
     // What she carries before her is no thing to go round.
@@ -267,9 +269,12 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     const auto toRight = aside(1, kRoundReach * scaler), toLeft = aside(-1, kRoundReach * scaler);
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
     const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
-    // Someone standing by a wall or a stall is still gone round on the open side, not pressed against.
-    const bool person = (LayerBit(hit.collider->Owner().layer) & roundMask) != 0;
-    if (!same && !person && (walled(toRight) || walled(toLeft))) return std::nullopt;
+    // Someone standing by a wall or a stall is still gone round on the open side, not pressed against; and so is the
+    // unseen slope beside a doorway, met square on where she heads a little aside of the door at the wall she sees, as
+    // by the potted tree inside the café's: it leads her on to the open side, the doorway.
+    const LayerMask met = LayerBit(hit.collider->Owner().layer);
+    const bool openSide = (met & (roundMask | kGuides)) != 0;
+    if (!same && !openSide && (walled(toRight) || walled(toLeft))) return std::nullopt;
     // How far she goes along the face to that side, if the way is open: a round thing wider than that reach, as a
     // planter, is gone round where nothing stands just past its side, and where the way along it to there is clear
     // too. A wide box's corner, as a plinth's, is no way round: she would be led along it into the next.
