@@ -267,8 +267,12 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
                                hit.distance + 2 * probe.radius, m_Mask | roundMask);
     };
     const auto toRight = aside(1, kRoundReach * scaler), toLeft = aside(-1, kRoundReach * scaler);
-    // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along.
-    const auto walled = [&](const auto& beside) { return beside && beside->collider != hit.collider; };
+    // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along;
+    // but not where there is room for her between them, as between a planter and the lamp a step beyond it.
+    const auto walled = [&](const auto& beside) {
+        return beside && beside->collider != hit.collider &&
+               GapAcross(probe, *hit.collider, *beside->collider) < 2 * probe.radius;
+    };
     // Someone standing by a wall or a stall is still gone round on the open side, not pressed against; and so is the
     // unseen slope beside a doorway, met square on where she heads a little aside of the door at the wall she sees, as
     // by the potted tree inside the café's: it leads her on to the open side, the doorway.
@@ -278,12 +282,12 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     // How far she goes along the face to that side, if the way is open: a round thing wider than that reach, as a
     // planter, is gone round where nothing stands just past its side, and where the way along it to there is clear
     // too. A wide box's corner, as a plinth's, is no way round: she would be led along it into the next.
-    const bool roundThing = dynamic_cast<const CapsuleCollider*>(hit.collider) != nullptr;
+    const auto* roundThing = dynamic_cast<const CapsuleCollider*>(hit.collider);
     const auto openFor = [&](float way) -> std::optional<float> {
         const auto& near = way > 0 ? toRight : toLeft;
         if (!near) return probe.reach;
         if (!roundThing || near->collider != hit.collider) return std::nullopt;
-        const float past = PastItsSide(probe, *hit.collider, way);
+        const float past = PastItsSide(probe, *roundThing, way);
         if (past > kWidestRound * scaler || aside(way, past)) return std::nullopt;
         return std::max(probe.reach, past);
     };
@@ -313,13 +317,25 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     return way;
 }
 
-// How far to that side her middle would be, just clear of the thing's side: a planter wider than her reach round would
-// otherwise be found beside her line and not gone round. Its box in the world, seen across her way.
-float MThirdPersonCharacter::PastItsSide(const Probe& probe, const Collider& thing, float way) const {
-    const Bounds box = thing.WorldBounds();
-    const Vec3 half = box.Size() / 2.0f;
-    const float across = std::abs(half.x * probe.right.x) + std::abs(half.z * probe.right.z);
-    return way * Dot(box.Center() - probe.middle, probe.right) + across + probe.radius + kRoundClearance * scaler;
+// How far to that side her middle would be, just clear of a round thing's side: a planter wider than her reach round
+// would otherwise be found beside her line and not gone round.
+float MThirdPersonCharacter::PastItsSide(const Probe& probe, const CapsuleCollider& thing, float way) const {
+    const float radius = thing.radius * thing.Owner().WorldScale().x;
+    return way * Dot(thing.WorldBounds().Center() - probe.middle, probe.right) + radius + probe.radius +
+           kRoundClearance * scaler;
+}
+
+// The room between two things across her way, by their boxes in the world.
+float MThirdPersonCharacter::GapAcross(const Probe& probe, const Collider& one, const Collider& other) {
+    const auto span = [&](const Collider& thing) {
+        const Bounds box = thing.WorldBounds();
+        const Vec3 half = box.Size() / 2.0f;
+        const float across = std::abs(half.x * probe.right.x) + std::abs(half.z * probe.right.z);
+        const float middle = Dot(box.Center() - probe.middle, probe.right);
+        return Vec2{middle - across, middle + across};
+    };
+    const Vec2 a = span(one), b = span(other);
+    return std::max(b.x - a.y, a.x - b.y);
 }
 
 Vec3 MThirdPersonCharacter::NotRounding(Vec3 velocity) {

@@ -159,7 +159,8 @@ private:
     Probe ProbeAhead(Vec3 along, float speed) const;
     /// Along the face of a small thing met about square, the way round it that is open, if any.
     std::optional<Vec3> WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face);
-    float PastItsSide(const Probe& probe, const Collider& thing, float way) const;
+    float PastItsSide(const Probe& probe, const CapsuleCollider& thing, float way) const;
+    static float GapAcross(const Probe& probe, const Collider& one, const Collider& other);
     Vec3 NotRounding(Vec3 velocity);
     static bool Ramp(const Collider& collider);
     bool StepBefore(Vec3 along, float distance) const;
