@@ -264,7 +264,7 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     Physics& physics = Use<Physics>();
     const auto aside = [&](float way, float metres) {
         return physics.BoxCast(probe.middle + probe.right * way * metres, probe.half, probe.facing, probe.along,
-                               hit.distance + 2 * probe.radius, m_Mask | roundMask);
+                               hit.distance + 2 * probe.radius, m_Mask | roundMask | kGuides);
     };
     const auto toRight = aside(1, kRoundReach * scaler), toLeft = aside(-1, kRoundReach * scaler);
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along;
