@@ -844,3 +844,52 @@ for _, case in ipairs {
     if case[4] == 5 and case[3] == 270 then shot "along-the-fence" end
 end
 
+
+-- Out in the street by the general store, as beside Malcolm at its front, a view turned past a corner of the store
+-- looked along its side wall, which filled half the picture. The camera swings out from the wall: she stays in view and
+-- the wall takes no more than a side of the picture. Its walls run from x 288.25 to 293.75 and z -77.25 to -70.75.
+local STORE_CORNERS = { { 293.75, -77.25 }, { 293.75, -70.75 }, { 288.25, -70.75 }, { 288.25, -77.25 } }
+local OUT_FROM_CORNER = 0.9 -- metres out along either wall
+local MOSTLY_WALL = 1 / 3 -- of the picture; on the way round it may take a moment more to swing clear
+local WALKING_WALL = 1 / 2
+local STORE_MIDDLE = { 291, -74 }
+local function out_from(corner, metres)
+    local x, z = corner[1] - STORE_MIDDLE[1], corner[2] - STORE_MIDDLE[2]
+    return { corner[1] + (x > 0 and metres or -metres), GROUND + 0.05, corner[2] + (z > 0 and metres or -metres) }
+end
+local function expect_view_of_her(where, most)
+    local view = camera()
+    expect(view.frames_player, "the player to be in the picture " .. where)
+    expect(view.clear and not view.cut, "the camera in no wall " .. where)
+    expect(distance(view, player()) > CLOSEST, "the camera to keep its distance " .. where)
+    expect(view.walled < most, ("no more than %.2f of the picture wall %s, but %.2f (yaw %.0f, pitch %.0f, zoom %.1f)")
+        :format(most, where, view.walled, view.yaw, view.pitch, view.zoom))
+end
+
+step "out by the general store's corners, the camera keeps a view of her rather than of its walls"
+-- With the automatic camera off, as a new game has it.
+start_from { hour = 10, position = out_from(STORE_CORNERS[1], OUT_FROM_CORNER) }
+choose_automatic_camera(false)
+for i, corner in ipairs(STORE_CORNERS) do
+    for yaw = 0, 315, 45 do
+        start_from { hour = 10, position = out_from(corner, OUT_FROM_CORNER) }
+        turn_camera(yaw)
+        wait(2.5)
+        expect_view_of_her(("by corner %d, turned to %d degrees"):format(i, yaw), MOSTLY_WALL)
+        if i == 1 and yaw == 90 then shot "by-the-store-corner" end
+    end
+end
+
+step "walking round the general store, the camera keeps a view of her rather than of its walls"
+start_from { hour = 10, position = out_from(STORE_CORNERS[#STORE_CORNERS], 1.4) }
+for i, corner in ipairs(STORE_CORNERS) do
+    local past = out_from(corner, 1.4)
+    wait_until("her past corner " .. i, function()
+        steer_to(past)
+        expect_view_of_her("walking to corner " .. i, WALKING_WALL)
+        return flat_distance(player(), past) < 0.5
+    end, 20)
+end
+let_go()
+wait(2.5)
+expect_view_of_her("once round the store", MOSTLY_WALL)

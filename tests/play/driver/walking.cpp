@@ -246,6 +246,29 @@ bool FramesThePlayer() {
     });
 }
 
+/// The share of the picture that a wall nearer than the player fills, by rays through a grid of its points: the
+/// ground, roofs, what stands behind her and what she could see over, such as a crate, are no wall in the way of the
+/// view.
+float WalledShare() {
+    constexpr int kColumns = 16, kRows = 9;
+    constexpr float kSteepestWallNormalY = 0.5f;
+    const my_Cam& cam = *MireloGlobal::cam();
+    const Vec3 forward = View().Forward();
+    const float herDepth = Dot(Here() + kUp * cam.offset.y - View().Position(), forward);
+    int walled = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const Ray ray = cam.cam->ViewportRay({(column + 0.5f) / kColumns, (row + 0.5f) / kRows});
+            const float reach = herDepth / std::max(Dot(ray.direction, forward), 1e-3f);
+            const auto hit = Use<Physics>().Raycast(ray.origin, ray.direction, reach, layer::kCameraBlockers);
+            const bool wall = hit && std::abs(hit->normal.y) < kSteepestWallNormalY &&
+                              hit->collider->WorldBounds().max.y > Here().y + cam.offset.y;
+            if (wall) ++walled;
+        }
+    }
+    return static_cast<float>(walled) / (kColumns * kRows);
+}
+
 /// How far ahead, along the middle of the picture, nothing is drawn: further than the usual near plane while an
 /// oblique one stands out before the camera.
 float DrawnFrom() {
@@ -403,6 +426,7 @@ Value DescribeCamera(Play&, const Value&) {
                          {"wall", wall},
                          {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
+                         {"walled", WalledShare()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
                          {"held", Use<Graphics>().PictureHeld()},
                          {"cut", CutOpen()}});

@@ -24,4 +24,9 @@ bool Doorway::Holds(Vec3 point, float before) const {
     return across && near && local.y > -before && local.y < size.y;
 }
 
+bool Doorway::Near(Vec3 point, float metres) const {
+    const Vec3 middle = Owner().Position() + Owner().Right() * (size.x / 2);
+    return Length(Flat(point - middle)) <= metres;
+}
+
 }  // namespace mirelo

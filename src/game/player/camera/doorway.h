@@ -13,6 +13,8 @@ public:
     bool Frames(Vec3 point, float reach) const;
     /// Whether a point stands in the opening, or no further than `before` from the wall on either side.
     bool Holds(Vec3 point, float before) const;
+    /// Whether a point stands within `metres` of the middle of the opening, on the level.
+    bool Near(Vec3 point, float metres) const;
 
     Vec2 size;            ///< the opening's width and height, metres
     float wallDepth = 0;  ///< metres

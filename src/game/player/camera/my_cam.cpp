@@ -57,6 +57,17 @@ constexpr float kBesideDegreesPerMetre = 24;
 // in this long, so that a wall's corner that the lens comes along to is swung clear of before the lens is on it.
 constexpr std::array kBesideShares{0.5f, 0.75f, 1.0f};
 constexpr float kBesideAheadSeconds = 0.5f;
+// Walls this near her on both sides hem her in, as a doorway does.
+constexpr float kBetweenWallsMetres = 1.5f;
+// Shares of the half picture, out from her to its edge, where a wall beside the lens is looked for.
+constexpr std::array kPictureShares{0.15f, 0.35f, 0.55f, 0.75f, 0.95f};
+constexpr float kEdgeWallShare = 0.2f;  // a wall at the very edge of the picture is left there
+constexpr float kMuchWallShare = 0.4f;  // and it starts only for a wall that fills this much
+constexpr float kWallShareGain = 0.2f;  // less wall on the other side than this, so that between two it holds
+constexpr float kWallOutDegreesPerSecond = 90;
+constexpr float kSteepestWallNormalY = 0.5f;  // a surface leaning back more than this is ground or a roof
+constexpr float kByDoorwayMetres = 3.5f;
+constexpr float kStandingSeconds = 0.5f;  // unsteered, so that she is not about to set off the way she faces
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
@@ -66,6 +77,11 @@ constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 Vec2 LookInput() {
     const Input& input = Use<Input>();
     return {input.Axis(InputAction::CameraHorizontal), input.Axis(InputAction::CameraVertical)};
+}
+
+Vec2 MoveInput() {
+    const Input& input = Use<Input>();
+    return {input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
 }
 
 }  // namespace
@@ -409,6 +425,7 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
     const Vec3 travel = Flat(head - std::exchange(lastHead, head));
     const float step = Length(travel);
     walking = deltaTime > 0 && step > kThroughDoorwayMetresPerSecond * deltaTime;
+    if (walking || LookInput() != Vec2{} || MoveInput() != Vec2{}) lastSteered = Time::Now();
     // Never against her own turning: she may look at the wall on purpose.
     if (LookInput() != Vec2{}) return;
     const float least = kLeastDistances * minDistance;
@@ -416,6 +433,8 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
     if (near >= least) {
         if (p_Control && p_Control->Riding())
             SwingOffWallBeside(head, deltaTime > 0 ? travel / deltaTime : Vec3{}, deltaTime);
+        else if (Standing() && !BetweenWalls(head) && !ByDoorway(head))
+            SwingWallOutOfPicture(head, deltaTime);
         return;
     }
     const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
@@ -433,7 +452,7 @@ void my_Cam::SwingClearOfWalls(float deltaTime) {
 
 // Riding along a wall, as past a shop with the view turned along it, the lens would slide against it with the wall
 // filling a side of the picture and the wide mount cramped at the edge: the orbit swings it out from the wall, gently,
-// the nearer the faster. On foot she walks through doorways and between walls, where it keeps the way she chose.
+// the nearer the faster.
 void my_Cam::SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime) {
     const Quat level = Euler(0, x, 0);
     const Vec3 back = rotation * -kForward;
@@ -454,6 +473,65 @@ void my_Cam::SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime) {
     // A greater yaw takes the lens to its left.
     const float rate = std::max(kBesideDegreesPerSecond, kBesideDegreesPerMetre * Length(velocity));
     x += (right < left ? 1 : -1) * rate * (1 - near / kBesideLensMetres) * deltaTime;
+}
+
+// Standing out in the street by a shop's corner with the view turned past it, the shop's side wall filled half the
+// picture, though it hid nothing of her: the orbit swings the lens out from it, the more of the picture it fills the
+// faster, until the wall takes no more than the edge of that side. It starts only for a wall that fills much of one
+// side, so that a house at the edge of the view does not turn it. Only once she has stood a moment: walking, pushing on
+// against a hedge or setting off after turning the view, her way is the view's, which must not turn under her, as
+// through a doorway with the view turned off her way.
+void my_Cam::SwingWallOutOfPicture(Vec3 head, float deltaTime) {
+    const float left = WalledShare(head, -1), right = WalledShare(head, 1);
+    const float most = std::max(left, right);
+    swingingOffWall =
+        most > (swingingOffWall ? kEdgeWallShare : kMuchWallShare) && std::abs(left - right) >= kWallShareGain;
+    if (!swingingOffWall) return;
+    // A greater yaw takes the lens to its left, away from a wall on the right of the picture.
+    const float excess = (most - kEdgeWallShare) / (1 - kEdgeWallShare);
+    x += (right > left ? 1 : -1) * kWallOutDegreesPerSecond * excess * deltaTime;
+}
+
+// How much of one side of the picture (-1 left, 1 right) a wall nearer than her fills, at the height of her head and
+// of her feet: by rays from the lens to points beside her, out to that edge of the picture. The ground and roofs are
+// no wall, and what fades where it stands before her is seen through.
+float my_Cam::WalledShare(Vec3 head, float side) const {
+    const Vec3 forward = rotation * kForward, across = rotation * kRight;
+    const float depth = Dot(head - position, forward);
+    if (depth <= 0) return 0;
+    const float halfWidth = depth * std::tan(Radians(cam->fieldOfView / 2)) * cam->Aspect();
+    const auto walled = [&](Vec3 beside) {
+        for (const RaycastHit& hit :
+             Use<Physics>().RaycastAll(position, beside - position, Distance(position, beside), blockingLayers)) {
+            if (fading && fading->MayFade(hit.collider->Owner())) continue;
+            return std::abs(hit.normal.y) < kSteepestWallNormalY;
+        }
+        return false;
+    };
+    int count = 0;
+    for (const Vec3& level : {head, target->Position()})
+        for (const float share : kPictureShares) count += walled(level + across * (side * share * halfWidth));
+    return static_cast<float>(count) / (2 * kPictureShares.size());
+}
+
+bool my_Cam::Standing() const {
+    return Time::Now() - lastSteered > kStandingSeconds;
+}
+
+// Before a doorway she is about to walk through with the view she chose, which the walls round it would swing.
+bool my_Cam::ByDoorway(Vec3 head) const {
+    return std::ranges::any_of(doorways,
+                               [&](const Ref<Doorway>& door) { return door && door->Near(head, kByDoorwayMetres); });
+}
+
+// On foot between walls, as in a doorway or a lane between houses, the camera keeps the way she chose: swung out from
+// one wall it would only meet the other.
+bool my_Cam::BetweenWalls(Vec3 head) const {
+    const Quat level = Euler(0, x, 0);
+    const auto wallAt = [&](float degrees) {
+        return WallFrom(head, level * AngleAxis(degrees, kUp), kBetweenWallsMetres) < kBetweenWallsMetres;
+    };
+    return wallAt(90) && wallAt(-90);
 }
 
 // How far behind her, up to `reach`, a wall stands in the way of the view that she chose, before it rises over the

@@ -161,6 +161,11 @@ private:
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
     void SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime);
+    void SwingWallOutOfPicture(Vec3 head, float deltaTime);
+    float WalledShare(Vec3 head, float side) const;
+    bool BetweenWalls(Vec3 head) const;
+    bool Standing() const;
+    bool ByDoorway(Vec3 head) const;
     float WallBehind(Vec3 head, float reach) const;
     float WallFrom(Vec3 from, Quat view, float reach) const;
     float RoomFromHead(Vec3 head, Quat view) const;
@@ -177,7 +182,9 @@ private:
     Vec3 lastHead;                 // where her head was at the last swing check
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
     bool settling = false;
-    bool walking = false;  // she moved on since then, as through a doorway
+    bool walking = false;          // she moved on since then, as through a doorway
+    bool swingingOffWall = false;  // out from a wall that filled a side of the picture
+    float lastSteered = 0;         // when she last walked, or moved the stick or the view
 };
 
 }  // namespace mirelo
