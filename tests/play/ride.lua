@@ -276,6 +276,42 @@ expect(ride().z > -125, "the sheep still inside the fence")
 expect(closest - wool > RAILS, ("the wool clear of the rails, but %.2f m from their middle"):format(closest - wool))
 get_off()
 
+-- Tansy's flower stall has a crate of pots at either end. Ridden into one, pushed on and jumped at, a big cat climbed
+-- it and was left standing in the pots; it stops at the crate, and is left on the ground beside it.
+step "ridden at the flower stall's crates of pots, a big cat stops at them and is left beside them"
+local GROUND = 48.5
+local ON_THE_GROUND = 0.12 -- metres above it, as a gallop bobs
+for _, crate in ipairs { { "the street's end", { 300.7, GROUND, -85.4 }, { 303.7, -86.4 } },
+    { "the square's end", { 297.6, GROUND, -82.3 }, { 294.6, -81.3 } } } do
+    local where, middle, from = crate[1], crate[2], crate[3]
+    start_from { hour = 10, position = { from[1], GROUND + 0.08, from[2] },
+        records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = from[1] + 1.5, y = GROUND + 0.1, z = from[2] } } } }
+    get_on "Wisteria"
+    local function push(seconds, jumping)
+        local highest = -math.huge
+        for _ = 1, seconds * FRAMES_PER_SECOND do
+            if jumping then press "Jump" end
+            steer_to(middle)
+            frames(1)
+            highest = math.max(highest, ride().y)
+        end
+        return highest
+    end
+    local pushed = push(3)
+    expect(pushed < GROUND + ON_THE_GROUND, ("the cat pushed at the crate at %s to stay on the ground, but it rose %.2f m")
+        :format(where, pushed - GROUND))
+    if where == "the square's end" then shot "ride-at-the-pots" end
+    push(2, true)
+    push(1)
+    let_go()
+    expect(ride().y < GROUND + ON_THE_GROUND, ("the cat jumped at the crate at %s to come down beside it, but it stands %.2f m up")
+        :format(where, ride().y - GROUND))
+    get_off()
+    wait(2)
+    local cat = position "Wisteria"
+    expect(cat.y < GROUND + ON_THE_GROUND, ("the cat left on the ground by the crate at %s, but %.2f m up"):format(where, cat.y - GROUND))
+end
+
 step "balance on the sheep"
 start_from { position = { 300, 48.6, -106 } }
 get_on "Dumpling"

@@ -177,8 +177,10 @@ end
 stall("stall_flower", { color = "blossom", emblem = s.bloom(.62, "rose"),
     extras = {
         s.pot({ 1.15, .8, .6 }, "white", .8), s.pot({ -1.15, .8, .6 }, "butter", .8),
+        -- Solid up to the tops of the pots' leaves, higher than a ridden big cat jumps: on the bare crate it stood in
+        -- the pots.
         group { mirror = true,
-            s.block { .8, .35, 1.6, on = { 2.2, 0, .2 }, color = "honey" },
+            box { .8, .35, 1.6, on = { 2.2, 0, .2 }, color = "honey" }, s.solid { .8, .35 + .68, 1.6, on = { 2.2, 0, .2 } },
             row(3, { 2.2, .35, -.35 }, { 2.2, .35, .75 }, function(i) return s.pot({ 0, 0, 0 }, pick({ "rose", "lilac", "sky" }, i)) end),
         },
     },

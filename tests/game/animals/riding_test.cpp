@@ -2,6 +2,7 @@
 #include "content/things/carryables.h"
 #include "content/world/scenery_models.h"
 #include "content/world/world_scene.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
@@ -206,6 +207,33 @@ TEST_F(RidingTest, FencesStopHerAndTheSheepShortOfTheirRails) {
         RunSeconds(0.5f);
         Destroy(ball.Owner());
         Destroy(fence);
+        RunFrames(2);
+    }
+}
+
+// Ridden at something higher than a step and pushed on, a big cat rode up its edge until it stood on top, as on the
+// flower stall's crate of pots; whatever the height, it stops at it on the ground.
+TEST_F(RidingTest, PushedOnAtSomethingHigherThanAStepTheMountStaysOnTheGround) {
+    constexpr float kFront = 2.5f, kOnTheGround = 0.12f;  // metres, as a gallop bobs
+    for (const float height : {0.45f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(height);
+        SceneObject& crate = NewObject("Crate", {0, 0, kFront + 0.5f});
+        auto& box = crate.Add<BoxCollider>();
+        box.size = {2, height, 1};
+        box.center = kUp * (height / 2);
+        kitty_AI& cat = NewAnimal({0, 0, 0.5f}, "big = true");
+        GetOn(cat.Owner());
+        Hold(InputAction::MoveVertical);
+        float highest = 0;
+        for (int frame = 0; frame < 4 * Time::kFramesPerSecond; ++frame, RunFrames())
+            highest = std::max(highest, cat.Owner().Position().y);
+        Hold(InputAction::MoveVertical, 0);
+        EXPECT_LT(highest, kOnTheGround);
+        EXPECT_GT(cat.Owner().Position().z, kFront - 1.5f) << "it came up to the crate";
+        player->m_Rider->ForceDismount();
+        RunSeconds(0.5f);
+        Destroy(cat.Owner());
+        Destroy(crate);
         RunFrames(2);
     }
 }

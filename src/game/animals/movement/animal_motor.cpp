@@ -7,9 +7,12 @@
 namespace mirelo {
 namespace {
 
-constexpr float kStepMetres = 0.36f;   // the highest step up or down
-constexpr float kNoseMetres = 0.42f;   // how far ahead the ground is felt, at scale 1
-constexpr float kBellyMetres = 0.08f;  // a rise ahead beyond this is climbed early, at scale 1
+constexpr float kStepMetres = 0.36f;      // the highest step up or down
+constexpr float kNoseMetres = 0.42f;      // how far ahead the ground is felt, at scale 1
+constexpr float kBellyMetres = 0.08f;     // a rise ahead beyond this is climbed early, at scale 1
+constexpr float kRidingUpMetres = 0.05f;  // above its footing, and rising, it is riding up what it pushes into
+constexpr float kBlockedSeconds = 0.5f;
+constexpr float kBlockedDegrees = 60;  // turned further from what it met, it may go on
 constexpr float kSteepestPitch = 22;
 constexpr float kHeightResponse = 22;   // per second
 constexpr float kLevelEnough = 0.002f;  // metres
@@ -148,6 +151,7 @@ void AnimalMotor::OnPhysicsStep() {
     body->useGravity = state == State::Jump || state == State::Fall;
 
     const float heading = Turn(Grounded() ? footing->pitch : 0);
+    if (Grounded()) NoteRidingUp(footing->height, heading);
     if (Grounded() || state == State::Swim) {
         Drive(heading);
         HoldHeight(Grounded() ? footing->height : waterSurface.y - swimDepth * Scale());
@@ -220,12 +224,28 @@ float AnimalMotor::Turn(float pitch) {
     return next;
 }
 
+// Pushed on against something higher than a step, as a crate or a counter, the body rode up its edge a little each
+// step, higher than any footing, until it stood on top, among the pots on the crate: rising so while it stands on
+// level ground, it stops pushing that way for a moment, and stands at what it met.
+void AnimalMotor::NoteRidingUp(float footingHeight, float heading) {
+    if (Owner().Position().y - footingHeight > kRidingUpMetres && body->velocity.y > 0) {
+        blockedHeading = heading;
+        blockedSeconds = kBlockedSeconds;
+    }
+    blockedSeconds = std::max(0.0f, blockedSeconds - Time::Delta());
+}
+
+bool AnimalMotor::Blocked(float heading) const {
+    return blockedSeconds > 0 && std::abs(DeltaAngle(heading, blockedHeading)) < kBlockedDegrees;
+}
+
 void AnimalMotor::Drive(float heading) {
     const Gear& current = CurrentGear();
     const float seconds = Time::Delta();
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
+    if (Blocked(heading)) speed = 0;
     // It slows for a sharp turn, and so never circles what it is running to.
-    const float effort = InAction() ? 0 : std::max(0.0f, Dot(Flat(input), forward));
+    const float effort = InAction() || Blocked(heading) ? 0 : std::max(0.0f, Dot(Flat(input), forward));
     const float wanted =
         effort * current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Swim ? kSwimPace : 1);
     speed = Lerp(speed, wanted, current.response * seconds * (wanted == 0 ? 2.0f : 1.0f));

@@ -123,6 +123,8 @@ private:
     bool Afloat(const std::optional<Footing>& footing) const;
     void ChooseState(const std::optional<Footing>& footing);
     float Turn(float pitch);
+    void NoteRidingUp(float footingHeight, float heading);
+    bool Blocked(float heading) const;
     void Drive(float heading);
     void HoldHeight(float height);
     void Fall(float heading);
@@ -146,6 +148,8 @@ private:
     std::string actionPose;
     std::string shownPose;
     std::optional<Scramble> scramble;
+    float blockedHeading = 0;  ///< the way it met something it rode up
+    float blockedSeconds = 0;  ///< how much longer it does not push that way
 };
 
 }  // namespace mirelo
