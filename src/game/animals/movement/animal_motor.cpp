@@ -12,7 +12,6 @@ constexpr float kNoseMetres = 0.42f;      // how far ahead the ground is felt, a
 constexpr float kBellyMetres = 0.08f;     // a rise ahead beyond this is climbed early, at scale 1
 constexpr float kRidingUpMetres = 0.05f;  // above its footing, and rising, it is riding up what it pushes into
 constexpr float kBlockedSeconds = 0.5f;
-constexpr float kBlockedDegrees = 60;  // turned further from what it met, it may go on
 constexpr float kSteepestPitch = 22;
 constexpr float kHeightResponse = 22;   // per second
 constexpr float kLevelEnough = 0.002f;  // metres
@@ -226,32 +225,36 @@ float AnimalMotor::Turn(float pitch) {
 
 // Pushed on against something higher than a step, as a crate or a counter, the body rode up its edge a little each
 // step, higher than any footing, until it stood on top, among the pots on the crate: rising so while it stands on
-// level ground, it stops pushing that way for a moment, and stands at what it met.
+// level ground, it stops pushing into what it met for a moment, and slides along it instead.
 void AnimalMotor::NoteRidingUp(float footingHeight, float heading) {
-    if (Owner().Position().y - footingHeight > kRidingUpMetres && body->velocity.y > 0) {
-        blockedHeading = heading;
-        blockedSeconds = kBlockedSeconds;
-    }
     blockedSeconds = std::max(0.0f, blockedSeconds - Time::Delta());
+    if (Owner().Position().y - footingHeight <= kRidingUpMetres || body->velocity.y <= 0) return;
+    const Vec3 forward = AngleAxis(heading, kUp) * kForward;
+    const float reach = kNoseMetres * Scale() + kStepMetres;
+    const auto face = Use<Physics>().Raycast(Owner().Position() + kUp * (kStepMetres + kRidingUpMetres), forward, reach,
+                                             {groundLayers, false, body});
+    const Vec3 away = face ? Flat(face->normal) : Vec3{};
+    blockedFace = SqrLength(away) > 0 ? Normalized(away) : -forward;
+    blockedSeconds = kBlockedSeconds;
 }
 
-bool AnimalMotor::Blocked(float heading) const {
-    return blockedSeconds > 0 && std::abs(DeltaAngle(heading, blockedHeading)) < kBlockedDegrees;
+Vec3 AnimalMotor::AlongWhatBlocks(Vec3 velocity) const {
+    if (blockedSeconds <= 0 || Dot(velocity, blockedFace) >= 0) return velocity;
+    return ProjectOnPlane(velocity, blockedFace);
 }
 
 void AnimalMotor::Drive(float heading) {
     const Gear& current = CurrentGear();
     const float seconds = Time::Delta();
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
-    if (Blocked(heading)) speed = 0;
     // It slows for a sharp turn, and so never circles what it is running to.
-    const float effort = InAction() || Blocked(heading) ? 0 : std::max(0.0f, Dot(Flat(input), forward));
+    const float effort = InAction() ? 0 : std::max(0.0f, Dot(Flat(input), forward));
     const float wanted =
         effort * current.speed * speedMultiplier * std::sqrt(Scale()) * (state == State::Swim ? kSwimPace : 1);
     speed = Lerp(speed, wanted, current.response * seconds * (wanted == 0 ? 2.0f : 1.0f));
     if (wanted == 0 && std::abs(speed) < kStandingSpeed) speed = 0;
     const Vec3 slide = ProjectOnPlane(Flat(body->velocity), forward) * (1 - Clamp01(current.grip * seconds));
-    body->velocity = forward * speed + slide;
+    body->velocity = AlongWhatBlocks(forward * speed + slide);
 }
 
 void AnimalMotor::HoldHeight(float height) {

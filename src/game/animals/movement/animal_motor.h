@@ -124,7 +124,7 @@ private:
     void ChooseState(const std::optional<Footing>& footing);
     float Turn(float pitch);
     void NoteRidingUp(float footingHeight, float heading);
-    bool Blocked(float heading) const;
+    Vec3 AlongWhatBlocks(Vec3 velocity) const;
     void Drive(float heading);
     void HoldHeight(float height);
     void Fall(float heading);
@@ -148,8 +148,8 @@ private:
     std::string actionPose;
     std::string shownPose;
     std::optional<Scramble> scramble;
-    float blockedHeading = 0;  ///< the way it met something it rode up
-    float blockedSeconds = 0;  ///< how much longer it does not push that way
+    Vec3 blockedFace;          ///< level, out of what it rode up
+    float blockedSeconds = 0;  ///< how much longer it does not push into it
 };
 
 }  // namespace mirelo
