@@ -208,6 +208,30 @@ get_on "Wisteria"
 save_and_restart()
 expect(not ride() and player().grounded, "the player stands")
 
+-- Her party is kept in the saved game, and where each of it stood: a big cat that follows her after a ride is still in
+-- her party on Continue, first where it was saved and then by her again.
+step "a big cat that follows her after a ride follows her still after Save and Quit and Continue"
+start_from { hour = 10, position = { 320, 48.58, -63 } }
+pick_up "Wisteria"
+choose_team "Party"
+wait_until_free()
+get_on "Wisteria"
+ride_to { 319, 48.5, -60.5 } -- round Oliver's stall
+ride_to { 300, 48.5, -61.5 }
+let_go()
+get_off()
+walk_to { 296, 48.5, -66 }
+wait(3)
+local saved_at = position "Wisteria"
+expect(flat_distance(saved_at, player()) < 6, "the cat to have followed her from the ride")
+save_and_quit()
+continue_game()
+expect_equal(animal("Wisteria").team, "Party", "the cat's team on Continue")
+expect(flat_distance("Wisteria", saved_at) < 1, "the cat where it was when the game was saved")
+wait(3)
+expect(flat_distance("Wisteria", player()) < 6, "the cat by her again")
+shot "party-cat-continued"
+
 -- Along the clothes shop's side the view turned along the wall: the camera swings round clear of it, never into its
 -- roof or flat against it, and is back out at its distance once past.
 step "riding along the clothes shop, the camera keeps off its wall and out from under its roof"
