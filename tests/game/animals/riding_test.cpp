@@ -212,14 +212,15 @@ TEST_F(RidingTest, FencesStopHerAndTheSheepShortOfTheirRails) {
 }
 
 // Ridden at something higher than a step and pushed on, a big cat rode up its edge until it stood on top, as on the
-// flower stall's crate of pots; whatever the height, it stops at it on the ground.
+// flower stall's crate of pots; whatever the height, it stops at it on the ground, and pushed at a slant slides along.
 TEST_F(RidingTest, PushedOnAtSomethingHigherThanAStepTheMountStaysOnTheGround) {
     constexpr float kFront = 2.5f, kOnTheGround = 0.12f;  // metres, as a gallop bobs
+    constexpr float kSlid = 0.8f;                         // metres along it, in two seconds at a slant
     for (const float height : {0.45f, 0.7f, 1.0f}) {
         SCOPED_TRACE(height);
         SceneObject& crate = NewObject("Crate", {0, 0, kFront + 0.5f});
         auto& box = crate.Add<BoxCollider>();
-        box.size = {2, height, 1};
+        box.size = {8, height, 1};
         box.center = kUp * (height / 2);
         kitty_AI& cat = NewAnimal({0, 0, 0.5f}, "big = true");
         GetOn(cat.Owner());
@@ -227,9 +228,17 @@ TEST_F(RidingTest, PushedOnAtSomethingHigherThanAStepTheMountStaysOnTheGround) {
         float highest = 0;
         for (int frame = 0; frame < 4 * Time::kFramesPerSecond; ++frame, RunFrames())
             highest = std::max(highest, cat.Owner().Position().y);
-        Hold(InputAction::MoveVertical, 0);
         EXPECT_LT(highest, kOnTheGround);
         EXPECT_GT(cat.Owner().Position().z, kFront - 1.5f) << "it came up to the crate";
+
+        const float from = cat.Owner().Position().x;
+        Hold(InputAction::MoveHorizontal, 0.6f);
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame, RunFrames())
+            highest = std::max(highest, cat.Owner().Position().y);
+        Hold(InputAction::MoveHorizontal, 0);
+        Hold(InputAction::MoveVertical, 0);
+        EXPECT_LT(highest, kOnTheGround) << "at a slant";
+        EXPECT_GT(std::abs(cat.Owner().Position().x - from), kSlid);
         player->m_Rider->ForceDismount();
         RunSeconds(0.5f);
         Destroy(cat.Owner());
