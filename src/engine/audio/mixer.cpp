@@ -47,6 +47,14 @@ public:
         }
     }
 
+    /// As `AddTo`, hearing nothing: the gains are where they were heading.
+    void SkipFrom(int64_t frames, int64_t firstFrame) {
+        const int64_t wait = std::clamp<int64_t>(startFrame - firstFrame, 0, frames);
+        left = order.leftGain;
+        right = order.rightGain;
+        position += (frames - wait) * Step();
+    }
+
     bool IsOver() const { return (order.stop && IsSilent()) || (!order.loop && position >= order.clip->SampleCount()); }
 
     /// Whether a clip starting at this time of the game's clock is meant to join on to this one.
@@ -118,6 +126,12 @@ void Mixer::Render(std::span<float> stereo) {
     for (Voice& voice : voices) voice.AddTo(stereo, framesRendered);
     framesRendered += stereo.size() / 2;
     for (float& sample : stereo) sample = Limit(sample);
+}
+
+void Mixer::Skip(int64_t frames) {
+    const std::lock_guard lock(mutex);
+    for (Voice& voice : voices) voice.SkipFrom(frames, framesRendered);
+    framesRendered += frames;
 }
 
 }  // namespace mirelo

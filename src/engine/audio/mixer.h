@@ -39,6 +39,8 @@ public:
     void Submit(double now, std::span<const VoiceOrder> orders);
     /// Fills `stereo` with the next interleaved samples.
     void Render(std::span<float> stereo);
+    /// Moves on by that many frames as `Render` would, unpacking nothing: a clip heard later goes on from where it is.
+    void Skip(int64_t frames);
 
 private:
     class Voice;

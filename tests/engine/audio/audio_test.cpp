@@ -118,6 +118,26 @@ TEST_F(AudioTest, PlayPositionsFollowFramesAndPitchWithNoMixerAndTimeStopped) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, AMixerThatSkipsGoesOnWhereOneThatRendersIs) {
+    Mixer skipping;
+    Use<Audio>().mixers.push_back(&skipping);
+    std::vector<int16_t> ramp(Mixer::kSampleRate / 2);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i % 20'000);
+    AudioSource& hum = Source(std::make_shared<AudioClip>("ramp", Mixer::kSampleRate, 1, std::move(ramp)));
+    hum.loop = true;
+    hum.Play();
+    Use<Audio>().PlayOneShot(SteadyClip("blip", 0.1));
+    for (int frame = 0; frame < 40; ++frame) {
+        Listen(1);
+        skipping.Skip(kSamplesPerFrame);
+    }
+    std::vector<float> heard(kSamplesPerFrame * 2);
+    Listen(1);
+    skipping.Render(heard);
+    Use<Audio>().mixers.pop_back();
+    for (int i = 0; i < kSamplesPerFrame; ++i) ASSERT_FLOAT_EQ(heard[2 * i], left[left.size() - kSamplesPerFrame + i]);
+}
+
 TEST(AudioClipTest, ReadsSamplesRoundTheEndAndRefusesDamagedFiles) {
     std::vector<float> samples(3);
     AudioClip("ramp", 100, 1, {0, 8192, 16384}).GetData(samples, 2);

@@ -58,7 +58,7 @@ void Play::Start() {
     std::filesystem::create_directories(folder, exists);
     const auto wallClock = [this] { return kFirstDate + secondsOfEarlierRuns + std::int64_t(Time::RealNow()); };
     runtime = std::make_unique<Runtime>(RuntimeOptions{folder, options.seed, wallClock});
-    ears = std::make_unique<SoundMeter>();
+    ears = std::make_unique<SoundMeter>(ears && ears->Listening());
     StartGame();
 }
 

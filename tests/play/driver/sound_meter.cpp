@@ -41,6 +41,8 @@ struct SoundMeter::Stem {
         longestHushFrames = std::max(longestHushFrames, hushFrames);
     }
 
+    void Skip() { mixer.Skip(kSamplesPerFrame); }
+
     void Restart() { totalEnergy = samples = hushFrames = longestHushFrames = 0; }
 
     std::string_view name;
@@ -51,7 +53,7 @@ struct SoundMeter::Stem {
     int longestHushFrames = 0;
 };
 
-SoundMeter::SoundMeter() {
+SoundMeter::SoundMeter(bool listening) : listening(listening) {
     for (const std::string_view name : kStems) {
         stems.push_back(std::make_unique<Stem>(name));
         Use<Audio>().mixers.push_back(&stems.back()->mixer);
@@ -61,7 +63,12 @@ SoundMeter::SoundMeter() {
 SoundMeter::~SoundMeter() = default;
 
 void SoundMeter::Hear() {
-    for (auto& stem : stems) stem->Hear();
+    for (auto& stem : stems) {
+        if (listening)
+            stem->Hear();
+        else
+            stem->Skip();
+    }
 }
 
 void SoundMeter::Restart() {

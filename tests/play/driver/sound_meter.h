@@ -10,7 +10,8 @@
 namespace mirelo {
 
 /// Hears the game as its speakers would, with music, ambience, footsteps and the other effects apart, so that a
-/// script can weigh the mix. It must outlive the game's `Audio`.
+/// script can weigh the mix. It must outlive the game's `Audio`. Unpacking and mixing every clip four times over is
+/// a good share of a frame, so until it is asked to listen it only keeps count of where each clip has got to.
 class SoundMeter {
 public:
     struct Level {
@@ -21,11 +22,13 @@ public:
     static constexpr float kHushDecibels = -50;
     static constexpr std::array<std::string_view, 4> kStems{"music", "ambience", "footsteps", "effects"};
 
-    SoundMeter();
+    explicit SoundMeter(bool listening);
     ~SoundMeter();
 
-    /// Takes in one frame's samples.
+    /// Takes in one frame's samples, or while not listening moves on by them.
     void Hear();
+    void Listen() { listening = true; }
+    bool Listening() const { return listening; }
     /// Forgets what was heard.
     void Restart();
     Level LevelOf(std::string_view stem) const;
@@ -33,6 +36,7 @@ public:
 private:
     struct Stem;
     std::vector<std::unique_ptr<Stem>> stems;
+    bool listening;
 };
 
 }  // namespace mirelo

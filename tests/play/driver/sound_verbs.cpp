@@ -5,8 +5,10 @@
 namespace mirelo {
 namespace {
 
-// What was heard since the last weighing, after letting the game run for the seconds given.
+// What was heard since the last weighing, after letting the game run for the seconds given. The first weighing starts
+// the hearing.
 Value WeighMix(Play& play, const Value& args) {
+    play.Ears().Listen();
     play.RunFrames(RoundToInt(args[0].Float(0) * Time::kFramesPerSecond));
     std::vector<std::pair<std::string, Value>> levels;
     for (const std::string_view stem : SoundMeter::kStems) {
