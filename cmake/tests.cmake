@@ -3,8 +3,11 @@ include(GoogleTest)
 
 gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
-# The random run is by far the longest play, so it goes in parts side by side, and they start first.
+# The random run is by far the longest play, so it goes in parts side by side, and they start early.
 set(monkey_parts 4)
+# Plays that each take over a minute go first of all, so that a run with no times of its own to go by (a new build
+# folder) does not end waiting on one of them alone.
+set(long_scripts screens corners)
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
 foreach(script ${scripts})
@@ -19,7 +22,12 @@ foreach(script ${scripts})
             endforeach()
         else()
             add_test(NAME play.${name}.${device} COMMAND ${command})
-            set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST 10)
+            if(name IN_LIST long_scripts)
+                set(cost 40)
+            else()
+                set(cost 10)
+            endif()
+            set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST ${cost})
         endif()
     endforeach()
 endforeach()
