@@ -79,7 +79,7 @@ end
 step "four quest cards keep clear of the first hints, and of the stick, and stay in the top of the screen"
 local ACTIVE = { state = "active", entries = { ["1"] = "active" } }
 -- Of the screen's height, from its top, the most that the cards take, the world below being the player's.
-local CARDS_REACH = 0.45
+local CARDS_REACH = 0.5
 local UNDER_WAY = { "The Cat Census", "Sitting Pretty", "Flying Lessons", "A Second Opinion", "Quality Control", "The Nibbler", "Midnight Snack", "The Welcome Committee" }
 -- Every quest under way has its card, whole or only its title, or is counted in the last one.
 local function every_quest_told(count, at)

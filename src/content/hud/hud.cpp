@@ -38,7 +38,7 @@ namespace Do = InputAction;
 constexpr float kBeginnerHintSeconds = 25;
 constexpr float kCardsOverControls = 36;  // canvas units: 24 px at 720p
 // Of the screen's height, from its top, the most that the quest cards take: below, the world stays the player's.
-constexpr float kCardsReach = 0.45f;
+constexpr float kCardsReach = 0.5f;
 constexpr float kPurseBesideClock = 12;         // canvas units
 constexpr Vec2 kNoticesBelowClock{8, -28};      // canvas units
 constexpr Vec2 kCursorHintOverStick{262, 510};  // canvas units, from the corner: above the stick pushed fully up
