@@ -113,12 +113,15 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
 }
 
 /// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
-/// one that a building hides on the screen, though she could see it from where she stands.
-bool InView(const kitty_AI& animal) {
+/// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
+/// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
+bool InView(const kitty_AI& animal, float metres) {
+    constexpr float kAtHandMetres = 2;
     const Camera* camera = Camera::Main();
     if (!camera) return true;
     const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
-    return seen.z > 0 && Rect{{}, Vec2(1)}.Contains(Vec2(seen)) && SeenByCamera(*camera, animal);
+    if (seen.z <= 0 || !Rect{{}, Vec2(1)}.Contains(Vec2(seen))) return false;
+    return metres <= kAtHandMetres || SeenByCamera(*camera, animal);
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
@@ -454,7 +457,9 @@ kitty_AI* char_controller::AnimalToPet() const {
         return nullptr;
     kitty_AI* animal =
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
-    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() || !InView(*animal)) return nullptr;
+    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() ||
+        !InView(*animal, animals->closestDistance))
+        return nullptr;
     const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
     return sameStorey && NothingBetween(*animal) && Sees(*animal) ? animal : nullptr;
 }
