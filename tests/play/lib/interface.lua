@@ -58,7 +58,9 @@ end
 
 GRAB_PROMPT = "Context Prompts/Grab Prompt"
 
-local HIDDEN_SHARE = 0.8 -- of a thing's box on the screen within her own, behind her: hidden by her
+-- Of a thing's box on the screen within her own, behind her: hidden by her. Once hidden it stays so down to a smaller
+-- share, so that her breathing does not move the prompt to and fro; in between, either is right.
+local HIDDEN_SHARE = 0.65
 
 -- Behind her and nearly all within her outline, a thing has nothing of itself to be left in sight.
 local function hidden_behind_her(thing, named)

@@ -42,6 +42,9 @@ constexpr float kRelaxUnitsPerSecond = 16;
 constexpr float kSolidAlpha = 0.99f;
 // A figure this much of whose box on the screen lies within a nearer body's is hidden by it.
 constexpr float kHiddenShare = 0.8f;
+// Once hidden it stays so until plainly less is covered: her breathing and her hair would else move the prompt to and
+// fro between over her and beside the thing.
+constexpr float kStillHiddenShare = 0.65f;
 // Canvas units off its target beyond which it no longer reads as by it: the bodies it keeps clear of give way.
 constexpr float kByTargetUnits = 32;
 
@@ -299,7 +302,7 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
         // Her hair and arms hide what is behind them too.
         if (const auto drawn = DrawnOnScreen(*MainCamera, *body.object)) front = Union(*front, *drawn);
         const Vec2 shared = Overlap(*seen, *front).size;
-        return shared.x * shared.y >= kHiddenShare * area;
+        return shared.x * shared.y >= (behindBody ? kStillHiddenShare : kHiddenShare) * area;
     });
 }
 
