@@ -111,9 +111,8 @@ void ControlMapper::OnFrame() {
 void ControlMapper::Refresh() {
     for (int index = 0; index < std::ssize(cells); ++index) {
         const Binding* binding = MainBinding(Use<Input>().Bindings(), cells[index]);
-        cells[index].label->text = waitingCell == index ? Translate("Press a button")
-                                   : binding            ? ControlName(binding->control)
-                                                        : "";
+        const char* ask = cells[index].device == Device::Keyboard ? "Press a key" : "Press a button";
+        cells[index].label->text = waitingCell == index ? Translate(ask) : binding ? ControlName(binding->control) : "";
     }
 }
 
