@@ -95,9 +95,15 @@ for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 99
 start_from { money = 5000, hour = 13, position = SQUARE, records = bag_records(heaps) }
 expect_all_refuse "No room in your bag"
 
--- Confirm pressed on through a talk, hurried or at a skimming pace, opens the shop that the talk asked for and asks
--- nothing there, let alone buys; once the button is left alone, a press buys as ever.
-local MASHED = { { "Oliver", "oliver", 3 / 60 }, { "Malcolm", "general", 0.45 }, { "Malcolm", "general", 0.85 } }
+-- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, opens the shop that the
+-- talk asked for and asks nothing there, let alone buys; once the button is left alone, a press buys as ever.
+local MASHED = {
+    { "Oliver", "oliver", 3 / 60 },
+    { "Malcolm", "general", 0.45 },
+    { "Malcolm", "general", 0.85 },
+    { "Tansy", "flower", 1 },
+    { "Tansy", "flower", 1.3 },
+}
 for _, case in ipairs(MASHED) do
     local keeper, key, apart = table.unpack(case)
     step(("mashing confirm through a talk with %s, %.2f s apart"):format(keeper, apart))

@@ -91,6 +91,14 @@ void CharInput::WatchTalkPresses(const Input& input) {
     if (Time::RealNow() - talkPressedAt >= kTalkPressesApartSeconds) leftTalk = nullptr;
 }
 
+// Only presses while a talk is on: the one that greets her may follow a walk of any length.
+void CharInput::TimeTalkPaging(const Input& input) {
+    if (!Dialogue().IsBusy() || !TalkPressed(input)) return;
+    const float apart = Time::RealNow() - pagedAt;
+    talkPace = apart < kLongestPaceSeconds ? apart : 0;
+    pagedAt = talkPressedAt = Time::RealNow();
+}
+
 void CharInput::OnFrame() {
     const Input& input = Use<Input>();
     const bool inMenu = Time::Scale() != 1;
@@ -100,6 +108,7 @@ void CharInput::OnFrame() {
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
     ReadReleases(input);
     WatchTalkPresses(input);
+    TimeTalkPaging(input);
     UpdateTalkHint();
     // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
     // ended one does nothing else.

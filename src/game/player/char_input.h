@@ -22,8 +22,13 @@ public:
     bool JustTalkedTo(const SceneObject& npc) const { return &npc == leftTalk.Get(); }
     /// What moves a talk on: the confirm button, a click on the world, or a tap anywhere.
     static bool TalkPressed(const Input& input);
-    /// When the last talk ended, or was pressed on after it ended (real seconds).
+    /// When a talk was last pressed on, ended, or was pressed on after it ended (real seconds).
     float TalkPressedAt() const { return talkPressedAt; }
+    /// How long she took between the last two presses that paged a talk (real seconds); 0 when they were too far
+    /// apart to be one run of pressing on.
+    float TalkPace() const { return talkPace; }
+    /// Presses further apart than this are a player reading, not pressing on (real seconds).
+    static constexpr float kLongestPaceSeconds = 1.6f;
 
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
@@ -48,11 +53,14 @@ private:
     void HintHowToSleep();
     void UpdateTalkHint();
     void WatchTalkPresses(const Input& input);
+    void TimeTalkPaging(const Input& input);
 
     float petPressedAt = 0;  // game seconds
     Ref<SceneObject> leftTalk;
-    float talkPressedAt = 0;  // real seconds
-    std::string talkHint;     // as shown on the alert line
+    float talkPressedAt = 0;               // real seconds
+    float pagedAt = -kLongestPaceSeconds;  // real seconds
+    float talkPace = 0;                    // real seconds
+    std::string talkHint;                  // as shown on the alert line
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds

@@ -45,18 +45,20 @@ void TellBought(const Item& item) {
 // shop's own opening moment may already have been a pause.
 void CarriedConfirm::Begin() {
     const char_controller* player = MireloGlobal::player();
-    const float talkPressedAt = player && player->inputs ? player->inputs->TalkPressedAt() : -kInfinity;
-    quietUntil = std::max(Time::RealNow() + kOpeningSeconds, talkPressedAt + kQuietSeconds);
+    const CharInput* inputs = player ? player->inputs.Get() : nullptr;
+    const float talkPressedAt = inputs ? inputs->TalkPressedAt() : -kInfinity;
+    quietSeconds = std::max(kQuietSeconds, (inputs ? inputs->TalkPace() : 0) * kPaceMargin);
+    quietUntil = std::max(Time::RealNow() + kOpeningSeconds, talkPressedAt + quietSeconds);
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.
 void CarriedConfirm::Heed(const Input& input) {
-    if (Time::RealNow() < quietUntil && CharInput::TalkPressed(input)) quietUntil = Time::RealNow() + kQuietSeconds;
+    if (Time::RealNow() < quietUntil && CharInput::TalkPressed(input)) quietUntil = Time::RealNow() + quietSeconds;
 }
 
 bool CarriedConfirm::Settled() {
     if (Time::RealNow() >= quietUntil) return true;
-    quietUntil = Time::RealNow() + kQuietSeconds;
+    quietUntil = Time::RealNow() + quietSeconds;
     return false;
 }
 

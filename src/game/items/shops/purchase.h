@@ -21,13 +21,15 @@ void Pay(const Item& item);
 void TellBought(const Item& item);
 
 /// A shop opens from a talk, through which the player may still be pressing confirm. Its presses buy nothing until
-/// the button has been left alone for a moment, so that a player paging through the talk does not go on to ask for
-/// a ware and buy it.
+/// the button has been left alone for a moment, longer than she took between presses in the talk, so that a player
+/// paging through the talk does not go on to ask for a ware and buy it.
 class CarriedConfirm {
 public:
-    /// Of real time. A talk paged in a hurry greets nobody again after a shorter pause, but money is at stake here:
-    /// a player skimming the lines presses about once a second.
+    /// Of real time. A talk paged in a hurry greets nobody again after a shorter pause, but money is at stake here.
     static constexpr float kQuietSeconds = 1;
+    /// A player paging at a steady pace presses again on the beat, a little late or early: the quiet outlasts her
+    /// pace by half as much again.
+    static constexpr float kPaceMargin = 1.5f;
     /// Of real time after the shop shows, however long ago the talk was pressed on.
     static constexpr float kOpeningSeconds = 0.25f;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     float quietUntil = 0;
+    float quietSeconds = kQuietSeconds;
 };
 
 }  // namespace mirelo
