@@ -1,7 +1,7 @@
 -- What is beside her keeps to its own button and stays in sight: a cat by the café's stool leaves the grab button to
 -- the seat it names; on the yard's bench beside Kiva she stays seated through a talk that the way back closes at the
--- first press, Kiva drawn solid beside her and no talk mark left over her afterwards; and Tansy a step off her side by
--- her planter is drawn solid from beside and behind her.
+-- first press, Kiva and the bench they share drawn solid and no talk mark left over her afterwards; and Tansy a step
+-- off her side by her planter is drawn solid from beside and behind her.
 
 local FLOOR = 48.55
 local STOOL, CITRUS = { 305.35, FLOOR, -46.3 }, { 306.3, FLOOR, -47.1 }
@@ -41,12 +41,14 @@ press "Grab"
 wait_until("sitting", function() return player().sitting end, 6)
 wait(1.5)
 
-step "Kiva beside her is drawn solid, from behind the bench and along it"
+step "Kiva beside her and the bench under them are drawn solid, from behind them, before them and along the bench"
 local ahead = find("Bench 1").yaw
-for _, turn in ipairs { 180, 90, 270 } do
+for _, turn in ipairs { 0, 180, 90, 270 } do
     turn_camera(ahead + turn)
     wait(0.8)
     expect_near(find("Kiva").opacity, 1, 0.01, ("Kiva's opacity, the view turned %d degrees from the bench's"):format(turn))
+    -- Its back hides much of them from behind; faded, it would leave them sitting on air.
+    expect_equal(veils_of "Bench 1/", 0, ("the bench's faded pieces, the view turned %d degrees from it"):format(turn))
     shot(("2-beside-kiva-%d"):format(turn))
 end
 

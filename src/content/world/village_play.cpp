@@ -28,6 +28,7 @@
 #include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
+#include "game/player/use_object.h"
 #include "game/presentation/world/facing.h"
 #include "game/presentation/world/give_way.h"
 #include "game/presentation/world/water.h"
@@ -295,6 +296,9 @@ void AddVillagePlay(World& world) {
     SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());
     view.offeredTalk = [player = world.hub.m_Player]() -> const SceneObject* {
         return player && player->prompt ? player->prompt->TalkOffer() : nullptr;
+    };
+    view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {
+        return player && player->sitting && player->lastUse ? player->lastUse->Owner().Parent() : nullptr;
     };
     world.hub.m_Cam->fading = view;
     AddPlantsThatGiveWay(world.scene, world.hub.m_Player->Owner());

@@ -388,6 +388,7 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     ForgetWhatWasInTheWay();
     pointed = pointedAt ? pointedAt() : nullptr;
+    seat = seatInUse ? seatInUse() : nullptr;
     if (Distance(eye, player->Position()) > kFarthestEyeMetres) return;
     const float reach = AtTheLensReach(eye);
     const Bounds looked = LookedOver(eye);
@@ -435,7 +436,8 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     // Low scenery out of doors that hides only a shoulder or her legs stays; one that stands before the middle of her,
     // as the café's menu board does before a camera looking from low down behind it, hides her.
     if (Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
-    if (pointed && part.renderer->Owner().IsWithin(*pointed)) return Going::Stays;
+    const SceneObject& drawing = part.renderer->Owner();
+    if ((pointed && drawing.IsWithin(*pointed)) || (seat && drawing.IsWithin(*seat))) return Going::Stays;
     if (thing.outdoors && LoomsAtTheLens(part, piece, eye)) return Going::Whole;
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
     if (!mayBe) return Going::Stays;

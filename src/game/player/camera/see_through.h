@@ -56,6 +56,9 @@ public:
     /// The piece of furniture that the cursor of furniture mode would pick up, if any. It stays solid, all of it, so
     /// that one just put down reads as put down even where it stands before the cursor.
     std::function<const SceneObject*()> pointedAt;
+    /// The thing whose seat she sits on, if any, such as a bench, which whoever sits beside her shares. It stays
+    /// solid, all of it, however much of her its back hides: faded, it would leave them sitting on air.
+    std::function<const SceneObject*()> seatInUse;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
     /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
@@ -126,6 +129,8 @@ private:
     bool settling = false;
     /// As `pointedAt` said at the last look.
     const SceneObject* pointed = nullptr;
+    /// As `seatInUse` said at the last look.
+    const SceneObject* seat = nullptr;
     /// How far an easing over `seconds` goes this frame: all the way while settling.
     float Step(float seconds) const;
 
