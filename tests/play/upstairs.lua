@@ -285,6 +285,25 @@ for _, from in ipairs { { -0.8, 0.3 }, { -0.5, 1.4 }, { 0.3, 1.3 } } do
     end
 end
 
+step "from the room beside the stairs, holding the stick towards their middle, she is upstairs within a few seconds"
+local STAIRS_MIDDLE = by_the_stairs(2.6, 0, FLOOR + 1.6)
+-- Metres up the flight from its foot and into the room: beside the open steps, the rail, and the shelf under the high end.
+local BESIDE = { { -1, 2.5 }, { 0.2, 1.2 }, { 0.5, 2.5 }, { 1, 3.5 }, { 1.2, 1.6 }, { 2.5, 2 }, { 3.3, 0.95 }, { 3.5, 1.8 },
+    { 4.5, 1.5 }, { 5.2, 1.4 } }
+for _, from in ipairs(BESIDE) do
+    -- Set down there: walking there beside the stairs, she would be taken onto them.
+    start_from { hour = 10, position = by_the_stairs(from[1], from[2], FLOOR + 0.05) }
+    look_towards(STAIRS_MIDDLE)
+    wait(0.3)
+    local here = player()
+    steer_to { here.x + 10 * (STAIRS_MIDDLE[1] - here.x), here.y, here.z + 10 * (STAIRS_MIDDLE[3] - here.z) }
+    if from[1] == 2.5 then strip("up-from-beside-the-rail", 8, 25) end
+    local up = try_until(function() return player().y > UPPER - 0.1 end, 6)
+    let_go()
+    expect(up, ("her upstairs from %.1f m along the stairs and %.1f m beside them, but at %.2f m"):format(from[1], from[2],
+        player().y - FLOOR))
+end
+
 step "upstairs, pushed into the gallery's rail towards the stairwell, she goes round to the head and down"
 for _, from in ipairs { { 1, 0 }, { 3, 40 }, { 4, -20 } } do
     walk_to(by_the_stairs(from[1], 1.3, UPPER), 0.15, 20)

@@ -25,6 +25,12 @@ constexpr float kOnTheFlight = 0.2f;        // metres inside the open side where
 constexpr float kFloorMetres = 0.15f;       // over the foot's floor, where her feet are still on it
 constexpr float kOnFirstStepMetres = 0.3f;  // over the foot's floor: on the floor or the first step
 constexpr float kToTheMiddle = 1.5f;        // of a sideways lean for each metre off the middle line
+// Beside the flight on the room's floor, where a push into its side means onto it: along the side to the foot.
+constexpr float kBesideFlightMetres = 1.1f;  // beyond the open side
+constexpr float kBeforeFootMetres = 0.3f;    // back from the first riser, still beside the foot
+constexpr float kIntoSide = 0.3f;            // cosine: up to about 72 degrees off square on to the side
+constexpr float kSamePush = 0.9f;            // cosine: within about 25 degrees of the push that led her on
+constexpr float kOnTopMetres = 0.05f;        // under the head, where she is off the slope and on the level treads
 
 constexpr float kRailBesideMetres = 1.0f;  // from the gallery's rail into the room
 constexpr float kPastNewelMetres = 0.25f;  // where a push into the stairwell goes in by itself
@@ -48,11 +54,15 @@ StairsGuide::Spot StairsGuide::SpotOf(Vec3 feet) const {
     return {Dot(Flat(fromFoot), wayUp), -Dot(Flat(fromFoot), wallSide), fromFoot.y};
 }
 
+bool StairsGuide::OnTheFlight(const Spot& at) const {
+    const bool onTheWidth = at.along >= 0 && at.across < sideWallMetres - kOnTheFlight;
+    const bool onTheSteps = at.along >= 0 && at.across < sideWallMetres && at.height > kFloorMetres;
+    return onTheWidth || onTheSteps;
+}
+
 std::optional<Vec3> StairsGuide::AtTheFoot(const Spot& at, Vec3 feet, Vec3 push) const {
     const float halfWidth = sideWallMetres;
-    const bool onTheWidth = at.along >= 0 && at.across < halfWidth - kOnTheFlight;
-    const bool onTheSteps = at.along >= 0 && at.across < halfWidth && at.height > kFloorMetres;
-    if (onTheWidth || onTheSteps) {
+    if (OnTheFlight(at)) {
         // Climbing on the room's half of the open steps, she is drawn to the middle: off their side is a drop.
         if (at.along > openMetres || at.height < kFloorMetres || at.across <= 0) return {};
         return Along(push, Normalized(wayUp + wallSide * (at.across * kToTheMiddle)));
@@ -62,6 +72,31 @@ std::optional<Vec3> StairsGuide::AtTheFoot(const Spot& at, Vec3 feet, Vec3 push)
     if (!inMouth) return {};
     const Vec3 firstStep = foot->Position() + wayUp * kFirstStepMetres;
     return Along(push, Normalized(Flat(firstStep - feet)));
+}
+
+std::optional<Vec3> StairsGuide::BesideTheFlight(const Spot& at, Vec3 feet, Vec3 push) {
+    const float halfWidth = sideWallMetres;
+    const bool beside = at.height < kFloorMetres && at.along > -kBeforeFootMetres && at.along < newelMetres &&
+                        at.across > halfWidth - kOnTheFlight && at.across < halfWidth + kBesideFlightMetres;
+    if (!beside || Dot(Normalized(push), wallSide) < kIntoSide) return {};
+    // The side is too high to step onto but at the very foot: she slides along it there and is led on.
+    ledOnBy = Normalized(push);
+    if (at.along > kMouthAlongMetres) return Along(push, -wayUp);
+    const Vec3 firstStep = foot->Position() + wayUp * kFirstStepMetres;
+    return Along(push, Normalized(Flat(firstStep - feet)));
+}
+
+std::optional<Vec3> StairsGuide::UpTheFlight(const Spot& at, Vec3 push) {
+    if (!ledOnBy || Dot(Normalized(push), *ledOnBy) < kSamePush) {
+        ledOnBy.reset();
+        return {};
+    }
+    // At the top her push is her own again, rather than one into the wall there that would take her back down.
+    const float headHeight = head->Position().y - foot->Position().y;
+    if (at.height > headHeight - kOnTopMetres) return push;
+    if (!OnTheFlight(at)) return {};
+    // Led on from the side, the same push takes her up the middle, though it points into the wall rather than up.
+    return Along(push, Normalized(wayUp + wallSide * (at.across * kToTheMiddle)));
 }
 
 std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const {
@@ -112,11 +147,14 @@ void StairsGuide::OnFrame() {
     const Vec3 push = Flat(walker.m_Move);
     if (Length(push) < kLeastPush) {
         guiding = Guiding::No;
+        ledOnBy.reset();
         return;
     }
     const Vec3 feet = player.Owner().Position();
     const Spot at = SpotOf(feet);
-    std::optional<Vec3> guided = AtTheWalls(feet, push);
+    std::optional<Vec3> guided = UpTheFlight(at, push);
+    if (!guided) guided = AtTheWalls(feet, push);
+    if (!guided) guided = BesideTheFlight(at, feet, push);
     if (!guided && Dot(Normalized(push), wayUp) > kRoughly) guided = AtTheFoot(at, feet, push);
     if (!guided) guided = AtTheGallery(at, feet, push);
     if (guided) walker.m_Move = *guided;

@@ -12,6 +12,7 @@ class BoxCollider;
 /// onto them where she would otherwise pass them by or be stopped:
 /// - at the foot, from in front or beside the lowest steps, she is led onto the first step, and climbing she is kept
 ///   from stepping off the open side;
+/// - beside the flight, a push into its side takes her along it to the foot and onto the first step, and held on, up;
 /// - upstairs, a push into the gallery's rail takes her along it to the way down, and by the way down one that leans
 ///   back along the flight takes her in past the newel and down; one into the guard at the far end of the stairwell
 ///   takes her out of the nook behind it;
@@ -44,12 +45,16 @@ private:
         float along = 0, across = 0, height = 0;
     };
     Spot SpotOf(Vec3 feet) const;
+    bool OnTheFlight(const Spot& at) const;
     std::optional<Vec3> AtTheFoot(const Spot& at, Vec3 feet, Vec3 push) const;
+    std::optional<Vec3> BesideTheFlight(const Spot& at, Vec3 feet, Vec3 push);
+    std::optional<Vec3> UpTheFlight(const Spot& at, Vec3 push);
     std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const;
     std::optional<Vec3> AtTheWalls(Vec3 feet, Vec3 push);
 
     enum class Guiding { No, Up, Down };
     Guiding guiding = Guiding::No;
+    std::optional<Vec3> ledOnBy;  ///< the push that led her onto the flight from beside it, while she holds it
 };
 
 }  // namespace mirelo
