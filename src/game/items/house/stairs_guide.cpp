@@ -26,11 +26,15 @@ constexpr float kFloorMetres = 0.15f;       // over the foot's floor, where her 
 constexpr float kOnFirstStepMetres = 0.3f;  // over the foot's floor: on the floor or the first step
 constexpr float kToTheMiddle = 1.5f;        // of a sideways lean for each metre off the middle line
 // Beside the flight on the room's floor, where a push into its side means onto it: along the side to the foot.
-constexpr float kBesideFlightMetres = 1.1f;  // beyond the open side
-constexpr float kBeforeFootMetres = 0.3f;    // back from the first riser, still beside the foot
-constexpr float kIntoSide = 0.3f;            // cosine: up to about 72 degrees off square on to the side
-constexpr float kSamePush = 0.9f;            // cosine: within about 25 degrees of the push that led her on
-constexpr float kOnTopMetres = 0.05f;        // under the head, where she is off the slope and on the level treads
+constexpr float kBesideFlightMetres = 1.1f;   // beyond the open side
+constexpr float kBeforeFootMetres = 0.3f;     // back from the first riser, still beside the foot
+constexpr float kBesideHighEndMetres = 0.2f;  // past the newel, round the end of a shelf against the high end
+constexpr float kClearOfSideMetres = 0.9f;    // from the side, clear of a shelf against it and her own girth
+constexpr float kAwayFromSide = 0.5f;         // of a lean out into the room for each of one along the side
+constexpr float kOnAlong = 0.34f;             // cosine: within about 70 degrees of the way up the flight
+constexpr float kIntoSide = 0.3f;             // cosine: up to about 72 degrees off square on to the side
+constexpr float kSamePush = 0.9f;             // cosine: within about 25 degrees of the push that led her on
+constexpr float kOnTopMetres = 0.05f;         // under the head, where she is off the slope and on the level treads
 
 constexpr float kRailBesideMetres = 1.0f;  // from the gallery's rail into the room
 constexpr float kPastNewelMetres = 0.25f;  // where a push into the stairwell goes in by itself
@@ -76,12 +80,22 @@ std::optional<Vec3> StairsGuide::AtTheFoot(const Spot& at, Vec3 feet, Vec3 push)
 
 std::optional<Vec3> StairsGuide::BesideTheFlight(const Spot& at, Vec3 feet, Vec3 push) {
     const float halfWidth = sideWallMetres;
-    const bool beside = at.height < kFloorMetres && at.along > -kBeforeFootMetres && at.along < newelMetres &&
-                        at.across > halfWidth - kOnTheFlight && at.across < halfWidth + kBesideFlightMetres;
-    if (!beside || Dot(Normalized(push), wallSide) < kIntoSide) return {};
+    const bool beside = at.height < kFloorMetres && at.along > -kBeforeFootMetres &&
+                        at.along < newelMetres + kBesideHighEndMetres && at.across > halfWidth - kOnTheFlight &&
+                        at.across < halfWidth + kBesideFlightMetres;
+    const Vec3 way = Normalized(push);
+    if (!beside || Dot(way, wallSide) < kIntoSide) return {};
+    // Past the open steps, a push leaning well up the flight means on towards the lounge, and the side slides her so.
+    if (at.along > openMetres && Dot(way, wayUp) > kOnAlong) return {};
+    // Beside the first step she steps on by herself, and goes where she is pushed.
+    if (!ledOnBy && at.along < kFirstStepMetres) return {};
     // The side is too high to step onto but at the very foot: she slides along it there and is led on.
     ledOnBy = Normalized(push);
-    if (at.along > kMouthAlongMetres) return Along(push, -wayUp);
+    if (at.along > kMouthAlongMetres) {
+        // Close by the side, away from it too, round what stands against it rather than into its end.
+        const float away = at.across < halfWidth + kClearOfSideMetres ? kAwayFromSide : 0;
+        return Along(push, Normalized(-wayUp - wallSide * away));
+    }
     const Vec3 firstStep = foot->Position() + wayUp * kFirstStepMetres;
     return Along(push, Normalized(Flat(firstStep - feet)));
 }
