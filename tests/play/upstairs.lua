@@ -298,6 +298,7 @@ for _, from in ipairs(BESIDE) do
     local here = player()
     steer_to { here.x + 10 * (STAIRS_MIDDLE[1] - here.x), here.y, here.z + 10 * (STAIRS_MIDDLE[3] - here.z) }
     if from[1] == 2.5 then strip("up-from-beside-the-rail", 8, 25) end
+    if from[1] == 5.2 then strip("round-the-shelf-and-up", 8, 30) end
     local up = try_until(function() return player().y > UPPER - 0.1 end, 6)
     let_go()
     expect(up, ("her upstairs from %.1f m along the stairs and %.1f m beside them, but at %.2f m"):format(from[1], from[2],
