@@ -52,7 +52,8 @@ std::optional<Vec3> FreeFloorBeside(const SceneObject& piece, const ShutIn& who)
     const Vec3 middle = who.body.Center(), half = who.body.Size() * 0.5f;
     const float lift = middle.y - who.feet.y;
     const Vec3 ahead = Normalized(Flat(who.ahead));
-    const LayerMask holds = kSolid | MaskOf(layer::kDoor) | (who.unseenWallsHold ? MaskOf(layer::kPlayerBlocker) : 0);
+    const LayerMask holds =
+        kSolid | MaskOf(layer::kDoor) | (who.unseenWallsHold ? MaskOf(layer::kPlayerBlocker) : 0) | who.alsoHolds;
     for (float metres = kOutRingMetres; metres <= kOutFarthestMetres; metres += kOutRingMetres)
         for (int turn = 0; turn < kOutDirections; ++turn) {
             // Ahead first, then to either side in turn.

@@ -4,6 +4,7 @@
 
 #include "engine/math/math.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/layer_mask.h"
 
 namespace mirelo {
 
@@ -25,6 +26,8 @@ struct ShutIn {
     bool unseenWallsHold = false;
     /// Kept between the body and any piece of furniture: pressed up against one, she is seen standing in it.
     float roomMetres = 0;
+    /// Layers kept clear as well as walls and doors, such as the player's, whom a body put down in would push away.
+    LayerMask alsoHolds = 0;
 };
 
 /// The nearest spot beside `piece` with floor underfoot, on the mesh, room for the body and no wall or door between;

@@ -222,6 +222,37 @@ wait_until("the cat lands", function() return animal(CAT).y < 48.7 end, 3)
 pick_up(CAT)
 put_down()
 
+-- Grown in her arms, the cat fills what stood before her; pushed out of it, she went through the fence, up onto the
+-- table under its parasol or against the café's wall, and was lost to sight.
+step "a cat grown in her arms stands on the yard's grass beside her, wherever she stood"
+local YARD = { min = { 295.3, -57.7 }, max = { 320.7, -49.3 } }
+for _, case in ipairs {
+    { "facing the table", { 312, 48.58, -53 }, { 313.2, 48.6, -52.6 } },
+    { "with the table behind", { 302, 48.58, -52.5 }, { 301.8, 48.6, -53.6 } },
+    { "facing the fence", { 303, 48.58, -57.2 }, { 303, 48.6, -60 } },
+    { "facing the café's hedge", { 304, 48.58, -50.2 }, { 304, 48.6, -45 } },
+    { "beside the bench", { 316.7, 48.58, -53.7 }, { 317.5, 48.6, -52.8 } },
+} do
+    local what, at, towards = case[1], case[2], case[3]
+    start_from { position = at, records = bag_records({ "Animal Size Potion" }, {
+        ["Animal " .. CAT] = { team = 1, size = 1, hasBeenMet = true, position = { x = at[1], y = at[2], z = at[3] + 0.7 } } }) }
+    pick_up(CAT)
+    walk_to(at, 0.3)
+    face(towards)
+    take_potion "Animal Size"
+    wait(2)
+    local cat = animal(CAT)
+    expect(cat.big and not cat.held, what .. ": the cat has grown and is let go")
+    expect_near(cat.y, player().y, 0.15, what .. ": the cat's height, standing on the grass")
+    expect(cat.x > YARD.min[1] and cat.x < YARD.max[1] and cat.z > YARD.min[2] and cat.z < YARD.max[2],
+        ("%s: the cat inside the yard, at %.1f, %.1f"):format(what, cat.x, cat.z))
+    expect(flat_distance(cat, player()) < 3, what .. ": the cat beside her")
+    expect_equal(ride_offered(), CAT, what .. ": the ride offered")
+end
+turn_camera(player().yaw + 150)
+wait(0.3)
+shot "potion-grown-by-the-bench"
+
 -- The sky in the clock shows what falls round her.
 local function clock_shows(weather)
     local shows = function()

@@ -368,6 +368,31 @@ void AnimalAI::ScrambleOutFrom(SceneObject& piece) {
     ScrambleTo(*spot);
 }
 
+// Grown in her arms or where it stood, its body fills what stood close by, a table, the fence or a wall, and the
+// physics would push it out to any side: through the fence, up onto the table or into the wall, where she never
+// finds it again. It is set down at once on the floor beneath, or on the nearest floor beside with room for it.
+void AnimalAI::SettleGrownBody() {
+    constexpr float kFloorBelowMetres = 2.5f;  // from her arms overhead down to the ground
+    constexpr float kAnkleMetres = 0.1f;       // grass and paving underfoot leave it be
+    constexpr LayerMask kHolds =
+        (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor, layer::kPlayerBlocker, layer::kPlayer);
+    const auto feet = Use<Navigation>().SamplePosition(Owner().Position(), kFloorBelowMetres, agent->areaMask);
+    if (!feet) return;
+    const Bounds held = Body();
+    const Vec3 drop = *feet - Owner().Position();
+    const Bounds standing{held.min + drop, held.max + drop};
+    const Vec3 half = standing.Size() * 0.5f - kUp * (kAnkleMetres / 2);
+    const auto filled = Use<Physics>().OverlapBox(standing.Center() + kUp * (kAnkleMetres / 2), half, {}, kHolds);
+    if (filled.empty()) return animal->Teleport(*feet);
+    const Vec3 away = Owner().Position() - (player ? player->Owner().Position() : *feet);
+    ShutIn body{*feet, standing, SqrLength(Flat(away)) > 0 ? away : Owner().Forward(), agent->areaMask};
+    body.unseenWallsHold = true;
+    body.alsoHolds = MaskOf(layer::kPlayer);
+    const auto spot = FreeFloorBeside(filled.front()->Owner(), body);
+    LogDebug("{} GROWN INTO {}", Owner().name, filled.front()->Owner().name);
+    animal->Teleport(spot.value_or(*feet));
+}
+
 void AnimalAI::TeleportOntoMesh() {
     constexpr int kTries = 10;
     for (int i = 0; i < kTries; ++i)

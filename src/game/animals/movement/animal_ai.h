@@ -57,6 +57,8 @@ public:
     bool ShutInBy(SceneObject& piece) const;
     /// Wakes, and scrambles out to the nearest free floor beside it.
     void ScrambleOutFrom(SceneObject& piece);
+    /// Once it has grown: set on the floor, clear of what its bigger body would fill.
+    void SettleGrownBody();
 
     void OnCreate() override;
     void OnFirstFrame() override { UnpauseAnimal(); }

@@ -37,7 +37,9 @@ void AnimalSize(kitty_AI& animal) {
         Story().AdvanceEntry(kFlyingQuest, 2);
     }
     if (animal.sizeClass == kitty_AI::kBig) return animal.SetSize(kitty_AI::kSmall);
-    if (animal.sizeClass == kitty_AI::kSmall) animal.SetSize(kitty_AI::kBig);
+    if (animal.sizeClass != kitty_AI::kSmall) return;
+    animal.SetSize(kitty_AI::kBig);
+    if (animal.sizeClass == kitty_AI::kBig) animal.mAI->SettleGrownBody();
 }
 
 /// A head that has been changed goes back to normal instead.
