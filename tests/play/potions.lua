@@ -253,6 +253,24 @@ turn_camera(player().yaw + 150)
 wait(0.3)
 shot "potion-grown-by-the-bench"
 
+-- Up on the hedge it sat out of her reach, and the nearest floor to it is the café's upper one, hidden from outside.
+step "a big cat thrown onto the café's hedge comes down beside her"
+start_from { position = { 304, 48.58, -50.5 }, records = { ["Animal " .. CAT] = { team = 1, size = 2, hasBeenMet = true,
+    position = { x = 302.5, y = 48.58, z = -50.5 } } } }
+pick_up(CAT)
+walk_to({ 304, 48.58, -50.5 }, 0.3)
+face { 304, 48.6, -45 }
+press "Grab"
+wait_until("the cat is thrown", function() return not player().holding end, 3)
+wait(3)
+local cat = animal(CAT)
+expect_near(cat.y, player().y, 0.15, "the cat's height, down on the grass")
+expect(flat_distance(cat, player()) < 3 and cat.z < -49.3, ("the cat beside her, at %.1f, %.1f"):format(cat.x, cat.z))
+expect_equal(ride_offered(), CAT, "the ride offered")
+turn_camera(player().yaw + 150)
+wait(0.3)
+shot "potion-thrown-at-the-hedge"
+
 -- The sky in the clock shows what falls round her.
 local function clock_shows(weather)
     local shows = function()

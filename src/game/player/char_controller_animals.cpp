@@ -234,6 +234,7 @@ void char_controller::ReleaseBigAnimal(kitty_AI& animal) {
     GrabScript->UnfreezeCat(animal);
     animal.mount->canBeMounted = true;
     animal.mAI->UnpauseAnimal();
+    animal.mAI->LetFall();
 }
 
 void char_controller::LetGoOfAnimal() {

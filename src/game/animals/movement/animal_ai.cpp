@@ -63,6 +63,8 @@ void AnimalAI::OnDisable() {
 
 void AnimalAI::OnFrame() {
     if (customAI) return;
+    // Even one that waits by her, to be greeted or ridden, must not wait up on the hedge.
+    if (falling) GetDownWhereLanded();
     if (paused) {
         agent->isStopped = true;
         return;
@@ -368,6 +370,20 @@ void AnimalAI::ScrambleOutFrom(SceneObject& piece) {
     ScrambleTo(*spot);
 }
 
+Bounds AnimalAI::BodyAt(Vec3 feet) const {
+    const Bounds body = Body();
+    const Vec3 move = feet - Owner().Position();
+    return {body.min + move, body.max + move};
+}
+
+std::optional<Vec3> AnimalAI::RoomBeside(const SceneObject& piece, Vec3 feet, Vec3 ahead) const {
+    ShutIn body{feet, BodyAt(feet), SqrLength(Flat(ahead)) > 0 ? ahead : Owner().Forward(), agent->areaMask};
+    body.unseenWallsHold = true;
+    // Put down in her, it would be pushed off as far again.
+    body.alsoHolds = MaskOf(layer::kPlayer);
+    return FreeFloorBeside(piece, body);
+}
+
 // Grown in her arms or where it stood, its body fills what stood close by, a table, the fence or a wall, and the
 // physics would push it out to any side: through the fence, up onto the table or into the wall, where she never
 // finds it again. It is set down at once on the floor beneath, or on the nearest floor beside with room for it.
@@ -378,19 +394,33 @@ void AnimalAI::SettleGrownBody() {
         (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor, layer::kPlayerBlocker, layer::kPlayer);
     const auto feet = Use<Navigation>().SamplePosition(Owner().Position(), kFloorBelowMetres, agent->areaMask);
     if (!feet) return;
-    const Bounds held = Body();
-    const Vec3 drop = *feet - Owner().Position();
-    const Bounds standing{held.min + drop, held.max + drop};
+    const Bounds standing = BodyAt(*feet);
     const Vec3 half = standing.Size() * 0.5f - kUp * (kAnkleMetres / 2);
     const auto filled = Use<Physics>().OverlapBox(standing.Center() + kUp * (kAnkleMetres / 2), half, {}, kHolds);
     if (filled.empty()) return animal->Teleport(*feet);
     const Vec3 away = Owner().Position() - (player ? player->Owner().Position() : *feet);
-    ShutIn body{*feet, standing, SqrLength(Flat(away)) > 0 ? away : Owner().Forward(), agent->areaMask};
-    body.unseenWallsHold = true;
-    body.alsoHolds = MaskOf(layer::kPlayer);
-    const auto spot = FreeFloorBeside(filled.front()->Owner(), body);
     LogDebug("{} GROWN INTO {}", Owner().name, filled.front()->Owner().name);
-    animal->Teleport(spot.value_or(*feet));
+    animal->Teleport(RoomBeside(filled.front()->Owner(), *feet, away).value_or(*feet));
+}
+
+// Thrown onto the hedge, a table or a fence, it would sit up there out of her reach, and often out of her sight. The
+// nearest floor may be the wrong one, as the café's upper floor beyond the hedge, so it comes down beside her.
+void AnimalAI::GetDownWhereLanded() {
+    constexpr float kFloorWithinMetres = 4;  // as high as a throw from overhead may leave it
+    constexpr float kPerchMetres = 0.5f;     // higher than its floor by more than this, it is up on something
+    constexpr float kBesideHerMetres = 1;
+    if (!animal->Grounded()) return;
+    falling = false;
+    const Vec3 feet = Owner().Position();
+    const auto floor = Use<Navigation>().SamplePosition(feet, kFloorWithinMetres, agent->areaMask);
+    if (floor && Length(Flat(*floor - feet)) <= kOffFloorMetres && std::abs(floor->y - feet.y) <= kPerchMetres) return;
+    if (!player) return;
+    const SceneObject& her = player->Owner();
+    const auto spot = RoomBeside(her, her.Position(), feet - her.Position());
+    const auto near = spot ? spot : Use<Navigation>().SamplePosition(her.Position(), kBesideHerMetres, agent->areaMask);
+    if (!near) return;
+    LogDebug("{} GETS DOWN", Owner().name);
+    ScrambleTo(*near);
 }
 
 void AnimalAI::TeleportOntoMesh() {

@@ -59,6 +59,8 @@ public:
     void ScrambleOutFrom(SceneObject& piece);
     /// Once it has grown: set on the floor, clear of what its bigger body would fill.
     void SettleGrownBody();
+    /// Let go in the air: where it lands off the floor it walks, it gets down.
+    void LetFall() { falling = true; }
 
     void OnCreate() override;
     void OnFirstFrame() override { UnpauseAnimal(); }
@@ -90,6 +92,11 @@ private:
     /// The box round its body, whichever way it faces.
     Bounds Body() const;
     void TeleportOntoMesh();
+    void GetDownWhereLanded();
+    /// Its body's box, were it standing with its feet there.
+    Bounds BodyAt(Vec3 feet) const;
+    /// The nearest floor beside that piece with room for its body, seen first `ahead` of `feet`.
+    std::optional<Vec3> RoomBeside(const SceneObject& piece, Vec3 feet, Vec3 ahead) const;
     Vec3 WanderCentre() const;
 
     Ref<char_controller> player;
@@ -98,6 +105,7 @@ private:
     bool wasMoving = false;
     bool steppingAside = false;
     bool scrambling = false;          ///< out to free floor, after which it finds its way afresh
+    bool falling = false;             ///< thrown or dropped from overhead, and not yet landed
     float sidestepStart = kInfinity;  ///< since it came to stand by its target
 };
 
