@@ -182,6 +182,33 @@ TEST_F(TeamsTest, ACatShutInByAPiecePutDownOverItsNapLeapsOutAtOnce) {
     EXPECT_THAT(PlaceOf(neighbour), Near(beside, 0.3f)) << "one beside the table is left alone";
 }
 
+// Grown into a table, or landed on one, it is set on the floor beside it rather than left in it or on it.
+TEST_F(TeamsTest, AnAnimalGrownIntoATableOrLandedOnItIsSetOnTheFloorBeside) {
+    AddCafe(40);
+    SceneObject& table = NewObject("Table", {0, 0, 15});
+    table.layer = layer::kFurniture;
+    auto& top = table.Add<BoxCollider>();
+    top.size = {1.2f, 0.7f, 1.2f};
+    top.center = kUp * 0.35f;
+    RunFrames();
+    const auto clearOfTable = [](Vec3 at) { return std::max(std::abs(at.x), std::abs(at.z - 15)) > 0.6f; };
+
+    kitty_AI& grown = NewAnimal({0.4f, 0, 15});
+    RunFrames();
+    grown.mAI->SettleGrownBody();
+    EXPECT_TRUE(clearOfTable(PlaceOf(grown))) << "grown: out of the table";
+    EXPECT_NEAR(PlaceOf(grown).y, 0, 0.02f) << "grown: on the floor";
+
+    Place({0, 0, 13});  // she threw it from there
+    kitty_AI& thrown = NewAnimal({0, 0.7f, 15});
+    RunFrames();
+    thrown.mAI->LetFall();
+    RunSeconds(2);
+    EXPECT_TRUE(clearOfTable(PlaceOf(thrown))) << "landed: down off the table";
+    EXPECT_NEAR(PlaceOf(thrown).y, 0, 0.02f) << "landed: on the floor";
+    EXPECT_LT(Distance(PlaceOf(thrown), Position()), 2.5f) << "landed: beside her";
+}
+
 TEST_F(TeamsTest, TeamsHaveLimitsAndEveryAssignmentIsAnnounced) {
     kitty_AI &first = NewAnimal({3, 0, 0}, {}, "Mop"), &second = NewAnimal({-3, 0, 0});
     AnimalManager& manager = AddManager();

@@ -409,18 +409,21 @@ void AnimalAI::GetDownWhereLanded() {
     constexpr float kFloorWithinMetres = 4;  // as high as a throw from overhead may leave it
     constexpr float kPerchMetres = 0.5f;     // higher than its floor by more than this, it is up on something
     constexpr float kBesideHerMetres = 1;
+    constexpr float kThrowReachMetres = 8;  // farther off, she did not throw it there, and it gets down where it is
     if (!animal->Grounded()) return;
     falling = false;
     const Vec3 feet = Owner().Position();
     const auto floor = Use<Navigation>().SamplePosition(feet, kFloorWithinMetres, agent->areaMask);
     if (floor && Length(Flat(*floor - feet)) <= kOffFloorMetres && std::abs(floor->y - feet.y) <= kPerchMetres) return;
-    if (!player) return;
-    const SceneObject& her = player->Owner();
-    const auto spot = RoomBeside(her, her.Position(), feet - her.Position());
-    const auto near = spot ? spot : Use<Navigation>().SamplePosition(her.Position(), kBesideHerMetres, agent->areaMask);
-    if (!near) return;
+    const SceneObject* her = player ? &player->Owner() : nullptr;
+    std::optional<Vec3> down = floor;
+    if (her && Distance(her->Position(), feet) < kThrowReachMetres) {
+        down = RoomBeside(*her, her->Position(), feet - her->Position());
+        if (!down) down = Use<Navigation>().SamplePosition(her->Position(), kBesideHerMetres, agent->areaMask);
+    }
+    if (!down) return;
     LogDebug("{} GETS DOWN", Owner().name);
-    ScrambleTo(*near);
+    ScrambleTo(*down);
 }
 
 void AnimalAI::TeleportOntoMesh() {
