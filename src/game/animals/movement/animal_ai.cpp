@@ -426,11 +426,14 @@ void AnimalAI::GetDownWhereLanded() {
     ScrambleTo(*down);
 }
 
+// Never up: stuck against the café's front, the nearest floor may be the upper one, hidden from outside.
 void AnimalAI::TeleportOntoMesh() {
     constexpr int kTries = 10;
+    constexpr float kHigherMetres = 0.3f;  // a step up is still its own floor
+    const Vec3 at = Owner().Position();
     for (int i = 0; i < kTries; ++i)
-        if (const auto point = Use<Navigation>().SamplePosition(Owner().Position() + Rng().InsideSphere(), 1))
-            return animal->Teleport(*point);
+        if (const auto point = Use<Navigation>().SamplePosition(at + Rng().InsideSphere(), 1))
+            if (point->y <= at.y + kHigherMetres) return animal->Teleport(*point);
 }
 
 // Toys
