@@ -940,6 +940,42 @@ TEST_F(SceneryAtTheLens, ALowThingWhoseLidHidesHerMiddleFadesWholeAndOneBelowItS
     }
 }
 
+// Behind the general store the camera looked at her over the hedge beside it, a blob of leaves across the foot of the
+// picture that hid her legs; where it hides none of her, or stands out by her rather than by the lens, it stays.
+TEST_F(SceneryAtTheLens, AHedgeByTheLensThatHidesHerLegsClearsAwayButNotOneThatHidesNothingOrStandsByHer) {
+    constexpr float kDepth = 0.7f, kWidth = 2, kKnees = 0.35f;
+    cam->distanceTarget = 3;
+    RunSeconds(1);
+    const Vec3 eye = cam->Owner().Position(), toPlayer = Flat(Position() - eye);
+    struct Case {
+        const char* what;
+        float share;  // of the way from the lens to her, of its middle
+        float over;   // metres over the line to her knees, at its side nearer her
+        bool clears;
+    };
+    for (const Case& hedge : {Case{"beside the lens, before her legs", 0.45f, 0.1f, true},
+                              Case{"beside the lens, below the line to her feet", 0.45f, -0.4f, false},
+                              Case{"out by her, before her legs", 0.85f, 0.1f, false}}) {
+        SCOPED_TRACE(hedge.what);
+        const Vec3 at = Flat(eye) + toPlayer * hedge.share;
+        const float nearer = (hedge.share * Length(toPlayer) + kDepth / 2) / Length(toPlayer);
+        const float top = Lerp(eye.y, Position().y + kKnees, nearer) - Position().y + hedge.over;
+        ASSERT_GT(top, 0);
+        SceneObject& thing = Build([&](SceneObject& made) {
+            made.SetPosition(at + kUp * (Position().y + top / 2));
+            made.SetRotation(LookRotation(toPlayer));
+            made.SetLocalScale({kWidth, top, kDepth});
+            made.Add<MeshRenderer>(CubeMesh());
+            AddView(made, {made});
+        });
+        RunSeconds(0.5f);
+        const SceneObject* veil = thing.Find("Veil");
+        EXPECT_EQ(veil != nullptr && !veil->Require<MeshRenderer>().Enabled(), hedge.clears);
+        Destroy(thing);
+        RunFrames();
+    }
+}
+
 // A parasol's shade is shallow, but it hangs where it hides her head and shoulders.
 TEST_F(SceneryAtTheLens, AShadeOverHerHeadFadesHoweverShallow) {
     cam->y = 30;

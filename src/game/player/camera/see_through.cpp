@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
@@ -21,6 +22,7 @@ constexpr PropertyId kInk = "_Ink";  // how strongly the outline of a thing draw
 // her easy to read.
 constexpr float kSightedHeights[] = {0.6f, 1.25f};
 constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};  // metres across the view: the shoulders and the middle
+constexpr float kLegHeights[] = {0.1f, 0.35f};       // metres: her feet and her knees
 constexpr float kFootingMetres = 0.3f;
 // Wider than the widest bed or sofa, a piece of furniture is a room's wallpaper or floor, never a seat.
 constexpr float kWidestSeatMetres = 3;
@@ -440,7 +442,7 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     if ((pointed && drawing.IsWithin(*pointed)) || (seat && drawing.IsWithin(*seat))) return Going::Stays;
     if (thing.outdoors && LoomsAtTheLens(part, piece, eye)) return Going::Whole;
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
-    if (!mayBe) return Going::Stays;
+    if (!mayBe) return OneLowThing(thing) && HidesHerLegsBesideTheLens(part, piece, eye) ? Going::Away : Going::Stays;
     const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;
     const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
     if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
@@ -590,12 +592,24 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
     });
 }
 
+// Looked over from beside it, a hedge or a bush is a blob of leaves across the foot of the picture that hides her legs.
+// Out by her, it is drawn no bigger than she is, and hides no more than her feet and knees, as a bed does.
+bool SeeThrough::HidesHerLegsBesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
+    const float near = std::min(besideTheLens, loomingShare * Distance(eye, player->Position()));
+    return FillsASide(part.pieceBounds[piece], eye) && ComesWithin(part, piece, eye, near) &&
+           HidesHerAt(kLegHeights, part, piece, eye);
+}
+
 float SeeThrough::HerSize() const {
     return player->WorldScale().y;
 }
 
 bool SeeThrough::HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const {
-    return std::ranges::any_of(kSightedHeights, [&](float height) {
+    return HidesHerAt(kSightedHeights, part, piece, eye);
+}
+
+bool SeeThrough::HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye) const {
+    return std::ranges::any_of(heights, [&](float height) {
         const Vec3 seen = player->Position() + kUp * height * HerSize();
         return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
                Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/mesh_pieces.h"
@@ -112,7 +113,7 @@ public:
     float besideTheLens = 3;    ///< metres
     float fillingDegrees = 40;  ///< of the view
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
-    /// and clears away wherever in the picture she stands.
+    /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
     float loomingShare = 0.7f;
     /// Out of doors, a thing that stands up to about the lens's height and comes this near it, and nearer than she
     /// is, such as a mailbox or a lamp post that she walks close past with the camera zoomed in, is drawn bigger than
@@ -297,6 +298,9 @@ private:
     bool Hides(const Part& part, std::size_t piece, Vec3 eye) const;
     /// Whether the piece stands on a line from the eye to the middle of her waist or face.
     bool HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) const;
+    bool HidesHerLegsBesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
+    /// Whether the piece stands on a line from the eye to the middle of her at any of those heights, in metres.
+    bool HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
