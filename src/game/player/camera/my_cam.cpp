@@ -73,6 +73,7 @@ constexpr float kStandingSeconds = 0.5f;  // unsteered, so that she is not about
 constexpr float kSteepestRiseDegrees = 55;
 // Slower than a slow walk, she is standing, and passes through no doorway.
 constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
+constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -325,7 +326,22 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (target) rotation = SwungUp(rotation, easing);
     if (target) Follow(easing);
     if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
-    Owner().SetRotation(rotation);
+    Owner().SetRotation(target ? KeepingHerFeetInView(rotation) : rotation);
+}
+
+// Held in by a wall behind, as when she walks towards a camera resting against a shop's side beyond a hedge, her feet
+// would drop out of the foot of the picture: it looks down just enough to keep them in, and her head in too.
+Quat my_Cam::KeepingHerFeetInView(Quat view) const {
+    if (distance >= distanceTarget || freezeAngle || !cam) return view;
+    const float half = cam->fieldOfView / 2 - kFramingMarginDegrees;
+    const Quat toView = Inverse(view);
+    const auto below = [&](Vec3 point) {
+        const Vec3 seen = toView * (point - Owner().Position());
+        return Degrees(std::atan2(-seen.y, seen.z));
+    };
+    const Vec3 feet = target->Position();
+    const float tilt = std::min(below(feet) - half, half + below(feet + offset));
+    return tilt > 0 ? view * AngleAxis(tilt, kRight) : view;
 }
 
 Vec3 my_Cam::UpdateFocus(float deltaTime) {

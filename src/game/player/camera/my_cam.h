@@ -160,6 +160,8 @@ private:
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
+    /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
+    Quat KeepingHerFeetInView(Quat view) const;
     void SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime);
     void SwingWallOutOfPicture(Vec3 head, float deltaTime);
     float WalledShare(Vec3 head, float side) const;
