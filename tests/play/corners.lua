@@ -850,7 +850,8 @@ end
 -- the wall takes no more than a side of the picture. Its walls run from x 288.25 to 293.75 and z -77.25 to -70.75.
 local STORE_CORNERS = { { 293.75, -77.25 }, { 293.75, -70.75 }, { 288.25, -70.75 }, { 288.25, -77.25 } }
 local OUT_FROM_CORNER = 0.9 -- metres out along either wall
-local MOSTLY_WALL = 1 / 3 -- of the picture
+local MOSTLY_WALL = 1 / 3 -- of the picture; on the way round it may take a moment more to swing clear
+local WALKING_WALL = 1 / 2
 local STORE_MIDDLE = { 291, -74 }
 local function out_from(corner, metres)
     local x, z = corner[1] - STORE_MIDDLE[1], corner[2] - STORE_MIDDLE[2]
@@ -879,3 +880,16 @@ for i, corner in ipairs(STORE_CORNERS) do
     end
 end
 
+step "walking round the general store, the camera keeps a view of her rather than of its walls"
+start_from { hour = 10, position = out_from(STORE_CORNERS[#STORE_CORNERS], 1.4) }
+for i, corner in ipairs(STORE_CORNERS) do
+    local past = out_from(corner, 1.4)
+    wait_until("her past corner " .. i, function()
+        steer_to(past)
+        expect_view_of_her("walking to corner " .. i, WALKING_WALL)
+        return flat_distance(player(), past) < 0.5
+    end, 20)
+end
+let_go()
+wait(2.5)
+expect_view_of_her("once round the store", MOSTLY_WALL)
