@@ -43,6 +43,9 @@ constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
 // A big one greets her this far from its flank, a step or two off, where a player who walked up to it stops.
 constexpr float kGreetFlankMetres = 2;
+// A small one out roaming greets her this far from its middle: a player who sees the pet hint stops a few steps off
+// to press, and one that wandered on meanwhile would never be caught.
+constexpr float kGreetRoamingMetres = 3;
 constexpr float kPartMetres = 2;
 constexpr float kMountReachMetres = 3;
 constexpr float kLookingWeight = 0.5f;
@@ -70,8 +73,11 @@ constexpr Vec3 kSecondNapSpot{0.35f, 0, 0};
 
 // How near she is to an animal, as the greeting counts it. A big one's body keeps her as far off as its middle is from
 // its flank: counted from its middle, she could never come near enough, and it would walk off as she came up to it.
-// One in her party comes to her by itself, to stand where she sees it, and is not stopped on its way.
+// A small one roaming the village waits for her from a few steps off. One in her party comes to her by itself, to
+// stand where she sees it, and is not stopped on its way; a café one keeps to its rounds of the room.
 float GreetingMetres(const kitty_AI& animal, Vec3 feet, float fromMiddle) {
+    const bool roams = animal.m_Team == kitty_AI::Animal_Team::Free;
+    if (roams && animal.sizeClass == kitty_AI::kSmall) return fromMiddle - kGreetRoamingMetres + kGreetMetres;
     const bool wanders = animal.sizeClass == kitty_AI::kBig && animal.m_Team != kitty_AI::Animal_Team::Party;
     const auto* body = wanders ? animal.Owner().Get<Collider>() : nullptr;
     if (!body) return fromMiddle;

@@ -290,6 +290,35 @@ TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins)
     EXPECT_TRUE(cat.Petter->Petting);
 }
 
+// A player who sees the pet hint stops a few steps off to press; one roaming the village must not walk on meanwhile.
+TEST_F(HandlingTest, ASmallAnimalOutRoamingWaitsForHerAFewStepsOffUntilSheLeaves) {
+    kitty_AI& animal = NewAnimal({0, 0, 20}, "", "Pipit");
+    AddManager();
+    struct Case {
+        const char* who;
+        Team team;
+        float metres;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"roaming, a few steps off", Team::Free, 2.6f, true},
+        {"roaming, kept as she backs off a step", Team::Free, 3.6f, true},
+        {"roaming, once she has gone", Team::Free, 4.5f, false},
+        {"roaming, far off", Team::Free, 6, false},
+        {"a café one, on its rounds", Team::Cafe, 2.6f, false},
+        {"one of her party, which comes to her", Team::Party, 2.6f, false},
+    };
+    for (const auto& [who, team, metres, waits] : cases) {
+        SCOPED_TRACE(who);
+        if (team == Team::Free) animal.JoinFree();
+        if (team == Team::Cafe) animal.JoinCafe();
+        if (team == Team::Party) animal.JoinParty();
+        animal.m_Animal->Teleport(kForward * metres);
+        RunFrames(3);
+        EXPECT_EQ(animal.mAI->paused, waits);
+    }
+}
+
 TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
     kitty_AI& cat = NewAnimal({0, 0, 5});
     MuscleProperties& props = *cat.MuscleProperties;
