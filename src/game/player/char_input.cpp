@@ -62,6 +62,10 @@ constexpr const char* kStepUpToTalkLabel = "Step up to them to talk";
 constexpr const char* kStepUpNamedLabel = "Step up to {name} to talk";
 constexpr const char* kGoRoundLabel = "Go round to them to talk";
 constexpr const char* kGoRoundNamedLabel = "Go round to {name} to talk";
+constexpr const char* kStepUpToLiftLabel = "Step up to it to pick it up";
+constexpr const char* kStepUpToLiftNamedLabel = "Step up to {name} to pick them up";
+constexpr const char* kStepUpToSprayLabel = "Step up to it to use the potion";
+constexpr const char* kStepUpToSprayNamedLabel = "Step up to {name} to use the potion";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 // Longer than a lift takes, short of a press long forgotten.
@@ -110,6 +114,7 @@ void CharInput::OnFrame() {
     WatchTalkPresses(input);
     TimeTalkPaging(input);
     UpdateTalkHint();
+    UpdateLiftHint();
     // A conversation pauses the player only after a moment, in which no screen may open over it; and the press that
     // ended one does nothing else.
     if (Time::Scale() == 0 || Dialogue().IsBusy()) return;
@@ -221,8 +226,36 @@ void CharInput::HintHowToSleep() {
     }
 }
 
+// The pet hint names an animal from further off than her arms reach: the grab button there says to step up to it,
+// rather than doing nothing.
+void CharInput::HintHowToLift() {
+    liftHint = LiftHintText();
+    if (!liftHint.empty()) Use<Alerts>().Show(liftHint, kDefaultAlertSeconds);
+}
+
+std::string CharInput::LiftHintText() const {
+    const char_controller& her = *charplayer;
+    if (her.m_Holding || her.tiny || her.Riding() || her.prompt->Offers() || her.BesideSomeone()) return {};
+    const kitty_AI* animal = her.AnimalToPet();
+    if (!animal || (animal->DisablePickup && !her.potionObject)) return {};
+    const std::string& name = animal->animalName;
+    if (her.potionObject)
+        return name.empty() ? Translate(kStepUpToSprayLabel) : TranslateNamed(kStepUpToSprayNamedLabel, name);
+    return name.empty() ? Translate(kStepUpToLiftLabel) : TranslateNamed(kStepUpToLiftNamedLabel, name);
+}
+
+// Once the prompt offers something, or she holds it, the word to step up is out of date.
+void CharInput::UpdateLiftHint() {
+    if (liftHint.empty()) return;
+    if (!Use<Alerts>().Holds(liftHint)) return liftHint.clear();
+    if (charplayer->prompt->Offers() || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(liftHint, {}));
+}
+
 void CharInput::ReadFreePlay(const Input& input) {
-    if (GrabPressed(input)) HintHowToSleep();
+    if (GrabPressed(input)) {
+        HintHowToSleep();
+        HintHowToLift();
+    }
     if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
     // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
     // talk, greets them while the prompt names nothing else.

@@ -51,7 +51,11 @@ private:
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
     void HintHowToSleep();
+    void HintHowToLift();
+    /// The word the grab button gives now, if any.
+    std::string LiftHintText() const;
     void UpdateTalkHint();
+    void UpdateLiftHint();
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 
@@ -61,6 +65,7 @@ private:
     float pagedAt = -kLongestPaceSeconds;  // real seconds
     float talkPace = 0;                    // real seconds
     std::string talkHint;                  // as shown on the alert line
+    std::string liftHint;                  // as shown on the alert line
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds

@@ -1,6 +1,7 @@
 #include "content/things/fixtures.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/rigidbody.h"
 #include "game/animals/care/grab_kitty.h"
@@ -317,6 +318,27 @@ TEST_F(HandlingTest, ASmallAnimalOutRoamingWaitsForHerAFewStepsOffUntilSheLeaves
         RunFrames(3);
         EXPECT_EQ(animal.mAI->paused, waits);
     }
+}
+
+// The pet hint names an animal from further off than her arms reach: the grab button there says to step up, and the
+// word goes once the lift is offered.
+TEST_F(HandlingTest, TheGrabButtonAFewStepsFromAnAnimalSaysToStepUpToIt) {
+    kitty_AI& animal = NewAnimal({0, 0, 2.6f}, "", "Pipit");
+    AddManager();
+    RunFrames(3);
+    ASSERT_EQ(player->AnimalToPet(), &animal);
+    ASSERT_EQ(player->prompt->ShownTarget(), nullptr);
+    Tap(InputAction::Grab);
+    RunFrames(2);
+    EXPECT_EQ(Use<Alerts>().Current(), "Step up to Pipit to pick them up");
+    EXPECT_EQ(player->HeldAnimal(), nullptr);
+    animal.m_Animal->Teleport(kInFront);
+    RunFrames(4);
+    ASSERT_EQ(player->prompt->ShownTarget(), &animal.Owner());
+    EXPECT_FALSE(Use<Alerts>().Holds("Step up to Pipit to pick them up"));
+    Tap(InputAction::Grab);
+    RunSeconds(1.5f);
+    EXPECT_EQ(player->HeldAnimal(), &animal);
 }
 
 TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
