@@ -136,3 +136,60 @@ for _, name in ipairs { "Malcolm", "Tansy", "Zuzu" } do
     talk_to(name)
 end
 expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
+
+step "Sorrel's flying lessons, with the bird caught in the meadow over the bridge"
+local BIRD = "Pipit"
+start_from { hour = 10, position = { 313, 48.6, -80 }, friends = { Sorrel = 5 } }
+talk_to("Sorrel", "Could I ride a bird?")
+wait_for_text "Carry a bird to Sorrel"
+local meadow = position(BIRD)
+walk_to({ meadow.x + 2, meadow.y, meadow.z + 7 }, 1, 60)
+look_towards(BIRD)
+-- Stopped a few steps short, where the pet hint names it, as a player does to press.
+for _ = 1, 6 * FRAMES_PER_SECOND do
+    if flat_distance(player(), BIRD) < 2.8 then break end
+    steer_to(BIRD)
+    frames(1)
+end
+let_go()
+wait(0.5)
+local pet_offered = device() == "touch" and has_touch_button "Pet" or sees("Hold to Pet " .. BIRD)
+expect(pet_offered and not sees("Pick up " .. BIRD), "Pet, but not the lift, offered a few steps off")
+press "Grab"
+wait_for_text("Step up to " .. BIRD .. " to pick them up")
+turn_camera(player().yaw + 50)
+shot "step-up-to-lift"
+local stood = position(BIRD)
+wait(4)
+expect(flat_distance(stood, BIRD) < 0.4, ("the bird to wait for her, but it hopped %.1f m off"):format(flat_distance(stood, BIRD)))
+shot "bird-waits"
+pick_up(BIRD)
+expect(not sees("Step up to " .. BIRD .. " to pick them up"), "the word to step up gone once she holds it")
+expect_led_to "Sorrel"
+talk_to "Sorrel"
+expect_equal(quest_state("Flying Lessons", 1), "success", "the lesson")
+expect_equal(owned "Animal Size Potion", 1, "Sorrel's potion")
+-- Back in the meadow, clear of the dog that roams about Sorrel's stall and of the stalls.
+walk_to({ meadow.x + 1, meadow.y, meadow.z + 6 }, 0.5, 60)
+press "Grab"
+wait_until("the bird is set down", function() return not player().holding end, 2)
+wait(1)
+take_potion "Animal Size"
+expect_equal(offered_from(BIRD, 2.2), nil, "no spray offered a few steps off")
+look_towards(BIRD)
+press "Grab"
+wait_for_text("Step up to " .. BIRD .. " to use the potion")
+turn_camera(player().yaw + 60)
+shot "step-up-to-spray"
+approach(BIRD)
+expect_sound("potion_spray", function() press "Grab" end)
+wait_until("the bird grows", function() return animal(BIRD).big end, 3)
+expect_equal(quest_state("Flying Lessons", 3), "active", "the last step")
+wait_until("the bottle is put away", function() return not magic().bottle end, 2)
+wait(1)
+turn_camera(player().yaw + 70)
+zoom_camera(5)
+shot "bird-grown"
+expect_led_to "Sorrel"
+talk_to "Sorrel"
+expect(quest_state "Flying Lessons" == "success" and owned "Griffin Potion" == 1, "the quest and its reward")
