@@ -57,7 +57,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{Whereabouts('Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}",
+                "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -223,6 +223,9 @@ return {
             if not place then return "" end
             return Translate(PLACES[place] or ", at " .. place)
         end
+
+        -- Once the thing is bought, where its seller is has no more to do with the step.
+        function UnboughtWhereabouts(kind, name) return not FurnitureTypeBag(kind) and Whereabouts(name) or "" end
 
         -- The counter names the customer and the dish as she buys.
         function BoughtFavourite() return Actor[Variable.customer].FavoriteFood == Variable.dishSold end

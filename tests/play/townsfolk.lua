@@ -313,6 +313,7 @@ wait_for_text("place it from your Bag", 30)
 expect(not sees "sleep until morning", "no advice to wait for a shop already used")
 expect(sees "You have one now", "the list to own up to the purchase")
 expect(sees "In your café, place it", "the list to say where a chair counts: one in the yard does not")
+expect(sees "Buy a chair from Malcolm. In your café", "no word of where Malcolm is once his chair is bought")
 
 -- A shopper who walks up to Malcolm's crates of produce, as to a stall's counter, can talk to him from there.
 step "Malcolm from his crates"
