@@ -225,7 +225,11 @@ void AddAlertLine(Scene& scene) {
     SceneObject& notices = kit::Column(layer, kNoticesName, kit::kGap);
     Box(notices).Pin(Anchor::Top, {0, -kNoticesBelowTop});
     // Wide enough for two lines of most alerts, narrow enough to stand between the clock's corner and the buttons.
-    notices.Add<NoticesBetween>().widest = 960;
+    auto& between = notices.Add<NoticesBetween>();
+    between.widest = 960;
+    between.belowTop = kNoticesBelowTop;
+    // Level with a screen's footer of prompts, between them and the notices of new things in the left corner.
+    between.footLift = kit::kFooterLift;
     SceneObject& pill = kit::Pill(notices, "Alert");
     pill.Add<QuestUpdatePopup>();  // quest news such as "Quest complete!" shows here
     kit::Icon(pill, "sparkle");

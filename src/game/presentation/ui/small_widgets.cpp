@@ -135,12 +135,45 @@ float NoticesBetween::HalfRoom(const UiRect& column) const {
 }
 
 void NoticesBetween::OnLateFrame() {
-    const UiRect& column = Owner().Require<UiRect>();
+    UiRect& column = Owner().Require<UiRect>();
     const Canvas* canvas = column.GetCanvas();
     if (!canvas) return;
-    const float room = 2 * (HalfRoom(column) / canvas->Scale() - gap);
+    const float scale = canvas->Scale();
+    if (WindowInFrontCovers(HomeRect(column, scale)))
+        StandAtFoot(column, scale);
+    else
+        StandAtHome(column);
+    const float room = 2 * (HalfRoom(column) / scale - gap);
     const float width = std::clamp(room, least, widest);
     for (SceneObject* notice : Owner().Children()) notice->Require<UiRect>().maxWidth = width;
+}
+
+Rect NoticesBetween::HomeRect(const UiRect& column, float scale) const {
+    const Rect screen = Owner().Parent()->Require<UiRect>().ScreenRect();
+    const Vec2 size = glm::max(column.Size(), Vec2(least, noticeHigh)) * scale;
+    const Vec2 top(screen.Center().x, screen.Max().y - belowTop * scale);
+    return {top - Vec2(size.x / 2, size.y), size};
+}
+
+void NoticesBetween::StandAtHome(UiRect& column) {
+    column.pivot = Anchor::Top;
+    column.screenPosition.reset();
+    Owner().SetLocalScale(1);
+}
+
+void NoticesBetween::StandAtFoot(UiRect& column, float scale) {
+    const Rect screen = Owner().Parent()->Require<UiRect>().ScreenRect();
+    const Vec2 foot(screen.Center().x, screen.min.y + footLift * scale);
+    column.pivot = Anchor::Bottom;
+    column.screenPosition = foot;
+    const Vec2 size = glm::max(column.Size(), Vec2(least, noticeHigh)) * scale;
+    float shrink = 1;
+    const auto covered = [&] {
+        const Vec2 shrunk = size * shrink;
+        return WindowInFrontCovers({foot - Vec2(shrunk.x / 2, 0), shrunk});
+    };
+    while (shrink > kSmallestNotices && covered()) shrink -= kShrinkStep;
+    Owner().SetLocalScale(shrink);
 }
 
 void AnySelect::OnFrame() {

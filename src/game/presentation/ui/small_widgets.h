@@ -71,19 +71,28 @@ public:
 };
 
 /// Keeps the notices of a column at the top of the screen, such as the alert line's, narrow enough to stand clear of
-/// the parts at either side that reach down beside them, such as the quest cards and the notices of sales.
+/// the parts at either side that reach down beside them, such as the quest cards and the notices of sales. While a
+/// window in front, such as a shop's, would cover them there, title and all, they stand at the foot of the screen
+/// instead, below the window, and shrink if it leaves too little room.
 class NoticesBetween : public Component {
 public:
     void OnLateFrame() override;
 
     std::vector<Ref<UiRect>> besides;
-    float widest = 960;  ///< canvas units
-    float least = 420;   ///< canvas units, for a word or two on a crowded screen
-    float gap = 16;      ///< canvas units kept clear at each side
+    float widest = 960;     ///< canvas units
+    float least = 420;      ///< canvas units, for a word or two on a crowded screen
+    float gap = 16;         ///< canvas units kept clear at each side
+    float belowTop = 0;     ///< canvas units from the screen's top edge to the column's, at home
+    float footLift = 12;    ///< canvas units from the screen's bottom edge, below a window
+    float noticeHigh = 72;  ///< canvas units of one notice, so that the first knows where to stand before it shows
 
 private:
     /// Pixels from the column's middle to the nearest of those parts.
     float HalfRoom(const UiRect& column) const;
+    /// The column's rectangle at the top, in pixels, as last laid out or as one notice.
+    Rect HomeRect(const UiRect& column, float scale) const;
+    void StandAtHome(UiRect& column);
+    void StandAtFoot(UiRect& column, float scale);
 };
 
 /// Tells when the stick or the keys have moved the selection.
