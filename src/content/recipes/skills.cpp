@@ -31,7 +31,9 @@ constexpr float kBeatSeconds = 1.1f;
 const Vec2 kGaugeSize{460, 64};
 constexpr float kFullMarkSize = 36;
 constexpr float kCardKeysGap = 8;
-const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
+constexpr float kCardStartIcon = 40;  // canvas units, as big as a key's glyph
+constexpr float kCardStartText = 28;  // canvas units, as a prompt's label
+const Vec2 kPipingWidget{240, 400};   // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideDish{300, 0};
 
 /// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
@@ -61,6 +63,20 @@ void AddCardKeys(FoodStep& step, const std::string& action, const std::string& l
     keys.Add<ShowOnTouch>(false);
 }
 
+/// Over the test's row on the step's card, until the test begins: the key that begins it and its name, such as "Toss",
+/// so that the keys that play it are not tried first. Touch shows the hand of the button by the thing instead, and no
+/// button of its own: away from the thing, that would pick up whatever else is near.
+void AddCardStart(FoodStep& step, UseObject& use) {
+    SceneObject& start = kit::Row(*step.substepUI, "Card Start", kCardKeysGap);
+    kit::Hint(start, InputAction::Grab, use.promptLabel);
+    SceneObject& onTouch = kit::Pill(start, use.promptLabel);
+    kit::Icon(onTouch, "hand", kCardStartIcon);
+    kit::Label(onTouch, use.promptLabel, kCardStartText);
+    onTouch.Add<ShowOnTouch>();
+    step.OnActivate.Wire(start, &SceneObject::SetActive, true);
+    use.OnUse.Wire(start, &SceneObject::SetActive, false);
+}
+
 /// An event that `use` starts, with its bar and prompt. Its children are laid out round its middle.
 FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* label, const char* icon) {
     SceneObject& canvas = kit::Layer(step.Owner().AddChild("Skill Test"), kit::Order::Activity);
@@ -75,6 +91,7 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
     // So that the bar reads as how far the test has to go.
     AddFullMark(qte.meter->Owner(), kFullMarkSize).Box().Pin(Anchor::Right, {-kFullMarkSize / 2, 0});
 
+    AddCardStart(step, use);
     FoodHint& hint = AddTask(step, label, kit::IconSprite(icon));
     hint.qte = qte;
     hint.labelOnly = true;
