@@ -95,6 +95,26 @@ TEST_F(ColorEditors, OutsideTheCreatorTheDesignerUsesThePaletteAndClosesOneLayer
     EXPECT_FALSE(palette->canvas->ActiveSelf());
 }
 
+TEST_F(ColorEditors, EachColourOfADesignOpensThePaletteWithItsCursorOnThatColour) {
+    const Color background = palette->tex->Pixel(20, 9), pattern = palette->tex->Pixel(3, 30);
+    const GradientPtr record = std::make_shared<MireloGradient>();
+    *record = {.color1 = background, .color2 = pattern};
+    design->OpenDesignWallpaper(record, static_cast<int>(ItemSubType::WallPaper), Material::Create("pattern"));
+    for (const auto& [button, colour] : {std::pair{1, background}, std::pair{2, pattern}}) {
+        palette->SetPos(0, 0);
+        design->OpenColorPicker(button);
+        RunFrames(2);
+        EXPECT_EQ(palette->GetColor(), colour) << "colour " << button;
+        design->CloseColorPicker();
+    }
+    EXPECT_EQ(record->color1, background) << "opening the palette changes no colour";
+    EXPECT_EQ(record->color2, pattern);
+
+    // A colour that the palette lacks, as a design from before it changed may hold: the nearest one.
+    palette->SetPosNearest(Color(background.r + 0.01f, background.g, background.b));
+    EXPECT_EQ(palette->GetColor(), background);
+}
+
 TEST_F(ColorEditors, AGradientIsEditedInPlace) {
     GradientUI& editor = *palette->gradient;
     const GradientPtr record = clothes->GetColor(ItemSubType::Top);

@@ -87,6 +87,20 @@ void ColorPickerUI::SetPos(float x, float y) {
     cursorImage->color = GetColor();
 }
 
+void ColorPickerUI::SetPosNearest(Color color) {
+    const auto apart = [&color](Color other) {
+        const Vec3 difference = Vec3(other.r, other.g, other.b) - Vec3(color.r, color.g, color.b);
+        return glm::dot(difference, difference);
+    };
+    Vec2 nearest;
+    float least = kInfinity;
+    for (int y = 0; y < tex->height; ++y)
+        for (int x = 0; x < tex->width; ++x)
+            if (const float distance = apart(tex->Pixel(x, y)); distance < least) least = distance, nearest = {x, y};
+    // The texel's middle, where the cursor shows it plainly.
+    SetPos(nearest.x + 0.5f, nearest.y + 0.5f);
+}
+
 void ColorPickerUI::Step(Vec2 by) {
     const Vec2 next = CursorPosition() + by;
     for (const int axis : {0, 1})

@@ -44,6 +44,8 @@ public:
     void UpdateColor();
     /// Puts the cursor on a texel.
     void SetPos(float x, float y);
+    /// Puts the cursor on the texel nearest a colour, such as the one a wall wears now, as the picker opens for it.
+    void SetPosNearest(Color color);
     void MoveCursor(float h, float v);
     void SkipHorizontal(int dir);
     void SkipVertical(int dir);

@@ -75,6 +75,7 @@ void RecordEditor::OpenColorPicker(int num) {
         newColorPicker->OnClose.Listen(*this, &RecordEditor::CloseColorPicker);
     } else {
         colorPicker->OpenPicker();
+        colorPicker->SetPosNearest(num == 2 ? Record().color2 : Record().color1);
         colorPicker->OnColorChange.Listen(*this, take);
     }
 }
