@@ -42,6 +42,28 @@ local function pick_another_colour()
     frames(4)
 end
 
+-- Takes the palette's dot where it stands, pressing on it with the mouse or a finger, or on a pad by a hair's nudge of the stick: it
+-- must have opened on the colour worn now, which this leaves as it was.
+local function take_the_dot()
+    if device() == "pad" then
+        move(0.05, 0)
+        frames(1)
+        let_go()
+    else
+        drag("Palette/Cursor", 0, 0)
+    end
+    frames(4)
+end
+
+-- Whether two colours written as hex differ by no more than a step of the palette in any channel: the walls' first
+-- colour is not one of the palette's, and its dot opens on the nearest.
+local function near_colour(a, b)
+    for at = 1, 5, 2 do
+        if math.abs(tonumber(a:sub(at, at + 1), 16) - tonumber(b:sub(at, at + 1), 16)) > 6 then return false end
+    end
+    return true
+end
+
 -- The piece of that name on the ground floor.
 local function downstairs(name)
     for _, piece in ipairs(pieces_named(name)) do
@@ -144,6 +166,8 @@ shot "3-swatches"
 expect(sees "Frame" and sees "Cushion" and sees "Heart", "each dot named for the part it dyes")
 choose "Frame"
 wait(0.4)
+take_the_dot()
+expect_equal(furniture_cursor().piece.color, plain, "the frame's colour, where the palette's dot opened")
 pick_another_colour()
 shot "4-palette"
 press "UISubmit"
@@ -247,6 +271,11 @@ press_colour_key()
 expect(sees "Every room, upstairs and down", "the designer says one design papers the whole café")
 choose "Background"
 wait(0.4)
+shot "5-palette-on-the-walls"
+take_the_dot()
+local taken = room_design("Wallpaper").background
+expect(near_colour(taken, paper.background),
+    ("the walls' colour %s, or the palette's nearest, where its dot opened, not %s"):format(paper.background, taken))
 pick_another_colour()
 press "UISubmit"
 wait(0.3)

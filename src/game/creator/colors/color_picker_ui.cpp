@@ -97,8 +97,13 @@ void ColorPickerUI::SetPosNearest(Color color) {
     for (int y = 0; y < tex->height; ++y)
         for (int x = 0; x < tex->width; ++x)
             if (const float distance = apart(tex->Pixel(x, y)); distance < least) least = distance, nearest = {x, y};
-    // The texel's middle, where the cursor shows it plainly.
-    SetPos(nearest.x + 0.5f, nearest.y + 0.5f);
+    CentreOn(nearest);
+}
+
+void ColorPickerUI::CentreOn(Vec2 texel) {
+    // On a corner, the dot would seem to stand on any of four, and a touch on it could take another.
+    const Vec2 middle = glm::floor(texel) + 0.5f;
+    SetPos(middle.x, middle.y);
 }
 
 void ColorPickerUI::Step(Vec2 by) {

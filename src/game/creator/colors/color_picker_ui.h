@@ -44,7 +44,9 @@ public:
     void UpdateColor();
     /// Puts the cursor on a texel.
     void SetPos(float x, float y);
-    /// Puts the cursor on the texel nearest a colour, such as the one a wall wears now, as the picker opens for it.
+    /// Puts the cursor on the middle of a texel, such as the one a piece of furniture wears now, as it opens for it.
+    void CentreOn(Vec2 texel);
+    /// Puts the cursor on the middle of the texel nearest a colour, such as the one a wall wears now.
     void SetPosNearest(Color color);
     void MoveCursor(float h, float v);
     void SkipHorizontal(int dir);

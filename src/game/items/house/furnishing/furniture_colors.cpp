@@ -132,7 +132,7 @@ void FurnitureColors::OpenColorPicker(int slot) {
     const Vec2 texel = current->colorGroups[slot].pixel;
     prompts->SetActive(false);
     colorPicker->OpenPicker();
-    colorPicker->SetPos(texel.x, texel.y);
+    colorPicker->CentreOn(texel);
     colorPicker->OnColorChange.Listen(*this, [this](Color color) { SetColor(color, colorPicker->currentUV); });
 }
 
