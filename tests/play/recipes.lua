@@ -32,7 +32,14 @@ local function toss_dough(picture)
         if device() == "keyboard" then expect_equal(#texts "Card Keys", 2, "keys on the card, one for each way") end
         if picture then shot(picture .. "_card") end
     end
+    -- Above them, what begins it, and by which key: the keys that stretch it do nothing before the toss.
+    expect(sees("Toss", "Card Start") and overlap("Card Start", "Anchor/Hints"), "the card says to toss the dough first")
+    if device() ~= "touch" then
+        expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")
+        if device() == "keyboard" then expect_equal(#texts "Card Start", 2, "the toss's key and its name") end
+    end
     begin_test "Dough Ball"
+    expect(not active "Card Start", "the card no longer asks for the toss once it is done")
     -- On keys, at a steady two taps a second, left and right in turn.
     local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
     wait_until("the dough is stretched in good time", function()
