@@ -693,3 +693,19 @@ if device() == "keyboard" then
     control("key:X", 1) frames(2) control("key:X", 0)
     wait_until("furniture mode ends on the moved key", function() return not furniture_cursor() end, 1)
 end
+
+step "the autosave as furniture mode begins is told below the bag opened then, clear of its title and buttons"
+start_from { money = 200, hour = 10, position = { 308, FLOOR, -45.5 }, records = bag_records { "Cute Chair" } }
+-- Furniture mode saves as it begins, once a minute has passed since the last save.
+wait(61)
+start_decorating()
+open_bag "Furniture"
+expect(active "Autosave Icon", "the autosave's notice still up in the bag")
+shot "15-autosave-under-the-bag"
+for _, part in ipairs { "Inventory Screen/Bag Window", "Inventory Screen/Footer" } do
+    expect(not overlap("Autosave Icon", part), "the autosave's notice clear of " .. part)
+end
+local below = screen_box "Autosave Icon"
+press "UICancel"
+frames(4)
+expect(active "Autosave Icon" and screen_box("Autosave Icon").bottom > below.top, "the notice back at the top")
