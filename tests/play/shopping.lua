@@ -48,6 +48,10 @@ local function expect_all_refuse(alert_text)
     local plant, stock = first_furniture(stacks "flower Grid"), listing(shop_stock "flower")
     expect_bought(0, plant, function() choose_item(plant.name) end)
     wait_for_alert(alert_text)
+    -- Told below the window, since at the top of the screen it would cover the shop's name.
+    for _, part in ipairs { "Store flower/Shop Screen/Flower Stall Window", "Store flower/Shop Screen/Footer" } do
+        expect(not overlap("Alert Line/Alert", part), "the alert clear of " .. part)
+    end
     expect(not active "Purchase", "no question is asked")
     expect_equal(listing(shop_stock "flower"), stock, "the stock")
     close_screen()
