@@ -228,6 +228,7 @@ expect(shows("Leertaste", "Jump Key") and shows("Umschalt links", "Sprint Key"),
 back()
 choose "Load Game"
 expect(reads_like "%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d", "the date of the save as German writes it")
+expect(reads_like "^Pip\n%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d$", "whose game it is, above the date of its save")
 back()
 set_language "日本語"
 look_at_title "ja"
