@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_motion.h"
 #include "engine/ui/ui_rect.h"
 #include "game/presentation/ui/small_widgets.h"
 #include "support/ui_test.h"
@@ -102,6 +103,34 @@ TEST_F(NoticesBetweenTest, TheNoticesNarrowForWhatReachesDownBesideThemButNotFor
     cards.Owner().SetActive(false);
     RunFrames(3);
     EXPECT_NEAR(kit::Box(notice).ScreenRect().size.x, between.widest * scale, 1) << "as wide as a notice grows";
+}
+
+// As an autosave just before a shop opens: at the top it would lie over the shop's name.
+TEST_F(NoticesBetweenTest, StandAtTheFootBelowAWindowThatWouldCoverThemAndShrinkToTheRoomItLeaves) {
+    SceneObject& column = kit::Column(kit::Layer(NewObject("Alert Line"), kit::Order::Alert), "Notices");
+    kit::Box(column).Pin(Anchor::Top, {0, -150});
+    auto& between = column.Add<NoticesBetween>();
+    between.belowTop = 150;
+    SceneObject& notice = kit::Pill(column, "Autosave");
+    kit::Text(notice, "Text", "Autosave");
+    RunFrames(3);
+    const Rect home = kit::Box(notice).ScreenRect();
+    const float scale = kit::Box(notice).GetCanvas()->Scale();
+    const auto windowOf = [](SceneObject& screen) { return kit::Box(*screen.GetInChildren<UiPopIn>()).ScreenRect(); };
+
+    SceneObject& shop = OpenWindow([](SceneObject&) {}, 700);
+    const Rect below = kit::Box(notice).ScreenRect();
+    EXPECT_LE(below.Max().y, windowOf(shop).min.y) << "below the window";
+    EXPECT_NEAR(below.min.y, between.footLift * scale, 1) << "at the foot of the screen";
+    EXPECT_NEAR(below.Center().x, home.Center().x, 1);
+    EXPECT_EQ(column.LocalScale().x, 1);
+    shop.SetActive(false);
+    RunFrames(3);
+    EXPECT_NEAR(kit::Box(notice).ScreenRect().Max().y, home.Max().y, 1) << "back at the top once it closes";
+
+    SceneObject& tall = OpenWindow([](SceneObject&) {}, 960);
+    EXPECT_LT(column.LocalScale().x, 1) << "smaller, in the little room left below";
+    EXPECT_LE(kit::Box(notice).ScreenRect().Max().y, windowOf(tall).min.y + 1);
 }
 
 }  // namespace
