@@ -74,6 +74,8 @@ constexpr float kSteepestRiseDegrees = 55;
 // Slower than a slow walk, she is standing, and passes through no doorway.
 constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
+// The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
+constexpr float kFeetTiltDegreesPerSecond = 90;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
@@ -138,7 +140,7 @@ void my_Cam::SetTarget(SceneObject* t) {
 void my_Cam::SetAngle() {
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
-    y = DeltaAngle(0, angles.x) - rise.Degrees();
+    y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt;
 }
 
 void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
@@ -326,13 +328,26 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (target) rotation = SwungUp(rotation, easing);
     if (target) Follow(easing);
     if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
-    Owner().SetRotation(target ? KeepingHerFeetInView(rotation) : rotation);
+    Owner().SetRotation(KeepingHerFeetInView(rotation, easing));
+}
+
+Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
+    // Taken over, the view is the one asked for.
+    if (!target || freezeAngle)
+        feetTilt = 0;
+    else {
+        // Eased, but never so slowly that her feet leave the picture.
+        const float wanted = FeetTiltWanted(view);
+        feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
+                            wanted - kFramingMarginDegrees);
+    }
+    return feetTilt > 0 ? view * AngleAxis(feetTilt, kRight) : view;
 }
 
 // Held in by a wall behind, as when she walks towards a camera resting against a shop's side beyond a hedge, her feet
 // would drop out of the foot of the picture: it looks down just enough to keep them in, and her head in too.
-Quat my_Cam::KeepingHerFeetInView(Quat view) const {
-    if (distance >= distanceTarget || freezeAngle || !cam) return view;
+float my_Cam::FeetTiltWanted(Quat view) const {
+    if (distance >= distanceTarget || !cam) return 0;
     const float half = cam->fieldOfView / 2 - kFramingMarginDegrees;
     const Quat toView = Inverse(view);
     const auto below = [&](Vec3 point) {
@@ -340,8 +355,7 @@ Quat my_Cam::KeepingHerFeetInView(Quat view) const {
         return Degrees(std::atan2(-seen.y, seen.z));
     };
     const Vec3 feet = target->Position();
-    const float tilt = std::min(below(feet) - half, half + below(feet + offset));
-    return tilt > 0 ? view * AngleAxis(tilt, kRight) : view;
+    return std::max(0.0f, std::min(below(feet) - half, half + below(feet + offset)));
 }
 
 Vec3 my_Cam::UpdateFocus(float deltaTime) {

@@ -161,7 +161,9 @@ private:
     float RoomBehind(Quat view) const;
     void SwingClearOfWalls(float deltaTime);
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
-    Quat KeepingHerFeetInView(Quat view) const;
+    Quat KeepingHerFeetInView(Quat view, float deltaTime);
+    /// Degrees down that would keep her feet in the picture, and her head in too.
+    float FeetTiltWanted(Quat view) const;
     void SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime);
     void SwingWallOutOfPicture(Vec3 head, float deltaTime);
     float WalledShare(Vec3 head, float side) const;
@@ -179,6 +181,7 @@ private:
     Vec3 lastUp{0, 1, 0};
     float blockedDistance = 10;
     float blockedDistanceV = 0;
+    float feetTilt = 0;  // degrees down, eased, to keep her feet in the picture
     LensRoom lensRoom;
     RiseOver rise;
     Vec3 lastHead;                 // where her head was at the last swing check

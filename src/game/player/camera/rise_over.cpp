@@ -18,6 +18,12 @@ constexpr float kLowestDipPitch = 5;  // degrees down: a dip under a roof never 
 // A dip goes this much lower than the room found, since the lens's top corners stand out above the camera's middle and
 // would graze the roof's edge.
 constexpr float kDipClearanceDegrees = 3;
+// With this share of the room wanted where it is, it stays: walking along a wall, the room one step up came and went
+// by a hair, and the view tipped down onto her hair and back.
+constexpr float kNearlyEnoughShare = 0.97f;
+// Where the way between two heights is blocked, the camera hurries over it this fast, rather than lose her on the way,
+// yet without the view tipping from one frame to the next.
+constexpr float kBlockedDegreesPerSecond = 360;
 
 struct Found {
     float degrees = 0;
@@ -61,15 +67,20 @@ float Wanted(const RiseOver::RoomAt& roomAt, float pitch, float minPitch, float 
 
 }  // namespace
 
-// Where the way from one height to the other is blocked, it goes there at once rather than lose the player on the way.
 float RiseOver::Update(const RoomAt& roomAt, float pitch, float minPitch, float maxPitch, float distance,
                        float seconds) {
     const float room = std::min(distance, kRoomyMetres);
-    const float wanted = Wanted(roomAt, pitch, minPitch, maxPitch, room, distance);
+    float wanted = Wanted(roomAt, pitch, minPitch, maxPitch, room, distance);
+    if (std::abs(wanted) > std::abs(swing) && roomAt(swing) >= room * kNearlyEnoughShare) wanted = swing;
     // Away from the view she chose quickly, back to it gently, whether it rose or dipped.
     const bool away = std::abs(wanted) > std::abs(swing);
+    const float before = swing;
     swing = SmoothDamp(swing, wanted, speed, away ? kAwaySeconds : kBackSeconds, seconds);
-    if (std::abs(swing - wanted) > kStepDegrees / 2 && roomAt(swing) < room) swing = wanted, speed = 0;
+    if (std::abs(swing - wanted) > kStepDegrees / 2 && roomAt(swing) < room) {
+        const float hurried = MoveTowards(before, wanted, kBlockedDegreesPerSecond * seconds);
+        if (std::abs(hurried - before) > std::abs(swing - before)) swing = hurried;
+        speed = 0;
+    }
     return swing;
 }
 

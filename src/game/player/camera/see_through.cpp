@@ -1,9 +1,11 @@
 #include "game/player/camera/see_through.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/physics/collider.h"
@@ -23,6 +25,9 @@ constexpr PropertyId kInk = "_Ink";  // how strongly the outline of a thing draw
 constexpr float kSightedHeights[] = {0.6f, 1.25f};
 constexpr float kSightedSides[] = {-0.2f, 0, 0.2f};  // metres across the view: the shoulders and the middle
 constexpr float kLegHeights[] = {0.1f, 0.35f};       // metres: her feet and her knees
+// A hedge that she walks on behind is looked for where the sight lines to her legs will be this long ahead, so that it
+// has cleared away by then: the next look and the clearing itself take about as long.
+constexpr float kLegsLookAheadSeconds = 0.25f;
 constexpr float kFootingMetres = 0.3f;
 // Wider than the widest bed or sofa, a piece of furniture is a room's wallpaper or floor, never a seat.
 constexpr float kWidestSeatMetres = 3;
@@ -389,6 +394,7 @@ SeeThrough::Part& SeeThrough::Split(Part& part) {
 
 void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     ForgetWhatWasInTheWay();
+    FollowHerWay();
     pointed = pointedAt ? pointedAt() : nullptr;
     seat = seatInUse ? seatInUse() : nullptr;
     if (Distance(eye, player->Position()) > kFarthestEyeMetres) return;
@@ -412,6 +418,15 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
         if (ghost && OneLowThing(thing)) FadeAllOfIt(thing);
     }
+}
+
+// Put somewhere, as by a saved game, she has no way.
+void SeeThrough::FollowHerWay() {
+    const Vec3 here = player->Position();
+    const float seconds = Time::Now() - lastLookedAt;
+    const Vec3 moved = here - std::exchange(lastSeenAt, here);
+    herVelocity = seconds > 0 && Length(moved) < kJumpMetres && !settling ? moved / seconds : Vec3{};
+    lastLookedAt = Time::Now();
 }
 
 // Half the way to her, or a ghost there is a pale band across much of the view; but never so far that, zoomed out, a
@@ -594,10 +609,14 @@ bool SeeThrough::Hides(const Part& part, std::size_t piece, Vec3 eye) const {
 
 // Looked over from beside it, a hedge or a bush is a blob of leaves across the foot of the picture that hides her legs.
 // Out by her, it is drawn no bigger than she is, and hides no more than her feet and knees, as a bed does.
+// Walking on, the camera follows her: with both a little ahead, the next piece of a hedge clears before it hides her.
 bool SeeThrough::HidesHerLegsBesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
     const float near = std::min(besideTheLens, loomingShare * Distance(eye, player->Position()));
-    return FillsASide(part.pieceBounds[piece], eye) && ComesWithin(part, piece, eye, near) &&
-           HidesHerAt(kLegHeights, part, piece, eye);
+    const Vec3 ahead = herVelocity * kLegsLookAheadSeconds;
+    return std::ranges::any_of(std::array{Vec3{}, ahead}, [&](Vec3 on) {
+        return FillsASide(part.pieceBounds[piece], eye + on) && ComesWithin(part, piece, eye + on, near) &&
+               HidesHerAt(kLegHeights, part, piece, eye + on, player->Position() + on);
+    });
 }
 
 float SeeThrough::HerSize() const {
@@ -609,8 +628,13 @@ bool SeeThrough::HidesHerMiddle(const Part& part, std::size_t piece, Vec3 eye) c
 }
 
 bool SeeThrough::HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye) const {
+    return HidesHerAt(heights, part, piece, eye, player->Position());
+}
+
+bool SeeThrough::HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye,
+                            Vec3 her) const {
     return std::ranges::any_of(heights, [&](float height) {
-        const Vec3 seen = player->Position() + kUp * height * HerSize();
+        const Vec3 seen = her + kUp * height * HerSize();
         return SegmentMeetsBox(eye, seen, part.pieceBounds[piece]) &&
                Crosses(part.renderer->Owner(), *part.mesh, part.Piece(piece), eye, seen);
     });

@@ -128,6 +128,9 @@ public:
 
 private:
     bool settling = false;
+    Vec3 lastSeenAt;         ///< where she was at the last look
+    float lastLookedAt = 0;  ///< game seconds
+    Vec3 herVelocity;        ///< metres a second, between the last two looks
     /// As `pointedAt` said at the last look.
     const SceneObject* pointed = nullptr;
     /// As `seatInUse` said at the last look.
@@ -247,6 +250,8 @@ private:
     static void Unveil(Veiled& cut);
     Part& Split(Part& part);
     void FindWhatHidesThePlayer(Vec3 eye);
+    /// Measures how fast she goes, from one look to the next.
+    void FollowHerWay();
     /// How far from the eye a thing is right at the lens.
     float AtTheLensReach(Vec3 eye) const;
     /// Around the eye and the player: only what stands there may be in the way.
@@ -301,6 +306,8 @@ private:
     bool HidesHerLegsBesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const;
     /// Whether the piece stands on a line from the eye to the middle of her at any of those heights, in metres.
     bool HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye) const;
+    /// The same, with her standing there.
+    bool HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye, Vec3 her) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
