@@ -893,3 +893,33 @@ end
 let_go()
 wait(2.5)
 expect_view_of_her("once round the store", MOSTLY_WALL)
+
+-- Round the general store's back corners with the view left as it was, she walks towards the camera held in by its
+-- back wall, between it and the hedge: it rose over the hedge at once and looked steeply down on her hair for a
+-- moment, and the next piece of the hedge hid her feet before it cleared away. Walked round both ways, the view tips a
+-- little a frame and keeps her feet in it.
+local TIPPING = 8 -- degrees a frame; the view tipped by 14 at once
+local STEEPEST = 40 -- degrees down; it came to 47
+step "walking round the general store's back both ways, the view tips gently and keeps her feet in the picture"
+for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
+    start_from { hour = 10, position = out_from(STORE_CORNERS[way[1]], 1.4) }
+    turn_camera(0)
+    wait(1)
+    local last, frame = camera().pitch, 0
+    for k = 2, #way do
+        local past, where = out_from(STORE_CORNERS[way[k]], 1.4), ("walking round to corner %d"):format(way[k])
+        wait_until("her past corner " .. way[k], function()
+            steer_to(past)
+            local view = camera()
+            expect(math.abs(view.pitch - last) < TIPPING, ("the view not to tip at once %s, but it tipped %.1f degrees")
+                :format(where, view.pitch - last))
+            expect(view.pitch < STEEPEST, ("the view not to look steeply down on her %s, but at %.0f"):format(where,
+                view.pitch))
+            expect(view.frames_player, "her feet and head in the picture " .. where)
+            last, frame = view.pitch, frame + 1
+            if way[1] == 2 and frame % 20 == 0 then shot(("round-the-store-back-%03d"):format(frame)) end
+            return flat_distance(player(), past) < 0.5
+        end, 12)
+    end
+    let_go()
+end
