@@ -398,6 +398,41 @@ expect(off(player().yaw, was.her) < 5, ("her facing the way she did, not %.0f de
 expect(off(camera().yaw, was.view) < 10, ("the view the way it was, not %.0f degrees off"):format(off(camera().yaw, was.view)))
 shot "continued-facing"
 
+-- A player said that the view swung round her as she moved, indoors and out; in a real window, with the mouse, the
+-- follow camera turns only as she turns it. The mouse moves in nudges, a frame with none between, as a slow hand does.
+local function turned_since(yaw) return (camera().yaw - yaw + 540) % 360 - 180 end
+step "with the follow camera, the view turns only as she turns it: not between nudges of the mouse, nor walking aside or indoors"
+start_from { hour = 10, position = BY_CAFE_WALL }
+turn_camera(180)
+wait(1)
+if device() == "keyboard" then
+    local NUDGES, NUDGE = 30, 5 -- pixels
+    local from = camera().yaw
+    control("mouse:x", NUDGE)
+    frames(1)
+    local each = turned_since(from)
+    expect(each > 0, "a nudge of the mouse to turn the view")
+    for _ = 2, NUDGES do
+        frames(7)
+        control("mouse:x", NUDGE)
+    end
+    frames(8)
+    expect_near(turned_since(from), NUDGES * each, 0.5, "the view turned by the nudges of the mouse alone")
+    local still = camera().yaw
+    wait(1)
+    expect_near(turned_since(still), 0, 0.1, "the view to stay once the mouse is still")
+end
+for _, walk in ipairs { { "walking aside to her left", { -1, 0 } }, { "walking aside to her right", { 1, 0 } },
+    { "walking on into the café", { 0, -1 } } } do
+    local from = camera().yaw
+    move(walk[2][1], walk[2][2])
+    wait(1.2)
+    let_go()
+    wait(0.5)
+    expect_near(turned_since(from), 0, 1, "the view to keep its way " .. walk[1])
+end
+expect(player().z > -47, "her in the café, but she is at " .. player().z)
+
 step "choose the automatic camera"
 choose_automatic_camera(true)
 expect(camera().automatic, "the automatic camera")
