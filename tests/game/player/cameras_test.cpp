@@ -14,6 +14,7 @@
 #include "game/player/camera/doorway.h"
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/rise_over.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/tiny_player.h"
@@ -113,6 +114,31 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
 }
 
 // As between a rack and a wall in a shop: pulled in close behind the head, the camera would show only the wall.
+// Along a wall behind her, the room a step up came and went by a hair, and the camera rose over what was behind it in
+// one frame and dropped back: the view tipped down onto her hair and back.
+TEST(RiseOver, CrossesABlockedWayQuicklyButNeverAtOnceAndHoldsWithNearlyTheRoomWanted) {
+    constexpr float kPitch = 10, kLowest = -20, kHighest = 55, kZoom = 4.5f, kFrame = 1 / 60.0f;
+    constexpr float kMostAFrame = 6.01f;  // degrees
+    RiseOver blocked;
+    const auto overTheTop = [](float degrees) { return degrees < 25 ? 0.0f : 3.0f; };
+    float last = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float swing = blocked.Update(overTheTop, kPitch, kLowest, kHighest, kZoom, kFrame);
+        EXPECT_LE(swing - last, kMostAFrame) << "frame " << frame;
+        last = swing;
+    }
+    EXPECT_NEAR(last, 30, 0.5f);
+
+    for (const auto& [room, rises] : {std::pair{2.45f, false}, std::pair{2.3f, true}}) {
+        SCOPED_TRACE(room);
+        RiseOver along;
+        const auto wall = [room](float degrees) { return degrees < 15 ? room : 3.0f; };
+        float swing = 0;
+        for (int frame = 0; frame < 30; ++frame) swing = along.Update(wall, kPitch, kLowest, kHighest, kZoom, kFrame);
+        EXPECT_EQ(swing > 5, rises);
+    }
+}
+
 TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDown) {
     const auto framesThePlayer = [this] {
         return std::ranges::all_of(std::array{Position(), Position() + kUp * cam->offset.y}, [this](Vec3 point) {
