@@ -336,7 +336,7 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
     if (!target || freezeAngle)
         feetTilt = 0;
     else {
-        // Eased, but never so slowly that her feet leave the picture.
+        // Eased in and out, but never lagging so far behind that her feet leave the picture.
         const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
                             wanted - kFramingMarginDegrees);
