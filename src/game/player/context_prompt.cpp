@@ -63,13 +63,19 @@ constexpr float kOverThingsMetres = 2.5f;
 // further: a few steps off, she plainly means them.
 constexpr float kTalkHintMetres = kOverThingsMetres;
 constexpr float kStepUpHintMetres = 4;
-constexpr float kKneeMetres = 0.3f;
-// What holds her off on her way to someone: scenery such as a crate or a stall, a door, and the furniture she puts
-// down, as a potted plant.
-constexpr LayerMask kHoldsHerOff = MaskOf(layer::kDefault, layer::kDoor, layer::kFurniture, layer::kCombinedFurniture);
+// What holds her off on her way to someone, as her body meets it: scenery such as a crate, a stall or a counter, the
+// posts and fittings about them, a door, the furniture she puts down, a big animal or somebody else. Not a loose
+// thing, such as a ball, which she walks up to for itself and would push aside.
+constexpr LayerMask kHoldsHerOff =
+    MaskOf(layer::kDefault, layer::kPole, layer::kDoor, layer::kFurniture, layer::kCombinedFurniture, layer::kBigAnimal,
+           layer::kNpc, layer::kPlayerBlocker, layer::kCauldron);
 // Pressed against what holds her off, her middle stands this far short of it.
 constexpr float kHalfHerWidthMetres = 0.3f;
-// A counter or a table stands on legs that the knees see past: its top holds her off.
+// Her body is swept along the way as a ball a little narrower than she is, so that what she stands pressed against is
+// met rather than started inside: at her knees, clear of a doorstep, for a crate as low as them; and at a counter's
+// or a table's top, which stands on legs that the knees pass between.
+constexpr float kSweptMetres = 0.25f;
+constexpr float kKneeMetres = 0.45f;
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
 constexpr float kTalkLingerSeconds = 0.8f;
@@ -172,18 +178,30 @@ float ContextPrompt::TalkReachOf(const SceneObject& someone) {
     return seated ? kTalkReachMetres + kLapMetres : kTalkReachMetres;
 }
 
-std::optional<Vec3> ContextPrompt::LowThingBetween(const SceneObject& someone) const {
-    const Vec3 feet = player->Owner().Position();
+std::optional<Vec3> ContextPrompt::ThingInHerWay(const SceneObject& someone) const {
+    const SceneObject& her = player->Owner();
+    const Vec3 way = Flat(someone.Position() - her.Position());
+    if (Length(way) <= 0) return {};
+    // Their own body, the one she would walk into last, is not in her way to them; nor is her own.
+    const SceneObject& them = someone.Parent() ? *someone.Parent() : someone;
+    const auto inTheWay = [&](const RaycastHit& hit) {
+        const SceneObject& thing = hit.collider->Owner();
+        return !thing.IsWithin(them) && !thing.IsWithin(her);
+    };
     std::optional<Vec3> nearest;
     for (const float metres : {kKneeMetres, kCounterTopMetres}) {
-        const auto hit = Use<Physics>().Linecast(feet + kUp * metres, someone.Position() + kUp * metres, kHoldsHerOff);
-        if (hit && (!nearest || Distance(feet, hit->point) < Distance(feet, *nearest))) nearest = hit->point;
+        const Vec3 from = her.Position() + kUp * metres;
+        for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, kSweptMetres, way, Length(way), kHoldsHerOff)) {
+            if (!inTheWay(hit)) continue;
+            if (!nearest || Length(Flat(hit.point - from)) < Length(Flat(*nearest - from))) nearest = hit.point;
+            break;
+        }
     }
     return nearest;
 }
 
 bool ContextPrompt::StopsShortOf(const SceneObject& someone) const {
-    const std::optional<Vec3> thing = LowThingBetween(someone);
+    const std::optional<Vec3> thing = ThingInHerWay(someone);
     return thing && Length(Flat(someone.Position() - *thing)) + kHalfHerWidthMetres > kOverThingsMetres;
 }
 

@@ -128,10 +128,10 @@ private:
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;
-    /// Where something low, such as a crate, a counter or a potted plant, stands on the straight way between her
-    /// knees or waist and theirs: its near side. None when nothing does.
-    std::optional<Vec3> LowThingBetween(const SceneObject& someone) const;
-    bool HeldOffFrom(const SceneObject& someone) const { return LowThingBetween(someone).has_value(); }
+    /// Where something would stop her body, walking straight up to them, such as a crate, a counter, a stall's post,
+    /// a potted plant or somebody else: where she meets it. None when nothing would.
+    std::optional<Vec3> ThingInHerWay(const SceneObject& someone) const;
+    bool HeldOffFrom(const SceneObject& someone) const { return ThingInHerWay(someone).has_value(); }
     /// Walking straight up to them, she would be held off by something low further from them than she can talk over.
     bool StopsShortOf(const SceneObject& someone) const;
     /// A comfortable step off, or as near as a crate or a counter between lets her come.

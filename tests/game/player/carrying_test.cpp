@@ -497,6 +497,49 @@ TEST_F(Carrying, TheWordToTalkSaysToGoRoundWhatWouldHoldHerOffOutOfReach) {
     }
 }
 
+// Pressed against whatever keeps her a little more than a step from the one she faces, she is offered the talk rather
+// than told to step up, which she cannot: a crate no higher than her knees, a stall's slim post, a rack in a shop.
+TEST_F(Carrying, WhateverHoldsHerOffShortOfAStepLeavesTheTalkOffered) {
+    constexpr float kAheadMetres = 1.9f;  // beyond a step, between middles
+    SceneObject& someone = Build([&](SceneObject& object) {
+        object.SetLocalPosition(Position() + Vec3(0, 0, kAheadMetres));
+        object.tag = tag::kNpc;
+        auto& reach = object.Add<SphereCollider>();
+        reach.isTrigger = true;
+        reach.radius = 0.5f;
+        object.Add<DialogueTrigger>();
+    });
+    const struct {
+        const char* what;
+        std::optional<Vec3> size;  // standing on the ground, its near side half her width before her
+        int layer;
+    } cases[] = {
+        {"nothing between", std::nullopt, layer::kDefault},
+        {"a crate as high as her knees", Vec3(1, 0.3f, 0.5f), layer::kDefault},
+        {"a stall's post", Vec3(0.15f, 2, 0.15f), layer::kPole},
+        {"a rack in a shop", Vec3(1.2f, 1.5f, 0.4f), layer::kPole},
+    };
+    for (const auto& [what, size, layer] : cases) {
+        SCOPED_TRACE(what);
+        SceneObject* thing = nullptr;
+        if (size) {
+            thing = &Build([&](SceneObject& object) {
+                object.layer = layer;
+                object.SetLocalPosition(Position() + Vec3(0, 0, 0.35f + size->z / 2));
+                auto& box = object.Add<BoxCollider>();
+                box.size = *size;
+                box.center = kUp * (size->y / 2);
+            });
+        }
+        RunSeconds(1);  // past the moment an offer lingers
+        const ContextPrompt& prompt = *player->prompt;
+        EXPECT_EQ(prompt.TalkOffer(), size ? &someone : nullptr);
+        const auto word = prompt.WordToTalk();
+        EXPECT_EQ(word.has_value(), !size) << "told to step up only with nothing in the way";
+        if (thing) Destroy(*thing);
+    }
+}
+
 // Beside a villager the grab button only greets; shrunk on the counter she talks to nobody, so it lifts and throws.
 TEST_F(Carrying, SomeoneCloseByTakesTheGrabButtonOnlyAtFullSize) {
     Build([&](SceneObject& object) {
