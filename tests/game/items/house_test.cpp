@@ -21,6 +21,7 @@
 #include "game/animals/animal_manager.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/movement/animal_motor.h"
+#include "game/cooking/run/offscreen_indicator.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
 #include "game/items/house/cafe_wallpaper.h"
@@ -307,6 +308,54 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
         ASSERT_TRUE(marker.WayPoint().has_value()) << "the fence or the floor stands between";
         EXPECT_EQ(marker.InView(camera), pointsAtIt);
         EXPECT_LT(Distance(marker.Point(), pointsAtIt ? marker.ThingPoint() : *marker.WayPoint()), 0.01f);
+    }
+}
+
+// While the way is shut, someone has one bubble leading to them: the one on the way, or that and one over them while
+// they stand in sight; never one at the screen's edge as well, pointing at them as the one on the way leads there.
+TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
+    const Vec3 square{308, 48.6f, -72};
+    SceneObject& thing = NewObject("Thing");
+    auto& marker = thing.Add<TargetMarker>();
+    marker.showsTheWay = true;
+    marker.worldOffset = kUp * 1.8f;
+    thing.SetPosition(kLawn);
+    GoTo(square);
+    ASSERT_TRUE(marker.WayPoint().has_value()) << "the fence stands between";
+    OffScreenIndicator& bubbles = *FindComponent<OffScreenIndicator>();
+    Camera& camera = *Camera::Main();
+    const Vec3 way = Flat(kLawn - square);
+    const float yaw = Degrees(std::atan2(way.x, way.z));
+    camera.Owner().SetPosition(square - Normalized(way) * 3.0f + kUp * 2.0f);
+    const auto onScreen = [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToScreen(point);
+        return seen.z > 0 && camera.PixelRect().Contains(Vec2(seen));
+    };
+    const auto drawn = [&](float pitch) {
+        camera.Owner().SetRotation(Euler({pitch, yaw, 0}));
+        bubbles.OnLateFrame();
+        std::vector<bool> onTheWay;
+        for (const auto& [drawnMarker, forWay] : Use<TargetMarkers>().drawnFor)
+            if (drawnMarker == &marker) onTheWay.push_back(forWay);
+        return onTheWay;
+    };
+    // Looking down till only their feet are in the picture, the point over their head above its top edge.
+    float feetOnly = 0;
+    for (float pitch = 0; pitch < 60 && !feetOnly; pitch += 1)
+        if (drawn(pitch), onScreen(kLawn) && !onScreen(marker.ThingPoint())) feetOnly = pitch;
+    ASSERT_GT(feetOnly, 0) << "a pitch that leaves only their feet in the picture";
+    const struct {
+        const char* view;
+        float pitch;
+        std::vector<bool> onTheWay;  // of each bubble drawn for them
+    } cases[] = {
+        {"in plain sight", 8, {false, true}},
+        {"only their feet in the picture", feetOnly, {true}},
+        {"out of the picture below", 80, {true}},
+    };
+    for (const auto& [view, pitch, onTheWay] : cases) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(drawn(pitch), onTheWay);
     }
 }
 

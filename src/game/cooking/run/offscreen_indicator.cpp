@@ -228,18 +228,22 @@ void OffScreenIndicator::OnLateFrame() {
     TargetMarkers& markers = Use<TargetMarkers>();
     markers.drawnAt.clear();
     markers.drawnFor.clear();
-    const auto draw = [&](TargetMarker& marker, bool onTheWay) {
+    const auto draw = [&](TargetMarker& marker, bool onTheWay, bool atEdgeToo) {
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        markers.drawnAt.push_back(Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt));
+        const std::optional<Rect> drawn = Point(*bubbles[used], marker, onTheWay, atEdgeToo, *camera, markers.drawnAt);
+        if (!drawn) return;
+        ++used;
+        markers.drawnAt.push_back(*drawn);
         markers.drawnFor.push_back({&marker, onTheWay});
     };
     for (TargetMarker* marker : markers.all) {
         if (!camera || !marker->PointsNow()) continue;
         // In view, it is over the thing, whatever stands between; while the way there is shut, a second bubble
-        // stands on it, and alone leads there while the thing is out of view.
+        // stands on it, and alone leads there while the thing is out of view. Then the thing's own bubble shows only
+        // over it: at the screen's edge it would be a second pointer to the one the bubble on the way leads to.
         const bool onTheWay = marker->WayPoint().has_value();
-        if (!onTheWay || marker->InView(*camera)) draw(*marker, false);
-        if (onTheWay) draw(*marker, true);
+        if (!onTheWay || marker->InView(*camera)) draw(*marker, false, !onTheWay);
+        if (onTheWay) draw(*marker, true, true);
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
 }
@@ -258,8 +262,8 @@ void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnFor.clear();
 }
 
-Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
-                               const std::vector<Rect>& drawnBefore) const {
+std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, bool atEdgeToo,
+                                              const Camera& camera, const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float sway = kBobUnits * scale;
     const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
@@ -285,6 +289,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
     Vec3 tip;
     Pose pose = hover(side, tip);
     const bool over = inSight || (top.z > 0 && inset.Contains(pose.rest));
+    if (!over && !atEdgeToo) return std::nullopt;
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     // Over its thing it bobs on the screen; at the edge, in and out of it.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);

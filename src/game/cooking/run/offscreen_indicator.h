@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ public:
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it. On
-    /// the way, it points at the stairs, door or gate and shows their sign rather than the marker's own.
-    Rect Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
-               const std::vector<Rect>& drawnBefore) const;
+    /// the way, it points at the stairs, door or gate and shows their sign rather than the marker's own. Unless
+    /// `atEdgeToo`, it is drawn only over its thing, and none is returned where it would stand at the screen's edge.
+    std::optional<Rect> Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, bool atEdgeToo,
+                              const Camera& camera, const std::vector<Rect>& drawnBefore) const;
 
     const std::string& WaySign(const HouseWay& way) const;
 
