@@ -41,6 +41,9 @@ constexpr int kIconStudio = 31;
 /// What does not move by itself: shapes the navigation mesh.
 constexpr LayerMask kScenery = MaskOf(kDefault, kTerrain, kPole, kFurniture, kCombinedFurniture);
 constexpr LayerMask kCameraBlockers = (kScenery & ~MaskOf(kPole)) | MaskOf(kCameraBlocker);
+/// What hides a thing on the screen: buildings, walls and hills, and doors. Not a lamp post, which the picture shows it
+/// past, nor furniture, which fades or is cut away where it stands in the camera's way.
+constexpr LayerMask kHidesFromCamera = (kCameraBlockers & ~MaskOf(kFurniture, kCombinedFurniture)) | MaskOf(kDoor);
 /// What can be stood on.
 constexpr LayerMask kGround = kScenery | MaskOf(kProp);
 constexpr LayerMask kAnimals = MaskOf(kSmallAnimal, kBigAnimal);

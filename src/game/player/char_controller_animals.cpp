@@ -57,10 +57,6 @@ constexpr float kWaistMetres = 0.6f;
 constexpr float kEyesMetres = 1.2f;
 // What an animal may be hidden behind or under: scenery, furniture and planters, and doors.
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
-// What hides an animal on the screen: buildings, walls and hills, and doors. Not a lamp post, which the picture shows
-// it past, nor furniture, which fades or is cut away where it stands in the camera's way.
-constexpr LayerMask kHidesFromCamera =
-    (layer::kCameraBlockers & ~MaskOf(layer::kFurniture, layer::kCombinedFurniture)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
 constexpr float kTurnDegreesPerSecond = 900;
@@ -114,7 +110,7 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
     };
     return std::ranges::any_of(SightPoints(animal), [&](Vec3 point) {
         const Vec3 way = point - lens;
-        return std::ranges::none_of(Use<Physics>().RaycastAll(lens, way, Length(way), kHidesFromCamera), hides);
+        return std::ranges::none_of(Use<Physics>().RaycastAll(lens, way, Length(way), layer::kHidesFromCamera), hides);
     });
 }
 

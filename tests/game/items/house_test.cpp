@@ -312,7 +312,8 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
 }
 
 // While the way is shut, someone has one bubble leading to them: the one on the way, or that and one over them while
-// they stand in sight; never one at the screen's edge as well, pointing at them as the one on the way leads there.
+// they stand in sight; never one at the screen's edge as well, pointing at them as the one on the way leads there, nor
+// one over a wall that they stand behind.
 TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     const Vec3 square{308, 48.6f, -72};
     SceneObject& thing = NewObject("Thing");
@@ -331,8 +332,8 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
         const Vec3 seen = camera.WorldToScreen(point);
         return seen.z > 0 && camera.PixelRect().Contains(Vec2(seen));
     };
-    const auto drawn = [&](float pitch) {
-        camera.Owner().SetRotation(Euler({pitch, yaw, 0}));
+    const auto drawn = [&](float pitch, float towards) {
+        camera.Owner().SetRotation(Euler({pitch, towards, 0}));
         bubbles.OnLateFrame();
         std::vector<bool> onTheWay;
         for (const auto& [drawnMarker, forWay] : Use<TargetMarkers>().drawnFor)
@@ -342,7 +343,7 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     // Looking down till only their feet are in the picture, the point over their head above its top edge.
     float feetOnly = 0;
     for (float pitch = 0; pitch < 60 && !feetOnly; pitch += 1)
-        if (drawn(pitch), onScreen(kLawn) && !onScreen(marker.ThingPoint())) feetOnly = pitch;
+        if (drawn(pitch, yaw), onScreen(kLawn) && !onScreen(marker.ThingPoint())) feetOnly = pitch;
     ASSERT_GT(feetOnly, 0) << "a pitch that leaves only their feet in the picture";
     const struct {
         const char* view;
@@ -355,8 +356,17 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     };
     for (const auto& [view, pitch, onTheWay] : cases) {
         SCOPED_TRACE(view);
-        EXPECT_EQ(drawn(pitch), onTheWay);
+        EXPECT_EQ(drawn(pitch, yaw), onTheWay);
     }
+
+    // Upstairs the room's walls stand whole between her and someone out on the lawn: only the way down leads there.
+    GoTo(kUpstairs);
+    RunSeconds(0.5f);  // the walls rise round the room
+    const Vec3 out = Flat(kLawn - kUpstairs);
+    const float outwards = Degrees(std::atan2(out.x, out.z));
+    camera.Owner().SetPosition(kUpstairs - Normalized(out) * 1.0f + kUp * 1.2f);
+    EXPECT_EQ(drawn(5, outwards), std::vector<bool>{true}) << "from upstairs, behind the room's wall";
+    EXPECT_TRUE(onScreen(marker.ThingPoint())) << "the camera looks towards her, at the wall";
 }
 
 // Upstairs the way out leads to the head of the stairs, and once she is there or a step down, on to their foot, so that

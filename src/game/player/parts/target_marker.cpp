@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/cooking/run/food_step.h"
+#include "game/items/house/cutaway/cut_door.h"
+#include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/enter_house.h"
+#include "game/layers.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
+namespace {
+
+// What hides it from the camera, but for an awning, under which its bubble points.
+constexpr LayerMask kWalls = layer::kHidesFromCamera & ~MaskOf(layer::kCameraBlocker);
+
+}  // namespace
 
 void TargetMarker::Toggle(bool on) {
     if (!step || step->active) SetEnabled(on);
@@ -43,9 +54,27 @@ bool TargetMarker::InView(const Camera& camera) const {
     if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(Owner())) return false;
     const Rect screen = camera.PixelRect();
     // Over the thing, or the thing itself, as a head at the top of the picture under its bubble's point.
-    return std::ranges::any_of(std::array{ThingPoint(), Owner().Position()}, [&](Vec3 point) {
+    const bool pictured = std::ranges::any_of(std::array{ThingPoint(), Owner().Position()}, [&](Vec3 point) {
         const Vec3 seen = camera.WorldToScreen(point);
         return seen.z > 0 && screen.Contains(Vec2(seen));
+    });
+    // While the bubble on the way leads there, one over a wall that it stands behind, as seen from the room upstairs,
+    // would be a second bubble of the same one.
+    return pictured && !(WayPoint() && WalledOff(camera));
+}
+
+bool TargetMarker::WalledOff(const Camera& camera) const {
+    const Vec3 lens = camera.Owner().Position();
+    // A wall or floor of the house drawn cut away below where the sight passes, or a door cut with it, shows past.
+    const auto hides = [](const RaycastHit& hit) {
+        const SceneObject& solid = hit.collider->Owner();
+        const CutawayPart* cut = solid.GetInParents<CutawayPart>();
+        return !solid.GetInParents<CutDoor>() && !(cut && hit.point.y > cut->height);
+    };
+    const Vec3 point = ThingPoint();
+    return std::ranges::all_of(std::array{point, point - kUp * figureMetres}, [&](Vec3 seen) {
+        const Vec3 way = seen - lens;
+        return std::ranges::any_of(Use<Physics>().RaycastAll(lens, way, Length(way), kWalls), hides);
     });
 }
 

@@ -31,10 +31,12 @@ public:
     /// The stairs, door or gate on the way to it while the way is not open.
     std::optional<HouseWay> Way() const;
     /// On the screen and not kept from view by the house, as on the other floor: its bubble stands over it, seen or
-    /// behind what stands between, rather than only on the way to it.
+    /// behind what stands between, rather than only on the way to it. While the way to it is shut, not behind a wall.
     bool InView(const Camera& camera) const;
     /// Enabled, and relevant now: its bubble is drawn.
     bool PointsNow() const;
+    /// A building, a wall or a shut door hides it from the camera, down as far as it stands.
+    bool WalledOff(const Camera& camera) const;
 
     void OnEnable() override;
     void OnDisable() override;
