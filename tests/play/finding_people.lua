@@ -114,3 +114,22 @@ expect(find("Oliver").opacity < 0.5, "Oliver faded out of the camera's way")
 wait_until("a bubble over Oliver", function() return pointed_to "Oliver" and bubble_box "Oliver" end, 2)
 expect(flat_distance(bubble_point "Oliver", "Oliver") < POINTER_REACH, "the bubble to point where Oliver stands")
 shot "oliver-hidden"
+
+-- Upstairs in the café, with Kiva out in the yard behind the room's walls, she has one bubble, at the stairs with her
+-- face small beside their sign, whichever way the camera looks: never a second over the wall or at the screen's edge.
+step "upstairs, one bubble leads to Kiva out in the yard, at the stairs"
+local UPSTAIRS = { 308, 48.55 + 0.52 + 2.85, -44 }
+start_from { hour = 12.2, day = 2, position = UPSTAIRS, friends = FRIENDS, quests = REPORT }
+wait_until("Kiva out in the yard", function() return in_the_yard(find "Kiva") end, 20)
+for _, yaw in ipairs { 0, 90, 180, 270 } do
+    for _, pitch in ipairs { 10, 45 } do
+        turn_camera(yaw)
+        pcall(tilt_camera, pitch)
+        wait(0.3)
+        local over, on_the_way = bubbles()
+        expect(over == 0 and on_the_way == 1,
+            ("looking %d° round at a pitch of %d°, one bubble on the way, not %d over someone and %d"):format(yaw, pitch, over, on_the_way))
+        expect_equal(way_sign "Kiva", "stairs", "the bubble at the stairs")
+    end
+    shot(("upstairs-one-bubble-%03d"):format(yaw))
+end

@@ -83,6 +83,17 @@ start_from { hour = 10, friends = { Tansy = 5 } }
 apart = stand_before("Tansy", find("Tansy").forward, 2.4)
 expect_talk_offered(("before the planter at Tansy's stall, %.2f m apart"):format(apart), "over-planter", "Tansy")
 
+-- Against Malcolm's crates of produce, at the end of them by the lane beside his store, she faces him over them: he
+-- is offered where the crates hold her, rather than she being told to step up, which she cannot.
+start_from { hour = 17.6, day = 2, friends = { Malcolm = 5 } }
+walk_to({ 294, player().y, -78.3 }, 0.15, 20)
+pcall(walk_to, { 294.2, player().y, -77.7 }, 0.05, 3) -- as far as the crates let her
+face(KEEPER)
+wait(0.5)
+apart = flat_distance(KEEPER, player())
+expect(apart > STEP_METRES, ("held by the crates further off than a step, %.2f m"):format(apart))
+expect_talk_offered(("against his crates, %.2f m apart"):format(apart), "over-crates")
+
 -- From any side of them, within a step, facing them: behind a bench's back, where the seat beside her is offered to sit
 -- on as well, or before a stall, the talk prompt names them.
 local AROUND = { -- degrees from the way they face, metres between middles
