@@ -70,6 +70,14 @@ protected:
 
     static Item Named(std::string_view name) { return ItemDatabase().getItemByName(name).value(); }
 
+    /// A villager's bubble, on a thing a figure tall, that leads the way there.
+    TargetMarker& AddLeadingMarker() {
+        auto& marker = NewObject("Thing").Add<TargetMarker>();
+        marker.showsTheWay = true;
+        marker.worldOffset = kUp * 1.8f;
+        return marker;
+    }
+
     PickUpItem& Spawn(std::string_view name) {
         cursor.OpenCursor();
         cursor.item_Spawn(Named(name));
@@ -283,10 +291,8 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
 // at them, and only a second one stands on the way; out of view, or on the other floor, it points along the way.
 TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
     const Vec3 square{308, 48.6f, -72};
-    SceneObject& thing = NewObject("Thing");
-    auto& marker = thing.Add<TargetMarker>();
-    marker.showsTheWay = true;
-    marker.worldOffset = kUp * 1.8f;
+    TargetMarker& marker = AddLeadingMarker();
+    SceneObject& thing = marker.Owner();
     Camera& camera = *Camera::Main();
     const struct {
         const char* where;
@@ -316,10 +322,8 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
 // one over a wall that they stand behind.
 TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     const Vec3 square{308, 48.6f, -72};
-    SceneObject& thing = NewObject("Thing");
-    auto& marker = thing.Add<TargetMarker>();
-    marker.showsTheWay = true;
-    marker.worldOffset = kUp * 1.8f;
+    TargetMarker& marker = AddLeadingMarker();
+    SceneObject& thing = marker.Owner();
     thing.SetPosition(kLawn);
     GoTo(square);
     ASSERT_TRUE(marker.WayPoint().has_value()) << "the fence stands between";

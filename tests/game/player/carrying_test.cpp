@@ -55,6 +55,18 @@ protected:
         return thing;
     }
 
+    /// Someone to talk to, that far ahead of her: only their talk trigger.
+    SceneObject& AddSomeoneAhead(float metres) {
+        return Build([&](SceneObject& object) {
+            object.SetLocalPosition(Position() + Vec3(0, 0, metres));
+            object.tag = tag::kNpc;
+            auto& reach = object.Add<SphereCollider>();
+            reach.isTrigger = true;
+            reach.radius = 0.5f;
+            object.Add<DialogueTrigger>();
+        });
+    }
+
     /// A piece of the kitchen's pantry, lifted overhead by the shrunken player.
     PickupObject& CarryKitchenPiece() {
         const float size = player->Owner().WorldScale().y;
@@ -462,14 +474,7 @@ TEST_F(Carrying, SomeoneAheadIsGreetedOnlyWithinTalkingReach) {
 // by it too far from them to talk over it, it is to go round, but not when the crate stands right before them.
 TEST_F(Carrying, TheWordToTalkSaysToGoRoundWhatWouldHoldHerOffOutOfReach) {
     constexpr float kAheadMetres = 3.5f;
-    SceneObject& someone = Build([&](SceneObject& object) {
-        object.SetLocalPosition(Position() + Vec3(0, 0, kAheadMetres));
-        object.tag = tag::kNpc;
-        auto& reach = object.Add<SphereCollider>();
-        reach.isTrigger = true;
-        reach.radius = 0.5f;
-        object.Add<DialogueTrigger>();
-    });
+    SceneObject& someone = AddSomeoneAhead(kAheadMetres);
     SceneObject& crate = Build([&](SceneObject& object) {
         auto& box = object.Add<BoxCollider>();
         box.size = {1, 0.6f, 0.4f};
@@ -500,15 +505,7 @@ TEST_F(Carrying, TheWordToTalkSaysToGoRoundWhatWouldHoldHerOffOutOfReach) {
 // Pressed against whatever keeps her a little more than a step from the one she faces, she is offered the talk rather
 // than told to step up, which she cannot: a crate no higher than her knees, a stall's slim post, a rack in a shop.
 TEST_F(Carrying, WhateverHoldsHerOffShortOfAStepLeavesTheTalkOffered) {
-    constexpr float kAheadMetres = 1.9f;  // beyond a step, between middles
-    SceneObject& someone = Build([&](SceneObject& object) {
-        object.SetLocalPosition(Position() + Vec3(0, 0, kAheadMetres));
-        object.tag = tag::kNpc;
-        auto& reach = object.Add<SphereCollider>();
-        reach.isTrigger = true;
-        reach.radius = 0.5f;
-        object.Add<DialogueTrigger>();
-    });
+    const SceneObject& someone = AddSomeoneAhead(1.9f);  // beyond a step, between middles
     const struct {
         const char* what;
         std::optional<Vec3> size;  // standing on the ground, its near side half her width before her
