@@ -74,6 +74,7 @@ void AddStageSun(SceneObject& stage) {
     sun.palette = palette;
     sun.hazeStart = 6;
     sun.hazeDepth = 30;
+    sun.staysUp = true;
 }
 
 void AddGarden(SceneObject& stage) {

@@ -11,6 +11,7 @@
 #include "engine/assets/terrain_data.h"
 #include "engine/core/parallel.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/script/data.h"
@@ -76,7 +77,8 @@ void AddTitleBackdrop(Scene& scene) {
 
     Camera& camera = AddInkedCamera(scene);
     camera.fieldOfView = title["field_of_view"].Float();
-    AddSun(scene);
+    // No clock turns it here.
+    AddSun(scene).staysUp = true;
     AddGrass(scene);
 
     Place(scene.Root(), kTitleFigureSpot, title["owner"]);

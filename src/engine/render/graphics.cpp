@@ -10,6 +10,7 @@
 #include "engine/render/gl/driver_cache_note.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/gl/warm_up_helpers.h"
+#include "engine/render/light.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/scene/scene.h"
 #include "engine/window/screen.h"
@@ -48,6 +49,13 @@ std::vector<Renderer*> WaitingBeside(const Camera& camera) {
         // Painting a canvas may switch something on.
         if (!renderer->ActiveAndEnabled() && !dynamic_cast<CanvasRenderer*>(renderer)) waiting.push_back(renderer);
     return waiting;
+}
+
+/// The sun that will light a camera that is off, once what holds them both is switched on; null if it waits for none.
+const SunLight* SunWaitingBeside(const Camera& camera) {
+    for (const SunLight* sun : SwitchedOffRoot(camera.Owner()).GetAllInChildren<SunLight>(Inactive::Include))
+        if (!sun->ActiveAndEnabled()) return sun;
+    return nullptr;
 }
 
 bool CoversScreen(const Camera* camera) {
@@ -122,18 +130,19 @@ void Graphics::WarmUpNewScenes() {
     newScenes.clear();
     Quality quality = CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
-    const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen) {
-        const Stage stage = camera.plainDaylight
-                                ? Stage{seen, nullptr, {}, quality}
-                                : Stage{seen, suns.empty() ? nullptr : suns.back(), lamps, quality, rooms};
+    const SunLight* shining = suns.empty() ? nullptr : suns.back();
+    const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen, const SunLight* sun) {
+        const Stage stage =
+            camera.plainDaylight ? Stage{seen, nullptr, {}, quality} : Stage{seen, sun, lamps, quality, rooms};
         DrawList looks = pipeline->CollectLooks(camera, stage);
         if (!helpers) return pipeline->WarmUp(camera, stage, std::move(looks));
         const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
         // The helpers ask nothing of the game's objects, whose caches fill as they are asked.
         Pipeline::SettlePlaces(camera, stage);
         const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
-        helpers->Start(2 * apart.size(), [&](Pipeline& own, std::size_t piece) {
-            own.WarmUpApart(camera, stage, apart[piece / 2], piece % 2, ownTargets);
+        const std::size_t hours = Pipeline::SeenByNight(stage) ? 2 : 1;
+        helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
+            own.WarmUpApart(camera, stage, apart[piece / hours], piece % hours, ownTargets);
         });
         // What a helper has translated is found here, and the rest translated alongside.
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
@@ -141,10 +150,12 @@ void Graphics::WarmUpNewScenes() {
         pipeline->WarmUpEffects(camera, stage);
         driverNote->Keep();
     };
-    for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed);
+    for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed, shining);
     for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {
         if (!camera || camera->ActiveAndEnabled()) continue;
-        if (const auto waiting = WaitingBeside(*camera); !waiting.empty()) warmUp(*camera, waiting);
+        const SunLight* waitingSun = SunWaitingBeside(*camera);
+        if (const auto waiting = WaitingBeside(*camera); !waiting.empty())
+            warmUp(*camera, waiting, waitingSun ? waitingSun : shining);
     }
 }
 

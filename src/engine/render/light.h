@@ -36,6 +36,8 @@ public:
     SkyPalette palette;
     float hazeStart = 25;   // metres
     float hazeDepth = 260;  // metres further on at which things are about half lost
+    /// Set for a sun that nothing moves, whose day never ends: what it lights is readied for the day alone.
+    bool staysUp = false;
 };
 
 /// A pool of light without shadows. The few that matter most to the camera are drawn.

@@ -95,6 +95,79 @@ TEST_F(DrawingTest, ASceneWithTheSunAndLampsIsReadiedOnHelpersBeforeItsFirstPict
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+/// Turns the sun that far above the horizon, or below it when negative.
+void SetSunHeight(SunLight& sun, float degrees) {
+    sun.Owner().SetRotation(Euler(degrees, 30, 0));
+}
+
+void DefineCubeScene(const std::string& name, std::function<void(Scene&)> more = {}) {
+    Use<Scenes>().Define(name, {[more](Scene& scene) {
+                             scene.Add("Cube", {0, 0, 5}).Add<MeshRenderer>(CubeMesh(), Material::Toon());
+                             if (more) more(scene);
+                         }});
+}
+
+class SunWarmUpTest : public DrawingTest {
+protected:
+    /// Loads the scene behind a held picture, and gives the programs that its warm-up compiled.
+    int ProgramsWarmedFor(const std::string& scene) {
+        const auto held = Use<Graphics>().HoldPicture();
+        Use<Scenes>().Load(scene, LoadMode::Additive);
+        RunFrames();
+        Use<Graphics>().DrawPicture();
+        return Use<Graphics>().Stats().programsCompiled;
+    }
+};
+
+TEST_F(SunWarmUpTest, TheNightIsReadiedOnlyUnderASunThatSets) {
+    camera.clear = CameraClear::Sky;
+    Ref<SunLight> sun;
+    DefineCubeScene("Morning", [&sun](Scene& scene) {
+        sun = scene.Add("Sun").Add<SunLight>();
+        sun->sky = Material::Create("sky");
+        sun->staysUp = true;
+        SetSunHeight(*sun, 40);
+        scene.Add("Lamp", {0, 1, 4}).Add<PointLight>().onlyAtNight = true;
+    });
+    ProgramsWarmedFor("Morning");
+    EXPECT_EQ(Picture().width, kSide);
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0) << "the day was readied";
+
+    // The same looks again, now that the sun moves: only the night's programs are new.
+    sun->staysUp = false;
+    DefineCubeScene("Afternoon");
+    EXPECT_GT(ProgramsWarmedFor("Afternoon"), 0) << "the night was not readied under the sun that stayed up";
+    SetSunHeight(*sun, -30);
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0) << "the night was readied under the sun that sets";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(SunWarmUpTest, ACameraThatIsOffIsReadiedForTheSunSwitchedOffWithIt) {
+    // Night here, and always day where the stand's camera looks.
+    auto& night = NewObject("Sun").Add<SunLight>();
+    night.sky = Material::Create("sky");
+    SetSunHeight(night, -30);
+    camera.clear = CameraClear::Sky;
+    DefineCubeScene("Stand", [](Scene& scene) {
+        SceneObject& stand = scene.Add("Stand");
+        stand.SetActive(false);
+        auto& own = stand.AddChild("Stand Camera").Add<Camera>();
+        own.clear = CameraClear::Sky;
+        own.depth = 1;
+        auto& sun = stand.AddChild("Stand Sun").Add<SunLight>();
+        sun.sky = Material::Create("sky");
+        sun.staysUp = true;
+        SetSunHeight(sun, 40);
+        scene.Root().Find("Cube")->SetParent(&stand);
+    });
+    ProgramsWarmedFor("Stand");
+    FindObject("Stand", Inactive::Include)->SetActive(true);
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyThenTheCommandsAlone) {
     auto& sun = NewObject("Sun").Add<SunLight>();
     sun.sky = Material::Toon(kWhite);

@@ -93,10 +93,15 @@ DrawList Pipeline::CollectLooks(Camera& camera, const Stage& stage) {
     return Collect(camera, stage, FrameShadows(camera, stage, daylight.toLight), daylight.toLight, true);
 }
 
+bool Pipeline::SeenByNight(const Stage& stage) {
+    return stage.sun && !stage.sun->staysUp;
+}
+
 void Pipeline::WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks) {
     device.rehearsing = true;
     const bool ownTargets = NeedsOwnTargets(camera);
-    for (const Warming warming : {Warming::Day, Warming::Night}) DrawCamera(camera, stage, warming, looks, ownTargets);
+    DrawCamera(camera, stage, Warming::Day, looks, ownTargets);
+    if (SeenByNight(stage)) DrawCamera(camera, stage, Warming::Night, looks, ownTargets);
     device.rehearsing = false;
 }
 

@@ -23,14 +23,16 @@ public:
     void DrawCamera(Camera& camera, const Stage& stage);
     /// One item of each program and state that the stage's renderers use.
     DrawList CollectLooks(Camera& camera, const Stage& stage);
-    /// Draws the looks (collected now if not given) by day and by night, with the camera's effects, so that the driver
-    /// has compiled them all before they are first seen. The picture is left unfinished.
+    /// Whether the stage may be seen by night, which draws with other programs. Without a sun it is always day.
+    static bool SeenByNight(const Stage& stage);
+    /// Draws the looks (collected now if not given) by day and, if it may be seen then, by night, with the camera's
+    /// effects, so that the driver has compiled them all before they are first seen. The picture is left unfinished.
     void WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks = {});
     /// The same in two parts: the first runs none of the game's own code, the second only the camera's effects.
     void WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks);
     void WarmUpEffects(Camera& camera, const Stage& stage);
     /// Each look alone, the sky among them, then none for the camera's commands alone: for helper threads to draw by
-    /// day and by night in any order.
+    /// day and, if `SeenByNight`, by night, in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
     /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
     /// helper thread, which is told whether the camera draws into targets of its own.
