@@ -57,21 +57,22 @@ bool LoadInNewProcess(const std::string& dataFolder, int quality, const std::str
     return status == 0;
 }
 
-/// What one start left in the data folder, in milliseconds but for the last three.
+/// What one start left in the data folder, in milliseconds but for the megabytes and the programs.
 struct StartFigures {
-    double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay, megabytesAtEnd;
+    double atTitle, loading, longestFrame, megabytes, programsCompiledInPlay, megabytesAtEnd, longestWardrobeFrame;
 };
 
 StartFigures ReadFigures(const std::string& folder) {
     StartFigures figures{};
     std::istringstream(ReadFile(folder + kFiguresFile).value()) >> figures.atTitle >> figures.loading >>
-        figures.longestFrame >> figures.megabytes >> figures.programsCompiledInPlay >> figures.megabytesAtEnd;
+        figures.longestFrame >> figures.megabytes >> figures.programsCompiledInPlay >> figures.megabytesAtEnd >>
+        figures.longestWardrobeFrame;
     return figures;
 }
 
 /// From "Continue" to control by the wall clock, the loading screen's waits included; also from starting the program
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
-/// empty) with the programs compiled then and on first opening the wardrobe (which the warm-up missed), and the most
+/// empty) and on first opening the wardrobe, with the programs compiled then (which the warm-up missed), and the most
 /// memory held by the time the village has been played in for a while, and what is held then. The `_cold` figures are
 /// of one more start, with the driver's shader cache empty, as on a player's first start on a new machine.
 void LoadWorld(benchmark::State& state) {
@@ -80,6 +81,8 @@ void LoadWorld(benchmark::State& state) {
     const std::string& folder = village.dataFolder.Path();
     const auto count = [&](const StartFigures& figures) {
         state.counters["longest_frame_ms"] = std::max<double>(state.counters["longest_frame_ms"], figures.longestFrame);
+        state.counters["wardrobe_frame_ms"] =
+            std::max<double>(state.counters["wardrobe_frame_ms"], figures.longestWardrobeFrame);
         state.counters["resident_mb"] = figures.megabytes;
         state.counters["village_mb"] = figures.megabytesAtEnd;
         state.counters["programs_in_play"] =
@@ -124,13 +127,14 @@ void LoadOnce(const std::string& dataFolder, int quality) {
     const double longestFrame = game.LongestFrameOver(kLookAroundSeconds);
     Use<Input>().SetActionValue(InputAction::CameraHorizontal, 0);
     game.Tap(InputAction::CharacterCreator);
-    game.LongestFrameOver(kWardrobeSeconds);
+    const double longestWardrobeFrame = game.LongestFrameOver(kWardrobeSeconds);
     const int programsCompiledInPlay = game.programsCompiled;
     game.Tap(InputAction::Pause);
     game.Run(10 * Time::kFramesPerSecond);
-    if (!WriteFileAtomically(dataFolder + kFiguresFile, fmt::format("{} {} {} {} {} {}", atTitle, loading, longestFrame,
-                                                                    ResidentMegabytes("VmHWM:"), programsCompiledInPlay,
-                                                                    ResidentMegabytes("VmRSS:"))))
+    if (!WriteFileAtomically(
+            dataFolder + kFiguresFile,
+            fmt::format("{} {} {} {} {} {} {}", atTitle, loading, longestFrame, ResidentMegabytes("VmHWM:"),
+                        programsCompiledInPlay, ResidentMegabytes("VmRSS:"), longestWardrobeFrame)))
         throw std::runtime_error("cannot write the figures");
 }
 
