@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kFiguresFile = "/figures.txt";
 constexpr double kLookAroundSeconds = 4;  // of drawn play after control, turning the camera
 constexpr double kWardrobeSeconds = 1;
+constexpr int kAfternoon = 13, kNight = 22;  // o'clock
 /// Where Mesa's drivers keep the shaders they have compiled.
 constexpr std::string_view kDriverCacheVariable = "MESA_SHADER_CACHE_DIR";
 
@@ -74,9 +75,10 @@ StartFigures ReadFigures(const std::string& folder) {
 /// to the title's first picture, the longest frame while then looking round (which shows a shader cache that is
 /// empty) and on first opening the wardrobe, with the programs compiled then (which the warm-up missed), and the most
 /// memory held by the time the village has been played in for a while, and what is held then. The `_cold` figures are
-/// of one more start, with the driver's shader cache empty, as on a player's first start on a new machine.
+/// of one more start, with the driver's shader cache empty, as on a player's first start on a new machine. The save is
+/// at the hour given, by day or by night.
 void LoadWorld(benchmark::State& state) {
-    const BusyVillage village;
+    const BusyVillage village(kNoDrawing, state.range(1));
     MireloGlobal::pauseMenu()->SaveGame();
     const std::string& folder = village.dataFolder.Path();
     const auto count = [&](const StartFigures& figures) {
@@ -107,9 +109,10 @@ void LoadWorld(benchmark::State& state) {
     count(cold);
 }
 BENCHMARK(LoadWorld)
-    ->ArgName("quality")
-    ->Arg(kNoDrawing)
-    ->Arg(0)
+    ->ArgNames({"quality", "hour"})
+    ->Args({kNoDrawing, kAfternoon})
+    ->Args({0, kAfternoon})
+    ->Args({0, kNight})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
