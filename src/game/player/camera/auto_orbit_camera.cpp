@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -29,10 +30,17 @@ void AutoOrbitCamera::OnCreate() {
 
 // It may take over at any time and place, so it starts from the present view.
 void AutoOrbitCamera::OnEnable() {
-    if (mainMenu || !focus) return;
+    if (mainMenu) return;
+    // Said in the debug log: a view that turns by itself behind her is this camera's doing.
+    LogDebug("[AutoOrbitCamera] takes over the view");
+    if (!focus) return;
     focusPoint = focus->Position() + offset;
     const Vec3 angles = EulerAngles(Owner().Rotation());
     orbitAngles = {DeltaAngle(0, angles.x), angles.y};
+}
+
+void AutoOrbitCamera::OnDisable() {
+    if (!mainMenu) LogDebug("[AutoOrbitCamera] hands the view back");
 }
 
 void AutoOrbitCamera::OnLateFrame() {

@@ -29,6 +29,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
     bool mainMenu = false;  ///< does nothing
