@@ -193,6 +193,32 @@ let_go()
 shot "along-the-fence"
 expect(closest > RAILS + HAND, ("her hands kept out of the rails, but %.2f m from the fence's line"):format(closest))
 
+-- Pushing straight at them, her middle stands no further off the pickets' line or the wall's face than her body is
+-- round, with a little give, and her swinging hands keep on her side.
+step "walked into the yard's fence and a wall of the café, she stands right up against them, her hands on her side"
+local SNUG = 0.33 -- metres: she is 0.24 round
+local CAFE_EAST_WALL = 313.75 -- its face in the room
+for _, case in ipairs {
+    { "the yard's fence", { 303, 48.55, -56.5 }, 180, function(p) return p.z - FENCE_Z end, RAILS + HAND, "snug-at-the-fence" },
+    { "the café's wall", { 312, 48.6, -45 }, 90, function(p) return CAFE_EAST_WALL - p.x end, HAND, "snug-at-the-wall" },
+} do
+    local where, from, heading, off, hands_off, picture = table.unpack(case)
+    start_from { hour = 10, position = from }
+    local ahead = { from[1] + 20 * math.sin(math.rad(heading)), from[2], from[3] + 20 * math.cos(math.rad(heading)) }
+    turn_camera(heading)
+    face(ahead)
+    local nearest_hand = math.huge
+    try_until(function()
+        steer_to(ahead)
+        for _, hand in ipairs { "Player/HandL", "Player/HandR" } do nearest_hand = math.min(nearest_hand, off(position(hand))) end
+    end, 2)
+    local gap = off(player())
+    shot(picture)
+    let_go()
+    expect(gap > 0 and gap <= SNUG, ("her middle %.2f m from %s, right up against it"):format(gap, where))
+    expect(nearest_hand > hands_off, ("her hands on her side of %s, but %.2f m from it"):format(where, nearest_hand))
+end
+
 -- From the lanes at a slant round the front corners of the yard towards its side gates, she slid into the notch
 -- between the two pieces' solids at the corner and stood there, jumping or not, until walked back.
 step "walking at a slant round the yard's front corners, she never sticks where the fence turns"

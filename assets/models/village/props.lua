@@ -1,8 +1,8 @@
 local s = require "models/lib/scenery"
 
--- Two metres along x. Its solid stands out past the rails on both sides, so that whoever stops against it, her
--- swinging hands or a ridden sheep's wool, stays clear of them.
-local FENCE_DEPTH = .45
+-- Two metres along x. Its solid is as deep as the pickets and rails, so that she walks right up to them; her arms
+-- draw in against it.
+local FENCE_DEPTH = .12
 s.model "fence" { color = "white",
     row(6, { -.83, -.1, 0 }, { .83, -.1, 0 }, extrude { { -.07, 0 }, { .07, 0 }, { .07, .88 }, { 0, .98 }, { -.07, .88 }, depth = .04 }),
     row(2, { 0, .25, -.04 }, { 0, .6, -.04 }, box { 2, .07, .04 }),
@@ -31,13 +31,16 @@ for name, opening in pairs { garden_gate = 1.9, wide_gate = 3.2 } do
     }
 end
 
+-- Its solid stands out past the rails on both sides, so that a ridden sheep stopped against it keeps its wool clear of
+-- them.
+local RAIL_FENCE_DEPTH = .45
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
     row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
-    s.solid { 2, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
+    s.solid { 2, .9, RAIL_FENCE_DEPTH, on = { 0, 0, 0 } },
     -- It rings the village, and just past it stands the unseen edge: the sheep jumped over the solid and hung there
     -- with its wool in the rails. Up to where a jump reaches, the camera passing it as it does a lamp-post.
-    s.fitting { 2, 2, FENCE_DEPTH, on = { 0, .9, 0 } },
+    s.fitting { 2, 2, RAIL_FENCE_DEPTH, on = { 0, .9, 0 } },
 }
 
 s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },

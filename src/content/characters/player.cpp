@@ -30,6 +30,7 @@
 #include "game/player/movement/third_person_character.h"
 #include "game/player/movement/third_person_input.h"
 #include "game/player/movement/walk_round.h"
+#include "game/player/parts/arms_off_walls.h"
 #include "game/player/parts/ik_animate_physics.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/ui/bark_bubble.h"
@@ -55,6 +56,8 @@ const Vec3 kOverhead{0, 1.52f, 0.28f};
 /// The hands hold a load by its lower sides, left and right of its middle.
 const Vec3 kOverheadGrip{0.22f, -0.22f, -0.04f};
 const Vec3 kCameraOffset{0, 1.15f, 0};
+/// What her swinging arms are drawn in against: all that stands, but the ground they never swing down into.
+constexpr LayerMask kArmsKeepOff = (layer::kScenery & ~LayerBit(layer::kTerrain)) | LayerBit(layer::kDoor);
 constexpr float kCameraPitch = 14;
 constexpr float kCameraDistance = 4.5f;
 constexpr float kCameraTurnSpeed = 150;
@@ -275,6 +278,7 @@ char_controller& AddPlayerBody(SceneObject& root) {
     root.layer = layer::kPlayer;
     AddCapsule(root);
     const Human human = AddHuman(root, kBareLook);
+    root.Add<ArmsOffWalls>().walls = kArmsKeepOff;
     AddClothes(root, false);
 
     auto& player = root.Add<char_controller>();

@@ -10,8 +10,8 @@ namespace mirelo {
 /// it never piles up on a bone that nothing animates.
 class PoseModifier : public Component {
 public:
-    /// In running order.
-    enum class Stage { Interactions, Limbs, Gaze, Ragdoll, Springs };
+    /// In running order. `Clearance` keeps posed limbs out of what stands about.
+    enum class Stage { Interactions, Limbs, Clearance, Gaze, Ragdoll, Springs };
 
     explicit PoseModifier(Stage stage) : stage(stage) {}
 
