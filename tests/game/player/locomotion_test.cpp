@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "content/things/fixtures.h"
+#include "engine/animation/full_body_ik.h"
 #include "engine/physics/collider.h"
 #include "game/input_action.h"
 #include "game/layers.h"
@@ -283,6 +284,44 @@ TEST_F(Locomotion, WalksUpKerbsAndStepsWithoutAHopButNotUpAWall) {
         EXPECT_LT(fastest, 3.1f) << "a dash";
         Destroy(block);
         RunFrames(2);
+    }
+}
+
+// Her arms swing wider and further ahead than her body: walking along a wall or pushing at one, they draw in against
+// it, where before they swung some centimetres into it.
+TEST_F(Locomotion, HerSwingingHandsStayOnHerSideOfAWallBesideOrAheadOfHer) {
+    constexpr float kThick = 0.2f, kKeepsOff = 0.03f;
+    const struct {
+        const char* where;
+        Vec3 face;  // a point of the wall's face
+        Vec3 out;   // the way it faces, towards her
+        Vec3 size;
+    } cases[] = {
+        {"on her left", {-0.26f, 0, 0}, {1, 0, 0}, {kThick, 2, 20}},
+        {"on her right", {0.26f, 0, 0}, {-1, 0, 0}, {kThick, 2, 20}},
+        {"ahead", {0, 0, 0.3f}, {0, 0, -1}, {4, 2, kThick}},
+    };
+    const FullBodyIK& ik = *player->Owner().GetInChildren<FullBodyIK>();
+    // How near her palms came to the face's plane, on her side of it, over two seconds of walking.
+    const auto nearestPalm = [&](Vec3 face, Vec3 out) {
+        Place({0, 0, 0});
+        RunSeconds(0.5f);
+        Hold(MoveVertical);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+            RunFrames();
+            for (const IKLimb* arm : {&ik.leftArm, &ik.rightArm})
+                nearest = std::min(nearest, Dot(arm->end->LocalToWorld(arm->tip) - face, out));
+        }
+        Hold(MoveVertical, 0);
+        return nearest;
+    };
+    for (const auto& wall : cases) {
+        SCOPED_TRACE(wall.where);
+        SceneObject& block = AddBlock(wall.face - wall.out * (kThick / 2) + Vec3{0, 1, 0}, wall.size);
+        EXPECT_GT(nearestPalm(wall.face, wall.out), kKeepsOff);
+        Destroy(block);
+        RunFrames();
     }
 }
 
