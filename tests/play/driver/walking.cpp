@@ -155,13 +155,25 @@ void ZoomCamera(Play& play, const Value& args) {
     play.RunFrames(Time::kFramesPerSecond);
 }
 
-// Keys give only eight ways, so the camera turns first, where it may: in a walk-in shop it holds its view.
+/// The nearest of the eight ways that keys steer, from the camera's view.
+Vec3 NearestKeyWay(Vec3 direction) {
+    constexpr float kKeyStepDegrees = 45;
+    const Vec3 seen = AngleAxis(-ViewYaw(), kUp) * direction;
+    const float yaw = std::round(Degrees(std::atan2(seen.x, seen.z)) / kKeyStepDegrees) * kKeyStepDegrees;
+    return AngleAxis(ViewYaw() + yaw, kUp) * kForward;
+}
+
+// Keys give only eight ways, so the camera turns first, where it may. Where it cannot, as in a walk-in shop, which
+// holds its view, she turns to the nearest way the keys give, as a player on keys would, rather than walking on after
+// one that they cannot.
 void Face(Play& play, const Value& args) {
     const auto way = [&] { return Normalized(Flat(PlaceOf(args[0]) - Here())); };
     const auto facing = [&] { return Angle(Player().Owner().Forward(), way()) < kFacingToleranceDegrees; };
     if (facing()) return;
-    if (play.device == Device::Keyboard && !MireloGlobal::cam()->freezeAngle) TurnCamera(play, YawOf(way()));
-    const Vec3 first = way();
+    const bool keys = play.device == Device::Keyboard;
+    if (keys && !MireloGlobal::cam()->freezeAngle) TurnCamera(play, YawOf(way()));
+    const Vec3 keyWay = NearestKeyWay(way());
+    const Vec3 first = keys && Angle(keyWay, way()) >= kFacingToleranceDegrees ? keyWay : way();
     play.RunUntil(
         [&] { return Steer(play, first * 0.6f), Angle(Player().Owner().Forward(), first) < kFacingToleranceDegrees; },
         2);
