@@ -47,12 +47,17 @@ local function expect_no_wrong_hint(name)
     end
 end
 
+-- Whether the grab prompt showed something on the last walk up, as a cat wandering up nearer, which ends a wait.
+local grab_shown = false
+
 -- Walks straight at them until the prompt offers them, then lets go of the stick.
 local function walk_up_to(name)
     look_towards(name)
     local asked = false
+    grab_shown = false
     local offered = try_until(function()
         steer_to(name)
+        grab_shown = grab_shown or player().target ~= nil
         expect_no_wrong_hint(name)
         -- Asked on the way, the talk button says to step up; the word goes once the prompt offers the talk.
         if device() == "keyboard" and not asked and flat_distance(name, player()) < 2.3 then
@@ -102,9 +107,10 @@ walk_up_to "Kiva"
 expect_waits_for_her("Kiva", "from-the-side")
 talk "Kiva"
 
--- How far she moves while the prompt offers her for that long; nothing if something else took the prompt meanwhile, as
--- a cat wandering up nearer may, which rightly ends her wait.
+-- How far she moves while the prompt offers her for that long; nothing if something else took the prompt meanwhile, or
+-- on the way up, as a cat wandering up nearer may, which rightly ends her wait.
 local function moved_while_offered(name, seconds)
+    if grab_shown then return nil end
     local before, from = position(name), now()
     while now() - from < seconds do
         if talk_target() ~= name then return nil end
