@@ -36,6 +36,7 @@ void SetUpLayerMatrix() {
     // Ragdolls pass through walls: one that the arms hold against a wall would only shudder.
     physics.SetLayerCollisions(kRagdoll, MaskOf(kTerrain, kRagdoll, kPlayerParts));
     physics.SetLayerCollisions(kPlayerParts, MaskOf(kRagdoll));
+    physics.SetLayerCollisions(kMountStop, MaskOf(kBigAnimal));
     physics.SetLayerCollisions(kCameraBlocker, 0);
     physics.SetLayerCollisions(kRoof, 0);
     physics.SetLayerCollisions(kUi, 0);

@@ -36,6 +36,8 @@ constexpr int kHiddenPlayer = 26;  ///< The player while hidden, as in furniture
 constexpr int kRug = 27;           ///< Carpets: floor to every walker, so only the furniture cursor finds them.
 /// The shape of a roof, which stops nothing: the camera only keeps from rising into it over a wall.
 constexpr int kRoof = 28;
+/// Unseen walls that stop only big animals, as a ridden sheep, whose wool stands out past its collider.
+constexpr int kMountStop = 29;
 constexpr int kIconStudio = 31;
 
 /// What does not move by itself: shapes the navigation mesh.

@@ -26,6 +26,12 @@ function scenery.fitting(t)
     return part "Fitting" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
 end
 
+-- A box collider that stops only big animals: one ridden stops with its wool clear of a fence that she walks right up to.
+function scenery.mount_stop(t)
+    local at = t.at or vec(t.on or {}) + { 0, t[2] / 2, 0 }
+    return part "Mount Stop" { at = at, rot = t.rot, scale = { t[1], t[2], t[3] } }
+end
+
 function scenery.post(radius, height, on)
     return part "Post" { at = vec(on or {}) + { 0, height / 2, 0 }, scale = { 2 * radius, height, 2 * radius } }
 end

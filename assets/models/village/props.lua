@@ -1,12 +1,13 @@
 local s = require "models/lib/scenery"
 
 -- Two metres along x. Its solid is as deep as the pickets and rails, so that she walks right up to them; her arms
--- draw in against it.
-local FENCE_DEPTH = .12
+-- draw in against it. A ridden sheep stops further off, its wool clear of them.
+local FENCE_DEPTH, WOOL_CLEAR_DEPTH = .12, .45
 s.model "fence" { color = "white",
     row(6, { -.83, -.1, 0 }, { .83, -.1, 0 }, extrude { { -.07, 0 }, { .07, 0 }, { .07, .88 }, { 0, .98 }, { -.07, .88 }, depth = .04 }),
     row(2, { 0, .25, -.04 }, { 0, .6, -.04 }, box { 2, .07, .04 }),
     s.solid { 2, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
+    s.mount_stop { 2, .9, WOOL_CLEAR_DEPTH, on = { 0, 0, 0 } },
 }
 
 -- Where a fence turns a corner: the two pieces' solids end at the corner's middle, which left a notch in its outer side
@@ -14,6 +15,7 @@ s.model "fence" { color = "white",
 s.model "fence_corner" { color = "white", lods = { .3 },
     box { .1, 1, .1, on = { 0, 0, 0 } },
     s.solid { FENCE_DEPTH, .9, FENCE_DEPTH, on = { 0, 0, 0 } },
+    s.mount_stop { WOOL_CLEAR_DEPTH, .9, WOOL_CLEAR_DEPTH, on = { 0, 0, 0 } },
 }
 
 -- A gap in a fence, between two capped posts: 1.9 m, or 3.2 m where ways from several doors meet it. The fence ends
@@ -33,14 +35,13 @@ end
 
 -- Its solid stands out past the rails on both sides, so that a ridden sheep stopped against it keeps its wool clear of
 -- them.
-local RAIL_FENCE_DEPTH = .45
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
     row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
-    s.solid { 2, .9, RAIL_FENCE_DEPTH, on = { 0, 0, 0 } },
+    s.solid { 2, .9, WOOL_CLEAR_DEPTH, on = { 0, 0, 0 } },
     -- It rings the village, and just past it stands the unseen edge: the sheep jumped over the solid and hung there
     -- with its wool in the rails. Up to where a jump reaches, the camera passing it as it does a lamp-post.
-    s.fitting { 2, 2, RAIL_FENCE_DEPTH, on = { 0, .9, 0 } },
+    s.fitting { 2, 2, WOOL_CLEAR_DEPTH, on = { 0, .9, 0 } },
 }
 
 s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },

@@ -28,6 +28,11 @@ void AddFitting(SceneObject& marker) {
     marker.Add<BoxCollider>();
 }
 
+void AddMountStop(SceneObject& marker) {
+    marker.layer = layer::kMountStop;
+    marker.Add<BoxCollider>();
+}
+
 void AddShade(SceneObject& marker) {
     marker.layer = layer::kCameraBlocker;
     marker.Add<BoxCollider>();
@@ -66,6 +71,7 @@ void AddSceneryModel(SceneObject& object, std::string_view model) {
         if (node->name == "Post") AddPost(*node);
         if (node->name == "Fitting") AddFitting(*node);
         if (node->name == "Shade") AddShade(*node);
+        if (node->name == "Mount Stop") AddMountStop(*node);
         if (node->name == "Light") AddLamp(*node);
         if (node->name == "Smoke") AddSmoke(*node);
     }
