@@ -49,9 +49,10 @@ SplitController& AddStepJar(FoodStep& step, Ingredients kind, Vec3 place, std::f
     return jar.Require<SplitController>();
 }
 
-/// A jar that has done its job leaves the player's hands by itself.
+/// A jar that has done its job leaves the player's hands by itself. One she has already set down stays on the counter:
+/// the last of a stream still falling as she put it down would otherwise whisk it away from under her eyes.
 void Dismiss(SceneObject& jar) {
-    if (!jar.ActiveSelf()) return;
+    if (!jar.ActiveSelf() || Carried() != &jar) return;
     MireloGlobal::poofer()->PoofOutSmall(jar);
     auto& pickup = jar.Require<PickupObject>();
     pickup.ForceDrop();

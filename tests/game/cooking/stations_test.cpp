@@ -277,6 +277,46 @@ TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
     }
 }
 
+// The bowl's flour filling up takes the jar out of her hands in a puff; but the last of a stream can land just after
+// she has set the jar down, and then it stays on the counter where she put it.
+TEST_F(Stations, AJarDoneInHerHandsLeavesThemButOneSetDownStaysOnTheCounter) {
+    constexpr float kAmount = 10;
+    Ref<FoodStep> pour;
+    // A step after it keeps the kitchen open once the pour is done.
+    Cook([&pour](SceneObject& root) {
+        pour = AddStep(root, "Pour", root);
+        const Vessel bowl = Bowl(root);
+        AddPouring(*pour, bowl, Flour, kAmount, {-4, 0, -3});
+        AddPouring(*pour, bowl, Milk, kAmount, {4, 0, -3});
+        WaterStep(root, 1, {pour});
+    });
+    char_controller& player = *MireloGlobal::player();
+    for (const auto& [kind, setDown] : {std::pair{Flour, true}, {Milk, false}}) {
+        const char* how = setDown ? "set down" : "held";
+        SceneObject* jar = nullptr;
+        for (PourAim* aim : FindComponents<PourAim>())
+            if (aim->Owner().Require<IngredientObject>().ingredient == kind) jar = &aim->Owner();
+        ASSERT_TRUE(jar);
+        jar->Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(player.holdingOverhead) << how;
+        if (setDown) {
+            Tap(InputAction::Store);
+            RunSeconds(0.5f);
+            ASSERT_FALSE(player.m_Holding);
+        }
+        const Vec3 before = jar->Position();
+        pour->UpdateProgress(kind, kAmount);
+        RunSeconds(1);
+        EXPECT_FALSE(player.m_Holding) << how;
+        EXPECT_EQ(jar->ActiveInHierarchy(), setDown) << how;
+        if (setDown) {
+            EXPECT_LT(Distance(jar->Position(), before), 0.01f) << "moved from where she set it";
+        }
+    }
+    EXPECT_TRUE(pour->finished);
+}
+
 // She aims by facing, and keys turn her only in eighths: the throw at the bowl she roughly faces, or stands right
 // beside, follows its distance, near or further than a plain throw goes, and she turns to it; a bowl behind her, well
 // aside a step off, or far off is left to the plain throw.
