@@ -111,7 +111,8 @@ void AddDial(FoodMixer& mixer) {
     mixer.uiSpinner = AddRect(face.Owner(), "Needle").Sized(kDialSize, kDialSize).Owner();
     kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};
     kit::Icon(*mixer.uiSpinner, "paw", 64).Box().anchoredPosition = {0, 100};
-    kit::Prompt(column, InputAction::Jump, "Whisk!", "kitchen/whisk");
+    // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
+    kit::Prompt(column, InputAction::Jump, "Press to whisk!", "kitchen/whisk");
     // Kept in the column while hidden, so that the dial does not jump when it shows.
     SceneObject& hint = kit::Pill(column, "Wait Hint");
     mixer.waitHint = hint.Add<CanvasGroup>();
