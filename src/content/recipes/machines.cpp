@@ -46,7 +46,13 @@ constexpr float kBeltTravel = 7;
 constexpr float kWheelRadius = 1.12f;
 constexpr float kWheelDegreesPerSecond = 170;
 constexpr float kSlatSpacing = 8.6f / 15;  // of the oven model's sixteen slats
-constexpr float kWayInOffset = 1.3f;       // from the tread's middle to its open side, in the counter's measure
+constexpr float kBeltDepth = 2.1f;
+constexpr float kWheelAxleOut = 3.6f;  // from the belt's middle line, towards the front of the counter
+constexpr float kTreadLength = 1.6f;   // along the way she runs
+constexpr float kTreadWidth = 1.2f;
+constexpr float kWheelMouthLength = 1.8f;  // beyond the tread, where she is drawn in
+// From the tread's middle, in the counter's measure: where she stands to run in, before its open side.
+constexpr float kWayInOffset = kTreadLength / 2 + kWheelMouthLength / 2;
 constexpr float kBakeBarLength = 640;
 constexpr Color kRaw = Color::Hex(0xfbe9c8);
 constexpr Color kBaked = Color::Hex(0xe8ac62);
@@ -253,7 +259,7 @@ private:
 };
 
 HamsterWheel& AddWheel(FoodOven& oven) {
-    SceneObject& axle = oven.Owner().AddChild("Wheel Axle", {2.4f, kWheelRadius - kBeltHeight, -3.6f});
+    SceneObject& axle = oven.Owner().AddChild("Wheel Axle", {2.4f, kWheelRadius - kBeltHeight, -kWheelAxleOut});
     axle.Add<FadesWhereItHidesHer>();
     SpawnModel(axle, "kitchen/wheel_stand");
     SceneObject& rim = axle.AddChild("Rim");
@@ -268,9 +274,12 @@ HamsterWheel& AddWheel(FoodOven& oven) {
     oven.lockbox = tread.Add<LockToBox>();
     oven.lockbox->fetchPlayer = true;
     auto& wheel = tread.Add<HamsterWheel>();
-    wheel.size = {1.6f, 1.2f};
-    // Its rims leave her a narrow way in: from a hand's width beside it she is drawn to the middle as she walks in.
-    wheel.mouth = {1.8f, 1.8f};
+    wheel.size = {kTreadLength, kTreadWidth};
+    // Its rims leave her a narrow way in: she is drawn to the middle as she walks in, even running right along the
+    // belt from its mouth, behind the wheel. Only with the pan on the belt: before, she may walk past it to the belt's
+    // end.
+    wheel.mouth = {kWheelMouthLength, kWheelAxleOut - kBeltDepth / 2};
+    wheel.drawsIn = [&oven] { return oven.baking; };
     wheel.OnRun.Wire(oven, [&oven, &wheel](float direction) {
         oven.Spin(direction * kWheelDegreesPerSecond);
         if (oven.baking) wheel.TurnCamera();
@@ -281,7 +290,7 @@ HamsterWheel& AddWheel(FoodOven& oven) {
 FoodOven& AddOven(SceneObject& root, Vec3 place) {
     SceneObject& object = root.AddChild("Oven", place + kUp * kBeltHeight);
     SceneObject& model = SpawnModel(object, "kitchen/oven");
-    AddBlock(object, -kUp * kBeltHeight / 2.0f, {9.4f, kBeltHeight, 2.1f});
+    AddBlock(object, -kUp * kBeltHeight / 2.0f, {9.4f, kBeltHeight, kBeltDepth});
     auto& oven = object.Add<FoodOven>();
     object.Add<RunningBelt>(oven, model.Require("Slats"));
     // The oven stands a pan on its edge, so the belt lies on its side.

@@ -646,6 +646,40 @@ TEST_F(Oven, APanPutDownAStepShortOfTheBeltGoesOnIt) {
     }
 }
 
+// Running right along the belt from its mouth, hugging it, she passes behind the wheel's middle line: with the pan on
+// the belt the wheel draws her in from there; before, she runs on past it, as one who only walks to the belt's end.
+TEST_F(Oven, RunningAlongTheBeltGoesIntoTheWheelOnlyWithThePanOnIt) {
+    FoodOven& oven = Ready();
+    HamsterWheel& wheel = *FindComponent<HamsterWheel>();
+    wheel.SetEnabled(true);
+    char_controller& player = *MireloGlobal::player();
+    my_Cam& cam = *MireloGlobal::cam();
+    const auto runAlongTheBelt = [&] {
+        // In the wheel's space the belt's side lies 2.55 off its middle line, to +z; she starts a little short of
+        // where the mouth begins, a hand's width off the belt.
+        constexpr float kAlongTheBelt = 2.3f;
+        const Vec3 start{-(wheel.size.x / 2 + wheel.mouth.x + 0.4f), 0, kAlongTheBelt};
+        player.Owner().SetPosition(wheel.Owner().LocalToWorld(start) + kUp * 0.05f * player.Owner().WorldScale().y);
+        player.rigidbody->velocity = {};
+        cam.x = YawOf(wheel.Owner().Forward());
+        RunFrames(2);
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 1);
+        bool wentIn = false;
+        for (int frame = 0; frame < 3 * Time::kFramesPerSecond && !wentIn; ++frame) {
+            RunFrames();
+            wentIn = wheel.HoldsPlayer();
+        }
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
+        RunSeconds(0.3f);
+        return wentIn;
+    };
+    EXPECT_FALSE(runAlongTheBelt()) << "drawn in with nothing on the belt";
+    oven.StartBaking(*oven.bakeTarget);
+    RunSeconds(1);
+    ASSERT_TRUE(oven.baking);
+    EXPECT_TRUE(runAlongTheBelt()) << "run past the wheel with the pan on the belt";
+}
+
 TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     FoodOven& oven = Load();
     oven.Spin(-1);
