@@ -485,6 +485,30 @@ function enter_wheel(picture)
     end, 3)
 end
 
+-- As a newcomer does once the tray is on the belt: from the oven's mouth, hugging the belt, she runs right along it,
+-- past where the wheel's middle line would cross it; the wheel takes her in from there. `picture` is a strip of her
+-- going in.
+function run_along_the_belt_into_wheel(picture)
+    wait_until("the pan is on the belt", function() return cooking().belt end, 3)
+    expect_arrow "Wheel"
+    local wheel, start, finish = find "Wheel", find "Belt Start", find "Belt End"
+    -- Across the belt towards the wheel's side of it, and along it towards its end.
+    local across = { wheel.x - (start.x + finish.x) / 2, wheel.z - (start.z + finish.z) / 2 }
+    local length = math.sqrt(across[1] ^ 2 + across[2] ^ 2)
+    across = { across[1] / length, across[2] / length }
+    local hugging = 0.13
+    walk_to({ start.x + across[1] * hugging, wheel.y, start.z + across[2] * hugging }, 0.04)
+    -- Looking along the belt from its front, where the card's "right" runs along it.
+    turn_camera(wheel.yaw)
+    local goal = { finish.x + across[1] * hugging + (finish.x - start.x), wheel.y, finish.z + across[2] * hugging + (finish.z - start.z) }
+    steer_to(goal)
+    if picture then strip(picture, 6, 8) end
+    wait_until("the wheel takes her in", function()
+        steer_to(goal)
+        return flat_distance(player(), wheel) < 0.02
+    end, 4)
+end
+
 -- Runs in the wheel until the belt has come that far, or the pan is done.
 function run_wheel(until_belt)
     wait_until("the belt has moved", function()
@@ -648,6 +672,7 @@ function bake_cookies(shots, edges)
     end
     -- No blank moment while the bowl slides into place.
     wait_until("the dial shows as the bowl is taken", function() return cooking().dial end, 0.1)
+    expect(sees "Press to whisk", "the mixer's hint says to press, where a click does nothing")
     -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.
     for _ = 1, 20 do
         expect_beside("Mixer Dial/Dial", "Mixer", 260)
@@ -681,7 +706,11 @@ function bake_cookies(shots, edges)
     expect(player().y < tray.y + 0.005, "walked into, the tray stops her beside it, not on the dough")
     if shots then shot "beside_the_tray" end
     deliver("Tray", "Oven Mouth")
-    enter_wheel(picture "into_the_wheel")
+    if edges then
+        run_along_the_belt_into_wheel(picture "along_the_belt")
+    else
+        enter_wheel(picture "into_the_wheel")
+    end
     run_wheel(0.55)
     if shots then shot "baking" end
     run_wheel()
