@@ -68,7 +68,48 @@ wait_until("it flies over the square", function()
 end, 10)
 shot "potion-broomstick"
 let_go()
-take_potion "Broomstick"
+
+-- Space or A confirms in a screen and also flies the broom up; a finger rests on the screen's button a moment too.
+local function confirm_held(button)
+    if device() == "touch" then
+        local screen, box = screen_box "HUD", screen_box(button)
+        local x = ((box.left + box.right) / 2 - screen.left) / (screen.right - screen.left)
+        local y = ((box.bottom + box.top) / 2 - screen.bottom) / (screen.top - screen.bottom)
+        point_at(x, y, true)
+        wait(0.5)
+        point_at(x, y, false)
+    else
+        local key = device() == "pad" and "pad:a" or "key:Space"
+        control(key, 1)
+        wait(0.5)
+        control(key, 0)
+    end
+    frames(4)
+end
+
+local function sinks_after(what, close)
+    step(what)
+    local height = ride().y
+    close()
+    wait(0.3)
+    expect(ride().y < height, ("the broom to sink, held at %.2f m, not climb to %.2f m"):format(height, ride().y))
+end
+
+sinks_after("the confirm that leaves the pause menu stays in it", function()
+    open_pause_menu()
+    confirm_held "Continue"
+    expect(not active "Pause Menu", "back in play")
+end)
+sinks_after("the confirm that drinks from the Bag stays in it", function()
+    open_bag "Potions"
+    local slot = point_at_item "Broomstick Potion"
+    if device() ~= "touch" and grid_cursor().awaits_choice then
+        press "UISubmit"
+        frames(2)
+    end
+    confirm_held(("%s/%d"):format(grid_cursor().grid, slot + 1))
+    expect(not active "Inventory Screen", "the Bag closed")
+end)
 expect(ride() and active "Broomstick", "a ridden broom stays")
 
 step "teleport"

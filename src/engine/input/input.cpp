@@ -154,6 +154,13 @@ void Input::IgnoreHeldControls(std::string_view category) {
     }
 }
 
+void Input::IgnoreRecentPresses(int frames) {
+    for (auto& [name, control] : controls) {
+        const int held = control.button.heldFrames;
+        if (!IsStick(name) && held > 0 && held <= frames) control.swallowed = true;
+    }
+}
+
 bool Input::CategoryEnabled(std::string_view category) const {
     return category.empty() || enabledCategories.contains(category);
 }

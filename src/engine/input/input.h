@@ -83,6 +83,9 @@ public:
     bool CategoryEnabled(std::string_view category) const;
     /// Those of a category's controls that are down now feed no action until they are let go.
     void IgnoreHeldControls(std::string_view category);
+    /// The buttons and keys pressed within the last `frames` frames that are down still feed no action until they are
+    /// let go; the sticks go on. So what a screen took as it closed acts no more.
+    void IgnoreRecentPresses(int frames);
     /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
     void SetLayout(std::string_view layout);
     /// Hands the next key or button pressed to `receive` instead of to the actions. Null stops waiting.

@@ -107,6 +107,7 @@ void CharInput::OnFrame() {
     const Input& input = Use<Input>();
     const bool inMenu = Time::Scale() != 1;
     if (inMenu) waitFrame = true;
+    KeepScreenPresses(inMenu || Dialogue().IsBusy());
     const Toy* toy = charplayer->EquippedToy();
     const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
@@ -125,6 +126,12 @@ void CharInput::OnFrame() {
     if (toyPressed && !toy->remoteControl) charplayer->ToyOn();
     if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
     ReadFreePlay(input);
+}
+
+void CharInput::KeepScreenPresses(bool inScreen) {
+    if (inScreen) return void(++screenFrames);
+    // The press that closed it may have come in this very frame, before the screen went.
+    if (screenFrames > 0) Use<Input>().IgnoreRecentPresses(std::exchange(screenFrames, 0) + 1);
 }
 
 void CharInput::ReadReleases(const Input& input) {

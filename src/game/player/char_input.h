@@ -56,6 +56,9 @@ private:
     std::string LiftHintText() const;
     void UpdateTalkHint();
     void UpdateLiftHint();
+    /// A button still held as a screen or a talk closes, such as the jump button that confirmed, stays the
+    /// screen's until it is let go.
+    void KeepScreenPresses(bool inScreen);
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 
@@ -69,6 +72,7 @@ private:
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
+    int screenFrames = 0;              // how long the screen or talk now closing has been up
 };
 
 }  // namespace mirelo

@@ -65,6 +65,24 @@ TEST_F(InputTest, CategoriesLayoutsAndTypingDecideWhatAControlDoes) {
     EXPECT_TRUE(input.Pressed("UICancel") && !input.Held("UISubmit") && !input.Held("Jump"));
 }
 
+// A screen that closes takes the buttons pressed while it was up; what was held before it, and the sticks, go on.
+TEST_F(InputTest, AClosingScreenKeepsItsPressesUntilTheyAreLetGo) {
+    input.SetDefaultBindings({{"Jump", "key:Space"}, {"Walk", "key:A", -1}, {"Look", "pad:rightx"}});
+    Set("key:A", 1);
+    RunFrames(10);
+    input.FeedControl("key:Space", 1);
+    Set("pad:rightx", 1);
+    RunFrames(2);
+    input.IgnoreRecentPresses(5);
+    RunFrames();
+    EXPECT_FALSE(input.Held("Jump"));
+    EXPECT_FLOAT_EQ(input.Axis("Walk"), -1);
+    EXPECT_FLOAT_EQ(input.Axis("Look"), 1);
+    Set("key:Space", 0);
+    Set("key:Space", 1);
+    EXPECT_TRUE(input.Pressed("Jump"));
+}
+
 TEST_F(InputTest, UnpluggingThePadLetsGoAndReturnsToTheKeyboard) {
     input.FeedPads(1, PadBrand::Xbox);
     Set("pad:a", 1);
