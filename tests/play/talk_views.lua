@@ -57,6 +57,18 @@ for _, visit in ipairs(VISITS) do
     end
 end
 
+step "the view stays on Tansy at her flower stall while her choices wait"
+start_from { day = 3, hour = 10 + 2 / 60, friends = FRIENDS }
+greet "Tansy"
+listen()
+expect(#responses() > 0, "her choices")
+wait(SETTLE)
+local framed = camera().yaw
+strip("Tansy-choices-waiting", 8, 20)
+expect_near((camera().yaw - framed + 540) % 360 - 180, 0, 1, "the view's yaw, in degrees, while the choices wait")
+expect(on_screen "Tansy" and not in_the_way "Tansy", "her face in view still")
+converse()
+
 step "Zuzu from inside her shop"
 start_from { hour = 11, friends = FRIENDS, position = IN_THE_CLOTHES_SHOP }
 look_at_talk("Zuzu", "in-shop")

@@ -254,6 +254,39 @@ TEST_F(Cameras, SomeoneOfferedBehindHerHeadIsSwungIntoViewOnce) {
     EXPECT_TRUE(framing.HiddenBehindHer(speaker)) << "left as she turned it";
 }
 
+// Waiting on her answer, the view stays where the talk put it, or where she turns it herself: a wall that fills a side
+// of the picture, off which the view swings in free play, does not slide the speaker out of it.
+TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
+    constexpr float kStillDegrees = 1, kSwungDegrees = 5;
+    Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    SceneObject& wall = AddBlock({1, 1.5f, -2.5f}, {0.3f, 3, 4});
+    const auto turnWhileStanding = [&](bool talking) {
+        if (talking) Dialogue().StartConversation("Hello");
+        cam->x = YawOf(kForward), cam->y = 20;
+        RunFrames();
+        const float yaw = Yaw();
+        RunSeconds(3);
+        return std::abs(DeltaAngle(yaw, Yaw()));
+    };
+    ASSERT_GT(turnWhileStanding(false), kSwungDegrees) << "in free play, the wall swings the view off it";
+    EXPECT_LT(turnWhileStanding(true), kStillDegrees) << "in a talk";
+
+    Hold(CameraHorizontal, 0.5f);
+    RunSeconds(0.5f);
+    Hold(CameraHorizontal, 0);
+    RunFrames();
+    const float turned = Yaw();
+    RunSeconds(2);
+    EXPECT_GT(std::abs(DeltaAngle(YawOf(kForward), turned)), kSwungDegrees) << "her own turn";
+    EXPECT_NEAR(DeltaAngle(turned, Yaw()), 0, kStillDegrees) << "kept where she turned it";
+    Dialogue().StopConversation();
+    Destroy(wall);
+    RunFrames();
+}
+
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {

@@ -59,6 +59,11 @@ constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 // is held, it would turn her off her way. The view is hers to turn again at once.
 void TalkFraming::OnFrame() {
     if (!LetBe()) stillSince = Time::Now();
+    if (Dialogue().IsConversationActive()) {
+        HoldTalkView();
+    } else {
+        heldYaws.reset();
+    }
     const SceneObject* someone = offered ? offered() : nullptr;
     if (!someone || Dialogue().IsConversationActive()) return void(shownOffer = nullptr);
     if (someone == shownOffer || Time::Now() - stillSince < kStillSeconds || !cam->target) return;
@@ -67,6 +72,18 @@ void TalkFraming::OnFrame() {
     beforeTalk = true;
     Frame(*someone);
     beforeTalk = false;
+}
+
+// While a talk waits on her, as on its choices, the view stays as it framed the two or as she turned it herself:
+// the follow camera's own swing off a wall filling a side of the picture would slide the speaker out of it.
+void TalkFraming::HoldTalkView() {
+    if (!cam->target || Time::Now() < swungUntil || !LetBe() || !heldYaws) return void(heldYaws = Yaws());
+    cam->x = heldYaws->x;
+    if (cam->autoCam) cam->autoCam->orbitAngles.y = heldYaws->y;
+}
+
+Vec2 TalkFraming::Yaws() const {
+    return {cam->x, cam->autoCam ? cam->autoCam->orbitAngles.y : 0};
 }
 
 bool TalkFraming::LetBe() const {
@@ -187,6 +204,7 @@ float TalkFraming::Pitch() const {
 }
 
 Routine TalkFraming::Swing(float turn, float tilt, bool yields) {
+    swungUntil = Time::Now() + seconds;
     for (float time = 0, done = 0; time < seconds;) {
         // Before a talk the view is hers: moving it or her, or the talk's own swing, ends this one.
         if (yields && (!LetBe() || Dialogue().IsConversationActive())) co_return;

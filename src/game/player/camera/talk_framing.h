@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -50,11 +52,17 @@ private:
     bool LetBe() const;
     /// A swing that `yields` ends once she or the view is moved.
     Routine Swing(float turn, float tilt, bool yields);
+    /// Puts back a view that turned while a talk was on but for a swing of its own or her turning it.
+    void HoldTalkView();
+    Vec2 Yaws() const;
 
     /// The one offered last looked for, whom the view swung to if they were hidden; only compared with.
     const SceneObject* shownOffer = nullptr;
     bool beforeTalk = false;  // the view is being framed for one offered, not for a talk
     float stillSince = 0;     // game seconds: when she or the view last moved
+    float swungUntil = 0;     // game seconds: when the last swing ends
+    /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
+    std::optional<Vec2> heldYaws;
 };
 
 }  // namespace mirelo
