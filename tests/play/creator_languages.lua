@@ -28,11 +28,18 @@ for _, code in ipairs { "zh", "zh_trad", "ko", "de" } do
     type_into("Your name", "Pip")
     choose "Confirm Name/Yes"
     wait(0.3)
-    choose "Continue"
+    -- Once by the mouse or a finger on the paper, which like the key only finishes the typing and then goes on.
+    local by_pointer = code == "de" and device() ~= "pad"
+    local function go_on()
+        if by_pointer then click "Letter/Anywhere" else choose "Continue" end
+    end
+    go_on()
     look(code .. "-letter")
     expect(sees("Pip", "Letter") and not shows "say hello", "the letter in that language")
-    choose "Continue"
+    expect(active "Letter" and not active "Character Creator", "the letter still up after the first press")
+    go_on()
     look()
+    expect(active "Character Creator", "the creator after the second press")
 
     look_at_sections(code, "Figure", "Poses")
     look_at_sections(code, "Pupils", "Brows", "Smile", "Rosy Cheeks", "Extras")
