@@ -223,6 +223,33 @@ TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
     EXPECT_TRUE(player->paused && Use<Input>().CategoryEnabled(InputCategory::FurnitureMode));
 }
 
+TEST_F(Bag, APieceThatStaysInTheBagSaysWhy) {
+    struct Case {
+        bool tiny;
+        bool atHome;
+        bool canOpen;
+        const char* told;
+    };
+    bag->Furniture->addItemToInventory(kChair, 2);
+    player->ToggleInventory();
+    FurnitureDisplay& sets = *bag->furnDisplay;
+    for (const Case& c : {Case{true, true, true, "Grow back to place furniture"},
+                          Case{false, false, true, "Furniture goes in your café or its yard"},
+                          Case{false, true, false, "Get off to place furniture"}}) {
+        SCOPED_TRACE(c.told);
+        player->tiny = c.tiny;
+        player->m_House = nullptr;
+        if (c.atHome) player->m_House = NewObject();
+        bag->canPlaceFurniture = [&c] { return c.canOpen; };
+        sets.OpenInventory(FurnSet::Cute);
+        EXPECT_STREQ(bag->SubmitLabel(), "Place");
+        sets.furnInv->ClickButton();
+        EXPECT_TRUE(Use<Alerts>().Holds(c.told));
+        EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kChair, 2}}));
+        EXPECT_TRUE(bag->inventoryActive);
+    }
+}
+
 TEST_F(Bag, APieceIsPickedUpOnlyIntoAFreeSlot) {
     const Ref<SceneObject> piece = NewObject();
     auto& pickup = piece->Add<PickUpItem>();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/input_action.h"
@@ -21,6 +22,14 @@ bool MayUse(const Item& item) {
     return player.m_House && !player.Riding() && (!canPlace || canPlace());
 }
 
+/// A piece that stays in the Bag says why, or the click seems lost.
+const char* WhyNotPlaced() {
+    const char_controller& player = *MireloGlobal::player();
+    if (player.tiny) return "Grow back to place furniture";
+    if (!player.m_House) return "Furniture goes in your café or its yard";
+    return "Get off to place furniture";
+}
+
 }  // namespace
 
 bool UsingCursor::CanUse() const {
@@ -29,8 +38,11 @@ bool UsingCursor::CanUse() const {
 }
 
 bool UsingCursor::UseItem() {
-    if (!CanUse()) return false;
     const ItemOnObject* view = Current();
+    if (!CanUse()) {
+        if (view && view->item->itemType == ItemType::Furniture) ShowAlert(WhyNotPlaced());
+        return false;
+    }
     const bool furniture = view->item->itemType == ItemType::Furniture;
     view->Owner().Require<ConsumeItem>().consumeIt();
     return furniture;

@@ -110,6 +110,8 @@ bool InventorySwitcher::CanUseSelected() const {
 
 const char* InventorySwitcher::SubmitLabel() const {
     if (OnSetList()) return "Open";
+    // A set's grid takes the piece at the first press.
+    if (currentControl == furnControl) return "Place";
     return currentControl->AwaitsChoice() ? "Select" : "Use";
 }
 

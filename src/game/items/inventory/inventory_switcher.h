@@ -39,6 +39,8 @@ public:
     bool CanUseSelected() const;
     /// The catalogue's list of sets is in front: confirming opens a set rather than uses a piece.
     bool OnSetList() const;
+    /// What confirming does, for the footer's prompt.
+    const char* SubmitLabel() const;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -76,7 +78,6 @@ public:
 
 private:
     int CurrentTab() const;
-    const char* SubmitLabel() const;
     void LogUnkept(const Item& item) const;
 };
 
