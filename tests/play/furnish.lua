@@ -674,6 +674,28 @@ for _, what in ipairs { "pieces", "drawn", "faded" } do
     expect_equal(continued[what], saved[what], what .. " after continuing")
 end
 
+step "brought out on the doormat and pushed at the wall beside the door, a piece is led along it and in"
+local DOORMAT = { 308, 48.6, -49.94 }
+start_from { money = 200, hour = 10, position = { 300, 48.6, -62 }, records = bag_records { "Basic Chair", "Teleport to Cafe Potion" } }
+use_item "Teleport to Cafe Potion"
+wait_until("she lands on the doormat", function() return flat_distance(player(), DOORMAT) < 0.3 end, 5)
+wait(1)
+take_out("Basic", "Basic Chair")
+wait(0.3)
+turn_camera(0)
+move(-1, 0)
+wait(0.5)
+move(0, 0)
+expect(furniture_cursor().x < 307, "the chair aside of the door, not at " .. furniture_cursor().x)
+move(0, 1)
+wait_until("the chair meets the wall", function() return furniture_cursor().z > -48.8 end, 2)
+strip("16-led-along-the-wall", 6, 4)
+wait_until("the chair comes in", function() return furniture_cursor().z > -47 end, 3)
+move(0, 0)
+shot "16-led-in"
+press "Grab Furniture"
+expect_equal(only("Basic Chair").area, "Ground", "the chair's area")
+
 -- Decorate moved onto the key that also opens the wallpaper's colours still says Done, so that she can always leave.
 if device() == "keyboard" then
     step "Decorate moved onto the colour key still leaves the mode"

@@ -27,6 +27,7 @@
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/movement/push_object.h"
 #include "game/presentation/animation/squish.h"
@@ -227,6 +228,7 @@ void ConnectToHouse(my_cursor& cursor, World& world) {
     cursor.MeshCombinerYard = house.YardFurniture->Require<MeshCombinerRuntime>();
     cursor.c_navMesh = house.root->Require<NavMeshSurface>();
     cursor.musicTrigger = world.scene.Require("Cafe Music Trigger").Require<ComplexTrigger>();
+    cursor.frontDoor = world.scene.Require("Cafe Door").Require<Doorway>();
     cursor.autoSaver = world.scene.Require<AutoSaver>();
 }
 

@@ -27,6 +27,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/push_object.h"
@@ -61,9 +62,20 @@ constexpr float kWallProbeMetres = 0.1f;
 constexpr float kMarkerGrowthPerSecond = 4;
 /// Past the piece in hand, so that a door has swung out of its way before it gets there.
 constexpr float kDoorLeadMetres = 0.9f;
+/// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door.
+constexpr float kDoorwayLeadMetres = 2.0f;
+/// Of the piece's clearance, each side, on its way through the doorway.
+constexpr float kJambClearanceMetres = 0.05f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
+}
+
+Bounds SolidBounds(SceneObject& piece) {
+    Bounds box;
+    for (const Collider* solid : piece.GetAllInChildren<Collider>())
+        if (!solid->isTrigger) box.Include(solid->WorldBounds());
+    return box;
 }
 
 void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& material) {
@@ -206,7 +218,7 @@ void my_cursor::SettleFurniture() {
 void my_cursor::DoMove(float h, float v) {
     const Camera* camera = Camera::Main();
     const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
-    const Vec3 move = Flat(forward * v + (camera ? camera->Owner().Right() : kRight) * h);
+    const Vec3 move = LeadIntoDoorway(Flat(forward * v + (camera ? camera->Owner().Right() : kRight) * h));
     moverCollider->material = move == Vec3() ? staticMat : moveMat;
 
     const Vec3 place = Owner().Position();
@@ -278,6 +290,33 @@ bool my_cursor::AgainstCafeFromYard(const Collision& contact) const {
     cafe.min -= Vec3(kCafeWallMetres);
     cafe.max += Vec3(kCafeWallMetres);
     return cafe.Contains(contact.point);
+}
+
+float my_cursor::HalfWidthAlong(Vec3 way) const {
+    const Bounds box = heldPickup ? SolidBounds(heldPickup->Owner()) : moverCollider->WorldBounds();
+    if (box.Empty()) return 0;
+    const Vec3 half = box.Size() / 2.0f;
+    return std::abs(way.x) * half.x + std::abs(way.z) * half.z;
+}
+
+// Pinned at the wall beside the door, the piece would stay short of the way in however she pushed.
+Vec3 my_cursor::LeadIntoDoorway(Vec3 move) const {
+    const bool againstWall = Time::Now() - wallTouchedAt <= kBumpQuietSeconds;
+    if (!frontDoor || !againstWall || !InYardArea() || !house->houseBounds || move == Vec3()) return move;
+    const SceneObject& door = frontDoor->Owner();
+    const Vec3 along = Flat(door.Right());
+    const Vec3 middle = door.Position() + along * (frontDoor->size.x / 2);
+    const Vec3 toHouse = house->houseBounds->WorldBounds().Center() - middle;
+    const Vec3 in = Flat(door.Forward()) * (Dot(door.Forward(), toHouse) < 0 ? -1.0f : 1.0f);
+    const float pushIn = Dot(move, in);
+    const float outside = Dot(middle - Owner().Position(), in);
+    const float aside = Dot(Owner().Position() - middle, along);
+    const float fits = std::max(0.0f, frontDoor->size.x / 2 - HalfWidthAlong(along) - kJambClearanceMetres);
+    if (pushIn <= 0 || outside <= 0 || outside > kDoorwayLeadMetres || std::abs(aside) <= fits ||
+        std::abs(aside) > frontDoor->size.x / 2 + kDoorwayLeadMetres)
+        return move;
+    const Vec3 towardsDoor = along * (aside > 0 ? -1.0f : 1.0f);
+    return in * pushIn + towardsDoor * std::max(pushIn, Dot(move, towardsDoor));
 }
 
 // Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump.
@@ -415,9 +454,7 @@ void my_cursor::SetHeld(PickUpItem* piece) {
 void my_cursor::FitDoorPusher(PickUpItem& piece) {
     auto* reach = doorPusher->Owner().Get<CapsuleCollider>();
     if (!reach) return;
-    Bounds box;
-    for (const Collider* solid : piece.Owner().GetAllInChildren<Collider>())
-        if (!solid->isTrigger) box.Include(solid->WorldBounds());
+    const Bounds box = SolidBounds(piece.Owner());
     const Vec3 size = box.Empty() ? Vec3() : box.Size();
     reach->radius = std::max(size.x, size.z) / 2 + kDoorLeadMetres;
     reach->height = std::max(reach->height, 2 * reach->radius);

@@ -11,6 +11,7 @@ namespace mirelo {
 
 class AutoSaver;
 class CafeWallpaper;
+class Doorway;
 class char_controller;
 class ComplexTrigger;
 class EnterHouse;
@@ -116,6 +117,8 @@ public:
     Ref<FurnitureInput> inputs;
     /// Swings a door open before the piece in hand, as doors open for her, and turns the way the cursor goes.
     Ref<PushObject> doorPusher;
+    /// The café's way in from the yard, which the front wall beside it leads the cursor into; optional.
+    Ref<Doorway> frontDoor;
     /// The nearest the camera comes while the mode is on; a nearer camera looks over the cursor.
     float leastCameraMetres = 3.5f;
 
@@ -152,6 +155,10 @@ private:
     static bool IsWall(const Collision& contact);
     /// Pushed from the yard against the café's outside walls, rather than a fence.
     bool AgainstCafeFromYard(const Collision& contact) const;
+    /// The move, bent along the front wall towards the door when it pushes at the wall beside the door from the yard.
+    Vec3 LeadIntoDoorway(Vec3 move) const;
+    /// Metres from the middle to the side of the piece in hand, or of the cursor, along a level way.
+    float HalfWidthAlong(Vec3 way) const;
 
     Ref<char_controller> player;
     Ref<Rigidbody> m_Rigidbody;
