@@ -62,8 +62,9 @@ constexpr float kWallProbeMetres = 0.1f;
 constexpr float kMarkerGrowthPerSecond = 4;
 /// Past the piece in hand, so that a door has swung out of its way before it gets there.
 constexpr float kDoorLeadMetres = 0.9f;
-/// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door.
-constexpr float kDoorwayLeadMetres = 2.0f;
+/// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door: up to the potted
+/// shrubs that flank it. Further along, the wall only stops it, with a knock.
+constexpr float kDoorwayLeadMetres = 1.2f;
 /// Of the piece's clearance, each side, on its way through the doorway.
 constexpr float kJambClearanceMetres = 0.05f;
 
