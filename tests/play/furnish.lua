@@ -477,6 +477,23 @@ press "Jump"
 wait(1)
 expect(not player().sitting, "standing again")
 
+step "walking up to the chair's side, one press as Sit shows sits her, though she has not let go of the stick yet"
+local beside = { seat.x - seat.forward.z * 2, FLOOR, seat.z + seat.forward.x * 2 }
+walk_to(beside, 0.2)
+face(seat)
+turn_camera(player().yaw)
+wait(0.5)
+steer_to(seat)
+expect(try_until(function() return sees "Sit" end, 3), "Sit offered on the way up")
+press "Grab"
+frames(8)
+move(0, 0)
+wait_until("she sits at the one press", function() return player().sitting end, 6)
+shot "7-sat-from-beside"
+press "Jump"
+wait(1)
+expect(not player().sitting, "standing again")
+
 step "the radio"
 expect_sound("radio_picnic", function() use "Radio Dial" end, 3)
 expect_sound("radio_pillow", function() use "Radio Dial" end, 3)

@@ -187,6 +187,29 @@ TEST_F(Using, ASeatIsOfferedFromAllRoundAndSatOnFromBeforeIt) {
     Hold(MoveVertical, 0);
     RunSeconds(2);
     EXPECT_FALSE(player->sitting) << "she went the way the stick took her";
+
+    // Walking up from behind, she asks while still pushing on: that push is the one she came with, not a new one.
+    struct Asked {
+        const char* then;
+        const char* turnedTo;  ///< held on, without letting go first, or nothing
+        bool sits;
+    };
+    for (const Asked& asked :
+         {Asked{"let go just after", nullptr, true}, Asked{"turned aside without letting go", MoveHorizontal, false}}) {
+        standAt({-0.6f, 0, 0.6f});
+        Hold(MoveVertical, 1);
+        RunFrames(2);
+        Tap(Grab);
+        RunFrames(8);
+        if (asked.turnedTo) Hold(asked.turnedTo, 1);
+        Hold(MoveVertical, 0);
+        RunSeconds(asked.turnedTo ? 1.5f : 5);
+        if (asked.turnedTo) Hold(asked.turnedTo, 0);
+        RunSeconds(1);
+        EXPECT_EQ(player->sitting, asked.sits) << asked.then;
+        if (player->sitting) Tap(Jump);
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

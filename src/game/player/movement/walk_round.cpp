@@ -11,6 +11,8 @@ namespace {
 /// Slowing into the last spot, she would stop short of it; this slow she still walks.
 constexpr float kLeastPace = 0.3f;
 constexpr float kSlowingMetres = 0.3f;
+/// The cosine of how far the held stick may turn from the way it was pushed as she asked: 45 degrees.
+constexpr float kSameWay = 0.7f;
 
 }  // namespace
 
@@ -18,6 +20,7 @@ void WalkRound::Begin(UseObject& usable, std::vector<Vec3> points) {
     target = usable;
     way = std::move(points);
     began = Time::Now();
+    askedWith.reset();
 }
 
 void WalkRound::Cancel() {
@@ -27,7 +30,7 @@ void WalkRound::Cancel() {
 
 Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
     if (!target) return stick;
-    if (stick != Vec3() || jumped || target->inUse || Time::Now() - began > longestSeconds) {
+    if (HandedBack(stick) || jumped || target->inUse || Time::Now() - began > longestSeconds) {
         Cancel();
         return stick;
     }
@@ -41,6 +44,16 @@ Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
     }
     const float slowing = way.size() == 1 ? std::clamp(left / kSlowingMetres, kLeastPace, 1.0f) : 1.0f;
     return ahead / left * pace * slowing;
+}
+
+// Walking up to a seat, she asks for it before she lets go of the stick.
+bool WalkRound::HandedBack(Vec3 stick) {
+    if (!askedWith) askedWith = stick;
+    if (stick == Vec3()) {
+        askedWith = Vec3();
+        return false;
+    }
+    return *askedWith == Vec3() || Dot(Normalized(stick), Normalized(*askedWith)) < kSameWay;
 }
 
 void WalkRound::Arrive() {

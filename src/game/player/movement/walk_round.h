@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,7 +10,8 @@ namespace mirelo {
 class UseObject;
 
 /// Walks the player on her own legs along a way round something she asked to use from the wrong side, such as a seat
-/// from behind, and uses it once she is there. The stick or a jump hands her back at once.
+/// from behind, and uses it once she is there. The stick or a jump hands her back at once; but not the push that
+/// brought her up to it, still held as she asks, until it is let go or turned another way.
 class WalkRound : public Component {
 public:
     void Begin(UseObject& target, std::vector<Vec3> way);
@@ -26,10 +28,12 @@ public:
 
 private:
     void Arrive();
+    bool HandedBack(Vec3 stick);
 
     Ref<UseObject> target;
     std::vector<Vec3> way;
     float began = 0;
+    std::optional<Vec3> askedWith;  ///< the stick as she asked; zero once let go
 };
 
 }  // namespace mirelo
