@@ -31,6 +31,10 @@ constexpr Vec2 kWindowOffset{-kScreenMargin, 18};
 constexpr Vec2 kPaletteSize{576, 384};
 constexpr float kSwatchSize = kFingertip;
 constexpr float kSwatchActionHeight = kFingertip;
+/// Of a swatch button's height, the dot of the colour it puts.
+constexpr float kChipShare = 0.5f;
+/// Pixels between the button that takes a swatch's colour and the one that overwrites it.
+constexpr float kSwatchActionGap = 40;
 constexpr float kMotifCellSize = 150;
 constexpr int kMotifColumns = 5;
 constexpr int kMotifCells = 15;
@@ -55,8 +59,8 @@ Sheet AddSheet(SceneObject& parent, std::string name, int order, const std::stri
 }
 
 /// A button for the mouse and fingers, and the key's hint for everyone else.
-void AddAction(const Sheet& sheet, SceneObject& row, const char* action, const std::string& field, const char* icon,
-               float height = kRowHeight) {
+SceneObject& AddAction(const Sheet& sheet, SceneObject& row, const char* action, const std::string& field,
+                       const char* icon, float height = kRowHeight) {
     SceneObject& object = AddRect(row, field).Sized(0, height).Flex().Owner();
     UiImage& face = AddRaisedFace(object, UiImage::kRound);
     AddStack(object, UiStack::Direction::Row, 10, {18, 4});
@@ -64,6 +68,7 @@ void AddAction(const Sheet& sheet, SceneObject& row, const char* action, const s
     Icon(object, icon, height * 0.57f);
     Label(object, field, height * 0.36f).wrap = false;
     Hint(sheet.hints, action, field);
+    return object;
 }
 
 /// The button that closes a picker with the colour on show: the one submit presses, so it stands out.
@@ -130,12 +135,22 @@ void AddPresetRow(const Sheet& sheet, PresetRow& presets) {
     Hint(sheet.hints, UITabRight, "Next Swatch");
 }
 
+/// A dot on a swatch's button, of the colour that the button puts where.
+UiImage& AddChip(SceneObject& button) {
+    UiImage& chip = AddSwatch(button, "Chip", kSwatchActionHeight * kChipShare);
+    // A white swatch still shows on the button's cream.
+    chip.borderWidth = 3;
+    chip.borderColor = kSand;
+    chip.shadowBlur = 2;
+    return chip;
+}
+
 /// Under the swatches, and apart from Done: one takes the chosen swatch's colour, the other stores the colour on show
-/// in it.
-void AddPresetActions(const Sheet& sheet) {
-    SceneObject& actions = Row(sheet.body, "Swatch Actions", 12);
-    AddAction(sheet, actions, UIOption, "Use Swatch", "brush", kSwatchActionHeight);
-    AddAction(sheet, actions, UIOption2, "Save to Swatch", "heart", kSwatchActionHeight);
+/// in it. Each shows the colour it would put, so that the one that overwrites a swatch is not taken for the other.
+void AddPresetActions(const Sheet& sheet, PresetRow& presets) {
+    SceneObject& actions = Row(sheet.body, "Swatch Actions", kSwatchActionGap);
+    presets.loadChip = AddChip(AddAction(sheet, actions, UIOption, "Use Swatch", "brush", kSwatchActionHeight));
+    presets.saveChip = AddChip(AddAction(sheet, actions, UIOption2, "Save to Swatch", "heart", kSwatchActionHeight));
 }
 
 // The pickers
@@ -161,7 +176,7 @@ ColorPickerUI& AddPalette(SceneObject& canvas, CharCreatorMain& hub) {
 
     hub.colorPresets = FirstPresets(*picker.tex);
     AddPresetRow(sheet, picker);
-    AddPresetActions(sheet);
+    AddPresetActions(sheet, picker);
     AddDone(sheet, Row(sheet.body, "Actions", 12));
     return picker;
 }
@@ -218,7 +233,7 @@ void AddHsvPicker(SceneObject& parent, ColorManager& host) {
         picker.bars[index] = AddBar(sheet.body, picker, index, fields[index]);
     host.colorPicker = picker;
     AddPresetRow(sheet, host);
-    AddPresetActions(sheet);
+    AddPresetActions(sheet, host);
     SceneObject& actions = Row(sheet.body, "Actions", 12);
     AddAction(sheet, actions, UICancel, "Cancel", "cross");
     AddDone(sheet, actions);

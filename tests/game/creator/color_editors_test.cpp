@@ -2,6 +2,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/widgets/button.h"
@@ -15,6 +16,7 @@
 #include "game/creator/colors/color_picker_ui.h"
 #include "game/creator/colors/gradient_ui.h"
 #include "game/creator/front_end/cc_main.h"
+#include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item_database.h"
 #include "game/items/screens/new_item_display.h"
@@ -65,6 +67,25 @@ TEST_F(ColorEditors, ThePaletteKeepsItsCursorInsideAndRemembersPresets) {
     EXPECT_EQ(palette->currentUV, Vec2(palette->tex->width - 1, palette->tex->height - 1));
     palette->LoadPreset();
     EXPECT_EQ(palette->currentColor, palette->tex->Pixel(8, 13));
+}
+
+// Picking a swatch out only chooses it; its button to use it shows its colour, and the one that overwrites it shows
+// the colour on show, so the two are not taken for each other.
+TEST_F(ColorEditors, EachSwatchButtonShowsTheColourItWouldPut) {
+    ASSERT_TRUE(palette->loadChip && palette->saveChip);
+    palette->OpenPicker();
+    RunFrames(2);
+    palette->SetPos(8, 5);
+    const Color kept = hub->colorPresets.at(2).color;
+    palette->SelectPreset(2);
+    RunFrames(2);
+    EXPECT_EQ(palette->loadChip->color, kept);
+    EXPECT_EQ(palette->saveChip->color, palette->tex->Pixel(8, 5));
+    EXPECT_EQ(palette->cursorImage->color, palette->tex->Pixel(8, 5)) << "picking a swatch out moves no dot";
+
+    Press(InputAction::UIOption2);
+    EXPECT_EQ(hub->colorPresets.at(2).color, palette->tex->Pixel(8, 5));
+    EXPECT_EQ(palette->loadChip->color, palette->tex->Pixel(8, 5));
 }
 
 TEST_F(ColorEditors, OutsideTheCreatorTheDesignerUsesThePaletteAndClosesOneLayerAPress) {

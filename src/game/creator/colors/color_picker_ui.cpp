@@ -131,6 +131,11 @@ void ColorPickerUI::LoadPreset() {
     UpdateColor();
 }
 
+// The dot's, which may sit on a colour not yet taken, as it opens.
+Color ColorPickerUI::ColorOnShow() const {
+    return cursorImage ? cursorImage->color : currentColor;
+}
+
 void ColorPickerUI::SavePreset() {
     CurrentPreset() = {GetColor(), CursorPosition()};
     ShowPresets();

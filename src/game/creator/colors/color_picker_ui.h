@@ -56,6 +56,7 @@ public:
 
     void LoadPreset() override;
     void SavePreset() override;
+    Color ColorOnShow() const override;
 
     void OnFrame() override;
 

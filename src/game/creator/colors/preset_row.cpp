@@ -42,6 +42,8 @@ void PresetRow::ReadPresetActions() {
     if (input.Pressed(InputAction::UIOption2)) SavePreset();
     if (input.Pressed(InputAction::UITabRight)) SelectPreset(true);
     if (input.Pressed(InputAction::UITabLeft)) SelectPreset(false);
+    if (loadChip) loadChip->color = CurrentPreset().color;
+    if (saveChip) saveChip->color = ColorOnShow();
 }
 
 }  // namespace mirelo

@@ -8,6 +8,7 @@ namespace mirelo {
 
 class CharCreatorMain;
 class UiButton;
+class UiImage;
 struct ColorPreset;
 
 /// What both colour pickers have: a swatch for each of the hub's presets, one of them current.
@@ -17,6 +18,8 @@ public:
     virtual void LoadPreset() = 0;
     /// Keeps the picker's colour in the current preset.
     virtual void SavePreset() = 0;
+    /// What saving would keep.
+    virtual Color ColorOnShow() const = 0;
     void SelectPreset(bool right);
     void SelectPreset(int num);
     void Pulse() const;
@@ -24,11 +27,16 @@ public:
     Ref<CharCreatorMain> ccMain;
     /// Each has a child "Swatch".
     std::vector<Ref<UiButton>> presetButtons;
+    /// On the button that loads the current preset, its colour; on the one that saves, the colour on show: each says
+    /// which colour it puts where. Optional.
+    Ref<UiImage> loadChip;
+    Ref<UiImage> saveChip;
 
 protected:
     ColorPreset& CurrentPreset() const;
     UiButton& CurrentButton() const;
     void ShowPresets() const;
+    /// The preset keys, and the chips kept up with what they would do.
     void ReadPresetActions();
 };
 

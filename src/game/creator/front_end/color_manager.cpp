@@ -55,6 +55,10 @@ void ColorManager::LoadPreset() {
     colorPicker->Pick(CurrentPreset().color);
 }
 
+Color ColorManager::ColorOnShow() const {
+    return colorPicker->CurrentColor();
+}
+
 void ColorManager::SavePreset() {
     CurrentPreset().color = colorPicker->CurrentColor();
     ShowPresets();

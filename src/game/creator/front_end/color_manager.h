@@ -16,6 +16,7 @@ public:
     void OpenColorPicker();
     void LoadPreset() override;
     void SavePreset() override;
+    Color ColorOnShow() const override;
 
     void OnFrame() override;
 
