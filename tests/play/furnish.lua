@@ -478,8 +478,9 @@ wait(1)
 expect(not player().sitting, "standing again")
 
 step "walking up to the chair's side, one press as Sit shows sits her, though she has not let go of the stick yet"
-local beside = { seat.x - seat.forward.z * 2, FLOOR, seat.z + seat.forward.x * 2 }
-walk_to(beside, 0.2)
+-- On the side away from the table, far enough off to walk up to it.
+local beside = { seat.x + seat.forward.z * 1.4, FLOOR, seat.z - seat.forward.x * 1.4 }
+walk_to(beside, 0.3)
 face(seat)
 turn_camera(player().yaw)
 wait(0.5)
