@@ -855,7 +855,8 @@ TEST_F(House, TheCursorStopsAtTheOpenGate) {
     EXPECT_TRUE(player->m_House);
 }
 
-// The walls that the view cuts down to the knee stand whole for the cursor, which goes in and out by the door.
+// The walls that the view cuts down to the knee stand whole for the cursor, which goes in and out by the door; beside
+// the door, the wall it meets leads it along into the doorway.
 TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
     struct Case {
         float x;
@@ -863,21 +864,26 @@ TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
         int bumps;
         std::string_view said;
     };
+    int heard = 0;
+    std::string told;
+    cursor.OnBump.Listen(cursor, [&heard, &told] {
+        ++heard;
+        told = Alert();
+    });
     for (const auto [x, inside, bumps, said] :
-         {Case{304, false, 1, "Bring it in through the door"}, Case{308, true, 0, ""}}) {
+         {Case{304, false, 1, "Bring it in through the door"}, Case{306.4f, true, 1, "Bring it in through the door"},
+          Case{309.7f, true, 1, "Bring it in through the door"}, Case{308, true, 0, ""}}) {
         SCOPED_TRACE(x);
         GoTo({x, 48.6f, -51.5f});
         MireloGlobal::cam()->x = 0;
         cursor.OpenCursor();
-        int heard = 0;
-        std::string told;
-        cursor.OnBump.Listen(cursor, [&heard, &told] {
-            ++heard;
-            told = Alert();
-        });
+        heard = 0;
+        told.clear();
+        // Pushed on only until it is in: within, it would meet the room's pieces.
         Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
-        RunSeconds(2.5f);
+        for (int frame = 0; frame < 2.5f * Time::kFramesPerSecond && !house.insideHouse; ++frame) RunFrames();
         Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        RunFrames(2);
         EXPECT_EQ(house.insideHouse, inside);
         EXPECT_EQ(house.Furniture == house.BottomFurniture, inside);
         EXPECT_EQ(heard, bumps);
