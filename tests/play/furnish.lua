@@ -117,6 +117,15 @@ close_screen()
 expect_equal(owned "Cute Chair", 2, "chairs in the bag")
 if device() ~= "touch" then press "Furniture Mode" end
 expect(not furniture_cursor(), "no furniture mode away from home")
+open_bag "Furniture"
+choose "Sets/Cute"
+choose_item "Cute Chair"
+wait_for_alert("Furniture goes in your café or its yard", 1)
+expect(not furniture_cursor() and owned "Cute Chair" == 2, "the chair stays in the bag away from home, and she is told why")
+shot "0-told-where-furniture-goes"
+press "UICancel"
+frames(4)
+close_screen()
 
 step "the house opens"
 walk_to { 308, FLOOR, -45.5 }
