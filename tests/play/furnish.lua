@@ -499,6 +499,7 @@ press "Grab"
 frames(8)
 move(0, 0)
 wait_until("she sits at the one press", function() return player().sitting end, 6)
+wait(1)
 shot "7-sat-from-beside"
 press "Jump"
 wait(1)
