@@ -888,6 +888,7 @@ TEST_F(House, TheCursorBumpsIntoTheHouseWallsAndGoesInByTheDoor) {
         EXPECT_EQ(house.Furniture == house.BottomFurniture, inside);
         EXPECT_EQ(heard, bumps);
         EXPECT_EQ(told, said) << "the wall says where the way in is";
+        EXPECT_EQ(Use<Alerts>().Holds(said), !inside && bumps > 0) << "and says it no longer once it is in";
         cursor.CloseCursor();
         RunSeconds(3.1f);
     }

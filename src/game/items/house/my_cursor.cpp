@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/dialogue/alerts.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
@@ -60,6 +61,7 @@ constexpr float kCafeWallMetres = 1.0f;
 constexpr float kWallProbeMetres = 0.1f;
 /// How quickly the marker grows back out of a gap; it shrinks into one at once.
 constexpr float kMarkerGrowthPerSecond = 4;
+constexpr const char* kWayIn = "Bring it in through the door";
 /// Past the piece in hand, so that a door has swung out of its way before it gets there.
 constexpr float kDoorLeadMetres = 0.9f;
 /// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door: up to the potted
@@ -234,6 +236,7 @@ void my_cursor::DoMove(float h, float v) {
 void my_cursor::OnFrame() {
     if (!m_CursorEnabled) return;
     FitMarker();
+    WithdrawWayIn();
     if (!heldPickup || furnitureColors->Shown()) return;
     if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
         const auto below = LookDown(Owner(), placeMask);
@@ -281,7 +284,10 @@ void my_cursor::OnCollisionEnter(const Collision& contact) {
     wallTouchedAt = Time::Now();
     if (!m_CursorEnabled || !quiet || Dot(contact.relativeVelocity, contact.normal) <= kBumpMetresPerSecond) return;
     // From the yard the café's walls stop the cursor as they would her; nothing else says where the way in is.
-    if (AgainstCafeFromYard(contact)) ShowAlert("Bring it in through the door");
+    if (AgainstCafeFromYard(contact)) {
+        ShowAlert(kWayIn);
+        toldWayIn = true;
+    }
     OnBump.Raise();
 }
 
@@ -298,6 +304,12 @@ float my_cursor::HalfWidthAlong(Vec3 way) const {
     if (box.Empty()) return 0;
     const Vec3 half = box.Size() / 2.0f;
     return std::abs(way.x) * half.x + std::abs(way.z) * half.z;
+}
+
+void my_cursor::WithdrawWayIn() {
+    if (!toldWayIn || InYardArea()) return;
+    Use<Alerts>().Withdraw(Translate(kWayIn));
+    toldWayIn = false;
 }
 
 // Pinned at the wall beside the door, the piece would stay short of the way in however she pushed.

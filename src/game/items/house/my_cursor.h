@@ -157,6 +157,8 @@ private:
     bool AgainstCafeFromYard(const Collision& contact) const;
     /// The move, bent along the front wall towards the door when it pushes at the wall beside the door from the yard.
     Vec3 LeadIntoDoorway(Vec3 move) const;
+    /// Once in, the word of where the way in is no longer holds.
+    void WithdrawWayIn();
     /// Metres from the middle to the side of the piece in hand, or of the cursor, along a level way.
     float HalfWidthAlong(Vec3 way) const;
 
@@ -177,6 +179,7 @@ private:
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
     float wallTouchedAt = -kInfinity;     ///< game time
+    bool toldWayIn = false;               ///< the alert of where the way in is may still show
     bool tempWait = false;         ///< just after a spawn, so that the press which chose the piece does not put it down
     float walkingMinDistance = 0;  ///< the camera's, before the mode
 };
