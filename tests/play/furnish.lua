@@ -117,15 +117,6 @@ close_screen()
 expect_equal(owned "Cute Chair", 2, "chairs in the bag")
 if device() ~= "touch" then press "Furniture Mode" end
 expect(not furniture_cursor(), "no furniture mode away from home")
-open_bag "Furniture"
-choose "Sets/Cute"
-choose_item "Cute Chair"
-wait_for_alert("Furniture goes in your café or its yard", 1)
-expect(not furniture_cursor() and owned "Cute Chair" == 2, "the chair stays in the bag away from home, and she is told why")
-shot "0-told-where-furniture-goes"
-press "UICancel"
-frames(4)
-close_screen()
 
 step "the house opens"
 walk_to { 308, FLOOR, -45.5 }
@@ -743,6 +734,18 @@ if device() == "keyboard" then
     control("key:X", 1) frames(2) control("key:X", 0)
     wait_until("furniture mode ends on the moved key", function() return not furniture_cursor() end, 1)
 end
+
+step "away from home, a piece stays in the Bag, and she is told where furniture goes"
+start_from { hour = 10, position = { 301, 48.6, -72 }, records = bag_records { "Cute Chair" } }
+open_bag "Furniture"
+choose "Sets/Cute"
+choose_item "Cute Chair"
+wait_for_alert("Furniture goes in your café or its yard", 1)
+expect(not furniture_cursor() and owned "Cute Chair" == 1, "the chair still in the bag")
+shot "17-told-where-furniture-goes"
+press "UICancel"
+frames(4)
+close_screen()
 
 step "the autosave as furniture mode begins is told below the bag opened then, clear of its title and buttons"
 start_from { money = 200, hour = 10, position = { 308, FLOOR, -45.5 }, records = bag_records { "Cute Chair" } }
