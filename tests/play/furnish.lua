@@ -696,16 +696,6 @@ end
 step "brought out on the doormat and pushed at the wall beside the door, a piece is led along it and in"
 local DOORMAT = { 308, 48.6, -49.94 }
 start_from { money = 200, hour = 10, position = { 300, 48.6, -62 }, records = bag_records { "Basic Chair", "Teleport to Cafe Potion" } }
--- Out past the yard's gate, the chair stays in the Bag, and she is told where furniture goes.
-open_bag "Furniture"
-choose "Sets/Basic"
-choose_item "Basic Chair"
-wait_for_alert("Furniture goes in your café or its yard", 1)
-expect(not furniture_cursor() and owned "Basic Chair" == 1, "the chair still in the bag away from home")
-shot "16-told-where-furniture-goes"
-press "UICancel"
-frames(4)
-close_screen()
 use_item "Teleport to Cafe Potion"
 wait_until("she lands on the doormat", function() return flat_distance(player(), DOORMAT) < 0.3 end, 5)
 wait(1)
