@@ -102,11 +102,14 @@ model "frog_dish" { tris = 1100,
     group { at = { -.15, .075, .07 }, ring(5, .022, ball { .016, .022, .016, color = "blossom", sides = 5 }) },
 }
 
+-- A lamp, told from the mushroom chair at a glance: a small glowing cap with its bulb showing beneath, on a slim stem
+-- and a round foot.
 model "mushroom_light" { tris = 1000,
-    lathe { { .09, 0 }, { .1, .06 }, { .065, .26 }, smooth = 2, color = "cream", glow = .4, sides = 12 },
-    blob { color = "rose", glow = .3, ball { .21, .16, .21, at = { 0, .27, 0 } }, cut(below(.25)),
-        paint { color = "white", ring(6, .165, ball { .045, at = { 0, .35, 0 } }), ball { .05, at = { 0, .44, 0 } } } },
-    eyes(.13, .083, .035, .011), cheeks(.105, .078, .058, .014),
+    lathe { { .1, 0 }, { .1, .022 }, { .075, .04 }, { .032, .06 }, { .024, .27 }, sides = 12, color = "cream", glow = .3 },
+    blob { color = "rose", glow = .55, ball { .15, .13, .15, at = { 0, .29, 0 } }, cut(below(.28)),
+        paint { color = "white", ring(6, .115, ball { .028, at = { 0, .375, 0 } }), ball { .032, at = { 0, .42, 0 } } } },
+    ball { .065, .055, .065, at = { 0, .265, 0 }, color = "cream", glow = 1, sides = 10 },
+    eyes(.315, .148, .04, .01), cheeks(.298, .142, .07, .012),
 }
 
 model "ghost_candle" { tris = 900,

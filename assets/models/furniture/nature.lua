@@ -182,7 +182,19 @@ local function toadstool(radius, top, dome, color, stem)
     }
 end
 
-f.model "mushroom_chair" { toadstool(.32, SEAT, .2, "berry", .13), f.face(.12, { at = { 0, .12, .15 } }), f.seat(0, .1) }
+-- A seat, told from the night light at a glance: a stout stem under a broad, low cap that is flat on top.
+local STOOL_RADIUS, STOOL_CAP = .32, .1
+
+f.model "mushroom_chair" {
+    lathe { { .23, 0 }, { .21, .04 }, { .17, .16 }, { .165, SEAT - STOOL_CAP + .02 }, sides = 12, color = "cream" },
+    lathe { { STOOL_RADIUS * .85, SEAT - STOOL_CAP }, { STOOL_RADIUS, SEAT - STOOL_CAP * .55 }, { STOOL_RADIUS * .97, SEAT - STOOL_CAP * .15 },
+        { STOOL_RADIUS * .8, SEAT }, { 0, SEAT }, sides = 16, color = "berry" },
+    ring(7, STOOL_RADIUS * .96, function(i)
+        return f.dot(.032 + i % 2 * .008, { at = { 0, SEAT - STOOL_CAP * .5, 0 }, scale = { 1.4, 1, 1.5 }, color = "white" })
+    end),
+    ring(5, STOOL_RADIUS * .55, f.dot(.04, { at = { 0, SEAT, 0 }, rot = { -90, 0, 0 }, scale = { 1.2, 1, .5 }, color = "white" })),
+    f.face(.13, { at = { 0, .15, .172 } }), f.seat(0, .1),
+}
 
 f.model "mushroom_table" {
     toadstool(.56, TABLE, .2, "wood", .15),
