@@ -109,7 +109,7 @@ model "mushroom_light" { tris = 1000,
     blob { color = "rose", glow = .55, ball { .15, .13, .15, at = { 0, .29, 0 } }, cut(below(.28)),
         paint { color = "white", ring(6, .115, ball { .028, at = { 0, .375, 0 } }), ball { .032, at = { 0, .42, 0 } } } },
     ball { .065, .055, .065, at = { 0, .265, 0 }, color = "cream", glow = 1, sides = 10 },
-    eyes(.315, .148, .04, .01), cheeks(.298, .142, .07, .012),
+    eyes(.305, .146, .04, .011), cheeks(.29, .134, .07, .013),
 }
 
 model "ghost_candle" { tris = 900,
