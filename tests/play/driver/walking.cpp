@@ -248,6 +248,15 @@ Value CameraWall() {
     return {};
 }
 
+/// Metres from the lens down to the ground below it; below nought, the lens is under the ground.
+float AboveGround() {
+    constexpr float kHighOverMetres = 100;
+    const Vec3 lens = View().Position();
+    const auto ground =
+        Use<Physics>().Raycast(lens + kUp * kHighOverMetres, -kUp, 2 * kHighOverMetres, MaskOf(layer::kTerrain));
+    return ground ? lens.y - ground->point.y : kInfinity;
+}
+
 /// The player's feet and head are both in the picture, before the camera. Whether anything stands in between is
 /// `CameraWall`.
 bool FramesThePlayer() {
@@ -439,6 +448,7 @@ Value DescribeCamera(Play&, const Value&) {
                          {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
                          {"walled", WalledShare()},
+                         {"above_ground", AboveGround()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
                          {"held", Use<Graphics>().PictureHeld()},
                          {"cut", CutOpen()}});

@@ -38,7 +38,10 @@ constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
 // Measures of the swing clear of walls, in the camera's least distance, so that they shrink with a tiny player.
-constexpr float kLeastDistances = 2.0f;   // from the head: nearer, the picture is all hair
+constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
+// The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
+// grass and shrinks with her.
+constexpr float kGroundClearanceHeights = 0.6f;
 constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
 constexpr float kSwingFarthestDegrees = 90;
 constexpr float kSwingDegreesPerSecond = 150;
@@ -313,6 +316,8 @@ void my_Cam::UpdateTransform(float deltaTime) {
         smoothPosition = target ? target->Position() : smoothPosition;
         easing = kSettlingStepSeconds;
     }
+    if (target && blockingLayers != kAllLayers && !freezeAngle)
+        y = aboveGround.Keep(y, LeastPitchOffTheGround(), easing);
     const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
     const Quat held = talkRotation.value_or(manualRotation);
     rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(y, x, 0);
@@ -389,12 +394,29 @@ void my_Cam::Follow(float deltaTime) {
     if (blocked) {
         if (!dualFocus) centre = OnTargetsSide(centre);
         AvoidObstacles(centre, back, deltaTime);
+        distance = std::min(distance, AboveGround::Room(centre, back, distance, GroundClearance(), Ground()));
     }
     if (std::isnan(distance)) distance = distanceTarget;
     position =
         centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
+}
+
+// Looking up at her, the lens would sink into the grass, or under a bank behind her: the view tilts no lower than
+// leaves it clear of the ground with room enough not to be all hair.
+float my_Cam::LeastPitchOffTheGround() const {
+    const Vec3 head = target->Position() + kUp * offset.y;
+    const float room = std::min(distanceTarget, kLeastDistances * minDistance);
+    return AboveGround::LeastPitch(head, x, room, GroundClearance(), Ground());
+}
+
+float my_Cam::GroundClearance() const {
+    return kGroundClearanceHeights * offset.y;
+}
+
+LayerMask my_Cam::Ground() const {
+    return blockingLayers & LayerBit(layer::kTerrain);
 }
 
 // The centre lags behind the target and leans forward with the pitch: either could take it through a wall.

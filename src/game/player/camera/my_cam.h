@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/player/camera/above_ground.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
 
@@ -155,6 +156,9 @@ private:
     Vec3 UpdateFocus(float deltaTime);
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
+    float LeastPitchOffTheGround() const;
+    float GroundClearance() const;  ///< metres
+    LayerMask Ground() const;
     Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
     Quat SwungUp(Quat view, float deltaTime);
@@ -184,6 +188,7 @@ private:
     float feetTilt = 0;  // degrees down, eased, to keep her feet in the picture
     LensRoom lensRoom;
     RiseOver rise;
+    AboveGround aboveGround;
     Vec3 lastHead;                 // where her head was at the last swing check
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
     bool settling = false;

@@ -1,0 +1,56 @@
+#include "game/player/camera/above_ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/physics/physics.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kLookDownFromMetres = 50;  // over the lens, so that the ground under it is found from above
+constexpr int kPitchRefinements = 3;       // the ground under the lens moves with the pitch; it settles quickly
+constexpr float kStepMetres = 0.1f;
+constexpr float kRiseDegreesPerSecond = 60;
+
+std::optional<float> GroundUnder(Vec3 point, LayerMask ground) {
+    const Vec3 over = point + kUp * kLookDownFromMetres;
+    const auto hit = Use<Physics>().Raycast(over, -kUp, 2 * kLookDownFromMetres, ground);
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+}
+
+bool ClearOfTheGround(Vec3 lens, float clearance, LayerMask ground) {
+    const auto under = GroundUnder(lens, ground);
+    return !under || lens.y >= *under + clearance;
+}
+
+}  // namespace
+
+float AboveGround::LeastPitch(Vec3 centre, float yaw, float room, float clearance, LayerMask ground) {
+    if (room <= 0) return -90;
+    const Vec3 away = Euler(0, yaw, 0) * -kForward;
+    float pitch = 0;
+    for (int step = 0; step < kPitchRefinements; ++step) {
+        const Vec3 lens = centre + away * (room * std::cos(Radians(pitch)));
+        const auto under = GroundUnder(lens, ground);
+        if (!under) return -90;
+        pitch = Degrees(std::asin(Clamp((*under + clearance - centre.y) / room, -1, 1)));
+    }
+    return pitch;
+}
+
+float AboveGround::Room(Vec3 centre, Vec3 back, float distance, float clearance, LayerMask ground) {
+    float along = distance;
+    while (along > 0 && !ClearOfTheGround(centre + back * along, clearance, ground)) along -= kStepMetres;
+    return std::max(along, 0.0f);
+}
+
+float AboveGround::Keep(float pitch, float least, float seconds) {
+    if (pitch >= least) return kept = pitch;
+    kept = std::max(pitch, std::min(least, kept + kRiseDegreesPerSecond * seconds));
+    return kept;
+}
+
+}  // namespace mirelo
