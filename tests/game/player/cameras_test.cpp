@@ -1,5 +1,6 @@
 #include "content/things/fixtures.h"
 #include "content/world/scenery_models.h"
+#include "engine/assets/terrain_data.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -111,6 +112,48 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     cam->y = 60;
     RunFrames(2);
     EXPECT_LT(cam->Owner().Position().z, -1);
+}
+
+// Looking up at her with the view zoomed out, the lens sank into the grass, and with a bank rising behind her, as by
+// the pond, into the bank, where she was lost: it keeps up off the ground, and the view turns back down at once.
+TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundAndABankBehindHer) {
+    constexpr Vec2i kSamples{21, 31};
+    constexpr float kBankFoot = 1;      // metres behind her
+    constexpr float kBankSlope = 0.6f;  // metres up a metre
+    for (const float slope : {0.0f, kBankSlope}) {
+        SCOPED_TRACE(slope > 0 ? "bank" : "flat");
+        auto ground =
+            std::make_shared<TerrainData>(TerrainData{.origin = {-10, 0, -25},
+                                                      .size = {20, 20, 30},
+                                                      .resolution = kSamples,
+                                                      .heights = std::vector<float>(kSamples.x * kSamples.y)});
+        for (int row = 0; row < kSamples.y; ++row)
+            for (int column = 0; column < kSamples.x; ++column)
+                ground->heights[row * kSamples.x + column] = std::max(0.0f, (-25.0f + row) * -1 - kBankFoot) * slope;
+        SceneObject& terrain = Build([&](SceneObject& root) {
+            root.layer = layer::kTerrain;
+            root.Add<TerrainCollider>().terrain = ground;
+        });
+        cam->distanceTarget = cam->maxDistance;
+        Hold(CameraVertical, 1);
+        RunSeconds(2);
+        Hold(CameraVertical, 0);
+        RunSeconds(0.5f);
+        const Vec3 lens = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
+        EXPECT_GT(lens.y - ground->HeightAt(lens.x, lens.z), 0.5f * cam->offset.y);
+        EXPECT_GT(Distance(lens, head), 1.5f);
+        const Vec3 seen = cam->cam->WorldToViewport(head);
+        EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1);
+        // Held at the ground as at a limit, not below it out of sight.
+        const float pitch = Pitch();
+        Hold(CameraVertical, -1);
+        RunSeconds(0.2f);
+        Hold(CameraVertical, 0);
+        EXPECT_GT(Pitch(), pitch + 2);
+        Destroy(terrain);
+        cam->y = 14;
+        RunSeconds(0.5f);
+    }
 }
 
 // As between a rack and a wall in a shop: pulled in close behind the head, the camera would show only the wall.
