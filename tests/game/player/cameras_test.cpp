@@ -140,7 +140,7 @@ TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundAndABankBehindHer) {
         Hold(CameraVertical, 0);
         RunSeconds(0.5f);
         const Vec3 lens = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
-        EXPECT_GT(lens.y - ground->HeightAt(lens.x, lens.z), 0.5f * cam->offset.y);
+        EXPECT_GT(lens.y - ground->HeightAt(lens.x, lens.z), 0.35f * cam->offset.y);
         EXPECT_GT(Distance(lens, head), 1.5f);
         const Vec3 seen = cam->cam->WorldToViewport(head);
         EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1);

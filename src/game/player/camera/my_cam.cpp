@@ -41,7 +41,7 @@ constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe
 constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
-constexpr float kGroundClearanceHeights = 0.6f;
+constexpr float kGroundClearanceHeights = 0.4f;
 constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
 constexpr float kSwingFarthestDegrees = 90;
 constexpr float kSwingDegreesPerSecond = 150;
@@ -394,11 +394,13 @@ void my_Cam::Follow(float deltaTime) {
     if (blocked) {
         if (!dualFocus) centre = OnTargetsSide(centre);
         AvoidObstacles(centre, back, deltaTime);
-        distance = std::min(distance, AboveGround::Room(centre, back, distance, GroundClearance(), Ground()));
     }
     if (std::isnan(distance)) distance = distanceTarget;
-    position =
-        centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
+    // Only the lens comes in off rising ground: the zoom held in would tip the view down onto her feet.
+    const float reach = blocked ? std::min(lensRoom.Update(centre, back, distance, blockingLayers, deltaTime),
+                                           AboveGround::Room(centre, back, distance, GroundClearance(), Ground()))
+                                : distance;
+    position = centre + back * reach;
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
