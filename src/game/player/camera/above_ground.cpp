@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kLookDownFromMetres = 50;  // over the lens, so that the ground under it is found from above
 constexpr int kPitchRefinements = 3;       // the ground under the lens moves with the pitch; it settles quickly
-constexpr float kStepMetres = 0.1f;
 constexpr float kRiseDegreesPerSecond = 60;
 
 std::optional<float> GroundUnder(Vec3 point, LayerMask ground) {
@@ -19,11 +18,6 @@ std::optional<float> GroundUnder(Vec3 point, LayerMask ground) {
     const auto hit = Use<Physics>().Raycast(over, -kUp, 2 * kLookDownFromMetres, ground);
     if (!hit) return std::nullopt;
     return hit->point.y;
-}
-
-bool ClearOfTheGround(Vec3 lens, float clearance, LayerMask ground) {
-    const auto under = GroundUnder(lens, ground);
-    return !under || lens.y >= *under + clearance;
 }
 
 }  // namespace
@@ -41,10 +35,9 @@ float AboveGround::LeastPitch(Vec3 centre, float yaw, float room, float clearanc
     return pitch;
 }
 
-float AboveGround::Room(Vec3 centre, Vec3 back, float distance, float clearance, LayerMask ground) {
-    float along = distance;
-    while (along > 0 && !ClearOfTheGround(centre + back * along, clearance, ground)) along -= kStepMetres;
-    return std::max(along, 0.0f);
+Vec3 AboveGround::Lifted(Vec3 lens, float clearance, LayerMask ground) {
+    if (const auto under = GroundUnder(lens, ground)) lens.y = std::max(lens.y, *under + clearance);
+    return lens;
 }
 
 float AboveGround::Keep(float pitch, float least, float seconds) {

@@ -396,11 +396,10 @@ void my_Cam::Follow(float deltaTime) {
         AvoidObstacles(centre, back, deltaTime);
     }
     if (std::isnan(distance)) distance = distanceTarget;
-    // Only the lens comes in off rising ground: the zoom held in would tip the view down onto her feet.
-    const float reach = blocked ? std::min(lensRoom.Update(centre, back, distance, blockingLayers, deltaTime),
-                                           AboveGround::Room(centre, back, distance, GroundClearance(), Ground()))
-                                : distance;
-    position = centre + back * reach;
+    position =
+        centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
+    // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
+    if (blocked) position = AboveGround::Lifted(position, GroundClearance(), Ground());
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
