@@ -2,7 +2,7 @@
 -- ground with her in the picture, and the view turns back down at once.
 
 local GROUND, POND = 48.5, { 346, 47.9, -90 }
-local CLEARANCE = 0.4 -- metres: lower, the picture is grass, or the inside of the bank
+local CLEARANCE = 0.3 -- metres: lower, the picture is grass, or the inside of the bank
 local BANKS = { 60, 150, 240, 330 } -- degrees round the pond, from north
 
 start_from { hour = 13, day = 2, position = { 337, GROUND, -84 } }

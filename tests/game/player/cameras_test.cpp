@@ -115,24 +115,34 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
 }
 
 // Looking up at her with the view zoomed out, the lens sank into the grass, and with a bank rising behind her, as by
-// the pond, into the bank, where she was lost: it keeps up off the ground, and the view turns back down at once.
-TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundAndABankBehindHer) {
+// the pond, into the bank, or under the water where she waded, and she was lost: it keeps up off the ground and out of
+// the water, and the view turns back down at once.
+TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundABankAndTheWater) {
     constexpr Vec2i kSamples{21, 31};
-    constexpr float kBankFoot = 1;      // metres behind her
-    constexpr float kBankSlope = 0.6f;  // metres up a metre
-    for (const float slope : {0.0f, kBankSlope}) {
-        SCOPED_TRACE(slope > 0 ? "bank" : "flat");
-        auto ground =
-            std::make_shared<TerrainData>(TerrainData{.origin = {-10, 0, -25},
-                                                      .size = {20, 20, 30},
-                                                      .resolution = kSamples,
-                                                      .heights = std::vector<float>(kSamples.x * kSamples.y)});
+    constexpr float kBankFoot = 1;  // metres behind her
+    struct Case {
+        const char* where;
+        float slope;  // metres up a metre
+        float water;  // metres deep, where she stands
+    };
+    for (const Case& ground : {Case{"flat", 0, 0}, Case{"bank", 0.6f, 0}, Case{"wading", 0, 0.4f}}) {
+        SCOPED_TRACE(ground.where);
+        auto land = std::make_shared<TerrainData>(TerrainData{.origin = {-10, 0, -25},
+                                                              .size = {20, 20, 30},
+                                                              .resolution = kSamples,
+                                                              .heights = std::vector<float>(kSamples.x * kSamples.y)});
         for (int row = 0; row < kSamples.y; ++row)
             for (int column = 0; column < kSamples.x; ++column)
-                ground->heights[row * kSamples.x + column] = std::max(0.0f, (-25.0f + row) * -1 - kBankFoot) * slope;
+                land->heights[row * kSamples.x + column] = std::max(0.0f, 25.0f - row - kBankFoot) * ground.slope;
         SceneObject& terrain = Build([&](SceneObject& root) {
             root.layer = layer::kTerrain;
-            root.Add<TerrainCollider>().terrain = ground;
+            root.Add<TerrainCollider>().terrain = land;
+            if (ground.water == 0) return;
+            SceneObject& pond = root.AddChild("Pond", {0, ground.water / 2, 0});
+            pond.layer = layer::kWater;
+            auto& water = pond.Add<BoxCollider>();
+            water.size = {20, ground.water, 30};
+            water.isTrigger = true;
         });
         cam->distanceTarget = cam->maxDistance;
         Hold(CameraVertical, 1);
@@ -140,7 +150,7 @@ TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundAndABankBehindHer) {
         Hold(CameraVertical, 0);
         RunSeconds(0.5f);
         const Vec3 lens = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
-        EXPECT_GT(lens.y - ground->HeightAt(lens.x, lens.z), 0.35f * cam->offset.y);
+        EXPECT_GT(lens.y - std::max(land->HeightAt(lens.x, lens.z), ground.water), 0.25f * cam->offset.y);
         EXPECT_GT(Distance(lens, head), 1.5f);
         const Vec3 seen = cam->cam->WorldToViewport(head);
         EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1);

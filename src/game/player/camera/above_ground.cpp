@@ -15,7 +15,8 @@ constexpr float kRiseDegreesPerSecond = 60;
 
 std::optional<float> GroundUnder(Vec3 point, LayerMask ground) {
     const Vec3 over = point + kUp * kLookDownFromMetres;
-    const auto hit = Use<Physics>().Raycast(over, -kUp, 2 * kLookDownFromMetres, ground);
+    // Water is a trigger, and its top is its surface.
+    const auto hit = Use<Physics>().Raycast(over, -kUp, 2 * kLookDownFromMetres, {ground, true});
     if (!hit) return std::nullopt;
     return hit->point.y;
 }

@@ -5,10 +5,10 @@
 
 namespace mirelo {
 
-/// Keeps the lens up off the ground. Looking up at her from low down, or with a bank rising behind her, the camera sank
-/// into the grass or under the bank, and she was lost behind blades or the bank itself: the view tilts no lower than
-/// leaves the lens that far above the ground with room enough behind her, and the lens is lifted where the ground
-/// rises.
+/// Keeps the lens up off the ground and out of water. Looking up at her from low down, or with a bank rising behind
+/// her, the camera sank into the grass or under the bank, and she was lost behind blades or the bank itself: the view
+/// tilts no lower than leaves the lens that far above the ground with room enough behind her, and the lens is lifted
+/// where the ground rises.
 class AboveGround {
 public:
     /// The least pitch, in degrees, that leaves a lens `room` metres out from `centre`, looking along `yaw`, at least

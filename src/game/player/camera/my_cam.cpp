@@ -41,7 +41,7 @@ constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe
 constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
-constexpr float kGroundClearanceHeights = 0.4f;
+constexpr float kGroundClearanceHeights = 0.3f;
 constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
 constexpr float kSwingFarthestDegrees = 90;
 constexpr float kSwingDegreesPerSecond = 150;
@@ -416,8 +416,9 @@ float my_Cam::GroundClearance() const {
     return kGroundClearanceHeights * offset.y;
 }
 
+// Water too, which the lens would otherwise sink under where she wades.
 LayerMask my_Cam::Ground() const {
-    return blockingLayers & LayerBit(layer::kTerrain);
+    return MaskHas(blockingLayers, layer::kTerrain) ? MaskOf(layer::kTerrain, layer::kWater) : 0;
 }
 
 // The centre lags behind the target and leans forward with the pitch: either could take it through a wall.
