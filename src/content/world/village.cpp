@@ -149,6 +149,30 @@ BoxCollider& AddRoofShape(SceneObject& roof, const Mesh& drawn) {
     return box;
 }
 
+/// What is drawn or solid below a thing, in the thing's own frame.
+Bounds InOwnFrame(const SceneObject& thing, const SceneObject& part, const Bounds& bounds) {
+    return bounds.Transformed(glm::inverse(thing.WorldMatrix()) * part.WorldMatrix());
+}
+
+/// The space under a home's roof, over its walls, which the camera keeps out of: risen over the walls, it came in at
+/// a gable end and sat in the tiles, which then covered a third of the picture and hid her. Under the eaves, beside a
+/// wall, it may still trail her.
+void AddRoofOverWalls(SceneObject& home) {
+    Bounds walls, drawn;
+    // The roof's slopes stop the camera by themselves; its gable ends are open to it.
+    for (const BoxCollider* solid : home.GetAllInChildren<BoxCollider>())
+        if (solid->Owner().name == "Solid")
+            walls.Include(InOwnFrame(home, solid->Owner(), Bounds::Around(solid->center, solid->size)));
+    for (const MeshRenderer* renderer : home.GetAllInChildren<MeshRenderer>())
+        if (renderer->mesh) drawn.Include(InOwnFrame(home, renderer->Owner(), renderer->mesh->bounds));
+    if (walls.Empty() || drawn.max.y <= walls.max.y) return;
+    SceneObject& shape = home.AddChild("Roof Shape");
+    shape.layer = layer::kRoof;
+    auto& box = shape.Add<BoxCollider>();
+    box.center = {drawn.Center().x, (walls.max.y + drawn.max.y) / 2, drawn.Center().z};
+    box.size = {drawn.Size().x, drawn.max.y - walls.max.y, drawn.Size().z};
+}
+
 /// So that the camera can follow the player in.
 void AddFadingRoof(SceneObject& shop) {
     SceneObject& top = shop.Require("Roof");
@@ -242,6 +266,8 @@ void AddVillage(World& world) {
     SceneObject& village = world.scene.Add("Heart Village");
     for (const Data& entry : VillageData()["things"].Items()) AddThing(village, entry);
     for (const char* shop : {"Shop general", "Shop clothes"}) AddFadingRoof(village.Require(shop));
+    for (SceneObject* building : village.Require("Buildings").Children())
+        if (building->name.starts_with("Home")) AddRoofOverWalls(*building);
     AddWanderers(village);
     AddFallingPetals(village);
     AddPondAndStream(village);
