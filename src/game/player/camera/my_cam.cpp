@@ -38,10 +38,7 @@ constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
 // Measures of the swing clear of walls, in the camera's least distance, so that they shrink with a tiny player.
-constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
-// The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
-// grass and shrinks with her.
-constexpr float kGroundClearanceHeights = 0.3f;
+constexpr float kLeastDistances = 2.0f;   // from the head: nearer, the picture is all hair
 constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
 constexpr float kSwingFarthestDegrees = 90;
 constexpr float kSwingDegreesPerSecond = 150;
@@ -79,6 +76,9 @@ constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
+// The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
+// grass and shrinks with her.
+constexpr float kGroundClearanceHeights = 0.3f;
 
 Vec2 LookInput() {
     const Input& input = Use<Input>();
