@@ -117,7 +117,7 @@ TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
 // Looking up at her with the view zoomed out, the lens sank into the grass, and with a bank rising behind her, as by
 // the pond, into the bank, or under the water where she waded, and she was lost: it keeps up off the ground and out of
 // the water, and the view turns back down at once.
-TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundABankAndTheWater) {
+TEST_F(Cameras, LookingUpEitherKeepsOffTheGroundABankAndTheWater) {
     constexpr Vec2i kSamples{21, 31};
     constexpr float kBankFoot = 1;  // metres behind her
     struct Case {
@@ -144,25 +144,29 @@ TEST_F(Cameras, LookingUpTheFollowingCameraKeepsOffTheGroundABankAndTheWater) {
             water.size = {20, ground.water, 30};
             water.isTrigger = true;
         });
-        cam->distanceTarget = cam->maxDistance;
-        Hold(CameraVertical, 1);
-        RunSeconds(2);
-        Hold(CameraVertical, 0);
-        RunSeconds(0.5f);
-        const Vec3 lens = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
-        EXPECT_GT(lens.y - std::max(land->HeightAt(lens.x, lens.z), ground.water), 0.25f * cam->offset.y);
-        EXPECT_GT(Distance(lens, head), 1.5f);
-        const Vec3 seen = cam->cam->WorldToViewport(head);
-        EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1);
-        // Held at the ground as at a limit, not below it out of sight.
-        const float pitch = Pitch();
-        Hold(CameraVertical, -1);
-        RunSeconds(0.2f);
-        Hold(CameraVertical, 0);
-        EXPECT_GT(Pitch(), pitch + 2);
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(automatic ? "automatic" : "following");
+            ChooseAutomatic(automatic);
+            cam->SetDistance(cam->maxDistance);
+            Hold(CameraVertical, 1);
+            RunSeconds(2);
+            Hold(CameraVertical, 0);
+            RunSeconds(0.5f);
+            const Vec3 lens = cam->Owner().Position(), head = Position() + kUp * cam->offset.y;
+            EXPECT_GT(lens.y - std::max(land->HeightAt(lens.x, lens.z), ground.water), 0.25f * cam->offset.y);
+            EXPECT_GT(Distance(lens, head), 1.5f);
+            const Vec3 seen = cam->cam->WorldToViewport(head);
+            EXPECT_TRUE(seen.z > 0 && seen.y > 0 && seen.y < 1);
+            // Held at the ground as at a limit, not below it out of sight.
+            const float pitch = Pitch();
+            Hold(CameraVertical, -1);
+            RunSeconds(0.2f);
+            Hold(CameraVertical, 0);
+            EXPECT_GT(Pitch(), pitch + 2);
+            cam->y = cam->autoCam->orbitAngles.x = 14;
+            RunSeconds(0.5f);
+        }
         Destroy(terrain);
-        cam->y = 14;
-        RunSeconds(0.5f);
     }
 }
 

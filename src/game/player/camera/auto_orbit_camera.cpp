@@ -155,7 +155,8 @@ Quat AutoOrbitCamera::AtLeastLeastPitch(Quat view) const {
 }
 
 void AutoOrbitCamera::ConstrainAngles() {
-    orbitAngles.x = Clamp(orbitAngles.x, minVerticalAngle, std::max(minVerticalAngle, maxVerticalAngle));
+    const float least = std::max(minVerticalAngle, LeastPitchOffTheGround());
+    orbitAngles.x = Clamp(orbitAngles.x, least, std::max(least, maxVerticalAngle));
     orbitAngles.y = Repeat(orbitAngles.y, 360);
 }
 
@@ -185,7 +186,14 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const float reach = Distance(origin, eye);
     if (reach <= 0) return eye;
     const Vec3 back = (eye - origin) / reach;
-    return origin + back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta());
+    return cam->LiftedOffTheGround(origin +
+                                   back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta()));
+}
+
+// Tilted up at her, its lens would sink into the grass or a bank, or under the water she wades in, as the follow
+// camera's would.
+float AutoOrbitCamera::LeastPitchOffTheGround() const {
+    return checkObstacle ? cam->LeastPitchOffTheGround(focus->Position() + offset, orbitAngles.y, goalDistance) : -90;
 }
 
 }  // namespace mirelo

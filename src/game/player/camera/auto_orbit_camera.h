@@ -69,6 +69,7 @@ private:
     Quat AtLeastLeastPitch(Quat view) const;
     Quat SwungUp(Quat view);
     float RoomBehind(Quat view) const;
+    float LeastPitchOffTheGround() const;
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
 
     Ref<my_Cam> cam;

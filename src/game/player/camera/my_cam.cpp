@@ -317,7 +317,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
         easing = kSettlingStepSeconds;
     }
     if (target && blockingLayers != kAllLayers && !freezeAngle)
-        y = aboveGround.Keep(y, LeastPitchOffTheGround(), easing);
+        y = aboveGround.Keep(y, LeastPitchOffTheGround(target->Position() + kUp * offset.y, x, distanceTarget), easing);
     const Quat unswung = Owner().Rotation() * AngleAxis(-rise.Degrees(), kRight);
     const Quat held = talkRotation.value_or(manualRotation);
     rotation = freezeAngle ? TurnTowards(unswung, held, manualSpeed * Time::Delta()) : Euler(y, x, 0);
@@ -399,17 +399,20 @@ void my_Cam::Follow(float deltaTime) {
     position =
         centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
-    if (blocked) position = AboveGround::Lifted(position, GroundClearance(), Ground());
+    if (blocked) position = LiftedOffTheGround(position);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
 
 // Looking up at her, the lens would sink into the grass, or under a bank behind her: the view tilts no lower than
 // leaves it clear of the ground with room enough not to be all hair.
-float my_Cam::LeastPitchOffTheGround() const {
-    const Vec3 head = target->Position() + kUp * offset.y;
-    const float room = std::min(distanceTarget, kLeastDistances * minDistance);
-    return AboveGround::LeastPitch(head, x, room, GroundClearance(), Ground());
+float my_Cam::LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const {
+    const float room = std::min(zoom, kLeastDistances * minDistance);
+    return AboveGround::LeastPitch(head, yaw, room, GroundClearance(), Ground());
+}
+
+Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
+    return AboveGround::Lifted(lens, GroundClearance(), Ground());
 }
 
 float my_Cam::GroundClearance() const {

@@ -53,6 +53,11 @@ public:
     void GetMask() const;
     /// This frame's zoom input in metres; nearer is negative.
     float ZoomStep() const;
+    /// The least pitch, in degrees, that keeps a lens orbiting `head` at that zoom up off the ground, for either
+    /// camera.
+    float LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const;
+    /// The lens, lifted where it comes too near the ground or water below it.
+    Vec3 LiftedOffTheGround(Vec3 lens) const;
     void UpdateTransform();
     void UpdateTransform(float deltaTime);
     void UpdateShaders();
@@ -156,7 +161,6 @@ private:
     Vec3 UpdateFocus(float deltaTime);
     void MoveFollowedPoint(float deltaTime);
     void Follow(float deltaTime);
-    float LeastPitchOffTheGround() const;
     float GroundClearance() const;  ///< metres
     LayerMask Ground() const;
     Vec3 OnTargetsSide(Vec3 centre) const;
