@@ -144,9 +144,9 @@ void Graphics::WarmUpNewScenes() {
         helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
             own.WarmUpApart(camera, stage, apart[piece / hours], piece % hours, ownTargets);
         });
-        // What a helper has translated is found here, and the rest translated alongside.
+        // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
+        helpers->Finish(pipeline.get());
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
-        helpers->Finish();
         pipeline->WarmUpEffects(camera, stage);
         driverNote->Keep();
     };

@@ -44,6 +44,32 @@ TEST_P(WarmUpHelpersTest, EveryPieceIsDrawnOnceOnAContextApartFromTheMainOne) {
     EXPECT_LE(contexts.size(), static_cast<std::size_t>(helpers));
 }
 
+TEST_P(WarmUpHelpersTest, TheMainThreadSharesThePiecesWhileItWaits) {
+    const auto [helpers, pieces] = GetParam();
+    Properties globals;
+    DrawStats stats;
+    Pipeline mainPipeline(globals, stats);
+    WarmUpHelpers crew(globals, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), helpers);
+    const EGLContext main = eglGetCurrentContext();
+    std::mutex mutex;
+    std::vector<int> runs(pieces);
+    int onMain = 0, othersOnMain = 0;
+    crew.Start(pieces, [&](Pipeline& own, std::size_t piece) {
+        // Long enough that the helpers cannot take every piece before the main thread comes to them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::lock_guard lock(mutex);
+        ++runs[piece];
+        if (eglGetCurrentContext() == main) ++(&own == &mainPipeline ? onMain : othersOnMain);
+    });
+    crew.Finish(&mainPipeline);
+    // With no helper, nothing started, and the whole warm-up is the main thread's as before.
+    EXPECT_TRUE(std::ranges::all_of(runs, [&](int count) { return count == (helpers > 0 ? 1 : 0); }));
+    EXPECT_EQ(othersOnMain, 0);
+    if (helpers > 0 && pieces >= 40) {
+        EXPECT_GT(onMain, 0);
+    }
+}
+
 TEST_F(DrawingTest, HelpersOnAnotherRendererLeaveTheWarmUpToTheMainThread) {
     const Properties globals;
     WarmUpHelpers crew(globals, "another card", 2);

@@ -86,7 +86,10 @@ void WarmUpHelpers::Start(std::size_t pieceCount, Work given) {
     wake.notify_all();
 }
 
-void WarmUpHelpers::Finish() {
+void WarmUpHelpers::Finish(Pipeline* alongside) {
+    // The work is the caller's own and is only cleared below, by the caller.
+    if (alongside && work)
+        for (std::size_t piece = nextPiece++; piece < pieces; piece = nextPiece++) work(*alongside, piece);
     std::unique_lock lock(mutex);
     settled.wait(lock, [&] { return busy == 0; });
     work = nullptr;

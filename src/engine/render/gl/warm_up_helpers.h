@@ -44,8 +44,9 @@ public:
 
     /// Sets the helpers that have a context to run `work` on each of `pieces`, as each comes free.
     void Start(std::size_t pieceCount, Work work);
-    /// Returns when all the pieces are done; at once if no helper has a context.
-    void Finish();
+    /// Returns when all the pieces are done; at once if no helper has a context. With `alongside`, the calling thread
+    /// takes pieces too, so that it translates its share rather than waiting and then translating all again.
+    void Finish(Pipeline* alongside = nullptr);
     /// How many hold a context now.
     int Holding();
 
