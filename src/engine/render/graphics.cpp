@@ -157,6 +157,7 @@ void Graphics::WarmUpNewScenes() {
         if (const auto waiting = WaitingBeside(*camera); !waiting.empty())
             warmUp(*camera, waiting, waitingSun ? waitingSun : shining);
     }
+    pipeline->WarmUpOverlay(renderers, Use<Screen>().size);
 }
 
 bool Graphics::DrawPicture() {

@@ -60,6 +60,16 @@ bool AnyLampReaches(std::span<const DrawItem> batch, const std::vector<LampReach
     });
 }
 
+/// At night with no lamp in view the sky is drawn with stars but without lamplight, a variant of its own.
+const Properties* WithoutLamps() {
+    static const Properties values = [] {
+        Properties made;
+        made.SetFloat(kLamps, 0);
+        return made;
+    }();
+    return &values;
+}
+
 /// Items with equal keys can be drawn in one call.
 auto BatchKey(const DrawItem& item) {
     const bool mirrored = glm::determinant(Mat3(item.matrix)) < 0;
@@ -131,8 +141,11 @@ std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& st
     for (const auto pass : {&DrawList::opaque, &DrawList::transparent, &DrawList::shadowCasters})
         for (const DrawItem& item : looks.*pass) addAlone(item, pass);
     // As DrawScene draws it.
-    if (camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky)
+    if (camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky) {
         addAlone({FullscreenTriangle(), stage.sun->sky.get()}, &DrawList::opaque);
+        addAlone({.mesh = FullscreenTriangle(), .material = stage.sun->sky.get(), .properties = WithoutLamps()},
+                 &DrawList::opaque);
+    }
     apart.push_back(std::move(none));
     return apart;
 }
@@ -154,13 +167,18 @@ void Pipeline::SettlePlaces(const Camera& camera, const Stage& stage) {
 }
 
 void Pipeline::KeepOneOfEachLook(std::vector<DrawItem>& items, int pass) {
-    std::set<std::tuple<const Program*, Blend, DepthTest, bool, Cull, bool, bool, bool>> looks;
+    // The driver translates a program again for each set of vertex attributes it reads and each instance step.
+    using Attributes = std::tuple<bool, bool, bool, int>;
+    std::set<std::tuple<const Program*, Blend, DepthTest, bool, Cull, bool, bool, bool, Attributes>> looks;
     std::erase_if(items, [&](const DrawItem& item) {
         const RenderState& state = item.material->state;
         const Program* program = &device.ProgramFor(*item.material, item.properties, pass);
+        const Mesh& shape = item.deformed ? *item.deformed : *item.mesh;
+        const Attributes attributes(shape.normals.empty(), item.mesh->colors.empty(), item.mesh->uvs.empty(),
+                                    item.copies);
         return !looks
                     .emplace(program, state.blend, state.depthTest, state.depthWrite, state.cull, item.ignoresDepth,
-                             item.deformed != nullptr, item.records != nullptr)
+                             item.deformed != nullptr, item.records != nullptr, attributes)
                     .second;
     });
 }
@@ -211,7 +229,8 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     if (warming != Warming::No) lampReaches.clear();
     PublishCamera(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
-    DrawScene(camera, *list, surface, wholeScene && DrawsSky() ? stage.sun->sky.get() : nullptr);
+    DrawScene(camera, *list, surface, wholeScene && DrawsSky() ? stage.sun->sky.get() : nullptr,
+              warming != Warming::No);
     // The effects' programs do not change with the hour.
     if (indirect && warming != Warming::Night && DrawsEffects()) Present(camera, surface.colors[0]);
 }
@@ -260,7 +279,8 @@ void Pipeline::DrawShadows(std::vector<DrawItem>& casters, const Mat4& projectio
     device.view.SetVector("_ShadowTexel", Vec2(texel, 2 * radius * texel));
 }
 
-void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky) {
+void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky,
+                         bool warming) {
     player.cameraSurface = surface;
     player.cameraSize = surface.area.size;
     const bool painted = camera.clear == CameraClear::Color || (camera.clear == CameraClear::Sky && !sky);
@@ -272,6 +292,8 @@ void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& su
     DrawBatched(list.opaque, 0);
     const DrawItem dome{FullscreenTriangle(), sky};
     if (sky) device.Draw({&dome, 1});
+    const DrawItem unlitDome{.mesh = dome.mesh, .material = sky, .properties = WithoutLamps()};
+    if (sky && warming) device.Draw({&unlitDome, 1});
     PlayCommands(camera, CameraEvent::BeforeTransparent);
 
     Surface colorOnly = surface;
@@ -349,6 +371,12 @@ void Pipeline::DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screen
     device.Bind({.area = {{0, 0}, size}});
     device.view.SetMatrix("_ViewProjection", glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.x, size.x));
     DrawInOrder(list.transparent);
+}
+
+void Pipeline::WarmUpOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize) {
+    device.rehearsing = true;
+    DrawOverlay(renderers, screenSize);
+    device.rehearsing = false;
 }
 
 void Pipeline::Execute(const CommandList& commands) {

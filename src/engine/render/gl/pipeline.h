@@ -44,6 +44,9 @@ public:
     /// helper threads that read one still to be worked out would all write it at once, and the main thread with them.
     static void SettlePlaces(const Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
+    /// Draws the overlay so that the driver has compiled its programs before the first picture, which is left
+    /// unfinished.
+    void WarmUpOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
     void Execute(const CommandList& commands);
 
     Device device;
@@ -68,7 +71,8 @@ private:
     Surface FinalSurface(const Camera& camera);
     Surface SceneSurface(const Camera& camera);
     void DrawShadows(std::vector<DrawItem>& casters, const Mat4& projection, float radius, int mapSize);
-    void DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky);
+    /// While `warming`, the sky is also drawn as it is at night with no lamp in view.
+    void DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky, bool warming);
     void DrawBatched(std::vector<DrawItem>& items, int pass);
     void DrawInOrder(std::vector<DrawItem>& items);
     void PlayCommands(const Camera& camera, CameraEvent event);
