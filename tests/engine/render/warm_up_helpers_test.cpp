@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/gl/pipeline.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
@@ -121,6 +122,24 @@ TEST_F(DrawingTest, ASceneWithTheSunAndLampsIsReadiedOnHelpersBeforeItsFirstPict
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(DrawingTest, OneLookIsKeptForEachSetOfVertexValuesAMaterialIsDrawnWith) {
+    const MaterialPtr material = Material::Toon();
+    const auto withColors = [](bool colored) {
+        auto mesh = std::make_shared<Mesh>(*CubeMesh());
+        mesh->colors.assign(colored ? mesh->positions.size() : 0, kWhite);
+        return mesh;
+    };
+    std::vector<Renderer*> renderers;
+    for (const bool colored : {true, true, false})
+        renderers.push_back(&NewObject("Cube", {0, 0, 5}).Add<MeshRenderer>(withColors(colored), material));
+    Properties globals;
+    DrawStats stats;
+    Pipeline pipeline(globals, stats);
+    const DrawList looks = pipeline.CollectLooks(camera, {renderers, nullptr, {}, Use<Graphics>().CurrentQuality()});
+    // The driver translates the program again for a mesh without colours.
+    EXPECT_EQ(looks.opaque.size(), 2u);
+}
+
 /// Turns the sun that far above the horizon, or below it when negative.
 void SetSunHeight(SunLight& sun, float degrees) {
     sun.Owner().SetRotation(Euler(degrees, 30, 0));
@@ -194,7 +213,7 @@ TEST_F(SunWarmUpTest, ACameraThatIsOffIsReadiedForTheSunSwitchedOffWithIt) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyThenTheCommandsAlone) {
+TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyLitAndUnlitThenTheCommandsAlone) {
     auto& sun = NewObject("Sun").Add<SunLight>();
     sun.sky = Material::Toon(kWhite);
     camera.clear = CameraClear::Sky;
@@ -208,11 +227,30 @@ TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyThenTheCommandsAlone) {
     const auto count = [](const DrawList& list) {
         return list.opaque.size() + list.transparent.size() + list.shadowCasters.size();
     };
-    ASSERT_EQ(apart.size(), 6u);
-    for (std::size_t piece = 0; piece < 5; ++piece) EXPECT_EQ(count(apart[piece]), 1u);
-    EXPECT_EQ(apart[4].opaque[0].material, sun.sky.get());
+    ASSERT_EQ(apart.size(), 7u);
+    for (std::size_t piece = 0; piece < 6; ++piece) EXPECT_EQ(count(apart[piece]), 1u);
+    // The sky as the lamps light it, and as at night with none in view, which is a variant of its own.
+    for (const std::size_t piece : {4u, 5u}) EXPECT_EQ(apart[piece].opaque[0].material, sun.sky.get());
+    EXPECT_EQ(apart[4].opaque[0].properties, nullptr);
+    ASSERT_NE(apart[5].opaque[0].properties, nullptr);
+    ASSERT_NE(apart[5].opaque[0].properties->Find("LAMPS"), nullptr);
+    EXPECT_EQ(apart[5].opaque[0].properties->GetFloat("LAMPS"), 0);
     // The camera's commands alone.
-    EXPECT_EQ(count(apart[5]), 0u);
+    EXPECT_EQ(count(apart[6]), 0u);
+}
+
+TEST_F(SunWarmUpTest, TheOverlayIsReadiedWithItsScene) {
+    Use<Scenes>().Define(
+        "Menu", {[](Scene& scene) {
+            scene.Add("Button").Add<CanvasRenderer>().paint = [](std::vector<CanvasBatch>& batches) {
+                batches.push_back(
+                    {.vertices = {{{0, 0, 0}, {}, kWhite}, {{20, 0, 0}, {}, kWhite}, {{0, 20, 0}, {}, kWhite}},
+                     .indices = {0, 1, 2}});
+            };
+        }});
+    EXPECT_GT(ProgramsWarmedFor("Menu"), 0);
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0);
 }
 
 }  // namespace
