@@ -33,15 +33,19 @@ for name, opening in pairs { garden_gate = 1.9, wide_gate = 3.2 } do
     }
 end
 
--- Its solid stands out past the rails on both sides, so that a ridden sheep stopped against it keeps its wool clear of
--- them.
+-- Its solid is as deep as the rails, and each post stops her on its own, so that she walks right up to them. A ridden
+-- sheep stops further off, its wool clear of them.
+local RAIL_DEPTH, RAIL_POST_RADIUS, RAIL_POST_HEIGHT = .06, .09, 1.4
+local RAIL_FENCE_JUMP_REACH = 2.9
 s.model "rail_fence" { color = "f7e0c0",
-    cylinder { .09, 1.4, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
-    row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, .06 }),
-    s.solid { 2, .9, WOOL_CLEAR_DEPTH, on = { 0, 0, 0 } },
+    cylinder { RAIL_POST_RADIUS, RAIL_POST_HEIGHT, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
+    row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, RAIL_DEPTH }),
+    s.solid { 2, .9, RAIL_DEPTH, on = { 0, 0, 0 } },
+    s.post(RAIL_POST_RADIUS, RAIL_POST_HEIGHT, { -1, -.4, 0 }),
     -- It rings the village, and just past it stands the unseen edge: the sheep jumped over the solid and hung there
     -- with its wool in the rails. Up to where a jump reaches, the camera passing it as it does a lamp-post.
-    s.fitting { 2, 2, WOOL_CLEAR_DEPTH, on = { 0, .9, 0 } },
+    s.fitting { 2, RAIL_FENCE_JUMP_REACH - .9, RAIL_DEPTH, on = { 0, .9, 0 } },
+    s.mount_stop { 2, RAIL_FENCE_JUMP_REACH, WOOL_CLEAR_DEPTH, on = { 0, 0, 0 } },
 }
 
 s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },
