@@ -267,9 +267,14 @@ SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
     auto& view = village.Add<SeeThrough>();
     view.player = player;
     view.cameraStoppers = layer::kCameraBlockers;
+    // A plank or a rail of these left alone would hang in the air, so they fade all together.
+    constexpr std::array kFadeWhole = {std::string_view("Bridge")};
     for (const char* group : {"Props", "Trees", "Fences"})
         for (SceneObject* thing : village.Require(group).Children())
-            if (HeightOf(*thing) > kFlatMetres) view.scenery.emplace_back(thing);
+            if (std::ranges::find(kFadeWhole, thing->name) != kFadeWhole.end())
+                view.whole.emplace_back(thing);
+            else if (HeightOf(*thing) > kFlatMetres)
+                view.scenery.emplace_back(thing);
     village.Require("Buildings").Search([&view](SceneObject& part) {
         if (part.name == "Fittings") view.fittings.emplace_back(part);
         return false;

@@ -56,6 +56,10 @@ bool SeeThrough::Standing::HoldsTheCamera(Vec3 point) const {
 
 void SeeThrough::OnFirstFrame() {
     for (SceneObject* thing : scenery) Add(*thing, leastHidingHeight).outdoors = true;
+    for (SceneObject* thing : whole) {
+        Standing& one = Add(*thing, leastHidingHeight);
+        one.outdoors = one.whole = true;
+    }
     for (SceneObject* thing : fittings) Add(*thing, leastFittingHeight);
     // A continued game lays out its furniture, and so has a room looked over, before this frame.
     for (SceneObject* room : rooms) Refit(*room);
@@ -128,7 +132,7 @@ bool SeeThrough::MayFade(const SceneObject& object) const {
     const auto holds = [&object](const SceneObject* thing) { return thing && object.IsWithin(*thing); };
     return std::ranges::any_of(scenery, holds) || std::ranges::any_of(fittings, holds) ||
            std::ranges::any_of(rooms, holds) || std::ranges::any_of(doors, holds) ||
-           std::ranges::any_of(opening, holds);
+           std::ranges::any_of(opening, holds) || std::ranges::any_of(whole, holds);
 }
 
 void SeeThrough::Measure(Part& part) {

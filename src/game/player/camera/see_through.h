@@ -46,6 +46,9 @@ public:
     /// Things that stand out of doors as `scenery` does, but with a part that opens, such as a chest's lid: they fade
     /// as scenery does, the part wherever it is.
     std::vector<Ref<SceneObject>> opening;
+    /// Things that stand out of doors as `scenery` does but that fade all together or not at all, such as a bridge:
+    /// a plank or a rail of one left alone would hang in the air. While she stands on it, it stays solid.
+    std::vector<Ref<SceneObject>> whole;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
     /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
@@ -179,6 +182,8 @@ private:
         const SceneObject* room = nullptr;  ///< the one of `rooms` that it is
         bool swings = false;                ///< one of `doors` or `opening`, measured again whenever it moves
         bool outdoors = false;              ///< one of `scenery`, which the camera meets from above and beside
+        bool whole = false;                 ///< one of `whole`
+        bool underHer = false;              ///< of a whole thing: she stood on it at the last look
         float leastHidingHeight = 0;        ///< metres
         Bounds bounds;                      ///< around all its parts, in the world
         std::vector<Bounds> stoppers;       ///< around its colliders that stop the camera, in the world
@@ -337,6 +342,10 @@ private:
     /// Whether the thing is low and small enough to read as one thing, such as a chest or a bench.
     bool OneLowThing(const Standing& thing) const;
     void FadeAllOfIt(Standing& thing);
+    bool StandsOnIt(Standing& thing);
+    /// All of a whole thing goes as the most of it goes, or none of it while she stands on it.
+    void GoAllTogether(Standing& thing, Going most);
+    void ClearAllAtTheLens(Standing& thing);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;
     static void Recut(Veiled& veiled);

@@ -14,7 +14,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     const Bounds looked = LookedOver(eye);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
-        bool whole = false, ghost = false;
+        bool whole = false, ghost = false, away = false;
         for (Part& part : thing.parts) {
             if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
@@ -25,7 +25,12 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 FadeWithWhatHangsFromIt(thing, part, piece, going);
                 whole = whole || going == Going::Whole;
                 ghost = ghost || going == Going::Ghost;
+                away = away || going == Going::Away || going == Going::String;
             }
+        }
+        if (thing.whole) {
+            GoAllTogether(thing, whole ? Going::Whole : ghost ? Going::Ghost : away ? Going::Away : Going::Stays);
+            continue;
         }
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
         if (ghost && OneLowThing(thing)) FadeAllOfIt(thing);
@@ -142,6 +147,41 @@ void SeeThrough::FadeAllOfIt(Standing& thing) {
     }
 }
 
+bool SeeThrough::StandsOnIt(Standing& thing) {
+    return std::ranges::any_of(thing.parts, [&](Part& part) {
+        if (!part.renderer) return false;
+        Split(part);
+        for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
+            if (Underfoot(part, piece)) return true;
+        return false;
+    });
+}
+
+// Her feet on its deck, any of it gone would leave her on a floating plank or beside a rail hanging in the air.
+void SeeThrough::GoAllTogether(Standing& thing, Going most) {
+    thing.underHer = StandsOnIt(thing);
+    for (Part& part : thing.parts) {
+        if (!part.renderer) continue;
+        Split(part);
+        for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+            const bool going = most != Going::Stays && !thing.underHer;
+            if (!going && std::ranges::none_of(veiled, [&](const Veiled& cut) { return cut.part == &part; })) break;
+            Veil& veil = VeilOf(part, piece);
+            veil.hides = going && most == Going::Ghost;
+            veil.fills = going && most == Going::Away;
+            veil.clears = going && most == Going::Whole;
+        }
+    }
+}
+
+void SeeThrough::ClearAllAtTheLens(Standing& thing) {
+    for (Part& part : thing.parts) {
+        if (!part.renderer) continue;
+        Split(part);
+        for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) VeilOf(part, piece).atLens = true;
+    }
+}
+
 // A trunk's boughs would hang in the air without it, a lampshade's beads without the shade, and a lamp-post's banner
 // and its glowing head, which another renderer draws, without the post; a floor lamp whose shade hides her fades down
 // to its foot. What hides her some way off fades to a ghost, which shows where it stands; what only fills the view
@@ -225,9 +265,16 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
                 !Drawn(thing, part))
                 continue;
             Split(part);
-            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece)
-                if (near(part.pieceBounds[piece]) && AtLens(thing, part, piece, eye) && !Underfoot(part, piece))
-                    VeilOf(part, piece).atLens = true;
+            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+                if (!near(part.pieceBounds[piece]) || !AtLens(thing, part, piece, eye) || Underfoot(part, piece))
+                    continue;
+                if (thing.whole) {
+                    // Under her feet it stays, or she would stand by a rail hanging in the air.
+                    if (!thing.underHer) ClearAllAtTheLens(thing);
+                    break;
+                }
+                VeilOf(part, piece).atLens = true;
+            }
         }
     }
     // So near, what fades because it hides her would lie across the view as a pale ghost, so it clears away too.
