@@ -8,11 +8,11 @@ local LOOKS = { { -10, 0 }, { 10, 0 }, { 0, 10 }, { 0, -10 } } -- metres from he
 
 -- What of the bridge is not veiled is drawn by one stand-in; veiled, the bridge draws nothing else solid.
 local function bridge_drawn()
-    local least, rest = 1, false
+    local least, rest, veils = 1, false, 0
     local function over(thing)
         for _, piece in ipairs(children(thing)) do
             if piece.name == "Veil" then
-                least = math.min(least, piece.opacity or 1)
+                least, veils = math.min(least, piece.opacity or 1), veils + 1
             elseif piece.name == "Rest" then
                 rest = rest or (piece.box ~= nil and piece.box.max.y >= piece.box.min.y)
             end
@@ -20,7 +20,7 @@ local function bridge_drawn()
         end
     end
     over "Bridge"
-    return least, rest
+    return least, rest, veils
 end
 
 local function expect_whole_or_none(where)
@@ -67,8 +67,8 @@ expect(player().y > GROUND + 0.5, "her on the deck")
 for _, look in ipairs(LOOKS) do
     look_towards { BRIDGE[1] - look[1], BRIDGE[2], BRIDGE[3] - look[2] }
     wait(1)
-    local least = bridge_drawn()
-    expect_equal(least, 1, "the bridge solid under her")
+    local _, _, veils = bridge_drawn()
+    expect_equal(veils, 0, "pieces of the bridge under her veiled")
 end
 shot "on-the-bridge"
 

@@ -690,6 +690,38 @@ TEST_F(SceneryAtTheLens, ATrunkHidingHerByTheLensClearsAwayWhileOneNearHerFadesT
     }
 }
 
+// By the bridge over the stream, the one rail post that hid her faded and left the deck hanging in the air.
+TEST_F(SceneryAtTheLens, AWholeThingFadesAllTogetherOrNotAtAllWhileSheStandsOnIt) {
+    const Way way = RestFourMetresOff();
+    struct Case {
+        const char* what;
+        bool whole;
+        bool underHer;  // its deck, rather than off to her side
+        bool postFades, deckFades;
+    };
+    for (const Case& bridge : {Case{"scenery, whose post alone hides her", false, false, true, false},
+                               Case{"a whole thing beside her", true, false, true, true},
+                               Case{"a whole thing that she stands on", true, true, false, false}}) {
+        SCOPED_TRACE(bridge.what);
+        SceneObject& thing = Build([&](SceneObject& made) {
+            SceneObject& post = made.AddChild("Post", way.Spot(0.8f, 0, Position().y + 1.5f));
+            post.SetLocalScale({0.4f, 3, 0.4f});
+            post.Add<MeshRenderer>(CubeMesh());
+            const Vec3 deckAt = bridge.underHer ? Position() - kUp * 0.05f : way.Spot(1, 3, Position().y);
+            SceneObject& deck = made.AddChild("Deck", deckAt);
+            deck.SetLocalScale({1.5f, 0.1f, 1.5f});
+            deck.Add<MeshRenderer>(CubeMesh());
+            SeeThrough& view = AddView(made, {});
+            (bridge.whole ? view.whole : view.scenery).emplace_back(made);
+        });
+        RunSeconds(0.5f);
+        EXPECT_EQ(thing.Require("Post").Find("Veil") != nullptr, bridge.postFades);
+        EXPECT_EQ(thing.Require("Deck").Find("Veil") != nullptr, bridge.deckFades);
+        Destroy(thing);
+        RunFrames();
+    }
+}
+
 // Seen from above the café, the blossom tree beside it filled a side of the picture as a flat pink band.
 TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehind) {
     cam->distanceTarget = 3;

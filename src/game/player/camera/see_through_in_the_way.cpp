@@ -22,7 +22,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 if (!part.pieceBounds[piece].Overlaps(looked)) continue;
                 const Going going = HowItGoes(thing, part, piece, eye, reach);
                 if (going == Going::Stays) continue;
-                FadeWithWhatHangsFromIt(thing, part, piece, going);
+                if (!thing.whole) FadeWithWhatHangsFromIt(thing, part, piece, going);
                 whole = whole || going == Going::Whole;
                 ghost = ghost || going == Going::Ghost;
                 away = away || going == Going::Away || going == Going::String;
