@@ -345,6 +345,7 @@ private:
     bool StandsOnIt(Standing& thing);
     /// All of a whole thing goes as the most of it goes, or none of it while she stands on it.
     void GoAllTogether(Standing& thing, Going most);
+    bool AnyOfItWithin(Standing& thing, Vec3 eye, float reach);
     void ClearAllAtTheLens(Standing& thing);
     Veil& VeilOf(const Part& part, std::size_t piece);
     void Fade(Veil& veil, const MeshRenderer& solid) const;

@@ -29,7 +29,8 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
             }
         }
         if (thing.whole) {
-            GoAllTogether(thing, whole ? Going::Whole : ghost ? Going::Ghost : away ? Going::Away : Going::Stays);
+            const Going most = whole ? Going::Whole : ghost ? Going::Ghost : away ? Going::Away : Going::Stays;
+            GoAllTogether(thing, most == Going::Ghost && AnyOfItWithin(thing, eye, reach) ? Going::Whole : most);
             continue;
         }
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
@@ -160,11 +161,11 @@ bool SeeThrough::StandsOnIt(Standing& thing) {
 // Her feet on its deck, any of it gone would leave her on a floating plank or beside a rail hanging in the air.
 void SeeThrough::GoAllTogether(Standing& thing, Going most) {
     thing.underHer = StandsOnIt(thing);
+    const bool going = most != Going::Stays && !thing.underHer;
     for (Part& part : thing.parts) {
         if (!part.renderer) continue;
         Split(part);
         for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
-            const bool going = most != Going::Stays && !thing.underHer;
             if (!going && std::ranges::none_of(veiled, [&](const Veiled& cut) { return cut.part == &part; })) break;
             Veil& veil = VeilOf(part, piece);
             veil.hides = going && most == Going::Ghost;
@@ -172,6 +173,16 @@ void SeeThrough::GoAllTogether(Standing& thing, Going most) {
             veil.clears = going && most == Going::Whole;
         }
     }
+}
+
+// A ghost of any of it so near would lie across the view as a pale band, so all of it clears away instead.
+bool SeeThrough::AnyOfItWithin(Standing& thing, Vec3 eye, float reach) {
+    return std::ranges::any_of(thing.parts, [&](Part& part) {
+        if (!part.renderer) return false;
+        for (std::size_t piece = 0; piece < Split(part).pieceBounds.size(); ++piece)
+            if (ComesWithin(part, piece, eye, reach)) return true;
+        return false;
+    });
 }
 
 void SeeThrough::ClearAllAtTheLens(Standing& thing) {
@@ -265,16 +276,19 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
                 !Drawn(thing, part))
                 continue;
             Split(part);
-            for (std::size_t piece = 0; piece < part.pieceBounds.size(); ++piece) {
+            bool cleared = false;
+            for (std::size_t piece = 0; piece < part.pieceBounds.size() && !cleared; ++piece) {
                 if (!near(part.pieceBounds[piece]) || !AtLens(thing, part, piece, eye) || Underfoot(part, piece))
                     continue;
-                if (thing.whole) {
-                    // Under her feet it stays, or she would stand by a rail hanging in the air.
-                    if (!thing.underHer) ClearAllAtTheLens(thing);
-                    break;
+                if (!thing.whole) {
+                    VeilOf(part, piece).atLens = true;
+                    continue;
                 }
-                VeilOf(part, piece).atLens = true;
+                // Under her feet it stays, or she would stand by a rail hanging in the air.
+                if (!thing.underHer) ClearAllAtTheLens(thing);
+                cleared = true;
             }
+            if (cleared) break;
         }
     }
     // So near, what fades because it hides her would lie across the view as a pale ghost, so it clears away too.
