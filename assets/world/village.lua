@@ -19,7 +19,7 @@ local function pick(list) return list[math.floor(random(1, #list + 1))] end
 -- Spots and things stand on the ground unless they have a `y`.
 local function spot(name, x, z, yaw, t)
     t = t or {}
-    village.spots[name] = { x = x, z = z, yaw = yaw, y = t.y, size = t.size, room = t.room }
+    village.spots[name] = { x = x, z = z, yaw = yaw, y = t.y, size = t.size }
 end
 
 local function spot_beside(name, building, right, forward, turn, t)
@@ -122,20 +122,18 @@ fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GA
 fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } }, "fence_corner")
 fence("fence", { { 321, EAST_GATE - WIDE_GATE }, { 321, -58 }, { 317.5 + GATE, -58 } }, "fence_corner")
 fence("fence", { { 317.5 - GATE, -58 }, { 309.5, -58 } })
--- Each way through has a spot facing out of the yard: the bubble leads her in or out by the nearest. A gate's spot is
--- as wide as the gap between the fence's ends, where unseen slopes lead her in from beside it, and knows how far the
--- fence runs on past its left and right ends, looking out, before it turns a corner.
+-- Each way through has a spot facing out of the yard: the bubble leads her in or out by the nearest.
 local gates = 0
-local function yard_gate(model, x, z, yaw, out, half, room)
+local function yard_gate(model, x, z, yaw, out)
     put(model, x, z, yaw)
     gates = gates + 1
-    spot("cafe.gate." .. gates, x, z, out, half and { size = { 2 * half, 0 }, room = room })
+    spot("cafe.gate." .. gates, x, z, out)
 end
 yard_gate("rose_arch", 308, -58, 0, 180)
-yard_gate("garden_gate", 298.5, -58, 0, 180, GATE, { 306.5 - 298.5 - GATE, 298.5 - GATE - 295 })
-yard_gate("garden_gate", 317.5, -58, 0, 180, GATE, { 321 - 317.5 - GATE, 317.5 - GATE - 309.5 })
-yard_gate("wide_gate", 295, WEST_GATE, 90, 270, WIDE_GATE, { WEST_GATE - WIDE_GATE + 58, -35 - WEST_GATE - WIDE_GATE })
-yard_gate("wide_gate", 321, EAST_GATE, 90, 90, WIDE_GATE, { -35 - EAST_GATE - WIDE_GATE, EAST_GATE - WIDE_GATE + 58 })
+yard_gate("garden_gate", 298.5, -58, 0, 180)
+yard_gate("garden_gate", 317.5, -58, 0, 180)
+yard_gate("wide_gate", 295, WEST_GATE, 90, 270)
+yard_gate("wide_gate", 321, EAST_GATE, 90, 90)
 for i, p in ipairs { { 293.7, WEST_GATE - .1 }, { 292.3, WEST_GATE - .35 }, { 322.3, EAST_GATE - .1 }, { 323.7, EAST_GATE - .4 } } do
     put("stepping_stones", p[1], p[2], i * 70, { small = true, group = "Flowers", clear = 0 })
 end

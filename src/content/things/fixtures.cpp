@@ -115,8 +115,9 @@ float ThickToWall(Vec3 from, Vec3 to, Vec3 outwards, float inWallMetres) {
     return (std::max(Dot(from, outwards), Dot(to, outwards)) + inWallMetres) / upright;
 }
 
-// How far out the guides stand: less than they reach along, so that a keyboard's few degrees off straight still find
-// the opening.
+// How far past a jamb she may walk at the wall and still be led in, and how far out the guides stand: further along
+// than out, so that a keyboard's few degrees off straight still find the opening.
+constexpr float kGuideReachMetres = 0.45f;
 constexpr float kGuideStandOutMetres = 0.3f;
 // The jamb runs straight on out of the wall this far before the guide leans away, so that she who crosses the opening
 // at a slant, close by the wall, meets it and slides along it and through, rather than out along the lean.
@@ -135,15 +136,13 @@ constexpr float kInsideStandOutMetres = 0.2f;
 /// The peak beside one jamb (`away` is -1 at the hinge's, 1 at the other) on one face of the wall. Its near side
 /// starts at the jamb's corner, so the opening keeps its width, and past the stub slopes out and away from the
 /// opening; its far side slopes back into the wall.
-void AddJambGuide(SceneObject& guides, Vec3 corner, float away, DoorwayFlanks flanks, JambGuides shape) {
-    const float wall = away < 0 ? shape.wallPast.x : shape.wallPast.y;
-    if (wall < shape.reach) return;
+void AddJambGuide(SceneObject& guides, Vec3 corner, float away, DoorwayFlanks flanks) {
     const float face = corner.z;
-    const bool inside = face < 0 && !shape.outdoorsBothSides;
+    const bool inside = face < 0;
     const float standOut = inside ? kInsideStandOutMetres : kGuideStandOutMetres;
     const float farSide = standOut / std::tan(Radians(inside ? kInsideFarSideDegrees : kFarSideDegrees));
     const Vec3 outwards{0, 0, Sign(face)};
-    const Vec3 peak = corner + kRight * (away * shape.reach) + outwards * standOut;
+    const Vec3 peak = corner + kRight * (away * kGuideReachMetres) + outwards * standOut;
     const Vec3 stub = corner + outwards * kJambStubMetres;
     AddSlope(guides, corner, stub, kRight * -away, kGuideHeightMetres, 0);
     AddSlope(guides, stub, peak, outwards, kGuideHeightMetres, 0);
@@ -156,21 +155,18 @@ void AddJambGuide(SceneObject& guides, Vec3 corner, float away, DoorwayFlanks fl
         AddSlope(guides, peak, front, outwards, kGuideHeightMetres, 0,
                  ThickToWall(peak - faceAt, front - faceAt, outwards, kGuideInWallMetres));
     } else {
-        // Where the wall ends or turns, the far side comes back to it there, steeper, and sinks into nothing past it.
-        const float back = std::min(shape.reach + farSide, wall);
-        AddSlope(guides, peak, corner + kRight * (away * back), outwards, kGuideHeightMetres,
-                 std::min(kGuideSunkMetres, wall - back));
+        AddSlope(guides, peak, corner + kRight * (away * (kGuideReachMetres + farSide)), outwards, kGuideHeightMetres,
+                 kGuideSunkMetres);
     }
 }
 
 }  // namespace
 
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks, JambGuides shape) {
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks) {
     SceneObject& guides = hinge.AddChild("Doorway Guides");
     for (const float away : {-1.0f, 1.0f}) {
         const float jamb = away < 0 ? 0 : size.x;
-        for (const float face : {-wallDepth / 2, wallDepth / 2})
-            AddJambGuide(guides, {jamb, 0, face}, away, flanks, shape);
+        for (const float face : {-wallDepth / 2, wallDepth / 2}) AddJambGuide(guides, {jamb, 0, face}, away, flanks);
     }
 }
 

@@ -33,22 +33,11 @@ struct DoorwayFlanks {
     float along = 0;     ///< metres from the jamb to its middle
 };
 
-/// How far the slopes at a doorway's jambs reach along the wall, and whether both faces are out of doors.
-struct JambGuides {
-    /// Metres past a jamb within which she who walks at the wall is still led in, to where a slope stands out furthest.
-    float reach = 0.45f;
-    /// Both faces open air, as a fence's: both lean as out of doors, not little on the side of the hinge's -z.
-    bool outdoorsBothSides = false;
-    /// Metres the wall runs on past the hinge's jamb and past the other, before it ends or turns a corner, which the
-    /// slopes stay within: where it is shorter than their reach there is none.
-    Vec2 wallPast{kInfinity, kInfinity};
-};
-
 /// Unseen slopes at the jambs of a doorway hung from `hinge`, in a wall `wallDepth` thick, so that the player who walks
 /// at the wall just beside the opening, slides along it towards the opening or crosses the opening at a slant, slides
 /// in rather than stopping. Towards `flanks` they run on out to their front, solid back to the wall, leaving no nook
 /// and no hollow.
-void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks = {}, JambGuides shape = {});
+void AddDoorwayGuides(SceneObject& hinge, Vec2 size, float wallDepth, DoorwayFlanks flanks = {});
 
 /// Makes `object` a box, standing on its origin, that tells when the player comes and goes.
 PlayerZoneTrigger& AddPlayerZone(SceneObject& object, Vec3 size);

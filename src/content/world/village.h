@@ -16,8 +16,6 @@ struct Spot {
     Vec3 position;
     float yaw = 0;  ///< the way that something standing there faces
     Vec2 size;      ///< of an area: across and along that direction, in metres
-    /// Of a gateway: metres that the wall or fence runs on past its left and right ends, looking the way it faces.
-    Vec2 room{kInfinity, kInfinity};
 
     Quat Rotation() const { return Euler(0, yaw, 0); }
     /// From the spot's own space, in which it faces +z.

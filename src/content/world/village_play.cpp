@@ -227,22 +227,6 @@ Doorway& AddCafeDoor(Scene& scene) {
     return doorway;
 }
 
-/// Met square on just beside a gate, the yard's fence stood in line with the post and stopped her; slopes at the
-/// fence's ends lead her in, as at the café's door.
-void AddYardGateGuides(Scene& scene) {
-    constexpr float kFenceMetres = 0.12f;      // deep, as the fence's solid
-    constexpr float kGateHeightMetres = 1.2f;  // to the posts' caps
-    // Further along than at the door: she who walks at the fence a step beside the gate is led in too.
-    constexpr float kReachMetres = 0.7f;
-    SceneObject& gates = scene.Add("Yard Gate Guides");
-    for (const Spot& gate : VillageSpots("cafe.gate")) {
-        if (gate.size.x <= 0) continue;
-        SceneObject& hinge = gates.AddChild("Gate", gate.ToWorld(kRight * (-gate.size.x / 2)), gate.Rotation());
-        AddDoorwayGuides(hinge, {gate.size.x, kGateHeightMetres}, kFenceMetres, {},
-                         {.reach = kReachMetres, .outdoorsBothSides = true, .wallPast = gate.room});
-    }
-}
-
 /// In a room the camera looks from the door towards the back wall.
 void AddCameraZones(Scene& scene) {
     SceneObject& zones = scene.Add("Camera Zones");
@@ -312,7 +296,6 @@ void AddVillagePlay(World& world) {
     world.hub.m_Player->biomeMap = BiomeMap(*world.scene.Require<TerrainCollider>().terrain);
     AddBenchSeats(world.scene);
     world.hub.m_Cam->doorways.emplace_back(AddCafeDoor(world.scene));
-    AddYardGateGuides(world.scene);
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
     SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());

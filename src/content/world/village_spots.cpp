@@ -18,7 +18,6 @@ Data VillageData() {
 Spot ReadSpot(const Data& entry) {
     Spot spot{OnGround(entry["x"].Float(), entry["z"].Float()), entry["yaw"].Float(0), entry["size"].Vector2({})};
     spot.position.y = entry["y"].Float(spot.position.y);
-    spot.room = entry["room"].Vector2(spot.room);
     return spot;
 }
 

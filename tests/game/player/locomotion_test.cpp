@@ -212,31 +212,6 @@ TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
     }
 }
 
-// A fence's gate, open air on both faces, with the fence on one side ending a metre past its post, as where it turns
-// the yard's corner: walking at the fence a little beside either post, from either side, she is led through.
-TEST_F(Locomotion, WalkingAtAFenceJustBesideAGateLeadsHerThroughFromEitherSide) {
-    constexpr Vec2 kGate{2.1f, 1.2f};
-    constexpr float kFenceZ = 2, kFenceDepth = 0.12f, kLongSide = 3, kShortSide = 1;
-    for (const float yaw : {0.0f, 180.0f}) {
-        SCOPED_TRACE(testing::Message() << "turned " << yaw);
-        SceneObject& fence = Build([&](SceneObject& root) {
-            for (const float side : {-1.0f, 1.0f}) {
-                const float length = side < 0 ? kShortSide : kLongSide;
-                SceneObject& run = root.AddChild("Fence", {side * (kGate.x + length) / 2, kGate.y / 2, kFenceZ});
-                run.Add<BoxCollider>().size = {length, kGate.y, kFenceDepth};
-            }
-            SceneObject& hinge = root.AddChild("Hinge", {-kGate.x / 2, 0, kFenceZ}, AngleAxis(yaw, kUp));
-            const Vec2 wallPast = yaw == 0 ? Vec2{kShortSide, kLongSide} : Vec2{kLongSide, kShortSide};
-            if (yaw != 0) hinge.SetLocalPosition({kGate.x / 2, 0, kFenceZ});
-            AddDoorwayGuides(hinge, kGate, kFenceDepth, {},
-                             {.reach = 0.7f, .outdoorsBothSides = true, .wallPast = wallPast});
-        });
-        ExpectLedThroughBesideEachJamb(kGate.x, kFenceZ, {0.2f, 0.4f, 0.6f}, 3);
-        Destroy(fence);
-        RunSeconds(2);
-    }
-}
-
 // Between a jamb and a pot standing against the wall beside the doorway, walking straight at the wall she is led in,
 // rather than held in the nook between the guide and the pot.
 TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough) {
