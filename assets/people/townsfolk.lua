@@ -52,6 +52,7 @@ end
 local function night(from) return { at(from, 24, "", "Sleep"), at(0, 6, "", "Sleep"), at(6, 7, "") } end
 local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter", more) end
 
+-- A keeper sets off for her shop the hour before it opens, so that she is behind it when its sign says.
 -- The counter serves one at a time, so no two plans buy in the same hour. People start the game at their `post`.
 local villagers = {
     {
@@ -61,24 +62,24 @@ local villagers = {
     },
     {
         name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",
-        plan = { night(22), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"),
+        plan = { night(22), at(6, 7, "General Store"), at(7, 19, "General Store", "Keep Shop"), at(19, 22, "Village Square"),
             at(18, 19, "Flower Stall", nil, { days = { "Friday" } }), buys(12) },
     },
     {
         name = "Oliver", color = "e07b26", voice = "talk_tiny", home = "Oliver's Toadstool", post = "Toy Stall",
-        plan = { night(22), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15, { days = WEEKDAYS }) },
+        plan = { night(22), at(6, 7, "Toy Stall"), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15, { days = WEEKDAYS }) },
     },
     {
         name = "Sorrel", color = "6d5bb0", voice = "talk_mid", home = "Sorrel's Teapot", post = "Potion Stall",
-        plan = { at(2, 6, "", "Sleep"), at(6, 8, ""), at(8, 24, "Potion Stall", "Keep Shop"), at(0, 2, "Duck Pond", "Stargaze"), buys(18) },
+        plan = { at(2, 6, "", "Sleep"), at(6, 7, ""), at(7, 8, "Potion Stall"), at(8, 24, "Potion Stall", "Keep Shop"), at(0, 2, "Duck Pond", "Stargaze"), buys(18) },
     },
     {
         name = "Tansy", color = "4f9f62", voice = "talk_mid", home = "Tansy's Farm", post = "Flower Stall",
-        plan = { night(21), at(7, 8, "Garden"), at(8, 18, "Flower Stall", "Keep Shop"), at(18, 21, "Garden"), buys(9), buys(16, { friendship = 30 }) },
+        plan = { night(21), at(6, 7, "Garden"), at(7, 8, "Flower Stall"), at(8, 18, "Flower Stall", "Keep Shop"), at(18, 21, "Garden"), buys(9), buys(16, { friendship = 30 }) },
     },
     {
         name = "Zuzu", color = "b03f78", voice = "talk_high", home = "Zuzu's House", post = "Boutique",
-        plan = { night(23), at(7, 8, ""), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"),
+        plan = { night(23), at(7, 8, "Boutique"), at(8, 19, "Boutique", "Keep Shop"), at(19, 23, "Village Square"),
             at(21, 23, "Duck Pond", nil, { days = WEEKEND }), buys(13), buys(19, { days = WEEKEND }) },
     },
 }

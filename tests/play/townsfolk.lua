@@ -461,3 +461,12 @@ end
 expect(moved < 0.05, "Kiva to stay on the bench across seven, not " .. moved .. " m off it")
 expect_equal(actor_field("Kiva", "CurrentLocation"), "Cafe Yard", "where she is after seven")
 shot "kiva-still-seated"
+
+-- Keepers set off the hour before their shops open, so that the sign's hours are when they stand behind them.
+step "Malcolm behind his crates as his store opens"
+start_from { hour = 5.95, position = { 303, 48.6, -70 }, friends = { Malcolm = 5 } }
+wait_until("the store's opening hour", function() return clock().hour >= 7.05 end, 90)
+expect_equal(actor_field("Malcolm", "CurrentLocation"), "General Store", "where Malcolm is as his store opens")
+walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
+frames(30)
+expect(not reads(alert() or "", "stepped out"), "no word that Malcolm has stepped out once his store is open")
