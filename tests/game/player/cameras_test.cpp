@@ -873,6 +873,32 @@ TEST_F(SceneryAtTheLens, ALampPostFadesWholeWithWhatHangsFromIt) {
     }
 }
 
+// Walking from the square to the café past the signpost, its arms fanned out round the post filled much of the
+// picture, yet neither an arm, too low and broad, nor the post, too slim, crowded the view by itself. Before her it
+// clears away with all its arms; off at the side of the picture, it stays.
+TEST_F(SceneryAtTheLens, ASignpostBeforeHerClearsAwayWithAllItsArms) {
+    const Way way = RestFourMetresOff();
+    struct Case {
+        const char* where;
+        float share, aside;  // of the way to her; metres to its right
+        bool cleared;
+    };
+    for (const Case& sign : {Case{"beside the way to her", 0.75f, 1, true}, Case{"off at the side", 0.75f, 4, false}}) {
+        SCOPED_TRACE(sign.where);
+        SceneObject& made = Build([&](SceneObject& root) {
+            root.SetPosition(way.Spot(sign.share, sign.aside, Position().y));
+            AddSceneryModel(root, "village/signpost");
+            AddView(root, {root});
+        });
+        RunSeconds(0.5f);
+        const SceneObject& mesh = made.GetInChildren<MeshRenderer>()->Owner();
+        const std::size_t all = mesh.Require<MeshRenderer>().mesh->indices.size();
+        EXPECT_EQ(OpaqueCorners(mesh), sign.cleared ? 0u : all);
+        Destroy(made);
+        RunFrames();
+    }
+}
+
 // Under the square's bunting, looking along it, its pennants right over the lens hung solid and huge across the top of
 // the picture; each is too small to fill a side of it. The string and its pennants clear away, and the posts that it is
 // strung between stay with their knobs; bunting a way off is scenery.

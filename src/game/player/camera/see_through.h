@@ -314,6 +314,8 @@ private:
     /// The same, with her standing there.
     bool HidesHerAt(std::span<const float> heights, const Part& part, std::size_t piece, Vec3 eye, Vec3 her) const;
     bool Crowds(const Bounds& piece, Vec3 eye, float uprightShare) const;
+    /// Whether the piece is a post that holds signs or a banner within its height, which all together crowd the view.
+    bool SignsCrowd(Standing& thing, Part& part, std::size_t piece, Vec3 eye);
     bool CrowdsTheLens(const Bounds& body, Vec3 eye) const;
     bool LoomsBeforeHer(const Bounds& body, Vec3 eye) const;
     bool LoomsAtTheLens(const Part& part, std::size_t piece, Vec3 eye) const;

@@ -77,7 +77,8 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
     if (!mayBe) return OneLowThing(thing) && HidesHerLegsBesideTheLens(part, piece, eye) ? Going::Away : Going::Stays;
     const float upright = HangsAtTheLensHeight(thing, bounds, eye) ? kHangingUprightShare : kUprightShare;
-    const bool hides = Hides(part, piece, eye), crowds = Crowds(bounds, eye, upright);
+    const bool hides = Hides(part, piece, eye);
+    const bool crowds = Crowds(bounds, eye, upright) || (thing.outdoors && SignsCrowd(thing, part, piece, eye));
     if (thing.outdoors && (hides || crowds || RunsDownThePicture(bounds, eye, upright)) &&
         AnyOfItAtTheLens(thing, part, piece, eye, reach))
         return Going::Whole;
@@ -91,6 +92,17 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     // A pennant right over the lens is too small to fill a side of the picture, yet hangs across the top of it.
     if (Overhead(thing, bounds) && StringOf(part, piece) && ComesWithin(part, piece, eye, reach)) return Going::String;
     return BesideTheLens(part, piece, eye) ? Going::Whole : Going::Stays;
+}
+
+// Each of a signpost's arms is too low and broad to stand up in the picture as a trunk does, and its post too slim to
+// fill much of it, yet all the arms fanned out round the post fill as much of the view as a trunk.
+bool SeeThrough::SignsCrowd(Standing& thing, Part& part, std::size_t piece, Vec3 eye) {
+    const Bounds& post = part.pieceBounds[piece];
+    const auto hangsOnIt = [&](std::size_t held) { return HangsWithin(part.pieceBounds[held], post); };
+    if (!HoldsItUp(post) || std::ranges::none_of(part.split->touching[piece], hangsOnIt)) return false;
+    Bounds all;
+    for (const auto& [of, held] : WhatGoesWith(thing, part, piece, false)) all.Include(of->pieceBounds[held]);
+    return Crowds(all, eye, 0);
 }
 
 bool SeeThrough::MayBeInTheWay(const Standing& thing, const Bounds& piece, Vec3 eye) const {
