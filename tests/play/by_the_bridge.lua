@@ -1,6 +1,7 @@
--- By the bridge over the stream at night: walking into the water beside it and round under its ends, and riding a big
--- puppy there. Whatever of the bridge hides her fades with all the rest of it, or none of it does: no plank or rail is
--- left hanging in the air. Standing on it, it stays solid under her.
+-- By the bridge over the stream: at night walking into the water beside it and round under its ends, and riding a big
+-- puppy there; by day walking alongside it. Whatever of the bridge hides her fades with all the rest of it, or none
+-- of it does: no plank or rail is left hanging in the air. Standing on it, it stays solid under her, and walking
+-- alongside it, it stays where it is.
 
 local GROUND, BRIDGE = 48.5, { 308, 48.5, -97 }
 local BESIDE = { { 305.3, -97 }, { 310.7, -97 }, { 305.8, -100.5 }, { 310.2, -93.5 } } -- in the water, and under its ends
@@ -71,6 +72,29 @@ for _, look in ipairs(LOOKS) do
     expect_equal(veils, 0, "pieces of the bridge under her veiled")
 end
 shot "on-the-bridge"
+
+-- Up the bank and through the stream alongside it, the camera behind her passes a step from its rail: it hides none of
+-- her, so all of it stays, rather than vanish from beside her.
+for i, lane in ipairs { { 305.4, 0 }, { 305.9, 3 } } do
+    step(("walking along beside the bridge, %.1f m off its side"):format(306.6 - lane[1]))
+    start_from { day = 4, hour = 10, position = { lane[1], GROUND, -107 } }
+    if lane[2] > 0 then zoom_camera(lane[2]) end
+    look_towards { lane[1], GROUND, -88 }
+    wait(1)
+    steer_to { lane[1], GROUND, -88 }
+    local shown = false
+    wait_until("her past the bridge", function()
+        frames(3)
+        local least, _, veils = bridge_drawn()
+        expect(veils == 0 or least >= 1, ("the bridge drawn solid beside her, but %.2f of it was left"):format(least))
+        if not shown and player().z > BRIDGE[3] - 2 then
+            strip("alongside-" .. i, 4, 8)
+            shown = true
+        end
+        return player().z > -91
+    end, 20)
+    let_go()
+end
 
 step "riding a big puppy to the bridge and into the stream beside it"
 start_from { day = 4, hour = 0.55, position = { 304, GROUND, -104 },

@@ -552,12 +552,13 @@ protected:
     }
 
     /// Stands a block of scenery there for a moment, and tells whether it faded.
-    bool BlockFadesAt(Vec3 place, Vec3 size) {
+    bool BlockFadesAt(Vec3 place, Vec3 size, bool whole = false) {
         SceneObject& block = Build([&](SceneObject& made) {
             made.SetPosition(place);
             made.SetLocalScale(size);
             made.Add<MeshRenderer>(CubeMesh());
-            AddView(made, {made});
+            SeeThrough& view = AddView(made, {});
+            (whole ? view.whole : view.scenery).emplace_back(made);
         });
         RunSeconds(0.5f);
         const bool faded = block.Find("Veil") != nullptr;
@@ -733,12 +734,14 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
         const char* where;
         float ahead, width;  // metres
         bool fades;
+        bool whole = false;  // as a bridge, which would vanish all together from beside her
     };
     for (const Case& top : {Case{"a broad one beside the lens", 1, 5, true}, Case{"a slim one", 1, 1, false},
-                            Case{"a broad one behind the lens", -3.5f, 5, false}}) {
+                            Case{"a broad one behind the lens", -3.5f, 5, false},
+                            Case{"a whole thing beside the lens", 1, 5, false, true}}) {
         SCOPED_TRACE(top.where);
         const Vec3 place = eye.Position() + ahead * top.ahead + aside * (kGap + top.width / 2);
-        EXPECT_EQ(BlockFadesAt(place, {top.width, 3, top.width}), top.fades);
+        EXPECT_EQ(BlockFadesAt(place, {top.width, 3, top.width}, top.whole), top.fades);
     }
 }
 

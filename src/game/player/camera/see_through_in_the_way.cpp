@@ -14,7 +14,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     const Bounds looked = LookedOver(eye);
     for (Standing& thing : standing) {
         if (!thing.bounds.Overlaps(looked)) continue;
-        bool whole = false, ghost = false, away = false;
+        bool whole = false, ghost = false;
         for (Part& part : thing.parts) {
             if (!part.renderer || !part.bounds.Overlaps(looked) || !Drawn(thing, part)) continue;
             Split(part);
@@ -22,15 +22,19 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
                 if (!part.pieceBounds[piece].Overlaps(looked)) continue;
                 const Going going = HowItGoes(thing, part, piece, eye, reach);
                 if (going == Going::Stays) continue;
-                if (!thing.whole) FadeWithWhatHangsFromIt(thing, part, piece, going);
+                if (thing.whole) {
+                    ghost = ghost || Hides(part, piece, eye);
+                    continue;
+                }
+                FadeWithWhatHangsFromIt(thing, part, piece, going);
                 whole = whole || going == Going::Whole;
                 ghost = ghost || going == Going::Ghost;
-                away = away || going == Going::Away || going == Going::String;
             }
         }
+        // A rail that only fills a side of the picture is no reason for all the bridge to vanish from beside her.
         if (thing.whole) {
-            const Going most = whole ? Going::Whole : ghost ? Going::Ghost : away ? Going::Away : Going::Stays;
-            GoAllTogether(thing, most == Going::Ghost && AnyOfItWithin(thing, eye, reach) ? Going::Whole : most);
+            const Going all = !ghost ? Going::Stays : AnyOfItWithin(thing, eye, reach) ? Going::Whole : Going::Ghost;
+            GoAllTogether(thing, all);
             continue;
         }
         if (whole) ClearTheRestAtTheLens(thing, eye, reach);
