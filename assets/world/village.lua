@@ -42,7 +42,7 @@ local function square_key(column, row) return column * 1000 + row end -- the isl
 local function put(model, x, z, yaw, t)
     t = t or {}
     local thing = { model = "village/" .. model, x = x, z = z, yaw = yaw, name = t.name, y = t.y, scale = t.scale,
-        small = t.small, shadows = t.shadows, group = t.group, clip = t.clip }
+        small = t.small, shadows = t.shadows, group = t.group, clip = t.clip, fades = t.fades }
     village.things[#village.things + 1] = thing
     if t.clear ~= 0 then
         local key = square_key(square_at(x, z))
@@ -259,7 +259,8 @@ spot("pond.shore", 335, -86.5, 110)
 spot("pond.jetty", 346, -82.6, 180, { y = plan.ground + .02 })
 spot("bridge", plan.bridge[1], plan.bridge[2], 180, { y = plan.ground + .75, size = { 2.5, 8 } })
 area_spot("meadow", meadow)
-put("bridge", plan.bridge[1], plan.bridge[2], 0, { name = "Bridge", y = plan.ground, clear = 4 })
+-- A plank or a rail of it left alone would hang in the air, so it fades all together or not at all.
+put("bridge", plan.bridge[1], plan.bridge[2], 0, { name = "Bridge", y = plan.ground, clear = 4, fades = "whole" })
 put("jetty", 346, -81, 180, { name = "Jetty", y = plan.ground + .01, clear = 2.5 })
 bench(351.5, -78.6, 205)
 bench(314, -92, 180)

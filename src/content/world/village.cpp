@@ -51,11 +51,6 @@ void Dress(SceneObject& object, const Data& entry) {
     }
 }
 
-std::string NameOf(const Data& entry) {
-    const std::string model = entry["model"].Text();
-    return entry["name"].Text(model.substr(model.rfind('/') + 1));
-}
-
 void AddThing(SceneObject& village, const Data& entry) {
     const Spot spot = ReadSpot(entry);
     Dress(GroupOf(village, entry["group"].Text("Props")).AddChild(NameOf(entry), spot.position, spot.Rotation()),

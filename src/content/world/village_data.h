@@ -10,5 +10,7 @@ inline constexpr const char* kTerrainName = "island";
 Data VillageData();
 /// From `x`, `z` and, where given, `y`, `yaw` and `size`.
 Spot ReadSpot(const Data& entry);
+/// Of a thing: its own name, or else its model's.
+std::string NameOf(const Data& entry);
 
 }  // namespace mirelo

@@ -7,6 +7,7 @@
 #include "content/things/carryables.h"
 #include "content/things/fixtures.h"
 #include "content/world/village.h"
+#include "content/world/village_data.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/assets/terrain_data.h"
@@ -251,11 +252,12 @@ SeeThrough& AddSeeThrough(Scene& scene, SceneObject& player) {
     auto& view = village.Add<SeeThrough>();
     view.player = player;
     view.cameraStoppers = layer::kCameraBlockers;
-    // A plank or a rail of these left alone would hang in the air, so they fade all together.
-    constexpr std::array kFadeWhole = {std::string_view("Bridge")};
+    std::vector<std::string> fadeWhole;
+    for (const Data& entry : VillageData()["things"].Items())
+        if (entry["fades"].Text("") == "whole") fadeWhole.push_back(NameOf(entry));
     for (const char* group : {"Props", "Trees", "Fences"})
         for (SceneObject* thing : village.Require(group).Children())
-            if (std::ranges::find(kFadeWhole, thing->name) != kFadeWhole.end())
+            if (std::ranges::find(fadeWhole, thing->name) != fadeWhole.end())
                 view.whole.emplace_back(thing);
             else if (HeightOf(*thing) > kFlatMetres)
                 view.scenery.emplace_back(thing);

@@ -21,6 +21,11 @@ Spot ReadSpot(const Data& entry) {
     return spot;
 }
 
+std::string NameOf(const Data& entry) {
+    const std::string model = entry["model"].Text();
+    return entry["name"].Text(model.substr(model.rfind('/') + 1));
+}
+
 Spot VillageSpot(std::string_view name) {
     const Data entry = VillageData()["spots"][name];
     if (!entry) entry.Fail("there is no such spot");
