@@ -47,7 +47,8 @@ public:
     /// as scenery does, the part wherever it is.
     std::vector<Ref<SceneObject>> opening;
     /// Things that stand out of doors as `scenery` does but that fade all together or not at all, such as a bridge:
-    /// a plank or a rail of one left alone would hang in the air. While she stands on it, it stays solid.
+    /// a plank or a rail of one left alone would hang in the air. Only what of it hides her makes it go, not a rail
+    /// that merely fills a side of the picture; while she stands on it, it stays solid.
     std::vector<Ref<SceneObject>> whole;
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
