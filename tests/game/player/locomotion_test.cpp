@@ -212,6 +212,36 @@ TEST_F(Locomotion, WalkingAtTheWallJustBesideADoorwayLeadsHerThrough) {
     }
 }
 
+// A yard's fence in pieces either side of a gate, an unseen post standing within each end: walking straight at the
+// fence a little beside either post she is led along it and through, but from well aside she stands at it.
+TEST_F(Locomotion, WalkingAtAFenceJustBesideAGateLeadsHerThrough) {
+    constexpr float kGate = 2.1f, kFenceZ = 2, kDepth = 0.12f, kHeight = 0.9f, kPiece = 1.5f;
+    constexpr Vec3 kPost{0.06f, 1.32f, kDepth};
+    Build([&](SceneObject& root) {
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const int piece : {0, 1}) {
+                const float middle = side * (kGate / 2 + kPiece * (piece + 0.5f));
+                root.AddChild("Fence", {middle, kHeight / 2, kFenceZ}).Add<BoxCollider>().size = {kPiece, kHeight,
+                                                                                                  kDepth};
+            }
+            SceneObject& post = root.AddChild("Post", {side * (kGate / 2 + kPost.x / 2), kPost.y / 2, kFenceZ});
+            post.layer = layer::kPole;
+            post.Add<BoxCollider>().size = kPost;
+        }
+    });
+    ExpectLedThroughBesideEachJamb(kGate, kFenceZ, {0.2f, 0.45f, 0.7f}, 3);
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "well aside of post " << side);
+        Place({side * (kGate / 2 + 1.4f), 0, 0});
+        RunSeconds(0.5f);
+        Hold(MoveVertical);
+        RunSeconds(3);
+        Hold(MoveVertical, 0);
+        EXPECT_LT(Position().z, kFenceZ);
+        EXPECT_NEAR(Position().x, side * (kGate / 2 + 1.4f), 0.2f) << "led along the fence from so far";
+    }
+}
+
 // Between a jamb and a pot standing against the wall beside the doorway, walking straight at the wall she is led in,
 // rather than held in the nook between the guide and the pot.
 TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough) {

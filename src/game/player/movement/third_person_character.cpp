@@ -50,6 +50,11 @@ constexpr float kProbeDepth = 0.01f;      ///< half, of the thin box swept ahead
 constexpr float kSquareOn = 0.05f;        ///< of her speed along the face, below which she meets it square
 constexpr float kNearlySquare = 0.5f;     ///< of it, over which the face slides her of itself: 30 degrees off square
 constexpr float kUpright = 0.999f;        ///< the cosine of a thing's tilt, over which it stands straight up
+// A fence's end, as by a gate, is gone round from a little further off than a post's side: she who walks at the fence
+// a step beside the gate is led through it.
+constexpr float kThinWallMetres = 0.3f;  ///< through, at most: a fence, not a building's side or a plinth
+constexpr float kFenceEndReach = 0.9f;   ///< metres from her middle to the fence's end
+constexpr float kFlushMetres = 0.01f;    ///< by which a post within a fence's end may stand past it
 /// The unseen slopes that lead her into a doorway from beside it.
 constexpr LayerMask kGuides = MaskOf(layer::kPlayerBlocker);
 
@@ -258,8 +263,6 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     const float lean = -Dot(probe.along, Cross(kUp, face));
     if (std::abs(lean) > kNearlySquare) return std::nullopt;
     const bool square = std::abs(lean) <= kSquareOn;
-    // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
-    const bool same = roundingSide != 0 && roundingCollider.Get() == hit.collider;
     // To each side, within reach, what stands beside her line: nothing where the thing ends.
     Physics& physics = Use<Physics>();
     const auto aside = [&](float way, float metres) {
@@ -267,28 +270,39 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
                                hit.distance + 2 * probe.radius, m_Mask | roundMask | kGuides);
     };
     const auto toRight = aside(1, kRoundReach * scaler), toLeft = aside(-1, kRoundReach * scaler);
+    Collider& met = WallItEnds(probe, *hit.collider, toRight, toLeft);
+    const auto* roundThing = dynamic_cast<const CapsuleCollider*>(&met);
+    const bool fence = !roundThing && DepthAlong(met, face) <= kThinWallMetres * scaler;
+    // A post within its end, or a next piece or a corner post in line with a fence, its face just as far off, is of
+    // the same fence.
+    const auto partOf = [&](const auto& beside) {
+        const bool inLine = fence && std::abs(Dot(beside->point - hit.point, face)) <= kFlushMetres * scaler &&
+                            DepthAlong(*beside->collider, face) <= kThinWallMetres * scaler;
+        return beside->collider == &met || (!roundThing && Within(probe, *beside->collider, met)) || inLine;
+    };
+    // Met square on, she keeps to the way she took round the same thing, or she would turn back and forth before it.
+    const bool same = roundingSide != 0 && roundingCollider.Get() == &met;
     // Something else in line beside it, as the hedge that the potted shrub ends, makes one wall of them, slid along;
     // but not where there is room for her between them, as between a planter and the lamp a step beyond it.
     const auto walled = [&](const auto& beside) {
-        return beside && beside->collider != hit.collider &&
-               GapAcross(probe, *hit.collider, *beside->collider) < 2 * probe.radius;
+        return beside && !partOf(beside) && GapAcross(probe, met, *beside->collider) < 2 * probe.radius;
     };
     // Someone standing by a wall or a stall is still gone round on the open side, not pressed against; and so is the
     // unseen slope beside a doorway, met square on where she heads a little aside of the door at the wall she sees, as
     // by the potted tree inside the café's: it leads her on to the open side, the doorway.
-    const LayerMask met = LayerBit(hit.collider->Owner().layer);
-    const bool openSide = (met & (roundMask | kGuides)) != 0;
+    const bool openSide = (LayerBit(met.Owner().layer) & (roundMask | kGuides)) != 0;
     if (!same && !openSide && (walled(toRight) || walled(toLeft))) return std::nullopt;
     // How far she goes along the face to that side, if the way is open: a round thing wider than that reach, as a
     // planter, is gone round where nothing stands just past its side, and where the way along it to there is clear
-    // too. A wide box's corner, as a plinth's, is no way round: she would be led along it into the next.
-    const auto* roundThing = dynamic_cast<const CapsuleCollider*>(hit.collider);
+    // too; and so is the end of a fence a little further off, as by a gate. A wide box's corner, as a plinth's, is no
+    // way round: she would be led along it into the next.
     const auto openFor = [&](float way) -> std::optional<float> {
         const auto& near = way > 0 ? toRight : toLeft;
         if (!near) return probe.reach;
-        if (!roundThing || near->collider != hit.collider) return std::nullopt;
-        const float past = PastItsSide(probe, *roundThing, way);
-        if (past > kWidestRound * scaler || aside(way, past)) return std::nullopt;
+        if (!partOf(near) || !(roundThing || fence)) return std::nullopt;
+        const float past = roundThing ? PastItsSide(probe, *roundThing, way) : PastItsEnd(probe, met, way);
+        const float farthest = roundThing ? kWidestRound : kFenceEndReach + probe.radius / scaler + kRoundClearance;
+        if (past > farthest * scaler || aside(way, past)) return std::nullopt;
         return std::max(probe.reach, past);
     };
     const auto wayOpen = [&](float way) -> std::optional<Vec3> {
@@ -312,7 +326,7 @@ std::optional<Vec3> MThirdPersonCharacter::WayRound(const Probe& probe, const Ra
     std::optional<Vec3> way = wayOpen(side);
     if (!way && square) way = wayOpen(side = -side);
     if (!way) return std::nullopt;
-    roundingCollider = hit.collider;
+    roundingCollider = met;
     roundingSide = side;
     return way;
 }
@@ -325,17 +339,50 @@ float MThirdPersonCharacter::PastItsSide(const Probe& probe, const CapsuleCollid
            kRoundClearance * scaler;
 }
 
-// The room between two things across her way, by their boxes in the world.
+// Where a thing's box in the world starts and ends across her way, from her middle to her right.
+Vec2 MThirdPersonCharacter::SpanAcross(const Probe& probe, const Collider& thing) {
+    const Bounds box = thing.WorldBounds();
+    const Vec3 half = box.Size() / 2.0f;
+    const float across = std::abs(half.x * probe.right.x) + std::abs(half.z * probe.right.z);
+    const float middle = Dot(box.Center() - probe.middle, probe.right);
+    return {middle - across, middle + across};
+}
+
+// The room between two things across her way.
 float MThirdPersonCharacter::GapAcross(const Probe& probe, const Collider& one, const Collider& other) {
-    const auto span = [&](const Collider& thing) {
-        const Bounds box = thing.WorldBounds();
-        const Vec3 half = box.Size() / 2.0f;
-        const float across = std::abs(half.x * probe.right.x) + std::abs(half.z * probe.right.z);
-        const float middle = Dot(box.Center() - probe.middle, probe.right);
-        return Vec2{middle - across, middle + across};
-    };
-    const Vec2 a = span(one), b = span(other);
+    const Vec2 a = SpanAcross(probe, one), b = SpanAcross(probe, other);
     return std::max(b.x - a.y, a.x - b.y);
+}
+
+// How far to that side her middle would be, just clear of a fence's end: the end is the fence's nearest to a point
+// well past it, as its box in the world stands out a little past its shape.
+float MThirdPersonCharacter::PastItsEnd(const Probe& probe, const Collider& fence, float way) const {
+    const Vec3 farOff = probe.middle + probe.right * (way * 2 * kFenceEndReach * scaler);
+    const float end = way * Dot(fence.ClosestPoint(farOff) - probe.middle, probe.right);
+    return end + probe.radius + kRoundClearance * scaler;
+}
+
+// How thick a thing's box in the world is through its face.
+float MThirdPersonCharacter::DepthAlong(const Collider& thing, Vec3 face) {
+    const Vec3 size = thing.WorldBounds().Size();
+    return std::abs(size.x * face.x) + std::abs(size.z * face.z);
+}
+
+// Whether one thing stands within another's ends across her way, as a gate's post within the fence's end.
+bool MThirdPersonCharacter::Within(const Probe& probe, const Collider& post, const Collider& fence) {
+    const Vec2 inner = SpanAcross(probe, post), outer = SpanAcross(probe, fence);
+    return inner.x >= outer.x - kFlushMetres && inner.y <= outer.y + kFlushMetres;
+}
+
+// A square post that stands within a fence's end beside her, as a gate's does, is met as the fence: the two are no
+// wall of things in line, but one fence that ends there. A round one is gone round as itself.
+Collider& MThirdPersonCharacter::WallItEnds(const Probe& probe, Collider& met, const std::optional<RaycastHit>& right,
+                                            const std::optional<RaycastHit>& left) {
+    if (dynamic_cast<const CapsuleCollider*>(&met)) return met;
+    for (const auto& beside : {right, left}) {
+        if (beside && beside->collider != &met && Within(probe, met, *beside->collider)) return *beside->collider;
+    }
+    return met;
 }
 
 Vec3 MThirdPersonCharacter::NotRounding(Vec3 velocity) {

@@ -160,7 +160,13 @@ private:
     /// Along the face of a small thing met about square, the way round it that is open, if any.
     std::optional<Vec3> WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face);
     float PastItsSide(const Probe& probe, const CapsuleCollider& thing, float way) const;
+    float PastItsEnd(const Probe& probe, const Collider& fence, float way) const;
+    static Vec2 SpanAcross(const Probe& probe, const Collider& thing);
     static float GapAcross(const Probe& probe, const Collider& one, const Collider& other);
+    static float DepthAlong(const Collider& thing, Vec3 face);
+    static bool Within(const Probe& probe, const Collider& post, const Collider& fence);
+    static Collider& WallItEnds(const Probe& probe, Collider& met, const std::optional<RaycastHit>& right,
+                                const std::optional<RaycastHit>& left);
     Vec3 NotRounding(Vec3 velocity);
     static bool Ramp(const Collider& collider);
     bool StepBefore(Vec3 along, float distance) const;
