@@ -1,4 +1,4 @@
--- Getting about: walking, sprinting, jumping, doors, seats, water, both cameras, and coming back to the same place.
+-- Getting about: walking, sprinting, jumping, doors, gates, seats, water, both cameras, and coming back to the same place.
 
 local LANE_WEST, LANE_EAST = { 308, 48.5, -61 }, { 330, 48.5, -60.5 }
 local SHORE, POND, WATER_LEVEL = { 335, 48.5, -86.5 }, { 345, 47.9, -90 }, 47.9
@@ -178,6 +178,53 @@ end
 let_go()
 expect(player().z > -126.5, "the player to be inside the fence")
 
+-- How far a place stands off the line of the nearest piece of the village's rail fence, signed by the side it is on.
+local function off_rail_fence(place)
+    local nearest, off = math.huge, nil
+    for _, piece in ipairs(find_all "rail_fence") do
+        if flat_distance(piece, place) < nearest then
+            nearest = flat_distance(piece, place)
+            off = (place.x - piece.x) * piece.forward.x + (place.z - piece.z) * piece.forward.z
+        end
+    end
+    return off
+end
+
+-- Its solid was twice as deep as the rails, and the unseen stop over it as deep, for a ridden sheep: she stood a
+-- stride short of it. Walked, run and jumped at, standing or on the move, she stands right up to its rails, inside.
+step "at the village's rail fence she stands right up to its rails, and no jump clears it"
+local RAIL_SNUG = 0.3 -- metres from its line: she is 0.24 round, the rails 0.03 either side
+for _, case in ipairs {
+    { "walked at", {}, 0 },
+    { "run at", { "Speed" }, 0 },
+    { "jumped at standing", {}, 3 },
+    { "jumped at running", { "Speed" }, 3 },
+} do
+    local how, presses, jumps = table.unpack(case)
+    start_from { hour = 10, position = { 300, 48.6, -120 } }
+    local ahead = { 300, 48.5, -140 }
+    face(ahead)
+    local inside = off_rail_fence(player()) > 0
+    steer_to(ahead)
+    frames(2)
+    for _, action in ipairs(presses) do press(action) end
+    try_until(function() steer_to(ahead) end, 2.5)
+    local gap = math.abs(off_rail_fence(player()))
+    for _ = 1, jumps do
+        press "Jump"
+        try_until(function() steer_to(ahead) end, 0.8)
+    end
+    if jumps == 0 then
+        expect(gap <= RAIL_SNUG, ("%s, her middle %.2f m from the rails' line, right up to them"):format(how, gap))
+    end
+    turn_camera(90)
+    tilt_camera(5)
+    shot("rail-fence-" .. how:gsub(" ", "-"))
+    let_go()
+    wait(1)
+    expect((off_rail_fence(player()) > 0) == inside, how .. ", her still inside the fence")
+end
+
 step "sliding along the yard's fence, her swinging hands keep out of its rails"
 local FENCE_Z, RAILS, HAND = -58, 0.06, 0.04
 start_from { hour = 10, position = { 300.3, 48.55, -57 } }
@@ -269,6 +316,57 @@ for _, way in ipairs {
     let_go()
 end
 shot "doorway"
+
+-- Met square on just beside one of the yard's gates, the fence and the unseen post within its end stood as two things
+-- in line and stopped her, though a nudge aside took her through. From a little past either post, heading straight in
+-- or out, she is led along the fence and through, with nothing put by the gate that could hold her off a cat there.
+step "walking at the yard's fence just beside a gate, she is led through it"
+-- Each with the sides, left and right looking out, where the fence runs on past the post: the west side's gate has its
+-- left post by the yard's corner.
+for _, gate in ipairs {
+    { "the west gate in the front", { 298.5, -58 }, 180, 1.05, { -1, 1 } },
+    { "the east gate in the front", { 317.5, -58 }, 180, 1.05, { -1, 1 } },
+    { "the gate in the west side", { 295, -56 }, 270, 1.7, { 1 } },
+    { "the gate in the east side", { 321, -54.85 }, 90, 1.7, { -1, 1 } },
+} do
+    local where, middle, out, half, sides = table.unpack(gate)
+    local outwards = { math.sin(math.rad(out)), math.cos(math.rad(out)) }
+    local aside = { outwards[2], -outwards[1] }
+    for _, side in ipairs(sides) do
+        for _, case in ipairs { { -1, 0.3 }, { 1, 0.3 }, { -1, 0.65 }, { 1, 0.65 } } do
+            local way, aside_post = table.unpack(case)
+            local across = side * (half + aside_post)
+            local function at(ahead)
+                return { middle[1] + outwards[1] * ahead + aside[1] * across, 48.55,
+                    middle[2] + outwards[2] * ahead + aside[2] * across }
+            end
+            local function past() return ((player().x - middle[1]) * outwards[1] + (player().z - middle[2]) * outwards[2]) * way end
+            start_from { hour = 10, position = at(-2 * way) }
+            local ahead = at(20 * way)
+            turn_camera(out + (way > 0 and 0 or 180))
+            face(ahead)
+            wait_until(("her through %s, %s m to the %s, going %s"):format(where, aside_post, side > 0 and "right" or "left",
+                way > 0 and "out" or "in"), function()
+                steer_to(ahead)
+                return past() > 1
+            end, 5)
+            let_go()
+        end
+    end
+    shot("through-" .. where:gsub(" ", "-"))
+end
+step "a strip of frames as she slides along the fence into the gate in the yard's east side"
+start_from { hour = 10, position = { 320, 48.55, -52.5 } }
+turn_camera(90)
+tilt_camera(25)
+face { 340, 48.55, -52.5 }
+steer_to { 340, 48.55, -52.5 }
+strip("into-the-side-gate", 8, 12)
+wait_until("her out through the side gate", function()
+    steer_to { 340, 48.55, -52.5 }
+    return player().x > 321.5
+end, 2)
+let_go()
 
 -- Heading out beside the potted tree at a slant a little aside of the door, she met the unseen slope by its jamb square
 -- on and stood there pushing while the door swung to.
