@@ -238,20 +238,27 @@ steer_to(BESIDE_THE_BED)
 strip("turn-at-the-top", 8, 5)
 let_go()
 
-step "climbing pressed to the banister, her swinging hands stay on her side of its rail"
+-- The banister's solid reached a stride in from its rail, and where it leant back from the newel at the height of her
+-- hands they swung out over the rail's last stretch. She climbs right beside the rail, up to the newel, her hands on
+-- her side of it.
+step "climbing pressed to the banister, she walks right beside its rail and her swinging hands stay on her side of it"
 local RAIL_FACE, HAND = -39.95, 0.04 -- the rail's face towards the steps, and a hand's thickness
+local SNUG = 0.3 -- metres from her middle to the rail's face: she is 0.24 round
 start_from { hour = 10, position = { 308.5, FLOOR + 0.05, -43.5 } }
 walk_to(BESIDE_FIRST_STEP, 0.15, 20)
 walk_to({ ON_FIRST_STEP[1], FLOOR, ON_FIRST_STEP[3] }, 0.3, 5)
 turn_camera(-60)
-local furthest = -math.huge
+local furthest, nearest = -math.huge, math.huge
 wait_until("she is near the top", function()
     steer_to { TOP_OF_STAIRS[1], UPPER, -40.6 }
     for _, hand in ipairs { "Player/HandL", "Player/HandR" } do furthest = math.max(furthest, -position(hand).z) end
+    nearest = math.min(nearest, player().z - RAIL_FACE)
     return player().y > UPPER - 0.4
 end, 8)
 let_go()
+shot "up-by-the-banister"
 expect(-furthest > RAIL_FACE + HAND, ("her hands short of the rail, but %.2f m past its face"):format(RAIL_FACE + HAND + furthest))
+expect(nearest <= SNUG, ("her right beside the rail, but her middle kept %.2f m from its face"):format(nearest))
 
 -- Places by the stairs: metres up the flight from its foot, and across from its middle line into the room.
 local FOOT, HEAD = position "Cafe/Stairs/Foot", position "Cafe/Stairs/Head"

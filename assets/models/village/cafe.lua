@@ -184,7 +184,10 @@ local function newel(foot, top)
     }
 end
 
-local BANISTER_DEPTH = .26
+-- The flight's banister solid is as deep as its rail, so that she walks right up to it; her arms draw in against it.
+-- Tilted with the flight, its top end leans back from the newel, which left the rail's last stretch bare at the height
+-- of her hands: an upright piece fills it.
+local BANISTER_DEPTH, BANISTER_TOP_PIECE = .1, .8
 local function banister(from, to, count)
     local top = vec(0, .85, 0)
     return group { color = "white",
@@ -270,11 +273,13 @@ s.model "cafe" { lods = { .35 },
         -- A slope that is walked on, deep enough to fill the space under it, and the level treads at its top.
         group { at = { STAIR_FOOT + climb / 2, FLOOR + STOREY / 2, STAIR_Z }, rot = { 0, 0, atan(STOREY, climb) },
             s.solid { slope_length, STAIR_DEPTH, STAIR_W, at = { 0, -STAIR_DEPTH / 2, 0 } },
-            -- The banister's, too high to be jumped, and reaching in past the rail so far that her swinging hand
-            -- stays on her side of it.
+            -- The banister's, too high to be jumped.
             s.solid { (newel_x - rail_from) / slope, 2, BANISTER_DEPTH,
                 at = { ((rail_from + newel_x) / 2 - STAIR_FOOT - climb / 2) / slope, 1, STAIR_W / 2 - BANISTER_DEPTH / 2 } },
         },
+        s.solid { BANISTER_TOP_PIECE, BANISTER_TOP_PIECE * STOREY / climb + 2, BANISTER_DEPTH,
+            on = { newel_x - BANISTER_TOP_PIECE / 2, FLOOR + (newel_x - BANISTER_TOP_PIECE - STAIR_FOOT) * STOREY / climb,
+                well_edge - BANISTER_DEPTH / 2 } },
         s.solid { stair_end - climb_end, STAIR_DEPTH, STAIR_W, on = { (climb_end + stair_end) / 2, FLOOR + STOREY - STAIR_DEPTH, STAIR_Z } },
     },
     part "Upstairs" {
