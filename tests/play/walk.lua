@@ -1,4 +1,5 @@
--- Getting about: walking, sprinting, jumping, doors, gates, seats, water, both cameras, and coming back to the same place.
+-- Getting about: walking, sprinting, jumping, doors, gates, seats, water, both cameras, and coming back to the
+-- same place.
 
 local LANE_WEST, LANE_EAST = { 308, 48.5, -61 }, { 330, 48.5, -60.5 }
 local SHORE, POND, WATER_LEVEL = { 335, 48.5, -86.5 }, { 345, 47.9, -90 }, 47.9
