@@ -99,6 +99,7 @@ void CharInput::WatchTalkPresses(const Input& input) {
 void CharInput::TimeTalkPaging(const Input& input) {
     if (!Dialogue().IsBusy() || !TalkPressed(input)) return;
     const float apart = Time::RealNow() - pagedAt;
+    pageGap = apart;
     talkPace = apart < kLongestPaceSeconds ? apart : 0;
     pagedAt = talkPressedAt = Time::RealNow();
 }
@@ -243,7 +244,7 @@ void CharInput::HintHowToLift() {
 std::string CharInput::LiftHintText() const {
     const char_controller& her = *charplayer;
     if (her.m_Holding || her.tiny || her.Riding() || her.prompt->Offers() || her.BesideSomeone()) return {};
-    const kitty_AI* animal = her.AnimalToPet();
+    const kitty_AI* animal = her.AnimalInReach();
     if (!animal || (animal->DisablePickup && !her.potionObject)) return {};
     const std::string& name = animal->animalName;
     if (her.potionObject)

@@ -27,6 +27,9 @@ public:
     /// How long she took between the last two presses that paged a talk (real seconds); 0 when they were too far
     /// apart to be one run of pressing on.
     float TalkPace() const { return talkPace; }
+    /// When she last paged a talk, and how long before that she had paged it (real seconds), however long.
+    float PagedAt() const { return pagedAt; }
+    float PageGap() const { return pageGap; }
     /// Presses further apart than this are a player reading, not pressing on (real seconds).
     static constexpr float kLongestPaceSeconds = 1.6f;
 
@@ -67,6 +70,7 @@ private:
     float talkPressedAt = 0;               // real seconds
     float pagedAt = -kLongestPaceSeconds;  // real seconds
     float talkPace = 0;                    // real seconds
+    float pageGap = kInfinity;             // real seconds
     std::string talkHint;                  // as shown on the alert line
     std::string liftHint;                  // as shown on the alert line
     Ref<SceneObject> turnedToTalk;

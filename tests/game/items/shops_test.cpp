@@ -1,4 +1,5 @@
 #include "engine/dialogue/localization.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
@@ -34,6 +35,12 @@ protected:
 
     /// A shop opens from a talk, and takes confirm a moment later.
     void LetConfirmSettle() { RunSeconds(CarriedConfirm::kQuietSeconds + 0.05f); }
+    /// Presses confirm as a player who has read what the screen shows.
+    void Confirm() {
+        RunSeconds(kReadingSeconds);
+        Tap(InputAction::UISubmit);
+    }
+    static constexpr float kReadingSeconds = 0.3f;
 
     std::vector<int> StockIDs() const {
         std::vector<int> ids;
@@ -102,7 +109,7 @@ TEST_F(Shops, APurchaseAsksFirstTakesExactMoneyAndSellsOutForGood) {
     EXPECT_EQ(DialogueBridge::Money(), 20);
 
     EXPECT_TRUE(OffersConfirm(*store.canvas)) << "a ware to buy";
-    for (int press = 0; press < 6; ++press) Tap(InputAction::UISubmit);
+    for (int press = 0; press < 6; ++press) Confirm();
     EXPECT_EQ(DialogueBridge::Money(), 0);
     EXPECT_EQ(CountsIn(*bag->Toys), (Counts{{kBall, 2}}));
     EXPECT_FALSE(OffersConfirm(*store.canvas)) << "sold out";
@@ -118,7 +125,7 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     store.OpenStore(player->Owner());
     LetConfirmSettle();
     const Item first = *store.Current()->item;
-    for (int press = 0; press < 6; ++press) Tap(InputAction::UISubmit);
+    for (int press = 0; press < 6; ++press) Confirm();
     EXPECT_EQ(DialogueBridge::Money(), 1000 - first.price);
     EXPECT_EQ(store.m_CurSlot, 0) << "the cursor stays on the sold-out slot";
     EXPECT_EQ(store.currentItems.size(), 1u) << "the other ware is still for sale";
@@ -137,8 +144,29 @@ TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopBuysNothing) {
     EXPECT_FALSE(store.confirm->ActiveSelf()) << "nor is a question asked";
     LetConfirmSettle();
     Tap(InputAction::UISubmit);
-    Tap(InputAction::UISubmit);
+    Confirm();
     EXPECT_EQ(DialogueBridge::Money(), 10) << "once the button has been left alone";
+}
+
+TEST_F(Shops, TheBuyQuestionTakesOnlyAPressMadeAfterItShowedAndThatAtOnce) {
+    store.SetStock({Record(kBall, 3)});
+    SetMoney(1000);
+    store.OpenStore(player->Owner());
+    LetConfirmSettle();
+    store.UseItem(), store.UseItem();
+    EXPECT_EQ(DialogueBridge::Money(), 1000) << "a press in the frame that asked";
+    for (int press = 0; press < 8; ++press) {
+        Tap(InputAction::UISubmit);
+        RunFrames(3);
+    }
+    EXPECT_EQ(DialogueBridge::Money(), 1000) << "confirm mashed as the question shows";
+    ASSERT_TRUE(store.confirm->ActiveSelf()) << "the question still waits";
+    RunSeconds(kReadingSeconds);
+    Use<Input>().SetActionValue(InputAction::UISubmit, 1);
+    RunFrames(1);
+    EXPECT_EQ(DialogueBridge::Money(), 1000 - Row(kBall).price) << "read, and answered in the frame of the press";
+    Use<Input>().SetActionValue(InputAction::UISubmit, 0);
+    RunFrames(1);
 }
 
 TEST_F(Shops, ARecipeCardTeachesItsRecipe) {
@@ -147,7 +175,9 @@ TEST_F(Shops, ARecipeCardTeachesItsRecipe) {
     store.OpenStore(player->Owner());
     LetConfirmSettle();
     EXPECT_FALSE(Cookbook().CheckUnlocked("Pizza"));
-    store.UseItem(), store.UseItem();
+    store.UseItem();
+    RunSeconds(kReadingSeconds);
+    store.UseItem();
     EXPECT_TRUE(Cookbook().CheckUnlocked("Pizza"));
 }
 

@@ -197,6 +197,7 @@ void InventoryStore::Ask(const Item& item) {
     confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);
+    carriedOver.Ask();
 }
 
 void InventoryStore::Buy(const Item& item) {

@@ -1,6 +1,8 @@
 #include "game/items/shops/purchase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/localization.h"
@@ -49,17 +51,43 @@ void CarriedConfirm::Begin() {
     const float talkPressedAt = inputs ? inputs->TalkPressedAt() : -kInfinity;
     quietSeconds = std::max(kQuietSeconds, (inputs ? inputs->TalkPace() : 0) * kPaceMargin);
     quietUntil = std::max(Time::RealNow() + kOpeningSeconds, talkPressedAt + quietSeconds);
+    lastPressAt = inputs ? inputs->PagedAt() : -kLongestBeatSeconds;
+    pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
+    pressedOnTheBeat = false;
+    carried = true;
+}
+
+void CarriedConfirm::Ask() {
+    quietSeconds = kQuestionSeconds;
+    quietUntil = std::max(quietUntil, Time::RealNow() + kQuestionSeconds);
+}
+
+bool CarriedConfirm::OnTheBeat(float at) const {
+    const float beat = lastPressAt - pressBeforeAt;
+    return carried && beat <= kLongestBeatSeconds && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.
 void CarriedConfirm::Heed(const Input& input) {
-    if (Time::RealNow() < quietUntil && CharInput::TalkPressed(input)) quietUntil = Time::RealNow() + quietSeconds;
+    if (!CharInput::TalkPressed(input)) return;
+    const float now = Time::RealNow();
+    if (now < quietUntil) quietUntil = now + quietSeconds;
+    // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
+    if (now - lastPressAt < kOneGestureSeconds) return;
+    pressedOnTheBeat = OnTheBeat(now);
+    pressBeforeAt = std::exchange(lastPressAt, now);
 }
 
+// Asked only on a press, which a click may follow a frame or two after the finger or button went down.
 bool CarriedConfirm::Settled() {
-    if (Time::RealNow() >= quietUntil) return true;
-    quietUntil = Time::RealNow() + quietSeconds;
-    return false;
+    if (Time::RealNow() < quietUntil) {
+        quietUntil = Time::RealNow() + quietSeconds;
+        return false;
+    }
+    if (pressedOnTheBeat) return false;
+    // Once one press has been taken she is choosing here, and her own rhythm is nothing carried over.
+    carried = false;
+    return true;
 }
 
 }  // namespace mirelo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/math/math.h"
+
 namespace mirelo {
 
 class Input;
@@ -22,7 +24,9 @@ void TellBought(const Item& item);
 
 /// A shop opens from a talk, through which the player may still be pressing confirm. Its presses buy nothing until
 /// the button has been left alone for a moment, longer than she took between presses in the talk, so that a player
-/// paging through the talk does not go on to ask for a ware and buy it.
+/// paging through the talk does not go on to ask for a ware and buy it. Nor does a press that keeps the steady beat
+/// of her paging, however slow: that is a player paging on, not one who has read what she is asked. A question about
+/// money takes no press of the moment it shows; a press after it acts at once.
 class CarriedConfirm {
 public:
     /// Of real time. A talk paged in a hurry greets nobody again after a shorter pause, but money is at stake here.
@@ -32,17 +36,34 @@ public:
     static constexpr float kPaceMargin = 1.5f;
     /// Of real time after the shop shows, however long ago the talk was pressed on.
     static constexpr float kOpeningSeconds = 0.25f;
+    /// A press this much early or late of the last gap between presses, as a share of it, keeps the beat.
+    static constexpr float kBeatShare = 0.25f;
+    /// Presses further apart than this are a player who stopped to look, whatever their rhythm (real seconds).
+    static constexpr float kLongestBeatSeconds = 3;
+    /// Of real time after a question shows: a press with it is one that was on its way before it.
+    static constexpr float kQuestionSeconds = 0.2f;
+    /// Presses closer than this are one (real seconds).
+    static constexpr float kOneGestureSeconds = 0.1f;
 
     /// The shop has just opened.
     void Begin();
+    /// A question about money has just been asked, to be answered by a later press.
+    void Ask();
     /// Each frame the shop is open: any press that comes too soon puts the moment off again.
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
     bool Settled();
 
 private:
+    bool OnTheBeat(float at) const;
+
     float quietUntil = 0;
     float quietSeconds = kQuietSeconds;
+    // The last two presses of confirm, counting the talk's (real seconds).
+    float lastPressAt = -kLongestBeatSeconds;
+    float pressBeforeAt = -kInfinity;
+    bool pressedOnTheBeat = false;  // the last press
+    bool carried = true;            // no press has been taken since the shop opened
 };
 
 }  // namespace mirelo
