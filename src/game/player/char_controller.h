@@ -136,6 +136,9 @@ public:
     /// Null when there is none.
     kitty_AI* HeldAnimal() const;
     kitty_AI* StoredAnimal() const;
+    /// The animal that her hands could reach, to pet, lift or spray.
+    kitty_AI* AnimalInReach() const;
+    /// The one in reach while her hands are free to pet it.
     kitty_AI* AnimalToPet() const;
     /// No wall or shut door stands between her, `fromMetres` over her feet, and that point.
     bool NothingBetween(Vec3 there, float fromMetres) const;

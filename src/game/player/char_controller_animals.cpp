@@ -455,7 +455,12 @@ void char_controller::TurnInAnimal(SceneObject& newOwner) {
 
 // Petting
 
+// Both hands hold a potion bottle as much as a load: it is sprayed or put away before she can pet.
 kitty_AI* char_controller::AnimalToPet() const {
+    return potionObject ? nullptr : AnimalInReach();
+}
+
+kitty_AI* char_controller::AnimalInReach() const {
     if (m_Holding || ToyShown() || TeamMenuShown() || Mounted() || InventoryOpen() || paused || tiny || sitting)
         return nullptr;
     kitty_AI* animal =

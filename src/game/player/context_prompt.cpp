@@ -133,7 +133,7 @@ void ContextPrompt::NoteWalkedUpTo() {
 
 // Each is counted as one more thing in reach, so the same rules and the same preference for what she faces apply.
 void ContextPrompt::OfferAnimalRoundHer() {
-    const kitty_AI* animal = player->AnimalToPet();
+    const kitty_AI* animal = player->AnimalInReach();
     Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
     if (!body || !body->ActiveAndEnabled()) return;
     // One offered already is kept a little further, and as she steps, so that it does not blink.

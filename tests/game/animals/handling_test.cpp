@@ -3,6 +3,7 @@
 #include "engine/animation/interaction_system.h"
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/care/petbutton.h"
@@ -339,6 +340,25 @@ TEST_F(HandlingTest, TheGrabButtonAFewStepsFromAnAnimalSaysToStepUpToIt) {
     Tap(InputAction::Grab);
     RunSeconds(1.5f);
     EXPECT_EQ(player->HeldAnimal(), &animal);
+}
+
+// A potion bottle fills both hands: the animal before her is offered the spray, not a pet, until the bottle goes.
+TEST_F(HandlingTest, WithABottleInHerHandsAnAnimalIsOfferedTheSprayNotAPet) {
+    kitty_AI& cat = NewAnimal(kInFront);
+    AddManager();
+    player->potionObject = NewObject("Bottle");
+    RunFrames(3);
+    EXPECT_EQ(player->AnimalInReach(), &cat);
+    EXPECT_EQ(player->AnimalToPet(), nullptr);
+    EXPECT_EQ(player->prompt->ShownTarget(), &cat.Owner()) << "to spray";
+    Use<Input>().SetActionValue(InputAction::Pet, 1);
+    RunFrames(3);
+    EXPECT_EQ(player->currentPetting, nullptr) << "a press of Pet";
+    Use<Input>().SetActionValue(InputAction::Pet, 0);
+    Destroy(*player->potionObject);
+    player->potionObject = nullptr;
+    RunFrames(3);
+    EXPECT_EQ(player->AnimalToPet(), &cat) << "once the bottle is put away";
 }
 
 TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
