@@ -143,6 +143,55 @@ for _, case in ipairs(MASHED) do
     close_screen()
 end
 
+-- A player paging on at a reader's steady beat, two seconds a line, runs through the talk into the shop that it asks
+-- for, but on that beat asks about no ware; a press off it asks. Confirm pressed on as the question shows buys nothing,
+-- and a press once it has been read buys at once.
+local function confirm_once()
+    if device() ~= "touch" then
+        press "UISubmit"
+    elseif active "Purchase" then
+        click "Purchase/Yes"
+    elseif #responses() > 0 then
+        choose(responses()[1])
+    else
+        point_at(0.5, 0.5, true)
+        frames(2)
+        point_at(0.5, 0.5, false)
+    end
+end
+step "paging a talk at a steady beat, on into the shop and its question"
+start_from { money = 5000, hour = 11, position = SQUARE }
+local purse = money()
+greet "Oliver"
+local BEAT, beats_in_shop = 2, 0
+local gives_up = now() + 40
+while beats_in_shop < 4 and now() < gives_up do
+    confirm_once()
+    wait(BEAT)
+    if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
+end
+expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
+expect(not active "Purchase", "no question asked on the beat of the paging")
+expect_equal(money(), purse, "the purse")
+wait(0.7)
+local ware = stacks("oliver Grid")[1]
+confirm_once()
+wait_until("a question off the beat", function() return active "Purchase" end, 1)
+expect(sees(ware.name, "Purchase"), "the question names the ware")
+for _ = 1, 4 do
+    confirm_once()
+    frames(3)
+end
+expect(active "Purchase", "the question still waits after confirm pressed on as it showed")
+expect_equal(money(), purse, "the purse after confirm pressed on")
+wait(0.3)
+shot "question-read"
+local paid_at = money()
+confirm_once()
+frames(2)
+expect_equal(money(), paid_at - ware.price, "the purse, at once after a press once the question was read")
+close_screen()
+
 step "the daily shops"
 start_from { money = 5000, hour = 11, position = SQUARE }
 open_shop "flower"
