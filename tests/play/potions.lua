@@ -231,9 +231,24 @@ step "a bottle can be put away"
 take_potion "Dreamer"
 approach(CAT)
 expect(sees_label("Use Potion On " .. CAT), "the prompt names the cat")
+-- Both hands hold the bottle: nothing offers to pet the cat, nor does Pet pet it.
+local function pet_offered()
+    if device() == "touch" then return has_touch_button "Pet" end
+    return sees_label("Hold to Pet " .. CAT)
+end
+expect(not pet_offered(), "no Pet with the bottle in both hands")
+shot "bottle-by-the-cat"
+if device() ~= "touch" then
+    hold "Pet"
+    wait(0.8)
+    expect(not animal(CAT).petted and magic().bottle, "Pet held pets nothing and keeps the bottle")
+    release "Pet"
+end
 portrait("bottle", 2.4)
 press "Store"
 expect(not magic().bottle, "the hands are empty")
+look_towards(CAT)
+wait_until("Pet offered again", pet_offered, 1)
 toggles_on(CAT, "Dreamer", function() return enchantment(CAT).body == "dreamer" and #find_all "Dream Stars" == 1 end)
 toggles_on(CAT, "Royal Flower", function() return enchantment(CAT).body == "royal" and animal(CAT).hat == "Lily Crown" end)
 toggles_on(CAT, "Big Head", function() return enchantment(CAT).head == 2.5 end)
