@@ -137,6 +137,39 @@ for _, name in ipairs { "Malcolm", "Tansy", "Zuzu" } do
 end
 expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
 
+-- One who has done Kiva's lists and Sorrel's first errand is led on to the flying lessons: the tracker names Sorrel
+-- under its question, a bubble leads there, and the birdwatcher, whom one who would ride a bird asks first, sends her
+-- there too. The tracker's question, asked of Sorrel, gives the lessons.
+step "after Kiva's lists and Sorrel's first errand, led to the flying lessons"
+local done = {}
+for _, quest in ipairs { "Getting Started", "The Welcome Committee", "The Cat Census", "Midnight Snack", "Sitting Pretty",
+    "Quality Control", "The Nibbler", "A Second Opinion" } do
+    done[quest] = { state = "success" }
+end
+start_from { hour = 11, position = { 313, 48.6, -80 }, quests = done,
+    friends = { Kiva = 60, Malcolm = 20, Oliver = 20, Sorrel = 50, Tansy = 20, Zuzu = 20 } }
+wait_for_text("Need a hand?", 3)
+expect(sees("Sorrel", "Quest Tracker"), "Sorrel named on the tracker")
+expect_led_to "Sorrel"
+local function birdwatcher_sends_to_sorrel()
+    local shown = line()
+    if shown and shown.text:find("Ask Sorrel", 1, true) then return true end
+    for _, english in ipairs(shown and in_english(shown.text) or {}) do
+        if english:find("Ask Sorrel", 1, true) then return true end
+    end
+end
+greet "Birdwatcher"
+wait_until("the birdwatcher's word", birdwatcher_sends_to_sorrel, 6)
+wait(3.5)
+shot "birdwatcher-sends-to-sorrel"
+converse()
+talk_to("Sorrel", "Need a hand?")
+expect_equal(quest_state("Flying Lessons"), "active", "the flying lessons")
+wait_for_text "Carry a bird to Sorrel"
+greet "Birdwatcher"
+expect(not listen():find("Ask Sorrel", 1, true), "no word of the lessons once they are under way")
+converse()
+
 step "Sorrel's flying lessons, with the bird caught in the meadow over the bridge"
 local BIRD = "Pipit"
 start_from { hour = 10, position = { 313, 48.6, -80 }, friends = { Sorrel = 5 } }
