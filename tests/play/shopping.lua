@@ -99,6 +99,21 @@ for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 99
 start_from { money = 5000, hour = 13, position = SQUARE, records = bag_records(heaps) }
 expect_all_refuse "No room in your bag"
 
+-- As a player presses confirm: on touch, the first response, the question's Yes or a tap anywhere.
+local function confirm_once()
+    if device() ~= "touch" then
+        press "UISubmit"
+    elseif active "Purchase" then
+        click "Purchase/Yes"
+    elseif #responses() > 0 then
+        choose(responses()[1])
+    else
+        point_at(0.5, 0.5, true)
+        frames(2)
+        point_at(0.5, 0.5, false)
+    end
+end
+
 -- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, opens the shop that the
 -- talk asked for and asks nothing there, let alone buys; once the button is left alone, a press buys as ever.
 local MASHED = {
@@ -115,15 +130,7 @@ for _, case in ipairs(MASHED) do
     local purse, toys = money(), listing(stacks "Toys Grid")
     local SHOP = "Store " .. key .. "/Shop Screen"
     local function mash()
-        if device() ~= "touch" then
-            press "UISubmit"
-        elseif #responses() > 0 then
-            choose(responses()[1])
-        else
-            point_at(0.5, 0.5, true)
-            frames(2)
-            point_at(0.5, 0.5, false)
-        end
+        confirm_once()
         wait(apart)
     end
     greet(keeper)
@@ -146,19 +153,6 @@ end
 -- A player paging on at a reader's steady beat, two seconds a line, runs through the talk into the shop that it asks
 -- for, but on that beat asks about no ware; a press off it asks. Confirm pressed on as the question shows buys nothing,
 -- and a press once it has been read buys at once.
-local function confirm_once()
-    if device() ~= "touch" then
-        press "UISubmit"
-    elseif active "Purchase" then
-        click "Purchase/Yes"
-    elseif #responses() > 0 then
-        choose(responses()[1])
-    else
-        point_at(0.5, 0.5, true)
-        frames(2)
-        point_at(0.5, 0.5, false)
-    end
-end
 step "paging a talk at a steady beat, on into the shop and its question"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
@@ -174,9 +168,10 @@ expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
 expect(not active "Purchase", "no question asked on the beat of the paging")
 expect_equal(money(), purse, "the purse")
 wait(0.7)
-local ware = stacks("oliver Grid")[1]
 confirm_once()
 wait_until("a question off the beat", function() return active "Purchase" end, 1)
+local ware
+for _, stack in ipairs(stacks "oliver Grid") do ware = ware or stack.slot == grid_cursor().slot and stack end
 expect(sees(ware.name, "Purchase"), "the question names the ware")
 for _ = 1, 4 do
     confirm_once()

@@ -161,7 +161,9 @@ void InventoryStore::CloseStore() {
 void InventoryStore::OnFrame() {
     if (!isOpen || JustOpened()) return;
     carriedOver.Heed(Use<Input>());
+    const int before = m_CurSlot;
     if (!Asking()) ReadMovement();
+    if (m_CurSlot != before) carriedOver.Chose();
     if (Use<Input>().Pressed(InputAction::UISubmit)) UseItem();
     if (Use<UiSystem>().TakeCancel()) Asking() ? ClickCancel() : CloseStore();
 }
@@ -176,8 +178,11 @@ const Item* InventoryStore::SoldOutAt(int slot) const {
     return found != soldOut.end() ? &found->ware : nullptr;
 }
 
+// A tap on another card chooses it, unless it is one more tap on the beat of paging on, which only lands there.
 void InventoryStore::SetSlot(int newSlot) {
-    if (!Asking()) SlotCursor::SetSlot(newSlot);
+    if (Asking()) return;
+    if (newSlot != m_CurSlot && !carriedOver.PressedOnTheBeat()) carriedOver.Chose();
+    SlotCursor::SetSlot(newSlot);
 }
 
 void InventoryStore::ClickButton() {

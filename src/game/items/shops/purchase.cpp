@@ -70,16 +70,21 @@ bool CarriedConfirm::OnTheBeat(float at) const {
 // A tap that only chooses a card is pressing on as much as one that asks for it.
 void CarriedConfirm::Heed(const Input& input) {
     if (!CharInput::TalkPressed(input)) return;
+    if (Time::RealNow() < quietUntil) quietUntil = Time::RealNow() + quietSeconds;
+    Notice();
+}
+
+void CarriedConfirm::Notice() {
     const float now = Time::RealNow();
-    if (now < quietUntil) quietUntil = now + quietSeconds;
     // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
-    if (now - lastPressAt < kOneGestureSeconds) return;
+    if (std::exchange(noticedFrame, Time::Frame()) == Time::Frame() || now - lastPressAt < kOneGestureSeconds) return;
     pressedOnTheBeat = OnTheBeat(now);
     pressBeforeAt = std::exchange(lastPressAt, now);
 }
 
-// Asked only on a press, which a click may follow a frame or two after the finger or button went down.
+// Asked only on a press. A click on a card or a button comes before the shop heeds the frame's presses.
 bool CarriedConfirm::Settled() {
+    Notice();
     if (Time::RealNow() < quietUntil) {
         quietUntil = Time::RealNow() + quietSeconds;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/math.h"
@@ -53,9 +54,15 @@ public:
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
     bool Settled();
+    /// She chose another ware: she is looking at the shop now, not paging on, whatever her rhythm.
+    void Chose() { carried = false; }
+    /// Whether the last press kept the beat of her paging.
+    bool PressedOnTheBeat() const { return pressedOnTheBeat; }
 
 private:
     bool OnTheBeat(float at) const;
+    /// Counts this frame's press among the last, once.
+    void Notice();
 
     float quietUntil = 0;
     float quietSeconds = kQuietSeconds;
@@ -64,6 +71,7 @@ private:
     float pressBeforeAt = -kInfinity;
     bool pressedOnTheBeat = false;  // the last press
     bool carried = true;            // no press has been taken since the shop opened
+    std::int64_t noticedFrame = -1;
 };
 
 }  // namespace mirelo

@@ -129,6 +129,7 @@ void ShopManager::Animate(bool on) {
 }
 
 void ShopManager::Select(float h) {
+    carriedOver.Chose();
     Animate(false);
     currentNum = WrapIndex(currentNum + (h > 0 ? 1 : -1), std::ssize(Items));
     Animate(true);
