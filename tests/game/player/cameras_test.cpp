@@ -107,6 +107,43 @@ TEST_F(Cameras, BothHoldTheMouseOnlyToTurnTheViewInFreePlay) {
     }
 }
 
+// With the debug log on, a view that turns tells once a second what turned it, so that a turn nobody asked for can be
+// told from the mouse, a stick or the other cameras.
+TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
+    struct Case {
+        const char* what;
+        std::function<void()> eachFrame;
+        const char* told;  // a pattern of the line; null for none
+    };
+    const auto turnedLines = [this] {
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("yaw turned") != std::string::npos; });
+    };
+    Use<Input>().SetBindings({{CameraHorizontal, "mouse:x", 0.1f}});
+    for (const Case& turn : {
+             Case{"nothing", [] {}, nullptr},
+             Case{"a nudge of the orbit within a degree", [this] { cam->x += 0.01f; }, nullptr},
+             Case{"the mouse", [] { Use<Input>().FeedDelta("mouse:x", 5); },
+                  "mouse [+-][0-9.]+°; mouse moved [1-9][0-9]*,0 px in [1-9][0-9]* frames"},
+             Case{"the stick", [this] { Hold(CameraHorizontal); }, "keys/pad/touch [+-].*mouse moved 0,0 px"},
+             Case{"another turner", [this] { cam->TurnTowardsYaw(cam->x + 90, 1); }, "other turners \\+"},
+             Case{"the automatic camera", [this] { ChooseAutomatic(true), Hold(CameraHorizontal); },
+                  "automatic camera [+-]"},
+         }) {
+        RunSeconds(1.5f);
+        logLines.clear();
+        for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) turn.eachFrame(), RunFrames(1);
+        Hold(CameraHorizontal, 0);
+        ChooseAutomatic(false);
+        if (!turn.told) {
+            EXPECT_EQ(turnedLines(), 0) << turn.what;
+            continue;
+        }
+        EXPECT_THAT(turnedLines(), testing::AllOf(testing::Ge(2), testing::Le(3))) << turn.what;
+        EXPECT_THAT(logLines, testing::Contains(testing::ContainsRegex(turn.told))) << turn.what;
+    }
+}
+
 TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     AddBlock({0, 5, 0.4f}, {20, 10, 0.2f});
     cam->y = 60;

@@ -121,16 +121,53 @@ void my_Cam::OnPhysicsStep() {
 }
 
 void my_Cam::OnLateFrame() {
+    const float unturned = x;
     const bool takenOver = swapMoveCam || freezeAngle || freezeAll;
     if (!takenOver && (updateShadersOnly || fixedCam)) {
         UpdateShaders();
-        return fixedCam ? MoveToFixed() : SetPos();
+        fixedCam ? MoveToFixed() : SetPos();
+        return LogWhatTurned(unturned, unturned);
     }
     UpdateInput();
+    const float looked = x;
     if (updateMode == UpdateMode::LateFrame) UpdateTransform();
     if (updateMode == UpdateMode::PhysicsStepLate && fixedFrame) UpdateTransform(fixedDeltaTime);
     fixedDeltaTime = 0;
     fixedFrame = false;
+    LogWhatTurned(unturned, looked);
+}
+
+// The orbit's yaw is split where it changed: before this camera's own update (others turning it), by the look input,
+// and by this camera's own swings after it. Where the orbit does not make the view, the view's turn goes to whoever
+// does.
+void my_Cam::LogWhatTurned(float unturned, float looked) {
+    using Cause = TurnLog::Cause;
+    const Input& input = Use<Input>();
+    const Vec2 mouse(input.ControlValue("mouse:x"), input.ControlValue("mouse:y"));
+    const bool mouseLooks = mouse != Vec2{} && LookIsRelative();
+    turnLog.AddMouse(mouse, mouseLooks);
+
+    const float viewYaw = YawOf(Owner().Forward());
+    const float viewTurn = loggedViewYaw ? DeltaAngle(*loggedViewYaw, viewYaw) : 0;
+    const float othersTurn = loggedYaw ? DeltaAngle(*loggedYaw, unturned) : 0;
+    turnLog.AddView(viewTurn);
+    loggedViewYaw = viewYaw;
+    const bool talking = Dialogue().IsConversationActive() || talkRotation;
+    const bool orbiting = !fixedCam && !freezeAngle && (!updateShadersOnly || freezeAll || swapMoveCam);
+    // Taking the view back from another camera sets the orbit to it, which turns nothing.
+    loggedYaw = orbiting ? std::optional(x) : std::nullopt;
+    if (!orbiting) {
+        const Cause holder = talking             ? Cause::TalkFraming
+                             : updateShadersOnly ? Cause::AutomaticCamera
+                                                 : Cause::HeldView;
+        turnLog.Add(holder, viewTurn);
+    } else {
+        const bool riding = p_Control && p_Control->Riding();
+        turnLog.Add(talking ? Cause::TalkFraming : riding ? Cause::Mounting : Cause::OtherTurners, othersTurn);
+        turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, DeltaAngle(unturned, looked));
+        turnLog.Add(Cause::FollowCameraItself, DeltaAngle(looked, x));
+    }
+    turnLog.EndFrame(Time::RealNow());
 }
 
 // Taking over

@@ -7,6 +7,7 @@
 #include "game/player/camera/above_ground.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
+#include "game/player/camera/turn_log.h"
 
 namespace mirelo {
 
@@ -154,6 +155,8 @@ public:
 
 private:
     void MoveToFixed();
+    /// For the debug log, once a frame: the orbit's yaw as this camera's update found it, and after the look input.
+    void LogWhatTurned(float unturned, float looked);
     void UpdateInput();
     bool TurnButtonHeld() const;
     void Turn(Vec2 degrees, float maxPitch);
@@ -199,6 +202,9 @@ private:
     bool walking = false;          // she moved on since then, as through a doorway
     bool swingingOffWall = false;  // out from a wall that filled a side of the picture
     float lastSteered = 0;         // when she last walked, or moved the stick or the view
+    TurnLog turnLog;
+    std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
+    std::optional<float> loggedViewYaw;  // the view's
 };
 
 }  // namespace mirelo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace mirelo {
+
+/// For the debug log: what turned the view's yaw, told in a line a second while it turns by more than a degree, so
+/// that a view that turns with no hand on it shows whether the input, another camera or the follow camera itself did.
+class TurnLog {
+public:
+    enum class Cause {
+        Mouse,
+        KeysPadTouch,
+        AutomaticCamera,
+        TalkFraming,
+        Mounting,
+        HeldView,            // a shop or a cooking station holds a view of its own
+        FollowCameraItself,  // its swings round walls and corners
+        // Something outside the follow camera with no talk or ride on: a door brought into view, someone offered a talk
+        // swung into view, a station framing itself.
+        OtherTurners,
+    };
+    static constexpr int kCauses = 8;
+    static constexpr float kSeconds = 1;       // between lines
+    static constexpr float kLeastDegrees = 1;  // told from
+
+    void Add(Cause cause, float degrees) { turned[static_cast<int>(cause)] += degrees; }
+    /// How far the view itself turned this frame, which should match the causes' sum.
+    void AddView(float degrees) { viewTurned += degrees; }
+    /// The mouse's own movement this frame, in pixels, and whether the view took it.
+    void AddMouse(Vec2 pixels, bool looking);
+    /// Once a frame, after the view has moved: writes the line when a second is up.
+    void EndFrame(float realNow);
+
+    /// The line for what was added since the last one, or nothing while the view kept within a degree.
+    std::string Line() const;
+
+private:
+    std::array<float, kCauses> turned{};
+    float viewTurned = 0;
+    Vec2 mouseTravel{};  // pixels, each axis's movement summed whichever way
+    int mouseFrames = 0;
+    int lookedFrames = 0;  // of those, while the mouse turned the view
+    int frames = 0;
+    float since = -kInfinity;
+};
+
+}  // namespace mirelo
