@@ -1,0 +1,37 @@
+-- With the debug log on, a view that turns tells once a second what turned it. Her own turn is told as hers, by the
+-- device she turned it with; walking round the café with the view left alone, her looking is never blamed.
+local CAFE = { 308.5, 48.6, -43.5 }
+
+local function by_mouse()
+    return logged(" mouse +") + logged(" mouse -")
+end
+local function by_hand()
+    return logged(" keys/pad/touch +") + logged(" keys/pad/touch -")
+end
+
+step "her own turn of the view is told as hers, with the mouse's movement only when the mouse moved it"
+start_from { hour = 10, position = CAFE }
+wait(2)
+local mouse, hand = by_mouse(), by_hand()
+turn_camera(camera().yaw + 60)
+wait(1.5)
+if device() == "keyboard" then
+    expect(by_mouse() > mouse, "the mouse to be told as what turned the view")
+    expect(logged("mouse moved 0,0 px") < logged("yaw turned"), "the mouse's movement to be told")
+else
+    expect(by_hand() > hand, "the stick or the drag to be told as what turned the view")
+end
+
+step "pressing the keys or the stick round the café with the view left alone, no turn is put down to her looking"
+wait(2)
+mouse, hand = by_mouse(), by_hand()
+-- Presses of a second or so, as a player makes them: ahead, to one side, back and to the other.
+for _, press in ipairs { { 0, 1, 1.2 }, { 1, 0, 1.5 }, { 0, -1, 1 }, { -1, 0, 1.5 } } do
+    move(press[1], press[2])
+    wait(press[3])
+    let_go()
+    wait(0.5)
+end
+shot("after-the-presses")
+expect_equal(by_mouse(), mouse, "turns put down to the mouse")
+expect_equal(by_hand(), hand, "turns put down to the keys, the stick or a drag")
