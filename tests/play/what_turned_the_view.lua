@@ -35,3 +35,21 @@ end
 shot("after-the-presses")
 expect_equal(by_mouse(), mouse, "turns put down to the mouse")
 expect_equal(by_hand(), hand, "turns put down to the keys, the stick or a drag")
+
+-- Someone whom the talk prompt offers may stand hidden behind her head, as Kiva on the yard's bench with the view
+-- behind her: the prompt names them, and the view stays where the player left it until she talks or turns it.
+step "walking up to Kiva on her bench with the view behind her, the view stays put"
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+local bench = find "Bench 1"
+local kiva = find "Kiva"
+pcall(walk_to, { kiva.x + bench.forward.x * 1.6, player().y, kiva.z + bench.forward.z * 1.6 }, 0.1, 20)
+face "Kiva"
+turn_camera(player().yaw)
+wait(0.5)
+expect_equal(talk_target(), "Kiva", "whom the talk prompt offers")
+local before = camera().yaw
+wait(2)
+expect_near(camera().yaw, before, 2, "the view's yaw with Kiva offered behind her head")
+shot "kiva-offered-behind-her"

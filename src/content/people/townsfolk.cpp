@@ -35,7 +35,6 @@
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
-#include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/player/talk_spacing.h"
@@ -114,9 +113,6 @@ NPCManager& AddManager(World& world) {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
     });
     Dialogue().OnConversationEnd.Wire(framing, &TalkFraming::Release);
-    framing.offered = [&player]() -> const SceneObject* {
-        return player.prompt ? player.prompt->TalkOffer() : nullptr;
-    };
 
     auto& spacing = manager.Owner().Add<TalkSpacing>();
     spacing.player = player;

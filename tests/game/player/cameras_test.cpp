@@ -324,30 +324,6 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
     }
 }
 
-// Offered a talk with someone her head hides, as on a bench before her, she is shown them once, the view swung round;
-// turned back behind her by hand, the view is left as she chose it until someone else is offered.
-TEST_F(Cameras, SomeoneOfferedBehindHerHeadIsSwungIntoViewOnce) {
-    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
-    framing.cam = cam;
-    framing.obstacles = layer::kScenery;
-    const SceneObject* offered = nullptr;
-    framing.offered = [&offered] { return offered; };
-    cam->x = YawOf(kForward);
-    RunSeconds(1);
-    // Seated, their face is lower than hers.
-    const Vec3 seat = Position() + kForward * 1.2f - kUp * 0.4f;
-    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(seat); });
-    ASSERT_TRUE(framing.HiddenBehindHer(speaker)) << "straight ahead of her, the camera behind";
-    offered = &speaker;
-    RunSeconds(2);
-    EXPECT_FALSE(framing.HiddenBehindHer(speaker)) << "swung into view";
-    EXPECT_GT(std::abs(DeltaAngle(YawOf(kForward), Yaw())), 20);
-
-    cam->x = YawOf(kForward);
-    RunSeconds(2);
-    EXPECT_TRUE(framing.HiddenBehindHer(speaker)) << "left as she turned it";
-}
-
 // Waiting on her answer, the view stays where the talk put it, or where she turns it herself: a wall that fills a side
 // of the picture, off which the view swings in free play, does not slide the speaker out of it.
 TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {

@@ -15,11 +15,6 @@
 namespace mirelo {
 namespace {
 
-constexpr const char* kHeadPart = "Head";
-// Round her head, metres that hide a face behind it for certain; her hair's reach, `headRadius`, only may.
-constexpr float kHeadHidesMetres = 0.2f;
-// Seconds she stands, the view let be, before it swings to show one offered: a turn to face them is over.
-constexpr float kStillSeconds = 0.3f;
 constexpr float kSightMetres = 0.1f;    // radius of the sight line, so that it does not slip through a gap in a fence
 constexpr float kLensMetres = 0.2f;     // the camera's own reach, where a wall behind stops it
 constexpr float kFaceGapMetres = 0.2f;  // the sight stops short of the face, which may stand against a counter
@@ -55,23 +50,12 @@ constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
 
-// Once for each one offered, as a talk would, once she has stood a moment with the view let be: swung while the stick
-// is held, it would turn her off her way. The view is hers to turn again at once.
 void TalkFraming::OnFrame() {
-    if (!LetBe()) stillSince = Time::Now();
     if (Dialogue().IsConversationActive()) {
         HoldTalkView();
     } else {
         heldYaws.reset();
     }
-    const SceneObject* someone = offered ? offered() : nullptr;
-    if (!someone || Dialogue().IsConversationActive()) return void(shownOffer = nullptr);
-    if (someone == shownOffer || Time::Now() - stillSince < kStillSeconds || !cam->target) return;
-    if (!HiddenBehindHer(*someone)) return;
-    shownOffer = someone;
-    beforeTalk = true;
-    Frame(*someone);
-    beforeTalk = false;
 }
 
 // While a talk waits on her, as on its choices, the view stays as it framed the two or as she turned it herself:
@@ -92,18 +76,6 @@ bool TalkFraming::LetBe() const {
                              InputAction::CameraVertical})
         if (input.Axis(axis) != 0) return false;
     return true;
-}
-
-bool TalkFraming::HiddenBehindHer(const SceneObject& someone) const {
-    const Vec3 eye = cam->Owner().Position();
-    const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
-    // A seated one's face is lower than one standing.
-    const auto* figure = someone.GetInParents<Animator>();
-    const SceneObject* part = figure ? figure->Owner().Find(kHeadPart) : nullptr;
-    const Vec3 face = part ? part->Position() : someone.Position() + kUp * cam->offset.y;
-    // Only one beyond her: one nearer the camera is seen before her.
-    if (Dot(face - head, head - eye) <= 0) return false;
-    return Distance(ClosestPointOnSegment(head, eye, face), head) <= kHeadHidesMetres;
 }
 
 void TalkFraming::Frame(const SceneObject& speaker) {
@@ -129,7 +101,7 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, 
             if (cam->freezeAngle) {
                 cam->talkRotation = Euler(tilted, line + way * degrees, 0);
             } else {
-                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch(), beforeTalk));
+                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
             }
             return true;
         }
@@ -203,11 +175,9 @@ float TalkFraming::Pitch() const {
     return cam->updateShadersOnly && cam->autoCam ? cam->autoCam->orbitAngles.x : cam->y;
 }
 
-Routine TalkFraming::Swing(float turn, float tilt, bool yields) {
+Routine TalkFraming::Swing(float turn, float tilt) {
     swungUntil = Time::Now() + seconds;
     for (float time = 0, done = 0; time < seconds;) {
-        // Before a talk the view is hers: moving it or her, or the talk's own swing, ends this one.
-        if (yields && (!LetBe() || Dialogue().IsConversationActive())) co_return;
         time += Time::Delta();
         const float share = SmoothStep(0, 1, time / seconds) - done;
         done += share;

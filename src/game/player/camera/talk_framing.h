@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -10,12 +9,9 @@ namespace mirelo {
 
 class my_Cam;
 
-/// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head; and
-/// before, when the one the talk prompt offers stands hidden behind her head, so that she sees whom it names.
+/// Swings the view round when a conversation starts, to where the speaker's face shows past the player's head.
 class TalkFraming : public Component {
 public:
-    /// Whom the talk prompt offers, if anyone.
-    std::function<const SceneObject*()> offered;
     Ref<my_Cam> cam;
     LayerMask obstacles = 0;
     LayerMask walls = 0;     ///< what stops only the camera, such as an awning: it measures the room behind her too
@@ -26,8 +22,6 @@ public:
     float headRadius = 0.4f;  ///< metres round the player's head, hair and all, that hide what is behind it
 
     void Frame(const SceneObject& speaker);
-    /// Whether her head hides their face from where the camera is now.
-    bool HiddenBehindHer(const SceneObject& someone) const;
 
     void OnFrame() override;
     /// Gives a held view, as in a shop, back to whoever holds it.
@@ -50,17 +44,12 @@ private:
     float Pitch() const;
     /// Neither she nor the view is being moved.
     bool LetBe() const;
-    /// A swing that `yields` ends once she or the view is moved.
-    Routine Swing(float turn, float tilt, bool yields);
+    Routine Swing(float turn, float tilt);
     /// Puts back a view that turned while a talk was on but for a swing of its own or her turning it.
     void HoldTalkView();
     Vec2 Yaws() const;
 
-    /// The one offered last looked for, whom the view swung to if they were hidden; only compared with.
-    const SceneObject* shownOffer = nullptr;
-    bool beforeTalk = false;  // the view is being framed for one offered, not for a talk
-    float stillSince = 0;     // game seconds: when she or the view last moved
-    float swungUntil = 0;     // game seconds: when the last swing ends
+    float swungUntil = 0;  // game seconds: when the last swing ends
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
     std::optional<Vec2> heldYaws;
 };
