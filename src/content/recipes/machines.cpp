@@ -35,6 +35,7 @@ constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measu
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
+constexpr float kWaitHintWidth = 200;   // canvas units of its words
 constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
 constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
@@ -92,7 +93,8 @@ void AddDial(FoodMixer& mixer) {
     mixer.canvas = canvas.Add<CanvasGroup>();
     SceneObject& column = kit::Column(canvas, "Dial", 20);
     column.Require<UiStack>().stretch = false;
-    // On the side away from the step's card, which stands to the right of the bowl.
+    // On the side away from the step's card, which stands to the right of the bowl; or on that side, where she stands
+    // on this one.
     auto& follow = column.Add<UIFollowTransform>();
     follow.WorldTransform = mixer.Owner();
     follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
@@ -124,7 +126,8 @@ void AddDial(FoodMixer& mixer) {
     mixer.waitHint = hint.Add<CanvasGroup>();
     mixer.waitHint->alpha = 0;
     kit::Icon(hint, "kitchen/gold", kWaitHintTextSize + 10);
-    kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize);
+    // Wrapped to about the dial's width, so that the column fits beside a mixer near the screen's edge.
+    kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize).Box().maxWidth = kWaitHintWidth;
     canvas.SetActive(false);
 }
 

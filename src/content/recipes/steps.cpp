@@ -126,9 +126,10 @@ public:
         const Rect mirrored{{-own.Max().x, own.min.y}, own.size};
         const std::optional<Rect> paper = PaperOnCanvas(scale);
         const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
+        const bool mirrors = stepCard || beside.x != 0;
         const Placement mirror =
-            stepCard ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
-        onOtherSide = stepCard && (onOtherSide ? !usual.Beats(mirror) : mirror.Beats(usual));
+            mirrors ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
+        onOtherSide = mirrors && (onOtherSide ? !usual.Beats(mirror) : mirror.Beats(usual));
         const Rect& box = (onOtherSide ? mirror : usual).box;
         // The card lies where the last layout put it about the pivot.
         self.screenPosition = (box.min - placed.min + beside) * scale;
@@ -136,14 +137,17 @@ public:
     }
 
 private:
+    /// How much a place keeps clear of: the most, then her and what the widget stands beside, then nothing.
+    enum class Clearance { None, Essentials, All };
+
     struct Placement {
         Rect box;
-        bool clear;   // of the bubbles too
+        Clearance clear;
         float moved;  // from its place beside what it follows
-        /// Clear where the other is not, or clearly less moved.
+        /// Clear of more than the other, or as clear and clearly less moved.
         bool Beats(const Placement& other) const {
             constexpr float kLessMovedUnits = 40;  // so that it does not flit from side to side
-            return clear != other.clear ? clear : moved + kLessMovedUnits < other.moved;
+            return clear != other.clear ? clear > other.clear : moved + kLessMovedUnits < other.moved;
         }
     };
 
@@ -152,7 +156,7 @@ private:
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
         if (paper) box.min += OutOfPaper(box, *paper);
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
-        bool clear = true;
+        Clearance clear = Clearance::All;
         box.min += OffThePlayer(box, paper, screen, scale, clear);
         return {box, clear, Length(box.min - meant)};
     }
@@ -186,13 +190,17 @@ private:
 
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
     /// round. She and the paper come first where the card cannot keep off the bubbles too. A widget beside a station
-    /// keeps off its middle as well where it can, such as the mixer under its dial, which a widget pushed off her
-    /// would otherwise hide.
-    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale, bool& clear) const {
+    /// keeps off all of the station as well, such as the mixer and the bowl under its dial, which a widget pushed off
+    /// her would otherwise hide: she, the paper and the station come before the bubbles.
+    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
+                      Clearance& clear) const {
         std::vector<Rect> obstacles;
         if (paper) obstacles.push_back(*paper);
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         const std::size_t first = obstacles.size();
+        if (!stepCard && beside != Vec2(0) && thingSeen)
+            obstacles.push_back({thingSeen->min / scale, thingSeen->size / scale});
+        const std::size_t essentials = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
         };
@@ -205,15 +213,23 @@ private:
                 for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
             // Over its bowl, it floats over what stands behind; it keeps to a side.
             if (thingSeen) add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
-        } else if (beside != Vec2(0) && thingSeen) {
-            obstacles.push_back(MiddleOf(*thingSeen, scale));
         }
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
         const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
-        const Vec2 shift = ClearingShift(box, obstacles, room, effort);
-        clear = !Meets({box.min + shift, box.size}, obstacles);
-        if (clear) return shift;
-        return ClearingShift(box, std::span(obstacles).first(first), room, effort);
+        const auto clearOf = [&](std::size_t count, Vec2& shift) {
+            const std::span<const Rect> those = std::span(obstacles).first(count);
+            shift = ClearingShift(box, those, room, effort);
+            return !Meets({box.min + shift, box.size}, those);
+        };
+        Vec2 shift;
+        if (clearOf(obstacles.size(), shift)) return shift;
+        clear = Clearance::None;
+        if (essentials > first && clearOf(essentials, shift)) {
+            clear = Clearance::Essentials;
+            return shift;
+        }
+        clearOf(first, shift);
+        return shift;
     }
 
     /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.
@@ -221,13 +237,6 @@ private:
         if (!paper || !paper->Visible()) return std::nullopt;
         const Rect shown = paper->ScreenRect();
         return Rect{shown.min / scale - kScreenMargin, shown.size / scale + 2 * kScreenMargin};
-    }
-
-    /// In canvas units, the middle of what it stands beside, where the work is, such as the bowl under the whisk; a
-    /// widget with no room elsewhere may cover the edges round it.
-    static Rect MiddleOf(const Rect& thing, float scale) {
-        constexpr float kEdgeShare = 1 / 3.0f;  // of its size, left free on each side
-        return {(thing.min + thing.size * kEdgeShare) / scale, thing.size * (1 - 2 * kEdgeShare) / scale};
     }
 
     std::optional<Rect> FigureOnScreen(float scale) const {

@@ -674,8 +674,12 @@ function bake_cookies(shots, edges)
     wait_until("the dial shows as the bowl is taken", function() return cooking().dial end, 0.1)
     expect(sees "Press to whisk", "the mixer's hint says to press, where a click does nothing")
     -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.
+    -- Nor does the dial hide the bowl or the whisk in it, on whichever side of the mixer she stands.
     for _ = 1, 20 do
         expect_beside("Mixer Dial/Dial", "Mixer", 260)
+        for _, part in ipairs { "Recipe/Bowl", "Mixer/Whisk" } do
+            expect(not boxes_overlap(screen_box "Mixer Dial/Dial", drawn_box(part)), "the dial clear of " .. part)
+        end
         frames(1)
     end
     if shots then strip("dial_still", 6, 5) end
