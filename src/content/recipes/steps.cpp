@@ -222,12 +222,17 @@ private:
             return !Meets({box.min + shift, box.size}, those);
         };
         Vec2 shift;
-        if (clearOf(obstacles.size(), shift)) return shift;
-        clear = Clearance::None;
-        if (essentials > first && clearOf(essentials, shift)) {
-            clear = Clearance::Essentials;
+        // A widget beside a station goes no further to keep off the bubbles than it must to keep off her and the
+        // station: it stays where it is watched, by the station.
+        if (essentials > first) {
+            if (clearOf(essentials, shift)) {
+                clear = Meets({box.min + shift, box.size}, obstacles) ? Clearance::Essentials : Clearance::All;
+                return shift;
+            }
+        } else if (clearOf(obstacles.size(), shift)) {
             return shift;
         }
+        clear = Clearance::None;
         clearOf(first, shift);
         return shift;
     }
