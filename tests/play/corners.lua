@@ -751,8 +751,7 @@ end
 -- before the lens splitting the screen, or someone who had stood in the way hanging over her as a ghost.
 step "continued right behind a lamp, the very first picture of her is clear"
 local BEHIND_THE_LAMP = { 316.4, GROUND, -69.6 }
-write_save(0, small_save { hour = 11, position = BEHIND_THE_LAMP })
-delete_file "save_4.dat"
+only_save { hour = 11, position = BEHIND_THE_LAMP }
 restart()
 wait_for_title()
 choose "Continue"

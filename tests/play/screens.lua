@@ -172,17 +172,10 @@ local function look_at_world()
     close_screen()
 end
 
--- Each language begins afresh, so that the game that continues is the one just written.
-local function forget_saves()
-    for slot = 0, 4 do
-        local name = ("save_%d.dat"):format(slot)
-        if read_file(name) then delete_file(name) end
-    end
-end
-
 for _, language in ipairs(LANGUAGES[device()]) do
     code = language[1]
-    forget_saves()
+    -- Each language begins afresh, so that the game that continues is the one just written.
+    forget_saved_games()
     restart()
     wait_for_title()
     set_language(language[2])

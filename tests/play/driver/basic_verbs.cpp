@@ -3,6 +3,8 @@
 #include "engine/save/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/window/screen.h"
+#include "game/cooking/stations/fluid.h"
+#include "game/shell/save_slots.h"
 #include "play/driver/play.h"
 
 namespace mirelo {
@@ -53,6 +55,16 @@ void WriteDataFile(Play&, const Value& args) {
 
 void DeleteDataFile(Play&, const Value& args) {
     if (!DeleteFile(DataPath(args[0].Text()))) throw std::runtime_error("cannot delete it");
+}
+
+/// Every slot of a game, with its dishes' pictures; the settings stay. A newer save left behind would be the one
+/// that Continue goes on from.
+void ForgetSavedGames(Play&, const Value&) {
+    for (int slot = 0; slot <= kLastAutoSlot; ++slot) {
+        const std::string path = DataPath(fmt::format("save_{}.dat", slot));
+        if (FileExists(path) && !DeleteFile(path)) throw std::runtime_error("cannot delete " + path);
+        ForgetDecorations(slot);
+    }
 }
 
 /// Permissions would not stop root, so the folder is swapped for a plain file.
@@ -147,6 +159,7 @@ const Verbs kVerbs{
     {"allow_error", Doing<AllowError>},
     {"write_file", Doing<WriteDataFile>},
     {"delete_file", Doing<DeleteDataFile>},
+    {"forget_saved_games", Doing<ForgetSavedGames>},
     {"break_data_folder", Doing<BreakDataFolder>},
     {"read_file", ReadDataFile},
     {"logged", Logged},

@@ -148,10 +148,16 @@ function small_save(game)
     return records
 end
 
--- Begins from a small saved game, in place of `new_game`. An autosave of what was played before would be newer.
-function start_from(game)
+-- Makes a small saved game the only one in the data folder: any save of what was played before would be newer, and
+-- Continue would go on from that.
+function only_save(game)
+    forget_saved_games()
     write_save(0, small_save(game))
-    delete_file "save_4.dat"
+end
+
+-- Begins from a small saved game, in place of `new_game`.
+function start_from(game)
+    only_save(game)
     restart()
     continue_game()
 end
