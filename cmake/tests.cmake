@@ -5,9 +5,10 @@ gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 P
 
 # The random run is by far the longest play, so it goes in parts side by side, and they start early.
 set(monkey_parts 4)
-# Plays that each take over a minute go first of all, so that a run with no times of its own to go by (a new build
-# folder) does not end waiting on one of them alone.
-set(long_scripts screens corners)
+# Plays that each take over a minute go first of all, longest first, so that a run with no times of its own to go by
+# (a new build folder) does not end waiting on one of them alone.
+set(longest_scripts corners)
+set(long_scripts screens ways_in walk upstairs furnish animals shopping round_homes upsets)
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
 foreach(script ${scripts})
@@ -22,7 +23,9 @@ foreach(script ${scripts})
             endforeach()
         else()
             add_test(NAME play.${name}.${device} COMMAND ${command})
-            if(name IN_LIST long_scripts)
+            if(name IN_LIST longest_scripts)
+                set(cost 60)
+            elseif(name IN_LIST long_scripts)
                 set(cost 40)
             else()
                 set(cost 10)
@@ -41,3 +44,6 @@ foreach(script ${scripts})
 endforeach()
 # It plays four games at once, so it starts first. Asking for four processors would only make it wait for the end.
 set_tests_properties(programs.same_seed PROPERTIES COST 30)
+
+# The unit tests are found as the run begins, so those that take the longest are put first here, once they are known.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_LIST_DIR}/long_unit_tests.cmake)
