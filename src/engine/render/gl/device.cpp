@@ -15,6 +15,9 @@ constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, G
 constexpr GLenum kSpareTextureUnit = GL_TEXTURE31;
 constexpr float kSkyDepth = 10000;
 constexpr PropertyId kTransparent = "TRANSPARENT";
+/// Mesa lays a vertex array's attributes out one way for its first few changes and another ever after, so a program
+/// first drawn with a new array is translated again for the later layout. More than its first few, to spare.
+constexpr int kUnsettledVertexArrayChanges = 8;
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -46,11 +49,23 @@ Device::Device(const Properties& globals, DrawStats& stats)
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glPolygonOffset(1.5f, 2);
+    SettleVertexArray();
 }
 
 Device::~Device() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteFramebuffers(2, framebuffers);
+}
+
+void Device::SettleVertexArray() {
+    // Drawing nothing takes in each change; a warm-up's first looks are then drawn as every later picture draws them.
+    instances.Upload(std::vector<Vec4>(kUnsettledVertexArrayChanges), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(kPosition);
+    for (int change = 0; change < kUnsettledVertexArrayChanges; ++change) {
+        glVertexAttribPointer(kPosition, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(change * sizeof(float)));
+        glDrawArrays(GL_POINTS, 0, 0);
+    }
+    glDisableVertexAttribArray(kPosition);
 }
 
 GpuTexture& Device::Ready(const TexturePtr& texture) {

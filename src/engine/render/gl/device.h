@@ -56,6 +56,8 @@ public:
     bool rehearsing = false;
 
 private:
+    /// Brings the vertex array to the state it stays in once drawing has changed it a few times.
+    void SettleVertexArray();
     const PropertyValue* Find(PropertyId name, const Material& material, const Properties* own) const;
     bool UseProgram(const Material& material, const Properties* own, int pass);
     void SetState(const DrawItem& item);
