@@ -141,8 +141,10 @@ void Graphics::WarmUpNewScenes() {
         Pipeline::SettlePlaces(camera, stage);
         const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
         const std::size_t hours = Pipeline::SeenByNight(stage) ? 2 : 1;
+        // Every look by day before any by night, so that a look's night finds in the driver's cache what it shares
+        // with its day, rather than another core translating that at the same time.
         helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
-            own.WarmUpApart(camera, stage, apart[piece / hours], piece % hours, ownTargets);
+            own.WarmUpApart(camera, stage, apart[piece % apart.size()], piece >= apart.size(), ownTargets);
         });
         // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
         helpers->Finish(pipeline.get());
