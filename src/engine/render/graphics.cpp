@@ -131,6 +131,8 @@ void Graphics::WarmUpNewScenes() {
     Quality quality = CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
     const SunLight* shining = suns.empty() ? nullptr : suns.back();
+    const Vec2i screenSize = Use<Screen>().size;
+    std::optional<DrawList> overlay(Pipeline::CollectOverlay(renderers));
     const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen, const SunLight* sun) {
         const Stage stage =
             camera.plainDaylight ? Stage{seen, nullptr, {}, quality} : Stage{seen, sun, lamps, quality, rooms};
@@ -146,6 +148,8 @@ void Graphics::WarmUpNewScenes() {
         helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
             own.WarmUpApart(camera, stage, apart[piece % apart.size()], piece >= apart.size(), ownTargets);
         });
+        // Only the main thread can ready the overlay, which it draws on the screen: first, while the helpers begin.
+        if (overlay) pipeline->WarmUpOverlay(*std::exchange(overlay, std::nullopt), screenSize);
         // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
         helpers->Finish(pipeline.get());
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
@@ -159,7 +163,7 @@ void Graphics::WarmUpNewScenes() {
         if (const auto waiting = WaitingBeside(*camera); !waiting.empty())
             warmUp(*camera, waiting, waitingSun ? waitingSun : shining);
     }
-    pipeline->WarmUpOverlay(renderers, Use<Screen>().size);
+    if (overlay) pipeline->WarmUpOverlay(*std::move(overlay), screenSize);
 }
 
 bool Graphics::DrawPicture() {

@@ -361,21 +361,30 @@ void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
     player.Play(commands);
 }
 
-void Pipeline::DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize) {
-    BeginView();
+DrawList Pipeline::CollectOverlay(const std::vector<Renderer*>& renderers) {
     DrawList list(nullptr, 1);
     for (std::size_t i = 0; i < renderers.size(); ++i)
         if (auto* canvas = dynamic_cast<CanvasRenderer*>(renderers[i]))
             Guarded(*canvas, "drawing", [&] { canvas->Submit(list); });
+    return list;
+}
+
+void Pipeline::DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize) {
+    DrawList list = CollectOverlay(renderers);
+    DrawOverlay(list, screenSize);
+}
+
+void Pipeline::DrawOverlay(DrawList& list, Vec2i screenSize) {
+    BeginView();
     const Vec2 size = screenSize;
     device.Bind({.area = {{0, 0}, size}});
     device.view.SetMatrix("_ViewProjection", glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -size.x, size.x));
     DrawInOrder(list.transparent);
 }
 
-void Pipeline::WarmUpOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize) {
+void Pipeline::WarmUpOverlay(DrawList overlay, Vec2i screenSize) {
     device.rehearsing = true;
-    DrawOverlay(renderers, screenSize);
+    DrawOverlay(overlay, screenSize);
     device.rehearsing = false;
 }
 

@@ -44,9 +44,11 @@ public:
     /// helper threads that read one still to be worked out would all write it at once, and the main thread with them.
     static void SettlePlaces(const Camera& camera, const Stage& stage);
     void DrawOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
+    /// What the overlay's canvases draw. Painting them is the game's own code, on the main thread only.
+    static DrawList CollectOverlay(const std::vector<Renderer*>& renderers);
     /// Draws the overlay so that the driver has compiled its programs before the first picture, which is left
-    /// unfinished.
-    void WarmUpOverlay(const std::vector<Renderer*>& renderers, Vec2i screenSize);
+    /// unfinished. It runs none of the game's own code, so the main thread may draw it while helpers work.
+    void WarmUpOverlay(DrawList overlay, Vec2i screenSize);
     void Execute(const CommandList& commands);
 
     Device device;
@@ -70,6 +72,7 @@ private:
     void PublishCamera(const Camera& camera);
     Surface FinalSurface(const Camera& camera);
     Surface SceneSurface(const Camera& camera);
+    void DrawOverlay(DrawList& list, Vec2i screenSize);
     void DrawShadows(std::vector<DrawItem>& casters, const Mat4& projection, float radius, int mapSize);
     /// While `warming`, the sky is also drawn as it is at night with no lamp in view.
     void DrawScene(const Camera& camera, DrawList& list, const Surface& surface, const Material* sky, bool warming);
