@@ -142,18 +142,20 @@ void Graphics::WarmUpNewScenes() {
         // The helpers ask nothing of the game's objects, whose caches fill as they are asked.
         Pipeline::SettlePlaces(camera, stage);
         const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
+        const CommandList effects = pipeline->RecordEffects(camera);
         const std::size_t hours = Pipeline::SeenByNight(stage) ? 2 : 1;
         // Every look by day before any by night, so that a look's night finds in the driver's cache what it shares
         // with its day, rather than another core translating that at the same time.
         helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
             own.WarmUpApart(camera, stage, apart[piece % apart.size()], piece >= apart.size(), ownTargets);
         });
-        // Only the main thread can ready the overlay, which it draws on the screen: first, while the helpers begin.
+        // Only the main thread can ready the overlay, which it draws on the screen, and the effects, which the game
+        // records: first, while the helpers begin.
         if (overlay) pipeline->WarmUpOverlay(*std::exchange(overlay, std::nullopt), screenSize);
+        pipeline->WarmUpEffects(camera, stage, effects, ownTargets);
         // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
         helpers->Finish(pipeline.get());
         pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
-        pipeline->WarmUpEffects(camera, stage);
         driverNote->Keep();
     };
     for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed, shining);

@@ -121,13 +121,23 @@ void Pipeline::WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList 
     part = Part::Whole;
 }
 
-void Pipeline::WarmUpEffects(Camera& camera, const Stage& stage) {
+CommandList Pipeline::RecordEffects(const Camera& camera) {
+    BeginView();
+    const TexturePtr picture = SceneSurface(camera).colors[0];
+    CommandList commands = Presenting(camera, picture);
+    player.ReturnAll();
+    return commands;
+}
+
+void Pipeline::WarmUpEffects(Camera& camera, const Stage& stage, const CommandList& recorded, bool ownTargets) {
     // The commands again, for what they leave for the effects.
     std::optional<DrawList> nothing(DrawList(&camera, stage.quality.detail));
     part = Part::Effects;
+    recordedEffects = &recorded;
     device.rehearsing = true;
-    DrawCamera(camera, stage, Warming::Day, nothing, NeedsOwnTargets(camera));
+    DrawCamera(camera, stage, Warming::Day, nothing, ownTargets);
     device.rehearsing = false;
+    recordedEffects = nullptr;
     part = Part::Whole;
 }
 
@@ -345,6 +355,10 @@ void Pipeline::PlayCommands(const Camera& camera, CameraEvent event) {
 
 void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
     player.cameraSurface = FinalSurface(camera);
+    player.Play(recordedEffects ? *recordedEffects : Presenting(camera, picture));
+}
+
+CommandList Pipeline::Presenting(const Camera& camera, const TexturePtr& picture) {
     const auto effects = EffectsOf(camera);
     CommandList commands("Image effects");
     // A picture that is drawn small is smoothed before it is enlarged, which is cheaper and looks better.
@@ -358,7 +372,7 @@ void Pipeline::Present(const Camera& camera, const TexturePtr& picture) {
         source = destination;
     }
     if (effects.empty() || enlargedApart) commands.Blit(source, kCameraTarget);
-    player.Play(commands);
+    return commands;
 }
 
 DrawList Pipeline::CollectOverlay(const std::vector<Renderer*>& renderers) {

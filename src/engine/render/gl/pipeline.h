@@ -28,9 +28,13 @@ public:
     /// Draws the looks (collected now if not given) by day and, if it may be seen then, by night, with the camera's
     /// effects, so that the driver has compiled them all before they are first seen. The picture is left unfinished.
     void WarmUp(Camera& camera, const Stage& stage, std::optional<DrawList> looks = {});
-    /// The same in two parts: the first runs none of the game's own code, the second only the camera's effects.
+    /// The same in two parts, which run none of the game's own code: all but the camera's effects, and those alone.
     void WarmUpAllButEffects(Camera& camera, const Stage& stage, DrawList looks);
-    void WarmUpEffects(Camera& camera, const Stage& stage);
+    /// What the camera's effects would do to its picture: their own code, which is the game's, on the main thread.
+    CommandList RecordEffects(const Camera& camera);
+    /// Readies the effects by playing what they recorded, which runs none of the game's own code, so that the main
+    /// thread may do it while helpers work; `ownTargets` as `NeedsOwnTargets` gives.
+    void WarmUpEffects(Camera& camera, const Stage& stage, const CommandList& recorded, bool ownTargets);
     /// Each look alone, the sky among them, then none for the camera's commands alone: for helper threads to draw by
     /// day and, if `SeenByNight`, by night, in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
@@ -80,8 +84,12 @@ private:
     void DrawInOrder(std::vector<DrawItem>& items);
     void PlayCommands(const Camera& camera, CameraEvent event);
     void Present(const Camera& camera, const TexturePtr& picture);
+    /// The effects' commands that take the picture to the camera's target.
+    CommandList Presenting(const Camera& camera, const TexturePtr& picture);
 
     TexturePtr noise = MakeNoiseTexture();
+    /// While set, a warm-up presents with these rather than asking the effects again.
+    const CommandList* recordedEffects = nullptr;
     /// Of the lamps in this picture: opaque things that none of them reaches are drawn without lamplight.
     std::vector<LampReach> lampReaches;
     bool DrawsSky() const { return part == Part::Whole || part == Part::AllButEffects; }
