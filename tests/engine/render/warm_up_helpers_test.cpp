@@ -239,6 +239,39 @@ TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyLitAndUnlitThenTheCommandsAlo
     EXPECT_EQ(count(apart[6]), 0u);
 }
 
+/// Copies the picture through a program of its own, and counts how often it is asked for that.
+class CountedCopy : public ImageEffect {
+public:
+    void OnRenderImage(CommandList& commands, const Target& source, const Target& destination) override {
+        ++asked;
+        commands.Blit(source, destination, material);
+    }
+
+    MaterialPtr material = Material::Create("copy");
+    int asked = 0;
+};
+
+TEST_F(DrawingTest, TheEffectsAreReadiedFromWhatTheyRecordedWithoutBeingAskedAgain) {
+    auto& effect = camera.Owner().Add<CountedCopy>();
+    Properties globals;
+    DrawStats stats;
+    Pipeline pipeline(globals, stats);
+    const std::vector<Renderer*> none;
+    const Stage stage{none, nullptr, {}, Use<Graphics>().CurrentQuality()};
+    const CommandList recorded = pipeline.RecordEffects(camera);
+    EXPECT_EQ(effect.asked, 1);
+    // Helpers may be drawing meanwhile: the game's own code must not run.
+    pipeline.WarmUpEffects(camera, stage, recorded, Pipeline::NeedsOwnTargets(camera));
+    EXPECT_EQ(effect.asked, 1);
+    EXPECT_GT(stats.programsCompiled, 0);
+
+    stats = {};
+    pipeline.DrawCamera(camera, stage);
+    EXPECT_EQ(effect.asked, 2) << "a picture asks the effects again";
+    EXPECT_EQ(stats.programsCompiled, 0) << "the effect's program was not readied";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(SunWarmUpTest, TheOverlayIsReadiedWithItsScene) {
     Use<Scenes>().Define(
         "Menu", {[](Scene& scene) {
