@@ -229,9 +229,14 @@ TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyLitAndUnlitThenTheCommandsAlo
     };
     ASSERT_EQ(apart.size(), 7u);
     for (std::size_t piece = 0; piece < 6; ++piece) EXPECT_EQ(count(apart[piece]), 1u);
-    // The sky as the lamps light it, and as at night with none in view, which is a variant of its own.
-    for (const std::size_t piece : {4u, 5u}) EXPECT_EQ(apart[piece].opaque[0].material, sun.sky.get());
-    EXPECT_EQ(apart[4].opaque[0].properties, nullptr);
+    // The sky as the lamps light it, first, and after every look as at night with none in view, which is a variant
+    // of its own by night but often the same program by day.
+    for (const std::size_t piece : {0u, 5u}) EXPECT_EQ(apart[piece].opaque[0].material, sun.sky.get());
+    for (std::size_t piece = 1; piece < 5; ++piece) {
+        const DrawList& list = apart[piece];
+        EXPECT_TRUE(list.opaque.empty() || list.opaque[0].material != sun.sky.get()) << "piece " << piece;
+    }
+    EXPECT_EQ(apart[0].opaque[0].properties, nullptr);
     ASSERT_NE(apart[5].opaque[0].properties, nullptr);
     ASSERT_NE(apart[5].opaque[0].properties->Find("LAMPS"), nullptr);
     EXPECT_EQ(apart[5].opaque[0].properties->GetFloat("LAMPS"), 0);

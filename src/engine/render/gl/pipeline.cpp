@@ -148,14 +148,15 @@ std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& st
     const auto addAlone = [&](const DrawItem& item, std::vector<DrawItem> DrawList::*pass) {
         (apart.emplace_back(none).*pass).push_back(item);
     };
+    // The sky as DrawScene draws it: lit first and unlit after every look, for by day the two are often one program,
+    // which a core then finds in the driver's cache rather than translating it alongside another.
+    const bool drawsSky = camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky;
+    if (drawsSky) addAlone({FullscreenTriangle(), stage.sun->sky.get()}, &DrawList::opaque);
     for (const auto pass : {&DrawList::opaque, &DrawList::transparent, &DrawList::shadowCasters})
         for (const DrawItem& item : looks.*pass) addAlone(item, pass);
-    // As DrawScene draws it.
-    if (camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky) {
-        addAlone({FullscreenTriangle(), stage.sun->sky.get()}, &DrawList::opaque);
+    if (drawsSky)
         addAlone({.mesh = FullscreenTriangle(), .material = stage.sun->sky.get(), .properties = WithoutLamps()},
                  &DrawList::opaque);
-    }
     apart.push_back(std::move(none));
     return apart;
 }

@@ -35,8 +35,8 @@ public:
     /// Readies the effects by playing what they recorded, which runs none of the game's own code, so that the main
     /// thread may do it while helpers work; `ownTargets` as `NeedsOwnTargets` gives.
     void WarmUpEffects(Camera& camera, const Stage& stage, const CommandList& recorded, bool ownTargets);
-    /// Each look alone, the sky among them, then none for the camera's commands alone: for helper threads to draw by
-    /// day and, if `SeenByNight`, by night, in any order.
+    /// Each look alone, between the sky lit and unlit, then none for the camera's commands alone: for helper threads to
+    /// draw by day and, if `SeenByNight`, by night, in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
     /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
     /// helper thread, which is told whether the camera draws into targets of its own.
