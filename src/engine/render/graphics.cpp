@@ -143,11 +143,13 @@ void Graphics::WarmUpNewScenes() {
         Pipeline::SettlePlaces(camera, stage);
         const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
         const CommandList effects = pipeline->RecordEffects(camera);
-        const std::size_t hours = Pipeline::SeenByNight(stage) ? 2 : 1;
         // Every look by day before any by night, so that a look's night finds in the driver's cache what it shares
-        // with its day, rather than another core translating that at the same time.
-        helpers->Start(hours * apart.size(), [&](Pipeline& own, std::size_t piece) {
-            own.WarmUpApart(camera, stage, apart[piece % apart.size()], piece >= apart.size(), ownTargets);
+        // with its day, rather than another core translating that at the same time. The commands alone by day, the
+        // last piece, are the main thread's, as it plays them again for the effects.
+        const std::size_t byDay = apart.size() - 1, byNight = Pipeline::SeenByNight(stage) ? apart.size() : 0;
+        helpers->Start(byDay + byNight, [&](Pipeline& own, std::size_t piece) {
+            const bool night = piece >= byDay;
+            own.WarmUpApart(camera, stage, apart[night ? piece - byDay : piece], night, ownTargets);
         });
         // Only the main thread can ready the overlay, which it draws on the screen, and the effects, which the game
         // records: first, while the helpers begin.
