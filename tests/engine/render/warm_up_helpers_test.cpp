@@ -98,6 +98,23 @@ TEST_F(DrawingTest, IdleHelpersGiveTheirContextsBackAndAreMadeAgainForTheNextWar
     }
 }
 
+TEST_F(DrawingTest, HelpersLeaveTogetherSoThatTheNextWarmUpHasThemAll) {
+    const Properties globals;
+    constexpr std::chrono::milliseconds kIdle{500};
+    WarmUpHelpers crew(globals, reinterpret_cast<const char*>(glGetString(GL_RENDERER)), 2, kIdle);
+    // One helper works on well after the other has finished.
+    crew.Start(2, [&](Pipeline&, std::size_t piece) {
+        if (piece == 0) std::this_thread::sleep_for(kIdle * 3 / 5);
+    });
+    crew.Finish();
+    for (int tries = 0; tries < 200 && crew.Holding() == 2; ++tries) std::this_thread::sleep_for(kIdle / 50);
+    ASSERT_LT(crew.Holding(), 2);
+    // As soon as one has left, the next warm-up finds them all again.
+    crew.Start(1, [](Pipeline&, std::size_t) {});
+    EXPECT_EQ(crew.Holding(), 2);
+    crew.Finish();
+}
+
 INSTANTIATE_TEST_SUITE_P(Spreads, WarmUpHelpersTest,
                          testing::Values(Spread{0, 5}, Spread{1, 0}, Spread{1, 4}, Spread{3, 2}, Spread{3, 40}),
                          [](const testing::TestParamInfo<Spread>& info) {

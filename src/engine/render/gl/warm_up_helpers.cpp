@@ -31,7 +31,11 @@ void GiveFreedMemoryBack() {
 
 WarmUpHelpers::WarmUpHelpers(const Properties& globals, std::string renderer, int count,
                              std::chrono::milliseconds idleBeforeLeaving)
-    : globals(globals), renderer(std::move(renderer)), count(count), idleBeforeLeaving(idleBeforeLeaving) {
+    : globals(globals),
+      renderer(std::move(renderer)),
+      count(count),
+      idleBeforeLeaving(idleBeforeLeaving),
+      idleSince(std::chrono::steady_clock::now()) {
     MakeThreads();
 }
 
@@ -55,9 +59,12 @@ void WarmUpHelpers::MakeThreads() {
 }
 
 void WarmUpHelpers::MakeAgainIfAllLeft(std::unique_lock<std::mutex>& lock) {
+    settled.wait(lock, [&] { return !leaving || ready == 0; });
     if (ready > 0 || cannotDraw || threads.empty()) return;
     std::vector<std::thread> left = std::exchange(threads, {});
     started = 0;
+    leaving = false;
+    idleSince = std::chrono::steady_clock::now();
     lock.unlock();
     for (std::thread& thread : left) thread.join();
     MakeThreads();
@@ -110,20 +117,40 @@ void WarmUpHelpers::Serve() {
     cannotDraw |= !context;
     settled.notify_all();
     if (!context) return;
-    for (std::uint64_t seen = round;;) {
-        const bool woken = wake.wait_for(lock, idleBeforeLeaving, [&] { return quitting || round != seen; });
-        if (quitting || !woken) break;
+    for (std::uint64_t seen = round; WaitForRound(lock, seen);) {
         seen = round;
         lock.unlock();
         DoPieces();
         lock.lock();
-        if (--busy == 0) settled.notify_all();
+        if (--busy > 0) continue;
+        idleSince = std::chrono::steady_clock::now();
+        settled.notify_all();
+        wake.notify_all();
     }
-    // Decided under the lock, so that no warm-up counts on a helper that is leaving.
+    // Decided under the lock, so that no warm-up counts on a helper that is leaving; the others leave with it, so that
+    // the next warm-up makes them all again rather than going on with those that stayed.
+    leaving = true;
+    wake.notify_all();
     --ready;
+    settled.notify_all();
     lock.unlock();
     context.reset();
     GiveFreedMemoryBack();
+}
+
+bool WarmUpHelpers::WaitForRound(std::unique_lock<std::mutex>& lock, std::uint64_t seen) {
+    while (!quitting && !leaving && round == seen) {
+        // Idle only once the last round is over, and from its end, as every other helper.
+        if (busy > 0) {
+            wake.wait(lock);
+            continue;
+        }
+        const auto leavingAt = idleSince + idleBeforeLeaving;
+        if (wake.wait_until(lock, leavingAt) == std::cv_status::timeout && busy == 0 &&
+            idleSince + idleBeforeLeaving <= leavingAt)
+            break;
+    }
+    return !quitting && !leaving && round != seen;
 }
 
 void WarmUpHelpers::DoPieces() {

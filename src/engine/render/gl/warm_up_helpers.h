@@ -21,9 +21,9 @@ class Pipeline;
 /// context then finds it; a machine that cannot give them contexts has no helpers, and the main thread warms up alone.
 /// They only read what the game holds, so the game's own code must not run between `Start` and `Finish`; nor may a
 /// piece ask the game's objects for anything that is worked out or cached when first asked, such as a place or a
-/// component: the main thread works that out before `Start`. Each context holds tens of megabytes, so a helper left
-/// idle for `idleBeforeLeaving` gives its context back and ends; the next `Start` makes them again, which takes far
-/// less than what they save.
+/// component: the main thread works that out before `Start`. Each context holds tens of megabytes, so helpers left
+/// idle for `idleBeforeLeaving` after a warm-up give their contexts back and end, all together; the next `Start` makes
+/// them all again, which takes far less than what they save.
 class WarmUpHelpers {
 public:
     /// Long enough for the loading screen's scenes to follow one another, short of the first minutes of play.
@@ -52,9 +52,12 @@ public:
 
 private:
     void MakeThreads();
-    /// Joins the helpers that have left and makes them again, unless their contexts could never draw.
+    /// Once the helpers have all left, joins them and makes them again, unless their contexts could never draw.
     void MakeAgainIfAllLeft(std::unique_lock<std::mutex>& lock);
     void Serve();
+    /// Whether a new round came before the helpers had been idle for `idleBeforeLeaving`, counted from the end of the
+    /// last round for all of them alike, so that they leave together.
+    bool WaitForRound(std::unique_lock<std::mutex>& lock, std::uint64_t seen);
     /// Takes pieces until there are none left.
     void DoPieces();
 
@@ -72,6 +75,9 @@ private:
     std::uint64_t round = 0;
     int started = 0, ready = 0, busy = 0;
     bool quitting = false;
+    /// Set once one helper has left, as the rest then do; cleared as they are made again.
+    bool leaving = false;
+    std::chrono::steady_clock::time_point idleSince;
     /// Set when a helper had no context or one on another renderer: making them again would gain nothing.
     bool cannotDraw = false;
     std::vector<std::thread> threads;
