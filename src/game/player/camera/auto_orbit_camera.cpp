@@ -59,7 +59,9 @@ void AutoOrbitCamera::OnLateFrame() {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
     if (checkObstacle) lookRotation = SwungUp(lookRotation);
-    const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
+    const Vec3 back = lookRotation * -kForward;
+    const Vec3 lookPosition =
+        focusPoint + back * comingOut.Update(cam->roomLeft, focusPoint, back, distance, Time::Delta());
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
 }
 

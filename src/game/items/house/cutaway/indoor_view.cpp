@@ -31,6 +31,8 @@ void IndoorView::OnFrame() {
 
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
+    const bool out = !player.tiny && !house->insideHouse && !OnDoorstep();
+    cam.roomLeft = out ? house->houseBounds.Get() : nullptr;
     if (open) {
         house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
@@ -43,14 +45,20 @@ void IndoorView::OnFrame() {
     }
 }
 
+void IndoorView::OnDisable() {
+    StepOffStairs();
+    if (my_Cam* cam = MireloGlobal::cam()) cam->roomLeft = nullptr;
+}
+
 bool IndoorView::Wanted() const {
-    const char_controller& player = *MireloGlobal::player();
-    if (player.tiny) return false;
-    const Vec3 feet = player.Owner().Position();
-    const bool onDoorstep = doorway && doorway->Holds(feet, doorstepMetres);
+    if (MireloGlobal::player()->tiny) return false;
     const bool cameraInside =
         ExtensionMethods::PointInBox(*house->houseBounds, MireloGlobal::cam()->Owner().Position());
-    return house->insideHouse || onDoorstep || (open && cameraIn && cameraInside);
+    return house->insideHouse || OnDoorstep() || (open && cameraIn && cameraInside);
+}
+
+bool IndoorView::OnDoorstep() const {
+    return doorway && doorway->Holds(MireloGlobal::player()->Owner().Position(), doorstepMetres);
 }
 
 void IndoorView::Open() {
