@@ -12,6 +12,7 @@ local FRONT_WALL, WEST_WALL, EAST_WALL = -48.4, 302, 314
 local PAST_DOORSTEP = -49.3 -- she is out, and off the doorstep
 local HEAD = 1.5 -- metres over her feet that the camera orbits
 local LENS_JUMP = 0.5 -- metres a frame: more, and the picture jumps
+local ZOOM_STEP = 0.2 -- metres a frame: the camera's zoom speed, and a little
 
 local function big_cat_at(x, z)
     return { ["Animal " .. BIG_CAT] = { team = 0, size = 2, hasBeenMet = true, position = { x = x, y = 48.6, z = z } } }
@@ -152,6 +153,26 @@ out_past_the_doorstep()
 move(1, 0)
 strip("along-the-front", 8, 6)
 let_go()
+
+step "leaving zoomed far out, the zoom eases back to hers"
+start_from { hour = 10, position = OUTSIDE }
+wait(1)
+local hers = camera().zoom
+look_towards(INSIDE)
+steer_to(INSIDE)
+local coming_in = watch_view(2.5)
+let_go()
+expect(camera().zoom > hers, "the camera zoomed out for the view indoors")
+expect(coming_in.zoom < ZOOM_STEP, ("the zoom to ease out on coming in, but it stepped %.2f m"):format(coming_in.zoom))
+zoom_camera(10)
+out_past_the_doorstep()
+steer_to { 308, 48.5, -60 }
+local leaving = watch_view(2)
+let_go()
+expect(leaving.zoom < ZOOM_STEP, ("the zoom to ease back on leaving, but it stepped %.2f m"):format(leaving.zoom))
+expect(leaving.lens < LENS_JUMP, ("the lens to come in smoothly, but it jumped %.2f m"):format(leaving.lens))
+expect_near(camera().zoom, hers, 0.01, "the zoom she had outside, back")
+expect(not cafe_open(), "the café closed behind her")
 
 step "ridden through"
 start_from { hour = 10, position = { 308, 48.58, -54 }, records = big_cat_at(309.5, -54) }

@@ -22,6 +22,7 @@ constexpr float kTiltSpeed = 30;        // degrees a second
 constexpr float kStillClimb = 0.2f;     // metres a second, up or down
 constexpr float kStillSeconds = 0.25f;  // before the view clears
 constexpr float kClearingSeconds = 0.3f;
+constexpr float kSameZoomMetres = 1e-3f;  // closer than a notch or a frame of a held stick
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void IndoorView::OnFrame() {
 
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
+    EaseZoom();
     const bool out = !player.tiny && !house->insideHouse && !OnDoorstep();
     cam.roomLeft = out ? house->houseBounds.Get() : nullptr;
     if (open) {
@@ -73,8 +75,9 @@ void IndoorView::LetCameraIn() {
     my_Cam& cam = *MireloGlobal::cam();
     outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
     cam.autoCam->checkObstacle = false;
-    outdoorDistance = cam.GetDistance();
-    cam.SetDistance(std::max(outdoorDistance, leastDistance));
+    // Back in before the zoom came back to hers, it is still hers.
+    outdoorDistance = zoomGoal.value_or(cam.GetDistance());
+    EaseZoomTo(std::max(cam.GetDistance(), leastDistance));
     outdoorPitchLimit = cam.yMinLimit;
     outdoorPitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
     SetPitchLimit(std::min(outdoorPitch, leastPitch));
@@ -89,8 +92,9 @@ void IndoorView::Close(bool restoreZoom) {
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
     cam.autoCam->checkObstacle = true;
+    zoomGoal.reset();
     if (restoreZoom) {
-        cam.SetDistance(std::min(outdoorDistance, cam.GetDistance()));
+        EaseZoomTo(std::min(outdoorDistance, cam.GetDistance()));
         pitchToLower = std::max(0.0f, cam.yMinLimit - outdoorPitch);
     }
     SetPitchLimit(outdoorPitchLimit);
@@ -101,6 +105,22 @@ void IndoorView::SetPitchLimit(float degrees) {
     cam.yMinLimit = cam.autoCam->minVerticalAngle = degrees;
     cam.y = std::max(cam.y, degrees);
     cam.autoCam->orbitAngles.x = std::max(cam.autoCam->orbitAngles.x, degrees);
+}
+
+void IndoorView::EaseZoomTo(float metres) {
+    zoomGoal = metres;
+    zoomSet = MireloGlobal::cam()->GetDistance();
+}
+
+void IndoorView::EaseZoom() {
+    if (!zoomGoal) return;
+    my_Cam& cam = *MireloGlobal::cam();
+    const float zoom = cam.GetDistance();
+    if (std::abs(zoom - zoomSet) > kSameZoomMetres || MireloGlobal::player()->tiny) return zoomGoal.reset();
+    const float goal = Clamp(*zoomGoal, cam.minDistance, cam.maxDistance);
+    zoomSet = MoveTowards(zoom, goal, cam.zoomSpeed * Time::Delta());
+    cam.SetDistance(zoomSet);
+    if (zoomSet == goal) zoomGoal.reset();
 }
 
 void IndoorView::FollowStairs() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -13,8 +15,9 @@ class MultiCafe;
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
 /// the wall round the doorway, behind her at a slant, would push the camera in onto her head. Once she is past the
 /// doorstep, the lens comes out after her, so that it does not stay inside while she walks along the front, and it
-/// keeps out while she is out, rather than trailing her in through the door of the shut house. On the stairs the view
-/// fades while the cut moves from one storey to the other, and clears while she stands still.
+/// keeps out while she is out, rather than trailing her in through the door of the shut house. The zoom eases out to
+/// the least that the house wants on coming in, and back in to hers on leaving. On the stairs the view fades while the
+/// cut moves from one storey to the other, and clears while she stands still.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
@@ -39,6 +42,9 @@ private:
     void LetCameraIn();
     void Close(bool restoreZoom);
     void SetPitchLimit(float degrees);
+    void EaseZoomTo(float metres);
+    /// Steps the zoom towards the one asked for, until it is there or the player or another part sets one.
+    void EaseZoom();
     void FollowStairs();
     void StepOffStairs();
     void ClearWhileStill();
@@ -54,6 +60,8 @@ private:
     float outdoorPitch = 0;
     float outdoorDistance = 0;
     float pitchToLower = 0;
+    std::optional<float> zoomGoal;  ///< metres
+    float zoomSet = 0;              ///< what it set the zoom to last
 };
 
 }  // namespace mirelo
