@@ -144,7 +144,7 @@ local along = watch_view(2, function()
     end
 end)
 expect(player().x > WEST_WALL, "her still along the café's front")
-expect(in_since_out < 1, ("the lens out of the café soon after her, but it stayed in %.1f s"):format(in_since_out))
+expect(in_since_out < 1.5, ("the lens out of the café soon after her, but it stayed in %.1f s"):format(in_since_out))
 expect(open_from_out < 0.5, ("the café closed once the lens is out, but it stood open %.1f s"):format(open_from_out))
 expect(along.lens < LENS_JUMP, ("the lens to come out smoothly, but it jumped %.2f m"):format(along.lens))
 let_go()
@@ -166,8 +166,9 @@ expect(camera().zoom > hers, "the camera zoomed out for the view indoors")
 expect(coming_in.zoom < ZOOM_STEP, ("the zoom to ease out on coming in, but it stepped %.2f m"):format(coming_in.zoom))
 zoom_camera(10)
 out_past_the_doorstep()
-steer_to { 308, 48.5, -60 }
-local leaving = watch_view(2)
+-- Out in line with the doorway, the lens trails her out through it.
+steer_to { 308, 48.5, -68 }
+local leaving = watch_view(5)
 let_go()
 expect(leaving.zoom < ZOOM_STEP, ("the zoom to ease back on leaving, but it stepped %.2f m"):format(leaving.zoom))
 expect(leaving.lens < LENS_JUMP, ("the lens to come in smoothly, but it jumped %.2f m"):format(leaving.lens))

@@ -8,7 +8,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kClearMetres = 0.3f;  // out of the room's box, with the lens's near plane
-constexpr float kEaseSeconds = 0.35f;
+constexpr float kEaseSeconds = 0.25f;
 constexpr float kSettledMetres = 0.01f;
 
 /// Metres from `from` along the line to `to` at which it goes into the box; none from inside it or past it.

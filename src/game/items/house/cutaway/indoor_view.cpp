@@ -33,8 +33,7 @@ void IndoorView::OnFrame() {
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
     EaseZoom();
-    const bool out = !player.tiny && !house->insideHouse && !OnDoorstep();
-    cam.roomLeft = out ? house->houseBounds.Get() : nullptr;
+    KeepLensOut();
     if (open) {
         house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
@@ -57,6 +56,15 @@ bool IndoorView::Wanted() const {
     const bool cameraInside =
         ExtensionMethods::PointInBox(*house->houseBounds, MireloGlobal::cam()->Owner().Position());
     return house->insideHouse || OnDoorstep() || (open && cameraIn && cameraInside);
+}
+
+// In line with the doorway the lens trailing her sees her through it, over the cut front wall, as when she waits on the
+// path before the door; off to its side it would look at her over the walls cut open round it.
+void IndoorView::KeepLensOut() {
+    const char_controller& player = *MireloGlobal::player();
+    const Vec3 feet = player.Owner().Position();
+    const bool out = !player.tiny && !house->insideHouse && !OnDoorstep() && doorway && doorway->Aside(feet);
+    MireloGlobal::cam()->roomLeft = out ? house->houseBounds.Get() : nullptr;
 }
 
 bool IndoorView::OnDoorstep() const {

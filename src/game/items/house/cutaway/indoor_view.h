@@ -14,10 +14,10 @@ class MultiCafe;
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
 /// the wall round the doorway, behind her at a slant, would push the camera in onto her head. Once she is past the
-/// doorstep, the lens comes out after her, so that it does not stay inside while she walks along the front, and it
-/// keeps out while she is out, rather than trailing her in through the door of the shut house. The zoom eases out to
-/// the least that the house wants on coming in, and back in to hers on leaving. On the stairs the view fades while the
-/// cut moves from one storey to the other, and clears while she stands still.
+/// doorstep and off to one side of the doorway, the lens comes out after her, so that it does not stay inside while
+/// she walks along the front. The zoom eases
+/// out to the least that the house wants on coming in, and back in to hers on leaving. On the stairs the view fades
+/// while the cut moves from one storey to the other, and clears while she stands still.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
@@ -38,6 +38,8 @@ public:
 private:
     bool Wanted() const;
     bool OnDoorstep() const;
+    /// Keeps the camera's lens out of the house while she is out and off to one side of its doorway.
+    void KeepLensOut();
     void Open();
     void LetCameraIn();
     void Close(bool restoreZoom);
