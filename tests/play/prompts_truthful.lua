@@ -140,3 +140,32 @@ press "UISubmit"
 wait_until("the talk begins", talking, 1)
 converse()
 wait_until_free()
+
+step "Malcolm a step behind her: the talk prompt names him, and the talk button turns her and greets him"
+start_from { hour = 16, friends = { Malcolm = 5 } }
+wait(1)
+local malcolm = find "Malcolm"
+local function before_him(metres)
+    return { malcolm.x + malcolm.forward.x * metres, player().y, malcolm.z + malcolm.forward.z * metres }
+end
+for _, case in ipairs { { metres = 1.3, talks = true }, { metres = 2.2, talks = false } } do
+    pcall(walk_to, before_him(case.metres), 0.05, 10)
+    face(before_him(case.metres + 3))
+    wait(0.6)
+    local gap = flat_distance("Malcolm", player())
+    expect(turn_to "Malcolm" > 120, "Malcolm at her back")
+    expect_equal(sees "Talk to Malcolm" and true or false, case.talks, ("the talk prompt with him %.2f m behind"):format(gap))
+    if case.talks then
+        shot "malcolm_at_her_back"
+        press "UISubmit"
+        wait_until("the talk begins", talking, 3)
+        -- A tap on the prompt greets him as he stands.
+        if device() ~= "touch" then expect(turn_to "Malcolm" < 45, "she turned to him") end
+        converse()
+        wait_until_free()
+    elseif device() ~= "touch" then -- on touch there is no button to press
+        press "UISubmit"
+        wait(1)
+        expect(not talking(), ("no talk begun with him %.2f m behind and no prompt"):format(gap))
+    end
+end

@@ -174,9 +174,9 @@ void CharInput::Greet(SceneObject& npc) {
 
 bool CharInput::TurnToTalk() {
     const char_controller& her = *charplayer;
-    const std::optional<ContextPrompt::TalkHint> hint = her.prompt->HintToTalk();
-    if (!hint || hint->before || !hint->inReach || her.sitting || her.Riding() || her.Turning()) return false;
-    charplayer->TurnToFace(*hint->someone, [this](SceneObject& someone) {
+    SceneObject* greeted = her.prompt->GreetedOnTurning();
+    if (!greeted || her.Turning()) return false;
+    charplayer->TurnToFace(*greeted, [this](SceneObject& someone) {
         turnedToTalk = someone;
         turnedToTalkAt = Time::Now();
     });
@@ -272,8 +272,10 @@ void CharInput::ReadFreePlay(const Input& input) {
     const bool greets = GreetPressed(input) || clickGreets;
     if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return Greet(*npc);
     GreetOnceTurned();
-    // A press that also jumps did something, and is most likely meant as a jump.
-    if (input.Pressed(InputAction::UISubmit) && !input.Pressed(InputAction::Jump) && !TurnToTalk()) HintHowToTalk();
+    // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
+    // someone at her back, whom it turns her to.
+    const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
+    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk()) HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) PressStore();
     StoreOnceInArms();

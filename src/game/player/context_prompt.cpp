@@ -251,6 +251,17 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::HintToTalk() const {
     return hint;
 }
 
+SceneObject* ContextPrompt::GreetedOnTurning() const {
+    if (player->sitting || player->Riding() || TalkUnderWay()) return nullptr;
+    const std::optional<TalkHint> hint = HintToTalk();
+    return hint && !hint->before && hint->inReach ? hint->someone : nullptr;
+}
+
+SceneObject* ContextPrompt::TalkButtonGreets() const {
+    if (SceneObject* offered = TalkOffer()) return offered;
+    return GreetedOnTurning();
+}
+
 std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
     if (std::optional<TalkHint> hint = HintToTalk()) return hint;
     if (!talkAvailable || player->tiny || TalkOffer()) return {};
@@ -314,8 +325,10 @@ void ContextPrompt::ShowChoice() {
         UIFollow->clearOfTarget = currentTarget != nullptr;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
-    if (talkPrompt) talkPrompt->SetTransform(shownTalk);
-    if (shownTalk) NameTalkTarget(*shownTalk);
+    // One at her back whom the talk button would turn to and greet is named as plainly as one she faces.
+    SceneObject* greeted = shownTalk ? shownTalk.Get() : GreetedOnTurning();
+    if (talkPrompt) talkPrompt->SetTransform(greeted);
+    if (greeted) NameTalkTarget(*greeted);
 }
 
 // What she sees named is what the button does: stopping, say, may bring a cat at her heels into reach in the very step

@@ -68,6 +68,10 @@ public:
         bool roundAbout = false;
     };
     std::optional<TalkHint> HintToTalk() const;
+    /// Someone a step off at her elbow or back, whom the talk button turns her to and then greets.
+    SceneObject* GreetedOnTurning() const;
+    /// Whom the talk button would greet, at once or once turned: the one the talk prompt names.
+    SceneObject* TalkButtonGreets() const;
     /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
     std::optional<TalkHint> WordToTalk() const;
     /// The one offered a talk, or else the one she faces whom she would be told to step up to.

@@ -57,7 +57,7 @@ void MThirdPersonInput::OnDisable() {
 void MThirdPersonInput::ReadJump() {
     const Input& input = Use<Input>();
     const bool pressed = input.Pressed(InputAction::Jump);
-    if (!m_Jump && !player->prompt->TalkOffer()) m_Jump = pressed;
+    if (!m_Jump && !player->prompt->TalkButtonGreets()) m_Jump = pressed;
     m_Character->holdingJump = input.Held(InputAction::Jump);
     if (m_Character->holdingJump) m_Character->jumpHeld = (pressed ? 0 : m_Character->jumpHeld) + Time::Delta();
 }
