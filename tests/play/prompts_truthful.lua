@@ -169,3 +169,16 @@ for _, case in ipairs { { metres = 1.3, talks = true }, { metres = 2.2, talks = 
         expect(not talking(), ("no talk begun with him %.2f m behind and no prompt"):format(gap))
     end
 end
+
+step "a jar poured out and gone takes its hints with it at once"
+start_from { position = BY_THE_COOKBOOK }
+open_cookbook()
+start_recipe "Cookie Pour"
+wait(0.5)
+start_pouring("Flour Jar", "Recipe/Bowl")
+wait_until("the jar has done its job", function() return not player().holding end, 8)
+shot "jar_gone"
+for _, hint in ipairs { "Pour at Bowl", "Pour", "Put Down" } do
+    expect(not sees_label(hint), ("the hint %q with the jar gone"):format(hint))
+end
+release "Grab"

@@ -348,6 +348,8 @@ ControlHUD& AddHudDrivers(World& world, SceneObject& main) {
     world.hub.m_controlHUD = driver.hud = control;
     world.hub.m_UIControl = prompts;
     prompts.player = world.hub.m_Player;
+    // A jar poured out and gone leaves no hint to pour it in the picture it goes in.
+    world.hub.m_Player->OnDrop.Wire(prompts, &UIControlManager::UpdateAll);
     control.fadeTime = kBeginnerHintSeconds;
     driver.OnPlayBegan.Wire(control, &ControlHUD::FadeDefault);
     return control;

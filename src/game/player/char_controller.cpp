@@ -182,13 +182,18 @@ void char_controller::LookAtClosest() {
 // What follows from the rest, each frame
 
 void char_controller::CheckMode() {
-    controlMode = ControlMode::Default | HoldMode();
-    if (tiny) controlMode |= ControlMode::Tiny;
-    if (Mounted()) controlMode |= ControlMode::Mounted;
-    if (Mounted() && m_Rider->Montura->animal && m_Rider->Montura->animal->canFly) controlMode |= ControlMode::Fly;
-    if (m_House) controlMode |= ControlMode::InCafe;
-    if (FurnitureCursorOn()) controlMode |= ControlMode::Furniture;
-    if (ToyShown()) controlMode |= ControlMode::Toy;
+    controlMode = ModeNow();
+}
+
+ControlMode char_controller::ModeNow() const {
+    ControlMode mode = ControlMode::Default | HoldMode();
+    if (tiny) mode |= ControlMode::Tiny;
+    if (Mounted()) mode |= ControlMode::Mounted;
+    if (Mounted() && m_Rider->Montura->animal && m_Rider->Montura->animal->canFly) mode |= ControlMode::Fly;
+    if (m_House) mode |= ControlMode::InCafe;
+    if (FurnitureCursorOn()) mode |= ControlMode::Furniture;
+    if (ToyShown()) mode |= ControlMode::Toy;
+    return mode;
 }
 
 ControlMode char_controller::HoldMode() const {

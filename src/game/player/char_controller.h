@@ -69,6 +69,8 @@ public:
     /// Stands upright again, and at full size unless something carries the player.
     void FixAngle();
     void CheckMode();
+    /// What she can do as things stand this moment, as a jar let go of in this very frame.
+    ControlMode ModeNow() const;
     void CheckBiome();
     void LookAtClosest();
     /// Turns her on the spot, held meanwhile, to face someone or something; then `then`, if it is still there.

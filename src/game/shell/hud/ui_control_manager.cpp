@@ -20,7 +20,7 @@ void UIControlManager::RemoveControl(UIControl& control) {
 }
 
 ControlMode UIControlManager::PlayerMode() const {
-    return player ? player->controlMode : ControlMode::Default;
+    return player ? player->ModeNow() : ControlMode::Default;
 }
 
 void UIControlManager::UpdateAll() {
