@@ -1,18 +1,10 @@
--- The café's front door only ever turns about its hinge, however she comes through it, and swings shut behind her; and
--- the view, trailing her out of it, comes out with her.
+-- The café's front door only ever turns about its hinge, however she comes through it, and swings shut behind her.
 
 local DOOR = "Cafe Door/Door"
 local OUTSIDE, DOORWAY, INSIDE = { 308, 48.5, -52.5 }, { 308, 48.5, -48.2 }, { 308, 48.5, -44.5 }
 local HINGE_TO_MIDDLE = 0.85 -- metres: half the door's width
 local SHUT_WITHIN = 4 -- seconds
 local BIG_CAT = "Wisteria"
-
--- The café's walls, which its box for the view indoors stands on.
-local FRONT_WALL, WEST_WALL, EAST_WALL = -48.4, 302, 314
-local PAST_DOORSTEP = -49.3 -- she is out, and off the doorstep
-local HEAD = 1.5 -- metres over her feet that the camera orbits
-local LENS_JUMP = 0.5 -- metres a frame: more, and the picture jumps
-local ZOOM_STEP = 0.2 -- metres a frame: the camera's zoom speed, and a little
 
 local function big_cat_at(x, z)
     return { ["Animal " .. BIG_CAT] = { team = 0, size = 2, hasBeenMet = true, position = { x = x, y = 48.6, z = z } } }
@@ -92,88 +84,6 @@ expect_near(lid.y, cap.y, 0.01, "the door's lid's height, at the wall's cut")
 turn_camera(0)
 wait(0.5)
 shot "shut-behind-her"
-
-local function lens_in_the_cafe()
-    local lens = camera()
-    return lens.z > FRONT_WALL and lens.x > WEST_WALL and lens.x < EAST_WALL
-end
-
--- Cut open for the view indoors: the planes that cut it stand down at the house, not high over its roof.
-local function cafe_open()
-    return find("House/Cut Planes").y - find("House").y < 11.9
-end
-
-local function lens_from_her()
-    local her = player()
-    return distance(camera(), { her.x, her.y + HEAD, her.z })
-end
-
--- Runs that long, and tells the most that the lens and the zoom moved in a frame.
-local function watch_view(seconds, each_frame)
-    local lens, zoom = lens_from_her(), camera().zoom
-    local most = { lens = 0, zoom = 0 }
-    for _ = 1, math.ceil(seconds * FRAMES_PER_SECOND) do
-        frames(1)
-        most.lens = math.max(most.lens, math.abs(lens_from_her() - lens))
-        most.zoom = math.max(most.zoom, math.abs(camera().zoom - zoom))
-        lens, zoom = lens_from_her(), camera().zoom
-        if each_frame then each_frame() end
-    end
-    return most
-end
-
-local function out_past_the_doorstep()
-    walk_to(INSIDE, 0.3)
-    turn_camera(180)
-    steer_to(OUTSIDE)
-    wait_until("her out past the doorstep", function() return player().z < PAST_DOORSTEP end, 4)
-end
-
--- The lens trailing her stayed in the café while she walked along its front, looking over the walls cut open for the
--- view indoors, until it left by the side wall and jumped in close to her as the café closed.
-step "stepping out and turning along the front, the lens comes out with her"
-start_from { hour = 10, position = INSIDE }
-out_past_the_doorstep()
-move(1, 0)
-local left_at, in_since_out, open_from_out = now(), 0, 0
-local along = watch_view(2, function()
-    if lens_in_the_cafe() then
-        in_since_out = now() - left_at
-    elseif cafe_open() then
-        open_from_out = open_from_out + 1 / FRAMES_PER_SECOND
-    end
-end)
-expect(player().x > WEST_WALL, "her still along the café's front")
-expect(in_since_out < 1.5, ("the lens out of the café soon after her, but it stayed in %.1f s"):format(in_since_out))
-expect(open_from_out < 0.5, ("the café closed once the lens is out, but it stood open %.1f s"):format(open_from_out))
-expect(along.lens < LENS_JUMP, ("the lens to come out smoothly, but it jumped %.2f m"):format(along.lens))
-let_go()
-start_from { hour = 10, position = INSIDE }
-out_past_the_doorstep()
-move(1, 0)
-strip("along-the-front", 8, 6)
-let_go()
-
-step "leaving zoomed far out, the zoom eases back to hers"
-start_from { hour = 10, position = OUTSIDE }
-wait(1)
-local hers = camera().zoom
-look_towards(INSIDE)
-steer_to(INSIDE)
-local coming_in = watch_view(2.5)
-let_go()
-expect(camera().zoom > hers, "the camera zoomed out for the view indoors")
-expect(coming_in.zoom < ZOOM_STEP, ("the zoom to ease out on coming in, but it stepped %.2f m"):format(coming_in.zoom))
-zoom_camera(10)
-out_past_the_doorstep()
--- Out in line with the doorway, the lens trails her out through it.
-steer_to { 308, 48.5, -68 }
-local leaving = watch_view(5)
-let_go()
-expect(leaving.zoom < ZOOM_STEP, ("the zoom to ease back on leaving, but it stepped %.2f m"):format(leaving.zoom))
-expect(leaving.lens < LENS_JUMP, ("the lens to come in smoothly, but it jumped %.2f m"):format(leaving.lens))
-expect_near(camera().zoom, hers, 0.01, "the zoom she had outside, back")
-expect(not cafe_open(), "the café closed behind her")
 
 step "ridden through"
 start_from { hour = 10, position = { 308, 48.58, -54 }, records = big_cat_at(309.5, -54) }

@@ -170,23 +170,19 @@ bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box) {
-    return WhereSegmentEntersBox(from, to, box).has_value();
-}
-
-std::optional<float> WhereSegmentEntersBox(Vec3 from, Vec3 to, const Bounds& box) {
     float enter = 0, leave = 1;
     for (int axis = 0; axis < 3; ++axis) {
         const float step = to[axis] - from[axis];
         if (step == 0) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
             continue;
         }
         const float one = (box.min[axis] - from[axis]) / step, other = (box.max[axis] - from[axis]) / step;
         enter = std::max(enter, std::min(one, other));
         leave = std::min(leave, std::max(one, other));
-        if (enter > leave) return std::nullopt;
+        if (enter > leave) return false;
     }
-    return enter;
+    return true;
 }
 
 float Angle(Vec3 a, Vec3 b) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <optional>
 
 // Space is left-handed: y up, +z forward, +x right; metres and degrees. Vectors start at zero, rotations and matrices
 // as the identity.
@@ -200,9 +199,6 @@ struct Bounds {
 
 /// Whether the segment passes through the box, which is much quicker to know than whether it meets a mesh inside.
 bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box);
-/// The share of the way from `from` to `to` at which the segment comes into the box: 0 from inside it; none when it
-/// misses.
-std::optional<float> WhereSegmentEntersBox(Vec3 from, Vec3 to, const Bounds& box);
 
 /// A rectangle from its bottom-left corner.
 struct Rect {

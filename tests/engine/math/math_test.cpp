@@ -49,27 +49,6 @@ TEST(Math, ATriangleGivesItsNearestPointAndTheSegmentsThatPassThroughIt) {
     EXPECT_FALSE(SegmentCrossesTriangle({1.5f, 1.5f, -1}, {1.5f, 1.5f, 1}, a, b, c));
 }
 
-TEST(Math, ASegmentComesIntoABoxWhereItMeetsItsNearFace) {
-    const Bounds box{{0, 0, 0}, {2, 2, 2}};
-    struct Case {
-        Vec3 from, to;
-        std::optional<float> share;
-    };
-    for (const auto& [from, to, share] : std::vector<Case>{{{-2, 1, 1}, {2, 1, 1}, 0.5f},
-                                                           {{1, 1, 5}, {1, 1, -5}, 0.3f},
-                                                           {{3, 3, 1}, {-1, -1, 1}, 0.25f},
-                                                           {{1, 1, 1}, {9, 1, 1}, 0.0f},
-                                                           {{-2, 1, 1}, {-1, 1, 1}, std::nullopt},
-                                                           {{-1, 3, 1}, {3, 3, 1}, std::nullopt}}) {
-        const auto found = WhereSegmentEntersBox(from, to, box);
-        ASSERT_EQ(found.has_value(), share.has_value()) << from.x << ", " << from.y << ", " << from.z;
-        if (share) {
-            EXPECT_NEAR(*found, *share, 1e-5f);
-        }
-        EXPECT_EQ(SegmentMeetsBox(from, to, box), share.has_value());
-    }
-}
-
 TEST(Math, AnIntegerRangeExcludesItsTop) {
     Random random(7);
     std::set<int> seen;

@@ -59,9 +59,7 @@ void AutoOrbitCamera::OnLateFrame() {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
     if (checkObstacle) lookRotation = SwungUp(lookRotation);
-    const Vec3 back = lookRotation * -kForward;
-    const Vec3 lookPosition =
-        focusPoint + back * comingOut.Update(cam->roomLeft, focusPoint, back, distance, Time::Delta());
+    const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
 }
 

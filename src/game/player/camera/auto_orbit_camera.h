@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "game/player/camera/coming_out.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
 
@@ -80,7 +79,6 @@ private:
     std::array<float, 3> averageMove{};
     int frame = 0;
     LensRoom lensRoom;
-    ComingOut comingOut;
     RiseOver rise;
 };
 

@@ -29,9 +29,4 @@ bool Doorway::Near(Vec3 point, float metres) const {
     return Length(Flat(point - middle)) <= metres;
 }
 
-bool Doorway::Aside(Vec3 point) const {
-    const float across = Owner().WorldToLocal(point).x;
-    return across < 0 || across > size.x;
-}
-
 }  // namespace mirelo

@@ -15,8 +15,6 @@ public:
     bool Holds(Vec3 point, float before) const;
     /// Whether a point stands within `metres` of the middle of the opening, on the level.
     bool Near(Vec3 point, float metres) const;
-    /// Whether a point stands off to one side of the opening, along its wall, rather than in line with it.
-    bool Aside(Vec3 point) const;
 
     Vec2 size;            ///< the opening's width and height, metres
     float wallDepth = 0;  ///< metres

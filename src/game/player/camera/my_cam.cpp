@@ -433,9 +433,8 @@ void my_Cam::Follow(float deltaTime) {
         AvoidObstacles(centre, back, deltaTime);
     }
     if (std::isnan(distance)) distance = distanceTarget;
-    const float trailing = comingOut.Update(roomLeft, centre, back, distance, deltaTime);
     position =
-        centre + back * (blocked ? lensRoom.Update(centre, back, trailing, blockingLayers, deltaTime) : trailing);
+        centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
     position.y = std::max(position.y, seaLevel);

@@ -5,7 +5,6 @@
 
 #include "engine/scene/component.h"
 #include "game/player/camera/above_ground.h"
-#include "game/player/camera/coming_out.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
 #include "game/player/camera/turn_log.h"
@@ -13,7 +12,6 @@
 namespace mirelo {
 
 class AutoOrbitCamera;
-class BoxCollider;
 class Camera;
 class Doorway;
 class char_controller;
@@ -144,9 +142,6 @@ public:
     Ref<SeeThrough> fading;
     /// Openings that she walks through, whose walls the camera need not swing clear of either.
     std::vector<Ref<Doorway>> doorways;
-    /// A room that she is out of, which the lens of either camera keeps out of: it comes out after her as she leaves,
-    /// and does not trail her in through its door.
-    Ref<BoxCollider> roomLeft;
 
     Ref<SceneObject> uiCam;
     Ref<AutoOrbitCamera> autoCam;
@@ -199,7 +194,6 @@ private:
     float blockedDistanceV = 0;
     float feetTilt = 0;  // degrees down, eased, to keep her feet in the picture
     LensRoom lensRoom;
-    ComingOut comingOut;
     RiseOver rise;
     AboveGround aboveGround;
     Vec3 lastHead;                 // where her head was at the last swing check

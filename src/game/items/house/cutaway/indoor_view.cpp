@@ -22,7 +22,6 @@ constexpr float kTiltSpeed = 30;        // degrees a second
 constexpr float kStillClimb = 0.2f;     // metres a second, up or down
 constexpr float kStillSeconds = 0.25f;  // before the view clears
 constexpr float kClearingSeconds = 0.3f;
-constexpr float kSameZoomMetres = 1e-3f;  // closer than a notch or a frame of a held stick
 
 }  // namespace
 
@@ -32,8 +31,6 @@ void IndoorView::OnFrame() {
 
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
-    EaseZoom();
-    KeepLensOut();
     if (open) {
         house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
@@ -46,29 +43,14 @@ void IndoorView::OnFrame() {
     }
 }
 
-void IndoorView::OnDisable() {
-    StepOffStairs();
-    if (my_Cam* cam = MireloGlobal::cam()) cam->roomLeft = nullptr;
-}
-
 bool IndoorView::Wanted() const {
-    if (MireloGlobal::player()->tiny) return false;
+    const char_controller& player = *MireloGlobal::player();
+    if (player.tiny) return false;
+    const Vec3 feet = player.Owner().Position();
+    const bool onDoorstep = doorway && doorway->Holds(feet, doorstepMetres);
     const bool cameraInside =
         ExtensionMethods::PointInBox(*house->houseBounds, MireloGlobal::cam()->Owner().Position());
-    return house->insideHouse || OnDoorstep() || (open && cameraIn && cameraInside);
-}
-
-// In line with the doorway the lens trailing her sees her through it, over the cut front wall, as when she waits on the
-// path before the door; off to its side it would look at her over the walls cut open round it.
-void IndoorView::KeepLensOut() {
-    const char_controller& player = *MireloGlobal::player();
-    const Vec3 feet = player.Owner().Position();
-    const bool out = !player.tiny && !house->insideHouse && !OnDoorstep() && doorway && doorway->Aside(feet);
-    MireloGlobal::cam()->roomLeft = out ? house->houseBounds.Get() : nullptr;
-}
-
-bool IndoorView::OnDoorstep() const {
-    return doorway && doorway->Holds(MireloGlobal::player()->Owner().Position(), doorstepMetres);
+    return house->insideHouse || onDoorstep || (open && cameraIn && cameraInside);
 }
 
 void IndoorView::Open() {
@@ -83,9 +65,8 @@ void IndoorView::LetCameraIn() {
     my_Cam& cam = *MireloGlobal::cam();
     outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
     cam.autoCam->checkObstacle = false;
-    // Back in before the zoom came back to hers, it is still hers.
-    outdoorDistance = zoomGoal.value_or(cam.GetDistance());
-    EaseZoomTo(std::max(cam.GetDistance(), leastDistance));
+    outdoorDistance = cam.GetDistance();
+    cam.SetDistance(std::max(outdoorDistance, leastDistance));
     outdoorPitchLimit = cam.yMinLimit;
     outdoorPitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
     SetPitchLimit(std::min(outdoorPitch, leastPitch));
@@ -100,9 +81,8 @@ void IndoorView::Close(bool restoreZoom) {
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
     cam.autoCam->checkObstacle = true;
-    zoomGoal.reset();
     if (restoreZoom) {
-        EaseZoomTo(std::min(outdoorDistance, cam.GetDistance()));
+        cam.SetDistance(std::min(outdoorDistance, cam.GetDistance()));
         pitchToLower = std::max(0.0f, cam.yMinLimit - outdoorPitch);
     }
     SetPitchLimit(outdoorPitchLimit);
@@ -113,22 +93,6 @@ void IndoorView::SetPitchLimit(float degrees) {
     cam.yMinLimit = cam.autoCam->minVerticalAngle = degrees;
     cam.y = std::max(cam.y, degrees);
     cam.autoCam->orbitAngles.x = std::max(cam.autoCam->orbitAngles.x, degrees);
-}
-
-void IndoorView::EaseZoomTo(float metres) {
-    zoomGoal = metres;
-    zoomSet = MireloGlobal::cam()->GetDistance();
-}
-
-void IndoorView::EaseZoom() {
-    if (!zoomGoal) return;
-    my_Cam& cam = *MireloGlobal::cam();
-    const float zoom = cam.GetDistance();
-    if (std::abs(zoom - zoomSet) > kSameZoomMetres || MireloGlobal::player()->tiny) return zoomGoal.reset();
-    const float goal = Clamp(*zoomGoal, cam.minDistance, cam.maxDistance);
-    zoomSet = MoveTowards(zoom, goal, cam.zoomSpeed * Time::Delta());
-    cam.SetDistance(zoomSet);
-    if (zoomSet == goal) zoomGoal.reset();
 }
 
 void IndoorView::FollowStairs() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -13,15 +11,12 @@ class MultiCafe;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
-/// the wall round the doorway, behind her at a slant, would push the camera in onto her head. Once she is past the
-/// doorstep and off to one side of the doorway, the lens comes out after her, so that it does not stay inside while
-/// she walks along the front. The zoom eases
-/// out to the least that the house wants on coming in, and back in to hers on leaving. On the stairs the view fades
-/// while the cut moves from one storey to the other, and clears while she stands still.
+/// the wall round the doorway, behind her at a slant, would push the camera in onto her head. On the stairs the view
+/// fades while the cut moves from one storey to the other, and clears while she stands still.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { StepOffStairs(); }
 
     Ref<EnterHouse> house;
     Ref<Doorway> doorway;
@@ -37,16 +32,10 @@ public:
 
 private:
     bool Wanted() const;
-    bool OnDoorstep() const;
-    /// Keeps the camera's lens out of the house while she is out and off to one side of its doorway.
-    void KeepLensOut();
     void Open();
     void LetCameraIn();
     void Close(bool restoreZoom);
     void SetPitchLimit(float degrees);
-    void EaseZoomTo(float metres);
-    /// Steps the zoom towards the one asked for, until it is there or the player or another part sets one.
-    void EaseZoom();
     void FollowStairs();
     void StepOffStairs();
     void ClearWhileStill();
@@ -62,8 +51,6 @@ private:
     float outdoorPitch = 0;
     float outdoorDistance = 0;
     float pitchToLower = 0;
-    std::optional<float> zoomGoal;  ///< metres
-    float zoomSet = 0;              ///< what it set the zoom to last
 };
 
 }  // namespace mirelo
