@@ -349,7 +349,7 @@ ControlHUD& AddHudDrivers(World& world, SceneObject& main) {
     world.hub.m_UIControl = prompts;
     prompts.player = world.hub.m_Player;
     // A jar poured out and gone leaves no hint to pour it in the picture it goes in.
-    world.hub.m_Player->OnDrop.Wire(prompts, &UIControlManager::UpdateAll);
+    if (world.hub.m_Player) world.hub.m_Player->OnDrop.Wire(prompts, &UIControlManager::UpdateAll);
     control.fadeTime = kBeginnerHintSeconds;
     driver.OnPlayBegan.Wire(control, &ControlHUD::FadeDefault);
     return control;
