@@ -156,6 +156,30 @@ press "Jump"
 wait_until_free()
 expect(on_the_floor_by_the_bed(), "the cat by the bed as she gets up")
 
+-- With the cat put down by the bed, the bed's side offered only the cat, and in the morning a press meant for the cat
+-- could sleep the day away: the nearer one, or the one she faces, is offered, and the button does what it names.
+step "beside the cat, the bed is offered from its side and its foot, and turned to the cat, the cat"
+local cat_at_the_head = { team = 1, size = 1, hasBeenMet = true, position = { x = 303.0, y = UPPER, z = -44.6 } }
+start_from { hour = 9, position = BESIDE_THE_BED, records = { ["Animal " .. CAT] = cat_at_the_head } }
+local BED_MIDDLE = { 303.4, UPPER, -43.4 }
+for _, stand in ipairs { { name = "side", at = { 303.5, UPPER, -44.4 } }, { name = "foot", at = { 304.7, UPPER, -43.4 } } } do
+    walk_to(stand.at, 0.3, 10)
+    face(BED_MIDDLE)
+    wait(0.5)
+    expect(player().target == "Sleeper" and sees_label "Save & Sleep till Tomorrow",
+        "facing the bed from its " .. stand.name .. ", the bed offered, not the cat")
+    shot("14-bed-from-its-" .. stand.name)
+end
+walk_to({ 303.5, UPPER, -44.4 }, 0.3, 10)
+face(animal(CAT))
+wait(0.5)
+expect(sees_label("Pick up " .. CAT) and not sees_label "Save & Sleep till Tomorrow", "turned to the cat, the cat offered")
+shot "15-turned-to-the-cat"
+local that_day = clock().day
+press "Grab"
+wait_until("the cat in her arms", function() return player().holding == CAT end, 3)
+expect(not player().sitting and clock().day == that_day, "the cat lifted, and no day slept away")
+
 step "a save that fails as she goes to bed says so over the dark, and the night passes all the same"
 start_from { hour = 22, position = BESIDE_THE_BED }
 approach "Basic Bed/Sleeper"

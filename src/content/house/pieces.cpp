@@ -62,6 +62,7 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     AddTriggerBox(object, box.Size());
     auto& bed = object.Add<Bed>();
     bed.NPCUseable = false;
+    bed.nearAtItsEdge = true;
     bed.posSpeed = 1;
     bed.turnSpeed = 10;
     ReactiveAudio& sound = AddEmitter(object, "Objects");

@@ -408,10 +408,15 @@ void ContextPrompt::Consider(Collider& other) {
     useAnimal = offer->forAnimal;
 }
 
-// Measured on the ground from the player to the nearest point of a solid thing, or to the middle of an area to use.
+// Measured on the ground from the player to the nearest point of a solid thing, or to the middle of an area to use, but
+// for one that is the piece itself.
 Vec3 ContextPrompt::WayTo(const Collider& other) const {
-    const Vec3 point = other.isTrigger ? other.Owner().Position() : other.ClosestPoint(Owner().Position());
-    return Flat(point - player->Owner().Position());
+    const Vec3 feet = player->Owner().Position();
+    if (!other.isTrigger) return Flat(other.ClosestPoint(Owner().Position()) - feet);
+    const UseObject* usable = other.Owner().Get<UseObject>();
+    // From her own feet: her reach, ahead of her, may lie over the bed already.
+    if (usable && usable->nearAtItsEdge) return Flat(other.ClosestPoint(feet) - feet);
+    return Flat(other.Owner().Position() - feet);
 }
 
 // The nearest, counted so that what she faces comes before what is beside or behind, and a marked thing before one

@@ -58,7 +58,10 @@ public:
     bool pausePlayer = false;
     bool lockOnUse = true;  ///< off: a one-shot that never stays in use
     bool startDisabled = false;
-    bool holdUse = false;    ///< repeats while the grab button is held, and stops with it
+    bool holdUse = false;  ///< repeats while the grab button is held, and stops with it
+    /// Its area is the piece itself, as big as a bed: it is as near as its nearest edge, not its middle, so that from
+    /// its side it is nearer than a cat at her heels.
+    bool nearAtItsEdge = false;
     float holdCooldown = 0;  ///< seconds
     bool cancelButton = false;
     std::string DoAnimation;  ///< a state for the user to play
