@@ -226,3 +226,23 @@ shot "bird-grown"
 expect_led_to "Sorrel"
 talk_to "Sorrel"
 expect(quest_state "Flying Lessons" == "success" and owned "Griffin Potion" == 1, "the quest and its reward")
+
+-- With three quests on the cards there is room for two whole: the chairs' card, taken after the greetings, kept only
+-- its title once Oliver's was taken, and a continue forgot which came last.
+step "the quests taken latest keep their cards whole, after a continue too"
+start_from { hour = 11, day = 2, friends = { Malcolm = 5, Oliver = 5 },
+    quests = { ["Getting Started"] = { state = "success" },
+        ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } } }
+talk_to("Malcolm", "Need a hand?")
+talk_to("Oliver", "Need a hand?")
+local CHAIRS, CAT = "Place three different chairs (0/3)", "Pick up a cat"
+local function latest_cards_whole(when)
+    wait_until("the cards laid out " .. when, function() return sees(CAT, "Quest Tracker") end, 2)
+    expect(sees(CHAIRS, "Quest Tracker"), "Malcolm's chairs still told " .. when)
+    expect(sees("The Welcome Committee", "Quest Tracker"), "the greetings folded to their title, not gone, " .. when)
+end
+latest_cards_whole "once Oliver's was taken"
+shot "cards-after-oliver"
+save_and_restart()
+latest_cards_whole "after a continue"
+shot "cards-after-continue"

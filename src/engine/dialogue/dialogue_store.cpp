@@ -1,6 +1,9 @@
 #include "engine/dialogue/dialogue_store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace mirelo {
@@ -51,6 +54,13 @@ QuestState ReadState(const Json& json) {
     const auto state = ParseQuestState(json.get<std::string>());
     if (!state) throw ScriptError("unknown quest state");
     return *state;
+}
+
+/// Only orders the quest cards: anything but a sound count reads as never changed, rather than losing the story.
+int ReadChangeOrder(const Json& quest) {
+    const auto changed = quest.find("changed");
+    if (changed == quest.end() || !changed->is_number_integer()) return 0;
+    return static_cast<int>(std::clamp<std::int64_t>(changed->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
 }
 
 /// A section of the record; one that is left out is empty.
@@ -120,12 +130,18 @@ const DialogueStore::QuestProgress& DialogueStore::Progress(std::string_view que
     return found == state.quests.end() ? kUntouched : found->second;
 }
 
+DialogueStore::QuestProgress& DialogueStore::Change(std::string_view quest) {
+    QuestProgress& progress = state.quests[std::string(quest)];
+    progress.changed = ++state.questChanges;
+    return progress;
+}
+
 QuestState DialogueStore::GetQuestState(std::string_view quest) const {
     return Progress(quest).state;
 }
 
 void DialogueStore::SetQuestState(std::string_view quest, QuestState newState) {
-    state.quests[std::string(quest)].state = newState;
+    Change(quest).state = newState;
     OnQuestsChanged.Raise();
 }
 
@@ -136,7 +152,7 @@ QuestState DialogueStore::GetEntryState(std::string_view quest, int entry) const
 }
 
 void DialogueStore::SetEntryState(std::string_view quest, int entry, QuestState newState) {
-    state.quests[std::string(quest)].entries[entry] = newState;
+    Change(quest).entries[entry] = newState;
     OnQuestsChanged.Raise();
 }
 
@@ -172,6 +188,7 @@ std::string DialogueStore::ToJson() const {
     for (const auto& [title, progress] : state.quests) {
         Json& quest =
             record["quests"][title] = {{"state", QuestStateName(progress.state)}, {"tracked", progress.tracked}};
+        if (progress.changed > 0) quest["changed"] = progress.changed;
         for (const auto& [entry, entryState] : progress.entries) {
             quest["entries"][std::to_string(entry)] = QuestStateName(entryState);
         }
@@ -196,6 +213,8 @@ bool DialogueStore::FromJson(std::string_view json) {
             QuestProgress& progress = read.quests[quest.key()];
             progress.state = ReadState(quest.value().at("state"));
             progress.tracked = quest.value().value("tracked", true);
+            progress.changed = ReadChangeOrder(quest.value());
+            read.questChanges = std::max(read.questChanges, progress.changed);
             for (const auto& entry : Section(quest.value(), "entries").items()) {
                 progress.entries[std::stoi(entry.key())] = ReadState(entry.value());
             }

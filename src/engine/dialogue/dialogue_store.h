@@ -54,6 +54,9 @@ public:
     void AdvanceEntry(std::string_view quest, int entry);
     /// Whether the tracker lists the quest: true unless the saved game says otherwise.
     bool IsTracked(std::string_view quest) const;
+    /// When its state or an entry's last changed, in the order of such changes: the higher, the later; 0 for one
+    /// never changed, or not since a save too old to say.
+    int LastChanged(std::string_view quest) const { return Progress(quest).changed; }
 
     /// Back to how a new game starts.
     void Reset();
@@ -66,6 +69,7 @@ private:
         QuestState state = QuestState::Unassigned;
         bool tracked = true;
         std::map<int, QuestState> entries;
+        int changed = 0;
     };
     struct State {
         ScriptFields variables;
@@ -73,9 +77,11 @@ private:
         std::map<std::array<std::string, 3>, float> relationships;
         std::map<std::array<std::string, 2>, std::string> statuses;
         std::map<std::string, QuestProgress, std::less<>> quests;
+        int questChanges = 0;
     };
 
     const QuestProgress& Progress(std::string_view quest) const;
+    QuestProgress& Change(std::string_view quest);
 
     const DialogueDatabase& database;
     State state;

@@ -106,6 +106,32 @@ TEST_F(DialogueTest, TheStoreSurvivesASaveAndRefusesADamagedOne) {
     EXPECT_EQ(Story().GetEntryState("Q", 2), QuestState::Success);
 }
 
+// The quest cards keep the quest taken last whole after a continue, so the order of changes is saved with the story;
+// an odd or missing order only unsorts the cards.
+TEST_F(DialogueTest, TheOrderQuestsChangedInSurvivesASave) {
+    Story().SetQuestState("Old", QuestState::Active);
+    Story().SetQuestState("New", QuestState::Active);
+    Story().SetEntryState("Old", 1, QuestState::Active);
+    Story().SetQuestState("Newest", QuestState::Active);
+    const int newer = Story().LastChanged("Old");
+    EXPECT_GT(Story().LastChanged("Newest"), newer);
+    EXPECT_GT(newer, Story().LastChanged("New"));
+    EXPECT_EQ(Story().LastChanged("Untouched"), 0);
+
+    ASSERT_TRUE(Story().FromJson(Story().ToJson()));
+    EXPECT_EQ(Story().LastChanged("Old"), newer);
+    Story().SetQuestState("New", QuestState::Success);
+    EXPECT_GT(Story().LastChanged("New"), Story().LastChanged("Newest")) << "counted on after the save";
+
+    for (const char* odd : {R"("soon")", "-4", "1e99", "99999999999999"}) {
+        const std::string json =
+            std::string(R"({"variables":{},"quests":{"Q":{"state":"active","changed":)") + odd + "}}}";
+        ASSERT_TRUE(Story().FromJson(json)) << odd;
+        EXPECT_GE(Story().LastChanged("Q"), 0) << odd;
+        EXPECT_EQ(Story().GetQuestState("Q"), QuestState::Active) << odd;
+    }
+}
+
 TEST_F(DialogueTest, AlertsTakeTurnsWhileTimeStandsStill) {
     Time::SetScale(0);
     for (const char* text : {"One", "Two", "One"}) ShowAlert(text, 1);

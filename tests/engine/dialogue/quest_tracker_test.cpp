@@ -37,5 +37,20 @@ TEST(FitLinesTest, KeepsEveryLineWithoutOneForTheRest) {
     EXPECT_EQ(FitLines({}, kSpacing, kMore, 50).shown, 0u);
 }
 
+// The card left alone longest folds first: a quest taken later keeps its entries over one from the day before.
+TEST(KeepingOrderTest, PutsTheLatestFirstAndTheRestInTheirPlaces) {
+    const std::vector<std::string> names = {"Welcome", "Chairs", "Toy"};
+    struct Case {
+        std::vector<std::string> latestFirst;
+        std::vector<std::size_t> order;
+    } cases[] = {
+        {{}, {0, 1, 2}},                             // nothing changed yet: the list's order
+        {{"Toy"}, {2, 0, 1}},                        // the one taken last leads
+        {{"Toy", "Chairs"}, {2, 1, 0}},              // then the one taken before it
+        {{"Chairs", "Gone", "Welcome"}, {1, 0, 2}},  // a quest no longer listed counts for nothing
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepingOrder(names, c.latestFirst), c.order);
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -1,7 +1,9 @@
 #include "engine/dialogue/ui/quest_tracker.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <ranges>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
@@ -97,17 +99,23 @@ LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::option
     return fit;
 }
 
-// By the sizes of the last layout: lines made this frame wait for theirs. The lead line is fitted first, then the
-// rest in their order, and each shows in its own place.
+std::vector<std::size_t> KeepingOrder(std::span<const std::string> names, std::span<const std::string> latestFirst) {
+    const auto recency = [&](std::size_t index) {
+        return std::ranges::find(latestFirst, names[index]) - latestFirst.begin();
+    };
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, recency);
+    return order;
+}
+
+// By the sizes of the last layout: lines made this frame wait for theirs. The lines are fitted latest first, and each
+// shows in its own place.
 void QuestTracker::FitInRoom() {
     if (!room || !container->ActiveSelf() || lines.empty()) return;
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto leading =
-        std::ranges::find_if(lines, [this](const QuestTrackLine* line) { return line && line->Owner().name == lead; });
-    if (leading != lines.end())
-        std::rotate(order.begin(), order.begin() + (leading - lines.begin()),
-                    order.begin() + (leading - lines.begin()) + 1);
+    std::vector<std::string> names;
+    for (const QuestTrackLine* line : lines) names.push_back(line ? line->Owner().name : std::string());
+    const std::vector<std::size_t> order = KeepingOrder(names, latestFirst);
     std::vector<LineHeights> heights;
     for (const std::size_t index : order) {
         const QuestTrackLine* line = lines[index].Get();
@@ -133,13 +141,23 @@ void QuestTracker::FitInRoom() {
     if (moreLine->Owner().ActiveSelf() != left) moreLine->Owner().SetActive(left);
 }
 
-void QuestTracker::FindLead() {
+void QuestTracker::NoteChanges() {
     std::vector<std::pair<std::string, std::string>> now;
     for (const QuestTrackLine* line : lines) now.emplace_back(line->Owner().name, line->Said());
-    if (lastSaid) {
-        const auto changed = std::ranges::find_if(
-            now, [this](const auto& line) { return std::ranges::find(*lastSaid, line) == lastSaid->end(); });
-        if (changed != now.end()) lead = changed->first;
+    if (!lastSaid) {
+        // A game just loaded: the story knows which quests were taken or moved on last.
+        latestFirst.clear();
+        for (const auto& line : now)
+            if (Story().LastChanged(line.first) > 0) latestFirst.push_back(line.first);
+        std::ranges::stable_sort(latestFirst, std::greater<>(),
+                                 [](const std::string& quest) { return Story().LastChanged(quest); });
+    } else {
+        // Backwards, so that the first changed ends at the head.
+        for (const auto& line : std::views::reverse(now)) {
+            if (std::ranges::find(*lastSaid, line) != lastSaid->end()) continue;
+            std::erase(latestFirst, line.first);
+            latestFirst.insert(latestFirst.begin(), line.first);
+        }
     }
     lastSaid = std::move(now);
 }
@@ -168,7 +186,7 @@ void QuestTracker::Refresh() {
         }
     }
     noteShown = noted;
-    FindLead();
+    NoteChanges();
     if (moreHeading && count > 0) {
         moreLine = AddLine("More", "");
         std::erase(lines, moreLine);

@@ -47,8 +47,13 @@ struct LinesFit {
 /// go, a line `more` tall standing for them, if there is one; last the first line too shows only its heading.
 LinesFit FitLines(std::span<const LineHeights> lines, float spacing, std::optional<float> more, float room);
 
+/// The order in which lines keep their entries: those taken or changed latest first, by `latestFirst`, then the rest in
+/// the list's own order.
+std::vector<std::size_t> KeepingOrder(std::span<const std::string> names, std::span<const std::string> latestFirst);
+
 /// The HUD's list of the active, tracked quests, each with what there is to do next. Where there is no room for all,
-/// the quest taken or changed last is the one that stays whole (see FitLines), in its place in the list.
+/// the quest taken or changed last is the one that stays whole (see FitLines), in its place in the list, and the one
+/// left longest alone is the first to fold.
 class QuestTracker : public Component {
 public:
     /// A line of its own, already in the game's language.
@@ -90,14 +95,16 @@ private:
     void Refresh();
     void FitInRoom();
 
-    /// The quest to keep whole, the first that a refresh found changed or new; the first line's while none is.
-    void FindLead();
+    /// Puts the lines that a refresh found changed or new first of those to keep whole, the first of them at the head;
+    /// at the first refresh of a game, those the story changed latest.
+    void NoteChanges();
 
     std::vector<Ref<QuestTrackLine>> lines;
     Ref<QuestTrackLine> moreLine;
     /// What each line said at the last refresh, by its object's name; none before the first.
     std::optional<std::vector<std::pair<std::string, std::string>>> lastSaid;
-    std::string lead;
+    /// The lines' names, taken or changed latest first.
+    std::vector<std::string> latestFirst;
     bool isVisible = true;
     bool stale = true;
     bool noteShown = false;
