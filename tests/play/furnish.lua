@@ -487,7 +487,7 @@ wait(0.5)
 steer_to(seat)
 expect(try_until(function() return sees "Sit" end, 3), "Sit offered on the way up")
 press "Grab"
-frames(8)
+frames(15)
 move(0, 0)
 wait_until("she sits at the one press", function() return player().sitting end, 6)
 wait(1)
@@ -750,3 +750,38 @@ local below = screen_box "Autosave Icon"
 press "UICancel"
 frames(4)
 expect(active "Autosave Icon" and screen_box("Autosave Icon").bottom > below.top, "the notice back at the top")
+
+-- A chair put down on the paw rug, before her and offered, faded with the rug under it until neither was drawn but the
+-- word to sit; and with her back to it, the rug faded with the chair that stood on it.
+step "a chair on a rug is seen while it is offered, and the rug stays when the chair fades"
+start_from { money = 200, hour = 10, position = { 306.5, FLOOR, -44 }, records = bag_records { "Cute Chair" } }
+local RUG_AT = only("Toe Bean Carpet")
+local ON_THE_RUG = { RUG_AT.x, FLOOR, RUG_AT.z }
+place_piece("Cute", "Cute Chair", ON_THE_RUG)
+stop_decorating()
+-- The least opacity of what is faded of the rug, lying flat on the floor, and of the chair above it.
+local function faded_over_the_rug()
+    local rug, chair = 1, 1
+    for _, veil in ipairs(find_all "Veil") do
+        local middle = veil.box and { (veil.box.min.x + veil.box.max.x) / 2, FLOOR, (veil.box.min.z + veil.box.max.z) / 2 }
+        if middle and flat_distance(middle, ON_THE_RUG) < 1 and veil.path:find("Furniture", 1, true) then
+            if veil.box.max.y < FLOOR + 0.05 then rug = math.min(rug, veil.opacity) else chair = math.min(chair, veil.opacity) end
+        end
+    end
+    return rug, chair
+end
+-- Come onto the rug from the side, past the chair, with the camera behind her: the chair hides her feet.
+local CHAIR = only("Cute Chair")
+walk_to({ CHAIR.x, FLOOR, CHAIR.z + 0.75 }, 0.2, 10)
+wait(1)
+expect(not sees_label "Sit", "no seat offered with her back to it")
+local rug, chair = faded_over_the_rug()
+expect(chair < 1, "the chair before her back fades")
+expect(rug == 1, ("the rug solid under the chair that fades, not %.2f"):format(rug))
+shot "16-chair-fades-off-the-rug"
+face(ON_THE_RUG)  -- the camera looking across the chair at her face
+wait(1)
+expect(sees_label "Sit", "the chair offered")
+rug, chair = faded_over_the_rug()
+expect(rug == 1 and chair == 1, ("the offered chair and its rug drawn solid, not %.2f and %.2f"):format(chair, rug))
+shot "17-chair-on-the-rug-offered"

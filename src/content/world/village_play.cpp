@@ -18,6 +18,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
 #include "game/items/house/enter_house.h"
+#include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/cam_zone.h"
@@ -306,6 +307,11 @@ void AddVillagePlay(World& world) {
     };
     view.seatInUse = [player = world.hub.m_Player]() -> const SceneObject* {
         return player && player->sitting && player->lastUse ? player->lastUse->Owner().Parent() : nullptr;
+    };
+    view.offeredUse = [player = world.hub.m_Player]() -> const SceneObject* {
+        const SceneObject* target = player && player->prompt ? player->prompt->ShownTarget() : nullptr;
+        const PickUpItem* piece = target ? target->GetInParents<PickUpItem>() : nullptr;
+        return piece ? &piece->Owner() : nullptr;
     };
     world.hub.m_Cam->fading = view;
     AddPlantsThatGiveWay(world.scene, world.hub.m_Player->Owner());

@@ -98,7 +98,9 @@ SeeThrough::Standing& SeeThrough::Add(SceneObject& thing, float hidingHeight, co
             Bounds around;
             for (const MeshRenderer* renderer : piece->GetAllInChildren<MeshRenderer>(Inactive::Include))
                 if (renderer->mesh) around.Include(renderer->WorldBounds());
-            if (!around.Empty()) found.furniture.push_back(around);
+            if (around.Empty()) continue;
+            found.furniture.push_back(around);
+            found.furnitureObjects.emplace_back(piece);
         }
     for (const Collider* collider : thing.GetAllInChildren<Collider>(Inactive::Include)) {
         if (collider->isTrigger) continue;

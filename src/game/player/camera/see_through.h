@@ -64,6 +64,9 @@ public:
     /// The thing whose seat she sits on, if any, such as a bench, which whoever sits beside her shares. It stays
     /// solid, all of it, however much of her its back hides: faded, it would leave them sitting on air.
     std::function<const SceneObject*()> seatInUse;
+    /// The piece of furniture whose use the grab prompt offers, if any, such as a chair to sit on. It stays solid, all
+    /// of it: faded, the prompt would name what is not there.
+    std::function<const SceneObject*()> offeredUse;
 
     /// Bunting strung across a walk-in shop's open front, from wall to wall, with nothing under it. Right over the lens
     /// it clears away whole, as the square's bunting does; the shop hides it by itself while she is inside.
@@ -139,6 +142,8 @@ private:
     const SceneObject* pointed = nullptr;
     /// As `seatInUse` said at the last look.
     const SceneObject* seat = nullptr;
+    /// As `offeredUse` said at the last look.
+    const SceneObject* offered = nullptr;
     /// How far an easing over `seconds` goes this frame: all the way while settling.
     float Step(float seconds) const;
 
@@ -171,6 +176,8 @@ private:
         /// Of a room's part: for each piece, all the pieces of the same piece of furniture, as last grouped.
         std::vector<const std::vector<std::size_t>*> ofFurniture;
         std::vector<std::vector<std::size_t>> furnitureGroups;
+        /// For each piece, which of the room's furniture it is of: one past the last for none.
+        std::vector<std::size_t> furnitureOf;
         std::uint32_t groupedPose = 0;
         bool grouped = false;
     };
@@ -191,6 +198,8 @@ private:
         std::vector<Bounds> slim;           ///< around those that let it pass, such as posts
         /// Of a room: around each piece of its furniture, whatever draws it, in the world.
         std::vector<Bounds> furniture;
+        /// The piece of furniture that each of `furniture` is around.
+        std::vector<Ref<SceneObject>> furnitureObjects;
     };
 
     /// A piece drawn faded in place of its share of the part.
@@ -330,6 +339,8 @@ private:
     bool FillsASide(const Bounds& box, Vec3 eye) const;
     bool Underfoot(const Part& part, std::size_t piece) const;
     bool PickedOut(const Standing& thing, const Bounds& piece) const;
+    /// Of what the cursor would take, the seat she sits on or what the grab prompt offers, all of which stays solid.
+    bool KeptSolid(const Standing& thing, Part& part, std::size_t piece) const;
     /// The pieces of the part that are of the same piece of furniture as that one, itself among them.
     static const std::vector<std::size_t>& OfTheSameFurniture(const Standing& room, Part& part, std::size_t piece);
     void FadeWithWhatHangsFromIt(Standing& thing, Part& part, std::size_t piece, Going going);

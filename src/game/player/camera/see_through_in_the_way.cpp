@@ -9,6 +9,7 @@ void SeeThrough::FindWhatHidesThePlayer(Vec3 eye) {
     FollowHerWay();
     pointed = pointedAt ? pointedAt() : nullptr;
     seat = seatInUse ? seatInUse() : nullptr;
+    offered = offeredUse ? offeredUse() : nullptr;
     if (Distance(eye, player->Position()) > kFarthestEyeMetres) return;
     const float reach = AtTheLensReach(eye);
     const Bounds looked = LookedOver(eye);
@@ -75,8 +76,7 @@ SeeThrough::Going SeeThrough::HowItGoes(Standing& thing, Part& part, std::size_t
     // Low scenery out of doors that hides only a shoulder or her legs stays; one that stands before the middle of her,
     // as the café's menu board does before a camera looking from low down behind it, hides her.
     if (Underfoot(part, piece) || PickedOut(thing, bounds)) return Going::Stays;
-    const SceneObject& drawing = part.renderer->Owner();
-    if ((pointed && drawing.IsWithin(*pointed)) || (seat && drawing.IsWithin(*seat))) return Going::Stays;
+    if (KeptSolid(thing, part, piece)) return Going::Stays;
     if (thing.outdoors && LoomsAtTheLens(part, piece, eye)) return Going::Whole;
     const bool mayBe = MayBeInTheWay(thing, bounds, eye) || (thing.outdoors && HidesHerMiddle(part, piece, eye));
     if (!mayBe) return OneLowThing(thing) && HidesHerLegsBesideTheLens(part, piece, eye) ? Going::Away : Going::Stays;
@@ -253,11 +253,15 @@ void SeeThrough::AddWhatMeets(Standing& thing, Part& holder, std::size_t piece, 
             return std::ranges::find(split.heldBy[hanging], post) != split.heldBy[hanging].end();
         });
     };
+    // In a room, a rug that a chair's legs stand on is another piece of furniture, and stays.
+    const auto ofAnother = [&](std::size_t other) {
+        return thing.room && &OfTheSameFurniture(thing, holder, piece) != &OfTheSameFurniture(thing, holder, other);
+    };
     for (const std::size_t touching : split.touching[piece])
-        if (!onItsPosts(touching)) meeting.emplace_back(&holder, touching);
+        if (!onItsPosts(touching) && !ofAnother(touching)) meeting.emplace_back(&holder, touching);
     if (withWhatHoldsItUp && posts.empty())
         for (const std::size_t holding : split.heldBy[piece])
-            if (HoldsItUp(holder.pieceBounds[holding])) meeting.emplace_back(&holder, holding);
+            if (HoldsItUp(holder.pieceBounds[holding]) && !ofAnother(holding)) meeting.emplace_back(&holder, holding);
     // A piece of furniture fades whole: a bed without its frame would leave its posts standing, and a shelf without
     // its sides its top and drawers floating. A room's pieces are drawn by one mesh, and one pushed up against it, or
     // standing on it, stays solid.
@@ -331,27 +335,46 @@ void SeeThrough::FindWhatIsAtTheLens(Vec3 eye) {
     }
 }
 
-// Each belongs to the least piece of furniture around its middle, if any; a piece just put down stands by itself.
+bool SeeThrough::KeptSolid(const Standing& thing, Part& part, std::size_t piece) const {
+    const SceneObject& drawing = part.renderer->Owner();
+    const SceneObject* furniture = nullptr;
+    if (thing.room && !thing.furniture.empty()) {
+        OfTheSameFurniture(thing, part, piece);
+        const std::size_t of = part.furnitureOf[piece];
+        if (of < thing.furnitureObjects.size()) furniture = thing.furnitureObjects[of].Get();
+    }
+    // A room draws its furniture in one mesh: a piece there is known by the furniture it lies in.
+    const auto keeps = [&](const SceneObject* kept) {
+        return kept && (drawing.IsWithin(*kept) || (furniture && (furniture == kept || kept->IsWithin(*furniture))));
+    };
+    return keeps(pointed) || keeps(seat) || keeps(offered);
+}
+
+// Each belongs to the least piece of furniture around all of it, if any; a piece just put down stands by itself. Not
+// by its middle only: that of a rug lies within the chair that stands on it, and the rug would fade with the chair.
 const std::vector<std::size_t>& SeeThrough::OfTheSameFurniture(const Standing& room, Part& part, std::size_t piece) {
     if (!part.grouped || part.groupedPose != part.measuredPose || part.ofFurniture.size() != part.pieceBounds.size()) {
-        const auto pieceAround = [&room](Vec3 point) -> std::size_t {
+        const auto pieceAround = [&room](const Bounds& box) -> std::size_t {
             std::size_t least = room.furniture.size();
-            for (std::size_t one = 0; one < room.furniture.size(); ++one)
-                if (const Bounds& around = room.furniture[one];
-                    around.Contains(point) &&
+            for (std::size_t one = 0; one < room.furniture.size(); ++one) {
+                const Bounds& around = room.furniture[one];
+                const Bounds loose{around.min - Vec3(kGroupSlackMetres), around.max + Vec3(kGroupSlackMetres)};
+                if (loose.Contains(box.min) && loose.Contains(box.max) &&
                     (least == room.furniture.size() || Volume(around) < Volume(room.furniture[least])))
                     least = one;
+            }
             return least;
         };
         // One group more than there are pieces of furniture, for what lies in none.
         part.furnitureGroups.assign(room.furniture.size() + 1, {});
         std::vector<std::size_t> groupOf;
         for (std::size_t one = 0; one < part.pieceBounds.size(); ++one) {
-            groupOf.push_back(pieceAround(part.pieceBounds[one].Center()));
+            groupOf.push_back(pieceAround(part.pieceBounds[one]));
             part.furnitureGroups[groupOf.back()].push_back(one);
         }
         part.ofFurniture.clear();
         for (const std::size_t group : groupOf) part.ofFurniture.push_back(&part.furnitureGroups[group]);
+        part.furnitureOf = std::move(groupOf);
         part.groupedPose = part.measuredPose;
         part.grouped = true;
     }
