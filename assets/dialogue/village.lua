@@ -57,7 +57,7 @@ return {
                 "Go into the café. Bake cookies from the cookbook",
                 "From the cookbook, put the cookies in a slot of the display case",
                 "Wait for a villager to buy one",
-                "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}",
+                "Buy a chair from Malcolm{UnboughtWhereabouts('Chair', 'Malcolm')}. In your café, place it from your Bag{UnboughtAtNight('Chair', '. If he has gone to bed, sleep until morning')}{InBag('Chair', '. You have one now')}{InYard('Chair', '. Chairs in the yard are not in your café')}",
                 "Go upstairs and sleep in your bed",
                 "Tell Kiva how it went. Try your yard or the square",
             },
@@ -95,7 +95,7 @@ return {
         {
             title = "Sitting Pretty", description = "Malcolm cannot rest until your café has enough chairs.",
             giver = givenBy "Malcolm",
-            entries = { "Place three different chairs ({Variable.differentChairTypes}/3)", "Tell Malcolm" },
+            entries = { "Place three different chairs ({Variable.differentChairTypes}/3){InYard('Chair', '. Chairs in the yard are not in your café')}", "Tell Malcolm" },
             pointers = { { entry = 2, to = "Malcolm" } },
             triggers = { { entry = 1, on = "Furniture", when = "ChairTypes() >= 3" } },
         },
@@ -209,6 +209,9 @@ return {
 
         -- A shop says nothing as it sells, so the list owns up to the purchase.
         function InBag(kind, text) return FurnitureTypeBag(kind) and text or "" end
+
+        -- The yard is outside the café, so what is put down there counts for nothing on the list, which says so.
+        function InYard(kind, text) return FurnitureTypeYard(kind) and text or "" end
 
         -- Where someone is now, to follow a name in a sentence; nothing while they are on their way.
         local PLACES = {

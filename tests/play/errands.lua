@@ -109,6 +109,7 @@ for count, set in ipairs { "Basic", "Cute", "Egg" } do
 end
 wait(1)
 expect(sees "Place three different chairs (0/3)", "no chair counted in the yard")
+expect(sees("Chairs in the yard are not in your café", "Quest Tracker"), "the card saying why")
 shot "chairs-in-the-yard"
 walk_to { 308, 48.55, -45.5 }
 for count, set in ipairs { "Basic", "Cute", "Egg" } do

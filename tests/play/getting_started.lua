@@ -111,6 +111,23 @@ talk_to "Kiva"
 expect_equal(quest_state(QUEST), "success", "the quest")
 expect_equal(money(), purse + 300, "the purse, with the Welcome Fund")
 
+-- A chair put down in the yard, where Decorate is offered too, counted for nothing, and nothing said why.
+step "a chair in the yard is not in the café, and the list says so"
+local TO_THE_CHAIR = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success",
+    ["6"] = "active" }
+start_from { hour = 11, position = { 306, 48.6, -53 }, variables = { dishesSold = 1 },
+    quests = { [QUEST] = { state = "active", entries = TO_THE_CHAIR } }, records = bag_records { { "Basic Chair", 2 } } }
+place_piece("Basic", "Basic Chair", { 304, 48.6, -53.5 })
+stop_decorating()
+wait(1)
+expect_equal(quest_state(QUEST, 6), "active", "the chair step, with a chair in the yard")
+expect(sees("Chairs in the yard are not in your café", "Quest Tracker"), "the card saying why it does not count")
+shot "chair_in_the_yard"
+walk_to { 308, 48.55, -45.5 }
+place_piece("Basic", "Basic Chair", { 307, 48.55, -43.5 })
+stop_decorating()
+reach(7, "bed, with a chair in the café")
+
 -- Cookies in stock but none on show: the step asks for the case, and filling a slot calls the first customer.
 local AT_THE_CASE = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "active" }
 local function baked(on_show)

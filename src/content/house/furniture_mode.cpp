@@ -8,6 +8,7 @@
 #include "content/things/fixtures.h"
 #include "content/world/world_scene.h"
 #include "engine/assets/image.h"
+#include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
@@ -32,6 +33,7 @@
 #include "game/player/movement/push_object.h"
 #include "game/presentation/animation/squish.h"
 #include "game/presentation/world/complex_trigger.h"
+#include "game/shell/hud/control_hud.h"
 #include "game/shell/menus/auto_saver.h"
 #include "game/shell/records/save_furniture.h"
 
@@ -270,6 +272,14 @@ void KeepPointedPieceSolid(const Scene& scene, const my_cursor& cursor) {
     };
 }
 
+/// The quest cards may say where a piece stands, as a chair in the yard rather than the café.
+void ReadCardsAgainOnPlacing(const World& world, my_cursor& cursor) {
+    auto* cards = world.hub.m_controlHUD ? world.hub.m_controlHUD->Owner().Get<QuestTracker>() : nullptr;
+    if (!cards) return;
+    cursor.OnPlaceFurniture.Wire(*cards, &QuestTracker::UpdateTracker);
+    cursor.OnStoreFurniture.Wire(*cards, &QuestTracker::UpdateTracker);
+}
+
 }  // namespace
 
 void AddFurnitureMode(World& world) {
@@ -289,6 +299,7 @@ void AddFurnitureMode(World& world) {
     CollectPrompts(world.scene, cursor);
     TakePiecesFromBag(*world.hub.m_Inventory, cursor);
     KeepPointedPieceSolid(world.scene, cursor);
+    ReadCardsAgainOnPlacing(world, cursor);
 }
 
 }  // namespace mirelo

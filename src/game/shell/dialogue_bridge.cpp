@@ -59,6 +59,7 @@ void DialogueBridge::OnEnable() {
     offer("FurnitureInCafe", &DialogueBridge::FurnitureInCafe);
     offer("FurnitureTypeCafe", &DialogueBridge::FurnitureTypeCafe);
     offer("FurnitureTypeBag", &DialogueBridge::FurnitureTypeBag);
+    offer("FurnitureTypeYard", &DialogueBridge::FurnitureTypeYard);
     offer("ChairTypes", &DialogueBridge::ChairTypes);
     offer("AdvanceQuest", &DialogueBridge::AdvanceQuest);
     offer("StartQuest", &DialogueBridge::StartQuest);

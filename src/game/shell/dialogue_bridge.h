@@ -72,6 +72,8 @@ public:
     bool FurnitureTypeCafe(const std::string& typeName);
     /// Whether the bag holds furniture with that word in its name.
     bool FurnitureTypeBag(const std::string& typeName);
+    /// Whether the yard has furniture with that word in its name: it stands outside the café.
+    bool FurnitureTypeYard(const std::string& typeName);
     int ChairTypes();
 
     // Animals

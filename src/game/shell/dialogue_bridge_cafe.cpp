@@ -55,6 +55,13 @@ bool DialogueBridge::FurnitureTypeBag(const std::string& typeName) {
            });
 }
 
+bool DialogueBridge::FurnitureTypeYard(const std::string& typeName) {
+    if (!outdoorFurniture) return false;
+    return std::ranges::any_of(outdoorFurniture->GetAllInChildren<PickUpItem>(), [&](const PickUpItem* piece) {
+        return ContainsIgnoringCase(piece->item.itemName, typeName);
+    });
+}
+
 int DialogueBridge::ChairTypes() {
     std::set<int> kinds;
     for (const PickUpItem* piece : Furniture()) {
