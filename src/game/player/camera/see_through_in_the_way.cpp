@@ -253,9 +253,13 @@ void SeeThrough::AddWhatMeets(Standing& thing, Part& holder, std::size_t piece, 
             return std::ranges::find(split.heldBy[hanging], post) != split.heldBy[hanging].end();
         });
     };
-    // In a room, a rug that a chair's legs stand on is another piece of furniture, and stays.
+    // In a room, a rug that a chair's legs stand on is another piece of furniture, and stays; a piece that lies in
+    // none, as a top plank a hair over its shelf's box, goes with what it meets.
     const auto ofAnother = [&](std::size_t other) {
-        return thing.room && &OfTheSameFurniture(thing, holder, piece) != &OfTheSameFurniture(thing, holder, other);
+        if (!thing.room || thing.furniture.empty()) return false;
+        OfTheSameFurniture(thing, holder, piece);
+        const std::size_t mine = holder.furnitureOf[piece], theirs = holder.furnitureOf[other];
+        return mine != theirs && mine < thing.furniture.size() && theirs < thing.furniture.size();
     };
     for (const std::size_t touching : split.touching[piece])
         if (!onItsPosts(touching) && !ofAnother(touching)) meeting.emplace_back(&holder, touching);
@@ -350,26 +354,23 @@ bool SeeThrough::KeptSolid(const Standing& thing, Part& part, std::size_t piece)
     return keeps(pointed) || keeps(seat) || keeps(offered);
 }
 
-// Each belongs to the least piece of furniture around all of it, if any; a piece just put down stands by itself. Not
-// by its middle only: that of a rug lies within the chair that stands on it, and the rug would fade with the chair.
+// Each belongs to the least piece of furniture around its middle, if any; a piece just put down stands by itself.
 const std::vector<std::size_t>& SeeThrough::OfTheSameFurniture(const Standing& room, Part& part, std::size_t piece) {
     if (!part.grouped || part.groupedPose != part.measuredPose || part.ofFurniture.size() != part.pieceBounds.size()) {
-        const auto pieceAround = [&room](const Bounds& box) -> std::size_t {
+        const auto pieceAround = [&room](Vec3 point) -> std::size_t {
             std::size_t least = room.furniture.size();
-            for (std::size_t one = 0; one < room.furniture.size(); ++one) {
-                const Bounds& around = room.furniture[one];
-                const Bounds loose{around.min - Vec3(kGroupSlackMetres), around.max + Vec3(kGroupSlackMetres)};
-                if (loose.Contains(box.min) && loose.Contains(box.max) &&
+            for (std::size_t one = 0; one < room.furniture.size(); ++one)
+                if (const Bounds& around = room.furniture[one];
+                    around.Contains(point) &&
                     (least == room.furniture.size() || Volume(around) < Volume(room.furniture[least])))
                     least = one;
-            }
             return least;
         };
         // One group more than there are pieces of furniture, for what lies in none.
         part.furnitureGroups.assign(room.furniture.size() + 1, {});
         std::vector<std::size_t> groupOf;
         for (std::size_t one = 0; one < part.pieceBounds.size(); ++one) {
-            groupOf.push_back(pieceAround(part.pieceBounds[one]));
+            groupOf.push_back(pieceAround(part.pieceBounds[one].Center()));
             part.furnitureGroups[groupOf.back()].push_back(one);
         }
         part.ofFurniture.clear();

@@ -48,8 +48,6 @@ constexpr float kLoomsBelowLensMetres = 0.5f;
 constexpr float kLoomsNearerShare = 0.9f;
 // A signpost's post made exactly as tall as the least hiding height is that tall, however its bounds round.
 constexpr float kHeightSlackMetres = 0.01f;
-// The room's merged mesh may draw a piece of furniture a hair beyond the box of the piece's own meshes.
-constexpr float kGroupSlackMetres = 0.01f;
 // A low thing no wider than this, such as a chest, a bench or a bush, reads as one thing: a ghost of its lid over a
 // solid box hides her as much as before and looks broken. A longer one, such as a bridge, fades where it is in the way.
 constexpr float kOneThingMetres = 2.5f;
