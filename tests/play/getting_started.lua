@@ -171,3 +171,20 @@ purse = money()
 reach(6, "the first sale")
 expect(money() > purse, "the first takings")
 expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva at the counter as she pays")
+
+-- The first sale came while she stood in the kitchen after cooking, turned from the case, and nothing on screen said
+-- so: the notice shows whichever way she looks, and says nothing of her being away.
+step "the first sale, made while her back is to the case, is told on screen"
+start_from { hour = 9, position = BY_THE_COOKBOOK, friends = { Kiva = 5 },
+    quests = { [QUEST] = { state = "active", entries = { ["1"] = "success", ["2"] = "success", ["3"] = "success",
+        ["4"] = "success", ["5"] = "active" } } }, records = { Food = baked(true) } }
+local case_at, here = position "Display Case", player()
+face { 2 * here.x - case_at.x, here.y, 2 * here.z - case_at.z }  -- her back to the case
+turn_camera(player().yaw)
+purse = money()
+wait_until("the first sale", function() return money() > purse end, 60)
+wait(0.5)
+expect(active "Sale Notices/Sale Notice" and sees("+" .. math.floor(money() - purse), "Sale Notices"),
+    "the sale's notice on screen")
+expect(not sees("while you were", "Sale Notices"), "no word of her being away")
+shot "first_sale_from_the_kitchen"
