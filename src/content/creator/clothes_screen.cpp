@@ -174,7 +174,7 @@ void AddClothesScreen(SceneObject& page, CC_Main& main, const CharCreatorClothes
     AddNameTag(root, "Slot Name").buttons = std::move(slotTabs);
     auto& focus = root.Add<UINavHighlight>();
     focus.restrictNav = false;
-    focus.startInPage = true;
+    focus.tabsBeside = true;
 }
 
 // The panel, for a creator without the tabbed front end

@@ -28,7 +28,10 @@ constexpr int kChoicesInRow = 6;
 constexpr Vec2 kSwatchCell{150, 140};
 constexpr int kSwatchesInRow = 5;
 constexpr float kSameColor = 0.002f;
-constexpr float kFocusRingOut = 9;  // canvas units outside a swatch, round the tick of the colour in use
+constexpr float kFocusRingOut = 7;    // canvas units outside a choice, round the frame and tick of the one in use
+constexpr float kFocusRingWidth = 7;  // canvas units, butter
+constexpr float kFocusEdgeWidth = 3;  // canvas units, ink round the butter so that it shows on a cream page
+constexpr float kRingCorner = 36;     // canvas units, round a choice's corners from outside them
 constexpr Vec2 kStyleCell{206, 228};
 
 /// Tabs within a tab. The shoulder buttons belong to the outer ones.
@@ -52,11 +55,39 @@ SceneObject& AddChosenMark(SceneObject& button) {
     return frame.Owner();
 }
 
+/// Rings a choice while the keys or a pad have it: butter, standing clear of the cell, so that it never reads as the
+/// rose frame of the choice in use, and shows on a swatch, whose face is its colour and takes no focus tint.
+class FocusRing : public Component {
+public:
+    void OnLateFrame() override { ring->SetActive(control->CurrentState() == Selectable::State::Selected); }
+
+    Ref<Selectable> control;
+    Ref<SceneObject> ring;
+};
+
+void AddFocusRing(UiButton& button) {
+    SceneObject* cursor = button.Owner().Find("Cursor");
+    UiImage& edge = cursor ? cursor->Require<UiImage>() : kit::Shape(button.Owner(), "Cursor", kClear, kRingCorner);
+    edge.borderWidth = kFocusEdgeWidth;
+    edge.borderColor = kit::kSoftInk;
+    edge.Box().Fill(-kFocusRingOut - kFocusEdgeWidth).ignoreLayout = true;
+    UiImage& ring = kit::Shape(edge.Owner(), "Ring", kClear, kRingCorner - kFocusEdgeWidth);
+    ring.borderWidth = kFocusRingWidth;
+    ring.borderColor = kit::kButter;
+    ring.Box().Fill(kFocusEdgeWidth).ignoreLayout = true;
+    // Over the choice's own pictures and its chosen frame.
+    edge.Owner().SetSiblingIndex(static_cast<int>(button.Owner().Children().size()) - 1);
+    auto& focus = button.Owner().Add<FocusRing>();
+    focus.control = button;
+    focus.ring = edge.Owner();
+}
+
 void MakeChoice(UiButton& button, int slot, int index) {
     auto& item = button.Owner().Add<CC_FaceItem>();
     item.faceSlot = slot;
     item.textureIndex = index;
     item.outline = AddChosenMark(button.Owner());
+    AddFocusRing(button);
 }
 
 /// Shows a swatch's mark while its colour is the one in use.
@@ -69,32 +100,12 @@ public:
     Ref<SceneObject> mark;
 };
 
-/// Rings a swatch while the keys or a pad have it, so that the cursor shows apart from the tick of the colour in use:
-/// a swatch's face is its colour, which no focus tint can change.
-class FocusRing : public Component {
-public:
-    void OnLateFrame() override { ring->SetActive(control->CurrentState() == Selectable::State::Selected); }
-
-    Ref<Selectable> control;
-    Ref<SceneObject> ring;
-};
-
-void AddFocusRing(const kit::ItemSlot& slot) {
-    UiImage& ring = slot.cursor.Require<UiImage>();
-    ring.borderColor = kit::kSoftInk;
-    ring.Box().Fill(-kFocusRingOut).ignoreLayout = true;
-    auto& focus = slot.button.Owner().Add<FocusRing>();
-    focus.control = slot.button;
-    focus.ring = slot.cursor;
-}
-
 /// A button for each colour, named by its place in the list. `inUse` shows the colour that they set.
 void AddSwatches(SceneObject& grid, const Data& colors, float size, UiImage& inUse,
                  const std::function<void(Color)>& choose) {
     for (int index = 0; index < colors.Size(); ++index) {
         const kit::ItemSlot slot = kit::Slot(grid, grid.name + " " + std::to_string(index + 1), size);
         UiButton& button = slot.button;
-        AddFocusRing(slot);
         const Color color = colors[index].Colour();
         kit::Shape(button.Owner(), "Swatch", color, 20).Box().Fill(13);
         button.OnClick.Wire(button, [choose, color] { choose(color); });
@@ -102,6 +113,7 @@ void AddSwatches(SceneObject& grid, const Data& colors, float size, UiImage& inU
         chosen.color = color;
         chosen.inUse = inUse;
         chosen.mark = AddChosenMark(button.Owner());
+        AddFocusRing(button);
     }
 }
 
@@ -249,6 +261,7 @@ void AddHairStyle(SceneObject& grid, CC_Hair& hair, const Item& style) {
     item.thisItem = style;
     item.icon = choice.icon;
     item.outline = AddChosenMark(choice.button.Owner());
+    AddFocusRing(choice.button);
     choice.button.OnClick.Wire(hair, &CC_Hair::SetHairstyle, style);
 }
 
@@ -310,6 +323,8 @@ void AddHairTab(SceneObject& page, CC_Main& main) {
     UiTabs& sections = AddSections(page);
     SceneObject& styles = kit::Tab(sections, "Hair Style", "hair");
     SceneObject& grid = kit::Grid(kit::ScrollList(styles, "Style List"), "Styles", 4, kStyleCell);
+    // Room inside the list's edge for the focus ring of the top row.
+    grid.Require<UiGrid>().padding = {0, kFocusRingOut + kFocusEdgeWidth, 0, 0};
     for (const Item& item : ItemDatabase().itemList)
         if (item.itemSubType == ItemSubType::Hair) AddHairStyle(grid, hair, item);
     SceneObject& colors = kit::Tab(sections, "Hair Colour", "palette");

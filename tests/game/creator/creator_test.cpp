@@ -104,6 +104,9 @@ TEST_F(Creator, TabsWrapAndTheStickCrossesBetweenSectionsAndTheirPage) {
     Part<UINavHighlight>().startSelected = hub->Owner().Require("Figure").Get<UiButton>();
     Open();
     const auto focus = [] { return Use<UiSystem>().SelectedObject()->name; };
+    // A tab opens with the focus on its choices, not on its sections.
+    EXPECT_TRUE(Use<UiSystem>().SelectedObject()->Get<UiSlider>() && !Part<UINavHighlight>().onTabs);
+    Press("pad:b");
     EXPECT_EQ(focus(), "Figure");
     Press("pad:dpleft");
     Press("pad:a");
@@ -123,6 +126,8 @@ TEST_F(Creator, TabsWrapAndTheStickCrossesBetweenSectionsAndTheirPage) {
     EXPECT_EQ(Part<CC_Main>().active, 0);
     Press("pad:leftshoulder");
     EXPECT_EQ(Part<CC_Main>().active, 3);
+    Press("pad:rightshoulder", 2);
+    EXPECT_EQ(focus(), "Eyelash 1");
 }
 
 TEST_F(Creator, AUsedPresetShowsUntilACancelPutsBackTheOpeningColourAndASavedOneChangesOnlyItsColour) {

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/switches.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/tabs.h"
@@ -23,6 +24,14 @@ UiButton* FirstButton(SceneObject& area) {
     for (UiButton* button : area.GetAllInChildren<UiButton>())
         if (button->interactable && button->navigation != Selectable::Navigation::None) return button;
     return nullptr;
+}
+
+/// Where a page's choices are: its first grid's first button, ahead of the buttons beside the grid, such as a colour's.
+Selectable* FirstChoice(SceneObject& page) {
+    for (const UiGrid* grid : page.GetAllInChildren<UiGrid>())
+        if (UiButton* button = FirstButton(grid->Owner())) return button;
+    if (UiButton* button = FirstButton(page)) return button;
+    return page.GetInChildren<UiSlider>();
 }
 
 bool ShownIn(const SceneObject* object, const SceneObject& area) {
@@ -61,7 +70,7 @@ void CC_ColorGroup::TryColor() {
 void UINavHighlight::OnEnable() {
     if (!ccMain) ccMain = Owner().GetInParents<CC_Main>();
     if (ccMain) ccMain->uinav = this;
-    if (tabsSetUp) FocusTabs(), enableFrame = startInPage;
+    if (tabsSetUp) FocusTabs(), enableFrame = true;
 }
 
 void UINavHighlight::SetUp() {
@@ -82,7 +91,7 @@ void UINavHighlight::SetUpTabs() {
     }
     if (startSelected) startSelected->OnClick.Raise();
     FocusTabs();
-    enableFrame = startInPage;
+    enableFrame = true;
 }
 
 SceneObject& UINavHighlight::TabRow() const {
@@ -111,8 +120,7 @@ void UINavHighlight::GetDefault() {
         if (UiButton* first = FirstButton(Owner())) defaultSelect = first->Owner();
         return;
     }
-    Selectable* first = FirstButton(OpenPage());
-    if (!first) first = OpenPage().GetInChildren<UiSlider>();
+    Selectable* first = FirstChoice(OpenPage());
     if (!first) return FocusTabs();
     defaultSelect = first->Owner();
     first->Select();
@@ -142,7 +150,7 @@ void UINavHighlight::FollowFocus() {
     if (!tabsUI || !ShownIn(focus, Owner()) || (restrictNav && Steering())) return;
     const bool nowOnTabs = focus->IsWithin(TabRow());
     if (nowOnTabs == onTabs) return;
-    if (nowOnTabs && startInPage && SteeringUpOrDown()) return StayInPage();
+    if (nowOnTabs && tabsBeside && SteeringUpOrDown()) return StayInPage();
     // The stick comes up to the open tab, not to whichever is nearest.
     if (nowOnTabs && Steering()) return FocusTabs();
     onTabs = nowOnTabs;

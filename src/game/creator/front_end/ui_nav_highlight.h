@@ -27,7 +27,8 @@ public:
 };
 
 /// Keeps the focus of a keyboard or pad inside a panel, and pulses it. With tabs on the same object, the focus is
-/// either on their buttons or in the open tab; "UISubmit" goes in and "UICancel" comes back.
+/// either on their buttons or in the open tab: it starts in the tab, where the choices are, "UICancel" comes back to
+/// the buttons and "UISubmit" on one goes in.
 class UINavHighlight : public Component {
 public:
     void GetDefault();
@@ -67,8 +68,8 @@ public:
     bool enableFrame = true;
     /// Off lets the stick cross between the tabs and the page, as a pointer always may.
     bool restrictNav = true;
-    /// The focus starts in the open page: for tabs down the side, which the arrows would only walk.
-    bool startInPage = false;
+    /// Tabs down the side of the page, which the arrows would only walk: up and down keep to the page.
+    bool tabsBeside = false;
     Ref<UiButton> startSelected;
     float highlightTime = 0;  // seconds
 
