@@ -1,6 +1,7 @@
 #include "content/characters/human.h"
 #include "content/creator/creator_parts.h"
 #include "content/kit/building.h"
+#include "engine/input/input.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/creator/char_creator_main.h"
@@ -59,7 +60,11 @@ SceneObject& AddChosenMark(SceneObject& button) {
 /// rose frame of the choice in use, and shows on a swatch, whose face is its colour and takes no focus tint.
 class FocusRing : public Component {
 public:
-    void OnLateFrame() override { ring->SetActive(control->CurrentState() == Selectable::State::Selected); }
+    // A finger has no cursor: the choice it tapped shows by its rose frame alone.
+    void OnLateFrame() override {
+        const bool focused = control->CurrentState() == Selectable::State::Selected;
+        ring->SetActive(focused && Use<Input>().LastDevice() != Device::Touch);
+    }
 
     Ref<Selectable> control;
     Ref<SceneObject> ring;
