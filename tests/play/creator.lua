@@ -63,6 +63,28 @@ choose "Continue"
 wait(1)
 expect(active "Character Creator" and not sees "Bag", "the creator, and no HUD")
 
+step "a tab opens on its choices"
+if device() ~= "touch" then
+    -- The keys and the pad start on the swatches, so that two steps right and confirm choose one.
+    expect_equal(selected(), "Skin 1", "the focus on the first swatch as the creator opens")
+    for _ = 1, 2 do move(1, 0) frames(3) let_go() frames(3) end
+    expect(active "Skin 3/Cursor" and not active "Skin 1/Cursor", "the ring moved along with the keys")
+    press "UISubmit"
+    wait(0.1)
+    expect(chosen "Skin 3" and active "Skin", "the swatch chosen, and the skin's page still open")
+    shot "skin-focus"
+end
+
+step "what turns the preview and what finishes, on this device"
+-- Only the mouse turns it on a keyboard, by a drag over it; the pad's stick; a finger.
+expect_equal(active "Turn Hint/Mouse Button", device() == "keyboard", "the mouse's button beside Drag to Turn")
+if device() == "keyboard" then
+    expect(sees("P", "Creator Tabs/Done"), "Done to show the key that leaves from inside a tab")
+    expect(sees_label "Back", "Escape named as the way back to the sections")
+elseif device() == "pad" then
+    expect(sees("Turn", "Turn Hint") and not sees("Drag", "Turn Hint"), "the stick, not a drag, named to turn it")
+end
+
 step "turn the preview"
 local yaw = find("Preview").yaw
 if device() == "pad" then
@@ -172,6 +194,16 @@ if device() == "keyboard" then
     expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
     expect(not sees_label "Back", "Escape named on Done once it leaves")
     press "Pause"
+    wait(0.4)
+    expect(active "Confirm Creator", "the second Escape to ask to finish")
+    choose "Not yet"
+    wait(0.3)
+    -- From inside a tab, the key on Done leaves at once.
+    choose "Poses"
+    focus "Shy Pose"
+    wait(0.1)
+    expect(sees_label "Back", "the focus inside the poses, where Escape steps back")
+    control("key:P", 1) frames(3) control("key:P", 0)
 else
     leave_creator()
 end

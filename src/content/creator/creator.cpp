@@ -36,6 +36,7 @@ namespace {
 using kit::Box;
 
 constexpr Vec2 kWindowSize{980, 880};
+constexpr float kMouseGlyphSize = 50;  // canvas units, as a prompt's
 // Where the preview's feet are, as the camera sees them.
 const Vec3 kWholeBody{0, -0.78f, 4.2f};
 const Vec3 kHeadAndShoulders{0, -1.13f, 2.7f};
@@ -98,36 +99,48 @@ CharCreatorMain& AddHub(World& world) {
     return hub;
 }
 
-/// Keys and pads reach it through "Pause", whose glyph it shows only while one press would leave: from inside a tab
-/// the key first steps back to the tabs, and says so.
+/// Keys and pads reach it through "Pause", whose glyph it shows while one press would leave: its own key, such as P,
+/// leaves from anywhere, while the key it shares with the way back first steps back from inside a tab to the tabs,
+/// and says so.
 UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UiButton& done = kit::Button(footer, "Done", "check");
     done.navigation = Selectable::Navigation::None;
     done.colors.normal = Lerp(kit::kMint, kWhite, 0.35f);
     auto& offered = footer.Add<OfferedPrompts>();
     const auto leaves = [&main] { return main.PauseLeaves(); };
-    offered.Offer(AddGlyph(done.Owner(), InputAction::Pause), leaves);
+    UIControl& key = AddGlyph(done.Owner(), InputAction::Pause);
+    key.apartFrom = InputAction::UICancel;
+    offered.Offer(key, [leaves] { return leaves() || CC_Main::PauseHasOwnKey(); });
     UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
     back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
     offered.Offer(back, [leaves] { return !leaves(); });
     return done;
 }
 
-/// A pad shows its stick; a pointer has no glyph, and is told in words.
+/// What turns the preview on the device in use: a pad's stick, the mouse's button held down over the preview, or a
+/// finger. The mouse's turn is no action to bind, so its button is drawn here rather than by a prompt.
 class TurnHint : public Component {
 public:
     void OnFrame() override {
-        auto& label = Owner().Require<LocalizedText>();
-        const char* field = Use<Input>().LastDevice() == Device::Pad ? "Turn Round" : "Drag to Turn";
-        if (label.Field() != field) label.SetField(field);
+        const Device device = Use<Input>().LastDevice();
+        auto& text = label->Owner().Require<LocalizedText>();
+        const char* field = device == Device::Pad ? "Turn Round" : "Drag to Turn";
+        if (text.Field() != field) text.SetField(field);
+        mouseButton->SetActive(device == Device::Keyboard);
     }
+
+    Ref<UiText> label;
+    Ref<SceneObject> mouseButton;
 };
 
 void AddTurnHint(SceneObject& area) {
     SceneObject& hint = kit::Pill(area, "Turn Hint");
     Box(hint).Pin(Anchor::BottomLeft, {kit::kScreenMargin, 22});
     kit::Icon(hint, "rotate_right", 46);
-    kit::Label(hint, "Turn Round", 28).Owner().Add<TurnHint>();
+    auto& turn = hint.Add<TurnHint>();
+    turn.mouseButton = kit::Icon(hint, "glyphs/mouse_left", kMouseGlyphSize).Owner();
+    turn.mouseButton->name = "Mouse Button";
+    turn.label = kit::Label(hint, "Turn Round", 28);
     AddGlyph(hint, InputAction::CameraHorizontal).joystickOnly = true;
 }
 

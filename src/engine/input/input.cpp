@@ -131,6 +131,15 @@ std::vector<Binding> Input::BindingsOf(std::string_view action, Device device) c
     return found;
 }
 
+std::vector<Binding> Input::OwnBindingsOf(std::string_view action, std::string_view other, Device device) const {
+    std::vector<Binding> own = BindingsOf(action, device);
+    const std::vector<Binding> shared = BindingsOf(other, device);
+    std::erase_if(own, [&shared](const Binding& binding) {
+        return std::ranges::find(shared, binding.control, &Binding::control) != shared.end();
+    });
+    return own;
+}
+
 std::string_view Input::ControlOf(const Binding& binding) const {
     if (swapConfirm && (binding.action == "UISubmit" || binding.action == "UICancel")) {
         if (binding.control == "pad:a") return "pad:b";

@@ -78,6 +78,8 @@ public:
     void SetBindings(std::vector<Binding> chosen);
     /// The bindings of an action on one device as they act now, layout included; the main one first.
     std::vector<Binding> BindingsOf(std::string_view action, Device device) const;
+    /// Those of them whose control does not also feed `other`: a key that does only this.
+    std::vector<Binding> OwnBindingsOf(std::string_view action, std::string_view other, Device device) const;
     /// Categories start switched off.
     void SetCategoryEnabled(std::string_view category, bool on);
     bool CategoryEnabled(std::string_view category) const;

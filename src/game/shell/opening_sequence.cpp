@@ -82,7 +82,7 @@ void OpeningSequence::ReadInput() {
     } else if (creatorTransition->ActiveInHierarchy()) {
         if (input.Pressed(InputAction::UISubmit)) typewriter->IsTyping() ? typewriter->Finish() : PassTransition();
     } else if (charCreator->Owner().ActiveInHierarchy() && !confirmCreator->ActiveInHierarchy()) {
-        if (input.Pressed(InputAction::Pause) && !cc_New->overidden && cc_New->PauseLeaves()) AskToFinishCreator();
+        if (!cc_New->overidden && cc_New->PausePressedToLeave()) AskToFinishCreator();
     }
 }
 

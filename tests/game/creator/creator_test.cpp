@@ -130,6 +130,26 @@ TEST_F(Creator, TabsWrapAndTheStickCrossesBetweenSectionsAndTheirPage) {
     EXPECT_EQ(focus(), "Eyelash 1");
 }
 
+// Escape is the way back as well as "Pause"; P is only "Pause", and Done shows it.
+TEST_F(Creator, OnKeysEscapeFirstStepsBackToTheSectionsWhilePLeavesFromInsideATab) {
+    const struct {
+        const char* key;
+        bool leaves;
+    } kCases[] = {{"key:Escape", false}, {"key:P", true}};
+    for (const auto& press : kCases) {
+        SCOPED_TRACE(press.key);
+        Press("key:C");
+        ASSERT_TRUE(hub->Owner().ActiveSelf() && !Part<UINavHighlight>().onTabs);
+        Press(press.key);
+        EXPECT_EQ(!hub->Owner().ActiveSelf(), press.leaves);
+        if (!press.leaves) {
+            EXPECT_TRUE(Part<UINavHighlight>().onTabs);
+            Press(press.key);
+            EXPECT_FALSE(hub->Owner().ActiveSelf());
+        }
+    }
+}
+
 TEST_F(Creator, AUsedPresetShowsUntilACancelPutsBackTheOpeningColourAndASavedOneChangesOnlyItsColour) {
     Open();
     const auto before = hub->colorPresets;

@@ -60,7 +60,7 @@ void CC_Main::OnLateFrame() {
         return;
     }
     const bool inOpening = introUI && introUI->ActiveInHierarchy();
-    if (!overidden && !inOpening && Use<Input>().Pressed(InputAction::Pause) && PauseLeaves()) oldMain->CloseCreator();
+    if (!overidden && !inOpening && PausePressedToLeave()) oldMain->CloseCreator();
     overidden = false;
     ReadTabActions();
 }
@@ -68,6 +68,16 @@ void CC_Main::OnLateFrame() {
 bool CC_Main::PauseLeaves() const {
     if (!MireloGlobal::controlHUD()->keyboard || !uinav || !uinav->Owner().ActiveInHierarchy()) return true;
     return MouseMenu() || (uinav->onTabs && !uinav->tabFrame);
+}
+
+bool CC_Main::PausePressedToLeave() const {
+    const Input& input = Use<Input>();
+    return input.Pressed(InputAction::Pause) && (PauseLeaves() || !input.Pressed(InputAction::UICancel));
+}
+
+bool CC_Main::PauseHasOwnKey() {
+    const Input& input = Use<Input>();
+    return !input.OwnBindingsOf(InputAction::Pause, InputAction::UICancel, input.LastDevice()).empty();
 }
 
 void CC_Main::ReadTabActions() {

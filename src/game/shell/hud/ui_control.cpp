@@ -110,7 +110,12 @@ UIControl::Source UIControl::CurrentSource() const {
     const Input& input = Use<Input>();
     Source source{input.LastDevice(), input.LastPadBrand(), actionName, {}};
     const auto isWantedEnd = [this](const Binding& binding) { return binding.scale > 0 ? axisPos : axisNeg; };
-    for (const Binding& binding : input.BindingsOf(actionName, source.device)) {
+    std::vector<Binding> shown = input.BindingsOf(actionName, source.device);
+    if (!apartFrom.empty()) {
+        std::vector<Binding> own = input.OwnBindingsOf(actionName, apartFrom, source.device);
+        if (!own.empty()) shown = std::move(own);
+    }
+    for (const Binding& binding : shown) {
         if (!input.CategoryEnabled(binding.category)) continue;
         if (!source.binding || isWantedEnd(binding)) source.binding = binding;
     }

@@ -59,6 +59,8 @@ public:
     bool disableLabel = false;
     std::string displayName;
     std::string actionName;
+    /// Where the action has a key or button that this other action does not share, that is the one shown.
+    std::string apartFrom;
     Ref<LocalizedText> localizeLabel;
     Ref<LocalizedText> localizeLabelTouch;
     Ref<UiText> labelText;
