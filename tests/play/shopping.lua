@@ -115,7 +115,18 @@ local function confirm_once()
 end
 
 -- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, opens the shop that the
--- talk asked for and asks nothing there, let alone buys; once the button is left alone, a press buys as ever.
+-- talk asked for, where every press acts: the first asks about the ware under the cursor, but the question takes no
+-- answer while the presses run on; once the button is left alone, a press buys.
+-- Longer than the slowest pace that still counts as paging on, by half as much again (seconds).
+local LEFT_ALONE = 2.5
+
+local function ware_under_cursor(key)
+    for _, stack in ipairs(stacks(key .. " Grid")) do
+        if stack.slot == grid_cursor().slot then return stack end
+    end
+    error("no ware under the cursor", 2)
+end
+
 local MASHED = {
     { "Oliver", "oliver", 3 / 60 },
     { "Malcolm", "general", 0.45 },
@@ -140,19 +151,48 @@ for _, case in ipairs(MASHED) do
     local stops = now() + 1.5
     while now() < stops do mash() end
     expect(active(SHOP), "the shop that the talk asked for")
-    expect(not active "Purchase", "no question is asked")
+    -- A finger taps where there may be no ware.
+    if device() ~= "touch" then expect(active "Purchase", "the first press in the shop to ask") end
     if apart > 0.5 then shot(("mashed-into-%s"):format(key)) end
     expect_equal(money(), purse, "the purse")
     expect_equal(listing(stacks "Toys Grid"), toys, "the toys in the bag")
-    wait(1)
-    local ware = stacks(key .. " Grid")[1]
-    expect_bought(1, ware, function() buy(ware.name) end)
+    wait(LEFT_ALONE)
+    if active "Purchase" then
+        local asked = ware_under_cursor(key)
+        expect_bought(1, asked, function()
+            confirm_once()
+            frames(2)
+        end)
+    else
+        local ware = stacks(key .. " Grid")[1]
+        expect_bought(1, ware, function() buy(ware.name) end)
+    end
     close_screen()
 end
 
+-- A player who has read the talk taps once, as soon as she sees the wares: the tap asks, the way back closes the
+-- question and then the shop, and the talk is over.
+for _, key in ipairs { "general", "oliver" } do
+    step("one tap in the " .. key .. " shop, soon after it shows, asks; the way back leaves")
+    start_from { money = 5000, hour = 11, position = SQUARE }
+    local SHOP = "Store " .. key .. "/Shop Screen"
+    talk_into_shop(key)
+    wait(0.3)
+    local ware = ware_under_cursor(key)
+    if device() == "touch" then click(("%s Grid/%d"):format(key, ware.slot + 1)) else press "UISubmit" end
+    wait(0.1)
+    expect(active "Purchase" and sees(ware.name, "Purchase"), "the one tap to ask about " .. ware.name)
+    if device() == "touch" then choose "Purchase/No" else press "UICancel" end
+    wait(0.2)
+    expect(active(SHOP) and not active "Purchase", "the way back to close only the question")
+    close_screen()
+    expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
+end
+
 -- A player paging on at a reader's steady beat, two seconds a line, runs through the talk into the shop that it asks
--- for, but on that beat asks about no ware; a press off it asks. Confirm pressed on as the question shows buys nothing,
--- and a press once it has been read buys at once.
+-- for, where her first press asks about the ware under the cursor; the question takes no answer on that beat. Asked
+-- again off the beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at
+-- once.
 step "paging a talk at a steady beat, on into the shop and its question"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
@@ -165,13 +205,13 @@ while beats_in_shop < 4 and now() < gives_up do
     if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
 end
 expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
-expect(not active "Purchase", "no question asked on the beat of the paging")
-expect_equal(money(), purse, "the purse")
+expect(active "Purchase", "the first press in the shop to ask")
+expect_equal(money(), purse, "the purse, pressed on the beat of the paging")
+if device() == "touch" then choose "Purchase/No" else press "UICancel" end
 wait(0.7)
 confirm_once()
 wait_until("a question off the beat", function() return active "Purchase" end, 1)
-local ware
-for _, stack in ipairs(stacks "oliver Grid") do ware = ware or stack.slot == grid_cursor().slot and stack end
+local ware = ware_under_cursor "oliver"
 expect(sees(ware.name, "Purchase"), "the question names the ware")
 for _ = 1, 4 do
     confirm_once()

@@ -132,20 +132,28 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     EXPECT_FALSE(store.confirm->ActiveSelf());
 }
 
-TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopBuysNothing) {
-    store.SetStock({Record(kBall, 2)});
-    SetMoney(20);
-    store.OpenStore(player->Owner());
-    for (int press = 0; press < 12; ++press) {
+// Every press acts: the first, however soon, asks about the ware; but a question asked in a run of presses from the
+// talk takes no answer until the button has been left alone, at whatever pace the player presses on.
+TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopAsksButBuysNothing) {
+    for (const float apart : {0.1f, 0.35f, 0.6f}) {
+        SCOPED_TRACE(apart);
+        store.SetStock({Record(kBall, 2)});
+        SetMoney(20);
+        store.OpenStore(player->Owner());
+        RunFrames(2);
         Tap(InputAction::UISubmit);
-        RunFrames(4);
+        EXPECT_TRUE(store.confirm->ActiveSelf()) << "the first press asks";
+        for (int press = 0; press < 8; ++press) {
+            RunSeconds(apart);
+            Tap(InputAction::UISubmit);
+        }
+        EXPECT_EQ(DialogueBridge::Money(), 20);
+        ASSERT_TRUE(store.confirm->ActiveSelf()) << "the question still waits";
+        LetConfirmSettle();
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(DialogueBridge::Money(), 10) << "once the button has been left alone";
+        Tap(InputAction::UICancel);
     }
-    EXPECT_EQ(DialogueBridge::Money(), 20);
-    EXPECT_FALSE(store.confirm->ActiveSelf()) << "nor is a question asked";
-    LetConfirmSettle();
-    Tap(InputAction::UISubmit);
-    Confirm();
-    EXPECT_EQ(DialogueBridge::Money(), 10) << "once the button has been left alone";
 }
 
 TEST_F(Shops, TheBuyQuestionTakesOnlyAPressMadeAfterItShowedAndThatAtOnce) {

@@ -96,10 +96,15 @@ function take_out(set, name)
     choose_item(name)
 end
 
-function open_shop(key)
+-- Through the keeper, up to the moment the shop shows.
+function talk_into_shop(key)
     talk_to(table.unpack(KEEPERS[key]))
     wait_until("the shop opens", function() return active("Store " .. key .. "/Shop Screen") end, 2)
-    -- A player takes in the shop before choosing: it takes no confirm at once after the talk.
+end
+
+function open_shop(key)
+    talk_into_shop(key)
+    -- A player takes in the shop before choosing.
     wait(0.6)
 end
 

@@ -189,20 +189,23 @@ void InventoryStore::ClickButton() {
     if (!Asking()) UseItem();
 }
 
+// The first press on a ware always asks; it is the answer that waits out a run of presses from the talk.
 void InventoryStore::UseItem() {
-    if (!Current() || !carriedOver.Settled()) return;
+    if (!Current()) return;
+    const bool inARun = Asking() ? !carriedOver.Settled() : carriedOver.AskedInARun();
+    if (Asking() && inARun) return;
     const std::shared_ptr<Item> item = Current()->item;
     if (!CheckMoney(*item)) return;
     if (!HasRoomFor(*item)) return AlertNoRoom();
-    Asking() ? Buy(*item) : Ask(*item);
+    Asking() ? Buy(*item) : Ask(*item, inARun);
 }
 
-void InventoryStore::Ask(const Item& item) {
+void InventoryStore::Ask(const Item& item, bool inARun) {
     confirmLine->text = BuyLabel(item);
     confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);
-    carriedOver.Ask();
+    carriedOver.Ask(inARun);
 }
 
 void InventoryStore::Buy(const Item& item) {

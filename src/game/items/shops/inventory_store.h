@@ -80,7 +80,7 @@ private:
     void Display(Item record);
     void FitGrid(int wares);
     bool Asking() const { return confirm->ActiveSelf(); }
-    void Ask(const Item& item);
+    void Ask(const Item& item, bool inARun);
     void Buy(const Item& item);
 
     Ref<char_controller> player;

@@ -57,9 +57,17 @@ void CarriedConfirm::Begin() {
     carried = true;
 }
 
-void CarriedConfirm::Ask() {
-    quietSeconds = kQuestionSeconds;
-    quietUntil = std::max(quietUntil, Time::RealNow() + kQuestionSeconds);
+bool CarriedConfirm::AskedInARun() {
+    Notice();
+    const bool inARun = Time::RealNow() < quietUntil || pressedOnTheBeat;
+    // Her beat still tells a press that answers from one that only pages on.
+    if (!inARun) carried = false;
+    return inARun;
+}
+
+void CarriedConfirm::Ask(bool inARun) {
+    if (!inARun) quietSeconds = kQuestionSeconds;
+    quietUntil = std::max(quietUntil, Time::RealNow() + quietSeconds);
 }
 
 bool CarriedConfirm::OnTheBeat(float at) const {

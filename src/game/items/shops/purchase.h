@@ -26,8 +26,10 @@ void TellBought(const Item& item);
 /// A shop opens from a talk, through which the player may still be pressing confirm. Its presses buy nothing until
 /// the button has been left alone for a moment, longer than she took between presses in the talk, so that a player
 /// paging through the talk does not go on to ask for a ware and buy it. Nor does a press that keeps the steady beat
-/// of her paging, however slow: that is a player paging on, not one who has read what she is asked. A question about
-/// money takes no press of the moment it shows; a press after it acts at once.
+/// of her paging, however slow: that is a player paging on, not one who has read what she is asked. A shop that asks
+/// before it sells takes every press for its question, which costs nothing: only the answer waits, and only when the
+/// question came of such a press. A question about money takes no press of the moment it shows; a press after it
+/// acts at once.
 class CarriedConfirm {
 public:
     /// Of real time. A talk paged in a hurry greets nobody again after a shorter pause, but money is at stake here.
@@ -48,8 +50,11 @@ public:
 
     /// The shop has just opened.
     void Begin();
-    /// A question about money has just been asked, to be answered by a later press.
-    void Ask();
+    /// Counts a press that asks a question about money, which it always may; tells whether it came too soon to buy.
+    bool AskedInARun();
+    /// A question about money has just been asked, to be answered by a later press: at once, or once the button has
+    /// been left alone when it was asked in a run of presses carried over from the talk.
+    void Ask(bool inARun);
     /// Each frame the shop is open: any press that comes too soon puts the moment off again.
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
