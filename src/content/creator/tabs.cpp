@@ -29,7 +29,7 @@ constexpr int kChoicesInRow = 6;
 constexpr Vec2 kSwatchCell{150, 140};
 constexpr int kSwatchesInRow = 5;
 constexpr float kSameColor = 0.002f;
-constexpr float kFocusRingOut = 7;    // canvas units outside a choice, round the frame and tick of the one in use
+constexpr float kFocusRingOut = 10;   // canvas units outside a choice, round the frame and tick of the one in use
 constexpr float kFocusRingWidth = 7;  // canvas units, butter
 constexpr float kFocusEdgeWidth = 3;  // canvas units, ink round the butter so that it shows on a cream page
 constexpr float kRingCorner = 36;     // canvas units, round a choice's corners from outside them
@@ -80,8 +80,10 @@ void AddFocusRing(UiButton& button) {
     ring.borderWidth = kFocusRingWidth;
     ring.borderColor = kit::kButter;
     ring.Box().Fill(kFocusEdgeWidth).ignoreLayout = true;
-    // Over the choice's own pictures and its chosen frame.
-    edge.Owner().SetSiblingIndex(static_cast<int>(button.Owner().Children().size()) - 1);
+    // Over the choice's own pictures, under the tick of the one in use.
+    const int last = static_cast<int>(button.Owner().Children().size()) - 1;
+    edge.Owner().SetSiblingIndex(last);
+    button.Owner().Require("Chosen").SetSiblingIndex(last);
     auto& focus = button.Owner().Add<FocusRing>();
     focus.control = button;
     focus.ring = edge.Owner();
