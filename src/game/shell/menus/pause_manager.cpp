@@ -1,5 +1,7 @@
 #include "game/shell/menus/pause_manager.h"
 
+#include <utility>
+
 #include "engine/core/build.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
@@ -320,9 +322,17 @@ Routine PauseManager::SettleNewGame(std::string language) {
     gfx->Language(language);
 }
 
-Routine PauseManager::Release(int loadSlot) {
+void PauseManager::StartGame(int loadSlot) {
+    if (loadSlot != kNoSlot) releaseSlot = loadSlot;
+    if (std::exchange(releasing, true)) return;
+    StartRoutine(Release());
+}
+
+Routine PauseManager::Release() {
     LogDebug("[PauseManager] StartGame() invoked. saveSlot={}", saveSlot);
     co_await Seconds(kReleaseSeconds);
+    releasing = false;
+    const int loaded = std::exchange(releaseSlot, kNoSlot);
     Show(AnimalStorm, false);
     ActivePanel(nullptr);
     isMainMenu = startingNew = false;
@@ -331,7 +341,7 @@ Routine PauseManager::Release(int loadSlot) {
     MireloGlobal::player()->UnPause();
     for (const auto& canvas : DisableOnMain) canvas->SetEnabled(true);
     Time::SetScale(timeScale);
-    if (loadSlot != kNoSlot) saveSlot = IsManualSlot(loadSlot) ? loadSlot : SlotForAutosavedGame();
+    if (loaded != kNoSlot) saveSlot = IsManualSlot(loaded) ? loaded : SlotForAutosavedGame();
     forceSlot = true;
     LogDebug("[PauseManager] The player has the controls.");
 }
