@@ -159,3 +159,28 @@ if device() == "keyboard" then
         wait(1)
     end
 end
+
+-- Within arm's length at her back, where the talk is offered without a turn, the talk button still turns her to them
+-- before they talk, on every device.
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+for _, case in ipairs { { side = "before her knees", degrees = 0, metres = 0.8 }, { side = "by the bench's end", degrees = 80, metres = 0.9 } } do
+    step("her back to Kiva within arm's length, " .. case.side)
+    stand_around("Kiva", case.degrees, case.metres)
+    local me, her = player(), find "Kiva"
+    face { 2 * me.x - her.x, me.y, 2 * me.z - her.z }
+    wait(0.5)
+    expect(talk_target() == "Kiva" or device() == "keyboard", "the talk offered at her back")
+    shot(("back-to-Kiva-%d"):format(case.degrees))
+    press "UISubmit"
+    wait_until("the talk to begin", talking, 3)
+    me = player()
+    local way = { x = her.x - me.x, z = her.z - me.z }
+    local off = (math.deg(math.atan(way.x, way.z)) - me.yaw + 540) % 360 - 180
+    expect(math.abs(off) < 60, ("she faces Kiva as they talk (%.0f degrees off)"):format(off))
+    shot(("turned-to-Kiva-at-hand-%d"):format(case.degrees))
+    converse()
+    wait_until_free()
+    wait(1)
+end

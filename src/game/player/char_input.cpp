@@ -172,9 +172,12 @@ void CharInput::Greet(SceneObject& npc) {
     if (!bridge || !bridge->StoreOpening()) SendOnUse(npc, Owner());
 }
 
-bool CharInput::TurnToTalk() {
+void CharInput::GreetFacing(SceneObject& npc) {
+    if (charplayer->prompt->Faces(npc) || !TurnToTalk(&npc)) Greet(npc);
+}
+
+bool CharInput::TurnToTalk(SceneObject* greeted) {
     const char_controller& her = *charplayer;
-    SceneObject* greeted = her.prompt->GreetedOnTurning();
     if (!greeted || her.Turning()) return false;
     charplayer->TurnToFace(*greeted, [this](SceneObject& someone) {
         turnedToTalk = someone;
@@ -270,12 +273,13 @@ void CharInput::ReadFreePlay(const Input& input) {
     const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
                              !charplayer->prompt->ShownTarget() && MouseClicked(input);
     const bool greets = GreetPressed(input) || clickGreets;
-    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return Greet(*npc);
+    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return GreetFacing(*npc);
     GreetOnceTurned();
     // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
     // someone at her back, whom it turns her to.
     const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
-    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk()) HintHowToTalk();
+    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()))
+        HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) PressStore();
     StoreOnceInArms();

@@ -43,9 +43,11 @@ private:
     void ReadFreePlay(const Input& input);
     void EndPetting();
     void Greet(SceneObject& npc);
+    /// One offered at her elbow or back is turned to first, as one a step off is, so that she talks face to face.
+    void GreetFacing(SceneObject& npc);
     /// A step from someone she is turned from, the talk button turns her to them, and greets them once they are
     /// offered.
-    bool TurnToTalk();
+    bool TurnToTalk(SceneObject* greeted);
     void GreetOnceTurned();
     /// A press of Store while she still lifts an animal waits until it is in her arms, rather than being lost.
     void PressStore();

@@ -224,7 +224,7 @@ bool ContextPrompt::Before(Vec3 way) const {
 
 ContextPrompt::Placing ContextPrompt::TalkPlacing(const Collider& talkTrigger) const {
     const Vec3 way = Flat(talkTrigger.Owner().Position() - player->Owner().Position());
-    if (Before(way)) return Placing::Before;  // how far before her is the caller's reach
+    if (Faces(talkTrigger.Owner())) return Placing::Before;  // how far before her is the caller's reach
     if (Length(way) <= kArmsLengthMetres) return Placing::AtHand;
     return Placing::OutOfReach;
 }
@@ -260,6 +260,10 @@ SceneObject* ContextPrompt::GreetedOnTurning() const {
 SceneObject* ContextPrompt::TalkButtonGreets() const {
     if (SceneObject* offered = TalkOffer()) return offered;
     return GreetedOnTurning();
+}
+
+bool ContextPrompt::Faces(const SceneObject& someone) const {
+    return Before(Flat(someone.Position() - player->Owner().Position()));
 }
 
 std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {

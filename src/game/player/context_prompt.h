@@ -72,6 +72,8 @@ public:
     SceneObject* GreetedOnTurning() const;
     /// Whom the talk button would greet, at once or once turned: the one the talk prompt names.
     SceneObject* TalkButtonGreets() const;
+    /// Whether she faces someone, as a talk begins face to face.
+    bool Faces(const SceneObject& someone) const;
     /// The talk button's word: the hint, or else whom she faces a few steps off, to step up to.
     std::optional<TalkHint> WordToTalk() const;
     /// The one offered a talk, or else the one she faces whom she would be told to step up to.

@@ -464,6 +464,7 @@ TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
     IdleVillagerAt("Malcolm", spot - ahead * 0.9f);
     EXPECT_EQ(prompt.TalkOffer(), &malcolm);
     Tap(InputAction::UISubmit);
+    RunSeconds(0.6f);  // she turns to him, at her back
     EXPECT_EQ(Dialogue().Conversant(), &malcolm) << "somebody else greeted at once";
     Dialogue().StopConversation();
 }
@@ -495,8 +496,8 @@ TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
 }
 
 // One rule: someone a comfortable step before her is offered; at her back or elbow only one she could touch, and
-// only while nobody stands before her. With nobody offered, the talk button turns her to one a step off and greets
-// them, and says whom to step up to farther off.
+// only while nobody stands before her. The talk button turns her to one offered there, and with nobody offered to one
+// a step off, and greets them; farther off it says whom to step up to.
 TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
     constexpr const char* kTurnsTo = "Oliver, once she has turned to him";
     const Vec3 spot{308, 48.6f, -62};
@@ -536,9 +537,11 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         RunSeconds(1);  // past the moment a prompt lingers
         const bool turns = expected == kTurnsTo;
         const bool nobody = turns || std::string_view(expected).ends_with("to talk");
+        const bool besideHer = Dot(Normalized(Flat(oliver)), kForward) < ContextPrompt::kFacingCosine;
         EXPECT_EQ(offered(), nobody ? "nobody" : expected);
+        const bool turnsToOffered = offered() == "Oliver" && besideHer;
         Tap(InputAction::UISubmit);
-        if (turns) {
+        if (turns || turnsToOffered) {
             RunSeconds(0.6f);
             EXPECT_GT(Dot(Flat(player.Forward()), Normalized(Flat(oliver))), 0.9f) << "turned to him";
         }
