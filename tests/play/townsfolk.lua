@@ -73,7 +73,7 @@ if device() == "keyboard" then
 end
 
 -- A step behind her nobody is offered, and the talk button says whom to turn to; right at her back, with nobody
--- before her, she can answer without turning round.
+-- before her, it turns her round to them and they talk.
 local function greet_from_behind(name)
     -- On touch there is no talk button to press while nobody is offered, and on the pad it is the jump button: a jump
     -- does something, so it says nothing.
