@@ -199,18 +199,6 @@ wait(0.5)
 -- Over the step before the door, or over Kiva herself once she waits in the doorway.
 local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
 expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
--- Come down into the café and standing still, the way out comes into the picture, not under the hints nor off behind
--- her.
-local screen = screen_box "HUD"
-wait_until("the café's door in the picture downstairs", function()
-    local middle = on_screen "Cafe Door/Door Bell"
-    return middle.ahead > 0 and middle.x > screen.left and middle.x < screen.right and middle.y > screen.bottom
-        and middle.y < screen.top
-end, 3)
-local door = drawn_box "Cafe Door"
-for _, hints in ipairs(find_all "Beginner Hints") do
-    if hints.active then expect(not boxes_overlap(door, screen_box(hints)), "the hints to leave the door in view") end
-end
 picture "to the door"
 follow_bubble(0.4)
 face "House/Doorstep"

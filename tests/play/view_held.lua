@@ -1,17 +1,29 @@
--- With the automatic camera off, as a new game has it, the view indoors turns only when the player turns it: walking
--- about the café's kitchen and round the bedroom, whichever way she turned it first, the camera keeps her heading and
--- keeps her in the picture.
+-- With the automatic camera off, as a new game has it, the view turns only when the player turns it: walking about
+-- the café's kitchen, in at its door from the yard, round the bedroom and down the stairs, whichever way she turned it
+-- first, the camera keeps her heading, comes in closer where a wall is behind her, and keeps her in the picture.
 
-local UPPER = 51.85
+local FLOOR, UPPER = 48.55, 51.85
 local HELD_DEGREES = 2
+local FOOT_OF_STAIRS, UP_THE_STAIRS = { 309.6, FLOOR + 0.05, -39.4 }, { 290, FLOOR, -39.4 }
 local WALKS = {
     { "in the kitchen, left then on", BY_THE_COOKBOOK, { { -1, 0, 0.9 }, { 0, 1, 0.4 } } },
     { "in the kitchen, right", BY_THE_COOKBOOK, { { 1, 0, 1 } } },
     { "from the kitchen back to the stairs", BY_THE_COOKBOOK, { { -1, -1, 1.2 } } },
+    { "from the yard in at the door", { 308, FLOOR + 0.03, -52 }, { { 0, 1, 4 } } },
     { "round the bedroom", { 304.4, UPPER + 0.05, -41.3 }, { { 1, 0, 2.8 } } },
+    { "down the stairs", "upstairs", { { -1, 0, 3 } } },
 }
 
 local function turned_from(yaw) return math.abs((camera().yaw - yaw + 540) % 360 - 180) end
+
+local function go_upstairs()
+    start_from { hour = 10, position = FOOT_OF_STAIRS }
+    wait_until("her upstairs", function()
+        steer_to(UP_THE_STAIRS)
+        return player().y > FLOOR + 3.2
+    end, 8)
+    let_go()
+end
 
 -- Drives her by the stick alone and watches the view, and a second more once she lets go.
 local function expect_view_held(where, moves)
@@ -36,9 +48,10 @@ for _, yaw in ipairs { 0, 60, 150, 240, 330 } do
     for _, walk in ipairs(WALKS) do
         local where = ("%s, the view turned to %d degrees"):format(walk[1], yaw)
         step(where)
-        start_from { hour = 10, position = walk[2] }
+        if walk[2] == "upstairs" then go_upstairs() else start_from { hour = 10, position = walk[2] } end
         turn_camera(yaw)
         wait(1)
+        if yaw == 60 and walk[2] == "upstairs" then strip("down-the-stairs", 6, 20) end
         expect_view_held(where, walk[3])
         if yaw == 60 then shot(walk[1]:gsub("[ ,]+", "-")) end
     end

@@ -51,23 +51,24 @@ steer_to { 320, GROUND, -39.4 }
 local held = camera().yaw
 wait_until("the player is downstairs", function() return player().y < GROUND + 0.2 end, 8)
 
--- Holding the stick on down the stairs and off them onto the café's floor, the view stays where she holds it; once she
--- stands still there, it comes round to show the way out.
-step "off the stairs, the view turns to the door only once she stands still"
+-- Holding the stick on down the stairs and off them onto the café's floor, and standing there once she lets go, the view
+-- stays where she turned it, with her in it.
+step "off the stairs, the view turns only when she turns it"
+local function expect_view_held(what)
+    local turned = math.abs((camera().yaw - held + 540) % 360 - 180)
+    expect(turned < 1, ("the view not to turn %s, but it turned %.1f degrees"):format(what, turned))
+    expect(camera().frames_player, "the player in the picture " .. what)
+end
 for _ = 1, FRAMES_PER_SECOND do
     frames(1)
-    local turned = math.abs((camera().yaw - held + 540) % 360 - 180)
-    expect(turned < 1, ("the view not to turn under the held stick, but it turned %.1f degrees"):format(turned))
+    expect_view_held "under the held stick"
 end
 let_go()
-local screen = screen_box "HUD"
-local function door_in_the_picture()
-    local middle = on_screen "Cafe Door/Door Bell"
-    return middle.ahead > 0 and middle.x > screen.left and middle.x < screen.right and middle.y > screen.bottom
-        and middle.y < screen.top
+strip("still-off-the-stairs", 6, 12)
+for _ = 1, 3 * FRAMES_PER_SECOND do
+    frames(1)
+    expect_view_held "as she stands"
 end
-strip("round-to-the-door", 6, 12)
-wait_until("the café's door in the picture", door_in_the_picture, 3)
 
 come_back_at(17.5, "pond")
 tour("dusk", { "pond", "square" })

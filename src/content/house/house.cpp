@@ -17,7 +17,6 @@
 #include "game/items/house/stairs_guide.h"
 #include "game/items/item_database.h"
 #include "game/layers.h"
-#include "game/player/camera/door_in_view.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 
@@ -171,11 +170,6 @@ void AddHouse(World& world) {
     house.YardFurniture = AddArea(furniture, "Yard", view);
     house.TopFurniture->Require<MeshCombinerRuntime>().hidden = true;
     AddCutaway(house);
-    auto& doorView = root.Add<DoorInView>();
-    doorView.cam = world.hub.m_Cam;
-    doorView.door = house.doorway;
-    doorView.player = world.hub.m_Player->Owner();
-    house.OnCameDown.Wire(doorView, &DoorInView::Begin);
     AddStairsGuide(world.scene.Require("Cafe").Require("Stairs"));
     AddYardNavigation(root, house.yardBounds->WorldBounds());
 

@@ -199,7 +199,7 @@ void AddBenchSeats(Scene& scene) {
     }
 }
 
-Doorway& AddCafeDoor(Scene& scene) {
+void AddCafeDoor(Scene& scene) {
     SceneObject& hinge = AddAt(scene, "Cafe Door", VillageSpot("cafe.hinge"));
     AddSwingDoor(hinge, "village/cafe_door", kCafeDoorSize, kCafeWallMetres);
     AddDoorwayGuides(hinge, kCafeDoorSize, kCafeWallMetres, kCafeDoorPots);
@@ -226,7 +226,6 @@ Doorway& AddCafeDoor(Scene& scene) {
         if (Distance(Flat(player->Owner().Position()), Flat(door->Position())) < kOnTheDoorstepMetres) return false;
         return wanted() || (clock && clock->isNight);
     };
-    return doorway;
 }
 
 /// In a room the camera looks from the door towards the back wall.
@@ -298,7 +297,7 @@ std::shared_ptr<const Image> BiomeMap(const TerrainData& terrain) {
 void AddVillagePlay(World& world) {
     world.hub.m_Player->biomeMap = BiomeMap(*world.scene.Require<TerrainCollider>().terrain);
     AddBenchSeats(world.scene);
-    world.hub.m_Cam->doorways.emplace_back(AddCafeDoor(world.scene));
+    AddCafeDoor(world.scene);
     AddPlaythings(world.scene.Add("Playthings"));
     AddCameraZones(world.scene);
     SeeThrough& view = AddSeeThrough(world.scene, world.hub.m_Player->Owner());

@@ -12,7 +12,6 @@
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
-#include "game/player/camera/doorway.h"
 #include "game/player/camera/free_movement.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/rise_over.h"
@@ -389,12 +388,14 @@ TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {
 }
 
 // Beside a wall, whichever way the view is turned and tilted, the camera keeps back from her head and never looks
-// straight down on it, where the whole picture would be her hair.
+// straight down on it, where the whole picture would be her hair. The following camera comes in closer, as far as the
+// wall lets it, and keeps the way the player turned it; the automatic one finds its own way round.
 TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
-    constexpr float kLeastMetres = 1.5f;  // from the head
     constexpr float kSteepestDegrees = 75;
+    constexpr float kWallFaceX = -0.55f;
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic" : "following");
+        const float leastMetres = automatic ? 1.5f : 0.75f;  // from the head
         ChooseAutomatic(automatic);
         SceneObject& wall = AddBlock({-0.75f, 5, 0}, {0.4f, 10, 20});
         for (const float pitch : {10.0f, 35.0f, 60.0f}) {
@@ -403,9 +404,13 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
                 if (automatic) cam->autoCam->orbitAngles = {pitch, yaw};
                 RunSeconds(1);
                 const Vec3 head = Position() + kUp * cam->offset.y;
-                EXPECT_GT(Distance(cam->Owner().Position(), head), kLeastMetres)
-                    << yaw << " degrees round, " << pitch << " down";
-                EXPECT_LT(Pitch(), kSteepestDegrees) << yaw << " degrees round, " << pitch << " down";
+                const std::string where = std::to_string(yaw) + " degrees round, " + std::to_string(pitch) + " down";
+                EXPECT_GT(Distance(cam->Owner().Position(), head), leastMetres) << where;
+                EXPECT_GT(cam->Owner().Position().x, kWallFaceX) << where;
+                EXPECT_LT(Pitch(), kSteepestDegrees) << where;
+                if (!automatic) {
+                    EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << where;
+                }
             }
         }
         Destroy(wall);
@@ -413,34 +418,39 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
     }
 }
 
-// Walking along a building with the view turned into its wall, the camera swings round along the wall from the first
-// frames at its corner, rather than be pushed in onto her head or rise to look straight down on it.
-TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraSwingsAlongItsWallFromTheFirstFrames) {
-    constexpr float kLeastMetres = 1;  // from the head
+// Walking along a building with the view turned into its wall, the camera comes in along the wall from the first
+// frames at its corner, rather than go into it or rise to look straight down on her head, and the view stays the way
+// she turned it.
+TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAndKeepsTheView) {
+    constexpr float kLeastMetres = 0.75f;  // from the head
     constexpr float kSteepestDegrees = 60;
     constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
     constexpr float kOffWallMetres = 0.6f;
+    constexpr float kWallFaceX = -1;
     // As tall as a shop's walls, which the camera could rise over.
     SceneObject& shop = AddBlock({-3, 1.75f, 0}, {4, 3.5f, 6});
     for (const float yaw : {128.0f, 100.0f, 150.0f}) {
         SCOPED_TRACE(yaw);
         cam->x = yaw, cam->y = 30;
-        Place({-1 + kOffWallMetres, 0, 5});
+        Place({kWallFaceX + kOffWallMetres, 0, 5});
         RunSeconds(1);
         for (float z = 5; z > -3; z -= kStepMetres) {
-            Place({-1 + kOffWallMetres, 0, z});
+            Place({kWallFaceX + kOffWallMetres, 0, z});
             RunFrames();
             const Vec3 head = Position() + kUp * cam->offset.y;
-            EXPECT_GT(Distance(cam->Owner().Position(), head), kLeastMetres) << z << " m along";
+            const Vec3 lens = cam->Owner().Position();
+            EXPECT_GT(Distance(lens, head), kLeastMetres) << z << " m along";
+            EXPECT_FALSE(lens.x < kWallFaceX && std::abs(lens.z) < 3 && lens.y < 3.5f) << z << " m along, in the wall";
             EXPECT_LT(Pitch(), kSteepestDegrees) << z << " m along";
+            EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << z << " m along";
         }
     }
     Destroy(shop);
     RunFrames();
 }
 
-// Walking out through a doorway with the view turned off her way, the jamb and then the wall behind her met the
-// swing's probe, which turned the view by up to a right angle. The doorway tells the camera that she is only passing.
+// Walking out through a doorway with the view turned off her way, the jamb and then the wall behind her come close
+// behind her: the camera comes in, and the view stays the way she turned it.
 TEST_F(Cameras, WalkingOutThroughADoorwayTheFollowingCameraKeepsTheWaySheTurnedIt) {
     constexpr Vec2 kOpening{1.7f, 2.5f};
     constexpr float kWallMetres = 0.25f, kStoreyMetres = 3.5f;
@@ -450,30 +460,17 @@ TEST_F(Cameras, WalkingOutThroughADoorwayTheFollowingCameraKeepsTheWaySheTurnedI
     SceneObject& left = AddBlock({-3, kStoreyMetres / 2, 0}, {6, kStoreyMetres, kWallMetres});
     SceneObject& right = AddBlock({kOpening.x + 3, kStoreyMetres / 2, 0}, {6, kStoreyMetres, kWallMetres});
     SceneObject& top = AddBlock({kOpening.x / 2, kOpening.y + lintel / 2, 0}, {kOpening.x, lintel, kWallMetres});
-    auto& doorway = Build([](SceneObject&) {}, "Doorway").Add<Doorway>();
-    doorway.size = kOpening;
-    doorway.wallDepth = kWallMetres;
-    for (const bool told : {true, false}) {
-        SCOPED_TRACE(told ? "told of the doorway" : "not told");
-        cam->doorways.clear();
-        if (told) cam->doorways.emplace_back(doorway);
-        cam->x = kChosenYaw, cam->y = 30;
-        Place({1.2f, 0, 2});
-        RunSeconds(1);
-        float turned = 0;
-        for (float z = 2; z > -3; z -= kStepMetres) {
-            Place({1.2f, 0, z});
-            RunFrames();
-            turned = std::max(turned, std::abs(DeltaAngle(kChosenYaw, cam->x)));
-        }
-        if (told)
-            EXPECT_LT(turned, 1);
-        else
-            EXPECT_GT(turned, 5) << "the swing that the doorway holds still";
+    cam->x = kChosenYaw, cam->y = 30;
+    Place({1.2f, 0, 2});
+    RunSeconds(1);
+    float turned = 0;
+    for (float z = 2; z > -3; z -= kStepMetres) {
+        Place({1.2f, 0, z});
+        RunFrames();
+        turned = std::max(turned, std::abs(DeltaAngle(kChosenYaw, cam->x)));
     }
-    cam->doorways.clear();
+    EXPECT_LT(turned, 1);
     for (SceneObject* block : {&left, &right, &top}) Destroy(*block);
-    Destroy(doorway.Owner());
     RunFrames();
 }
 

@@ -70,9 +70,7 @@ void EnterHouse::OnFrame() {
     if (PointInBox(*houseBounds, place) != insideHouse) insideHouse ? ExitHouseBounds() : EnterHouseBounds();
     if (!insideHouse) return;
     if ((place.y > upstairsHeight->Position().y) == upstairs) return;
-    if (!upstairs) return Upstairs();
-    Downstairs();
-    OnCameDown.Raise();
+    upstairs ? Downstairs() : Upstairs();
 }
 
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {

@@ -54,8 +54,6 @@ public:
     Event<> OnExitYard;
     Event<> OnEnterHouse;
     Event<> OnExitHouse;
-    /// She came down the stairs, rather than in at the door.
-    Event<> OnCameDown;
     /// Whether the upper floor is shown now; the animals up there follow it.
     Event<bool> OnStorey;
 

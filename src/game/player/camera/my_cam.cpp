@@ -1,7 +1,6 @@
 #include "game/player/camera/my_cam.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -16,7 +15,6 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
-#include "game/player/camera/doorway.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -37,42 +35,9 @@ constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
-// Measures of the swing clear of walls, in the camera's least distance, so that they shrink with a tiny player.
-constexpr float kLeastDistances = 2.0f;   // from the head: nearer, the picture is all hair
-constexpr float kSwingProbeDegrees = 30;  // either way round, to find the side with room
-constexpr float kSwingFarthestDegrees = 90;
-constexpr float kSwingDegreesPerSecond = 150;
-constexpr float kSwingHurry = 3;              // times faster again, right against her head
-constexpr float kSwingGainDistances = 0.05f;  // more room that way than this way, so that it never dithers
-constexpr float kSwingProbeDistances = 0.2f;  // the probe's radius, about the lens's own reach
-// A wall close behind is met this far above her head too, where a floor lamp or a sack she stands before is not.
-constexpr float kWallProbeLiftDistances = 0.5f;
-// A wall nearer the lens than this to one side, with more room to the other, fills that side of the picture.
-constexpr float kBesideLensMetres = 1;
-constexpr float kBesideGainMetres = 0.2f;  // more room the other way than this, so that between two walls it holds
-constexpr float kBesideDegreesPerSecond = 120;
-// A faster ride comes along to a wall sooner, and swings clear of it in the same way travelled.
-constexpr float kBesideDegreesPerMetre = 24;
-// Room is looked for beside the far part of the way out to where the lens wants to be, and as far ahead as she goes
-// in this long, so that a wall's corner that the lens comes along to is swung clear of before the lens is on it.
-constexpr std::array kBesideShares{0.5f, 0.75f, 1.0f};
-constexpr float kBesideAheadSeconds = 0.5f;
-// Walls this near her on both sides hem her in, as a doorway does.
-constexpr float kBetweenWallsMetres = 1.5f;
-// Shares of the half picture, out from her to its edge, where a wall beside the lens is looked for.
-constexpr std::array kPictureShares{0.15f, 0.35f, 0.55f, 0.75f, 0.95f};
-constexpr float kEdgeWallShare = 0.2f;  // a wall at the very edge of the picture is left there
-constexpr float kMuchWallShare = 0.4f;  // and it starts only for a wall that fills this much
-constexpr float kWallShareGain = 0.2f;  // less wall on the other side than this, so that between two it holds
-constexpr float kWallOutDegreesPerSecond = 90;
-constexpr float kSteepestWallNormalY = 0.5f;  // a surface leaning back more than this is ground or a roof
-constexpr float kByDoorwayMetres = 3.5f;
-constexpr float kStandingSeconds = 0.5f;  // unsteered, so that she is not about to set off the way she faces
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
-// Slower than a slow walk, she is standing, and passes through no doorway.
-constexpr float kThroughDoorwayMetresPerSecond = 0.3f;
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
@@ -83,11 +48,6 @@ constexpr float kGroundClearanceHeights = 0.3f;
 Vec2 LookInput() {
     const Input& input = Use<Input>();
     return {input.Axis(InputAction::CameraHorizontal), input.Axis(InputAction::CameraVertical)};
-}
-
-Vec2 MoveInput() {
-    const Input& input = Use<Input>();
-    return {input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical)};
 }
 
 }  // namespace
@@ -347,7 +307,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
         const Vec3 followed = target->Position();
         if (Distance(std::exchange(lastFollowed, followed), followed) > kPutMetres) Settle();
     }
-    // What eases comes to rest at once; the swing clear of walls turns at its own pace, as it is not easing.
+    // What eases comes to rest at once.
     float easing = deltaTime;
     if (std::exchange(settling, false)) {
         smoothPosition = target ? target->Position() : smoothPosition;
@@ -369,7 +329,6 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (target) MoveFollowedPoint(easing);
     if (target) rotation = SwungUp(rotation, easing);
     if (target) Follow(easing);
-    if (target && blockingLayers != kAllLayers && rotateAlways && !freezeAngle) SwingClearOfWalls(deltaTime);
     Owner().SetRotation(KeepingHerFeetInView(rotation, easing));
 }
 
@@ -508,155 +467,6 @@ float my_Cam::RoomBehind(Quat view) const {
     // The centre leans out ahead of her, so what stops the camera is nearer her head than the centre: counted from the
     // centre, a stall's awning would leave it pressed against her hair with room to spare.
     return hit ? Distance(head, centre + back * room) : room;
-}
-
-// With a wall beside her and the view turned into it, there is no room behind or above her: rather than sit on her
-// head, the orbit swings round to the side where there is room. It starts as soon as she comes up to the wall, before
-// the camera is pushed in onto her head and rises to look straight down on it. Nothing else turns the way she chose:
-// zoomed in close, or brought in by a tree or a stall that fades, it keeps to it.
-void my_Cam::SwingClearOfWalls(float deltaTime) {
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
-    const Vec3 travel = Flat(head - std::exchange(lastHead, head));
-    const float step = Length(travel);
-    walking = deltaTime > 0 && step > kThroughDoorwayMetresPerSecond * deltaTime;
-    if (walking || LookInput() != Vec2{} || MoveInput() != Vec2{}) lastSteered = Time::Now();
-    // Never against her own turning: she may look at the wall on purpose.
-    if (LookInput() != Vec2{}) return;
-    const float least = kLeastDistances * minDistance;
-    const float near = WallBehind(head, least);
-    if (near >= least) {
-        if (p_Control && p_Control->Riding())
-            SwingOffWallBeside(head, deltaTime > 0 ? travel / deltaTime : Vec3{}, deltaTime);
-        else if (Standing() && !BetweenWalls(head) && !ByDoorway(head))
-            SwingWallOutOfPicture(head, deltaTime);
-        return;
-    }
-    const auto roomTurned = [&](float degrees) { return RoomFromHead(head, AngleAxis(degrees, kUp) * rotation); };
-    const float here = roomTurned(0) + kSwingGainDistances * minDistance;
-    // The nearest way round with more room, so that a long wall beside her sends it along the wall.
-    for (float degrees = kSwingProbeDegrees; degrees <= kSwingFarthestDegrees; degrees += kSwingProbeDegrees) {
-        const float left = roomTurned(-degrees), right = roomTurned(degrees);
-        if (std::max(left, right) <= here) continue;
-        // The closer it has been pushed, the faster it swings, as round a corner that she walks past.
-        const float hurry = 1 + kSwingHurry * (1 - near / least);
-        x += (right > left ? 1 : -1) * kSwingDegreesPerSecond * hurry * deltaTime;
-        return;
-    }
-}
-
-// Riding along a wall, as past a shop with the view turned along it, the lens would slide against it with the wall
-// filling a side of the picture and the wide mount cramped at the edge: the orbit swings it out from the wall, gently,
-// the nearer the faster.
-void my_Cam::SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime) {
-    const Quat level = Euler(0, x, 0);
-    const Vec3 back = rotation * -kForward;
-    const auto room = [&](float degrees) {
-        const Quat side = level * AngleAxis(degrees, kUp);
-        float least = kBesideLensMetres;
-        for (const float share : kBesideShares) {
-            const Vec3 along = head + back * (distanceTarget * share);
-            least = std::min(least, WallFrom(along, side, kBesideLensMetres));
-            if (share == kBesideShares.back())
-                least = std::min(least, WallFrom(along + velocity * kBesideAheadSeconds, side, kBesideLensMetres));
-        }
-        return least;
-    };
-    const float left = room(90), right = room(-90);
-    const float near = std::min(left, right);
-    if (near >= kBesideLensMetres || std::abs(left - right) < kBesideGainMetres) return;
-    // A greater yaw takes the lens to its left.
-    const float rate = std::max(kBesideDegreesPerSecond, kBesideDegreesPerMetre * Length(velocity));
-    x += (right < left ? 1 : -1) * rate * (1 - near / kBesideLensMetres) * deltaTime;
-}
-
-// Standing out in the street by a shop's corner with the view turned past it, the shop's side wall filled half the
-// picture, though it hid nothing of her: the orbit swings the lens out from it, the more of the picture it fills the
-// faster, until the wall takes no more than the edge of that side. It starts only for a wall that fills much of one
-// side, so that a house at the edge of the view does not turn it. Only once she has stood a moment: walking, pushing on
-// against a hedge or setting off after turning the view, her way is the view's, which must not turn under her, as
-// through a doorway with the view turned off her way.
-void my_Cam::SwingWallOutOfPicture(Vec3 head, float deltaTime) {
-    const float left = WalledShare(head, -1), right = WalledShare(head, 1);
-    const float most = std::max(left, right);
-    swingingOffWall =
-        most > (swingingOffWall ? kEdgeWallShare : kMuchWallShare) && std::abs(left - right) >= kWallShareGain;
-    if (!swingingOffWall) return;
-    // A greater yaw takes the lens to its left, away from a wall on the right of the picture.
-    const float excess = (most - kEdgeWallShare) / (1 - kEdgeWallShare);
-    x += (right > left ? 1 : -1) * kWallOutDegreesPerSecond * excess * deltaTime;
-}
-
-// How much of one side of the picture (-1 left, 1 right) a wall nearer than her fills, at the height of her head and
-// of her feet: by rays from the lens to points beside her, out to that edge of the picture. The ground and roofs are
-// no wall, and what fades where it stands before her is seen through.
-float my_Cam::WalledShare(Vec3 head, float side) const {
-    const Vec3 forward = rotation * kForward, across = rotation * kRight;
-    const float depth = Dot(head - position, forward);
-    if (depth <= 0) return 0;
-    const float halfWidth = depth * std::tan(Radians(cam->fieldOfView / 2)) * cam->Aspect();
-    const auto walled = [&](Vec3 beside) {
-        for (const RaycastHit& hit :
-             Use<Physics>().RaycastAll(position, beside - position, Distance(position, beside), blockingLayers)) {
-            if (fading && fading->MayFade(hit.collider->Owner())) continue;
-            return std::abs(hit.normal.y) < kSteepestWallNormalY;
-        }
-        return false;
-    };
-    int count = 0;
-    for (const Vec3& level : {head, target->Position()})
-        for (const float share : kPictureShares) count += walled(level + across * (side * share * halfWidth));
-    return static_cast<float>(count) / (2 * kPictureShares.size());
-}
-
-bool my_Cam::Standing() const {
-    return Time::Now() - lastSteered > kStandingSeconds;
-}
-
-// Before a doorway she is about to walk through with the view she chose, which the walls round it would swing.
-bool my_Cam::ByDoorway(Vec3 head) const {
-    return std::ranges::any_of(doorways,
-                               [&](const Ref<Doorway>& door) { return door && door->Near(head, kByDoorwayMetres); });
-}
-
-// On foot between walls, as in a doorway or a lane between houses, the camera keeps the way she chose: swung out from
-// one wall it would only meet the other.
-bool my_Cam::BetweenWalls(Vec3 head) const {
-    const Quat level = Euler(0, x, 0);
-    const auto wallAt = [&](float degrees) {
-        return WallFrom(head, level * AngleAxis(degrees, kUp), kBetweenWallsMetres) < kBetweenWallsMetres;
-    };
-    return wallAt(90) && wallAt(-90);
-}
-
-// How far behind her, up to `reach`, a wall stands in the way of the view that she chose, before it rises over the
-// wall: met at her head and again above it, so that what is lower, which the camera rises over, is no reason.
-float my_Cam::WallBehind(Vec3 head, float reach) const {
-    const Quat chosen = rotation * AngleAxis(-rise.Degrees(), kRight);
-    const Vec3 above = head + kUp * kWallProbeLiftDistances * minDistance;
-    return std::max(WallFrom(head, chosen, reach), WallFrom(above, chosen, reach));
-}
-
-// Nor is what fades where it hides her, such as a floor lamp or the fountain: the camera would swing away from it.
-// Nor the wall round a doorway that she walks through: that swing turned the view she chose by up to a right angle.
-// Standing still, as before a door shut behind someone, she passes nothing, and the camera must not sit on her head.
-float my_Cam::WallFrom(Vec3 from, Quat view, float reach) const {
-    const float radius = kSwingProbeDistances * minDistance;
-    const auto passing = [&](Vec3 point) {
-        return walking && std::ranges::any_of(
-                              doorways, [&](const Ref<Doorway>& door) { return door && door->Frames(point, reach); });
-    };
-    for (const RaycastHit& hit : Use<Physics>().SphereCastAll(from, radius, view * -kForward, reach, blockingLayers)) {
-        if (fading && fading->MayFade(hit.collider->Owner())) continue;
-        if (!passing(hit.point)) return hit.distance;
-    }
-    return reach;
-}
-
-// A thin probe, as the obstacle cast is as wide as the camera's whole reach beside a wall and finds no room anywhere.
-float my_Cam::RoomFromHead(Vec3 head, Quat view) const {
-    const float radius = kSwingProbeDistances * minDistance;
-    const auto hit = Use<Physics>().SphereCast(head, radius, view * -kForward, distanceTarget, blockingLayers);
-    return hit ? hit->distance : distanceTarget;
 }
 
 void my_Cam::UpdateShaders() {

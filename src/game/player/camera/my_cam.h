@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/player/camera/above_ground.h"
@@ -13,7 +12,6 @@ namespace mirelo {
 
 class AutoOrbitCamera;
 class Camera;
-class Doorway;
 class char_controller;
 class SeeThrough;
 
@@ -138,10 +136,8 @@ public:
     /// Roofs, which have no collider: it keeps out from under their tiles, where it would see nothing else, and over a
     /// wall rises no higher than under them.
     LayerMask roofs = 0;
-    /// What fades where it hides the player, which the camera need not swing clear of as it does of a wall.
+    /// What fades where it hides the player, brought to rest with the camera.
     Ref<SeeThrough> fading;
-    /// Openings that she walks through, whose walls the camera need not swing clear of either.
-    std::vector<Ref<Doorway>> doorways;
 
     Ref<SceneObject> uiCam;
     Ref<AutoOrbitCamera> autoCam;
@@ -170,20 +166,10 @@ private:
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
-    void SwingClearOfWalls(float deltaTime);
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
     Quat KeepingHerFeetInView(Quat view, float deltaTime);
     /// Degrees down that would keep her feet in the picture, and her head in too.
     float FeetTiltWanted(Quat view) const;
-    void SwingOffWallBeside(Vec3 head, Vec3 velocity, float deltaTime);
-    void SwingWallOutOfPicture(Vec3 head, float deltaTime);
-    float WalledShare(Vec3 head, float side) const;
-    bool BetweenWalls(Vec3 head) const;
-    bool Standing() const;
-    bool ByDoorway(Vec3 head) const;
-    float WallBehind(Vec3 head, float reach) const;
-    float WallFrom(Vec3 from, Quat view, float reach) const;
-    float RoomFromHead(Vec3 head, Quat view) const;
 
     float createdAt = 0;
     bool fixedFrame = false;
@@ -196,12 +182,8 @@ private:
     LensRoom lensRoom;
     RiseOver rise;
     AboveGround aboveGround;
-    Vec3 lastHead;                 // where her head was at the last swing check
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
     bool settling = false;
-    bool walking = false;          // she moved on since then, as through a doorway
-    bool swingingOffWall = false;  // out from a wall that filled a side of the picture
-    float lastSteered = 0;         // when she last walked, or moved the stick or the view
     TurnLog turnLog;
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
     std::optional<float> loggedViewYaw;  // the view's
