@@ -399,10 +399,10 @@ expect_equal(find("Kiva").opacity, 1, "Kiva to stay solid as the camera turns to
 shot "talking-to-kiva"
 converse()
 
--- Along the outside walls of the walk-in shops, with the view turned into the wall: the camera swings round to where
--- there is room rather than sit on her head.
+-- Along the outside walls of the walk-in shops, with the view turned into the wall: the view stays the way she turned
+-- it, and the camera comes in closer, keeping her whole in the picture, rather than go into the wall or onto her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits
-local SQUEEZED = 1 -- metres from her head: nearer, the picture is all hair
+local SQUEEZED = 0.6 -- metres from her head: nearer, the picture is all hair
 local STEEPEST = 60 -- degrees down: steeper, it looks down on her head
 local OFF_WALL = 0.6 -- metres between her path and the wall
 local OPEN = 3 -- metres out from the wall, where each walk starts
@@ -845,12 +845,12 @@ end
 
 
 -- Out in the street by the general store, as beside Malcolm at its front, a view turned past a corner of the store
--- looked along its side wall, which filled half the picture. The camera swings out from the wall: she stays in view and
--- the wall takes no more than a side of the picture. Its walls run from x 288.25 to 293.75 and z -77.25 to -70.75.
+-- looks along its side wall. Standing there, the view stays the way she turned it, with her in it and the camera out of
+-- the wall; walking round, no wall fills the picture. Its walls run from x 288.25 to 293.75 and z -77.25 to -70.75.
 local STORE_CORNERS = { { 293.75, -77.25 }, { 293.75, -70.75 }, { 288.25, -70.75 }, { 288.25, -77.25 } }
 local OUT_FROM_CORNER = 0.9 -- metres out along either wall
-local MOSTLY_WALL = 1 / 3 -- of the picture; on the way round it may take a moment more to swing clear
-local WALKING_WALL = 1 / 2
+local WALKING_WALL = 1 / 2 -- of the picture
+local HELD_DEGREES = 2
 local STORE_MIDDLE = { 291, -74 }
 local function out_from(corner, metres)
     local x, z = corner[1] - STORE_MIDDLE[1], corner[2] - STORE_MIDDLE[2]
@@ -859,13 +859,16 @@ end
 local function expect_view_of_her(where, most)
     local view = camera()
     expect(view.frames_player, "the player to be in the picture " .. where)
-    expect(view.clear and not view.cut, "the camera in no wall " .. where)
+    expect(view.clear and not view.cut, ("the camera in no wall %s, but in %s at %.2f %.2f %.2f"):format(where,
+        tostring(view.wall or view.cut), view.x, view.y, view.z))
     expect(distance(view, player()) > CLOSEST, "the camera to keep its distance " .. where)
-    expect(view.walled < most, ("no more than %.2f of the picture wall %s, but %.2f (yaw %.0f, pitch %.0f, zoom %.1f)")
-        :format(most, where, view.walled, view.yaw, view.pitch, view.zoom))
+    if most then
+        expect(view.walled < most, ("no more than %.2f of the picture wall %s, but %.2f (yaw %.0f, pitch %.0f, zoom %.1f)")
+            :format(most, where, view.walled, view.yaw, view.pitch, view.zoom))
+    end
 end
 
-step "out by the general store's corners, the camera keeps a view of her rather than of its walls"
+step "out by the general store's corners, the camera keeps a view of her and the way she turned it"
 -- With the automatic camera off, as a new game has it.
 start_from { hour = 10, position = out_from(STORE_CORNERS[1], OUT_FROM_CORNER) }
 choose_automatic_camera(false)
@@ -873,8 +876,12 @@ for i, corner in ipairs(STORE_CORNERS) do
     for yaw = 0, 315, 45 do
         start_from { hour = 10, position = out_from(corner, OUT_FROM_CORNER) }
         turn_camera(yaw)
+        local turned_to = camera().yaw
         wait(2.5)
-        expect_view_of_her(("by corner %d, turned to %d degrees"):format(i, yaw), MOSTLY_WALL)
+        local where = ("by corner %d, turned to %d degrees"):format(i, yaw)
+        expect_view_of_her(where)
+        local turned = math.abs((camera().yaw - turned_to + 540) % 360 - 180)
+        expect(turned < HELD_DEGREES, ("the view to stay %s, but it turned %.1f degrees"):format(where, turned))
         if i == 1 and yaw == 90 then shot "by-the-store-corner" end
     end
 end
@@ -891,7 +898,7 @@ for i, corner in ipairs(STORE_CORNERS) do
 end
 let_go()
 wait(2.5)
-expect_view_of_her("once round the store", MOSTLY_WALL)
+expect_view_of_her("once round the store")
 
 -- Round the general store's back corners with the view left as it was, she walks towards the camera held in by its
 -- back wall, between it and the hedge: it rose over the hedge at once and looked steeply down on her hair for a

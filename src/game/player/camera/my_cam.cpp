@@ -337,10 +337,11 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
     if (!target || freezeAngle)
         feetTilt = 0;
     else {
-        // Eased in and out, but never lagging so far behind that her feet leave the picture.
+        // Eased in and out, but never lagging so far behind that her feet reach the picture's edge: pushed in close
+        // at once, as round a shop's corner, they stood on it for a frame.
         const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
-                            wanted - kFramingMarginDegrees);
+                            wanted - kFramingMarginDegrees / 2);
     }
     return feetTilt > 0 ? view * AngleAxis(feetTilt, kRight) : view;
 }
