@@ -4,6 +4,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
@@ -324,7 +325,7 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
 }
 
 // Waiting on her answer, the view stays where the talk put it, or where she turns it herself: a wall that fills a side
-// of the picture, off which the view swings in free play, does not slide the speaker out of it.
+// of the picture does not slide the speaker out of it, as it turns no view in free play either.
 TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
     constexpr float kStillDegrees = 1, kSwungDegrees = 5;
     Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
@@ -340,7 +341,7 @@ TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
         RunSeconds(3);
         return std::abs(DeltaAngle(yaw, Yaw()));
     };
-    ASSERT_GT(turnWhileStanding(false), kSwungDegrees) << "in free play, the wall swings the view off it";
+    EXPECT_LT(turnWhileStanding(false), kStillDegrees) << "in free play, by the wall";
     EXPECT_LT(turnWhileStanding(true), kStillDegrees) << "in a talk";
 
     Hold(CameraHorizontal, 0.5f);
@@ -441,11 +442,34 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
             const Vec3 lens = cam->Owner().Position();
             EXPECT_GT(Distance(lens, head), kLeastMetres) << z << " m along";
             EXPECT_FALSE(lens.x < kWallFaceX && std::abs(lens.z) < 3 && lens.y < 3.5f) << z << " m along, in the wall";
+            EXPECT_FALSE(Use<Physics>().Linecast(head, lens, cam->blockingLayers))
+                << z << " m along, the shop hides her";
             EXPECT_LT(Pitch(), kSteepestDegrees) << z << " m along";
             EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << z << " m along";
         }
     }
     Destroy(shop);
+    RunFrames();
+}
+
+// Walking past the end of a wall that the view is turned into, as past the open front of a shop, the camera lags a
+// little behind her: it comes in to where it sees her as soon as the wall's end stands between them, not a few frames
+// later, and the view stays the way she turned it.
+TEST_F(Cameras, PastTheEndOfAWallTheFollowingCameraSeesHerAtOnce) {
+    constexpr float kWallZ = -0.8f;
+    SceneObject& wall = AddBlock({3, 1.75f, kWallZ - 0.125f}, {6, 3.5f, 0.25f});
+    cam->x = 0, cam->y = 15;
+    Place({-3, 0, 0});
+    RunSeconds(1);
+    Hold(MoveHorizontal);
+    while (Position().x < 3) {
+        RunFrames();
+        const Vec3 head = Position() + kUp * cam->offset.y, lens = cam->Owner().Position();
+        EXPECT_FALSE(Use<Physics>().Linecast(head, lens, cam->blockingLayers)) << Position().x << " m along";
+        EXPECT_NEAR(DeltaAngle(0, cam->x), 0, 0.01f) << Position().x << " m along";
+    }
+    Hold(MoveHorizontal, 0);
+    Destroy(wall);
     RunFrames();
 }
 

@@ -35,6 +35,10 @@ constexpr float kHouseFocusFar = 10;
 constexpr float kFocusFadeShare = 0.1f;
 constexpr float kCentreClearance = 1.25f;  // in blocking radii, so that the next cast starts in the open
 constexpr float kRestingSlack = 0.5f;      // in blocking radii, so that a probe to a resting camera meets nothing
+// Room kept behind her head, in the camera's least distance, so that it shrinks with a tiny player.
+constexpr float kLeastDistances = 2.0f;  // from the head: nearer, the picture is all hair
+// The way in to where the lens sees her head is halved this often: to within a few centimetres.
+constexpr int kSightHalvings = 7;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
@@ -391,6 +395,7 @@ void my_Cam::Follow(float deltaTime) {
     if (blocked) {
         if (!dualFocus) centre = OnTargetsSide(centre);
         AvoidObstacles(centre, back, deltaTime);
+        distance = std::min(distance, InSightOfHerHead(centre, back));
     }
     if (std::isnan(distance)) distance = distanceTarget;
     position =
@@ -436,6 +441,29 @@ void my_Cam::AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime) {
     const float clear = std::max(0.0f, hit->distance + blockingRadius * (1 - blockedOffset));
     blockedDistance = SmoothDamp(blockedDistance, clear, blockedDistanceV, blockingSmoothTime, deltaTime);
     distance = std::min(distance, blockedDistance);
+}
+
+// Seen from her head, the lens is in the open. The cast from the centre, which lags behind her and leans out ahead with
+// the pitch, passed by the end of a wall that stood between her and the lens, as round a shop's corner that she walks
+// past: the camera comes in to where it sees her, at once, as it does in front of a wall.
+float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const auto seen = [&](float along) {
+        const Vec3 sight = centre + back * along - head;
+        const float length = Length(sight);
+        // From just off the head, which may stand close to a wall.
+        const float clear = blockingRadius * kCentreClearance;
+        return length <= clear || !Use<Physics>().SphereCast(head + sight * (clear / length), blockingRadius, sight,
+                                                             length - clear, blockingLayers);
+    };
+    if (seen(distance)) return distance;
+    // The farthest place that sees her, between her and where it was.
+    float near = 0, far = distance;
+    for (int halving = 0; halving < kSightHalvings; ++halving) {
+        const float between = (near + far) / 2;
+        (seen(between) ? near : far) = between;
+    }
+    return near;
 }
 
 // A dip holds while she tilts the view herself, which it would otherwise undo.

@@ -164,6 +164,7 @@ private:
     LayerMask Ground() const;
     Vec3 OnTargetsSide(Vec3 centre) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
+    float InSightOfHerHead(Vec3 centre, Vec3 back) const;
     Quat SwungUp(Quat view, float deltaTime);
     float RoomBehind(Quat view) const;
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
