@@ -232,24 +232,32 @@ wait(3)
 expect(flat_distance("Wisteria", player()) < 6, "the cat by her again")
 shot "party-cat-continued"
 
--- Along the clothes shop's side the view turned along the wall: the camera swings round clear of it, never into its
--- roof or flat against it, and is back out at its distance once past.
+-- Along the clothes shop's side with the view turned to look away from the wall, which is just behind her: the view
+-- stays the way she turned it, and the camera comes in and rises between her and the wall, never into it, its roof or
+-- flat against it, with nothing of the shop hiding her past its open front's corner, and is back out at its distance
+-- once past.
 step "riding along the clothes shop, the camera keeps off its wall and out from under its roof"
 local SHOP_WALL, SHOP_WEST, SHOP_EAST = -70.45, 322.3, 328.4 -- its north wall's face, from the open front to the back
+-- The wall is a metre from her way and the lens, behind her, has only that much room: it keeps the wall out of the
+-- picture rather than far from the wall.
+local WALLED = 1 / 3 -- of the picture
 start_from { position = { 316, 48.58, -69.6 },
     records = { ["Animal Wisteria"] = { team = 0, size = 2, hasBeenMet = true, position = { x = 317, y = 48.6, z = -69.6 } } } }
 get_on "Wisteria"
 turn_camera(0)
-local full, shown = distance(camera(), ride()), false
+local full, shown, held = distance(camera(), ride()), false, camera().yaw
 wait_until("the ride passes the shop", function()
     steer_to { 334, 48.5, -69.3 }
     local c = camera()
+    local turned = math.abs((c.yaw - held + 540) % 360 - 180)
+    expect(turned < 1, ("the view to stay the way she turned it, but it turned %.1f degrees"):format(turned))
     expect(c.clear and not c.cut, "the camera in no wall and cutting none open, at " .. ride().x)
     local hidden = in_the_way()
     expect(not (hidden and hidden:find "Shop clothes" and not hidden:find "Fittings"),
         "nothing of the shop but its fading fittings between the camera and her, but " .. tostring(hidden))
     if c.x > SHOP_WEST and c.x < SHOP_EAST and c.z > SHOP_WALL - 3 then
-        expect(c.z > SHOP_WALL + 0.5, ("the lens kept off the wall, but it is %.2f m from it"):format(c.z - SHOP_WALL))
+        expect(c.walled < WALLED, ("the wall to fill little of the picture, but %.2f of it, with the lens %.2f m from it")
+            :format(c.walled, c.z - SHOP_WALL))
     end
     if not shown and ride().x > 326 then shot "ride-along-the-shop" shown = true end
     return ride().x > 333

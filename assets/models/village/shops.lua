@@ -84,10 +84,10 @@ local function shop(name, t)
             s.block { .45, h, .45, on = { w / 2 - .15, 0, d / 2 - .1 }, color = "white" },
             s.window { 1.5, 1.2, at = { w / 2, 1.2, 0 }, rot = 90, shutters = t.roof, flowers = "wood" },
             s.window { 1.5, 1.2, at = { w / 2 - .25, 1.2, 0 }, rot = -90, curtain = "white" },
-            s.lantern { w / 2 - .15, 2.1, d / 2 + .28 },
         },
         s.light { 0, 2.4, 0 },
-        part "Fittings" { t.extras },
+        -- The lanterns on the front's corners too, which hang just where the camera comes round them beside her.
+        part "Fittings" { t.extras, group { mirror = true, s.lantern { w / 2 - .15, 2.1, d / 2 + .28 } } },
         part "Roof" {
             group { at = { 0, h, 0 }, rot = 90, s.roof(d, w, 2.7, t.roof, t.wall) },
             s.awning(w - .3, 1.2, { t.stripe, "white" }, { at = { 0, h + .05, d / 2 } }),
