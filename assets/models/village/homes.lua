@@ -72,6 +72,10 @@ s.model "home_teapot" { lods = LODS,
     lathe { { 1.75, 4.1 }, { 1.8, 4.3 }, { 1.2, 4.85 }, { .25, 5.15 }, sides = 18, color = "blossom", crease = 60 },
     ball { .42, at = { 0, 5.45, 0 }, color = "butter" },
     tube { { 2.2, 1.7, 0, .7 }, { 3.3, 2.3, 0, .48 }, { 3.7, 3.5, 0, .33 }, { 4.3, 4.1, 0, .28 }, smooth = 3, sides = 10, color = "a9e2d6" },
+    -- The spout stands out over her head beside the home: solid, so that the camera comes in before it rather than
+    -- look at her through it.
+    s.solid { 1.3, 1.1, 1.1, at = { 2.75, 2, 0 }, rot = { 0, 0, 29 } },
+    s.solid { 2.1, .7, .7, at = { 3.8, 3.2, 0 }, rot = { 0, 0, 61 } },
     torus { 1.05, .24, at = { -2.9, 2.5, 0 }, rot = { 90, 0, 0 }, sides = 16, color = "blossom" },
     porch(2.8, "rose", "white"),
     map({ -47, 47, 140, -140 }, function(yaw)
