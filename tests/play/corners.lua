@@ -402,8 +402,13 @@ converse()
 -- Along the outside walls of the walk-in shops, with the view turned into the wall: the view stays the way she turned
 -- it, and the camera comes in closer, keeping her whole in the picture, rather than go into the wall or onto her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits
-local SQUEEZED = 0.6 -- metres from her head: nearer, the picture is all hair
-local STEEPEST = 60 -- degrees down: steeper, it looks down on her head
+-- Metres from her head: nearer, the lens is in her hair. With the view held turned into a wall this near behind her,
+-- the lens has little more room than her way off the wall, even risen as steeply as it goes; her feet and head stay in
+-- the picture, and she stays drawn.
+local SQUEEZED = 0.3
+-- Degrees down: steeper, it looks down on her head. Held turned into the wall, the lens has room only above her, and
+-- the view tips down a few degrees past its steepest rise to keep her feet in.
+local STEEPEST = 64
 local OFF_WALL = 0.6 -- metres between her path and the wall
 local OPEN = 3 -- metres out from the wall, where each walk starts
 local SHOPS = { { "the clothes shop", 325, back = 1 }, { "the general store", 291, back = -1 } }
@@ -438,7 +443,9 @@ local function walk_along_wall(from, to, away, where, picture)
         -- From the first frames at the wall, and as she rounds a corner of the shop.
         local view, me = camera(), player()
         expect(view.frames_player, "the player to be in the picture " .. where)
-        expect(distance(view, { me.x, me.y + HEAD, me.z }) >= SQUEEZED, "the camera to keep off her head " .. where)
+        local off = distance(view, { me.x, me.y + HEAD, me.z })
+        expect(off >= SQUEEZED, ("the camera to keep off her head %s, but it is %.2f m from it"):format(where, off))
+        expect(find("Player/body/Skin").shown, "her drawn, the camera not so close that she is hidden, " .. where)
         expect(view.pitch < STEEPEST, "the camera not to look down on her head " .. where)
     end
     let_go()
@@ -850,6 +857,7 @@ end
 local STORE_CORNERS = { { 293.75, -77.25 }, { 293.75, -70.75 }, { 288.25, -70.75 }, { 288.25, -77.25 } }
 local OUT_FROM_CORNER = 0.9 -- metres out along either wall
 local WALKING_WALL = 1 / 2 -- of the picture
+local STANDING_WALL = 0.9 -- of the picture: a wall beside her may fill a side, never all of it
 local HELD_DEGREES = 2
 local STORE_MIDDLE = { 291, -74 }
 local function out_from(corner, metres)
@@ -862,10 +870,8 @@ local function expect_view_of_her(where, most)
     expect(view.clear and not view.cut, ("the camera in no wall %s, but in %s at %.2f %.2f %.2f"):format(where,
         tostring(view.wall or view.cut), view.x, view.y, view.z))
     expect(distance(view, player()) > CLOSEST, "the camera to keep its distance " .. where)
-    if most then
-        expect(view.walled < most, ("no more than %.2f of the picture wall %s, but %.2f (yaw %.0f, pitch %.0f, zoom %.1f)")
-            :format(most, where, view.walled, view.yaw, view.pitch, view.zoom))
-    end
+    expect(view.walled < most, ("no more than %.2f of the picture wall %s, but %.2f (yaw %.0f, pitch %.0f, zoom %.1f)")
+        :format(most, where, view.walled, view.yaw, view.pitch, view.zoom))
 end
 
 step "out by the general store's corners, the camera keeps a view of her and the way she turned it"
@@ -879,7 +885,7 @@ for i, corner in ipairs(STORE_CORNERS) do
         local turned_to = camera().yaw
         wait(2.5)
         local where = ("by corner %d, turned to %d degrees"):format(i, yaw)
-        expect_view_of_her(where)
+        expect_view_of_her(where, STANDING_WALL)
         local turned = math.abs((camera().yaw - turned_to + 540) % 360 - 180)
         expect(turned < HELD_DEGREES, ("the view to stay %s, but it turned %.1f degrees"):format(where, turned))
         if i == 1 and yaw == 90 then shot "by-the-store-corner" end
@@ -898,7 +904,7 @@ for i, corner in ipairs(STORE_CORNERS) do
 end
 let_go()
 wait(2.5)
-expect_view_of_her("once round the store")
+expect_view_of_her("once round the store", STANDING_WALL)
 
 -- Round the general store's back corners with the view left as it was, she walks towards the camera held in by its
 -- back wall, between it and the hedge: it rose over the hedge at once and looked steeply down on her hair for a
@@ -906,6 +912,10 @@ expect_view_of_her("once round the store")
 -- little a frame and keeps her feet in it.
 local TIPPING = 8 -- degrees a frame; the view tipped by 14 at once
 local STEEPEST = 40 -- degrees down; it came to 47
+-- Along the store's north side the view, held turned to the north, looks into the store's wall close behind her: the
+-- camera comes in as she rounds the corner, with room only above her, and rises as steeply as it ever does of itself,
+-- keeping her feet in, quickly but with no jump.
+local NORTH_WALL_TIPPING, NORTH_WALL_STEEPEST = 10, 57
 step "walking round the general store's back both ways, the view tips gently and keeps her feet in the picture"
 for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
     start_from { hour = 10, position = out_from(STORE_CORNERS[way[1]], 1.4) }
@@ -914,12 +924,14 @@ for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
     local last, frame = camera().pitch, 0
     for k = 2, #way do
         local past, where = out_from(STORE_CORNERS[way[k]], 1.4), ("walking round to corner %d"):format(way[k])
+        local north = way[k - 1] + way[k] == 5 -- between corners 2 and 3
+        local tipping, steepest = north and NORTH_WALL_TIPPING or TIPPING, north and NORTH_WALL_STEEPEST or STEEPEST
         wait_until("her past corner " .. way[k], function()
             steer_to(past)
             local view = camera()
-            expect(math.abs(view.pitch - last) < TIPPING, ("the view not to tip at once %s, but it tipped %.1f degrees")
+            expect(math.abs(view.pitch - last) < tipping, ("the view not to tip at once %s, but it tipped %.1f degrees")
                 :format(where, view.pitch - last))
-            expect(view.pitch < STEEPEST, ("the view not to look steeply down on her %s, but at %.0f"):format(where,
+            expect(view.pitch < steepest, ("the view not to look steeply down on her %s, but at %.0f"):format(where,
                 view.pitch))
             expect(view.frames_player, "her feet and head in the picture " .. where)
             last, frame = view.pitch, frame + 1

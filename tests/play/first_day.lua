@@ -199,6 +199,13 @@ wait(0.5)
 -- Over the step before the door, or over Kiva herself once she waits in the doorway.
 local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
 expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
+-- Come down into the café and standing still, she is in the picture, not under the hints; the view stays as she holds
+-- it, and the bubble shows the way out.
+expect(camera().frames_player, "her in the picture downstairs")
+local her = drawn_box "Player"
+for _, hints in ipairs(find_all "Beginner Hints") do
+    if hints.active then expect(not boxes_overlap(her, screen_box(hints)), "the hints to leave her in view") end
+end
 picture "to the door"
 follow_bubble(0.4)
 face "House/Doorstep"

@@ -300,7 +300,9 @@ char_controller& AddPlayerBody(SceneObject& root) {
     AddRushingAir(root);
     auto& closeUp = root.AddChild("Close-up Limit", kCameraOffset).Add<HideWhenClose>();
     closeUp.model = human.model;
-    closeUp.distance = 0.7f;
+    // Nearer than this the lens is in her hair. With the view held turned into a wall close behind her, the camera
+    // comes in to a little farther than this, and she must stay drawn.
+    closeUp.distance = 0.5f;
     return player;
 }
 
