@@ -913,9 +913,8 @@ expect_view_of_her("once round the store", STANDING_WALL)
 local TIPPING = 8 -- degrees a frame; the view tipped by 14 at once
 local STEEPEST = 40 -- degrees down; it came to 47
 -- Along the store's north side the view, held turned to the north, looks into the store's wall close behind her: the
--- camera comes in as she rounds the corner, with room only above her, and rises as steeply as it ever does of itself,
--- keeping her feet in, quickly but with no jump.
-local NORTH_WALL_TIPPING, NORTH_WALL_STEEPEST = 10, 57
+-- camera has room only above her, and rises as steeply as it ever does of itself, keeping her feet in.
+local NORTH_WALL_STEEPEST = 57
 step "walking round the general store's back both ways, the view tips gently and keeps her feet in the picture"
 for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
     start_from { hour = 10, position = out_from(STORE_CORNERS[way[1]], 1.4) }
@@ -925,11 +924,11 @@ for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
     for k = 2, #way do
         local past, where = out_from(STORE_CORNERS[way[k]], 1.4), ("walking round to corner %d"):format(way[k])
         local north = way[k - 1] + way[k] == 5 -- between corners 2 and 3
-        local tipping, steepest = north and NORTH_WALL_TIPPING or TIPPING, north and NORTH_WALL_STEEPEST or STEEPEST
+        local steepest = north and NORTH_WALL_STEEPEST or STEEPEST
         wait_until("her past corner " .. way[k], function()
             steer_to(past)
             local view = camera()
-            expect(math.abs(view.pitch - last) < tipping, ("the view not to tip at once %s, but it tipped %.1f degrees")
+            expect(math.abs(view.pitch - last) < TIPPING, ("the view not to tip at once %s, but it tipped %.1f degrees")
                 :format(where, view.pitch - last))
             expect(view.pitch < steepest, ("the view not to look steeply down on her %s, but at %.0f"):format(where,
                 view.pitch))
