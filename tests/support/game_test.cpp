@@ -3,9 +3,12 @@
 #include "content/game.h"
 #include "content/menus/options_menu.h"
 #include "engine/core/date.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/save/preferences.h"
 #include "engine/save/save_system.h"
 #include "engine/save/saved_game_data.h"
+#include "game/input_action.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/records/save_player.h"
@@ -52,6 +55,12 @@ std::optional<SavedGameData> GameTest::CloseWindow() {
     for (const int slot : {kFirstAutoSlot, kLastAutoSlot})
         if (HasSave(slot)) return saves.Storer().RetrieveSavedGameData(slot);
     return std::nullopt;
+}
+
+void GameTest::Steer(Vec3 way) {
+    const SceneObject& view = Camera::Main()->Owner();
+    Use<Input>().SetActionValue(InputAction::MoveHorizontal, Dot(way, view.Right()));
+    Use<Input>().SetActionValue(InputAction::MoveVertical, Dot(way, Normalized(Flat(view.Forward()))));
 }
 
 }  // namespace mirelo

@@ -20,6 +20,8 @@ protected:
     void EnterWorld();
     /// Closes the window as the desktop does, and gives the autosave that the game wrote on its way out.
     std::optional<SavedGameData> CloseWindow();
+    /// Holds the move stick towards a level way in the world, as the main camera sees it.
+    static void Steer(Vec3 way);
 };
 
 }  // namespace mirelo

@@ -1,5 +1,4 @@
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_plant.h"
 #include "game/input_action.h"
@@ -15,13 +14,6 @@ protected:
     Garden() { EnterWorld(); }
 
     static SceneObject& Player() { return MireloGlobal::player()->Owner(); }
-
-    /// Holds the stick towards a level way in the world, as the camera sees it.
-    static void Steer(Vec3 way) {
-        const SceneObject& view = Camera::Main()->Owner();
-        Use<Input>().SetActionValue(InputAction::MoveHorizontal, Dot(way, view.Right()));
-        Use<Input>().SetActionValue(InputAction::MoveVertical, Dot(way, Normalized(Flat(view.Forward()))));
-    }
 };
 
 // Hurrying through the garden, she was held up by the fruit on the bushes, and once penned in among it.

@@ -673,11 +673,6 @@ TEST_F(House, APushIntoTheWallsAtTheHeadOfTheStairsTakesHerDown) {
     };
     const Vec3 down{1, 0, 0};
     const Vec3 corner{302.5f, 51.9f, -38.9f};
-    const auto stick = [](Vec3 push) {
-        const SceneObject& eye = Camera::Main()->Owner();
-        Use<Input>().SetActionValue(InputAction::MoveVertical, Dot(push, Normalized(Flat(eye.Forward()))));
-        Use<Input>().SetActionValue(InputAction::MoveHorizontal, Dot(push, eye.Right()));
-    };
     for (const auto& [where, at, push, guided] : {
              Case{"against the back wall, leaning up", {303.2f, 51.9f, -38.9f}, {-0.5f, 0, 0.87f}, true},
              Case{"in the corner, square into the back wall", corner, {0, 0, 1}, true},
@@ -686,15 +681,15 @@ TEST_F(House, APushIntoTheWallsAtTheHeadOfTheStairsTakesHerDown) {
              Case{"by the back wall beyond the stairwell", {311, 51.9f, -38.9f}, {0, 0, 1}, false},
          }) {
         SCOPED_TRACE(where);
-        stick({});
+        Steer({});
         GoTo(at);
         RunSeconds(0.5f);
-        stick(push);
+        Steer(push);
         RunFrames(1);
         const Vec3 moved = player->thirp->m_Move;
         EXPECT_THAT(moved, Near(guided ? down : push, 0.05f));
     }
-    stick({});
+    Steer({});
 }
 
 TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {

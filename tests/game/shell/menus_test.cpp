@@ -360,6 +360,7 @@ TEST_F(Menus, SittingOrInBedSheIsSavedWhereSheWouldStandUp) {
                                LookRotation(Flat(seat.Position() - seat.LocalToWorld(beside))));
         RunSeconds(0.5f);
         const Vec3 stood = player.Owner().Position();
+        const Vec3 away = Normalized(Flat(stood - seat.Position()));
         Tap(InputAction::Grab);
         RunSeconds(2.5f);
         ASSERT_TRUE(player.sitting) << name;
@@ -376,17 +377,11 @@ TEST_F(Menus, SittingOrInBedSheIsSavedWhereSheWouldStandUp) {
         const char_controller& again = *MireloGlobal::player();
         EXPECT_FALSE(again.sitting || again.paused || again.rigidbody->isKinematic) << name;
         EXPECT_THAT(again.Owner().Position(), Near(stood, 0.1f)) << name;
-        // Whichever way the camera looks, one way of the stick leads off, clear of the seat.
-        float farthest = 0;
-        for (const float way : {-1.0f, 1.0f}) {
-            for (const std::string_view axis : {InputAction::MoveVertical, InputAction::MoveHorizontal}) {
-                Use<Input>().SetActionValue(axis, way);
-                RunSeconds(0.5f);
-                Use<Input>().SetActionValue(axis, 0);
-                farthest = std::max(farthest, Distance(again.Owner().Position(), stood));
-            }
-        }
-        EXPECT_GT(farthest, 1) << "walks away from " << name;
+        // The stick held away from the seat, whichever way the camera looks, leads her off clear of it.
+        Steer(away);
+        RunSeconds(1);
+        Steer({});
+        EXPECT_GT(Distance(again.Owner().Position(), stood), 1) << "walks away from " << name;
     }
 }
 
