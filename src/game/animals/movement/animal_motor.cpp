@@ -267,10 +267,26 @@ void AnimalMotor::Fall(float heading) {
     constexpr float kWriggleSpeed = 1.5f;
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
     body->velocity += Flat(input) * (kAirControl * Time::Delta());
-    // Caught by the belly on a fence or on someone's head, it wriggles off.
-    if (state == State::Fall && stateSeconds > kPerchedSeconds && Length(body->velocity) < kWriggleSpeed / 2)
-        body->velocity += forward * kWriggleSpeed;
+    // Caught by the belly on a fence or on someone's head, or hung on a crate's edge that its feet miss while pushed
+    // along it, it stops sinking; it wriggles off, away from the edge.
+    if (state == State::Fall && stateSeconds > kPerchedSeconds && std::abs(body->velocity.y) < kWriggleSpeed / 2) {
+        const Vec3 off = OffPerch(forward);
+        if (Dot(body->velocity, off) < kWriggleSpeed / 2) body->velocity += off * kWriggleSpeed;
+    }
     speed = Dot(body->velocity, forward);
+}
+
+// The way off what holds it up: away from the ground felt around it above its feet, else on ahead.
+Vec3 AnimalMotor::OffPerch(Vec3 forward) const {
+    constexpr int kFeltWays = 8;
+    const Vec3 position = Owner().Position();
+    Vec3 held{};
+    for (int way = 0; way < kFeltWays; ++way) {
+        const Vec3 around = AngleAxis(360.0f * way / kFeltWays, kUp) * kForward;
+        const auto ground = GroundAt(position + around * (kNoseMetres * Scale()), 0);
+        if (ground && *ground > position.y) held += around;
+    }
+    return SqrLength(held) > 0 ? -Normalized(held) : forward;
 }
 
 void AnimalMotor::Soar() {

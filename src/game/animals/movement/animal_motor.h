@@ -128,6 +128,7 @@ private:
     void Drive(float heading);
     void HoldHeight(float height);
     void Fall(float heading);
+    Vec3 OffPerch(Vec3 forward) const;
     void Soar();
     void Animate();
     std::string_view PoseOnFoot() const;
