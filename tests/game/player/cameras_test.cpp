@@ -261,6 +261,29 @@ TEST_F(Cameras, HemmedInBehindThePlayerEitherRisesOverWhatHemsItInAndComesBackDo
     }
 }
 
+// Walking past a shop's corner with its wall then close behind her, the camera rose over the wall only once she was
+// past, came in close to her at once, and the view tipped down to her feet in the same frames.
+TEST_F(Cameras, WalkingOnToAWallCloseBehindHerTheViewTipsALittleAFrame) {
+    constexpr float kTippingDegrees = 8;  // a frame
+    constexpr float kStepMetres = 0.05f;  // a frame, at a brisk walk
+    constexpr float kWallBehindMetres = 1.4f;
+    SceneObject& shop = AddBlock({-3, 1.75f, -kWallBehindMetres - 3}, {6, 3.5f, 6});
+    cam->x = 0, cam->y = 14;
+    Place({3, 0, 0});
+    RunSeconds(1);
+    float last = Pitch(), steepest = last;
+    for (float x = 3; x > -3; x -= kStepMetres) {
+        Place({x, 0, 0});
+        RunFrames();
+        EXPECT_LT(std::abs(Pitch() - last), kTippingDegrees) << x << " m along";
+        last = Pitch();
+        steepest = std::max(steepest, last);
+    }
+    EXPECT_GT(steepest, 30) << "it rose over the wall";
+    Destroy(shop);
+    RunFrames();
+}
+
 // Walking along a stall with the view at her back, its awning over her met the camera rising behind her, which was
 // pressed in against her hair or rose right over the awning's edge to look down on her. It dips under the awning.
 TEST_F(Cameras, UnderAnAwningTheFollowingCameraDipsBeneathItRatherThanPressInOrRiseOverIt) {

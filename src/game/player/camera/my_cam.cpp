@@ -42,6 +42,7 @@ constexpr int kSightHalvings = 7;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
+constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
@@ -309,7 +310,10 @@ void my_Cam::UpdateTransform(float deltaTime) {
     if (!cam->Enabled()) return;
     if (target) {
         const Vec3 followed = target->Position();
-        if (Distance(std::exchange(lastFollowed, followed), followed) > kPutMetres) Settle();
+        const Vec3 last = std::exchange(lastFollowed, followed);
+        const bool put = Distance(last, followed) > kPutMetres;
+        if (put) Settle();
+        walking = put || deltaTime <= 0 ? Vec3{} : Flat(followed - last) / deltaTime;
     }
     // What eases comes to rest at once.
     float easing = deltaTime;
@@ -427,8 +431,8 @@ LayerMask my_Cam::Ground() const {
 }
 
 // The centre lags behind the target and leans forward with the pitch: either could take it through a wall.
-Vec3 my_Cam::OnTargetsSide(Vec3 centre) const {
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
+Vec3 my_Cam::OnTargetsSide(Vec3 centre, Vec3 ahead) const {
+    const Vec3 head = target->Position() + ahead + kUp * target_Offset.y;
     const float room = blockingRadius * kCentreClearance;
     const auto wall = Use<Physics>().SphereCast(head, room, centre - head, Distance(head, centre), blockingLayers);
     return wall ? MoveTowards(head, centre, wall->distance) : centre;
@@ -469,26 +473,42 @@ float my_Cam::InSightOfHerHead(Vec3 centre, Vec3 back) const {
 // A dip holds while she tilts the view herself, which it would otherwise undo.
 Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     if (rise.Degrees() < 0 && LookInput().y != 0) return view * AngleAxis(rise.Degrees(), kRight);
-    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
+    // Measured where she will be a moment on too, so that walking round a corner into a tight place it has begun to
+    // rise before it is hemmed in: rising only once there, it rose and tipped down to her feet in the same frames.
+    const Vec3 ahead = AheadOfHer(kRiseAheadSeconds);
+    const auto room = [&](float degrees) {
+        const Quat tipped = view * AngleAxis(degrees, kRight);
+        const float here = RoomBehind(tipped);
+        return ahead == Vec3{} ? here : std::min(here, RoomBehind(tipped, ahead));
+    };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     const float highest = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
     return view * AngleAxis(rise.Update(room, pitch, yMinLimit, highest, distanceTarget, deltaTime), kRight);
 }
 
+// Where she will be that much later, at the pace she goes; short of a wall that she walks into.
+Vec3 my_Cam::AheadOfHer(float seconds) const {
+    const Vec3 step = walking * seconds;
+    if (step == Vec3{}) return step;
+    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const auto wall = Use<Physics>().Raycast(head, step, Length(step), blockingLayers);
+    return wall ? step * (wall->distance / Length(step)) : step;
+}
+
 // The centre leans with the pitch, so the way from it can pass over the top of a thing that still hides the head.
-float my_Cam::RoomBehind(Quat view) const {
+float my_Cam::RoomBehind(Quat view, Vec3 ahead) const {
     // Minding nothing, as when looking into the open house, it comes down from any rise gently.
     if (blockingLayers == kAllLayers) return distanceTarget;
     Physics& physics = Use<Physics>();
     const LayerMask layers = blockingLayers | roofs;
-    const Vec3 centre = OnTargetsSide(smoothPosition + view * target_Offset), back = view * -kForward;
+    const Vec3 centre = OnTargetsSide(smoothPosition + ahead + view * target_Offset, ahead), back = view * -kForward;
     const float reach = distanceTarget - blockingRadius;
     const auto hit = physics.SphereCast(centre, blockingRadius, back, reach, layers);
     // Where the camera comes to rest against what it met.
     const float room = hit ? hit->distance + blockingRadius * (1 - blockedOffset) : distanceTarget;
     // A probe as wide as the camera's, from just off the head, which may stand close to the thing, to where the first
     // one ended: short of what it met, which a wall that the camera backs onto would otherwise block.
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
+    const Vec3 head = target->Position() + ahead + kUp * target_Offset.y;
     const Vec3 sight = centre + back * (hit ? hit->distance - blockingRadius * kRestingSlack : reach) - head;
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);

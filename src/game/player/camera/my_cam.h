@@ -162,11 +162,13 @@ private:
     void Follow(float deltaTime);
     float GroundClearance() const;  ///< metres
     LayerMask Ground() const;
-    Vec3 OnTargetsSide(Vec3 centre) const;
+    /// `ahead` of where she is, as she will be.
+    Vec3 OnTargetsSide(Vec3 centre, Vec3 ahead = {}) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
     float InSightOfHerHead(Vec3 centre, Vec3 back) const;
     Quat SwungUp(Quat view, float deltaTime);
-    float RoomBehind(Quat view) const;
+    Vec3 AheadOfHer(float seconds) const;
+    float RoomBehind(Quat view, Vec3 ahead = {}) const;
     /// The view turned down, if need be, so that her feet stay in the picture with the camera held in close.
     Quat KeepingHerFeetInView(Quat view, float deltaTime);
     /// Degrees down that would keep her feet in the picture, and her head in too.
@@ -184,6 +186,7 @@ private:
     RiseOver rise;
     AboveGround aboveGround;
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
+    Vec3 walking{};                // metres a second on the level, since then
     bool settling = false;
     TurnLog turnLog;
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
