@@ -475,6 +475,27 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
     RunFrames();
 }
 
+// Pressed in right over her head, as under an awning with a wall behind her, the look down that keeps her feet in the
+// picture tipped the view past straight down: the view, and the way the keys steer by it, turned right round.
+TEST_F(Cameras, PressedInOverHerHeadTheViewNeverTipsPastWhereSheCouldTurnIt) {
+    constexpr float kOverHeadMetres = 0.35f;
+    const float awningY = cam->offset.y + kOverHeadMetres;
+    SceneObject& awning = AddBlock({0, awningY + 0.05f, 0}, {6, 0.1f, 6});
+    SceneObject& wall = AddBlock({0, 1.75f, -0.9f}, {6, 3.5f, 0.2f});
+    for (const float pitch : {14.0f, 45.0f, 80.0f}) {
+        SCOPED_TRACE(pitch);
+        cam->x = 0, cam->y = pitch;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            EXPECT_LE(Pitch(), cam->yMaxLimit + 0.01f) << frame;
+            EXPECT_NEAR(DeltaAngle(cam->x, Yaw()), 0, 1) << frame;
+        }
+    }
+    Destroy(awning);
+    Destroy(wall);
+    RunFrames();
+}
+
 // Walking past the end of a wall that the view is turned into, as past the open front of a shop, the camera lags a
 // little behind her: it comes in to where it sees her as soon as the wall's end stands between them, not a few frames
 // later, and the view stays the way she turned it.

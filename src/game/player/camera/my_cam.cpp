@@ -350,6 +350,9 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
         const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
                             wanted - kFramingMarginDegrees / 2);
+        // Never steeper than she could tip it herself: pressed in right over her head, as under an awning on a
+        // jumping cat, it tipped past straight down, and the view, and the way the keys steer, turned right round.
+        feetTilt = std::min(feetTilt, std::max(0.0f, yMaxLimit - DeltaAngle(0, EulerAngles(view).x)));
     }
     return feetTilt > 0 ? view * AngleAxis(feetTilt, kRight) : view;
 }
