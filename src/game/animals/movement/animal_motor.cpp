@@ -265,12 +265,14 @@ void AnimalMotor::HoldHeight(float height) {
 void AnimalMotor::Fall(float heading) {
     constexpr float kPerchedSeconds = 0.3f;
     constexpr float kWriggleSpeed = 1.5f;
+    // Wriggling away from the edge does not free one lying across a fence's rail, which holds it fast that way.
+    constexpr float kOffEdgeSeconds = 1;
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
     body->velocity += Flat(input) * (kAirControl * Time::Delta());
     // Caught by the belly on a fence or on someone's head, or hung on a crate's edge that its feet miss while pushed
     // along it, it stops sinking; it wriggles off, away from the edge.
     if (state == State::Fall && stateSeconds > kPerchedSeconds && std::abs(body->velocity.y) < kWriggleSpeed / 2) {
-        const Vec3 off = OffPerch(forward);
+        const Vec3 off = stateSeconds < kOffEdgeSeconds ? OffPerch(forward) : forward;
         if (Dot(body->velocity, off) < kWriggleSpeed / 2) body->velocity += off * kWriggleSpeed;
     }
     speed = Dot(body->velocity, forward);
