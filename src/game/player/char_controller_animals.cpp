@@ -41,8 +41,9 @@ namespace {
 constexpr float kPettingReachMetres = 5;
 constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
-// A big one greets her this far from its flank, a step or two off, where a player who walked up to it stops.
-constexpr float kGreetFlankMetres = 2;
+// A big one greets her this far from its flank to her middle: a step or two off, with her own body's breadth, where a
+// player who walked up to it stops.
+constexpr float kGreetFlankMetres = 2.3f;
 // A small one out roaming greets her this far from its middle: a player who sees the pet hint stops a few steps off
 // to press, and one that wandered on meanwhile would never be caught.
 constexpr float kGreetRoamingMetres = 3;
