@@ -29,6 +29,7 @@
 #include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/view_angles.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/magic_poofer.h"
@@ -82,14 +83,6 @@ void AddDisplayCase(SceneObject& kitchen) {
         if (part->name == "Plate") showcase.plates.emplace_back(part);
 }
 
-void LookAlong(my_Cam& cam, float yaw, float pitch) {
-    cam.x = yaw;
-    cam.y = pitch;
-    cam.autoCam->orbitAngles = {pitch, yaw};
-    // The automatic camera keeps its present view until something turns it.
-    cam.Owner().SetRotation(Euler(pitch, yaw, 0));
-}
-
 /// Lets the sun through the café while the player is tiny, so that what stands on the counter is lit and casts shadows.
 void AddSkylight(TinyPlayer& tiny, SceneObject& cafe) {
     for (MeshRenderer* mesh : cafe.GetAllInChildren<MeshRenderer>(Inactive::Include))
@@ -125,8 +118,8 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
         my_Cam& cam = *MireloGlobal::cam();
         sound.PlayClip(small ? "Shrink" : "Grow");
         small ? director.OverrideMusic(music) : director.StopOverride(music);
-        LookAlong(cam, small ? kFacingWall : kFacingWall + 50, kTinyCameraPitch);
         if (!small) return;
+        TurnViewTo(cam, {kFacingWall, kTinyCameraPitch});
         MireloGlobal::player()->ToyStopAll();
         cam.SetDistance(kTinyCameraMetres);
         cam.offset = cam.autoCam->offset = kUp * kTinyCameraHeight;

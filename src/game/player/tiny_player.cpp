@@ -69,6 +69,8 @@ void TinyPlayer::OnDestroy() {
 }
 
 void TinyPlayer::Smol() {
+    // Shrinking twice keeps the view she had at full size.
+    if (!player->tiny) fullSizeView = ViewAnglesOf(*MireloGlobal::cam());
     Resize(kTiny, SmolSpawn);
     player->thirp->m_MoveSpeedMultiplier = speedMultiplier;
     player->thirp->m_AnimSpeedMultiplier = animationSpeed;
@@ -82,7 +84,9 @@ void TinyPlayer::Smol() {
 
 void TinyPlayer::Big() {
     if (player->m_Holding) player->HoldsFrontPickup() ? player->Stop_Front() : player->Stop_Overhead();
+    const bool wasTiny = player->tiny;
     Resize(kNormal, BigSpawn);
+    if (wasTiny) TurnViewTo(*MireloGlobal::cam(), fullSizeView);
     player->thirp->m_MoveSpeedMultiplier = player->thirp->m_AnimSpeedMultiplier = kNormalSpeed;
     player->thirp->noAnimMove = false;
     ResetOutline();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/player/camera/view_angles.h"
 
 namespace mirelo {
 
@@ -21,6 +22,7 @@ public:
     static constexpr float kNormalGravity = -9.81f;
 
     void Smol();
+    /// Also gives back the view she had before shrinking, so that the café is seen from the side it was.
     void Big();
     void ResetOutline();
 
@@ -45,6 +47,7 @@ private:
     void ResizeLook(const Size& size);
 
     Ref<char_controller> player;
+    ViewAngles fullSizeView;
 };
 
 }  // namespace mirelo

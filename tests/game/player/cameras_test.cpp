@@ -18,6 +18,7 @@
 #include "game/player/camera/rise_over.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
+#include "game/player/camera/view_angles.h"
 #include "game/player/tiny_player.h"
 #include "support/player_test.h"
 
@@ -563,6 +564,32 @@ TEST_F(Cameras, AZoneTurnsTheAutomaticCameraForPlayersOfItsSize) {
     player->Owner().Require<TinyPlayer>().Smol();
     RunFrames();
     EXPECT_FALSE(cam->autoCam->inCamZone);
+}
+
+// Cooking turns the view onto the counter; grown back, she sees the room from the side she saw it before.
+TEST_F(Cameras, GrowingBackGivesBackTheViewSheHadBeforeShrinking) {
+    auto& tiny = player->Owner().Require<TinyPlayer>();
+    for (const bool automatic : {false, true}) {
+        ChooseAutomatic(automatic);
+        Hold(CameraHorizontal);
+        Hold(CameraVertical, -0.5f);
+        RunSeconds(0.4f);
+        Hold(CameraHorizontal, 0);
+        Hold(CameraVertical, 0);
+        RunSeconds(0.5f);
+        const float yaw = Yaw(), pitch = Pitch();
+        tiny.Smol();
+        // Shrinking again, as nothing stops, keeps the full-size view.
+        for (const float turn : {90.0f, 200.0f}) {
+            TurnViewTo(*cam, {turn, 24});
+            tiny.Smol();
+            RunSeconds(0.5f);
+        }
+        tiny.Big();
+        RunSeconds(0.5f);
+        EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 0, 1) << (automatic ? "automatic" : "follow");
+        EXPECT_NEAR(Pitch(), pitch, 1) << (automatic ? "automatic" : "follow");
+    }
 }
 
 TEST_F(Cameras, TheAutomaticCameraSwingsRoundToTheWayThePlayerFacesNotToASlide) {
