@@ -6,6 +6,8 @@ local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SIDES = { 0, 120, 240 } -- degrees round the villager that the player comes up from
 local SIDE_METRES = 2.5
 local FACING_DEGREES = 25 -- how far the speaker's head may look aside from hers
+local STOOD = 3 -- seconds
+local BACK_DEGREES = 3 -- how far from where she had it the view may end, once a talk is over
 local VISITS = {
     { hour = 10.2, people = { "Oliver" } }, -- buying at the café
     { hour = 11, people = { "Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu" } },
@@ -68,6 +70,30 @@ strip("Tansy-choices-waiting", 8, 20)
 expect_near((camera().yaw - framed + 540) % 360 - 180, 0, 1, "the view's yaw, in degrees, while the choices wait")
 expect(on_screen "Tansy" and not in_the_way "Tansy", "her face in view still")
 converse()
+
+-- Once the talk is over the view swings back to where she had it.
+local GIVEN_BACK = { { "Tansy", 11, 40 }, { "Sorrel", 11, 300 }, { "Kiva", 12.5, 150 }, { "Oliver", 20, 220 },
+    { "Malcolm", 20, 10 } }
+for _, visit in ipairs(GIVEN_BACK) do
+    local name, hour, yaw = table.unpack(visit)
+    step(string.format("the view given back after a talk with %s at %s", name, hour))
+    start_from { hour = hour, friends = FRIENDS }
+    walk_to(name, 0.95, 120)
+    turn_camera(yaw)
+    -- Past the follow camera's own swing off a stall or a wall beside her, which comes once she has stood a moment.
+    wait(STOOD)
+    -- As the talk begins: coming up to a stall, she steps round to its front first.
+    greet(name)
+    local before = camera().yaw
+    wait(SETTLE)
+    local framed = camera().yaw
+    converse()
+    wait_until("the talk to end", function() return not talking() end, 10)
+    wait(STOOD)
+    expect_near((camera().yaw - before + 540) % 360 - 180, 0, BACK_DEGREES,
+        ("the view's yaw back from %.0f degrees, where the talk turned it"):format(framed))
+    shot("given-back-" .. name)
+end
 
 step "Zuzu from inside her shop"
 start_from { hour = 11, friends = FRIENDS, position = IN_THE_CLOTHES_SHOP }

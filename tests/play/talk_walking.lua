@@ -121,7 +121,8 @@ end
 
 step "waiting in vain for a player who does not talk"
 local moved
-for _ = 1, 3 do
+-- The cat that follows her about may come up nearer on any walk up, so a few more tries than one would think.
+for _ = 1, 5 do
     wait(10)
     on_her_way("Kiva", false)
     walk_up_to "Kiva"

@@ -381,6 +381,36 @@ TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
     RunFrames();
 }
 
+// Once the talk is over the view swings back to where she had it, unless she turned it herself in the meantime.
+TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
+    constexpr float kSwungDegrees = 20, kBackDegrees = 1;
+    Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
+    for (const bool turnsItHerself : {false, true}) {
+        SCOPED_TRACE(turnsItHerself ? "turned by her" : "let be");
+        cam->x = YawOf(kForward), cam->y = 20;
+        RunSeconds(0.5f);
+        const float before = Yaw();
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(1.5f);
+        ASSERT_GT(std::abs(DeltaAngle(before, Yaw())), kSwungDegrees) << "the talk frames the two";
+        if (turnsItHerself) {
+            Hold(CameraHorizontal, 0.5f);
+            RunSeconds(0.5f);
+            Hold(CameraHorizontal, 0);
+        }
+        const float talking = Yaw();
+        Dialogue().StopConversation();
+        framing.Release();
+        RunSeconds(1.5f);
+        EXPECT_NEAR(DeltaAngle(turnsItHerself ? talking : before, Yaw()), 0, kBackDegrees);
+    }
+}
+
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {

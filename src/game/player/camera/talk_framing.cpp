@@ -51,6 +51,11 @@ constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 }  // namespace
 
 void TalkFraming::OnFrame() {
+    // Her own view is the one to keep, in a talk or on the swing back from it.
+    if (LookingAround()) {
+        viewBefore.reset();
+        if (!Dialogue().IsConversationActive()) swing.Stop();
+    }
     if (Dialogue().IsConversationActive()) {
         HoldTalkView();
     } else {
@@ -72,15 +77,20 @@ Vec2 TalkFraming::Yaws() const {
 
 bool TalkFraming::LetBe() const {
     const Input& input = Use<Input>();
-    for (const char* axis : {InputAction::MoveHorizontal, InputAction::MoveVertical, InputAction::CameraHorizontal,
-                             InputAction::CameraVertical})
-        if (input.Axis(axis) != 0) return false;
-    return true;
+    return !LookingAround() && input.Axis(InputAction::MoveHorizontal) == 0 &&
+           input.Axis(InputAction::MoveVertical) == 0;
+}
+
+bool TalkFraming::LookingAround() const {
+    const Input& input = Use<Input>();
+    return input.Axis(InputAction::CameraHorizontal) != 0 || input.Axis(InputAction::CameraVertical) != 0;
 }
 
 void TalkFraming::Frame(const SceneObject& speaker) {
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return;
+    swing.Stop();
+    viewBefore.reset();
     const float pitch = Pitch();
     // Full room first, so that the camera is not pushed onto her head and swung off by the wall behind; at each pitch,
     // the tidiest view there.
@@ -101,7 +111,8 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, 
             if (cam->freezeAngle) {
                 cam->talkRotation = Euler(tilted, line + way * degrees, 0);
             } else {
-                StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
+                viewBefore = ViewAnglesOf(*cam);
+                swing = StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
             }
             return true;
         }
@@ -111,6 +122,11 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, 
 
 void TalkFraming::Release() {
     cam->talkRotation.reset();
+    if (!viewBefore) return;
+    const ViewAngles now = ViewAnglesOf(*cam);
+    swing.Stop();
+    swing = StartRoutine(Swing(DeltaAngle(now.yaw, viewBefore->yaw), viewBefore->pitch - now.pitch));
+    viewBefore.reset();
 }
 
 bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const {

@@ -4,6 +4,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "game/player/camera/view_angles.h"
 
 namespace mirelo {
 
@@ -24,7 +25,8 @@ public:
     void Frame(const SceneObject& speaker);
 
     void OnFrame() override;
-    /// Gives a held view, as in a shop, back to whoever holds it.
+    /// Gives a held view, as in a shop, back to whoever holds it, and swings the view back to where it was before the
+    /// talk turned it, unless she turned it herself meanwhile.
     void Release();
     /// What a view must keep clear besides the two faces: `Tidy`, the lens, the foreground and the line past either
     /// head; `Lens`, only what is right by the lens; `Faces`, nothing more.
@@ -44,12 +46,16 @@ private:
     float Pitch() const;
     /// Neither she nor the view is being moved.
     bool LetBe() const;
+    /// She is turning the view herself.
+    bool LookingAround() const;
     Routine Swing(float turn, float tilt);
     /// Puts back a view that turned while a talk was on but for a swing of its own or her turning it.
     void HoldTalkView();
     Vec2 Yaws() const;
 
     float swungUntil = 0;  // game seconds: when the last swing ends
+    RoutineHandle swing;
+    std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
     std::optional<Vec2> heldYaws;
 };
