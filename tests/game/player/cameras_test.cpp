@@ -36,6 +36,15 @@ protected:
 
     float Yaw() const { return YawOf(cam->Owner().Forward()); }
     float Pitch() const { return DeltaAngle(0, EulerAngles(cam->Owner().Rotation()).x); }
+
+    /// Frames the talks, and Kiva has one to start: "Hello".
+    TalkFraming& AddTalkFraming() {
+        Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
+        auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+        framing.cam = cam;
+        framing.obstacles = layer::kScenery;
+        return framing;
+    }
 };
 
 TEST_F(Cameras, PitchStaysWithinItsLimitsWhichSwappedControlsWiden) {
@@ -352,10 +361,7 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
 // of the picture does not slide the speaker out of it, as it turns no view in free play either.
 TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
     constexpr float kStillDegrees = 1, kSwungDegrees = 5;
-    Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
-    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
-    framing.cam = cam;
-    framing.obstacles = layer::kScenery;
+    AddTalkFraming();
     SceneObject& wall = AddBlock({1, 1.5f, -2.5f}, {0.3f, 3, 4});
     const auto turnWhileStanding = [&](bool talking) {
         if (talking) Dialogue().StartConversation("Hello");
@@ -384,10 +390,7 @@ TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
 // Once the talk is over the view swings back to where she had it, unless she turned it herself in the meantime.
 TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
     constexpr float kSwungDegrees = 20, kBackDegrees = 1;
-    Dialogue().database.MergeConversations("== Hello\nKiva: Hello.\n", "test.talk");
-    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
-    framing.cam = cam;
-    framing.obstacles = layer::kScenery;
+    TalkFraming& framing = AddTalkFraming();
     const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
     for (const bool turnsItHerself : {false, true}) {
         SCOPED_TRACE(turnsItHerself ? "turned by her" : "let be");
