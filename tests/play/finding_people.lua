@@ -133,3 +133,41 @@ for _, yaw in ipairs { 0, 90, 180, 270 } do
     end
     shot(("upstairs-one-bubble-%03d"):format(yaw))
 end
+
+-- A stranger told to buy a chair from Malcolm leaves the café's yard pushing the stick the way his bubble points, on the
+-- screen, and then at the mark over him, and nothing else: through the yard's gate and over to him, the bubble sliding along the screen's edge as the
+-- view turns, never leaping from one side to the other.
+step "following Malcolm's bubble from the café's yard, she reaches him by the way it points"
+local CHAIR_TO_BUY = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success",
+    ["6"] = "active" }
+start_from { hour = 10, day = 2, position = { 308, GROUND + 0.1, -52 },
+    quests = { ["Getting Started"] = { state = "active", entries = CHAIR_TO_BUY } } }
+wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
+local FOLLOW_SECONDS = 25 -- at a walk, the way round by the gate takes about ten
+local LEAP = 0.45 -- of the screen's diagonal, between two looks a tenth of a second apart
+local TALK_MARK = "Townsfolk Markers/Talk Marker" -- over him once he notices her, in the bubble's place
+local started, last, looks = now(), nil, 0
+while talk_target() ~= "Malcolm" and now() - started < FOLLOW_SECONDS do
+    local box, screen = bubble_box "Malcolm", screen_box "HUD"
+    if not box and active(TALK_MARK) then box = screen_box(TALK_MARK) end
+    expect(box, "a bubble or his talk mark to lead to Malcolm all the way")
+    local x, y = middle(box)
+    local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
+    local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
+    if last then
+        local moved = math.sqrt((x - last[1]) ^ 2 + (y - last[2]) ^ 2) / across
+        expect(moved < LEAP, ("the bubble to keep its place, not leap %.2f of the screen at %.1f, %.1f"):format(moved,
+            player().x, player().z))
+    end
+    last = { x, y }
+    local length = math.sqrt(dx * dx + dy * dy)
+    if length > 1 then move(dx / length, dy / length) end
+    looks = looks + 1
+    if looks % 10 == 1 then shot(("following-malcolm-%02d"):format(looks // 10)) end
+    wait(0.1)
+end
+let_go()
+expect_equal(talk_target(), "Malcolm", "whom she reached by following the bubble")
+wait(0.5)
+expect(sees "Talk to Malcolm", "the talk prompt to name him")
+shot "following-malcolm-reached"

@@ -373,6 +373,56 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     EXPECT_TRUE(onScreen(marker.ThingPoint())) << "the camera looks towards her, at the wall";
 }
 
+// Off the screen, a bubble points the way she would walk to its thing, as the stick moves her, from where she stands
+// rather than from the lens; sent the other way at once, it turns along the screen's edge rather than jump there.
+TEST_F(House, ABubbleAtTheScreensEdgePointsTheWaySheWouldWalkAndTurnsThereSteadily) {
+    const Vec3 square{308, 48.6f, -72};
+    GoTo(square);
+    auto& marker = NewObject("Thing").Add<TargetMarker>();
+    marker.worldOffset = kUp * 1.8f;
+    OffScreenIndicator& bubbles = *FindComponent<OffScreenIndicator>();
+    SceneObject& lens = Camera::Main()->Owner();
+    const Vec3 behindHer = square + Vec3(0, 2, -3);
+    lens.SetPosition(behindHer);
+    lens.SetRotation(Euler({15, 0, 0}));
+    const auto drawnAtEdge = [&](Vec3 thing) {
+        marker.Owner().SetPosition(thing);
+        bubbles.OnLateFrame();
+        const auto& drawn = Use<TargetMarkers>().drawnFor;
+        const bool atEdge = marker.edgeHeading.frame == Time::Frame();
+        return std::ranges::any_of(drawn, [&](const auto& bubble) { return bubble.marker == &marker; }) && atEdge;
+    };
+    constexpr float kToleranceDegrees = 12;
+    const struct {
+        const char* where;
+        Vec3 thing;
+        float degrees;
+    } cases[] = {
+        {"behind her", square + Vec3(0, 0, -8), -90},
+        {"to her right", square + Vec3(10, 0, 0), 0},
+        {"to her left", square + Vec3(-10, 0, 0), 180},
+        {"behind her and to her right", square + Vec3(8, 0, -8), -45},
+        // From the lens it lies to the right; she walks back to the camera to reach it.
+        {"just beside the lens, nearer it than she is", behindHer + Vec3(0.6f, -2, 0.4f), -77},
+    };
+    for (const auto& [where, thing, degrees] : cases) {
+        SCOPED_TRACE(where);
+        marker.edgeHeading = {};
+        ASSERT_TRUE(drawnAtEdge(thing)) << "drawn at the screen's edge";
+        EXPECT_LT(std::abs(DeltaAngle(marker.edgeHeading.degrees, degrees)), kToleranceDegrees);
+    }
+
+    ASSERT_TRUE(drawnAtEdge(square + Vec3(-8, 0, -8)));
+    const float before = marker.edgeHeading.degrees;
+    ASSERT_TRUE(drawnAtEdge(square + Vec3(8, 0, -8)));
+    const float turned = std::abs(DeltaAngle(before, marker.edgeHeading.degrees));
+    EXPECT_GT(turned, 0) << "it sets off the new way at once";
+    EXPECT_LT(turned, 10) << "in a frame it turns only a little way along the edge, not across the screen";
+    for (int frame = 0; frame < 30; ++frame) drawnAtEdge(square + Vec3(8, 0, -8));
+    EXPECT_LT(std::abs(DeltaAngle(marker.edgeHeading.degrees, -45)), kToleranceDegrees)
+        << "and gets there in half a second";
+}
+
 // Upstairs the way out leads to the head of the stairs, and once she is there or a step down, on to their foot, so that
 // the bubble sits neither on her nor behind her; the way up the same, end for end. On the lower half of the flight the
 // stairs are behind her, and the bubble at their foot shows the door it leads on to.

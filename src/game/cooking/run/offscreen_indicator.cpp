@@ -11,9 +11,11 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/items/house/enter_house.h"
+#include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 namespace {
@@ -29,6 +31,11 @@ constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fi
 constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
 constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
 constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
+constexpr float kLeastFlatAhead = 0.3f;    // of the camera's forward along the ground, under which it looks down
+constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
+// Nearer the lens than this, in her size, a point swings across the picture as the camera sways: it counts as out of
+// sight.
+constexpr float kLeastSightMetres = 2;
 
 /// Where a bubble rests, where its bob takes it this frame, and which way its pointer points.
 struct Pose {
@@ -151,10 +158,42 @@ Pose Hovering(Vec3& tip, Vec3 low, float reach, float bob, bool inSight, const R
     return pose;
 }
 
+/// The way to a point off the screen as she would walk there: from her along the ground, by the camera's right and
+/// ahead, as the stick moves her. From the lens, the way to someone just beside or behind it swings from one side of
+/// the screen to the other as the camera sways. Under a camera that looks about straight down, or at a tenth of her
+/// size, the way from the lens.
+Vec2 WayOnScreen(const Camera& camera, Vec3 point) {
+    const SceneObject& lens = camera.Owner();
+    const Vec3 ahead = Flat(lens.Forward());
+    const char_controller* her = MireloGlobal::player().Get();
+    if (her && !her->tiny && Length(ahead) > kLeastFlatAhead) {
+        const Vec3 way = Flat(point - her->Owner().Position());
+        const Vec2 walked(Dot(way, Normalized(Flat(lens.Right()))), Dot(way, Normalized(ahead)));
+        if (walked != Vec2(0)) return Normalized(walked);
+    }
+    return Normalized(Vec2(lens.WorldToLocal(point)));
+}
+
+float LeastSight() {
+    const char_controller* her = MireloGlobal::player().Get();
+    return her ? kLeastSightMetres * her->Owner().WorldScale().y : 0;
+}
+
+/// Turns from where it pointed in the frame before at a steady pace; one that was not at the edge then points at once.
+float EasedHeading(TargetMarker::EdgeHeading& last, Vec2 way) {
+    const float wanted = Degrees(std::atan2(way.y, way.x));
+    const bool turning = Time::Frame() - last.frame <= 1;
+    last.degrees =
+        turning ? MoveTowardsAngle(last.degrees, wanted, kEdgeTurnDegreesPerSecond * Time::RealDelta()) : wanted;
+    last.frame = Time::Frame();
+    return last.degrees;
+}
+
 /// Off the screen, or too near its edge, it rests at the edge on the way to its thing and bobs in and out.
-Pose AtEdge(const Camera& camera, Vec3 point, float margin, float bob) {
+Pose AtEdge(const Camera& camera, float heading, float margin, float bob) {
     Pose pose;
-    const Vec2 towards = camera.PixelRect().Center() + Normalized(Vec2(camera.Owner().WorldToLocal(point)));
+    const float turn = Radians(heading);
+    const Vec2 towards = camera.PixelRect().Center() + Vec2(std::cos(turn), std::sin(turn));
     pose.rest = UIFollowTransform::ScreenPointEdgeClamp(towards, margin, pose.heading);
     pose.bobbed = UIFollowTransform::ScreenPointEdgeClamp(towards, margin + bob, pose.heading);
     return pose;
@@ -277,7 +316,8 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
 
     const Rect inset{screen.min + margin / 2, screen.size - margin};
-    const bool inSight = top.z > 0 && screen.Contains(Vec2(top));
+    const float nearest = LeastSight();
+    const bool inSight = top.z > nearest && screen.Contains(Vec2(top));
     // As high as its disc and name stay on the screen as it bobs, a pixel to spare.
     const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
     const float highest = std::min(inset.Max().y, screen.Max().y - overRest);
@@ -288,7 +328,7 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     const float side = SideFor(movedAside, top, screen);
     Vec3 tip;
     Pose pose = hover(side, tip);
-    const bool over = inSight || (top.z > 0 && inset.Contains(pose.rest));
+    const bool over = inSight || (top.z > nearest && inset.Contains(pose.rest));
     if (!over && !atEdgeToo) return std::nullopt;
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     // Over its thing it bobs on the screen; at the edge, in and out of it.
@@ -309,7 +349,8 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
         clear.obstacles.push_back(AroundTip(tip, reach, scale));
         shift = MoveAsideOver(bubble, scale, tip, pose, clear);
     } else {
-        pose = AtEdge(camera, figure.top, margin, bob);
+        TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
+        pose = AtEdge(camera, EasedHeading(last, WayOnScreen(camera, figure.top)), margin, bob);
         shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
         pose.rest += shift;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,15 @@ public:
     Vec2 bubbleMovedAside;
     /// The same, for the bubble on the way.
     Vec2 wayBubbleMovedAside;
+    /// Which way, in degrees on the screen, its bubble at the screen's edge pointed, and in which frame: from there it
+    /// turns at a steady pace rather than jump from one edge to another.
+    struct EdgeHeading {
+        float degrees = 0;
+        std::int64_t frame = -2;
+    };
+    EdgeHeading edgeHeading;
+    /// The same, for the bubble on the way.
+    EdgeHeading wayEdgeHeading;
     /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
     /// beyond the yard's fence.
     bool showsTheWay = false;
