@@ -35,6 +35,7 @@
 #include "game/player/camera/see_through.h"
 #include "game/player/camera/talk_framing.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/player/talk_spacing.h"
@@ -400,10 +401,14 @@ void AddTownsfolk(World& world) {
     const auto walk = AddWalk(world.scene, data["walk"]);
     for (const Data& row : data["strollers"].Items()) AddStroller(world.scene, row, walk, manager, player);
 
-    // One standing between the camera and the player, as in the café's doorway, fades out of her way.
+    // One standing between the camera and the player, as in the café's doorway, fades out of her way. The talk prompt
+    // stands over whom it offers, never over somebody else, beside them or far off behind.
     auto& view = world.scene.Require("Heart Village").Require<SeeThrough>();
-    world.scene.Root().Search([&view](SceneObject& object) {
-        if (object.layer == layer::kNpc) view.people.emplace_back(object);
+    UIFollowTransform& talk = *world.hub.m_Player->Owner().Require("Reach").Require<ContextPrompt>().talkPrompt;
+    world.scene.Root().Search([&view, &talk](SceneObject& object) {
+        if (object.layer != layer::kNpc) return false;
+        view.people.emplace_back(object);
+        talk.keepOffOthers.push_back({object, kHairHeight, kBodyRadius});
         return false;
     });
 }

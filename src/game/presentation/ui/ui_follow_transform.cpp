@@ -309,11 +309,22 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
 std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies) const {
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
-    for (const Body& body : keepClearOf)
-        if (withBodies && body.object && body.object->ActiveInHierarchy())
-            if (const auto seen = BodyOnScreen(*MainCamera, body))
-                obstacles.push_back({seen->min - gap, seen->size + 2 * gap});
     const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
+    const auto keepOff = [&](const Body& body, float overHead) {
+        if (!body.object || !body.object->ActiveInHierarchy()) return;
+        if (const auto seen = BodyOnScreen(*MainCamera, body))
+            obstacles.push_back({seen->min - gap, seen->size + 2 * gap + Vec2(0, overHead)});
+    };
+    if (withBodies)
+        for (const Body& body : keepClearOf) keepOff(body, 0);
+    const auto isOwn = [own](const SceneObject& other) {
+        return own && (own == &other || own->IsWithin(other) || other.IsWithin(*own));
+    };
+    // Resting on someone's head, however far off and small, it would read as naming them: it keeps its own height
+    // clear over each.
+    const float ownHeight = Owner().Get<UiRect>() ? Owner().Get<UiRect>()->ScreenRect().size.y : 0;
+    for (const Body& other : keepOffOthers)
+        if (other.object && !isOwn(*other.object)) keepOff(other, ownHeight);
     for (const UIFollowTransform* other : clearOfNamedBy) {
         if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
         SceneObject& named = FigureOf(*other->WorldTransform);
@@ -352,8 +363,8 @@ Vec2 UIFollowTransform::Clearing::OnScreen(Vec2 shift) const {
 
 Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     const auto* rect = Owner().Get<UiRect>();
-    if (!rect || (keepClearOf.empty() && keepClearOfPanels.empty() && clearOfNamedBy.empty() && !clearOfTarget &&
-                  !clearOfMarkers))
+    if (!rect || (keepClearOf.empty() && keepOffOthers.empty() && keepClearOfPanels.empty() && clearOfNamedBy.empty() &&
+                  !clearOfTarget && !clearOfMarkers))
         return {};
     const float scale = canvas ? canvas->Scale() : 1;
     // The size is the last layout's; the place is this frame's.

@@ -62,6 +62,9 @@ public:
         float radius = 0;  // metres
     };
     std::vector<Body> keepClearOf;
+    /// Others it must not seem to name, such as the villagers round whom the talk prompt offers: it keeps clear of each
+    /// but the one it follows, near or far off behind.
+    std::vector<Body> keepOffOthers;
     /// Parts of the screen it moves aside for, such as the panels round the edges, while they show.
     std::vector<Ref<UiRect>> keepClearOfPanels;
     /// The target too, as far as what it draws reaches, unless it fills much of the screen.
