@@ -226,6 +226,7 @@ void AddPrompts(Scene& scene, char_controller& player) {
     // over her instead, who may turn and talk.
     prompt.talkPrompt->onlyInSight = true;
     prompt.talkPrompt->unseenStandIn = player.Owner();
+    prompt.talkPrompt->ghostsInSight = true;
     // What she offers to lift, hidden behind her, is named where it is, over her, and out of the picture, over her
     // head: not beside something else.
     prompt.UIFollow->onlyInSight = true;

@@ -30,6 +30,8 @@ constexpr float kLargestClearedShare = 0.4f;
 const Vec2 kShiftEffort{1, 1.5f};
 // Standing in over her head, moved aside it lands beside the next thing: up or down it stays hers.
 const Vec2 kStandInEffort{3, 1};
+// Canvas units it may go from over her head, standing in, to keep off the heads of others.
+constexpr float kStandInReachUnits = 60;
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
@@ -40,6 +42,7 @@ constexpr float kNudgeUnits = 8;
 constexpr float kRelaxUnitsPerSecond = 16;
 // A figure drawn less opaque than this is fading out of the way of the camera.
 constexpr float kSolidAlpha = 0.99f;
+constexpr float kGhostAlpha = 0.05f;  // fainter, a figure faded out of the camera's way is as good as gone
 // A figure this much of whose box on the screen lies within a nearer body's is hidden by it.
 constexpr float kHiddenShare = 0.8f;
 // Once hidden it stays so until plainly less is covered: her breathing and her hair would else move the prompt to and
@@ -99,7 +102,7 @@ Bounds DrawnBounds(SceneObject& thing) {
 
 }  // namespace
 
-bool InSight(const Camera& camera, SceneObject& figure) {
+bool InSight(const Camera& camera, SceneObject& figure, bool ghosts) {
     if (!figure.ActiveInHierarchy()) return false;
     // What draws there is still drawn, but under a floor or behind a wall.
     if (const EnterHouse* house = MireloGlobal::house().Get(); house && house->HidesFromView(figure)) return false;
@@ -112,7 +115,8 @@ bool InSight(const Camera& camera, SceneObject& figure) {
     if (drawn.empty()) return onScreen(figure.Position());
     const auto shown = [](const Renderer* renderer) { return renderer->ActiveAndEnabled(); };
     const auto faded = [&](const Renderer* renderer) {
-        return shown(renderer) && renderer->material && renderer->material->MainColor().a < kSolidAlpha;
+        const float least = ghosts ? kGhostAlpha : kSolidAlpha;
+        return shown(renderer) && renderer->material && renderer->material->MainColor().a < least;
     };
     // Hidden, as indoors, or fading out of the camera's way, which a figure does whole: a jar's glass is see-through
     // of itself, its lid is not.
@@ -226,12 +230,21 @@ void UIFollowTransform::Align() {
     if (!MainCamera || (!usePos && !WorldTransform)) return;
     // A camera that draws nothing, as while the wardrobe's stage is shown, has no world for the element to be over.
     if (MainCamera->cullingMask == 0 || UnderAScreen()) return MoveTo(kOffScreen);
-    const bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform));
+    bool unseen = onlyInSight && !usePos && !InSight(*MainCamera, FigureOf(*WorldTransform), ghostsInSight);
     behindBody = onlyInSight && !usePos && !unseen && HiddenByBody(FigureOf(*WorldTransform));
     if (unseen && !unseenStandIn) return MoveTo(kOffScreen);
+    const auto projected = [&] {
+        const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
+        return MainCamera->WorldToScreen(followed + worldOffset);
+    };
+    screenPos = projected();
+    // A ghost by the lens may have the point over its head behind it: over the stand-in then, as out of sight.
+    if (screenPos.z <= 0 && !unseen && onlyInSight && unseenStandIn && !usePos) {
+        unseen = true;
+        behindBody = false;
+        screenPos = projected();
+    }
     standingIn = unseen;
-    const Vec3 followed = usePos ? targetPos : unseen ? unseenStandIn->Position() : FollowedPoint();
-    screenPos = MainCamera->WorldToScreen(followed + worldOffset);
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
     const Vec2 pixel = Vec2(screenPos + screenOffset);
@@ -306,7 +319,7 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
     });
 }
 
-std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies) const {
+std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBodies, bool withOthers) const {
     const float gap = clearGap * scale;
     std::vector<Rect> obstacles = VisibleAreas(keepClearOfPanels, (panelGap ? *panelGap : clearGap) * scale);
     const SceneObject* own = WorldTransform && !usePos ? &FigureOf(*WorldTransform) : nullptr;
@@ -324,7 +337,7 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     // clear over each.
     const float ownHeight = Owner().Get<UiRect>() ? Owner().Get<UiRect>()->ScreenRect().size.y : 0;
     for (const Body& other : keepOffOthers)
-        if (other.object && !isOwn(*other.object)) keepOff(other, ownHeight);
+        if (withOthers && other.object && !isOwn(*other.object)) keepOff(other, ownHeight);
     for (const UIFollowTransform* other : clearOfNamedBy) {
         if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
         SceneObject& named = FigureOf(*other->WorldTransform);
@@ -381,7 +394,15 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
         // Over her, it still leaves what it names to be seen where that shows past her.
         if (target) clearing.obstacles.push_back(*target);
         shownAt.reset();
-        return clearing.OnScreen(sideTaken = clearing.From({}, sideTaken));
+        Vec2 shift = clearing.From({}, sideTaken);
+        // Kept off the heads of those far off behind her, it would float off over the rooftops, by nobody: it stays
+        // over hers.
+        if (standingIn && !keepOffOthers.empty() && Length(shift) > kStandInReachUnits * scale) {
+            clearing.obstacles = ObstaclesOnScreen(scale, !behindBody, false);
+            if (target) clearing.obstacles.push_back(*target);
+            shift = clearing.From({}, sideTaken);
+        }
+        return clearing.OnScreen(sideTaken = shift);
     }
     const Rect named = HeldTarget(*target, pixel, gap);
     const auto before = std::tuple(sideTaken, besideTarget, shownAt);

@@ -80,6 +80,9 @@ public:
     /// Shown only while the figure the target belongs to is in sight, so as never to float over where it is hidden;
     /// behind one of the bodies it keeps clear of, it stands over that body where the figure is.
     bool onlyInSight = false;
+    /// With `onlyInSight`, a figure faded out of the camera's way is still over, while it shows at all: the talk
+    /// prompt stays over whom it offers, faint beside her, rather than stand over her as if she were them.
+    bool ghostsInSight = false;
     /// Canvas units that it may be moved off its place, onto the screen and clear of what it keeps clear of; moved
     /// further, as over someone at the screen's edge behind the hints, it would stand by nobody, and hides.
     float farthestShift = kInfinity;
@@ -134,7 +137,7 @@ private:
         /// The shift, or where its place is off the screen, as over a head at the top, the nearest clear one on it.
         Vec2 OnScreen(Vec2 shift) const;
     };
-    std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies) const;
+    std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies, bool withOthers = true) const;
     /// Its target's figure lies behind one of the bodies it keeps clear of, as a cat at her feet seen past her.
     bool HiddenByBody(SceneObject& figure) const;
     /// The shift by its target, off the other obstacles; it remembers the place it chose.
@@ -168,7 +171,8 @@ private:
 std::optional<Rect> DrawnOnScreen(const Camera& camera, SceneObject& thing);
 /// Whether a figure can be seen: it is about, the house does not hide it, what it draws reaches the screen before the
 /// camera, and none of it is faded. One that draws nothing is seen when its origin is.
-bool InSight(const Camera& camera, SceneObject& figure);
+/// With `ghosts`, one faded out of the camera's way counts as seen while it shows at all.
+bool InSight(const Camera& camera, SceneObject& figure, bool ghosts = false);
 /// In sight, and some of its head or waist not behind what stands between it and the camera of `hiders`, as a keeper
 /// behind the counter of her stall is.
 bool InPlainSight(const Camera& camera, SceneObject& figure, LayerMask hiders);
