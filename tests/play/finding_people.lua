@@ -135,7 +135,7 @@ for _, yaw in ipairs { 0, 90, 180, 270 } do
 end
 
 -- A stranger told to buy a chair from Malcolm leaves the café's yard pushing the stick the way his bubble points, on the
--- screen, and then at the mark over him, and nothing else: through the yard's gate and over to him, the bubble sliding along the screen's edge as the
+-- screen, then at the mark over him or at him, and nothing else: through the yard's gate and over to him, the bubble sliding along the screen's edge as the
 -- view turns, never leaping from one side to the other.
 step "following Malcolm's bubble from the café's yard, she reaches him by the way it points"
 local CHAIR_TO_BUY = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success",
@@ -144,22 +144,35 @@ start_from { hour = 10, day = 2, position = { 308, GROUND + 0.1, -52 },
     quests = { ["Getting Started"] = { state = "active", entries = CHAIR_TO_BUY } } }
 wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
 local FOLLOW_SECONDS = 25 -- at a walk, the way round by the gate takes about ten
-local LEAP = 0.45 -- of the screen's diagonal, between two looks a tenth of a second apart
+local LEAP = 0.3 -- of the screen's diagonal, between two looks a tenth of a second apart
+local EDGE = 0.15 -- of the screen's width or height, from its edge
+local function at_the_edge(x, y, screen)
+    local w, h = screen.right - screen.left, screen.top - screen.bottom
+    return x < screen.left + EDGE * w or x > screen.right - EDGE * w or y < screen.bottom + EDGE * h or y > screen.top - EDGE * h
+end
 local TALK_MARK = "Townsfolk Markers/Talk Marker" -- over him once he notices her, in the bubble's place
 local started, last, looks = now(), nil, 0
 while talk_target() ~= "Malcolm" and now() - started < FOLLOW_SECONDS do
     local box, screen = bubble_box "Malcolm", screen_box "HUD"
-    if not box and active(TALK_MARK) then box = screen_box(TALK_MARK) end
-    expect(box, "a bubble or his talk mark to lead to Malcolm all the way")
+    if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then box = screen_box(TALK_MARK) end
+    -- Near, in plain view with his mark held off the screen's edge, she goes by the sight of him.
+    local head = on_screen "Malcolm/Head"
+    local in_view = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
+        and head.y < screen.top
+    if not box and in_view and find("Malcolm").opacity > 0.9 then
+        box = { left = head.x, right = head.x, bottom = head.y, top = head.y }
+    end
+    expect(box, "a bubble, his talk mark or the sight of him to lead to Malcolm all the way")
     local x, y = middle(box)
     local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
     local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
-    if last then
-        local moved = math.sqrt((x - last[1]) ^ 2 + (y - last[2]) ^ 2) / across
-        expect(moved < LEAP, ("the bubble to keep its place, not leap %.2f of the screen at %.1f, %.1f"):format(moved,
-            player().x, player().z))
+    local at_edge = at_the_edge(x, y, screen)
+    if last and last.at_edge and at_edge then
+        local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
+        expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
+            :format(moved, player().x, player().z))
     end
-    last = { x, y }
+    last = { x = x, y = y, at_edge = at_edge }
     local length = math.sqrt(dx * dx + dy * dy)
     if length > 1 then move(dx / length, dy / length) end
     looks = looks + 1

@@ -168,13 +168,14 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
     // Near enough to be noticed, the talk marker over them takes over, but only where it can be seen: behind a
-    // counter or fading out of the camera's way, the bubble stays over where they stand.
+    // counter or fading out of the camera's way, the bubble stays over where they stand, and with their head out of the
+    // picture, as beside the lens, it leads there from the screen's edge.
     marker.relevant = [wanted = PointedTo(root.name), nav = Ref(&nav), trigger = Ref(&trigger), manager = Ref(&manager),
-                       figure = Ref(&root)] {
+                       figure = Ref(&root), self = Ref(&marker)] {
         const char_controller* player = MireloGlobal::player();
         const bool noticed = manager->proximity && manager->proximity->Current().Get() == trigger.Get();
         const Camera* camera = Camera::Main();
-        const bool seen = noticed && camera && InPlainSight(*camera, *figure, kHideFigures);
+        const bool seen = noticed && camera && InPlainSight(*camera, *figure, kHideFigures) && self->InView(*camera);
         return player && player->Roaming() && !nav->CannotBeMet() && !seen && wanted();
     };
 }
