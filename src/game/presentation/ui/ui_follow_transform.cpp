@@ -31,7 +31,9 @@ const Vec2 kShiftEffort{1, 1.5f};
 // Standing in over her head, moved aside it lands beside the next thing: up or down it stays hers.
 const Vec2 kStandInEffort{3, 1};
 // Canvas units it may go from over her head, standing in, to keep off the heads of others.
-constexpr float kStandInReachUnits = 60;
+constexpr float kStandInReachUnits = 120;
+// Metres beyond whom it follows that others stand too far behind them to seem named by it.
+constexpr float kFarBehindMetres = 3;
 // Canvas units a move the way it went last frame is let off, so that it keeps still between two almost equal places.
 constexpr float kHabitUnits = 24;
 // How fast the top and sides of what it names are followed, in canvas units a second, while they move only a little.
@@ -333,11 +335,16 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     const auto isOwn = [own](const SceneObject& other) {
         return own && (own == &other || own->IsWithin(other) || other.IsWithin(*own));
     };
-    // Resting on someone's head, however far off and small, it would read as naming them: it keeps its own height
-    // clear over each.
+    // Resting on someone's head it would read as naming them: it keeps its own height clear over each. Over its own,
+    // one far off behind them is plainly not the one named, and is not kept off: over her, standing in, even they are.
     const float ownHeight = Owner().Get<UiRect>() ? Owner().Get<UiRect>()->ScreenRect().size.y : 0;
+    const float farthest =
+        own && !standingIn ? MainCamera->WorldToScreen(own->Position()).z + kFarBehindMetres : kInfinity;
+    const auto near = [&](const SceneObject& other) {
+        return MainCamera->WorldToScreen(other.Position()).z <= farthest;
+    };
     for (const Body& other : keepOffOthers)
-        if (withOthers && other.object && !isOwn(*other.object)) keepOff(other, ownHeight);
+        if (withOthers && other.object && !isOwn(*other.object) && near(*other.object)) keepOff(other, ownHeight);
     for (const UIFollowTransform* other : clearOfNamedBy) {
         if (!other || !other->Owner().ActiveInHierarchy() || other->usePos || !other->WorldTransform) continue;
         SceneObject& named = FigureOf(*other->WorldTransform);
