@@ -1,5 +1,8 @@
 #include "game/player/context_prompt.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
@@ -40,6 +43,8 @@ constexpr float kLiftReachMetres = 1;
 constexpr float kStepBesideMetres = 1.5f;
 // Within 45 degrees of straight behind her.
 constexpr float kAtHerBackCosine = -0.7f;
+// A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
+constexpr float kAsSquarelyDegrees = 10;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
 constexpr float kKeptBesideMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
@@ -465,6 +470,7 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
     if (thing.tag == tag::kAnimal) return OfferAnimal(thing);
     if (thing.tag == tag::kFood) return player->tiny ? OfferFood(thing) : std::nullopt;
     if (thing.tag == tag::kGrabObject) {
+        if (FacesAnimalPast(thing)) return {};
         const auto* pickup = thing.Get<PickupObject>();
         return PickUp(thing, pickup && !pickup->niceName.empty() ? Translate(pickup->niceName) : "");
     }
@@ -473,6 +479,22 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
     // From a seat the button would be refused.
     if (usable && (!player->sitting || player->tiny)) return OfferUse(thing);
     return {};
+}
+
+// A can or a ball nearer her than the animal she faces, which the pet hint names, is not what she came for: the grab
+// button waits for the animal, and says to step up to it until it is in reach. Facing the thing rather, or where a
+// marker points to it, she means the thing.
+bool ContextPrompt::FacesAnimalPast(const SceneObject& thing) const {
+    const kitty_AI* animal = player->AnimalInReach();
+    if (!animal || animal->DisablePickup || player->potionObject) return false;
+    if (const TargetMarker* marker = thing.GetInParents<TargetMarker>(); marker && marker->PointsNow()) return false;
+    const Vec3 feet = player->Owner().Position();
+    const Vec3 toAnimal = Flat(animal->Owner().Position() - feet);
+    const Vec3 toThing = Flat(thing.Position() - feet);
+    if (!Before(toAnimal) || Length(toThing) <= 0 || Length(toThing) >= Length(toAnimal)) return false;
+    const Vec3 facing = Normalized(Flat(player->Owner().Forward()));
+    const auto offFacing = [&](Vec3 way) { return std::acos(std::clamp(Dot(Normalized(way), facing), -1.0f, 1.0f)); };
+    return offFacing(toAnimal) <= offFacing(toThing) + Radians(kAsSquarelyDegrees);
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thing) const {

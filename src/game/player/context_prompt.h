@@ -157,6 +157,8 @@ private:
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
     std::optional<Offer> OfferAnimal(SceneObject& thing) const;
+    /// A loose thing lies nearer her than the animal she could lift, and she faces the animal rather than it.
+    bool FacesAnimalPast(const SceneObject& thing) const;
     std::optional<Offer> OfferFood(SceneObject& thing) const;
     std::optional<Offer> OfferUse(SceneObject& thing) const;
     void KeepTalkOffer();

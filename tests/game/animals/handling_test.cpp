@@ -1,3 +1,4 @@
+#include "content/things/carryables.h"
 #include "content/things/fixtures.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
@@ -261,6 +262,47 @@ TEST_F(HandlingTest, TheGrabButtonDoesWhatItsPromptSaysBesideACat) {
     RunSeconds(1.5f);
     EXPECT_TRUE(player->sitting);
     EXPECT_EQ(player->HeldAnimal(), nullptr);
+}
+
+// A can napped against by the cat she faces is in her way to it, not what she came for: the grab button waits for the
+// cat, short of it saying to step up. Facing the can with the cat at her heels or side, the can is hers.
+TEST_F(HandlingTest, ALooseThingOnHerWayToTheCatSheFacesLeavesTheGrabButtonToTheCat) {
+    kitty_AI& cat = NewAnimal({0, 0, 3}, "", "Pipit");
+    AddManager();
+    SceneObject& can = Build([](SceneObject& object) {
+        AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.25f), .name = "Can"});
+        object.Require<Rigidbody>().isKinematic = true;
+    });
+    struct Case {
+        const char* where;
+        Vec3 cat;
+        Vec3 can;
+        const SceneObject* offered;
+    };
+    const Case cases[] = {
+        {"the cat a few steps off beyond the can", {0, 0, 2.2f}, {0, 0.12f, 0.8f}, nullptr},
+        {"the cat a step off beyond the can", {0.1f, 0, 1.2f}, {0, 0.12f, 0.6f}, &cat.Owner()},
+        {"the cat before her, the can at her elbow", {0, 0, 0.9f}, {0.4f, 0.12f, 0.4f}, &cat.Owner()},
+        {"the cat before her, the can by her side", {0, 0, 1.1f}, {0.45f, 0.12f, 0.05f}, &cat.Owner()},
+        {"the can before her, the cat at her heels", {0, 0, -0.6f}, {0, 0.12f, 0.7f}, &can},
+        {"the can before her, the cat off her side", {1.2f, 0, 0.1f}, {0, 0.12f, 0.7f}, &can},
+        {"the can before her, the cat further off beside it", {1, 0, 1.4f}, {0, 0.12f, 0.7f}, &can},
+    };
+    for (const auto& [where, catAt, canAt, offered] : cases) {
+        SCOPED_TRACE(where);
+        cat.m_Animal->Teleport(catAt);
+        can.SetPosition(canAt);
+        RunFrames(4);
+        ASSERT_EQ(player->AnimalToPet(), &cat);
+        EXPECT_EQ(player->prompt->currentTarget.Get(), offered);
+    }
+    cat.m_Animal->Teleport({0, 0, 2.2f});
+    can.SetPosition({0, 0.12f, 0.8f});
+    RunFrames(4);
+    Tap(InputAction::Grab);
+    RunFrames(2);
+    EXPECT_EQ(Use<Alerts>().Current(), "Step up to Pipit to pick them up");
+    EXPECT_EQ(player->m_Holding, nullptr);
 }
 
 // She walks up to one ahead and is offered it on the way; one at her heels waits till she stands.

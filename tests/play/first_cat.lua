@@ -1,0 +1,91 @@
+-- The first cat of a new game, napping against the front yard's watering can: whatever side she comes from, pressing
+-- on towards the cat as the view shows it brings the cat's prompt, and the grab button lifts the cat, not the can;
+-- the grab button short of the cat says to step up to it. Facing the can with the cat behind her, the can is hers.
+
+local QUEST = "Getting Started"
+local CAN = { 310.2, 48.6, -53.8 }
+local CAT = "Marmalade"
+local STEP_UP = "Step up to " .. CAT .. " to pick them up"
+
+-- A new game's first step, with the cat curled up against the can on the given side of it.
+local function cat_by_the_can(side)
+    local cat = { x = CAN[1] + side[1], y = CAN[2], z = CAN[3] + side[2] }
+    start_from {
+        hour = 9,
+        money = 150,
+        quests = { [QUEST] = { state = "active", entries = { ["1"] = "active" } } },
+        records = { ["Animal " .. CAT] = { team = 2, size = 1, hasBeenMet = true, position = cat } },
+    }
+    wait(0.5)
+end
+
+local function grab_button_shown() return device() ~= "touch" or has_touch_button "Grab" end
+
+-- Looks at the cat and presses on towards it with the stick, a short step at a time, trying the grab button after each
+-- while nothing is offered, as a newcomer would.
+local function press_on_towards(cat, picture)
+    look_towards(cat)
+    face(cat)
+    wait(0.4)
+    local told = false
+    for _ = 1, 10 do
+        local target = player().target
+        expect(target ~= "Watering Can", ("the can offered as she presses on towards %s, %.2f m from it"):format(cat,
+            flat_distance(cat, player())))
+        if target == cat then break end
+        if not target and grab_button_shown() then
+            press "Grab"
+            wait(0.2)
+            told = told or alert() == "Step up to " .. cat .. " to pick them up"
+            expect(not player().holding, "the grab button short of the cat to lift nothing")
+        end
+        look_towards(cat)
+        move(0, 1)
+        wait(0.2)
+        let_go()
+        wait(0.3)
+    end
+    wait_until("the cat offered", function() return player().target == cat end, 1)
+    expect(sees("Pick up " .. cat), "the grab prompt to name the cat")
+    if device() == "keyboard" then expect(told, "the grab button short of the cat to say to step up to it") end
+    expect(not sees(STEP_UP), "the word to step up gone once the cat is offered")
+    shot(picture)
+    press "Grab"
+    wait_until("she holds the cat", function() return player().holding == cat end, 3)
+    wait_until_free()
+end
+
+for _, case in ipairs {
+    { side = { 0.45, 0 }, from = { CAN[1] - 1.8, CAN[2], CAN[3] } },
+    { side = { 0, -0.45 }, from = { CAN[1], CAN[2], CAN[3] + 1.8 } },
+    { side = { -0.45, 0 }, from = { CAN[1] + 1.8, CAN[2], CAN[3] + 0.4 } },
+} do
+    step(("the cat beyond the can, by %.2f, %.2f"):format(case.side[1], case.side[2]))
+    cat_by_the_can(case.side)
+    pcall(walk_to, case.from, 0.2, 10)
+    press_on_towards(CAT, ("beyond-the-can-%.1f-%.1f"):format(case.side[1], case.side[2]))
+end
+
+step "at the cat, the can at her elbow"
+cat_by_the_can { 0.45, 0 }
+pcall(walk_to, { CAN[1] + 0.3, CAN[2], CAN[3] - 0.55 }, 0.1, 10)
+face(CAT)
+look_towards(CAT)
+wait_until("the cat offered", function() return player().target == CAT end, 1)
+shot "at-the-cat"
+press "Grab"
+wait_until("she holds the cat", function() return player().holding == CAT end, 3)
+
+step "facing the can, the cat at her heels"
+cat_by_the_can { -1.4, 0 }
+pcall(walk_to, { CAN[1] - 0.7, CAN[2], CAN[3] }, 0.1, 10)
+face(CAN)
+expect(flat_distance(CAT, player()) < 1.5, "the cat at her heels")
+wait_until("the can offered", function() return player().target == "Watering Can" end, 1)
+
+step "Domino a few steps ahead by the boutique, hidden by her in the view"
+start_from { hour = 9, day = 2, position = { 319, 48.6, -75 } }
+wait(0.5)
+local domino = find "Domino"
+pcall(walk_to, { domino.x, domino.y, domino.z + 2.2 }, 0.2, 10)
+press_on_towards("Domino", "domino")
