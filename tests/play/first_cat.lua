@@ -63,6 +63,7 @@ for _, case in ipairs {
     step(("the cat beyond the can, by %.2f, %.2f"):format(case.side[1], case.side[2]))
     cat_by_the_can(case.side)
     pcall(walk_to, case.from, 0.2, 10)
+    expect(flat_distance("Watering Can", player()) < flat_distance(CAT, player()), "the can between her and the cat")
     press_on_towards(CAT, ("beyond-the-can-%.1f-%.1f"):format(case.side[1], case.side[2]))
 end
 
