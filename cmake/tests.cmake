@@ -14,7 +14,12 @@ file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     foreach(device keyboard pad touch)
-        set(command mirelo-play ${script} --device ${device} --shots ${CMAKE_BINARY_DIR}/shots/${device})
+        set(command mirelo-play ${script} --device ${device})
+        # No check reads a picture, and drawing them was a good third of a play's time: the keyboard's plays draw and
+        # keep theirs, so every scene is still drawn once, and the others draw none.
+        if(device STREQUAL keyboard)
+            list(APPEND command --shots ${CMAKE_BINARY_DIR}/shots/${device})
+        endif()
         if(name STREQUAL monkey)
             foreach(part RANGE 1 ${monkey_parts})
                 add_test(NAME play.${name}.${device}.${part} COMMAND ${command})

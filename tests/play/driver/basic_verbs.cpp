@@ -17,7 +17,7 @@ void Step(Play& play, const Value& args) {
 }
 
 void Shot(Play& play, const Value& args) {
-    play.SavePicture(args[0].Text(), play.Picture());
+    if (play.KeepsPictures()) play.SavePicture(args[0].Text(), play.Picture());
 }
 
 /// Pastes the middle of a picture into a strip, at half size.
@@ -33,6 +33,7 @@ void PasteIntoStrip(Image& strip, int place, int width, const Image& picture) {
 
 void Strip(Play& play, const Value& args) {
     const int count = args[1].Int(6);
+    if (!play.KeepsPictures()) return play.RunFrames(count * args[2].Int(5));
     Image strip;
     for (int place = 0; place < count; ++place) {
         const Image picture = play.Picture();

@@ -150,7 +150,7 @@ Image Play::Picture() {
 }
 
 void Play::SavePicture(const std::string& name, const Image& picture) const {
-    if (options.shotsFolder.empty()) return;
+    if (!KeepsPictures()) return;
     std::filesystem::create_directories(options.shotsFolder);
     const std::string script = std::filesystem::path(options.script).stem();
     const std::string path = fmt::format("{}/{}-{}.png", options.shotsFolder, script, name);
@@ -164,7 +164,7 @@ void Play::ReportFailure(std::string_view message) {
                Time::Frame(), Time::Scale(), Use<Scenes>().Active().Name());
     for (size_t line = logLines.size() - std::min(logLines.size(), kLogLinesInReport); line < logLines.size(); ++line)
         fmt::print(stderr, "  {}\n", logLines[line]);
-    if (!options.shotsFolder.empty()) SavePicture("failed", Picture());
+    if (KeepsPictures()) SavePicture("failed", Picture());
 }
 
 }  // namespace mirelo

@@ -48,6 +48,8 @@ public:
     Image Picture();
     /// Writes SCRIPT-NAME.png to the pictures folder, if there is one.
     void SavePicture(const std::string& name, const Image& picture) const;
+    /// Whether pictures go anywhere. No check reads them, so with no folder to keep them in none is drawn.
+    bool KeepsPictures() const { return !options.shotsFolder.empty(); }
     void Resize(Vec2i size) { window.Resize(size); }
 
     /// Errors that contain this text no longer fail the run.
