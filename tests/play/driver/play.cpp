@@ -66,6 +66,7 @@ void Play::Restart() {
     LetGo();
     window.Exchange();
     secondsOfEarlierRuns += std::int64_t(Time::RealNow()) + kSecondsBetweenRuns;
+    ++framesRun;  // what was seen of the last game is gone with it
     runtime.reset();
     Start();
 }
@@ -84,6 +85,7 @@ void Play::RunFrames(int count) {
         for (const auto& [control, speed] : mouseSpeeds) hands.Set(control, speed);
         window.Exchange();
         runtime->RunFrame();
+        ++framesRun;
         ears->Hear();
         if (!unexpectedError.empty()) throw std::runtime_error("the game logged an error: " + unexpectedError);
     }

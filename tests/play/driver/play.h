@@ -28,6 +28,8 @@ public:
 
     /// Throws when the game logs an error that was not expected.
     void RunFrames(int count = 1);
+    /// Every frame run so far, restarts included.
+    int FramesRun() const { return framesRun; }
     /// Runs frames until `holds`; false when that takes longer than the time given.
     bool RunUntil(const std::function<bool()>& holds, float seconds);
     /// Ends the game and starts it again on the same data folder.
@@ -78,6 +80,7 @@ private:
     LogSink sink;
     Window window;
     std::int64_t secondsOfEarlierRuns = 0;
+    int framesRun = 0;
     /// The control that holds each action down, and the mouse axes that keep moving.
     std::map<std::string, std::string> heldControls;
     std::map<std::string, float> mouseSpeeds;

@@ -432,10 +432,10 @@ Value InTheWay(Play&, const Value& args) {
     return Hides(*someone, {head ? head->Position() : someone->Position() + kUp * kSightedHeights[1]});
 }
 
+/// What the camera tells at once; `camera` in the script's library reads the rest from `CameraDetail` when asked.
 Value DescribeCamera(Play&, const Value&) {
     const my_Cam& cam = *MireloGlobal::cam();
     const Vec3 position = View().Position();
-    const Value wall = CameraWall();
     return Value::Table({{"x", position.x},
                          {"y", position.y},
                          {"z", position.z},
@@ -443,15 +443,25 @@ Value DescribeCamera(Play&, const Value&) {
                          {"pitch", ViewPitch()},
                          {"zoom", cam.GetDistance()},
                          {"automatic", cam.updateShadersOnly},
-                         {"clear", wall.IsNil()},
-                         {"wall", wall},
                          {"frames_player", FramesThePlayer()},
                          {"drawn_from", DrawnFrom()},
-                         {"walled", WalledShare()},
-                         {"above_ground", AboveGround()},
                          {"fade", Use<Graphics>().globals.GetFloat("_Fade")},
-                         {"held", Use<Graphics>().PictureHeld()},
-                         {"cut", CutOpen()}});
+                         {"held", Use<Graphics>().PictureHeld()}});
+}
+
+/// What the camera tells by casting rays or searching every mesh, one field at a time, as of the frame `taken`: most
+/// reads want only the yaw, and these cost more than the rest of a frame.
+Value CameraDetail(Play& play, const Value& args) {
+    const std::string& field = args[0].Text();
+    if (args[1].Int() != play.FramesRun())
+        throw std::runtime_error("camera()." + field +
+                                 " is read after frames ran since camera() was asked; ask it again");
+    if (field == "clear") return CameraWall().IsNil();
+    if (field == "wall") return CameraWall();
+    if (field == "walled") return WalledShare();
+    if (field == "above_ground") return AboveGround();
+    if (field == "cut") return CutOpen();
+    return {};
 }
 
 void TurnCameraTo(Play& play, const Value& args) {
@@ -474,7 +484,9 @@ const Verbs kVerbs{
     {"tilt_camera", Doing<TiltCamera>},
     {"zoom_camera", Doing<ZoomCamera>},
     {"player", DescribePlayer},
-    {"camera", DescribeCamera},
+    {"camera_at_once", DescribeCamera},
+    {"camera_detail", CameraDetail},
+    {"frames_run", [](Play& play, const Value&) -> Value { return play.FramesRun(); }},
     {"in_the_way", InTheWay},
 };
 
