@@ -10,6 +10,10 @@ set(monkey_parts 4)
 set(longest_scripts corners)
 set(long_scripts screens ways_in walk upstairs furnish animals shopping round_homes upsets)
 
+# Every start frees the last game's few hundred megabytes and asks for them again: a heap that keeps 64 MB spare at its
+# top takes them back without faulting every page in anew, which was a tenth of a play's time.
+set(play_environment GLIBC_TUNABLES=glibc.malloc.top_pad=67108864)
+
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.lua)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
@@ -24,7 +28,7 @@ foreach(script ${scripts})
             foreach(part RANGE 1 ${monkey_parts})
                 add_test(NAME play.${name}.${device}.${part} COMMAND ${command})
                 set_tests_properties(play.${name}.${device}.${part} PROPERTIES TIMEOUT 900 COST 30
-                                     ENVIRONMENT MONKEY_PART=${part}/${monkey_parts})
+                                     ENVIRONMENT "MONKEY_PART=${part}/${monkey_parts};${play_environment}")
             endforeach()
         else()
             add_test(NAME play.${name}.${device} COMMAND ${command})
@@ -35,7 +39,8 @@ foreach(script ${scripts})
             else()
                 set(cost 10)
             endif()
-            set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST ${cost})
+            set_tests_properties(play.${name}.${device} PROPERTIES TIMEOUT 900 COST ${cost}
+                                 ENVIRONMENT ${play_environment})
         endif()
     endforeach()
 endforeach()
