@@ -173,7 +173,8 @@ void CharInput::Greet(SceneObject& npc) {
 }
 
 void CharInput::GreetFacing(SceneObject& npc) {
-    if (charplayer->prompt->Faces(npc) || !TurnToTalk(&npc)) Greet(npc);
+    // Seated, she talks from her seat, as to Kiva beside her on a bench.
+    if (charplayer->sitting || charplayer->prompt->Faces(npc) || !TurnToTalk(&npc)) Greet(npc);
 }
 
 bool CharInput::TurnToTalk(SceneObject* greeted) {
