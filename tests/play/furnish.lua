@@ -715,6 +715,29 @@ shot "16-led-in"
 press "Grab Furniture"
 expect_equal(only("Basic Chair").area, "Ground", "the chair's area")
 
+step "taken out where she stands pressed against the hedge, a piece starts clear of it and says the way in at every push"
+local HEDGE_FACE = -49.18
+start_from { money = 200, hour = 17, position = { 303, 48.6, -49 }, records = bag_records { "Basic Chair" } }
+turn_camera(0)
+wait(1)
+expect(player().z < HEDGE_FACE + 0.02, "her pressed against the hedge, at " .. player().z)
+take_out("Basic", "Basic Chair")
+local start = furniture_cursor().z
+expect(start < HEDGE_FACE - 0.1, "the chair clear of the hedge, at " .. start)
+shot "17-clear-of-the-hedge"
+move(0, 1)
+frames(6)
+expect(furniture_cursor().z > start + 0.05, "the first press moving it at once")
+wait_until("the hedge to say where the way in is", function() return sees "Bring it in through the door" end, 1)
+wait(0.5)
+move(0, 0)
+wait_until("the word to go", function() return not sees "Bring it in through the door" end, 4)
+move(0, 1)
+wait_until("a push from where it rests to say it again", function() return sees "Bring it in through the door" end, 1)
+move(0, 0)
+shot "17-way-in-again"
+stop_decorating()
+
 -- Decorate moved onto the key that also opens the wallpaper's colours still says Done, so that she can always leave.
 if device() == "keyboard" then
     step "Decorate moved onto the colour key still leaves the mode"

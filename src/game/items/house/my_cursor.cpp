@@ -69,6 +69,8 @@ constexpr float kDoorLeadMetres = 0.9f;
 constexpr float kDoorwayLeadMetres = 1.2f;
 /// Of the piece's clearance, each side, on its way through the doorway.
 constexpr float kJambClearanceMetres = 0.05f;
+/// Left between a new piece and the walls round it, so that the first press of a move key moves it before it meets one.
+constexpr float kSpawnRoomMetres = 0.15f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -222,15 +224,19 @@ void my_cursor::DoMove(float h, float v) {
     const Camera* camera = Camera::Main();
     const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
     const Vec3 move = LeadIntoDoorway(Flat(forward * v + (camera ? camera->Owner().Right() : kRight) * h));
+    m_Move = move;
     moverCollider->material = move == Vec3() ? staticMat : moveMat;
 
     const Vec3 place = Owner().Position();
-    const Bounds yard = house->yardBounds->WorldBounds();
-    const Vec3 goal =
-        Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place + move * moveSpeed);
+    const Vec3 goal = WithinYard(place + move * moveSpeed);
     m_Rigidbody->velocity = Flat(goal - place) / Time::PhysicsStep() + kUp * m_Rigidbody->velocity.y;
     if (doorPusher && move != Vec3()) doorPusher->Owner().SetRotation(LookRotation(move));
-    if (!yard.Contains(place)) Owner().SetPosition(goal);
+    if (!house->yardBounds->WorldBounds().Contains(place)) Owner().SetPosition(goal);
+}
+
+Vec3 my_cursor::WithinYard(Vec3 place) const {
+    const Bounds yard = house->yardBounds->WorldBounds();
+    return Bounds{yard.min + kYardInsetMetres, yard.max - kYardInsetMetres}.ClosestPoint(place);
 }
 
 void my_cursor::OnFrame() {
@@ -284,10 +290,7 @@ void my_cursor::OnCollisionEnter(const Collision& contact) {
     wallTouchedAt = Time::Now();
     if (!m_CursorEnabled || !quiet || Dot(contact.relativeVelocity, contact.normal) <= kBumpMetresPerSecond) return;
     // From the yard the café's walls stop the cursor as they would her; nothing else says where the way in is.
-    if (AgainstCafeFromYard(contact)) {
-        ShowAlert(kWayIn);
-        toldWayIn = true;
-    }
+    if (AgainstCafeFromYard(contact)) TellWayIn();
     OnBump.Raise();
 }
 
@@ -332,9 +335,31 @@ Vec3 my_cursor::LeadIntoDoorway(Vec3 move) const {
     return in * pushIn + towardsDoor * std::max(pushIn, Dot(move, towardsDoor));
 }
 
-// Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump.
+// Pressed on against a wall, the body keeps leaving and touching it again, which is no new bump; but pushed at again
+// from rest, the café's wall must still say where the way in is.
 void my_cursor::OnCollisionStay(const Collision& contact) {
-    if (IsWall(contact)) wallTouchedAt = Time::Now();
+    if (!IsWall(contact)) return;
+    wallTouchedAt = Time::Now();
+    if (m_CursorEnabled && Dot(m_Move, contact.normal) < 0 && AgainstCafeFromYard(contact)) TellWayIn();
+}
+
+void my_cursor::TellWayIn() {
+    ShowAlert(kWayIn);
+    toldWayIn = true;
+}
+
+// She may stand pressed against the hedge: a piece taken out there would start against it, and a push at the hedge
+// would neither move it nor knock.
+void my_cursor::StepOutFromWalls() {
+    Vec3 shift;
+    for (const Vec3& way : {Owner().Right(), Owner().Forward()}) {
+        const float room = kSpawnRoomMetres + HalfWidthAlong(way);
+        const Vec3 middle = Owner().Position() + kUp * kWallProbeMetres;
+        for (const Vec3& out : {way, -way})
+            if (const auto hit = Use<Physics>().Raycast(middle, out, room, wallMask))
+                shift -= out * (room - hit->distance);
+    }
+    if (shift != Vec3()) Owner().SetPosition(WithinYard(Owner().Position() + shift));
 }
 
 // A swinging door gives way, so only what stands still is a wall.
@@ -386,6 +411,7 @@ void my_cursor::item_Spawn(const Item& item) {
     if (!piece.noParent) furnitureColors->LoadFurniture(piece);
     heldFrom = {};
     Hold(piece);
+    StepOutFromWalls();
     OnSpawnFurniture.Raise();
     tempWait = true;
     After(kSpawnGuardSeconds, [this] { tempWait = false; });

@@ -159,6 +159,11 @@ private:
     Vec3 LeadIntoDoorway(Vec3 move) const;
     /// Once in, the word of where the way in is no longer holds.
     void WithdrawWayIn();
+    void TellWayIn();
+    /// The nearest place to it that the cursor may go: it never leaves the yard's box.
+    Vec3 WithinYard(Vec3 place) const;
+    /// A new piece starts a little way clear of the walls round it.
+    void StepOutFromWalls();
     /// Metres from the middle to the side of the piece in hand, or of the cursor, along a level way.
     float HalfWidthAlong(Vec3 way) const;
 
@@ -178,6 +183,7 @@ private:
     Vec3 pickupPos;  ///< of the held piece, in the cursor's space
     Vec3 defaultPickupPos;
     std::vector<Ref<PickUpItem>> riders;  ///< what stands on the held piece, lowest first
+    Vec3 m_Move;                          ///< of the last physics step, before the speed
     float wallTouchedAt = -kInfinity;     ///< game time
     bool toldWayIn = false;               ///< the alert of where the way in is may still show
     bool tempWait = false;         ///< just after a spawn, so that the press which chose the piece does not put it down
