@@ -507,6 +507,45 @@ for _, way in ipairs { { 309.5, -45, 312, -45 }, { 312.3, -45, 310, -45 }, { 311
 end
 shot "display-case"
 
+-- Her drawn boxes are snug only while she faces along the room's walls; a swinging tail of hair may brush the frame.
+step "walking at the display case from every side, or sliding along it, nothing of her is drawn inside it"
+local PARTS = { "Player/body/Skin", "Player/body/Twintails/Hair", "Player/body/Pleated Skirt/Cloth", "Player/body/Face" }
+local SQUARE_DEGREES, BRUSH = 5, 0.05
+local function drawn_into(box, case)
+    local x = math.min(box.max.x, case.max.x) - math.max(box.min.x, case.min.x)
+    local y = math.min(box.max.y, case.max.y) - math.max(box.min.y, case.min.y)
+    local z = math.min(box.max.z, case.max.z) - math.max(box.min.z, case.min.z)
+    return y > 0 and math.min(x, z) or 0
+end
+for _, sprint in ipairs { false, true } do
+    for _, way in ipairs {
+        { "from the west", { 309.5, -45 }, { 312, -45 } }, { "from behind", { 312.3, -45 }, { 310, -45 } },
+        { "from the north", { 311.2, -43.3 }, { 311.2, -47 } }, { "at the north-west corner", { 309.8, -43.6 }, { 312, -46 } },
+        { "at the south-west corner", { 309.6, -46.3 }, { 312, -43.8 } }, { "along its front", { 310.3, -43.3 }, { 310.3, -47 } },
+        { "from the door to the cookbook", { 308, -47.6 }, { 313.1, -42.7 } },
+    } do
+        local where, from, to = table.unpack(way)
+        start_from { hour = 10, position = { from[1], 48.6, from[2] } }
+        local case, deepest, part_in = find("Kitchen/Display Case/Glow").box, 0, ""
+        if sprint then hold "Speed" end
+        for frame = 1, 2 * FRAMES_PER_SECOND do
+            steer_to { to[1], 48.5, to[2] }
+            frames(1)
+            if frame == FRAMES_PER_SECOND and where == "along its front" and not sprint then shot "display-case-side-on" end
+            local yaw = player().yaw % 90
+            if math.min(yaw, 90 - yaw) < SQUARE_DEGREES then
+                for _, part in ipairs(PARTS) do
+                    local depth = drawn_into(find(part).box, case)
+                    if depth > deepest then deepest, part_in = depth, part end
+                end
+            end
+        end
+        let_go()
+        if sprint then release "Speed" end
+        expect(deepest < BRUSH, ("%s %s: her %s %.2f m into the case"):format(sprint and "sprinting" or "walking", where, part_in, deepest))
+    end
+end
+
 try_camera "follow"
 
 step "a game continued shows her as she was left: facing the same way, with the view the same way behind her"

@@ -120,10 +120,12 @@ k.model "cookbook" { glow = .5, group { at = { 0, .88, 0 }, rot = { -35, 0, 0 },
     box { .03, .004, .2, at = { 0, .045, -.17 }, color = "mint" },
 } }
 
--- Its frame is as high as her head, whose hair reaches past her body: the collider stands out from the glass by as much,
--- so that she stops at the case rather than with her face in it.
+-- Its frame is as high as her head, and her hair and arms reach out past her body on each side: the collider stands out
+-- from the glass by as much, so that she stops at the case, even sliding along it side on, rather than with her hair in it.
+local CASE_CLEARANCE = .22
 k.model "display_case" { glow = .5,
-    box { 1.54, .5, .74, on = { 0, 0, 0 }, color = "blossom" }, s.solid { 1.8, 1.25, 1, on = { 0, 0, 0 } },
+    box { 1.54, .5, .74, on = { 0, 0, 0 }, color = "blossom" },
+    s.solid { 1.6 + 2 * CASE_CLEARANCE, 1.25, .8 + 2 * CASE_CLEARANCE, on = { 0, 0, 0 } },
     row(7, vec(-.66, .48, -.372), vec(.66, .48, -.372), ball { .11, .11, .012, color = "white", sides = 12 }),
     box { 1.6, .05, .8, round = .02, on = { 0, .5, 0 }, color = "fffcf6" },
     box { 1.5, .025, .36, on = { 0, .82, .18 }, color = "fffcf6" },
