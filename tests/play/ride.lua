@@ -268,6 +268,41 @@ expect(distance(camera(), ride()) > full - 0.5, ("the camera back out at its dis
 let_go()
 get_off()
 
+-- Ridden away from the camera, the sheep's face rolled round to look back at the rider, so it seemed to go backwards.
+-- Every mount's drawn body faces the way it goes, over each stretch of a third of a second; a bump may turn it aside
+-- for a moment, never for long.
+step "ridden forwards, each mount faces the way it goes"
+local STRETCH = FRAMES_PER_SECOND // 3
+local lane_cat = { ["Animal Wisteria"] = { size = 2, hasBeenMet = true, position = { x = 300, y = 48.6, z = -61 } } }
+for _, mount in ipairs { { "Wisteria", "Wisteria/lilac", LANE_WEST, LANE_EAST, lane_cat },
+    { "Barnaby", "Barnaby/capybara", { 331, 48.6, -84 }, { 320, 48.5, -80.5 } },
+    { "Dumpling", "Dumpling/sheep", { 300, 48.6, -106 }, { 296, 48.5, -118 } } } do
+    local name, body, from, to = mount[1], mount[2], mount[3], mount[4]
+    start_from { position = from, records = mount[5] }
+    get_on(name)
+    local trail, stretches, backwards = {}, 0, 0
+    for frame = 1, 3 * FRAMES_PER_SECOND do
+        steer_to(to)
+        frames(1)
+        trail[frame] = ride()
+        local before = trail[frame - STRETCH]
+        if frame > FRAMES_PER_SECOND and before and flat_distance(trail[frame], to) > 3 then
+            local dx, dz = trail[frame].x - before.x, trail[frame].z - before.z
+            if math.sqrt(dx * dx + dz * dz) * FRAMES_PER_SECOND / STRETCH > 1 then
+                local facing = find(body).forward
+                stretches = stretches + 1
+                if facing.x * dx + facing.z * dz < 0 then backwards = backwards + 1 end
+            end
+        end
+        if frame == 2 * FRAMES_PER_SECOND and name == "Dumpling" then strip("sheep-ridden-forwards", 5, 6) end
+    end
+    let_go()
+    expect(stretches > FRAMES_PER_SECOND / 2, name .. " to have been ridden along")
+    expect(backwards < stretches / 10, ("%s to face the way it goes, but it faced away in %d of %d stretches")
+        :format(name, backwards, stretches))
+    get_off()
+end
+
 step "drift"
 start_from { position = { 331, 48.6, -84 } }
 wait_until("a ride is offered", function()

@@ -322,7 +322,7 @@ kitty_AI& AddAnimal(SceneObject& root, const Data& row, char_controller& player)
     AddVoice(kitty, row);
     AddPetters(kitty, model);
     AddSaddle(kitty, model);
-    AddRideControls(kitty, row);
+    AddRideControls(kitty, model, row);
     AddStock(kitty, row["drops"]);
     root.Add<SaveAnimal>().key = "Animal " + root.name;
 

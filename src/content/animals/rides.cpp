@@ -116,7 +116,7 @@ void PetFromFrame(kitty_AI& kitty, SceneObject& frame) {
     });
 }
 
-void MakeRoller(kitty_AI& kitty) {
+void MakeRoller(kitty_AI& kitty, SceneObject& model) {
     MakeBall(kitty);
     SceneObject& root = kitty.Owner();
     auto& roller = root.Add<RollerController>();
@@ -130,6 +130,7 @@ void MakeRoller(kitty_AI& kitty) {
     roller.groundCheckDistance = kWoolRadius * kitty.bigScale + 0.25f;
     roller.bodyRadius = kWoolRadius * kitty.bigScale;
     roller.mountParent = root.AddChild("Roller Seat");
+    roller.look = model;
 
     PetFromFrame(kitty, *roller.mountParent);
     auto& input = root.Add<RollerInput>();
@@ -175,8 +176,8 @@ SceneObject& AddMountTrigger(SceneObject& root, float height, float radius) {
     return trigger;
 }
 
-void AddRideControls(kitty_AI& kitty, const Data& row) {
-    if (row["rolls"].Bool(false)) return MakeRoller(kitty);
+void AddRideControls(kitty_AI& kitty, SceneObject& model, const Data& row) {
+    if (row["rolls"].Bool(false)) return MakeRoller(kitty, model);
     auto& extra = kitty.Owner().Add<AnimalControlExtra>();
     extra.flying = kitty.m_Animal->canFly;
     extra.riddenGears = RiddenGears(kitty);

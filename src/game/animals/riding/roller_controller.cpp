@@ -30,6 +30,7 @@ void RollerController::OnFirstFrame() {
     kitty = Owner().GetInChildren<kitty_AI>();
     floaty = Owner().Require<FloatOnWater>();
     mountParent->SetParent(nullptr);
+    if (look) lookOffset = look->LocalPosition();
     if (!startMountable) After(kHideTriggersSeconds, [this] { kitty->DisableMountTriggers(); });
 }
 
@@ -44,6 +45,26 @@ void RollerController::OnFrame() {
         EnableMount();
         rb->interpolate = true;
     }
+}
+
+void RollerController::OnLateFrame() {
+    if (!look) return;
+    if (rollInput->Enabled()) return FaceAlongSeat();
+    if (lookUpright) LeaveLookToBody();
+}
+
+void RollerController::FaceAlongSeat() {
+    lookUpright = true;
+    const Quat toBody = Inverse(Owner().Rotation());
+    const Quat upright = toBody * mountParent->Rotation();
+    look->SetLocalPose(upright * lookOffset, upright);
+}
+
+// The body takes over the upright turn it had, so the animal goes on rolling from there without a jump.
+void RollerController::LeaveLookToBody() {
+    lookUpright = false;
+    Owner().SetRotation(mountParent->Rotation());
+    look->SetLocalPose(lookOffset, {});
 }
 
 void RollerController::OnPhysicsStep() {

@@ -18,6 +18,7 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnPhysicsStep() override;
 
     bool startMountable = false;
@@ -36,6 +37,9 @@ public:
     /// Metres. When set, it may also jump off whatever holds it up to one side of the ground ray: wedged between two
     /// things, nothing lies straight below it, and the stick alone cannot roll it up out of the gap.
     float bodyRadius = 0;
+    /// The drawn animal. While ridden it stands upright on the rolling body, facing the way the seat faces, so that
+    /// its face leads rather than tumbling round to the rider's back.
+    Ref<SceneObject> look;
 
     Vec3 m_GroundNormal{0, 1, 0};
     bool m_IsGrounded = false;
@@ -50,6 +54,11 @@ private:
     void TurnTo(Vec3 way);
     void AttendToPlayer();
     void CheckGround();
+    void FaceAlongSeat();
+    void LeaveLookToBody();
+
+    Vec3 lookOffset;  ///< where the drawn animal sits on the body, in the body's space
+    bool lookUpright = false;
 };
 
 }  // namespace mirelo
