@@ -379,6 +379,26 @@ for _, crate in ipairs { { "the street's end", { 300.7, GROUND, -85.4 }, { 303.7
     expect(cat.y < GROUND + ON_THE_GROUND, ("the cat left on the ground by the crate at %s, but %.2f m up"):format(where, cat.y - GROUND))
 end
 
+-- Stepped back from the sheep and up to it again, the ride was gone and only the pet was offered, until a petting
+-- brought it back.
+step "stepping back from the sheep and up again, its ride is offered again"
+start_from { position = { 300, 48.6, -100 } }
+walk_to("Dumpling", 1)
+wait(1)
+expect(sees "Ride", "the ride offered beside the sheep")
+local sheep, here = position "Dumpling", position "Player"
+local away = { x = here.x - sheep.x, z = here.z - sheep.z }
+local length = math.sqrt(away.x * away.x + away.z * away.z)
+walk_to({ sheep.x + away.x / length * 2.5, sheep.y, sheep.z + away.z / length * 2.5 }, 0.3)
+wait(1)
+walk_to("Dumpling", 1)
+wait(1)
+expect(sees "Ride" and sees "Pet", "both the ride and the pet offered by the sheep again")
+shot "sheep-ride-offered-again"
+press "Mount"
+wait_until("the player is on the sheep", function() return ride() and ride().seated end, 2)
+get_off()
+
 step "balance on the sheep"
 start_from { position = { 300, 48.6, -106 } }
 get_on "Dumpling"

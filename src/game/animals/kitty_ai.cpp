@@ -162,7 +162,8 @@ void kitty_AI::EnterCloseBand() {
     SetPetterActive(!is_Held && !isStored);
     if (is_Held || isStored) return DisableMountTriggers();
 
-    const bool atEase = HasProps(preset::kDefault);
+    // Without a ragdoll it has no presets, and nothing ever unsettles it.
+    const bool atEase = disablePuppet || HasProps(preset::kDefault);
     if (isMount && atEase) mountTriggers->SetActive(true);
     if (sizeClass <= kSmall && atEase && !(Petter && Petter->pettingTarget)) return SetRagdollActive(false);
     if (Mounted() || disablePuppet) return;
