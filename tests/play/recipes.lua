@@ -124,6 +124,18 @@ end, 10)
 let_go()
 strip("baked_burnt", 6, 8)
 shot "baked_burnt_word"
+-- Running on once the bar had filled, she ran out of the wheel and off along the counter as the pizza came out: she
+-- stays in it until the step is over.
+local wheel, pictured = find "Wheel", false
+wait_until("the pizza is out and the cook over", function()
+    local here = player()
+    steer_to { here.x, here.y, here.z - 1 }
+    if not cooking().playing then return true end
+    expect(flat_distance(here, wheel) < 0.08,
+        ("her in the wheel while the pizza comes out, but %.2f m from its middle"):format(flat_distance(here, wheel)))
+    if not pictured then strip("running_on_in_the_wheel", 6, 10) pictured = true end
+end, 12)
+let_go()
 run_wheel()
 wait_for_results()
 expect_time_taken(started)

@@ -90,12 +90,10 @@ void FoodOven::Spin(float dir) {
     LockPlayerInWheel();
 }
 
+// She stays in the wheel until the pan is out and the step may go on: let go as the bar filled, a player still
+// running ran out of it and off along the counter.
 void FoodOven::LockPlayerInWheel() {
-    if (finishing || (substep && substep->finished)) {
-        lockbox->Toggle(false);
-    } else if (baking) {
-        lockbox->Toggle(true);
-    }
+    lockbox->Toggle(baking || finishing);
 }
 
 void FoodOven::OnFrame() {
@@ -224,6 +222,7 @@ void FoodOven::Finishing() {
 
 void FoodOven::Finished() {
     finishing = false;
+    lockbox->Toggle(false);
     pickup->Reparent();
     bakeTarget = nullptr;
     step->StopWaiting();
