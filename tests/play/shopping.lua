@@ -189,20 +189,38 @@ for _, key in ipairs { "general", "oliver" } do
     expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
 end
 
--- A player paging on at a reader's steady beat, two seconds a line, runs through the talk into the shop that it asks
--- for, where her first press asks about the ware under the cursor; the question takes no answer on that beat. Asked
--- again off the beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at
--- once.
+-- A player paging on at a reader's steady beat, two seconds a line, stops at each of a talk's answers: a press on that
+-- beat picks none of them. Paging through Oliver's greeting, the first answer of the next was taken and his shop
+-- opened again. A press off the beat picks an answer; paged on into the shop that the talk asked for, her first press
+-- there asks about the ware under the cursor; the question takes no answer on that beat. Asked again off the beat, it
+-- takes none from confirm pressed on as it shows, and a press once it has been read buys at once.
 step "paging a talk at a steady beat, on into the shop and its question"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
 greet "Oliver"
-local BEAT, beats_in_shop = 2, 0
-local gives_up = now() + 40
-while beats_in_shop < 4 and now() < gives_up do
+local BEAT, PAUSE = 2, 0.7
+local gives_up = now() + 60
+-- On the beat until an answer has been asked for three beats; then one off it, which picks the first.
+local function page_to_answers(answer)
+    local beats_at_answers = 0
+    while beats_at_answers < 3 and now() < gives_up do
+        confirm_once()
+        wait(BEAT)
+        if #responses() > 0 then beats_at_answers = beats_at_answers + 1 end
+    end
+    expect(responses()[1] == answer and not active "Store oliver/Shop Screen",
+        '"' .. answer .. '" still asked after presses on the beat')
+    wait(PAUSE)
     confirm_once()
-    wait(BEAT)
+    wait_until('"' .. answer .. '" picked off the beat', function() return #responses() == 0 end, 1)
+end
+page_to_answers "What are you working on?"
+page_to_answers "Show me your toys."
+local beats_in_shop = 0
+while beats_in_shop < 4 and now() < gives_up do
+    wait(BEAT + PAUSE)
     if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
+    confirm_once()
 end
 expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
 expect(active "Purchase", "the first press in the shop to ask")
@@ -283,7 +301,7 @@ resize(1280, 720)
 step "pressing on as a shop opens"
 greet "Tansy"
 listen()
-choose "What's in bloom?"
+choose_answer("What's in bloom?", responses())
 -- The shop takes a moment to open, in which the player is still beside the keeper.
 local gives_up = now() + 2
 while not active "Store flower/Shop Screen" and now() < gives_up do

@@ -1,5 +1,7 @@
 #include "content/talk/talk.h"
 
+#include <memory>
+
 #include "content/audio/emitters.h"
 #include "content/hud/hud.h"
 #include "content/kit/building.h"
@@ -11,8 +13,10 @@
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "game/input_action.h"
+#include "game/items/shops/purchase.h"
 #include "game/people/quests/quest_handler.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
@@ -82,6 +86,18 @@ void BuildResponse(SceneObject& row) {
     Box(text).Flex();
 }
 
+// A press that pages through a greeting, as fast or as slowly as she likes, does not go on to pick the first answer.
+void GuardAnswers(TalkPanel& talk) {
+    auto guard = std::make_shared<CarriedConfirm>();
+    // The press that showed them may be this frame's, and is one of her paging.
+    talk.onResponsesShown = [guard] {
+        guard->BeginAnswers();
+        guard->Heed(Use<Input>());
+    };
+    talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
+    talk.mayChoose = [guard] { return guard->Settled(); };
+}
+
 void AddTalkPanel(SceneObject& holder) {
     auto& talk = holder.Add<TalkPanel>();
     talk.emphasis = kEmphasis;
@@ -118,6 +134,7 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
     talk.clickAction = InputAction::Grab;
+    GuardAnswers(talk);
     screen.SetActive(false);
 }
 
