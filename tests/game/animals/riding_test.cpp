@@ -148,6 +148,38 @@ TEST_F(RidingTest, TheRollerJumpsOnlyFromTheGroundHoldsForAPauseAndIsHeavyAfterA
     EXPECT_EQ(ball.m_Body->mass, RollerInput::kRollingMass);
 }
 
+// Rolled forwards, its face came round to the rider's back. Ridden, it stands upright facing the way it goes; let
+// go of, the body rolls on from that same pose.
+TEST_F(RidingTest, RiddenTheRollerFacesTheWayItGoesAndRollsOnFromThere) {
+    kitty_AI& ball = NewAnimal({0, 0.7f, 5}, "model = 'sheep', big = true, rolls = true");
+    const SceneObject& look = ball.Owner().Require("sheep");
+    RunSeconds(1.5f);
+    GetOn(ball.Owner());
+    Hold(InputAction::MoveVertical);
+    for (int check = 0; check < 6; ++check) {
+        RunSeconds(0.25f);
+        const Vec3 going = Normalized(Flat(ball.m_Body->velocity));
+        EXPECT_GT(Dot(Normalized(Flat(look.Forward())), going), 0.7f) << "after " << check << " quarter seconds";
+        EXPECT_GT(Dot(look.Up(), kUp), 0.95f);
+    }
+    const Vec3 facing = look.Forward();
+    player->m_Rider->ForceDismount();
+    RunFrames(2);
+    EXPECT_GT(Dot(look.Forward(), facing), 0.9f) << "no jump as the body takes over";
+    EXPECT_THAT(look.LocalPosition(), Near(Vec3(), 0.01f));
+}
+
+// Stepped back into the middle band and up again, the ride was gone until a petting brought it back.
+TEST_F(RidingTest, TheRollerOffersItsRideAgainWhenSteppedBackFromAndUpTo) {
+    kitty_AI& ball = NewAnimal({0, 0.7f, 5}, "model = 'sheep', big = true, rolls = true");
+    RunSeconds(1.5f);
+    for (const float apart : {1.0f, ball.DisableDistanceClose + 0.5f, 1.0f}) {
+        Place({0, 0, 5 - apart});
+        RunSeconds(0.5f);
+        EXPECT_EQ(player->m_Rider->CanMount(), apart < ball.DisableDistanceClose) << apart << " m off";
+    }
+}
+
 // Landed in the gap between two bales, it rests on their edges with nothing under it: the stick cannot roll it up out
 // of the gap, and the jump is its way out.
 TEST_F(RidingTest, TheRollerWedgedBetweenTwoThingsJumpsOut) {
