@@ -18,6 +18,8 @@
 #include "game/input_action.h"
 #include "game/items/shops/purchase.h"
 #include "game/people/quests/quest_handler.h"
+#include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/small_widgets.h"
@@ -25,6 +27,7 @@
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/options/option_widgets.h"
 #include "game/shell/records/save_story.h"
 #include "game/shell/time_date_manager.h"
@@ -95,7 +98,12 @@ void GuardAnswers(TalkPanel& talk) {
         guard->Heed(Use<Input>());
     };
     talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
-    talk.mayChoose = [guard] { return guard->Settled(); };
+    talk.mayChoose = [guard] {
+        if (!guard->Settled()) return false;
+        const char_controller* player = MireloGlobal::player();
+        if (player && player->inputs) player->inputs->KeepPaceOverPick();
+        return true;
+    };
 }
 
 void AddTalkPanel(SceneObject& holder) {

@@ -35,7 +35,7 @@ function choose_answer(answer, offered)
         choose(answer)
         frames(4)
         if not still_asked() then return end
-        wait(0.6)
+        wait(0.45)
         if not still_asked() then return end
     end
     error('"' .. answer .. '" was not taken', 2)
