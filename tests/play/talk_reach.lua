@@ -184,3 +184,32 @@ for _, case in ipairs { { side = "before her knees", degrees = 0, metres = 0.8 }
     wait_until_free()
     wait(1)
 end
+
+-- A keeper at her counter has noticed a shopper before it as far off as she greets them, and the counter, its planters
+-- and crates keep them from stepping up: wherever that is, before it or at its ends, she is offered across it.
+local NOTICE_METRES = 3.5 -- between middles, within which a villager greets the player
+local COUNTERS = {
+    { who = "Oliver", game = { hour = 11.3, day = 2, friends = { Oliver = 5 } } },
+    { who = "Tansy", game = { hour = 14.3, day = 2, friends = { Tansy = 5 } } },
+    { who = "Sorrel", game = { hour = 14, day = 2, friends = { Sorrel = 5 } } },
+    { who = "Malcolm", game = { hour = 13, day = 2, friends = { Malcolm = 5 } } },
+}
+local SHOPPER_SIDES = { -- degrees from the way she faces, metres between middles that she heads for
+    { side = "before the counter", degrees = 0, metres = 3.2 },
+    { side = "before its left end", degrees = -40, metres = 3.2 },
+    { side = "before its right end", degrees = 40, metres = 3.2 },
+    { side = "at its left end", degrees = -70, metres = 2.3 },
+    { side = "at its right end", degrees = 70, metres = 2.3 },
+}
+
+for _, counter in ipairs(COUNTERS) do
+    start_from(counter.game)
+    wait(2)
+    for _, case in ipairs(SHOPPER_SIDES) do
+        apart = stand_around(counter.who, case.degrees, case.metres)
+        local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
+        expect(apart < NOTICE_METRES, where .. ": within her greeting")
+        local picture = ("counter-%s-%s"):format(counter.who, case.side):gsub("[^%w]+", "-")
+        expect_talk_offered(where, picture, counter.who)
+    end
+end

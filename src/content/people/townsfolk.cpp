@@ -39,6 +39,7 @@
 #include "game/player/parts/target_marker.h"
 #include "game/player/player_zone_trigger.h"
 #include "game/player/talk_spacing.h"
+#include "game/player/use_object.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/ui/clock_text.h"
@@ -264,6 +265,14 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     });
 }
 
+/// Behind her counter she is talked to by a shopper before it from as far off as she greets them, since the counter
+/// keeps them from stepping up.
+void LetTalkOverCounter(const NPCSchedule& schedule, const LocationsManager& places) {
+    const ShopHours hours = KeptShop(schedule);
+    const auto* entry = hours.shop.empty() ? nullptr : places.GetLocation(hours.shop);
+    if (entry) entry->location->Owner().Require(kKeepShopActivity).Require<UseObject>().talkOverMetres = kNoticeMetres;
+}
+
 /// Her mouth moves while her own line is typed out, and rests when it is all there or someone else speaks.
 void MoveMouthWhileSpeaking(BlendShapeAnimator& face, const DialogueTrigger& trigger, const NPCManager& manager) {
     Dialogue().OnLine.Wire(face, [&face, &trigger, typewriter = manager.typewriterEffect](const DialogueLine& line) {
@@ -305,6 +314,7 @@ void AddVillager(SceneObject& parent, const Data& row, const LocationsManager& p
     schedule.Home = row["home"].Text();
     ReadPlan(row["plan"], places, schedule);
     AddShopHours(schedule, places);
+    LetTalkOverCounter(schedule, places);
 
     DialogueTrigger& trigger = AddTalkTrigger(root);
     trigger.bark = root.name + "/Bark";

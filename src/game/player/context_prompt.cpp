@@ -64,6 +64,8 @@ constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
 // far off as she would otherwise be told to step up: pressed against it, she cannot.
 constexpr float kOverThingsMetres = 2.5f;
+// A keeper reaches over her counter further than that, but never past where anyone notices her.
+constexpr float kFarthestTalkMetres = 4;
 // Asked to talk with nobody offered, she is told whom to turn to as far off as this; whom she faces, to step up to,
 // further: a few steps off, she plainly means them.
 constexpr float kTalkHintMetres = kOverThingsMetres;
@@ -161,7 +163,7 @@ void ContextPrompt::OfferAnimalRoundHer() {
 void ContextPrompt::OfferTalkRoundHer() {
     facedWay.reset();
     if (!talkAvailable || player->tiny) return;
-    for (Collider* reach : TalkTriggersWithin(kOverThingsMetres)) {
+    for (Collider* reach : TalkTriggersWithin(kFarthestTalkMetres)) {
         if (!Greetable(*reach)) continue;
         const Vec3 way = WayTo(*reach);
         if (TalkPlacing(*reach) == Placing::Before && (!facedWay || Length(way) < Length(*facedWay))) facedWay = way;
@@ -174,13 +176,20 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 }
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
-    return Length(WayTo(talkTrigger)) <= TalkReachOf(talkTrigger.Owner()) || HeldOffFrom(talkTrigger.Owner());
+    const float metres = Length(WayTo(talkTrigger));
+    return metres <= TalkReachOf(talkTrigger.Owner()) ||
+           (metres <= kOverThingsMetres && HeldOffFrom(talkTrigger.Owner()));
 }
 
-float ContextPrompt::TalkReachOf(const SceneObject& someone) {
+float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
     const NPC_Character* character = CharacterOf(someone);
-    const bool seated = character && character->nav && character->nav->Seated();
-    return seated ? kTalkReachMetres + kLapMetres : kTalkReachMetres;
+    const NPCNav* nav = character ? character->nav.Get() : nullptr;
+    if (!nav) return kTalkReachMetres;
+    if (nav->Seated()) return kTalkReachMetres + kLapMetres;
+    // Her greeting says she has seen the shopper before her counter, who cannot step round it: she answers from there.
+    const SceneObject& keeper = nav->Owner();
+    const bool shopperSide = Dot(Flat(player->Owner().Position() - keeper.Position()), Flat(keeper.Forward())) > 0;
+    return shopperSide ? std::max(kTalkReachMetres, nav->TalkOverMetres()) : kTalkReachMetres;
 }
 
 std::optional<Vec3> ContextPrompt::ThingInHerWay(const SceneObject& someone) const {

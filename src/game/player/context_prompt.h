@@ -144,8 +144,9 @@ private:
     bool WithinAStep(const Collider& talkTrigger) const;
     /// The talk prompt could offer them: before her within a step, or at her elbow, face to face.
     bool Greetable(const Collider& talkTrigger) const;
-    /// Metres between middles within which someone is a comfortable step off.
-    static float TalkReachOf(const SceneObject& someone);
+    /// Metres between middles within which someone is a comfortable step off, or, before a keeper at her counter, as
+    /// far as she greets a shopper.
+    float TalkReachOf(const SceneObject& someone) const;
     static const NPC_Character* CharacterOf(const SceneObject& npc);
     enum class Tier { Ordinary, Yielding, AtHerBack };
     struct Rank {

@@ -62,6 +62,8 @@ public:
     /// Its area is the piece itself, as big as a bed: it is as near as its nearest edge, not its middle, so that from
     /// its side it is nearer than a cat at her heels.
     bool nearAtItsEdge = false;
+    /// Metres from which one using it is talked to, as a keeper over her counter; 0 for the usual step.
+    float talkOverMetres = 0;
     float holdCooldown = 0;  ///< seconds
     bool cancelButton = false;
     std::string DoAnimation;  ///< a state for the user to play

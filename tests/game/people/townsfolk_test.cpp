@@ -600,6 +600,43 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     }
 }
 
+// Behind her counter Tansy is talked to across it from as far off as she greets a shopper before it, but only while she
+// keeps it, and not from behind her, where a step round is all it takes.
+TEST_F(TownsfolkTest, AKeeperAtHerCounterIsOfferedToAShopperBeforeItAsFarAsSheGreets) {
+    NPCNav& tansy = *Villager("Tansy").nav;
+    Story().SetFriendship("Tansy", 5);
+    tansy.SetDestination("Flower Stall", "Keep Shop");
+    ASSERT_TRUE(RunUntil([&] { return !tansy.OnTheWay() && tansy.activity && tansy.activity->inUse; }, 60));
+    const SceneObject& post = tansy.activity->Owner();
+    const Vec3 at = post.Position();
+    const Vec3 ahead = Normalized(Flat(post.Forward()));
+    const Vec3 side = Cross(kUp, ahead);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const struct {
+        const char* where;
+        Vec3 from;  // her place from Tansy's
+        bool keeping;
+        bool offered;
+    } cases[] = {
+        {"before the counter, three steps off", ahead * 3.0f, true, true},
+        {"before its end, three steps off", Normalized(ahead * 2.0f - side) * 2.8f, true, true},
+        {"past where she greets", ahead * 3.8f, true, false},
+        {"behind her, three steps off", ahead * -3.0f, true, false},
+        {"before her spot while she only stands there", ahead * 3.0f, false, false},
+    };
+    for (const auto& [where, from, keeping, offered] : cases) {
+        SCOPED_TRACE(where);
+        if (!keeping) tansy.activity = nullptr;
+        // Set down in the air over where she would stand, she drops onto whatever is there.
+        player.SetRotation(LookRotation(-Normalized(Flat(from)), kUp));
+        PutPlayerAt(at + from + kUp * 0.5f);
+        RunSeconds(1);
+        const SceneObject* talk = prompt.TalkOffer();
+        EXPECT_EQ(talk ? ContextPrompt::TalkName(*talk) : "nobody", offered ? "Tansy" : "nobody");
+    }
+}
+
 // Someone on their way stands once for a player who stays, soon again once she has gone, and a while after a talk.
 TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
     TalkPatience patience;

@@ -334,6 +334,10 @@ bool NPCNav::Seated() const {
     return UsesNow(activity) && dynamic_cast<const Chair*>(activity.Get());
 }
 
+float NPCNav::TalkOverMetres() const {
+    return UsesNow(activity) ? activity->talkOverMetres : 0;
+}
+
 bool NPCNav::Keeps(const std::string& location, const std::string& activityName) const {
     const bool there = traveling ? targetLocation == location : !location.empty() && currentLocation == location;
     if (!there || activityName.empty()) return there;

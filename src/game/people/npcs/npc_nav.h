@@ -76,6 +76,8 @@ public:
     void PauseNav();
     void ResumeNav() { paused = false; }
     bool Seated() const;
+    /// How far off a shopper before them may talk to them, while what they do here reaches over a counter; else 0.
+    float TalkOverMetres() const;
     /// Put away, as in bed, or indoors at home: nobody can meet them there.
     bool CannotBeMet() const;
     /// At that place or on the way there, and with that activity in hand or on the way to it when one is named.
