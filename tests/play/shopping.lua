@@ -571,6 +571,33 @@ expect(not reads(alert(), "Come back then"), "no hours named while the shop is o
 wait_until("a bubble to lead to Malcolm", function() return pointed_to "Malcolm" end, 3)
 shot "keeper-stepped-out"
 
+-- Carrying the cat his quest asks for to his stall while he buys his morning bite: the stall says he will be back, and
+-- it is true; the bubble leads to him at the café, and he takes the cat there.
+step "Oliver out at the café while his quest's cat is brought to his stall"
+start_from { hour = 9.9, day = 2, position = { 312, 48.6, -70 }, friends = { Oliver = 5 },
+    quests = { ["Quality Control"] = { state = "active", entries = { ["1"] = "success", ["2"] = "active" } } } }
+wait_until("Oliver off to the café", function() return actor_field("Oliver", "CurrentLocation") ~= "Toy Stall" end, 60)
+pick_up "Marmalade"
+walk_to("Places/Toy Stall/Keep Shop", 2, 40)
+wait_for_alert("Oliver has stepped out. Back soon!", 3)
+wait_until("a bubble to lead to Oliver", function() return pointed_to "Oliver" end, 3)
+shot "oliver-stepped-out"
+expect(talk_to("Oliver"):find("prefers the box"), "Oliver to take the cat where he is")
+expect_equal(quest_state("Quality Control"), "success", "Oliver's quest")
+put_down()
+wait_until("Oliver back at his stall", function() return actor_field("Oliver", "CurrentLocation") == "Toy Stall" end, 200)
+expect(clock().hour < 12, ("him back within the hour he was out, at %.2f"):format(clock().hour))
+
+-- On Fridays Malcolm goes on to Tansy's flowers for the last hour of his day: his crates name his hours rather than
+-- promise him back.
+step "a keeper gone on elsewhere until closing"
+start_from { hour = 18.1, day = 5, position = { 303, 48.6, -70 }, friends = { Malcolm = 5 } }
+wait_until("Malcolm off to the flowers", function() return actor_field("Malcolm", "CurrentLocation") ~= "General Store" end, 20)
+walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
+wait_for_alert("Malcolm keeps this shop from", 3)
+expect(not reads(alert(), "Back soon"), "no promise that he is back before closing")
+shot "keeper-gone-till-closing"
+
 -- A game saved by a keeper's counter is continued with her standing there, before the story has heard her walk in.
 step "a keeper at her counter when a game saved by it goes on"
 start_from { hour = 10, position = { 303, 48.6, -70 }, friends = { Sorrel = 5 } }

@@ -234,11 +234,20 @@ std::string ShopHoursText(const std::string& keeper, const ShopHours& hours) {
     return text;
 }
 
-/// Within the hours the keeper is only out for a while, off to buy a bite or still on the way.
-bool WithinHours(const ShopHours& hours) {
+/// Within the hours the keeper is only out for a while, off to buy a bite or still on the way, when her plan brings her
+/// back to the shop later today; once it does not, as when she goes on elsewhere until closing, only the hours are
+/// true.
+bool BackLaterToday(const NPCSchedule& schedule, const ShopHours& hours) {
     const TimeDateManager* clock = MireloGlobal::timeDate().Get();
-    const int hour = clock ? static_cast<int>(clock->Hour24) : -1;
-    return hour >= hours.opens && hour < hours.closes;
+    if (!clock) return false;
+    const int hour = static_cast<int>(clock->Hour24);
+    if (hour < hours.opens || hour >= hours.closes) return false;
+    for (int later = hour + 1; later < hours.closes; ++later) {
+        const NPCSchedule::Appointment* row = schedule.InForce(later, clock->DayName());
+        if (row && row->activity == kKeepShopActivity) return true;
+    }
+    // On her way there in the last hour, she is behind it in a moment.
+    return schedule.Owner().Require<NPCNav>().Keeps(hours.shop, kKeepShopActivity);
 }
 
 /// The story's word, or her standing in the shop on her way to keep it: a game loaded there sets her down at her
@@ -260,7 +269,7 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     zone.OnEnter.Wire(zone, [&schedule, &shop = *entry->location, keeper = schedule.character, hours] {
         if (KeeperIn(schedule, shop, hours.shop)) return;
         const std::string text =
-            WithinHours(hours) ? TranslateNamed(kShopAwayLine, keeper) : ShopHoursText(keeper, hours);
+            BackLaterToday(schedule, hours) ? TranslateNamed(kShopAwayLine, keeper) : ShopHoursText(keeper, hours);
         Use<Alerts>().Show(text, kShopHoursSeconds);
     });
 }

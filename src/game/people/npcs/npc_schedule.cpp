@@ -16,6 +16,10 @@ int NPCSchedule::DayFlag(std::string_view day) {
     return found == names.end() ? 0 : 1 << (found - names.begin());
 }
 
+bool NPCSchedule::Due(const Appointment& a, int hour, int today, float friendship) {
+    return (a.daysOfWeek & today) && static_cast<int>(a.StartHour24) == hour && friendship > a.friendThreshold;
+}
+
 NPCNav& NPCSchedule::Nav() const {
     return Owner().Require<NPCNav>();
 }
@@ -41,8 +45,7 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
     std::vector<const Appointment*> due;
     for (const Appointment& a : Appointments) {
         if (debug) LogDebug("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
-        if (!(a.daysOfWeek & today) || static_cast<int>(a.StartHour24) != hour) continue;
-        if (friendship > a.friendThreshold) due.push_back(&a);
+        if (Due(a, hour, today, friendship)) due.push_back(&a);
     }
     // Someone already where the hour's plan puts her stays put: an earlier row would only get her up from her seat and
     // send her back to it.
@@ -51,6 +54,16 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
         StartAppointment(*a);
         Nav().speed = a->run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;
     }
+}
+
+const NPCSchedule::Appointment* NPCSchedule::InForce(int hour, std::string_view day) const {
+    const float friendship = CheckFriendship();
+    const int today = DayFlag(day);
+    const Appointment* last = nullptr;
+    for (const Appointment& a : Appointments) {
+        if (Due(a, hour, today, friendship)) last = &a;
+    }
+    return last;
 }
 
 const std::string& NPCSchedule::PlaceOf(const Appointment& appointment) const {

@@ -50,6 +50,8 @@ public:
     Ref<TimeDateManager> timeDate;
 
     void CheckSchedule(int hour, std::string_view day);
+    /// The row that would be in force at that hour of that day, with today's friendship; none when no row matches.
+    const Appointment* InForce(int hour, std::string_view day) const;
     float CheckFriendship() const;
     void StartAppointment(Appointment appointment);
     void QuestAppointment(Appointment appointment);
@@ -60,6 +62,7 @@ public:
 
 private:
     NPCNav& Nav() const;
+    static bool Due(const Appointment& a, int hour, int today, float friendship);
     /// Where an appointment sends the townsperson: an empty place is home.
     const std::string& PlaceOf(const Appointment& appointment) const;
 };
