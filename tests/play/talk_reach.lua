@@ -209,6 +209,7 @@ for _, counter in ipairs(COUNTERS) do
         apart = stand_around(counter.who, case.degrees, case.metres)
         local where = ("%s's counter, %s, %.2f m apart"):format(counter.who, case.side, apart)
         expect(apart < NOTICE_METRES, where .. ": within her greeting")
+        look_towards(counter.who) -- for the picture: on touch the view stays where it was
         local picture = ("counter-%s-%s"):format(counter.who, case.side):gsub("[^%w]+", "-")
         expect_talk_offered(where, picture, counter.who)
     end
