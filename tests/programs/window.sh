@@ -53,7 +53,7 @@ until_it_holds() {
 
 logged() { (($(grep -c -- "$1" "$log") >= ${2:-1})); }
 focus_window() { xdotool search --onlyvisible --name '^Mirelo$' windowfocus; }
-# Each start hands her the controls once.
+# Each start hands her the controls twice: once as the world comes in, once as the save is applied.
 in_play() { logged 'The player has the controls' "$1"; }
 # The title keeps the selection on "Continue".
 continue_into_play() { in_play "$1" || { xdotool key Return && false; }; }
@@ -78,7 +78,7 @@ env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none LANG=C "$1/mirel
 game=$!
 
 until_it_holds "the window shows" focus_window
-until_it_holds "she is in play" continue_into_play 1
+until_it_holds "she is in play" continue_into_play 2
 logged "Playing without sound" || { echo "the game did not say it plays without sound" && false; }
 walk 3
 xdotool key Escape
@@ -90,7 +90,7 @@ echo "walked from -66 to $(saved_z)"
 
 # Continued, walked on, opened the bag, and the window closed there: nothing of the walk is lost.
 until_it_holds "the title is back" focus_window
-until_it_holds "she is in play again" continue_into_play 2
+until_it_holds "she is in play again" continue_into_play 4
 walk 2
 xdotool key Tab
 until_it_holds "the bag is open" logged 'The bag is open'

@@ -1,7 +1,5 @@
 #include "game/shell/menus/pause_manager.h"
 
-#include <utility>
-
 #include "engine/core/build.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/alerts.h"
@@ -322,17 +320,9 @@ Routine PauseManager::SettleNewGame(std::string language) {
     gfx->Language(language);
 }
 
-void PauseManager::StartGame(int loadSlot) {
-    if (loadSlot != kNoSlot) releaseSlot = loadSlot;
-    if (std::exchange(releasing, true)) return;
-    StartRoutine(Release());
-}
-
-Routine PauseManager::Release() {
+Routine PauseManager::Release(int loadSlot) {
     LogDebug("[PauseManager] StartGame() invoked. saveSlot={}", saveSlot);
     co_await Seconds(kReleaseSeconds);
-    releasing = false;
-    const int loaded = std::exchange(releaseSlot, kNoSlot);
     Show(AnimalStorm, false);
     ActivePanel(nullptr);
     isMainMenu = startingNew = false;
@@ -341,7 +331,7 @@ Routine PauseManager::Release() {
     MireloGlobal::player()->UnPause();
     for (const auto& canvas : DisableOnMain) canvas->SetEnabled(true);
     Time::SetScale(timeScale);
-    if (loaded != kNoSlot) saveSlot = IsManualSlot(loaded) ? loaded : SlotForAutosavedGame();
+    if (loadSlot != kNoSlot) saveSlot = IsManualSlot(loadSlot) ? loadSlot : SlotForAutosavedGame();
     forceSlot = true;
     LogDebug("[PauseManager] The player has the controls.");
 }

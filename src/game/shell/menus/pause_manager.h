@@ -33,9 +33,8 @@ public:
     /// The world is in, and a new game is to begin in it.
     void LoadNewGame(int slot, const std::string& language);
     void LoadSave(int slot) { StartGame(slot); }
-    /// Hands the player the controls in a moment. `loadSlot` is the slot that was loaded, or `kNoSlot`. A second call
-    /// before then joins the first, as a loaded world asks both on its first frame and when its save is in.
-    void StartGame(int loadSlot);
+    /// Hands the player the controls in a moment. `loadSlot` is the slot that was loaded, or `kNoSlot`.
+    void StartGame(int loadSlot) { StartRoutine(Release(loadSlot)); }
     void QuickStart() { StartGame(kNoSlot); }
 
     // Saving. Each tells the player when it fails.
@@ -98,9 +97,6 @@ public:
     /// The mouse drives the menus, so nothing is highlighted.
     bool mouseMenu = false;
     float resetControls = 0;  ///< seconds
-    /// The player is about to get the controls, into this slot if one was loaded.
-    bool releasing = false;
-    int releaseSlot = kNoSlot;
 
     Ref<mirelo::LoadMenu> loader;
     Ref<OpeningSequence> openingSequence;
@@ -134,7 +130,7 @@ private:
     void HidePanelsForPlay();
     void SetHiddenHudCamera(bool shown);
     Routine SettleNewGame(std::string language);
-    Routine Release();
+    Routine Release(int loadSlot);
     int SlotForAutosavedGame();
     /// A save to the slot has ended.
     static void Stored(int slot, bool saved);
