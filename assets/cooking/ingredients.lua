@@ -6,6 +6,11 @@ return {
         Strawberry = { .46, .54, .46 }, Blueberry = { .4, .4, .4 }, Apple = { .52, .52, .52 }, Lemon = { .42, .6, .42 },
         Chocolate = { .6, .16, .4 }, Sugar = { .42, .42, .42 }, Flour = { .5, .56, .5 }, Milk = { .4, .6, .4 },
     },
+    -- The kinds that are round from above, whose colliders are too, so that she slides round them as they look.
+    round = {
+        Egg = true, Tomato = true, Strawberry = true, Blueberry = true, Apple = true, Lemon = true, Flour = true,
+        Milk = true,
+    },
     -- The kinds that are poured, each from a model of models/kitchen.
     jars = {
         Flour = { model = "flour_jar", color = "fdf0d8", pours = "Powder" },

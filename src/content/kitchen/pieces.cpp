@@ -24,9 +24,20 @@ constexpr int kDrumSides = 14;
 // Of the widest part: the spot fades out a little beyond the thing's edge.
 constexpr float kShadowSpotShare = 1.6f;
 
-IngredientObject& MakeIngredient(SceneObject& object, Ingredients kind, const std::string& model, Vec3 size) {
+// Round from above, as it looks: the flat face of a box stops her dead where she should slide round it.
+void AddRoundSolid(SceneObject& object, Vec3 size) {
+    auto& drum = object.Add<MeshCollider>();
+    drum.mesh = DrumHull(size.x / 2, size.y, -size.y / 2);
+    drum.convex = true;
+}
+
+IngredientObject& MakeIngredient(SceneObject& object, Ingredients kind, const std::string& model, Vec3 size,
+                                 bool round = false) {
     AddModel(object, model);
-    object.Add<BoxCollider>().size = size;
+    if (round)
+        AddRoundSolid(object, size);
+    else
+        object.Add<BoxCollider>().size = size;
     MakeCarryable(object);
     object.tag = tag::kFood;
     object.layer = layer::kIngredient;
@@ -41,8 +52,13 @@ Data PieceSize(Ingredients kind) {
     return IngredientData()["pieces"][IngredientName(kind)];
 }
 
+bool RoundPiece(Ingredients kind) {
+    return IngredientData()["round"][IngredientName(kind)].Bool(false);
+}
+
 IngredientObject& MakePiece(SceneObject& object, Ingredients kind) {
-    return MakeIngredient(object, kind, "ingredients/" + std::string(IngredientName(kind)), PieceSize(kind).Vector3());
+    return MakeIngredient(object, kind, "ingredients/" + std::string(IngredientName(kind)), PieceSize(kind).Vector3(),
+                          RoundPiece(kind));
 }
 
 IngredientObject& MakeCounterPiece(SceneObject& object, Ingredients kind) {
@@ -133,9 +149,9 @@ std::shared_ptr<Mesh> BlockHull(Vec3 size) {
     return hull;
 }
 
-std::shared_ptr<Mesh> DrumHull(float radius, float height) {
+std::shared_ptr<Mesh> DrumHull(float radius, float height, float bottom) {
     auto hull = std::make_shared<Mesh>();
-    for (const float y : {0.0f, height})
+    for (const float y : {bottom, bottom + height})
         for (int side = 0; side <= kDrumSides; ++side) {
             hull->positions.push_back(Euler(0, 360.0f * side / kDrumSides, 0) * Vec3(0, y, radius));
             hull->bounds.Include(hull->positions.back());

@@ -26,8 +26,8 @@ PickupObject& MakeCarryable(SceneObject& object);
 LiquidContainer& AddContents(SceneObject& object, Color color, float fill);
 /// A round collider that stands on the object's origin.
 void AddDrum(SceneObject& object, float radius, float height);
-/// The convex hull of an upright cylinder standing on the object's origin.
-std::shared_ptr<Mesh> DrumHull(float radius, float height);
+/// The convex hull of an upright cylinder whose base is `bottom` above the object's origin.
+std::shared_ptr<Mesh> DrumHull(float radius, float height, float bottom = 0);
 /// The same for a box of that size.
 std::shared_ptr<Mesh> BlockHull(Vec3 size);
 

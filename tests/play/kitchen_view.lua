@@ -1,0 +1,89 @@
+-- In the tiny kitchen the view turns only when the player turns it: not as she walks through the pantry, picks a
+-- piece up or throws it. And the pieces that the recipe does not want are no snag: walked at a little off their middle,
+-- she slides round them and on.
+
+local HELD_DEGREES = 2
+local PAST_SECONDS = 2
+-- Off the piece's middle, in world metres: an egg is some 0.05 wide at this size.
+local OFFSETS = { -0.03, -0.02, -0.008, 0.008, 0.02, 0.03 }
+
+local function turned_from(yaw) return math.abs((camera().yaw - yaw + 540) % 360 - 180) end
+
+local function expect_view_held(yaw, what)
+    local turned = turned_from(yaw)
+    expect(turned < HELD_DEGREES, ("the view not to turn by itself %s, but it turned %.1f degrees"):format(what, turned))
+end
+
+local function toss_dough()
+    begin_test "Dough Ball"
+    local frame, tap_frames = 0, FRAMES_PER_SECOND // 2
+    wait_until("the dough is stretched", function()
+        frame = frame + 1
+        if device() == "keyboard" then
+            if frame % tap_frames < 3 then move(frame // tap_frames % 2 * 2 - 1, 0) else let_go() end
+        else
+            move(math.cos(frame / 8), math.sin(frame / 8))
+        end
+        return not cooking().testing
+    end, 10)
+    let_go()
+    wait_for_step "Pizza Toppings"
+end
+
+-- Walks her from in front of the piece, `offset` to its side, straight on past it, watching the view every frame.
+local function walk_past(piece, offset, yaw)
+    local across, ahead = towards_camera(), nil
+    ahead = { -across[1], -across[2] }
+    local side = { ahead[2], -ahead[1] }
+    local start = { piece.x - ahead[1] * 0.12 + side[1] * offset, piece.y, piece.z - ahead[2] * 0.12 + side[2] * offset }
+    walk_to(start, 0.003)
+    let_go()
+    wait(0.3)
+    yaw = camera().yaw
+    local function beyond()
+        local here = player()
+        return (here.x - piece.x) * ahead[1] + (here.z - piece.z) * ahead[2] > 0.06
+    end
+    local past = try_until(function()
+        expect_view_held(yaw, "walking past the " .. piece.name)
+        move(0, 1)
+        return beyond()
+    end, PAST_SECONDS)
+    let_go()
+    expect(past, ("her past the %s, set off %.3f to its side"):format(piece.name, offset))
+    expect(distance(find(piece.path), piece) < 0.005, "the " .. piece.name .. " left where it was")
+end
+
+start_from { position = { 297, 48.6, -72 }, money = 300 }
+open_shop "general"
+buy "Pizza Recipe"
+press "UICancel"
+wait_until_free()
+walk_to({ 308, 48.58, -50 }, 0.4, 90)
+walk_to(BY_THE_COOKBOOK)
+open_cookbook_page "Savory"
+start_recipe "Pizza Toss"
+toss_dough()
+wait(0.5)
+
+step "walking past the eggs and berries"
+for _, name in ipairs { "Egg", "Strawberry" } do
+    for _, offset in ipairs(OFFSETS) do walk_past(nearest_piece(name), offset) end
+end
+shot "past_the_decoys"
+
+step "picking up and throwing, however she turned the view"
+-- A decoy it turns away, then the toppings it wants; each from a view the player turned first.
+local throws = {
+    { 0, function() throw_at("Pizza Base", nearest_piece "Egg", nil, "decoy") wait(2) end },
+    { 0, function() throw_in("Cheese", "Pizza Base", "cheese") end },
+    { 40, function() throw_in("Cheese", "Pizza Base") end },
+    { -40, function() throw_in("Tomato", "Pizza Base", "tomato") end },
+}
+for _, throw in ipairs(throws) do
+    turn_camera(camera().yaw + throw[1])
+    wait(0.5)
+    local yaw = camera().yaw
+    throw[2]()
+    expect_view_held(yaw, ("over a pick-up and throw, the view turned %+d degrees first"):format(throw[1]))
+end
