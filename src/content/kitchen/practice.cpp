@@ -15,6 +15,7 @@
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/practice_offer.h"
+#include "game/cooking/run/recipe_manager.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
 #include "game/player/tiny_player.h"
@@ -106,6 +107,7 @@ void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
         food.finishArrow->SetActive(false);
         table.SetActive(true);
         clock.SetActive(false);
+        StopClock(true);
         food.StartRecipe(recipe);
     });
     auto& offer = use.Owner().Add<PracticeOffer>();
@@ -115,6 +117,7 @@ void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
         if (small) return;
         table.SetActive(false);
         clock.SetActive(true);
+        StopClock(false);
     });
 }
 

@@ -36,7 +36,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kKitchenSunPitch = 100;
 constexpr float kArrowProbeMetres = 0.5f;
 constexpr float kArrowReturnMetres = 0.5f;
 // Shares of the paper's length that are torn off.
@@ -44,13 +43,6 @@ constexpr float kPlainCutoff = 0.65f;
 constexpr float kListCutoff = 0.75f;
 constexpr float kCutoffPerHint = 0.1f;
 constexpr float kTearWaves = 0.011f;  // how far the torn edge waves about its cut-off, as a share of the length
-
-void StopClock(bool stopped) {
-    TimeDateManager* clock = MireloGlobal::timeDate();
-    if (!clock) return;
-    clock->SetEnabled(!stopped);
-    if (stopped && clock->Sun) clock->Sun->SetLocalRotation(Euler(kKitchenSunPitch, 0, 0));
-}
 
 std::string_view DeviceSuffix(Device device) {
     switch (device) {
@@ -62,6 +54,14 @@ std::string_view DeviceSuffix(Device device) {
 }
 
 }  // namespace
+
+void StopClock(bool stopped) {
+    constexpr float kKitchenSunPitch = 100;  // degrees: the midday light every cook has, whatever the hour
+    TimeDateManager* clock = MireloGlobal::timeDate();
+    if (!clock) return;
+    clock->SetEnabled(!stopped);
+    if (stopped && clock->Sun) clock->Sun->SetLocalRotation(Euler(kKitchenSunPitch, 0, 0));
+}
 
 std::string TranslateForDevice(const std::string& field) {
     const std::string onDevice = field + std::string(DeviceSuffix(Use<Input>().LastDevice()));

@@ -29,6 +29,9 @@ class VegetationSystem;
 /// " (touch)". This translates the one for the device the player last used, or else the field itself.
 std::string TranslateForDevice(const std::string& field);
 
+/// Stops the day clock and sets the kitchen's own light while the player cooks, or lets the day go on again.
+void StopClock(bool stopped);
+
 /// Runs one recipe at a time: shrinks the player, loads the recipe's scene, and grades, books and clears up afterwards.
 class RecipeManager : public Component {
 public:
