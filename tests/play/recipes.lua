@@ -271,15 +271,29 @@ step "practice"
 use "Practice Start"
 wait_for_text "Egg 0/2"
 wait(1)
--- Straight at each piece, as a newcomer walks: the row's ends from outside it, the rest from the front.
+-- Straight at each piece, as a newcomer walks: along the cloth's lanes, from the front where that is clear, else from
+-- a side with no other piece in the way.
 local pieces = {}
 for _, piece in ipairs(children "Practice") do
     if piece.tag == "Food" then pieces[#pieces + 1] = piece end
 end
-local front = towards_camera()
-for index, piece in ipairs(pieces) do
-    local outside = index == 1 and pieces[2] or index == #pieces and pieces[index - 1]
-    throw_at("Practice Bowl", piece, outside and away_from(piece, outside) or front)
+local function clear_way(piece)
+    local front = towards_camera()
+    for _, way in ipairs { front, { front[2], -front[1] }, { -front[2], front[1] } } do
+        local clear = true
+        for _, other in ipairs(pieces) do
+            local x, z = other.x - piece.x, other.z - piece.z
+            local ahead, aside = x * way[1] + z * way[2], math.abs(x * way[2] - z * way[1])
+            if other ~= piece and distance(find(other.path), other) < 0.01 and ahead > 0 and ahead < 0.35 and aside < 0.08 then
+                clear = false
+            end
+        end
+        if clear then return way end
+    end
+    error("a clear way to the " .. piece.name)
+end
+for _, piece in ipairs(pieces) do
+    throw_at("Practice Bowl", piece, clear_way(piece))
     wait(1.5)
 end
 wait_for_text "Ta-da"

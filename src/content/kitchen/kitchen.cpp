@@ -177,7 +177,7 @@ RecipeManager& AddRecipeManager(World& world, SceneObject& counter) {
     manager.ingredientSpawner->ingredientStock = StockList(1, Settling::Resting);
     manager.sharedIngredients = counter.AddChild("Pantry");
     for (const Data& row : IngredientData()["pantry"].Items())
-        AddPiece(*manager.sharedIngredients, ReadIngredient(row[0]), {row[1].Float(), 0, row[2].Float()});
+        AddPiece(*manager.sharedIngredients, ReadIngredient(row[0]), PantryPlace(row));
     manager.heartVeg = world.scene.Require<VegetationSystem>();
     manager.OnRecipeStart.Wire(manager, &RecipeManager::ToggleVegUpdate, false);
     manager.OnRecipeStop.Wire(manager, &RecipeManager::ToggleVegUpdate, true);

@@ -9,6 +9,9 @@ struct World;
 /// How big the shrunken player is, and all that is measured like them.
 inline constexpr float kKitchenScale = 0.1f;
 
+/// Where the bowl or pan stands on the pink cloth, in practice as in a recipe, in the counter's measure below.
+inline const Vec3 kClothPlace{-3.5f, 0, -1};
+
 /// Puts the object in the middle of the counter's top, in the shrunken player's measure: x runs from -16 to 16 along
 /// the counter, and z from -6.5 at its front edge to 4.5 at the jars.
 SceneObject& PlaceOnCounter(SceneObject& object);

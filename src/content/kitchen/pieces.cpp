@@ -102,6 +102,10 @@ Data IngredientData() {
     return Data::Load("cooking/ingredients.lua");
 }
 
+Vec3 PantryPlace(const Data& row) {
+    return {row[1].Float(), 0, row[2].Float()};
+}
+
 Ingredients ReadIngredient(const Data& name) {
     const auto kind = IngredientNamed(name.Text());
     if (!kind) name.Fail("no such ingredient");

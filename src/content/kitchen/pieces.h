@@ -14,6 +14,8 @@ struct Mesh;
 class PickupObject;
 
 Data IngredientData();
+/// Where a row of the pantry's list puts its piece on the counter.
+Vec3 PantryPlace(const Data& row);
 /// Rejects a text that names no ingredient.
 Ingredients ReadIngredient(const Data& name);
 

@@ -1,5 +1,7 @@
 #include "content/kitchen/practice.h"
 
+#include <algorithm>
+
 #include "content/characters/player_effects.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
@@ -26,9 +28,6 @@ namespace {
 
 // A full-size plate would be wider than the shrunken player is tall, and hide the counter from the camera.
 constexpr float kDishScale = 0.45f;
-// In the counter's tenths of a metre. The bowl stands back from the row of pieces, so that she can walk along the row
-// and straight at any piece from her side of the counter.
-const Vec3 kBowlPlace{-3.5f, 0, -2.2f};
 constexpr float kBowlRadius = 0.95f;
 constexpr float kBowlFloor = 0.2f;  // where what lands in it rests
 constexpr float kBowlRim = 0.7f;    // above a step, so that she cannot walk up into it
@@ -52,15 +51,35 @@ FoodTrigger& AddGoal(SceneObject& table, const char* name, Vec3 place, float wid
     return trigger;
 }
 
+// As a recipe from the book lays them out: each piece on the pantry's cloth where the pantry keeps its kind, and the
+// rest on the spots left over.
+std::vector<Vec3> PantryPlaces(const std::vector<Ingredients>& pieces) {
+    std::vector<Data> spots = IngredientData()["pantry"].Items();
+    std::vector<Vec3> places(pieces.size());
+    std::vector<bool> placed(pieces.size());
+    for (const bool sameKind : {true, false})
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            if (placed[index]) continue;
+            const auto spot = std::ranges::find_if(
+                spots, [&](const Data& row) { return !sameKind || ReadIngredient(row[0]) == pieces[index]; });
+            if (spot == spots.end()) continue;
+            places[index] = PantryPlace(*spot);
+            placed[index] = true;
+            spots.erase(spot);
+        }
+    return places;
+}
+
 void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager& food) {
+    const std::vector<Vec3> places = PantryPlaces(recipe.ingredients);
     for (std::size_t index = 0; index < recipe.ingredients.size(); ++index) {
-        IngredientObject& piece = AddPiece(table, recipe.ingredients[index], {-7.5f + 2.0f * index, 0, 2.6f});
+        IngredientObject& piece = AddPiece(table, recipe.ingredients[index], places[index]);
         AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
                  [&piece] { return !piece.collected && !HandsFull(); });
     }
-    SceneObject& bowl = AddGoal(table, "Practice Bowl", kBowlPlace, 1.6f, food).Owner();
+    SceneObject& bowl = AddGoal(table, "Practice Bowl", kClothPlace, 1.6f, food).Owner();
     AddArrow(bowl, "icons/throw", [&food] { return food.playingGame && HandsFull(); });
-    SceneObject& model = SpawnModel(table, "kitchen/practice_bowl", kBowlPlace);
+    SceneObject& model = SpawnModel(table, "kitchen/practice_bowl", kClothPlace);
     AddDrum(model, kBowlRadius, kBowlFloor);
     SceneObject& wall = model.AddChild("Wall");
     wall.layer = model.layer;
@@ -75,6 +94,7 @@ void AddServing(SceneObject& table, FoodManager& food) {
         const SceneObject* dish = food.playingGame ? nullptr : food.spawnedFood.Get();
         return dish && !HandsFull() && Distance(dish->Position(), food.foodSpawn->Position()) < kKitchenScale;
     });
+    // The pantry's cloth, bare by the time the dish is made.
     FoodTrigger& finish = AddGoal(table, "Practice Finish", {-10.5f, 0, -0.8f}, 4.4f, food);
     finish.finishTrigger = true;
     AddArrow(finish.Owner(), "icons/throw", HandsFull);

@@ -1,5 +1,6 @@
 #include "content/recipes/recipe_scenes.h"
 
+#include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
 #include "content/recipes/stations.h"
 #include "engine/physics/collider.h"
@@ -11,7 +12,6 @@ namespace {
 
 using enum Ingredients;
 
-const Vec3 kCloth{-3.5f, 0, -1};
 const Vec3 kLeftOfCloth{-6.6f, 0, -2.2f};
 const Vec3 kRightOfCloth{-0.4f, 0, -2.2f};
 const Vec3 kOvenPlace{9.8f, 0, 2.6f};
@@ -27,7 +27,7 @@ constexpr Color kCustard = Color::Hex(0xffe58f);
 constexpr Color kCoffee = Color::Hex(0x8a5a44);
 
 void Cookie(SceneObject& root) {
-    const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kCloth);
+    const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kMilky}, kClothPlace);
     const Vessel tray = AddVessel(root, "Tray", {"tray", 0.85f, 0.2f, kDough, 1}, {3.4f, 0, -1.6f});
     // She stands beside it rather than on the dough.
     tray.object.Require<MeshCollider>().mesh = BlockHull(kTrayBlock);
@@ -48,7 +48,7 @@ void Cookie(SceneObject& root) {
 }
 
 void Pizza(SceneObject& root) {
-    const Vessel base = AddVessel(root, "Pizza Base", {"pizza_board", 1.1f, 0.24f, Color::Hex(0xee6a58)}, kCloth);
+    const Vessel base = AddVessel(root, "Pizza Base", {"pizza_board", 1.1f, 0.24f, Color::Hex(0xee6a58)}, kClothPlace);
 
     FoodStep& toss = AddStep(root, "Pizza Toss", base.object);
     AddTossing(toss, base);
@@ -66,8 +66,8 @@ void Pizza(SceneObject& root) {
 }
 
 void BerryTart(SceneObject& root) {
-    const Vessel pot = AddVessel(root, "Pot", {"pot", 0.92f, 0.52f, kMilky}, kCloth + kUp * kHobHeight);
-    const Vessel tart = AddVessel(root, "Tart", {"tart", 1.55f, 0.4f, kCustard, 1}, kCloth);
+    const Vessel pot = AddVessel(root, "Pot", {"pot", 0.92f, 0.52f, kMilky}, kClothPlace + kUp * kHobHeight);
+    const Vessel tart = AddVessel(root, "Tart", {"tart", 1.55f, 0.4f, kCustard, 1}, kClothPlace);
 
     FoodStep& pour = AddStep(root, "Tart Pour", pot.object);
     AddMeasuring(pour, pot, Milk, 14, kLeftOfCloth);
@@ -89,7 +89,7 @@ void BerryTart(SceneObject& root) {
 }
 
 void Latte(SceneObject& root) {
-    const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.6f, kCoffee}, kCloth);
+    const Vessel cup = AddVessel(root, "Mug", {"latte_mug", 0.9f, 0.6f, kCoffee}, kClothPlace);
     // As the paper calls it, in every language.
     cup.object.Require<PickupObject>().niceName = "Cup";
 

@@ -323,6 +323,30 @@ TEST_F(RecipeRun, WhatLandsInThePracticeBowlStaysThere) {
     EXPECT_TRUE(egg.canPickUp && !egg.collected);
 }
 
+// Practice lays its pieces out as a recipe from the book does: each on a spot of the pantry's cloth, on one of its own
+// kind where the pantry keeps that kind, and no two on one spot.
+TEST_F(RecipeRun, PracticeLaysItsPiecesOnThePantrysSpots) {
+    FoodManager& food = *MireloGlobal::food();
+    FindComponent<PracticeOffer>()->use->OnUse.Raise(MireloGlobal::player()->Owner());
+    RunSeconds(0.5f);
+    const auto pantry = manager->sharedIngredients->GetAllInChildren<IngredientObject>(Inactive::Include);
+    std::vector<const IngredientObject*> taken;
+    SceneObject& table = food.ingredientManager->Owner().Require("Practice");
+    for (const IngredientObject* piece : table.GetAllInChildren<IngredientObject>()) {
+        const Vec3 place = piece->Owner().Position();
+        const auto spot = std::ranges::find_if(pantry, [&](const IngredientObject* kept) {
+            return Length(Flat(kept->Owner().Position() - place)) < 0.005f;
+        });
+        ASSERT_NE(spot, pantry.end()) << piece->Owner().name << " off the pantry's spots";
+        const bool keptKind = std::ranges::any_of(
+            pantry, [&](const IngredientObject* kept) { return kept->ingredient == piece->ingredient; });
+        EXPECT_TRUE(!keptKind || (*spot)->ingredient == piece->ingredient) << piece->Owner().name;
+        EXPECT_EQ(std::ranges::count(taken, *spot), 0) << piece->Owner().name << " on a spot already taken";
+        taken.push_back(*spot);
+    }
+    EXPECT_EQ(taken.size(), food.currentRecipe->ingredients.size());
+}
+
 // A recipe whose scene is still on its way cannot be left yet, so the last autosave stands.
 TEST_F(RecipeRun, ClosingTheWindowBeforeTheRecipeIsInWritesNoHalfState) {
     ASSERT_TRUE(manager->StartRecipe(Dish()));
