@@ -1,5 +1,5 @@
--- In the tiny kitchen the view turns only when the player turns it: not as she walks through the pantry, picks a
--- piece up or throws it. And the pieces that the recipe does not want are no snag: walked at a little off their middle,
+-- In the tiny kitchen the view turns only when the player turns it: not as she walks through the pantry or along the
+-- counter's front edge, stands there, picks a piece up or throws it. And the pieces that the recipe does not want are no snag: walked at a little off their middle,
 -- she slides round them and on.
 
 local HELD_DEGREES = 2
@@ -71,6 +71,28 @@ for _, name in ipairs { "Egg", "Strawberry" } do
     for _, offset in ipairs(OFFSETS) do walk_past(nearest_piece(name), offset) end
 end
 shot "past_the_decoys"
+
+step "walking along the counter's front edge and standing there, however she turned the view"
+-- Towards the camera up to the edge, then along it both ways, with a rest after each leg: by stick or keys, in
+-- the camera's terms, for seconds.
+local EDGE_WALK = { { 0, -1, 3 }, { 0, 0, 2 }, { -1, -1, 2 }, { 0, 0, 2 }, { 1, -1, 3 }, { 0, 0, 2 }, { -1, 0, 3 }, { 0, 0, 2 } }
+local start = player()
+for _, turn in ipairs { 0, 40, -40 } do
+    walk_to(start, 0.01)
+    let_go()
+    turn_camera(camera().yaw + turn)
+    wait(0.5)
+    local yaw = camera().yaw
+    for _, leg in ipairs(EDGE_WALK) do
+        if leg[1] == 0 and leg[2] == 0 then let_go() else move(leg[1], leg[2]) end
+        for _ = 1, leg[3] * FRAMES_PER_SECOND do
+            frames(1)
+            expect_view_held(yaw, ("by the counter's front edge, the view turned %+d degrees first"):format(turn))
+        end
+    end
+    let_go()
+    if turn == 40 then shot "front_edge" end
+end
 
 step "picking up and throwing, however she turned the view"
 -- A decoy it turns away, then the toppings it wants; each from a view the player turned first.
