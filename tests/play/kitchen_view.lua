@@ -1,6 +1,6 @@
 -- In the tiny kitchen the view turns only when the player turns it: not as she walks through the pantry or along the
--- counter's front edge, stands there, picks a piece up or throws it. And the pieces that the recipe does not want are no snag: walked at a little off their middle,
--- she slides round them and on.
+-- counter's front edge, stands there, picks a piece up or throws it. And the pieces that the recipe does not want are
+-- no snag: walked at a little off their middle, she slides round them and on.
 
 local HELD_DEGREES = 2
 local PAST_SECONDS = 2
@@ -31,15 +31,13 @@ local function toss_dough()
 end
 
 -- Walks her from in front of the piece, `offset` to its side, straight on past it, watching the view every frame.
-local function walk_past(piece, offset, yaw)
-    local across, ahead = towards_camera(), nil
-    ahead = { -across[1], -across[2] }
-    local side = { ahead[2], -ahead[1] }
-    local start = { piece.x - ahead[1] * 0.12 + side[1] * offset, piece.y, piece.z - ahead[2] * 0.12 + side[2] * offset }
-    walk_to(start, 0.003)
+local function walk_past(piece, offset)
+    local back = towards_camera()
+    local ahead, side = { -back[1], -back[2] }, { -back[2], back[1] }
+    walk_to({ piece.x + back[1] * 0.12 + side[1] * offset, piece.y, piece.z + back[2] * 0.12 + side[2] * offset }, 0.003)
     let_go()
     wait(0.3)
-    yaw = camera().yaw
+    local yaw = camera().yaw
     local function beyond()
         local here = player()
         return (here.x - piece.x) * ahead[1] + (here.z - piece.z) * ahead[2] > 0.06
@@ -75,7 +73,9 @@ shot "past_the_decoys"
 step "walking along the counter's front edge and standing there, however she turned the view"
 -- Towards the camera up to the edge, then along it both ways, with a rest after each leg: by stick or keys, in
 -- the camera's terms, for seconds.
-local EDGE_WALK = { { 0, -1, 3 }, { 0, 0, 2 }, { -1, -1, 2 }, { 0, 0, 2 }, { 1, -1, 3 }, { 0, 0, 2 }, { -1, 0, 3 }, { 0, 0, 2 } }
+local EDGE_WALK = {
+    { 0, -1, 3 }, { 0, 0, 2 }, { -1, -1, 2 }, { 0, 0, 2 }, { 1, -1, 3 }, { 0, 0, 2 }, { -1, 0, 3 }, { 0, 0, 2 },
+}
 local start = player()
 for _, turn in ipairs { 0, 40, -40 } do
     walk_to(start, 0.01)
