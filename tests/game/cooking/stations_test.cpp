@@ -1,6 +1,8 @@
 #include "content/hud/modes.h"
 #include "content/kitchen/pieces.h"
 #include "content/things/fixtures.h"
+#include "engine/audio/audio.h"
+#include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -14,6 +16,7 @@
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
+#include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/multi_collect.h"
 #include "game/cooking/stations/cooking_manager.h"
 #include "game/cooking/stations/food_collect.h"
@@ -549,6 +552,34 @@ TEST_F(Stations, APressPushesJustWhereTheDialsWindowsAreDrawnAndTheyPaleOnlyWhil
     mixer.pressed = false;
     RunFrames(1);
     EXPECT_GT(mixer.upperWindow->color.a, 0.8f) << "armed again";
+}
+
+// Near the star every press is graded; one too early or too late for a word is told of as a miss, as a late beat is.
+TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoWordIsToldOfAsAMiss) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    UiText& verdict = *FindComponent<FeedbackPopup>()->textQuality;
+    mixer.StartPause();
+    mixer.step->totalProgress = 1;
+    // Degrees from the star either way: right on it, a weak push, and no push at all.
+    for (const auto& [off, word, missed] : {std::tuple{0.0f, "PERFECT!", false},
+                                            {33.0f, "Almost!", true},
+                                            {-33.0f, "Almost!", true},
+                                            {45.0f, "Almost!", true}}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -off, 0));
+        mixer.mixer->angularVelocity = kUp * 1.0f;
+        mixer.pressed = false;
+        verdict.text.clear();
+        RunFrames(1);
+        const int misses = Use<Audio>().TimesStarted("cook_miss");
+        const int points = manager->currentPoints;
+        Tap(InputAction::Jump);
+        RunFrames(1);
+        EXPECT_EQ(verdict.text, Translate(word)) << off;
+        EXPECT_EQ(Use<Audio>().TimesStarted("cook_miss"), misses + (missed ? 1 : 0)) << off;
+        EXPECT_EQ(manager->currentPoints > points, !missed) << off;
+    }
 }
 
 TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush) {

@@ -37,6 +37,7 @@ constexpr Verdict kVerdicts[] = {
 constexpr const Verdict& kLowest = std::end(kVerdicts)[-1];
 constexpr const char* kMishapSound = "mishap";
 constexpr int kPogoPoints = 10;
+constexpr int kMixPoints = 10;
 constexpr std::array kBasketPoints{1, 5, 10, 20, 40, 60, 100};
 constexpr float kComplaintSeconds = 1.5f;  // some mishaps are reported every frame
 constexpr float kClearancePixels = 8;      // of the reference canvas
@@ -100,7 +101,15 @@ void FeedbackPopup::OnLateFrame() {
 }
 
 void FeedbackPopup::Pogo(float quality) {
-    quality < kLowest.from ? ShowMiss() : ScoreQuality(quality, kPogoPoints, nullptr);
+    GradeOrMiss(quality, kPogoPoints, nullptr);
+}
+
+void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
+    GradeOrMiss(quality, kMixPoints, mixer);
+}
+
+void FeedbackPopup::GradeOrMiss(float quality, int points, SceneObject* target) {
+    quality < kLowest.from ? ShowMiss() : ScoreQuality(quality, points, target);
 }
 
 void FeedbackPopup::Bobasket(int tier, SceneObject* target) {

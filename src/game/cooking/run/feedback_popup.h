@@ -34,7 +34,8 @@ public:
     void AddIngredientPour(SceneObject* target) { ScoreSmall(1, target); }
     /// A press too early or too late is told so, where other deeds below the lowest grade show nothing.
     void Pogo(float quality);
-    void Mix(float quality, SceneObject* mixer) { ScoreQuality(quality, 10, mixer); }
+    /// A press that earns no word is told of as a miss, as a late beat is.
+    void Mix(float quality, SceneObject* mixer);
     void CatchFish(float quality, float size, SceneObject* fish) { ScoreQuality(quality, size * 10, fish); }
     void Bobasket(int tier, SceneObject* target);
     void SandwichIngredient(SceneObject* sandwich) { ScorePoints(5, sandwich); }
@@ -101,6 +102,7 @@ public:
     float penaltyCooldown = 3;       ///< seconds
 
 private:
+    void GradeOrMiss(float quality, int points, SceneObject* target);
     UiText& FreeNumber();
     UIFollowTransform& Write(UiText& number, std::string text, Color color, const Look& look) const;
 
