@@ -454,6 +454,16 @@ function mix(early, picture)
                 if picture then shot(picture .. "_too_soon") end
             end
             if picture and presses == 4 then shot(picture) end
+            if presses == 4 then
+                -- Near the star but too far from it for a word, a press is told of as a miss.
+                wait_until("the paw nears the star, too far off for a push", function()
+                    local dial = cooking().dial
+                    return dial and ((dial > 40 and dial < 52) or (dial > 308 and dial < 320))
+                end, 5)
+                press "Jump"
+                wait_for_text("Almost!", 0.5)
+                if picture then shot(picture .. "_missed") end
+            end
             if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end
         end
     end, 60)
