@@ -1,6 +1,7 @@
 #include "game/player/magic_poofer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kHiddenByPuffSeconds = 0.2f;
 constexpr float kLargestSmallRadius = 0.05f;
+constexpr float kBigPuffScale = 2;
 
 std::vector<ParticleSystem*> SystemsOf(ParticleSystem& puff) {
     return puff.Owner().GetAllInChildren<ParticleSystem>(Inactive::Include);
@@ -42,7 +44,9 @@ void MagicPoofer::PoofRadius(SceneObject& target, bool tog, float radius) {
     if (!main) return;
     ParticleSystem& puff = main->CheckPool();
     puff.Owner().SetPosition(target.Position());
-    puff.Owner().SetLocalScale(radius > kLargestSmallRadius ? 2 : 1);
+    // A village-sized puff would hide half the tiny kitchen; shrunk as much as its things are, it would be lost there.
+    const float world = std::sqrt(std::abs(target.WorldScale().x));
+    puff.Owner().SetLocalScale((radius > kLargestSmallRadius ? kBigPuffScale : 1) * world);
     EmitterShape dome;
     dome.kind = EmitterShape::Kind::Hemisphere;
     dome.radius = radius;
