@@ -39,8 +39,10 @@ constexpr float kWaitHintWidth = 200;   // canvas units of its words
 constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
 constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
-constexpr Color kStarWindow = Color::Hex(0xffd25e);
+constexpr Color kStarWindow = Color::Hex(0xffe6a6);
+constexpr Color kScoringWindow = Color::Hex(0xffc43d);
 constexpr float kWindowInset = 24;  // canvas units, a rim of plain face round the slices
+constexpr float kDotRing = 6;       // canvas units
 
 constexpr float kBeltHeight = 0.6f;
 constexpr float kBeltTravel = 7;
@@ -76,12 +78,11 @@ Rigidbody& AddSpinner(SceneObject& object, std::string_view model) {
 
 // The mixer
 
-/// A slice of the dial's face, centred on `middle` degrees clockwise from the top, as wide as a press still pushes.
-UiImage& AddPushWindow(SceneObject& face, std::string name, Color color, float middle) {
+/// A slice of the dial's face, centred on `middle` degrees clockwise from the top, `half` degrees either side.
+UiImage& AddWindow(SceneObject& face, std::string name, Color color, float middle, float half) {
     UiImage& window = kit::Shape(face, std::move(name), color.WithAlpha(kWindowAlpha));
     window.Box().Sized(kDialSize - kWindowInset, kDialSize - kWindowInset);
     window.fill = UiImage::Fill::Radial;
-    const float half = FoodMixer::PushWindowDegrees();
     window.fillAmount = 2 * half / 360;
     // The fill runs clockwise from the top; turned back by half its width, it sits astride the mark.
     window.Owner().SetLocalRotation(Euler(0, 0, half - middle));
@@ -107,18 +108,28 @@ void AddDial(FoodMixer& mixer) {
     UiImage& face = kit::Shape(plate.Owner(), "Face", kit::kCream);
     face.Box().Sized(kDialSize, kDialSize);
     // Under the marks, the slices of the face where a press pushes: the timing can be seen, not only felt.
-    mixer.upperWindow = AddPushWindow(face.Owner(), "Star Window", kStarWindow, 0);
-    mixer.lowerWindow = AddPushWindow(face.Owner(), "Dot Window", kit::kMint, 180);
+    const float push = FoodMixer::PushWindowDegrees();
+    mixer.upperWindow = AddWindow(face.Owner(), "Star Window", kStarWindow, 0, push);
+    mixer.lowerWindow = AddWindow(face.Owner(), "Dot Window", kit::kMint, 180, push);
+    // A deeper gold where a press on the star scores, so the pale edges read as pushing but earning nothing.
+    mixer.scoringWindow =
+        AddWindow(face.Owner(), "Scoring Window", kScoringWindow, 0, FoodMixer::ScoringWindowDegrees());
     UiImage& star = kit::Icon(face.Owner(), "kitchen/gold", 96);
     star.Box().Pin(Anchor::Top, {0, 8});
     mixer.upperMark = star.Owner();
     UiImage& dot = kit::Shape(face.Owner(), "Lower Mark", kit::kMint);
+    // Ringed, so that it still shows on its own slice when that is at its brightest.
+    dot.borderWidth = kDotRing;
+    dot.borderColor = kit::kCream;
     dot.Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
     mixer.lowerMark = dot.Owner();
 
     mixer.uiSpinner = AddRect(face.Owner(), "Needle").Sized(kDialSize, kDialSize).Owner();
     kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};
-    kit::Icon(*mixer.uiSpinner, "paw", 64).Box().anchoredPosition = {0, 100};
+    UiImage& paw = kit::Icon(*mixer.uiSpinner, "paw", 64);
+    paw.Box().anchoredPosition = {0, 100};
+    paw.Owner().name = "Paw";
+    mixer.paw = paw.Owner();
     // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
     kit::Prompt(column, InputAction::Jump, "Press to whisk!", "kitchen/whisk");
     // Kept in the column while hidden, so that the dial does not jump when it shows.

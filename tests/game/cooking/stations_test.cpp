@@ -582,6 +582,38 @@ TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoWordIsToldOfAsAMiss) {
     }
 }
 
+// The paw is what the eye follows: it swells just where a press would earn a word, and the gold slice under the star
+// is drawn as wide as that, inside the pale one where a press only pushes.
+TEST_F(Stations, ThePawSwellsJustWhereAPressOnTheStarWouldScore) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    mixer.step->totalProgress = 1;
+    const float scoring = FoodMixer::ScoringWindowDegrees();
+    EXPECT_NEAR(mixer.scoringWindow->fillAmount * 360, 2 * scoring, 1e-3f);
+    EXPECT_LT(scoring, FoodMixer::PushWindowDegrees());
+    // Degrees on the dial: either side of the star inside the gold, in the pale edge, at the dot, and spent.
+    for (const auto& [dial, spent, scores] : {std::tuple{scoring - 4, false, true},
+                                              {364 - scoring, false, true},
+                                              {scoring + 4, false, false},
+                                              {185.0f, false, false},
+                                              {2.0f, true, false}}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
+        mixer.mixer->angularVelocity = kUp * 1.0f;
+        RunFrames(1);
+        mixer.pressed = spent;
+        RunFrames(1);
+        EXPECT_EQ(mixer.paw->LocalScale().x > 1, scores) << dial << (spent ? " spent" : "");
+        const int points = manager->currentPoints;
+        Tap(InputAction::Jump);
+        RunFrames(1);
+        EXPECT_EQ(manager->currentPoints > points, scores) << dial << (spent ? " spent" : "");
+        EXPECT_NEAR(mixer.paw->LocalScale().x, 1, 1e-3f) << "a press spends it";
+        mixer.pressed = false;
+    }
+}
+
 TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);

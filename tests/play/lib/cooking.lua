@@ -430,6 +430,10 @@ function expect_beside(widget, thing, reach)
     end
 end
 
+function paw_swollen()
+    return find("Mixer Dial/Paw").scale > find("Mixer Dial/Needle").scale * 1.1
+end
+
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
 -- push, as a player mashing does, is refused with a hint. Returns the presses that it took, the refused one left out.
 function mix(early, picture)
@@ -440,6 +444,11 @@ function mix(early, picture)
         local run = cooking()
         if not run.dial then return true end
         if run.whisk < 0.1 or run.dial % 180 < early then
+            -- Just past the star, the paw swells to say a press now scores; at the dot it keeps its size.
+            local near_star = run.whisk >= 0.1 and run.dial < early and cooking().points > 0
+            if run.whisk >= 0.1 then
+                expect_equal(paw_swollen(), near_star, ("the paw swollen at %.0f degrees"):format(run.dial))
+            end
             press "Jump"
             wait(0.25)
             presses = presses + 1
@@ -460,9 +469,15 @@ function mix(early, picture)
                     local dial = cooking().dial
                     return dial and ((dial > 40 and dial < 52) or (dial > 308 and dial < 320))
                 end, 5)
+                expect(not paw_swollen(), "the paw at its own size where a press earns no word")
                 press "Jump"
                 wait_for_text("Almost!", 0.5)
                 if picture then shot(picture .. "_missed") end
+                -- Made short of the star, that press spent the push of the half turn it reaches.
+                wait_until("the paw passes a side", function()
+                    local dial = cooking().dial
+                    return not dial or math.abs(dial % 180 - 90) < 20
+                end, 5)
             end
             if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end
         end
@@ -699,6 +714,8 @@ function bake_cookies(shots, edges)
     expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix bar in 10 to 15 presses, not %d"):format(presses))
     expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
     wait_for_step "Cookie Bake"
+    -- The bowl goes and the tray comes in small puffs that leave the counter to be seen.
+    if shots then strip("bowl_to_tray", 6, 4) end
     if shots then shot "to_the_oven" end
     if edges then
         -- Along the belt on the camera's side, to its end behind the wheel: the wheel fades rather than hide her.

@@ -100,6 +100,10 @@ void FeedbackPopup::OnLateFrame() {
     }
 }
 
+float FeedbackPopup::LowestGrade() {
+    return kLowest.from;
+}
+
 void FeedbackPopup::Pogo(float quality) {
     GradeOrMiss(quality, kPogoPoints, nullptr);
 }

@@ -30,6 +30,9 @@ public:
 
     // Deeds. A `quality` runs from 0 to 1.
 
+    /// The least quality that earns a word.
+    static float LowestGrade();
+
     void AddIngredientSolid(SceneObject* ingredient) { ScorePoints(10, ingredient); }
     void AddIngredientPour(SceneObject* target) { ScoreSmall(1, target); }
     /// A press too early or too late is told so, where other deeds below the lowest grade show nothing.

@@ -32,6 +32,7 @@ constexpr float kScoringDegrees = 60;
 constexpr float kSpentWindowOpacity = 0.25f;
 constexpr float kReadyMarkScale = 1.3f;
 constexpr float kReadyPulsesPerSecond = 1.5f;
+constexpr float kReadyPawScale = 1.45f;
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -116,6 +117,7 @@ void FoodMixer::OnFrame() {
     dial = Repeat(-YawOf(mixer->Owner().Forward()), 360);
     uiSpinner->SetLocalRotation(Euler(0, 0, dial));
     ShowReadyMarks();
+    ShowPawReady();
     ShowWindows();
     if (waitHint) waitHint->alpha = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds ? 1 : 0;
 }
@@ -133,6 +135,21 @@ void FoodMixer::GetAngle() {
 float FoodMixer::PushWindowDegrees() {
     // Where the squared closeness to upright is the weakest push that counts.
     return 90 * (1 - std::sqrt(kWeakestPush));
+}
+
+float FoodMixer::ScoringWindowDegrees() {
+    // Where the squared closeness to upright is the least grade.
+    return 90 * (1 - std::sqrt(FeedbackPopup::LowestGrade()));
+}
+
+float FoodMixer::PushNow() const {
+    const float aim = angle * angle;
+    return vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+}
+
+bool FoodMixer::PressWouldScore() const {
+    return !pressed && step && step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees &&
+           PushNow() >= FeedbackPopup::LowestGrade();
 }
 
 bool FoodMixer::PushWouldLand() const {
@@ -154,10 +171,15 @@ void FoodMixer::ShowReadyMarks() {
     swell(lowerMark, !nearTop);
 }
 
+// The eye follows the paw, so the paw itself says when: it swells while a press would earn a word on the star.
+void FoodMixer::ShowPawReady() {
+    if (paw) paw->SetLocalScale(PressWouldScore() ? kReadyPawScale : 1.0f);
+}
+
 // The paw, the marks and the windows stay solid whatever the press did, so the player never loses what they aim at;
 // only the windows pale while this half turn's push is spent.
 void FoodMixer::ShowWindows() {
-    for (UiImage* window : {upperWindow.Get(), lowerWindow.Get()})
+    for (UiImage* window : {upperWindow.Get(), lowerWindow.Get(), scoringWindow.Get()})
         if (window) window->color.a = pressed ? kSpentWindowOpacity : 1;
 }
 
@@ -169,8 +191,7 @@ void FoodMixer::CheckInput() {
         return;
     }
     pressed = true;
-    const float aim = angle * angle;
-    lastHit = angle = vel.y < kStoppedSpin ? kKickStart : aim < kWeakestPush ? 0 : aim;
+    lastHit = angle = PushNow();
     // The hint belongs to this press alone: one that pushes takes back what an earlier one said.
     refusedAt = lastHit == 0 ? Time::Now() : -1;
     mixer->AddTorque(spinSpeed * lastHit, forceMode);

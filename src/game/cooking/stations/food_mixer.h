@@ -28,6 +28,8 @@ public:
     void CheckInput();
     /// How far either side of the star or the dot a press still pushes.
     static float PushWindowDegrees();
+    /// How far either side of the star a press on a turning whisk still earns a word.
+    static float ScoringWindowDegrees();
 
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -46,6 +48,8 @@ public:
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
     Ref<UiImage> upperWindow, lowerWindow;  ///< where a press pushes; pale while this half turn's push is spent
+    Ref<UiImage> scoringWindow;             ///< within the star's, where a press earns a word
+    Ref<SceneObject> paw;                   ///< swells while a press now would earn a word
     Ref<CanvasGroup> waitHint;              ///< shown a moment after a press that could not push
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
     Event<> OnButton;
@@ -67,6 +71,10 @@ private:
     FoodCollect& Collector() const;
     /// Whether a press now would push, and towards which mark the paw is.
     bool PushWouldLand() const;
+    /// What a press now would push: 0 for nothing, up to the kick that starts a still whisk.
+    float PushNow() const;
+    bool PressWouldScore() const;
+    void ShowPawReady();
     void ShowReadyMarks();
     void ShowWindows();
 };
