@@ -713,9 +713,13 @@ function bake_cookies(shots, edges)
     local presses = mix(9, picture "mixing")
     expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix bar in 10 to 15 presses, not %d"):format(presses))
     expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
+    -- The bowl goes and the tray comes in small puffs that leave the counter to be seen. Looked at with the edges
+    -- alone: waiting for the picture moves on the day that other plays go on with.
+    if shots and edges then
+        wait_until("the bowl is gone in a puff", function() return not active "Recipe/Bowl" end, 3)
+        shot "bowl_to_tray"
+    end
     wait_for_step "Cookie Bake"
-    -- The bowl goes and the tray comes in small puffs that leave the counter to be seen.
-    if shots then strip("bowl_to_tray", 6, 4) end
     if shots then shot "to_the_oven" end
     if edges then
         -- Along the belt on the camera's side, to its end behind the wheel: the wheel fades rather than hide her.
