@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
@@ -121,6 +122,25 @@ TEST_F(Player, PuffsShareThePoolAndToggleTheirTargetsInOrder) {
     EXPECT_TRUE(knife.ActiveSelf());
     main.PoofAll(knife, false);
     EXPECT_EQ(main.particlePool.size(), 2u);
+}
+
+// A puff as big in the tiny kitchen as in the village hid half the counter; shrunk as much as the kitchen's things, it
+// would not be seen there.
+TEST_F(Player, APuffShrinksWithTheWorldOfItsThingButLessThanTheThing) {
+    MagicPoofer& main = *MireloGlobal::poofer();
+    const auto puffFor = [&](float worldScale) {
+        SceneObject& thing = NewObject("Bowl", {worldScale * 40, 0, 0});
+        thing.SetLocalScale(worldScale);
+        main.PoofOutRadius(thing);
+        for (ParticleSystem* puff : main.particlePool)
+            if (puff->IsPlaying() && Distance(puff->Owner().Position(), thing.Position()) < 1e-3f)
+                return puff->Owner().WorldScale().x;
+        return 0.0f;
+    };
+    const float village = puffFor(1), kitchen = puffFor(0.1f);
+    EXPECT_GT(village, 0);
+    EXPECT_LT(kitchen, village * 0.5f);
+    EXPECT_GT(kitchen, village * 0.1f);
 }
 
 TEST_F(Player, CrouchesAndReachesForWhatASceneEventNames) {
