@@ -109,8 +109,8 @@ void PatchFixes::SwitchVelourFix() {
 }
 
 void VersionChecker::OnFirstFrame() {
-    const char* edition = std::getenv("GDK_EDITION");
-    LogDebug("GDK EDition ={}", edition ? edition : "");
+    // Unset, as in every build but a console's, there is nothing to tell.
+    if (const char* edition = std::getenv("GDK_EDITION"); edition && *edition) LogDebug("GDK EDition ={}", edition);
 }
 
 }  // namespace mirelo

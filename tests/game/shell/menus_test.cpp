@@ -480,7 +480,12 @@ TEST_F(Menus, TheDevelopersAidsReportAndRepair) {
     Use<Input>().FeedPointer(Pointer::kMouse, kit::Box(*Menu().pauseContinue).ScreenRect().Center(), false);
     RunFrames();
     Menu().DetectUIHits();
-    EXPECT_THAT(logLines, testing::IsSupersetOf({"Kiva  15", "Big Problem: unassigned", "Hit 0: Continue"}));
+    EXPECT_THAT(logLines, testing::IsSupersetOf(
+                              {"Kiva  15", "Big Problem: unassigned", "--- UI Elements Hit ---", "Hit 0: Continue"}));
+    // The debug log is read in a terminal: no markup, and no line for an edition that is not set.
+    EXPECT_THAT(
+        logLines,
+        testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("<color"), testing::StartsWith("GDK EDition")))));
 
     kitty_AI& animal = *FindComponent<kitty_AI>();
     const auto motor = std::exchange(animal.m_Animal, nullptr);

@@ -11,7 +11,7 @@ namespace mirelo {
 void PauseManager::DetectUIHits() const {
     const auto hits = Use<UiSystem>().AreasAt(Use<Input>().Pointers().front().position);
     if (hits.empty()) return LogDebug("Clicked, but hit NO UI elements.");
-    LogDebug("<color=orange>--- UI Elements Hit ---</color>");
+    LogDebug("--- UI Elements Hit ---");
     for (std::size_t i = 0; i < hits.size(); ++i) LogDebug("Hit {0}: {1}", i, hits[i]->Owner().name);
 }
 
