@@ -137,6 +137,10 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
                   "mouse [+-][0-9.]+°; mouse moved [1-9][0-9]*,0 px in [1-9][0-9]* frames"},
              Case{"the stick", [this] { Hold(CameraHorizontal); }, "keys/pad/touch [+-].*mouse moved 0,0 px"},
              Case{"another turner", [this] { cam->TurnTowardsYaw(cam->x + 90, 1); }, "other turners \\+"},
+             // Half a second each way nets nothing in the second, but the view plainly swung.
+             Case{"a swing out and back",
+                  [this, frame = 0]() mutable { cam->TurnTowardsYaw(cam->x + (frame++ % 60 < 30 ? 90 : -90), 1); },
+                  "\\(swung [1-9][0-9.]*°\\)\\) in .* other turners [+-][0-9.]+° \\(swung [1-9][0-9.]*°\\)"},
              Case{"the automatic camera", [this] { ChooseAutomatic(true), Hold(CameraHorizontal); },
                   "automatic camera [+-]"},
          }) {

@@ -13,7 +13,22 @@ constexpr std::array<const char*, TurnLog::kCauses> kCauseNames{
     "mounting", "held view",      "by itself",        "other turners",
 };
 
+// How far it went beyond where it ended, when that is worth telling.
+std::string SwungText(float net, float swung) {
+    return swung - std::abs(net) > TurnLog::kLeastDegrees ? fmt::format(" (swung {:.1f}°)", swung) : "";
+}
+
 }  // namespace
+
+void TurnLog::Add(Cause cause, float degrees) {
+    turned[static_cast<int>(cause)] += degrees;
+    swung[static_cast<int>(cause)] += std::abs(degrees);
+}
+
+void TurnLog::AddView(float degrees) {
+    viewTurned += degrees;
+    viewSwung += std::abs(degrees);
+}
 
 void TurnLog::AddMouse(Vec2 pixels, bool looking) {
     if (pixels == Vec2{}) return;
@@ -33,13 +48,14 @@ void TurnLog::EndFrame(float realNow) {
 
 std::string TurnLog::Line() const {
     const float net = std::accumulate(turned.begin(), turned.end(), 0.0f);
-    const bool anyCause = std::ranges::any_of(turned, [](float degrees) { return std::abs(degrees) > kLeastDegrees; });
-    if (std::abs(net) <= kLeastDegrees && std::abs(viewTurned) <= kLeastDegrees && !anyCause) return {};
-    std::string line =
-        fmt::format("[my_Cam] yaw turned {:+.1f}° (the view {:+.1f}°) in {} frames:", net, viewTurned, frames);
+    const auto told = [](float degrees) { return degrees > kLeastDegrees; };
+    if (!told(viewSwung) && std::ranges::none_of(swung, told)) return {};
+    std::string line = fmt::format("[my_Cam] yaw turned {:+.1f}° (the view {:+.1f}°{}) in {} frames:", net, viewTurned,
+                                   SwungText(viewTurned, viewSwung), frames);
     for (int cause = 0; cause < kCauses; ++cause)
-        if (std::abs(turned[cause]) > kLeastDegrees)
-            line += fmt::format(" {} {:+.1f}°", kCauseNames[cause], turned[cause]);
+        if (told(swung[cause]))
+            line += fmt::format(" {} {:+.1f}°{}", kCauseNames[cause], turned[cause],
+                                SwungText(turned[cause], swung[cause]));
     return line + fmt::format("; mouse moved {:.0f},{:.0f} px in {} frames, {} of them looking", mouseTravel.x,
                               mouseTravel.y, mouseFrames, lookedFrames);
 }

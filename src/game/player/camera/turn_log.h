@@ -9,6 +9,7 @@ namespace mirelo {
 
 /// For the debug log: what turned the view's yaw, told in a line a second while it turns by more than a degree, so
 /// that a view that turns with no hand on it shows whether the input, another camera or the follow camera itself did.
+/// A swing out and back within the second is told too, by how far it went in all.
 class TurnLog {
 public:
     enum class Cause {
@@ -27,9 +28,9 @@ public:
     static constexpr float kSeconds = 1;       // between lines
     static constexpr float kLeastDegrees = 1;  // told from
 
-    void Add(Cause cause, float degrees) { turned[static_cast<int>(cause)] += degrees; }
+    void Add(Cause cause, float degrees);
     /// How far the view itself turned this frame, which should match the causes' sum.
-    void AddView(float degrees) { viewTurned += degrees; }
+    void AddView(float degrees);
     /// The mouse's own movement this frame, in pixels, and whether the view took it.
     void AddMouse(Vec2 pixels, bool looking);
     /// Once a frame, after the view has moved: writes the line when a second is up.
@@ -40,7 +41,9 @@ public:
 
 private:
     std::array<float, kCauses> turned{};
+    std::array<float, kCauses> swung{};  // each way summed, so that a turn there and back counts
     float viewTurned = 0;
+    float viewSwung = 0;
     Vec2 mouseTravel{};  // pixels, each axis's movement summed whichever way
     int mouseFrames = 0;
     int lookedFrames = 0;  // of those, while the mouse turned the view
