@@ -141,13 +141,17 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
              Case{"a swing out and back",
                   [this, frame = 0]() mutable { cam->TurnTowardsYaw(cam->x + (frame++ % 60 < 30 ? 90 : -90), 1); },
                   "\\(swung [1-9][0-9.]*°\\)\\) in .* other turners [+-][0-9.]+° \\(swung [1-9][0-9.]*°\\)"},
-             Case{"the automatic camera", [this] { ChooseAutomatic(true), Hold(CameraHorizontal); },
-                  "automatic camera [+-]"},
+             // Walking off to her side, it comes round behind her by itself; turned by her, it is hers.
+             Case{"the automatic camera", [this] { ChooseAutomatic(true), Hold(MoveHorizontal); },
+                  "automatic camera [+-][0-9.]+°; mouse moved 0,0 px"},
+             Case{"the stick with the automatic camera", [this] { ChooseAutomatic(true), Hold(CameraHorizontal); },
+                  "turned [+-][0-9.]+° \\(the view [+-][0-9.]+°\\) in [0-9]+ frames: keys/pad/touch [+-][0-9.]+°;"},
          }) {
         RunSeconds(1.5f);
         logLines.clear();
         for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) turn.eachFrame(), RunFrames(1);
         Hold(CameraHorizontal, 0);
+        Hold(MoveHorizontal, 0);
         ChooseAutomatic(false);
         if (!turn.told) {
             EXPECT_EQ(turnedLines(), 0) << turn.what;

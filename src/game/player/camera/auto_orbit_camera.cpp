@@ -111,7 +111,9 @@ bool AutoOrbitCamera::ManualRotation() {
     if (std::abs(turn.x) <= kLeastTurnInput && std::abs(turn.y) <= kLeastTurnInput) return false;
 
     const float amount = my_Cam::LookIsRelative() ? cam->mouseMultiplier : Time::RealDelta();
-    orbitAngles += turn * cam->sensSetting * rotationSpeed * amount;
+    const Vec2 turned = turn * cam->sensSetting * rotationSpeed * amount;
+    orbitAngles += turned;
+    lookedYaw += turned.y;
     lastManualRotationTime = Time::RealNow();
     return true;
 }

@@ -52,6 +52,8 @@ public:
     LayerMask obstructionMask = kAllLayers;
 
     Vec2 orbitAngles{45, 0};  ///< pitch, yaw
+    /// Degrees of yaw the player's own look input turned it, until the follow camera's debug log takes them.
+    float lookedYaw = 0;
     Vec3 focusPoint;
     bool inCamZone = false;
     Ref<SceneObject> camZone;

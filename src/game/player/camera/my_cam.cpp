@@ -121,11 +121,15 @@ void my_Cam::LogWhatTurned(float unturned, float looked) {
     const bool orbiting = !fixedCam && !freezeAngle && (!updateShadersOnly || freezeAll || swapMoveCam);
     // Taking the view back from another camera sets the orbit to it, which turns nothing.
     loggedYaw = orbiting ? std::optional(x) : std::nullopt;
+    // The automatic camera's turn is split into hers, by the look input, and its own.
+    const float lookedWithAutomatic = autoCam ? std::exchange(autoCam->lookedYaw, 0.0f) : 0;
     if (!orbiting) {
         const Cause holder = talking             ? Cause::TalkFraming
                              : updateShadersOnly ? Cause::AutomaticCamera
                                                  : Cause::HeldView;
-        turnLog.Add(holder, viewTurn);
+        const float hers = holder == Cause::AutomaticCamera ? lookedWithAutomatic : 0;
+        turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, hers);
+        turnLog.Add(holder, viewTurn - hers);
     } else {
         const bool riding = p_Control && p_Control->Riding();
         turnLog.Add(talking ? Cause::TalkFraming : riding ? Cause::Mounting : Cause::OtherTurners, othersTurn);
