@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
+#include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/use_object.h"
@@ -103,6 +104,9 @@ Routine SavePlayer::PlaceAt(Vec3 position, std::optional<float> heading, std::sh
     co_await EndOfFrame();
     Owner().SetPosition(position);
     if (heading) FaceAlong(*heading);
+    // The automatic camera, which takes the view once she has the controls, would read the put as a walk and turn
+    // the view after her.
+    if (const Ref<my_Cam> cam = MireloGlobal::cam(); cam && cam->autoCam) cam->autoCam->Recentre();
     co_await NextFrame();
     co_await EndOfFrame();
     hold.reset();
