@@ -208,6 +208,29 @@ get_on "Wisteria"
 save_and_restart()
 expect(not ride() and player().grounded, "the player stands")
 
+-- Saved in the saddle, she came back standing inside the big cat's body. She is put where getting off leaves her.
+step "continued after a save in the saddle, she stands clear of the cat, which waits where it stood"
+start_from { position = LANE_WEST,
+    records = { ["Animal Wisteria"] = { size = 2, hasBeenMet = true, position = { x = 300, y = 48.6, z = -61 } } } }
+get_on "Wisteria"
+ride_to { 308, 48.5, -61 }
+let_go()
+wait(1)
+local parked = position "Wisteria"
+save_and_quit()
+continue_game()
+expect(not ride() and player().grounded, "standing, off the cat")
+expect(flat_distance("Wisteria", parked) < 0.3, "the cat where it was saved")
+local body, her = drawn_bounds "Wisteria", player()
+local clear = her.x < body.min.x or her.x > body.max.x or her.z < body.min.z or her.z > body.max.z
+expect(clear, ("her clear of the cat's body, but at %.2f, %.2f within %.2f..%.2f, %.2f..%.2f")
+    :format(her.x, her.z, body.min.x, body.max.x, body.min.z, body.max.z))
+expect(her.y < body.min.y + 0.3, "on the ground, not up in the saddle")
+shot "ride-continued-beside-the-cat"
+local away = { her.x + 3 * (her.x - parked.x), her.y, her.z + 3 * (her.z - parked.z) }
+walk_to(away, 0.5, 8)
+expect(flat_distance(player(), away) < 0.6, "she walks off")
+
 -- Her party is kept in the saved game, and where each of it stood: a big cat that follows her after a ride is still in
 -- her party on Continue, first where it was saved and then by her again.
 step "a big cat that follows her after a ride follows her still after Save and Quit and Continue"

@@ -57,6 +57,20 @@ TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
     EXPECT_TRUE(cat.HasProps("Default"));
 }
 
+// A game saved in the saddle puts her there, so it must be where getting off really leaves her, clear of the body.
+TEST_F(RidingTest, WhereGettingOffLeavesHerIsKnownWhileSheRides) {
+    kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
+    EXPECT_FALSE(player->m_Rider->PlaceOnLeaving()) << "on foot";
+    GetOn(cat.Owner());
+    const std::optional<Vec3> landing = player->m_Rider->PlaceOnLeaving();
+    ASSERT_TRUE(landing);
+    EXPECT_GT(Distance(Flat(*landing), Flat(cat.Owner().Position())), 0.5f);
+    Tap(InputAction::Mount);
+    RunSeconds(1);
+    ASSERT_FALSE(player->Mounted());
+    EXPECT_LT(Distance(player->Owner().Position(), *landing), 0.05f);
+}
+
 TEST_F(RidingTest, ARideIsOfferedFromWhereverTheMountShowsItsTriggers) {
     kitty_AI& cat = NewAnimal({0, 0, 5}, "big = true");
     const float reach = cat.DisableDistanceClose;

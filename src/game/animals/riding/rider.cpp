@@ -55,6 +55,12 @@ void Rider::ForceDismount() {
     Hop();
 }
 
+std::optional<Vec3> Rider::PlaceOnLeaving() const {
+    if (phase == Stage::Dismounting) return hopTo;
+    if (!Mounted() || !Montura) return std::nullopt;
+    return LandingPlace();
+}
+
 void Rider::BeginDismount() {
     phase = Stage::Dismounting;
     hop = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -37,6 +38,8 @@ public:
     virtual void DismountAnimal();
     /// Gets off at once, wherever the ride has got to.
     void ForceDismount();
+    /// Where getting off now would leave her on the ground; none while on foot.
+    std::optional<Vec3> PlaceOnLeaving() const;
     /// Both are ignored during a ride.
     void MountTriggerEnter(Mount& mount);
     void MountTriggerExit();

@@ -6,6 +6,7 @@
 #include "engine/core/index.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "game/animals/riding/rider.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/items/house/enter_house.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -27,9 +28,12 @@ std::optional<int> WhereAtHome(const EnterHouse& cafe) {
     return cafe.insideYard ? std::optional(kInYard) : std::nullopt;
 }
 
-// In a seat or in bed she is kept where getting up leaves her, so that a continued game finds her free to walk.
+// In a seat, in bed or on a mount she is kept where getting up or off leaves her, so that a continued game finds her
+// free to walk, beside the animal rather than within it.
 Vec3 StandingPlace(const char_controller& player) {
     const SceneObject& her = player.Owner();
+    if (const Rider* rider = player.m_Rider.Get())
+        if (const std::optional<Vec3> landing = rider->PlaceOnLeaving()) return *landing;
     const UseObject* use = player.lastUse;
     return (use ? use->PlaceOnLeaving(her) : std::nullopt).value_or(her.Position());
 }
