@@ -108,7 +108,7 @@ void CharInput::OnFrame() {
     const Input& input = Use<Input>();
     const bool inMenu = Time::Scale() != 1;
     if (inMenu) waitFrame = true;
-    KeepScreenPresses(inMenu || Dialogue().IsBusy());
+    KeepScreenPresses(ScreenUp());
     const Toy* toy = charplayer->EquippedToy();
     const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
@@ -127,6 +127,16 @@ void CharInput::OnFrame() {
     if (toyPressed && !toy->remoteControl) charplayer->ToyOn();
     if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
     ReadFreePlay(input);
+}
+
+// A screen that closed after this frame's look, as the one that hands her the controls does, is let go of now: a
+// press in the next frame is already hers.
+void CharInput::OnLateFrame() {
+    if (screenFrames > 0 && !ScreenUp()) KeepScreenPresses(false);
+}
+
+bool CharInput::ScreenUp() {
+    return Time::Scale() != 1 || Dialogue().IsBusy();
 }
 
 void CharInput::KeepScreenPresses(bool inScreen) {

@@ -16,6 +16,7 @@ class CharInput : public Component {
 public:
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     /// Whether `npc` has only just been talked to, so that a press meant for her last line must not greet her again.
     /// She is offered again once the talk buttons have been let alone for a moment; anyone else at once.
@@ -64,6 +65,7 @@ private:
     /// A button still held as a screen or a talk closes, such as the jump button that confirmed, stays the
     /// screen's until it is let go.
     void KeepScreenPresses(bool inScreen);
+    static bool ScreenUp();
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 

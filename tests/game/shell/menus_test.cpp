@@ -75,6 +75,20 @@ TEST_F(Menus, ContinueTakesTheNewestSaveAndTheLowerSlotOfATie) {
     EXPECT_EQ(Menu().saveSlot, 1);
 }
 
+// The loading screen goes after the input has looked for this frame; a key pressed just then is no press of the screen.
+TEST_F(Menus, AKeyPressedTheMomentSheHasTheControlsWalksHer) {
+    WriteSave(0, "Pip", kMonday);
+    OpenTitle(kMainMenuSkipScene);
+    const auto free = [] { return MireloGlobal::player() && !MireloGlobal::player()->paused; };
+    for (int frame = 0; frame < 300 && !free(); ++frame) RunFrames();
+    ASSERT_TRUE(free());
+    const Vec3 start = MireloGlobal::player()->Owner().Position();
+    Use<Input>().FeedControl("key:W", 1);
+    RunSeconds(1);
+    EXPECT_GT(Length(Flat(MireloGlobal::player()->Owner().Position() - start)), 1);
+    Use<Input>().FeedControl("key:W", 0);
+}
+
 TEST_F(Menus, ALoadedAutosaveNeverSavesOverAnotherPlayer) {
     struct Case {
         std::vector<std::string> manualSaves;
