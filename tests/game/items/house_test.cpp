@@ -241,19 +241,20 @@ TEST_F(House, SomeoneBehindSomethingSolidIsNotInPlainSight) {
 }
 
 // Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
-// walk, round the fence's corners to a point before it and from there just past the fence, so that she is through
-// before she reaches it. Standing in the gate, she is led to the thing itself.
+// walk, round the fence's corners until the gate is in the clear, and then to the gate itself, never to a point before
+// or past it that would hop on as she reached it. Once she has reached the gate, she is led to the thing itself.
 TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) {
     constexpr float kGround = 48.6f;
     const Vec3 door{308, kGround, -49.94f}, store{291, kGround, -69.5f};
-    SceneObject& thing = NewObject("Thing");
     const struct {
         const char* where;
         Vec3 from, to;
         std::optional<Vec2> way;  ///< x and z
     } cases[] = {
-        {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -59.2f)},
-        {"before the arch, on through it", {308.5f, kGround, -59.5f}, door, Vec2(308, -57.4f)},
+        {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -58)},
+        {"before the arch, to the arch", {308.5f, kGround, -60}, door, Vec2(308, -58)},
+        {"a step from the arch, reached it: to the door itself", {308.5f, kGround, -59}, door, std::nullopt},
+        {"beside the arch in the yard, to it and not back from it", {306.6f, kGround, -57.6f}, kLane, Vec2(308, -58)},
         {"in the arch, where a bubble past it would sit on her: to the door itself",
          {307.8f, kGround, -58.3f},
          door,
@@ -262,11 +263,11 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
         {"from the square to the bed upstairs, first in by the arch",
          {308, kGround, -72},
          kUpstairs + kForward * 2.0f,
-         Vec2(308, -59.2f)},
-        {"from the general store, in by the garden gate nearer it", store, door, Vec2(298.5f, -59.2f)},
-        {"from the neighbour's garden, in by the wide gate in the side", {285, kGround, -55}, door, Vec2(293.8f, -56)},
+         Vec2(308, -58)},
+        {"from the general store, in by the garden gate nearer it", store, door, Vec2(298.5f, -58)},
+        {"from the neighbour's garden, in by the wide gate in the side", {285, kGround, -55}, door, Vec2(295, -56)},
         {"from behind the yard, round its corner to the side gate", {300, kGround, -33}, door, Vec2(293.8f, -33.8f)},
-        {"from the lawn to the store, out by the arch", kLawn, store, Vec2(308, -56.8f)},
+        {"from the lawn to the store, out by the arch", kLawn, store, Vec2(308, -58)},
         {"from behind the café to the store, round it to the garden gate",
          {309, kGround, -36.5f},
          store,
@@ -277,6 +278,7 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
     };
     for (const auto& [where, from, to, way] : cases) {
         SCOPED_TRACE(where);
+        SceneObject& thing = NewObject(where);
         thing.SetPosition(to);
         GoTo(from);
         const std::optional<HouseWay> led = house.WayTo(thing);
@@ -285,6 +287,30 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
             EXPECT_LT(Length(Vec2(led->point.x, led->point.z) - *way), 0.15f);
         }
     }
+}
+
+// Where two gates make about the same walk, a step aside leaves the bubble in the gate it stood in, rather than swing
+// it to the other; someone else's way, from there, may lead by the other.
+TEST_F(House, TheWayKeepsToItsGateWhereAnotherMakesAboutTheSameWalk) {
+    constexpr float kGround = 48.6f;
+    const Vec3 store{291, kGround, -74}, arch{308, kGround, -58}, gardenGate{298.5f, kGround, -58};
+    const Vec3 onThePath{308, kGround, -54}, aside{306.5f, kGround, -54};
+    const auto ledTo = [&](const SceneObject& thing) -> std::string {
+        const std::optional<HouseWay> led = house.WayTo(thing);
+        if (!led) return "nowhere";
+        if (Length(Flat(led->point - arch)) < 0.15f) return "arch";
+        if (Length(Flat(led->point - gardenGate)) < 0.15f) return "garden gate";
+        return "elsewhere";
+    };
+    SceneObject& followed = NewObject("Followed");
+    followed.SetPosition(store);
+    GoTo(onThePath);
+    ASSERT_EQ(ledTo(followed), "arch");
+    GoTo(aside);
+    EXPECT_EQ(ledTo(followed), "arch") << "a step aside";
+    SceneObject& fresh = NewObject("Fresh");
+    fresh.SetPosition(store);
+    EXPECT_EQ(ledTo(fresh), "garden gate") << "from there, for one not yet led to";
 }
 
 // A bubble over someone the fence or the house stands between reads as where they are while they are in view: it points

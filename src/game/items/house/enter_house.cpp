@@ -93,7 +93,7 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     using Through = HouseWay::Through;
     const Vec3 place = thing.Position();
     if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place)) {
-        const std::optional<Vec3> gate = ThroughGate(place);
+        const std::optional<Vec3> gate = ThroughGate(thing);
         if (!gate) return std::nullopt;
         return HouseWay{*gate + kUp * kOverWayMetres, Through::Gate};
     }
@@ -144,16 +144,21 @@ bool EnterHouse::LowOnTheFlight() const {
     return OnTheFlight() && playerchar->Owner().Position().y < halfway;
 }
 
-std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {
-    // She is led to a point before the gate, square to the fence, and from there through to one past its line, so
-    // as to cross it straight and be through before she reaches the bubble.
+std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
+    // The bubble stands in the gate itself, one step on her way: at a point before it, or just past it, it would hop on
+    // as she reached it, and from a camera that faces her it would stand behind her each time. Round the fence or the
+    // café she is led from corner to corner to a point before the gate, so as to come at it square.
     constexpr float kBeforeGateMetres = 1.2f;
     constexpr float kPastGateMetres = 0.6f;
-    constexpr float kAtGateMetres = 0.8f;
-    // In the gate itself a bubble just past it would sit on her: it gives way to the thing beyond.
-    constexpr float kInGateMetres = 1.2f;
+    // Within this of the gate's middle she has reached it: it gives way to the thing beyond.
+    constexpr float kReachedGateMetres = 1.2f;
     // The hedge round the café's walls, with her width.
     constexpr float kHedgeMetres = 0.6f;
+    // A gate she is being led to is kept until another makes a walk this much shorter: where two make about the same,
+    // a step aside would swing the bubble from one to the other and back.
+    constexpr float kKeepToGateMetres = 2;
+    const Vec3 place = thing.Position();
+    const SceneObject*& ledBy = gateTo[&thing];
     const Vec3 from = playerchar->Owner().Position();
     const Bounds yard = yardBounds->WorldBounds();
     Bounds cafe = houseBounds->WorldBounds();
@@ -162,22 +167,26 @@ std::optional<Vec3> EnterHouse::ThroughGate(Vec3 thing) const {
     // In the yard the café stands in the way to a gate as the fence does outside.
     const Bounds& inTheWay = insideYard ? cafe : yard;
     Leg best{from, kInfinity};
+    const SceneObject* bestGate = nullptr;
     for (const SceneObject* gate : yardGates) {
-        const Vec3 through = gate->Forward() * (insideYard ? 1.f : -1.f);
-        const Vec3 before = gate->Position() - through * kBeforeGateMetres;
-        const Vec3 past = gate->Position() + through * kPastGateMetres;
-        const float onwards = insideYard ? RoundBox(past, thing, yard).metres : FlatDistance(past, thing);
-        Leg way{past, FlatDistance(from, past) + onwards};
-        // On the way from the one to the other, she goes on through.
-        const Vec3 onTheWay = ClosestPointOnSegment(Flat(from), Flat(before), Flat(past));
-        const bool atGate = FlatDistance(from, onTheWay) <= kAtGateMetres;
-        if (atGate && FlatDistance(from, past) <= kInGateMetres) return std::nullopt;
-        if (!atGate) {
-            const Leg toGate = RoundBox(from, before, inTheWay);
-            way = {toGate.next, toGate.metres + FlatDistance(before, past) + onwards};
+        const Vec3 middle = gate->Position();
+        if (FlatDistance(from, middle) <= kReachedGateMetres) {
+            ledBy = nullptr;
+            return std::nullopt;
         }
-        if (way.metres < best.metres) best = way;
+        const Vec3 through = gate->Forward() * (insideYard ? 1.f : -1.f);
+        const Vec3 before = middle - through * kBeforeGateMetres;
+        // From just past the fence's line, which the fence is not in the way of.
+        const Vec3 past = middle + through * kPastGateMetres;
+        const float onwards =
+            kPastGateMetres + (insideYard ? RoundBox(past, place, yard).metres : FlatDistance(past, place));
+        const Leg toGate = RoundBox(from, before, inTheWay);
+        const bool cornerFirst = FlatDistance(toGate.next, before) > 0;
+        const float metres = cornerFirst ? toGate.metres + kBeforeGateMetres : FlatDistance(from, middle);
+        const float walk = metres + onwards - (gate == ledBy ? kKeepToGateMetres : 0);
+        if (walk < best.metres) best = {cornerFirst ? toGate.next : middle, walk}, bestGate = gate;
     }
+    ledBy = bestGate;
     return best.next;
 }
 

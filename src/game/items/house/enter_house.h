@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -82,10 +83,12 @@ private:
     /// On the stairs or a step off them.
     bool OnTheFlight() const;
     bool LowOnTheFlight() const;
-    /// Nothing while she stands in a gate.
-    std::optional<Vec3> ThroughGate(Vec3 thing) const;
+    /// Nothing once she has reached a gate.
+    std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
     Ref<char_controller> playerchar;
+    /// The gate each thing's way last led through, by the thing; only compared, never followed.
+    mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
 };
 
 }  // namespace mirelo
