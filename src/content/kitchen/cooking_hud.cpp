@@ -135,7 +135,7 @@ void BuildBubble(SceneObject& bubble) {
     disc.borderColor = kRose;
     disc.Box().Fill();
     Icon(bubble, "", 64).Owner().name = "Picture";
-    // On the way, whom it leads to sits small on the rim, beside the sign of the stairs, door or gate.
+    // On the way, the sign of the stairs, door or gate sits small on the rim, beside whom it leads to.
     UiImage& badge = Shape(bubble, OffScreenIndicator::kBadge, kPaper);
     badge.borderWidth = 4;
     badge.borderColor = kRose;

@@ -179,10 +179,17 @@ float LeastSight() {
     return her ? kLeastSightMetres * her->Owner().WorldScale().y : 0;
 }
 
-/// Turns from where it pointed in the frame before at a steady pace; one that was not at the edge then points at once.
-float EasedHeading(TargetMarker::EdgeHeading& last, Vec2 way) {
+bool AtEdgeLastFrame(const TargetMarker::EdgeHeading& heading) {
+    return Time::Frame() - heading.frame <= 1;
+}
+
+/// Turns from where it pointed in the frame before at a steady pace; one that was not at the edge then points at once,
+/// unless it takes over from the other bubble of the same marker, as the one on the way gives way to the one over the
+/// thing once she reaches the gate: then it turns on from where that one pointed, as one mark.
+float EasedHeading(TargetMarker::EdgeHeading& last, const TargetMarker::EdgeHeading& other, Vec2 way) {
     const float wanted = Degrees(std::atan2(way.y, way.x));
-    const bool turning = Time::Frame() - last.frame <= 1;
+    if (!AtEdgeLastFrame(last) && AtEdgeLastFrame(other)) last = other;
+    const bool turning = AtEdgeLastFrame(last);
     last.degrees =
         turning ? MoveTowardsAngle(last.degrees, wanted, kEdgeTurnDegreesPerSecond * Time::RealDelta()) : wanted;
     last.frame = Time::Frame();
@@ -232,15 +239,15 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
 }
 
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
-/// gate, it shows their sign with the face or house small beside it, so that it reads as the way to a villager or
-/// home rather than as the one it leads to, and without the name, which there reads as if they stood on the stairs.
+/// gate, it shows the same face or house as over the thing, so that the two read as one mark, with the sign of the way
+/// small beside it; and without the name, which there reads as if they stood on the stairs.
 void Write(SceneObject& bubble, const TargetMarker& marker, const std::string& waySign) {
     const bool onTheWay = !waySign.empty();
     const Sprite own = marker.icon ? marker.icon : "icons/paw";
-    bubble.Require("Picture").Require<UiImage>().sprite = onTheWay ? Sprite(waySign) : own;
+    bubble.Require("Picture").Require<UiImage>().sprite = own;
     if (SceneObject* badge = bubble.Find(OffScreenIndicator::kBadge)) {
         badge->SetActive(onTheWay);
-        badge->Children()[0]->Require<UiImage>().sprite = own;
+        if (onTheWay) badge->Children()[0]->Require<UiImage>().sprite = Sprite(waySign);
     }
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
@@ -350,7 +357,8 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
         shift = MoveAsideOver(bubble, scale, tip, pose, clear);
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
-        pose = AtEdge(camera, EasedHeading(last, WayOnScreen(camera, figure.top)), margin, bob);
+        const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
+        pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), margin, bob);
         shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
         pose.rest += shift;
     }

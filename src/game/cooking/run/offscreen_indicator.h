@@ -25,8 +25,8 @@ public:
 
     /// The child of a bubble that writes its marker's label, if the bubble has one.
     static constexpr const char* kLabel = "Label";
-    /// The child of a bubble on the way that shows, small, whom or what it leads to, if the bubble has one; its
-    /// picture is the one child of it.
+    /// The child of a bubble on the way that shows, small, the sign of the stairs, door or gate it stands at, if the
+    /// bubble has one; its picture is the one child of it.
     static constexpr const char* kBadge = "Badge";
 
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
@@ -43,7 +43,7 @@ public:
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it. On
-    /// the way, it points at the stairs, door or gate and shows their sign rather than the marker's own. Unless
+    /// the way, it points at the stairs, door or gate and shows their sign beside the marker's own. Unless
     /// `atEdgeToo`, it is drawn only over its thing, and none is returned where it would stand at the screen's edge.
     std::optional<Rect> Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, bool atEdgeToo,
                               const Camera& camera, const std::vector<Rect>& drawnBefore) const;
