@@ -1,5 +1,5 @@
 -- A bubble that points to someone reads as where they are: over them while they are in view, whatever stands
--- between, and on the way to them, at a gate, a door or the stairs, with that sign and their face small beside it,
+-- between, and on the way to them, at a gate, a door or the stairs, with their face and that sign small beside it,
 -- while the way is shut; near enough to be noticed but hidden, it stays over where they stand.
 
 local GROUND = 48.5
@@ -77,7 +77,7 @@ for i = 1, 14 do
 end
 expect(seen_in_yard > 0, "Kiva to have been watched crossing the yard")
 
-step "with Kiva in the café and out of view, one bubble at the gate shows the way, with her face small"
+step "with Kiva in the café and out of view, one bubble at the gate shows the way, with her face"
 start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
 wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
 look_towards { 308, GROUND, -90 }
@@ -116,7 +116,7 @@ expect(flat_distance(bubble_point "Oliver", "Oliver") < POINTER_REACH, "the bubb
 shot "oliver-hidden"
 
 -- Upstairs in the café, with Kiva out in the yard behind the room's walls, she has one bubble, at the stairs with her
--- face small beside their sign, whichever way the camera looks: never a second over the wall or at the screen's edge.
+-- face and their sign small beside it, whichever way the camera looks: never a second over the wall or at the screen's edge.
 step "upstairs, one bubble leads to Kiva out in the yard, at the stairs"
 local UPSTAIRS = { 308, 48.55 + 0.52 + 2.85, -44 }
 start_from { hour = 12.2, day = 2, position = UPSTAIRS, friends = FRIENDS, quests = REPORT }
@@ -151,36 +151,95 @@ local function at_the_edge(x, y, screen)
     return x < screen.left + EDGE * w or x > screen.right - EDGE * w or y < screen.bottom + EDGE * h or y > screen.top - EDGE * h
 end
 local TALK_MARK = "Townsfolk Markers/Talk Marker" -- over him once he notices her, in the bubble's place
-local started, last, looks = now(), nil, 0
-while talk_target() ~= "Malcolm" and now() - started < FOLLOW_SECONDS do
-    local box, screen = bubble_box "Malcolm", screen_box "HUD"
-    if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then box = screen_box(TALK_MARK) end
-    -- Near, in plain view with his mark held off the screen's edge, she goes by the sight of him.
-    local head = on_screen "Malcolm/Head"
-    local in_view = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
-        and head.y < screen.top
-    if not box and in_view and find("Malcolm").opacity > 0.9 then
-        box = { left = head.x, right = head.x, bottom = head.y, top = head.y }
+
+-- Holds the stick the way the bubble to `name` points on the screen, then at the mark over them or at them, until they
+-- notice her or `seconds` pass; `each_look`, if given, is called with the look's number after every look. Returns the
+-- seconds taken.
+local function follow_the_marks(name, seconds, shots, each_look)
+    local started, last, looks = now(), nil, 0
+    while talk_target() ~= name and now() - started < seconds do
+        local box, screen = bubble_box(name), screen_box "HUD"
+        if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then box = screen_box(TALK_MARK) end
+        -- Near, in plain view with the mark held off the screen's edge, she goes by the sight of them.
+        local head = on_screen(name .. "/Head")
+        local in_view = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
+            and head.y < screen.top
+        if not box and in_view and find(name).opacity > 0.9 then
+            box = { left = head.x, right = head.x, bottom = head.y, top = head.y }
+        end
+        expect(box, "a bubble, the talk mark or the sight of " .. name .. " to lead to them all the way")
+        local x, y = middle(box)
+        local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
+        local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
+        local at_edge = at_the_edge(x, y, screen)
+        if last and last.at_edge and at_edge then
+            local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
+            expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
+                :format(moved, player().x, player().z))
+        end
+        last = { x = x, y = y, at_edge = at_edge }
+        local length = math.sqrt(dx * dx + dy * dy)
+        if length > 1 then move(dx / length, dy / length) end
+        looks = looks + 1
+        if each_look then each_look(looks) end
+        if looks % 10 == 1 then shot(("%s-%02d"):format(shots, looks // 10)) end
+        wait(0.1)
     end
-    expect(box, "a bubble, his talk mark or the sight of him to lead to Malcolm all the way")
-    local x, y = middle(box)
-    local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
-    local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
-    local at_edge = at_the_edge(x, y, screen)
-    if last and last.at_edge and at_edge then
-        local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
-        expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
-            :format(moved, player().x, player().z))
-    end
-    last = { x = x, y = y, at_edge = at_edge }
-    local length = math.sqrt(dx * dx + dy * dy)
-    if length > 1 then move(dx / length, dy / length) end
-    looks = looks + 1
-    if looks % 10 == 1 then shot(("following-malcolm-%02d"):format(looks // 10)) end
-    wait(0.1)
+    let_go()
+    return now() - started
 end
-let_go()
+follow_the_marks("Malcolm", FOLLOW_SECONDS, "following-malcolm")
 expect_equal(talk_target(), "Malcolm", "whom she reached by following the bubble")
 wait(0.5)
 expect(sees "Talk to Malcolm", "the talk prompt to name him")
 shot "following-malcolm-reached"
+
+-- The bubble on the way is one step: it stands at the door or in a gate, never on the path before or past it, and once
+-- she has reached it, it is passed, for the next or for the one it leads to, and never stands there behind her again.
+-- Following only what shows, she is out of the café's door and through the yard's gate to Malcolm, and in from the
+-- square to Kiva, soon.
+local DOOR_WAYS = { { 308, -49.94 }, { 308, -48.3 } } -- the doorstep outside, and the doorway from the yard
+local AT_THE_STOP = 0.3 -- metres from the door's or a gate's middle to where the bubble on the way stands, flat
+local SOON = 15 -- seconds; at a walk either way takes about nine
+local function at_a_stop(way)
+    for _, list in ipairs { GATES, DOOR_WAYS } do
+        for _, stop in ipairs(list) do
+            if flat_distance(way, { stop[1], GROUND, stop[2] }) < AT_THE_STOP then return true end
+        end
+    end
+    return false
+end
+local WALKS = {
+    { who = "Malcolm", from = { 308, GROUND + 0.1, -47.5 }, hour = 10, looking = YARD_GATE, shots = "pin-out-of-the-yard",
+        quests = { ["Getting Started"] = { state = "active", entries = CHAIR_TO_BUY } },
+        ready = function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end },
+    { who = "Kiva", from = SQUARE, hour = 14.6, looking = YARD_GATE, shots = "pin-into-the-yard", friends = FRIENDS,
+        quests = REPORT, ready = function() return find("Kiva").z > -48 end },
+}
+for _, walk in ipairs(WALKS) do
+    step(("following only what shows, she reaches %s soon, passing each bubble on the way once"):format(walk.who))
+    start_from { hour = walk.hour, day = 2, position = walk.from, friends = walk.friends, quests = walk.quests }
+    wait_until(walk.who .. " where the walk leads", walk.ready, 40)
+    look_towards(walk.looking)
+    wait(0.3)
+    local passed, shown, stops = {}, nil, 0
+    local took = follow_the_marks(walk.who, SOON, walk.shots .. "-look", function(looks)
+        local way = way_point(walk.who)
+        if shown and not (way and flat_distance(way, shown) < AT_THE_STOP) then
+            passed[#passed + 1] = shown
+        end
+        if way and not (shown and flat_distance(way, shown) < AT_THE_STOP) then
+            stops = stops + 1
+            expect(at_a_stop(way), ("the bubble on the way to stand at the door or in a gate, not at %.1f, %.1f"):format(way.x, way.z))
+            for _, gone in ipairs(passed) do
+                expect(flat_distance(way, gone) > AT_THE_STOP,
+                    ("a bubble she passed at %.1f, %.1f never to stand there again, behind her"):format(gone.x, gone.z))
+            end
+        end
+        shown = way
+        if looks % 3 == 1 then shot(("%s-%02d"):format(walk.shots, looks // 3)) end
+    end)
+    print(("%s reached in %.1f s, by %d bubbles on the way"):format(walk.who, took, stops))
+    expect_equal(talk_target(), walk.who, "whom she reached by what shows")
+    expect(stops >= 2, "a bubble at the door and one in the gate on the way")
+end
