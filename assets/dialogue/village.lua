@@ -144,6 +144,8 @@ return {
                 if Friendship(name) > 0 then met = met + 1 end
             end
             Variable.neighboursMet = met
+            -- The card counts down as she is greeted, not once the talk is over.
+            UpdateTracker()
             if met == #NEIGHBOURS then AdvanceQuest("The Welcome Committee", 1) end
         end
 

@@ -247,3 +247,15 @@ shot "cards-after-oliver"
 save_and_restart()
 latest_cards_whole "after a continue"
 shot "cards-after-continue"
+
+step "the greetings' card counts Oliver as greeted while he is still talking"
+start_from { hour = 11, day = 2, friends = { Malcolm = 5 },
+    quests = { ["Getting Started"] = { state = "success" },
+        ["The Welcome Committee"] = { state = "active", entries = { ["1"] = "active" } } } }
+wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu", 3)
+greet "Oliver"
+listen()
+expect(talking(), "Oliver still talking, with a question for her")
+wait_until("the card to drop Oliver", function() return sees("Greet Sorrel, Tansy and Zuzu", "Quest Tracker") end, 1)
+shot "greeted-mid-talk"
+converse()

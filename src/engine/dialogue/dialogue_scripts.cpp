@@ -93,6 +93,8 @@ void DialogueScripts::RegisterQuestFunctions() {
     lua.Register("SetQuestState", Procedure([this](Args a) { store.SetQuestState(a.Text(0), StateArgument(a, 1)); }));
     lua.Register("SetEntryState",
                  Procedure([this](Args a) { store.SetEntryState(a.Text(0), a.Int(1), StateArgument(a, 2)); }));
+    // For entries that show a count of something other than quest states, such as friends made.
+    lua.Register("UpdateTracker", Procedure([this](Args) { store.OnQuestsChanged.Raise(); }));
     lua.Register("FinishQuest", Procedure([this](Args a) {
                      const std::string quest = a.Text(0);
                      store.SetEntryState(quest, store.EntryCount(quest), QuestState::Success);

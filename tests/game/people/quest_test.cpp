@@ -223,6 +223,17 @@ TEST_F(QuestTest, TheWelcomeCommitteeNamesWhoIsStillToBeGreeted) {
     EXPECT_EQ(Story().GetEntryState("The Welcome Committee", 2), QuestState::Active) << "all five greeted";
 }
 
+TEST_F(QuestTest, TheWelcomeCommitteeCardCountsDownAtTheGreetingItself) {
+    Lua("StartQuest('The Welcome Committee'); CountNeighbours()");
+    int refreshes = 0;
+    Story().OnQuestsChanged.Listen(bridge, [&refreshes] { ++refreshes; });
+    Lua("Meet('Oliver')");
+    EXPECT_EQ(refreshes, 1) << "the card reads anew while the talk goes on";
+    Lua("Meet('Oliver')");
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(Lua("return NeighboursLeft()").AsFloat(), 4);
+}
+
 TEST_F(QuestTest, EveryShippedQuestReadsInEveryLanguageAndItsScriptsRunThere) {
     Story().SetActorField("Malcolm", "CurrentLocation", "General Store");
     Story().SetVariable("Time", 22);
