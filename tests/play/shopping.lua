@@ -344,7 +344,8 @@ end
 open_tab "Furniture"
 wait(0.3)
 expect(sees("Open", "Inventory Screen/Footer") and sees("Cloud set", "Sets/Cloud"), "a set reads as one, and confirming opens it")
-expect(sees("Fish Globe", "Sets/Water") and not sees("Water set"), "a set she has one piece of reads as that piece")
+expect(sees("Water set", "Sets/Water") and not sees("Fish Globe", "Sets/Water"),
+    "a set she has one piece of still reads as a set, since confirming it opens the set")
 shot "catalogue"
 choose "Sets/Water"
 expect_bought(0, item "Water Snow Globe", function() choose_item "Water Snow Globe" end)

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory_switcher.h"
-#include "game/items/item_database.h"
 #include "game/items/screens/item_description_ui.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -17,12 +16,11 @@
 namespace mirelo {
 namespace {
 
-// The row reads as the set's name with "set", so that it is not taken for a piece.
+// The row reads as the set's name with "set", so that it is not taken for a piece: confirming it opens the set's
+// pieces, even when she holds only one kind.
 constexpr const char* kSetRowField = "{name} set";
 
-/// A set she holds one kind of piece from is that piece to her, not a set.
-std::string SetRowName(FurnSet set, const std::vector<Item>& pieces) {
-    if (pieces.size() == 1) return ItemDatabase().GetLocalizedName(pieces.front(), Use<Localization>().Language());
+std::string SetRowName(FurnSet set) {
     return TranslateNamed(kSetRowField, Translate(kFurnSetNames[static_cast<int>(set)]));
 }
 
@@ -52,7 +50,7 @@ void FurnitureDisplay::NewSlot(FurnSet set, const std::vector<Item>& pieces) {
     object.name = kFurnSetNames[static_cast<int>(set)];
     SceneObject& label = object.Require("Label");
     label.Require<LocalizedText>().SetEnabled(false);
-    label.Require<UiText>().text = SetRowName(set, pieces);
+    label.Require<UiText>().text = SetRowName(set);
     const auto pictures = object.Require("Pieces").GetAllInChildren<UiImage>(Inactive::Include);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->Owner().SetActive(i < pieces.size());
