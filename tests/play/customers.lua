@@ -30,7 +30,9 @@ start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, record
 wait_at_counter "Oliver"
 -- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
 expect_equal(money(), 20, "the takings")
-expect(sees "+20" and sees "Fresh ones sold, now stale", "notices of the sale and of the fresh stock gone")
+expect(sees("+20", "Sale Notices") and sees("Cookie sold", "Sale Notices"), "the sale's notice names the dish")
+expect(sees("No fresh Cookie left. It now sells stale, at its plain price", "Sale Notices"),
+    "the next notice says which dish has no fresh stock left, and what that means")
 -- The notice says what the case still shows: the cookie stays on, stale.
 local cookie_on_show = false
 for _, thing in ipairs(children "Display Case") do cookie_on_show = cookie_on_show or (thing.name == "cookie" and thing.active) end

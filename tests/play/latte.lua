@@ -160,5 +160,5 @@ face "Counter"
 wait_until("Oliver is at the counter", function() return flat_distance("Oliver", "Counter") < 0.3 end, 70)
 wait(0.6)
 print("takings", money())
-expect(money() > 0 and sees "Fresh ones sold, now stale", "the latte is sold, and none fresh are left")
+expect(money() > 0 and sees("No fresh Latte left", "Sale Notices"), "the latte is sold, and none fresh are left")
 shot "latte_sold"

@@ -31,6 +31,7 @@ constexpr float kMoneyRiseSpeed = 36;  // pixels a second
 constexpr float kMoneySway = 4;        // pixels
 constexpr float kMoneySize = 52;
 constexpr Color kMoneyColor = Color::Hex(0x3f9f7f);
+constexpr float kWhatSize = 28;  // of the line naming the dish
 // What the sale's lines are chosen by.
 constexpr const char* kCustomerVariable = "customer";
 constexpr const char* kDishVariable = "dishSold";
@@ -61,6 +62,7 @@ void BuildSale(SceneObject& slot) {
     AddPicture(row, "Dish", 84);
     AddPicture(row, "Grade", 56);
     kit::Text(row, "Money", "", 44).color = kMoneyColor;
+    kit::Text(sale, "What", "", kWhatSize);
     UiText& away = kit::Label(sale, "", 26);
     away.color = kit::kSoftInk;
     away.Owner().name = "Away";
@@ -90,7 +92,7 @@ void AddMoneyByTheCase(World& world, FoodSoldDisplay& notices) {
 void BuildSoldOut(SceneObject& slot) {
     SceneObject& row = AddNotice(slot);
     AddPicture(row, "Dish", 72);
-    kit::Label(row, "Fresh ones sold, now stale");
+    kit::Text(row, "What");
 }
 
 // The oven fills the case by itself, so she learns where her dishes went.

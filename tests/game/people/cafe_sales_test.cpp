@@ -1,6 +1,7 @@
 #include "game/cooking/sales/cafe_sales.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -95,6 +96,27 @@ TEST_F(CafeSalesTest, ANoticeSaysWhereSheWasAndTheMoneyRisesOnlyWhereSheCouldSee
         EXPECT_EQ(money.ActiveSelf(), sale.rises) << sale.line;
     }
     EXPECT_EQ(money.Require<UiText>().text, "+$8");
+}
+
+TEST_F(CafeSalesTest, TheSaleAndTheLastFreshOneNameTheDishInHerLanguage) {
+    const struct {
+        const char* language;
+        bool stale;
+        const char* what;
+    } cases[] = {
+        {"en", false, "Cookie sold"},
+        {"en", true, "No fresh Cookie left. It now sells stale, at its plain price"},
+        {"de", false, "Keks verkauft"},
+        {"ja", true, "できたての クッキーは うりきれ。いまは つくりおきを もとの ねだんで うるよ"},
+    };
+    EnterWorld();
+    auto& notices = *FindComponent<FoodSoldDisplay>();
+    const Recipe& cookie = *Use<ScriptableRecipes>().Find("Cookie");
+    for (const auto& notice : cases) {
+        Use<Localization>().SetLanguage(notice.language);
+        notice.stale ? notices.StaleNotify(cookie) : notices.NewItem(cookie, "Kiva", 8, kGold);
+        EXPECT_EQ(notices.Owner().Children().back()->Require("What").Require<UiText>().text, notice.what);
+    }
 }
 
 TEST_F(CafeSalesTest, AClosedCounterSellsNothing) {

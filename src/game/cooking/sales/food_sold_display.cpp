@@ -1,6 +1,7 @@
 #include "game/cooking/sales/food_sold_display.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -20,6 +21,14 @@ const char* AwayLine(SaleView seen) {
         case SaleView::Cooking: return "Sold while you were cooking";
         default: return nullptr;
     }
+}
+
+// Each notice names the dish, so that she knows what went without knowing its picture.
+constexpr const char* kSoldField = "{name} sold";
+constexpr const char* kStaleField = "No fresh {name} left. It now sells stale, at its plain price";
+
+void SayWhat(SceneObject& slot, const char* field, const Recipe& recipe) {
+    slot.Require("What").Require<UiText>().text = TranslateNamed(field, Translate(recipe.name));
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character
     if (actor) slot.Require("Portrait").Require<UiImage>().sprite = actor->portrait;
     slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
     slot.Require("Money").Require<UiText>().text = MoneyChangeText(money);
+    SayWhat(slot, kSoldField, recipe);
     const SaleView seen = view ? view() : SaleView::Seen;
     SayWhereSheWas(slot, seen);
     // From upstairs or outside the case is hidden, and the money would rise over a wall or floor.
@@ -68,7 +78,7 @@ void FoodSoldDisplay::PopByTheCase(int money) {
 }
 
 void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {
-    AddSlot(staleTemplate, recipe);
+    SayWhat(AddSlot(staleTemplate, recipe), kStaleField, recipe);
 }
 
 void FoodSoldDisplay::ShelvedNotify(const Recipe& recipe) {

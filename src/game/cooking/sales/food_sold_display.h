@@ -18,10 +18,10 @@ enum class SaleView;
 /// while a screen covers the HUD, so the first sale is not missed behind the cookbook.
 class FoodSoldDisplay : public Component {
 public:
-    /// Has the pictures "Portrait", "Dish" and "Grade", the text "Money", and the line "Away", shown for a sale that
-    /// she could not have seen.
+    /// Has the pictures "Portrait", "Dish" and "Grade", the texts "Money" and "What", and the line "Away", shown for a
+    /// sale that she could not have seen.
     Template slotTemplate;
-    /// Has the picture "Dish".
+    /// Has the picture "Dish" and the text "What".
     Template staleTemplate;
     /// Has the picture "Dish".
     Template shelvedTemplate;
