@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/widgets/button.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inv_controller.h"
 #include "game/items/inventory/inventory_storage.h"
@@ -202,7 +203,10 @@ TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
     player->m_House = NewObject();
     player->ToggleInventory();
     FurnitureDisplay& sets = *bag->furnDisplay;
-    EXPECT_EQ(sets.slotList.size(), 2u);
+    ASSERT_EQ(sets.slotList.size(), 2u);
+    // One kind of piece or several, a row opens a set, and says so.
+    for (const auto& [row, label] : {std::pair{0, "Cute set"}, {1, "Garden set"}})
+        EXPECT_EQ(sets.slotList[row]->Owner().Require("Label").Require<UiText>().text, label);
     for (const auto& [push, row] : {std::pair{1.0f, 1}, {0.0f, 1}, {-1.0f, 0}, {-1.0f, 1}}) {
         sets.MoveVertical(push);
         EXPECT_EQ(sets.current, row);
@@ -221,6 +225,32 @@ TEST_F(Bag, TheCatalogueGroupsBySetAndGivesUpAPieceOnlyWhenItCanBePlaced) {
     EXPECT_EQ(CountsIn(*bag->Furniture), (Counts{{kChair, 2}, {kLamp, 1}}));
     EXPECT_FALSE(bag->inventoryActive);
     EXPECT_TRUE(player->paused && Use<Input>().CategoryEnabled(InputCategory::FurnitureMode));
+}
+
+TEST_F(Bag, TheBagOpensOnFurnitureAtHomeElseOnTheTabLastUsedWithPotionsForFurniture) {
+    enum { kFurniture, kPotions, kToys };
+    const struct {
+        bool atHome;
+        int last;
+        int opens;
+    } cases[] = {
+        {true, kToys, kFurniture}, {true, kPotions, kFurniture}, {false, kFurniture, kPotions},
+        {false, kToys, kToys},     {false, kPotions, kPotions},
+    };
+    const auto shown = [this] {
+        return bag->currentControl == bag->furnControl     ? kFurniture
+               : bag->currentControl == bag->potionControl ? kPotions
+                                                           : kToys;
+    };
+    for (const auto& c : cases) {
+        player->m_House = nullptr;
+        if (c.atHome) player->m_House = NewObject();
+        bag->OpenTab(c.last);
+        player->ToggleInventory();  // the tab chosen above closes with the Bag
+        player->ToggleInventory();
+        EXPECT_EQ(shown(), c.opens) << "at home " << c.atHome << ", last on " << c.last;
+        player->ToggleInventory();
+    }
 }
 
 TEST_F(Bag, APieceThatStaysInTheBagSaysWhy) {
