@@ -1,8 +1,7 @@
 # Read by ctest once the unit tests are found, as `mirelo-tests_TESTS`: the few that take many times as long as the
 # rest start with the plays, rather than hold the end of a run with no times of its own to go by.
-foreach(test Seats.HerLegsStayOutOfEveryPieceToSitOn TownsfolkTest.OverAWeekEveryVillagerReachesEveryAppointment
-             Seats.HerLegsStayOutOfEverySeatOfTheWorldSatOnFromAllRound MemoryTest.RoundsOfTitleWorldAndRecipeDoNotGrowMemory
-             GameTest.AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew)
+foreach(test TownsfolkTest.OverAWeekEveryVillagerReachesEveryAppointment
+             MemoryTest.RoundsOfTitleWorldAndRecipeDoNotGrowMemory GameTest.AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew)
     list(FIND mirelo-tests_TESTS ${test} found)
     if(found GREATER -1)
         set_tests_properties(${test} PROPERTIES COST 20)

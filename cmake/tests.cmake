@@ -1,7 +1,13 @@
 enable_testing()
 include(GoogleTest)
 
-gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+# The sanitizers make everything run several times slower; a slow machine under them must not read as a hang.
+if(MIRELO_SANITIZE)
+    set(unit_test_seconds 900)
+else()
+    set(unit_test_seconds 300)
+endif()
+gtest_discover_tests(mirelo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${unit_test_seconds})
 
 # The random run is by far the longest play, so it goes in parts side by side, and they start early.
 set(monkey_parts 4)

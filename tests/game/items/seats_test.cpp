@@ -189,25 +189,40 @@ protected:
     }
 };
 
+// Each of these sits her down many times over, so each is run in shares that go side by side.
+constexpr int kShares = 6;
+
+class SeatShare : public Seats, public testing::WithParamInterface<int> {
+protected:
+    /// Whether the `index`th of a list falls to this share.
+    bool Mine(int index) const { return index % kShares == GetParam(); }
+};
+
 // Every seat of the world: the village's benches, the sofa, the stools at the table and the garden bench. Each is sat
 // on from somewhere a player can stand.
-TEST_F(Seats, HerLegsStayOutOfEverySeatOfTheWorldSatOnFromAllRound) {
+TEST_P(SeatShare, HerLegsStayOutOfEverySeatOfTheWorldSatOnFromAllRound) {
     const std::vector<Chair*> seats = SeatsOfEachKind();
     ASSERT_GE(seats.size(), 5u) << "benches, the sofa, stools and the garden bench";
-    for (Chair* seat : seats) {
+    for (int index = 0; index < static_cast<int>(seats.size()); ++index) {
+        if (!Mine(index)) continue;
+        Chair& seat = *seats[index];
         const int before = satOn;
-        SitOnFromAllRound(*seat);
-        EXPECT_GT(satOn, before) << seat->Owner().Path() << " has room before it to sit down from";
+        SitOnFromAllRound(seat);
+        EXPECT_GT(satOn, before) << seat.Owner().Path() << " has room before it to sit down from";
     }
 }
 
 // Every piece there is to buy and sit on, set down in the open middle of the café.
-TEST_F(Seats, HerLegsStayOutOfEveryPieceToSitOn) {
+TEST_P(SeatShare, HerLegsStayOutOfEveryPieceToSitOn) {
     const Vec3 kOpenFloor{308, 48.55f, -44};
     my_cursor& cursor = *MireloGlobal::furniture();
-    int pieces = 0;
-    for (const Item& item : ItemDatabase().itemList) {
-        if (item.itemType != ItemType::Furniture || !HasSeat(item)) continue;
+    std::vector<const Item*> pieces;
+    for (const Item& item : ItemDatabase().itemList)
+        if (item.itemType == ItemType::Furniture && HasSeat(item)) pieces.push_back(&item);
+    EXPECT_GE(pieces.size(), 8u);
+    for (int index = 0; index < static_cast<int>(pieces.size()); ++index) {
+        if (!Mine(index)) continue;
+        const Item& item = *pieces[index];
         SCOPED_TRACE(item.itemName);
         player->Owner().SetPosition(kOpenFloor);
         RunFrames(3);
@@ -222,10 +237,10 @@ TEST_F(Seats, HerLegsStayOutOfEveryPieceToSitOn) {
         for (Chair* seat : piece.GetAllInChildren<Chair>()) SitOnFromAllRound(*seat);
         Destroy(piece);
         RunFrames(2);
-        ++pieces;
     }
-    EXPECT_GE(pieces, 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, SeatShare, testing::Range(0, kShares));
 
 }  // namespace
 }  // namespace mirelo
