@@ -422,6 +422,49 @@ TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
     }
 }
 
+// She may still be turning the view as a talk begins, as towards the speaker she has just turned to: the talk is framed
+// once her turn is over, not swung on top of it to wherever the two together took it. A turn that goes on is her own
+// looking round, and the view stays hers.
+TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
+    constexpr float kTurnPush = -0.5f;
+    constexpr float kStartDegrees = 10;  // off the line to the speaker, the other way from her turn
+    constexpr float kNearestDegrees = 20, kFurthestDegrees = 90;  // of the view off the line from her to the speaker
+    constexpr float kStillDegrees = 1;
+    TalkFraming& framing = AddTalkFraming();
+    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
+    const float line = YawOf(kForward);
+    struct Case {
+        const char* what;
+        float turningSeconds;
+        bool framed;
+    };
+    for (const Case& turn :
+         {Case{"a turn carried into the talk", 0.7f, true}, Case{"looking round through the talk", 2.5f, false}}) {
+        SCOPED_TRACE(turn.what);
+        cam->x = line + kStartDegrees, cam->y = 20;
+        RunSeconds(0.5f);
+        Hold(CameraHorizontal, kTurnPush);
+        RunFrames();
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(turn.turningSeconds);
+        Hold(CameraHorizontal, 0);
+        RunFrames();
+        const float letGo = Yaw();
+        RunSeconds(1.5f);
+        const float off = std::abs(DeltaAngle(line, Yaw()));
+        if (turn.framed) {
+            EXPECT_GT(off, kNearestDegrees) << "the speaker's face past her head";
+            EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
+        } else {
+            EXPECT_NEAR(DeltaAngle(letGo, Yaw()), 0, kStillDegrees) << "kept where she turned it";
+        }
+        Dialogue().StopConversation();
+        framing.Release();
+        RunSeconds(1.5f);
+    }
+}
+
 // Walking away from a wall too tall to rise over, the view comes down a little with each step, and is the player's own
 // again once she has room, not only once the wall is out of reach.
 TEST_F(Cameras, WalkingAwayFromATallWallBehindBringsEitherDownAsSheGoes) {

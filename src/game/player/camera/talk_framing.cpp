@@ -45,12 +45,20 @@ constexpr float kCornerSightMetres = 0.15f;
 constexpr float kPostSightMetres = 0.5f;
 constexpr float kPastHeadMetres = 5;
 
+// Her own turn of the view that runs on into a talk's start, such as one towards the speaker, is waited for so long
+// before the talk is framed; still turning after that, she is looking round herself. And she has let it be once it has
+// been still for a moment, not only between two moves of the mouse.
+constexpr float kCarriedTurnSeconds = 1.5f;
+constexpr float kStillSeconds = 0.1f;
+
 using Care = TalkFraming::Care;
 constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 }  // namespace
 
 void TalkFraming::OnFrame() {
+    if (LookingAround()) lookedAt = Time::Now();
+    FrameOnceStill();
     // Her own view is the one to keep, in a talk or on the swing back from it.
     if (LookingAround()) {
         viewBefore.reset();
@@ -86,7 +94,32 @@ bool TalkFraming::LookingAround() const {
     return input.Axis(InputAction::CameraHorizontal) != 0 || input.Axis(InputAction::CameraVertical) != 0;
 }
 
+// A swing begun while she still turns would add to her turn and end wherever that took it, as with the speaker's face
+// right behind her head.
 void TalkFraming::Frame(const SceneObject& speaker) {
+    toFrame = nullptr;
+    if (!StillLooking()) return FrameNow(speaker);
+    swing.Stop();
+    viewBefore.reset();
+    toFrame = &speaker;
+    toFrameSince = Time::Now();
+}
+
+void TalkFraming::FrameOnceStill() {
+    if (!toFrame) return;
+    if (!Dialogue().IsConversationActive() || Time::Now() - toFrameSince > kCarriedTurnSeconds)
+        return void(toFrame = nullptr);
+    if (StillLooking()) return;
+    const SceneObject& speaker = *toFrame;
+    toFrame = nullptr;
+    FrameNow(speaker);
+}
+
+bool TalkFraming::StillLooking() const {
+    return LookingAround() || Time::Now() - lookedAt < kStillSeconds;
+}
+
+void TalkFraming::FrameNow(const SceneObject& speaker) {
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return;
     swing.Stop();

@@ -22,6 +22,8 @@ public:
     float seconds = 0.9f;
     float headRadius = 0.4f;  ///< metres round the player's head, hair and all, that hide what is behind it
 
+    /// Frames a talk as it begins; while she is still turning the view, as when she turned to the speaker herself,
+    /// once she has let it be.
     void Frame(const SceneObject& speaker);
 
     void OnFrame() override;
@@ -37,6 +39,10 @@ public:
     bool Shows(const SceneObject& speaker, float yaw, float pitch, float leastMetres, Care care) const;
 
 private:
+    void FrameNow(const SceneObject& speaker);
+    /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
+    void FrameOnceStill();
+    bool StillLooking() const;
     /// Swings round to the first angle at that pitch that shows both faces with the care asked, if any.
     bool TurnTo(const SceneObject& speaker, float tilted, float least, Care care);
     bool LensClear(Vec3 eye) const;
@@ -53,7 +59,10 @@ private:
     void HoldTalkView();
     Vec2 Yaws() const;
 
-    float swungUntil = 0;  // game seconds: when the last swing ends
+    float swungUntil = 0;            // game seconds: when the last swing ends
+    float lookedAt = -kInfinity;     // game seconds: when she last turned the view herself
+    Ref<const SceneObject> toFrame;  // the speaker of a talk whose framing waits on her turn
+    float toFrameSince = 0;          // game seconds
     RoutineHandle swing;
     std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
