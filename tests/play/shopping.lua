@@ -114,9 +114,10 @@ local function confirm_once()
     end
 end
 
--- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, opens the shop that the
--- talk asked for, where every press acts: the first asks about the ware under the cursor, but the question takes no
--- answer while the presses run on; once the button is left alone, a press buys.
+-- Confirm pressed on through a talk, hurried or at a skimming pace of about once a second, stops at each of its
+-- answers and picks none. An answer that asks for the shop, picked once she has looked, opens it, where every press
+-- acts: the first asks about the ware under the cursor, but the question takes no answer while the presses run on;
+-- once the button is left alone, a press buys.
 -- Longer than the slowest pace that still counts as paging on, by half as much again (seconds).
 local LEFT_ALONE = 2.5
 
@@ -128,14 +129,14 @@ local function ware_under_cursor(key)
 end
 
 local MASHED = {
-    { "Oliver", "oliver", 3 / 60 },
-    { "Malcolm", "general", 0.45 },
-    { "Malcolm", "general", 0.85 },
-    { "Tansy", "flower", 1 },
-    { "Tansy", "flower", 1.3 },
+    { "Oliver", "oliver", 3 / 60, "Show me your toys." },
+    { "Malcolm", "general", 0.45, "Let me see the furniture." },
+    { "Malcolm", "general", 0.85, "Let me see the furniture." },
+    { "Tansy", "flower", 1, "What's in bloom?" },
+    { "Tansy", "flower", 1.3, "What's in bloom?" },
 }
 for _, case in ipairs(MASHED) do
-    local keeper, key, apart = table.unpack(case)
+    local keeper, key, apart, asks_for_shop = table.unpack(case)
     step(("mashing confirm through a talk with %s, %.2f s apart"):format(keeper, apart))
     start_from { money = 5000, hour = 11, position = SQUARE }
     local purse, toys = money(), listing(stacks "Toys Grid")
@@ -144,12 +145,34 @@ for _, case in ipairs(MASHED) do
         confirm_once()
         wait(apart)
     end
+    -- A player notices that the talk waits a moment after it does.
+    local function mash_on(seconds)
+        local stops = now() + seconds
+        while now() < stops do mash() end
+    end
     greet(keeper)
-    local gives_up = now() + 20
-    while not active(SHOP) and now() < gives_up do mash() end
-    -- A player notices the shop a moment after it shows.
-    local stops = now() + 1.5
-    while now() < stops do mash() end
+    local gives_up = now() + 40
+    while now() < gives_up do
+        while #responses() == 0 and not active(SHOP) and now() < gives_up do mash() end
+        if active(SHOP) then break end
+        mash_on(1.5)
+        local offered = responses()
+        expect(#offered > 0 and not active(SHOP), "the talk's answers still asked after mashing on")
+        -- She stops to read them.
+        wait(2)
+        local answer, for_shop = offered[1], false
+        for _, response in ipairs(offered) do
+            if response == asks_for_shop or response == translated(asks_for_shop) then
+                answer, for_shop = response, true
+            end
+        end
+        choose_answer(answer, offered)
+        if for_shop then
+            wait_until("the shop opens", function() return active(SHOP) end, 3)
+            break
+        end
+    end
+    mash_on(1.5)
     expect(active(SHOP), "the shop that the talk asked for")
     -- A finger taps where there may be no ware.
     if device() ~= "touch" then expect(active "Purchase", "the first press in the shop to ask") end
@@ -189,20 +212,38 @@ for _, key in ipairs { "general", "oliver" } do
     expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
 end
 
--- A player paging on at a reader's steady beat, two seconds a line, runs through the talk into the shop that it asks
--- for, where her first press asks about the ware under the cursor; the question takes no answer on that beat. Asked
--- again off the beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at
--- once.
+-- A player paging on at a reader's steady beat, two seconds a line, stops at each of a talk's answers: a press on that
+-- beat picks none of them. Paging through Oliver's greeting, the first answer of the next was taken and his shop
+-- opened again. A press off the beat picks an answer; paged on at her beat again into the shop that the talk asked
+-- for, her first press there asks about the ware under the cursor; the question takes no answer on that beat. Asked
+-- again off the beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at once.
 step "paging a talk at a steady beat, on into the shop and its question"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
 greet "Oliver"
-local BEAT, beats_in_shop = 2, 0
-local gives_up = now() + 40
-while beats_in_shop < 4 and now() < gives_up do
+local BEAT, PAUSE = 2, 0.7
+local gives_up = now() + 60
+-- On the beat until an answer has been asked for three beats; then one off it, which picks the first.
+local function page_to_answers(answer)
+    local beats_at_answers = 0
+    while beats_at_answers < 3 and now() < gives_up do
+        confirm_once()
+        wait(BEAT)
+        if #responses() > 0 then beats_at_answers = beats_at_answers + 1 end
+    end
+    expect(responses()[1] == answer and not active "Store oliver/Shop Screen",
+        '"' .. answer .. '" still asked after presses on the beat')
+    wait(PAUSE)
     confirm_once()
+    wait_until('"' .. answer .. '" picked off the beat', function() return #responses() == 0 end, 1)
+end
+page_to_answers "What are you working on?"
+page_to_answers "Show me your toys."
+local beats_in_shop = 0
+while beats_in_shop < 4 and now() < gives_up do
     wait(BEAT)
     if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
+    confirm_once()
 end
 expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
 expect(active "Purchase", "the first press in the shop to ask")
@@ -283,7 +324,7 @@ resize(1280, 720)
 step "pressing on as a shop opens"
 greet "Tansy"
 listen()
-choose "What's in bloom?"
+choose_answer("What's in bloom?", responses())
 -- The shop takes a moment to open, in which the player is still beside the keeper.
 local gives_up = now() + 2
 while not active "Store flower/Shop Screen" and now() < gives_up do

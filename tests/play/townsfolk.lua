@@ -23,6 +23,7 @@ wait_for_text "Greet Malcolm, Oliver, Sorrel, Tansy and Zuzu (5 to go)"
 shot "tracker"
 
 -- A hurried player presses on through a talk and past its end; on a touch screen she taps where the talk prompt was.
+-- At its answers a press of her hurry picks none, and she presses again.
 step "pressing on past the end of a talk"
 walk_to("Kiva", 0.95, 60)
 face "Kiva"
@@ -40,7 +41,7 @@ press_on()
 wait_until("the talk begins", talking, 2)
 while talking() do
     local offered = responses()
-    if #offered > 0 then choose(offered[#offered]) else press_on() end
+    if #offered > 0 then choose_answer(offered[#offered], offered) else press_on() end
     frames(8)
 end
 for _ = 1, 5 do
@@ -270,7 +271,7 @@ greet "Malcolm"
 expect(not prompt_shown(), "the talk prompt gone the moment the talk begins")
 shot "talk-begins"
 listen()
-choose "Let me see the furniture."
+choose_answer("Let me see the furniture.", responses())
 local flashed = false
 wait_until("the shop opens", function()
     flashed = flashed or prompt_shown()

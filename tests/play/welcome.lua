@@ -78,7 +78,7 @@ for _, leave in ipairs {
     read_on(leave.lines)
     if leave.answer then
         wait_until("the question", function() return #responses() > 0 end, 3)
-        choose(leave.answer)
+        choose_answer(leave.answer, responses())
         wait_until("her answer", function() return line() ~= nil end, 3)
     elseif leave.where == "at-the-question" then
         wait_until("the question", function() return #responses() > 0 end, 3)

@@ -1,5 +1,7 @@
 #include "content/talk/talk.h"
 
+#include <memory>
+
 #include "content/audio/emitters.h"
 #include "content/hud/hud.h"
 #include "content/kit/building.h"
@@ -11,9 +13,13 @@
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "game/input_action.h"
+#include "game/items/shops/purchase.h"
 #include "game/people/quests/quest_handler.h"
+#include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/small_widgets.h"
@@ -21,6 +27,7 @@
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/options/option_widgets.h"
 #include "game/shell/records/save_story.h"
 #include "game/shell/time_date_manager.h"
@@ -82,6 +89,23 @@ void BuildResponse(SceneObject& row) {
     Box(text).Flex();
 }
 
+// A press that pages through a greeting, as fast or as slowly as she likes, does not go on to pick the first answer.
+void GuardAnswers(TalkPanel& talk) {
+    auto guard = std::make_shared<CarriedConfirm>();
+    // The press that showed them may be this frame's, and is one of her paging.
+    talk.onResponsesShown = [guard] {
+        guard->BeginAnswers();
+        guard->Heed(Use<Input>());
+    };
+    talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
+    talk.mayChoose = [guard] {
+        if (!guard->Settled()) return false;
+        const char_controller* player = MireloGlobal::player();
+        if (player && player->inputs) player->inputs->KeepPaceOverPick();
+        return true;
+    };
+}
+
 void AddTalkPanel(SceneObject& holder) {
     auto& talk = holder.Add<TalkPanel>();
     talk.emphasis = kEmphasis;
@@ -118,6 +142,7 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PromptButton(*talk.choosePrompt, InputAction::UICancel, kLeaveLabel);
     kit::Hint(*talk.choosePrompt, InputAction::UISubmit, "Select");
     talk.clickAction = InputAction::Grab;
+    GuardAnswers(talk);
     screen.SetActive(false);
 }
 

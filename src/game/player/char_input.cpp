@@ -68,6 +68,7 @@ constexpr const char* kStepUpToSprayLabel = "Step up to it to use the potion";
 constexpr const char* kStepUpToSprayNamedLabel = "Step up to {name} to use the potion";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
+constexpr float kClickSeconds = 0.3f;  // from the press of a click to its letting go
 // Longer than a lift takes, short of a press long forgotten.
 constexpr float kStoreKeptSeconds = 1.5f;
 // Once she has turned to someone, the prompt offers them within a step or two if they are in reach at all.
@@ -99,9 +100,23 @@ void CharInput::WatchTalkPresses(const Input& input) {
 void CharInput::TimeTalkPaging(const Input& input) {
     if (!Dialogue().IsBusy() || !TalkPressed(input)) return;
     const float apart = Time::RealNow() - pagedAt;
+    paceBefore = talkPace;
+    gapBefore = pageGap;
     pageGap = apart;
     talkPace = apart < kLongestPaceSeconds ? apart : 0;
     pagedAt = talkPressedAt = Time::RealNow();
+    if (keptPaceFrame == Time::Frame()) KeepPaceOverPick();
+}
+
+// A click picks as it is let go, a moment after its press was timed; a key picks in the frame of its press, which may
+// be timed after the pick.
+void CharInput::KeepPaceOverPick() {
+    if (Time::RealNow() - pagedAt > kClickSeconds) {
+        keptPaceFrame = Time::Frame();
+        return;
+    }
+    talkPace = paceBefore;
+    pageGap = gapBefore;
 }
 
 void CharInput::OnFrame() {

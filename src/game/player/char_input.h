@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     /// When she last paged a talk, and how long before that she had paged it (real seconds), however long.
     float PagedAt() const { return pagedAt; }
     float PageGap() const { return pageGap; }
+    /// A press has just picked an answer that she stopped to read: her pace, and the gap a shop it opens goes by,
+    /// stay those of her paging before it, which she may well go back to.
+    void KeepPaceOverPick();
     /// Presses further apart than this are a player reading, not pressing on (real seconds).
     static constexpr float kLongestPaceSeconds = 1.6f;
 
@@ -71,12 +75,14 @@ private:
 
     float petPressedAt = 0;  // game seconds
     Ref<SceneObject> leftTalk;
-    float talkPressedAt = 0;               // real seconds
-    float pagedAt = -kLongestPaceSeconds;  // real seconds
-    float talkPace = 0;                    // real seconds
-    float pageGap = kInfinity;             // real seconds
-    std::string talkHint;                  // as shown on the alert line
-    std::string liftHint;                  // as shown on the alert line
+    float talkPressedAt = 0;                      // real seconds
+    float pagedAt = -kLongestPaceSeconds;         // real seconds
+    float talkPace = 0;                           // real seconds
+    float pageGap = kInfinity;                    // real seconds
+    float paceBefore = 0, gapBefore = kInfinity;  // as they were before the last press
+    std::int64_t keptPaceFrame = -1;
+    std::string talkHint;  // as shown on the alert line
+    std::string liftHint;  // as shown on the alert line
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds

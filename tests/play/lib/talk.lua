@@ -24,6 +24,23 @@ function listen()
     error("the conversation does not end", 2)
 end
 
+-- Chooses a response as a player does: a press on the beat of her paging is taken as one more page on, and chooses
+-- nothing, so she presses again.
+function choose_answer(answer, offered)
+    local function still_asked()
+        local now_offered = responses()
+        return talking() and #now_offered == #offered and now_offered[1] == offered[1]
+    end
+    for _ = 1, 3 do
+        choose(answer)
+        frames(4)
+        if not still_asked() then return end
+        wait(0.45)
+        if not still_asked() then return end
+    end
+    error('"' .. answer .. '" was not taken', 2)
+end
+
 -- Reads a conversation to its end, giving the answers in turn. Where the next answer is not on offer it gives the last
 -- response, which takes leave. Returns all that was said.
 function converse(...)
@@ -39,7 +56,7 @@ function converse(...)
                 break
             end
         end
-        choose(answer)
+        choose_answer(answer, offered)
         said = said .. "\n" .. listen()
     end
     expect(#answers == 0, 'to be offered "' .. tostring(answers[1]) .. '"')

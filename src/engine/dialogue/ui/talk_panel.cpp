@@ -50,12 +50,17 @@ void TalkPanel::ShowResponses() {
         SceneObject& row = responseTemplate.Instantiate(responseList);
         row.GetInChildren<UiText>()->text = ToMarkup(response, emphasis);
         UiButton& button = *row.GetInChildren<UiButton>();
-        button.OnClick.Listen(*this, [index] { Dialogue().Choose(index); });
+        button.OnClick.Listen(*this, [this, index] {
+            if (!mayChoose || mayChoose()) Dialogue().Choose(index);
+        });
         if (index++ == 0) button.Select();
     }
+    responsesShown = true;
+    if (onResponsesShown) onResponsesShown();
 }
 
 void TalkPanel::ClearResponses() {
+    responsesShown = false;
     for (SceneObject* row : responseList->Children()) {
         row->SetActive(false);
         Destroy(*row);
@@ -87,6 +92,7 @@ void TalkPanel::Leave() {
 void TalkPanel::OnFrame() {
     const Input& input = Use<Input>();
     if (Dialogue().IsConversationActive() && input.Pressed(UiAction::Cancel)) return Leave();
+    if (whileResponsesShow && responsesShown) whileResponsesShow();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
     if (Selectable* response = Use<UiSystem>().Selected();
         clicked && response && response->Owner().IsWithin(*responseList))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,11 @@ public:
     Color emphasis;
     /// Optional. It confirms too while the mouse turns the camera, and so has no cursor to click with.
     std::string clickAction;
+    /// Optional: asked as a response is chosen. A press it turns down chooses nothing: it was one more page on.
+    std::function<bool()> mayChoose;
+    /// Optional: told as the responses show, and each frame while they do.
+    std::function<void()> onResponsesShown;
+    std::function<void()> whileResponsesShow;
 
     /// Finishes the typing, or else moves on.
     void Advance();
@@ -49,6 +55,7 @@ private:
     std::int64_t lineFrame = -1;
     float secondsSinceTyped = 0;
     bool lookedForResponses = false;
+    bool responsesShown = false;
 };
 
 }  // namespace mirelo

@@ -70,6 +70,12 @@ void CarriedConfirm::Ask(bool inARun) {
     quietUntil = std::max(quietUntil, Time::RealNow() + quietSeconds);
 }
 
+void CarriedConfirm::BeginAnswers() {
+    Begin();
+    quietSeconds = kQuestionSeconds;
+    quietUntil = Time::RealNow() + kQuestionSeconds;
+}
+
 bool CarriedConfirm::OnTheBeat(float at) const {
     const float beat = lastPressAt - pressBeforeAt;
     return carried && beat <= kLongestBeatSeconds && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;

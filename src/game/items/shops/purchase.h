@@ -55,6 +55,9 @@ public:
     /// A question about money has just been asked, to be answered by a later press: at once, or once the button has
     /// been left alone when it was asked in a run of presses carried over from the talk.
     void Ask(bool inARun);
+    /// A talk's responses have just shown, through which she may have been paging: they take no press of the moment
+    /// they show, nor one on the beat of her paging.
+    void BeginAnswers();
     /// Each frame the shop is open: any press that comes too soon puts the moment off again.
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
