@@ -14,6 +14,7 @@
 #include "game/animals/waypoint.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
+#include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/waypoint_group.h"
 #include "game/shell/time_date_manager.h"
@@ -95,6 +96,8 @@ void AddResident(World& world, SceneObject& homes, const Data& row) {
     kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
     kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
     AddErrand(root, row["errand"]);
+    // An animal grown big by a potion, or one that wanders up behind her, fades out of the view as a villager does.
+    world.scene.Require("Heart Village").Require<SeeThrough>().people.emplace_back(root);
     if (TimeDateManager* clock = world.hub.m_TimeDate)
         clock->OnDayChange.Wire(*kitty.ingredients, &AnimalIngredients::Restock);
 }
