@@ -162,6 +162,9 @@ void my_Cam::LookAlong(float yaw) {
     TurnTowardsYaw(yaw, kAnyTurnDegrees);
     // The automatic camera holds the view it has until it is turned or she moves.
     Owner().SetRotation(Euler(EulerAngles(Owner().Rotation()).x, yaw, 0));
+    // Put there, as a continued game puts the view under the loading picture, it turned nothing that she saw.
+    loggedYaw.reset();
+    loggedViewYaw.reset();
 }
 
 void my_Cam::SetPos() {
