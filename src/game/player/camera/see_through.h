@@ -119,6 +119,8 @@ public:
     /// it fades too.
     float besideTheLens = 3;    ///< metres
     float fillingDegrees = 40;  ///< of the view
+    /// Farther off, well before her, a piece fills a side only if it stands this tall in the view as well.
+    float fillingUprightDegrees = 20;
     /// A villager within `besideTheLens` and nearer than this share of the way to her is drawn far bigger than she is,
     /// and clears away wherever in the picture she stands; so does a hedge or a bush there that hides her legs.
     float loomingShare = 0.7f;

@@ -137,6 +137,13 @@ inline float SpanDegrees(const Bounds& piece, Vec3 eye) {
     return away <= width / 2 ? 180 : 2 * Degrees(std::atan(width / 2 / away));
 }
 
+/// How much of the view's height the box spans, seen level from the eye.
+inline float UprightDegrees(const Bounds& piece, Vec3 eye) {
+    const float away = Length(Flat(piece.Center() - eye));
+    const float height = piece.Size().y;
+    return away <= height / 2 ? 180 : 2 * Degrees(std::atan(height / 2 / away));
+}
+
 /// How near the middle of the picture, seen from above, the box comes: as the nearest of its corners does, unless the
 /// way to the player passes through it.
 inline float AngleOffTheLine(const Bounds& box, Vec3 eye, Vec3 toPlayer) {

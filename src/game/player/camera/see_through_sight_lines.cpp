@@ -108,7 +108,14 @@ bool SeeThrough::CutDown(const Part& part, const Bounds& piece) {
 }
 
 bool SeeThrough::BesideTheLens(const Part& part, std::size_t piece, Vec3 eye) const {
-    return FillsASide(part.pieceBounds[piece], eye) && ComesWithin(part, piece, eye, besideTheLens);
+    const Bounds& box = part.pieceBounds[piece];
+    if (!FillsASide(box, eye)) return false;
+    if (ComesWithin(part, piece, eye, besideTheLens)) return true;
+    // Zoomed out, as over the café's cut-down walls upstairs, a broad treetop well before her fills a side of the
+    // picture as one right by the lens does; bunting strung as broad is only a thin line across it.
+    const float farther = loomingShare * Distance(eye, player->Position());
+    return farther > besideTheLens && UprightDegrees(box, eye) >= fillingUprightDegrees &&
+           ComesWithin(part, piece, eye, farther);
 }
 
 // Looking steeply down, the camera sees what stands beside it and a little behind it too.
