@@ -934,6 +934,25 @@ TEST_F(SceneryAtTheLens, ABroadTreetopBesideTheLensFadesButNotASlimOneOrOneBehin
     }
 }
 
+// Zoomed out, as over the café's cut-down walls upstairs, a treetop some metres off the lens filled a side of the
+// picture; a hedge as broad there stands low in it, and only edges it.
+TEST_F(SceneryAtTheLens, ZoomedOutABroadTreetopWellBeforeHerFadesButNotALowHedgeAsBroad) {
+    cam->distanceTarget = 10;
+    RunSeconds(1);
+    const SceneObject& eye = cam->Owner();
+    constexpr float kAhead = 6, kGap = 1.5f, kWidth = 6;  // metres: its nearest corner is some 3.4 m off the lens
+    const Vec3 place = eye.Position() + Ahead() * kAhead + Aside() * (kGap + kWidth / 2);
+    struct Case {
+        const char* what;
+        float height;  // metres
+        bool fades;
+    };
+    for (const Case& top : {Case{"a treetop", 3, true}, Case{"a hedge", 2.2f, false}}) {
+        SCOPED_TRACE(top.what);
+        EXPECT_EQ(BlockFadesAt(place, {kWidth, top.height, kWidth}), top.fades);
+    }
+}
+
 // Beside a trunk or under a treetop by the lens, the faded piece lay across the picture as a pale band, though it hid
 // nothing of her: such a piece clears away, and only one that hides her stays as a ghost.
 TEST_F(SceneryAtTheLens, WhatOnlyFillsTheViewClearsAwayAndWhatHidesHerStaysAGhost) {
