@@ -137,6 +137,12 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
                   "mouse [+-][0-9.]+°; mouse moved [1-9][0-9]*,0 px in [1-9][0-9]* frames"},
              Case{"the stick", [this] { Hold(CameraHorizontal); }, "keys/pad/touch [+-].*mouse moved 0,0 px"},
              Case{"another turner", [this] { cam->TurnTowardsYaw(cam->x + 90, 1); }, "other turners \\+"},
+             // As a continued game puts the view behind her, under the loading picture.
+             Case{"a view put once",
+                  [this, frame = 0]() mutable {
+                      if (frame++ == 0) cam->LookAlong(cam->x + 90);
+                  },
+                  nullptr},
              // Half a second each way nets nothing in the second, but the view plainly swung.
              Case{"a swing out and back",
                   [this, frame = 0]() mutable { cam->TurnTowardsYaw(cam->x + (frame++ % 60 < 30 ? 90 : -90), 1); },
