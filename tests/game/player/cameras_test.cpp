@@ -401,7 +401,8 @@ TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {
     RunFrames();
 }
 
-// Once the talk is over the view swings back to where she had it, unless she turned it herself in the meantime.
+// Once the talk is over the view swings back to where she had it, unless she turned it herself in the meantime, or
+// the view was put afresh as the talk ended, as the opening puts it behind her to hand her the controls.
 TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
     constexpr float kSwungDegrees = 20, kBackDegrees = 1;
     TalkFraming& framing = AddTalkFraming();
@@ -426,6 +427,19 @@ TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
         RunSeconds(1.5f);
         EXPECT_NEAR(DeltaAngle(turnsItHerself ? talking : before, Yaw()), 0, kBackDegrees);
     }
+
+    cam->x = YawOf(kForward), cam->y = 20;
+    RunSeconds(0.5f);
+    Dialogue().StartConversation("Hello");
+    framing.Frame(speaker);
+    RunSeconds(1.5f);
+    Dialogue().StopConversation();
+    framing.Release();
+    RunFrames();
+    cam->LookAlong(YawOf(kRight));
+    const float put = Yaw();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(DeltaAngle(put, Yaw()), 0, kBackDegrees) << "put afresh as the talk ended";
 }
 
 // She may still be turning the view as a talk begins, as towards the speaker she has just turned to: the talk is framed

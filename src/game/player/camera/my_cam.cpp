@@ -147,6 +147,7 @@ void my_Cam::SetTarget(SceneObject* t) {
 }
 
 void my_Cam::SetAngle() {
+    ++viewsPut;
     const Vec3 angles = EulerAngles(Owner().Rotation());
     x = angles.y;
     y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt;
@@ -158,6 +159,7 @@ void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
 }
 
 void my_Cam::LookAlong(float yaw) {
+    ++viewsPut;
     constexpr float kAnyTurnDegrees = 360;
     TurnTowardsYaw(yaw, kAnyTurnDegrees);
     // The automatic camera holds the view it has until it is turned or she moves.

@@ -85,6 +85,7 @@ public:
     bool freezeAngle = false;  ///< turn to `manualRotation` instead of orbiting
     Quat manualRotation;
     std::optional<Quat> talkRotation;  ///< a talk's view, over a held one, until the talk ends
+    int viewsPut = 0;                  ///< how often the view was put afresh, as by a hand-over, rather than turned
     float manualSpeed = 10;            ///< degrees a second
     bool fixedCam = false;
     Ref<SceneObject> fixedTarget;

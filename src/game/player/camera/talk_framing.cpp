@@ -224,9 +224,11 @@ float TalkFraming::Pitch() const {
     return cam->updateShadersOnly && cam->autoCam ? cam->autoCam->orbitAngles.x : cam->y;
 }
 
+// A view put afresh meanwhile, as by the opening handing her the controls, is the one to keep.
 Routine TalkFraming::Swing(float turn, float tilt) {
     swungUntil = Time::Now() + seconds;
-    for (float time = 0, done = 0; time < seconds;) {
+    const int put = cam->viewsPut;
+    for (float time = 0, done = 0; time < seconds && cam->viewsPut == put;) {
         time += Time::Delta();
         const float share = SmoothStep(0, 1, time / seconds) - done;
         done += share;
