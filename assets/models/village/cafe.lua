@@ -125,7 +125,9 @@ local front = side("WallFront", 0, W, D, 0, {
     s.solid { 2, STOREY - DOOR_H, WALL, on = { 0, DOOR_H, -WALL / 2 } },
     s.solid { .15, DOOR_H, WALL, on = { .925, 0, -WALL / 2 }, mirror = true },
     extrude { outline = door_band(.09), depth = WALL + .16, at = { 0, 0, -WALL / 2 }, color = "white" },
-    cylinder { 1.4, .1, at = { 0, -.01, .1 }, arc = 200, color = "stone", sides = 16 },
+    -- The doorstep: a warm sandstone half-round with a paler tread, of a piece with the path.
+    cylinder { 1.4, .1, at = { 0, -.01, .1 }, arc = 200, color = "f0cfae", sides = 16 },
+    cylinder { 1.22, .1, at = { 0, -.005, .1 }, arc = 200, color = "fbe6cf", sides = 16 },
     map({ -3.6, 3.6 }, function(x)
         return {
             two_sided { 2.6, 1.45, at = { x, 1, 0 }, trim = "lilac", curtain = "white", flowers = "wood" },
