@@ -81,6 +81,27 @@ expect(not boxes_overlap(screen_box(GRAB_PROMPT), drawn_box "Malcolm"), "the cat
 expect(not boxes_overlap(screen_box(TALK_PROMPT), drawn_box "Marmalade"), "Malcolm's prompt clear of the cat")
 expect(not boxes_overlap(screen_box(GRAB_PROMPT), screen_box(TALK_PROMPT)), "the two prompts apart")
 
+step "Domino let down beside Waffles the dog: the offer to lift Domino is by him or her, never on the dog"
+start_from { hour = 13 }
+pick_up "Domino"
+local beside_dog = 0
+for _ = 1, 3 do
+    pcall(walk_to, "Waffles", 1.2, 20)
+    face "Waffles"
+    press "Grab"
+    wait_until("Domino let down", function() return not player().holding end, 3)
+    local offered = try_until(function() return player().target == "Domino" end, 2)
+    if offered and flat_distance("Domino", "Waffles") < 2 then
+        wait(0.5)
+        shot(("Domino-beside-Waffles-%d"):format(beside_dog))
+        expect_grab_prompt_by("Domino", { "Waffles" })
+        expect(not boxes_overlap(screen_box(GRAB_PROMPT), drawn_box "Waffles"), "the offer to lift Domino clear of the dog")
+        beside_dog = beside_dog + 1
+    end
+    pick_up "Domino"
+end
+expect(beside_dog > 0, "Domino offered to lift with the dog beside him")
+
 step "behind the bench, the prompt names Kiva, and the talk shows her face"
 start_from { hour = 6, friends = { Kiva = 5 } }
 wait_until("Kiva seated on the yard's bench", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)

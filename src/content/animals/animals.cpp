@@ -16,6 +16,8 @@
 #include "game/layers.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/presentation/world/waypoint_group.h"
 #include "game/shell/time_date_manager.h"
 
@@ -89,11 +91,21 @@ void AddErrand(SceneObject& root, const Data& errand) {
         counter, [&counter, script = errand["script"].Text("")] { Dialogue().scripts.Run(script, counter.quest); });
 }
 
+// Standing over one animal, or over her with it hidden behind her, the offer to lift it never rests on another beside
+// it, which it would seem to name.
+void KeepLiftPromptOff(SceneObject& animal, const char_controller& player) {
+    constexpr float kHeightMetres = 0.55f;  // at the animal's own scale: to the top of a sitting cat's ears
+    constexpr float kRadiusMetres = 0.4f;   // nose to tail, from its middle
+    const ContextPrompt* prompt = player.Owner().GetInChildren<ContextPrompt>();
+    if (prompt && prompt->UIFollow) prompt->UIFollow->keepOffOthers.push_back({animal, kHeightMetres, kRadiusMetres});
+}
+
 void AddResident(World& world, SceneObject& homes, const Data& row) {
     const Vec2 at = row["home"].Vector2();
     const std::string name = row["name"].Text();
     SceneObject& root = world.scene.Add(name, OnGround(at.x, at.y), Euler(0, row["yaw"].Float(180), 0));
     kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
+    KeepLiftPromptOff(root, *world.hub.m_Player);
     kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
     AddErrand(root, row["errand"]);
     // An animal grown big by a potion, or one that wanders up behind her, fades out of the view as a villager does.
