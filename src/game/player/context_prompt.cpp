@@ -287,7 +287,9 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
     float nearestMetres = kInfinity;
     for (Collider* reach : TalkTriggersWithin(kStepUpHintMetres)) {
         const Vec3 way = WayTo(*reach);
-        if (!Before(way) || Length(way) >= nearestMetres || !OfferOf(reach->Owner())) continue;
+        // One a step before her is offered in the next step, as she turns to them or they walk up: never told to step
+        // up to, as she touches them.
+        if (!Before(way) || WithinAStep(*reach) || Length(way) >= nearestMetres || !OfferOf(reach->Owner())) continue;
         faced = &reach->Owner();
         nearestMetres = Length(way);
     }

@@ -495,6 +495,24 @@ TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
     }
 }
 
+// Turning to someone a step off at her side, or with them walking up, she faces them a moment before the prompt offers
+// them: the talk button says nothing then, never to step up to one she is next to.
+TEST_F(TownsfolkTest, NoWordToStepUpToSomeoneAStepBeforeHerNotYetOffered) {
+    const Vec3 spot{308, 48.6f, -62};
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation({});
+    PutPlayerAt(spot);
+    IdleVillagerAt("Oliver", spot + kRight * 1.3f);
+    RunSeconds(1);
+    ASSERT_EQ(prompt.TalkOffer(), nullptr) << "a step off at her side";
+    player.SetRotation(LookRotation(kRight));
+    const std::optional<ContextPrompt::TalkHint> word = prompt.WordToTalk();
+    EXPECT_FALSE(word && word->before) << "told to step up to Oliver, a step before her";
+    RunFrames(2);
+    EXPECT_EQ(prompt.TalkOffer(), &Villager("Oliver").Owner());
+}
+
 // One rule: someone a comfortable step before her is offered; at her back or elbow only one she could touch, and
 // only while nobody stands before her. The talk button turns her to one offered there, and with nobody offered to one
 // a step off, and greets them; farther off it says whom to step up to.
