@@ -1,4 +1,5 @@
 #include "content/audio/emitters.h"
+#include "content/characters/player.h"
 #include "content/kit/building.h"
 #include "content/kitchen/screens.h"
 #include "content/world/world_scene.h"
@@ -185,6 +186,8 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
         indicator.keepClearOf = barks->keepClearOf;
     indicator.keepClearOf.emplace_back(manager.paperShown);
+    // Over a piece at her feet, or one behind her, a bubble would hide her as she reaches it.
+    indicator.keepClearOfFigures = {PlayerFigure(*world.hub.m_Player)};
     // News such as "Quest complete!" is drawn over them, and would hide a name.
     if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert"))
         indicator.keepClearOf.emplace_back(alert->Require<UiRect>());

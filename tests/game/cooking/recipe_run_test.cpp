@@ -578,7 +578,8 @@ TEST_F(PinnedJar, APinSeenThroughAnAwningOverItsFigurePointsJustOverIt) {
         const Vec2 middle = FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect().Center();
         return Distance(middle, Vec2(camera.WorldToScreen(point)) + Vec2(0, reach)) < reach / 4;
     };
-    MoveJarTo(screen.Center());
+    // Off her, whom it would otherwise stand aside from.
+    MoveJarTo(screen.Center() + Vec2(screen.size.x / 4, 0));
     const Vec3 point = marker->Point();
     EXPECT_TRUE(pointsAt(point)) << "over the head in the open";
     SceneObject& awning = manager->Owner().GetScene().Add("Awning");
@@ -590,6 +591,23 @@ TEST_F(PinnedJar, APinSeenThroughAnAwningOverItsFigurePointsJustOverIt) {
     Destroy(awning);
     RunFrames(3);
     EXPECT_TRUE(pointsAt(point)) << "over the head again";
+}
+
+// A thing behind her, as an egg on the cloth, has its bubble stand aside off her, still pointing at it, rather than on
+// her head.
+TEST_F(PinnedJar, APinOverAThingBehindHerStandsAsideOffHer) {
+    const Camera& camera = *Camera::Main();
+    const auto& pins = *FindComponent<OffScreenIndicator>();
+    ASSERT_FALSE(pins.keepClearOfFigures.empty());
+    const std::optional<Rect> her = BodyOnScreen(camera, pins.keepClearOfFigures[0]);
+    ASSERT_TRUE(her);
+    ASSERT_GT(depth, camera.WorldToScreen(MireloGlobal::player()->Owner().Position()).z);
+    for (const float up : {0.25f, 0.5f, 0.75f}) {
+        const SceneObject* bubble = MoveJarTo({her->Center().x, her->min.y + her->size.y * up});
+        ASSERT_TRUE(bubble);
+        EXPECT_FALSE(Covers(bubble->Require<UiRect>().ScreenRect(), *her)) << up;
+        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << up;
+    }
 }
 
 /// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.

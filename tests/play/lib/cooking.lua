@@ -288,6 +288,7 @@ function expect_marked_offered_before_one_behind(name, picture)
     let_go()
     wait(0.3)
     expect_equal(player().target, name, "what is offered against the marked " .. name .. " with the " .. behind.name .. " behind her")
+    expect_bubbles_clear_of_her()
     if picture then shot(picture) end
 end
 

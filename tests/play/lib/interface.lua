@@ -119,15 +119,32 @@ function expect_prompt_beside(thing)
     end
 end
 
--- The step's card over what is to be done leaves her in view as she stands there: it may touch her hair, not hide her.
-function expect_cards_clear_of_her()
+-- What shows of her but her edges, such as her hair, which what stands beside her may touch.
+local function her_middle()
     local her = drawn_box "Player"
     local inset_x, inset_y = (her.right - her.left) / 4, (her.top - her.bottom) / 4
-    local middle = { left = her.left + inset_x, right = her.right - inset_x, bottom = her.bottom + inset_y,
+    return { left = her.left + inset_x, right = her.right - inset_x, bottom = her.bottom + inset_y,
         top = her.top - inset_y }
+end
+
+-- The step's card over what is to be done leaves her in view as she stands there: it may touch her hair, not hide her.
+function expect_cards_clear_of_her()
+    local middle = her_middle()
     for _, card in ipairs(find_all "Hints") do
         if card.active and card.parent == "Anchor" then
             expect(not boxes_overlap(screen_box(card), middle), "the step's card to leave her in view")
+        end
+    end
+end
+
+-- No bubble over a thing, pointer and all, hides her as she stands at it or before another: it may touch her edge.
+function expect_bubbles_clear_of_her()
+    local middle = her_middle()
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then
+            for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
+                expect(not boxes_overlap(middle, screen_box(part)), "the bubbles to leave her in view")
+            end
         end
     end
 end

@@ -24,6 +24,7 @@ constexpr float kBobUnits = 9;
 constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;     // pointer lengths
 constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and her, as it moves aside off her
 constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
 constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
 constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
@@ -303,6 +304,17 @@ const std::string& OffScreenIndicator::WaySign(const HouseWay& way) const {
     return doorIcon;
 }
 
+std::vector<Rect> OffScreenIndicator::FiguresOnScreen(const Camera& camera, float scale) const {
+    std::vector<Rect> seen;
+    const float gap = kFigureGapUnits * scale;
+    for (const UIFollowTransform::Body& figure : keepClearOfFigures) {
+        if (!figure.object || !figure.object->ActiveInHierarchy()) continue;
+        if (const std::optional<Rect> body = BodyOnScreen(camera, figure))
+            seen.push_back({body->min - gap, body->size + 2 * gap});
+    }
+    return seen;
+}
+
 void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnAt.clear();
     Use<TargetMarkers>().drawnFor.clear();
@@ -354,6 +366,8 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     Vec2 shift;
     if (over) {
         clear.obstacles.push_back(AroundTip(tip, reach, scale));
+        const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
+        clear.obstacles.insert(clear.obstacles.end(), figures.begin(), figures.end());
         shift = MoveAsideOver(bubble, scale, tip, pose, clear);
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;

@@ -6,6 +6,7 @@
 
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
 
@@ -35,6 +36,8 @@ public:
     /// Parts of the screen that bubbles move aside for, such as the menu buttons; a bubble moved aside still points
     /// to its thing.
     std::vector<Ref<UiRect>> keepClearOf;
+    /// Whom a bubble over its thing moves aside off, such as her, so that she is seen at what it marks.
+    std::vector<UIFollowTransform::Body> keepClearOfFigures;
     /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
     /// for if empty.
     LayerMask hiders = 0;
@@ -49,6 +52,8 @@ private:
                               const Camera& camera, const std::vector<Rect>& drawnBefore) const;
 
     const std::string& WaySign(const HouseWay& way) const;
+    /// Where `keepClearOfFigures` show on the screen, with a gap.
+    std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
 
     std::vector<Ref<SceneObject>> bubbles;
 };
