@@ -41,6 +41,9 @@ const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along t
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
 // Moved up or down off the pins beside its bowl, a step's card floats over what stands behind; it goes round them.
 const Vec2 kBesideEffort{1, 3};
+// Between a station and a widget beside it, such as the mixer's dial: what the station takes, as a bowl sliding under
+// the whisk, reaches past what it draws the frame before.
+constexpr float kBesideStationUnits = 40;
 // Of its size, how far a bowl seen whole may then reach off the screen and still count as in view.
 constexpr float kOffScreenShare = 0.1f;
 
@@ -85,6 +88,7 @@ public:
 
     void OnEnable() override {
         justShown = true;
+        sideKept = false;
         if (!stepCard) Use<KeptWidgets>().all.emplace_back(*this);
     }
     void OnDisable() override {
@@ -122,14 +126,16 @@ public:
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
         const Rect placed{(laid.min - pivot) / scale + beside, laid.size / scale};
-        const Rect own = stepCard ? HuggingItsThing(placed, followed, scale) : placed;
-        const Rect mirrored{{-own.Max().x, own.min.y}, own.size};
+        const bool mirrors = stepCard || beside.x != 0;
+        const Rect own = mirrors ? HuggingItsThing(placed, followed, scale) : placed;
+        const Rect across{{-placed.Max().x, placed.min.y}, placed.size};
+        const Rect mirrored = mirrors ? HuggingItsThing(across, followed, scale) : across;
         const std::optional<Rect> paper = PaperOnCanvas(scale);
         const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
-        const bool mirrors = stepCard || beside.x != 0;
         const Placement mirror =
             mirrors ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
-        onOtherSide = mirrors && (onOtherSide ? !usual.Beats(mirror) : mirror.Beats(usual));
+        onOtherSide = mirrors && ChoosesOtherSide(usual, mirror, followed.x, scale);
+        sideKept = true;
         const Rect& box = (onOtherSide ? mirror : usual).box;
         // The card lies where the last layout put it about the pivot.
         self.screenPosition = (box.min - placed.min + beside) * scale;
@@ -144,21 +150,45 @@ private:
         Rect box;
         Clearance clear;
         float moved;  // from its place beside what it follows
+        bool taken;   // a bubble stands over the middle of that place
         /// Clear of more than the other, or as clear and clearly less moved.
         bool Beats(const Placement& other) const {
             constexpr float kLessMovedUnits = 40;  // so that it does not flit from side to side
             return clear != other.clear ? clear > other.clear : moved + kLessMovedUnits < other.moved;
         }
+        /// Once it stands on one side, it goes round to the other only to keep clear of more, where a bubble takes its
+        /// place there, or where its own side takes it further off its place than it is wide: moved aside for a
+        /// bubble at its edge, it stays on its side.
+        bool Outweighs(const Placement& kept) const {
+            if (clear != kept.clear) return clear > kept.clear;
+            return (kept.taken || kept.moved > kept.box.size.x) && Beats(kept);
+        }
     };
+
+    /// Whether it stands on the other side of what it follows this frame: first where it is clearest, a widget by a
+    /// station on the side away from her where both are as clear, as she may step in front of that side; then on the
+    /// side it took while that serves.
+    bool ChoosesOtherSide(const Placement& usual, const Placement& mirror, float followedX, float scale) const {
+        if (!sideKept) {
+            const std::optional<Rect> her = stepCard ? std::nullopt : FigureOnScreen(scale);
+            if (her && usual.clear == mirror.clear)
+                return (usual.box.Center().x - followedX) * (her->Center().x - followedX) > 0;
+            return mirror.Beats(usual);
+        }
+        return onOtherSide ? !usual.Outweighs(mirror) : mirror.Outweighs(usual);
+    }
 
     Placement Settle(Rect box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
         const Vec2 meant = box.min;
+        const Vec2 middle = box.Center();
+        const bool taken = std::ranges::any_of(Use<TargetMarkers>().drawnAt,
+                                               [&](const Rect& bubble) { return bubble.Contains(middle * scale); });
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
         if (paper) box.min += OutOfPaper(box, *paper);
         box.min += IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight);
         Clearance clear = Clearance::All;
         box.min += OffThePlayer(box, paper, screen, scale, clear);
-        return {box, clear, Length(box.min - meant)};
+        return {box, clear, Length(box.min - meant), taken};
     }
 
     /// What the bowl draws, in pixels, while all of it is on the screen: seen so close that it is not, the card's
@@ -176,15 +206,21 @@ private:
         return whole ? seen : std::nullopt;
     }
 
-    /// Its usual place beside the bowl is made for a bowl seen close; seen from further, so much smaller, the card
-    /// comes in to stand beside it, its middle no higher than the bowl's rim, rather than float above it over whatever
-    /// stands behind.
+    /// Its usual place beside the bowl or the mixer is made for one seen close; seen from further, so much smaller,
+    /// the card comes in to stand beside it, on either side, its middle no higher than the bowl's rim, rather than
+    /// float above it over whatever stands behind, or past her, far from what it belongs to.
     Rect HuggingItsThing(Rect own, Vec2 followed, float scale) const {
         const std::optional<Rect>& thing = thingSeen;
-        if (!thing || own.min.x <= 0) return own;
-        const Vec2 reach = thing->Max() / scale - followed;
-        own.min.x = std::min(own.min.x, reach.x + kScreenMargin);
-        own.min.y = std::min(own.min.y, reach.y - own.size.y / 2);
+        if (!thing) return own;
+        const Rect near{thing->min / scale - followed, thing->size / scale};
+        const float gap = stepCard ? kScreenMargin : kBesideStationUnits;
+        if (own.min.x > 0)
+            own.min.x = std::min(own.min.x, near.Max().x + gap);
+        else if (own.Max().x < 0)
+            own.min.x = std::max(own.min.x, near.min.x - gap - own.size.x);
+        else
+            return own;
+        own.min.y = std::min(own.min.y, near.Max().y - own.size.y / 2);
         return own;
     }
 
@@ -259,6 +295,7 @@ private:
     Ref<OffScreenIndicator> pins;
     bool stepCard;
     bool onOtherSide = false;  // of what it follows, mirrored
+    bool sideKept = false;     // a side has been chosen since it showed
     bool justShown = false;
     std::optional<Rect> settled;    // this frame's place, in pixels
     std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`

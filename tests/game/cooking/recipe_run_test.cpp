@@ -617,8 +617,9 @@ Rect ShortPaper(const RecipeManager& manager) {
     return {{sheet.min.x, sheet.Max().y - shown}, {sheet.size.x, shown}};
 }
 
-// Where a pin takes the card's usual place beside its bowl, the card stands on the bowl's other side.
-TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
+// Where a pin takes the card's usual place beside its bowl, the card stands on the bowl's other side; a pin at its
+// corner, as the next jar's showing after a pour, only moves it aside on its own side.
+TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlOnlyWhereAPinTakesItsPlace) {
     Ref<TargetMarker> marker;
     Ref<SceneObject> bowl;
     Cook([&](SceneObject& root) {
@@ -633,15 +634,33 @@ TEST_F(RecipeRun, AStepsCardGoesRoundItsBowlWhereAPinTakesItsPlace) {
         marker->Owner().SetPosition(camera.ScreenToWorld(Vec3(pixel, seen.z)) - marker->worldOffset);
         RunFrames(3);
     };
-    moveTip(Vec2(seen) - Vec2(0, Use<Screen>().size.y / 3.0f));
+    const auto awayFromCard = [&] { moveTip(Vec2(seen) - Vec2(0, Use<Screen>().size.y / 3.0f)); };
+    awayFromCard();
     const UiRect& card = FindObject("Hints")->Require<UiRect>();
     const Rect usual = card.ScreenRect();
     ASSERT_GT(usual.min.x, seen.x);
-    moveTip(usual.Center() - Vec2(0, FindComponent<OffScreenIndicator>()->pointerLength * 0.6f));
-    const Rect at = card.ScreenRect();
-    EXPECT_LT(at.Max().x, seen.x);
-    EXPECT_NEAR(at.Center().y, usual.Center().y, usual.size.y / 2);
-    EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect()));
+    const auto& pins = *FindComponent<OffScreenIndicator>();
+    const float reach = pins.pointerLength * pins.Owner().GetInParents<Canvas>()->Scale();
+    const struct {
+        const char* what;
+        Vec2 tip;
+        bool goesRound;
+    } cases[] = {
+        {"at its corner", Vec2(usual.min.x, usual.Max().y) - Vec2(0, reach), false},
+        {"over its middle", usual.Center() - Vec2(0, pins.pointerLength * 0.6f), true},
+    };
+    for (const auto& pin : cases) {
+        awayFromCard();
+        moveTip(pin.tip);
+        const Rect at = card.ScreenRect();
+        if (pin.goesRound) {
+            EXPECT_LT(at.Max().x, seen.x) << pin.what;
+            EXPECT_NEAR(at.Center().y, usual.Center().y, usual.size.y / 2) << pin.what;
+        } else {
+            EXPECT_GT(at.min.x, seen.x) << pin.what;
+        }
+        EXPECT_FALSE(Covers(at, FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect())) << pin.what;
+    }
 }
 
 // Things side by side, as an egg by the butter, have their pins side by side, pointers and all, none over another.

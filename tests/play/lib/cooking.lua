@@ -133,10 +133,12 @@ function pour_from_the_edge(vessel, way, picture)
     wait(0.4)
 end
 
-function pour(jar, vessel, picture)
+-- `while_pouring`, if given, runs once the stream is flowing.
+function pour(jar, vessel, picture, while_pouring)
     start_pouring(jar, vessel)
     wait(1.2)
     if picture then shot(picture) end
+    if while_pouring then while_pouring() end
     wait_until("the jar has done its job", function() return not player().holding end, 6)
     release "Grab"
 end
@@ -631,6 +633,17 @@ function expect_back_to_normal()
     expect(not find "Recipe/Step Panel" and not active "Pantry" and active "Cookbook", "the kitchen is cleared")
 end
 
+-- -1 or 1 as the step's card stands to the left or the right of the thing's middle on the screen; nil with no card.
+function step_card_side(thing)
+    local middle = on_screen(thing).x
+    for _, card in ipairs(find_all "Hints") do
+        if card.active and card.parent == "Anchor" then
+            local box = screen_box(card)
+            return (box.left + box.right) / 2 < middle and -1 or 1
+        end
+    end
+end
+
 -- `edges` also walks up to the bowl from two sides, checking that a pour is offered only where it lands.
 function bake_cookies(shots, edges)
     local function picture(name) return shots and name or nil end
@@ -644,8 +657,15 @@ function bake_cookies(shots, edges)
         pour_from_the_edge("Recipe/Bowl", away_from(jar, find "Recipe/Bowl"))
         walk_to(jar, 0.1)
     end
-    pour("Flour Jar", "Recipe/Bowl", picture "pouring")
+    -- As the flour is done and the milk's bubble shows, the step's card may move aside for it, but keeps its side.
+    local card_side
+    pour("Flour Jar", "Recipe/Bowl", picture "pouring", function() card_side = step_card_side "Recipe/Bowl" end)
     expect_arrow "Milk Jar"
+    for _ = 1, 30 do
+        expect_equal(step_card_side "Recipe/Bowl", card_side, "the side of the bowl its card stands on")
+        frames(1)
+    end
+    if shots then shot "milk_bubble" end
     approach "Milk Jar"
     expect_prompt_beside "Milk Jar"
     if shots then shot "at_the_milk" end
@@ -701,11 +721,15 @@ function bake_cookies(shots, edges)
     expect(sees "Press to whisk", "the mixer's hint says to press, where a click does nothing")
     -- From the frame it shows: a card that only moves off it later has hidden the bar the player watches.
     -- Nor does the dial hide the bowl or the whisk in it, on whichever side of the mixer she stands.
+    -- It stands by the mixer it belongs to, not off past her.
+    local near = (screen_box("HUD").top - screen_box("HUD").bottom) / 12
     for _ = 1, 20 do
         expect_beside("Mixer Dial/Dial", "Mixer", 260)
-        for _, part in ipairs { "Recipe/Bowl", "Mixer/Whisk" } do
+        for _, part in ipairs { "Recipe/Bowl", "Mixer/Whisk", "Player" } do
             expect(not boxes_overlap(screen_box "Mixer Dial/Dial", drawn_box(part)), "the dial clear of " .. part)
         end
+        local across, up = boxes_apart(screen_box "Mixer Dial/Dial", drawn_box "Mixer")
+        expect(math.max(across, up) < near, ("the dial %.0f pixels off the mixer"):format(math.max(across, up)))
         frames(1)
     end
     if shots then strip("dial_still", 6, 5) end

@@ -52,7 +52,7 @@ function overlap(a, b)
 end
 
 -- The pixels between two boxes, across and up.
-local function boxes_apart(p, q)
+function boxes_apart(p, q)
     return math.max(0, q.left - p.right, p.left - q.right), math.max(0, q.bottom - p.top, p.bottom - q.top)
 end
 
