@@ -128,11 +128,15 @@ bool Meet(Rect a, Rect b) {
     return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(kTouchingPixels)));
 }
 
+}  // namespace
+
 bool ClearIn(Rect box, std::span<const Rect> obstacles, Rect room) {
     const bool inside =
         glm::all(glm::greaterThanEqual(box.min, room.min)) && glm::all(glm::lessThanEqual(box.Max(), room.Max()));
     return inside && std::ranges::none_of(obstacles, [&](Rect obstacle) { return Meet(box, obstacle); });
 }
+
+namespace {
 
 /// The four moves, each along one axis, that take `box` just off `obstacle`.
 std::array<Vec2, 4> WaysOff(Rect box, Rect obstacle) {

@@ -239,6 +239,24 @@ Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose,
     return shift;
 }
 
+/// Over its thing, it moves aside off `figures` too, as off her, where it can and still keep clear of `firm`, such as
+/// the HUD's panels and the news over them, and the screen's edges; where it cannot, those come first and it may
+/// stand over her.
+Vec2 MoveAsideOffFigures(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose, const Clearance& clear,
+                         const std::vector<Rect>& figures, const std::vector<Rect>& firm) {
+    if (!figures.empty()) {
+        Clearance offThem = clear;
+        offThem.obstacles.insert(offThem.obstacles.end(), figures.begin(), figures.end());
+        Pose tried = pose;
+        const Vec2 shift = MoveAsideOver(bubble, scale, tip, tried, offThem);
+        if (ClearIn(Reach(bubble, scale, tried.rest, tried.heading, clear.sway), firm, clear.room)) {
+            pose = tried;
+            return shift;
+        }
+    }
+    return MoveAsideOver(bubble, scale, tip, pose, clear);
+}
+
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
 /// gate, it shows the same face or house as over the thing, so that the two read as one mark, with the sign of the way
 /// small beside it; and without the name, which there reads as if they stood on the stairs.
@@ -365,10 +383,9 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     }
     Vec2 shift;
     if (over) {
+        const std::vector<Rect> firm = clear.obstacles;
         clear.obstacles.push_back(AroundTip(tip, reach, scale));
-        const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
-        clear.obstacles.insert(clear.obstacles.end(), figures.begin(), figures.end());
-        shift = MoveAsideOver(bubble, scale, tip, pose, clear);
+        shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, FiguresOnScreen(camera, scale), firm);
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
         const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
