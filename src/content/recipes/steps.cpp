@@ -12,6 +12,7 @@
 #include "content/kitchen/pieces.h"
 #include "content/kitchen/screens.h"
 #include "content/things/fixtures.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
@@ -20,6 +21,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/cooking/run/recipe_root.h"
+#include "game/cooking/stations/food_mixer.h"
 #include "game/layers.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/char_controller.h"
@@ -197,13 +199,24 @@ private:
     std::optional<Rect> ThingOnScreen() const {
         const auto* follow = Owner().Get<UIFollowTransform>();
         if (!follow || !follow->MainCamera || !follow->WorldTransform) return std::nullopt;
-        const std::optional<Rect> seen = DrawnOnScreen(*follow->MainCamera, *follow->WorldTransform);
+        const std::optional<Rect> seen = StationAndWhatItHolds(*follow->MainCamera, *follow->WorldTransform);
         if (!seen) return std::nullopt;
         const Vec2 slack = thingSeen ? seen->size * kOffScreenShare : Vec2(0);
         const Vec2 screen(Use<Screen>().size);
         const bool whole = glm::all(glm::greaterThanEqual(seen->min, -slack)) &&
                            glm::all(glm::lessThanEqual(seen->Max(), screen + slack));
         return whole ? seen : std::nullopt;
+    }
+
+    /// What `thing` draws, in pixels, and with it, by a mixer, the bowl set on it: the widget beside it keeps off both.
+    std::optional<Rect> StationAndWhatItHolds(const Camera& camera, SceneObject& thing) const {
+        const std::optional<Rect> seen = DrawnOnScreen(camera, thing);
+        const auto* mixer = Owner().GetInParents<FoodMixer>();
+        if (!seen || stepCard || !mixer || !mixer->mixTarget || !mixer->bowlTrigger) return seen;
+        // Its trigger is off while a bowl is set on it.
+        const bool setOn = mixer->active && !mixer->bowlTrigger->Enabled();
+        const std::optional<Rect> held = setOn ? DrawnOnScreen(camera, *mixer->mixTarget) : std::nullopt;
+        return held ? Around(*seen, *held) : seen;
     }
 
     /// Its usual place beside the bowl or the mixer is made for one seen close; seen from further, so much smaller,

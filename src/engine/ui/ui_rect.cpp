@@ -119,6 +119,11 @@ Rect Overlap(Rect a, Rect b) {
     return {low, glm::max(glm::min(a.Max(), b.Max()) - low, Vec2(0))};
 }
 
+Rect Around(Rect a, Rect b) {
+    const Vec2 low = glm::min(a.min, b.min);
+    return {low, glm::max(a.Max(), b.Max()) - low};
+}
+
 namespace {
 
 // Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.

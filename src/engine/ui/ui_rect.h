@@ -131,6 +131,8 @@ private:
 
 /// The part that two rectangles share; it has no size when they do not meet.
 Rect Overlap(Rect a, Rect b);
+/// The smallest rectangle round both.
+Rect Around(Rect a, Rect b);
 /// Whether `box` lies inside `room` and meets none of the obstacles but at their edges.
 bool ClearIn(Rect box, std::span<const Rect> obstacles, Rect room);
 /// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in

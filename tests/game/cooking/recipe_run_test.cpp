@@ -780,6 +780,35 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
     EXPECT_FALSE(dial.ScreenRect().Contains(Vec2(chest))) << "over her";
 }
 
+// The bowl set on the mixer may reach past the mixer, as one just slid under the whisk: the dial stands beside both.
+TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
+    Cook([](SceneObject& root) {
+        const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, {});
+        FoodStep& step = AddStep(root, "Step", root);
+        AddMixing(step, bowl, 1, kWhite, kForward * 3.0f);
+        WaterStep(root, 1, {step});
+    });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
+    mixer.Owner().SetActive(true);
+    ASSERT_TRUE(mixer.mixTarget);
+    mixer.AddBowl(*mixer.mixTarget);
+    mixer.StartMixing();
+    const Camera& camera = *Camera::Main();
+    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const Vec2 size = Vec2(Use<Screen>().size);
+    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    // Metres the bowl stands off the mixer's middle, towards the dial's side and away from it.
+    for (const float off : {-0.4f, -0.2f, 0.2f}) {
+        mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(Vec2(0.5f, 0.45f) * size, depth)));
+        mixer.mixTarget->SetPosition(mixer.Owner().Position() + camera.Owner().Right() * off);
+        RunFrames(2);
+        const std::optional<Rect> bowl = DrawnOnScreen(camera, *mixer.mixTarget);
+        ASSERT_TRUE(bowl) << off;
+        EXPECT_FALSE(Covers(dial.ScreenRect(), *bowl)) << off;
+    }
+}
+
 // A bubble over a piece must not hide the prompt that says what she can do with it.
 TEST_F(RecipeRun, MarkersDrawUnderThePromptAndUnderThePanels) {
     Cook([](SceneObject& root) { WaterStep(root, 10); });

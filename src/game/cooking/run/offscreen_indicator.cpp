@@ -71,12 +71,6 @@ std::optional<Rect> NameReach(const SceneObject& bubble, float scale, Vec2 rest,
     return Rect{middle - size / 2.0f, size};
 }
 
-/// The box round both.
-Rect Around(Rect a, Rect b) {
-    const Vec2 low = glm::min(a.min, b.min);
-    return {low, glm::max(a.Max(), b.Max()) - low};
-}
-
 /// A bubble's disc as it rests at `rest`, `sway` more each way for its bob, and its name.
 Rect DiscAndName(const SceneObject& bubble, float scale, Vec2 rest, float heading, Vec2 sway) {
     const Vec2 size = bubble.Require<UiRect>().ScreenRect().size;  // the last layout's

@@ -85,11 +85,6 @@ float GapBetween(const Rect& box, Vec2 point) {
     return Length(glm::max(glm::max(box.min - point, point - box.Max()), Vec2(0)));
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::min(a.min, b.min);
-    return {min, glm::max(a.Max(), b.Max()) - min};
-}
-
 /// Pixels between two boxes, or none when they meet.
 float GapBetween(const Rect& a, const Rect& b) {
     return Length(glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2(0)));
@@ -315,7 +310,7 @@ bool UIFollowTransform::HiddenByBody(SceneObject& figure) const {
         auto front = BodyOnScreen(*MainCamera, body);
         if (!front || MainCamera->WorldToScreen(body.object->Position()).z >= depth) return false;
         // Her hair and arms hide what is behind them too.
-        if (const auto drawn = DrawnOnScreen(*MainCamera, *body.object)) front = Union(*front, *drawn);
+        if (const auto drawn = DrawnOnScreen(*MainCamera, *body.object)) front = Around(*front, *drawn);
         const Vec2 shared = Overlap(*seen, *front).size;
         return shared.x * shared.y >= (behindBody ? kStillHiddenShare : kHiddenShare) * area;
     });
