@@ -227,10 +227,12 @@ private:
         if (!thing) return own;
         const Rect near{thing->min / scale - followed, thing->size / scale};
         const float gap = stepCard ? kScreenMargin : kBesideStationUnits;
+        // Seen close, its usual place reaches onto the thing, which it keeps off: it stands at the thing's edge
+        // instead, so that a bubble there too is one short move away, not a hop round the thing.
         if (own.min.x > 0)
-            own.min.x = std::min(own.min.x, near.Max().x + gap);
+            own.min.x = std::clamp(own.min.x, near.Max().x + kBubbleGap, near.Max().x + gap);
         else if (own.Max().x < 0)
-            own.min.x = std::max(own.min.x, near.min.x - gap - own.size.x);
+            own.min.x = std::clamp(own.min.x, near.min.x - gap - own.size.x, near.min.x - kBubbleGap - own.size.x);
         else
             return own;
         own.min.y = std::min(own.min.y, near.Max().y - own.size.y / 2);
