@@ -136,6 +136,8 @@ shot "waited-in-vain"
 -- A stroller never rests on their round, so one that stands is standing for her.
 step "walking away from a stroller who stopped for her"
 local STROLLER = "Rambler"
+-- Afresh, so that where the villagers have got to after the walks up to Kiva does not decide it.
+start_from { hour = 9.5 }
 walk_to(STROLLER, 4, 120)
 walk_up_to(STROLLER)
 expect_waits_for_her(STROLLER, "stroller")
@@ -143,3 +145,21 @@ local stood = position(STROLLER)
 walk_to({ stood.x + (player().x - stood.x) * 4, player().y, stood.z + (player().z - stood.z) * 4 }, 0.5, 10)
 expect(moved_in(STROLLER, 1) > 0.2, "the stroller to go on once she walks away")
 shot "stroller-goes-on"
+
+-- From as far off as someone notices her and calls out, they stop for her once she turns to them, not only once she
+-- is nearly up to them: by then they would have walked on.
+start_from { hour = 9.5, friends = { Kiva = 5 } }
+walk_to("Kiva", 4, 60)
+
+step "Kiva notices her from a few steps off as she comes her way, and stops for her there"
+local HINT_METRES = 2.5 -- between middles, within which one she faces is told to step up, and so waited for anyway
+on_her_way("Kiva", false)
+face "Kiva"
+local stopped = try_until(function() return moved_in("Kiva", 0.2) < 0.03 or flat_distance("Kiva", player()) < 2 end, 8)
+local apart = flat_distance("Kiva", player())
+expect(stopped and apart > HINT_METRES, ("Kiva stopped where she noticed her, not only nearer: %.2f m off"):format(apart))
+expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
+look_towards "Kiva" -- for the picture: on touch the view stays where it was
+shot "noticed"
+walk_up_to "Kiva"
+talk "Kiva"

@@ -247,6 +247,27 @@ TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {
     EXPECT_TRUE(nav.shortWalk);
 }
 
+// One on her way who has greeted her from a few steps off stops and turns to her once she faces her, though the talk is
+// offered only nearer: by the time the player walked up she would be gone. She goes on once her patience runs out.
+TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation(LookRotation(-kForward));
+    PutPlayerAt(spot);
+    const Vec3 start = spot + kForward * 3.2f - kRight * 0.5f;
+    NPCNav& nav = IdleVillagerAt("Oliver", start);
+    nav.WalkTo(start + kRight * 8.0f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(nav.paused) << "waiting at her back";
+
+    player.SetRotation({});
+    RunSeconds(0.5f);
+    ASSERT_GT(Length(Flat(nav.Owner().Position() - spot)), 2.5f) << "nearer than she is told to step up from";
+    EXPECT_TRUE(nav.paused) << "waiting for the player she greeted";
+    EXPECT_GT(Dot(nav.Owner().Forward(), Normalized(Flat(spot - nav.Owner().Position()))), 0.7f) << "turned to her";
+    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
+}
+
 TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);

@@ -1,6 +1,8 @@
 #include "game/people/npcs/npc_manager.h"
 
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/proximity_selector.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_text.h"
 #include "game/people/npcs/npc_character.h"
@@ -34,6 +36,14 @@ bool ComesUpTo(const char_controller& player, const SceneObject& npc) {
     return Length(pace) <= kStandingMetresPerSecond || Within(way, pace, ContextPrompt::kFacingCosine);
 }
 
+// Villagers out and about call out to her as she comes near; a stroller passing does not, nor anyone on the way home at
+// the end of their day: they are waited on only once she comes up to them.
+bool CallsOut(const SceneObject& talkTrigger) {
+    const auto* villager = talkTrigger.Get<NPC_Character>();
+    const auto* trigger = talkTrigger.Get<DialogueTrigger>();
+    return villager && villager->nav && !villager->nav->HomeBound() && trigger && !trigger->bark.empty();
+}
+
 void AskToWait(SceneObject& talkTrigger, bool wait) {
     if (auto* villager = talkTrigger.Get<NPC_Character>())
         return wait ? villager->WaitForPlayer() : villager->StopWaiting();
@@ -52,6 +62,7 @@ void NPCManager::OnCreate() {
 
 void NPCManager::OnFrame() {
     HoldOffered();
+    HoldNoticed();
     if (characters.empty()) return;
     if (characters[count]) SetDetail(*characters[count]);
     count = (count + 1) % characters.size();
@@ -85,6 +96,22 @@ void NPCManager::HoldOffered() {
     }
     // Also one who sets off while she stands before them.
     if (now) AskToWait(*now, true);
+}
+
+// They wait once she turns to them or heads their way, from as far as they notice her and call out: by the time she is
+// near enough to be offered the talk they would have walked off. Once offered, the wait is the one for anyone she comes
+// up to.
+void NPCManager::HoldNoticed() {
+    const char_controller* player = MireloGlobal::player();
+    const Ref<DialogueTrigger> near = proximity ? proximity->Current() : nullptr;
+    SceneObject* now = player && near && CallsOut(near->Owner()) ? &near->Owner() : nullptr;
+    if (now != noticed.Get()) {
+        if (noticed && noticed != offered) AskToWait(*noticed, false);
+        noticed = now;
+    }
+    if (!noticed || noticed == offered) return;
+    // A wait begun runs its course, though she turns away again.
+    if (WaitsNow(*noticed) || ComesUpTo(*player, *noticed)) AskToWait(*noticed, true);
 }
 
 bool NPCManager::WaitsNow(const SceneObject& talkTrigger) {

@@ -54,8 +54,12 @@ private:
     void SetDetail(NPC_Character& npc) const;
     /// Lets whoever the player comes up to to talk wait for her.
     void HoldOffered();
+    /// Lets one on their way who has noticed her, and greeted her, stop and turn to her for a moment once she turns to
+    /// them, while she stays where they noticed her, so that she can come up and talk.
+    void HoldNoticed();
 
     Ref<SceneObject> offered;  ///< the talk trigger of the one waited for
+    Ref<SceneObject> noticed;  ///< the talk trigger of the one nearest her within their greeting
 
     std::size_t count = 0;
     int biomesUnlocked = 0;

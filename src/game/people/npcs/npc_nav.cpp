@@ -330,6 +330,10 @@ bool NPCNav::CannotBeMet() const {
     return manuallyHidden || (schedule && !schedule->Home.empty() && currentLocation == schedule->Home);
 }
 
+bool NPCNav::HomeBound() const {
+    return CannotBeMet() || (schedule && !schedule->Home.empty() && targetLocation == schedule->Home);
+}
+
 bool NPCNav::Seated() const {
     return UsesNow(activity) && dynamic_cast<const Chair*>(activity.Get());
 }

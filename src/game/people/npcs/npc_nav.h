@@ -80,6 +80,8 @@ public:
     float TalkOverMetres() const;
     /// Put away, as in bed, or indoors at home: nobody can meet them there.
     bool CannotBeMet() const;
+    /// On the way home, or there already.
+    bool HomeBound() const;
     /// At that place or on the way there, and with that activity in hand or on the way to it when one is named.
     bool Keeps(const std::string& location, const std::string& activityName) const;
     /// Walking to a place, or to something to do or a spot to stand at there.
