@@ -221,14 +221,21 @@ bool ContextPrompt::StopsShortOf(const SceneObject& someone) const {
 
 std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {
     std::vector<Collider*> near;
-    const float feet = player->Owner().Position().y;
     for (const DialogueTrigger* trigger : Use<DialogueTriggers>().all) {
         if (!trigger || !trigger->ActiveAndEnabled() || trigger->Owner().tag != tag::kNpc) continue;
-        if (std::abs(trigger->Owner().Position().y - feet) > kTalkReachUpMetres) continue;
+        if (!OnHerStorey(trigger->Owner())) continue;
         Collider* reach = trigger->Owner().Get<Collider>();
         if (reach && reach->ActiveAndEnabled() && Length(WayTo(*reach)) <= metres) near.push_back(reach);
     }
     return near;
+}
+
+bool ContextPrompt::OnHerStorey(const SceneObject& someone) const {
+    return std::abs(someone.Position().y - player->Owner().Position().y) <= kTalkReachUpMetres;
+}
+
+bool ContextPrompt::CanGoUpTo(const SceneObject& someone) const {
+    return OnHerStorey(someone) && FaceToFace(someone);
 }
 
 bool ContextPrompt::Before(Vec3 way) const {

@@ -80,6 +80,9 @@ public:
     SceneObject* TalkOfferOrNearly() const;
     /// Whether someone stands nearer her than what the grab prompt shows, or it shows nothing: the one she goes up to.
     bool NearerThanShown(const SceneObject& someone) const;
+    /// On her storey with no wall or shut door between, at the feet of whose talk trigger it is: one she sees and could
+    /// walk up to.
+    bool CanGoUpTo(const SceneObject& someone) const;
     /// Beside someone the grab button is theirs, so that a cat at their feet is not lifted; but not beside one who
     /// stopped for her and whom the talk prompt cannot greet.
     bool GrabLeftToTalk() const;
@@ -131,6 +134,7 @@ private:
     /// Where someone stands for talk: before her, at her back or elbow within arm's length, or out of reach there.
     Placing TalkPlacing(const Collider& talkTrigger) const;
     std::vector<Collider*> TalkTriggersWithin(float metres) const;
+    bool OnHerStorey(const SceneObject& someone) const;
     bool InTalkReach(const Collider& other) const;
     /// Nothing stands between her face and theirs, at the feet of whose talk trigger it is.
     bool FaceToFace(const SceneObject& someone) const;

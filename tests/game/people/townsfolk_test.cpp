@@ -2,6 +2,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
+#include "engine/dialogue/proximity_selector.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
@@ -266,6 +267,39 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerOnHerWayWaitsOnceSheTurnsToHer) {
     EXPECT_TRUE(nav.paused) << "waiting for the player she greeted";
     EXPECT_GT(Dot(nav.Owner().Forward(), Normalized(Flat(spot - nav.Owner().Position()))), 0.7f) << "turned to her";
     EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, 5)) << "on her way once her patience ran out";
+}
+
+// She cannot see one who greets her through a floor or a wall, nor come up to them but the long way round: they go on.
+TEST_F(TownsfolkTest, SomeoneWhoGreetsHerThroughAFloorOrAWallGoesOnHerWay) {
+    const Vec3 spot{308, 48.6f, -62};
+    const struct {
+        const char* what;
+        Vec3 herRise;       // metres from the ground she stands on to the villager's
+        float aheadMetres;  // from her to where the villager sets off
+        Vec3 blockMiddle;   // from the villager's ground
+        Vec3 blockSize;
+    } cases[] = {
+        {"from upstairs", kUp * 2.4f, 2.2f, kUp * 2.35f, {16, 0.1f, 16}},
+        {"beyond a wall", {}, 3.2f, kForward * 1.5f + kUp * 1.5f, {16, 3, 0.1f}},
+    };
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const auto* selector = player.Get<ProximitySelector>();
+    ASSERT_NE(selector, nullptr);
+    for (const auto& [what, herRise, aheadMetres, blockMiddle, blockSize] : cases) {
+        SCOPED_TRACE(what);
+        SceneObject& block = NewObject("Between", spot + blockMiddle);
+        block.Add<BoxCollider>().size = blockSize;
+        player.SetRotation({});
+        PutPlayerAt(spot + herRise);
+        const Vec3 start = spot + kForward * aheadMetres - kRight * 0.5f;
+        NPCNav& nav = IdleVillagerAt("Oliver", start);
+        nav.WalkTo(start + kRight * 8.0f);
+        RunSeconds(0.5f);
+        const Ref<DialogueTrigger> noticed = selector->Current();
+        ASSERT_TRUE(noticed && &noticed->Owner().TopParent() == &nav.Owner().TopParent()) << "he noticed her";
+        EXPECT_FALSE(nav.paused) << "waiting for one who cannot come to him";
+        Destroy(block);
+    }
 }
 
 TEST_F(TownsfolkTest, SomeoneSentBackAtACrawlTurnsRoundAndNeverWalksAway) {

@@ -104,7 +104,11 @@ void NPCManager::HoldOffered() {
 void NPCManager::HoldNoticed() {
     const char_controller* player = MireloGlobal::player();
     const Ref<DialogueTrigger> near = proximity ? proximity->Current() : nullptr;
-    SceneObject* now = player && near && CallsOut(near->Owner()) ? &near->Owner() : nullptr;
+    // Through a floor or a wall she cannot even see them, and coming up to them is a long way round.
+    SceneObject* now =
+        player && player->prompt && near && CallsOut(near->Owner()) && player->prompt->CanGoUpTo(near->Owner())
+            ? &near->Owner()
+            : nullptr;
     if (now != noticed.Get()) {
         if (noticed && noticed != offered) AskToWait(*noticed, false);
         noticed = now;
