@@ -8,6 +8,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,8 @@ constexpr float kDoorwayLeadMetres = 1.2f;
 constexpr float kJambClearanceMetres = 0.05f;
 /// Left between a new piece and the walls round it, so that the first press of a move key moves it before it meets one.
 constexpr float kSpawnRoomMetres = 0.15f;
+/// How near the end of a way on the mesh must come to where she is put down for her to stand there.
+constexpr float kReachedMetres = 0.3f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -93,10 +96,26 @@ void SetColliders(SceneObject& piece, int solidLayer, const PhysicsMaterial& mat
 
 /// The cursor passes through furniture, and she must not come back inside a piece: beside it instead, on the side
 /// where the camera looks first.
-Vec3 FreeToWalk(const char_controller& player) {
+Vec3 FreeToWalk(const char_controller& player, Vec3 feet) {
     const Camera* camera = Camera::Main();
-    return OutOfFurniture({player.Owner().Position(), BodyBox(*player.playerCapsule),
-                           camera ? camera->Owner().Forward() : player.Owner().Forward()});
+    Bounds body = BodyBox(*player.playerCapsule);
+    const Vec3 shift = feet - player.Owner().Position();
+    body.min += shift;
+    body.max += shift;
+    return OutOfFurniture({feet, body, camera ? camera->Owner().Forward() : player.Owner().Forward()});
+}
+
+bool WithinFlat(const Bounds& box, Vec3 place) {
+    return place.x >= box.min.x && place.x <= box.max.x && place.z >= box.min.z && place.z <= box.max.z;
+}
+
+/// She could walk from one place to the other on the yard's own ground: not out through its gate, nor to a spot
+/// beyond its fence or shut in between a hedge and a wall.
+bool WalkableWithin(const Bounds& yard, Vec3 from, Vec3 to) {
+    const NavPath way = Use<Navigation>().FindPath(from, to);
+    if (way.status != PathStatus::Complete || way.corners.empty()) return false;
+    if (Length(Flat(way.corners.back() - to)) > kReachedMetres) return false;
+    return std::ranges::all_of(way.corners, [&](Vec3 corner) { return WithinFlat(yard, corner); });
 }
 
 /// With her back to the camera, so that walking forward takes her straight on rather than round towards the view.
@@ -138,6 +157,7 @@ bool my_cursor::OpenCursor() {
     player->ClearUseObject();
     if (autoSaver) autoSaver->AutoSave(true);
     musicTrigger->active = false;
+    enteredAt = player->Owner().Position();
     player->HidePlayer();
     if (ControlHUD* hud = MireloGlobal::controlHUD()) hud->ModeFurniture();
     furnitureParent = house->Furniture;
@@ -161,12 +181,19 @@ void my_cursor::CloseCursor() {
     KeepCursorInView(false);
     SettleFurniture();
     player->Owner().SetParent(nullptr);
-    player->Owner().SetPose(FreeToWalk(*player), WalkingOn(*player));
+    player->Owner().SetPose(WhereDoneLeavesHer(), WalkingOn(*player));
     // The view was on the cursor, within the piece just put down: easing out from there, it rose over the piece.
     if (my_Cam* cam = MireloGlobal::cam()) cam->Settle();
     player->ShowPlayer();
     musicTrigger->ActiveDelay();
     if (DesignerOpen()) wallpaper->CloseDesigner();
+}
+
+// Where the cursor stands, when she could have walked there within the yard; else where she began.
+Vec3 my_cursor::WhereDoneLeavesHer() const {
+    const Vec3 atCursor = FreeToWalk(*player, player->Owner().Position());
+    if (WalkableWithin(house->yardBounds->WorldBounds(), enteredAt, atCursor)) return atCursor;
+    return FreeToWalk(*player, enteredAt);
 }
 
 void my_cursor::PutBackAndClose() {

@@ -131,6 +131,7 @@ private:
     void Hold(PickUpItem& piece);
     void PutDown();
     void SlideClearOfPieces();
+    Vec3 WhereDoneLeavesHer() const;
     /// Puts the held piece down in that area, where it is now.
     void SetDown(SceneObject& area);
     void PutBack();
@@ -188,6 +189,7 @@ private:
     bool toldWayIn = false;               ///< the alert of where the way in is may still show
     bool tempWait = false;         ///< just after a spawn, so that the press which chose the piece does not put it down
     float walkingMinDistance = 0;  ///< the camera's, before the mode
+    Vec3 enteredAt;                ///< where she stood as the mode began
 };
 
 }  // namespace mirelo
