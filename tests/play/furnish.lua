@@ -380,6 +380,24 @@ expect_near(camera().pitch, walking_pitch, 5, "the view comes back at the walkin
 shot "6-yard"
 expect_walks_on "she walks straight on, not into the fountain"
 
+step "Done, with the cursor pushed into the front fence, leaves her inside it"
+local FRONT_FENCE_Z = -58
+start_decorating()
+local view = math.rad(camera().yaw)
+move(math.sin(view), -math.cos(view))
+wait(3)
+move(0, 0)
+wait(0.5)
+shot "6-cursor-at-the-front-fence"
+stop_decorating()
+expect(position(player()).z > FRONT_FENCE_Z + 0.35, ("she stands inside the fence and clear of it, not at z %.2f"):format(position(player()).z))
+shot "6-done-by-the-fence"
+-- Facing the fence, she could only walk along it or back: turned towards the yard, she walks on into it.
+local view_before = camera().yaw
+turn_camera(0)
+expect_walks_on "she walks on into the yard"
+turn_camera(view_before)
+
 step "an animal walks round the new table"
 walk_to { 309.4, FLOOR, -43.2 }
 wait(4)

@@ -1081,6 +1081,32 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
     EXPECT_GT(vase.Owner().Position().y, table.Owner().Position().y + 0.5f);
 }
 
+// Done leaves her where the cursor is, clear of what she could not stand in; where she could not have walked to
+// within the yard, she stays where she began.
+TEST_F(House, DoneLeavesHerAtTheCursorClearOfTheFenceOrElseWhereSheBegan) {
+    constexpr float kFrontFenceZ = -58;
+    const Vec3 byTheFence{313, kLawn.y, kFrontFenceZ + 0.1f};  // between the arch and the gate
+    const float radius = player->playerCapsule->radius * player->Owner().WorldScale().x;
+    GoTo(kLawn);
+    cursor.OpenCursor();
+    cursor.Owner().SetPosition(byTheFence);
+    RunFrames(2);
+    cursor.CloseCursor();
+    RunFrames(2);
+    EXPECT_GT(player->Owner().Position().z, kFrontFenceZ + radius) << "clear of the fence";
+    EXPECT_LT(Distance(Flat(player->Owner().Position()), Flat(byTheFence)), 0.8f) << "by it";
+
+    // Between the café's wall and the hedge round it, where no way leads.
+    GoTo(kLawn);
+    const Vec3 began = player->Owner().Position();
+    cursor.OpenCursor();
+    cursor.Owner().SetPosition({301.95f, 48.55f, -44});
+    RunFrames(2);
+    cursor.CloseCursor();
+    RunFrames(2);
+    EXPECT_LT(Distance(Flat(player->Owner().Position()), Flat(began)), 0.3f);
+}
+
 TEST_F(House, TakingAChairEndsItsUse) {
     GoTo(kIndoors);
     Chair& seat = *Place("Egg Chair").Owner().GetInChildren<Chair>();

@@ -74,6 +74,13 @@ constexpr float kJambClearanceMetres = 0.05f;
 constexpr float kSpawnRoomMetres = 0.15f;
 /// How near the end of a way on the mesh must come to where she is put down for her to stand there.
 constexpr float kReachedMetres = 0.3f;
+/// Left between her and a fence, a hedge or a wall, where the cursor was pressed up against one.
+constexpr float kWallRoomMetres = 0.05f;
+constexpr float kAnkleMetres = 0.2f;
+/// How far from the cursor she may be set, to stand clear of a wall, in rings so far apart of so many spots.
+constexpr float kOffWallMetres = 0.6f;
+constexpr float kOffWallRingMetres = 0.1f;
+constexpr int kOffWallDirections = 8;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -189,11 +196,26 @@ void my_cursor::CloseCursor() {
     if (DesignerOpen()) wallpaper->CloseDesigner();
 }
 
-// Where the cursor stands, when she could have walked there within the yard; else where she began.
+// Where the cursor stands, or the nearest spot clear of the walls there, when she could have walked to it within the
+// yard; else where she began.
 Vec3 my_cursor::WhereDoneLeavesHer() const {
-    const Vec3 atCursor = FreeToWalk(*player, player->Owner().Position());
-    if (WalkableWithin(house->yardBounds->WorldBounds(), enteredAt, atCursor)) return atCursor;
+    const Bounds yard = house->yardBounds->WorldBounds();
+    const Vec3 atCursor = player->Owner().Position();
+    for (float metres = 0; metres <= kOffWallMetres; metres += kOffWallRingMetres)
+        for (int turn = 0; turn < (metres > 0 ? kOffWallDirections : 1); ++turn) {
+            const Vec3 spot = atCursor + AngleAxis(360.0f / kOffWallDirections * turn, kUp) * kForward * metres;
+            if (ClearOfWalls(spot) && WalkableWithin(yard, enteredAt, spot)) return FreeToWalk(*player, spot);
+        }
     return FreeToWalk(*player, enteredAt);
+}
+
+// Above her ankles, so that the floor and a doorstep are no wall.
+bool my_cursor::ClearOfWalls(Vec3 feet) const {
+    const Bounds body = BodyBox(*player->playerCapsule);
+    const Vec3 middle = body.Center() + feet - player->Owner().Position() + kUp * (kAnkleMetres / 2);
+    const Vec3 half = body.Size() / 2.0f + Vec3(kWallRoomMetres, -kAnkleMetres / 2, kWallRoomMetres);
+    const auto found = Use<Physics>().OverlapBox(middle, half, {}, wallMask);
+    return std::ranges::none_of(found, [](const Collider* wall) { return !wall->isTrigger; });
 }
 
 void my_cursor::PutBackAndClose() {

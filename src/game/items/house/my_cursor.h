@@ -132,6 +132,8 @@ private:
     void PutDown();
     void SlideClearOfPieces();
     Vec3 WhereDoneLeavesHer() const;
+    /// Her body, standing there, touches no wall, fence or hedge.
+    bool ClearOfWalls(Vec3 feet) const;
     /// Puts the held piece down in that area, where it is now.
     void SetDown(SceneObject& area);
     void PutBack();
