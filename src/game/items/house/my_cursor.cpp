@@ -209,12 +209,12 @@ Vec3 my_cursor::WhereDoneLeavesHer() const {
     return FreeToWalk(*player, enteredAt);
 }
 
-// Above her ankles, so that the floor and a doorstep are no wall.
+// Above her ankles, so that the floor and a doorstep are no wall; a gate's or a door's leaf is one.
 bool my_cursor::ClearOfWalls(Vec3 feet) const {
     const Bounds body = BodyBox(*player->playerCapsule);
     const Vec3 middle = body.Center() + feet - player->Owner().Position() + kUp * (kAnkleMetres / 2);
     const Vec3 half = body.Size() / 2.0f + Vec3(kWallRoomMetres, -kAnkleMetres / 2, kWallRoomMetres);
-    const auto found = Use<Physics>().OverlapBox(middle, half, {}, wallMask);
+    const auto found = Use<Physics>().OverlapBox(middle, half, {}, wallMask | MaskOf(layer::kDoor));
     return std::ranges::none_of(found, [](const Collider* wall) { return !wall->isTrigger; });
 }
 

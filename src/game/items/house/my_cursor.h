@@ -132,7 +132,7 @@ private:
     void PutDown();
     void SlideClearOfPieces();
     Vec3 WhereDoneLeavesHer() const;
-    /// Her body, standing there, touches no wall, fence or hedge.
+    /// Her body, standing there, touches no wall, fence, hedge or gate.
     bool ClearOfWalls(Vec3 feet) const;
     /// Puts the held piece down in that area, where it is now.
     void SetDown(SceneObject& area);
