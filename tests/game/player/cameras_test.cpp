@@ -137,6 +137,16 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
                   "mouse [+-][0-9.]+°; mouse moved [1-9][0-9]*,0 px in [1-9][0-9]* frames"},
              Case{"the stick", [this] { Hold(CameraHorizontal); }, "keys/pad/touch [+-].*mouse moved 0,0 px"},
              Case{"another turner", [this] { cam->TurnTowardsYaw(cam->x + 90, 1); }, "other turners \\+"},
+             // Told by whoever turned it, the turn is theirs alone, with nothing left over for the others.
+             Case{"the mount swinging the view behind her",
+                  [this] { cam->TurnTowardsYaw(cam->x + 90, 1, TurnLog::Cause::Mounting); },
+                  "frames: mounting \\+[0-9.]+°; mouse"},
+             Case{"a turn told by hand",
+                  [this] {
+                      cam->x -= 1;
+                      cam->TellTurn(TurnLog::Cause::TalkFraming, -1);
+                  },
+                  "frames: talk framing -[0-9.]+°; mouse"},
              // As a continued game puts the view behind her, under the loading picture.
              Case{"a view put once",
                   [this, frame = 0]() mutable {
@@ -423,9 +433,15 @@ TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
         }
         const float talking = Yaw();
         Dialogue().StopConversation();
+        logLines.clear();
         framing.Release();
         RunSeconds(1.5f);
         EXPECT_NEAR(DeltaAngle(turnsItHerself ? talking : before, Yaw()), 0, kBackDegrees);
+        // The swing back is the talk's, though the talk is over.
+        EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("other turners"))));
+        if (!turnsItHerself) {
+            EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("talk framing")));
+        }
     }
 
     cam->x = YawOf(kForward), cam->y = 20;

@@ -72,7 +72,8 @@ void MireloRider::SwingBehindMount() {
         return;
     }
     const float ease = std::min(1.0f, off / kSwingEaseDegrees);
-    camControl->TurnTowardsYaw(behind, kSwingDegreesPerSecond * std::max(ease, 0.1f) * Time::Delta());
+    camControl->TurnTowardsYaw(behind, kSwingDegreesPerSecond * std::max(ease, 0.1f) * Time::Delta(),
+                               TurnLog::Cause::Mounting);
 }
 
 void MireloRider::ReturnCamera() {

@@ -115,6 +115,8 @@ void my_Cam::LogWhatTurned(float unturned, float looked) {
     const float viewYaw = YawOf(Owner().Forward());
     const float viewTurn = loggedViewYaw ? DeltaAngle(*loggedViewYaw, viewYaw) : 0;
     const float othersTurn = loggedYaw ? DeltaAngle(*loggedYaw, unturned) : 0;
+    // A view put afresh, or taken back from another camera, turned nothing, whoever says they turned it.
+    if (!loggedYaw) turnLog.ForgetTold();
     turnLog.AddView(viewTurn);
     loggedViewYaw = viewYaw;
     const bool talking = Dialogue().IsConversationActive() || talkRotation;
@@ -130,9 +132,10 @@ void my_Cam::LogWhatTurned(float unturned, float looked) {
         const float hers = holder == Cause::AutomaticCamera ? lookedWithAutomatic : 0;
         turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, hers);
         turnLog.Add(holder, viewTurn - hers);
+        turnLog.ForgetTold();
     } else {
-        const bool riding = p_Control && p_Control->Riding();
-        turnLog.Add(talking ? Cause::TalkFraming : riding ? Cause::Mounting : Cause::OtherTurners, othersTurn);
+        const bool riding = p_Control && p_Control->Mounted();
+        turnLog.AddOthers(othersTurn, talking ? Cause::TalkFraming : riding ? Cause::Mounting : Cause::OtherTurners);
         turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, DeltaAngle(unturned, looked));
         turnLog.Add(Cause::FollowCameraItself, DeltaAngle(looked, x));
     }
@@ -153,8 +156,10 @@ void my_Cam::SetAngle() {
     y = DeltaAngle(0, angles.x) - rise.Degrees() - feetTilt;
 }
 
-void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees) {
+void my_Cam::TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause) {
+    const float before = x;
     x = MoveTowardsAngle(x, yaw, maxDegrees);
+    TellTurn(cause, DeltaAngle(before, x));
     if (autoCam) autoCam->orbitAngles.y = MoveTowardsAngle(autoCam->orbitAngles.y, yaw, maxDegrees);
 }
 

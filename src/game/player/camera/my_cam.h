@@ -26,8 +26,11 @@ public:
     void SetTarget(SceneObject* t);
     /// Adopts the present view as the orbit's angles, after a scripted turn.
     void SetAngle();
-    /// Swings the orbit, and the automatic camera's, round towards a heading by at most `maxDegrees`.
-    void TurnTowardsYaw(float yaw, float maxDegrees);
+    /// Swings the orbit, and the automatic camera's, round towards a heading by at most `maxDegrees`; the debug log
+    /// puts the turn down to `cause`.
+    void TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause = TurnLog::Cause::OtherTurners);
+    /// For the debug log: whoever turns the orbit's yaw `x` by hand says what they are.
+    void TellTurn(TurnLog::Cause cause, float degrees) { turnLog.Tell(cause, degrees); }
     /// Turns the view to that heading at once, whichever camera is in use, keeping its tilt.
     void LookAlong(float yaw);
     void SetPos();

@@ -75,6 +75,7 @@ void TalkFraming::OnFrame() {
 // the follow camera's own swing off a wall filling a side of the picture would slide the speaker out of it.
 void TalkFraming::HoldTalkView() {
     if (!cam->target || Time::Now() < swungUntil || !LetBe() || !heldYaws) return void(heldYaws = Yaws());
+    cam->TellTurn(TurnLog::Cause::TalkFraming, DeltaAngle(cam->x, heldYaws->x));
     cam->x = heldYaws->x;
     if (cam->autoCam) cam->autoCam->orbitAngles.y = heldYaws->y;
 }
@@ -233,6 +234,7 @@ Routine TalkFraming::Swing(float turn, float tilt) {
         const float share = SmoothStep(0, 1, time / seconds) - done;
         done += share;
         cam->x += turn * share;
+        cam->TellTurn(TurnLog::Cause::TalkFraming, turn * share);
         cam->y += tilt * share;
         if (cam->autoCam) cam->autoCam->orbitAngles += Vec2(tilt, turn) * share;
         co_await NextFrame();

@@ -25,6 +25,16 @@ void TurnLog::Add(Cause cause, float degrees) {
     swung[static_cast<int>(cause)] += std::abs(degrees);
 }
 
+void TurnLog::Tell(Cause cause, float degrees) {
+    told[static_cast<int>(cause)] += degrees;
+}
+
+void TurnLog::AddOthers(float degrees, Cause untold) {
+    for (int cause = 0; cause < kCauses; ++cause) Add(static_cast<Cause>(cause), told[cause]);
+    Add(untold, degrees - std::accumulate(told.begin(), told.end(), 0.0f));
+    ForgetTold();
+}
+
 void TurnLog::AddView(float degrees) {
     viewTurned += degrees;
     viewSwung += std::abs(degrees);
@@ -42,7 +52,9 @@ void TurnLog::EndFrame(float realNow) {
     if (since == -kInfinity) since = realNow;
     if (realNow - since < kSeconds) return;
     if (const std::string line = Line(); !line.empty()) LogDebug("{}", line);
+    const auto stillTold = told;
     *this = {};
+    told = stillTold;
     since = realNow;
 }
 

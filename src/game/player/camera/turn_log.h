@@ -29,6 +29,13 @@ public:
     static constexpr float kLeastDegrees = 1;  // told from
 
     void Add(Cause cause, float degrees);
+    /// A turn of the orbit made from outside the follow camera, told by whoever made it, such as a talk's swing back
+    /// after it ends: the turn others made is put down to it rather than guessed.
+    void Tell(Cause cause, float degrees);
+    /// The orbit's turn by others since the last frame: what was told goes to its teller, the rest to `untold`.
+    void AddOthers(float degrees, Cause untold);
+    /// Drops what was told, as when another camera makes the view and the orbit's own turn tells nothing.
+    void ForgetTold() { told = {}; }
     /// How far the view itself turned this frame, which should match the causes' sum.
     void AddView(float degrees);
     /// The mouse's own movement this frame, in pixels, and whether the view took it.
@@ -42,6 +49,7 @@ public:
 private:
     std::array<float, kCauses> turned{};
     std::array<float, kCauses> swung{};  // each way summed, so that a turn there and back counts
+    std::array<float, kCauses> told{};   // since the orbit's turn was last split
     float viewTurned = 0;
     float viewSwung = 0;
     Vec2 mouseTravel{};  // pixels, each axis's movement summed whichever way
