@@ -53,3 +53,46 @@ local before = camera().yaw
 wait(2)
 expect_near(camera().yaw, before, 2, "the view's yaw with Kiva offered behind her head")
 shot "kiva-offered-behind-her"
+
+-- Only her own input, a talk's framing and climbing on turn the view: nothing is left over for other turners.
+local function others()
+    return logged("other turners")
+end
+
+step "a talk swings the view to frame the two, and back once it is over, told as the talk's"
+start_from { hour = 11, friends = { Kiva = 10 } }
+wait(2)
+local before_talk = others()
+talk_to "Kiva"
+strip("after-the-talk", 6, 10)
+wait(2)
+expect_equal(others(), before_talk, "turns put down to other turners over a talk and the swing back")
+expect(logged("talk framing") > 0, "the talk's framing told")
+
+step "an animal grown beside her and climbed on turns the view only as she climbs on"
+local CAT = "Marmalade"
+local LAWN_BENCH = { 316.7, 48.58, -53.7 }
+start_from { position = LAWN_BENCH, records = bag_records({ "Animal Size Potion" }, {
+    ["Animal " .. CAT] = { team = 1, size = 1, hasBeenMet = true,
+        position = { x = LAWN_BENCH[1], y = LAWN_BENCH[2], z = LAWN_BENCH[3] + 0.7 } } }) }
+pick_up(CAT)
+walk_to(LAWN_BENCH, 0.3)
+face { 317.5, 48.6, -52.8 }
+wait(1.5)
+local before_growing = others()
+take_potion "Animal Size"
+wait(3)
+get_on(CAT)
+strip("climbed-on", 6, 10)
+wait(2)
+expect_equal(others(), before_growing, "turns put down to other turners as the animal grew and she climbed on")
+shot "riding-the-grown-cat"
+
+step "on Continue the view is put behind her, and nothing turns it as she gets the controls"
+get_off()
+wait(1)
+save_and_restart()
+local before_continue = others()
+wait(3)
+expect_equal(others(), before_continue, "turns put down to other turners as she got the controls")
+shot "continued"
