@@ -458,6 +458,40 @@ TEST_F(Cameras, ATalkGivesBackTheViewItSwungAwayFrom) {
     EXPECT_NEAR(DeltaAngle(put, Yaw()), 0, kBackDegrees) << "put afresh as the talk ended";
 }
 
+// Looking at her face as a talk begins, the tidiest framing may be on the far side of her: the view swings round on
+// the near side to a framing there rather than right round past her back.
+TEST_F(Cameras, ATalkBegunFacingHerFramesItOnTheNearSideRatherThanSwingRightRound) {
+    constexpr float kFacingDegrees = 160, kShortestDegrees = 20, kLongestDegrees = 120;
+    TalkFraming& framing = AddTalkFraming();
+    framing.walls = LayerBit(layer::kCameraBlocker);
+    framing.crowding = framing.walls;
+    const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
+    const float line = YawOf(speaker.Position() - Position());
+    for (const bool awned : {false, true}) {
+        SCOPED_TRACE(awned ? "an awning over the near side" : "nothing about");
+        cam->x = line + kFacingDegrees, cam->y = 20;
+        RunSeconds(0.5f);
+        if (awned) {
+            const Quat near = Euler(cam->y, line + 50, 0);
+            const Vec3 eye = Position() + near * cam->offset - near * kForward * cam->GetDistance();
+            AddBlock(eye + kUp * 0.8f, {10, 0.1f, 10}).layer = layer::kCameraBlocker;
+            RunFrames();
+            ASSERT_FALSE(framing.Shows(speaker, line + 55, cam->y, 1, TalkFraming::Care::Lens));
+            ASSERT_TRUE(framing.Shows(speaker, line - 55, cam->y, 1, TalkFraming::Care::Tidy));
+        }
+        const float before = Yaw();
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(1.5f);
+        const float turned = std::abs(DeltaAngle(before, Yaw()));
+        EXPECT_GT(turned, kShortestDegrees);
+        EXPECT_LT(turned, kLongestDegrees);
+        Dialogue().StopConversation();
+        framing.Release();
+        RunSeconds(1.5f);
+    }
+}
+
 // She may still be turning the view as a talk begins, as towards the speaker she has just turned to: the talk is framed
 // once her turn is over, not swung on top of it to wherever the two together took it. A turn that goes on is her own
 // looking round, and the view stays hers.

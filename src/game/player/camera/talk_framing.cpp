@@ -51,6 +51,12 @@ constexpr float kPastHeadMetres = 5;
 constexpr float kCarriedTurnSeconds = 1.5f;
 constexpr float kStillSeconds = 0.1f;
 
+// With the view looking at her face, the tidiest framing may lie on the far side of her, a swing right round past her
+// back, where she loses her bearings; a framing on the near side, a little less tidy, is taken first. Any framing
+// within this swing, which leaves a right angle's framing on the near side in reach from any view.
+constexpr float kShortSwingDegrees = 120;
+constexpr float kAnySwingDegrees = 180;
+
 using Care = TalkFraming::Care;
 constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
@@ -126,27 +132,30 @@ void TalkFraming::FrameNow(const SceneObject& speaker) {
     swing.Stop();
     viewBefore.reset();
     const float pitch = Pitch();
-    // Full room first, so that the camera is not pushed onto her head and swung off by the wall behind; at each pitch,
-    // the tidiest view there.
-    for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
-        for (const float lift : kLifts)
-            for (const Care care : kCares)
-                if (TurnTo(speaker, std::min(pitch + lift, cam->yMaxLimit), least, care)) return;
+    // A view within a short swing first, then full room, so that the camera is not pushed onto her head and swung off
+    // by the wall behind; at each pitch, the tidiest view there.
+    for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+        for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
+            for (const float lift : kLifts)
+                for (const Care care : kCares)
+                    if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) return;
 }
 
-bool TalkFraming::TurnTo(const SceneObject& speaker, float tilted, float least, Care care) {
+bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
     const float line = YawOf(speaker.Position() - cam->target->Position());
     const float off = DeltaAngle(line, YawOf(cam->Owner().Forward()));
     const float side = off == 0 ? 1 : Sign(off);
     for (const float degrees : kAngles) {
-        if (care == Care::Tidy && degrees > kTidyDegrees) continue;
+        if (search.care == Care::Tidy && degrees > kTidyDegrees) continue;
         for (const float way : {side, -side}) {
-            if (!Shows(speaker, line + way * degrees, tilted, least, care)) continue;
+            const float turn = DeltaAngle(off, way * degrees);
+            if (std::abs(turn) > search.mostTurn) continue;
+            if (!Shows(speaker, line + way * degrees, search.pitch, search.leastMetres, search.care)) continue;
             if (cam->freezeAngle) {
-                cam->talkRotation = Euler(tilted, line + way * degrees, 0);
+                cam->talkRotation = Euler(search.pitch, line + way * degrees, 0);
             } else {
                 viewBefore = ViewAnglesOf(*cam);
-                swing = StartRoutine(Swing(DeltaAngle(off, way * degrees), tilted - Pitch()));
+                swing = StartRoutine(Swing(turn, search.pitch - Pitch()));
             }
             return true;
         }

@@ -43,8 +43,15 @@ private:
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
     bool StillLooking() const;
-    /// Swings round to the first angle at that pitch that shows both faces with the care asked, if any.
-    bool TurnTo(const SceneObject& speaker, float tilted, float least, Care care);
+    /// What a framing is looked for with: the pitch, the least room behind her, the care and the longest swing there.
+    struct Search {
+        float pitch = 0;  // degrees
+        float leastMetres = 0;
+        Care care = Care::Tidy;
+        float mostTurn = 0;  // degrees
+    };
+    /// Swings round to the first angle that shows both faces as the search asks, if any.
+    bool TurnTo(const SceneObject& speaker, Search search);
     bool LensClear(Vec3 eye) const;
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
