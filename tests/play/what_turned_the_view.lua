@@ -8,6 +8,10 @@ end
 local function by_hand()
     return logged(" keys/pad/touch +") + logged(" keys/pad/touch -")
 end
+-- Only her own input, a talk's framing and climbing on turn the view: nothing is left over for other turners.
+local function others()
+    return logged("other turners")
+end
 
 step "her own turn of the view is told as hers, with the mouse's movement only when the mouse moved it"
 start_from { hour = 10, position = CAFE }
@@ -25,6 +29,7 @@ end
 step "pressing the keys or the stick round the café with the view left alone, no turn is put down to her looking"
 wait(2)
 mouse, hand = by_mouse(), by_hand()
+local before_walking = others()
 -- Presses of a second or so, as a player makes them: ahead, to one side, back and to the other.
 for _, press in ipairs { { 0, 1, 1.2 }, { 1, 0, 1.5 }, { 0, -1, 1 }, { -1, 0, 1.5 } } do
     move(press[1], press[2])
@@ -35,6 +40,7 @@ end
 shot("after-the-presses")
 expect_equal(by_mouse(), mouse, "turns put down to the mouse")
 expect_equal(by_hand(), hand, "turns put down to the keys, the stick or a drag")
+expect_equal(others(), before_walking, "turns put down to other turners while she only walked")
 
 -- Someone whom the talk prompt offers may stand hidden behind her head, as Kiva on the yard's bench with the view
 -- behind her: the prompt names them, and the view stays where the player left it until she talks or turns it.
@@ -53,11 +59,6 @@ local before = camera().yaw
 wait(2)
 expect_near(camera().yaw, before, 2, "the view's yaw with Kiva offered behind her head")
 shot "kiva-offered-behind-her"
-
--- Only her own input, a talk's framing and climbing on turn the view: nothing is left over for other turners.
-local function others()
-    return logged("other turners")
-end
 
 step "a talk swings the view to frame the two, and back once it is over, told as the talk's"
 start_from { hour = 11, friends = { Kiva = 10 } }
