@@ -36,6 +36,14 @@ function scenery.post(radius, height, on)
     return part "Post" { at = vec(on or {}) + { 0, height / 2, 0 }, scale = { 2 * radius, height, 2 * radius } }
 end
 
+-- Unseen: the ground that people and animals keep off, as wide as the thing is drawn at its widest, for a lamp's foot
+-- or a planter's rim that stands out past the slim solid that stops her. Their middles keep a body's width further off.
+local FOOTPRINT_SINK = .3 -- metres below the thing's foot, for ground that falls away under one side
+function scenery.footprint(width, depth, height, on)
+    return part "Footprint" { at = vec(on or {}) + { 0, (height - FOOTPRINT_SINK) / 2, 0 },
+        scale = { width, height + FOOTPRINT_SINK, depth } }
+end
+
 function scenery.light(at) return part "Light" { at = at } end
 
 -- A box that stops only the camera, for what hangs or stands out above the ground, such as a canopy. Shades are made a

@@ -57,6 +57,7 @@ s.model "lamp" { color = "a08ae0", sides = 8, lods = { .3 },
     group { s.paw("white"), lod = 0, at = { .36, 1.96, .015 }, scale = .2, mirror = "z" },
     s.light { 0, 2.7, 0 },
     s.post(.12, 2.6),
+    s.footprint(.4, .4, 2.6),
 }
 
 -- The seat's top is .42 high.
@@ -68,6 +69,8 @@ s.model "bench" {
         tube { { 0, 0, -.24 }, { 0, .42, -.24 }, { 0, .9, -.34 }, r = .04 },
     },
     s.solid { 1.6, .42, .46, on = { 0, 0, -.03 } },
+    -- From the front legs to the leaning back, and out to the arms.
+    s.footprint(1.68, .62, .95, { 0, 0, -.06 }),
 }
 
 local function sitting_cat(color)
@@ -383,6 +386,7 @@ s.model "planter" { lods = { .3 },
     group { lod = 0, ring(8, .5, function(i) return s.bloom(.13, pick(s.petals, i), { at = { 0, .67, 0 }, rot = { -45, 0, 0 } }) end),
         ring(3, .18, function(i) return s.bloom(.13, pick(s.petals, i + 4), { at = { 0, .77, 0 }, rot = { -70, 0, 0 } }) end) },
     s.post(.65, 1.3),
+    s.footprint(1.4, 1.4, 1.3),
 }
 
 s.model "well" {

@@ -45,6 +45,17 @@ void AddPaths(SceneObject& parent, const Data& plan) {
                 nav_area::kPath);
 }
 
+/// The ground each prop's model marks as its footprint is kept off, added after the paths and the paving so as to win
+/// over them where they overlap.
+void KeepOffFootprints(SceneObject& village) {
+    village.Search(
+        [](SceneObject& node) {
+            if (node.name == "Footprint") node.Add<NavMeshVolume>().area = nav_area::kNotWalkable;
+            return false;
+        },
+        Inactive::Include);
+}
+
 }  // namespace
 
 Bounds NavigationBounds() {
@@ -66,6 +77,7 @@ void AddNavigation(World& world) {
     AddSpotArea(holder, "cafe", nav_area::kIndoors);
     const Vec3 underWater{centre.x, plan["water"].Float() - kDepthMetres / 2, centre.z};
     AddArea(holder, "Water Area", underWater, {}, Flat(bounds.Size()) + kUp * kDepthMetres, nav_area::kWater);
+    KeepOffFootprints(world.scene.Require("Heart Village"));
 
     auto& surface = holder.Add<NavMeshSurface>();
     surface.bounds = bounds;
