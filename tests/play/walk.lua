@@ -427,9 +427,9 @@ for _, thing in ipairs(ROUND_THINGS) do
 end
 shot "round-a-post"
 
--- Oliver's stall and the Boutique's front, each in its own x and z (x along its front, z out of it): walked past from
--- the square, straight and at a slant, along the stall's side from the crate's end, and round the Boutique's front
--- corner by its dress form, nothing in or about them holds her.
+-- Oliver's stall and the shops' fronts, each in its own x and z (x along its front, z out of it): walked past from the
+-- square, straight and at a slant, along the stall's side from the crate's end, and round the shops' front corners by
+-- the dress form and the barrel, nothing in or about them holds her.
 local PAST = {
     { "Oliver's stall", { 316.5, -66 }, 222, {
         { "from the square past its barrel's end", { 2, 4.5 }, { 2, -6 }, function(x, z) return z < -1.5 end },
@@ -440,6 +440,11 @@ local PAST = {
         { "round the front corner from along its side", { 4.1, 0.5 }, { 1.6, 6.5 }, function(x, z) return z > 5 end },
         { "along its front between the form and the doorway", { 0, 3.8 }, { 6, 3.8 }, function(x, z) return x > 4.3 end },
         { "from beside the doorway round the corner", { 2.2, 3.3 }, { 5.5, 6 }, function(x, z) return x > 4.2 end },
+    } },
+    { "the general store's barrel", { 291, -74 }, 90, {
+        { "along its side past the barrel", { -4.7, -1 }, { -4.7, 6.5 }, function(x, z) return z > 5 end },
+        { "along its front round the barrel's corner", { 0, 3.7 }, { -6, 3.7 }, function(x, z) return x < -4.5 end },
+        { "from beside the doorway round the barrel's corner", { -2.2, 3.3 }, { -5.5, 6 }, function(x, z) return x < -4.5 end },
     } },
 }
 local HELD = 0.25 -- seconds slower than a stroll, over which something holds her
@@ -457,7 +462,7 @@ local function in_front(front, place)
     return dx * c - dz * s, dx * s + dz * c
 end
 
-step "walking past Oliver's stall and round the Boutique's front, nothing holds her"
+step "walking past Oliver's stall and round the shops' fronts, nothing holds her"
 for _, front in ipairs(PAST) do
     for _, way in ipairs(front[4]) do
         local name, to = way[1], at_front(front, way[3][1], way[3][2])

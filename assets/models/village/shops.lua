@@ -109,7 +109,9 @@ shop("shop_general", { wall = "fff3c9", roof = "7cc9a8", stripe = "orange", ware
         ball { .32, .4, .3, at = { 2.7, .33, -2.1 }, color = "f0dcb8", sides = 8 },
         s.post(.32, .75, { 2.7, 0, -2.1 }),
     },
-    extras = { s.crate({ 2.6, 0, 3.6 }, "berry", 10), s.crate({ 3.3, 0, 3.7 }, "orange", -12), s.barrel { -3, 0, 3.7 },
+    -- The barrel stands snug before the front corner's pillar and flush with the side: no notch between them to be
+    -- caught in, and nothing out in the way along the side.
+    extras = { s.crate({ 2.6, 0, 3.6 }, "berry", 10), s.crate({ 3.3, 0, 3.7 }, "orange", -12), s.barrel { -3.2, 0, 3.5 },
         s.solid { 1.4, .4, .5, on = { 2.95, 0, 3.65 } } },
 })
 
