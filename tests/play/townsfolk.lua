@@ -216,7 +216,11 @@ local function would_cover(spot, prompt)
         bottom = spot.y - half_height, top = spot.y + half_height }, panel)
 end
 local under = false
--- From before his crates, east of him, wherever the last talk left her.
+-- From before his crates, east of him, wherever the last talk left her: once he is back from his noon visit to the
+-- café's counter, which a quicker walk round the village may not have waited for.
+wait_until("Malcolm back at his crates",
+    function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 60)
+wait(2)
 local keeper = position "Malcolm"
 walk_to({ keeper.x + 0.65, keeper.y, keeper.z + 0.1 }, 0.1, 60)
 walk_to("Malcolm", 0.95, 60)
