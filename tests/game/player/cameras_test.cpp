@@ -381,6 +381,33 @@ TEST_F(Cameras, ATalksViewAsksForNoAwningOverTheLensAndNoPostRightBehindAHead) {
     }
 }
 
+// On a bench in the square the view was judged by where a standing speaker's face would be, over the head of the
+// neighbour sitting beside her, and the neighbour's head hid her lowered face. Her face is looked for where it is
+// drawn.
+TEST_F(Cameras, ATalkOnASeatLooksForTheSpeakersFacePastTheNeighbourBesideHer) {
+    constexpr float kPitch = 20, kAngle = 55;  // degrees
+    constexpr float kSeatedFaceMetres = 0.8f, kNeighbourMetres = 1.0f, kNeighbourShare = 0.93f;
+    constexpr float kNeighbourWidthMetres = 0.4f;
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    framing.people = LayerBit(layer::kNpc);
+    SceneObject& seated = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); }, "Zuzu");
+    seated.AddChild("Head").SetPosition(seated.Position() + kUp * kSeatedFaceMetres);
+    const SceneObject& speaker = seated.AddChild("Talk Trigger");
+    const float line = YawOf(speaker.Position() - Position());
+    const float hidden = line + kAngle, open = line - kAngle;
+    const Quat view = Euler(kPitch, hidden, 0);
+    const Vec3 eye = Position() + view * cam->offset - view * kForward * cam->GetDistance();
+    const Vec3 nearFace = Lerp(eye, seated.Require("Head").Position(), kNeighbourShare);
+    SceneObject& neighbour = AddBlock({nearFace.x, kNeighbourMetres / 2, nearFace.z},
+                                      {kNeighbourWidthMetres, kNeighbourMetres, kNeighbourWidthMetres});
+    neighbour.layer = layer::kNpc;
+    RunFrames();
+    for (const auto& [yaw, shown] : {std::pair{hidden, false}, std::pair{open, true}})
+        EXPECT_EQ(framing.Shows(speaker, yaw, kPitch, 1, TalkFraming::Care::Faces), shown) << "at " << yaw;
+}
+
 // Waiting on her answer, the view stays where the talk put it, or where she turns it herself: a wall that fills a side
 // of the picture does not slide the speaker out of it, as it turns no view in free play either.
 TEST_F(Cameras, ATalkWaitingOnHerAnswerKeepsItsViewBesideAWall) {

@@ -180,7 +180,7 @@ bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, floa
     if (room < leastMetres) return false;
     const Vec3 eye = centre + back * room;
     const Vec3 head = cam->target->Position() + kUp * cam->offset.y;
-    const Vec3 face = speaker.Position() + kUp * cam->offset.y;
+    const Vec3 face = FaceOf(speaker);
     if (care != Care::Faces && !LensClear(eye)) return false;
     if (care == Care::Tidy && !Tidy(yaw, pitch, eye, head, face)) return false;
     const bool pastHead = Distance(ClosestPointOnSegment(head, eye, face), head) > headRadius;
@@ -218,12 +218,22 @@ bool TalkFraming::PostBehind(Vec3 eye, Vec3 head) const {
         .has_value();
 }
 
+const SceneObject& TalkFraming::BodyOf(const SceneObject& speaker) {
+    return speaker.Parent() ? *speaker.Parent() : speaker;
+}
+
+// Where the speaker's head is drawn, lower on a seat; one without a head is taken to stand her own height.
+Vec3 TalkFraming::FaceOf(const SceneObject& speaker) const {
+    const SceneObject* head = BodyOf(speaker).Find("Head");
+    return head ? head->Position() : speaker.Position() + kUp * cam->offset.y;
+}
+
 // Nothing stands between but the speaker, whose own body the sight to their face ends in.
 bool TalkFraming::Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
     const Vec3 way = point - eye;
     const float reach = Length(way) - kFaceGapMetres;
     if (reach <= 0) return true;
-    const SceneObject& body = speaker.Parent() ? *speaker.Parent() : speaker;
+    const SceneObject& body = BodyOf(speaker);
     const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, Normalized(way), reach, obstacles | people);
     return std::ranges::all_of(
         hits, [&](const RaycastHit& hit) { return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body); });

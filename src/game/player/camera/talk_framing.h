@@ -56,6 +56,9 @@ private:
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    /// The villager whose part, such as the trigger talked to, the speaker is.
+    static const SceneObject& BodyOf(const SceneObject& speaker);
+    Vec3 FaceOf(const SceneObject& speaker) const;
     float Pitch() const;
     /// Neither she nor the view is being moved.
     bool LetBe() const;
