@@ -55,7 +55,22 @@ namespace {
 
 using enum Ingredients;
 using namespace RecipeGrade;
-using RecipeRun = CookingTest;
+class RecipeRun : public CookingTest {
+protected:
+    /// A recipe of one mixing step, with the mixer at hand and switched on.
+    FoodMixer& ReadyMixer() {
+        Cook([](SceneObject& root) {
+            const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, {});
+            FoodStep& step = AddStep(root, "Step", root);
+            AddMixing(step, bowl, 1, kWhite, kForward * 3.0f);
+            WaterStep(root, 1, {step});
+        });
+        RunSeconds(0.5f);
+        auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
+        mixer.Owner().SetActive(true);
+        return mixer;
+    }
+};
 using testing::ElementsAreArray;
 
 TEST_F(RecipeRun, AStepWaitsForAllBeforeItAndForAnyHold) {
@@ -733,15 +748,7 @@ TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
 
 // The dial is what she watches while she whisks, so it stands by the mixer, wherever that is on the screen.
 TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard) {
-    Cook([](SceneObject& root) {
-        const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, {});
-        FoodStep& step = AddStep(root, "Step", root);
-        AddMixing(step, bowl, 1, kWhite, kForward * 3.0f);
-        WaterStep(root, 1, {step});
-    });
-    RunSeconds(0.5f);
-    auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
-    mixer.Owner().SetActive(true);
+    FoodMixer& mixer = ReadyMixer();
     mixer.StartMixing();
     const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
     // From the frame it shows, the step's card is off it: a card that moves away a frame later has covered the bar.
@@ -782,15 +789,7 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
 
 // The bowl set on the mixer may reach past the mixer, as one just slid under the whisk: the dial stands beside both.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
-    Cook([](SceneObject& root) {
-        const Vessel bowl = AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, {});
-        FoodStep& step = AddStep(root, "Step", root);
-        AddMixing(step, bowl, 1, kWhite, kForward * 3.0f);
-        WaterStep(root, 1, {step});
-    });
-    RunSeconds(0.5f);
-    auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
-    mixer.Owner().SetActive(true);
+    FoodMixer& mixer = ReadyMixer();
     ASSERT_TRUE(mixer.mixTarget);
     mixer.AddBowl(*mixer.mixTarget);
     mixer.StartMixing();
