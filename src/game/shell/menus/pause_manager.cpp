@@ -184,13 +184,30 @@ void PauseManager::CloseSubMenu() {
 }
 
 void PauseManager::ActivePanel(SceneObject* panel) {
+    NoteEntryLeft(panel);
     for (SceneObject* other : {mainPanel, OptionsPanel, vidPanel, audioPanel, pauseMenu, foodPause}) Show(other, false);
     Show(panel, true);
+    ReturnToEntry(panel);
+}
+
+// Backing out of a page lands on the entry that opened it, so that she can go on from where she was.
+void PauseManager::NoteEntryLeft(const SceneObject* next) {
+    SceneObject* selected = Use<UiSystem>().SelectedObject();
+    for (const SceneObject* menu : {mainPanel.Get(), pauseMenu.Get()}) {
+        if (!Shown(menu) || next == menu) continue;
+        entryLeft = selected && selected->IsWithin(*menu) ? selected : nullptr;
+    }
+}
+
+void PauseManager::ReturnToEntry(const SceneObject* panel) {
+    if (!panel || (panel != mainPanel && panel != pauseMenu) || !entryLeft) return;
+    if (entryLeft->IsWithin(*panel) && Shown(entryLeft)) Select(entryLeft);
+    entryLeft = nullptr;
 }
 
 void PauseManager::Main() {
     ActivePanel(mainPanel);
-    Select(DefaultSelection());
+    if (!Shown(Use<UiSystem>().SelectedObject())) Select(DefaultSelection());
 }
 
 void PauseManager::LoadMenu() {

@@ -125,6 +125,8 @@ private:
     void DetectMouseMenu();
     void KeepSelection();
     SceneObject* DefaultSelection() const;
+    void NoteEntryLeft(const SceneObject* next);
+    void ReturnToEntry(const SceneObject* panel);
     void HandlePauseInput();
     void Freeze(bool frozen);
     void HidePanelsForPlay();
@@ -134,6 +136,8 @@ private:
     int SlotForAutosavedGame();
     /// A save to the slot has ended.
     static void Stored(int slot, bool saved);
+
+    Ref<SceneObject> entryLeft;  ///< the menu entry whose page is open
 };
 
 }  // namespace mirelo
