@@ -39,6 +39,27 @@ local function reads_like(pattern, within)
     return false
 end
 
+-- A tap at a time, until the entry is chosen.
+local function go_to(entry, key)
+    for _ = 1, 30 do
+        if selected() == entry then return end
+        control(key, 1) frames(2) control(key, 0) frames(2)
+    end
+    expect_equal(selected(), entry, "reached by " .. key)
+end
+
+-- Opens a page by its entry and backs out of it again: the choice lands on that entry.
+local function backs_out_onto(page)
+    local pad = device() == "pad"
+    go_to(page, pad and "pad:dpdown" or "key:Down")
+    local confirm, back_key = pad and "pad:a" or "key:Return", pad and "pad:b" or "key:Escape"
+    control(confirm, 1) frames(2) control(confirm, 0)
+    wait(0.3)
+    control(back_key, 1) frames(2) control(back_key, 0)
+    wait(0.3)
+    expect_equal(selected(), page, "back on the entry that opened " .. page)
+end
+
 -- The prompt to delete the chosen slot.
 local function offers_delete() return sees("Delete", "Footer") end
 
@@ -314,8 +335,17 @@ if device() ~= "touch" then
     control("key:Backspace", 0)
     back()
 end
+if device() ~= "touch" then
+    step "backing out of a pause page lands on the entry that opened it"
+    for _, page in ipairs { "Options", "Sound", "Controls" } do backs_out_onto(page) end
+end
 choose "Save and Quit"
 wait_for_title()
+if device() ~= "touch" then
+    step "backing out of a title page lands on the entry that opened it"
+    for _, page in ipairs { "Load Game", "Options", "Controls" } do backs_out_onto(page) end
+    shot "title-back-on-controls"
+end
 
 step "damaged slots are refused and left alone"
 allow_error "labels for Save Data"
