@@ -91,13 +91,7 @@ function expect_prompt_beside(thing)
     for _, fault in ipairs(layout_faults()) do
         expect(not fault:find(GRAB_PROMPT, 1, true), "the prompt to be sound: " .. fault)
     end
-    for _, bubble in ipairs(find_all "Arrow Bubble") do
-        if bubble.active then
-            for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
-                expect(not boxes_overlap(prompt, screen_box(part)), "the prompt to leave the bubble over the " .. name)
-            end
-        end
-    end
+    expect_bubbles_off(prompt, "the prompt to leave the bubble over the " .. name)
     -- On touch it is a button, not to jump from under a finger: it goes where the thing goes on the screen, and an
     -- animal's breath moves it a hair. Its label or the window changing size finds it a new place once.
     local seen, steady = on_screen(thing), (screen.top - screen.bottom) / 150
@@ -137,30 +131,27 @@ function expect_cards_clear_of_her()
     end
 end
 
--- No bubble over a thing, pointer and all, hides her as she stands at it or before another: it may touch her edge.
-function expect_bubbles_clear_of_her()
-    local middle = her_middle()
+-- No bubble that points to something, pointer and all, overlaps `box` on the screen.
+function expect_bubbles_off(box, what)
     for _, bubble in ipairs(find_all "Arrow Bubble") do
         if bubble.active then
             for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
-                expect(not boxes_overlap(middle, screen_box(part)), "the bubbles to leave her in view")
+                expect(not boxes_overlap(box, screen_box(part)), what)
             end
         end
     end
+end
+
+-- No bubble over a thing, pointer and all, hides her as she stands at it or before another: it may touch her edge.
+function expect_bubbles_clear_of_her()
+    expect_bubbles_off(her_middle(), "the bubbles to leave her in view")
 end
 
 -- Every bubble that points to something, pointer and all, stays in view beside the step's card.
 function expect_cards_clear_of_bubbles()
     for _, card in ipairs(find_all "Hints") do
         if card.active and card.parent == "Anchor" then
-            local box = screen_box(card)
-            for _, bubble in ipairs(find_all "Arrow Bubble") do
-                if bubble.active then
-                    for _, part in ipairs { bubble, children(bubble.path .. "/Pointer")[1] } do
-                        expect(not boxes_overlap(box, screen_box(part)), "the step's card to leave the bubbles in view")
-                    end
-                end
-            end
+            expect_bubbles_off(screen_box(card), "the step's card to leave the bubbles in view")
         end
     end
 end
