@@ -309,6 +309,27 @@ turn_camera(player().yaw + 150)
 wait(0.3)
 shot "potion-grown-by-the-bench"
 
+-- Sprayed from afar, the cat was never held or petted, and came back small after Continue, offered to be lifted.
+step "a cat grown by the potion is still big after Save and Quit and Continue, and offers a ride"
+for _, case in ipairs {
+    { "sprayed from afar", function(cat) spray("Animal Size", cat) end },
+    { "drunk with the cat in her arms", function(cat)
+        pick_up(cat)
+        take_potion "Animal Size"
+    end },
+} do
+    local what, grow = case[1], case[2]
+    start_from { position = { 310, 48.58, -54 }, records = bag_records { "Animal Size Potion" } }
+    grow(CAT)
+    wait(2)
+    expect(animal(CAT).big, what .. ": the cat has grown")
+    save_and_restart()
+    expect(animal(CAT).big, what .. ": the cat is big after Continue")
+    get_on(CAT)
+    expect_equal(ride().name, CAT, what .. ": riding the cat after Continue")
+    get_off()
+end
+
 -- Up on the hedge it sat out of her reach, and the nearest floor to it is the café's upper one, hidden from outside.
 step "a big cat thrown onto the café's hedge comes down beside her"
 start_from { position = { 304, 48.58, -50.5 }, records = { ["Animal " .. CAT] = { team = 1, size = 2, hasBeenMet = true,

@@ -105,8 +105,11 @@ void SetMuscles(kitty_AI& animal, const std::shared_ptr<const MuscleLibrary>& li
 }  // namespace
 
 bool UsePotion::ApplyToAnimal(int id, kitty_AI* animal) {
+    // A potion is as close an acquaintance as a pat: a met animal keeps in the save what the potion made of it.
     const auto dose = [animal](auto effect) {
-        if (animal) effect(*animal);
+        if (!animal) return true;
+        animal->MeetAnimal();
+        effect(*animal);
         return true;
     };
     switch (id) {
