@@ -34,6 +34,30 @@ for _, slot in ipairs { { "Slot BottomOver", "Skirts and Aprons" }, { "Slot AccF
     if slot[2] == "Skirts and Aprons" then shot "slot-name" end
 end
 
+-- The mouse left resting on the shoes kept their name up after the keys had moved on to another slot.
+step "a slot's name goes with the keys, away from a mouse left resting on another"
+local function names(slot, field)
+    return sees(field, "Slot Name") and overlap("Slot Name", slot)
+end
+focus "Slot Shoe"
+wait(0.2)
+expect(names("Slot Shoe", "Shoes"), "the shoes named where the cursor is")
+if device() == "touch" then
+    focus "Slot Socks"
+else
+    local up = device() == "pad" and "pad:dpup" or "key:Up"
+    control(up, 1) frames(2) control(up, 0)
+end
+wait(0.2)
+expect(not sees("Shoes", "Slot Name"), "the shoes no longer named")
+expect(selected() and overlap("Slot Name", selected()), "the slot the cursor went on to named")
+if device() == "keyboard" then
+    focus "Slot Socks"
+    focus "Slot Shoe"
+    wait(0.2)
+    expect(names("Slot Shoe", "Shoes"), "the shoes named again once the mouse moves onto them")
+end
+
 step "only what is owned can be worn"
 open_slot(slot_of(bought))
 expect(can_choose("Garments/" .. bought), "what was bought can be worn")

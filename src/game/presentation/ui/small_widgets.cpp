@@ -191,11 +191,13 @@ void NameTag::Rename(const Selectable& button, std::string field) {
         if (named.button.Get() == &button) named.field = std::move(field);
 }
 
+// The mouse names what it lights, as the button's tint shows: not once the keys moved on while it rested.
 const NameTag::Named* NameTag::Pointed() const {
+    const UiPointerArea* lit = Use<UiSystem>().PointerLit();
     const Named* selected = nullptr;
     for (const Named& named : buttons) {
         if (!named.button || named.field.empty() || !named.button->Owner().ActiveInHierarchy()) continue;
-        if (named.button->Hovered()) return &named;
+        if (named.button.Get() == lit) return &named;
         if (named.button->IsSelected()) selected = &named;
     }
     return selected;

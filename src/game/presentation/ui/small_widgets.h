@@ -104,7 +104,7 @@ public:
     Ref<SceneObject> current;
 };
 
-/// Names whichever of a row of picture-only buttons the mouse is over or the selection is on, in a tag on that
+/// Names whichever of a row of picture-only buttons the mouse lights or the selection is on, in a tag on that
 /// button's lower edge, as a shop's price tag sits on its ware: a picture is never left to be guessed at.
 class NameTag : public Component {
 public:
