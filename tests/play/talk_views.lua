@@ -31,6 +31,8 @@ local function look_at_talk(name, where)
     greet(name)
     wait(SETTLE)
     expect(not overlap("Talk Panel", "Talk Screen/Footer"), "the prompts clear of the talk box")
+    local notice = alert() or ""
+    expect(not notice:find "keeps this shop" and not notice:find "has stepped out", "no shop's notice over the talk: " .. notice)
     local cover, aside = in_the_way(name), looks_aside(name)
     if math.abs(aside) > FACING_DEGREES then
         turned_away[#turned_away + 1] = string.format("%s %s by %.0f degrees", name, where, aside)

@@ -258,7 +258,9 @@ bool KeeperIn(const NPCSchedule& schedule, const NPCLocation& shop, const std::s
            (keeper.Require<NPCNav>().Keeps(name, kKeepShopActivity) && shop.Holds(keeper.Position()));
 }
 
-/// A shopper who comes to a shop while its keeper is away is told when it is kept, or that they will be back.
+/// A shopper who comes to a shop while its keeper is away is told when it is kept, or that they will be back. Not
+/// while she talks, as when she and somebody at night pass the stall: the notice would lie over their words, and the
+/// one she was given just before goes once the talk begins.
 void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     const ShopHours hours = KeptShop(schedule);
     const auto* entry = hours.shop.empty() ? nullptr : places.GetLocation(hours.shop);
@@ -267,10 +269,14 @@ void AddShopHours(const NPCSchedule& schedule, const LocationsManager& places) {
     SceneObject& front = entry->location->Owner().Require(kKeepShopActivity).AddChild("Shop Hours");
     auto& zone = AddPlayerZone(front, kShopFrontSize);
     zone.OnEnter.Wire(zone, [&schedule, &shop = *entry->location, keeper = schedule.character, hours] {
-        if (KeeperIn(schedule, shop, hours.shop)) return;
+        if (Dialogue().IsConversationActive() || KeeperIn(schedule, shop, hours.shop)) return;
         const std::string text =
             BackLaterToday(schedule, hours) ? TranslateNamed(kShopAwayLine, keeper) : ShopHoursText(keeper, hours);
         Use<Alerts>().Show(text, kShopHoursSeconds);
+    });
+    Dialogue().OnConversationStart.Wire(zone, [keeper = schedule.character, hours] {
+        Use<Alerts>().Withdraw(TranslateNamed(kShopAwayLine, keeper));
+        Use<Alerts>().Withdraw(ShopHoursText(keeper, hours));
     });
 }
 
