@@ -232,6 +232,7 @@ break_data_folder(false)
 step "save and quit"
 local saved_hour = clock().hour
 local saved_clock = shown_clock()
+local saved_day = clock().day
 choose "Save and Quit"
 wait_for_alert "Spiel gespeichert!"
 wait_for_title()
@@ -249,7 +250,8 @@ expect(shows("Leertaste", "Jump Key") and shows("Umschalt links", "Sprint Key"),
 back()
 choose "Load Game"
 expect(reads_like "%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d", "the date of the save as German writes it")
-expect(reads_like "^Pip\n%d%d%.%d%d%.%d%d%d%d %d?%d:%d%d$", "whose game it is, above the date of its save")
+expect(reads_like("^Pip\nTag " .. saved_day .. "  ·  %d%d%.%d%d%.%d%d%d%d %d?%d:%d%d$"),
+    "whose game it is, above the game's day and the date of its save")
 back()
 set_language "日本語"
 look_at_title "ja"

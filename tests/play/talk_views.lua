@@ -101,6 +101,13 @@ step "Zuzu from inside her shop"
 start_from { hour = 11, friends = FRIENDS, position = IN_THE_CLOTHES_SHOP }
 look_at_talk("Zuzu", "in-shop")
 
+-- Passing her shut stall on the way, she was told its hours, and the notice stayed over the talk that followed.
+step "a night talk just past a shut stall shows no notice of its hours"
+start_from { hour = 20, friends = FRIENDS }
+walk_to({ 301, 48.5, -79.5 }, 0.5, 20)
+expect(sees "keeps this shop", "the stall's hours told on passing it")
+look_at_talk("Tansy", "past-her-stall")
+
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
 expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))

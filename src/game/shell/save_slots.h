@@ -13,6 +13,8 @@ inline constexpr float kLongAlertSeconds = 5;
 inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
 inline constexpr const char* kDamagedSlotLabel = "Damaged save";
 inline constexpr const char* kOlderSaveNotice = "Older Save Continued";
+inline constexpr const char* kSlotDayLabel = "Day {day}";
+inline constexpr const char* kSlotDaySeparator = "  ·  ";
 
 /// What a slot of the list holds, as its icon shows.
 enum class SlotState { Empty, Saved, Damaged };

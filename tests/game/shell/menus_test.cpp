@@ -28,6 +28,7 @@
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/rendering/grass/grass_procedural.h"
+#include "game/presentation/ui/clock_text.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/menus/auto_saver.h"
@@ -437,6 +438,34 @@ TEST_F(Menus, ClosingTheWindowInANewGamesOpeningSavesNothing) {
     ASSERT_TRUE(opening());
     RunSeconds(1);
     EXPECT_FALSE(CloseWindow());
+}
+
+// A slot names the game's day, counted through the seasons, beside the date it was saved on; without a clock that can
+// be read, only the date.
+TEST_F(Menus, ASlotNamesTheGamesDayBesideTheDateOfItsSave) {
+    const std::string date = SaveDateText(kMonday);
+    const struct {
+        std::optional<std::string> clock;
+        std::string label;
+    } cases[] = {
+        {Serialize(TimeData{9, 3, 1}), "Pip\nDay 3  ·  " + date},
+        {Serialize(TimeData{20, 2, 2}), "Pip\nDay 30  ·  " + date},
+        {R"({"Hour24":12.0,"Day":99,"Season":9})", "Pip\nDay 112  ·  " + date},
+        {std::nullopt, "Pip\n" + date},
+        {R"({"Hour24":"teatime"})", "Pip\n" + date},
+    };
+    for (const auto& [clock, label] : cases) {
+        OpenTitle();
+        WriteSave(0, "Pip", kMonday);
+        if (clock) {
+            auto saved = *Use<SaveSystem>().Storer().RetrieveSavedGameData(0);
+            saved.SetData(kClockSaveKey, SavedGameData::kEveryScene, *clock);
+            ASSERT_TRUE(WriteFileAtomically(DataPath("save_0.dat"), Serialize(saved)));
+        }
+        OpenTitle();
+        EXPECT_EQ(FindObject("Slot 1", Inactive::Include)->Require("Label").Require<UiText>().text, label)
+            << clock.value_or("no clock");
+    }
 }
 
 TEST_F(Menus, AMissingClockRecordIsLeftAloneAndAWildOneClamped) {

@@ -35,8 +35,12 @@ std::optional<std::string> LanguageFor(const std::string& system) {
 
 }  // namespace
 
+// The game's own day beside the clock's date: the day is what a player remembers of where she was.
 std::string LoadMenu::Summary::Label() const {
-    return playerName + "\n" + (refused ? Translate(kDamagedSlotLabel) : SaveDateText(date));
+    if (refused) return playerName + "\n" + Translate(kDamagedSlotLabel);
+    if (!clock) return playerName + "\n" + SaveDateText(date);
+    const std::string day = TranslateFilled(kSlotDayLabel, "{day}", std::to_string(clock->DayOfYear()));
+    return playerName + "\n" + day + kSlotDaySeparator + SaveDateText(date);
 }
 
 LoadMenu::Summary LoadMenu::Summarise(int slot) const {
@@ -46,7 +50,7 @@ LoadMenu::Summary LoadMenu::Summarise(int slot) const {
     const auto player = Deserialize<PlayerData>(*record);
     const auto date = ParseIsoDate(player.saveDate);
     if (!date) throw RecordError("the save has no date");
-    return {player.playerName, *date, SaveManager::Find().Refused(slot)};
+    return {player.playerName, *date, ClockIn(*saved, slot), SaveManager::Find().Refused(slot)};
 }
 
 std::optional<LoadMenu::Summary> LoadMenu::Read(int slot) const {
@@ -157,7 +161,7 @@ void LoadMenu::TellOfPassedDamage() {
     for (int slot = 0; slot <= kLastAutoSlot && kept && !passed; ++slot)
         passed = HasSave(slot) && !Playable(slot) && NewerThan(slot, *kept, keptSlot);
     Show(olderSaveNotice, passed);
-    if (passed) olderSaveText->text = TranslateFilled(kOlderSaveNotice, "{when}", SavedWhen(keptSlot, *kept));
+    if (passed) olderSaveText->text = TranslateFilled(kOlderSaveNotice, "{when}", SavedWhen(*kept));
 }
 
 bool LoadMenu::NewerThan(int damaged, const Summary& kept, int keptSlot) const {
@@ -168,17 +172,18 @@ bool LoadMenu::NewerThan(int damaged, const Summary& kept, int keptSlot) const {
     return written && keptWritten && *written > *keptWritten;
 }
 
-std::string LoadMenu::SavedWhen(int slot, const Summary& save) const {
+std::optional<TimeData> LoadMenu::ClockIn(const SavedGameData& saved, int slot) const {
     try {
-        const auto saved = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
-        if (const auto record = saved ? saved->GetData(clockKey) : std::nullopt) {
-            const TimeData clock = Deserialize<TimeData>(*record).Clamped();
-            return Translate(TimeDateManager::DayNameOf(clock.Day)) + " " + ClockTextAt(clock.Hour24).Whole();
-        }
+        if (const auto record = saved.GetData(clockKey)) return Deserialize<TimeData>(*record).Clamped();
     } catch (const RecordError& error) {
         LogWarning("[LoadMenu] The clock of slot {} cannot be read: {}", slot + 1, error.what());
     }
-    return SaveDateText(save.date);
+    return std::nullopt;
+}
+
+std::string LoadMenu::SavedWhen(const Summary& save) {
+    if (!save.clock) return SaveDateText(save.date);
+    return Translate(TimeDateManager::DayNameOf(save.clock->Day)) + " " + ClockTextAt(save.clock->Hour24).Whole();
 }
 
 void LoadMenu::ApplySettings() {

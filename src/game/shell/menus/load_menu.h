@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/save/saved_game_data.h"
 #include "engine/scene/component.h"
+#include "game/shell/records/save_time_date.h"
 #include "game/shell/save_slots.h"
 
 namespace mirelo {
@@ -71,6 +73,8 @@ private:
     struct Summary {
         std::string playerName;
         std::int64_t date;
+        /// Its clock, when it could be read.
+        std::optional<TimeData> clock;
         /// It names its player, but failed to load.
         bool refused = false;
 
@@ -88,8 +92,10 @@ private:
     void FindNewestSaves();
     /// Whether a save that cannot be played was written after the one that can.
     bool NewerThan(int damaged, const Summary& kept, int keptSlot) const;
+    /// A slot's clock; nothing, and a warning, for one that cannot be read.
+    std::optional<TimeData> ClockIn(const SavedGameData& saved, int slot) const;
     /// The day and hour of the game in a slot, as the clock showed them; else when it was saved.
-    std::string SavedWhen(int slot, const Summary& save) const;
+    static std::string SavedWhen(const Summary& save);
     void ApplySettings();
     void ApplySystemLanguage();
     void KeepSelection();

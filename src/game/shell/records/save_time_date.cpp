@@ -11,6 +11,11 @@ TimeData TimeData::Clamped() const {
             std::clamp<int>(Season, 1, TimeDateManager::seasonNames.size())};
 }
 
+int TimeData::DayOfYear() const {
+    const TimeData calendar = Clamped();
+    return (calendar.Season - 1) * TimeDateManager::kDaysPerSeason + calendar.Day;
+}
+
 void SaveTimeDate::ReadClock() {
     const auto& clock = Owner().Require<TimeDateManager>();
     m_data = {clock.Hour24, clock.Day, clock.Season};

@@ -12,6 +12,8 @@ struct TimeData {
     void Describe(RecordFields& field) { field("Hour24", Hour24), field("Day", Day), field("Season", Season); }
     /// Within the calendar, whatever the save held.
     TimeData Clamped() const;
+    /// Days into the year, the first being 1, as a save slot names them.
+    int DayOfYear() const;
 };
 
 /// Saves the clock and calendar of the `TimeDateManager` beside it.
