@@ -101,7 +101,11 @@ talk_to "Sorrel"
 expect_equal(quest_state("Midnight Snack"), "active", "Sorrel's quest before six")
 
 step "Malcolm's three chairs: those in the yard are not seen through her window"
-talk_to("Malcolm", "Need a hand?")
+-- His store showed two kinds on the first days; he says where the others are sold, and again while she looks.
+for _, ask in ipairs { "Need a hand?", "See you!" } do
+    local said = talk_to("Malcolm", ask)
+    expect(said:find "Oliver" and said:find "Tansy" and said:find "Sorrel", "Malcolm to name the stalls selling chairs: " .. said)
+end
 walk_to { 306, 48.6, -53 }
 for count, set in ipairs { "Basic", "Cute", "Egg" } do
     place_piece(set, set .. " Chair", { 301.4 + 1.4 * count, 48.6, -53.5 })
