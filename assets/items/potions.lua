@@ -20,7 +20,7 @@ return {
     potion(48, "Stop Time", "World", "stop", 90, "For afternoons too nice to end. Another sip lets the clock go on."),
     potion(49, "Fast Time", "World", "fast", 90, "Hurries the day along. Another sip calms it down."),
     -- Everyone is also given this one.
-    potion(50, "Teleport to Cafe", "Self", "home", 10, "Tastes of your own doormat, in a good way.",
+    potion(50, "Teleport to Cafe", "Self", "home", 10, "Takes you home to the café's door from anywhere. Tastes of your own doormat, in a good way.",
         { title = "Teleport to Café Potion" }),
     potion(86, "Magic Hair", "Self", "hair", 120, "A rainbow moves into your hair and will not sit still."),
     potion(128, "Dreamer", "Animal", "dreamer", 160, "Shows what an animal dreams of. It is mostly stars."),

@@ -42,7 +42,10 @@ picture "flight"
 wait_until("Kiva says hello", talking, 30)
 wait(2)
 picture "welcome"
-expect(hear_welcome():find "Juniper", "Kiva to know the name")
+local welcome = hear_welcome()
+expect(welcome:find "Juniper", "Kiva to know the name")
+-- The potion she was given is otherwise only found by chance in the bag.
+expect(welcome:find "Teleport to Café Potion in your Bag", "Kiva to tell of the way home in the bag")
 
 told(1, "pick it up")
 picture "first-steps"
@@ -216,9 +219,11 @@ let_go()
 picture "out"
 purse = money()
 greet "Kiva"
+local farewell = ""
 if device() == "keyboard" then
     -- The mouse has no cursor in a talk, but its button reads on, and the last click begins no new one.
     wait_until("clicks end the talk", function()
+        if line() then farewell = farewell .. "\n" .. line().text end
         control("mouse:left", 1)
         frames(3)
         control("mouse:left", 0)
@@ -226,8 +231,10 @@ if device() == "keyboard" then
         return not talking()
     end, 10)
 else
-    converse()
+    farewell = converse()
 end
+-- Practice is offered at the counter only once a dish has come from the book; nothing else says so.
+expect(farewell:find "kitchen counter beside your cookbook is for Practice", "Kiva to point out the practice counter: " .. farewell)
 -- The bubble to the first neighbour comes up while the news of it does, and keeps clear of it, name and all.
 wait_for_text("Quest complete!", 2)
 shot "quest-complete"

@@ -210,6 +210,9 @@ start_from { position = LAWN, records = bag_records { "Dreamer Potion", "Yarn Ba
 open_bag "Potions"
 point_at_item "Dreamer Potion"
 expect(sees "Never runs out", "the bag says a potion is kept")
+point_at_item "Teleport to Cafe Potion"
+expect(sees "Takes you home to the café's door from anywhere", "the bag says where the given potion takes her")
+shot "teleport-in-the-bag"
 close_screen()
 use_item "Yarn Ball"
 wait_until_free()
