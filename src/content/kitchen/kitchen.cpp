@@ -57,6 +57,9 @@ const Vec3 kTinySpawn{-3.5f, 0.05f, -4.6f};
 const Vec3 kTinyRoom{31.6f, 14, 11};
 constexpr float kTinyRoomZ = -0.9f;
 constexpr float kTinyPace = 1.6f;
+// A tap of a key or the stick takes her about as far for her size as it does in the village; held, she is soon up to
+// her pace across the counter.
+constexpr float kTinyRampSeconds = 0.12f;
 constexpr float kTinyCameraMetres = 0.8f;
 constexpr float kTinyCameraPitch = 24;
 constexpr float kTinyCameraHeight = 0.16f;
@@ -105,6 +108,7 @@ void SetUpShrinking(World& world, SceneObject& kitchen, SceneObject& counter) {
     auto& tiny = world.hub.m_Player->Owner().Require<TinyPlayer>();
     tiny.scale = kKitchenScale;
     tiny.speedMultiplier = tiny.animationSpeed = kTinyPace;
+    tiny.rampSeconds = kTinyRampSeconds;
     tiny.SmolSpawn = counter.AddChild("Tiny Spawn", kTinySpawn);
     tiny.BigSpawn = kitchen.AddChild("Full Size Spawn", kFullSizeSpawn);
 

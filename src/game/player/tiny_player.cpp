@@ -74,6 +74,8 @@ void TinyPlayer::Smol() {
     Resize(kTiny, SmolSpawn);
     player->thirp->m_MoveSpeedMultiplier = speedMultiplier;
     player->thirp->m_AnimSpeedMultiplier = animationSpeed;
+    player->thirp->momentum = rampSeconds > 0;
+    if (rampSeconds > 0) player->thirp->momentumDelay = rampSeconds;
     materials.clear();
     for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>()) {
         renderer->OwnMaterial().SetFloat(kLayerOffsetName, 0);
@@ -89,6 +91,7 @@ void TinyPlayer::Big() {
     if (wasTiny) TurnViewTo(*MireloGlobal::cam(), fullSizeView);
     player->thirp->m_MoveSpeedMultiplier = player->thirp->m_AnimSpeedMultiplier = kNormalSpeed;
     player->thirp->noAnimMove = false;
+    player->thirp->momentum = false;
     ResetOutline();
     OnResized.Raise(false);
 }

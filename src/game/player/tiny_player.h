@@ -34,6 +34,9 @@ public:
     float scale = 0.1f;
     float speedMultiplier = 1;
     float animationSpeed = 1;
+    /// Seconds over which her steps build up to full speed while tiny, so that a short press is a short step at her
+    /// size; none builds them up at once.
+    float rampSeconds = 0;
     Ref<Renderer> playerSkin;
     Ref<Renderer> undies;
     std::vector<std::shared_ptr<Material>> materials;  ///< gathered when shrinking

@@ -80,6 +80,37 @@ TEST_F(Player, WalksAndJumpsAtATenthOfItsSizeAndGrowsBack) {
     EXPECT_EQ(cam->GetDistance(), 4);
 }
 
+// For her size, a tap takes her no further shrunk than at full size, and held she is soon at her shrunk pace.
+TEST_F(Player, ShrunkHerStepsBuildUpSoATapIsAShortStep) {
+    auto& size = player->Owner().Require<TinyPlayer>();
+    size.SmolSpawn = NewObject("Counter", {5, 0, 5});
+    size.BigSpawn = NewObject("Floor", {-5, 0, 0});
+    const auto walked = [&](float seconds) {
+        const float scale = player->Owner().WorldScale().x;
+        RunSeconds(1);
+        const Vec3 from = Position();
+        Hold(InputAction::MoveVertical);
+        RunSeconds(seconds);
+        Hold(InputAction::MoveVertical, 0);
+        RunSeconds(1);
+        return Length(Flat(Position() - from)) / scale;
+    };
+    const float fullSizeTap = walked(0.1f);
+    // Quicker for her size than at full size, as across the counter.
+    size.speedMultiplier = size.animationSpeed = 1.6f;
+    size.Smol();
+    const float steadyTap = walked(0.1f), steadyHold = walked(1.5f);
+    size.rampSeconds = 0.12f;
+    size.Smol();
+    const float rampedTap = walked(0.1f), rampedHold = walked(1.5f);
+    ASSERT_GT(steadyTap, fullSizeTap * 1.5f) << "the tap that is too long, shrunk with no build-up";
+    EXPECT_LE(rampedTap, fullSizeTap);
+    EXPECT_GT(rampedTap, fullSizeTap / 2) << "a tap still takes a step";
+    EXPECT_GT(rampedHold, steadyHold * 0.95f) << "a crossing as quick";
+    size.Big();
+    EXPECT_FALSE(player->thirp->momentum);
+}
+
 TEST_F(Player, OnlyAWholeNewSceneRestoresGravity) {
     player->Owner().Require<TinyPlayer>().Smol();
     Use<Scenes>().Define("Empty", {});
