@@ -531,6 +531,7 @@ TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing)
         EXPECT_FALSE(Covers(disc, paper)) << spot.x << ", " << spot.y;
         EXPECT_FALSE(disc.Contains(Tip())) << spot.x << ", " << spot.y;
         EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << spot.x << ", " << spot.y;
+        EXPECT_GT(disc.min.y, Tip().y) << "over or beside it, pointing down, " << spot.x << ", " << spot.y;
     }
 }
 

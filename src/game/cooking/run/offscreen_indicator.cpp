@@ -219,6 +219,15 @@ Rect AroundTip(Vec3 tip, float reach, float scale) {
     return {Vec2(tip) - Vec2(side, reach), {2 * side, reach + side}};
 }
 
+/// Under its thing, pointing up, a bubble would seem to mark what is above it: moved aside, it stays over it or beside
+/// it, slanting down to it, its disc at most half a pointer's length lower than where it rests over it.
+Rect UnderTip(const SceneObject& bubble, float scale, Vec3 tip, float reach, const Clearance& clear) {
+    const Vec2 over = Vec2(tip) + Vec2(0, reach);
+    const float lowest = DiscAndName(bubble, scale, over, kPointingDown, clear.sway).min.y - reach * (1 - kLeastSlant);
+    const Rect& room = clear.room;
+    return {room.min, {room.size.x, std::max(lowest - room.min.y, 0.f)}};
+}
+
 /// Over its thing, the bubble first moves aside as it rests; then its pointer turns to the thing, and so may reach
 /// back onto what it moved off, and it moves aside again for that. Returns the whole move.
 Vec2 MoveAsideOver(const SceneObject& bubble, float scale, Vec3 tip, Pose& pose, const Clearance& clear) {
@@ -379,7 +388,16 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     if (over) {
         const std::vector<Rect> firm = clear.obstacles;
         clear.obstacles.push_back(AroundTip(tip, reach, scale));
-        shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, FiguresOnScreen(camera, scale), firm);
+        const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
+        // Where there is no room over it or beside it, as under a panel at the top, it may go under after all.
+        Clearance overIt = clear;
+        overIt.obstacles.push_back(UnderTip(bubble, scale, tip, reach, clear));
+        Pose tried = pose;
+        shift = MoveAsideOffFigures(bubble, scale, tip, tried, overIt, figures, firm);
+        if (ClearIn(DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway), overIt.obstacles, room))
+            pose = tried;
+        else
+            shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, figures, firm);
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
         const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
