@@ -250,6 +250,39 @@ TEST_F(Stations, APourIsOfferedJustWhereItLandsAndTurnsThePlayerToTheBowl) {
     EXPECT_LT(offered, std::ssize(stands)) << "somewhere a step off, no pour is offered";
 }
 
+// Poured into the bowl, by either kind of stream, the pour scores as it lands; poured on the counter beside it, it is
+// told as spilt, once, and scores nothing.
+TEST_F(Stations, APourScoresAsItLandsAndOneBesideTheBowlIsToldAsSpilt) {
+    for (const Stream stream : {Stream::Particles, Stream::Ray}) {
+        const char* kind = stream == Stream::Ray ? "ray" : "particles";
+        const SceneObject* vessel = CookAtBowl([stream](FoodStep& step, const Vessel& bowl) {
+                                        AddPouring(step, bowl, Milk, 999, {-4, 0, -3}, stream);
+                                    }).second;
+        SceneObject& jar = FindComponent<PourAim>()->Owner();
+        int spills = 0;
+        jar.Require<SplitController>().OnSpill.Wire(jar, [&spills] { ++spills; });
+        jar.Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(MireloGlobal::player()->holdingOverhead) << kind;
+        const auto pour = [&](const Stand& stand) {
+            StandAt(vessel->Position(), stand);
+            RunSeconds(0.2f);
+            const int before = manager->currentPoints;
+            Use<Input>().SetActionValue(InputAction::Grab, 1);
+            RunSeconds(1.5f);
+            Use<Input>().SetActionValue(InputAction::Grab, 0);
+            RunSeconds(0.5f);
+            return manager->currentPoints - before;
+        };
+        EXPECT_GT(pour({0.13f, 0, true}), 0) << kind;
+        EXPECT_EQ(spills, 0) << "into the bowl, " << kind;
+        EXPECT_EQ(pour({0.35f, 180, false}), 0) << kind;
+        EXPECT_EQ(spills, 1) << "beside the bowl, " << kind;
+        manager->ExitRecipe();
+        RunSeconds(1);
+    }
+}
+
 // Put down at the bowl, a jar comes down beside her rather than into it, where it would stand out of sight; put down
 // with the bowl well aside, it goes down ahead of her as anywhere.
 TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {

@@ -20,27 +20,10 @@ namespace {
 
 constexpr float kSteering = 0.1f;  // of the stick
 constexpr float kSquareDegrees = 1;
-constexpr float kTraceSeconds = 2;  // of a stream's flight; it lands long before
-constexpr float kTraceStep = 1.0f / Time::kFramesPerSecond;
 
 bool Counts(const LiquidContainer& vessel) {
     return (vessel.step && vessel.step->active) || (vessel.substep && vessel.substep->active);
 }
-
-// Follows the middle of the stream as its particles fly, from where it leaves the jar to the first thing it meets.
-const SceneObject* StreamMeets(const ParticleSystem& stream, Vec3 from, Vec3 velocity) {
-    const auto& probe = Use<ParticleColliders>().probe;
-    if (!probe) return nullptr;
-    const float kept = std::exp(-stream.drag * kTraceStep);
-    for (float flown = 0; flown < kTraceSeconds; flown += kTraceStep) {
-        velocity = (velocity + stream.acceleration * kTraceStep) * kept;
-        const Vec3 to = from + velocity * kTraceStep;
-        if (const auto hit = probe(from, to, stream.collision.layers)) return hit->object;
-        from = to;
-    }
-    return nullptr;
-}
-
 Quat RotationOf(const Mat4& pose) {
     return glm::quat_cast(glm::mat3(Normalized(Vec3(pose[0])), Normalized(Vec3(pose[1])), Normalized(Vec3(pose[2]))));
 }
@@ -125,10 +108,7 @@ bool PourAim::LandsIn(const LiquidContainer& vessel, float degrees) {
     }
     const ParticleSystem* stream = spout->Particles();
     if (!stream) return false;
-    const Quat heading = RotationOf(tipped) * stream->Owner().LocalRotation();
-    const float speed = (stream->startSpeed.low + stream->startSpeed.high) / 2;
-    const float scale = std::abs(jar.WorldScale().x) * spout->StreamScale();
-    const SceneObject* met = StreamMeets(*stream, from, Normalized(heading * kForward) * speed * scale);
+    const SceneObject* met = spout->ParticlesMeet(from, RotationOf(tipped) * stream->Owner().LocalRotation());
     return met && met->IsWithin(vessel.Owner());
 }
 

@@ -1,10 +1,12 @@
 #include "game/cooking/stations/split_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/stations/liquid_container.h"
 #include "game/player/carry/pickup_object.h"
@@ -20,6 +22,8 @@ constexpr float kKillSpeed = 0.1f;
 constexpr float kStreamSeconds = 6;
 constexpr float kGreyBlend = 0.25f;
 constexpr float kVividBlend = 4;
+constexpr float kTraceSeconds = 2;  // of a stream's flight; it lands long before
+constexpr float kTraceStep = 1.0f / Time::kFramesPerSecond;
 
 }  // namespace
 
@@ -104,13 +108,23 @@ void SplitController::SplitLogic(Vec3 splitPos) {
     const float lost = std::min(fill, BottleneckRadiusWorld() * splitSpeed * Time::Delta() * scale);
     liquidContainer->SetFillAmountPercent(fill - lost);
     // What a ray reports counts by the frame, so it has to stand still with the game.
-    if (useRay && Time::Delta() > 0) {
-        const auto hit = FindLiquidContainer(splitPos, Owner());
-        const bool lands = hit && FallsIntoNeck(*hit, scale);
-        if (lands) TransferLiquid(*hit, lost, scale);
-        CountStray(!lands);
-    }
+    if (Time::Delta() > 0) CountStray(!(useRay ? PourRay(splitPos, lost, scale) : ParticlesLand(splitPos)));
     StartEffect(splitPos);
+}
+
+bool SplitController::PourRay(Vec3 splitPos, float lost, float scale) {
+    const auto hit = FindLiquidContainer(splitPos, Owner());
+    if (!hit || !FallsIntoNeck(*hit, scale)) return false;
+    TransferLiquid(*hit, lost, scale);
+    return true;
+}
+
+bool SplitController::ParticlesLand(Vec3 splitPos) {
+    const ParticleSystem* stream = Particles();
+    if (!stream) return true;  // nothing to be seen spilling
+    const SceneObject* met = ParticlesMeet(splitPos, stream->Owner().Rotation());
+    const auto* vessel = met ? met->GetInParents<LiquidContainer>() : nullptr;
+    return vessel && vessel != liquidContainer.Get() && vessel->particleCollision;
 }
 
 void SplitController::CountStray(bool stray) {
@@ -167,8 +181,9 @@ void SplitController::SendLiquidContainer(LiquidContainer& receiver) {
     if (!step || !step->active) return;
     const Ingredients poured = liquidContainer->sourceIngredient;
     const float rate = FlowInto(receiver);
+    // Reported as poured, so that it scores as a stream of particles does.
     for (std::size_t left = step->HintsOf(poured).size(); left > 0; --left)
-        step->UpdateProgress(poured, rate * mixingSpeed * step->hints.size());
+        step->UpdateProgressPour(poured, rate * mixingSpeed * step->hints.size());
 
     const Color color = liquidContainer->liquidColor;
     const float saturation = color.Hsv().y;
@@ -178,6 +193,23 @@ void SplitController::SendLiquidContainer(LiquidContainer& receiver) {
 }
 
 // The stream
+
+// Follows the middle of the stream as its particles fly, from where it leaves the jar to the first thing it meets.
+const SceneObject* SplitController::ParticlesMeet(Vec3 from, Quat heading) {
+    const ParticleSystem* stream = Particles();
+    const auto& probe = Use<ParticleColliders>().probe;
+    if (!stream || !probe) return nullptr;
+    const float speed = (stream->startSpeed.low + stream->startSpeed.high) / 2;
+    Vec3 velocity = Normalized(heading * kForward) * speed * std::abs(Owner().WorldScale().x) * StreamScale();
+    const float kept = std::exp(-stream->drag * kTraceStep);
+    for (float flown = 0; flown < kTraceSeconds; flown += kTraceStep) {
+        velocity = (velocity + stream->acceleration * kTraceStep) * kept;
+        const Vec3 to = from + velocity * kTraceStep;
+        if (const auto hit = probe(from, to, stream->collision.layers)) return hit->object;
+        from = to;
+    }
+    return nullptr;
+}
 
 ParticleSystem* SplitController::Particles() {
     if (particles || !particlesPrefab) return particles;

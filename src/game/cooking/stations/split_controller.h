@@ -38,6 +38,9 @@ public:
     static float TiltScale(Vec3 up);
     /// Of the stream, in the container's measure.
     float StreamScale() const { return BottleneckRadiusWorld() * particleScale; }
+    /// The first thing that the middle of a stream of particles meets as they fly, leaving from there with the stream
+    /// turned that way; null without a stream or where it meets nothing.
+    const SceneObject* ParticlesMeet(Vec3 from, Quat heading);
     /// Downhill, within a plane.
     static Vec3 GetSlopeDirection(Vec3 up, Vec3 normal);
     void CheckSpliting();
@@ -77,15 +80,19 @@ public:
     bool killOnCollide = false;
     MaterialPtr particleMaterial;
     TexturePtr texture;
-    /// Seconds that a ray's stream may fall outside every neck, as it is tipped or swung across a rim, before it is
+    /// Seconds that the stream may fall outside every vessel, as it is tipped or swung across a rim, before it is
     /// told as spilt.
     float spillGraceSeconds = 0.3f;
-    /// Raised once as a ray's stream has fallen outside every neck for `spillGraceSeconds`, and again after it lands.
+    /// Raised once as the stream has fallen outside every vessel for `spillGraceSeconds`, and again after it lands.
     Event<> OnSpill;
 
 private:
     std::optional<Vec3> SpillPoint() const;
     float NeckHeight() const;
+    /// Moves what was lost into the neck that the ray's stream falls into; whether there was one.
+    bool PourRay(Vec3 splitPos, float lost, float scale);
+    /// Whether the middle of the stream of particles leaving from there falls into a vessel that takes them.
+    bool ParticlesLand(Vec3 splitPos);
     /// Counts the time a stream goes astray, and tells it once that has lasted.
     void CountStray(bool stray);
 
