@@ -2,6 +2,11 @@
 
 start_from { position = BY_THE_COOKBOOK }
 
+step "a tap of the stick or a key, at full size"
+turn_camera(0)
+local village_tap, village_walk = walked_for(0.1), walked_for(0.5)
+walk_to(BY_THE_COOKBOOK, 0.1)
+
 step "opening the book"
 expect(pointed_to "Cookbook", "an arrow leads a newcomer to the book")
 look_towards "Kitchen Counter"
@@ -43,6 +48,15 @@ for _, card in ipairs(find_all "Hints") do
 end
 expect_cards_clear_of_bubbles()
 shot "start"
+
+step "on the counter, a tap is a short step for her size, and held she soon goes faster"
+local spawn = player()
+local tap = walked_for(0.1)
+expect(tap > 0.03 and tap <= village_tap * 1.1,
+    ("a tap carries her %.3f of her size on the counter, %.3f in the village"):format(tap, village_tap))
+local walk = walked_for(0.5)
+expect(walk >= village_walk, ("held half a second, %.2f of her size on the counter, %.2f in the village"):format(walk, village_walk))
+walk_to(spawn, 0.03)
 
 step "walking round the bowl, the card keeps off the bubbles over the jars, and they off the paper"
 local bowl, start, view_yaw = find "Recipe/Bowl", player(), camera().yaw

@@ -28,6 +28,8 @@ expect(sees("Latte", "Details"), "the latte's page is open")
 shot "cookbook"
 start_recipe "Latte Pour"
 pour("Coffee Jar", "Recipe/Mug", "coffee")
+-- Poured on the counter beside the cup, the milk is told as spilt.
+spill_walking_off("Milk Jar", "Recipe/Mug", "milk_spilled")
 pour("Milk Jar", "Recipe/Mug")
 wait_for_step "Latte Art"
 

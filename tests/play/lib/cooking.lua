@@ -174,22 +174,14 @@ function pour_from_beside(jar, vessel, picture)
     expect(turn_to(vessel) < 10, "the player to have turned to the " .. vessel)
 end
 
--- Starts pouring from beside the vessel, where it is offered, and walks on off it while still pouring: once the stream
--- falls on the counter a word says it spilt, and that costs nothing. Then she tips the jar back and puts it down.
-function spill_beside(jar, vessel, picture)
-    local from = find(jar)
-    fetch(jar)
-    local at = find(vessel)
-    local side = away_from(from, at)
-    walk_to({ at.x + side[1] * 0.14, at.y, at.z + side[2] * 0.14 }, 0.01)
-    face(vessel)
-    wait_until("the pour is offered beside the " .. vessel, pour_offered, 0.5)
-    hold "Grab"
+-- Pouring, walks on along `way` off the vessel: once the stream falls on the counter a word says it spilt, and that
+-- costs nothing. Then she tips the jar back and puts it down.
+local function walk_off_pouring(way, picture)
     wait(0.4)
     local points = cooking().points
     wait_until("a word says it spilt", function()
         local here = player()
-        steer_to { here.x + side[1], here.y, here.z + side[2] }
+        steer_to { here.x + way[1], here.y, here.z + way[2] }
         return sees "Spilled!"
     end, 3)
     let_go()
@@ -200,6 +192,37 @@ function spill_beside(jar, vessel, picture)
     press "Store"
     wait_until("the jar is put down", function() return not player().holding end, 1)
     wait(0.3)
+end
+
+-- Starts pouring from beside the vessel, where it is offered, and walks on off it.
+function spill_beside(jar, vessel, picture)
+    local from = find(jar)
+    fetch(jar)
+    local at = find(vessel)
+    local side = away_from(from, at)
+    walk_to({ at.x + side[1] * 0.14, at.y, at.z + side[2] * 0.14 }, 0.01)
+    face(vessel)
+    wait_until("the pour is offered beside the " .. vessel, pour_offered, 0.5)
+    hold "Grab"
+    walk_off_pouring(side, picture)
+end
+
+-- Starts pouring as a newcomer does, facing the vessel, and walks back off it.
+function spill_walking_off(jar, vessel, picture)
+    start_pouring(jar, vessel)
+    walk_off_pouring(away_from(player(), find(vessel)), picture)
+end
+
+-- How far, for her size, the stick or a key held that long carries her, once she has come to rest.
+function walked_for(seconds)
+    let_go()
+    wait(0.5)
+    local from, size = player(), find("Player").scale
+    move(0, 1)
+    frames(math.floor(seconds * FRAMES_PER_SECOND + 0.5))
+    let_go()
+    wait(1)
+    return flat_distance(from, player()) / size
 end
 
 function nearest_piece(name)
