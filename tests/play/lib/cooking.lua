@@ -178,7 +178,7 @@ end
 -- costs nothing. Then she tips the jar back and puts it down.
 local function walk_off_pouring(way, picture)
     wait(0.4)
-    local points = cooking().points
+    local points, mishaps = cooking().points, sounds_started "cook_miss"
     wait_until("a word says it spilt", function()
         local here = player()
         steer_to { here.x + way[1], here.y, here.z + way[2] }
@@ -187,6 +187,7 @@ local function walk_off_pouring(way, picture)
     let_go()
     if picture then shot(picture) end
     release "Grab"
+    expect(sounds_started "cook_miss" > mishaps, "the spill is heard")
     expect_equal(cooking().points, points, "the points after a spill")
     wait(0.4)
     press "Store"
