@@ -520,11 +520,15 @@ protected:
     float depth = 0;
 };
 
-// A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it.
+// A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it; for a thing a
+// couple of pointers' lengths under the paper's edge, from close beside it.
 TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing) {
     const Rect paper = manager->paperShown->ScreenRect();
-    for (const Vec2& spot :
-         {paper.Center(), Vec2(paper.Center().x, paper.min.y - 10), Vec2(paper.Max().x - 5, paper.Center().y)}) {
+    const float reach = FindComponent<OffScreenIndicator>()->pointerLength *
+                        FindComponent<OffScreenIndicator>()->Owner().GetInParents<Canvas>()->Scale();
+    const Vec2 underEdge(paper.Center().x, paper.min.y - 2 * reach);
+    for (const Vec2& spot : {paper.Center(), Vec2(paper.Center().x, paper.min.y - 10),
+                             Vec2(paper.Max().x - 5, paper.Center().y), underEdge}) {
         const SceneObject* bubble = MoveJarTo(spot);
         ASSERT_TRUE(bubble);
         const Rect disc = bubble->Require<UiRect>().ScreenRect();
@@ -532,6 +536,9 @@ TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing)
         EXPECT_FALSE(disc.Contains(Tip())) << spot.x << ", " << spot.y;
         EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << spot.x << ", " << spot.y;
         EXPECT_GT(disc.min.y, Tip().y) << "over or beside it, pointing down, " << spot.x << ", " << spot.y;
+        if (spot == underEdge) {
+            EXPECT_LT(Distance(disc.Center(), Tip()), 1.5f * reach) << "close beside it";
+        }
     }
 }
 

@@ -32,6 +32,7 @@ constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fi
 constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
 constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
 constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
+constexpr float kFlattestSlant = 0.3f;     // and where that leaves no room, as under the paper's edge
 constexpr float kLeastFlatAhead = 0.3f;    // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // Nearer the lens than this, in her size, a point swings across the picture as the camera sways: it counts as out of
@@ -361,13 +362,13 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     // As high as its disc and name stay on the screen as it bobs, a pixel to spare.
     const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
     const float highest = std::min(inset.Max().y, screen.Max().y - overRest);
-    const auto hover = [&](float side, Vec3& tip) {
+    const auto hover = [&](float side, Vec3& tip, float under) {
         tip = top;
-        return Hovering(tip, low, reach, bob, inSight, inset, highest, side);
+        return Hovering(tip, low, reach, bob, inSight, inset, under, side);
     };
     const float side = SideFor(movedAside, top, screen);
     Vec3 tip;
-    Pose pose = hover(side, tip);
+    Pose pose = hover(side, tip, highest);
     const bool over = inSight || (top.z > nearest && inset.Contains(pose.rest));
     if (!over && !atEdgeToo) return std::nullopt;
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
@@ -381,9 +382,23 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     // Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not.
     if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
         Vec3 otherTip;
-        const Pose other = hover(-side, otherTip);
+        const Pose other = hover(-side, otherTip, highest);
         if (!Crowded(bubble, scale, other, clear)) pose = other, tip = otherTip;
     }
+    // With no room over its thing, as just under the paper's edge, it stands close beside it, slanting down to it,
+    // rather than further off.
+    const auto standBeside = [&] {
+        for (const float slant : {kLeastSlant, kFlattestSlant}) {
+            for (const float way : {side, -side}) {
+                Vec3 besideTip;
+                const Pose there = hover(way, besideTip, std::min(highest, top.y + reach * slant));
+                if (Crowded(bubble, scale, there, clear)) continue;
+                pose = there, tip = besideTip;
+                return;
+            }
+        }
+    };
+    if (inSight && pose.aside == 0 && Crowded(bubble, scale, pose, clear)) standBeside();
     Vec2 shift;
     if (over) {
         const std::vector<Rect> firm = clear.obstacles;
