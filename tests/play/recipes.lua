@@ -93,6 +93,15 @@ local started = now()
 start_recipe "Pizza Toss"
 toss_dough "tossing"
 shot "branches"
+-- Each cheese's pin stands over it or close beside it, pointing down at it, though the paper is just above.
+for _, piece in ipairs(children "Pantry") do
+    if piece.name == "Cheese" and pointed_to(piece) then
+        local box, tip = bubble_box(piece), on_screen(bubble_point(piece))
+        local x, y = (box.left + box.right) / 2, (box.bottom + box.top) / 2
+        expect(y > tip.y, "the cheese's pin above it, pointing down")
+        expect(math.abs(x - tip.x) < 1.5 * (box.right - box.left), "the cheese's pin close by it")
+    end
+end
 expect_kitchen_follows_language("Deutsch", "in_german")
 expect_kitchen_follows_language("Default")
 expect_bubbles_clear_of_paper()
