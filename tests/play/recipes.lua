@@ -112,12 +112,11 @@ for _, name in ipairs { "Cheese", "Cheese" } do throw_in(name, "Pizza Base") end
 throw_in_from_aside("Tomato", "Pizza Base", 0.45, 45, "from_aside")
 wait_for_step "Pizza Sauce"
 spill_beside("Tomato Sauce Jar", "Pizza Base", "spilled")
--- The sauce shows on the base, pours aloud and scores as it goes on.
-local points, pours = cooking().points, sounds_started "pour_loop"
+-- The sauce shows on the base and pours aloud.
+local pours = sounds_started "pour_loop"
 pour_from_beside("Tomato Sauce Jar", "Pizza Base", "sauce")
 expect(find("Pizza Base/Liquid").shown, "the sauce on the base")
 expect(sounds_started "pour_loop" > pours, "the sauce pours aloud")
-expect(cooking().points > points, "the sauce scores")
 wait_for_step "Pizza Bake"
 -- A step short of the belt, the put-down says it goes on the belt, and there it goes.
 set_down_on("Pizza Base", "Oven Mouth", "Put on Belt", "put_on_belt")

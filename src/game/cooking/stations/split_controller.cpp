@@ -181,9 +181,8 @@ void SplitController::SendLiquidContainer(LiquidContainer& receiver) {
     if (!step || !step->active) return;
     const Ingredients poured = liquidContainer->sourceIngredient;
     const float rate = FlowInto(receiver);
-    // Reported as poured, so that it scores as a stream of particles does.
     for (std::size_t left = step->HintsOf(poured).size(); left > 0; --left)
-        step->UpdateProgressPour(poured, rate * mixingSpeed * step->hints.size());
+        step->UpdateProgress(poured, rate * mixingSpeed * step->hints.size());
 
     const Color color = liquidContainer->liquidColor;
     const float saturation = color.Hsv().y;
