@@ -47,22 +47,36 @@ void Input::Source::Feed(float next) {
     }
 }
 
+// Every press that came in since the last frame counts now, so quick taps on a slow frame are neither lost nor late;
+// a press let go within the frame still reads as down for this one, and lets go on the next.
 void Input::Source::Advance() {
     delta = std::exchange(pendingDelta, 0);
+    presses = 0;
     if (pending.empty()) return;
-    value = pending.front();
-    pending.erase(pending.begin());
+    bool down = IsDown(value);
+    float lastDown = value;
+    for (const float next : pending) {
+        if (IsDown(next) && !down) ++presses;
+        if (IsDown(next)) lastDown = next;
+        down = IsDown(next);
+    }
+    const bool tappedWithin = presses > 0 && !down;
+    value = tappedWithin ? lastDown : pending.back();
+    pending.clear();
+    if (tappedWithin) pending.push_back(0);
     if (value == 0) swallowed = false;
 }
 
-void Input::Button::Advance(bool down) {
+void Input::Button::Advance(bool down, int newPresses) {
     released = !down && heldFrames > 0;
-    heldFrames = down ? heldFrames + 1 : 0;
+    // Let go and pressed again within one frame is a fresh press.
+    heldFrames = !down ? 0 : newPresses > 0 ? 1 : heldFrames + 1;
+    presses = Pressed() ? std::max(newPresses, 1) : 0;
 }
 
-bool Input::Button::Repeating() const {
-    return Pressed() ||
-           (heldFrames >= kRepeatDelayFrames && (heldFrames - kRepeatDelayFrames) % kRepeatIntervalFrames == 0);
+int Input::Button::Repeats() const {
+    if (Pressed()) return presses;
+    return heldFrames >= kRepeatDelayFrames && (heldFrames - kRepeatDelayFrames) % kRepeatIntervalFrames == 0;
 }
 
 Input::Input() : pointers(1) {
@@ -85,13 +99,19 @@ bool Input::Released(std::string_view action) const {
     return Find(action).positive.released;
 }
 bool Input::Repeating(std::string_view action) const {
-    return Find(action).positive.Repeating();
+    return Find(action).positive.Repeats() > 0;
+}
+int Input::Repeats(std::string_view action) const {
+    return Find(action).positive.Repeats();
 }
 bool Input::NegativePressed(std::string_view action) const {
     return Find(action).negative.Pressed();
 }
 bool Input::NegativeRepeating(std::string_view action) const {
-    return Find(action).negative.Repeating();
+    return Find(action).negative.Repeats() > 0;
+}
+int Input::NegativeRepeats(std::string_view action) const {
+    return Find(action).negative.Repeats();
 }
 bool Input::IsAbsolute(std::string_view action) const {
     return Find(action).relative == 0;
@@ -208,7 +228,7 @@ bool Input::ControlPressed(std::string_view control) const {
 
 bool Input::ControlRepeating(std::string_view control) const {
     const auto found = controls.find(control);
-    return found != controls.end() && found->second.button.Repeating();
+    return found != controls.end() && found->second.button.Repeats() > 0;
 }
 
 void Input::SetActionValue(std::string_view action, float value) {
@@ -261,7 +281,7 @@ void Input::Advance() {
 void Input::AdvanceControls() {
     for (auto& [name, control] : controls) {
         control.Advance();
-        control.button.Advance(IsDown(control.value));
+        control.button.Advance(IsDown(control.value), control.presses);
         if (control.button.Pressed()) NoticePress(name, control);
     }
 }
@@ -307,6 +327,7 @@ void Input::AdvanceActions() {
         action.direct.Advance();
         action.absolute = action.direct.value;
         action.relative = action.direct.delta;
+        (action.direct.value > 0 ? action.positivePresses : action.negativePresses) = action.direct.presses;
     }
     for (const Binding& binding : bindings) {
         const auto found = controls.find(ControlOf(binding));
@@ -316,11 +337,12 @@ void Input::AdvanceActions() {
         Action& action = Entry(actions, binding.action);
         action.absolute += control.value * binding.scale;
         action.relative += control.delta * binding.scale;
+        (control.value * binding.scale > 0 ? action.positivePresses : action.negativePresses) += control.presses;
     }
     for (auto& [name, action] : actions) {
         action.absolute = Clamp(action.absolute, -1, 1);
-        action.positive.Advance(action.absolute >= kButtonThreshold);
-        action.negative.Advance(action.absolute <= -kButtonThreshold);
+        action.positive.Advance(action.absolute >= kButtonThreshold, std::exchange(action.positivePresses, 0));
+        action.negative.Advance(action.absolute <= -kButtonThreshold, std::exchange(action.negativePresses, 0));
     }
 }
 

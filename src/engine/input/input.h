@@ -61,6 +61,9 @@ public:
     bool Repeating(std::string_view action) const;
     bool NegativePressed(std::string_view action) const;
     bool NegativeRepeating(std::string_view action) const;
+    /// How many steps a menu takes this frame: one per press since the last frame, else one on an auto-repeat.
+    int Repeats(std::string_view action) const;
+    int NegativeRepeats(std::string_view action) const;
     /// Takes this frame's press of an action for the caller alone: it no longer reads as pressed.
     void Consume(std::string_view action);
     /// Consumes every action pressed this frame.
@@ -154,15 +157,17 @@ private:
         float pendingDelta = 0;
         float value = 0;
         float delta = 0;
+        int presses = 0;         // taken this frame
         bool swallowed = false;  // feeds no action until it is let go
     };
 
     struct Button {
-        void Advance(bool down);
+        void Advance(bool down, int newPresses);
         bool Pressed() const { return heldFrames == 1; }
-        bool Repeating() const;
+        int Repeats() const;
 
         int heldFrames = 0;
+        int presses = 0;  // this frame's, while pressed
         bool released = false;
     };
 
@@ -176,6 +181,8 @@ private:
         float relative = 0;
         Button positive;
         Button negative;
+        int positivePresses = 0;  // gathered from its controls this frame
+        int negativePresses = 0;
     };
 
     struct PointerChange {

@@ -39,14 +39,18 @@ float NavigationCost(Rect from, Rect to, UiDirection direction) {
     return along == 0 && gap[across] >= 0 ? cost + kOutOfLinePenalty : cost;
 }
 
-std::optional<UiDirection> DirectionPressed(const Input& input) {
-    if (std::abs(input.Axis(UiAction::Horizontal)) > std::abs(input.Axis(UiAction::Vertical))) {
-        if (input.Repeating(UiAction::Horizontal)) return UiDirection::Right;
-        if (input.NegativeRepeating(UiAction::Horizontal)) return UiDirection::Left;
-    } else {
-        if (input.Repeating(UiAction::Vertical)) return UiDirection::Up;
-        if (input.NegativeRepeating(UiAction::Vertical)) return UiDirection::Down;
-    }
+struct Steps {
+    UiDirection direction;
+    int count;
+};
+
+/// Where the keys or stick move the selection this frame, and how many steps: one for each quick tap.
+std::optional<Steps> StepsPressed(const Input& input) {
+    const bool across = std::abs(input.Axis(UiAction::Horizontal)) > std::abs(input.Axis(UiAction::Vertical));
+    const std::string_view action = across ? UiAction::Horizontal : UiAction::Vertical;
+    if (const int count = input.Repeats(action)) return Steps{across ? UiDirection::Right : UiDirection::Up, count};
+    if (const int count = input.NegativeRepeats(action))
+        return Steps{across ? UiDirection::Left : UiDirection::Down, count};
     return {};
 }
 
@@ -249,20 +253,23 @@ Selectable* UiSystem::FarthestInLine(const Selectable& from, UiDirection directi
 
 void UiSystem::Navigate() {
     const Input& input = Use<Input>();
-    const auto direction = DirectionPressed(input);
+    const auto steps = StepsPressed(input);
     if (!selected || !selected->Enabled() || !selected->Box().Shown() || !HasFocus(selected->Owner())) {
-        if (direction && scope) SelectDefault();
+        if (steps && scope) SelectDefault();
         return;
     }
-    if (direction) pointerLights = false;
-    if (direction && !selected->Move(*direction)) {
-        if (Selectable* next = selected->Neighbour(*direction)) {
-            Select(next);
-        } else if (Selectable* far = FarthestInLine(*selected, Opposite(*direction))) {
-            Select(far);
-        }
-    }
+    if (steps) pointerLights = false;
+    for (int step = 0; steps && step < steps->count && selected; ++step) Step(steps->direction);
     if (input.Pressed(UiAction::Submit) && selected && selected->IsInteractable()) selected->Submit();
+}
+
+void UiSystem::Step(UiDirection direction) {
+    if (selected->Move(direction)) return;
+    if (Selectable* next = selected->Neighbour(direction)) {
+        Select(next);
+    } else if (Selectable* far = FarthestInLine(*selected, Opposite(direction))) {
+        Select(far);
+    }
 }
 
 void UiSystem::SettleFocus() {

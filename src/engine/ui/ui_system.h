@@ -81,6 +81,7 @@ private:
     void ContinuePress(Press& press, const Pointer& pointer);
     void EndPress(const Press& press);
     void Navigate();
+    void Step(UiDirection direction);
     void SettleFocus();
     /// The last control reached going that way from one in a lone column, for it to go round; else nothing.
     Selectable* FarthestInLine(const Selectable& from, UiDirection direction) const;

@@ -7,6 +7,8 @@ namespace {
 
 class InputTest : public SceneTest {
 protected:
+    static constexpr int kSettleFrames = 3;
+
     InputTest() {
         input.SetDefaultBindings({{"Jump", "key:Space"},
                                   {"Walk", "key:A", -1},
@@ -31,6 +33,39 @@ TEST_F(InputTest, ATapBetweenTwoFramesIsNotLost) {
     EXPECT_TRUE(input.Pressed("Jump") && input.Held("Jump"));
     RunFrames();
     EXPECT_TRUE(input.Released("Jump") && !input.Held("Jump"));
+}
+
+// Each press is one step however short it was, and comes in the very frame after it was made.
+TEST_F(InputTest, EveryQuickTapIsOneStepWithoutLag) {
+    struct Case {
+        const char* what;
+        bool heldBefore;
+        std::vector<std::vector<float>> frames;  // what the window feeds before each frame
+        std::vector<int> steps;                  // seen in each of those frames
+    };
+    const Case cases[] = {
+        {"down and up in the same frame", false, {{1, 0}, {}}, {1, 0}},
+        {"down one frame, up the next", false, {{1}, {0}, {}}, {1, 0, 0}},
+        {"two taps in one frame", false, {{1, 0, 1, 0}, {}}, {2, 0}},
+        {"five taps in one frame", false, {{1, 0, 1, 0, 1, 0, 1, 0, 1, 0}}, {5}},
+        {"taps running over a frame's end", false, {{1, 0, 1}, {0, 1, 0}, {}}, {2, 1, 0}},
+        {"let go and pressed again within a frame", true, {{0, 1}, {}}, {1, 0}},
+        {"a tap each frame", false, {{1, 0}, {1, 0}, {1, 0}}, {1, 1, 1}},
+    };
+    for (const Case& tap : cases) {
+        input.FeedControl("key:A", tap.heldBefore);
+        RunFrames(kSettleFrames);
+        std::vector<int> steps;
+        for (const std::vector<float>& feeds : tap.frames) {
+            for (const float value : feeds) input.FeedControl("key:A", value);
+            RunFrames();
+            steps.push_back(input.NegativeRepeats("Walk"));
+        }
+        EXPECT_EQ(steps, tap.steps) << tap.what;
+        input.FeedControl("key:A", 0);
+        RunFrames(kSettleFrames);
+        EXPECT_FALSE(input.Held("Walk")) << tap.what << ": let go in the end";
+    }
 }
 
 TEST_F(InputTest, AHeldAxisRepeatsAfterAPause) {

@@ -78,6 +78,31 @@ TEST_F(WidgetsTest, ALoneColumnGoesRoundAtItsEndsButAGridStopsAtItsEdge) {
     EXPECT_EQ(SelectedName(), "Top") << "a row's end is no way round";
 }
 
+// A slow frame may carry several quick taps: each moves one row, and a confirm after them falls on the row reached.
+TEST_F(WidgetsTest, QuickTapsWithinOneFrameEachMoveOneRow) {
+    struct Case {
+        int tapsInFrame;
+        const char* reached;
+    };
+    for (const auto [taps, reached] : {Case{1, "1"}, Case{2, "2"}, Case{4, "4"}}) {
+        std::string chosen;
+        OpenWindow([&](SceneObject& body) {
+            for (int row = 0; row < 6; ++row) {
+                const std::string name = std::to_string(row);
+                kit::Button(body, name, "").OnClick.Wire(body, [&chosen, name] { chosen = name; });
+            }
+        });
+        for (int tap = 0; tap < taps; ++tap)
+            for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl("key:Down", value);
+        Use<Input>().FeedControl("key:Return", 1);
+        RunFrames();
+        EXPECT_EQ(SelectedName(), reached) << taps << " taps";
+        EXPECT_EQ(chosen, reached) << taps << " taps, then Return";
+        Use<Input>().FeedControl("key:Return", 0);
+        RunFrames(2);
+    }
+}
+
 TEST_F(WidgetsTest, ADialogKeepsInputToItselfAndGivesTheSelectionBack) {
     int clicks = 0, refusals = 0;
     SceneObject& screen = OpenWindow([&](SceneObject& body) {
