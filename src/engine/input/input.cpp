@@ -279,6 +279,7 @@ void Input::Advance() {
 }
 
 void Input::AdvanceControls() {
+    captureTookPress = false;
     for (auto& [name, control] : controls) {
         control.Advance();
         control.button.Advance(IsDown(control.value), control.presses);
@@ -289,9 +290,13 @@ void Input::AdvanceControls() {
 void Input::NoticePress(const std::string& name, Control& control) {
     NoticeDevice(DeviceOf(name));
     if (IsStick(name)) return;
-    control.swallowed =
-        capture || (mouseOverInterface && name.starts_with("mouse:")) || (typing && !WorksWhileTyping(name));
-    if (capture) std::exchange(capture, nullptr)(name);
+    // What else went down in the frame the wait took its control belongs to that answer: an Escape with it must not
+    // go on to close the screen that waited.
+    control.swallowed = capture || captureTookPress || (mouseOverInterface && name.starts_with("mouse:")) ||
+                        (typing && !WorksWhileTyping(name));
+    if (!capture) return;
+    captureTookPress = true;
+    std::exchange(capture, nullptr)(name);
 }
 
 void Input::AdvancePointers() {

@@ -209,6 +209,7 @@ private:
     std::vector<Pointer> pointers;
     std::vector<PointerChange> pointerChanges;
     std::function<void(std::string)> capture;
+    bool captureTookPress = false;  // this frame
     std::string typedText;
     std::string pendingText;
     Device lastDevice = Device::Keyboard;

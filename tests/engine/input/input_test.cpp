@@ -68,6 +68,29 @@ TEST_F(InputTest, EveryQuickTapIsOneStepWithoutLag) {
     }
 }
 
+TEST_F(InputTest, AWaitForAControlTakesOnePressAndWhatCameWithItActsNot) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> pressed;  // in one frame
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"a cancel alone", {"pad:b"}, "pad:b"},
+        {"a key and a cancel in one frame", {"key:Space", "pad:b"}, "key:Space"},
+    };
+    for (const Case& frame : cases) {
+        std::vector<std::string> taken;
+        input.CaptureNextControl([&taken](std::string control) { taken.push_back(std::move(control)); });
+        for (const char* control : frame.pressed) input.FeedControl(control, 1);
+        RunFrames();
+        EXPECT_EQ(taken, std::vector<std::string>{frame.taken}) << frame.what;
+        EXPECT_FALSE(input.Pressed("UICancel") || input.Pressed("Jump")) << frame.what << ": nothing else acts";
+        EXPECT_FALSE(input.Capturing()) << frame.what;
+        for (const char* control : frame.pressed) input.FeedControl(control, 0);
+        RunFrames(kSettleFrames);
+    }
+}
+
 TEST_F(InputTest, AHeldAxisRepeatsAfterAPause) {
     input.FeedControl("key:A", 1);
     std::vector<int> repeats;

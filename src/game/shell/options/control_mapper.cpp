@@ -105,7 +105,8 @@ void ControlMapper::OnFrame() {
     if (waitingCell && Time::RealNow() > waitEnds) StopWaiting();
     if (notice && notice->ActiveSelf() && Time::RealNow() > noticeEnds) notice->SetActive(false);
     if (!waitingCell) OnIdle.Raise();
-    if (Use<Input>().Pressed(InputAction::UICancel)) OnCancel.Raise();
+    // A cancel gives up the wait for a control first; only then does it leave the page.
+    if (Use<Input>().Pressed(InputAction::UICancel)) waitingCell ? StopWaiting() : OnCancel.Raise();
 }
 
 void ControlMapper::Refresh() {
