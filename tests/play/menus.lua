@@ -341,6 +341,51 @@ if device() ~= "touch" then
     step "backing out of a pause page lands on the entry that opened it"
     for _, page in ipairs { "Options", "Sound", "Controls" } do backs_out_onto(page) end
 end
+if device() ~= "touch" then
+    step "quick taps move a row each, and Escape gives up a wait for a key"
+    local pad = device() == "pad"
+    local keys = pad and { down = "pad:dpdown", confirm = "pad:a", cancel = "pad:start", back = "pad:b" }
+        or { down = "key:Down", confirm = "key:Return", cancel = "key:Escape", back = "key:Escape" }
+    local column = pad and " Pad" or " Key"
+    local waiting = pad and "Press a button..." or "Press a key..."
+    -- Taps as quick as a finger makes them: several may fall within one slow frame.
+    local function taps(key, count, frames_each)
+        for _ = 1, count do
+            control(key, 1) frames(frames_each) control(key, 0) frames(frames_each)
+        end
+    end
+    local function choose_by_keys(entry)
+        go_to(entry, keys.down)
+        taps(keys.confirm, 1, 2)
+        wait(0.3)
+    end
+    choose_by_keys "Controls"
+    -- The pad walks without a stick's rows: its column begins at Jump, four rows below the keys' top.
+    local top = pad and "Jump Pad" or "Forward Key"
+    -- Up to the top row, on the keys; the pad's Right then reaches its own column's first row.
+    go_to("Forward Key", pad and "pad:dpup" or "key:Up")
+    if pad then taps("pad:dpright", 1, 2) end
+    expect_equal(selected(), top, "the top row")
+    -- Keys may be tapped several times within one frame; a pad's buttons come a frame apart at the quickest.
+    if not pad then
+        taps(keys.down, 4, 0)
+        frames(1)
+    end
+    taps(keys.down, 4, 1)
+    expect_equal(selected(), "Pet" .. column, "one row for each quick tap")
+    local before = texts("Pet" .. column)[1]
+    taps(keys.confirm, 1, 1)
+    expect_equal(texts("Pet" .. column)[1], waiting, "the row chosen waits for a new control")
+    shot "waiting-for-a-key"
+    taps(keys.cancel, 1, 2)
+    expect(active "Controls Page", "still on the controls after giving up the wait")
+    expect_equal(texts("Pet" .. column)[1], before, "the control kept")
+    expect_equal(selected(), "Pet" .. column, "still on the row")
+    taps(keys.back, 1, 2)
+    wait(0.3)
+    expect_equal(selected(), "Controls", "back on the entry that opened the controls")
+    shot "back-on-controls"
+end
 choose "Save and Quit"
 wait_for_title()
 if device() ~= "touch" then
