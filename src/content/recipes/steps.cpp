@@ -169,12 +169,16 @@ private:
 
     /// Whether it stands on the other side of what it follows this frame: first where it is clearest, a widget by a
     /// station on the side away from her where both are as clear, as she may step in front of that side; then on the
-    /// side it took while that serves.
+    /// side it took while that serves. Pushed right across the station, off the paper say, its usual place may end
+    /// on the same side as the mirrored one: then the one less moved, which keeps its gap from the station.
     bool ChoosesOtherSide(const Placement& usual, const Placement& mirror, float followedX, float scale) const {
         if (!sideKept) {
             const std::optional<Rect> her = stepCard ? std::nullopt : FigureOnScreen(scale);
-            if (her && usual.clear == mirror.clear)
-                return (usual.box.Center().x - followedX) * (her->Center().x - followedX) > 0;
+            const auto awayFromHer = [&](const Placement& place) {
+                return (place.box.Center().x - followedX) * (her->Center().x - followedX) < 0;
+            };
+            if (her && usual.clear == mirror.clear && awayFromHer(usual) != awayFromHer(mirror))
+                return awayFromHer(mirror);
             return mirror.Beats(usual);
         }
         return onOtherSide ? !usual.Outweighs(mirror) : mirror.Outweighs(usual);
@@ -250,7 +254,7 @@ private:
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         const std::size_t first = obstacles.size();
         if (!stepCard && beside != Vec2(0) && thingSeen)
-            obstacles.push_back({thingSeen->min / scale, thingSeen->size / scale});
+            obstacles.push_back({thingSeen->min / scale - kBubbleGap, thingSeen->size / scale + 2 * kBubbleGap});
         const std::size_t essentials = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});

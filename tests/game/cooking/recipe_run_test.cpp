@@ -816,6 +816,35 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
     }
 }
 
+// Just right of the recipe card, the dial's usual place at the mixer's left is on the card: it stands at the mixer's
+// right instead, with the gap it keeps on its usual side, from the frame it shows. Pushed off the card right across
+// the mixer, it would lie flush against the bowl, then jump away a frame later.
+TEST_F(RecipeRun, TheMixersDialPushedOffTheRecipeCardKeepsAGapFromTheMixer) {
+    FoodMixer& mixer = ReadyMixer();
+    ASSERT_TRUE(mixer.mixTarget);
+    mixer.AddBowl(*mixer.mixTarget);
+    mixer.StartMixing();
+    const Camera& camera = *Camera::Main();
+    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const Rect paper = ShortPaper(*manager);
+    const Vec2 size = Vec2(Use<Screen>().size);
+    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    const Vec2 spot{paper.Max().x + size.x * 0.2f, paper.min.y - size.y * 0.2f};
+    mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(spot, depth)));
+    mixer.mixTarget->SetPosition(mixer.Owner().Position());
+    constexpr float kGapPixels = 2;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        const Rect thing =
+            Around(DrawnOnScreen(camera, mixer.Owner()).value(), DrawnOnScreen(camera, *mixer.mixTarget).value());
+        const Rect at = dial.ScreenRect();
+        EXPECT_FALSE(Covers({at.min - kGapPixels, at.size + 2 * kGapPixels}, thing)) << "frame " << frame;
+        EXPECT_FALSE(Covers(at, paper)) << "frame " << frame;
+        EXPECT_GT(at.min.x, thing.Max().x) << "frame " << frame;
+        EXPECT_LT(at.min.x - thing.Max().x, size.x / 5) << "frame " << frame;
+    }
+}
+
 // A bubble over a piece must not hide the prompt that says what she can do with it.
 TEST_F(RecipeRun, MarkersDrawUnderThePromptAndUnderThePanels) {
     Cook([](SceneObject& root) { WaterStep(root, 10); });
