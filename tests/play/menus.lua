@@ -60,6 +60,12 @@ local function backs_out_onto(page)
     expect_equal(selected(), page, "back on the entry that opened " .. page)
 end
 
+-- What the Controls page's way back says it does: "Back", or "Cancel" while a row waits for a control.
+local function footer_says(label)
+    local other = label == "Back" and "Cancel" or "Back"
+    return sees(label, "Footer") and not sees(other, "Footer")
+end
+
 -- The prompt to delete the chosen slot.
 local function offers_delete() return sees("Delete", "Footer") end
 
@@ -376,15 +382,32 @@ if device() ~= "touch" then
     local before = texts("Pet" .. column)[1]
     taps(keys.confirm, 1, 1)
     expect_equal(texts("Pet" .. column)[1], waiting, "the row chosen waits for a new control")
+    expect(footer_says "Cancel", "the way back says it gives up the wait")
     shot "waiting-for-a-key"
     taps(keys.cancel, 1, 2)
     expect(active "Controls Page", "still on the controls after giving up the wait")
     expect_equal(texts("Pet" .. column)[1], before, "the control kept")
     expect_equal(selected(), "Pet" .. column, "still on the row")
+    expect(footer_says "Back", "the way back says so again once the wait is given up")
     taps(keys.back, 1, 2)
     wait(0.3)
     expect_equal(selected(), "Controls", "back on the entry that opened the controls")
     shot "back-on-controls"
+else
+    step "a tap on Cancel gives up a wait for a key"
+    choose "Controls"
+    focus "Pet Key"
+    local before = texts("Pet Key")[1]
+    choose "Pet Key"
+    expect_equal(texts("Pet Key")[1], "Press a key...", "the row tapped waits for a new control")
+    expect(footer_says "Cancel", "the way back says it gives up the wait")
+    shot "touch-waiting-for-a-key"
+    choose "Cancel"
+    expect(active "Controls Page", "still on the controls after giving up the wait")
+    expect_equal(texts("Pet Key")[1], before, "the control kept")
+    expect(footer_says "Back", "the way back says so again once the wait is given up")
+    back()
+    expect(not active "Controls Page", "off the controls by the way back")
 end
 choose "Save and Quit"
 wait_for_title()

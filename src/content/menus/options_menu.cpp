@@ -24,12 +24,12 @@ SceneObject& AddPage(PauseManager& menu, std::string name) {
     return screen;
 }
 
-SceneObject& AddBackPrompt(SceneObject& screen, GraphicsSettings& settings) {
-    SceneObject& footer = kit::Footer(screen);
+UIControl& AddBackPrompt(SceneObject& screen, GraphicsSettings& settings) {
     auto& listener = screen.Add<SwapABListener>();
-    listener.uiControl = kit::PromptButton(footer, InputAction::UICancel, "Back");
+    UIControl& prompt = kit::PromptButton(kit::Footer(screen), InputAction::UICancel, "Back");
+    listener.uiControl = prompt;
     listener.gSetObject = settings;
-    return footer;
+    return prompt;
 }
 
 UiToggle& AddToggle(SceneObject& column, const char* field, const char* icon, bool on, GraphicsSettings& settings,
@@ -143,7 +143,7 @@ void AddControlsPage(PauseManager& menu, GraphicsSettings& settings) {
     const kit::Confirmation question = kit::Confirm(screen, "Reset every control?");
     question.yes.OnClick.Wire(mapper, &ControlMapper::RestoreDefaults);
     mapper.resetQuestion = question.root;
-    AddBackPrompt(screen, settings);
+    mapper.SetBackPrompt(AddBackPrompt(screen, settings));
     mapper.OnIdle.Wire(menu, &PauseManager::ResetControls);
     mapper.OnCancel.Wire(menu, &PauseManager::CloseSubMenu);
     menu.controlMapper = mapper;

@@ -124,10 +124,12 @@ void UiSystem::HandleInput() {
             ContinuePress(press, *pointer);
         }
     }
-    if (input.Capturing()) return;
+    // While the next control is awaited, a mouse button pressed is that control, not a click; a finger, which is no
+    // control, still presses, such as the way back that gives up the wait. Keys and buttons are the control too.
+    const bool mouseTaken = input.Capturing() || input.CursorLocked();
     for (const Pointer& pointer : pointers)
-        if (pointer.pressed && !(pointer.id == Pointer::kMouse && input.CursorLocked())) BeginPress(pointer);
-    Navigate();
+        if (pointer.pressed && !(pointer.id == Pointer::kMouse && mouseTaken)) BeginPress(pointer);
+    if (!input.Capturing()) Navigate();
 }
 
 void UiSystem::Hover(const Pointer& mouse) {

@@ -103,6 +103,31 @@ TEST_F(WidgetsTest, QuickTapsWithinOneFrameEachMoveOneRow) {
     }
 }
 
+// While the next control is awaited, a mouse button is that control, not a click; a finger is no control and still
+// presses, so a way back on the screen can be tapped.
+TEST_F(WidgetsTest, WhileAControlIsAwaitedOnlyAFingerPressesTheScreen) {
+    struct Case {
+        int pointer;
+        bool clicks;
+    };
+    for (const auto [pointer, clicks] : {Case{Pointer::kMouse, false}, Case{0, true}}) {
+        int clicked = 0;
+        UiButton* button = nullptr;
+        OpenWindow([&](SceneObject& body) {
+            button = &kit::Button(body, "Back", "");
+            button->OnClick.Wire(body, [&clicked] { ++clicked; });
+        });
+        std::string captured;
+        Use<Input>().CaptureNextControl([&captured](std::string control) { captured = std::move(control); });
+        TapOn(*button, pointer);
+        EXPECT_EQ(clicked, clicks ? 1 : 0) << pointer;
+        if (clicks) {
+            EXPECT_EQ(captured, "") << "a finger taken as the control";
+        }
+        Use<Input>().CaptureNextControl(nullptr);
+    }
+}
+
 TEST_F(WidgetsTest, ADialogKeepsInputToItselfAndGivesTheSelectionBack) {
     int clicks = 0, refusals = 0;
     SceneObject& screen = OpenWindow([&](SceneObject& body) {

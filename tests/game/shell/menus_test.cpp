@@ -30,6 +30,7 @@
 #include "game/presentation/rendering/grass/grass_procedural.h"
 #include "game/presentation/ui/clock_text.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/hud/ui_control_manager.h"
 #include "game/shell/menus/auto_saver.h"
 #include "game/shell/menus/load_menu.h"
@@ -39,6 +40,7 @@
 #include "game/shell/menus/screen_material.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/opening_sequence.h"
+#include "game/shell/options/control_mapper.h"
 #include "game/shell/options/graphics_settings.h"
 #include "game/shell/options/option_widgets.h"
 #include "game/shell/records/save_player.h"
@@ -67,6 +69,46 @@ protected:
         TakeErrors();
     }
 };
+
+// While a row of the Controls page waits for a new control, a pad's B is taken as that control: the way back says it
+// cancels, with the glyph of what gives up the wait on the device last used, Start on a pad.
+TEST_F(Menus, WhileAControlRowWaitsTheWayBackSaysWhatCancels) {
+    struct Case {
+        const char* device;
+        std::function<void()> use;
+        const char* shows;
+    };
+    Input& input = Use<Input>();
+    const auto press = [this, &input](const char* control) {
+        for (const float value : {1.0f, 0.0f}) input.FeedControl(control, value), RunFrames();
+    };
+    OpenTitle();
+    Menu().Controls();
+    RunFrames(2);
+    ControlMapper& mapper = *Menu().controlMapper;
+    // The page's own footer, not the reset question's.
+    const auto footer = std::ranges::find(mapper.Owner().Children(), "Footer", &SceneObject::name);
+    ASSERT_NE(footer, mapper.Owner().Children().end());
+    const UIControl& prompt = (*footer)->Require("UICancel Prompt").Require<UIControl>();
+    for (const auto& [device, use, shows] :
+         {Case{"keyboard", [&] { press("key:Down"); }, InputAction::UICancel},
+          Case{"pad", [&] { press("pad:dpdown"); }, InputAction::Pause},
+          Case{"touch",
+               [&] {
+                   input.FeedPointer(0, {1, 1}, true), RunFrames(), input.FeedPointer(0, {1, 1}, false);
+               },
+               InputAction::UICancel}}) {
+        use();
+        mapper.Rebind(0);
+        RunFrames();
+        EXPECT_EQ(prompt.displayName, "Cancel") << device;
+        EXPECT_EQ(prompt.actionName, shows) << device;
+        press("key:Escape");
+        EXPECT_TRUE(mapper.IsOpen()) << device;
+        EXPECT_EQ(prompt.displayName, "Back") << device;
+        EXPECT_EQ(prompt.actionName, InputAction::UICancel) << device;
+    }
+}
 
 TEST_F(Menus, ContinueTakesTheNewestSaveAndTheLowerSlotOfATie) {
     WriteSave(1, "Fern", kTuesday), WriteSave(2, "Moss", kTuesday), WriteSave(0, "Pip", kMonday);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/options/controls.h"
 
 namespace mirelo {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kWaitSeconds = 5;
 constexpr float kNoticeSeconds = 4;
+constexpr const char* kGivesUpWait = "Cancel";  // what the way back says while a row waits
 
 template <class Bindings>
 auto* MainBinding(Bindings& bindings, const ControlMapper::Cell& cell) {
@@ -30,6 +32,7 @@ std::string ControlName(const std::string& control) {
     return name == control && control.starts_with("key:") ? control.substr(4) : name;
 }
 
+// The main controls of pausing on each device: the way back says so while a row waits.
 bool Cancels(const std::string& control) {
     return control == "key:Escape" || control == "pad:start";
 }
@@ -99,6 +102,8 @@ void ControlMapper::AskToRestoreDefaults() {
 }
 
 void ControlMapper::OnFrame() {
+    // The pad may be picked up while a row waits.
+    SayWhatBackDoes();
     // The question answers its own cancel: the page must not close under it.
     if (QuestionShown()) askedFrame = Time::Frame();
     if (Asking()) return;
@@ -109,7 +114,24 @@ void ControlMapper::OnFrame() {
     if (Use<Input>().Pressed(InputAction::UICancel)) waitingCell ? StopWaiting() : OnCancel.Raise();
 }
 
+void ControlMapper::SetBackPrompt(UIControl& prompt) {
+    back = {prompt, prompt.actionName, prompt.displayName};
+}
+
+// While a row waits, the way back gives up the wait instead, and says so. A key's Esc and a tap on it still do that,
+// but a pad's B is taken as the new control, and Start gives up the wait: on a pad, its glyph shows.
+void ControlMapper::SayWhatBackDoes() {
+    if (!back.prompt) return;
+    const bool waiting = waitingCell.has_value();
+    const bool onPad = Use<Input>().LastDevice() == Device::Pad;
+    const std::string action = waiting && onPad ? std::string(InputAction::Pause) : back.action;
+    if (back.prompt->actionName != action) back.prompt->SetAction(action);
+    const std::string label = waiting ? kGivesUpWait : back.label;
+    if (back.prompt->displayName != label) back.prompt->SetLabel(label, true);
+}
+
 void ControlMapper::Refresh() {
+    SayWhatBackDoes();
     for (int index = 0; index < std::ssize(cells); ++index) {
         const Binding* binding = MainBinding(Use<Input>().Bindings(), cells[index]);
         const char* ask = cells[index].device == Device::Keyboard ? "Press a key" : "Press a button";

@@ -9,6 +9,7 @@
 
 namespace mirelo {
 
+class UIControl;
 class UiText;
 
 /// The screen on which the player moves an action to another key or button. It is open while its object is active.
@@ -43,6 +44,8 @@ public:
     /// Optional: a line on the page that says for a while which action a new control moved. Else the alert says it.
     Ref<SceneObject> notice;
     Ref<UiText> noticeText;
+    /// Optional: the page's way back, which says how to give up the wait instead while a row waits.
+    void SetBackPrompt(UIControl& prompt);
     /// Every frame while it is open and not waiting for a control.
     Event<> OnIdle;
     Event<> OnCancel;
@@ -54,6 +57,14 @@ private:
     void TellMoved(const Cell& moved, const std::string& control);
     bool QuestionShown() const { return resetQuestion && resetQuestion->ActiveSelf(); }
 
+    void SayWhatBackDoes();
+
+    struct BackPrompt {
+        Ref<UIControl> prompt;
+        std::string action;
+        std::string label;
+    };
+    BackPrompt back;
     std::optional<int> waitingCell;
     float waitEnds = 0;    // real seconds
     float noticeEnds = 0;  // real seconds
