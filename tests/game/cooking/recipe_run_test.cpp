@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -69,6 +70,19 @@ protected:
         auto& mixer = *FindComponent<FoodMixer>(Inactive::Include);
         mixer.Owner().SetActive(true);
         return mixer;
+    }
+
+    /// A ready mixer with the bowl set on it, mixing, so that its dial shows.
+    FoodMixer& MixingWithTheBowlOn() {
+        FoodMixer& mixer = ReadyMixer();
+        if (!mixer.mixTarget) throw std::runtime_error("a mixer with no bowl to take");
+        mixer.AddBowl(*mixer.mixTarget);
+        mixer.StartMixing();
+        return mixer;
+    }
+
+    static const UiRect& DialOf(const FoodMixer& mixer) {
+        return mixer.canvas->Owner().Require("Dial").Require<UiRect>();
     }
 };
 using testing::ElementsAreArray;
@@ -758,7 +772,7 @@ TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
 TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard) {
     FoodMixer& mixer = ReadyMixer();
     mixer.StartMixing();
-    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const UiRect& dial = DialOf(mixer);
     // From the frame it shows, the step's card is off it: a card that moves away a frame later has covered the bar.
     const UiRect& card = FindComponent<FoodStep>()->substepUI->Require<UiRect>();
     for (int frame = 0; frame < 3; ++frame) {
@@ -797,12 +811,9 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
 
 // The bowl set on the mixer may reach past the mixer, as one just slid under the whisk: the dial stands beside both.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
-    FoodMixer& mixer = ReadyMixer();
-    ASSERT_TRUE(mixer.mixTarget);
-    mixer.AddBowl(*mixer.mixTarget);
-    mixer.StartMixing();
+    FoodMixer& mixer = MixingWithTheBowlOn();
     const Camera& camera = *Camera::Main();
-    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const UiRect& dial = DialOf(mixer);
     const Vec2 size = Vec2(Use<Screen>().size);
     const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
     // Metres the bowl stands off the mixer's middle, towards the dial's side and away from it.
@@ -820,12 +831,9 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
 // right instead, with the gap it keeps on its usual side, from the frame it shows. Pushed off the card right across
 // the mixer, it would lie flush against the bowl, then jump away a frame later.
 TEST_F(RecipeRun, TheMixersDialPushedOffTheRecipeCardKeepsAGapFromTheMixer) {
-    FoodMixer& mixer = ReadyMixer();
-    ASSERT_TRUE(mixer.mixTarget);
-    mixer.AddBowl(*mixer.mixTarget);
-    mixer.StartMixing();
+    FoodMixer& mixer = MixingWithTheBowlOn();
     const Camera& camera = *Camera::Main();
-    const UiRect& dial = mixer.canvas->Owner().Require("Dial").Require<UiRect>();
+    const UiRect& dial = DialOf(mixer);
     const Rect paper = ShortPaper(*manager);
     const Vec2 size = Vec2(Use<Screen>().size);
     const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
