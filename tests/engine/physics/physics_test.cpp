@@ -232,6 +232,114 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyAreNow) {
     EXPECT_THAT(NewObject("Ball", {1, 1, 1}).Add<SphereCollider>().ClosestPoint({1, 9, 1}), Near({1, 1.5f, 1}));
 }
 
+// A sphere swept level past a box meets it only where its line comes within the radius of the box, and at the
+// distance where it first touches: a top face well under the line is no hit.
+TEST_F(PhysicsTest, ASphereSweptPastABoxMeetsItOnlyWithinItsRadius) {
+    struct Case {
+        float radius, overTop;  // metres; the line's height over the box's top, below it when negative
+    };
+    constexpr Case kCases[] = {
+        {0.01f, 0.02f}, {0.01f, 0.005f}, {0.01f, -0.005f}, {0.01f, -0.4f}, {0.1f, 0.4f}, {0.1f, 0.15f}, {0.1f, 0.099f},
+        {0.1f, 0.05f},  {0.1f, 0},       {0.1f, -0.05f},   {0.1f, -0.4f},  {0.5f, 0.6f}, {0.5f, 0.3f},  {0.5f, -0.3f},
+    };
+    // Far from the origin too, as the village is.
+    for (const Vec3& corner : {Vec3{}, Vec3{300, 48, -60}}) {
+        const BoxCollider& box = Box("Counter", corner + Vec3{0, -0.5f, 0}, {2, 1, 2});
+        for (const auto [radius, overTop] : kCases) {
+            SCOPED_TRACE(testing::Message()
+                         << "radius " << radius << ", line " << overTop << " over the top, at " << corner.x);
+            const Vec3 from = corner + Vec3{0, overTop, -4};
+            const auto hit = Use<Physics>().SphereCast(from, radius, kForward, 8);
+            if (overTop >= radius) {
+                EXPECT_FALSE(hit) << "met at " << (hit ? hit->point.y - corner.y : 0) << " over the top";
+                continue;
+            }
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, &box);
+            // Over the top it touches the near edge; under it, the near face.
+            const float reach = overTop > 0 ? std::sqrt(radius * radius - overTop * overTop) : radius;
+            EXPECT_NEAR(hit->distance, 3 - reach, 0.01f);
+            EXPECT_NEAR(hit->point.y - corner.y, std::min(overTop, 0.0f), 0.01f);
+        }
+    }
+}
+
+/// A box of triangles, with its corners at plus and minus half of `size`.
+std::shared_ptr<Mesh> BoxMesh(Vec3 size) {
+    auto mesh = std::make_shared<Mesh>();
+    for (int corner = 0; corner < 8; ++corner)
+        mesh->positions.push_back(size * 0.5f * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+    // Two triangles a face, wound outwards.
+    mesh->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                     2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    return mesh;
+}
+
+// Wherever a sweep says it met a box, of any kind, the sphere there touches the box: not sunk in it, not short of it,
+// nor met below its line; and a sweep through the box's middle always meets it.
+TEST_F(PhysicsTest, ASweptSphereTouchesTheBoxWhereItSaysItMetIt) {
+    enum class Kind { Box, Hull, Surface };
+    struct Case {
+        Kind kind;
+        Vec3 size;
+        float yaw;
+    };
+    constexpr Case kBoxes[] = {
+        {Kind::Box, {2, 1, 2}, 0},         {Kind::Box, {2, 1, 2}, 30},
+        {Kind::Box, {0.6f, 0.05f, 3}, 10}, {Kind::Box, {0.03f, 0.02f, 0.04f}, 45},
+        {Kind::Hull, {2, 1, 2}, 30},       {Kind::Surface, {2, 1, 2}, 0},
+        {Kind::Surface, {2, 1, 2}, 30},    {Kind::Surface, {0.6f, 0.05f, 3}, 10},
+    };
+    constexpr float kRadii[] = {0.005f, 0.01f, 0.1f, 0.3f};
+    constexpr float kHullMargin = 0.005f;                // metres, the most that any shape has
+    constexpr float kPitches[] = {-40, -15, 0, 15, 40};  // degrees of the sweep's line, down is positive
+    constexpr float kYaws[] = {0, 20, 90, 135};
+    constexpr float kRises[] = {-0.3f, -0.02f, 0, 0.02f, 0.3f};  // of the line's middle, in box heights and radii
+    const Vec3 middle{300, 48, -60};
+    for (const auto& [kind, size, yaw] : kBoxes) {
+        SceneObject& object = NewObject("Box", middle);
+        object.SetRotation(AngleAxis(yaw, kUp));
+        Collider* collider = nullptr;
+        if (kind == Kind::Box) {
+            auto& box = object.Add<BoxCollider>();
+            box.size = size;
+            collider = &box;
+        } else {
+            auto& surface = object.Add<MeshCollider>();
+            surface.mesh = BoxMesh(size);
+            surface.convex = kind == Kind::Hull;
+            collider = &surface;
+        }
+        const auto nearest = [&](Vec3 point) {
+            const Quat turn = object.Rotation();
+            return middle + turn * glm::clamp(Inverse(turn) * (point - middle), size * -0.5f, size * 0.5f);
+        };
+        const float reach = 2 * Length(size) + 1;
+        for (const float radius : kRadii)
+            for (const float pitch : kPitches)
+                for (const float heading : kYaws)
+                    for (const float rise : kRises) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "kind " << int(kind) << ", box " << size.x << "x" << size.y << "x" << size.z
+                                     << " at " << yaw << ", radius " << radius << ", pitch " << pitch << ", heading "
+                                     << heading << ", rise " << rise);
+                        const Vec3 way = Euler(pitch, heading, 0) * kForward;
+                        const Vec3 from = middle + kUp * (rise * (size.y + radius * 4)) - way * (reach / 2);
+                        const auto hit = Use<Physics>().SphereCast(from, radius, way, reach);
+                        EXPECT_TRUE(hit || rise != 0) << "a sweep through the middle missed";
+                        if (!hit) continue;
+                        EXPECT_EQ(hit->collider, collider);
+                        const Vec3 centre = from + way * hit->distance;
+                        // A hull wears its margin outside its corners.
+                        const float margin = kind == Kind::Hull ? kHullMargin : 0;
+                        const float tolerance = 0.002f + radius * 0.02f + margin;
+                        EXPECT_NEAR(Distance(nearest(centre), centre), radius, tolerance);
+                        EXPECT_NEAR(Distance(hit->point, centre), radius, tolerance);
+                    }
+        collider->SetEnabled(false);
+    }
+}
+
 TEST_F(PhysicsTest, ACapsuleSlidesOverTerrainWithoutTripping) {
     NewObject().Add<TerrainCollider>().terrain = SteppedTerrain({100, 0, -20}, {40, 10, 20}, {41, 11}, 35, 5, 9);
     EXPECT_NEAR(Use<Physics>().Raycast({138.5f, 50, -3}, -kUp).value().point.y, 9, 1e-3f);
