@@ -14,6 +14,7 @@
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/cam_zone.h"
 #include "game/player/camera/free_movement.h"
+#include "game/player/camera/lens_room.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/camera/rise_over.h"
 #include "game/player/camera/see_through.h"
@@ -1869,6 +1870,29 @@ TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     EXPECT_EQ(cam->target, nullptr);
     tap("key:V");
     EXPECT_EQ(cam->target, followed);
+}
+
+// The room kept round the lens for the trim on walls shrinks with her: in the tiny kitchen a wall a few centimetres
+// off the lens is some way off at her size, and leaves the camera where it is.
+TEST_F(Cameras, TheLensKeepsRoomFromWallsInHerOwnSize) {
+    constexpr float kDistance = 0.8f;  // metres from the orbit's centre to the lens
+    struct Case {
+        float size, gap;  // her size as a share of her full size; metres from the lens to the wall beside it
+        bool comesIn;
+    };
+    constexpr Case kCases[] = {{1, 0.05f, true}, {1, 0.5f, false}, {0.1f, 0.05f, false}, {0.1f, 0.005f, true}};
+    for (const auto& [size, gap, comesIn] : kCases) {
+        SCOPED_TRACE(testing::Message() << "size " << size << ", gap " << gap);
+        const Vec3 from{40, 5, 40};
+        SceneObject& wall = Build([&](SceneObject& root) { root.Add<BoxCollider>().size = {1, 1, 1}; }, "Wall");
+        wall.SetPosition(from + kForward * kDistance + kRight * (gap + 0.5f));
+        LensRoom room;
+        float reach = kDistance;
+        for (int frame = 0; frame < 60; ++frame)
+            reach = room.Update(from, kForward, kDistance, kAllLayers, Time::kFrameSeconds, size);
+        EXPECT_EQ(reach < kDistance - 0.01f, comesIn) << "reached " << reach;
+        wall.SetActive(false);
+    }
 }
 
 }  // namespace

@@ -188,8 +188,8 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const float reach = Distance(origin, eye);
     if (reach <= 0) return eye;
     const Vec3 back = (eye - origin) / reach;
-    return cam->LiftedOffTheGround(origin +
-                                   back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta()));
+    return cam->LiftedOffTheGround(
+        origin + back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta(), cam->HerSize()));
 }
 
 // Tilted up at her, its lens would sink into the grass or a bank, or under the water she wades in, as the follow

@@ -10,8 +10,9 @@ namespace mirelo {
 /// margin is eased in and out, so that it never makes the camera jump.
 class LensRoom {
 public:
-    /// How far from `from` along `direction` the eye may be, at most `distance`, where the camera's cast put it.
-    float Update(Vec3 from, Vec3 direction, float distance, LayerMask mask, float seconds);
+    /// How far from `from` along `direction` the eye may be, at most `distance`, where the camera's cast put it; for a
+    /// player of `size`, as a share of her full size.
+    float Update(Vec3 from, Vec3 direction, float distance, LayerMask mask, float seconds, float size);
 
 private:
     float shortBy = 0;  ///< metres

@@ -419,8 +419,8 @@ void my_Cam::Follow(float deltaTime) {
         distance = std::min(distance, InSightOfHerHead(centre, back));
     }
     if (std::isnan(distance)) distance = distanceTarget;
-    position =
-        centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime) : distance);
+    position = centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime, HerSize())
+                                        : distance);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
     position.y = std::max(position.y, seaLevel);
@@ -436,6 +436,10 @@ float my_Cam::LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const {
 
 Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
     return AboveGround::Lifted(lens, GroundClearance(), Ground());
+}
+
+float my_Cam::HerSize() const {
+    return p_Control ? p_Control->Owner().LocalScale().x : 1;
 }
 
 float my_Cam::GroundClearance() const {

@@ -58,6 +58,8 @@ public:
     /// The least pitch, in degrees, that keeps a lens orbiting `head` at that zoom up off the ground, for either
     /// camera.
     float LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const;
+    /// The player's size, as a share of her full size: tiny in the kitchen.
+    float HerSize() const;
     /// The lens, lifted where it comes too near the ground or water below it.
     Vec3 LiftedOffTheGround(Vec3 lens) const;
     void UpdateTransform();
