@@ -4,6 +4,7 @@
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/script/data.h"
@@ -14,6 +15,7 @@
 #include "game/animals/riding/roller_input.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/char_controller.h"
 #include "support/animal_test.h"
 
 namespace mirelo {
@@ -55,6 +57,24 @@ TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
     EXPECT_EQ(cam->target, &player->Owner());
     EXPECT_FALSE(cat.mount->input->Enabled());
     EXPECT_TRUE(cat.HasProps("Default"));
+}
+
+// In the saddle the view looks past her head at the way ahead, with the mount in the picture under her; off it, the
+// view looks at her again.
+TEST_F(RidingTest, RiddenTheViewLooksPastHerHeadWithTheMountInIt) {
+    kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
+    const Vec3 walkingOffset = cam->offset;
+    GetOn(cat.Owner());
+    RunSeconds(2);
+    const auto seen = [&](Vec3 point) { return cam->cam->WorldToViewport(point); };
+    const Vec3 head = seen(player->m_Head->Position());
+    EXPECT_LT(head.x, 0.45f) << "her head beside the middle of the picture";
+    EXPECT_GT(head.x, 0) << "her head in the picture";
+    EXPECT_GT(seen(cat.Owner().Position()).y, 0) << "the mount's feet in the picture";
+
+    Tap(InputAction::Mount);
+    RunSeconds(2);
+    EXPECT_THAT(cam->offset, Near(walkingOffset));
 }
 
 // A game saved in the saddle puts her there, so it must be where getting off really leaves her, clear of the body.

@@ -1,5 +1,7 @@
 #include "game/animals/riding/mirelo_rider.h"
 
+#include <utility>
+
 #include "engine/animation/interaction_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -20,6 +22,9 @@ constexpr float kSwingDegreesPerSecond = 200;
 constexpr float kSwingEaseDegrees = 40;  // within this of behind, it slows to a stop
 constexpr float kSwingDoneDegrees = 0.5f;
 constexpr float kLookDeadZone = 0.001f;
+// The follow camera looks past her this far to her right, so that the way ahead shows beside her head and not
+// through it. Raised over her head instead, it rose into parasols and awnings that she rides under.
+constexpr float kBesideHerMetres = 0.55f;
 
 }  // namespace
 
@@ -40,7 +45,10 @@ void MireloRider::MountAnimal() {
     }
     Rider::MountAnimal();
     // A mount may have chosen a point of its own for the camera.
-    if (camControl && camControl->target == &Owner()) camControl->SetTarget(&Montura->Owner());
+    if (camControl && camControl->target == &Owner()) {
+        camControl->SetTarget(&Montura->Owner());
+        LookBesideHer();
+    }
     swingLeft = kSwingSeconds;
     if (Montura->input) Montura->input->jumpEnabled = !player->inNPCTrigger;
 }
@@ -76,8 +84,16 @@ void MireloRider::SwingBehindMount() {
                                TurnLog::Cause::Mounting);
 }
 
+// The follow camera looks at the mount from where it looks at her on foot, which on the saddle is her head.
+void MireloRider::LookBesideHer() {
+    walkingOffset = camControl->offset;
+    camControl->offset += kRight * kBesideHerMetres;
+}
+
 void MireloRider::ReturnCamera() {
-    if (camControl) camControl->SetTarget(&Owner());
+    if (!camControl) return;
+    camControl->SetTarget(&Owner());
+    if (walkingOffset) camControl->offset = *std::exchange(walkingOffset, std::nullopt);
 }
 
 }  // namespace mirelo

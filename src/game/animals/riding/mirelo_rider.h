@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/animals/riding/rider.h"
 
 namespace mirelo {
@@ -24,6 +26,10 @@ public:
 private:
     /// Eases the camera round behind the mount, so that a ride never starts looking the animal in the face.
     void SwingBehindMount();
+    /// Moves the follow camera's centre to her side on the mount, keeping hers on foot to go back to.
+    void LookBesideHer();
+
+    std::optional<Vec3> walkingOffset;  ///< the follow camera's, while she rides
 
     float swingLeft = 0;  ///< seconds
 };
