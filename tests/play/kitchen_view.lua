@@ -94,6 +94,28 @@ for _, turn in ipairs { 0, 40, -40 } do
     if turn == 40 then shot "front_edge" end
 end
 
+step "along the counter's front edge to its left end and back, the view keeps her and the counter in sight"
+-- Pressed in by the counter's edge or the wall at its end, the lens came down onto her hair.
+local KEPT_SHARE = 0.6 -- of the zoom, the least that the lens stays from her
+local ALONG_EDGE = { { 0, -1, 3 }, { -1, 0, 4 }, { 0, 0, 1 }, { 1, 0, 8 }, { 0, 0, 1 } }
+walk_to(start, 0.01)
+let_go()
+wait(0.5)
+for index, leg in ipairs(ALONG_EDGE) do
+    if leg[1] == 0 and leg[2] == 0 then let_go() else move(leg[1], leg[2]) end
+    for _ = 1, leg[3] * FRAMES_PER_SECOND do
+        frames(1)
+        local view = camera()
+        local kept = distance(view, player())
+        expect(kept > KEPT_SHARE * view.zoom,
+            ("the lens %.2f from her along the counter's edge, with the zoom at %.2f"):format(kept, view.zoom))
+        expect(view.frames_player, "her feet and head in the picture along the counter's edge")
+    end
+    if index == 3 then shot "counter_left_end" end
+end
+let_go()
+shot "counter_right_end"
+
 step "picking up and throwing, however she turned the view"
 -- A decoy it turns away, then the toppings it wants; each from a view the player turned first.
 local throws = {
