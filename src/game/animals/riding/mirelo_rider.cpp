@@ -24,7 +24,7 @@ constexpr float kSwingDoneDegrees = 0.5f;
 constexpr float kLookDeadZone = 0.001f;
 // The follow camera looks past her this far to her right, so that the way ahead shows beside her head and not
 // through it. Raised over her head instead, it rose into parasols and awnings that she rides under.
-constexpr float kBesideHerMetres = 0.55f;
+constexpr float kBesideHerMetres = 0.8f;
 
 }  // namespace
 
