@@ -63,8 +63,9 @@ constexpr float kWallProbeMetres = 0.1f;
 /// How quickly the marker grows back out of a gap; it shrinks into one at once.
 constexpr float kMarkerGrowthPerSecond = 4;
 constexpr const char* kWayIn = "Bring it in through the door";
-/// Past the piece in hand, so that a door has swung out of its way before it gets there.
-constexpr float kDoorLeadMetres = 0.9f;
+/// Past the piece in hand, so that a door has swung out of its way before it gets there, also when the door is first
+/// touched a physics step later in the cursor's way, as the steps fall between the frames.
+constexpr float kDoorLeadMetres = 1.0f;
 /// How far beside the front door's jambs the wall, pushed at, leads the cursor along to the door: up to the potted
 /// shrubs that flank it. Further along, the wall only stops it, with a knock.
 constexpr float kDoorwayLeadMetres = 1.2f;
