@@ -240,6 +240,27 @@ take_piece(set_down)
 press "Store Furniture"
 expect_equal(owned "Basic Chair", 2, "the chair back in the bag")
 
+step "a chair carried over the stool rides on its cushion and is put down standing on it"
+take_out("Basic", "Basic Chair")
+wait(0.3)
+slide_to { stool.x, FLOOR, stool.z }
+shot "3-chair-carried-over-the-stool"
+press "Grab Furniture"
+wait(0.3)
+expect(not furniture_cursor().piece, "the chair put down, as putting down never fails")
+local on_stool, stool_drawn = nearest_named("Basic Chair", stool), nearest_named("Basic Stool", stool)
+expect(flat_distance(on_stool, stool) < 0.15, "the chair where it was put down, over the stool")
+expect_near(on_stool.lowest, stool_drawn.box.max.y, 0.01, "the chair's legs on the stool's cushion, not sunk into it")
+-- Seen from its side, past nothing that stands in front of it.
+local facing = camera().yaw
+slide_to { stool.x + 0.5, FLOOR, stool.z }
+turn_camera(-90)
+shot "3-chair-on-the-stool"
+turn_camera(facing)
+take_piece(on_stool)
+press "Store Furniture"
+expect_equal(owned "Basic Chair", 2, "the chair back in the bag")
+
 step "store"
 expect_equal(take_piece(only "Citrus Tree").name, "Citrus Tree", "the piece under the cursor")
 press "Store Furniture"

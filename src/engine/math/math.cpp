@@ -161,12 +161,18 @@ Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    return SegmentCrossingOfTriangle(from, to, a, b, c).has_value();
+}
+
+std::optional<float> SegmentCrossingOfTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 normal = Cross(b - a, c - a);
     const float before = Dot(from - a, normal), after = Dot(to - a, normal);
-    if (before * after >= 0) return false;
-    const Vec3 point = Lerp(from, to, before / (before - after));
+    if (before * after >= 0) return std::nullopt;
+    const float along = before / (before - after);
+    const Vec3 point = Lerp(from, to, along);
     const auto inside = [&](Vec3 start, Vec3 end) { return Dot(Cross(end - start, point - start), normal) >= 0; };
-    return inside(a, b) && inside(b, c) && inside(c, a);
+    if (!(inside(a, b) && inside(b, c) && inside(c, a))) return std::nullopt;
+    return along;
 }
 
 bool SegmentMeetsBox(Vec3 from, Vec3 to, const Bounds& box) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 // Space is left-handed: y up, +z forward, +x right; metres and degrees. Vectors start at zero, rotations and matrices
 // as the identity.
@@ -124,6 +125,8 @@ Vec3 ClosestPointOnSegment(Vec3 point, Vec3 from, Vec3 to);
 Vec3 ClosestPointOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 /// Whether the segment passes through the triangle, from one side to the other.
 bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
+/// How far along the segment, from 0 at `from` to 1 at `to`, it passes through the triangle, if it does.
+std::optional<float> SegmentCrossingOfTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
 /// 0..180.
 float Angle(Vec3 a, Vec3 b);
 /// The heading of a direction: 0 forward, 90 right.

@@ -47,6 +47,8 @@ TEST(Math, ATriangleGivesItsNearestPointAndTheSegmentsThatPassThroughIt) {
     EXPECT_TRUE(SegmentCrossesTriangle({0.5f, 0.5f, -1}, {0.5f, 0.5f, 1}, a, b, c));
     EXPECT_FALSE(SegmentCrossesTriangle({0.5f, 0.5f, 0.1f}, {0.5f, 0.5f, 1}, a, b, c));
     EXPECT_FALSE(SegmentCrossesTriangle({1.5f, 1.5f, -1}, {1.5f, 1.5f, 1}, a, b, c));
+    EXPECT_THAT(SegmentCrossingOfTriangle({0.5f, 0.5f, -1}, {0.5f, 0.5f, 3}, a, b, c),
+                testing::Optional(testing::FloatEq(0.25f)));
 }
 
 TEST(Math, AnIntegerRangeExcludesItsTop) {

@@ -37,6 +37,7 @@
 #include "game/items/house/furnishing/furniture_piece.h"
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/items/house/furnishing/stacked_pieces.h"
 #include "game/items/house/my_cursor.h"
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
@@ -1079,6 +1080,35 @@ TEST_F(House, APiecePutDownInsideAnotherSlidesOutToTheNearestSpotBesideIt) {
     cursor.Selection();
     EXPECT_LT(Distance(Flat(vase.Owner().Position()), aimed), 0.001f);
     EXPECT_GT(vase.Owner().Position().y, table.Owner().Position().y + 0.5f);
+}
+
+// Carried over a seat, a piece rides on the cushion as it is drawn, neither sunk into it nor up on the box round the
+// seat's back; and is put down there, where it also comes down to from a save in mid-air.
+TEST_F(House, APieceCarriedOverASeatStandsOnItsCushion) {
+    constexpr float kSeatMetres = 0.42f;  // where the hips go, on every seat
+    constexpr float kBelowSeatMetres = 0.06f, kAboveSeatMetres = 0.04f;
+    constexpr float kSavedAboveMetres = 0.5f;
+    for (const char* name : {"Basic Stool", "Basic Chair", "Succulent Chair", "Spooky Chair", "Cute Sofa"}) {
+        SCOPED_TRACE(name);
+        GoTo(kIndoors);
+        PickUpItem& seat = Place(name);
+        PickUpItem& vase = Spawn("Flower Vase");
+        cursor.Owner().SetPosition(seat.Owner().GetInChildren<Chair>()->Owner().Position());
+        RunFrames(2);
+        cursor.Selection();
+        RunFrames(2);
+        ASSERT_FALSE(cursor.heldPickup) << "put down";
+        const float above = vase.Owner().Position().y - seat.Owner().Position().y;
+        EXPECT_GT(above, kSeatMetres - kBelowSeatMetres);
+        EXPECT_LT(above, kSeatMetres + kAboveSeatMetres);
+        const float putDown = vase.Owner().Position().y;
+        vase.Owner().SetPosition(vase.Owner().Position() + kUp * kSavedAboveMetres);
+        SettleFloatingPieces({&vase}, cursor.placeMask);
+        EXPECT_NEAR(vase.Owner().Position().y, putDown, 0.01f) << "saved in mid-air there, come down to the same place";
+        cursor.CloseCursor();
+        Destroy(vase.Owner()), Destroy(seat.Owner());
+        RunFrames(2);
+    }
 }
 
 // Done leaves her where the cursor is, clear of what she could not stand in; where she could not have walked to

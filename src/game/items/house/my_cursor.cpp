@@ -87,6 +87,11 @@ std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) 
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
 }
 
+std::optional<Vec3> StandingPoint(const SceneObject& cursor, LayerMask layers) {
+    const auto below = StandingBelow(cursor.Position() + kUp * kRayStartMetres, kRayLengthMetres, layers);
+    return below ? std::optional(below->point) : std::nullopt;
+}
+
 Bounds SolidBounds(SceneObject& piece) {
     Bounds box;
     for (const Collider* solid : piece.GetAllInChildren<Collider>())
@@ -295,8 +300,8 @@ void my_cursor::OnFrame() {
     WithdrawWayIn();
     if (!heldPickup || furnitureColors->Shown()) return;
     if (allowOnTop && !heldPickup->isWall && !heldPickup->isCarpet) {
-        const auto below = LookDown(Owner(), placeMask);
-        pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(below->point).y : defaultPickupPos;
+        const auto below = StandingPoint(Owner(), placeMask);
+        pickupPos = below ? Flat(pickupPos) + kUp * Owner().WorldToLocal(*below).y : defaultPickupPos;
         // On what the piece would be set down, such as a table's top.
         if (marker) marker->SetLocalPosition(kUp * pickupPos.y);
     }

@@ -5,6 +5,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "game/items/house/furnishing/drawn_top.h"
 #include "game/items/pick_up_item.h"
 
 namespace mirelo {
@@ -30,13 +32,22 @@ bool Holds(const Collider& collider, const PickUpItem& piece) {
     return owner != &piece && (!owner || Carries(*owner));
 }
 
+/// Where the ray meets what `collider` shows: a piece's drawn top, such as a cushion under the box round a seat's back,
+/// or nothing where that box holds nothing drawn below, as beside a stool's round cushion; other things as they are.
+std::optional<RaycastHit> DrawnHit(const RaycastHit& hit, Vec3 from, float reach) {
+    const auto* owner = hit.collider->Owner().GetInParents<PickUpItem>();
+    const auto* drawn = owner ? owner->Owner().Get<MeshRenderer>() : nullptr;
+    if (!drawn || !drawn->mesh) return hit;
+    const auto top = DrawnTopBelow(*drawn, from, reach);
+    if (!top) return std::nullopt;
+    RaycastHit onTop = hit;
+    onTop.point = Vec3(from.x, *top, from.z);
+    onTop.distance = from.y - *top;
+    return onTop;
+}
+
 std::optional<RaycastHit> FirstBelow(const PickUpItem& piece, float reach, LayerMask ground) {
-    const Vec3 foot = piece.Owner().Position();
-    std::optional<RaycastHit> nearest;
-    for (const RaycastHit& hit :
-         Use<Physics>().RaycastAll(foot + kUp * kFootLiftMetres, -kUp, kFootLiftMetres + reach, ground))
-        if (Holds(*hit.collider, piece) && (!nearest || hit.distance < nearest->distance)) nearest = hit;
-    return nearest;
+    return StandingBelow(piece.Owner().Position() + kUp * kFootLiftMetres, kFootLiftMetres + reach, ground, &piece);
 }
 
 const PickUpItem* StandsOn(const PickUpItem& piece, LayerMask ground) {
@@ -58,6 +69,18 @@ bool FootInsideSomething(const PickUpItem& piece, LayerMask ground) {
 }
 
 }  // namespace
+
+std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except) {
+    std::optional<RaycastHit> highest;
+    for (const RaycastHit& hit : Use<Physics>().RaycastAll(from, -kUp, reach, ground)) {
+        if (except && !Holds(*hit.collider, *except)) continue;
+        const auto met = DrawnHit(hit, from, reach);
+        if (met && (!highest || met->distance < highest->distance)) highest = met;
+        // Nothing under the first thing that is not a piece, such as a floor, is stood on.
+        if (!hit.collider->Owner().GetInParents<PickUpItem>()) break;
+    }
+    return highest;
+}
 
 std::vector<PickUpItem*> PiecesStandingOn(const PickUpItem& base, std::span<SceneObject* const> areas,
                                           LayerMask ground) {

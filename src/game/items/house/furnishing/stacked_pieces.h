@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
 
 namespace mirelo {
 
@@ -11,6 +13,11 @@ class PickUpItem;
 class SceneObject;
 
 /// Nothing holds one piece on another: what a piece stands on is what a short look down from its foot meets first.
+
+/// Where a piece set down straight below `from`, within `reach`, stands on `ground`: on what a piece there draws, so
+/// that a chair stands on a stool's cushion and neither sunk into it nor up on the box round it. With `except`, not on
+/// that piece itself nor on what carries nothing.
+std::optional<RaycastHit> StandingBelow(Vec3 from, float reach, LayerMask ground, const PickUpItem* except = nullptr);
 
 /// The pieces below `areas` that stand on `base`, or on one another on it, lowest first. `ground` is what pieces can
 /// stand on.
