@@ -71,15 +71,6 @@ local function downstairs(name)
     end
 end
 
--- The piece of that name nearest a place, whether it stands in a room or rides on a piece in hand.
-local function nearest_named(name, place)
-    local nearest
-    for _, piece in ipairs(find_all(name)) do
-        if not nearest or distance(piece, place) < distance(nearest, place) then nearest = piece end
-    end
-    return nearest
-end
-
 -- Pushes ahead for a moment: out of furniture mode she must be free to walk on.
 local function expect_walks_on(what)
     local from = position(player())

@@ -231,6 +231,7 @@ void ConnectToHouse(my_cursor& cursor, World& world) {
     cursor.c_navMesh = house.root->Require<NavMeshSurface>();
     cursor.musicTrigger = world.scene.Require("Cafe Music Trigger").Require<ComplexTrigger>();
     cursor.frontDoor = world.scene.Require("Cafe Door").Require<Doorway>();
+    cursor.stairs = world.scene.Require("Cafe").Require("Stairs").Require("Guided Way").Require<BoxCollider>();
     cursor.autoSaver = world.scene.Require<AutoSaver>();
 }
 

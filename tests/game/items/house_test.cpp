@@ -38,7 +38,9 @@
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/house/furnishing/stacked_pieces.h"
+#include "game/items/house/furnishing/stairs_way.h"
 #include "game/items/house/my_cursor.h"
+#include "game/items/house/stairs_guide.h"
 #include "game/items/items_fixture.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
@@ -106,6 +108,24 @@ protected:
         for (PickUpItem* piece : area.GetAllInChildren<PickUpItem>())
             if (piece->item.itemName == name) return *piece;
         throw std::runtime_error("no such piece");
+    }
+
+    /// Holds the stick towards the place, as the view turns it, until the cursor is there or the time is up.
+    void SteerCursor(Vec3 place, float seconds) {
+        Input& input = Use<Input>();
+        for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+            const Vec3 way = Flat(place - cursor.Owner().Position());
+            if (Length(way) < 0.05f) break;
+            const Camera* camera = Camera::Main();
+            const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
+            const Vec3 right = camera ? camera->Owner().Right() : kRight;
+            input.SetActionValue(InputAction::MoveHorizontal, Dot(Normalized(way), right));
+            input.SetActionValue(InputAction::MoveVertical, Dot(Normalized(way), forward));
+            RunFrames();
+        }
+        input.SetActionValue(InputAction::MoveHorizontal, 0);
+        input.SetActionValue(InputAction::MoveVertical, 0);
+        RunFrames(3);
     }
 
     /// Takes the piece from beside its middle, where nothing stands on it to be taken instead.
@@ -1109,6 +1129,77 @@ TEST_F(House, APieceCarriedOverASeatStandsOnItsCushion) {
         Destroy(vase.Owner()), Destroy(seat.Owner());
         RunFrames(2);
     }
+}
+
+// A piece is stopped short of the stairs as a wall stops it, sliding along beside them where it can.
+TEST(StairsWay, APieceInHandStepsOnlyWhereItKeepsOffTheStairs) {
+    const Bounds flight{{0, 0, 0}, {4, 3, 1}};
+    const Bounds way = StairsWay(flight);
+    const Bounds table = Bounds::Around({2, 0.4f, -1}, {1, 0.8f, 1});
+    const struct {
+        const char* what;
+        Vec3 step, allowed;
+    } cases[] = {
+        {"away from them", {0, 0, -0.1f}, {0, 0, -0.1f}},
+        {"towards them, short of the room beside them", {0, 0, 0.1f}, {0, 0, 0.1f}},
+        {"past their foot, into the room before it", {3, 0, 0.6f}, {3, 0, 0}},
+        {"along beside them", {0.1f, 0, 0}, {0.1f, 0, 0}},
+        {"straight at them", {0, 0, 0.3f}, {0, 0, 0}},
+        {"at them on a slant: along only", {0.1f, 0, 0.3f}, {0.1f, 0, 0}},
+    };
+    for (const auto& [what, step, allowed] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(StepOffTheStairs(way, table, step), Near(allowed, 1e-5f));
+    }
+}
+
+// However the cursor brings a table at the stairs, from the lounge, onto their open side, up from their foot, from the
+// gallery or down from their head, where it is put down leaves her way from the café to the bed open.
+TEST_F(House, NoTablePutDownByTheStairsCutsHerWayToTheBed) {
+    const Bed& bed = *house.TopFurniture->GetInChildren<Bed>();
+    const Vec3 besideBed = bed.Owner().LocalToWorld({1.1f, -0.45f, 0.5f});
+    const struct {
+        const char* what;
+        Vec3 from;
+        std::vector<Vec3> towards;
+    } cases[] = {
+        {"into the banister from the lounge", {306, 48.55f, -43}, {{306, 48.55f, -38.5f}}},
+        {"onto the open lowest steps", {309.3f, 48.55f, -41.5f}, {{308.5f, 48.55f, -38.5f}}},
+        {"up from the foot", {311, 48.55f, -41.5f}, {{310.8f, 48.55f, -39.3f}, {303, 48.55f, -39.3f}}},
+        {"into the gallery's rail", {306, 51.85f, -42.5f}, {{306, 51.85f, -38.5f}}},
+        {"down from the head", {303, 51.85f, -41.5f}, {{303, 51.85f, -39.3f}, {306, 51.85f, -39.3f}}},
+    };
+    for (const auto& [what, from, towards] : cases) {
+        SCOPED_TRACE(what);
+        GoTo(from);
+        PickUpItem& table = Spawn("Basic Table");
+        for (const Vec3& place : towards) SteerCursor(place, 3);
+        cursor.Selection();
+        ASSERT_FALSE(cursor.heldPickup) << "put down";
+        cursor.CloseCursor();
+        RunSeconds(2);
+        const NavPath way = Use<Navigation>().FindPath(kIndoors, besideBed, kAllAreas, false);
+        EXPECT_EQ(way.status, PathStatus::Complete)
+            << fmt::format("the table at {:.2f} {:.2f}", table.Owner().Position().x, table.Owner().Position().z);
+        Destroy(table.Owner());
+        RunFrames(2);
+    }
+}
+
+// Empty-handed, the cursor climbs the stairs; a piece taken out of the bag there comes out where it last stood clear of
+// them, on that floor.
+TEST_F(House, APieceTakenOutOnTheStairsComesOutOffThem) {
+    const Vec3 lounge{306, 48.55f, -43}, upTheFlight{306, 48.55f, -39.35f};
+    GoTo(lounge);
+    cursor.OpenCursor();
+    SteerCursor({309.7f, 48.55f, -41.5f}, 3);
+    SteerCursor({309.7f, 48.55f, -39.35f}, 3);
+    SteerCursor(upTheFlight, 3);
+    ASSERT_GT(cursor.Owner().Position().y, lounge.y + 0.5f) << "up the flight";
+    PickUpItem& table = Spawn("Basic Table");
+    RunFrames(3);
+    EXPECT_FALSE(StairsWay(FindComponent<StairsGuide>()->bounds->WorldBounds()).Overlaps(table.col->WorldBounds()));
+    EXPECT_NEAR(cursor.Owner().Position().y, lounge.y, 0.1f) << "on the café's floor";
 }
 
 // Done leaves her where the cursor is, clear of what she could not stand in; where she could not have walked to

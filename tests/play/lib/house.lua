@@ -64,3 +64,12 @@ function pieces_named(name)
     for _, piece in ipairs(furniture()) do found[#found + 1] = piece.name == name and piece or nil end
     return found
 end
+
+-- The piece of that name nearest a place, whether it stands in a room or rides on a piece in hand, as it is drawn.
+function nearest_named(name, place)
+    local nearest
+    for _, piece in ipairs(find_all(name)) do
+        if not nearest or distance(piece, place) < distance(nearest, place) then nearest = piece end
+    end
+    return nearest
+end

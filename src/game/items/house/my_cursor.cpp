@@ -26,6 +26,7 @@
 #include "game/items/house/furnishing/grass_flattener.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/items/house/furnishing/stacked_pieces.h"
+#include "game/items/house/furnishing/stairs_way.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
@@ -82,6 +83,8 @@ constexpr float kAnkleMetres = 0.2f;
 constexpr float kOffWallMetres = 0.6f;
 constexpr float kOffWallRingMetres = 0.1f;
 constexpr int kOffWallDirections = 8;
+/// Off the stairs by more than half the widest piece, so that any piece taken out there stands clear of them.
+constexpr float kClearOfStairsMetres = 1.2f;
 
 std::optional<RaycastHit> LookDown(const SceneObject& cursor, LayerMask layers) {
     return Use<Physics>().Raycast(cursor.Position() + kUp * kRayStartMetres, -kUp, kRayLengthMetres, layers);
@@ -178,6 +181,7 @@ bool my_cursor::OpenCursor() {
     Owner().SetParent(nullptr);
     Owner().SetPose(player->Owner().Position(), Euler(EulerAngles(house->root->Rotation()) + kUp * 180.0f));
     for (MeshCombinerRuntime* area : {MeshCombinerBottom, MeshCombinerTop, MeshCombinerYard}) area->EditMode();
+    lastClearOfStairs = enteredAt;
     SetOn(true);
     KeepCursorInView(true);
     player->Owner().SetParent(&Owner());
@@ -282,11 +286,32 @@ void my_cursor::DoMove(float h, float v) {
     m_Move = move;
     moverCollider->material = move == Vec3() ? staticMat : moveMat;
 
+    KeepPieceOffTheStairs();
     const Vec3 place = Owner().Position();
-    const Vec3 goal = WithinYard(place + move * moveSpeed);
+    const Vec3 goal = OffTheStairs(place, WithinYard(place + move * moveSpeed));
     m_Rigidbody->velocity = Flat(goal - place) / Time::PhysicsStep() + kUp * m_Rigidbody->velocity.y;
     if (doorPusher && move != Vec3()) doorPusher->Owner().SetRotation(LookRotation(move));
     if (!house->yardBounds->WorldBounds().Contains(place)) Owner().SetPosition(goal);
+}
+
+Vec3 my_cursor::OffTheStairs(Vec3 place, Vec3 goal) const {
+    if (!stairs || !heldPickup || heldPickup->isWall) return goal;
+    return place + StepOffTheStairs(StairsWay(stairs->WorldBounds()), SolidBounds(heldPickup->Owner()), goal - place);
+}
+
+bool my_cursor::PieceOnTheStairs() const {
+    return stairs && heldPickup && !heldPickup->isWall &&
+           StairsWay(stairs->WorldBounds()).Overlaps(SolidBounds(heldPickup->Owner()));
+}
+
+void my_cursor::KeepPieceOffTheStairs() {
+    if (!stairs) return;
+    const Bounds way = StairsWay(stairs->WorldBounds());
+    const Vec3 room(kClearOfStairsMetres, 0, kClearOfStairsMetres);
+    if (!Bounds{way.min - room, way.max + room}.Contains(Owner().Position())) lastClearOfStairs = Owner().Position();
+    if (!PieceOnTheStairs()) return;
+    Owner().SetPosition(lastClearOfStairs);
+    m_Rigidbody->velocity = {};
 }
 
 Vec3 my_cursor::WithinYard(Vec3 place) const {
@@ -481,6 +506,7 @@ void my_cursor::Hold(PickUpItem& piece) {
 }
 
 void my_cursor::PutDown() {
+    KeepPieceOffTheStairs();
     heldPickup->Owner().SetLocalPosition(pickupPos);
     SlideClearOfPieces();
     SetDown(*house->Furniture);

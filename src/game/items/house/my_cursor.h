@@ -119,6 +119,8 @@ public:
     Ref<PushObject> doorPusher;
     /// The café's way in from the yard, which the front wall beside it leads the cursor into; optional.
     Ref<Doorway> frontDoor;
+    /// Bounds the stairs and their landing, which no piece in hand comes onto; optional.
+    Ref<BoxCollider> stairs;
     /// The nearest the camera comes while the mode is on; a nearer camera looks over the cursor.
     float leastCameraMetres = 3.5f;
 
@@ -167,6 +169,12 @@ private:
     Vec3 WithinYard(Vec3 place) const;
     /// A new piece starts a little way clear of the walls round it.
     void StepOutFromWalls();
+    /// The move, short of what would bring the piece in hand onto the stairs.
+    Vec3 OffTheStairs(Vec3 place, Vec3 goal) const;
+    /// A piece in hand on the stairs, as one taken out or taken there, goes back to where the cursor last stood clear
+    /// of them; empty-handed, the cursor climbs them.
+    void KeepPieceOffTheStairs();
+    bool PieceOnTheStairs() const;
     /// Metres from the middle to the side of the piece in hand, or of the cursor, along a level way.
     float HalfWidthAlong(Vec3 way) const;
 
@@ -192,6 +200,7 @@ private:
     bool tempWait = false;         ///< just after a spawn, so that the press which chose the piece does not put it down
     float walkingMinDistance = 0;  ///< the camera's, before the mode
     Vec3 enteredAt;                ///< where she stood as the mode began
+    Vec3 lastClearOfStairs;        ///< where the cursor last stood with room for any piece off the stairs
 };
 
 }  // namespace mirelo
