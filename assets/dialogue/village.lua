@@ -123,7 +123,7 @@ return {
             title = "The Nibbler", description = "Someone with long ears has been at Tansy's pansies.",
             giver = givenBy "Tansy",
             entries = { "Catch the bunny", "Carry the bunny to Tansy" },
-            pointers = { { entry = 2, to = "Tansy" } },
+            pointers = { { entry = 1, to = "Clover" }, { entry = 2, to = "Tansy" } },
             triggers = { { entry = 1, on = "AnimalPickup", when = 'HaveAnimalType("Bunny")' } },
         },
         {

@@ -28,8 +28,13 @@ wait(1)
 
 step "Tansy's nibbler"
 talk_to("Tansy", "Need a hand?")
+-- The bunny is led to, from afar, as anybody a quest needs.
+wait_for_text "Catch the bunny"
+wait_until("a bubble to lead to the bunny", function() return pointed_to "Clover" end, 3)
+shot "nibbler-led-to-the-bunny"
 pick_up "Clover"
 wait_for_text "Carry the bunny to Tansy"
+expect(not pointed_to "Clover", "no bubble over the bunny in her arms")
 expect_led_to "Tansy"
 greet "Tansy"
 wait(2)

@@ -9,16 +9,20 @@
 #include "engine/script/data.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/care/animal_ingredients.h"
+#include "game/animals/care/animal_item.h"
 #include "game/animals/care/quest_animal.h"
 #include "game/animals/movement/animal_ai.h"
 #include "game/animals/waypoint.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
+#include "game/people/quests/quest_pointers.h"
 #include "game/player/camera/see_through.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/parts/target_marker.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/presentation/world/waypoint_group.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -100,12 +104,30 @@ void KeepLiftPromptOff(SceneObject& animal, const char_controller& player) {
     if (prompt && prompt->UIFollow) prompt->UIFollow->keepOffOthers.push_back({animal, kHeightMetres, kRadiusMetres});
 }
 
+/// A quest that asks for an animal by its name leads to it from afar, by the doors and gates as to a villager, until
+/// it is in her arms or on a head.
+void AddQuestPointer(kitty_AI& kitty) {
+    constexpr float kOverEarsMetres = 0.35f;
+    auto& marker = kitty.item->head->AddChild("Quest Pointer").Add<TargetMarker>();
+    marker.worldOffset = kUp * kOverEarsMetres;
+    marker.icon = "icons/paw";
+    marker.label = kitty.Owner().name;
+    marker.showsTheWay = true;
+    marker.overHeadMetres = kOverEarsMetres;
+    marker.relevant = [wanted = PointedTo(kitty.Owner().name), kitty = Ref(&kitty)] {
+        const char_controller* player = MireloGlobal::player();
+        const bool loose = !kitty->is_Held && !kitty->isStored && !kitty->tempDisable;
+        return player && player->Roaming() && loose && wanted();
+    };
+}
+
 void AddResident(World& world, SceneObject& homes, const Data& row) {
     const Vec2 at = row["home"].Vector2();
     const std::string name = row["name"].Text();
     SceneObject& root = world.scene.Add(name, OnGround(at.x, at.y), Euler(0, row["yaw"].Float(180), 0));
     kitty_AI& kitty = AddAnimal(root, row, *world.hub.m_Player);
     KeepLiftPromptOff(root, *world.hub.m_Player);
+    AddQuestPointer(kitty);
     kitty.mAI->myOwner = homes.AddChild("Home of " + name, root.Position());
     AddErrand(root, row["errand"]);
     // An animal grown big by a potion, or one that wanders up behind her, fades out of the view as a villager does.
