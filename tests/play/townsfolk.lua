@@ -475,3 +475,22 @@ expect_equal(actor_field("Malcolm", "CurrentLocation"), "General Store", "where 
 walk_to({ 294.6, 48.6, -77 }, 1.2, 30)
 frames(30)
 expect(not reads(alert() or "", "stepped out"), "no word that Malcolm has stepped out once his store is open")
+
+-- In the clothes shop her head stands under the top of the picture, where the alert line is: a word that comes as she
+-- greets, such as the bottle's, leaves her hello and the offer to talk to her to be read, and both stay clear of it.
+step "Zuzu's hello and a word on the alert line"
+start_from { hour = 11, position = { 320, 48.5, -74 }, friends = { Zuzu = 5 }, records = bag_records { "Dreamer Potion" } }
+look_towards "Zuzu"
+walk_to({ 322.4, 48.5, -74 }, 0.3, 10)
+let_go()
+expect(not active "Barks/Bark", "no hello before she notices the player")
+take_potion "Dreamer"
+walk_to({ 323.9, 48.5, -74 }, 0.2, 10)
+let_go()
+wait_until("her hello beside the word", function() return active "Barks/Bark" and alert() end, 2)
+frames(3)
+expect(not overlap("Barks/Bark", "Alert Line/Alert"), "her hello clear of the alert line")
+for _, marker in ipairs { "Townsfolk Markers/Talk Marker", "Context Prompts/UISubmit Prompt" } do
+    if active(marker) then expect(not overlap(marker, "Alert Line/Alert"), marker .. " clear of the alert line") end
+end
+shot "zuzu-hello-and-a-word"

@@ -434,6 +434,8 @@ void AddHud(World& world) {
 
     Use<UiSystem>().interfaceCamera = control.UICam = world.scene.Add("UI Camera");
     KeepMarkersClearOfControls(world, control, bottom);
+    // A word such as "Step up to Zuzu to talk" comes as she greets, and neither would be read under the other.
+    if (const SceneObject* alert = world.scene.Root().Find("Alert Line/Alert")) KeepPromptsClearOf(world.scene, *alert);
     if (TimeDateManager* clock = world.hub.m_TimeDate) AddClockCorner(world, main, control, *clock);
     AddSleepFade(world.scene);
 }
