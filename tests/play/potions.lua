@@ -252,6 +252,28 @@ press "Store"
 expect(not magic().bottle, "the hands are empty")
 look_towards(CAT)
 wait_until("Pet offered again", pet_offered, 1)
+
+step "with a cat on her head, a bottle says it is for an animal on the ground, and the key puts the bottle away first"
+pick_up(CAT)
+press "Store"
+wait_until("the cat on her head", function() return player().on_head == CAT end, 3)
+take_potion "Dreamer"
+wait_for_alert("Walk up to an animal on the ground to use the potion on it", 2)
+local put_away = device() == "touch" and "Put Away" or "Put Potion Away"
+expect(sees_label(put_away) and not sees_label "Take Down", "the key says it puts the bottle away, not the cat down")
+turn_camera(player().yaw + 150)
+wait(0.3)
+shot "bottle-with-a-cat-on-her-head"
+press "Store"
+expect(not magic().bottle and player().on_head == CAT, "the bottle away and the cat still on her head")
+wait_until("Take Down offered", function() return sees_label "Take Down" end, 1)
+press "Store"
+wait_until("the cat taken down", function() return player().on_head ~= CAT end, 3)
+wait_until("the cat in her arms", function() return player().holding == CAT end, 3)
+wait(1)
+press "Grab"
+wait_until("the cat set down", function() return not player().holding end, 3)
+wait(1)
 toggles_on(CAT, "Dreamer", function() return enchantment(CAT).body == "dreamer" and #find_all "Dream Stars" == 1 end)
 toggles_on(CAT, "Royal Flower", function() return enchantment(CAT).body == "royal" and animal(CAT).hat == "Lily Crown" end)
 toggles_on(CAT, "Big Head", function() return enchantment(CAT).head == 2.5 end)

@@ -53,7 +53,8 @@ constexpr Action kModeHints[] = {
     Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
     Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
-    Action{Do::Store, "Put Away", "", kAlways, Furniture | kHolding}.When(HoldsBottle),
+    // With an animal on her head too, the key would seem to take it down.
+    Action{Do::Store, "Put Potion Away", "", kAlways, Furniture | kHolding}.When(HoldsBottle),
     {Do::AnimalMenu, "Team", "", kHoldingAnimal},
     {Do::Flip, "Flip", "", HoldSmall},
     {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},

@@ -29,7 +29,9 @@ SceneObject* char_controller::TryPotion(const Item& item) {
 SceneObject* char_controller::ReadyPotion(const Item& item) {
     if (!m_Holding) {
         PotionSpawn(item);
-        ShowAlert("Walk up to an animal to use the potion on it");
+        // The one on her head is out of the spray's way; she might wait for it to take.
+        ShowAlert(m_Stored_1 ? "Walk up to an animal on the ground to use the potion on it"
+                             : "Walk up to an animal to use the potion on it");
         return nullptr;
     }
     const kitty_AI* animal = HeldAnimal();

@@ -16,6 +16,7 @@
 #include "game/animals/ragdoll/muscle_properties.h"
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
+#include "game/items/item_database.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/context_prompt.h"
 #include "support/animal_test.h"
@@ -401,6 +402,34 @@ TEST_F(HandlingTest, WithABottleInHerHandsAnAnimalIsOfferedTheSprayNotAPet) {
     player->potionObject = nullptr;
     RunFrames(3);
     EXPECT_EQ(player->AnimalToPet(), &cat) << "once the bottle is put away";
+}
+
+// The bottle comes out with word of what it is for: with an animal on her head, that the spray wants one on the ground.
+TEST_F(HandlingTest, ABottleTakenOutSaysWhichAnimalItIsFor) {
+    const Item potion = ItemDatabase().getItemByName("Dreamer Potion").value();
+    struct Case {
+        const char* what;
+        bool catOnHead;
+        std::string_view word;
+    };
+    for (const Case& c :
+         {Case{"hands free", false, "Walk up to an animal to use the potion on it"},
+          Case{"a cat on her head", true, "Walk up to an animal on the ground to use the potion on it"}}) {
+        SCOPED_TRACE(c.what);
+        kitty_AI& cat = NewAnimal(kInFront);
+        if (c.catOnHead) {
+            PickUp(cat);
+            player->Store_Object();
+        }
+        EXPECT_EQ(player->TryPotion(potion), nullptr);
+        EXPECT_TRUE(player->potionObject);
+        EXPECT_EQ(Use<Alerts>().Current(), c.word);
+        EXPECT_EQ(player->m_Stored_1.Get(), c.catOnHead ? &cat.Owner() : nullptr) << "the cat stays where it was";
+        Use<Alerts>().Withdraw(c.word);
+        player->EndPotion();
+        if (c.catOnHead) player->ForceUnstore();
+        Destroy(cat.Owner());
+    }
 }
 
 TEST_F(HandlingTest, APresetBlendsInAndIsFinishedWhenTheRagdollStops) {
