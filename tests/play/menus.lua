@@ -489,6 +489,35 @@ choose "Sound"
 expect_near(option_value "Music", 0.2, 0.01, "the slider")
 back()
 
+-- Her game so far only autosaved, so no slot of her own held it: closing the window saves it into one, as Save and
+-- Quit would, and the title goes on with it.
+step "a game left by closing the window is continued from the title"
+forget_saved_games()
+write_save(4, small_save { name = "Fern", hour = 9 })
+restart()
+wait_for_title()
+expect(not can_choose "Continue", "no Continue from an autosave alone")
+choose "Load Game"
+choose "Autosave 1"
+wait_for_scene(WORLD)
+wait_until_free()
+local walked_to = { 306, 48.6, -60 }
+walk_to(walked_to, 0.4, 30)
+local left_at = player()
+close_window()
+expect(wants_to_quit(), "the game to end")
+restart()
+wait_for_title()
+expect(can_choose "Continue", "Continue after the window was closed")
+if device() ~= "touch" then expect_equal(selected(), "Continue", "the choice the title offers first") end
+choose "Load Game"
+expect(sees("Fern", "Slot 1"), "her game in a slot of its own")
+shot "closed-window-slot"
+back()
+continue_game()
+expect(flat_distance(player(), left_at) < 1, "her where the window was closed")
+save_and_quit()
+
 step "quit"
 choose "Quit"
 expect(wants_to_quit(), "the game to end")

@@ -47,14 +47,13 @@ void GameTest::EnterWorld() {
 }
 
 std::optional<SavedGameData> GameTest::CloseWindow() {
-    SaveSystem& saves = Use<SaveSystem>();
-    for (const int slot : {kFirstAutoSlot, kLastAutoSlot})
-        EXPECT_TRUE(!HasSave(slot) || saves.DeleteSavedGameInSlot(slot));
+    constexpr const char* kLastSlotKey = "savedgame_lastSlotNum";
+    Use<Preferences>().SetInt(kLastSlotKey, kNoSlot);
     Runtime::Current().RequestQuit();
     RunFrames();
-    for (const int slot : {kFirstAutoSlot, kLastAutoSlot})
-        if (HasSave(slot)) return saves.Storer().RetrieveSavedGameData(slot);
-    return std::nullopt;
+    const int saved = Use<Preferences>().GetInt(kLastSlotKey, kNoSlot);
+    if (saved == kNoSlot) return std::nullopt;
+    return Use<SaveSystem>().Storer().RetrieveSavedGameData(saved);
 }
 
 void GameTest::Steer(Vec3 way) {

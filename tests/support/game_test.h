@@ -18,7 +18,7 @@ protected:
     void WriteSave(int slot, const std::string& playerName, std::int64_t date);
     /// Free play in such a saved game.
     void EnterWorld();
-    /// Closes the window as the desktop does, and gives the autosave that the game wrote on its way out.
+    /// Closes the window as the desktop does, and gives the save that the game wrote on its way out, if any.
     std::optional<SavedGameData> CloseWindow();
     /// Holds the move stick towards a level way in the world, as the main camera sees it.
     static void Steer(Vec3 way);

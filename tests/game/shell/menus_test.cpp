@@ -380,6 +380,46 @@ TEST_F(Menus, ClosingTheWindowSavesOnceAsIfTheConversationOrTheMenuHadBeenClosed
     }
 }
 
+// A closed window saves as Save and Quit does, into her own slot, which Continue and the load page follow; only with
+// every slot another player's does it fall back on an autosave, leaving their saves alone.
+TEST_F(Menus, ClosingTheWindowSavesIntoHerOwnSlotSoThatContinueFindsIt) {
+    const struct {
+        std::vector<std::string> others;
+        int savedTo;
+    } cases[] = {{{}, 0}, {{"Moss"}, 1}, {{"a", "b", "c", "d"}, kFirstAutoSlot}};
+    for (const auto& [others, savedTo] : cases) {
+        OpenTitle();
+        for (int slot = 0; slot < kManualSlotCount; ++slot) {
+            if (slot < std::ssize(others)) {
+                WriteSave(slot, others[slot], kMonday);
+            } else if (HasSave(slot)) {
+                ASSERT_TRUE(Use<SaveSystem>().DeleteSavedGameInSlot(slot));
+            }
+        }
+        WriteSave(kLastAutoSlot, "Fern", kTuesday);
+        OpenTitle();
+        Menu().LoadSlot(kLastAutoSlot);
+        RunUntilPlaying();
+        ASSERT_TRUE(CloseWindow()) << savedTo;
+        EXPECT_EQ(Use<Preferences>().GetInt("savedgame_lastSlotNum"), savedTo);
+        for (int slot = 0; slot < std::ssize(others); ++slot) {
+            const auto kept = Use<SaveSystem>().Storer().RetrieveSavedGameData(slot);
+            EXPECT_EQ(Deserialize<PlayerData>(*kept->GetData(kPlayerSaveKey)).playerName, others[slot]) << slot;
+        }
+
+        OpenTitle();
+        if (IsManualSlot(savedTo)) {
+            const SceneObject& label =
+                FindObject("Slot " + std::to_string(savedTo + 1), Inactive::Include)->Require("Label");
+            EXPECT_TRUE(label.Require<UiText>().text.starts_with("Fern")) << savedTo;
+        }
+        ASSERT_TRUE(Shown(Menu().continueButton)) << savedTo;
+        Menu().Resume();
+        RunUntilPlaying();
+        EXPECT_EQ(MireloGlobal::player()->playerName, "Fern") << savedTo;
+    }
+}
+
 // No save gets her up, and every save keeps her where getting up would leave her: the next game finds her free.
 TEST_F(Menus, SittingOrInBedSheIsSavedWhereSheWouldStandUp) {
     const auto savedPlace = [](int slot) {

@@ -36,7 +36,9 @@ void AutoSaver::SaveBeforeClosing() {
     LeaveWhatASaveCannotHold();
     // Never half a state: a recipe whose scene is still on its way keeps the last autosave.
     if (HoldsWhatASaveCannot()) return;
-    pauseManager->AutoSave(TakeNextSlot(), true);
+    // Into her own slot, as Save and Quit does, so that Continue and the load page find her game; an autosave only
+    // when she has no slot to save to.
+    if (!pauseManager->SaveGame()) pauseManager->AutoSave(TakeNextSlot(), true);
 }
 
 // A menu that pauses her holds nothing that a save does not, so it is saved as if it were closed.

@@ -28,7 +28,8 @@ public:
     int lastSlot = kLastAutoSlot;
 
 private:
-    /// Closing the window in play keeps what was done since the last save. The opening of a new game is not saved.
+    /// Closing the window in play keeps what was done since the last save, as Save and Quit would. The opening of a
+    /// new game is not saved.
     void SaveBeforeClosing();
     /// Leaves, by their own ways out, what a save cannot hold: a conversation, furniture mode and cooking.
     void LeaveWhatASaveCannotHold();
