@@ -212,6 +212,23 @@ for _, key in ipairs { "general", "oliver" } do
     expect(not active(SHOP) and not talking(), "the way back again to leave the shop and the talk")
 end
 
+-- The press that ends the talk, still on its way as the shop shows, is the talk's: Malcolm's last Enter asked at once
+-- whether she would buy the chair under the cursor.
+step "the talk's last press does not ask in the shop that it opens"
+start_from { money = 5000, hour = 11, position = SQUARE }
+talk_into_shop "general"
+local asked_of = ware_under_cursor "general"
+if device() == "touch" then click(("general Grid/%d"):format(asked_of.slot + 1)) else press "UISubmit" end
+frames(2)
+expect(active "Store general/Shop Screen" and not active "Purchase", "no question from the talk's press")
+wait(0.4)
+if device() == "touch" then click(("general Grid/%d"):format(asked_of.slot + 1)) else press "UISubmit" end
+wait(0.1)
+expect(active "Purchase", "a press once the shop shows to ask")
+if device() == "touch" then choose "Purchase/No" else press "UICancel" end
+wait(0.2)
+close_screen()
+
 -- A player paging on at a reader's steady beat, two seconds a line, stops at each of a talk's answers: a press on that
 -- beat picks none of them. Paging through Oliver's greeting, the first answer of the next was taken and his shop
 -- opened again. A press off the beat picks an answer; paged on at her beat again into the shop that the talk asked

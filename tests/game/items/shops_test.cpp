@@ -132,8 +132,9 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     EXPECT_FALSE(store.confirm->ActiveSelf());
 }
 
-// Every press acts: the first, however soon, asks about the ware; but a question asked in a run of presses from the
-// talk takes no answer until the button has been left alone, at whatever pace the player presses on.
+// The press that ended the talk, as the shop shows, does nothing there. Every later press acts: the first asks about
+// the ware; but a question asked in a run of presses from the talk takes no answer until the button has been left
+// alone, at whatever pace the player presses on.
 TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopAsksButBuysNothing) {
     for (const float apart : {0.1f, 0.35f, 0.6f}) {
         SCOPED_TRACE(apart);
@@ -142,7 +143,10 @@ TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopAsksButBuysNothing)
         store.OpenStore(player->Owner());
         RunFrames(2);
         Tap(InputAction::UISubmit);
-        EXPECT_TRUE(store.confirm->ActiveSelf()) << "the first press asks";
+        EXPECT_FALSE(store.confirm->ActiveSelf()) << "the talk's press, as the shop shows";
+        RunSeconds(CarriedConfirm::kOpeningSeconds);
+        Tap(InputAction::UISubmit);
+        EXPECT_TRUE(store.confirm->ActiveSelf()) << "the first press of the shop asks";
         for (int press = 0; press < 8; ++press) {
             RunSeconds(apart);
             Tap(InputAction::UISubmit);

@@ -189,9 +189,10 @@ void InventoryStore::ClickButton() {
     if (!Asking()) UseItem();
 }
 
-// The first press on a ware always asks; it is the answer that waits out a run of presses from the talk.
+// The first press on a ware asks, unless it is the talk's own; it is the answer that waits out a run of presses from
+// the talk.
 void InventoryStore::UseItem() {
-    if (!Current()) return;
+    if (!Current() || (!Asking() && carriedOver.JustShown())) return;
     const bool inARun = Asking() ? !carriedOver.Settled() : carriedOver.AskedInARun();
     if (Asking() && inARun) return;
     const std::shared_ptr<Item> item = Current()->item;

@@ -50,7 +50,8 @@ void CarriedConfirm::Begin() {
     const CharInput* inputs = player ? player->inputs.Get() : nullptr;
     const float talkPressedAt = inputs ? inputs->TalkPressedAt() : -kInfinity;
     quietSeconds = std::max(kQuietSeconds, (inputs ? inputs->TalkPace() : 0) * kPaceMargin);
-    quietUntil = std::max(Time::RealNow() + kOpeningSeconds, talkPressedAt + quietSeconds);
+    shownAt = Time::RealNow();
+    quietUntil = std::max(shownAt + kOpeningSeconds, talkPressedAt + quietSeconds);
     lastPressAt = inputs ? inputs->PagedAt() : -kLongestBeatSeconds;
     pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
     pressedOnTheBeat = false;
@@ -74,6 +75,10 @@ void CarriedConfirm::BeginAnswers() {
     Begin();
     quietSeconds = kQuestionSeconds;
     quietUntil = Time::RealNow() + kQuestionSeconds;
+}
+
+bool CarriedConfirm::JustShown() const {
+    return Time::RealNow() < shownAt + kOpeningSeconds;
 }
 
 bool CarriedConfirm::OnTheBeat(float at) const {

@@ -66,12 +66,15 @@ public:
     void Chose() { carried = false; }
     /// Whether the last press kept the beat of her paging.
     bool PressedOnTheBeat() const { return pressedOnTheBeat; }
+    /// Within `kOpeningSeconds` of the shop showing: a press now is the one that ended the talk, and acts on nothing.
+    bool JustShown() const;
 
 private:
     bool OnTheBeat(float at) const;
     /// Counts this frame's press among the last, once.
     void Notice();
 
+    float shownAt = -kInfinity;
     float quietUntil = 0;
     float quietSeconds = kQuietSeconds;
     // The last two presses of confirm, counting the talk's (real seconds).
