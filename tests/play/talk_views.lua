@@ -19,6 +19,8 @@ local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10,
 local IN_THE_CLOTHES_SHOP = { 325, 48.5, -72.5 }
 
 local seen, talks, hidden, turned_away = 0, 0, {}, {}
+-- Where each talk's choices stood: to be learnt, they stand in one place whoever speaks and wherever.
+local choices_at, choices_moved = nil, {}
 
 -- Degrees that the speaker's head looks aside from the player.
 local function looks_aside(name)
@@ -44,6 +46,15 @@ local function look_at_talk(name, where)
         seen = seen + 1
     end
     shot(name .. "-" .. where)
+    listen()
+    if #responses() > 0 then
+        local box = screen_box "Responses"
+        choices_at = choices_at or box
+        if math.abs(box.left - choices_at.left) > 1 or math.abs(box.bottom - choices_at.bottom) > 1 then
+            choices_moved[#choices_moved + 1] = string.format("%s %s at %.0f,%.0f", name, where, box.left, box.bottom)
+        end
+        shot(name .. "-" .. where .. "-choices")
+    end
     converse()
     wait_until("the talk to end", function() return not talking() end, 10)
 end
@@ -71,6 +82,28 @@ local framed = camera().yaw
 strip("Tansy-choices-waiting", 8, 20)
 expect_near((camera().yaw - framed + 540) % 360 - 180, 0, 1, "the view's yaw, in degrees, while the choices wait")
 expect(on_screen "Tansy" and not in_the_way "Tansy", "her face in view still")
+-- A click or a tap that is on no choice answers nothing while they wait: on the talk box, beside the list, over the
+-- world above it.
+if device() ~= "pad" then
+    local offered, screen = responses(), screen_box "Talk Screen"
+    local list, panel = screen_box "Responses", screen_box "Talk Panel"
+    local width, height = screen.right - screen.left, screen.top - screen.bottom
+    local misses = {
+        { "the talk box", (panel.left + panel.right) / 2, (panel.bottom + panel.top) / 2 },
+        { "beside the list", list.left - 30, (list.bottom + list.top) / 2 },
+        { "above the list", (list.left + list.right) / 2, list.top + 30 },
+    }
+    for _, miss in ipairs(misses) do
+        local what, x, y = table.unpack(miss)
+        local share_x, share_y = (x - screen.left) / width, 1 - (y - screen.bottom) / height
+        point_at(share_x, share_y, true)
+        frames(2)
+        point_at(share_x, share_y, false)
+        wait(0.3)
+        expect(talking() and #responses() == #offered and responses()[1] == offered[1],
+            "the choices still waiting after a click on " .. what)
+    end
+end
 converse()
 
 -- Once the talk is over the view swings back to where she had it.
@@ -111,3 +144,4 @@ look_at_talk("Tansy", "past-her-stall")
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
 expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))
+expect(#choices_moved == 0, "the choices where the first talk had them: " .. table.concat(choices_moved, "; "))
