@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
+#include "engine/window/screen.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
@@ -525,7 +526,7 @@ TEST_F(TownsfolkTest, PressingOnPastATalkDoesNotGreetTheSameVillagerAgain) {
 }
 
 // On keys talking has a button of its own: Space, which also confirms in menus, jumps (or stands her up from a seat)
-// and the use key does nothing before someone; Return greets. On a pad, A does both, and greets.
+// and the use key or a click does nothing before someone; Return greets. On a pad, A does both, and greets.
 TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
     const Vec3 spot{308, 48.6f, -62};
     PutPlayerAt(spot);
@@ -538,7 +539,7 @@ TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
     const struct {
         const char* control;
         bool greets;
-    } cases[] = {{"key:E", false}, {"key:Space", false}, {"key:Return", true}, {"pad:a", true}};
+    } cases[] = {{"key:E", false}, {"mouse:left", false}, {"key:Space", false}, {"key:Return", true}, {"pad:a", true}};
     for (const auto& [control, greets] : cases) {
         SCOPED_TRACE(control);
         PutPlayerAt(spot);
@@ -547,6 +548,33 @@ TEST_F(TownsfolkTest, OnlyTheTalkButtonGreetsAndOnKeysSpaceStillJumps) {
         press(control);
         EXPECT_EQ(Dialogue().IsConversationActive(), greets);
         Dialogue().StopConversation();
+    }
+}
+
+// While the choices wait, a click where no choice is answers nothing, though the mouse turns the camera and there is
+// no cursor; the use key, which pages the talk as a click does, picks the highlighted one.
+TEST_F(TownsfolkTest, WhileTheChoicesWaitOnlyAKeyPicksWithoutACursor) {
+    Dialogue().database.MergeConversations("== Two Ways\nKiva: Which?\n* One.\n* Two.\n", "test.talk");
+    const struct {
+        const char* control;
+        bool picks;
+    } cases[] = {{"mouse:left", false}, {"key:E", true}};
+    for (const auto& [control, picks] : cases) {
+        SCOPED_TRACE(control);
+        ASSERT_TRUE(Dialogue().StartConversation("Two Ways"));
+        ASSERT_TRUE(RunUntil([] { return !Dialogue().Responses().empty(); }, 5));
+        RunSeconds(1.5f);
+        Use<Input>().SetCursorMode(CursorMode::Locked);
+        for (const bool down : {true, false}) {
+            Use<Input>().FeedControl(control, down);
+            // As the window tells of a mouse button: the pointer too, at the middle where a locked cursor stays.
+            if (std::string_view(control).starts_with("mouse:"))
+                Use<Input>().FeedPointer(Pointer::kMouse, Vec2(Use<Screen>().size) / 2.0f, down);
+            RunFrames();
+        }
+        EXPECT_EQ(Dialogue().Responses().empty(), picks);
+        Dialogue().StopConversation();
+        RunFrames();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/dialogue/ui/talk_panel.h"
 
+#include <algorithm>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
@@ -14,6 +16,11 @@ namespace {
 
 // Long enough that a press meant to hurry the line neither picks a response nor goes on to the next line.
 constexpr float kResponseDelaySeconds = 0.25f;
+
+bool MouseClicked(const Input& input) {
+    return std::ranges::any_of(input.Pointers(),
+                               [](const Pointer& pointer) { return pointer.id == Pointer::kMouse && pointer.pressed; });
+}
 
 }  // namespace
 
@@ -94,8 +101,9 @@ void TalkPanel::OnFrame() {
     if (Dialogue().IsConversationActive() && input.Pressed(UiAction::Cancel)) return Leave();
     if (whileResponsesShow && responsesShown) whileResponsesShow();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
+    // With the cursor locked a click points at no response, so it picks none; the key of the same action still may.
     if (Selectable* response = Use<UiSystem>().Selected();
-        clicked && response && response->Owner().IsWithin(*responseList))
+        clicked && !MouseClicked(input) && response && response->Owner().IsWithin(*responseList))
         return response->Submit();
     if (Dialogue().Line() && (clicked || input.Pressed(UiAction::Submit))) Advance();
     if (!Dialogue().Line() || typewriter->IsTyping() || lookedForResponses) return;
