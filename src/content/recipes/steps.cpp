@@ -71,6 +71,19 @@ Vec2 IntoArea(const Rect& box, Vec2 low, Vec2 high) {
     return glm::max(low - (box.min - over), Vec2(0)) - over;
 }
 
+/// Of `parts`, those that do not themselves move aside for `card`, as the grab prompt does: were the card to move for
+/// one too, each would make way for where the other stood the frame before, and the two would trade places every frame.
+std::vector<Ref<UiRect>> NotMovingFor(std::span<const Ref<UiRect>> parts, const UiRect& card) {
+    std::vector<Ref<UiRect>> staying;
+    for (const Ref<UiRect>& part : parts) {
+        const auto* follow = part ? part->Owner().Get<UIFollowTransform>() : nullptr;
+        const bool movesFor = follow && std::ranges::any_of(follow->keepClearOfPanels,
+                                                            [&card](const UiRect* kept) { return kept == &card; });
+        if (!movesFor) staying.push_back(part);
+    }
+    return staying;
+}
+
 class InViewKeeper;
 
 /// The widgets that stand beside a station, such as the mixer's dial, which a step's card keeps off.
@@ -265,7 +278,7 @@ private:
                 if (const std::optional<Rect> drawn = widget->Drawn()) add(*drawn);
             // The buttons round the edges, which the pins keep off too.
             if (pins)
-                for (const Rect& panel : VisibleAreas(pins->keepClearOf, 0)) add(panel);
+                for (const Rect& panel : VisibleAreas(NotMovingFor(pins->keepClearOf, *card), 0)) add(panel);
             // Over its bowl, it floats over what stands behind; it keeps to a side.
             if (thingSeen) add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
         }

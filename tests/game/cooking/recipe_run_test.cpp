@@ -746,6 +746,38 @@ TEST_F(RecipeRun, AStepsCardKeepsToItsBowlAsTheBowlSettlesAtTheScreensEdge) {
     EXPECT_LE(Length(card.ScreenRect().min - whole.min), 4.5f);
 }
 
+// A tag over the world that moves off a step's card, as the grab prompt does, does so alone: were the card to move off
+// the tag too, as off the other panels the pins keep off, each would make way for where the other stood the frame
+// before, and the two would trade places every frame.
+TEST_F(RecipeRun, ATagMovingOffAStepsCardDoesSoAloneAndBothKeepStill) {
+    Cook([](SceneObject& root) { AddHint(AddStep(root, "Step", root.AddChild("Bowl", kForward * 3.0f)), Water, 10); });
+    RunFrames(3);
+    UiRect& card = FindObject("Hints")->Require<UiRect>();
+    SceneObject& tag = MireloGlobal::player()->prompt->UIFollow->Owner().Parent()->AddChild("Tag");
+    tag.Add<UiRect>().Sized(160, 40);
+    auto& follow = tag.Add<UIFollowTransform>();
+    follow.keepClearOfPanels.emplace_back(card);
+    FindComponent<OffScreenIndicator>()->keepClearOf.emplace_back(tag.Require<UiRect>());
+    const Camera& camera = *Camera::Main();
+    const Rect alone = card.ScreenRect();
+    const float depth = camera.WorldToScreen(FindObject("Bowl")->Position()).z;
+    // Of the tag's width, how far its middle stands in from the card's left edge.
+    for (const float in : {0.1f, 0.3f}) {
+        const Vec2 middle{alone.min.x + in * tag.Require<UiRect>().ScreenRect().size.x, alone.Center().y};
+        follow.SetPos(camera.ScreenToWorld(Vec3(middle, depth)));
+        RunFrames(5);
+        Rect cardBefore = card.ScreenRect(), tagBefore = tag.Require<UiRect>().ScreenRect();
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames(1);
+            const Rect cardNow = card.ScreenRect(), tagNow = tag.Require<UiRect>().ScreenRect();
+            EXPECT_FALSE(Covers(tagNow, cardNow)) << in << ", frame " << frame;
+            EXPECT_LT(Length(cardNow.min - cardBefore.min), 1) << in << ", frame " << frame;
+            EXPECT_LT(Length(tagNow.min - tagBefore.min), 1) << in << ", frame " << frame;
+            cardBefore = cardNow, tagBefore = tagNow;
+        }
+    }
+}
+
 TEST_F(RecipeRun, ACupsFloatingCardStaysOnTheScreenAndClearOfTheRecipeCard) {
     Cook([](SceneObject& root) {
         FoodStep& step = AddStep(root, "Step", root);
