@@ -61,8 +61,6 @@ continue_into_play() { in_play "$1" || { xdotool key Return && false; }; }
 walk() { xdotool keydown w sleep "$1" keyup w; }
 saved_z() { grep -oP '"position\\":\{[^}]*"z\\":\K-?[0-9]+' "${1:-$save}" | head -n 1; }
 saved_further_north() { (($(saved_z) > -65)); }
-newest_autosave() { ls -t "$folder"/data/save_[45].dat 2>/dev/null | head -n 1; }
-autosaved_further_on() { [[ -n $(newest_autosave) ]] && (($(saved_z "$(newest_autosave)") > $(saved_z))); }
 
 # A small saved game in the lane, looking north.
 mkdir "$folder/data"
@@ -86,9 +84,11 @@ until_it_holds "the game is paused" logged 'Paused'
 # A click carries its place, so it cannot land before the menu is up, as a key pressed after others might.
 xdotool mousemove 640 525 click 1
 until_it_holds "the walk is saved" saved_further_north
-echo "walked from -66 to $(saved_z)"
+walked_to=$(saved_z)
+echo "walked from -66 to $walked_to"
 
-# Continued, walked on, opened the bag, and the window closed there: nothing of the walk is lost.
+# Continued, walked on, opened the bag, and the window closed there: nothing of the walk is lost, and it is in her own
+# slot, which the title continues.
 until_it_holds "the title is back" focus_window
 until_it_holds "she is in play again" continue_into_play 4
 walk 2
@@ -97,6 +97,6 @@ until_it_holds "the bag is open" logged 'The bag is open'
 kill -TERM "$game"
 wait "$game"
 game=
-autosaved_further_on || { echo "closing the window lost the walk from $(saved_z)" && false; }
-echo "then walked on to $(saved_z "$(newest_autosave)"), opened the bag and closed the window"
+(($(saved_z) > walked_to)) || { echo "closing the window lost the walk from $walked_to" && false; }
+echo "then walked on to $(saved_z), opened the bag and closed the window"
 ! grep -i error "$log"
