@@ -124,6 +124,7 @@ void CharInput::OnFrame() {
     const bool inMenu = Time::Scale() != 1;
     if (inMenu) waitFrame = true;
     KeepScreenPresses(ScreenUp());
+    pressRunsOn = RunsOnFromScreen(input);
     const Toy* toy = charplayer->EquippedToy();
     const bool toyPressed = toy && input.Pressed(InputAction::UseToy);
     if (toyPressed && toy->remoteControl) charplayer->ToyOn();
@@ -138,7 +139,7 @@ void CharInput::OnFrame() {
     if (input.Pressed(InputAction::Inventory) && !charplayer->tiny) return charplayer->ToggleInventory();
 
     if (input.Pressed(InputAction::AnimalMenu)) charplayer->AnimalMenu();
-    if (charplayer->ToyShown() && !inMenu && GrabPressed(input)) charplayer->GrabButton();
+    if (charplayer->ToyShown() && !inMenu && !pressRunsOn && GrabPressed(input)) charplayer->GrabButton();
     if (toyPressed && !toy->remoteControl) charplayer->ToyOn();
     if (charplayer->paused || inMenu || std::exchange(waitFrame, false)) return;
     ReadFreePlay(input);
@@ -156,8 +157,20 @@ bool CharInput::ScreenUp() {
 
 void CharInput::KeepScreenPresses(bool inScreen) {
     if (inScreen) return void(++screenFrames);
+    if (screenFrames == 0) return;
     // The press that closed it may have come in this very frame, before the screen went.
-    if (screenFrames > 0) Use<Input>().IgnoreRecentPresses(std::exchange(screenFrames, 0) + 1);
+    Input& input = Use<Input>();
+    if (TalkPressed(input)) screenPressAt = Time::RealNow();
+    input.IgnoreRecentPresses(std::exchange(screenFrames, 0) + 1);
+}
+
+// A confirm that closes the Bag or a talk is often pressed twice in a hurry, as to choose and then use: the second
+// press is still the screen's, and must not greet whoever stands near or sit her on the bench beside her.
+bool CharInput::RunsOnFromScreen(const Input& input) {
+    if (!TalkPressed(input)) return false;
+    const bool runsOn = Time::RealNow() - screenPressAt < kTalkPressesApartSeconds;
+    if (runsOn || ScreenUp()) screenPressAt = Time::RealNow();
+    return runsOn && !ScreenUp();
 }
 
 void CharInput::ReadReleases(const Input& input) {
@@ -289,23 +302,11 @@ void CharInput::UpdateLiftHint() {
 }
 
 void CharInput::ReadFreePlay(const Input& input) {
-    if (GrabPressed(input)) {
-        HintHowToSleep();
-        HintHowToLift();
+    if (pressRunsOn) {
+        GreetOnceTurned();
+    } else if (!ReadTalkAndGrab(input)) {
+        return;
     }
-    if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
-    // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
-    // talk, greets them while the prompt names nothing else.
-    const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
-                             !charplayer->prompt->ShownTarget() && MouseClicked(input);
-    const bool greets = GreetPressed(input) || clickGreets;
-    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) return GreetFacing(*npc);
-    GreetOnceTurned();
-    // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
-    // someone at her back, whom it turns her to.
-    const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
-    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()))
-        HintHowToTalk();
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) PressStore();
     StoreOnceInArms();
@@ -323,6 +324,30 @@ void CharInput::ReadFreePlay(const Input& input) {
         // The direction pad opens it, and must not go on to steer it.
         Use<Input>().IgnoreHeldControls(InputCategory::Menus);
     }
+}
+
+bool CharInput::ReadTalkAndGrab(const Input& input) {
+    if (GrabPressed(input)) {
+        HintHowToSleep();
+        HintHowToLift();
+    }
+    if (!charplayer->ToyShown() && GrabPressed(input)) charplayer->GrabButton();
+    // The use key near someone does nothing, as what it shows may be only a step away; a click, the mouse's way to
+    // talk, greets them while the prompt names nothing else.
+    const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
+                             !charplayer->prompt->ShownTarget() && MouseClicked(input);
+    const bool greets = GreetPressed(input) || clickGreets;
+    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) {
+        GreetFacing(*npc);
+        return false;
+    }
+    GreetOnceTurned();
+    // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
+    // someone at her back, whom it turns her to.
+    const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
+    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()))
+        HintHowToTalk();
+    return true;
 }
 
 }  // namespace mirelo

@@ -46,6 +46,8 @@ public:
 private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
+    /// Talking and the grab button: false once she has greeted someone, which ends the frame's reading.
+    bool ReadTalkAndGrab(const Input& input);
     void EndPetting();
     void Greet(SceneObject& npc);
     /// One offered at her elbow or back is turned to first, as one a step off is, so that she talks face to face.
@@ -70,6 +72,9 @@ private:
     /// screen's until it is let go.
     void KeepScreenPresses(bool inScreen);
     static bool ScreenUp();
+    /// Whether this frame's press of the talk buttons runs on from presses a screen or a talk took, one hard on the
+    /// heels of the last, so that it is theirs and does nothing in the world.
+    bool RunsOnFromScreen(const Input& input);
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 
@@ -87,6 +92,8 @@ private:
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
     int screenFrames = 0;              // how long the screen or talk now closing has been up
+    float screenPressAt = -kInfinity;  // real seconds; the last press a screen took, or that ran on from one
+    bool pressRunsOn = false;          // this frame's press is one of them
 };
 
 }  // namespace mirelo
