@@ -160,17 +160,39 @@ void CharInput::KeepScreenPresses(bool inScreen) {
     if (screenFrames == 0) return;
     // The press that closed it may have come in this very frame, before the screen went.
     Input& input = Use<Input>();
-    if (TalkPressed(input)) screenPressAt = Time::RealNow();
+    if (const int buttons = TalkButtonsPressed(input, Dialogue().IsBusy())) TakeScreenPress(buttons);
     input.IgnoreRecentPresses(std::exchange(screenFrames, 0) + 1);
 }
 
+// A tap on an on-screen button, and the action it gives a frame later, are one press.
+void CharInput::TakeScreenPress(int buttons) {
+    const bool samePress = screenPressFrame >= Time::Frame() - 1;
+    screenButtons = samePress ? screenButtons | buttons : buttons;
+    screenPressAt = Time::RealNow();
+    screenPressFrame = Time::Frame();
+}
+
 // A confirm that closes the Bag or a talk is often pressed twice in a hurry, as to choose and then use: the second
-// press is still the screen's, and must not greet whoever stands near or sit her on the bench beside her.
+// press of the same button is still the screen's, and must not greet whoever stands near or sit her on the bench
+// beside her. Another button, such as the grab button that sprays the potion just chosen, is hers at once.
 bool CharInput::RunsOnFromScreen(const Input& input) {
-    if (!TalkPressed(input)) return false;
-    const bool runsOn = Time::RealNow() - screenPressAt < kTalkPressesApartSeconds;
-    if (runsOn || ScreenUp()) screenPressAt = Time::RealNow();
-    return runsOn && !ScreenUp();
+    const bool inScreen = ScreenUp();
+    const int buttons = TalkButtonsPressed(input, inScreen ? Dialogue().IsBusy() : true);
+    if (buttons == 0) return false;
+    // An on-screen button gives its action a frame after the tap on it.
+    const bool buttonTapped = tapRanOnFrame == Time::Frame() - 1;
+    const bool same = (buttons & screenButtons) != 0 || buttonTapped;
+    const bool runsOn = same && Time::RealNow() - screenPressAt < kTalkPressesApartSeconds;
+    if (runsOn && (buttons & kTapAnywhere)) tapRanOnFrame = Time::Frame();
+    if (runsOn || inScreen) TakeScreenPress(buttons);
+    return runsOn && !inScreen;
+}
+
+// A tap anywhere pages a talk, so after one any tap runs on; a screen takes only the taps on its own buttons.
+int CharInput::TalkButtonsPressed(const Input& input, bool tapsCount) {
+    const bool tapped = tapsCount && std::ranges::any_of(input.Pointers(), &Pointer::pressed);
+    return (input.Pressed(InputAction::UISubmit) ? kConfirmButton : 0) | (GrabPressed(input) ? kGrabButton : 0) |
+           (tapped ? kTapAnywhere : 0);
 }
 
 void CharInput::ReadReleases(const Input& input) {

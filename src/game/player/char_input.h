@@ -72,9 +72,13 @@ private:
     /// screen's until it is let go.
     void KeepScreenPresses(bool inScreen);
     static bool ScreenUp();
-    /// Whether this frame's press of the talk buttons runs on from presses a screen or a talk took, one hard on the
-    /// heels of the last, so that it is theirs and does nothing in the world.
+    /// Whether this frame's press of the talk buttons runs on from presses a screen or a talk took: the same button
+    /// hard on the heels of the last, so that it is theirs and does nothing in the world.
     bool RunsOnFromScreen(const Input& input);
+    void TakeScreenPress(int buttons);
+    /// Which of the talk buttons this frame presses, as `kConfirmButton` and the rest.
+    static int TalkButtonsPressed(const Input& input, bool tapsCount);
+    static constexpr int kConfirmButton = 1, kGrabButton = 2, kTapAnywhere = 4;
     void WatchTalkPresses(const Input& input);
     void TimeTalkPaging(const Input& input);
 
@@ -93,7 +97,10 @@ private:
     float turnedToTalkAt = 0;          // game seconds
     int screenFrames = 0;              // how long the screen or talk now closing has been up
     float screenPressAt = -kInfinity;  // real seconds; the last press a screen took, or that ran on from one
-    bool pressRunsOn = false;          // this frame's press is one of them
+    std::int64_t screenPressFrame = -2;
+    int screenButtons = 0;            // the talk buttons of that press
+    std::int64_t tapRanOnFrame = -1;  // a tap ran on from it then
+    bool pressRunsOn = false;         // this frame's press is one of them
 };
 
 }  // namespace mirelo
