@@ -72,6 +72,41 @@ expect(player().sitting, "her still on the bench once the talk is over")
 for _, mark in ipairs(MARKS) do expect(not active(mark), "no " .. mark .. " left over Kiva") end
 shot "4-after-the-talk"
 
+step "standing by the bench Kiva sits on, the press that ends her talk, pressed again at once, does not sit her down"
+start_from { hour = 6, friends = { Kiva = 5 } }
+wait_until("Kiva seated", function() return flat_distance("Kiva", "Bench 1") < 0.5 end, 60)
+wait(2)
+greet "Kiva"
+-- With the mouse, a click on the world pages a talk, and is the grab button too.
+local function page_on()
+    if device() ~= "keyboard" then return press "UISubmit" end
+    point_at(0.5, 0.7, true)
+    frames(2)
+    point_at(0.5, 0.7, false)
+end
+wait_until("the talk to end, pressed on page by page", function()
+    if #responses() > 0 then
+        choose_answer(responses()[#responses()], responses())
+    elseif line() then
+        page_on()
+        wait(0.3)
+    end
+    return not talking()
+end, 40)
+expect_equal(player().target, "Seat", "the seat offered")
+-- On touch the tap that paged it comes again on the grab button, which reads Sit.
+if device() == "touch" then
+    if has_touch_button "Grab" then press "Grab" end
+else
+    page_on()
+end
+wait(0.5)
+expect(not player().sitting and not talking(), "her standing, and no talk, after the press run on from the talk")
+shot "6-after-pressing-on-past-kiva"
+wait(1.5)
+press "Grab"
+wait_until("sitting, once the presses have rested", function() return player().sitting end, 6)
+
 step "Tansy a step off her side, by her planter, is drawn solid from beside and behind her"
 start_from { hour = 10, friends = { Tansy = 5 } }
 local tansy = find "Tansy"

@@ -454,6 +454,32 @@ talk_to("Malcolm", "Know any dances?", "The Lathe.")
 expect(not active "Inventory Screen", "the bag is shut")
 expect_equal(player().state, "TwirlDance", "the dance")
 
+step "beside Sorrel, a confirm pressed again at once after the Bag's use is still the Bag's, and greets her only after a rest"
+start_from { hour = 19, position = { 315.7, 48.5, -81.6 }, friends = { Sorrel = 5 }, records = bag_records { "Dreamer Potion" } }
+walk_to("Sorrel", 0.95, 60)
+face "Sorrel"
+wait_until("the talk prompt names Sorrel", function() return talk_target() == "Sorrel" end, 3)
+use_item "Dreamer Potion"
+wait_until("the bag closes on the bottle", function() return not active "Inventory Screen" and magic().bottle end, 1)
+wait_until("the talk prompt back", function() return talk_target() == "Sorrel" end, 0.4)
+if device() == "touch" then
+    -- The Bag took only the tap on its slot: the talk bubble, another button, is hers at once.
+    press "UISubmit"
+    wait_until("the talk begins at once", talking, 3)
+else
+    press "UISubmit"
+    wait(0.5)
+    expect(not talking(), "no talk from the press run on from the Bag")
+    shot "potion-bag-closed-beside-sorrel"
+    wait(1.5)
+    press "UISubmit"
+    wait_until("the talk begins after a rest", talking, 3)
+end
+press "UICancel"
+wait_until("the talk ends", function() return not talking() end, 2)
+press "Store"
+wait_until("the bottle put away", function() return not magic().bottle end, 2)
+
 step "an old game gets the update notice"
 start_from { records = { ["Store potion"] = { items = {}, version = 150 } } }
 wait_until("the notice shows", function() return active "Update Notice" end, 2)

@@ -103,8 +103,8 @@ protected:
 };
 
 // The confirm that uses a potion from the Bag or ends a talk is often pressed again at once, as to choose and then
-// use: that press is still the screen's, and does not greet, sit her down or pick up what is beside her. A press
-// after a rest is hers again.
+// use: that press of the same button is still the screen's, and does not greet, sit her down or pick up what is beside
+// her. A press after a rest is hers again, and so at once is another button, as the grab button that sprays.
 TEST_F(ScreenPresses, AConfirmRunOnFromAScreenDoesNothingInTheWorld) {
     const struct {
         Screen screen;
@@ -141,6 +141,17 @@ TEST_F(ScreenPresses, AConfirmRunOnFromAScreenDoesNothingInTheWorld) {
     Press(Confirm::Return);
     RunSeconds(0.5f);
     EXPECT_EQ(Dialogue().Conversant(), &Oliver());
+    Dialogue().StopConversation();
+    RunSeconds(kRestedSeconds);
+
+    StandBeside(Near::Cat);
+    OpenScreen(Screen::Bag, Confirm::Return);
+    Press(Confirm::Return);
+    PutBefore(Near::Cat);
+    ASSERT_TRUE(Her().potionObject);
+    for (const bool down : {true, false}) Use<Input>().FeedControl("key:E", down), RunFrames(3);
+    RunSeconds(3);
+    EXPECT_FALSE(Her().potionObject) << "the grab button sprays the potion just chosen";
 }
 
 }  // namespace
