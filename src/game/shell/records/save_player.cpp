@@ -38,7 +38,7 @@ Vec3 StandingPlace(const char_controller& player) {
     return (use ? use->PlaceOnLeaving(her) : std::nullopt).value_or(her.Position());
 }
 
-// The way she faced, when the record holds one: a zero rotation, as an older game saved, holds none.
+// The way she or the view faced, when the record holds one: a zero rotation, as an older game saved, holds none.
 std::optional<float> SavedHeading(Quat rotation) {
     constexpr float kLeastLength = 1e-3f;
     const float length = glm::length(rotation);
@@ -54,6 +54,7 @@ void PlayerData::Describe(RecordFields& field) {
     field("blendShapes", blendShapes);
     field("position", position);
     field("rotation", rotation);
+    field("view", view);
     field("idle", idle);
     field("run", run);
     field("saveDate", saveDate);
@@ -67,6 +68,12 @@ std::string SavePlayer::RecordData() {
     m_data.blendShapes = playerBlends->GetAllShapes();
     m_data.position = StandingPlace(player);
     m_data.rotation = Owner().Rotation();
+    // Only a view she turns herself is hers to keep: the automatic one comes back behind her, and in a room turns to
+    // look in. Shrunk at the counter, the view is the close one of the kitchen, which a continued game does not begin
+    // in.
+    const Ref<my_Cam> cam = MireloGlobal::cam();
+    const bool ownView = cam && !cam->updateShadersOnly && !player.tiny;
+    m_data.view = ownView ? cam->Owner().Rotation() : Quat{0, 0, 0, 0};
     m_data.idle = playerAnim->playerIdle;
     m_data.run = playerAnim->playerRun;
     m_data.playerName = player.playerName;
@@ -86,7 +93,8 @@ void SavePlayer::ApplyData(const std::optional<std::string>& data) {
     DeserializeInto(*data, m_data);
     if (!IsInsideWorld(m_data.position)) throw RecordError("the player is outside the world");
     if (!withinReach || withinReach(m_data.position))
-        StartRoutine(PlaceAt(m_data.position, SavedHeading(m_data.rotation), Use<Graphics>().HoldPicture()));
+        StartRoutine(PlaceAt(m_data.position, {SavedHeading(m_data.rotation), SavedHeading(m_data.view)},
+                             Use<Graphics>().HoldPicture()));
     playerBlends->SetAllShapes(m_data.blendShapes);
     creatorPreview->SetAllShapes(m_data.blendShapes);
     ApplyStyles(playerAnim);
@@ -100,14 +108,14 @@ void SavePlayer::ApplyStyles(SimpleAnim* anim) const {
         anim->Load(m_data.idle, m_data.run, styles);
 }
 
-Routine SavePlayer::PlaceAt(Vec3 position, std::optional<float> heading, std::shared_ptr<void> hold) {
+Routine SavePlayer::PlaceAt(Vec3 position, Facing facing, std::shared_ptr<void> hold) {
     // The world's first frames settle the player at its start; the saved place comes after them. Until the view has
     // followed her there, the loading picture stays, so that the first she sees of the world is where she left it.
     co_await NextFrame();
     co_await NextFrame();
     co_await EndOfFrame();
     Owner().SetPosition(position);
-    if (heading) FaceAlong(*heading);
+    FaceAlong(facing);
     // The automatic camera, which takes the view once she has the controls, would read the put as a walk and turn
     // the view after her.
     if (const Ref<my_Cam> cam = MireloGlobal::cam(); cam && cam->autoCam) cam->autoCam->Recentre();
@@ -116,10 +124,13 @@ Routine SavePlayer::PlaceAt(Vec3 position, std::optional<float> heading, std::sh
     hold.reset();
 }
 
-// She faces the way she did, and the view looks that way over her shoulder, as it most often did as she played.
-void SavePlayer::FaceAlong(float heading) {
-    Owner().SetRotation(AngleAxis(heading, kUp));
-    if (const Ref<my_Cam> cam = MireloGlobal::cam()) cam->LookAlong(heading);
+// She faces the way she did, and the view looks the way it did: turned after her heading instead, in the café it could
+// look at the front wall from within rather than into the room. An older game has only her heading, which the view
+// then takes, looking over her shoulder as it most often did as she played.
+void SavePlayer::FaceAlong(Facing facing) {
+    if (facing.her) Owner().SetRotation(AngleAxis(*facing.her, kUp));
+    const std::optional<float> view = facing.view ? facing.view : facing.her;
+    if (const Ref<my_Cam> cam = MireloGlobal::cam(); cam && view) cam->LookAlong(*view);
 }
 
 }  // namespace mirelo

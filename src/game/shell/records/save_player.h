@@ -18,8 +18,11 @@ struct PlayerData {
     int inCafe = 0;
     std::vector<float> blendShapes;
     Vec3 position;
-    /// Her heading is applied, with the view turned that way too.
+    /// Her heading is applied, with the view turned that way too unless `view` holds one.
     Quat rotation{0, 0, 0, 0};
+    /// The camera's, when she turned it herself, so that a game continued indoors looks into the room as it was left,
+    /// its walls cut away before the view; a zero rotation, as an older game or the automatic camera saved, holds none.
+    Quat view{0, 0, 0, 0};
     int idle = 0;
     int run = 0;
     std::string saveDate;
@@ -47,8 +50,11 @@ public:
 
 private:
     void ApplyStyles(SimpleAnim* anim) const;
-    Routine PlaceAt(Vec3 position, std::optional<float> heading, std::shared_ptr<void> hold);
-    void FaceAlong(float heading);
+    struct Facing {
+        std::optional<float> her, view;  ///< headings, in degrees
+    };
+    Routine PlaceAt(Vec3 position, Facing facing, std::shared_ptr<void> hold);
+    void FaceAlong(Facing facing);
 };
 
 }  // namespace mirelo
