@@ -1,6 +1,6 @@
--- A bubble that points to someone reads as where they are: over them while they are in view, whatever stands
--- between, and on the way to them, at a gate, a door or the stairs, with their face and that sign small beside it,
--- while the way is shut; near enough to be noticed but hidden, it stays over where they stand.
+-- One bubble points to someone, so that she never has two to choose between: over them while the way to them is
+-- open, and on the way, at a gate, a door or the stairs, with their face, while it is shut, even with them in view
+-- beyond the fence; near enough to be noticed but hidden, it stays over where they stand.
 
 local GROUND = 48.5
 local DONE = { state = "success" }
@@ -24,15 +24,13 @@ local function near_a_gate(p)
     return false
 end
 
--- The bubbles drawn now, over someone or on the way to them; the one on the way shows a badge and writes no name,
--- which would read as if they stood there.
+-- The bubbles drawn now, over someone and on the way to them; the one on the way writes no name, which would read as if
+-- they stood there.
 local function bubbles()
     local drawn, on_the_way, names = 0, 0, 0
-    for _, bubble in ipairs(find_all "Arrow Bubble") do
-        if bubble.active then drawn = drawn + 1 end
-    end
-    for _, badge in ipairs(find_all "Badge") do
-        if badge.active and within(badge, "Arrows") then on_the_way = on_the_way + 1 end
+    for _, bubble in ipairs(bubbles_drawn()) do
+        drawn = drawn + 1
+        if bubble.on_the_way then on_the_way = on_the_way + 1 end
     end
     for _, label in ipairs(find_all "Label") do
         if label.active and within(label, "Arrows") then names = names + 1 end
@@ -44,38 +42,31 @@ end
 -- The middle of the drawn box of the bubble named, in pixels.
 local function middle(box) return (box.left + box.right) / 2, (box.bottom + box.top) / 2 end
 
-step "watched from the square, the bubble over Kiva follows her through the yard's gate and into the café"
+step "watched from the square, Kiva's one bubble stands in the yard's gate while she is in the yard, in view or not"
 start_from { hour = 14.2, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
-local seen_in_yard, seen_inside = 0, 0
+local seen_in_yard, seen_in_view = 0, 0
 zoom_camera(6)
 for i = 1, 14 do
     look_towards(YARD_GATE)
     frames(2)
     local kiva = find "Kiva"
     expect(pointed_to "Kiva", "a bubble to lead to Kiva")
-    local head, screen = on_screen(kiva.path .. "/Head"), screen_box "HUD"
-    if head and head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
-        and head.y < screen.top then
-        expect(flat_distance(bubble_point "Kiva", "Kiva") < POINTER_REACH,
-            ("the bubble to point at Kiva, in view at %.1f, %.1f, not at a way point"):format(kiva.x, kiva.z))
-        local box = bubble_box "Kiva"
-        expect(box, "the bubble over Kiva to be drawn")
-        local x, y = middle(box)
-        local gap = math.sqrt((x - head.x) ^ 2 + (y - head.y) ^ 2) / (screen.top - screen.bottom)
-        expect(gap < 0.2, ("the bubble to stand by her head on the screen, but it is %.2f of the screen's height off"):format(gap))
-        if in_the_yard(kiva) then
-            seen_in_yard = seen_in_yard + 1
-            local way = way_point "Kiva"
-            expect(way and near_a_gate(way), "a second bubble, on the way, at a gate of the yard")
-            local over, on_the_way = bubbles()
-            expect(over >= 1 and on_the_way == 1, "one bubble over her and one at the gate, not " .. over .. " and " .. on_the_way)
+    local over, on_the_way = bubbles()
+    local way = way_point "Kiva"
+    if in_the_yard(kiva) then
+        seen_in_yard = seen_in_yard + 1
+        expect(way and near_a_gate(way), "the way to Kiva in the yard to lead by a gate of it")
+        expect(flat_distance(bubble_point "Kiva", way) < 0.1, "her bubble to point at the gate, not at her beyond the fence")
+        expect(over == 0 and on_the_way == 1, "one bubble, at the gate, not " .. over .. " over her and " .. on_the_way)
+        local head, screen = on_screen(kiva.path .. "/Head"), screen_box "HUD"
+        if head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom and head.y < screen.top then
+            seen_in_view = seen_in_view + 1
         end
-        if kiva.z > -48.4 then seen_inside = seen_inside + 1 end
     end
     shot(("kiva-%02d"):format(i))
     wait(2)
 end
-expect(seen_in_yard > 0, "Kiva to have been watched crossing the yard")
+expect(seen_in_yard > 0 and seen_in_view > 0, "Kiva to have been watched in the yard, and in view")
 
 step "with Kiva in the café and out of view, one bubble at the gate shows the way, with her face"
 start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
@@ -116,7 +107,7 @@ expect(flat_distance(bubble_point "Oliver", "Oliver") < POINTER_REACH, "the bubb
 shot "oliver-hidden"
 
 -- Upstairs in the café, with Kiva out in the yard behind the room's walls, she has one bubble, at the stairs with her
--- face and their sign small beside it, whichever way the camera looks: never a second over the wall or at the screen's edge.
+-- face, whichever way the camera looks: never a second over the wall or at the screen's edge.
 step "upstairs, one bubble leads to Kiva out in the yard, at the stairs"
 local UPSTAIRS = { 308, 48.55 + 0.52 + 2.85, -44 }
 start_from { hour = 12.2, day = 2, position = UPSTAIRS, friends = FRIENDS, quests = REPORT }
@@ -169,7 +160,14 @@ local function follow_the_marks(name, seconds, shots, each_look)
         end
         expect(box, "a bubble, the talk mark or the sight of " .. name .. " to lead to them all the way")
         local x, y = middle(box)
+        -- On the way, as at a gate just past her, it leads from her feet to where its pointer reaches on the screen: its
+        -- disc stands aside, off her.
         local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
+        local way = bubble_box(name) and way_point(name)
+        local tip, feet = way and on_screen(way), on_screen(player())
+        if tip and tip.ahead > 0 and tip.x > screen.left and tip.x < screen.right and tip.y > screen.bottom and tip.y < screen.top then
+            dx, dy = tip.x - feet.x, tip.y - feet.y
+        end
         local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
         local at_edge = at_the_edge(x, y, screen)
         if last and last.at_edge and at_edge then

@@ -136,13 +136,6 @@ void BuildBubble(SceneObject& bubble) {
     disc.borderColor = kRose;
     disc.Box().Fill();
     Icon(bubble, "", 64).Owner().name = "Picture";
-    // On the way, the sign of the stairs, door or gate sits small on the rim, beside whom it leads to.
-    UiImage& badge = Shape(bubble, OffScreenIndicator::kBadge, kPaper);
-    badge.borderWidth = 4;
-    badge.borderColor = kRose;
-    badge.Box().Sized(48, 48).anchoredPosition = {36, 34};
-    Icon(badge.Owner(), "", 38);
-    badge.Owner().SetActive(false);
     UiText& name = Outlined(Text(bubble, OffScreenIndicator::kLabel, {}, 26));
     name.Box().Sized(200, 34);
     name.Owner().SetActive(false);

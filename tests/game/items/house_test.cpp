@@ -334,9 +334,10 @@ TEST_F(House, TheWayKeepsToItsGateWhereAnotherMakesAboutTheSameWalk) {
     EXPECT_EQ(ledTo(fresh), "garden gate") << "from there, for one not yet led to";
 }
 
-// A bubble over someone the fence or the house stands between reads as where they are while they are in view: it points
-// at them, and only a second one stands on the way; out of view, or on the other floor, it points along the way.
-TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
+// One goal has one bubble: while the fence or the house stands between, it points along the way whether the one it
+// leads to is in view or not, so that she is never shown a second straight at the fence; in view is still told apart,
+// for the talk marker to take over from it.
+TEST_F(House, WhileTheWayIsShutABubblePointsAlongItInViewOrNot) {
     const Vec3 square{308, 48.6f, -72};
     TargetMarker& marker = AddLeadingMarker();
     SceneObject& thing = marker.Owner();
@@ -344,13 +345,13 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
     const struct {
         const char* where;
         Vec3 from, to;
-        bool lookingAtIt, pointsAtIt;
+        bool lookingAtIt, inView;
     } cases[] = {
         {"from the square, looking at her on the lawn", square, kLawn, true, true},
         {"from the square, looking away from her on the lawn", square, kLawn, false, false},
         {"from the café, looking up at her on the floor above", kIndoors, kUpstairs, true, false},
     };
-    for (const auto& [where, from, to, lookingAtIt, pointsAtIt] : cases) {
+    for (const auto& [where, from, to, lookingAtIt, inView] : cases) {
         SCOPED_TRACE(where);
         thing.SetPosition(to);
         GoTo(from);
@@ -359,14 +360,14 @@ TEST_F(House, ABubblePointsAtWhatIsInViewAndAlongTheWayToWhatIsNot) {
         camera.Owner().SetPosition(from - Normalized(Flat(way)) * 3.0f + kUp * 2.0f);
         camera.Owner().SetRotation(Euler({lookingAtIt && to.y > from.y + 1 ? -20.f : 15.f, yaw, 0}));
         ASSERT_TRUE(marker.WayPoint().has_value()) << "the fence or the floor stands between";
-        EXPECT_EQ(marker.InView(camera), pointsAtIt);
-        EXPECT_LT(Distance(marker.Point(), pointsAtIt ? marker.ThingPoint() : *marker.WayPoint()), 0.01f);
+        EXPECT_EQ(marker.InView(camera), inView);
+        EXPECT_LT(Distance(marker.Point(), *marker.WayPoint()), 0.01f);
     }
 }
 
-// While the way is shut, someone has one bubble leading to them: the one on the way, or that and one over them while
-// they stand in sight; never one at the screen's edge as well, pointing at them as the one on the way leads there, nor
-// one over a wall that they stand behind.
+// While the way is shut, someone has one bubble leading to them, on the way, however much of them is in the picture:
+// never one over them as well, nor one at the screen's edge, nor one over a wall that they stand behind. Once she is
+// through, that one bubble is over them.
 TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     const Vec3 square{308, 48.6f, -72};
     TargetMarker& marker = AddLeadingMarker();
@@ -401,7 +402,7 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
         float pitch;
         std::vector<bool> onTheWay;  // of each bubble drawn for them
     } cases[] = {
-        {"in plain sight", 8, {false, true}},
+        {"in plain sight", 8, {true}},
         {"only their feet in the picture", feetOnly, {true}},
         {"out of the picture below", 80, {true}},
     };
@@ -418,6 +419,13 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
     camera.Owner().SetPosition(kUpstairs - Normalized(out) * 1.0f + kUp * 1.2f);
     EXPECT_EQ(drawn(5, outwards), std::vector<bool>{true}) << "from upstairs, behind the room's wall";
     EXPECT_TRUE(onScreen(marker.ThingPoint())) << "the camera looks towards her, at the wall";
+
+    // In the yard with them, the way is open: the one bubble stands over them.
+    const Vec3 inTheYard = kLawn + Vec3(-4, 0, 0);
+    GoTo(inTheYard);
+    ASSERT_FALSE(marker.WayPoint().has_value()) << "nothing stands between in the yard";
+    camera.Owner().SetPosition(inTheYard + Vec3(-3, 2, 0));
+    EXPECT_EQ(drawn(15, 90), std::vector<bool>{false}) << "with her in the yard";
 }
 
 // Off the screen, a bubble points the way she would walk to its thing, as the stick moves her, from where she stands

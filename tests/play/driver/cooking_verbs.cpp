@@ -77,14 +77,14 @@ Value BubblePoint(Play&, const Value& args) {
     return marker ? Value(marker->Point()) : Value();
 }
 
-// Where its bubble on the way points, at the stairs, a door or a gate, while the way to it is shut.
+// Where its bubble points on the way, at the stairs, a door or a gate, while the way to it is shut.
 Value WayPointOf(Play&, const Value& args) {
     const TargetMarker* marker = BubbleFor(args[0]);
     const std::optional<Vec3> way = marker ? marker->WayPoint() : std::nullopt;
     return way ? Value(*way) : Value();
 }
 
-// The sign on the bubble on the way: "stairs", "door" or "gate"; nothing while the way is open.
+// What its bubble on the way stands at: "stairs", "door" or "gate"; nothing while the way is open.
 Value WaySignOf(Play&, const Value& args) {
     const TargetMarker* marker = BubbleFor(args[0]);
     const std::optional<HouseWay> way = marker ? marker->Way() : std::nullopt;
@@ -111,21 +111,28 @@ Value BubbleBox(Play&, const Value& args) {
     return found ? BoxTable(*found) : Value();
 }
 
+// The bubbles drawn last frame for the thing, if given, else for all: whether each stands on the way rather than over
+// its thing.
+Value BubblesDrawn(Play&, const Value& args) {
+    const SceneObject* thing = args[0].IsNil() ? nullptr : &RequireThing(args[0]);
+    std::vector<Value> drawn;
+    for (const auto& [marker, onTheWay] : Use<TargetMarkers>().drawnFor)
+        if (marker && (!thing || marker->Owner().IsWithin(*thing)))
+            drawn.push_back(Value::Table({{"on_the_way", onTheWay}}));
+    return drawn;
+}
+
 Value Gathered(Play&, const Value& args) {
     auto& list = MireloGlobal::food()->ingredientManager->ingredientStock;
     return FindStock(list, IngredientNamed(args[0].Text()).value())->stock;
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},
-    {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo},
-    {"bubble_point", BubblePoint},
-    {"bubble_box", BubbleBox},
-    {"way_point", WayPointOf},
-    {"way_sign", WaySignOf},
-    {"gathered", Gathered},
-    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
+    {"bubble_box", BubbleBox}, {"bubbles_drawn", BubblesDrawn},
+    {"way_point", WayPointOf}, {"way_sign", WaySignOf},
+    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

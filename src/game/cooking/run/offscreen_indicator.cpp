@@ -262,16 +262,11 @@ Vec2 MoveAsideOffFigures(const SceneObject& bubble, float scale, Vec3 tip, Pose&
 }
 
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
-/// gate, it shows the same face or house as over the thing, so that the two read as one mark, with the sign of the way
-/// small beside it; and without the name, which there reads as if they stood on the stairs.
-void Write(SceneObject& bubble, const TargetMarker& marker, const std::string& waySign) {
-    const bool onTheWay = !waySign.empty();
+/// gate, it shows the same face or house as over the thing, so that the player follows the one mark for one goal; and
+/// without the name, which there reads as if they stood on the stairs.
+void Write(SceneObject& bubble, const TargetMarker& marker, bool onTheWay) {
     const Sprite own = marker.icon ? marker.icon : "icons/paw";
     bubble.Require("Picture").Require<UiImage>().sprite = own;
-    if (SceneObject* badge = bubble.Find(OffScreenIndicator::kBadge)) {
-        badge->SetActive(onTheWay);
-        if (onTheWay) badge->Children()[0]->Require<UiImage>().sprite = Sprite(waySign);
-    }
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
     name->SetActive(!marker.label.empty() && !onTheWay);
@@ -297,33 +292,18 @@ void OffScreenIndicator::OnLateFrame() {
     TargetMarkers& markers = Use<TargetMarkers>();
     markers.drawnAt.clear();
     markers.drawnFor.clear();
-    const auto draw = [&](TargetMarker& marker, bool onTheWay, bool atEdgeToo) {
+    const auto draw = [&](TargetMarker& marker, bool onTheWay) {
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        const std::optional<Rect> drawn = Point(*bubbles[used], marker, onTheWay, atEdgeToo, *camera, markers.drawnAt);
-        if (!drawn) return;
-        ++used;
-        markers.drawnAt.push_back(*drawn);
+        markers.drawnAt.push_back(Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt));
         markers.drawnFor.push_back({&marker, onTheWay});
     };
     for (TargetMarker* marker : markers.all) {
         if (!camera || !marker->PointsNow()) continue;
-        // In view, it is over the thing, whatever stands between; while the way there is shut, a second bubble
-        // stands on it, and alone leads there while the thing is out of view. Then the thing's own bubble shows only
-        // over it: at the screen's edge it would be a second pointer to the one the bubble on the way leads to.
-        const bool onTheWay = marker->WayPoint().has_value();
-        if (!onTheWay || marker->InView(*camera)) draw(*marker, false, !onTheWay);
-        if (onTheWay) draw(*marker, true, true);
+        // One goal has one bubble: while the way there is shut it stands on the way, even with the thing in view, so
+        // that she is never shown two to choose between, one of them straight at the fence or a wall.
+        draw(*marker, marker->WayPoint().has_value());
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetActive(index < used);
-}
-
-const std::string& OffScreenIndicator::WaySign(const HouseWay& way) const {
-    switch (way.through) {
-        case HouseWay::Through::Stairs: return stairsIcon;
-        case HouseWay::Through::Gate: return gateIcon;
-        case HouseWay::Through::Door: break;
-    }
-    return doorIcon;
 }
 
 std::vector<Rect> OffScreenIndicator::FiguresOnScreen(const Camera& camera, float scale) const {
@@ -342,8 +322,8 @@ void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnFor.clear();
 }
 
-std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, bool atEdgeToo,
-                                              const Camera& camera, const std::vector<Rect>& drawnBefore) const {
+Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
+                               const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const float sway = kBobUnits * scale;
     const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
@@ -353,7 +333,7 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     const std::optional<HouseWay> way = onTheWay ? marker.Way() : std::nullopt;
     const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
     const Vec3 top = camera.WorldToScreen(figure.top), low = camera.WorldToScreen(figure.low);
-    Write(bubble, marker, way ? WaySign(*way) : std::string());
+    Write(bubble, marker, way.has_value());
     Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
 
     const Rect inset{screen.min + margin / 2, screen.size - margin};
@@ -370,7 +350,6 @@ std::optional<Rect> OffScreenIndicator::Point(SceneObject& bubble, TargetMarker&
     Vec3 tip;
     Pose pose = hover(side, tip, highest);
     const bool over = inSight || (top.z > nearest && inset.Contains(pose.rest));
-    if (!over && !atEdgeToo) return std::nullopt;
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     // Over its thing it bobs on the screen; at the edge, in and out of it.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
@@ -11,7 +9,6 @@
 namespace mirelo {
 
 class Camera;
-struct HouseWay;
 class TargetMarker;
 class UiRect;
 
@@ -26,9 +23,6 @@ public:
 
     /// The child of a bubble that writes its marker's label, if the bubble has one.
     static constexpr const char* kLabel = "Label";
-    /// The child of a bubble on the way that shows, small, the sign of the stairs, door or gate it stands at, if the
-    /// bubble has one; its picture is the one child of it.
-    static constexpr const char* kBadge = "Badge";
 
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
     Template bubbleTemplate;
@@ -41,17 +35,12 @@ public:
     /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
     /// for if empty.
     LayerMask hiders = 0;
-    /// The signs of a bubble on the way, by the stairs, a door or a yard gate.
-    std::string stairsIcon = "icons/stairs", doorIcon = "icons/door", gateIcon = "icons/gate";
 
 private:
     /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it. On
-    /// the way, it points at the stairs, door or gate and shows their sign beside the marker's own. Unless
-    /// `atEdgeToo`, it is drawn only over its thing, and none is returned where it would stand at the screen's edge.
-    std::optional<Rect> Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, bool atEdgeToo,
-                              const Camera& camera, const std::vector<Rect>& drawnBefore) const;
-
-    const std::string& WaySign(const HouseWay& way) const;
+    /// the way, it points at the stairs, door or gate rather than at its thing.
+    Rect Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
+               const std::vector<Rect>& drawnBefore) const;
     /// Where `keepClearOfFigures` show on the screen, with a gap.
     std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
 

@@ -31,9 +31,7 @@ void TargetMarker::SetStep(FoodStep* newStep) {
 }
 
 Vec3 TargetMarker::Point() const {
-    const std::optional<Vec3> way = WayPoint();
-    const Camera* camera = Camera::Main();
-    return way && !(camera && InView(*camera)) ? *way : ThingPoint();
+    return WayPoint().value_or(ThingPoint());
 }
 
 Vec3 TargetMarker::ThingPoint() const {
@@ -58,8 +56,7 @@ bool TargetMarker::InView(const Camera& camera) const {
         const Vec3 seen = camera.WorldToScreen(point);
         return seen.z > 0 && screen.Contains(Vec2(seen));
     });
-    // While the bubble on the way leads there, one over a wall that it stands behind, as seen from the room upstairs,
-    // would be a second bubble of the same one.
+    // From the room upstairs, someone out in the yard stands behind its walls, however near on the screen.
     return pictured && !(WayPoint() && WalledOff(camera));
 }
 

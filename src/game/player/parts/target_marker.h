@@ -23,7 +23,8 @@ public:
     void Toggle(bool on);
     /// Lets the step switch it with its own arrows.
     void SetStep(FoodStep* newStep);
-    /// Where its bubble points: at the thing while that is in view or the way to it is open, else on the way to it.
+    /// Where its one bubble points: on the way to the thing while that is shut, whether or not the thing is in view,
+    /// else at the thing.
     Vec3 Point() const;
     /// The point over the thing itself.
     Vec3 ThingPoint() const;
@@ -31,8 +32,8 @@ public:
     std::optional<Vec3> WayPoint() const;
     /// The stairs, door or gate on the way to it while the way is not open.
     std::optional<HouseWay> Way() const;
-    /// On the screen and not kept from view by the house, as on the other floor: its bubble stands over it, seen or
-    /// behind what stands between, rather than only on the way to it. While the way to it is shut, not behind a wall.
+    /// On the screen and not kept from view by the house, as on the other floor; while the way to it is shut, not
+    /// behind a wall either.
     bool InView(const Camera& camera) const;
     /// Enabled, and relevant now: its bubble is drawn.
     bool PointsNow() const;
