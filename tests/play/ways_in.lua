@@ -203,6 +203,47 @@ for i, from in ipairs {
     expect(not pointed_to "Home Pointer", "the bubble home gone once she is in")
 end
 
+-- Sent to bake from the cookbook, from the square and from all along the fence outside, she is shown one pin, and
+-- holding the stick at it takes her in by a gate: with the cookbook in view over the fence, a second pin over it led
+-- her straight into the fence.
+local BAKE = { ["Getting Started"] = { state = "active", entries = entries_done_before(3) } }
+local GATE_HALF_WIDTHS = { 1.05, 1.05, 1.05, 1.7, 1.7 } -- metres, of each of GATES: the arch, the garden gates, the wide ones
+local function in_a_gate(p)
+    for i, gate in ipairs(GATES) do
+        if flat_distance(p, { gate[1], GROUND, gate[2] }) < GATE_HALF_WIDTHS[i] then return true end
+    end
+    return false
+end
+step "following the cookbook's one pin from the square and along the fence, she comes in by a gate"
+for _, from in ipairs {
+    { "the square", 308, -72 }, { "the square's west side", 302, -66 }, { "the square's east side", 314, -66 },
+    { "beside the arch", 305, -59.2 }, { "the heart mailbox", 310.5, -59.5 }, { "the fence's west end", 301, -59.3 },
+    { "the fence's east end", 313, -59.3 }, { "the south-west corner", 293.5, -59.5 }, { "the south-east corner", 322.5, -59.5 },
+} do
+    local where = from[1]
+    start_from { hour = 10, position = { from[2], GROUND + 0.05, from[3] }, quests = BAKE }
+    wait_until("the pin to the cookbook", function() return pointed_to "Cookbook" end, 3)
+    look_towards(bubble_point "Cookbook")
+    local stalled, before, came_in = 0, player(), nil
+    wait_until("her in the café from " .. where, function()
+        local pins = #bubbles_drawn "Cookbook"
+        expect(pins == 1, ("one pin to the cookbook from %s, not %d"):format(where, pins))
+        local at = bubble_point "Cookbook"
+        steer_to { at.x, GROUND, at.z }
+        local now = player()
+        stalled = flat_distance(now, before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+        expect(stalled < STALL * FRAMES_PER_SECOND, ("nothing to hold her up on the way from %s, but she stands at %.1f, %.1f")
+            :format(where, now.x, now.z))
+        if not came_in and in_the_yard(now) then came_in = now end
+        before = now
+        return in_the_cafe(now)
+    end, 30)
+    let_go()
+    expect(came_in and in_a_gate(came_in), ("her to come into the yard by a gate from %s, not at %.1f, %.1f")
+        :format(where, came_in and came_in.x or 0, came_in and came_in.z or 0))
+    if where == "the heart mailbox" then shot "cookbook-from-the-mailbox" end
+end
+
 step "holding the stick at the café's doorway from the yard beside it, she goes in"
 for _, from in ipairs { { 302, -50 }, { 301, -51 }, { 315, -51 }, { 312, -50.3 } } do
     start_from { hour = 10, position = { from[1], GROUND + 0.05, from[2] } }

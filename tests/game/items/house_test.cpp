@@ -263,7 +263,8 @@ TEST_F(House, SomeoneBehindSomethingSolidIsNotInPlainSight) {
 
 // Where the yard's fence stands between her and the thing, the way leads through the gate that makes the shortest
 // walk, round the fence's corners until the gate is in the clear, and then to the gate itself, never to a point before
-// or past it that would hop on as she reached it. Once she has reached the gate, she is led to the thing itself.
+// or past it that would hop on as she reached it. Once she has reached the gate, in line with its opening, she is led
+// on as from its far side: to the thing itself, or to the door of the house it is in.
 TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) {
     constexpr float kGround = 48.6f;
     const Vec3 door{308, kGround, -49.94f}, store{291, kGround, -69.5f};
@@ -281,6 +282,14 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
          door,
          std::nullopt},
         {"in the arch, on the way out: to the store itself", {307.8f, kGround, -58.3f}, store, std::nullopt},
+        {"in the arch, on the way in to the bed upstairs: on to the door, not straight at the bed",
+         {307.8f, kGround, -58.3f},
+         kUpstairs + kForward * 2.0f,
+         Vec2(308, -48.3f)},
+        {"come along the fence to beside the garden gate: into the gate, not on past its post",
+         {297.6f, kGround, -58.6f},
+         door,
+         Vec2(298.5f, -58)},
         {"from the square to the bed upstairs, first in by the arch",
          {308, kGround, -72},
          kUpstairs + kForward * 2.0f,

@@ -1,5 +1,7 @@
 #include "game/items/house/enter_house.h"
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
@@ -92,10 +94,13 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     constexpr float kOverWayMetres = 0.15f;
     using Through = HouseWay::Through;
     const Vec3 place = thing.Position();
-    if (!insideHouse && !yardGates.empty() && insideYard != PointInBox(*yardBounds, place)) {
-        const std::optional<Vec3> gate = ThroughGate(thing);
-        if (!gate) return std::nullopt;
-        return HouseWay{*gate + kUp * kOverWayMetres, Through::Gate};
+    const bool thingInYard = PointInBox(*yardBounds, place);
+    if (!insideHouse && !yardGates.empty() && insideYard != thingInYard) {
+        if (const std::optional<Vec3> gate = ThroughGate(thing))
+            return HouseWay{*gate + kUp * kOverWayMetres, Through::Gate};
+        // In the gate she is as good as through it: the way goes on from its far side, to the door for a thing in the
+        // house, rather than straight at the thing past the fence beside her.
+        if (!thingInYard) return std::nullopt;
     }
     const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
@@ -150,8 +155,10 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
     // café she is led from corner to corner to a point before the gate, so as to come at it square.
     constexpr float kBeforeGateMetres = 1.2f;
     constexpr float kPastGateMetres = 0.6f;
-    // Within this of the gate's middle she has reached it: it gives way to the thing beyond.
+    // Within this of the gate's middle, and in line with its opening, she has reached it: it gives way to the thing
+    // beyond. Beside the opening, as when come along the fence, a straight line on would meet the fence.
     constexpr float kReachedGateMetres = 1.2f;
+    constexpr float kInLineMetres = 0.6f;
     // The hedge round the café's walls, with her width.
     constexpr float kHedgeMetres = 0.6f;
     // A gate she is being led to is kept until another makes a walk this much shorter: where two make about the same,
@@ -170,7 +177,8 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
     const SceneObject* bestGate = nullptr;
     for (const SceneObject* gate : yardGates) {
         const Vec3 middle = gate->Position();
-        if (FlatDistance(from, middle) <= kReachedGateMetres) {
+        const bool inLine = std::abs(Dot(Flat(from - middle), gate->Right())) <= kInLineMetres;
+        if (FlatDistance(from, middle) <= kReachedGateMetres && inLine) {
             ledBy = nullptr;
             return std::nullopt;
         }
