@@ -275,7 +275,8 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
     } cases[] = {
         {"from the square to the door, in by the arch", {308, kGround, -72}, door, Vec2(308, -58)},
         {"before the arch, to the arch", {308.5f, kGround, -60}, door, Vec2(308, -58)},
-        {"a step from the arch, reached it: to the door itself", {308.5f, kGround, -59}, door, std::nullopt},
+        {"a step from the arch, not yet in it: still to the arch", {308.5f, kGround, -59}, door, Vec2(308, -58)},
+        {"stepping into the arch, reached it: to the door itself", {308.3f, kGround, -58.5f}, door, std::nullopt},
         {"beside the arch in the yard, to it and not back from it", {306.6f, kGround, -57.6f}, kLane, Vec2(308, -58)},
         {"in the arch, where a bubble past it would sit on her: to the door itself",
          {307.8f, kGround, -58.3f},
@@ -341,6 +342,22 @@ TEST_F(House, TheWayKeepsToItsGateWhereAnotherMakesAboutTheSameWalk) {
     SceneObject& fresh = NewObject("Fresh");
     fresh.SetPosition(store);
     EXPECT_EQ(ledTo(fresh), "garden gate") << "from there, for one not yet led to";
+}
+
+// Reached by stepping into its opening, a gate stays passed as she turns off beside it towards the thing beyond,
+// rather than stand there again behind her; come beside it along the fence, it has not been reached.
+TEST_F(House, AGateReachedStaysPassedAsSheTurnsOffBesideIt) {
+    constexpr float kGround = 48.6f;
+    const Vec3 store{291, kGround, -69.5f}, inTheArch{307.8f, kGround, -57.7f}, besideIt{306.9f, kGround, -57.7f};
+    SceneObject& followed = NewObject("Followed");
+    followed.SetPosition(store);
+    GoTo(inTheArch);
+    ASSERT_FALSE(house.WayTo(followed).has_value()) << "in the arch";
+    GoTo(besideIt);
+    EXPECT_FALSE(house.WayTo(followed).has_value()) << "turned off beside it";
+    SceneObject& fresh = NewObject("Fresh");
+    fresh.SetPosition(store);
+    EXPECT_TRUE(house.WayTo(fresh).has_value()) << "from beside it, for one not led through it";
 }
 
 // One goal has one bubble: while the fence or the house stands between, it points along the way whether the one it

@@ -155,10 +155,12 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
     // café she is led from corner to corner to a point before the gate, so as to come at it square.
     constexpr float kBeforeGateMetres = 1.2f;
     constexpr float kPastGateMetres = 0.6f;
-    // Within this of the gate's middle, and in line with its opening, she has reached it: it gives way to the thing
-    // beyond. Beside the opening, as when come along the fence, a straight line on would meet the fence.
-    constexpr float kReachedGateMetres = 1.2f;
+    // Stepping into the opening, in line with it, she has reached the gate: it gives way to the thing beyond. Further
+    // off, or beside the opening as when come along the fence, a straight line on would meet the fence or a post.
+    constexpr float kIntoGateMetres = 0.6f;
     constexpr float kInLineMetres = 0.6f;
+    // Once reached, it stays passed until she is this far from it, as when she turns off towards the thing beyond.
+    constexpr float kLeftBehindMetres = 2;
     // The hedge round the café's walls, with her width.
     constexpr float kHedgeMetres = 0.6f;
     // A gate she is being led to is kept until another makes a walk this much shorter: where two make about the same,
@@ -166,6 +168,7 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
     constexpr float kKeepToGateMetres = 2;
     const Vec3 place = thing.Position();
     const SceneObject*& ledBy = gateTo[&thing];
+    const SceneObject*& reached = gateReached[&thing];
     const Vec3 from = playerchar->Owner().Position();
     const Bounds yard = yardBounds->WorldBounds();
     Bounds cafe = houseBounds->WorldBounds();
@@ -177,8 +180,11 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
     const SceneObject* bestGate = nullptr;
     for (const SceneObject* gate : yardGates) {
         const Vec3 middle = gate->Position();
-        const bool inLine = std::abs(Dot(Flat(from - middle), gate->Right())) <= kInLineMetres;
-        if (FlatDistance(from, middle) <= kReachedGateMetres && inLine) {
+        const Vec3 off = Flat(from - middle);
+        const bool inOpening = std::abs(Dot(off, gate->Forward())) <= kIntoGateMetres &&
+                               std::abs(Dot(off, gate->Right())) <= kInLineMetres;
+        if (inOpening || (gate == reached && Length(off) <= kLeftBehindMetres)) {
+            reached = gate;
             ledBy = nullptr;
             return std::nullopt;
         }
@@ -195,6 +201,7 @@ std::optional<Vec3> EnterHouse::ThroughGate(const SceneObject& thing) const {
         if (walk < best.metres) best = {cornerFirst ? toGate.next : middle, walk}, bestGate = gate;
     }
     ledBy = bestGate;
+    reached = nullptr;
     return best.next;
 }
 

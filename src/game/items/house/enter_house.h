@@ -89,6 +89,8 @@ private:
     Ref<char_controller> playerchar;
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
+    /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.
+    mutable std::unordered_map<const SceneObject*, const SceneObject*> gateReached;
 };
 
 }  // namespace mirelo
