@@ -158,8 +158,13 @@ for _, case in ipairs(MASHED) do
         mash_on(1.5)
         local offered = responses()
         expect(#offered > 0 and not active(SHOP), "the talk's answers still asked after mashing on")
+        local mashed_opacity = find("Talk Screen/Responses").opacity
         -- She stops to read them.
         wait(2)
+        local read_opacity = find("Talk Screen/Responses").opacity
+        expect(mashed_opacity < read_opacity - 0.2,
+            ("the answers faded while mashing on, at %.2f, and clear once read, at %.2f"):format(mashed_opacity, read_opacity))
+        if apart > 0.5 and device() == "keyboard" then shot(("answers-read-%s-%s"):format(key, apart)) end
         local answer, for_shop = offered[1], false
         for _, response in ipairs(offered) do
             if response == asks_for_shop or response == translated(asks_for_shop) then
@@ -229,30 +234,24 @@ if device() == "touch" then choose "Purchase/No" else press "UICancel" end
 wait(0.2)
 close_screen()
 
--- A player paging on at a reader's steady beat, two seconds a line, stops at each of a talk's answers: a press on that
--- beat picks none of them. Paging through Oliver's greeting, the first answer of the next was taken and his shop
--- opened again. A press off the beat picks an answer; paged on at her beat again into the shop that the talk asked
--- for, her first press there asks about the ware under the cursor; the question takes no answer on that beat. Asked
--- again off the beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at once.
+-- A player paging on at a reader's steady beat, two seconds a line, is reading: her first press at each of a talk's
+-- answers, on that beat, picks the first of them. Paged on at her beat into the shop that the talk asked for, her first
+-- press there asks about the ware under the cursor; the question takes no answer on that beat. Asked again off the
+-- beat, it takes none from confirm pressed on as it shows, and a press once it has been read buys at once.
 step "paging a talk at a steady beat, on into the shop and its question"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
 greet "Oliver"
-local BEAT, PAUSE = 2, 0.7
+local BEAT = 2
 local gives_up = now() + 60
--- On the beat until an answer has been asked for three beats; then one off it, which picks the first.
 local function page_to_answers(answer)
-    local beats_at_answers = 0
-    while beats_at_answers < 3 and now() < gives_up do
+    while #responses() == 0 and now() < gives_up do
         confirm_once()
         wait(BEAT)
-        if #responses() > 0 then beats_at_answers = beats_at_answers + 1 end
     end
-    expect(responses()[1] == answer and not active "Store oliver/Shop Screen",
-        '"' .. answer .. '" still asked after presses on the beat')
-    wait(PAUSE)
+    expect(responses()[1] == answer and not active "Store oliver/Shop Screen", '"' .. answer .. '" asked')
     confirm_once()
-    wait_until('"' .. answer .. '" picked off the beat', function() return #responses() == 0 end, 1)
+    wait_until('"' .. answer .. '" picked on the beat of her reading', function() return #responses() == 0 end, 1)
 end
 page_to_answers "What are you working on?"
 page_to_answers "Show me your toys."

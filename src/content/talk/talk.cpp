@@ -15,6 +15,7 @@
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/ui/canvas.h"
 #include "game/input_action.h"
 #include "game/items/shops/purchase.h"
 #include "game/people/quests/quest_handler.h"
@@ -42,6 +43,10 @@ const Vec2 kPanelSize{1240, 246};
 constexpr float kPanelBottom = kit::kFooterLift + kit::kRowHeight + 16;
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
+/// The answers come clear over this, ending as a press would be taken; one that would not dims them again.
+constexpr float kAnswersFadeSeconds = 0.2f;
+/// Dimmed, the answers can still be read, and a click or a tap still finds them.
+constexpr float kDimmedAnswers = 0.35f;  // opacity
 constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
 constexpr const char* kLeaveLabel = "Goodbye";
@@ -89,7 +94,8 @@ void BuildResponse(SceneObject& row) {
     Box(text).Flex();
 }
 
-// A press that pages through a greeting, as fast or as slowly as she likes, does not go on to pick the first answer.
+// A press that pages through a greeting in a hurry does not go on to pick the first answer. The answers are clear only
+// once a press would be taken, so that one turned down is never seen ignored.
 void GuardAnswers(TalkPanel& talk) {
     auto guard = std::make_shared<CarriedConfirm>();
     // The press that showed them may be this frame's, and is one of her paging.
@@ -98,6 +104,9 @@ void GuardAnswers(TalkPanel& talk) {
         guard->Heed(Use<Input>());
     };
     talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
+    talk.responsesOpacity = [guard] {
+        return Lerp(1.0f, kDimmedAnswers, guard->SecondsUntilSettled() / kAnswersFadeSeconds);
+    };
     talk.mayChoose = [guard] {
         if (!guard->Settled()) return false;
         const char_controller* player = MireloGlobal::player();
@@ -132,6 +141,7 @@ void AddTalkPanel(SceneObject& holder) {
     kit::PopIn(*talk.continueArrow);
 
     talk.responseList = kit::Column(screen, "Responses", 12);
+    talk.responseList->Add<CanvasGroup>();
     Box(*talk.responseList).Sized(560, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + 20});
     talk.responseTemplate = {"Response Row", BuildResponse};
     // The way out of a talk is shown beside the way on, and is a button, so that a mouse or a finger has one too.

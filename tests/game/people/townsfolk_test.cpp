@@ -3,13 +3,16 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/proximity_selector.h"
+#include "engine/dialogue/ui/talk_panel.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
+#include "engine/scene/time.h"
 #include "engine/script/data.h"
+#include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
 #include "game/animals/animal_manager.h"
 #include "game/animals/kitty_ai.h"
@@ -24,6 +27,7 @@
 #include "game/people/npcs/simple_npc_nav.h"
 #include "game/people/npcs/walking.h"
 #include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/player/context_prompt.h"
 #include "game/player/use_object.h"
 #include "game/presentation/animation/blend_shape_animator.h"
@@ -575,6 +579,48 @@ TEST_F(TownsfolkTest, WhileTheChoicesWaitOnlyAKeyPicksWithoutACursor) {
         EXPECT_EQ(Dialogue().Responses().empty(), picks);
         Dialogue().StopConversation();
         RunFrames();
+    }
+}
+
+// A talk paged too quickly to read keeps its last press from picking the first answer, as does a press with the
+// answers' first moment; one who reads each line, however steady her beat, has her first press at them taken. They
+// fade in until a press would be, so that none turned down is seen ignored.
+TEST_F(TownsfolkTest, TheAnswersTakeAReadersFirstPressAndNoneCarriedOverFromQuickPaging) {
+    Dialogue().database.MergeConversations("== Three Lines\nKiva: Hi.\nKiva: Nice day.\nKiva: Which?\n* One.\n* Two.\n",
+                                           "test.talk");
+    const auto fade = [] { return FindComponent<TalkPanel>()->responseList->Require<CanvasGroup>().alpha; };
+    enum class Since { LastPage, Shown };
+    const struct {
+        float paceSeconds;
+        Since since;
+        float delaySeconds;
+        bool taken;
+    } cases[] = {
+        {0.2f, Since::LastPage, 0.2f, false}, {0.2f, Since::LastPage, 2, true},  {0.4f, Since::LastPage, 0.4f, false},
+        {0.4f, Since::LastPage, 2, true},     {1, Since::LastPage, 1, false},    {2, Since::LastPage, 2, true},
+        {3, Since::LastPage, 3, true},        {0.4f, Since::Shown, 0.1f, false}, {2, Since::Shown, 0.1f, false},
+        {3, Since::Shown, 0.3f, true},
+    };
+    const auto answersShown = [] { return !Dialogue().Responses().empty(); };
+    for (const auto& [pace, since, delay, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << "paged every " << pace << " s, pressed " << delay << " s after the "
+                                        << (since == Since::Shown ? "answers showed" : "last page"));
+        ASSERT_TRUE(Dialogue().StartConversation("Three Lines"));
+        RunSeconds(pace);
+        float pagedAt = 0;
+        while (!answersShown() && Dialogue().IsConversationActive()) {
+            Tap(InputAction::UISubmit);
+            pagedAt = Time::RealNow();
+            RunUntil(answersShown, pace);
+        }
+        ASSERT_TRUE(answersShown());
+        const float pressAt = (since == Since::Shown ? Time::RealNow() : pagedAt) + delay;
+        RunSeconds(std::max(0.0f, pressAt - Time::RealNow()));
+        EXPECT_EQ(fade() == 1, taken) << "the answers shown in full at " << fade();
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(!answersShown(), taken);
+        Dialogue().StopConversation();
+        RunSeconds(CharInput::kLongestPaceSeconds);
     }
 }
 

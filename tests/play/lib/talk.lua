@@ -24,8 +24,8 @@ function listen()
     error("the conversation does not end", 2)
 end
 
--- Chooses a response as a player does: a press on the beat of her paging is taken as one more page on, and chooses
--- nothing, so she presses again.
+-- Chooses a response as a player does: a press on the beat of paging too quick to read is taken as one more page on,
+-- and chooses nothing, so she presses again.
 function choose_answer(answer, offered)
     local function still_asked()
         local now_offered = responses()

@@ -6,6 +6,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/dialogue/ui/typewriter_effect.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -64,6 +65,11 @@ void TalkPanel::ShowResponses() {
     }
     responsesShown = true;
     if (onResponsesShown) onResponsesShown();
+    FadeResponses();
+}
+
+void TalkPanel::FadeResponses() {
+    if (responsesOpacity) responseList->Require<CanvasGroup>().alpha = responsesOpacity();
 }
 
 void TalkPanel::ClearResponses() {
@@ -100,6 +106,7 @@ void TalkPanel::OnFrame() {
     const Input& input = Use<Input>();
     if (Dialogue().IsConversationActive() && input.Pressed(UiAction::Cancel)) return Leave();
     if (whileResponsesShow && responsesShown) whileResponsesShow();
+    if (responsesShown) FadeResponses();
     const bool clicked = input.CursorLocked() && !clickAction.empty() && input.Pressed(clickAction);
     // With the cursor locked a click points at no response, so it picks none; the key of the same action still may.
     if (Selectable* response = Use<UiSystem>().Selected();

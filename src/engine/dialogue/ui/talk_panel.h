@@ -37,6 +37,8 @@ public:
     /// Optional: told as the responses show, and each frame while they do.
     std::function<void()> onResponsesShown;
     std::function<void()> whileResponsesShow;
+    /// Optional: the responses' opacity, asked each frame while they show. It needs a `CanvasGroup` on `responseList`.
+    std::function<float()> responsesOpacity;
 
     /// Finishes the typing, or else moves on.
     void Advance();
@@ -50,6 +52,7 @@ private:
     void ShowLine(const DialogueLine& line);
     void ShowResponses();
     void ClearResponses();
+    void FadeResponses();
     void Close();
 
     std::int64_t lineFrame = -1;

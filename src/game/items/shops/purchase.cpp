@@ -56,6 +56,7 @@ void CarriedConfirm::Begin() {
     pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
     pressedOnTheBeat = false;
     carried = true;
+    longestBeat = kLongestBeatSeconds;
 }
 
 bool CarriedConfirm::AskedInARun() {
@@ -75,6 +76,13 @@ void CarriedConfirm::BeginAnswers() {
     Begin();
     quietSeconds = kQuestionSeconds;
     quietUntil = Time::RealNow() + kQuestionSeconds;
+    longestBeat = CharInput::kLongestPaceSeconds;
+}
+
+float CarriedConfirm::SecondsUntilSettled() const {
+    const float beat = lastPressAt - pressBeforeAt;
+    const float beatOverAt = carried && beat <= longestBeat ? lastPressAt + beat * (1 + kBeatShare) : -kInfinity;
+    return std::max(0.0f, std::max(quietUntil, beatOverAt) - Time::RealNow());
 }
 
 bool CarriedConfirm::JustShown() const {
@@ -83,7 +91,7 @@ bool CarriedConfirm::JustShown() const {
 
 bool CarriedConfirm::OnTheBeat(float at) const {
     const float beat = lastPressAt - pressBeforeAt;
-    return carried && beat <= kLongestBeatSeconds && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
+    return carried && beat <= longestBeat && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.

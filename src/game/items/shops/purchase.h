@@ -56,8 +56,11 @@ public:
     /// been left alone when it was asked in a run of presses carried over from the talk.
     void Ask(bool inARun);
     /// A talk's responses have just shown, through which she may have been paging: they take no press of the moment
-    /// they show, nor one on the beat of her paging.
+    /// they show, nor one on the beat of paging too quick to have read the lines. A reader's beat is slower, and her
+    /// press at them is meant; only a shop, where money is at stake, goes by the longer beat.
     void BeginAnswers();
+    /// How long until a press would be taken, if none comes before (real seconds); 0 from then on.
+    float SecondsUntilSettled() const;
     /// Each frame the shop is open: any press that comes too soon puts the moment off again.
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
@@ -77,6 +80,7 @@ private:
     float shownAt = -kInfinity;
     float quietUntil = 0;
     float quietSeconds = kQuietSeconds;
+    float longestBeat = kLongestBeatSeconds;  // real seconds
     // The last two presses of confirm, counting the talk's (real seconds).
     float lastPressAt = -kLongestBeatSeconds;
     float pressBeforeAt = -kInfinity;
