@@ -113,10 +113,6 @@ local off = math.abs((camera().yaw - find("Wisteria").yaw + 540) % 360 - 180)
 expect(off < 10, "the camera behind the mount, not in front of it (" .. off .. " degrees off)")
 get_off()
 
-step "riding along the path, the way ahead shows beside her head, with the mount in the picture under her"
-start_from { position = { 322, 48.58, -61 } }
-get_on "Wisteria"
-wait(1.5)
 local function her_head()
     for _, seat in ipairs(find_all "Head Seat") do
         if seat.path:find("Player", 1, true) then return seat end
@@ -124,25 +120,34 @@ local function her_head()
 end
 local AHEAD_METRES = 8
 local CLEAR_PIXELS = 40 -- between her head and the middle of the picture
-look_towards(LANE_WEST)
-move(0, 1)
-for frame = 1, 1.5 * FRAMES_PER_SECOND do
-    frames(1)
-    if frame > FRAMES_PER_SECOND / 2 then
-        local mount, screen = find "Wisteria", screen_box "HUD"
-        local way = { mount.x + mount.forward.x * AHEAD_METRES, mount.y, mount.z + mount.forward.z * AHEAD_METRES }
-        local head, ahead, feet = on_screen(her_head()), on_screen(way), on_screen(mount)
-        local middle = (screen.left + screen.right) / 2
-        expect(head.x < middle - CLEAR_PIXELS, "her head beside the middle of the picture, not over it")
-        expect(ahead.ahead > 0 and ahead.x > head.x + CLEAR_PIXELS, "the way ahead shows beside her head")
-        expect(feet.ahead > 0 and feet.y > screen.bottom, "the mount's feet in the picture")
+for _, automatic in ipairs { false, true } do
+    local camera_named = automatic and "the automatic camera" or "the follow camera"
+    step("riding along the path with " .. camera_named .. ", the way ahead shows beside her head, with the mount in the picture under her")
+    start_from { position = { 322, 48.58, -61 } }
+    choose_automatic_camera(automatic)
+    get_on "Wisteria"
+    wait(1.5)
+    look_towards(LANE_WEST)
+    move(0, 1)
+    for frame = 1, 1.5 * FRAMES_PER_SECOND do
+        frames(1)
+        if frame > FRAMES_PER_SECOND / 2 then
+            local mount, screen = find "Wisteria", screen_box "HUD"
+            local way = { mount.x + mount.forward.x * AHEAD_METRES, mount.y, mount.z + mount.forward.z * AHEAD_METRES }
+            local head, ahead, feet = on_screen(her_head()), on_screen(way), on_screen(mount)
+            local middle = (screen.left + screen.right) / 2
+            expect(head.x < middle - CLEAR_PIXELS, "her head beside the middle of the picture, not over it, with " .. camera_named)
+            expect(ahead.ahead > 0 and ahead.x > head.x + CLEAR_PIXELS, "the way ahead shows beside her head, with " .. camera_named)
+            expect(feet.ahead > 0 and feet.y > screen.bottom, "the mount's feet in the picture, with " .. camera_named)
+        end
     end
+    shot(automatic and "ride-on-the-path-automatic" or "ride-on-the-path")
+    let_go()
+    get_off()
+    expect(math.abs(on_screen(her_head()).x - (screen_box("HUD").left + screen_box("HUD").right) / 2) < CLEAR_PIXELS,
+        "on foot, the view looks at her again, with " .. camera_named)
 end
-shot "ride-on-the-path"
-let_go()
-get_off()
-expect(math.abs(on_screen(her_head()).x - (screen_box("HUD").left + screen_box("HUD").right) / 2) < CLEAR_PIXELS,
-    "on foot, the view looks at her again")
+choose_automatic_camera(false)
 
 step "a load overhead is put down before a ride"
 start_from { position = { 306.5, 48.52, -53.5 },

@@ -14,6 +14,7 @@
 #include "game/animals/riding/roller_controller.h"
 #include "game/animals/riding/roller_input.h"
 #include "game/input_action.h"
+#include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "support/animal_test.h"
@@ -59,22 +60,28 @@ TEST_F(RidingTest, TheCameraGoesWithTheMountAndComesBack) {
     EXPECT_TRUE(cat.HasProps("Default"));
 }
 
-// In the saddle the view looks past her head at the way ahead, with the mount in the picture under her; off it, the
-// view looks at her again.
+// In the saddle the view looks past her head at the way ahead, with the mount in the picture under her, whichever
+// camera the options chose; off it, the view looks at her again.
 TEST_F(RidingTest, RiddenTheViewLooksPastHerHeadWithTheMountInIt) {
     kitty_AI& cat = NewAnimal({0, 0, 1.5f}, "big = true");
     const Vec3 walkingOffset = cam->offset;
-    GetOn(cat.Owner());
-    RunSeconds(2);
-    const auto seen = [&](Vec3 point) { return cam->cam->WorldToViewport(point); };
-    const Vec3 head = seen(player->m_Head->Position());
-    EXPECT_LT(head.x, 0.45f) << "her head beside the middle of the picture";
-    EXPECT_GT(head.x, 0) << "her head in the picture";
-    EXPECT_GT(seen(cat.Owner().Position()).y, 0) << "the mount's feet in the picture";
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "following");
+        cam->updateShadersOnly = automatic;
+        cam->autoCam->SetEnabled(automatic);
+        GetOn(cat.Owner());
+        RunSeconds(2);
+        const auto seen = [&](Vec3 point) { return cam->cam->WorldToViewport(point); };
+        const Vec3 head = seen(player->m_Head->Position());
+        EXPECT_LT(head.x, 0.45f) << "her head beside the middle of the picture";
+        EXPECT_GT(head.x, 0) << "her head in the picture";
+        EXPECT_GT(seen(cat.Owner().Position()).y, 0) << "the mount's feet in the picture";
 
-    Tap(InputAction::Mount);
-    RunSeconds(2);
-    EXPECT_THAT(cam->offset, Near(walkingOffset));
+        Tap(InputAction::Mount);
+        RunSeconds(2);
+        EXPECT_THAT(cam->offset, Near(walkingOffset));
+        EXPECT_NEAR(seen(player->m_Head->Position()).x, 0.5f, 0.05f) << "off the mount, her head in the middle";
+    }
 }
 
 // A game saved in the saddle puts her there, so it must be where getting off really leaves her, clear of the body.

@@ -11,6 +11,7 @@
 #include "game/animals/ragdoll/muscle_presets.h"
 #include "game/animals/riding/mount.h"
 #include "game/input_action.h"
+#include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 
@@ -84,16 +85,19 @@ void MireloRider::SwingBehindMount() {
                                TurnLog::Cause::Mounting);
 }
 
-// The follow camera looks at the mount from where it looks at her on foot, which on the saddle is her head.
+// The follow camera looks at the mount from where it looks at her on foot, which on the saddle is her head. The
+// automatic camera, which looks at her head from behind, looks past it the same way.
 void MireloRider::LookBesideHer() {
     walkingOffset = camControl->offset;
     camControl->offset += kRight * kBesideHerMetres;
+    if (camControl->autoCam) camControl->autoCam->besideOffset = kRight * kBesideHerMetres;
 }
 
 void MireloRider::ReturnCamera() {
     if (!camControl) return;
     camControl->SetTarget(&Owner());
     if (walkingOffset) camControl->offset = *std::exchange(walkingOffset, std::nullopt);
+    if (camControl->autoCam) camControl->autoCam->besideOffset = {};
 }
 
 }  // namespace mirelo

@@ -59,7 +59,7 @@ void AutoOrbitCamera::OnLateFrame() {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
     if (checkObstacle) lookRotation = SwungUp(lookRotation);
-    const Vec3 lookPosition = focusPoint - lookRotation * kForward * distance;
+    const Vec3 lookPosition = focusPoint + lookRotation * besideOffset - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
 }
 
@@ -171,7 +171,7 @@ Quat AutoOrbitCamera::SwungUp(Quat view) {
 
 // Cast as the camera's own pull in front of obstacles is, from the focus.
 float AutoOrbitCamera::RoomBehind(Quat view) const {
-    const Vec3 origin = focus->Position() + offset, back = view * -kForward;
+    const Vec3 origin = Centre(view), back = view * -kForward;
     const auto hit =
         Use<Physics>().BoxCast(origin, CameraHalfExtends(), view, back, goalDistance, obstructionMask | cam->roofs);
     return hit ? hit->distance : goalDistance;
@@ -179,7 +179,7 @@ float AutoOrbitCamera::RoomBehind(Quat view) const {
 
 Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const Vec3 toNearPlane = lookRotation * kForward * regularCamera->nearClip;
-    const Vec3 origin = focus->Position() + offset;
+    const Vec3 origin = Centre(lookRotation);
     const Vec3 line = lookPosition + toNearPlane - origin;
     const Ray outwards{origin, Normalized(line)};
     const auto hit = Use<Physics>().BoxCast(origin, CameraHalfExtends(), lookRotation, line, Length(line),
@@ -190,6 +190,11 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
     const Vec3 back = (eye - origin) / reach;
     return cam->LiftedOffTheGround(
         origin + back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta(), cam->HerSize()));
+}
+
+// Obstacles are met from the focus itself, not the lagging focus point, which may have gone through a wall.
+Vec3 AutoOrbitCamera::Centre(Quat view) const {
+    return focus->Position() + offset + view * besideOffset;
 }
 
 // Tilted up at her, its lens would sink into the grass or a bank, or under the water she wades in, as the follow

@@ -37,6 +37,7 @@ public:
     bool freezeControl = false;
     Ref<SceneObject> focus;
     Vec3 offset;
+    Vec3 besideOffset;   ///< turns with the view, to look past her shoulder rather than at her face
     float tinyMult = 1;  ///< weight of the movement in aligning
     float distance = 5;
     float goalDistance = 1;
@@ -73,6 +74,8 @@ private:
     float RoomBehind(Quat view) const;
     float LeastPitchOffTheGround() const;
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
+    /// The point it orbits, seen along `view`.
+    Vec3 Centre(Quat view) const;
 
     Ref<my_Cam> cam;
     Ref<Camera> regularCamera;
