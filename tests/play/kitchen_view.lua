@@ -116,6 +116,24 @@ end
 let_go()
 shot "counter_right_end"
 
+step "at the counter's left end, the view turned towards the café's side wall, the lens keeps its distance"
+-- The wall there cuts itself away for the lens, so the camera passes it rather than press onto her head.
+walk_to(start, 0.01)
+move(-1, 0)
+wait(4)
+let_go()
+turn_camera(camera().yaw + 40)
+wait(0.8)
+for _ = 1, FRAMES_PER_SECOND do
+    frames(1)
+    local view = camera()
+    local kept = distance(view, player())
+    expect(kept > KEPT_SHARE * view.zoom,
+        ("the lens %.2f from her at the left end turned to the wall, with the zoom at %.2f"):format(kept, view.zoom))
+    expect(view.frames_player, "her feet and head in the picture at the left end turned to the wall")
+end
+shot "left_end_turned_to_the_wall"
+
 step "picking up and throwing, however she turned the view"
 -- A decoy it turns away, then the toppings it wants; each from a view the player turned first.
 local throws = {

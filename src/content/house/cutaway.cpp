@@ -97,6 +97,7 @@ CutawayPart& AddWall(SceneObject& wall, CutPlanesControl& planes) {
     CutawayPart& part = AddPart(wall, planes);
     part.outwards = {room.position + out * Vec3(room.size.x, 0, room.size.y) / 2.0f, out};
     part.lowBesideHer = true;
+    for (Collider* solid : wall.GetAllInChildren<Collider>()) part.solids.emplace_back(solid->Owner());
     AddCaps(part, "Solid", Color::Hex(0xe97f98));
     return part;
 }

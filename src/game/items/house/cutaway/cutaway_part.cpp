@@ -1,11 +1,13 @@
 #include "game/items/house/cutaway/cutaway_part.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/against_walls.h"
+#include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
@@ -26,6 +28,8 @@ constexpr float kRisePerMetreOff = 0.5f;  // under the slope of the camera's lea
 void CutawayPart::OnLateFrame() {
     const float goal = InTheWay() ? std::min({planes->BottomPlane->Position().y, sinksTo, ClearOfHer()})
                                   : planes->TopPlane->Position().y + aboveTopPlane;
+    // In the open house the camera minds no wall; tiny, she keeps it out, and this wall with it.
+    LetCameraThrough(MireloGlobal::player()->tiny && height < MireloGlobal::cam()->Owner().Position().y);
     if (goal == height) return;
     const float speed = std::max(kLeastSinkSpeed, kSinkRate * std::abs(goal - height));
     CutAt(height == kInfinity ? goal : MoveTowards(height, goal, speed * Time::RealDelta()));
@@ -62,6 +66,18 @@ void CutawayPart::CutAt(float newHeight) {
         lid->SetPosition(Flat(lid->Position()) + kUp * height);
     }
     if (furnitureSlot) SetWallCut(*planes->cutawayMat, *furnitureSlot, height);
+}
+
+void CutawayPart::LetCameraThrough(bool through) {
+    if (through == !solidLayers.empty()) return;
+    for (size_t i = 0; i < solids.size(); ++i) {
+        if (!solids[i]) continue;
+        if (through)
+            solidLayers.push_back(std::exchange(solids[i]->layer, layer::kIgnoreRaycast));
+        else
+            solids[i]->layer = solidLayers[i];
+    }
+    if (!through) solidLayers.clear();
 }
 
 }  // namespace mirelo

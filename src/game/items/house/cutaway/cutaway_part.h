@@ -49,12 +49,20 @@ public:
     float height = kInfinity;
     /// Of a wall: its slot in the cut-away material's "_WallCuts", by which the furniture against it is cut with it.
     std::optional<int> furnitureSlot;
+    /// Of a wall: what holds it up. Cut below the camera while she is tiny, as at the kitchen's end, it lets the
+    /// camera through while it still stops her: the wall is gone from where the lens is, and held by it the camera
+    /// pressed onto her head.
+    std::vector<Ref<SceneObject>> solids;
 
 private:
     bool InTheWay() const;
     /// The highest it may stand in the way and still show her feet.
     float ClearOfHer() const;
     void CutAt(float newHeight);
+    /// Puts the solids on the layer that stops bodies but no look or cast, as the camera's, or back on their own.
+    void LetCameraThrough(bool through);
+
+    std::vector<int> solidLayers;  // their own, while the camera passes
 };
 
 }  // namespace mirelo
