@@ -28,12 +28,13 @@ constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and 
 constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
 constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
 constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
-constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fit
-constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
-constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
-constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
-constexpr float kFlattestSlant = 0.3f;     // and where that leaves no room, as under the paper's edge
-constexpr float kLeastFlatAhead = 0.3f;    // of the camera's forward along the ground, under which it looks down
+constexpr float kLongestNameUnits = 200;    // across; a longer one shrinks to fit
+constexpr float kFigureStepMetres = 0.1f;   // down a figure, between the points looked at past what may hide them
+constexpr float kRoofLookMetres = 1;        // over a marker's point, about where its bubble is seen
+constexpr float kLeastSlant = 0.5f;         // the sine of the angle below level of a pointer from beside its thing
+constexpr float kFlattestSlant = 0.3f;      // and where that leaves no room, as under the paper's edge
+constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as over a piece just below its edge
+constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // Nearer the lens than this, in her size, a point swings across the picture as the camera sways: it counts as out of
 // sight.
@@ -297,6 +298,10 @@ void OffScreenIndicator::OnLateFrame() {
         markers.drawnAt.push_back(Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt));
         markers.drawnFor.push_back({&marker, onTheWay});
     };
+    thingsPointedAt.clear();
+    for (const TargetMarker* marker : markers.all)
+        if (camera && marker->PointsNow() && marker->InView(*camera))
+            thingsPointedAt.emplace_back(marker, camera->WorldToScreen(marker->ThingPoint()));
     for (TargetMarker* marker : markers.all) {
         if (!camera || !marker->PointsNow()) continue;
         // One goal has one bubble: while the way there is shut it stands on the way, even with the thing in view, so
@@ -314,6 +319,13 @@ std::vector<Rect> OffScreenIndicator::FiguresOnScreen(const Camera& camera, floa
         if (const std::optional<Rect> body = BodyOnScreen(camera, figure))
             seen.push_back({body->min - gap, body->size + 2 * gap});
     }
+    return seen;
+}
+
+std::vector<Rect> OffScreenIndicator::OtherThingsOnScreen(const TargetMarker& marker, float reach, float scale) const {
+    std::vector<Rect> seen;
+    for (const auto& [other, tip] : thingsPointedAt)
+        if (other != &marker && tip.z > LeastSight()) seen.push_back(AroundTip(tip, reach, scale));
     return seen;
 }
 
@@ -357,6 +369,11 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
     // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
     std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
+    // Over a cheese beside the tomato it marks, a bubble would seem the cheese's.
+    if (!way) {
+        const std::vector<Rect> others = OtherThingsOnScreen(marker, reach, scale);
+        obstacles.insert(obstacles.end(), others.begin(), others.end());
+    }
     Clearance clear{std::move(obstacles), room, Normalized(movedAside) * kHabitUnits * scale, swaying};
     // Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not.
     if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
@@ -367,7 +384,7 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
     // With no room over its thing, as just under the paper's edge, it stands close beside it, slanting down to it,
     // rather than further off.
     const auto standBeside = [&] {
-        for (const float slant : {kLeastSlant, kFlattestSlant}) {
+        for (const float slant : {kLeastSlant, kFlattestSlant, kNearlyLevelSlant}) {
             for (const float way : {side, -side}) {
                 Vec3 besideTip;
                 const Pose there = hover(way, besideTip, std::min(highest, top.y + reach * slant));

@@ -43,8 +43,12 @@ private:
                const std::vector<Rect>& drawnBefore) const;
     /// Where `keepClearOfFigures` show on the screen, with a gap.
     std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
+    /// Where every other marked thing in sight shows, which a bubble keeps off so as not to seem to point at it.
+    std::vector<Rect> OtherThingsOnScreen(const TargetMarker& marker, float reach, float scale) const;
 
     std::vector<Ref<SceneObject>> bubbles;
+    /// The markers pointing this frame, and where their things show on the screen.
+    std::vector<std::pair<const TargetMarker*, Vec3>> thingsPointedAt;
 };
 
 }  // namespace mirelo
