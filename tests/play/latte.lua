@@ -27,6 +27,10 @@ wait(0.3)
 expect(sees("Latte", "Details"), "the latte's page is open")
 shot "cookbook"
 start_recipe "Latte Pour"
+local by_the_mug = player()
+lift_from_beside "Coffee Jar"
+expect_card_steady_walking({ { 1, 0, 1.2 }, { 0, -1, 0.5 }, { -1, 0, 1.5 }, { 0, 1, 0.6 } }, "card_while_walking")
+walk_to(by_the_mug, 0.03)
 pour("Coffee Jar", "Recipe/Mug", "coffee")
 -- Poured on the counter beside the cup, the milk is told as spilt.
 spill_walking_off("Milk Jar", "Recipe/Mug", "milk_spilled")

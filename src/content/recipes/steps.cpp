@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/scene/time.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "game/cooking/run/offscreen_indicator.h"
@@ -48,6 +49,8 @@ const Vec2 kBesideEffort{1, 3};
 constexpr float kBesideStationUnits = 40;
 // Of its size, how far a bowl seen whole may then reach off the screen and still count as in view.
 constexpr float kOffScreenShare = 0.1f;
+// As a step begins, its card finds its place beside the bowl while the view and the bubbles settle; then it stays put.
+constexpr float kCardSettleSeconds = 1;
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -104,6 +107,8 @@ public:
     void OnEnable() override {
         justShown = true;
         sideKept = false;
+        kept.reset();
+        shownAt = Time::Now();
         if (!stepCard) Use<KeptWidgets>().all.emplace_back(*this);
     }
     void OnDisable() override {
@@ -146,18 +151,47 @@ public:
         const Rect across{{-placed.Max().x, placed.min.y}, placed.size};
         const Rect mirrored = mirrors ? HuggingItsThing(across, followed, scale) : across;
         const std::optional<Rect> paper = PaperOnCanvas(scale);
+        if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale))
+            return Put({*spot, placed.size}, placed, scale);
         const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
         const Placement mirror =
             mirrors ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
         onOtherSide = mirrors && ChoosesOtherSide(usual, mirror, followed.x, scale);
         sideKept = true;
         const Rect& box = (onOtherSide ? mirror : usual).box;
-        // The card lies where the last layout put it about the pivot.
-        self.screenPosition = (box.min - placed.min + beside) * scale;
-        settled = Rect{box.min * scale, box.size * scale};
+        Put(box, placed, scale);
+        if (stepCard) kept = box.min;
     }
 
 private:
+    void Put(const Rect& box, const Rect& placed, float scale) {
+        // The card lies where the last layout put it about the pivot.
+        kit::Box(*this).screenPosition = (box.min - placed.min + beside) * scale;
+        settled = Rect{box.min * scale, box.size * scale};
+    }
+
+    /// Once settled, a step's card stays where it is on the screen, a fixed part of it while she works the step, as
+    /// long as it keeps within the screen and off the paper, her, what she carries, what the step works on, the
+    /// bubbles and the widgets. Else it goes to the top right corner below the buttons or below the paper, the one on
+    /// its side of what the step works on first, rather than after what moves on the screen as she walks; only where
+    /// neither is clear does it find a new place beside what the step works on.
+    std::optional<Vec2> StillPlace(Vec2 size, float followedX, const std::optional<Rect>& paper, Vec2 screen,
+                                   float scale) {
+        if (!stepCard || !kept || Time::Now() - shownAt < kCardSettleSeconds) return std::nullopt;
+        const Vec2 topRight = screen - kClearAboveRight - size;
+        const Vec2 underPaper{kScreenMargin, (paper ? paper->min.y : screen.y - kScreenMargin) - size.y};
+        const bool onTheRight = kept->x + size.x / 2 > followedX;
+        for (const Vec2& spot : {*kept, onTheRight ? topRight : underPaper, onTheRight ? underPaper : topRight})
+            if (Stays({spot, size}, paper, screen, scale)) return kept = spot;
+        return std::nullopt;
+    }
+
+    bool Stays(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale) const {
+        if (IntoArea(box, Vec2(kScreenMargin), screen - kClearAboveRight) != Vec2(0)) return false;
+        const Obstacles around = ObstaclesAround(paper, screen, scale, false);
+        return !Meets(box, around.all);
+    }
+
     /// How much a place keeps clear of: the most, then her and what the widget stands beside, then nothing.
     enum class Clearance { None, Essentials, All };
 
@@ -260,18 +294,26 @@ private:
     /// round. She and the paper come first where the card cannot keep off the bubbles too. A widget beside a station
     /// keeps off all of the station as well, such as the mixer and the bowl under its dial, which a widget pushed off
     /// her would otherwise hide: she, the paper and the station come before the bubbles.
-    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
-                      Clearance& clear) const {
-        std::vector<Rect> obstacles;
+    /// In canvas units, what a place keeps off: the paper and her first, then what she carries and what it stands
+    /// beside, then the rest.
+    struct Obstacles {
+        std::vector<Rect> all;
+        std::size_t first = 0;       // the paper and her
+        std::size_t essentials = 0;  // and what she carries and what it stands beside
+    };
+
+    Obstacles ObstaclesAround(const std::optional<Rect>& paper, Vec2 screen, float scale, bool overTheThing) const {
+        Obstacles around;
+        std::vector<Rect>& obstacles = around.all;
         if (paper) obstacles.push_back(*paper);
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
-        const std::size_t first = obstacles.size();
-        if (!stepCard && beside != Vec2(0) && thingSeen)
-            obstacles.push_back({thingSeen->min / scale - kBubbleGap, thingSeen->size / scale + 2 * kBubbleGap});
-        const std::size_t essentials = obstacles.size();
+        around.first = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
         };
+        if (const std::optional<Rect> load = stepCard ? CarriedOnScreen() : std::nullopt) add(*load);
+        if ((stepCard || beside != Vec2(0)) && thingSeen) add(*thingSeen);
+        around.essentials = obstacles.size();
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         if (stepCard) {
             for (const InViewKeeper* widget : Use<KeptWidgets>().all)
@@ -280,8 +322,26 @@ private:
             if (pins)
                 for (const Rect& panel : VisibleAreas(NotMovingFor(pins->keepClearOf, *card), 0)) add(panel);
             // Over its bowl, it floats over what stands behind; it keeps to a side.
-            if (thingSeen) add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
+            if (thingSeen && overTheThing)
+                add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
         }
+        return around;
+    }
+
+    /// What she holds, in pixels, such as a jar lifted over her head, which her figure does not take in.
+    std::optional<Rect> CarriedOnScreen() const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        const char_controller* her = MireloGlobal::player();
+        if (!follow || !follow->MainCamera || !her || !her->m_Holding) return std::nullopt;
+        return DrawnOnScreen(*follow->MainCamera, *her->m_Holding);
+    }
+
+    Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
+                      Clearance& clear) const {
+        const Obstacles around = ObstaclesAround(paper, screen, scale, true);
+        const std::vector<Rect>& obstacles = around.all;
+        const std::size_t first = around.first;
+        const std::size_t essentials = around.essentials;
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
         const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
         const auto clearOf = [&](std::size_t count, Vec2& shift) {
@@ -292,12 +352,16 @@ private:
         Vec2 shift;
         // A widget beside a station goes no further to keep off the bubbles than it must to keep off her and the
         // station: it stays where it is watched, by the station.
-        if (essentials > first) {
+        if (!stepCard && essentials > first) {
             if (clearOf(essentials, shift)) {
                 clear = Meets({box.min + shift, box.size}, obstacles) ? Clearance::Essentials : Clearance::All;
                 return shift;
             }
         } else if (clearOf(obstacles.size(), shift)) {
+            return shift;
+        } else if (essentials > first && clearOf(essentials, shift)) {
+            // A step's card leaves what she carries and the bowl in view before the bubbles.
+            clear = Clearance::Essentials;
             return shift;
         }
         clear = Clearance::None;
@@ -330,6 +394,8 @@ private:
     bool sideKept = false;     // a side has been chosen since it showed
     bool justShown = false;
     std::optional<Rect> settled;    // this frame's place, in pixels
+    std::optional<Vec2> kept;       // a step card's place on the canvas, where it stays while that is clear
+    float shownAt = 0;              // game seconds
     std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`
 };
 

@@ -833,3 +833,31 @@ function expect_kitchen_follows_language(language, picture)
     end
     expect(#left == 0, "texts left in the old language: " .. table.concat(left, " | "))
 end
+
+-- Where the step's card shows on the screen, if it does.
+local function step_card_box()
+    for _, card in ipairs(find_all "Hints") do
+        if card.active and card.parent == "Anchor" then return screen_box(card) end
+    end
+end
+
+-- Walking with the stick held each way in turn, `{x, y, seconds}`, the step's card keeps its place on the screen, a
+-- fixed part of it, but for a few moves aside; and it never covers what she carries.
+function expect_card_steady_walking(ways, picture)
+    local last, moves = step_card_box(), 0
+    expect(last, "the step's card shows")
+    for _, way in ipairs(ways) do
+        move(way[1], way[2])
+        for _ = 1, math.floor(way[3] * FRAMES_PER_SECOND) do
+            frames(1)
+            local box = step_card_box()
+            if math.max(math.abs(box.left - last.left), math.abs(box.top - last.top)) > 2 then moves = moves + 1 end
+            last = box
+            local held = player().holding
+            if held then expect(not boxes_overlap(box, drawn_box(held)), "the step's card to leave the " .. held .. " in view") end
+        end
+    end
+    let_go()
+    expect(moves <= 3, ("the step's card to keep its place as she walks about, not to move %d times"):format(moves))
+    if picture then shot(picture) end
+end
