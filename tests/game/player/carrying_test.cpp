@@ -84,6 +84,15 @@ protected:
         return piece;
     }
 
+    /// A small ball that far from her, to be thrown, standing still.
+    SceneObject& AddBall(const char* name, Vec3 middle) {
+        return Build([&](SceneObject& object) {
+            object.SetLocalPosition(Position() + middle);
+            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.2f), .name = name});
+            object.Require<Rigidbody>().isKinematic = true;
+        });
+    }
+
     std::vector<std::string> events;
 };
 
@@ -418,15 +427,8 @@ TEST_F(Carrying, ThePromptOffersWhatThePlayerFacesAndNamesIt) {
 // Among things about as near, what a marker points to, as an ingredient the recipe still wants, is offered; a marker
 // no longer drawn counts for nothing.
 TEST_F(Carrying, WhatAMarkerPointsToIsOfferedBeforeWhatLiesBesideIt) {
-    const auto addBall = [this](const char* name, Vec3 middle) -> SceneObject& {
-        return Build([&](SceneObject& object) {
-            object.SetLocalPosition(Position() + middle);
-            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.2f), .name = name});
-            object.Require<Rigidbody>().isKinematic = true;
-        });
-    };
-    const SceneObject& near = addBall("Strawberry", {-0.15f, 0.1f, 0.45f});
-    SceneObject& wanted = addBall("Cheese", {0.3f, 0.1f, 0.6f});
+    const SceneObject& near = AddBall("Strawberry", {-0.15f, 0.1f, 0.45f});
+    SceneObject& wanted = AddBall("Cheese", {0.3f, 0.1f, 0.6f});
     auto& marker = wanted.Add<TargetMarker>();
     for (const auto& [pointing, offered] : {std::pair<bool, const SceneObject*>{true, &wanted}, {false, &near}}) {
         marker.SetEnabled(pointing);
@@ -440,11 +442,7 @@ TEST_F(Carrying, WhatIsAStepAheadOrBesideHerIsOfferedAndLifted) {
     for (const auto& [where, middle] :
          {std::pair{"a step ahead", Vec3(0, 0.1f, 0.9f)}, {"beside her", Vec3(0.62f, 0.1f, 0.15f)}}) {
         SCOPED_TRACE(where);
-        SceneObject& ball = Build([&](SceneObject& object) {
-            object.SetLocalPosition(Position() + middle);
-            AddThrowable(object, {.model = "things/pumpkin", .size = Vec3(0.2f), .name = "Ball"});
-            object.Require<Rigidbody>().isKinematic = true;
-        });
+        SceneObject& ball = AddBall("Ball", middle);
         RunFrames(4);
         EXPECT_EQ(player->prompt->currentTarget, &ball);
         Tap(Grab);
