@@ -719,6 +719,63 @@ TEST_F(RecipeRun, PinsOfThingsSideBySideStandApart) {
             EXPECT_FALSE(Covers(pins[first], pins[second])) << first << " and " << second;
 }
 
+// A pin over its thing never rests over another marked thing just beyond it on the screen, as a tomato's over the
+// cheese behind it, which it would seem to mark.
+TEST_F(RecipeRun, APinKeepsOffAnotherMarkedThingBeyondItsOwn) {
+    Ref<TargetMarker> near, far;
+    Cook([&](SceneObject& root) {
+        FoodStep& step = AddStep(root, "Step", root);
+        AddHint(step, Ingredients::Water, 10);
+        near = PointTo(step, root.AddChild("Near Jar", kForward * 3.0f), 0.9f, "icons/hand", [] { return true; });
+        far = PointTo(step, root.AddChild("Far Jar", kForward * 3.0f), 0.9f, "icons/hand", [] { return true; });
+    });
+    const Camera& camera = *Camera::Main();
+    const auto& pins = *FindComponent<OffScreenIndicator>();
+    const float reach = pins.pointerLength * pins.Owner().GetInParents<Canvas>()->Scale();
+    // The far jar's top just where the near one's pin would rest over it.
+    const Vec3 tip = camera.WorldToScreen(near->Point());
+    far->Owner().SetPosition(camera.ScreenToWorld(Vec3(Vec2(tip) + Vec2(0, reach), tip.z)) - far->worldOffset);
+    RunFrames(3);
+    const Vec2 farTip(camera.WorldToScreen(far->Point()));
+    const TargetMarkers& drawn = Use<TargetMarkers>();
+    ASSERT_EQ(drawn.drawnFor.size(), 2u);
+    for (std::size_t index = 0; index < drawn.drawnFor.size(); ++index) {
+        if (drawn.drawnFor[index].marker == near) {
+            const SceneObject& bubble = *pins.Owner().Children()[index];
+            EXPECT_FALSE(bubble.Require<UiRect>().ScreenRect().Contains(farTip));
+        }
+    }
+}
+
+// Once settled, a step's card keeps its place on the screen as its bowl moves about, as she walks by; it moves only
+// where it would cover the bowl.
+TEST_F(RecipeRun, AStepsCardStaysPutUntilItWouldCoverItsBowl) {
+    Ref<SceneObject> bowl;
+    Cook([&](SceneObject& root) {
+        bowl = root.AddChild("Bowl", kForward * 3.0f);
+        bowl->SetLocalScale(0.3f);
+        bowl->Add<MeshRenderer>().mesh = CubeMesh();
+        AddHint(AddStep(root, "Step", *bowl), Ingredients::Water, 10);
+    });
+    RunSeconds(1.5f);
+    const Camera& camera = *Camera::Main();
+    const UiRect& card = FindObject("Hints")->Require<UiRect>();
+    const Rect settled = card.ScreenRect();
+    const auto moveBowlTo = [&](Vec2 pixel) {
+        const Vec3 at = camera.WorldToScreen(bowl->Position());
+        bowl->SetPosition(camera.ScreenToWorld(Vec3(pixel, at.z)));
+        RunFrames(3);
+    };
+    const Vec2 start(camera.WorldToScreen(bowl->Position()));
+    moveBowlTo(start - Vec2(settled.size.x / 2, 0));
+    EXPECT_NEAR(card.ScreenRect().min.x, settled.min.x, 1);
+    EXPECT_NEAR(card.ScreenRect().min.y, settled.min.y, 1);
+    moveBowlTo(settled.Center());
+    const Rect moved = card.ScreenRect();
+    EXPECT_GT(Distance(moved.min, settled.min), 1);
+    EXPECT_FALSE(Covers(moved, *DrawnOnScreen(camera, *bowl)));
+}
+
 // A bowl seen whole at the foot of the screen keeps its card beside it as the view settles its edge off the screen by
 // a pixel or two: the card does not leap round it.
 TEST_F(RecipeRun, AStepsCardKeepsToItsBowlAsTheBowlSettlesAtTheScreensEdge) {
