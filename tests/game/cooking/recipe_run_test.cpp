@@ -747,16 +747,20 @@ TEST_F(RecipeRun, APinKeepsOffAnotherMarkedThingBeyondItsOwn) {
     }
 }
 
+/// A small bowl a few steps ahead, drawn, with a step's card beside it.
+SceneObject& AddSmallBowlWithCard(SceneObject& root) {
+    SceneObject& bowl = root.AddChild("Bowl", kForward * 3.0f);
+    bowl.SetLocalScale(0.3f);
+    bowl.Add<MeshRenderer>().mesh = CubeMesh();
+    AddHint(AddStep(root, "Step", bowl), Ingredients::Water, 10);
+    return bowl;
+}
+
 // Once settled, a step's card keeps its place on the screen as its bowl moves about, as she walks by; it moves only
 // where it would cover the bowl.
 TEST_F(RecipeRun, AStepsCardStaysPutUntilItWouldCoverItsBowl) {
     Ref<SceneObject> bowl;
-    Cook([&](SceneObject& root) {
-        bowl = root.AddChild("Bowl", kForward * 3.0f);
-        bowl->SetLocalScale(0.3f);
-        bowl->Add<MeshRenderer>().mesh = CubeMesh();
-        AddHint(AddStep(root, "Step", *bowl), Ingredients::Water, 10);
-    });
+    Cook([&](SceneObject& root) { bowl = AddSmallBowlWithCard(root); });
     RunSeconds(1.5f);
     const Camera& camera = *Camera::Main();
     const UiRect& card = FindObject("Hints")->Require<UiRect>();
@@ -780,12 +784,7 @@ TEST_F(RecipeRun, AStepsCardStaysPutUntilItWouldCoverItsBowl) {
 // a pixel or two: the card does not leap round it.
 TEST_F(RecipeRun, AStepsCardKeepsToItsBowlAsTheBowlSettlesAtTheScreensEdge) {
     Ref<SceneObject> bowl;
-    Cook([&](SceneObject& root) {
-        bowl = root.AddChild("Bowl", kForward * 3.0f);
-        bowl->SetLocalScale(0.3f);
-        bowl->Add<MeshRenderer>().mesh = CubeMesh();
-        AddHint(AddStep(root, "Step", *bowl), Ingredients::Water, 10);
-    });
+    Cook([&](SceneObject& root) { bowl = AddSmallBowlWithCard(root); });
     const Camera& camera = *Camera::Main();
     const auto bottomAt = [&](float pixels) {
         for (int pass = 0; pass < 3; ++pass) {
