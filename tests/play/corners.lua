@@ -942,11 +942,11 @@ for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
 end
 
 -- Her back to a tall wall, the view turned square into it or partly, the camera is held in over her head: it looks
--- past her shoulder, so that her head stands to a side of the picture and the middle, the way she looks, shows what
--- lies ahead, never a screen of hair. Outside the shops, and inside the café's yard against its front fence.
+-- past her shoulder, so that the ground ahead of her shows beside her, never behind a screen of hair. Outside the
+-- shops, and inside the café's yard against its front fence.
+local AHEAD_METRES = 3
 local HEAD = 1.5 -- metres over her feet
-local HELD_IN = 2 -- metres from her head: nearer, she could fill the picture
-local OFF_MIDDLE = 0.15 -- of the picture's width, between her head and its middle
+local HELD_IN = 2 -- metres from her head: nearer, she would fill the picture
 local BACKS_TO_WALLS = {
     { "the general store's west wall", { 287.75, -74 }, 270 },
     { "the general store's back wall", { 291, -77.6 }, 180 },
@@ -954,23 +954,24 @@ local BACKS_TO_WALLS = {
     { "the café's front fence", { 305.5, -57.0 }, 0 },
 }
 local function turned_from(yaw) return math.abs((camera().yaw - yaw + 540) % 360 - 180) end
-step "her back to a wall, whichever way she turns the view, the way ahead shows beside her"
+local function inside(box, at) return at.x > box.left and at.x < box.right and at.y > box.bottom and at.y < box.top end
+step "her back to a wall, whichever way she turns the view, the ground ahead shows beside her"
 for _, spot in ipairs(BACKS_TO_WALLS) do
     local what, at, away = table.unpack(spot)
-    -- Turning to face away would step her off the wall, by how far the device's turn takes.
     start_from { hour = 10, position = { at[1], GROUND + 0.05, at[2] } }
+    face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
     for _, turn in ipairs { 0, 40, -40 } do
         local where = ("by %s, the view turned %+d degrees from square into it"):format(what, turn)
         turn_camera(away + turn)
         wait(0.8)
-        local her = player()
+        local yaw, her = camera().yaw, player()
+        local ground = { her.x + math.sin(math.rad(yaw)) * AHEAD_METRES, her.y,
+            her.z + math.cos(math.rad(yaw)) * AHEAD_METRES }
+        local seen = on_screen(ground)
+        expect(seen.ahead > 0 and inside(screen_box "HUD", seen), "the ground ahead of her in the picture " .. where)
         -- Further off, as over a low fence, the picture holds the whole of her.
         if distance(camera(), { her.x, her.y + HEAD, her.z }) < HELD_IN then
-            -- So near, what she draws spreads past the picture's edges; her head tells where she stands in it.
-            local screen, head = screen_box "HUD", on_screen { her.x, her.y + HEAD, her.z }
-            local aside = math.abs(head.x - (screen.left + screen.right) / 2) / (screen.right - screen.left)
-            expect(aside > OFF_MIDDLE, ("her head beside the middle of the picture %s, but %.0f%% of its width off"):format(
-                where, aside * 100))
+            expect(not inside(drawn_box "Player", seen), "the ground ahead of her not hidden behind her " .. where)
         else
             expect(camera().frames_player, "her feet and head in the picture " .. where)
         end

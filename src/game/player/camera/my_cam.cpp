@@ -46,9 +46,6 @@ constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
-// Looking past her shoulder, the middle of her head keeps this far inside the picture's side, so that most of it
-// stays in.
-constexpr float kHeadInsideMetres = 0.05f;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
@@ -364,8 +361,7 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
     else {
         // Eased in and out, but never lagging so far behind that her feet reach the picture's edge: pushed in close
         // at once, as round a shop's corner, they stood on it for a frame.
-        // Looking past her shoulder, the picture keeps the way ahead beside her rather than tip down onto her hair.
-        const float wanted = FeetTiltWanted(view) * (1 - shoulder.Share());
+        const float wanted = FeetTiltWanted(view);
         feetTilt = std::max(MoveTowards(feetTilt, wanted, kFeetTiltDegreesPerSecond * deltaTime),
                             wanted - kFramingMarginDegrees / 2);
         // Never steeper than she could tip it herself: pressed in right over her head, as under an awning on a
@@ -435,10 +431,7 @@ void my_Cam::Follow(float deltaTime) {
 
 Vec3 my_Cam::PastHerShoulder(Vec3 lens, float deltaTime) {
     const Vec3 head = target->Position() + kUp * target_Offset.y;
-    // Her head stays inside the picture's side, and her feet below it.
-    const float halfWidth = std::tan(Radians(cam->fieldOfView / 2)) * cam->Aspect();
-    const float widest = Dot(head - lens, rotation * kForward) * halfWidth - kHeadInsideMetres * HerSize();
-    return shoulder.Update(lens, head, rotation * kRight, widest, blockingLayers, deltaTime, HerSize());
+    return shoulder.Update(lens, head, rotation * kRight, blockingLayers, deltaTime, HerSize());
 }
 
 // Looking up at her, the lens would sink into the grass, or under a bank behind her: the view tilts no lower than

@@ -23,7 +23,7 @@ float ShoulderLook::ShareFor(float fromHead, float roomWanted) {
     return roomWanted > 0 ? Clamp01(1 - fromHead / roomWanted) : 0;
 }
 
-Vec3 ShoulderLook::Update(Vec3 lens, Vec3 head, Vec3 right, float widest, LayerMask walls, float seconds, float size) {
+Vec3 ShoulderLook::Update(Vec3 lens, Vec3 head, Vec3 right, LayerMask walls, float seconds, float size) {
     const float wanted = kSlideMetres * size;
     const bool fresh = share < kFreshShare;
     share = SmoothDamp(share, ShareFor(Distance(lens, head), kRoomWantedMetres * size), speed, kEaseSeconds, seconds);
@@ -39,7 +39,7 @@ Vec3 ShoulderLook::Update(Vec3 lens, Vec3 head, Vec3 right, float widest, LayerM
         side = -side;
         room = there;
     }
-    return lens + right * (side * std::clamp(std::min(wanted * share, room), 0.0f, std::max(0.0f, widest)));
+    return lens + right * (side * std::min(wanted * share, room));
 }
 
 float ShoulderLook::RoomTowards(Vec3 lens, Vec3 side, float wanted, LayerMask walls, float size) {

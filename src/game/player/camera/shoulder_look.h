@@ -12,10 +12,9 @@ class ShoulderLook {
 public:
     /// The share of the full slide wanted for a lens held `fromHead` metres from her head, wanting `roomWanted`.
     static float ShareFor(float fromHead, float roomWanted);
-    /// The lens, slid aside along `right` for one held close to her `head`, short of any wall at its side and no
-    /// farther than `widest` metres from her head across the view, which keeps her in the picture; for a player of
-    /// `size`, as a share of her full size. Eased, so that it never jumps.
-    Vec3 Update(Vec3 lens, Vec3 head, Vec3 right, float widest, LayerMask walls, float seconds, float size);
+    /// The lens, slid aside along `right` for one held close to her `head`, short of any wall at its side; for a
+    /// player of `size`, as a share of her full size. Eased, so that it never jumps.
+    Vec3 Update(Vec3 lens, Vec3 head, Vec3 right, LayerMask walls, float seconds, float size);
     /// The share of the full slide in force, 0..1.
     float Share() const { return share; }
 
