@@ -625,38 +625,6 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
     }
 }
 
-// Her back to a tall wall, with the view turned square into it, the camera is held in close over her head: it looks
-// past her shoulder, the side with room, so that the way ahead shows beside her head rather than a screen of hair; it
-// comes back behind her once the wall is gone.
-TEST_F(Cameras, AgainstAWallBehindHerTheFollowingCameraLooksPastTheShoulderWithRoom) {
-    constexpr float kAsideMetres = 0.45f;  // across the view, from her head
-    constexpr float kBehindAgainMetres = 0.05f;
-    struct Case {
-        const char* what;
-        bool wallAtHerRight;
-        float side;  // of the slide, across the view
-    };
-    for (const Case& c : {Case{"a wall behind", false, 1}, Case{"a corner at her right", true, -1}}) {
-        SCOPED_TRACE(c.what);
-        cam->x = 90, cam->y = 20;
-        RunSeconds(1);
-        SceneObject& behind = AddBlock({-0.75f, 5, 0}, {0.4f, 10, 20});
-        // Looking along +x, her right is towards -z.
-        SceneObject* right = c.wallAtHerRight ? &AddBlock({0, 5, -0.75f}, {20, 10, 0.4f}) : nullptr;
-        RunSeconds(1);
-        const Vec3 head = Position() + kUp * cam->offset.y, lens = cam->Owner().Position();
-        const Vec3 across = Normalized(Flat(cam->Owner().Right()));
-        EXPECT_GT(Dot(lens - head, across) * c.side, kAsideMetres);
-        EXPECT_GT(lens.x, -0.55f) << "in the wall";
-        EXPECT_NEAR(DeltaAngle(90, cam->x), 0, 0.01f) << "the view turned by itself";
-        Destroy(behind);
-        if (right) Destroy(*right);
-        RunSeconds(1);
-        const Vec3 freed = cam->Owner().Position() - (Position() + kUp * cam->offset.y);
-        EXPECT_NEAR(Dot(freed, Normalized(Flat(cam->Owner().Right()))), 0, kBehindAgainMetres) << "with the wall gone";
-    }
-}
-
 // Walking along a building with the view turned into its wall, the camera comes in along the wall from the first
 // frames at its corner, rather than go into it or rise to look straight down on her head, and the view stays the way
 // she turned it.

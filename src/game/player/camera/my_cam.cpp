@@ -421,17 +421,10 @@ void my_Cam::Follow(float deltaTime) {
     if (std::isnan(distance)) distance = distanceTarget;
     position = centre + back * (blocked ? lensRoom.Update(centre, back, distance, blockingLayers, deltaTime, HerSize())
                                         : distance);
-    // The dual focus keeps two things in the middle of the picture.
-    if (blocked && !dualFocus) position = PastHerShoulder(position, deltaTime);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
-}
-
-Vec3 my_Cam::PastHerShoulder(Vec3 lens, float deltaTime) {
-    const Vec3 head = target->Position() + kUp * target_Offset.y;
-    return shoulder.Update(lens, head, rotation * kRight, blockingLayers, deltaTime, HerSize());
 }
 
 // Looking up at her, the lens would sink into the grass, or under a bank behind her: the view tilts no lower than

@@ -6,7 +6,6 @@
 #include "game/player/camera/above_ground.h"
 #include "game/player/camera/lens_room.h"
 #include "game/player/camera/rise_over.h"
-#include "game/player/camera/shoulder_look.h"
 #include "game/player/camera/turn_log.h"
 
 namespace mirelo {
@@ -173,8 +172,6 @@ private:
     Vec3 OnTargetsSide(Vec3 centre, Vec3 ahead = {}) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
     float InSightOfHerHead(Vec3 centre, Vec3 back) const;
-    /// Held in close behind her by a wall, the lens slid aside to look past her shoulder.
-    Vec3 PastHerShoulder(Vec3 lens, float deltaTime);
     Quat SwungUp(Quat view, float deltaTime);
     Vec3 AheadOfHer(float seconds) const;
     float RoomBehind(Quat view, Vec3 ahead = {}) const;
@@ -192,7 +189,6 @@ private:
     float blockedDistanceV = 0;
     float feetTilt = 0;  // degrees down, eased, to keep her feet in the picture
     LensRoom lensRoom;
-    ShoulderLook shoulder;
     RiseOver rise;
     AboveGround aboveGround;
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
