@@ -64,6 +64,8 @@ constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
 // far off as she would otherwise be told to step up: pressed against it, she cannot.
 constexpr float kOverThingsMetres = 2.5f;
+// As far off as that, she is taken to mean a keeper by her stall: about its crates and planters she is held off nearer.
+constexpr float kMeantMetres = kOverThingsMetres;
 // A keeper reaches over her counter further than that, but never past where anyone notices her.
 constexpr float kFarthestTalkMetres = 4;
 // Asked to talk with nobody offered, she is told whom to turn to as far off as this; whom she faces, to step up to,
@@ -189,7 +191,11 @@ float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
     // Her greeting says she has seen the shopper before her counter, who cannot step round it: she answers from there.
     const SceneObject& keeper = nav->Owner();
     const bool shopperSide = Dot(Flat(player->Owner().Position() - keeper.Position()), Flat(keeper.Forward())) > 0;
-    return shopperSide ? std::max(kTalkReachMetres, nav->TalkOverMetres()) : kTalkReachMetres;
+    if (shopperSide && nav->TalkOverMetres() > 0) return std::max(kTalkReachMetres, nav->TalkOverMetres());
+    // A keeper about her own stall, behind it or pacing by it, is plainly the one she comes to from any side: a step
+    // and a half off, she is not sent nearer.
+    if (nav->AtOwnCounter()) return kMeantMetres;
+    return kTalkReachMetres;
 }
 
 std::optional<Vec3> ContextPrompt::ThingInHerWay(const SceneObject& someone) const {

@@ -784,6 +784,58 @@ TEST_F(TownsfolkTest, AKeeperAtHerCounterIsOfferedToAShopperBeforeItAsFarAsSheGr
     }
 }
 
+// A keeper about her own stall, behind it or pacing by it before it opens, is greeted by one press a step and a half
+// off from whichever side she comes, and turned to if she stands at his side; another standing there, or he when
+// carried off elsewhere, is stepped up to as anyone.
+TEST_F(TownsfolkTest, AKeeperAboutHisOwnStallIsGreetedFromAStepAndAHalfOnAnySide) {
+    const NPCLocation& place = *Villager("Oliver").nav->locationsManager->GetLocation("Toy Stall")->location;
+    const Vec3 stall = place.Owner().Position() + kUp * 0.3f;
+    const Vec3 ahead = Normalized(Flat(place.Owner().Forward()));
+    const Vec3 side = Cross(kUp, ahead);
+    const Vec3 far = kRight * 12.0f;
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const struct {
+        const char* where;
+        const char* who;
+        Vec3 at;    // theirs, from the stall's place
+        Vec3 from;  // hers, from theirs; she faces them unless `aside`
+        bool aside;
+        bool greeted;
+    } cases[] = {
+        {"Oliver, before his stall", "Oliver", {}, ahead * 2.1f, false, true},
+        {"Oliver, from its one end", "Oliver", {}, side * 2.1f, false, true},
+        {"Oliver, from its other end", "Oliver", {}, side * -2.1f, false, true},
+        {"Oliver, from behind it", "Oliver", {}, ahead * -2.1f, false, true},
+        {"Oliver at her side", "Oliver", {}, side * 2.1f, true, true},
+        {"Oliver, three steps off", "Oliver", {}, ahead * 3.2f, false, false},
+        {"Oliver, carried off from it", "Oliver", far, ahead * 2.1f, false, false},
+        {"Tansy at his stall", "Tansy", {}, side * 2.1f, false, false},
+    };
+    for (const auto& [where, who, at, from, aside, greeted] : cases) {
+        SCOPED_TRACE(where);
+        const bool oliver = who == std::string_view("Oliver");
+        IdleVillagerAt(oliver ? "Tansy" : "Oliver", stall - far);
+        NPCNav& nav = IdleVillagerAt(who, stall + at);
+        nav.SetLocation(oliver ? "Toy Stall" : "");
+        const Vec3 toThem = -Normalized(Flat(from));
+        player.SetRotation(LookRotation(aside ? Cross(kUp, toThem) : toThem, kUp));
+        PutPlayerAt(nav.Owner().Position() + from + kUp * 0.5f);
+        RunSeconds(1);
+        Tap(InputAction::UISubmit);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Dialogue().IsConversationActive(), greeted) << Use<Alerts>().Current();
+        if (aside) {
+            EXPECT_GT(Dot(Flat(player.Forward()), toThem), 0.9f) << "turned to him";
+        }
+        if (!greeted) {
+            EXPECT_EQ(prompt.TalkOffer(), nullptr);
+        }
+        Dialogue().StopConversation();
+        RunSeconds(kDefaultAlertSeconds + 0.5f);
+    }
+}
+
 // Someone on their way stands once for a player who stays, soon again once she has gone, and a while after a talk.
 TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
     TalkPatience patience;

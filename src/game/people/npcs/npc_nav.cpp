@@ -1,6 +1,8 @@
 #include "game/people/npcs/npc_nav.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -340,6 +342,26 @@ bool NPCNav::Seated() const {
 
 float NPCNav::TalkOverMetres() const {
     return UsesNow(activity) ? activity->talkOverMetres : 0;
+}
+
+bool NPCNav::AtOwnCounter() const {
+    if (currentLocation.empty() || !schedule || !locationsManager) return false;
+    const LocationsManager::Location* here = locationsManager->GetLocation(currentLocation);
+    if (!here || !here->location) return false;
+    // Still about the place, as far as she wanders there, and not carried off from it by a scene.
+    const NPCLocation& place = *here->location;
+    const SceneObject& about = place.wanderTarget ? *place.wanderTarget : place.Owner();
+    if (Length(Flat(about.Position() - Owner().Position())) > place.wanderRange) return false;
+    const auto counterHere = [&here](const NPCSchedule::Appointment& appointment) {
+        const auto talksOver = [&appointment](const Ref<UseObject>& use) {
+            return use && use->Owner().name == appointment.activity && use->talkOverMetres > 0;
+        };
+        return std::ranges::any_of(here->location->activities, talksOver);
+    };
+    const auto kept = [this](const NPCSchedule::Appointment& appointment) {
+        return appointment.location == currentLocation;
+    };
+    return std::ranges::any_of(schedule->Appointments | std::views::filter(kept), counterHere);
 }
 
 bool NPCNav::Keeps(const std::string& location, const std::string& activityName) const {
