@@ -139,6 +139,7 @@ CapsuleCollider& AddBody(SceneObject& root, CapsuleCollider& player) {
     squeeze.agent = agent;
     squeeze.body = body;
     squeeze.player = player;
+    squeeze.walls = (layer::kScenery & ~LayerBit(layer::kTerrain)) | LayerBit(layer::kPlayerBlocker);
     return body;
 }
 

@@ -228,6 +228,55 @@ TEST_F(TownsfolkTest, SomeoneBoundForWhereThePlayerStandsWaitsCalmlyThenSqueezes
     EXPECT_GT(nearest, 0.46f) << "it went round the player, body to body";
 }
 
+// Walking into the slot between someone standing and a planter, too narrow for her, she slips past them rather than
+// being held fast; in the open she goes round them, body to body.
+TEST_F(TownsfolkTest, TheSlotBetweenSomeoneAndAPlanterNeverHoldsThePlayerFast) {
+    const Vec3 spot{308, 48.6f, -62};
+    char_controller& her = *MireloGlobal::player();
+    SceneObject& player = her.Owner();
+    her.Owner().SetRotation({});
+    PutPlayerAt(spot);
+    // Whichever way the camera makes forward, the slot is put along it.
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+    RunSeconds(0.3f);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+    const Vec3 ahead = Normalized(Flat(her.rigidbody->velocity));
+    const Vec3 across = Cross(kUp, ahead);
+    const struct {
+        const char* where;
+        bool planter;
+    } cases[] = {{"beside a planter", true}, {"in the open", false}};
+    for (const auto& [where, planter] : cases) {
+        SCOPED_TRACE(where);
+        SceneObject* block = nullptr;
+        if (planter) {
+            // A long one, that she cannot slip round the far end of.
+            block = &NewObject("Planter", spot + ahead * 1.5f + across * 1.45f + kUp * 0.5f);
+            block->Add<BoxCollider>().size = {2, 1, 0.6f};
+            block->SetRotation(LookRotation(ahead));
+        }
+        const Vec3 them = spot + ahead * 1.3f;
+        NPCNav& nav = IdleVillagerAt("Tansy", them);
+        player.SetRotation(LookRotation(ahead));
+        PutPlayerAt(spot + across * 0.33f);
+        float closest = 100;
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunUntil(
+            [&] {
+                closest = std::min(closest, Length(Flat(player.Position() - nav.Owner().Position())));
+                return Dot(player.Position() - them, ahead) > 1;
+            },
+            3);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        EXPECT_GT(Dot(player.Position() - them, ahead), 1) << "metres: she got past";
+        if (!planter) {
+            EXPECT_GT(closest, 0.4f) << "metres between middles: round her, not through";
+        }
+        if (block) Destroy(*block);
+        RunFrames(2);
+    }
+}
+
 // A player who stops facing someone on her way wants a word: she waits for the press, for a while. One who has her
 // back to her, as when after a cat at her feet, is not waited for.
 TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {

@@ -54,16 +54,34 @@ void StopMovementAnimation(Animator& animator) {
     animator.SetFloat("Horizontal", 0);
 }
 
+namespace {
+
+// Bodies held apart by their contact stand this little further off than their radii.
+constexpr float kContactMetres = 0.05f;
+// The player's waist, over a kerb or a doorstep she stands on.
+constexpr float kWaistMetres = 0.8f;
+
+}  // namespace
+
 void SqueezePast::OnFrame() {
-    const bool pass = agent->SqueezingBy() || (passing && Touching());
+    const bool hemmedIn = Touching(kContactMetres) && PlayerAgainstWall();
+    const bool pass = agent->SqueezingBy() || hemmedIn || (passing && Touching());
     if (pass == passing) return;
     passing = pass;
     Use<Physics>().IgnoreCollision(*body, *player, pass);
 }
 
-bool SqueezePast::Touching() const {
+bool SqueezePast::Touching(float marginMetres) const {
     const float apart = Length(Flat(player->Owner().Position() - body->Owner().Position()));
-    return apart < player->radius * player->Owner().WorldScale().x + body->radius * body->Owner().WorldScale().x;
+    const float radii = player->radius * player->Owner().WorldScale().x + body->radius * body->Owner().WorldScale().x;
+    return apart < radii + marginMetres;
+}
+
+bool SqueezePast::PlayerAgainstWall() const {
+    if (walls == 0) return false;
+    const SceneObject& her = player->Owner();
+    const float reach = player->radius * her.WorldScale().x + kContactMetres;
+    return !Use<Physics>().OverlapSphere(her.Position() + kUp * kWaistMetres, reach, QueryFilter(walls)).empty();
 }
 
 }  // namespace mirelo

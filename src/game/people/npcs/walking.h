@@ -49,17 +49,20 @@ private:
 };
 
 /// Someone squeezing past the player, who gives no way, passes through them instead of shoving them aside, until the
-/// two stand apart again.
+/// two stand apart again. So does one whom the player meets pressed against a wall or a planter: the slot between them
+/// would hold her fast.
 class SqueezePast : public Component {
 public:
     Ref<NavAgent> agent;
     Ref<CapsuleCollider> body;
     Ref<CapsuleCollider> player;
+    LayerMask walls = 0;  ///< what she can be pressed against
 
     void OnFrame() override;
 
 private:
-    bool Touching() const;
+    bool Touching(float marginMetres = 0) const;
+    bool PlayerAgainstWall() const;
 
     bool passing = false;
 };
