@@ -214,3 +214,35 @@ for _, counter in ipairs(COUNTERS) do
         expect_talk_offered(where, picture, counter.who)
     end
 end
+
+-- A keeper about her own stall, behind it or pacing by it before it opens, is the one a player coming up to it means:
+-- from beside it or behind her, a step and a half off, one press greets her, and turns the player to her when she has
+-- come to stand at the player's side.
+local KEEPERS = {
+    { who = "Oliver", game = { hour = 13, day = 2, friends = { Oliver = 5 } } },
+    { who = "Oliver", game = { hour = 6.3, day = 2, friends = { Oliver = 5 } }, pacing = true },
+    { who = "Tansy", game = { hour = 13, day = 2, friends = { Tansy = 5 } } },
+    { who = "Sorrel", game = { hour = 7.3, day = 2, friends = { Sorrel = 5 } }, pacing = true },
+    { who = "Malcolm", game = { hour = 13, day = 2, friends = { Malcolm = 5 } } },
+}
+local KEEPER_SIDES = { -- degrees from the way she faces; the player walks up from a few steps off there
+    { side = "beside her, to her left", degrees = -100 },
+    { side = "beside her, to her right", degrees = 100 },
+}
+local COMES_UP_METRES = { from = 4, to = 2.1 } -- between middles
+
+for _, keeper in ipairs(KEEPERS) do
+    start_from(keeper.game)
+    wait(2)
+    for _, case in ipairs(KEEPER_SIDES) do
+        stand_around(keeper.who, case.degrees, COMES_UP_METRES.from)
+        pcall(walk_to, keeper.who, COMES_UP_METRES.to, 6)
+        apart = flat_distance(keeper.who, player())
+        local where = ("%s%s, %s, %.2f m apart"):format(keeper.who, keeper.pacing and " pacing by her stall" or "",
+            case.side, apart)
+        expect(apart > STEP_METRES, where .. ": further off than a step")
+        look_towards(keeper.who)
+        local picture = ("keeper-%s-%s%s"):format(keeper.who, case.side, keeper.pacing and "-pacing" or ""):gsub("[^%w]+", "-")
+        expect_talk_offered(where, picture, keeper.who)
+    end
+end

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -348,20 +347,20 @@ bool NPCNav::AtOwnCounter() const {
     if (currentLocation.empty() || !schedule || !locationsManager) return false;
     const LocationsManager::Location* here = locationsManager->GetLocation(currentLocation);
     if (!here || !here->location) return false;
-    // Still about the place, as far as she wanders there, and not carried off from it by a scene.
     const NPCLocation& place = *here->location;
-    const SceneObject& about = place.wanderTarget ? *place.wanderTarget : place.Owner();
-    if (Length(Flat(about.Position() - Owner().Position())) > place.wanderRange) return false;
-    const auto counterHere = [&here](const NPCSchedule::Appointment& appointment) {
-        const auto talksOver = [&appointment](const Ref<UseObject>& use) {
-            return use && use->Owner().name == appointment.activity && use->talkOverMetres > 0;
+    const auto near = [this, &place](const SceneObject& spot) {
+        return Length(Flat(spot.Position() - Owner().Position())) <= place.wanderRange;
+    };
+    // Still about her counter or the place, as far as she wanders there, and not carried off by a scene.
+    const auto hersAndNear = [&](const Ref<UseObject>& use) {
+        if (!use || use->talkOverMetres <= 0) return false;
+        const auto keepsIt = [&](const NPCSchedule::Appointment& appointment) {
+            return appointment.location == currentLocation && appointment.activity == use->Owner().name;
         };
-        return std::ranges::any_of(here->location->activities, talksOver);
+        const SceneObject& about = place.wanderTarget ? *place.wanderTarget : place.Owner();
+        return std::ranges::any_of(schedule->Appointments, keepsIt) && (near(use->Owner()) || near(about));
     };
-    const auto kept = [this](const NPCSchedule::Appointment& appointment) {
-        return appointment.location == currentLocation;
-    };
-    return std::ranges::any_of(schedule->Appointments | std::views::filter(kept), counterHere);
+    return std::ranges::any_of(place.activities, hersAndNear);
 }
 
 bool NPCNav::Keeps(const std::string& location, const std::string& activityName) const {
