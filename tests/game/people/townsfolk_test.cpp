@@ -59,6 +59,17 @@ protected:
         RunFrames(12);
     }
 
+    /// The way that the forward key walks her from there, as the camera makes it.
+    Vec3 WayForwardWalks(Vec3 from) {
+        char_controller& her = *MireloGlobal::player();
+        her.Owner().SetRotation({});
+        PutPlayerAt(from);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunSeconds(0.3f);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        return Normalized(Flat(her.rigidbody->velocity));
+    }
+
     /// Takes the villager from whatever they were doing, and stands them there.
     NPCNav& IdleVillagerAt(const char* name, Vec3 position) {
         NPCNav& nav = *Villager(name).nav;
@@ -234,13 +245,8 @@ TEST_F(TownsfolkTest, TheSlotBetweenSomeoneAndAPlanterNeverHoldsThePlayerFast) {
     const Vec3 spot{308, 48.6f, -62};
     char_controller& her = *MireloGlobal::player();
     SceneObject& player = her.Owner();
-    her.Owner().SetRotation({});
-    PutPlayerAt(spot);
     // Whichever way the camera makes forward, the slot is put along it.
-    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
-    RunSeconds(0.3f);
-    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
-    const Vec3 ahead = Normalized(Flat(her.rigidbody->velocity));
+    const Vec3 ahead = WayForwardWalks(spot);
     const Vec3 across = Cross(kUp, ahead);
     const struct {
         const char* where;
@@ -981,13 +987,8 @@ TEST_F(TownsfolkTest, ABallSheWalksUpToStaysOfferedAndKeepsNobodyWaitingBeyondIt
     } cases[] = {{"standing beyond it", false}, {"walking on beyond it", true}};
     for (const auto& [who, onHisWay] : cases) {
         SCOPED_TRACE(who);
-        her.Owner().SetRotation({});
-        PutPlayerAt(spot);
         // Whichever way the camera makes forward, the ball and he are put along it.
-        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
-        RunSeconds(0.3f);
-        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
-        const Vec3 ahead = Normalized(Flat(her.rigidbody->velocity));
+        const Vec3 ahead = WayForwardWalks(spot);
         const Vec3 across = Cross(kUp, ahead);
         her.Owner().SetRotation(LookRotation(ahead));
         PutPlayerAt(spot);

@@ -348,8 +348,9 @@ bool NPCNav::AtOwnCounter() const {
     const LocationsManager::Location* here = locationsManager->GetLocation(currentLocation);
     if (!here || !here->location) return false;
     const NPCLocation& place = *here->location;
+    // A wander point lies within the range of a random point within the range.
     const auto near = [this, &place](const SceneObject& spot) {
-        return Length(Flat(spot.Position() - Owner().Position())) <= place.wanderRange;
+        return Length(Flat(spot.Position() - Owner().Position())) <= 2 * place.wanderRange;
     };
     // Still about her counter or the place, as far as she wanders there, and not carried off by a scene.
     const auto hersAndNear = [&](const Ref<UseObject>& use) {
