@@ -237,12 +237,36 @@ for _, keeper in ipairs(KEEPERS) do
     for _, case in ipairs(KEEPER_SIDES) do
         stand_around(keeper.who, case.degrees, COMES_UP_METRES.from)
         pcall(walk_to, keeper.who, COMES_UP_METRES.to, 6)
+        face(keeper.who) -- one pacing may have gone on a step as she came
+        wait(0.3)
         apart = flat_distance(keeper.who, player())
         local where = ("%s%s, %s, %.2f m apart"):format(keeper.who, keeper.pacing and " pacing by her stall" or "",
             case.side, apart)
-        expect(apart > STEP_METRES, where .. ": further off than a step")
+        -- One pacing may have come nearer of herself; one standing is further off than a step from anyone else.
+        expect(keeper.pacing or apart > STEP_METRES, where .. ": further off than a step")
         look_towards(keeper.who)
         local picture = ("keeper-%s-%s%s"):format(keeper.who, case.side, keeper.pacing and "-pacing" or ""):gsub("[^%w]+", "-")
         expect_talk_offered(where, picture, keeper.who)
+    end
+end
+
+-- At a keeper's side, a step and a half off and turned from her, the talk button turns the player to her and greets
+-- her. (Touch has no talk button until the prompt shows.)
+if device() ~= "touch" then
+    start_from { hour = 13, day = 2, friends = { Oliver = 5 } }
+    wait(2)
+    for _, degrees in ipairs { -100, 100 } do
+        step(("turned from Oliver at his stall, %d degrees round from his front"):format(degrees))
+        stand_around("Oliver", degrees, COMES_UP_METRES.to)
+        face_past("Oliver", 90)
+        wait(0.5)
+        expect_equal(talk_target(), nil, "nobody offered as she looks past him")
+        press "UISubmit"
+        wait_until("she turns to Oliver and the talk begins", talking, 2)
+        expect(not alert() or not (alert():find "Step up" or alert():find "Turn to face"), "no word to come nearer")
+        shot(("turned-to-Oliver-%d"):format(degrees))
+        converse()
+        wait_until_free()
+        wait(1)
     end
 end
