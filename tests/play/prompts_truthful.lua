@@ -148,7 +148,8 @@ local malcolm = find "Malcolm"
 local function before_him(metres)
     return { malcolm.x + malcolm.forward.x * metres, player().y, malcolm.z + malcolm.forward.z * metres }
 end
-for _, case in ipairs { { metres = 1.3, talks = true }, { metres = 2.2, talks = false } } do
+-- A keeper by her own counter is offered from further round her than anyone else, but not from across the lane.
+for _, case in ipairs { { metres = 1.3, talks = true }, { metres = 3.4, talks = false } } do
     pcall(walk_to, before_him(case.metres), 0.05, 10)
     face(before_him(case.metres + 3))
     wait(0.6)
