@@ -78,9 +78,9 @@ TEST_F(Menus, WhileAControlRowWaitsTheWayBackSaysWhatCancels) {
         std::function<void()> use;
         const char* shows;
     };
-    Input& input = Use<Input>();
-    const auto press = [this, &input](const char* control) {
-        for (const float value : {1.0f, 0.0f}) input.FeedControl(control, value), RunFrames();
+    // The title's world brings its own input: looked up each time, not held from before it.
+    const auto press = [this](const char* control) {
+        for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(control, value), RunFrames();
     };
     OpenTitle();
     Menu().Controls();
@@ -95,7 +95,7 @@ TEST_F(Menus, WhileAControlRowWaitsTheWayBackSaysWhatCancels) {
           Case{"pad", [&] { press("pad:dpdown"); }, InputAction::Pause},
           Case{"touch",
                [&] {
-                   input.FeedPointer(0, {1, 1}, true), RunFrames(), input.FeedPointer(0, {1, 1}, false);
+                   Use<Input>().FeedPointer(0, {1, 1}, true), RunFrames(), Use<Input>().FeedPointer(0, {1, 1}, false);
                },
                InputAction::UICancel}}) {
         use();
