@@ -16,6 +16,53 @@ local function look_at_option_pages(language, place)
     end
 end
 
+-- A tap at pixels of a window that size, by the mouse or a finger.
+local function tap_at(x, y, width, height)
+    point_at(x / width, y / height, true)
+    frames(2)
+    point_at(x / width, y / height, false)
+    wait(0.3)
+end
+
+-- On the open Options page: a click opens only the row it lands on, though the row beside it is chosen and swells,
+-- and a click between rows opens nothing.
+local function expect_clicks_on_their_rows(width, height)
+    local page, where = "Options Window/", ("at %dx%d"):format(width, height)
+    local function at_rest(row, beside)
+        focus(beside)
+        wait(0.4)
+        return screen_box(page .. row)
+    end
+    local language, quality, invert =
+        at_rest("Language", "Quality"), at_rest("Quality", "Language"), at_rest("Invert Camera", "Language")
+    local middle = (language.bottom + language.top) / 2
+    local cases = {
+        { "on Language's far end", "Quality", language.right - 4, middle, "Language" },
+        { "on Quality's near end", "Language", quality.left + 4, middle, "Quality" },
+        { "just beside Language", "Language", language.right + 2, middle },
+        { "just beside Quality", "Quality", quality.left - 2, middle },
+        { "between Language and Invert Camera", "Language", (language.left + language.right) / 2,
+            (language.bottom + invert.top) / 2 },
+    }
+    for _, case in ipairs(cases) do
+        local what, chosen, x, y, opens = table.unpack(case)
+        focus(chosen)
+        wait(0.4)
+        tap_at(x, y, width, height)
+        local told = ("%s with %s chosen %s"):format(what, chosen, where)
+        expect_equal(active "Language/Dropdown List", opens == "Language", "the Language list " .. told)
+        expect_equal(active "Quality/Dropdown List", opens == "Quality", "the Quality list " .. told)
+        if opens and device() == "touch" then
+            -- A finger closes a list by a tap beside it.
+            tap_at(width / 2, height * 0.05, width, height)
+        elseif opens then
+            back()
+        end
+        expect(not active "Dropdown List", "the list closed " .. told)
+        expect(sees "Invert Camera", "the page still open " .. told)
+    end
+end
+
 local function look_at_title(language)
     look(language .. "-title")
     choose "Load Game"
@@ -107,6 +154,14 @@ for _, size in ipairs { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 720, 1280 
     end
     expect(not active "Dropdown List", "the list closed " .. where)
     expect(sees "Invert Camera", "the page still open once the list closes " .. where)
+    back()
+end
+step "a click or a tap opens only the row it lands on, and nothing between rows"
+for _, size in ipairs { { 1280, 720 }, { 960, 540 }, { 2560, 1080 }, { 720, 1280 } } do
+    resize(size[1], size[2])
+    wait(0.3)
+    choose "Options"
+    expect_clicks_on_their_rows(size[1], size[2])
     back()
 end
 resize(1280, 720)
@@ -220,6 +275,9 @@ local music = volume "Music"
 expect_near(music, -15, 1.6, "the music's volume")
 set_language "Deutsch"
 expect(sees "Speichern und beenden", "German")
+choose "Options"
+expect_clicks_on_their_rows(1280, 720)
+back()
 back()
 look_at_world "de"
 expect(reads_like("^ ?%d?%d:%d%d$", "Clock") and not reads_like("[AP]M", "Clock"), "a 24-hour clock in German")

@@ -12,9 +12,9 @@ namespace {
 constexpr float kFar = 1e5f;  // canvas units or pixels: off any screen
 
 /// Scales and rolls about `pivot`, which lands on `position`.
-Mat3 PoseOnCanvas(const SceneObject& object, Vec2 position, Vec2 pivot) {
-    const Vec2 right = Vec2(object.LocalRotation() * kRight) * object.LocalScale().x;
-    const Vec2 up = Vec2(object.LocalRotation() * kUp) * object.LocalScale().y;
+Mat3 PoseOnCanvas(const SceneObject& object, Vec2 position, Vec2 pivot, float swell) {
+    const Vec2 right = Vec2(object.LocalRotation() * kRight) * object.LocalScale().x * swell;
+    const Vec2 up = Vec2(object.LocalRotation() * kUp) * object.LocalScale().y * swell;
     return {Vec3(right, 0), Vec3(up, 0), Vec3(position - right * pivot.x - up * pivot.y, 1)};
 }
 
@@ -82,6 +82,7 @@ void Canvas::LayOut(std::int64_t pass, int drawOrder) {
         root.size = Vec2(Use<Screen>().size) / Scale();
     }
     root.clip = {Vec2(-kFar), Vec2(2 * kFar)};
+    root.placedToCanvas = root.toCanvas;
     root.mask = nullptr;
     root.alpha = 1;
     root.interactable = true;
@@ -127,7 +128,8 @@ void Canvas::Place(UiRect& rect, const UiRect& parent) {
     const Vec2 pivot = rect.pivot * place.size;
     const Vec2 position = rect.screenPosition ? parent.ScreenToLocal(*rect.screenPosition) : place.min + pivot;
     rect.size = place.size;
-    rect.toCanvas = parent.toCanvas * PoseOnCanvas(rect.Owner(), position + rect.shift, pivot);
+    rect.toCanvas = parent.toCanvas * PoseOnCanvas(rect.Owner(), position + rect.shift, pivot, rect.swell);
+    rect.placedToCanvas = parent.placedToCanvas * PoseOnCanvas(rect.Owner(), position + rect.shift, pivot, 1);
     rect.clip = rect.maskable ? parent.clip : Rect{Vec2(-kFar), Vec2(2 * kFar)};
     rect.mask = parent.mask;
     rect.alpha = parent.alpha;

@@ -42,12 +42,12 @@ void UiBounce::OnFrame() {
     speed = (speed + (goal - amount) * kStiffness) * kDamping;
     amount += speed;
     if (std::abs(goal - amount) < kAtRest && std::abs(speed) < kAtRest) amount = goal, speed = 0;
-    Owner().SetLocalScale(1 + amount * 2 * swell / std::max(control.Box().Size().x, 20 * swell));
+    control.Box().swell = 1 + amount * 2 * swell / std::max(control.Box().Size().x, 20 * swell);
 }
 
 void UiBounce::OnDisable() {
     amount = speed = 0;
-    Owner().SetLocalScale(1);
+    if (auto* box = Owner().Get<UiRect>()) box->swell = 1;
 }
 
 void UiSwitch::OnFrame() {

@@ -73,6 +73,15 @@ Vec2 UiRect::ScreenToLocal(Vec2 screen) const {
     return canvas ? Vec2(glm::inverse(toCanvas) * Vec3(canvas->FromScreen(screen), 1)) : screen;
 }
 
+Vec2 UiRect::ScreenToPlaced(Vec2 screen) const {
+    return canvas ? Vec2(glm::inverse(placedToCanvas) * Vec3(canvas->FromScreen(screen), 1)) : screen;
+}
+
+Rect UiRect::PlacedScreenRect() const {
+    if (!canvas) return {{}, size};
+    return BoundsOf({{}, size}, [this](Vec2 local) { return canvas->ToScreen(placedToCanvas * Vec3(local, 1)); });
+}
+
 Rect UiRect::CanvasBounds() const {
     return BoundsOf({{}, size}, [this](Vec2 local) { return Vec2(toCanvas * Vec3(local, 1)); });
 }

@@ -69,6 +69,10 @@ public:
     /// Local points run from (0, 0) at the bottom left to `Size()`; screen points are pixels.
     Vec2 LocalToScreen(Vec2 local) const;
     Vec2 ScreenToLocal(Vec2 screen) const;
+    /// The same, by where it was placed, before any `swell`.
+    Vec2 ScreenToPlaced(Vec2 screen) const;
+    /// Where the mouse and fingers find it, in pixels.
+    Rect PlacedScreenRect() const;
     Rect ScreenRect() const;
     /// The part of `ScreenRect` that masks leave to be seen.
     Rect UnmaskedScreenRect() const;
@@ -98,6 +102,9 @@ public:
     bool ignoreLayout = false;
     /// Moves it after it has been placed, for animation.
     Vec2 shift;
+    /// Grows it about its pivot for the eye alone: the mouse and fingers still find it at its placed size, so a
+    /// swollen control never takes a click in the gap beside it or on its neighbour.
+    float swell = 1;
     /// While set, the pivot is at this pixel whatever the anchors say.
     std::optional<Vec2> screenPosition;
     bool maskable = true;
@@ -114,7 +121,8 @@ private:
     std::int64_t pass = -1;
     Vec2 size;
     Mat3 toCanvas;
-    Rect clip;  // on the canvas
+    Mat3 placedToCanvas;  // without any swell, this one's or its parents'
+    Rect clip;            // on the canvas
     const UiRect* mask = nullptr;
     float alpha = 1;
     bool interactable = true;

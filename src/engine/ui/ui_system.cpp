@@ -97,7 +97,7 @@ std::vector<UiPointerArea*> UiSystem::AreasAt(Vec2 screenPoint) const {
         if (!area) continue;
         const UiRect& rect = area->Box();
         if (!rect.takesPointers || rect.alpha <= 0) continue;
-        if (Rect{{}, rect.size}.Contains(rect.ScreenToLocal(screenPoint)) &&
+        if (Rect{{}, rect.size}.Contains(rect.ScreenToPlaced(screenPoint)) &&
             rect.clip.Contains(rect.canvas->FromScreen(screenPoint)))
             areas.push_back(area);
     }

@@ -215,6 +215,51 @@ TEST_F(WidgetsTest, SlidersTogglesAndDropdownsTakeKeysAndPointers) {
     EXPECT_EQ(SelectedName(), "Size");
 }
 
+// A selected or hovered row swells for the eye, yet a click or a tap still finds only the row it lands on, and none
+// in the gap between rows, whichever row was lit before.
+TEST_F(WidgetsTest, AClickOpensOnlyTheRowItLandsOn) {
+    constexpr float kGap = 12;  // pixels between the rows
+    SceneObject& screen = OpenWindow([&](SceneObject& body) {
+        SceneObject& rows = kit::Row(body, "Rows", kGap);
+        for (const char* name : {"Left", "Right"}) kit::Box(kit::DropdownRow(rows, name, "", {"A", "B"})).Flex();
+    });
+    auto& left = screen.Require("Left").Require<UiDropdown>();
+    auto& right = screen.Require("Right").Require<UiDropdown>();
+    const Rect a = left.Box().PlacedScreenRect(), b = right.Box().PlacedScreenRect();
+    ASSERT_LT(a.Max().x, b.min.x);
+    const float middle = a.Center().y, gap = (a.Max().x + b.min.x) / 2;
+    struct Case {
+        const char* where;
+        Vec2 point;
+        const UiDropdown* opens;
+    };
+    const Case cases[] = {
+        {"on the left row", a.Center(), &left},
+        {"on the left row's far end", {a.Max().x - 2, middle}, &left},
+        {"just beside the left row", {a.Max().x + 2, middle}, nullptr},
+        {"in the middle of the gap", {gap, middle}, nullptr},
+        {"just beside the right row", {b.min.x - 2, middle}, nullptr},
+        {"on the right row's near end", {b.min.x + 2, middle}, &right},
+        {"just above the right row", {b.Center().x, b.Max().y + 2}, nullptr},
+        {"on the right row", b.Center(), &right},
+    };
+    for (const int pointer : {Pointer::kMouse, 0}) {
+        for (const Case& c : cases) {
+            for (const UiDropdown* lit : {&left, &right}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.where << " by pointer " << pointer << " after " << lit->Owner().name);
+                Point(Pointer::kMouse, lit->Box().PlacedScreenRect().Center(), false);
+                RunSeconds(0.3f);
+                Point(pointer, c.point, true);
+                Point(pointer, c.point, false);
+                EXPECT_EQ(left.IsOpen(), c.opens == &left);
+                EXPECT_EQ(right.IsOpen(), c.opens == &right);
+                left.Close(), right.Close();
+            }
+        }
+    }
+}
+
 TEST_F(WidgetsTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
     SceneObject& screen = OpenWindow([](SceneObject& body) { kit::TextField(body, "Name", 4); });
     auto& field = *screen.GetInChildren<UiTextField>();
