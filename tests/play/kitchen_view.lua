@@ -97,6 +97,13 @@ end
 step "along the counter's front edge to its left end and back, the view keeps her and the counter in sight"
 -- Pressed in by the counter's edge or the wall at its end, the lens came down onto her hair.
 local KEPT_SHARE = 0.6 -- of the zoom, the least that the lens stays from her
+-- This frame, the lens keeps its distance from her and has all of her in the picture.
+local function expect_lens_kept(where)
+    local view = camera()
+    local kept = distance(view, player())
+    expect(kept > KEPT_SHARE * view.zoom, ("the lens %.2f from her %s, with the zoom at %.2f"):format(kept, where, view.zoom))
+    expect(view.frames_player, "her feet and head in the picture " .. where)
+end
 local ALONG_EDGE = { { 0, -1, 3 }, { -1, 0, 4 }, { 0, 0, 1 }, { 1, 0, 8 }, { 0, 0, 1 } }
 walk_to(start, 0.01)
 let_go()
@@ -105,11 +112,7 @@ for index, leg in ipairs(ALONG_EDGE) do
     if leg[1] == 0 and leg[2] == 0 then let_go() else move(leg[1], leg[2]) end
     for _ = 1, leg[3] * FRAMES_PER_SECOND do
         frames(1)
-        local view = camera()
-        local kept = distance(view, player())
-        expect(kept > KEPT_SHARE * view.zoom,
-            ("the lens %.2f from her along the counter's edge, with the zoom at %.2f"):format(kept, view.zoom))
-        expect(view.frames_player, "her feet and head in the picture along the counter's edge")
+        expect_lens_kept "along the counter's edge"
     end
     if index == 3 then shot "counter_left_end" end
 end
@@ -126,11 +129,7 @@ turn_camera(camera().yaw + 40)
 wait(0.8)
 for _ = 1, FRAMES_PER_SECOND do
     frames(1)
-    local view = camera()
-    local kept = distance(view, player())
-    expect(kept > KEPT_SHARE * view.zoom,
-        ("the lens %.2f from her at the left end turned to the wall, with the zoom at %.2f"):format(kept, view.zoom))
-    expect(view.frames_player, "her feet and head in the picture at the left end turned to the wall")
+    expect_lens_kept "at the left end turned to the wall"
 end
 shot "left_end_turned_to_the_wall"
 
