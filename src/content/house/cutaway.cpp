@@ -28,10 +28,11 @@ constexpr float kUnderCeiling = 3.05f;
 constexpr float kUnderRoof = 2.5f;
 constexpr float kClearOfRoof = 12;
 constexpr float kEavesDrop = 1.5f;
-/// The upper floor appears only once the player's head is through it.
+/// Over the first stretch of the climb the cut keeps under the upper floor: drawn, the floor beyond the stairs' foot
+/// would stand between her and the camera behind her.
 constexpr float kClimbBeforeRising = 1.2f;
-/// The view dims for a blink as the cut moves up or down a storey, clear this share of the climb before and after:
-/// the floor she comes to shows at once.
+/// The view dims for a blink as the upper floor's things come into view or leave it, at the height that parts the
+/// storeys, clear this share of the climb before and after: the floor she comes to shows at once.
 constexpr float kDarkestFade = 0.6f;
 constexpr float kFadeBefore = 0.06f;
 constexpr float kFadeAfter = 0.05f;
@@ -147,10 +148,15 @@ CutPlanesControl& AddPlanes(SceneObject& root) {
     return planes;
 }
 
-void AddStairsFade(IndoorView& view, SceneObject& stairs, const CutPlanesControl& planes) {
+/// Where the player counts as on the stairs.
+BoxCollider& AddFlightBounds(SceneObject& stairs) {
     auto& bounds = stairs.Require("Flight").Add<BoxCollider>();
     bounds.SetEnabled(false);
-    view.stairsBounds = bounds;
+    return bounds;
+}
+
+void AddStairsFade(IndoorView& view, SceneObject& stairs, const EnterHouse& house) {
+    view.stairsBounds = stairs.Require("Flight").Require<BoxCollider>();
 
     auto& fade = stairs.Add<MultiCafe>();
     view.stairs = fade;
@@ -160,8 +166,7 @@ void AddStairsFade(IndoorView& view, SceneObject& stairs, const CutPlanesControl
     // Both storeys share this one flight, so its middle is also the other floor's matching point.
     fade.halfway = fade.teleTarget =
         stairs.AddChild("Middle", Lerp(fade.bottom->LocalPosition(), fade.top->LocalPosition(), 0.5f));
-    const float cutMoves = Lerp(planes.playerBottomY, planes.playerTopY, CutPlanesControl::kLeastRoundedShare);
-    const float at = InverseLerp(fade.bottom->Position().y, fade.top->Position().y, cutMoves);
+    const float at = InverseLerp(fade.bottom->Position().y, fade.top->Position().y, house.upstairsHeight->Position().y);
     fade.fadeCurve = {{at - kFadeBefore, 0}, {at, kDarkestFade}, {at + kFadeAfter, 0}};
 }
 
@@ -193,14 +198,18 @@ void AddCutaway(EnterHouse& house) {
     const float groundKnee = VillageSpot("cafe").position.y + kKneeHeight;
     auto& groundWalls = house.BottomFurniture->Add<FurnitureAgainstWalls>();
     auto& upperWalls = house.TopFurniture->Add<FurnitureAgainstWalls>();
+    SceneObject& stairs = cafe.Require("Stairs");
+    BoxCollider& flight = AddFlightBounds(stairs);
     constexpr std::array kSides{"Front", "Back", "Left", "Right"};
+    constexpr std::string_view kStairsSide = "Back";
     for (int side = 0; side < static_cast<int>(kSides.size()); ++side) {
         CutawayPart& ground = AddWall(cafe.Require(std::string("Wall") + kSides[side]), planes);
         ground.sinksTo = groundKnee;
         LeanOn(groundWalls, ground, side);
-        LeanOn(upperWalls, AddWall(cafe.Require(std::string("Upper") + kSides[side]), planes), kSides.size() + side);
+        CutawayPart& upper = AddWall(cafe.Require(std::string("Upper") + kSides[side]), planes);
+        LeanOn(upperWalls, upper, kSides.size() + side);
+        if (kSides[side] == kStairsSide) ground.flight = upper.flight = flight;
     }
-    SceneObject& stairs = cafe.Require("Stairs");
     AddStairs(stairs, planes);
     house.stairsFoot = stairs.Require("Foot");
     house.stairsHead = stairs.Require("Head");
@@ -218,7 +227,7 @@ void AddCutaway(EnterHouse& house) {
     auto& view = house.Owner().Add<IndoorView>();
     view.house = house;
     view.doorway = door.Require<Doorway>();
-    AddStairsFade(view, stairs, planes);
+    AddStairsFade(view, stairs, house);
     AddNearPlane(view, *house.root);
 }
 

@@ -767,7 +767,7 @@ TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsB
     EXPECT_FALSE(camera.customProjection);
 }
 
-TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceBack) {
+TEST_F(House, TheStairsDimTheViewAsTheUpperFloorComesIntoViewAndGiveTheCameraItsPaceBack) {
     const IndoorView& view = *FindComponent<IndoorView>();
     const MultiCafe& stairs = *view.stairs;
     const float pace = MireloGlobal::cam()->followSpeed;
@@ -776,13 +776,12 @@ TEST_F(House, TheStairsDimTheViewWhileTheCutMovesAStoreyAndGiveTheCameraItsPaceB
         return Use<Graphics>().globals.GetFloat("_Fade");
     };
     EXPECT_NEAR(fadeAt(0.1f), 0, 0.01f);
-    const float cutMoves = InverseLerp(
-        stairs.bottom->Position().y, stairs.top->Position().y,
-        Lerp(house.cutplanes->playerBottomY, house.cutplanes->playerTopY, CutPlanesControl::kLeastRoundedShare));
+    const float storeysPart =
+        InverseLerp(stairs.bottom->Position().y, stairs.top->Position().y, house.upstairsHeight->Position().y);
     float darkest = 0;
-    for (float climbed = cutMoves - 0.1f; climbed < cutMoves + 0.1f; climbed += 0.01f)
+    for (float climbed = storeysPart - 0.1f; climbed < storeysPart + 0.1f; climbed += 0.01f)
         darkest = std::max(darkest, fadeAt(climbed));
-    EXPECT_GT(darkest, 0.5f) << "as the cut moves";
+    EXPECT_GT(darkest, 0.5f) << "as the upper floor comes into view";
     EXPECT_TRUE(stairs.up) << "armed for the way down, once across the middle";
     EXPECT_NEAR(player->Owner().Position().z, stairs.top->Position().z, 0.3f) << "one flight for both storeys";
     EXPECT_NEAR(fadeAt(0.99f), 0, 0.01f);
@@ -830,6 +829,28 @@ TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {
         planes.StairRound(*player->playerCapsule);
         EXPECT_THAT(planes.TopPlane->LocalPosition(), Near(Lerp(planes.TopPosLow, planes.TopPosHigh, height)));
     }
+}
+
+// Rounded on the flight too, the cut stayed under the upper floor until most of the climb, and over the wall along
+// the stairs, cut with it, the camera behind her looked out at the lawn.
+TEST_F(House, OnTheStairsTheCutRisesWithHerAndTheWallAlongThemStandsToTheLens) {
+    const MultiCafe& stairs = *FindComponent<IndoorView>()->stairs;
+    const CutPlanesControl& planes = *house.cutplanes;
+    const CutawayPart& along = Wall("UpperBack");
+    const float wallTop = along.Owner().GetInChildren<MeshRenderer>()->WorldBounds().max.y;
+    GoTo(kIndoors);
+    GoTo(Lerp(stairs.bottom->Position(), stairs.top->Position(), 0.55f) + kUp * 0.05f);
+    RunSeconds(0.5f);
+    const float share = InverseLerp(planes.playerBottomY, planes.playerTopY, player->Owner().Position().y);
+    ASSERT_GT(share, 0.1f);
+    ASSERT_LT(share, CutPlanesControl::kLeastRoundedShare);
+    EXPECT_NEAR(planes.HeightTransition, share, 0.01f) << "halfway up";
+    EXPECT_GE(along.height, std::min(wallTop, MireloGlobal::cam()->Owner().Position().y) - 0.01f);
+
+    GoTo(kIndoors);
+    RunSeconds(0.5f);
+    EXPECT_EQ(planes.HeightTransition, 0) << "back on the ground floor";
+    EXPECT_LT(along.height, kUpstairs.y) << "the upper floor's wall cut away again";
 }
 
 TEST_F(House, LeavingAnswersAtOnceAndEnteringAgainNeedsARest) {

@@ -10,6 +10,7 @@
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -26,8 +27,8 @@ constexpr float kRisePerMetreOff = 0.5f;  // under the slope of the camera's lea
 }  // namespace
 
 void CutawayPart::OnLateFrame() {
-    const float goal = InTheWay() ? std::min({planes->BottomPlane->Position().y, sinksTo, ClearOfHer()})
-                                  : planes->TopPlane->Position().y + aboveTopPlane;
+    const float goal =
+        InTheWay() ? std::min({planes->BottomPlane->Position().y, sinksTo, ClearOfHer()}) : StandingHeight();
     // In the open house the camera minds no wall; tiny, she keeps it out, and this wall with it.
     LetCameraThrough(MireloGlobal::player()->tiny && height < MireloGlobal::cam()->Owner().Position().y);
     if (goal == height) return;
@@ -44,6 +45,12 @@ bool CutawayPart::InTheWay() const {
     const SceneObject* speaker = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0 ||
            (speaker && outside(speaker->Position()) > 0);
+}
+
+float CutawayPart::StandingHeight() const {
+    const float cut = planes->TopPlane->Position().y + aboveTopPlane;
+    if (!flight || !ExtensionMethods::PointInBox(*flight, MireloGlobal::player()->Owner().Position())) return cut;
+    return std::max(cut, MireloGlobal::cam()->Owner().Position().y);
 }
 
 float CutawayPart::ClearOfHer() const {

@@ -8,6 +8,7 @@
 
 namespace mirelo {
 
+class BoxCollider;
 class CutPlanesControl;
 class MeshRenderer;
 
@@ -45,6 +46,9 @@ public:
     float sinksTo = kInfinity;
     /// Of a wall: in the way, it comes lower while she stands near it.
     bool lowBesideHer = false;
+    /// Of a wall the stairs run along: where she counts as on them. While she is, the camera behind her looks along
+    /// the wall, and over its cut it would see the lawn outside rather than the way up; so it stands up to the lens.
+    Ref<BoxCollider> flight;
     /// World height of the cut.
     float height = kInfinity;
     /// Of a wall: its slot in the cut-away material's "_WallCuts", by which the furniture against it is cut with it.
@@ -56,6 +60,8 @@ public:
 
 private:
     bool InTheWay() const;
+    /// Where its cut stands while it is not in the way.
+    float StandingHeight() const;
     /// The highest it may stand in the way and still show her feet.
     float ClearOfHer() const;
     void CutAt(float newHeight);

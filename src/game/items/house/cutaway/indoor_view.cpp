@@ -32,10 +32,15 @@ void IndoorView::OnFrame() {
     my_Cam& cam = *MireloGlobal::cam();
     const float tilt = kTiltSpeed * Time::Delta();
     if (open) {
-        house->cutplanes->StairRound(*player.playerCapsule);
+        FollowStairs();
+        // On the flight the cut rises with her, so the floor she climbs to comes into view as she does; off it, it
+        // keeps to the storey she is on.
+        if (onStairs)
+            house->cutplanes->StairLerp(*player.playerCapsule);
+        else
+            house->cutplanes->StairRound(*player.playerCapsule);
         if (!cameraIn && !house->cutplanes->Sliding()) LetCameraIn();
         if (cameraIn) SetPitchLimit(MoveTowards(cam.yMinLimit, leastPitch, tilt));
-        FollowStairs();
     } else if (pitchToLower > 0) {
         pitchToLower -= tilt;
         cam.y -= tilt;
@@ -107,7 +112,7 @@ void IndoorView::FollowStairs() {
     ClearWhileStill();
 }
 
-// The dimming hides the cut's move from one storey to the other; she who stops there is not kept under it.
+// The dimming hides the upper floor's things coming or going; she who stops there is not kept under it.
 void IndoorView::ClearWhileStill() {
     const float height = MireloGlobal::player()->Owner().Position().y;
     const float climb = Time::Delta() > 0 ? std::abs(height - stairsHeight) / Time::Delta() : 0;

@@ -11,8 +11,9 @@ class MultiCafe;
 
 /// Opens the house while the player is in it, and lets the camera look in from above. For a tiny player it stays whole.
 /// It opens already as she steps into its doorway, and stays open until the camera trailing her out is out too: else
-/// the wall round the doorway, behind her at a slant, would push the camera in onto her head. On the stairs the view
-/// fades while the cut moves from one storey to the other, and clears while she stands still.
+/// the wall round the doorway, behind her at a slant, would push the camera in onto her head. On the stairs the cut
+/// rises and falls with her, and the view fades as the upper floor's things come or go, clearing while she stands
+/// still.
 class IndoorView : public Component {
 public:
     void OnFrame() override;
