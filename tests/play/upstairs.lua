@@ -1,8 +1,9 @@
--- The café's stairs and upper floor: the stairs are stepped onto from the side, the view dims while the cut moves from
--- one storey to the other, from outside upstairs the house opens on both storeys with nothing standing before it, and
--- furniture that stands between the camera and the player fades, while a bed beside her does not. Stopping on the
--- stairs, the view clears, and seen over the back wall the wall under the landing is down with it; in the corner at
--- their head the walls before the camera come down clear of her, and a push into them there takes her down the stairs.
+-- The café's stairs and upper floor: the stairs are stepped onto from the side, halfway up the floor above rises into
+-- view with her and the wall along them keeps the lawn out, the view dims as the upper floor's things come into view,
+-- from outside upstairs the house opens on both storeys with nothing standing before it, and furniture that stands
+-- between the camera and the player fades, while a bed beside her does not. Stopping on the stairs, the view clears,
+-- and seen over the back wall the wall under the landing is down with it; in the corner at their head the walls before
+-- the camera come down clear of her, and a push into them there takes her down the stairs.
 -- Upstairs and in the café, what stands against a wall that is cut down, or hangs on it, is cut with it, and by a
 -- standing wall it stays whole. Pushed roughly at the stairs from before or beside their foot she climbs them;
 -- upstairs, a push into the rail takes her round to the head and down, and one into the guard at the stairwell's far
@@ -99,7 +100,30 @@ expect_equal(camera().fade, 0, "no fade off the stairs")
 look(200, 35, 5)
 shot "1-landing"
 
-step "stopping on the stairs as the cut moves, the view clears, and the floor above shows"
+step "halfway up, the floor above rises into view with her, and the wall along the stairs keeps the lawn out of it"
+walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)
+-- The camera behind her, looking up the stairs along the wall: from outside the wall, it is down.
+look_towards(TOP_OF_STAIRS)
+tilt_camera(30)
+zoom_camera(6)
+face(TOP_OF_STAIRS)
+wait_until("her halfway up", function()
+    steer_to(TOP_OF_STAIRS)
+    return player().y > (FLOOR + UPPER) / 2
+end, 8)
+local view = camera()
+expect(view.frames_player, "her in the picture halfway up")
+expect_equal(in_the_way(), nil, "nothing between the camera and her halfway up")
+local ahead, along = find "Cafe/UpperRight/Lid", find "Cafe/UpperBack/Lid"
+expect(ahead.y > UPPER + 0.2, ("the upper floor's walls up over its floor, but cut %.2f m over it"):format(ahead.y - UPPER))
+-- Over the wall, the camera behind her looked out at the lawn.
+expect(along.y >= view.y - 0.05, ("the wall along the stairs up to the lens, but %.2f m under it"):format(view.y - along.y))
+shot "1d-halfway-up"
+strip("on-up-from-halfway", 8, 6)
+let_go()
+walk_to(LANDING, 0.4, 10)
+
+step "stopping on the stairs as the upper floor comes into view, the view clears, and the floor above shows"
 walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)
 face(TOP_OF_STAIRS)
 steer_to(TOP_OF_STAIRS)
