@@ -833,7 +833,7 @@ TEST_F(House, TheRoundedStairHeightStaysLowForMostOfTheClimb) {
 
 // Rounded on the flight too, the cut stayed under the upper floor until most of the climb, and over the wall along
 // the stairs, cut with it, the camera behind her looked out at the lawn.
-TEST_F(House, OnTheStairsTheCutRisesWithHerAndTheWallAlongThemStandsToTheLens) {
+TEST_F(House, OnTheStairsTheCutRisesWithHerTheWallAlongThemStandsToTheLensAndTheFloorAboveLetsHerBeSeen) {
     const MultiCafe& stairs = *FindComponent<IndoorView>()->stairs;
     const CutPlanesControl& planes = *house.cutplanes;
     const CutawayPart& along = Wall("UpperBack");
@@ -846,6 +846,17 @@ TEST_F(House, OnTheStairsTheCutRisesWithHerAndTheWallAlongThemStandsToTheLens) {
     ASSERT_LT(share, CutPlanesControl::kLeastRoundedShare);
     EXPECT_NEAR(planes.HeightTransition, share, 0.01f) << "halfway up";
     EXPECT_GE(along.height, std::min(wallTop, MireloGlobal::cam()->Owner().Position().y) - 0.01f);
+    const CutawayPart& upperFloor = FindObject("Cafe")->Require("UpperFloor").Require<CutawayPart>();
+    EXPECT_GT(upperFloor.height, kUpstairs.y) << "seen through the opening from behind her";
+
+    // From the room, the upper floor stood between the camera and her.
+    my_Cam& cam = *MireloGlobal::cam();
+    cam.x = 0;
+    cam.y = 35;
+    RunSeconds(1);
+    ASSERT_GT(cam.Owner().Position().y, kUpstairs.y);
+    ASSERT_LT(cam.Owner().Position().z, player->Owner().Position().z - 2) << "the camera over the room";
+    EXPECT_LT(upperFloor.height, player->Owner().Position().y) << "seen from the room";
 
     GoTo(kIndoors);
     RunSeconds(0.5f);

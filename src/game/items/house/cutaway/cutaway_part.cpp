@@ -39,12 +39,22 @@ void CutawayPart::OnLateFrame() {
 // Walking out, she may be past the wall while the camera trailing her is still inside: it stands between them then.
 // So it does between the camera inside and someone she talks to on the doorstep, whose face it would hide.
 bool CutawayPart::InTheWay() const {
+    if (HidesHerBelow()) return true;
     const Vec3 player = MireloGlobal::player()->Owner().Position();
     if (!outwards || player.y > standsAbove) return false;
     const auto outside = [this](Vec3 point) { return Dot(point - outwards->origin, outwards->direction); };
     const SceneObject* speaker = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
     return outside(MireloGlobal::cam()->Owner().Position()) > -kEarlyMetres || outside(player) > 0 ||
            (speaker && outside(speaker->Position()) > 0);
+}
+
+bool CutawayPart::HidesHerBelow() const {
+    if (!opening) return false;
+    const Vec3 eye = MireloGlobal::cam()->Owner().Position();
+    const Vec3 feet = MireloGlobal::player()->Owner().Position();
+    if (eye.y <= opening->level || feet.y >= opening->level) return false;
+    const Vec3 through = Lerp(eye, feet, (eye.y - opening->level) / (eye.y - feet.y));
+    return !ExtensionMethods::PointInBoxXZ(*opening->box, through);
 }
 
 float CutawayPart::StandingHeight() const {

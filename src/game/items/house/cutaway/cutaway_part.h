@@ -49,6 +49,13 @@ public:
     /// Of a wall the stairs run along: where she counts as on them. While she is, the camera behind her looks along
     /// the wall, and over its cut it would see the lawn outside rather than the way up; so it stands up to the lens.
     Ref<BoxCollider> flight;
+    /// Of a floor with the stairs climbing through it: the box of the opening, and the floor's height. While she is
+    /// below it and the camera above, it is in the way unless the camera sees her feet through the opening.
+    struct Opening {
+        Ref<BoxCollider> box;
+        float level = 0;
+    };
+    std::optional<Opening> opening;
     /// World height of the cut.
     float height = kInfinity;
     /// Of a wall: its slot in the cut-away material's "_WallCuts", by which the furniture against it is cut with it.
@@ -60,6 +67,7 @@ public:
 
 private:
     bool InTheWay() const;
+    bool HidesHerBelow() const;
     /// Where its cut stands while it is not in the way.
     float StandingHeight() const;
     /// The highest it may stand in the way and still show her feet.
