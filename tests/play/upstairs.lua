@@ -121,6 +121,17 @@ expect(along.y >= view.y - 0.05, ("the wall along the stairs up to the lens, but
 shot "1d-halfway-up"
 strip("on-up-from-halfway", 8, 6)
 let_go()
+walk_to({ 307, FLOOR, -39.35 }, 0.2, 5)
+-- From over the room, the floor above stood between the camera and her.
+for _, yaw in ipairs { 330, 0, 30 } do
+    turn_camera(yaw)
+    tilt_camera(35)
+    zoom_camera(6)
+    wait(0.5)
+    expect(camera().frames_player, ("her in the picture halfway up, seen from the room at %d degrees"):format(yaw))
+    expect_equal(in_the_way(), nil, ("nothing between the camera and her halfway up, seen from the room at %d degrees"):format(yaw))
+end
+shot "1e-halfway-up-from-the-room"
 walk_to(LANDING, 0.4, 10)
 
 step "stopping on the stairs as the upper floor comes into view, the view clears, and the floor above shows"
