@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/riding/rider.h"
 #include "game/animals/toys/toy.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
@@ -46,6 +47,11 @@ bool GreetPressed(const Input& input) {
     return !input.Pressed(InputAction::Jump) || !TalkHasAButtonOfItsOwn(input);
 }
 
+/// A word about someone or something, by name when it has one.
+std::string Named(const char* plain, const char* named, const std::string& name) {
+    return name.empty() ? Translate(plain) : TranslateNamed(named, name);
+}
+
 bool MouseClicked(const Input& input) {
     const std::vector<Pointer>& pointers = input.Pointers();
     return !pointers.empty() && pointers.front().id == Pointer::kMouse && pointers.front().pressed;
@@ -66,6 +72,10 @@ constexpr const char* kStepUpToLiftLabel = "Step up to it to pick it up";
 constexpr const char* kStepUpToLiftNamedLabel = "Step up to {name} to pick them up";
 constexpr const char* kStepUpToSprayLabel = "Step up to it to use the potion";
 constexpr const char* kStepUpToSprayNamedLabel = "Step up to {name} to use the potion";
+constexpr const char* kLiftFirstLabel = "Pick it up first";
+constexpr const char* kLiftFirstNamedLabel = "Pick up {name} first";
+constexpr const char* kTooSmallToRideLabel = "Too small to ride";
+constexpr const char* kTooSmallToRideNamedLabel = "{name} is too small to ride";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 constexpr float kClickSeconds = 0.3f;  // from the press of a click to its letting go
@@ -213,7 +223,10 @@ void CharInput::EndPetting() {
 }
 
 void CharInput::PressStore() {
-    if (!charplayer->LiftingAnimal()) return charplayer->StoreButton();
+    if (!charplayer->LiftingAnimal()) {
+        HintHowToStore();
+        return charplayer->StoreButton();
+    }
     storeKeptAt = Time::Now();
 }
 
@@ -270,7 +283,7 @@ std::string CharInput::TalkHintText() const {
     const bool round = hint->before && hint->roundAbout;
     const char* plain = round ? kGoRoundLabel : hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel;
     const char* named = round ? kGoRoundNamedLabel : hint->before ? kStepUpNamedLabel : kTurnToNamedLabel;
-    return name.empty() ? Translate(plain) : TranslateNamed(named, name);
+    return Named(plain, named, name);
 }
 
 // Once the prompt offers a talk, or one has begun, the word on how to talk is out of date and would read over it; once
@@ -311,9 +324,30 @@ std::string CharInput::LiftHintText() const {
     const kitty_AI* animal = her.AnimalInReach();
     if (!animal || (animal->DisablePickup && !her.potionObject)) return {};
     const std::string& name = animal->animalName;
-    if (her.potionObject)
-        return name.empty() ? Translate(kStepUpToSprayLabel) : TranslateNamed(kStepUpToSprayNamedLabel, name);
-    return name.empty() ? Translate(kStepUpToLiftLabel) : TranslateNamed(kStepUpToLiftNamedLabel, name);
+    if (her.potionObject) return Named(kStepUpToSprayLabel, kStepUpToSprayNamedLabel, name);
+    return Named(kStepUpToLiftLabel, kStepUpToLiftNamedLabel, name);
+}
+
+const kitty_AI* CharInput::SmallAnimalBeside() const {
+    const char_controller& her = *charplayer;
+    if (her.m_Stored_1 || her.potionObject || her.Riding() || her.MountingOrDismounting()) return nullptr;
+    const kitty_AI* animal = her.AnimalInReach();
+    return animal && animal->sizeClass == kitty_AI::kSmall && !animal->DisablePickup ? animal : nullptr;
+}
+
+// The head button puts the animal in her arms on her head: with her arms empty, it says to lift the one beside her.
+void CharInput::HintHowToStore() {
+    if (const kitty_AI* animal = SmallAnimalBeside())
+        Use<Alerts>().Show(Named(kLiftFirstLabel, kLiftFirstNamedLabel, animal->animalName), kDefaultAlertSeconds);
+}
+
+// Only a big animal is ridden; a small one beside her is lifted instead.
+void CharInput::HintWhyNoRide() {
+    const Rider* rider = charplayer->m_Rider.Get();
+    if (rider && (rider->CanMount() || rider->Mounted())) return;
+    if (const kitty_AI* animal = SmallAnimalBeside())
+        Use<Alerts>().Show(Named(kTooSmallToRideLabel, kTooSmallToRideNamedLabel, animal->animalName),
+                           kDefaultAlertSeconds);
 }
 
 // Once the prompt offers something, or she holds it, the word to step up is out of date.
@@ -331,6 +365,7 @@ void CharInput::ReadFreePlay(const Input& input) {
     }
     if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
     if (input.Pressed(InputAction::Store)) PressStore();
+    if (input.Pressed(InputAction::Mount)) HintWhyNoRide();
     StoreOnceInArms();
     if (input.Pressed(InputAction::Pet)) {
         petPressedAt = Time::Now();

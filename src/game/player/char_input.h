@@ -9,6 +9,7 @@
 namespace mirelo {
 
 class char_controller;
+class kitty_AI;
 class CharCreatorMain;
 class Input;
 
@@ -64,6 +65,12 @@ private:
     std::string TalkHintText() const;
     void HintHowToSleep();
     void HintHowToLift();
+    /// Beside a small animal, the head button with nothing to put there and the ride button with nothing to get on say
+    /// why, rather than nothing.
+    void HintHowToStore();
+    void HintWhyNoRide();
+    /// The small animal beside her, with her hands and her head free, as the grab button would lift.
+    const kitty_AI* SmallAnimalBeside() const;
     /// The word the grab button gives now, if any.
     std::string LiftHintText() const;
     void UpdateTalkHint();
