@@ -284,6 +284,16 @@ SceneObject* ContextPrompt::GreetedOnTurning() const {
     return hint && !hint->before && hint->inReach ? hint->someone : nullptr;
 }
 
+// One at her back whom the talk button would turn to and greet is named as plainly as one she faces; but not once they
+// have faded out of the camera's way or left the picture, as when she has slipped past them: the prompt would stand
+// over her, naming somebody nowhere to be seen. The button still turns her to them.
+SceneObject* ContextPrompt::NamedOnTurning() const {
+    SceneObject* someone = GreetedOnTurning();
+    const Camera* camera = talkPrompt ? talkPrompt->MainCamera.Get() : nullptr;
+    if (!someone || !camera) return someone;
+    return InSight(*camera, FigureOf(*someone), true) ? someone : nullptr;
+}
+
 SceneObject* ContextPrompt::TalkButtonGreets() const {
     if (SceneObject* offered = TalkOffer()) return offered;
     return GreetedOnTurning();
@@ -358,8 +368,7 @@ void ContextPrompt::ShowChoice() {
         UIFollow->clearOfTarget = currentTarget != nullptr;
         UIFollow->SetTransform(player->currentPetting ? nullptr : currentTarget.Get());
     }
-    // One at her back whom the talk button would turn to and greet is named as plainly as one she faces.
-    SceneObject* greeted = shownTalk ? shownTalk.Get() : GreetedOnTurning();
+    SceneObject* greeted = shownTalk ? shownTalk.Get() : NamedOnTurning();
     if (talkPrompt) talkPrompt->SetTransform(greeted);
     if (greeted) NameTalkTarget(*greeted);
 }

@@ -70,7 +70,9 @@ public:
     std::optional<TalkHint> HintToTalk() const;
     /// Someone a step off at her elbow or back, whom the talk button turns her to and then greets.
     SceneObject* GreetedOnTurning() const;
-    /// Whom the talk button would greet, at once or once turned: the one the talk prompt names.
+    /// The one the talk prompt names for the talk button to turn her to: one she can see.
+    SceneObject* NamedOnTurning() const;
+    /// Whom the talk button would greet, at once or once turned.
     SceneObject* TalkButtonGreets() const;
     /// Whether she faces someone, as a talk begins face to face.
     bool Faces(const SceneObject& someone) const;
