@@ -83,6 +83,47 @@ start_from { hour = 10, friends = { Tansy = 5 } }
 apart = stand_before("Tansy", find("Tansy").forward, 2.4)
 expect_talk_offered(("before the planter at Tansy's stall, %.2f m apart"):format(apart), "over-planter", "Tansy")
 
+-- Walking straight at Tansy from beyond the round planter before her, steering at her all the way, she comes round it
+-- or stops against it: wherever she stops, she is offered the talk.
+local function nearest_planter(someone)
+    local best, metres = nil, math.huge
+    for _, thing in ipairs(find_all "planter") do
+        local d = flat_distance(thing, someone)
+        if d < metres then best, metres = thing, d end
+    end
+    return best
+end
+
+local function steer_until_still(at)
+    local still = 0
+    for _ = 1, 300 do
+        steer_to(at)
+        frames(2)
+        still = player().speed < 0.1 and still + 1 or 0
+        if still > 20 then break end
+    end
+    let_go()
+    wait(0.5)
+end
+
+do
+    start_from { hour = 13, day = 2, friends = { Tansy = 5 } }
+    wait(1)
+    local her, planter = find "Tansy", nearest_planter "Tansy"
+    local way = { x = planter.x - her.x, z = planter.z - her.z }
+    local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
+    for _, side in ipairs { 0, 0.3, -0.3 } do
+        local across = { x = -way.z / length * side, z = way.x / length * side }
+        pcall(walk_to, { her.x + way.x / length * 5 + across.x, player().y, her.z + way.z / length * 5 + across.z }, 0.1, 20)
+        face "Tansy"
+        wait(0.3)
+        steer_until_still "Tansy"
+        apart = flat_distance("Tansy", player())
+        expect_talk_offered(("straight at Tansy, %.1f m aside, stopped %.2f m off"):format(side, apart),
+            ("straight-at-tansy-%d"):format(math.floor(side * 10)), "Tansy")
+    end
+end
+
 -- Against Malcolm's crates of produce, at the end of them by the lane beside his store, she faces him over them: he
 -- is offered where the crates hold her, rather than she being told to step up, which she cannot.
 start_from { hour = 17.6, day = 2, friends = { Malcolm = 5 } }

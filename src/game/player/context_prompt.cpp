@@ -64,6 +64,10 @@ constexpr float kLapMetres = 0.5f;
 // A crate or a counter that holds her off keeps her out of a step's reach; the one she faces beyond it is greeted, as
 // far off as she would otherwise be told to step up: pressed against it, she cannot.
 constexpr float kOverThingsMetres = 2.5f;
+// Pressed against something low before them, such as the round planter before a keeper at her stall, she can come no
+// nearer: touching it, she is greeted over it from a little further off.
+constexpr float kPressedOverMetres = 2.8f;
+constexpr float kPressedGapMetres = 0.15f;  // from her side to what she touches
 // As far off as that, she is taken to mean a keeper by her stall: about its crates and planters she is held off nearer.
 constexpr float kMeantMetres = kOverThingsMetres;
 // A keeper reaches over her counter further than that, but never past where anyone notices her.
@@ -83,7 +87,7 @@ constexpr float kHalfHerWidthMetres = 0.3f;
 // Her body is swept along the way as a ball a little narrower than she is, so that what she stands pressed against is
 // met rather than started inside: at her knees, clear of a doorstep, for a crate as low as them; and at a counter's
 // or a table's top, which stands on legs that the knees pass between.
-constexpr float kSweptMetres = 0.25f;
+constexpr float kSweptMetres = 0.2f;  // narrower than her body, 0.24 m round her middle
 constexpr float kKneeMetres = 0.45f;
 constexpr float kCounterTopMetres = 0.8f;
 // Someone walking on leaves reach a moment before a player who saw the prompt can press; it waits that long.
@@ -179,8 +183,12 @@ bool ContextPrompt::Greetable(const Collider& talkTrigger) const {
 
 bool ContextPrompt::WithinAStep(const Collider& talkTrigger) const {
     const float metres = Length(WayTo(talkTrigger));
-    return metres <= TalkReachOf(talkTrigger.Owner()) ||
-           (metres <= kOverThingsMetres && HeldOffFrom(talkTrigger.Owner()));
+    if (metres <= TalkReachOf(talkTrigger.Owner())) return true;
+    if (metres > kPressedOverMetres) return false;
+    const std::optional<Vec3> thing = ThingInHerWay(talkTrigger.Owner());
+    if (!thing) return false;
+    const bool pressed = Length(Flat(*thing - player->Owner().Position())) <= kHalfHerWidthMetres + kPressedGapMetres;
+    return metres <= kOverThingsMetres || pressed;
 }
 
 float ContextPrompt::TalkReachOf(const SceneObject& someone) const {
@@ -222,7 +230,7 @@ std::optional<Vec3> ContextPrompt::ThingInHerWay(const SceneObject& someone) con
 
 bool ContextPrompt::StopsShortOf(const SceneObject& someone) const {
     const std::optional<Vec3> thing = ThingInHerWay(someone);
-    return thing && Length(Flat(someone.Position() - *thing)) + kHalfHerWidthMetres > kOverThingsMetres;
+    return thing && Length(Flat(someone.Position() - *thing)) + kHalfHerWidthMetres > kPressedOverMetres;
 }
 
 std::vector<Collider*> ContextPrompt::TalkTriggersWithin(float metres) const {

@@ -802,6 +802,57 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     }
 }
 
+// Walking straight at someone beyond a low planter, she is held against it: from there, over it, she is offered the
+// talk as far off as a wide planter keeps her, and told to go round one wider still; in the open she is only told to
+// step up.
+TEST_F(TownsfolkTest, SheTalksOverALowPlanterSheIsPressedAgainst) {
+    const Vec3 spot{308, 48.6f, -62};
+    char_controller& her = *MireloGlobal::player();
+    SceneObject& player = her.Owner();
+    const Vec3 ahead = WayForwardWalks(spot);
+    constexpr float kNearSideMetres = 1;   // ahead of where she sets off
+    constexpr float kBeyondMetres = 0.4f;  // from the planter's far side to Oliver's middle
+    const struct {
+        const char* where;
+        float depth;  // of the planter along her way, none for the open
+        bool offered;
+        const char* word;
+    } cases[] = {
+        {"pressed against a planter, 2.8 m off", 2.1f, true, ""},
+        {"pressed against a wider planter, 3.5 m off", 2.8f, false, "Go round to Oliver to talk"},
+        {"in the open, 2.8 m off", 0, false, "Step up to Oliver to talk"},
+    };
+    for (const auto& [where, depth, offered, word] : cases) {
+        SCOPED_TRACE(where);
+        Use<Alerts>().Withdraw(std::string(Use<Alerts>().Current()));
+        SceneObject* block = nullptr;
+        const float depthOrOpen = depth > 0 ? depth : 2.1f;
+        if (depth > 0) {
+            block = &NewObject("Planter", spot + ahead * (kNearSideMetres + depth / 2) + kUp * 0.4f);
+            block->layer = layer::kDefault;
+            block->Add<BoxCollider>().size = {3, 0.8f, depth};
+            block->SetRotation(LookRotation(ahead));
+        }
+        IdleVillagerAt("Oliver", spot + ahead * (kNearSideMetres + depthOrOpen + kBeyondMetres));
+        player.SetRotation(LookRotation(ahead));
+        PutPlayerAt(spot - ahead * 0.5f);
+        // Up against it, or as far as the planter would have let her.
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+        RunUntil([&] { return Dot(player.Position() - spot, ahead) > kNearSideMetres - 0.3f; }, 2);
+        RunSeconds(depth > 0 ? 0.5f : 0);
+        Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+        RunSeconds(1);
+        const SceneObject* talk = her.prompt->TalkOffer();
+        EXPECT_EQ(talk ? ContextPrompt::TalkName(*talk) : "nobody", offered ? "Oliver" : "nobody");
+        Tap(InputAction::UISubmit);
+        EXPECT_EQ(Use<Alerts>().Current(), word);
+        RunSeconds(0.5f);
+        if (Dialogue().IsConversationActive()) Dialogue().StopConversation();
+        if (block) Destroy(*block);
+        RunSeconds(1);
+    }
+}
+
 // Behind her counter Tansy is talked to across it from as far off as she greets a shopper before it, but only while she
 // keeps it, and not from behind her, where a step round is all it takes.
 TEST_F(TownsfolkTest, AKeeperAtHerCounterIsOfferedToAShopperBeforeItAsFarAsSheGreets) {
