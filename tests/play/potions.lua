@@ -285,9 +285,24 @@ portrait("animal-size", 4, CAT)
 pick_up(CAT)
 expect(player().overhead and player().holding == CAT, "the big cat overhead")
 portrait("big-lifted", 4)
+-- Grown, it is no heavier to throw: from behind her, as she throws, it flies a few steps ahead, in the picture.
+turn_camera(player().yaw)
+wait(0.5)
+local from = player()
 press "Grab"
 wait_until("the cat is thrown", function() return not player().holding end, 3)
-wait(2)
+local farthest, whole = 0, screen_box "HUD"
+for frame = 1, 60 do
+    frames(2)
+    local seen = on_screen(CAT)
+    expect(seen and seen.ahead > 0 and seen.x > whole.left and seen.x < whole.right and seen.y > whole.bottom
+        and seen.y < whole.top,
+        ("the thrown cat in the picture, %d frames on"):format(frame * 2))
+    farthest = math.max(farthest, flat_distance(CAT, from))
+    if frame == 8 then shot "potion-big-thrown" end
+end
+expect(farthest > 2 and farthest < 6, ("the cat thrown a few steps, %.1f m"):format(farthest))
+wait(1)
 spray("Animal Size", CAT)
 expect(not animal(CAT).big, "the effect undone")
 
