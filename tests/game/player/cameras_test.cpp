@@ -626,11 +626,12 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
 }
 
 // Walking along a building with the view turned into its wall, the camera comes in along the wall from the first
-// frames at its corner, rather than go into it or rise to look straight down on her head, and the view stays the way
-// she turned it.
+// frames at its corner, rather than go into it or look steeply down from close over her head, and the view stays the
+// way she turned it. Steeper, it stands well up over her head.
 TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAndKeepsTheView) {
     constexpr float kLeastMetres = 0.75f;  // from the head
     constexpr float kSteepestDegrees = 60;
+    constexpr float kOverHeadMetres = 1;
     constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
     constexpr float kOffWallMetres = 0.6f;
     constexpr float kWallFaceX = -1;
@@ -650,7 +651,8 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
             EXPECT_FALSE(lens.x < kWallFaceX && std::abs(lens.z) < 3 && lens.y < 3.5f) << z << " m along, in the wall";
             EXPECT_FALSE(Use<Physics>().Linecast(head, lens, cam->blockingLayers))
                 << z << " m along, the shop hides her";
-            EXPECT_LT(Pitch(), kSteepestDegrees) << z << " m along";
+            EXPECT_TRUE(Pitch() < kSteepestDegrees || Distance(lens, head) > kOverHeadMetres)
+                << z << " m along, " << Distance(lens, head) << " m from her head at " << Pitch() << " degrees";
             EXPECT_NEAR(DeltaAngle(yaw, cam->x), 0, 0.01f) << z << " m along";
         }
     }

@@ -42,8 +42,17 @@ constexpr int kSightHalvings = 7;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
+// Pressed nearer her head than this, as with her back to a shop's wall under its eaves, the picture is all hair: it
+// rises on over her head, as steeply as she may tilt it, until there is this much room at the usual steepest rise.
+constexpr float kHairMetres = 1.25f;
+constexpr float kHairRoomMetres = 1.75f;
 constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
+// Seen from right over her, her feet are kept this share of the picture's height up from its foot, brought in over
+// these degrees of pitch past the usual steepest rise.
+constexpr float kSteepFramingShare = 0.25f;
+constexpr float kSteepeningDegrees = 15;
+constexpr float kLensOutCost = 3;  // metres of room lost for each that a steep lens stands out ahead of her
 // The look down to keep her feet in comes in and goes out at this pace: at once, the view tipped down onto her hair.
 constexpr float kFeetTiltDegreesPerSecond = 90;
 // The lens keeps this far over the ground, in heights of the orbit's centre over her feet, so that it stays out of the
@@ -375,7 +384,11 @@ Quat my_Cam::KeepingHerFeetInView(Quat view, float deltaTime) {
 // would drop out of the foot of the picture: it looks down just enough to keep them in, and her head in too.
 float my_Cam::FeetTiltWanted(Quat view) const {
     if (distance >= distanceTarget || !cam) return 0;
-    const float half = cam->fieldOfView / 2 - kFramingMarginDegrees;
+    // Risen steeply over her head, she stands right under the lens and the view looks out ahead of her: kept at the
+    // picture's foot, she was half out of it. Brought up by degrees, as the view steepens, so that it never jumps.
+    const float steep = InverseLerp(kSteepestRiseDegrees, kSteepestRiseDegrees + kSteepeningDegrees,
+                                    DeltaAngle(0, EulerAngles(view).x));
+    const float half = cam->fieldOfView / 2 - Lerp(kFramingMarginDegrees, cam->fieldOfView * kSteepFramingShare, steep);
     const Quat toView = Inverse(view);
     const auto below = [&](Vec3 point) {
         const Vec3 seen = toView * (point - Owner().Position());
@@ -503,7 +516,10 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
         return ahead == Vec3{} ? here : std::min(here, RoomBehind(tipped, ahead));
     };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
-    const float highest = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
+    const float usual = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));
+    const bool inHerHair = Distance(Owner().Position(), target->Position() + kUp * target_Offset.y) < kHairMetres;
+    overHerHead = (overHerHead || inHerHair) && room(usual - pitch) < kHairRoomMetres;
+    const float highest = overHerHead ? std::max(pitch, yMaxLimit) : usual;
     return view * AngleAxis(rise.Update(room, pitch, yMinLimit, highest, distanceTarget, deltaTime), kRight);
 }
 
@@ -534,9 +550,17 @@ float my_Cam::RoomBehind(Quat view, Vec3 ahead) const {
     const float clear = std::min(blockingRadius * kCentreClearance, Length(sight));
     const Vec3 from = MoveTowards(head, head + sight, clear);
     if (physics.SphereCast(from, blockingRadius, sight, Length(sight) - clear, layers)) return 0;
+    // Risen past the usual steepest rise the centre leans far out ahead of her, and a lens held low by eaves over the
+    // wall behind would stand out over the ground before her, looking past her feet: the room counts for less the
+    // farther out it stands, by degrees, so that the rise does not flit between two heights. A view she tilted so
+    // steeply herself is hers.
+    const Vec3 lens = centre + back * room;
+    const bool steep = DeltaAngle(0, EulerAngles(view).x) > std::max(kSteepestRiseDegrees, y);
+    const float out = steep ? std::max(0.0f, Dot(Flat(lens - head), Normalized(Flat(view * kForward)))) : 0;
+    if (out > 0) return std::max(0.0f, Distance(head, lens) - out * kLensOutCost);
     // The centre leans out ahead of her, so what stops the camera is nearer her head than the centre: counted from the
     // centre, a stall's awning would leave it pressed against her hair with room to spare.
-    return hit ? Distance(head, centre + back * room) : room;
+    return hit ? Distance(head, lens) : room;
 }
 
 void my_Cam::UpdateShaders() {

@@ -187,7 +187,8 @@ private:
     Vec3 lastUp{0, 1, 0};
     float blockedDistance = 10;
     float blockedDistanceV = 0;
-    float feetTilt = 0;  // degrees down, eased, to keep her feet in the picture
+    float feetTilt = 0;        // degrees down, eased, to keep her feet in the picture
+    bool overHerHead = false;  // pressed onto her hair, it rises steeper than of itself
     LensRoom lensRoom;
     RiseOver rise;
     AboveGround aboveGround;
