@@ -403,12 +403,12 @@ converse()
 -- it, and the camera comes in closer, keeping her whole in the picture, rather than go into the wall or onto her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits
 -- Metres from her head: nearer, the lens is in her hair. With the view held turned into a wall this near behind her,
--- the lens has little more room than her way off the wall, even risen as steeply as it goes; her feet and head stay in
--- the picture, and she stays drawn.
+-- the lens has little more room than her way off the wall; her feet and head stay in the picture, and she stays drawn.
 local SQUEEZED = 0.3
--- Degrees down: steeper, it looks down on her head. Held turned into the wall, the lens has room only above her, and
--- the view tips down a few degrees past its steepest rise to keep her feet in.
+-- Degrees down: steeper, it looks down on her head, which it does only from well over it, or on its way up there, where
+-- the wall presses it onto her hair.
 local STEEPEST = 64
+local OVER_HER_HEAD = 1 -- metres
 local OFF_WALL = 0.6 -- metres between her path and the wall
 local OPEN = 3 -- metres out from the wall, where each walk starts
 local SHOPS = { { "the clothes shop", 325, back = 1 }, { "the general store", 291, back = -1 } }
@@ -437,6 +437,7 @@ local function walk_along_wall(from, to, away, where, picture)
     walk_to({ from[1], GROUND, from[2] }, 0.3, 10)
     steer_to { to[1], GROUND, to[2] }
     local steps = math.floor(length / 1.2 * FRAMES_PER_SECOND)
+    local last_off = 0
     for f = 1, steps do
         frames(1)
         if picture and f == steps // 2 then shot(picture) end
@@ -446,7 +447,9 @@ local function walk_along_wall(from, to, away, where, picture)
         local off = distance(view, { me.x, me.y + HEAD, me.z })
         expect(off >= SQUEEZED, ("the camera to keep off her head %s, but it is %.2f m from it"):format(where, off))
         expect(find("Player/body/Skin").shown, "her drawn, the camera not so close that she is hidden, " .. where)
-        expect(view.pitch < STEEPEST, "the camera not to look down on her head " .. where)
+        expect(view.pitch < STEEPEST or off > math.min(OVER_HER_HEAD, last_off), ("the camera not to look down on "
+            .. "her head %s, but it is %.2f m from it at %.0f degrees"):format(where, off, view.pitch))
+        last_off = off
     end
     let_go()
 end
@@ -939,4 +942,41 @@ for _, way in ipairs { { 2, 3, 4 }, { 4, 3, 2 } } do
         end, 12)
     end
     let_go()
+end
+
+-- Her back to a shop's outer wall, under its eaves, with the view turned round behind her: the lens was pressed onto
+-- her head and the picture was all hair. It rises on over her and looks down on her and the ground ahead of her.
+local BACKS_TO_WALLS = {
+    { "the general store's west wall", { 287.8, -74 }, 270 },
+    { "the general store's back wall", { 291, -77.6 }, 180 },
+    { "the general store's north wall", { 291, -70.4 }, 0 },
+    { "the clothes shop's back wall", { 325, -77.6 }, 180 },
+}
+local MOST_OF_THE_PICTURE = 0.5 -- that her drawn outline may cover
+local function share_of_picture(thing)
+    local box, screen = drawn_box(thing), screen_box "HUD"
+    local wide = math.max(0, math.min(box.right, screen.right) - math.max(box.left, screen.left))
+    local high = math.max(0, math.min(box.top, screen.top) - math.max(box.bottom, screen.bottom))
+    return wide * high / ((screen.right - screen.left) * (screen.top - screen.bottom))
+end
+step "her back to a shop's wall, the view turned round behind her looks down on her rather than into her hair"
+for _, spot in ipairs(BACKS_TO_WALLS) do
+    local what, at, away = table.unpack(spot)
+    start_from { hour = 10, position = { at[1], GROUND + 0.05, at[2] } }
+    face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
+    for _, turn in ipairs { 0, 30, -30, 60, -60 } do
+        local where = ("by %s, the view turned %+d degrees from behind her"):format(what, turn)
+        turn_camera(away + turn)
+        wait(1)
+        local view, her = camera(), player()
+        local near = distance(view, { her.x, her.y + HEAD, her.z })
+        expect(near > OVER_HER_HEAD, ("the lens %.1f m or more from her head %s, but %.2f m"):format(OVER_HER_HEAD,
+            where, near))
+        local share = share_of_picture "Player"
+        expect(share < MOST_OF_THE_PICTURE, ("her to fill less than %.1f of the picture %s, but %.2f"):format(
+            MOST_OF_THE_PICTURE, where, share))
+        expect(view.frames_player, "her feet and head in the picture " .. where)
+        expect(view.clear, "the lens out of the wall " .. where)
+        if turn == 0 or what:find "north" then shot(("back-to-%s%+d"):format(what:gsub("[^%w]+", "-"), turn)) end
+    end
 end
