@@ -24,6 +24,8 @@ constexpr float kDropMarginMetres = 0.25f;
 constexpr float kLandingProbeMetres = 4;      // from overhead down past her feet, at full size
 constexpr float kLoadHalfWidthMetres = 0.3f;  // of a jar or a pan, at full size
 constexpr float kStationReachMetres = 1;      // from where the load would land to a station, at full size
+// What a load set down would rest on, and not on the counter: carryables and the kitchen's pieces and jars.
+constexpr LayerMask kLooseThings = MaskOf(layer::kProp, layer::kIngredient);
 
 /// Half the widest way across the load's own colliders, in metres.
 float HalfWidth(const PickupObject& load) {
@@ -147,14 +149,15 @@ Vec3 PickupOverhead::SpotOn(const Collider& station, Vec3 load) {
     return {middle.x, Clamp(load.y, box.min.y, box.max.y), middle.z};
 }
 
-// Ahead of her; but not into a bowl or onto another loose thing, where it would sink from sight: then beside her.
+// Ahead of her; but not into a bowl, onto a jar or another loose thing, where it would sink from sight, tumble off or
+// count as thrown in: then beside her, or behind her.
 Vec3 PickupOverhead::DropOffset() const {
     const Vec3 load = pickup->Owner().Position();
     const Vec3 ahead = DropOffsetTowards(Owner().Forward());
     if (!LandsOnProp(load + ahead)) return ahead;
     // From her middle, at the load's height: a load held out over a bowl is over it still a step to either side.
     const Vec3 middle = Owner().Position() + kUp * (load.y - Owner().Position().y);
-    for (const Vec3& side : {Owner().Right(), -Owner().Right()}) {
+    for (const Vec3& side : {Owner().Right(), -Owner().Right(), -Owner().Forward()}) {
         const Vec3 offset = middle - load + DropOffsetTowards(side);
         if (!LandsOnProp(load + offset)) return offset;
     }
@@ -193,15 +196,23 @@ Vec3 PickupOverhead::DropOffsetTowards(Vec3 way) const {
 
 bool PickupOverhead::LandsOnProp(Vec3 from) const {
     const float scale = Owner().WorldScale().x;
-    const auto other = [this](const Collider* collider) {
-        return collider && !collider->Owner().IsWithin(pickup->Owner());
-    };
+    const SceneObject& load = pickup->Owner();
+    const auto other = [&load](const Collider* collider) { return collider && !collider->Owner().IsWithin(load); };
     Physics& physics = Use<Physics>();
-    for (const Collider* around : physics.OverlapSphere(from, kLoadHalfWidthMetres * scale, LayerBit(layer::kProp)))
+    const float half = kLoadHalfWidthMetres * scale;
+    for (const Collider* around : physics.OverlapSphere(from, half, kLooseThings))
         if (other(around)) return true;
-    const auto below = physics.SphereCast(from, kLoadHalfWidthMetres * scale, -kUp, kLandingProbeMetres * scale,
-                                          layer::kScenery | LayerBit(layer::kProp) | LayerBit(layer::kPlayerBlocker));
-    return below && below->collider->Owner().layer == layer::kProp && other(below->collider);
+    const auto below = physics.SphereCast(from, half, -kUp, kLandingProbeMetres * scale,
+                                          layer::kScenery | kLooseThings | LayerBit(layer::kPlayerBlocker));
+    if (below && (LayerBit(below->collider->Owner().layer) & kLooseThings) && other(below->collider)) return true;
+    // Where it comes to rest, a bowl's mouth that would take it in.
+    const Vec3 landing = below ? from - kUp * below->distance : from;
+    for (const Collider* near :
+         physics.OverlapSphere(landing, half, QueryFilter(kAllLayers, true, player->rigidbody.Get()))) {
+        const ThrowCatcher* catcher = near->isTrigger && other(near) ? CatcherOf(*near) : nullptr;
+        if (catcher && catcher->Catches(load)) return true;
+    }
+    return false;
 }
 
 void PickupOverhead::DoThrow() {
