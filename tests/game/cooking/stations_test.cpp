@@ -1,4 +1,5 @@
 #include "content/hud/modes.h"
+#include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
 #include "content/things/fixtures.h"
 #include "engine/audio/audio.h"
@@ -316,6 +317,49 @@ TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
     }
 }
 
+// Put down by a jar beside the bowl, a piece comes down on the counter by her, wherever she stands and faces there:
+// not on the jar, from which it would tumble off, nor into the bowl, where it would count as thrown in.
+TEST_F(Stations, APiecePutDownByAJarBesideTheBowlLandsOnTheCounterNotInTheBowl) {
+    // As on the counter: the jar three and a bit of her metres from the bowl's middle, a little behind it.
+    const Vec3 jarPlace{3.1f, 0, -1.2f};
+    constexpr float kLyingMetres = 0.025f;  // a butter's middle over the counter, lying on it
+    const auto [step, vessel] = CookAtBowl([&](FoodStep& step, const Vessel& bowl) {
+        AddGathering(step, bowl, {{Butter, 1}});
+        AddPouring(step, bowl, Milk, 999, jarPlace);
+    });
+    char_controller& player = *MireloGlobal::player();
+    const SceneObject& jar = FindComponent<PourAim>()->Owner();
+    const Vec3 bowl = vessel->Position();
+    const Vec3 toJar = Flat(jar.Position() - bowl);
+    const Vec3 across = Normalized(Cross(kUp, toJar));
+    // Along the way from the bowl to the jar, in shares of it, and aside; degrees she faces off the jar.
+    const struct {
+        float along, aside, facing;
+    } spots[] = {{0.5f, 0, 0},  {0.6f, 0, 0},   {0.7f, 0, 0},      {0.6f, 0, 180}, {0.5f, 0, 180},    {0.6f, 0.3f, 0},
+                 {0.6f, 0, 90}, {0.6f, 0, -90}, {0.75f, 0.2f, 45}, {1, 0.4f, 180}, {0.4f, -0.3f, 30}, {0.5f, 0, 150}};
+    for (const auto& spot : spots) {
+        const std::string where =
+            fmt::format("{} of the way to the jar, {} aside, {} degrees off it", spot.along, spot.aside, spot.facing);
+        IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(Butter, bowl + kForward * 0.5f, Quat());
+        const Vec3 stand = bowl + toJar * spot.along + across * spot.aside * Length(toJar) * 0.5f;
+        const Vec3 faced = AngleAxis(spot.facing, kUp) * Normalized(Flat(jar.Position() - stand));
+        piece.Owner().Require<PickupObject>().ForceGrab();
+        RunSeconds(1);
+        ASSERT_TRUE(player.holdingOverhead) << where;
+        player.Owner().SetPose(stand, LookRotation(faced, kUp));
+        player.rigidbody->velocity = {};
+        RunSeconds(0.2f);
+        Tap(InputAction::Store);
+        RunSeconds(2);
+        ASSERT_FALSE(player.holdingOverhead) << where;
+        EXPECT_FALSE(piece.collected) << "counted as thrown in, " << where;
+        EXPECT_GT(Length(Flat(piece.Owner().Position() - bowl)), 0.095f) << "in the bowl, " << where;
+        // Lying flat on the counter, as a piece put down anywhere else: not propped up on the jar's side or top.
+        EXPECT_LT(piece.Owner().Position().y - bowl.y, kLyingMetres) << "on the jar, " << where;
+        piece.Owner().SetActive(false);
+    }
+}
+
 // The bowl's flour filling up takes the jar out of her hands in a puff; but the last of a stream can land just after
 // she has set the jar down, and then it stays on the counter where she put it.
 TEST_F(Stations, AJarDoneInHerHandsLeavesThemButOneSetDownStaysOnTheCounter) {
@@ -402,6 +446,30 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     const SceneObject& ahead = spawn(player.Forward());
     RunSeconds(1.5f);
     EXPECT_EQ(prompt.currentTarget, &ahead);
+}
+
+// Seen from above and behind her, a jar at her side a step and a half off looks within reach: it is offered, as is one
+// a little behind her side; one further off at her side or at her back, or two steps ahead, is not.
+TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
+    const auto [step, vessel] = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
+        AddPouring(step, bowl, Flour, 999, {-4, 0, -3});
+    });
+    SceneObject& jar = FindComponent<PourAim>()->Owner();
+    char_controller& player = *MireloGlobal::player();
+    // Degrees round her from ahead, her metres from her middle to the jar's, and whether it is offered.
+    for (const auto& [round, metres, offered] : {std::tuple{90.0f, 1.5f, true},
+                                                 {-90.0f, 1.5f, true},
+                                                 {110.0f, 1.4f, true},
+                                                 {70.0f, 1.55f, true},
+                                                 {90.0f, 1.9f, false},
+                                                 {180.0f, 1.6f, false},
+                                                 {0.0f, 1.8f, false}}) {
+        const Vec3 her = jar.Position() - AngleAxis(round, kUp) * kForward * metres * kKitchenScale;
+        player.Owner().SetPose({her.x, vessel->Position().y, her.z}, Quat());
+        player.rigidbody->velocity = {};
+        RunFrames(4);
+        EXPECT_EQ(player.prompt->currentTarget == &jar, offered) << round << " degrees, " << metres << " m";
+    }
 }
 
 // The piece nearest her hand, counting what she faces as nearer, is the one offered, marked or not: a marked one wins
