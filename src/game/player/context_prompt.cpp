@@ -43,6 +43,10 @@ constexpr float kLiftReachMetres = 1;
 constexpr float kStepBesideMetres = 1.5f;
 // Within 45 degrees of straight behind her.
 constexpr float kAtHerBackCosine = -0.7f;
+// Shrunk on the counter and seen from above, a piece at her side looks within reach further off than her arms reach
+// ahead: from her middle to its nearest side, in her metres, as far as a jar's middle a step and a half off.
+constexpr float kBesideReachMetres = 1.3f;
+constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the side reach is measured round
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
@@ -129,6 +133,7 @@ void ContextPrompt::OnPhysicsStep() {
     chosenTalk = Rank();
     OfferTalkRoundHer();
     OfferAnimalRoundHer();
+    OfferPiecesBesideHer();
 }
 
 // A thing offered as she walks straight at it is what she came for, while she stops by it; not once she heads rather
@@ -164,6 +169,24 @@ void ContextPrompt::OfferAnimalRoundHer() {
     const bool stepBeside = animal->sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
     const bool inReach = Length(way) <= reach || stepBeside;
     if ((standing || kept || ahead) && inReach) Consider(*body);
+}
+
+// Each is counted as one more thing in reach; what lies ahead or at her back is left to the trigger before her.
+void ContextPrompt::OfferPiecesBesideHer() {
+    if (!player->tiny || !playerAvailable) return;
+    const SceneObject& her = player->Owner();
+    const float scale = her.WorldScale().y;
+    const float reach = kBesideReachMetres * scale;
+    const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
+    const Vec3 facing = Normalized(Flat(her.Forward()));
+    for (Collider* piece : Use<Physics>().OverlapSphere(middle, reach, QueryFilter(LayerBit(layer::kIngredient)))) {
+        if (piece->isTrigger || piece->Owner().tag != tag::kFood) continue;
+        const Vec3 way = WayTo(*piece);
+        const float metres = Length(way);
+        if (metres <= 0 || metres > reach) continue;
+        const float ahead = Dot(way / metres, facing);
+        if (ahead < kFacingCosine && ahead > kAtHerBackCosine) Consider(*piece);
+    }
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
