@@ -300,19 +300,21 @@ private:
         std::vector<Rect> all;
         std::size_t first = 0;       // the paper and her
         std::size_t essentials = 0;  // and what she carries and what it stands beside
+        bool paper = false;          // the first of all
     };
 
     Obstacles ObstaclesAround(const std::optional<Rect>& paper, Vec2 screen, float scale, bool overTheThing) const {
         Obstacles around;
         std::vector<Rect>& obstacles = around.all;
         if (paper) obstacles.push_back(*paper);
+        around.paper = paper.has_value();
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         around.first = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
         };
         if (const std::optional<Rect> load = stepCard ? CarriedOnScreen() : std::nullopt) add(*load);
-        if ((stepCard || beside != Vec2(0)) && thingSeen) add(*thingSeen);
+        if (const std::optional<Rect> thing = StationShown(); (stepCard || beside != Vec2(0)) && thing) add(*thing);
         around.essentials = obstacles.size();
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         if (stepCard) {
@@ -326,6 +328,18 @@ private:
                 add({thingSeen->min, {thingSeen->size.x, screen.y * scale - thingSeen->min.y}});
         }
         return around;
+    }
+
+    /// What the widget keeps off of what it follows, in pixels: all of it while seen whole; a widget beside a station,
+    /// as the mixer's dial, keeps off the part on the screen too, seen so close that its head reaches off the top.
+    std::optional<Rect> StationShown() const {
+        if (thingSeen || stepCard) return thingSeen;
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        if (!follow || !follow->MainCamera || !follow->WorldTransform) return std::nullopt;
+        const std::optional<Rect> seen = StationAndWhatItHolds(*follow->MainCamera, *follow->WorldTransform);
+        if (!seen) return std::nullopt;
+        const Rect shown = Overlap(*seen, {{}, Vec2(Use<Screen>().size)});
+        return glm::all(glm::greaterThan(shown.size, Vec2(0))) ? std::optional(shown) : std::nullopt;
     }
 
     /// What she holds, in pixels, such as a jar lifted over her head, which her figure does not take in.
@@ -357,6 +371,11 @@ private:
                 clear = Meets({box.min + shift, box.size}, obstacles) ? Clearance::Essentials : Clearance::All;
                 return shift;
             }
+            // With no room clear of her too, the bowl it times stays in view before she does.
+            if (ClearOfPaperAndStation(box, around, room, effort, shift)) {
+                clear = Clearance::None;
+                return shift;
+            }
         } else if (clearOf(obstacles.size(), shift)) {
             return shift;
         } else if (essentials > first && clearOf(essentials, shift)) {
@@ -367,6 +386,14 @@ private:
         clear = Clearance::None;
         clearOf(first, shift);
         return shift;
+    }
+
+    bool ClearOfPaperAndStation(const Rect& box, const Obstacles& around, const Rect& room, Vec2 effort,
+                                Vec2& shift) const {
+        std::vector<Rect> those(around.all.begin() + around.first, around.all.begin() + around.essentials);
+        if (around.paper) those.push_back(around.all.front());
+        shift = ClearingShift(box, those, room, effort);
+        return !Meets({box.min + shift, box.size}, those);
     }
 
     /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.
