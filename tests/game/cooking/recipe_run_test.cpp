@@ -915,6 +915,38 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
     }
 }
 
+// Wherever she stands to the mixer, the view shows it somewhere else: the dial keeps off the bowl on it there, though
+// the mixer reaches off the screen's edge or she stands where the dial would go.
+TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
+    FoodMixer& mixer = MixingWithTheBowlOn();
+    const Camera& camera = *Camera::Main();
+    const UiRect& dial = DialOf(mixer);
+    const Vec2 size = Vec2(Use<Screen>().size);
+    const Rect screen{{}, size};
+    const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
+    const SceneObject& her = MireloGlobal::player()->Owner();
+    const Vec3 chest = camera.WorldToScreen(her.Position() + kUp * her.WorldScale().y);
+    // Where the mixer is on the screen, in shares of it, or beside her chest by that many shares.
+    for (const auto& [spot, besideHer] : {std::pair{Vec2(0.5f, 0.97f), false},
+                                          {Vec2(0.03f, 0.5f), false},
+                                          {Vec2(0.97f, 0.5f), false},
+                                          {Vec2(0.5f, 0.05f), false},
+                                          {Vec2(0.97f, 0.95f), false},
+                                          {Vec2(0.15f, 0), true},
+                                          {Vec2(-0.15f, 0), true},
+                                          {Vec2(0.1f, 0.15f), true},
+                                          {Vec2(-0.1f, -0.15f), true}}) {
+        const Vec2 at = besideHer ? Vec2(chest) + spot * size : spot * size;
+        mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(at, depth)));
+        mixer.mixTarget->SetPosition(mixer.Owner().Position());
+        RunFrames(2);
+        const std::optional<Rect> seen = DrawnOnScreen(camera, *mixer.mixTarget);
+        ASSERT_TRUE(seen) << spot.x << ", " << spot.y;
+        const Rect shown = Overlap(*seen, screen);
+        EXPECT_FALSE(Covers(dial.ScreenRect(), shown)) << spot.x << ", " << spot.y << (besideHer ? " beside her" : "");
+    }
+}
+
 // Just right of the recipe card, the dial's usual place at the mixer's left is on the card: it stands at the mixer's
 // right instead, with the gap it keeps on its usual side, from the frame it shows. Pushed off the card right across
 // the mixer, it would lie flush against the bowl, then jump away a frame later.
