@@ -915,8 +915,8 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
     }
 }
 
-// Wherever she stands to the mixer, the view shows it somewhere else: the dial keeps off the bowl on it there, though
-// the mixer reaches off the screen's edge or she stands where the dial would go.
+// Wherever she stands to the mixer, the view shows it somewhere else, near or far: the dial keeps off the bowl on it
+// there, though the mixer seen close reaches off the screen's edge or she stands where the dial would go.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
     FoodMixer& mixer = MixingWithTheBowlOn();
     const Camera& camera = *Camera::Main();
@@ -925,25 +925,28 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
     const Rect screen{{}, size};
     const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
     const SceneObject& her = MireloGlobal::player()->Owner();
-    const Vec3 chest = camera.WorldToScreen(her.Position() + kUp * her.WorldScale().y);
-    // Where the mixer is on the screen, in shares of it, or beside her chest by that many shares.
-    for (const auto& [spot, besideHer] : {std::pair{Vec2(0.5f, 0.97f), false},
-                                          {Vec2(0.03f, 0.5f), false},
-                                          {Vec2(0.97f, 0.5f), false},
-                                          {Vec2(0.5f, 0.05f), false},
-                                          {Vec2(0.97f, 0.95f), false},
-                                          {Vec2(0.15f, 0), true},
-                                          {Vec2(-0.15f, 0), true},
-                                          {Vec2(0.1f, 0.15f), true},
-                                          {Vec2(-0.1f, -0.15f), true}}) {
-        const Vec2 at = besideHer ? Vec2(chest) + spot * size : spot * size;
-        mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(at, depth)));
+    const Vec2 chest = Vec2(camera.WorldToScreen(her.Position() + kUp * her.WorldScale().y));
+    const struct {
+        Vec2 spot;        // shares of the screen, or off her chest
+        float nearShare;  // of the distance from the lens
+        bool besideHer;
+    } views[] = {
+        {{0.5f, 0.97f}, 1, false},    {{0.03f, 0.5f}, 1, false},    {{0.97f, 0.5f}, 1, false},
+        {{0.5f, 0.05f}, 1, false},    {{0.97f, 0.95f}, 1, false},   {{0.15f, 0}, 1, true},
+        {{-0.15f, 0}, 1, true},       {{0.22f, 0}, 1, true},        {{-0.26f, 0}, 1, true},
+        {{0.3f, 0.05f}, 1, true},     {{0.85f, 0.5f}, 0.4f, false}, {{0.9f, 0.3f}, 0.3f, false},
+        {{0.15f, 0.5f}, 0.4f, false}, {{0.5f, 0.35f}, 0.4f, false}, {{0.25f, -0.1f}, 0.4f, true},
+    };
+    for (const auto& view : views) {
+        const std::string where = fmt::format("{}, {}{} at {} of the way", view.spot.x, view.spot.y,
+                                              view.besideHer ? " off her" : "", view.nearShare);
+        const Vec2 at = view.besideHer ? chest + view.spot * size : view.spot * size;
+        mixer.Owner().SetPosition(camera.ScreenToWorld(Vec3(at, depth * view.nearShare)));
         mixer.mixTarget->SetPosition(mixer.Owner().Position());
         RunFrames(2);
         const std::optional<Rect> seen = DrawnOnScreen(camera, *mixer.mixTarget);
-        ASSERT_TRUE(seen) << spot.x << ", " << spot.y;
-        const Rect shown = Overlap(*seen, screen);
-        EXPECT_FALSE(Covers(dial.ScreenRect(), shown)) << spot.x << ", " << spot.y << (besideHer ? " beside her" : "");
+        ASSERT_TRUE(seen) << where;
+        EXPECT_FALSE(Covers(dial.ScreenRect(), Overlap(*seen, screen))) << where;
     }
 }
 
