@@ -1,7 +1,9 @@
 #include "game/player/carry/pickup_overhead.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/interaction_system.h"
 #include "engine/physics/collider.h"
@@ -26,6 +28,7 @@ constexpr float kLoadHalfWidthMetres = 0.3f;  // of a jar or a pan, at full size
 constexpr float kStationReachMetres = 1;      // from where the load would land to a station, at full size
 // What a load set down would rest on, and not on the counter: carryables and the kitchen's pieces and jars.
 constexpr LayerMask kLooseThings = MaskOf(layer::kProp, layer::kIngredient);
+constexpr float kFurtherSteps = 2;  // of the put-down's usual reach, where nothing near her is clear
 
 /// Half the widest way across the load's own colliders, in metres.
 float HalfWidth(const PickupObject& load) {
@@ -150,18 +153,24 @@ Vec3 PickupOverhead::SpotOn(const Collider& station, Vec3 load) {
 }
 
 // Ahead of her; but not into a bowl, onto a jar or another loose thing, where it would sink from sight, tumble off or
-// count as thrown in: then beside her, or behind her.
+// count as thrown in: then beside her or behind her, or a step further out. Nowhere clear, it goes where it lands on
+// a thing rather than in a bowl.
 Vec3 PickupOverhead::DropOffset() const {
     const Vec3 load = pickup->Owner().Position();
     const Vec3 ahead = DropOffsetTowards(Owner().Forward());
-    if (!LandsOnProp(load + ahead)) return ahead;
     // From her middle, at the load's height: a load held out over a bowl is over it still a step to either side.
     const Vec3 middle = Owner().Position() + kUp * (load.y - Owner().Position().y);
-    for (const Vec3& side : {Owner().Right(), -Owner().Right(), -Owner().Forward()}) {
-        const Vec3 offset = middle - load + DropOffsetTowards(side);
-        if (!LandsOnProp(load + offset)) return offset;
+    std::vector<Vec3> offsets{ahead};
+    for (const float steps : {1.0f, kFurtherSteps})
+        for (const Vec3& way : {Owner().Right(), -Owner().Right(), -Owner().Forward(), Owner().Forward()})
+            offsets.push_back(middle - load + DropOffsetTowards(way, steps));
+    std::optional<Vec3> onAThing;
+    for (const Vec3& offset : offsets) {
+        const Landing landing = LandingAt(load + offset);
+        if (landing == Landing::Clear) return offset;
+        if (landing == Landing::OnAThing && !onAThing) onAThing = offset;
     }
-    return ahead;
+    return onAThing.value_or(ahead);
 }
 
 const Collider* PickupOverhead::StationTrigger() const {
@@ -186,33 +195,36 @@ std::string_view PickupOverhead::StationAhead() const {
 }
 
 // Up to a wall, but never through it.
-Vec3 PickupOverhead::DropOffsetTowards(Vec3 way) const {
+Vec3 PickupOverhead::DropOffsetTowards(Vec3 way, float steps) const {
     const float scale = Owner().WorldScale().x;
     const float margin = kDropMarginMetres * scale;
-    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), way, forwardDrop * scale + margin,
+    const float reach = forwardDrop * steps * scale;
+    const auto wall = Use<Physics>().Raycast(pickup->Owner().Position(), way, reach + margin,
                                              layer::kScenery | LayerBit(layer::kPlayerBlocker));
-    return way * (wall ? wall->distance - margin : forwardDrop * scale);
+    return way * (wall ? wall->distance - margin : reach);
 }
 
-bool PickupOverhead::LandsOnProp(Vec3 from) const {
+PickupOverhead::Landing PickupOverhead::LandingAt(Vec3 from) const {
     const float scale = Owner().WorldScale().x;
     const SceneObject& load = pickup->Owner();
     const auto other = [&load](const Collider* collider) { return collider && !collider->Owner().IsWithin(load); };
     Physics& physics = Use<Physics>();
     const float half = kLoadHalfWidthMetres * scale;
-    for (const Collider* around : physics.OverlapSphere(from, half, kLooseThings))
-        if (other(around)) return true;
     const auto below = physics.SphereCast(from, half, -kUp, kLandingProbeMetres * scale,
                                           layer::kScenery | kLooseThings | LayerBit(layer::kPlayerBlocker));
-    if (below && (LayerBit(below->collider->Owner().layer) & kLooseThings) && other(below->collider)) return true;
     // Where it comes to rest, a bowl's mouth that would take it in.
-    const Vec3 landing = below ? from - kUp * below->distance : from;
-    for (const Collider* near :
-         physics.OverlapSphere(landing, half, QueryFilter(kAllLayers, true, player->rigidbody.Get()))) {
-        const ThrowCatcher* catcher = near->isTrigger && other(near) ? CatcherOf(*near) : nullptr;
-        if (catcher && catcher->Catches(load)) return true;
+    const Vec3 rest = below ? from - kUp * below->distance : from;
+    for (const Vec3& at : {from, rest}) {
+        for (const Collider* near : physics.OverlapSphere(at, half, QueryFilter(kAllLayers, true, player->rigidbody))) {
+            const ThrowCatcher* catcher = near->isTrigger && other(near) ? CatcherOf(*near) : nullptr;
+            if (catcher && catcher->Catches(load)) return Landing::Caught;
+        }
     }
-    return false;
+    for (const Collider* around : physics.OverlapSphere(from, half, kLooseThings))
+        if (other(around)) return Landing::OnAThing;
+    if (below && (LayerBit(below->collider->Owner().layer) & kLooseThings) && other(below->collider))
+        return Landing::OnAThing;
+    return Landing::Clear;
 }
 
 void PickupOverhead::DoThrow() {

@@ -67,9 +67,10 @@ private:
     const Collider* StationTrigger() const;
     /// Where a load let go of at `load` is put to land on the station.
     static Vec3 SpotOn(const Collider& station, Vec3 load);
-    Vec3 DropOffsetTowards(Vec3 way) const;
-    /// Whether what falls from there comes down on a loose thing rather than the floor.
-    bool LandsOnProp(Vec3 from) const;
+    Vec3 DropOffsetTowards(Vec3 way, float steps = 1) const;
+    enum class Landing { Clear, OnAThing, Caught };
+    /// What falls from there comes down on: the floor, a loose thing, or into a bowl that takes it.
+    Landing LandingAt(Vec3 from) const;
 
     Ref<char_controller> player;
     RoutineHandle release;
