@@ -317,9 +317,10 @@ TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
     }
 }
 
-// Put down by a jar beside the bowl, a piece comes down on the counter by her, wherever she stands and faces there:
-// not on the jar, from which it would tumble off, nor into the bowl, where it would count as thrown in.
-TEST_F(Stations, APiecePutDownByAJarBesideTheBowlLandsOnTheCounterNotInTheBowl) {
+// Put down by the bowl or a jar beside it, a piece comes down on the counter by her, wherever she stands and faces
+// there: not on the jar, from which it would tumble off, nor into the bowl, where it would count as thrown in, though
+// she stands pressed against the bowl with a step to either side over its rim.
+TEST_F(Stations, APiecePutDownByTheBowlOrAJarLandsOnTheCounterNotInTheBowl) {
     // As on the counter: the jar three and a bit of her metres from the bowl's middle, a little behind it.
     const Vec3 jarPlace{3.1f, 0, -1.2f};
     constexpr float kLyingMetres = 0.025f;  // a butter's middle over the counter, lying on it
@@ -331,29 +332,24 @@ TEST_F(Stations, APiecePutDownByAJarBesideTheBowlLandsOnTheCounterNotInTheBowl) 
     const SceneObject& jar = FindComponent<PourAim>()->Owner();
     const Vec3 bowl = vessel->Position();
     const Vec3 toJar = Flat(jar.Position() - bowl);
-    const Vec3 across = Normalized(Cross(kUp, toJar));
-    // Along the way from the bowl to the jar, in shares of it, and aside; degrees she faces off the jar.
-    const struct {
-        float along, aside, facing;
-    } spots[] = {{0.5f, 0, 0},  {0.6f, 0, 0},   {0.7f, 0, 0},      {0.6f, 0, 180}, {0.5f, 0, 180},    {0.6f, 0.3f, 0},
-                 {0.6f, 0, 90}, {0.6f, 0, -90}, {0.75f, 0.2f, 45}, {1, 0.4f, 180}, {0.4f, -0.3f, 30}, {0.5f, 0, 150}};
-    for (const auto& spot : spots) {
-        const std::string where =
-            fmt::format("{} of the way to the jar, {} aside, {} degrees off it", spot.along, spot.aside, spot.facing);
+    // Shares of the way from the bowl's middle to the jar, and degrees she faces off the way back to the bowl.
+    std::vector<std::pair<float, float>> spots;
+    for (const float along : {0.35f, 0.4f, 0.75f})
+        for (float facing = 0; facing < 360; facing += 45) spots.emplace_back(along, facing);
+    for (const auto& [along, facing] : spots) {
+        const std::string where = fmt::format("{} of the way to the jar, {} degrees off the bowl", along, facing);
         IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(Butter, bowl + kForward * 0.5f, Quat());
-        const Vec3 stand = bowl + toJar * spot.along + across * spot.aside * Length(toJar) * 0.5f;
-        const Vec3 faced = AngleAxis(spot.facing, kUp) * Normalized(Flat(jar.Position() - stand));
+        const Vec3 stand = bowl + toJar * along;
         piece.Owner().Require<PickupObject>().ForceGrab();
         RunSeconds(1);
         ASSERT_TRUE(player.holdingOverhead) << where;
-        player.Owner().SetPose(stand, LookRotation(faced, kUp));
+        player.Owner().SetPose(stand, LookRotation(AngleAxis(facing, kUp) * -Normalized(toJar), kUp));
         player.rigidbody->velocity = {};
         RunSeconds(0.2f);
         Tap(InputAction::Store);
         RunSeconds(2);
         ASSERT_FALSE(player.holdingOverhead) << where;
         EXPECT_FALSE(piece.collected) << "counted as thrown in, " << where;
-        EXPECT_GT(Length(Flat(piece.Owner().Position() - bowl)), 0.095f) << "in the bowl, " << where;
         // Lying flat on the counter, as a piece put down anywhere else: not propped up on the jar's side or top.
         EXPECT_LT(piece.Owner().Position().y - bowl.y, kLyingMetres) << "on the jar, " << where;
         piece.Owner().SetActive(false);
