@@ -209,7 +209,8 @@ PickupOverhead::Landing PickupOverhead::LandingAt(Vec3 from) const {
     const SceneObject& load = pickup->Owner();
     const auto other = [&load](const Collider* collider) { return collider && !collider->Owner().IsWithin(load); };
     Physics& physics = Use<Physics>();
-    const float half = kLoadHalfWidthMetres * scale;
+    // A long one, as a butter, reaches further than a jar: lying with its end on the rim it tips in.
+    const float half = std::max(kLoadHalfWidthMetres * scale, HalfWidth(*pickup));
     const auto below = physics.SphereCast(from, half, -kUp, kLandingProbeMetres * scale,
                                           layer::kScenery | kLooseThings | LayerBit(layer::kPlayerBlocker));
     // Where it comes to rest, a bowl's mouth that would take it in.
