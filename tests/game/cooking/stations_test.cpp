@@ -332,18 +332,29 @@ TEST_F(Stations, APiecePutDownByTheBowlOrAJarLandsOnTheCounterNotInTheBowl) {
     const SceneObject& jar = FindComponent<PourAim>()->Owner();
     const Vec3 bowl = vessel->Position();
     const Vec3 toJar = Flat(jar.Position() - bowl);
-    // Shares of the way from the bowl's middle to the jar, and degrees she faces off the way back to the bowl.
-    std::vector<std::pair<float, float>> spots;
-    for (const float along : {0.35f, 0.4f, 0.75f})
-        for (float facing = 0; facing < 360; facing += 45) spots.emplace_back(along, facing);
-    for (const auto& [along, facing] : spots) {
-        const std::string where = fmt::format("{} of the way to the jar, {} degrees off the bowl", along, facing);
+    // Where she stands: her metres off the bowl's middle, pressed against its rim or by the jar, and degrees round it
+    // from the counter's front or from the way to the jar; and degrees she faces off the way to the bowl.
+    constexpr float kByTheRimMetres = 1.5f;
+    struct Spot {
+        float round, metres, facing;
+    };
+    std::vector<Spot> spots;
+    for (float round = 0; round < 360; round += 45) {
+        spots.push_back({round, 1.3f, 0});
+        spots.push_back({round, 1.2f, 60});
+    }
+    for (float facing = 0; facing < 360; facing += 45)
+        spots.push_back({0, Length(toJar) / kKitchenScale * 0.75f, facing});
+    for (const auto& [round, metres, facing] : spots) {
+        const std::string where =
+            fmt::format("{} degrees round, {} of her metres off, facing {} degrees off it", round, metres, facing);
+        const Vec3 way = AngleAxis(round, kUp) * (metres > kByTheRimMetres ? Normalized(toJar) : kForward);
+        const Vec3 stand = bowl + way * metres * kKitchenScale;
         IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(Butter, bowl + kForward * 0.5f, Quat());
-        const Vec3 stand = bowl + toJar * along;
         piece.Owner().Require<PickupObject>().ForceGrab();
         RunSeconds(1);
         ASSERT_TRUE(player.holdingOverhead) << where;
-        player.Owner().SetPose(stand, LookRotation(AngleAxis(facing, kUp) * -Normalized(toJar), kUp));
+        player.Owner().SetPose(stand, LookRotation(AngleAxis(facing, kUp) * -way, kUp));
         player.rigidbody->velocity = {};
         RunSeconds(0.2f);
         Tap(InputAction::Store);
@@ -351,7 +362,7 @@ TEST_F(Stations, APiecePutDownByTheBowlOrAJarLandsOnTheCounterNotInTheBowl) {
         ASSERT_FALSE(player.holdingOverhead) << where;
         EXPECT_FALSE(piece.collected) << "counted as thrown in, " << where;
         // Lying flat on the counter, as a piece put down anywhere else: not propped up on the jar's side or top.
-        EXPECT_LT(piece.Owner().Position().y - bowl.y, kLyingMetres) << "on the jar, " << where;
+        EXPECT_LT(piece.Owner().Position().y - bowl.y, kLyingMetres) << "propped up, " << where;
         piece.Owner().SetActive(false);
     }
 }
