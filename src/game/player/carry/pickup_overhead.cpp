@@ -209,14 +209,16 @@ PickupOverhead::Landing PickupOverhead::LandingAt(Vec3 from) const {
     const SceneObject& load = pickup->Owner();
     const auto other = [&load](const Collider* collider) { return collider && !collider->Owner().IsWithin(load); };
     Physics& physics = Use<Physics>();
-    // A long one, as a butter, reaches further than a jar: lying with its end on the rim it tips in.
-    const float half = std::max(kLoadHalfWidthMetres * scale, HalfWidth(*pickup));
+    const float half = kLoadHalfWidthMetres * scale;
     const auto below = physics.SphereCast(from, half, -kUp, kLandingProbeMetres * scale,
                                           layer::kScenery | kLooseThings | LayerBit(layer::kPlayerBlocker));
-    // Where it comes to rest, a bowl's mouth that would take it in.
+    // Where it comes to rest, a bowl's mouth that would take it in. A long one, as a butter, reaches further than a
+    // jar: lying with its end over the mouth, it tips in.
     const Vec3 rest = below ? from - kUp * below->distance : from;
+    const float reach = std::max(half, HalfWidth(*pickup));
     for (const Vec3& at : {from, rest}) {
-        for (const Collider* near : physics.OverlapSphere(at, half, QueryFilter(kAllLayers, true, player->rigidbody))) {
+        for (const Collider* near :
+             physics.OverlapSphere(at, reach, QueryFilter(kAllLayers, true, player->rigidbody))) {
             const ThrowCatcher* catcher = near->isTrigger && other(near) ? CatcherOf(*near) : nullptr;
             if (catcher && catcher->Catches(load)) return Landing::Caught;
         }
