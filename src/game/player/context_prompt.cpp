@@ -44,8 +44,8 @@ constexpr float kStepBesideMetres = 1.5f;
 // Within 45 degrees of straight behind her.
 constexpr float kAtHerBackCosine = -0.7f;
 // Shrunk on the counter and seen from above, a piece at her side looks within reach further off than her arms reach
-// ahead: from her middle to its nearest side, in her metres, as far as a jar's middle a step and a half off.
-constexpr float kBesideReachMetres = 1.3f;
+// ahead: from her middle to its nearest side, in her metres, as far as a jar's middle about 1.7 off.
+constexpr float kBesideReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the side reach is measured round
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
