@@ -37,6 +37,29 @@ step "in the kitchen the piece at her hand is named, not a marked one beyond it"
 start_from { position = BY_THE_COOKBOOK }
 open_cookbook()
 start_recipe "Cookie Pour"
+
+step "seen from behind her, the flour over a step and a half off at her side looks within reach and is offered; two steps off it is not"
+local flour, size = find "Flour Jar", find("Player").scale
+local function expect_offered_at_her_side(offered, picture)
+    local metres = flat_distance(flour, player()) / size
+    local round = turn_to "Flour Jar"
+    expect(round > 60, ("the flour at her side, %.2f of her metres off, %.0f degrees round"):format(metres, round))
+    expect_equal(player().target == "Flour Jar", offered, ("the flour offered %.2f of her metres off"):format(metres))
+    expect_equal(not not sees "Pick up Flour", offered, ("Pick up Flour shown %.2f of her metres off"):format(metres))
+    if picture then shot(picture) end
+end
+-- Walked up along the counter's front, she stops with the flour at her side.
+local side = towards_camera()
+local at = { flour.x + side[1] * 1.57 * size, flour.y, flour.z + side[2] * 1.57 * size }
+walk_to({ at[1] + side[2] * 3 * size, at[2], at[3] - side[1] * 3 * size }, 0.01)
+walk_to(at, 0.003)
+wait(0.3)
+expect_offered_at_her_side(true, "flour_at_her_side")
+walk_to({ flour.x + side[1] * 2.2 * size, flour.y, flour.z + side[2] * 2.2 * size }, 0.003)
+local here = player()
+face { here.x - side[2], here.y, here.z + side[1] }
+wait(0.3)
+expect_offered_at_her_side(false)
 pour("Flour Jar", "Recipe/Bowl")
 approach "Milk Jar"
 pour_from_beside("Milk Jar", "Recipe/Bowl")

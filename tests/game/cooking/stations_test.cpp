@@ -455,8 +455,8 @@ TEST_F(Stations, ThePromptOffersAPieceRightBesideHerAndTheOneAheadFirst) {
     EXPECT_EQ(prompt.currentTarget, &ahead);
 }
 
-// Seen from above and behind her, a jar at her side a step and a half off looks within reach: it is offered, as is one
-// a little behind her side; one further off at her side or at her back, or two steps ahead, is not.
+// Seen from above and behind her, a jar at her side over a step and a half off looks within reach: it is offered, as is
+// one a little behind her side; one further off at her side or at her back, or two steps ahead, is not.
 TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
     const auto [step, vessel] = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
         AddPouring(step, bowl, Flour, 999, {-4, 0, -3});
@@ -464,11 +464,11 @@ TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
     SceneObject& jar = FindComponent<PourAim>()->Owner();
     char_controller& player = *MireloGlobal::player();
     // Degrees round her from ahead, her metres from her middle to the jar's, and whether it is offered.
-    for (const auto& [round, metres, offered] : {std::tuple{90.0f, 1.5f, true},
-                                                 {-90.0f, 1.5f, true},
-                                                 {110.0f, 1.4f, true},
-                                                 {70.0f, 1.55f, true},
-                                                 {90.0f, 1.9f, false},
+    for (const auto& [round, metres, offered] : {std::tuple{90.0f, 1.65f, true},
+                                                 {-90.0f, 1.65f, true},
+                                                 {110.0f, 1.5f, true},
+                                                 {70.0f, 1.65f, true},
+                                                 {90.0f, 2.0f, false},
                                                  {180.0f, 1.6f, false},
                                                  {0.0f, 1.8f, false}}) {
         const Vec3 her = jar.Position() - AngleAxis(round, kUp) * kForward * metres * kKitchenScale;
