@@ -170,6 +170,7 @@ deliver("Recipe/Bowl", "Mixer")
 wait_until("the mixer starts", function() return cooking().dial end, 3)
 upset "mixing"
 expect_beside("Mixer Dial/Dial", "Mixer", 260)
+watch_one_push()
 mix(9)
 wait_for_step "Cookie Bake"
 upset "baking"

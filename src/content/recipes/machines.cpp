@@ -193,7 +193,6 @@ FoodMixer& AddMixer(SceneObject& root, Vec3 place) {
     mixer.batterDrag = 0.2f;
     mixer.spinSpeed = kUp * 2.5f;
     mixer.forceMode = ForceMode::VelocityChange;
-    mixer.restAtMarks = true;
     AddDial(mixer);
 
     SceneObject& stand = object.AddChild("Bowl Stand");

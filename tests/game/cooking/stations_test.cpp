@@ -574,13 +574,15 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
     mixer.pressed = true;
     Tap(InputAction::Jump);
     RunFrames(2);
+    mixer.Owner().Require("Whisk").SetRotation({});  // on the star
+    RunFrames(1);
     mixer.pressed = false;
     Tap(InputAction::Jump);
     RunFrames(2);
     EXPECT_EQ(mixer.waitHint->alpha, 0) << "a press that pushed";
 
-    // A slow whisk glides on to the nearest mark and rests there, counting no quarter on its own, and whichever way
-    // it glided, a press there pushes again.
+    // A slow whisk runs down where it is rather than being carried on to a mark, so the paw never waits on the star
+    // for a press; but once it is still, a press anywhere starts it again, though that half turn's push was spent.
     for (const float from : {40.0f, 320.0f, 150.0f}) {
         mixer.Owner().Require("Whisk").SetRotation(Euler(0, -from, 0));
         RunFrames(2);  // the dial reads the new place, then counts the jump to it
@@ -589,10 +591,14 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.pressed = true;
         RunSeconds(6);
         EXPECT_FALSE(mixer.pressed) << from;
-        const float mark = from > 90 && from < 270 ? 180.0f : 0.0f;
-        EXPECT_NEAR(DeltaAngle(mixer.dial, mark), 0, 3) << from;
+        EXPECT_NEAR(DeltaAngle(mixer.dial, from), 0, 15) << from;
         EXPECT_NEAR(mixer.mixer->angularVelocity.y, 0, 0.05f) << from;
         EXPECT_EQ(mixer.spins, spins) << from;
+        Tap(InputAction::Jump);
+        RunFrames(2);
+        EXPECT_GT(mixer.mixer->angularVelocity.y, 0.1f) << from << ": a still whisk is always kicked";
+        mixer.mixer->angularVelocity = Vec3(0);
+        RunFrames(2);
     }
 
     mixer.angle = 0.25f;
@@ -612,6 +618,12 @@ TEST_F(Stations, APushOnEachMarkHoldsASteadyPaceAndFillsTheBarInADozen) {
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
     mixer.StartPause();
+    // One press on a still whisk sets the paw turning on past the dot and the star and back round, so that a press
+    // counts by when it is made rather than by waiting for the paw to stop on a mark.
+    const float still = mixer.spins;
+    Tap(InputAction::Jump);
+    RunSeconds(4);
+    EXPECT_GE(mixer.spins, still + 4);
     for (const float late : {5.0f, 20.0f, -20.0f}) {
         mixer.mixer->angularVelocity = Vec3(0);
         mixer.Owner().Require("Whisk").SetRotation({});

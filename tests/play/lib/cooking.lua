@@ -512,6 +512,36 @@ function mix(early, picture)
     return presses
 end
 
+-- Degrees from the star or the dot, whichever is nearer.
+local function off_the_marks(dial)
+    return math.abs((dial + 90) % 180 - 90)
+end
+
+-- One press on the still whisk, then watching it: the paw turns on through the marks as the whisk runs down, and comes
+-- to rest where it slows, not carried on to a mark to wait there for the next press, since a press counts by when it
+-- is made. Once it is still, a press anywhere starts it again.
+function watch_one_push()
+    wait_until("the mixer starts", function() return cooking().dial end, 3)
+    wait(0.3)
+    press "Jump"
+    local marks_passed, last = 0, nil
+    wait_until("the whisk runs down", function()
+        local run = cooking()
+        local near = off_the_marks(run.dial) < 10
+        if near and not last and math.abs(run.whisk) > 0.5 then marks_passed = marks_passed + 1 end
+        last = near
+        return math.abs(run.whisk) < 0.1
+    end, 30)
+    expect(marks_passed >= 2, ("one push turns the paw on through the marks, not %d of them"):format(marks_passed))
+    wait(1)
+    local dial = cooking().dial
+    expect(off_the_marks(dial) > 10, ("run down, the paw at rest %.0f degrees from a mark, not carried on to one"):format(off_the_marks(dial)))
+    press "Jump"
+    wait(0.2)
+    expect(math.abs(cooking().whisk) > 0.5, "a press starts the still whisk again, wherever the paw rests")
+    expect(not sees "Wait for the star", "no word to wait for a whisk that a press has started")
+end
+
 -- Comes at the wheel as the card says, running right from its left and a hand's width off its middle line, where its
 -- rims would turn her aside; it draws her in. `picture` is a strip of her going in.
 function enter_wheel(picture)

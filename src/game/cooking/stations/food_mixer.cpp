@@ -105,9 +105,6 @@ void FoodMixer::OnPhysicsStep() {
 void FoodMixer::OnFrame() {
     if (!active || Time::Delta() == 0) return;
     GetAngle();
-    // Left to stop anywhere, the paw could halt just short of a mark, where no press pushes and none ever would.
-    // Before the press, which replaces the angle with its push.
-    if (restAtMarks) RestPos();
     // A whisk that runs down short of a side, or glides back to the mark it left, could otherwise never be pushed
     // again: it would rest on the star and still say to wait for it. Either way round, so by its speed.
     const bool ranDown = std::abs(vel.y) >= kStoppedSpin && std::abs(mixer->angularVelocity.y) < kStoppedSpin;

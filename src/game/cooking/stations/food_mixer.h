@@ -22,7 +22,8 @@ public:
     void StopMixing();
     void StartPause();
     void StopUnpause();
-    /// Nudges a whisk that has almost stopped towards the upright.
+    /// Nudges a whisk that has almost stopped towards the upright; for scene events, never by itself, so that the paw
+    /// keeps turning past the marks and a press counts by when it is made.
     void RestPos();
     void GetAngle();
     void CheckInput();
@@ -42,8 +43,7 @@ public:
     /// Radians a second lost each second for each square of its speed: the batter holds back a fast whisk, so that a
     /// push each half turn keeps a steady pace that can be followed, rather than one that runs away.
     float batterDrag = 0;
-    float progressSpeed = 1;   ///< a quarter turn
-    bool restAtMarks = false;  ///< a slow whisk glides on to the star or the dot, rather than stopping between
+    float progressSpeed = 1;  ///< a quarter turn
     Ref<Collider> bowlTrigger;
     Ref<SceneObject> uiSpinner;
     Ref<CanvasGroup> canvas;
