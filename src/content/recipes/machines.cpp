@@ -60,6 +60,7 @@ constexpr float kBakeBarLength = 640;
 constexpr Color kRaw = Color::Hex(0xfbe9c8);
 constexpr Color kBaked = Color::Hex(0xe8ac62);
 constexpr Color kBurnt = Color::Hex(0x4a3436);
+constexpr Color kEmber = Color::Hex(0xff4f2e);
 
 void AddBlock(SceneObject& parent, Vec3 centre, Vec3 size) {
     parent.AddChild("Solid", centre).Add<BoxCollider>().size = size;
@@ -231,6 +232,7 @@ void AddBakeBar(FoodOven& oven) {
     oven.coverageMat->raw = kRaw;
     oven.coverageMat->baked = kBaked;
     oven.coverageMat->burnt = kBurnt;
+    oven.coverageMat->ember = kEmber;
     oven.uiSize = kBakeBarLength;
 }
 

@@ -19,6 +19,7 @@
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/multi_collect.h"
+#include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/cooking_manager.h"
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/food_mixer.h"
@@ -914,7 +915,19 @@ TEST_F(Oven, APanCanKeepItsLookAndComeOutElsewhere) {
 TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
     FoodOven& oven = Load();
     oven.conveyorProgress = 0.45f;
-    RunSeconds(4);
+    // The pan's marker on the bar glows where it burns, before the burn costs anything, so the warning comes in time;
+    // raw or baked slices never glow.
+    const BakeDisplay& display = *oven.coverageMat;
+    const auto glows = [&display](float amount) {
+        return display.ShownColorOf(amount).r > display.ColorOf(amount).r + 0.1f;
+    };
+    for (const float amount : {0.0f, 0.5f, 1.0f}) EXPECT_FALSE(glows(amount)) << amount;
+    bool warned = false;
+    for (int frame = 0; frame < 4 * Time::kFramesPerSecond; ++frame) {
+        RunFrames();
+        if (oven.burnCount == 0) warned = warned || std::ranges::any_of(display.progress, glows);
+    }
+    EXPECT_TRUE(warned);
     oven.Spin(1);
     const float left = RunUntilBaked(oven, 8);
     EXPECT_TRUE(Says("Baked, but burnt")) << "the done moment names the burn that cost the bonus";
