@@ -9,6 +9,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
+#include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/food_mixer.h"
@@ -392,6 +393,12 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
     AskToCarry(step, pan.object, mouth, "kitchen/oven");
 
     HamsterWheel& wheel = AddWheel(oven);
+    // She runs inside it, so a word at her would be crossed by its rims: words rise over the whole wheel instead,
+    // though no further than the oven's card, which they would hide.
+    step.OnActivate.Wire(wheel, [&step, &wheel] {
+        step.feedback->keepAbove.emplace_back(*wheel.Owner().Parent());
+        step.feedback->keepClearOf.emplace_back(kit::Box(*step.substepUI));
+    });
     // At its open side, the one way in, rather than over its middle, where a runner heading for it passes the rims by.
     SceneObject& wayIn = wheel.Owner().AddChild("Way In", -kRight * kWayInOffset);
     PointTo(step, wayIn, 1.2f, "icons/run", [&oven, &wheel] { return oven.baking && !wheel.HoldsPlayer(); });

@@ -832,7 +832,11 @@ function bake_cookies(shots, edges)
         -- The bonus of a tray taken out unburnt reads clearly over the world, clear of her.
         wait_until("the bonus shows", function() return sees "Unburnt bonus" end, 6)
         strip("unburnt_bonus_strip", 6, 12)
-        expect(not boxes_overlap(screen_box "Feedback/Points", drawn_box "Player"), "the bonus clear of her")
+        -- Nor is it crossed by the rims of the wheel she runs in, nor over the oven's card.
+        for _, part in ipairs { "Player", "Wheel Axle/Rim" } do
+            expect(not boxes_overlap(screen_box "Feedback/Points", drawn_box(part)), "the bonus clear of " .. part)
+        end
+        expect(not boxes_overlap(screen_box "Feedback/Points", screen_box "Anchor/Hints"), "the bonus clear of the card")
         shot "unburnt_bonus"
     end
     wait_for_results()
