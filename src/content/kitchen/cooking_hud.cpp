@@ -22,6 +22,8 @@ namespace {
 using namespace kit;
 
 const Vec2 kTimerSize{480, 40};
+constexpr float kTimerBead = 26;  // canvas units
+constexpr float kTimerBeadRing = 5;
 constexpr float kStopwatchSize = 58;
 /// The stopwatch picture's face, of 36 of its 64 units, has its middle 4 units below the picture's.
 constexpr float kStopwatchFace = kStopwatchSize * 36 / 64;
@@ -80,7 +82,11 @@ void AddTimer(RecipeManager& manager, SceneObject& bar) {
     Shape(dial, "Bronze Zone", Color::Hex(0xf0c9a8)).Box().Fill().Owner().SetSiblingIndex(0);
     timer.goldBar = AddMeter(dial, "Gold Zone", kTimerSize, kButter, kClear);
     timer.timeBar = AddMeter(dial, "Time", {kTimerSize.x, 14}, kRose, kClear);
-    timer.timeBar->handle = Icon(timer.timeBar->Owner(), "paw", 44).Box();
+    // A plain bead, not the paw: the paw on a star is the whisk's dial, and the timer must not be taken for it.
+    UiImage& now = Shape(timer.timeBar->Owner(), "Now", kRose);
+    now.borderWidth = kTimerBeadRing;
+    now.borderColor = kCream;
+    timer.timeBar->handle = now.Box().Sized(kTimerBead, kTimerBead);
     timer.starGold = AddTimerStar(*timer.timeBar, RecipeGrade::kGold);
     timer.starSilver = AddTimerStar(*timer.timeBar, RecipeGrade::kSilver);
     timer.starBronze = AddTimerStar(*timer.timeBar, RecipeGrade::kBronze);
