@@ -72,8 +72,9 @@ return {
             -- The prompts that beat while an entry is to be done.
             pulses = { { entry = 2, action = "Animal Menu" }, { entry = 6, action = "Furniture Mode" } },
             -- Whom or what a bubble at the screen's edge points to while an entry is to be done, and `when`.
+            -- The first cat naps in her front yard, small beside the can: a pin shows it until it is in her arms.
             pointers = {
-                { entry = 3, to = "Cookbook" }, { entry = 4, to = "Cookbook" },
+                { entry = 1, to = "Marmalade" }, { entry = 3, to = "Cookbook" }, { entry = 4, to = "Cookbook" },
                 { entry = 6, to = "Malcolm", when = 'not FurnitureTypeBag("Chair")' },
                 { entry = 6, to = "Cafe", when = 'FurnitureTypeBag("Chair")' }, { entry = 7, to = "Bed" },
                 { entry = 8, to = "Kiva" },

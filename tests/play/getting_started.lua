@@ -62,7 +62,11 @@ local function pick_up_from_beside(name, metres)
 end
 
 reach(1, "a cat")
+-- The card sends her to the front yard, and a pin there shows the cat, small beside the can.
+wait_until("a pin on the yard's cat", function() return pointed_to "Marmalade" end, 3)
+expect(flat_distance("Marmalade", "Watering Can") < 4, "the pinned cat in the front yard, by the can")
 pick_up_from_beside("Marmalade", 1.3)
+expect(not pointed_to "Marmalade", "no pin over the cat in her arms")
 reach(2, "a home for it")
 choose_team "Cafe"
 reach(3, "cookies")
