@@ -134,6 +134,27 @@ end
 shot "1e-halfway-up-from-the-room"
 walk_to(LANDING, 0.4, 10)
 
+step "climbing on, seen from over the room, the floor above shows from the blink that takes her upstairs"
+walk_to({ 310.6, FLOOR, -40.2 }, 0.3, 15)
+look(0, 35, 6)
+face(TOP_OF_STAIRS)
+local blinked, frames_seen = false, 0
+wait_until("her up the stairs", function()
+    steer_to(TOP_OF_STAIRS)
+    local now, view = player(), camera()
+    blinked = blinked or view.fade > 0.5
+    if blinked and view.fade < 0.5 and now.y < UPPER - 0.05 then
+        frames_seen = frames_seen + 1
+        -- Dropped, it left the upper walls standing on nothing round her, with the room below showing through.
+        expect(find("Cafe/UpperFloor").shown, ("the floor above drawn past the blink, %.2f m under it"):format(UPPER - now.y))
+    end
+    return now.y > UPPER - 0.05
+end, 8)
+let_go()
+expect(blinked and frames_seen > 2, "the blink on the way up, and frames on the stairs after it")
+strip("on-up-past-the-blink", 6, 4)
+walk_to(LANDING, 0.4, 10)
+
 step "stopping on the stairs as the upper floor comes into view, the view clears, and the floor above shows"
 walk_to({ 309.8, FLOOR, -39.35 }, 0.3, 15)
 face(TOP_OF_STAIRS)

@@ -218,7 +218,8 @@ void AddCutaway(EnterHouse& house) {
     SceneObject& doorstep = house.root->AddChild("Doorstep");
     doorstep.SetPosition(VillageSpot("cafe.door").position);
     house.doorstep = doorstep;
-    AddPart(cafe.Require("UpperFloor"), planes).opening = {flight, VillageSpot("cafe.upstairs").position.y};
+    AddPart(cafe.Require("UpperFloor"), planes).opening = {flight, VillageSpot("cafe.upstairs").position.y,
+                                                           house.upstairsHeight->Position().y};
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;
     SceneObject& door = scene.Require("Cafe Door");
     CutWithWall(door, "WallFront");

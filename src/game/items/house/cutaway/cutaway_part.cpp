@@ -52,7 +52,7 @@ bool CutawayPart::HidesHerBelow() const {
     if (!opening) return false;
     const Vec3 eye = MireloGlobal::cam()->Owner().Position();
     const Vec3 feet = MireloGlobal::player()->Owner().Position();
-    if (eye.y <= opening->level || feet.y >= opening->level) return false;
+    if (eye.y <= opening->level || feet.y >= opening->upstairsFrom) return false;
     const Vec3 through = Lerp(eye, feet, (eye.y - opening->level) / (eye.y - feet.y));
     return !ExtensionMethods::PointInBoxXZ(*opening->box, through);
 }

@@ -49,11 +49,14 @@ public:
     /// Of a wall the stairs run along: where she counts as on them. While she is, the camera behind her looks along
     /// the wall, and over its cut it would see the lawn outside rather than the way up; so it stands up to the lens.
     Ref<BoxCollider> flight;
-    /// Of a floor with the stairs climbing through it: the box of the opening, and the floor's height. While she is
-    /// below it and the camera above, it is in the way unless the camera sees her feet through the opening.
+    /// Of a floor with the stairs climbing through it: the box of the opening, the floor's height, and the height
+    /// from which she counts as upstairs. While she is below that and the camera above, it is in the way unless the
+    /// camera sees her feet through the opening. From there on it shows, in the blink that parts the storeys: with
+    /// her head through it, dropped, it left the upper walls standing on nothing round her.
     struct Opening {
         Ref<BoxCollider> box;
         float level = 0;
+        float upstairsFrom = 0;
     };
     std::optional<Opening> opening;
     /// World height of the cut.
