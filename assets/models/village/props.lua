@@ -271,20 +271,15 @@ s.model "mailbox" {
 -- on both faces, so that it reads from either side and in any language.
 local pictures = {}
 
--- A cup's handle: half a ring, on its right.
-local handle = {}
-for i = 0, 6 do handle[#handle + 1] = { .085 + .055 * cos(90 - 30 * i), -.005 + .055 * sin(90 - 30 * i) } end
-for i = 6, 0, -1 do handle[#handle + 1] = { .085 + .028 * cos(90 - 30 * i), -.005 + .028 * sin(90 - 30 * i) } end
-
+-- Her home, the café: the cat-eared house of the bubble that leads home, with the café's paw on it.
 function pictures.cafe()
     return group { color = "white",
-        s.decal({ { -.1, .07 }, { -.085, -.06 }, { -.05, -.1 }, { .05, -.1 }, { .085, -.06 }, { .1, .07 } }),
-        s.decal(handle),
-        s.decal(heart(.08), { at = { 0, -.01, .003 }, color = "blossom" }),
-        map({ -.045, .03 }, function(x)
-            return s.decal({ { -.012, 0 }, { .012, 0 }, { .02, .05 }, { -.005, .09 }, { -.015, .05 } }, { at = { x, .09, 0 } })
+        s.decal({ { -.1, -.12 }, { .1, -.12 }, { .1, .03 }, { -.1, .03 } }),
+        s.decal({ { -.14, .02 }, { .14, .02 }, { .11, .09 }, { -.11, .09 } }),
+        map({ -1, 1 }, function(side)
+            return s.decal({ { side * .05, .085 }, { side * .125, .085 }, { side * .11, .16 } })
         end),
-        s.decal({ { -.15, -.12 }, { .15, -.12 }, { .13, -.1 }, { -.13, -.1 } }),
+        group { s.paw("blossom"), at = { 0, -.055, .003 }, scale = .1 },
     }
 end
 
@@ -301,13 +296,18 @@ function pictures.square()
     }
 end
 
-function pictures.homes()
-    return group { color = "white",
+-- The neighbours' homes down the lane: two houses, a chimney each, told apart from the one cat-eared house.
+local function home(at, size)
+    return group { at = at, scale = size,
         s.decal({ { -.11, -.12 }, { .11, -.12 }, { .11, .03 }, { 0, .13 }, { -.11, .03 } }),
         s.decal({ { .05, .08 }, { .09, .08 }, { .09, .14 }, { .05, .14 } }),
         s.decal(arch(.07, .1, 4), { at = { 0, -.12, .003 }, color = "wood" }),
         s.decal({ { -.085, -.02 }, { -.04, -.02 }, { -.04, .02 }, { -.085, .02 } }, { at = { 0, 0, .003 }, color = "sky" }),
     }
+end
+
+function pictures.homes()
+    return group { color = "white", home({ -.06, -.035, 0 }, .72), home({ .08, -.05, .001 }, .6) }
 end
 
 function pictures.pond()
