@@ -858,6 +858,18 @@ TEST_F(House, OnTheStairsTheCutRisesWithHerTheWallAlongThemStandsToTheLensAndThe
     ASSERT_LT(cam.Owner().Position().z, player->Owner().Position().z - 2) << "the camera over the room";
     EXPECT_LT(upperFloor.height, player->Owner().Position().y) << "seen from the room";
 
+    // Once she counts as upstairs, her head through it, it shows in the blink there: dropped, the upper walls stood
+    // on nothing round her until she was off the stairs.
+    const float upstairsFrom = house.upstairsHeight->Position().y;
+    GoTo(Lerp(stairs.bottom->Position(), stairs.top->Position(),
+              InverseLerp(stairs.bottom->Position().y, stairs.top->Position().y, upstairsFrom)));
+    cam.y = 25;
+    RunSeconds(1);
+    ASSERT_GT(player->Owner().Position().y, upstairsFrom);
+    ASSERT_LT(player->Owner().Position().y, kUpstairs.y);
+    ASSERT_LT(cam.Owner().Position().z, player->Owner().Position().z - 1) << "the camera over the room";
+    EXPECT_GT(upperFloor.height, kUpstairs.y) << "counted upstairs, seen from the room";
+
     GoTo(kIndoors);
     RunSeconds(0.5f);
     EXPECT_EQ(planes.HeightTransition, 0) << "back on the ground floor";
