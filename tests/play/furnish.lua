@@ -838,3 +838,32 @@ expect(sees_label "Sit", "the chair offered")
 rug, chair = faded_over_the_rug()
 expect(rug == 1 and chair == 1, ("the offered chair and its rug drawn solid, not %.2f and %.2f"):format(chair, rug))
 shot "17-chair-on-the-rug-offered"
+
+step "a cat on her head is hidden with her while she decorates, after a piece is put down too, and comes back with her"
+-- Biscuit lives out in the village: carried in, she comes through the door on her head.
+start_from { money = 200, hour = 16, position = { 305, 48.5, -66 }, records = bag_records { "Basic Chair" } }
+local function drawn_below(thing)
+    for _, part in ipairs(children(thing)) do
+        if part.shown or drawn_below(part) then return true end
+    end
+    return false
+end
+use "Biscuit"
+wait_until("a cat in hand", function() return player().holding end, 3)
+press "Store"
+wait_until("the cat on her head", function() return player().on_head == "Biscuit" end, 2)
+expect(drawn_below "Biscuit", "the cat on her head is drawn")
+walk_to({ 308, FLOOR, -56 }, 0.4, 30)
+walk_to({ 308, FLOOR, -50.5 }, 0.4, 30)
+take_out("Basic", "Basic Chair")
+expect(not drawn_below "Biscuit", "the cat hidden with her as the chair comes out of the bag")
+slide_to { 307, FLOOR, -46 }
+press "Grab Furniture"
+wait(0.5)
+expect(not furniture_cursor().piece, "the chair is put down")
+expect(not drawn_below "Biscuit", "the cat still hidden once the chair is down")
+shot "18-decorating-with-a-cat-on-her-head"
+stop_decorating()
+expect_equal(player().on_head, "Biscuit", "who is on her head after")
+expect(drawn_below "Biscuit", "the cat drawn again with her")
+shot "19-done-with-the-cat-on-her-head"

@@ -301,10 +301,16 @@ void kitty_AI::HoldPose(std::string_view pose) {
 
 void kitty_AI::SetHidden(bool on) {
     hidden = on;
+    // One in her arms or on her head stays out of sight while she is hidden, whatever floor it is found on.
+    const bool drawn = !on && !WithHiddenPlayer();
     for (SkinnedMeshRenderer* mesh : meshes)
-        if (mesh) mesh->SetEnabled(!on && !(tempMesh && mesh == mainMesh));
-    if (tempMesh) tempMesh->SetEnabled(!on);
+        if (mesh) mesh->SetEnabled(drawn && !(tempMesh && mesh == mainMesh));
+    if (tempMesh) tempMesh->SetEnabled(drawn);
     if (item && item->equippedItem) item->equippedItem->SetActive(!on);
+}
+
+bool kitty_AI::WithHiddenPlayer() const {
+    return (is_Held || isStored) && charplayer && charplayer->MeshesHidden();
 }
 
 void kitty_AI::Move(Vec3 direction) {

@@ -196,6 +196,7 @@ private:
     void SetPetterActive(bool active);
     void SetLooking(bool on);
     void SetHidden(bool on);
+    bool WithHiddenPlayer() const;
     void EnterFarBand();
     void EnterMiddleBand();
     void EnterCloseBand();

@@ -56,6 +56,8 @@ public:
     void HidePlayer();
     void ShowPlayer();
     void ToggleMeshes(bool toggle);
+    /// Her body is not drawn, nor what she wears or carries (in a shop, placing furniture, in the opening).
+    bool MeshesHidden() const { return !meshes.empty(); }
     /// Free, at full size and in no screen: a moment to point the way somewhere.
     bool Roaming() const;
     /// Within someone's talk trigger, where the grab button only greets. Shrunk on the counter she talks to nobody,
