@@ -36,7 +36,18 @@ float Sunlit(vec3 point) {
 #endif
 }
 
-float Facing(vec3 normal) { return smoothstep(0.04, 0.14, dot(normal, _LightDirection)); }
+float Facing(vec3 normal, vec3 light) { return smoothstep(0.04, 0.14, dot(normal, light)); }
+
+// The light on a person swings that share of the way round towards the viewer, keeping its height: with the sun at
+// their side, the step from light to shade ran straight down the middle of a face or a skirt, like a seam.
+vec3 LightSwungToViewer(vec3 world, float share) {
+    vec2 sun = _LightDirection.xz, view = normalize(_CameraPosition.xz - world.xz + vec2(1e-4, 0.0));
+    float level = length(sun);
+    vec2 between = mix(sun / max(level, 1e-4), view, share);
+    float across = length(between);
+    between = across > 1e-3 ? between / across : view;
+    return vec3(between.x * level, _LightDirection.y, between.y * level);
+}
 
 vec3 Shaded(vec3 color, vec3 world, vec3 normal, float lit) {
     // Colours deepen in shade, or green under lilac would turn grey.

@@ -2,7 +2,7 @@
 // Define CUTOUT before the include if Paint may clear `s.visible`.
 #include "include/lighting.glsl"
 #pragma shadow
-#pragma variant _MainTex _Wind _Cutoff TRANSPARENT
+#pragma variant _MainTex _Wind _Cutoff TRANSPARENT _FaceViewer
 
 struct Surface {
     vec4 color;  // starts as vertex colour x _MainTex x _BaseColor
@@ -27,6 +27,7 @@ uniform float _Outline;  // = 1
 uniform float _Ink;      // = 1: how strongly the lines found on it are inked, as on a faded thing that comes back
 uniform float _Unlit;
 uniform float _layer;  // where two garments meet, the higher layer is the one seen
+uniform float _FaceViewer;  // on people: the share of the way that their light swings round towards the viewer
 uniform sampler2D _MainTex;
 
 #if !defined(SHADOW_PASS) || defined(CUTOUT) || defined(HAS_Cutoff)
@@ -85,13 +86,18 @@ void main() {
     if (!s.visible || s.color.a < _Cutoff) discard;
 #endif
 #ifndef SHADOW_PASS
-    float lit = Facing(s.normal) * max(Sunlit(vShadow), 1.0 - vInstance.y);
+#ifdef HAS_FaceViewer
+    vec3 light = LightSwungToViewer(vWorld, _FaceViewer);
+#else
+    vec3 light = _LightDirection;
+#endif
+    float lit = Facing(s.normal, light) * max(Sunlit(vShadow), 1.0 - vInstance.y);
     vec3 color = mix(Shaded(s.color.rgb, vWorld, s.normal, lit), s.color.rgb, _Unlit);
 
     // Sunlit tops are a touch paler, and edges catch a soft rim of the light.
     float rim = saturate(1.0 - dot(s.normal, normalize(_CameraPosition - vWorld)) * 2.2);
     rim *= 1.0 - s.normal.y * s.normal.y * s.normal.y * s.normal.y;
-    float top = smoothstep(0.78, 0.92, dot(s.normal, _LightDirection));
+    float top = smoothstep(0.78, 0.92, dot(s.normal, light));
     color += (_LitColor - color) * (lit * top * 0.09 + rim * (0.04 + 0.12 * lit)) * Luma(s.color.rgb);
 
     color = mix(color, _NightGlow.rgb, _NightGlow.a * Darkness()) + s.emission;

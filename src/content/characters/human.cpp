@@ -11,6 +11,7 @@
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
 #include "game/presentation/animation/skirt_drape.h"
+#include "game/presentation/rendering/light_on_people.h"
 
 namespace mirelo {
 namespace {
@@ -146,6 +147,7 @@ Human AddHuman(SceneObject& root, const HumanLook& look) {
         if (face) AddBodyShape(root, *face->current.mesh);
     }
     AddHairSprings(model);
+    LightAsAPerson(model);
     model.Add<SkirtDrape>().halves = {{model.Require("SkirtL"), model.Require("SkirtBackL")},
                                       {model.Require("SkirtR"), model.Require("SkirtBackR")}};
 

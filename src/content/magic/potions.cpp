@@ -19,6 +19,7 @@
 #include "game/player/potions/use_potion.h"
 #include "game/player/tiny_player.h"
 #include "game/presentation/audio/footsteps.h"
+#include "game/presentation/rendering/light_on_people.h"
 #include "game/shell/rain_cloud.h"
 
 namespace mirelo {
@@ -136,6 +137,7 @@ void AddCatForm(UsePotion& potions, SceneObject& humanModel) {
     SceneObject& body = SpawnSkin(humanModel, "human/cat_body");
     SceneObject& head = SpawnSkin(humanModel, "human/cat_head");
     for (SceneObject* piece : {&body, &head}) piece->SetParent(&cat);
+    LightAsAPerson(cat);
     potions.catDeform = body.Add<InflateDeformer>();
     body.Add<Deformable>().deformers = {*potions.catDeform};
     head.Add<SharedBlink>().face = potions.eyeMesh;

@@ -13,6 +13,7 @@
 #include "game/items/pick_up_item.h"
 #include "game/layers.h"
 #include "game/player/parts/hat.h"
+#include "game/presentation/rendering/light_on_people.h"
 
 namespace mirelo {
 namespace {
@@ -147,6 +148,7 @@ SceneObject& ClothesManager::PutOnBody(const Item& item) {
     SceneObject& worn = SpawnSkin(*rootBone, FittingModel(item));
     worn.name = item.itemName;
     worn.Add<PickUpItem>().item = item;
+    LightAsAPerson(worn);
     if (!blendShapeSync) blendShapeSync = Owner().Get<BlendShapeSync>();
     if (SkinnedMeshRenderer* skin = SkinOf(worn); skin && blendShapeSync) blendShapeSync->AddObject(*skin);
     worn.SetActive(!playerCat);
