@@ -128,3 +128,36 @@ look_towards "Sales Counter"
 turn_camera(110)
 zoom_camera(3)
 shot "display_case"
+
+step "every dish is seen on its own plate from the customers' side of the case"
+local DISHES = { "cookie", "pizza", "berry_tart", "latte" }
+local all_made = { unlocked = {}, made = {}, displayCase = { 0, 1, 2, 3, -1, -1 }, freshStock = {}, highScore = {},
+    bestTime = {}, bestGrade = {}, currentGrade = {} }
+for i = 1, #DISHES do
+    for key, value in pairs { unlocked = true, made = true, freshStock = 3, highScore = 100, bestTime = 60, bestGrade = 0,
+        currentGrade = 0 } do all_made[key][i] = value end
+end
+start_from { hour = 10, position = { 308.2, 48.6, -45 }, records = { Food = all_made } }
+face "Display Case"
+wait(1)
+local plates = {}
+for _, part in ipairs(children "Display Case") do plates[#plates + 1] = part.name == "Plate" and part or nil end
+local on_show = {}
+for _, part in ipairs(children "Display Case") do on_show[part.name] = part end
+local window = screen_box "HUD"
+for slot, name in ipairs(DISHES) do
+    local dish, plate = on_show[name], plates[slot].box
+    expect(dish and dish.active, name .. " in the case")
+    local drawn
+    for _, part in ipairs(children(dish)) do drawn = drawn or (part.shown and part.box) end
+    expect(drawn, name .. " drawn")
+    local middle = { (drawn.min.x + drawn.max.x) / 2, drawn.max.y, (drawn.min.z + drawn.max.z) / 2 }
+    expect(middle[1] > plate.min.x and middle[1] < plate.max.x and middle[3] > plate.min.z and middle[3] < plate.max.z,
+        name .. " over its own plate")
+    expect_near(drawn.min.y, plate.max.y, 0.03, name .. " resting on its plate")
+    expect(drawn.max.y - drawn.min.y > 0.02, name .. " stands up from its plate")
+    local at = on_screen(middle)
+    expect(at.ahead > 0 and at.x > window.left and at.x < window.right and at.y > window.bottom and at.y < window.top,
+        name .. " in the picture")
+end
+shot "every_dish_on_show"
