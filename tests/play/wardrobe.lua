@@ -250,3 +250,13 @@ expect_texts_fit()
 shot "motif-name"
 back_out_of("Motif Grid", "Back")
 expect(not active "Choices/Motif/New", "nor does the Motif button")
+
+-- Lit as in the wardrobe: with the low sun at her side, her front is in one light, not split down the middle.
+step "out in the morning sun, her front seen"
+start_from { hour = 6.7, position = { 306, 48.5, -60 } }
+walk_to({ 306, 48.5, -64 }, 0.3, 10)
+turn_camera(180)
+walk_to({ 306, 48.5, -60 }, 0.3, 10)
+wait(1.5)
+expect(camera().frames_player, "she is in the picture")
+shot "morning-sun-front"
