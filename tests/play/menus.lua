@@ -177,6 +177,36 @@ if device() == "keyboard" then
     expect_equal(selected(), "New Game", "the selection after Return")
 end
 
+-- Both menus go round their column alike, and neither goes round onto the choice that leaves the game.
+local function expect_column_goes_round(first, last)
+    if device() == "touch" then return end
+    local function step_once(y) move(0, y) frames(2) let_go() frames(2) end
+    focus(first)
+    step_once(1)
+    expect_equal(selected(), first, "the choice after Up from " .. first)
+    for _ = 1, 8 do
+        if selected() == last then break end
+        step_once(-1)
+    end
+    expect_equal(selected(), last, "the last choice, reached going down")
+    step_once(-1)
+    expect_equal(selected(), first, "the choice below " .. last)
+end
+
+step "the title's column goes round, but never up onto Quit"
+expect_column_goes_round("New Game", "Quit")
+
+if device() == "keyboard" then
+    step "after a click on the title, the next key shows the row it acts on"
+    point_at(0.5, 0.9, true)
+    frames(2)
+    point_at(0.5, 0.9, false)
+    wait(0.2)
+    move(0, -1) frames(2) let_go() wait(0.2)
+    expect(selected(), "a row chosen after a click and a key")
+    shot "title-key-after-click"
+end
+
 step "a new game chosen by mistake"
 choose "New Game"
 wait_until("a name is asked for", function() return active "Name Entry" end, 20)
@@ -253,15 +283,21 @@ wait(5)
 open_pause_menu()
 if device() ~= "touch" then
     expect_equal(selected(), "Continue", "the first choice")
-    move(0, 1) frames(2) let_go() frames(2)
-    expect_equal(selected(), "Continue", "the choice after Up from Continue")
-    for _ = 1, 6 do
-        if selected() == "Save and Quit" then break end
-        move(0, -1) frames(2) let_go() frames(2)
-    end
-    expect_equal(selected(), "Save and Quit", "the last choice, reached going down")
-    move(0, -1) frames(2) let_go() frames(2)
-    expect_equal(selected(), "Continue", "the choice below Save and Quit")
+end
+expect_column_goes_round("Continue", "Save and Quit")
+if device() == "keyboard" then
+    -- A click on the window between its rows leaves nothing chosen; the next key must show where it acts.
+    local options, sound = screen_box "Pause Menu/Options", screen_box "Pause Menu/Sound"
+    local x, y = (options.left + options.right) / 2, (options.bottom + sound.top) / 2
+    point_at(x / 1280, y / 720, true)
+    frames(2)
+    point_at(x / 1280, y / 720, false)
+    wait(0.2)
+    expect(active "Pause Menu", "the pause menu still open after a click between rows")
+    move(0, -1) frames(2) let_go() wait(0.3)
+    expect(selected(), "a row chosen after a click and a key")
+    shot "pause-key-after-click"
+    focus "Continue"
 end
 local paused_at = clock().hour
 wait(2)

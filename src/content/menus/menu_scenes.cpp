@@ -79,7 +79,8 @@ void AddTitlePanel(PauseManager& menu) {
     menu.newGameButton = addButton("New Game", "paw", &PauseManager::NewGame);
     addButton("Load Game", "folder", &PauseManager::LoadMenu);
     AddOptionsButtons(column, menu);
-    addButton("Quit", "door", &PauseManager::quitGame);
+    // As in the pause menu, Up from the first choice must not leave her one press from the desktop.
+    addButton("Quit", "door", &PauseManager::quitGame).Require<UiButton>().reachedGoingRound = false;
     menu.TitleTexts = logo.Owner();
     menu.mainPanel = screen;
 }
