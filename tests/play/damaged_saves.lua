@@ -90,3 +90,18 @@ for number = 1, COUNT do
     expect(read_file "save_0.dat" == damaged, "the file to be left alone")
 end
 print(("%d loaded, %d refused"):format(outcomes.loaded, outcomes.refused))
+
+step "a cut-short save with a good autosave: the title leads to the autosave, which loads"
+write_file("save_4.dat", good)
+write_file("save_0.dat", good:sub(1, #good // 2))
+restart()
+wait_for_title()
+wait(0.4)
+expect(not can_choose "Continue", "no Continue past a cut-short save")
+expect(sees "Your autosave still loads from Load Game", "the title naming what still loads")
+expect_texts_fit()
+shot "cut-short-with-autosave"
+choose "Load Game"
+choose "Autosave 1"
+wait_until("the autosave plays", function() return scene() == WORLD and not player().paused end, 60)
+expect(read_file "save_0.dat" == good:sub(1, #good // 2), "the cut-short file left alone")

@@ -50,7 +50,9 @@ SceneObject& AddNotice(SceneObject& column, const char* name, const std::string&
 
 /// Stands where Continue would, so the column keeps its shape and the reason is read where the choice was looked for.
 void AddDamagedNotice(SceneObject& column, LoadMenu& loader) {
-    loader.damagedNotice = AddNotice(column, "Damaged Notice", "Your save is damaged and cannot be continued");
+    SceneObject& notice = AddNotice(column, "Damaged Notice", "");
+    loader.damagedNotice = notice;
+    loader.damagedText = notice.Require("Label").Require<UiText>();
 }
 
 /// Under Continue when it passes by a newer save that cannot be read, so that the player knows which game goes on.
@@ -58,7 +60,7 @@ void AddOlderSaveNotice(SceneObject& column, LoadMenu& loader) {
     SceneObject& notice = AddNotice(column, "Older Save Notice", "");
     loader.olderSaveNotice = notice;
     loader.olderSaveText = notice.Require("Label").Require<UiText>();
-    Use<Localization>().OnLanguageChanged.Wire(loader, &LoadMenu::TellOfPassedDamage);
+    Use<Localization>().OnLanguageChanged.Wire(loader, &LoadMenu::TellOfDamage);
 }
 
 void AddTitlePanel(PauseManager& menu) {

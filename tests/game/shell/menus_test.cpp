@@ -166,11 +166,16 @@ TEST_F(Menus, ADamagedSaveTakesContinueAwayButSaysWhyAndIsKept) {
     };
     const std::string cutShort = R"({"m_sceneName":"New Terrain Scene","m_list":[{"key")";
     const struct {
-        const char* saves;  // per slot: d damaged, g good, - empty
+        const char* saves;  // per slot: d damaged, g good, - empty; the fifth is the first autosave
         bool continues, told;
-    } cases[] = {{"d---", false, true}, {"dg--", true, false}, {"----", false, false}, {"-d-d", false, true}};
+        const char* says = "";
+    } cases[] = {{"d----", false, true, "cannot be continued"},
+                 {"dg---", true, false},
+                 {"-----", false, false},
+                 {"-d-d-", false, true, "cannot be continued"},
+                 {"d---g", false, true, "Your autosave still loads from Load Game"}};
     for (const auto& c : cases) {
-        for (int slot = 0; slot < kManualSlotCount; ++slot) {
+        for (int slot = 0; slot <= kManualSlotCount; ++slot) {
             const std::string file = DataPath(fmt::format("save_{}.dat", slot));
             std::filesystem::remove(file);
             if (c.saves[slot] == 'd') {
@@ -182,6 +187,9 @@ TEST_F(Menus, ADamagedSaveTakesContinueAwayButSaysWhyAndIsKept) {
         OpenTitle();
         EXPECT_EQ(Menu().continueButton->ActiveSelf(), c.continues) << c.saves;
         EXPECT_EQ(Shown(Menu().loader->damagedNotice), c.told) << c.saves;
+        if (c.told) {
+            EXPECT_THAT(Menu().loader->damagedText->text, testing::HasSubstr(c.says)) << c.saves;
+        }
         for (int slot = 0; slot < kManualSlotCount; ++slot) {
             const char* icon = c.saves[slot] == 'd'   ? "icons/cat_damaged"
                                : c.saves[slot] == 'g' ? "icons/cat"

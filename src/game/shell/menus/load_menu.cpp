@@ -148,11 +148,17 @@ void LoadMenu::FindNewestSaves() {
     Show(pauseManager->continueButton, manual != kNoSlot);
     // The files are kept, so Continue is only gone; the player is told why rather than left to wonder.
     Show(damagedNotice, manual == kNoSlot && !NoManualSavesExist());
-    TellOfPassedDamage();
+    TellOfDamage();
     OnNewestFound.Raise();
 }
 
-void LoadMenu::TellOfPassedDamage() {
+void LoadMenu::TellOfDamage() {
+    // Continue follows only the manual saves, so a good autosave would otherwise stay unknown behind Load Game.
+    if (damagedText) {
+        const auto autosave = Playable(lastAuto);
+        damagedText->text = autosave ? TranslateFilled(kDamagedNoticeAutosaveLoads, "{when}", SavedWhen(*autosave))
+                                     : Translate(kDamagedNotice);
+    }
     if (!olderSaveNotice) return;
     const bool continues = pauseManager->continueButton && pauseManager->continueButton->ActiveSelf();
     const int keptSlot = continues ? pauseManager->ContinueSlot() : kNoSlot;

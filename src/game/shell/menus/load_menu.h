@@ -28,7 +28,8 @@ public:
     int FirstSaveMatchingCurrPlayerName() const;
     bool IsReadable(int slot) const { return Playable(slot).has_value(); }
     /// Shows or hides the word that Continue passes by a newer save that cannot be read, in the current language.
-    void TellOfPassedDamage();
+    /// Fills the notices of damaged saves in the current language.
+    void TellOfDamage();
 
     /// Asks first.
     void DeleteSlot(int slot);
@@ -50,8 +51,9 @@ public:
     Ref<SceneObject> deleteConfirm;
     /// The prompt to delete the chosen slot, shown only when that slot holds a save.
     Ref<SceneObject> deleteHint;
-    /// Says why there is no Continue when the manual saves there are cannot be read.
+    /// Says why there is no Continue when the manual saves there are cannot be read, and which autosave still loads.
     Ref<SceneObject> damagedNotice;
+    Ref<UiText> damagedText;
     /// Says that Continue passes by a newer save that cannot be read, and names the day and hour it goes on from.
     Ref<SceneObject> olderSaveNotice;
     Ref<UiText> olderSaveText;
