@@ -105,3 +105,21 @@ choose "Load Game"
 choose "Autosave 1"
 wait_until("the autosave plays", function() return scene() == WORLD and not player().paused end, 60)
 expect(read_file "save_0.dat" == good:sub(1, #good // 2), "the cut-short file left alone")
+
+step "garbage settings are reset with a word, once, and the garbage kept aside"
+local GARBAGE = "}{ not settings at all"
+write_file("preferences.json", GARBAGE)
+allow_error "preferences.json is damaged"
+restart()
+wait_for_title()
+wait_for_alert "Your settings could not be read and were reset"
+shot "settings-reset"
+expect_equal(read_file "preferences.damaged.json", GARBAGE, "the damaged settings kept aside")
+choose "Options"
+set_option("Grass", not option_value "Grass")
+back()
+wait(6)
+restart()
+wait_for_title()
+wait(1)
+expect(not reads(alert() or "", "could not be read"), "no second word once the settings are good again")

@@ -11,6 +11,7 @@ namespace mirelo {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
+constexpr std::string_view kDamagedFileName = "preferences.damaged.json";
 
 struct Entry {
     std::string key;
@@ -40,7 +41,16 @@ Preferences::Preferences() {
         for (Entry& entry : Deserialize<std::vector<Entry>>(*text)) values[entry.key] = std::move(entry.value);
     } catch (const RecordError& error) {
         LogWarning("{} is damaged ({}); using the defaults", DataPath(kFileName), error.what());
+        KeepDamagedAside(*text);
     }
+}
+
+void Preferences::KeepDamagedAside(std::string_view damaged) {
+    values.clear();
+    resetFromDamage = true;
+    // Without a copy kept, the defaults must not write over the only one.
+    keptOff = !WriteFileAtomically(DataPath(kDamagedFileName), damaged);
+    if (keptOff) LogWarning("cannot keep a copy of the damaged {}; leaving it as it is", DataPath(kFileName));
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -60,7 +70,7 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(changed, false) || Runtime::Current().options.dataFolder.empty()) return;
+    if (!std::exchange(changed, false) || keptOff || Runtime::Current().options.dataFolder.empty()) return;
     std::vector<Entry> entries;
     for (const auto& [key, value] : values) entries.push_back({key, value});
     if (!WriteFileAtomically(DataPath(kFileName), Serialize(entries) + "\n"))

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/runtime.h"
 
@@ -23,11 +24,18 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string value);
 
+    /// True once after a damaged file was set aside and the defaults taken, for the player to be told.
+    bool TakeResetFromDamage() { return std::exchange(resetFromDamage, false); }
+
 private:
     void Flush();
+    void KeepDamagedAside(std::string_view damaged);
 
     std::map<std::string, std::string, std::less<>> values;
     bool changed = false;
+    bool resetFromDamage = false;
+    /// The damaged file could not be copied aside, so it is never written over.
+    bool keptOff = false;
 };
 
 }  // namespace mirelo

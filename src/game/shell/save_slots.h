@@ -13,6 +13,7 @@ inline constexpr float kLongAlertSeconds = 5;
 inline constexpr const char* kUnreadableSaveAlert = "That save is damaged and cannot be loaded";
 inline constexpr const char* kDamagedSlotLabel = "Damaged save";
 inline constexpr const char* kOlderSaveNotice = "Older Save Continued";
+inline constexpr const char* kSettingsResetAlert = "Your settings could not be read and were reset";
 inline constexpr const char* kDamagedNotice = "Your save is damaged and cannot be continued";
 inline constexpr const char* kDamagedNoticeAutosaveLoads = "Damaged Save Autosave Loads";
 inline constexpr const char* kSlotDayLabel = "Day {day}";

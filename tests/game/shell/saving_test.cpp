@@ -134,6 +134,32 @@ TEST_F(Saving, ADamagedSlotIsRefusedAndLeftAlone) {
     }
 }
 
+// Unreadable preferences are copied aside before the defaults may replace them, and the player is told once; where no
+// copy can be made, the damaged file is never written over.
+TEST_F(Saving, DamagedPreferencesAreKeptAsideAndToldOfOnce) {
+    const std::string damaged = R"([{"key":"Grass","value")";
+    for (const bool copyRefused : {false, true}) {
+        std::filesystem::remove_all(DataPath("preferences.damaged.json"));
+        std::filesystem::remove_all(DataPath("preferences.damaged.json.tmp"));
+        if (copyRefused) std::filesystem::create_directory(DataPath("preferences.damaged.json.tmp"));
+        ASSERT_TRUE(WriteFileAtomically(DataPath("preferences.json"), damaged));
+        Begin();
+        Preferences& preferences = Use<Preferences>();
+        EXPECT_TRUE(preferences.TakeResetFromDamage()) << copyRefused;
+        EXPECT_FALSE(preferences.TakeResetFromDamage()) << "told only once";
+        EXPECT_EQ(preferences.GetInt("Grass", 7), 7);
+        preferences.SetInt("Grass", 1);
+        RunFrames();
+        if (copyRefused) {
+            EXPECT_EQ(File("preferences.json"), damaged);
+        } else {
+            EXPECT_EQ(File("preferences.damaged.json"), damaged);
+            EXPECT_NE(File("preferences.json").find("Grass"), std::string::npos);
+        }
+        TakeErrors();
+    }
+}
+
 TEST(SaveDates, ReadBackWhateverTheirZone) {
     EXPECT_EQ(ParseIsoDate("2025-03-03T14:05:09.5000000+01:00"), 1'741'007'109);
     EXPECT_EQ(ParseIsoDate(FormatIsoDate(1'741'007'109)), 1'741'007'109);

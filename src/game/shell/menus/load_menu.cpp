@@ -5,6 +5,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
+#include "engine/save/preferences.h"
 #include "engine/save/save_system.h"
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
@@ -137,6 +138,7 @@ int LoadMenu::FirstSaveMatchingCurrPlayerName() const {
 void LoadMenu::OpenMainMenu() {
     // First, so that the labels are in the player's language.
     ApplySettings();
+    if (Use<Preferences>().TakeResetFromDamage()) ShowAlert(kSettingsResetAlert, kLongAlertSeconds);
     FindNewestSaves();
 }
 
