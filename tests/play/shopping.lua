@@ -93,6 +93,45 @@ expect(sees "No potions yet. Sorrel sells them", "an empty potion tab says where
 shot "no-potions"
 close_screen()
 
+step "short of money just after buying, the refusal stands clear of the notices of what was bought"
+do
+    open_shop "general"
+    local wares = stacks "general Grid"
+    close_screen()
+    -- Recipes, whose notices are the widest: one of them tells of a new design too.
+    table.sort(wares, function(a, b)
+        if (a.type == "Recipe") ~= (b.type == "Recipe") then return a.type == "Recipe" end
+        return a.price < b.price
+    end)
+    local first, second = wares[1], wares[2]
+    local dear = wares[3]
+    for i = 3, #wares do
+        if wares[i].price > dear.price then dear = wares[i] end
+    end
+    start_from { money = first.price + second.price + dear.price - 1, hour = 13, position = SQUARE }
+    open_shop "general"
+    buy(first.name)
+    wait(0.3)
+    buy(second.name)
+    wait(0.3)
+    local purse = money()
+    choose_item(dear.name)
+    wait_for_alert "Not enough moneys"
+    expect_equal(money(), purse, "the money after asking for " .. dear.name)
+    wait(0.4)
+    for _, notice in ipairs(children "New Items") do
+        if notice.active then
+            if overlap("Alert Line/Alert", notice) then shot "poor-after-buying" end
+            expect(not overlap("Alert Line/Alert", notice), "the alert clear of the notice " .. notice.name)
+        end
+    end
+    for _, part in ipairs { "Store general/Shop Screen/Footer" } do
+        expect(not overlap("Alert Line/Alert", part), "the alert clear of " .. part)
+    end
+    shot "poor-after-buying"
+    close_screen()
+end
+
 step "with a full bag"
 local heaps = {}
 for i = 1, #children "Furniture Grid/Slots" do heaps[i] = { "Cute Lucky Cat", 999 } end

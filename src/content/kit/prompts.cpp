@@ -189,7 +189,7 @@ void SliderHints(SceneObject& footer) {
 }
 
 SceneObject& Footer(SceneObject& screen) {
-    SceneObject& footer = Row(screen, "Footer");
+    SceneObject& footer = Row(screen, kFooterName);
     Box(footer).Pin(Anchor::BottomRight, {-kScreenMargin, kFooterLift}).Sized(0, kRowHeight);
     footer.Add<CanvasGroup>();
     footer.Add<YieldsToDialogs>();

@@ -161,18 +161,55 @@ void NoticesBetween::StandAtHome(UiRect& column) {
     Owner().SetLocalScale(1);
 }
 
+std::vector<Rect> NoticesBetween::PartsAtFoot(float footTop) const {
+    std::vector<Rect> parts;
+    for (const UiRect* part : besides)
+        if (part && part->Shown() && part->ScreenRect().size.y > 0 && part->ScreenRect().min.y < footTop)
+            parts.push_back(part->ScreenRect());
+    // The prompts of the screen in front stand at the foot too, level with the notices.
+    if (const UiFocusScope* front = Use<UiSystem>().FrontScope())
+        for (const UiRect* footer : front->Owner().GetAllInChildren<UiRect>())
+            if (footer->Owner().name == kFooterName && footer->Shown()) parts.push_back(footer->ScreenRect());
+    return parts;
+}
+
+// Below the window, in the middle when that is free; else beside or above what already stands at the foot, such as
+// the notices of new things, rather than over it.
 void NoticesBetween::StandAtFoot(UiRect& column, float scale) {
     const Rect screen = Owner().Parent()->Require<UiRect>().ScreenRect();
-    const Vec2 foot(screen.Center().x, screen.min.y + footLift * scale);
+    const Vec2 size = glm::max(column.Size(), Vec2(least, noticeHigh)) * scale;
+    const Vec2 middle(screen.Center().x, screen.min.y + footLift * scale);
+    const std::vector<Rect> parts = PartsAtFoot(middle.y + size.y);
+    std::vector<Vec2> feet{middle};
+    for (const Rect& part : parts) {
+        feet.emplace_back(part.Max().x + gap * scale + size.x / 2, middle.y);
+        feet.emplace_back(part.min.x - gap * scale - size.x / 2, middle.y);
+        feet.emplace_back(middle.x, part.Max().y + gap * scale);
+    }
+    const auto clear = [&](Vec2 foot, float shrink) {
+        const Vec2 shrunk = size * shrink;
+        const Rect box{foot - Vec2(shrunk.x / 2, 0), shrunk};
+        return !WindowInFrontCovers(box) && box.min.x >= screen.min.x && box.Max().x <= screen.Max().x &&
+               std::ranges::none_of(parts, [&box](const Rect& part) { return Meet(part, box); });
+    };
+    for (float shrink = 1; shrink > kSmallestNotices - kShrinkStep / 2; shrink -= kShrinkStep)
+        for (const Vec2& foot : feet)
+            if (clear(foot, shrink)) return PlaceAtFoot(column, foot, shrink);
+    // With no room anywhere, a moment's notice may reach up under the window's edge, but not over another.
+    Vec2 foot = middle;
+    const float halfWide = size.x * kSmallestNotices / 2;
+    for (const Rect& part : parts)
+        if (part.min.x < middle.x + halfWide && part.Max().x > middle.x - halfWide)
+            foot.y = std::max(foot.y, part.Max().y + gap * scale / 2);
+    float shrink = 1;
+    while (shrink > kSmallestNotices && WindowInFrontCovers({foot - Vec2(size.x * shrink / 2, 0), size * shrink}))
+        shrink -= kShrinkStep;
+    PlaceAtFoot(column, foot, shrink);
+}
+
+void NoticesBetween::PlaceAtFoot(UiRect& column, Vec2 foot, float shrink) {
     column.pivot = Anchor::Bottom;
     column.screenPosition = foot;
-    const Vec2 size = glm::max(column.Size(), Vec2(least, noticeHigh)) * scale;
-    float shrink = 1;
-    const auto covered = [&] {
-        const Vec2 shrunk = size * shrink;
-        return WindowInFrontCovers({foot - Vec2(shrunk.x / 2, 0), shrunk});
-    };
-    while (shrink > kSmallestNotices && covered()) shrink -= kShrinkStep;
     Owner().SetLocalScale(shrink);
 }
 

@@ -25,6 +25,9 @@ public:
 /// that panel.
 inline constexpr float kBubbleClearance = 32;
 
+/// The name of a screen's row of prompts at its foot.
+inline constexpr const char* kFooterName = "Footer";
+
 /// Whether a window of the screen in front, or an ear or tab that stands out of it, meets that part of the screen.
 bool WindowInFrontCovers(const Rect& part);
 
@@ -93,6 +96,9 @@ private:
     Rect HomeRect(const UiRect& column, float scale) const;
     void StandAtHome(UiRect& column);
     void StandAtFoot(UiRect& column, float scale);
+    void PlaceAtFoot(UiRect& column, Vec2 foot, float shrink);
+    /// The screen rectangles of what stands low on the screen, below `footTop` pixels, that the notices keep clear of.
+    std::vector<Rect> PartsAtFoot(float footTop) const;
 };
 
 /// Tells when the stick or the keys have moved the selection.
