@@ -133,5 +133,45 @@ TEST_F(NoticesBetweenTest, StandAtTheFootBelowAWindowThatWouldCoverThemAndShrink
     EXPECT_LE(kit::Box(notice).ScreenRect().Max().y, windowOf(tall).min.y + 1);
 }
 
+// Below a window, a message keeps clear of what already stands at the foot, such as the notices of what was bought
+// in the corner: in the middle when that is free, else beside them, else above them.
+TEST_F(NoticesBetweenTest, AtTheFootTheyStandClearOfTheNoticesAlreadyThere) {
+    SceneObject& hud = kit::Layer(NewObject("HUD"), 0);
+    UiRect& corner = kit::Box(kit::Panel(hud, "New Things", {100, 80})).Pin(Anchor::BottomLeft, {16, 12});
+    SceneObject& column = kit::Column(kit::Layer(NewObject("Alert Line"), kit::Order::Alert), "Notices");
+    kit::Box(column).Pin(Anchor::Top, {0, -150});
+    auto& between = column.Add<NoticesBetween>();
+    between.belowTop = 150;
+    between.besides = {corner};
+    SceneObject& notice = kit::Pill(column, "Alert");
+    kit::Text(notice, "Text", "Not enough moneys");
+    SceneObject& shop = OpenWindow([](SceneObject&) {}, 640);
+    const Rect screen = kit::Box(hud).ScreenRect(), window = kit::Box(*shop.GetInChildren<UiPopIn>()).ScreenRect();
+    const struct {
+        float share;  // of the screen's width that the corner's notices reach across
+        const char* where;
+    } cases[] = {{0.2f, "middle"}, {0.55f, "beside"}, {0.97f, "above"}};
+    for (const auto& c : cases) {
+        corner.Sized(screen.size.x * c.share / corner.GetCanvas()->Scale(), 80);
+        RunFrames(3);
+        const Rect alert = kit::Box(notice).ScreenRect(), notices = corner.ScreenRect();
+        const Vec2 shared = Overlap(alert, notices).size;
+        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << c.where << ": clear of the notices";
+        EXPECT_TRUE(alert.min.x >= screen.min.x && alert.Max().x <= screen.Max().x) << c.where << ": on the screen";
+        if (std::string_view(c.where) == "middle") {
+            EXPECT_NEAR(alert.Center().x, screen.Center().x, 1);
+        }
+        if (std::string_view(c.where) == "beside") {
+            EXPECT_GT(alert.min.x, notices.Max().x) << "to their right";
+        }
+        if (std::string_view(c.where) == "above") {
+            EXPECT_GT(alert.min.y, notices.Max().y) << "over them";
+        }
+        if (std::string_view(c.where) != "above") {
+            EXPECT_LE(alert.Max().y, window.min.y + 1) << c.where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirelo
