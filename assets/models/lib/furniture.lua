@@ -94,6 +94,9 @@ function furniture.ear(size, color, inner, t)
     }))
 end
 
+-- Over the top of her highest jump: stood on the bedding, she would be among the bed's posts and boards.
+local BED_SOLID_HEIGHT = 1.2
+
 -- A mattress with its pillow at the back, and a blanket.
 function furniture.bedding(blanket, trim)
     local top = furniture.mattress_height
@@ -102,7 +105,7 @@ function furniture.bedding(blanket, trim)
         ball { .36, .085, .2, at = { 0, top + .03, -.68 }, color = "white", sides = 8 },
         box { 1.2, .22, 1.25, round = .07, at = { 0, top - .075, .35 }, color = blanket },
         box { 1.22, .1, .2, round = .04, at = { 0, top, -.25 }, color = trim },
-        furniture.solid(1.25, top + .03, 2), furniture.sleeper(),
+        furniture.solid(1.25, BED_SOLID_HEIGHT, 2), furniture.sleeper(),
     }
 end
 
