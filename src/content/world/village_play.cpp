@@ -49,6 +49,9 @@ constexpr DoorwayFlanks kCafeDoorPots{.standOut = 0.52f, .along = 1.65f};
 constexpr float kHomePointerMetres = 1.25f;
 constexpr float kOnTheDoorstepMetres = 1.5f;  // from the door's middle, where a bubble to it would sit on her
 constexpr float kSeatSpacing = 0.72f;
+// Hips this far before the middle of a bench's seat, an eighth of a metre short of its front: her back and hair
+// clear of the leaning backrest, her knees over the front.
+constexpr float kBenchHipsForwardMetres = 0.1f;
 constexpr float kLayDownHeight = 0.26f;
 // The watering can is carried in front, below the overhead hold point: the right hand holds the handle and the left
 // steadies it. It pours by tipping forward about its middle.
@@ -195,7 +198,8 @@ void AddBenchSeats(Scene& scene) {
     const std::size_t benches = VillageSpots("bench").size();
     for (std::size_t number = 1; number <= benches; ++number) {
         SceneObject& bench = scene.Require("Bench " + std::to_string(number));
-        for (const float side : {-0.5f, 0.5f}) AddSeat(bench, {side * kSeatSpacing, kHumanSeatHeight, 0.05f});
+        for (const float side : {-0.5f, 0.5f})
+            AddSeat(bench, {side * kSeatSpacing, kHumanSeatHeight, kBenchHipsForwardMetres});
     }
 }
 
