@@ -180,10 +180,22 @@ ParticleSystem& AddHearts(SceneObject& crown) {
     return hearts;
 }
 
+constexpr float kElbowRoomMetres = 0.07f;
+
+/// How far forward of its middle she strokes an animal from. A big one's head is wider than its body and as high as
+/// hers: she stands at its flank, behind the head, clear of it. A small one's head is below hers.
+float PettingAlong(const SceneObject& root, const SceneObject& model, float scale) {
+    constexpr float kBesideTheShouldersMetres = 0.1f;
+    constexpr float kSkullDepthMetres = 0.14f;  // from the head's middle to its back, at scale 1
+    constexpr float kHerHeadMetres = 0.3f;      // half across her head and hair, wider than her body
+    if (scale < 1) return kBesideTheShouldersMetres;
+    const float headBack = root.WorldToLocal(model.Require("HeadTop").Position()).z - kSkullDepthMetres;
+    return std::min(kBesideTheShouldersMetres, headBack - (kHerHeadMetres + kElbowRoomMetres) / scale);
+}
+
 Petbutton& AddPetter(kitty_AI& kitty, const SceneObject& model, const char* name, float scale) {
-    constexpr float kElbowRoomMetres = 0.07f;
     constexpr float kPalmMetres = 0.025f;
-    SceneObject& object = kitty.Owner().AddChild(name, kForward * 0.1f);
+    SceneObject& object = kitty.Owner().AddChild(name, kForward * PettingAlong(kitty.Owner(), model, scale));
     object.SetActive(false);
     const float aside = kBodyRadius + (kPlayerRadius + kElbowRoomMetres) / scale;
 
