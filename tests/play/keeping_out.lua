@@ -1,0 +1,179 @@
+-- Bodies keep out of solid things: walking into the café yard's chairs, tables and menu board she stops at them or
+-- slides round, never into them; jumping at a bed she never ends up in it; sat on a bench her hair is clear of its
+-- backrest; petting a big cat her head is clear of its head; and Malcolm keeps shop clear of his crates.
+
+local GROUND, UPPER = 48.5, 51.85
+local HER_RADIUS = 0.24 -- her capsule's
+local GIVE = 0.03 -- metres that a capsule may press into a collider's skin
+local NEAR = 0.45 -- metres: nearer than this to a thing, she has come up to it
+
+local function heading_of(from, to) return math.deg(math.atan(to.x - from.x, to.z - from.z)) end
+
+-- A point in a thing's frame, the thing at `centre` turned to `yaw`: x to its right, z to its front.
+local function local_of(point, centre, yaw)
+    local dx, dz = point.x - centre.x, point.z - centre.z
+    local s, c = math.sin(math.rad(yaw)), math.cos(math.rad(yaw))
+    return dx * c - dz * s, dx * s + dz * c
+end
+
+-- How far a point lies outside a footprint: a box `half` wide each way, or round when `half` is one number.
+local function gap_to(point, thing)
+    local x, z = local_of(point, thing.centre, thing.yaw)
+    if type(thing.half) == "number" then return math.sqrt(x * x + z * z) - thing.half end
+    local dx, dz = math.max(math.abs(x) - thing.half[1], 0), math.max(math.abs(z) - thing.half[2], 0)
+    return math.sqrt(dx * dx + dz * dz)
+end
+
+-- Walks straight at the thing from `from` metres off along `heading`, pushing on; the least gap between her capsule
+-- and its footprint on the way. The picture is of her pressed against it.
+local function least_gap_walking_into(thing, heading, from, picture)
+    local TOUCHING = 0.05 -- metres
+    local PRESSED = 10 -- frames after she touches it
+    local back = { math.sin(math.rad(heading)), math.cos(math.rad(heading)) }
+    start_from { hour = 10, position = { thing.centre.x - back[1] * from, GROUND + 0.1, thing.centre.z - back[2] * from } }
+    turn_camera(heading)
+    wait(0.5)
+    move(0, 1)
+    local least, touched = math.huge, nil
+    for frame = 1, 2.5 * FRAMES_PER_SECOND do
+        frames(1)
+        least = math.min(least, gap_to(player(), thing) - HER_RADIUS)
+        touched = touched or least < TOUCHING and frame
+        if frame == (touched or -1) + PRESSED then shot(picture) end
+    end
+    let_go()
+    return least
+end
+
+local function expect_kept_out(what, thing, headings, from)
+    for _, turn in ipairs(headings) do
+        step(("walking into %s from %d degrees round it"):format(what, turn))
+        local picture = ("into-%s-%d"):format(what:gsub(" ", "-"), turn)
+        local least = least_gap_walking_into(thing, thing.yaw + 180 + turn, from, picture)
+        expect(least < NEAR, ("her to come up to %s, but she kept %.2f m off"):format(what, least))
+        expect(least > -GIVE, ("her kept out of %s, but she was %.2f m into it"):format(what, -least))
+    end
+end
+
+start_from { hour = 10 }
+
+local board = find_all("menu_board")[1]
+-- Its feet stand out to these, either side and before and behind.
+expect_kept_out("the menu board", { centre = board, yaw = board.yaw, half = { 0.33, 0.28 } },
+    { 0, 40, 90, 140, 180, 220, 270, 320 }, 1.6)
+
+for i, table_set in ipairs(find_all("parasol_table")) do
+    local right = { math.cos(math.rad(table_set.yaw)), -math.sin(math.rad(table_set.yaw)) }
+    expect_kept_out("table " .. i, { centre = table_set, yaw = table_set.yaw, half = 0.6 }, { 0, 180 }, 2)
+    for _, side in ipairs { 1, -1 } do
+        local chair = { x = table_set.x + right[1] * 0.95 * side, z = table_set.z + right[2] * 0.95 * side }
+        -- From out beyond it, and from before and behind the table.
+        local out = table_set.yaw + (side > 0 and 90 or -90)
+        expect_kept_out(("chair %d%s"):format(i, side > 0 and "a" or "b"), { centre = chair, yaw = out, half = { 0.2, 0.2 } },
+            { -40, 0, 40 }, 1.6)
+    end
+end
+
+step "jumping at the bed, she never ends up in it"
+local bed = find "House/Furniture/Upper Floor Furniture/Basic Bed"
+local bedding = { centre = bed, yaw = bed.yaw, half = { 0.62, 1 } }
+local BED_POSTS = 0.72 -- metres: the tops of its posts
+-- From before its foot, beside it and by its head, as she walks up to it jumping.
+for _, from in ipairs { { 0, 1.7 }, { 1.2, 1.2 }, { -1.2, -0.6 } } do
+    local s, c = math.sin(math.rad(bed.yaw)), math.cos(math.rad(bed.yaw))
+    start_from { hour = 10, position = { bed.x + from[1] * c + from[2] * s, UPPER + 0.05, bed.z - from[1] * s + from[2] * c } }
+    wait(0.5)
+    turn_camera(heading_of(player(), bed))
+    wait(0.3)
+    move(0, 1)
+    frames(8)
+    hold "Jump"
+    local least = math.huge
+    for _ = 1, 1.5 * FRAMES_PER_SECOND do
+        frames(1)
+        -- Over the posts and boards, she is only over the bed.
+        if player().y < UPPER + BED_POSTS then least = math.min(least, gap_to(player(), bedding) - HER_RADIUS) end
+    end
+    release "Jump"
+    let_go()
+    wait(0.8)
+    expect(least > -GIVE, ("her kept out of the bed, jumping at it from %.1f, %.1f, but she was %.2f m in it"):format(
+        from[1], from[2], -least))
+    expect(player().y < UPPER + 0.1, "her on the floor beside the bed, not stood among its posts")
+    shot(("jump-at-bed-%d-%d"):format(from[1] * 10, from[2] * 10))
+end
+
+step "sat on a bench, her hair is clear of its backrest"
+-- The square's bench that faces south, so that the drawn box of her hair lies along its frame.
+local bench, bench_name
+for number = 1, 12 do
+    local found = find("Bench " .. number)
+    if found and math.abs(found.yaw % 360 - 180) < 1 then bench, bench_name = found, "Bench " .. number end
+end
+expect(bench, "a bench that faces south")
+local BACKREST_FRONT = -0.21 -- metres behind the seat's middle, the nearest that its leaning slats come
+start_from { hour = 10, position = { bench.x, GROUND + 0.1, bench.z - 1.5 } }
+use(bench_name .. "/Seat")
+wait_until("her sat", function() return player().sitting end, 6)
+wait(2)
+local hair
+for _, part in ipairs(find_all("Hair")) do
+    if part.path:find("^Player/") then hair = part end
+end
+expect(-(hair.box.max.z - bench.z) > BACKREST_FRONT,
+    ("her hair clear of the backrest, but it reached %.2f m behind the seat's middle"):format(hair.box.max.z - bench.z))
+turn_camera(bench.yaw + 90)
+zoom_camera(3)
+wait(0.5)
+shot "sat-on-bench-side"
+
+step "petting a big cat, her head is clear of the cat's"
+local CAT = "Wisteria"
+local CAT_SKULL_DEPTH = 0.14 * 2.2 -- metres from its head's middle to its back or its crown, at a big cat's size
+local HER_HEAD = 0.21 -- metres from her head's middle to its back or side
+local HER_HEAD_OVER_BONE = 0.17 -- her head's middle, over the bone it turns on
+local function bone_of(name, path_start)
+    for _, found in ipairs(find_all(name)) do
+        if found.path:find(path_start, 1, true) == 1 then return found end
+    end
+end
+local cat = animal(CAT)
+for _, from in ipairs { { 2.5, 0 }, { 0, 2.5 }, { -1.8, -1.8 } } do
+    start_from { hour = 12, position = { cat.x + from[1], cat.y + 0.2, cat.z + from[2] } }
+    start_petting(CAT)
+    local least = math.huge
+    for _ = 1, 1.5 * FRAMES_PER_SECOND do
+        frames(1)
+        local mine, crown = bone_of("Head", "Player/"), bone_of("HeadTop", CAT .. "/")
+        least = math.min(least, distance({ mine.x, mine.y + HER_HEAD_OVER_BONE, mine.z },
+            { crown.x, crown.y - CAT_SKULL_DEPTH, crown.z }))
+    end
+    expect(least > CAT_SKULL_DEPTH + HER_HEAD - GIVE,
+        ("her head clear of %s's petting it from %.1f, %.1f, but their middles came %.2f m apart"):format(CAT, from[1],
+            from[2], least))
+    turn_camera(find(CAT).yaw + 90)
+    wait(0.3)
+    shot(("petting-big-%d-%d"):format(from[1] * 10, from[2] * 10))
+    release "Pet"
+    wait(0.5)
+end
+
+step "Malcolm keeps shop beside his crates, not before them"
+-- The crates before the general store, in its frame: their middles, as the shop's model stands them.
+local store = find "Shop general"
+local crates = { { 2.6, 3.6 }, { 3.3, 3.7 } }
+local CRATE_HALF = 0.31
+start_from { hour = 15, position = { store.x + 7, GROUND + 0.1, store.z - 0.5 } }
+wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
+wait(3)
+local malcolm = find "Malcolm"
+local mx, mz = local_of(malcolm, store, store.yaw)
+for _, crate in ipairs(crates) do
+    -- Beside: not within a crate's width of its line out from the shop.
+    expect(math.abs(mx - crate[1]) > CRATE_HALF + 0.35, ("Malcolm a stride to his crates' side, but he stood %.2f m off one's line"):format(
+        math.abs(mx - crate[1])))
+end
+expect(mz > 3.3, "Malcolm out before the shop")
+greet "Malcolm"
+shot "talking-to-malcolm"
+converse()
