@@ -110,9 +110,10 @@ shop("shop_general", { wall = "fff3c9", roof = "7cc9a8", stripe = "orange", ware
         s.post(.32, .75, { 2.7, 0, -2.1 }),
     },
     -- The barrel stands snug before the front corner's pillar and flush with the side: no notch between them to be
-    -- caught in, and nothing out in the way along the side.
-    extras = { s.crate({ 2.6, 0, 3.6 }, "berry", 10), s.crate({ 3.3, 0, 3.7 }, "orange", -12), s.barrel { -3.2, 0, 3.5 },
-        s.solid { 1.4, .4, .5, on = { 2.95, 0, 3.65 } } },
+    -- caught in, and nothing out in the way along the side. The crates stand out past the keeper's elbow: nearer,
+    -- from the path they stood at his waist and seemed to pass through him.
+    extras = { s.crate({ 2.8, 0, 3.6 }, "berry", 10), s.crate({ 3.5, 0, 3.7 }, "orange", -12), s.barrel { -3.2, 0, 3.5 },
+        s.solid { 1.4, .4, .5, on = { 3.15, 0, 3.65 } } },
 })
 
 local dress = { { -.15, .55 }, { -.45, .35 }, { -.33, .18 }, { -.2, .24 }, { -.17, .05 }, { -.48, -.5 }, { 0, -.58 }, { .48, -.5 },
