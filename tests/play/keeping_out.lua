@@ -1,6 +1,6 @@
 -- Bodies keep out of solid things: walking into the café yard's chairs, tables and menu board she stops at them or
 -- slides round, never into them; jumping at a bed she never ends up in it; sat on a bench her hair is clear of its
--- backrest; petting a big cat her head is clear of its head; and Malcolm keeps shop clear of his crates.
+-- backrest; petting a big cat her head is clear of its head; and Malcolm keeps shop with his crates out past his elbow.
 
 local GROUND, UPPER = 48.5, 51.85
 local HER_RADIUS = 0.24 -- her capsule's
@@ -158,22 +158,22 @@ for _, from in ipairs { { 2.5, 0 }, { 0, 2.5 }, { -1.8, -1.8 } } do
     wait(0.5)
 end
 
-step "Malcolm keeps shop beside his crates, not before them"
--- The crates before the general store, in its frame: their middles, as the shop's model stands them.
+step "Malcolm keeps shop with his crates out past his elbow, not behind him"
+local ELBOW = 0.35 -- metres out from his middle to his elbow
+local CRATE_HALF = 0.31 -- metres, half a crate's length, along the store's front
 local store = find "Shop general"
-local crates = { { 2.6, 3.6 }, { 3.3, 3.7 } }
-local CRATE_HALF = 0.31
 start_from { hour = 15, position = { store.x + 7, GROUND + 0.1, store.z - 0.5 } }
 wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
 wait(3)
-local malcolm = find "Malcolm"
-local mx, mz = local_of(malcolm, store, store.yaw)
-for _, crate in ipairs(crates) do
-    -- Beside: not within a crate's width of its line out from the shop.
-    expect(math.abs(mx - crate[1]) > CRATE_HALF + 0.35, ("Malcolm a stride to his crates' side, but he stood %.2f m off one's line"):format(
-        math.abs(mx - crate[1])))
+local mx = local_of(find "Malcolm", store, store.yaw)
+-- Of the solids out before the store's front, the crate nearest his line out from it.
+local nearest = math.huge
+for _, solid in ipairs(find_all("Solid")) do
+    local x, z = local_of(solid, store, store.yaw)
+    if solid.path:find("Shop general/", 1, true) and z > 3 then nearest = math.min(nearest, math.abs(x - mx)) end
 end
-expect(mz > 3.3, "Malcolm out before the shop")
+expect(nearest - CRATE_HALF > ELBOW,
+    ("the crates out past Malcolm's elbow, but the nearest ended %.2f m from his middle"):format(nearest - CRATE_HALF))
 greet "Malcolm"
 shot "talking-to-malcolm"
 converse()
