@@ -94,8 +94,13 @@ function furniture.ear(size, color, inner, t)
     }))
 end
 
--- Over the top of her highest jump: stood on the bedding, she would be among the bed's posts and boards.
-local BED_SOLID_HEIGHT = 1.2
+-- A box that stops her besides the piece's solid, and comes and goes with it.
+function furniture.guard(width, height, depth, z)
+    return part "Guard" { at = { 0, height / 2, z or 0 }, scale = { width, height, depth } }
+end
+
+-- Higher than her highest jump: stood on the bedding, she keeps clear of the boards and posts at its ends.
+local BED_GUARD_HEIGHT, BED_GUARD_DEPTH = 1.2, .12
 
 -- A mattress with its pillow at the back, and a blanket.
 function furniture.bedding(blanket, trim)
@@ -105,7 +110,9 @@ function furniture.bedding(blanket, trim)
         ball { .36, .085, .2, at = { 0, top + .03, -.68 }, color = "white", sides = 8 },
         box { 1.2, .22, 1.25, round = .07, at = { 0, top - .075, .35 }, color = blanket },
         box { 1.22, .1, .2, round = .04, at = { 0, top, -.25 }, color = trim },
-        furniture.solid(1.25, BED_SOLID_HEIGHT, 2), furniture.sleeper(),
+        furniture.solid(1.25, top + .03, 2), furniture.sleeper(),
+        furniture.guard(1.25, BED_GUARD_HEIGHT, BED_GUARD_DEPTH, 1 - BED_GUARD_DEPTH / 2),
+        furniture.guard(1.25, BED_GUARD_HEIGHT, BED_GUARD_DEPTH, BED_GUARD_DEPTH / 2 - 1),
     }
 end
 

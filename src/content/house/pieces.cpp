@@ -188,11 +188,19 @@ void AddPerches(SceneObject& root, const Model& model) {
     if (perched) root.Add<OffMeshLinkCheck>().Layers = layer::kScenery;
 }
 
+/// Solid as the piece is, on its layer, so that it moves and rests with it.
+void AddGuard(SceneObject& root, const ModelNode& marker) {
+    SceneObject& guard = root.AddChild("Guard", marker.position);
+    guard.layer = root.layer;
+    guard.Add<BoxCollider>().size = marker.scale;
+}
+
 void AddMarked(PickUpItem& piece, const ModelNode& marker, const Bounds& box, const FurnitureKit& kit) {
     SceneObject& root = piece.Owner();
     const std::string& name = marker.name;
     if (name == "Seat") AddSeat(root, marker.position), AddFrontArrow(piece, box);
     if (name == "Sleeper") AddBed(root, marker.position, box);
+    if (name == "Guard") AddGuard(root, marker);
     if (name == "Radio") AddRadio(root, box, *kit.radio);
     if (name == "Light") AddLamp(DisplayOf(piece).AddChild(name, marker.position));
     if (name == "Spray") AddSpray(DisplayOf(piece).AddChild(name, marker.position));
