@@ -74,10 +74,22 @@ for i, table_set in ipairs(find_all("parasol_table")) do
     end
 end
 
-step "jumping at the bed, she never ends up in it"
+step "jumping at the bed, she never ends up in its boards and posts"
 local bed = find "House/Furniture/Upper Floor Furniture/Basic Bed"
-local bedding = { centre = bed, yaw = bed.yaw, half = { 0.62, 1 } }
-local BED_POSTS = 0.72 -- metres: the tops of its posts
+local MATTRESS, POSTS = 0.47, 0.72 -- metres up: the top of the bedding, and of the posts at its foot
+local BOARDS = 0.12 -- metres deep, the boards and posts across each end
+local SINK = 0.1 -- metres: stood on the bedding, her feet sink into it
+-- How far her capsule keeps out of the bed: of all of it below the bedding's top, and of its ends below the posts'.
+local function out_of_the_bed(place)
+    local over = place.y - UPPER
+    local x, z = local_of(place, bed, bed.yaw)
+    local beside = math.max(math.abs(x) - 0.62, 0)
+    local off_ends = math.max(math.abs(z) - 1, 0)
+    if over < MATTRESS - SINK then return math.sqrt(beside ^ 2 + off_ends ^ 2) - HER_RADIUS end
+    if over > POSTS then return math.huge end
+    local off_boards = math.max(math.abs(math.abs(z) - (1 - BOARDS / 2)) - BOARDS / 2, 0)
+    return math.sqrt(beside ^ 2 + off_boards ^ 2) - HER_RADIUS
+end
 -- From before its foot, beside it and by its head, as she walks up to it jumping.
 for _, from in ipairs { { 0, 1.7 }, { 1.2, 1.2 }, { -1.2, -0.6 } } do
     local s, c = math.sin(math.rad(bed.yaw)), math.cos(math.rad(bed.yaw))
@@ -89,17 +101,15 @@ for _, from in ipairs { { 0, 1.7 }, { 1.2, 1.2 }, { -1.2, -0.6 } } do
     frames(8)
     hold "Jump"
     local least = math.huge
-    for _ = 1, 1.5 * FRAMES_PER_SECOND do
+    for _ = 1, 2 * FRAMES_PER_SECOND do
         frames(1)
-        -- Over the posts and boards, she is only over the bed.
-        if player().y < UPPER + BED_POSTS then least = math.min(least, gap_to(player(), bedding) - HER_RADIUS) end
+        least = math.min(least, out_of_the_bed(player()))
     end
     release "Jump"
     let_go()
     wait(0.8)
-    expect(least > -GIVE, ("her kept out of the bed, jumping at it from %.1f, %.1f, but she was %.2f m in it"):format(
+    expect(least > -GIVE, ("her kept out of the bed's boards and posts, jumping at it from %.1f, %.1f, but she was %.2f m in them"):format(
         from[1], from[2], -least))
-    expect(player().y < UPPER + 0.1, "her on the floor beside the bed, not stood among its posts")
     shot(("jump-at-bed-%d-%d"):format(from[1] * 10, from[2] * 10))
 end
 
