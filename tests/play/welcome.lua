@@ -1,7 +1,8 @@
 -- Kiva's welcome, left early at each point where a newcomer might take leave: the list is there all the same.
 
 local QUEST = "Getting Started"
-local LINES_BEFORE_QUESTION = 6
+local LINES_BEFORE_QUESTION = 4
+local ANSWERED = "It's been a very quiet cat café." -- the line her question's answers reply to
 
 -- Reads on past that many of her lines, as a player presses on.
 local function read_on(lines)
@@ -66,10 +67,10 @@ press "UICancel"
 wait_until("the talk ends", function() return not talking() end, 2)
 
 for _, leave in ipairs {
-    { where = "before-the-list", lines = LINES_BEFORE_QUESTION - 2 },
-    { where = "at-the-list", lines = LINES_BEFORE_QUESTION - 1 },
+    { where = "before-the-question", lines = LINES_BEFORE_QUESTION - 2 },
     { where = "at-the-question", lines = LINES_BEFORE_QUESTION },
     { where = "after-answering", lines = LINES_BEFORE_QUESTION, answer = "Why the ears?" },
+    { where = "at-the-list", lines = LINES_BEFORE_QUESTION, answer = "I can fix that.", after = 2 },
 } do
     step("leaving " .. leave.where)
     start_from { hour = 9 }
@@ -80,8 +81,10 @@ for _, leave in ipairs {
         wait_until("the question", function() return #responses() > 0 end, 3)
         choose_answer(leave.answer, responses())
         wait_until("her answer", function() return line() ~= nil end, 3)
+        if leave.after then read_on(leave.after) end
     elseif leave.where == "at-the-question" then
         wait_until("the question", function() return #responses() > 0 end, 3)
+        expect(sees(ANSWERED, "Talk Panel"), "the answers under the line they reply to")
     end
     take_leave(leave.where)
     expect_the_list(leave.where)
