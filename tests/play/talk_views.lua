@@ -1,6 +1,6 @@
 -- Each villager talked to at their stall or shop, in the square, at the café and inside the clothes shop, by day and at
 -- night, come up to from several sides: the speaker turns to her, on a seat too, and the talk turns the view until their
--- face shows past the player's head, clear of walls.
+-- face shows past the player's head, clear of walls and of the talk's box and choices.
 
 local SETTLE = 1.5 -- seconds: the swing and the step back are over
 local SIDES = { 0, 120, 240 } -- degrees round the villager that the player comes up from
@@ -14,11 +14,12 @@ local VISITS = {
     { hour = 12.5, people = { "Kiva" } },
     { hour = 20, people = { "Malcolm", "Oliver", "Zuzu", "Kiva" } }, -- in the square; Kiva on a stool in the café
     { hour = 21.2, people = { "Kiva" } }, -- on her way home at night
+    { day = 2, hour = 7.18, people = { "Kiva" } }, -- in the café's yard, first thing
 }
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local IN_THE_CLOTHES_SHOP = { 325, 48.5, -72.5 }
 
-local seen, talks, hidden, turned_away = 0, 0, {}, {}
+local seen, talks, hidden, turned_away, under_panels = 0, 0, {}, {}, {}
 -- Where each talk's choices stood: to be learnt, they stand in one place whoever speaks and wherever.
 local choices_at, choices_moved = nil, {}
 
@@ -27,6 +28,14 @@ local function looks_aside(name)
     local head, her = find(name .. "/Head"), player()
     local towards = math.deg(math.atan(her.x - head.x, her.z - head.z))
     return (head.yaw - towards + 540) % 360 - 180
+end
+
+-- What of the talk's own, if anything, covers where a head shows: the choices, or the box and the prompts below it.
+local function panel_over(head)
+    local at, list, box = on_screen(head), screen_box "Responses", screen_box "Talk Panel"
+    if at.ahead <= 0 then return "the back of the lens" end
+    if at.x > list.left and at.x < list.right and at.y > list.bottom and at.y < list.top then return "the choices" end
+    if at.y < box.top then return "the talk box" end
 end
 
 local function look_at_talk(name, where)
@@ -53,6 +62,10 @@ local function look_at_talk(name, where)
         if math.abs(box.left - choices_at.left) > 1 or math.abs(box.bottom - choices_at.bottom) > 1 then
             choices_moved[#choices_moved + 1] = string.format("%s %s at %.0f,%.0f", name, where, box.left, box.bottom)
         end
+        for _, head in ipairs { name .. "/Head", "Player/Head" } do
+            local over = panel_over(head)
+            if over then under_panels[#under_panels + 1] = string.format("%s %s: %s under %s", name, where, head, over) end
+        end
         shot(name .. "-" .. where .. "-choices")
     end
     converse()
@@ -60,14 +73,14 @@ local function look_at_talk(name, where)
 end
 
 for _, visit in ipairs(VISITS) do
-    start_from { hour = visit.hour, friends = FRIENDS }
+    start_from { day = visit.day, hour = visit.hour, friends = FRIENDS }
     for _, name in ipairs(visit.people) do
         for _, side in ipairs(SIDES) do
-            step(string.format("%s at %s from %d", name, visit.hour, side))
+            step(string.format("%s on day %d at %s from %d", name, visit.day or 1, visit.hour, side))
             local at, turn = find(name), math.rad(side)
             -- A side behind a counter or a wall is come up to as near as she gets.
             pcall(walk_to, { at.x + SIDE_METRES * math.sin(turn), at.y, at.z + SIDE_METRES * math.cos(turn) }, 0.8, 20)
-            look_at_talk(name, string.format("%s-%d", visit.hour, side))
+            look_at_talk(name, string.format("%s%s-%d", visit.day and ("day" .. visit.day .. "-") or "", visit.hour, side))
         end
     end
 end
@@ -144,4 +157,5 @@ look_at_talk("Tansy", "past-her-stall")
 print(string.format("faces seen in %d of %d talks", seen, talks))
 expect(#hidden == 0, "every speaker's face in view: " .. table.concat(hidden, "; "))
 expect(#turned_away == 0, "every speaker turned to her: " .. table.concat(turned_away, "; "))
+expect(#under_panels == 0, "every face clear of the talk's box and choices: " .. table.concat(under_panels, "; "))
 expect(#choices_moved == 0, "the choices where the first talk had them: " .. table.concat(choices_moved, "; "))

@@ -5,6 +5,7 @@
 #include "content/characters/player.h"
 #include "content/kit/kit.h"
 #include "content/people/places.h"
+#include "content/talk/talk.h"
 #include "content/things/fixtures.h"
 #include "content/world/village.h"
 #include "content/world/world_scene.h"
@@ -111,6 +112,7 @@ NPCManager& AddManager(World& world) {
     framing.crowding = (layer::kScenery & ~LayerBit(layer::kTerrain)) | framing.walls;
     framing.posts = LayerBit(layer::kPole);
     framing.people = LayerBit(layer::kNpc);
+    framing.panelsCover = TalkPanelsCover;
     Dialogue().OnConversationStart.Wire(framing, [&framing] {
         if (const SceneObject* speaker = Dialogue().Conversant()) framing.Frame(*speaker);
     });

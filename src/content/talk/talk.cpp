@@ -41,6 +41,11 @@ using kit::Box;
 const Vec2 kPanelSize{1240, 246};
 // Above the footer's prompts, which would otherwise cover its corner.
 constexpr float kPanelBottom = kit::kFooterLift + kit::kRowHeight + 16;
+constexpr float kAnswersAbovePanel = 20;
+constexpr float kAnswersWidth = 560;
+constexpr float kAnswersGap = 12;
+constexpr int kMostAnswers = 4;       // the most that a talk offers at once
+constexpr float kClearOfPanels = 60;  // canvas units round the box and the choices that a face keeps out of
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
 /// The answers come clear over this, ending as a press would be taken; one that would not dims them again.
@@ -140,9 +145,11 @@ void AddTalkPanel(SceneObject& holder) {
     PinOver(*talk.continueArrow, Anchor::BottomRight, {-28, 20});
     kit::PopIn(*talk.continueArrow);
 
-    talk.responseList = kit::Column(screen, "Responses", 12);
+    talk.responseList = kit::Column(screen, "Responses", kAnswersGap);
     talk.responseList->Add<CanvasGroup>();
-    Box(*talk.responseList).Sized(560, 0).Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + 20});
+    Box(*talk.responseList)
+        .Sized(kAnswersWidth, 0)
+        .Pin(Anchor::Bottom, {kPanelSize.x / 2, kPanelBottom + kPanelSize.y + kAnswersAbovePanel});
     talk.responseTemplate = {"Response Row", BuildResponse};
     // The way out of a talk is shown beside the way on, and is a button, so that a mouse or a finger has one too.
     talk.continuePrompt = kit::Footer(screen);
@@ -216,6 +223,20 @@ private:
 };
 
 }  // namespace
+
+// In canvas units from the bottom middle of the screen, as the panel lays them out.
+bool TalkPanelsCover(Vec2 share, Vec2 pictureSize) {
+    const Vec2 scale = glm::max(pictureSize, Vec2(1)) / Canvas::kReferenceSize;
+    const Vec2 canvas = pictureSize / std::min(scale.x, scale.y);
+    const Vec2 point{(share.x - 0.5f) * canvas.x, share.y * canvas.y};
+    const float answersBottom = kPanelBottom + kPanelSize.y + kAnswersAbovePanel;
+    const float answersHeight = kMostAnswers * kit::kRowHeight + (kMostAnswers - 1) * kAnswersGap;
+    const float answersMiddle = kPanelSize.x / 2;
+    const bool underBox = point.y < kPanelBottom + kPanelSize.y + kClearOfPanels;
+    const bool byAnswers = std::abs(point.x - answersMiddle) < kAnswersWidth / 2 + kClearOfPanels &&
+                           point.y < answersBottom + answersHeight + kClearOfPanels;
+    return underBox || byAnswers;
+}
 
 void AddBarks(SceneObject& holder) {
     auto& bark = holder.Add<BarkBubble>();

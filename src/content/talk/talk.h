@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/math.h"
+
 namespace mirelo {
 
 class Scene;
@@ -20,6 +22,10 @@ void AddClock(World& world);
 
 /// The bubble over whoever barks, kept on the screen.
 void AddBarks(SceneObject& holder);
+
+/// Whether the talk's box, its choices or the prompts below them cover this point of a picture of that size, given
+/// in shares of it from the lower left corner.
+bool TalkPanelsCover(Vec2 share, Vec2 pictureSize);
 
 /// The dialogue bridge, the store's saver, the talk panel, barks and the alert line.
 void AddTalk(World& world);

@@ -1,3 +1,4 @@
+#include "content/talk/talk.h"
 #include "content/things/fixtures.h"
 #include "content/world/scenery_models.h"
 #include "engine/assets/terrain_data.h"
@@ -407,6 +408,26 @@ TEST_F(Cameras, ATalkOnASeatLooksForTheSpeakersFacePastTheNeighbourBesideHer) {
     RunFrames();
     for (const auto& [yaw, shown] : {std::pair{hidden, false}, std::pair{open, true}})
         EXPECT_EQ(framing.Shows(speaker, yaw, kPitch, 1, TalkFraming::Care::Faces), shown) << "at " << yaw;
+}
+
+// In the café's yard the view swung to the side that left the speaker's face behind the answers, at the right of the
+// picture. Either side shows both faces past the heads; only the one with her face clear of the talk's panels is taken.
+TEST_F(Cameras, ATalksViewKeepsBothFacesClearOfTheTalksBoxAndAnswers) {
+    constexpr float kPitch = 20, kAngle = 55;  // degrees
+    constexpr float kAsideMetres = 1.6f;       // to her right, so that from the one side her head stands by the answers
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    const SceneObject& speaker =
+        Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f + kRight * kAsideMetres); });
+    const float line = YawOf(speaker.Position() - Position());
+    RunFrames();
+    const auto shows = [&](float yaw) { return framing.Shows(speaker, yaw, kPitch, 1, TalkFraming::Care::Faces); };
+    const float left = line + kAngle, right = line - kAngle;  // where her face shows in the picture
+    for (const float yaw : {left, right}) EXPECT_TRUE(shows(yaw)) << "with no panels, at " << yaw;
+    framing.panelsCover = TalkPanelsCover;
+    EXPECT_TRUE(shows(left)) << "her face on the left, clear of the answers";
+    EXPECT_FALSE(shows(right)) << "her face on the right, behind the answers";
 }
 
 // Waiting on her answer, the view stays where the talk put it, or where she turns it herself: a wall that fills a side

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -44,6 +45,8 @@ constexpr float kCornerDips[] = {10, 25};   // and below it
 constexpr float kCornerSightMetres = 0.15f;
 constexpr float kPostSightMetres = 0.5f;
 constexpr float kPastHeadMetres = 5;
+// A face nearer the picture's edge than this share of it is cut by the edge, or all but.
+constexpr float kPictureMargin = 0.06f;
 
 // Her own turn of the view that runs on into a talk's start, such as one towards the speaker, is waited for so long
 // before the talk is framed; still turning after that, she is looking round herself. And she has let it be once it has
@@ -134,11 +137,16 @@ void TalkFraming::FrameNow(const SceneObject& speaker) {
     const float pitch = Pitch();
     // A view within a short swing first, then full room, so that the camera is not pushed onto her head and swung off
     // by the wall behind; at each pitch, the tidiest view there.
-    for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
-        for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
-            for (const float lift : kLifts)
-                for (const Care care : kCares)
-                    if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most})) return;
+    for (const bool panels : {true, false}) {
+        mindPanels = panels;
+        for (const float most : {kShortSwingDegrees, kAnySwingDegrees})
+            for (const float least : {kRoomyShare * cam->GetDistance(), kLeastMetres})
+                for (const float lift : kLifts)
+                    for (const Care care : kCares)
+                        if (TurnTo(speaker, {std::min(pitch + lift, cam->yMaxLimit), least, care, most}))
+                            return void(mindPanels = true);
+    }
+    mindPanels = true;
 }
 
 bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
@@ -184,7 +192,18 @@ bool TalkFraming::Shows(const SceneObject& speaker, float yaw, float pitch, floa
     if (care != Care::Faces && !LensClear(eye)) return false;
     if (care == Care::Tidy && !Tidy(yaw, pitch, eye, head, face)) return false;
     const bool pastHead = Distance(ClosestPointOnSegment(head, eye, face), head) > headRadius;
-    return pastHead && Seen(eye, face, speaker) && Seen(eye, head, speaker);
+    const bool clear = !mindPanels || (ClearOfPanels(view, eye, face) && ClearOfPanels(view, eye, head));
+    return pastHead && clear && Seen(eye, face, speaker) && Seen(eye, head, speaker);
+}
+
+bool TalkFraming::ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const {
+    if (!panelsCover || !cam->cam) return true;
+    const Vec3 local = Inverse(view) * (point - eye);
+    if (local.z <= 0) return false;
+    const float tall = std::tan(Radians(cam->cam->fieldOfView) / 2) * local.z;
+    const Vec2 share{0.5f + 0.5f * local.x / (tall * cam->cam->Aspect()), 0.5f + 0.5f * local.y / tall};
+    const bool inPicture = share.x > kPictureMargin && share.x < 1 - kPictureMargin && share.y < 1 - kPictureMargin;
+    return inPicture && !panelsCover(share, Vec2(cam->cam->PixelSize()));
 }
 
 // Nothing right by the lens, nor between it and her knees, as a counter is when the camera looks over it at her, and

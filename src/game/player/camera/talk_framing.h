@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -21,6 +22,9 @@ public:
     LayerMask people = 0;    ///< who may stand in the way of a face, though the camera passes them
     float seconds = 0.9f;
     float headRadius = 0.4f;  ///< metres round the player's head, hair and all, that hide what is behind it
+    /// Whether the talk's own panels cover a point of a picture of the given size, in shares of it from the lower left:
+    /// a face there would be hidden by the box or the choices.
+    std::function<bool(Vec2 share, Vec2 pictureSize)> panelsCover;
 
     /// Frames a talk as it begins; while she is still turning the view, as when she turned to the speaker herself,
     /// once she has let it be.
@@ -56,6 +60,8 @@ private:
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
+    bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
     static const SceneObject& BodyOf(const SceneObject& speaker);
     Vec3 FaceOf(const SceneObject& speaker) const;
@@ -77,6 +83,8 @@ private:
     std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
     std::optional<Vec2> heldYaws;
+    /// Off only where no view keeps both faces clear of the panels, so that one showing them at all is taken.
+    bool mindPanels = true;
 };
 
 }  // namespace mirelo
