@@ -494,3 +494,17 @@ for _, marker in ipairs { "Townsfolk Markers/Talk Marker", "Context Prompts/UISu
     if active(marker) then expect(not overlap(marker, "Alert Line/Alert"), marker .. " clear of the alert line") end
 end
 shot "zuzu-hello-and-a-word"
+
+-- At her stall, come up to from behind, Tansy stood right between the camera and the player and hid her.
+step "Tansy between the camera and the player at her stall fades"
+start_from { hour = 15.85, friends = { Tansy = 5 } }
+walk_to("Tansy", 1.5, 60)
+local tansy = find "Tansy"
+local ahead = math.rad(tansy.yaw)
+walk_to({ tansy.x + 0.6 * math.sin(ahead), tansy.y, tansy.z + 0.6 * math.cos(ahead) }, 0.2, 10)
+let_go()
+face { tansy.x + 3 * math.sin(ahead), tansy.y, tansy.z + 3 * math.cos(ahead) }
+turn_camera(tansy.yaw)
+wait(1)
+expect_equal(in_the_way(), nil, "nothing between the camera and her with Tansy behind her")
+shot "tansy-behind-her"

@@ -1841,20 +1841,28 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
 }
 
 // Someone seated or standing at her side is company in the picture, though their knees or arms reach across the way to
-// her, or the camera looks along the bench past them; one a long step before her fades.
+// her, or the camera looks along the bench past them; one a long step before her fades, and so, while she stands, does
+// one right between her and the lens, however near her.
 TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     constexpr float kBodyMetres = 1.4f;
     constexpr float kKneesOutMetres = 0.9f;  // across what a seated figure draws
     const Way way = RestFourMetresOff();
-    // A share of the way to her, metres to the right of it, and how solid they are drawn.
-    const std::tuple<const char*, float, float, float> cases[] = {
-        {"seated beside her", 1, 0.55f, 1},
-        {"at her shoulder, nearer the lens", 0.93f, 0.5f, 1},
-        {"seated beside her, seen along the bench", 0.85f, 0, 1},
-        {"a long step before her", 0.7f, 0, 0.2f},
+    struct Case {
+        const char* where;
+        float share, metres;  // of the way to her, and to the right of it
+        bool seated;          // she is
+        float opacity;
     };
-    for (const auto& [where, share, metres, opacity] : cases) {
+    const Case cases[] = {
+        {"at her shoulder, nearer the lens", 0.93f, 0.5f, false, 1},
+        {"a long step before her", 0.7f, 0, false, 0.2f},
+        {"standing right before her, between her and the lens", 0.88f, 0, false, 0.2f},
+        {"seated beside her", 1, 0.55f, true, 1},
+        {"seated beside her, seen along the bench", 0.85f, 0, true, 1},
+    };
+    for (const auto& [where, share, metres, seated, opacity] : cases) {
         SCOPED_TRACE(where);
+        player->sitting = seated;
         MeshRenderer* look = nullptr;
         SceneObject& villager = Build([&](SceneObject& made) {
             made.layer = layer::kNpc;
@@ -1871,6 +1879,7 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
         RunSeconds(0.5f);
         EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
         Destroy(villager);
+        player->sitting = false;
         RunFrames();
     }
 }

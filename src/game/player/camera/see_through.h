@@ -134,6 +134,8 @@ public:
     float besideHerMetres = 1.5f;        ///< metres
     float besideNearerMetres = 0.7f;     ///< metres
     float seatAlongNearerMetres = 1.1f;  ///< metres
+    /// Standing, one nearer the lens than her and within this much of the line from it to her stands before her.
+    float inLineMetres = 0.35f;  ///< metres
 
 private:
     bool settling = false;

@@ -52,8 +52,12 @@ bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
     const float lensMetres = Length(toLens);
     const float nearer = lensMetres > 0 ? Dot(fromHer, toLens) / lensMetres : 0;
     const auto* her = player->Get<char_controller>();
-    const float nearest = her && her->sitting ? seatAlongNearerMetres : besideNearerMetres;
-    return Length(fromHer) <= besideHerMetres * HerSize() && nearer <= nearest * HerSize();
+    const bool seated = her && her->sitting;
+    const float nearest = seated ? seatAlongNearerMetres : besideNearerMetres;
+    // Standing, one right between her and the lens, as behind her at a stall, covers her however near.
+    const float across = Length(fromHer - (lensMetres > 0 ? toLens / lensMetres : Vec3()) * nearer);
+    const bool inLine = !seated && nearer > 0 && across < inLineMetres * HerSize();
+    return !inLine && Length(fromHer) <= besideHerMetres * HerSize() && nearer <= nearest * HerSize();
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {
