@@ -15,6 +15,7 @@ local VISITS = {
     { hour = 20, people = { "Malcolm", "Oliver", "Zuzu", "Kiva" } }, -- in the square; Kiva on a stool in the café
     { hour = 21.2, people = { "Kiva" } }, -- on her way home at night
     { day = 2, hour = 7.18, people = { "Kiva" } }, -- in the café's yard, first thing
+    { hour = 15.6, people = { "Malcolm", "Tansy" } }, -- carrying his crates; at her stall in the afternoon
 }
 local FRIENDS = { Kiva = 10, Malcolm = 10, Oliver = 10, Sorrel = 10, Tansy = 10, Zuzu = 10 }
 local IN_THE_CLOTHES_SHOP = { 325, 48.5, -72.5 }
@@ -23,11 +24,11 @@ local seen, talks, hidden, turned_away, under_panels = 0, 0, {}, {}, {}
 -- Where each talk's choices stood: to be learnt, they stand in one place whoever speaks and wherever.
 local choices_at, choices_moved = nil, {}
 
--- Degrees that the speaker's head looks aside from the player.
-local function looks_aside(name)
-    local head, her = find(name .. "/Head"), player()
-    local towards = math.deg(math.atan(her.x - head.x, her.z - head.z))
-    return (head.yaw - towards + 540) % 360 - 180
+-- Degrees that a part of the speaker, their head or their whole body, looks aside from the player.
+local function looks_aside(part)
+    local at, her = find(part), player()
+    local towards = math.deg(math.atan(her.x - at.x, her.z - at.z))
+    return (at.yaw - towards + 540) % 360 - 180
 end
 
 -- What of the talk's own, if anything, covers where a head shows: the choices, or the box and the prompts below it.
@@ -44,9 +45,13 @@ local function look_at_talk(name, where)
     expect(not overlap("Talk Panel", "Talk Screen/Footer"), "the prompts clear of the talk box")
     local notice = alert() or ""
     expect(not notice:find "keeps this shop" and not notice:find "has stepped out", "no shop's notice over the talk: " .. notice)
-    local cover, aside = in_the_way(name), looks_aside(name)
-    if math.abs(aside) > FACING_DEGREES then
-        turned_away[#turned_away + 1] = string.format("%s %s by %.0f degrees", name, where, aside)
+    local cover = in_the_way(name)
+    -- A head turned to her on a body that is not reads as looking past her.
+    for _, part in ipairs { name .. "/Head", name } do
+        local aside = looks_aside(part)
+        if math.abs(aside) > FACING_DEGREES then
+            turned_away[#turned_away + 1] = string.format("%s %s by %.0f degrees", part, where, aside)
+        end
     end
     talks = talks + 1
     if cover then
