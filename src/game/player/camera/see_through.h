@@ -134,8 +134,6 @@ public:
     float besideHerMetres = 1.5f;        ///< metres
     float besideNearerMetres = 0.7f;     ///< metres
     float seatAlongNearerMetres = 1.1f;  ///< metres
-    /// Standing, one nearer the lens than her and within this much of the line from it to her stands before her.
-    float inLineMetres = 0.35f;  ///< metres
 
 private:
     bool settling = false;
@@ -305,6 +303,9 @@ private:
     bool RightBeforeHer(const Meets& meets) const;
     /// Whether someone of that body's box stands or sits at her side.
     bool BesideHer(const Bounds& body, Vec3 eye) const;
+    /// Whether, while she stands, someone at her side nearer the lens meets a sight line to her waist or face.
+    template <class Meets>
+    bool CoversHerStanding(const Bounds& body, Vec3 eye, const Meets& meets) const;
     static void MeasureReach(Figure& one, const Bounds& body);
     void ShowWhoSheTalksWith();
     /// What she holds overhead to throw, if anything.

@@ -34,8 +34,9 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         // laid over her.
         one.offered = Offered(one);
         // Company at her side is part of the picture, not in its way: only right at the lens do they clear away.
-        if (BesideHer(box, eye)) continue;
+        // Standing, as behind her at a stall, one between her and the lens covers her however near.
         const auto meets = [&](Vec3 seen) { return SegmentMeetsBox(eye, seen, body); };
+        if (BesideHer(box, eye) && !CoversHerStanding(box, eye, meets)) continue;
         const bool looms = LoomsBeforeHer(body, eye);
         one.hides = !looms && (one.offered ? RightBeforeHer(meets) : AnySightLine(eye, meets));
         if (one.hides) one.hidUntil = Time::RealNow() + lingerSeconds;
@@ -52,12 +53,8 @@ bool SeeThrough::BesideHer(const Bounds& body, Vec3 eye) const {
     const float lensMetres = Length(toLens);
     const float nearer = lensMetres > 0 ? Dot(fromHer, toLens) / lensMetres : 0;
     const auto* her = player->Get<char_controller>();
-    const bool seated = her && her->sitting;
-    const float nearest = seated ? seatAlongNearerMetres : besideNearerMetres;
-    // Standing, one right between her and the lens, as behind her at a stall, covers her however near.
-    const float across = Length(fromHer - (lensMetres > 0 ? toLens / lensMetres : Vec3()) * nearer);
-    const bool inLine = !seated && nearer > 0 && across < inLineMetres * HerSize();
-    return !inLine && Length(fromHer) <= besideHerMetres * HerSize() && nearer <= nearest * HerSize();
+    const float nearest = her && her->sitting ? seatAlongNearerMetres : besideNearerMetres;
+    return Length(fromHer) <= besideHerMetres * HerSize() && nearer <= nearest * HerSize();
 }
 
 void SeeThrough::MeasureReach(Figure& one, const Bounds& body) {

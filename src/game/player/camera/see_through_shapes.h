@@ -191,6 +191,16 @@ bool SeeThrough::AnySightLine(Vec3 eye, const Meets& meets) const {
 }
 
 template <class Meets>
+bool SeeThrough::CoversHerStanding(const Bounds& body, Vec3 eye, const Meets& meets) const {
+    const auto* her = player->Get<char_controller>();
+    if (her && her->sitting) return false;
+    const Vec3 feet = player->Position();
+    if (Dot(Flat(body.Center() - feet), Flat(eye - feet)) <= 0) return false;
+    return std::ranges::any_of(see_through::kSightedHeights,
+                               [&](float height) { return meets(feet + kUp * height * HerSize()); });
+}
+
+template <class Meets>
 bool SeeThrough::RightBeforeHer(const Meets& meets) const {
     const Vec3 feet = player->Position();
     return std::ranges::all_of(see_through::kSightedHeights,
