@@ -2,6 +2,7 @@
 
 local QUEST = "Getting Started"
 local LINES_BEFORE_QUESTION = 4
+local FACING_DEGREES = 25 -- how far aside from the player Kiva may look as she welcomes her
 local ANSWERED = "It's been a very quiet cat café." -- the line her question's answers reply to
 
 -- Reads on past that many of her lines, as a player presses on.
@@ -38,6 +39,14 @@ end
 step "leaving at her very first line, as the game opens"
 new_game_until_welcome()
 expect(line() and reads(line().text, "You're here!"), "the welcome to begin")
+-- She turns to the newcomer, not to the road she waved at.
+wait(1)
+for _, part in ipairs { "Kiva", "Kiva/Head" } do
+    local at, her = find(part), player()
+    local aside = (at.yaw - math.deg(math.atan(her.x - at.x, her.z - at.z)) + 540) % 360 - 180
+    expect(math.abs(aside) < FACING_DEGREES, string.format("%s turned to her, not %.0f degrees aside", part, aside))
+end
+shot "welcome-begins"
 take_leave "first-line"
 expect_the_list "first-line"
 
