@@ -42,6 +42,7 @@
 #include "game/player/use_object.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/presentation/rendering/vegetation_system.h"
+#include "game/presentation/ui/small_widgets.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/control_hud.h"
 #include "game/shell/hud/ui_control.h"
@@ -645,6 +646,45 @@ TEST_F(PinnedJar, APinOverAThingBehindHerStandsAsideOffHer) {
         EXPECT_FALSE(Covers(bubble->Require<UiRect>().ScreenRect(), *her)) << up;
         EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << up;
     }
+}
+
+// A thing just under news at the top of the screen, with panels on either side over it, as the yard's gate under
+// "Quest complete!" between the purse and the menu buttons: raised over the news, the bubble's pointer would reach back
+// into it, with no move aside left. It stands round its thing instead, pointer and all clear of every one.
+TEST_F(PinnedJar, APinWedgedUnderNewsBetweenPanelsKeepsClearOfThemAll) {
+    auto& pins = *FindComponent<OffScreenIndicator>();
+    const float scale = pins.Owner().GetInParents<Canvas>()->Scale();
+    const float gap = kBubbleClearance * scale;
+    const Vec2 screen = Vec2(Use<Screen>().size);
+    const Vec2 discSize = FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect().size;
+    SceneObject& layer = *MireloGlobal::player()->prompt->UIFollow->Owner().Parent();
+    const auto panel = [&](const char* name, Vec2 min, Vec2 max) -> UiRect& {
+        UiRect& box = layer.AddChild(name).Add<UiRect>();
+        box.Sized((max.x - min.x) / scale, (max.y - min.y) / scale);
+        box.screenPosition = (min + max) / 2.0f;
+        pins.keepClearOf.emplace_back(box);
+        return box;
+    };
+    // Room over the news for the disc as it bobs, not for its pointer as well.
+    const float newsTop = screen.y - gap - discSize.y - 2 * 9 * scale - 2;
+    const Vec2 newsMin(screen.x / 2 - 135 * scale, newsTop - 48 * scale);
+    const Vec2 newsMax(screen.x / 2 + 135 * scale, newsTop);
+    const UiRect& news = panel("News", newsMin, newsMax);
+    const UiRect& left = panel("Purse", {0, newsTop}, {newsMin.x - 5, screen.y});
+    const UiRect& right = panel("Menu", {newsMax.x + 5, newsTop}, screen);
+    const SceneObject* bubble = MoveJarTo({screen.x / 2, newsMin.y - 60 * scale});
+    ASSERT_TRUE(bubble);
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        const UiRect* disc = &bubble->Require<UiRect>();
+        const UiRect* pointer = &bubble->Require("Pointer").Children()[0]->Require<UiRect>();
+        for (const UiRect* part : {disc, pointer})
+            for (const UiRect* other : {&news, &left, &right}) {
+                const Rect near{other->ScreenRect().min - (gap - 1), other->ScreenRect().size + 2 * (gap - 1)};
+                EXPECT_FALSE(Covers(part->ScreenRect(), near)) << other->Owner().name << ", frame " << frame;
+            }
+    }
+    EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(20)));
 }
 
 /// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.

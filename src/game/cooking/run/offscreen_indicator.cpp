@@ -1,6 +1,7 @@
 #include "game/cooking/run/offscreen_indicator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +37,10 @@ constexpr float kFlattestSlant = 0.3f;      // and where that leaves no room, as
 constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as over a piece just below its edge
 constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
+// Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
+// lengths.
+constexpr float kRingStepDegrees = 15;
+constexpr std::array kRingReaches{1.f, 1.5f, 2.f, 3.f};
 // Nearer the lens than this, in her size, a point swings across the picture as the camera sways: it counts as out of
 // sight.
 constexpr float kLeastSightMetres = 2;
@@ -203,16 +208,19 @@ Pose AtEdge(const Camera& camera, float heading, float margin, float bob) {
     return pose;
 }
 
+bool MeetsAny(const Rect& box, const std::vector<Rect>& obstacles) {
+    return std::ranges::any_of(obstacles, [&box](const Rect& other) {
+        const Rect shared = Overlap(box, other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    });
+}
+
 /// Whether a bubble resting so, its name included, would have to move aside.
 bool Crowded(const SceneObject& bubble, float scale, const Pose& pose, const Clearance& clear) {
     const Rect box = DiscAndName(bubble, scale, pose.rest, pose.heading, clear.sway);
-    const auto meets = [&box](const Rect& other) {
-        const Rect shared = Overlap(box, other);
-        return shared.size.x > 0 && shared.size.y > 0;
-    };
     const bool inRoom = glm::all(glm::greaterThanEqual(box.min, clear.room.min)) &&
                         glm::all(glm::lessThanEqual(box.Max(), clear.room.Max()));
-    return !inRoom || std::ranges::any_of(clear.obstacles, meets);
+    return !inRoom || MeetsAny(box, clear.obstacles);
 }
 
 /// Moved aside, a bubble over its thing leaves it in sight: the top of it, and a pointer's length below.
@@ -260,6 +268,27 @@ Vec2 MoveAsideOffFigures(const SceneObject& bubble, float scale, Vec3 tip, Pose&
         }
     }
     return MoveAsideOver(bubble, scale, tip, pose, clear);
+}
+
+/// Where no move aside takes it, pointer and all, off the panels and the news, as with its thing just under
+/// "Quest complete!" at the top: the place round its thing nearest `near`, pointing to it, clear of the first of
+/// `tiers` that leaves one. The last tier should be what it must never cover.
+std::optional<Vec2> RestRoundTip(const SceneObject& bubble, float scale, Vec3 tip, float reach, Vec2 near,
+                                 const std::vector<std::vector<Rect>>& tiers, const Clearance& clear) {
+    for (const std::vector<Rect>& obstacles : tiers) {
+        std::optional<Vec2> best;
+        for (const float reaches : kRingReaches) {
+            for (float degrees = 0; degrees < 360; degrees += kRingStepDegrees) {
+                const float turn = Radians(degrees);
+                const Vec2 rest = Vec2(tip) + Vec2(std::cos(turn), std::sin(turn)) * (reaches * reach);
+                const Rect box = Reach(bubble, scale, rest, HeadingTo(tip, rest), clear.sway);
+                if (!ClearIn(box, obstacles, clear.room)) continue;
+                if (!best || Length(rest - near) < Length(*best - near)) best = rest;
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
 }
 
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
@@ -395,6 +424,9 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
         }
     };
     if (inSight && pose.aside == 0 && Crowded(bubble, scale, pose, clear)) standBeside();
+    const Vec2 resting = pose.rest;
+    // What it must never cover, whatever else gives way: the panels and the news.
+    const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     Vec2 shift;
     if (over) {
         const std::vector<Rect> firm = clear.obstacles;
@@ -409,11 +441,29 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
             pose = tried;
         else
             shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, figures, firm);
+        // Its pointer turned to its thing may still reach into a panel or the news, with no move aside left.
+        if (MeetsAny(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), panels)) {
+            std::vector<Rect> offAll = overIt.obstacles;
+            offAll.insert(offAll.end(), figures.begin(), figures.end());
+            const auto found = RestRoundTip(bubble, scale, tip, reach, pose.rest,
+                                            {offAll, overIt.obstacles, clear.obstacles, panels}, clear);
+            if (found) {
+                shift = *found - resting;
+                pose.rest = *found;
+                pose.heading = HeadingTo(tip, pose.rest);
+            }
+        }
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
         const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
         pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), margin, bob);
         shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
+        // Off the other bubbles too there may be no room: off the panels and the news it must be.
+        if (MeetsAny(Reach(bubble, scale, pose.rest + shift, pose.heading, clear.sway), panels)) {
+            const Clearance offPanels{panels, clear.room, clear.habit, clear.sway};
+            const Vec2 offThem = ShiftClear(bubble, scale, pose.rest, pose.heading, offPanels);
+            if (!MeetsAny(Reach(bubble, scale, pose.rest + offThem, pose.heading, clear.sway), panels)) shift = offThem;
+        }
         pose.rest += shift;
     }
     movedAside = shift + Vec2(pose.aside, 0);
