@@ -18,6 +18,9 @@ constexpr float kCentredMetres = 0.01f;
 constexpr float kLeastTurnInput = 0.001f;
 constexpr float kLeastSqrMovement = 0.0001f;
 constexpr float kFreshZoneSeconds = 3;
+// Leaning out over her head comes in and goes out this gently, so that the view glides rather than jumps.
+constexpr float kLeanSeconds = 0.25f;
+constexpr float kLeaningInDegrees = 5;  // of pitch past the steepest she may tilt it, over which the lean comes in
 
 }  // namespace
 
@@ -58,8 +61,12 @@ void AutoOrbitCamera::OnLateFrame() {
     } else {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
-    if (checkObstacle) lookRotation = SwungUp(lookRotation);
-    const Vec3 lookPosition = focusPoint + lookRotation * besideOffset - lookRotation * kForward * distance;
+    if (checkObstacle) {
+        LeanOverHerHead(lookRotation);
+        lookRotation = SwungUp(lookRotation);
+    }
+    const Vec3 leaning = Centre(lookRotation) - Centre(lookRotation, 0);
+    const Vec3 lookPosition = focusPoint + leaning + lookRotation * besideOffset - lookRotation * kForward * distance;
     Owner().SetPose(checkObstacle ? InFrontOfObstacles(lookPosition, lookRotation) : lookPosition, lookRotation);
 }
 
@@ -164,17 +171,37 @@ void AutoOrbitCamera::ConstrainAngles() {
 
 // It only rises: it turns and tilts itself, which a dip under a roof would fight.
 Quat AutoOrbitCamera::SwungUp(Quat view) {
-    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight)); };
+    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight), lean); };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     return view * AngleAxis(rise.Update(room, pitch, pitch, cam->yMaxLimit, goalDistance, Time::Delta()), kRight);
 }
 
-// Cast as the camera's own pull in front of obstacles is, from the focus.
-float AutoOrbitCamera::RoomBehind(Quat view) const {
-    const Vec3 origin = Centre(view), back = view * -kForward;
+// Her back to a shop's wall under its eaves, the cast from her head meets the eaves and the window box at once, and
+// rising finds no room: the lens was left in her head. As the follow camera's centre does, the orbit's leans out
+// ahead of her with the pitch, so that risen steeply it looks down on her from out past the eaves.
+void AutoOrbitCamera::LeanOverHerHead(Quat view) {
+    const Vec3 head = focus->Position() + offset;
+    const bool inHerHair = Distance(Owner().Position(), head) < my_Cam::kHairMetres;
+    overHerHead = (overHerHead || inHerHair) && RoomBehind(view, 0) < my_Cam::kHairRoomMetres;
+    lean = SmoothDamp(lean, overHerHead ? 1.0f : 0.0f, leanSpeed, kLeanSeconds, Time::Delta());
+}
+
+// Leaning comes in only past the steepest that she may tilt it herself, so that it is the rise's doing alone and
+// grows with it: a lean at the pitch she chose would look past her.
+float AutoOrbitCamera::SteepShare(Quat view) const {
+    const float pitch = DeltaAngle(0, EulerAngles(view).x);
+    return InverseLerp(maxVerticalAngle, maxVerticalAngle + kLeaningInDegrees, pitch);
+}
+
+// Cast as the camera's own pull in front of obstacles is, from the focus. Leaning out, the centre stands ahead of her,
+// and what counts is how far the lens is from her head.
+float AutoOrbitCamera::RoomBehind(Quat view, float leaning) const {
+    const Vec3 origin = Centre(view, leaning), back = view * -kForward;
     const auto hit =
         Use<Physics>().BoxCast(origin, CameraHalfExtends(), view, back, goalDistance, obstructionMask | cam->roofs);
-    return hit ? hit->distance : goalDistance;
+    const float room = hit ? hit->distance : goalDistance;
+    const Vec3 head = focus->Position() + offset + view * besideOffset;
+    return origin == head ? room : std::min(room, Distance(head, origin + back * room));
 }
 
 Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
@@ -192,9 +219,15 @@ Vec3 AutoOrbitCamera::InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation) {
         origin + back * lensRoom.Update(origin, back, reach, obstructionMask, Time::Delta(), cam->HerSize()));
 }
 
-// Obstacles are met from the focus itself, not the lagging focus point, which may have gone through a wall.
-Vec3 AutoOrbitCamera::Centre(Quat view) const {
-    return focus->Position() + offset + view * besideOffset;
+// Obstacles are met from the focus itself, not the lagging focus point, which may have gone through a wall. Leaning
+// out, the centre stops short of a wall before her.
+Vec3 AutoOrbitCamera::Centre(Quat view, float leaning) const {
+    const Vec3 head = focus->Position() + offset;
+    const Vec3 out = (view * offset - offset) * leaning * SteepShare(view);
+    const float reach = Length(out);
+    if (reach <= 0) return head + view * besideOffset;
+    const auto wall = Use<Physics>().SphereCast(head, Length(CameraHalfExtends()), out, reach, obstructionMask);
+    return MoveTowards(head, head + out, wall ? wall->distance : reach) + view * besideOffset;
 }
 
 // Tilted up at her, its lens would sink into the grass or a bank, or under the water she wades in, as the follow

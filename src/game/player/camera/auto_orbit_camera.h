@@ -71,11 +71,14 @@ private:
     void ConstrainAngles();
     Quat AtLeastLeastPitch(Quat view) const;
     Quat SwungUp(Quat view);
-    float RoomBehind(Quat view) const;
+    void LeanOverHerHead(Quat view);
+    float SteepShare(Quat view) const;
+    float RoomBehind(Quat view, float leaning) const;
     float LeastPitchOffTheGround() const;
     Vec3 InFrontOfObstacles(Vec3 lookPosition, Quat lookRotation);
-    /// The point it orbits, seen along `view`.
-    Vec3 Centre(Quat view) const;
+    /// The point it orbits, seen along `view`, leaning out ahead of her by that share.
+    Vec3 Centre(Quat view, float leaning) const;
+    Vec3 Centre(Quat view) const { return Centre(view, lean); }
 
     Ref<my_Cam> cam;
     Ref<Camera> regularCamera;
@@ -85,6 +88,9 @@ private:
     int frame = 0;
     LensRoom lensRoom;
     RiseOver rise;
+    bool overHerHead = false;  ///< pressed onto her hair, it leans out over her
+    float lean = 0;            ///< share of the lean out over her
+    float leanSpeed = 0;
 };
 
 }  // namespace mirelo

@@ -42,10 +42,6 @@ constexpr int kSightHalvings = 7;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
-// Pressed nearer her head than this, as with her back to a shop's wall under its eaves, the picture is all hair: it
-// rises on over her head, as steeply as she may tilt it, until there is this much room at the usual steepest rise.
-constexpr float kHairMetres = 1.25f;
-constexpr float kHairRoomMetres = 1.75f;
 constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // Seen from right over her, her feet are kept this share of the picture's height up from its foot, brought in over

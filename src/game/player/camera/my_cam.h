@@ -23,6 +23,11 @@ public:
 
     enum class UpdateMode { EveryFrame, PhysicsStep, LateFrame, PhysicsStepLate };
 
+    /// Pressed nearer her head than this, as with her back to a shop's wall under its eaves, the picture is all hair:
+    /// either camera rises on over her head, until there is `kHairRoomMetres` of room without that.
+    static constexpr float kHairMetres = 1.25f;
+    static constexpr float kHairRoomMetres = 1.75f;
+
     void SetTarget(SceneObject* t);
     /// Adopts the present view as the orbit's angles, after a scripted turn.
     void SetAngle();
