@@ -64,6 +64,10 @@ void AutoOrbitCamera::OnLateFrame() {
     if (checkObstacle) {
         LeanOverHerHead(lookRotation);
         lookRotation = SwungUp(lookRotation);
+    } else {
+        // As on the flight, which does not lean: nor does play after it.
+        overHerHead = false;
+        lean = leanSpeed = 0;
     }
     const Vec3 leaning = Centre(lookRotation) - Centre(lookRotation, 0);
     const Vec3 lookPosition = focusPoint + leaning + lookRotation * besideOffset - lookRotation * kForward * distance;
