@@ -403,8 +403,9 @@ converse()
 -- it, and the camera comes in closer, keeping her whole in the picture, rather than go into the wall or onto her head.
 local HEAD = 1.5 -- metres above her feet that the camera orbits
 -- Metres from her head: nearer, the lens is in her hair. With the view held turned into a wall this near behind her,
--- the lens has little more room than her way off the wall; her feet and head stay in the picture, and she stays drawn.
-local SQUEEZED = 0.3
+-- the lens has little more room than her way off the wall, and rises on over her head rather than press into her hair;
+-- her feet and head stay in the picture, and she stays drawn. On pad and touch it passed 0.36 m from her head.
+local SQUEEZED = 0.7
 -- Degrees down: steeper, it looks down on her head, which it does only from well over it, or on its way up there, where
 -- the wall presses it onto her hair.
 local STEEPEST = 64
@@ -959,24 +960,67 @@ local function share_of_picture(thing)
     local high = math.max(0, math.min(box.top, screen.top) - math.max(box.bottom, screen.bottom))
     return wide * high / ((screen.right - screen.left) * (screen.top - screen.bottom))
 end
-step "her back to a shop's wall, the view turned round behind her looks down on her rather than into her hair"
-for _, spot in ipairs(BACKS_TO_WALLS) do
-    local what, at, away = table.unpack(spot)
-    start_from { hour = 10, position = { at[1], GROUND + 0.05, at[2] } }
-    face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
-    for _, turn in ipairs { 0, 30, -30, 60, -60 } do
-        local where = ("by %s, the view turned %+d degrees from behind her"):format(what, turn)
-        turn_camera(away + turn)
-        wait(1)
-        local view, her = camera(), player()
-        local near = distance(view, { her.x, her.y + HEAD, her.z })
-        expect(near > OVER_HER_HEAD, ("the lens %.1f m or more from her head %s, but %.2f m"):format(OVER_HER_HEAD,
-            where, near))
-        local share = share_of_picture "Player"
-        expect(share < MOST_OF_THE_PICTURE, ("her to fill less than %.1f of the picture %s, but %.2f"):format(
-            MOST_OF_THE_PICTURE, where, share))
-        expect(view.frames_player, "her feet and head in the picture " .. where)
-        expect(view.clear, "the lens out of the wall " .. where)
-        if turn == 0 or what:find "north" then shot(("back-to-%s%+d"):format(what:gsub("[^%w]+", "-"), turn)) end
+local function looks_down_on_her(camera_name)
+    for _, spot in ipairs(BACKS_TO_WALLS) do
+        local what, at, away = table.unpack(spot)
+        start_from { hour = 10, position = { at[1], GROUND + 0.05, at[2] } }
+        face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
+        for _, turn in ipairs { 0, 30, -30, 60, -60 } do
+            local where = ("by %s, the %s turned %+d degrees from behind her"):format(what, camera_name, turn)
+            turn_camera(away + turn)
+            wait(1)
+            local view, her = camera(), player()
+            local near = distance(view, { her.x, her.y + HEAD, her.z })
+            expect(near > OVER_HER_HEAD, ("the lens %.1f m or more from her head %s, but %.2f m"):format(OVER_HER_HEAD,
+                where, near))
+            local share = share_of_picture "Player"
+            expect(share < MOST_OF_THE_PICTURE, ("her to fill less than %.1f of the picture %s, but %.2f"):format(
+                MOST_OF_THE_PICTURE, where, share))
+            expect(view.frames_player, "her feet and head in the picture " .. where)
+            expect(view.clear, "the lens out of the wall " .. where)
+            expect(find("Player/body/Skin").shown, "her drawn, the lens not inside her, " .. where)
+            if turn == 0 or what:find "north" then
+                shot(("back-to-%s-%s%+d"):format(what:gsub("[^%w]+", "-"), camera_name:gsub("[^%w]+", "-"), turn))
+            end
+        end
     end
 end
+
+step "her back to a shop's wall, the view turned round behind her looks down on her rather than into her hair"
+looks_down_on_her "view"
+
+-- The automatic camera's own cast met the eaves and the window box right by her head, and left the lens in her hair.
+step "with the automatic camera on, her back to a shop's wall, it too looks down on her rather than into her hair"
+choose_automatic_camera(true)
+looks_down_on_her "automatic camera"
+
+-- Turned round from before her to behind her by the north wall, the automatic camera glides up over her, a little a
+-- frame, and ends looking down on her.
+step "with the automatic camera on, by the general store's north wall it rises over her smoothly"
+local NORTH = BACKS_TO_WALLS[3][2]
+local function from_before_her()
+    start_from { hour = 10, position = { NORTH[1], GROUND + 0.05, NORTH[2] } }
+    face { NORTH[1], GROUND, NORTH[2] + 1 }
+    turn_camera(180)
+    wait(1)
+    axis("Camera Horizontal", 0.8)
+end
+from_before_her()
+expect(camera().automatic, "the automatic camera to stay on")
+local last = camera()
+for _ = 1, 3 * FRAMES_PER_SECOND do
+    frames(1)
+    local now = camera()
+    expect(math.abs(now.pitch - last.pitch) < TIPPING, ("the automatic camera to tip a little a frame, but it tipped "
+        .. "%.1f degrees"):format(now.pitch - last.pitch))
+    expect(find("Player/body/Skin").shown, "her drawn as the automatic camera comes round behind her")
+    last = now
+end
+let_go()
+wait(1)
+local her = player()
+expect(distance(camera(), { her.x, her.y + HEAD, her.z }) > OVER_HER_HEAD, "the automatic camera come round behind "
+    .. "her to stand off her head")
+from_before_her()
+strip("automatic-camera-round-by-the-north-wall", 8, 10)
+let_go()
