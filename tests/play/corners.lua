@@ -1022,5 +1022,5 @@ local her = player()
 expect(distance(camera(), { her.x, her.y + HEAD, her.z }) > OVER_HER_HEAD, "the automatic camera come round behind "
     .. "her to stand off her head")
 from_before_her()
-strip("automatic-camera-round-by-the-north-wall", 8, 10)
+strip("automatic-camera-round-by-the-north-wall", 12, 8)
 let_go()

@@ -18,8 +18,9 @@ constexpr float kCentredMetres = 0.01f;
 constexpr float kLeastTurnInput = 0.001f;
 constexpr float kLeastSqrMovement = 0.0001f;
 constexpr float kFreshZoneSeconds = 3;
-// Leaning out over her head comes in and goes out this gently, so that the view glides rather than jumps.
-constexpr float kLeanSeconds = 0.25f;
+// Leaning out over her head eases in and out about as quickly as the rise over her: the lens leaves her hair at once,
+// and the view glides rather than jumps.
+constexpr float kLeanSeconds = 0.1f;
 constexpr float kLeaningInDegrees = 5;  // of pitch past the steepest she may tilt it, over which the lean comes in
 
 }  // namespace
