@@ -1,6 +1,7 @@
 #include "content/recipes/steps.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -51,6 +52,13 @@ constexpr float kBesideStationUnits = 40;
 constexpr float kOffScreenShare = 0.1f;
 // As a step begins, its card finds its place beside the bowl while the view and the bubbles settle; then it stays put.
 constexpr float kCardSettleSeconds = 1;
+// Of its full size, the sizes a widget beside a station may show at, the first that has room near it.
+constexpr std::array kFullSize{1.0f};
+constexpr std::array kWidgetSizes{1.0f, 0.85f, 0.7f, 0.6f};
+// Of her height on the screen, hair and all, the top that is her head: a widget over it hides her face.
+constexpr float kHeadShare = 0.35f;
+// Canvas units a widget beside a station may stand off it and still read as its own, as the dial the mixer's.
+constexpr float kNearStationUnits = 110;
 
 bool Meets(const Rect& box, std::span<const Rect> obstacles) {
     // A box moved onto an obstacle's edge may cross it by a rounding error.
@@ -145,25 +153,49 @@ public:
         // The card's place about the pivot, as the last layout left it, and the same on the other side.
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
-        const Rect placed{(laid.min - pivot) / scale + beside, laid.size / scale};
+        // At its full size, its place about the pivot as it would be laid.
+        const Rect whole{(laid.min - pivot) / scale / shrink, laid.size / scale / shrink};
+        const std::optional<Rect> paper = PaperOnCanvas(scale);
+        if (stepCard) {
+            const Rect placed{whole.min + beside, whole.size};
+            if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale))
+                return Put({*spot, placed.size}, placed, scale);
+        }
+        // A widget beside a station shows smaller where the screen has no room near the station for it whole, clear
+        // of her head and the buttons, as seen very close on a small screen; at the least, wherever the rest allows.
+        const auto sizes =
+            stepCard || beside == Vec2(0) ? std::span<const float>(kFullSize) : std::span<const float>(kWidgetSizes);
+        for (const float size : sizes) {
+            const Rect placed{whole.min * size + beside, whole.size * size};
+            const auto [place, other] = Chosen(placed, followed, paper, screen, scale);
+            if (size != sizes.back() && place.clear < Clearance::OverHer) continue;
+            onOtherSide = other;
+            sideKept = true;
+            Put(place.box, placed, scale);
+            if (stepCard) kept = place.box.min;
+            if (size != shrink) Owner().SetLocalScale(Owner().LocalScale() * (size / shrink));
+            shrink = size;
+            return;
+        }
+    }
+
+private:
+    struct Placement;
+
+    /// Where it stands this frame from `placed` about what it follows, and whether on the other side of it.
+    std::pair<Placement, bool> Chosen(const Rect& placed, Vec2 followed, const std::optional<Rect>& paper, Vec2 screen,
+                                      float scale) const {
         const bool mirrors = stepCard || beside.x != 0;
         const Rect own = mirrors ? HuggingItsThing(placed, followed, scale) : placed;
         const Rect across{{-placed.Max().x, placed.min.y}, placed.size};
         const Rect mirrored = mirrors ? HuggingItsThing(across, followed, scale) : across;
-        const std::optional<Rect> paper = PaperOnCanvas(scale);
-        if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale))
-            return Put({*spot, placed.size}, placed, scale);
         const Placement usual = Settle({own.min + followed, own.size}, paper, screen, scale);
         const Placement mirror =
             mirrors ? Settle({mirrored.min + followed, mirrored.size}, paper, screen, scale) : usual;
-        onOtherSide = mirrors && ChoosesOtherSide(usual, mirror, followed.x, scale);
-        sideKept = true;
-        const Rect& box = (onOtherSide ? mirror : usual).box;
-        Put(box, placed, scale);
-        if (stepCard) kept = box.min;
+        const bool other = mirrors && ChoosesOtherSide(usual, mirror, followed.x, scale);
+        return {other ? mirror : usual, other};
     }
 
-private:
     void Put(const Rect& box, const Rect& placed, float scale) {
         // The card lies where the last layout put it about the pivot.
         kit::Box(*this).screenPosition = (box.min - placed.min + beside) * scale;
@@ -192,8 +224,9 @@ private:
         return !Meets(box, around.all);
     }
 
-    /// How much a place keeps clear of: the most, then her and what the widget stands beside, then nothing.
-    enum class Clearance { None, Essentials, All };
+    /// How much a place keeps clear of: the most, then her and what the widget stands beside, then nothing. A widget
+    /// beside a station has more steps between, in the order `BesideTheStation` tries them.
+    enum class Clearance { None, OverHerHead, AwayOffHerHead, AwayOffHer, OverHer, Essentials, All };
 
     struct Placement {
         Rect box;
@@ -224,7 +257,9 @@ private:
             const auto awayFromHer = [&](const Placement& place) {
                 return (place.box.Center().x - followedX) * (her->Center().x - followedX) < 0;
             };
-            if (her && usual.clear == mirror.clear && awayFromHer(usual) != awayFromHer(mirror))
+            // Right in front of it, she is on neither side.
+            const bool toASide = her && std::abs(her->Center().x - followedX) > kBesideStationUnits;
+            if (toASide && usual.clear == mirror.clear && awayFromHer(usual) != awayFromHer(mirror))
                 return awayFromHer(mirror);
             return mirror.Beats(usual);
         }
@@ -300,21 +335,57 @@ private:
         std::vector<Rect> all;
         std::size_t first = 0;       // the paper and her
         std::size_t essentials = 0;  // and what she carries and what it stands beside
-        bool paper = false;          // the first of all
     };
+
+    /// In canvas units, what a widget beside a station keeps off, the most needed first: the paper, the station and the
+    /// buttons round the edges, which a widget over them would take the presses of; then her head; then the rest of
+    /// her; then the bubbles.
+    struct WidgetObstacles {
+        std::vector<Rect> all;
+        std::size_t kept = 0;  // the paper, the station and the buttons
+        std::size_t head = 0;  // and her head
+        std::size_t her = 0;   // and all of her
+    };
+
+    WidgetObstacles WidgetObstaclesAround(const std::optional<Rect>& paper, float scale) const {
+        WidgetObstacles around;
+        std::vector<Rect>& obstacles = around.all;
+        const auto add = [&](const Rect& pixels) {
+            obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
+        };
+        if (paper) obstacles.push_back(*paper);
+        if (const std::optional<Rect> thing = StationShown(); beside != Vec2(0) && thing) add(*thing);
+        for (const Rect& button : ButtonsShown()) add(button);
+        around.kept = obstacles.size();
+        if (const std::optional<Rect> head = HeadOnScreen(scale)) obstacles.push_back(*head);
+        around.head = obstacles.size();
+        if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
+        around.her = obstacles.size();
+        for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
+        return around;
+    }
+
+    /// In pixels, the buttons and prompts round the edges that show, which the bubbles keep off too; not the cards
+    /// of the steps, which move aside for the widget themselves.
+    std::vector<Rect> ButtonsShown() const {
+        if (!pins) return {};
+        std::vector<Ref<UiRect>> buttons;
+        for (const Ref<UiRect>& part : pins->keepClearOf)
+            if (part && part != card && !part->Owner().GetInParents<FoodStep>()) buttons.push_back(part);
+        return VisibleAreas(buttons, 0);
+    }
 
     Obstacles ObstaclesAround(const std::optional<Rect>& paper, Vec2 screen, float scale, bool overTheThing) const {
         Obstacles around;
         std::vector<Rect>& obstacles = around.all;
         if (paper) obstacles.push_back(*paper);
-        around.paper = paper.has_value();
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         around.first = obstacles.size();
         const auto add = [&](const Rect& pixels) {
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
         };
         if (const std::optional<Rect> load = stepCard ? CarriedOnScreen() : std::nullopt) add(*load);
-        if (const std::optional<Rect> thing = StationShown(); (stepCard || beside != Vec2(0)) && thing) add(*thing);
+        if (const std::optional<Rect> thing = StationShown()) add(*thing);
         around.essentials = obstacles.size();
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         if (stepCard) {
@@ -352,31 +423,19 @@ private:
 
     Vec2 OffThePlayer(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
                       Clearance& clear) const {
+        if (!stepCard) return BesideTheStation(box, paper, screen, scale, clear);
         const Obstacles around = ObstaclesAround(paper, screen, scale, true);
         const std::vector<Rect>& obstacles = around.all;
         const std::size_t first = around.first;
         const std::size_t essentials = around.essentials;
         const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
-        const Vec2 effort = stepCard ? kBesideEffort : Vec2(1);
         const auto clearOf = [&](std::size_t count, Vec2& shift) {
             const std::span<const Rect> those = std::span(obstacles).first(count);
-            shift = ClearingShift(box, those, room, effort);
+            shift = ClearingShift(box, those, room, kBesideEffort);
             return !Meets({box.min + shift, box.size}, those);
         };
         Vec2 shift;
-        // A widget beside a station goes no further to keep off the bubbles than it must to keep off her and the
-        // station: it stays where it is watched, by the station.
-        if (!stepCard && essentials > first) {
-            if (clearOf(essentials, shift)) {
-                clear = Meets({box.min + shift, box.size}, obstacles) ? Clearance::Essentials : Clearance::All;
-                return shift;
-            }
-            // With no room clear of her too, the bowl it times stays in view before she does.
-            if (ClearOfPaperAndStation(box, around, room, effort, shift)) {
-                clear = Clearance::None;
-                return shift;
-            }
-        } else if (clearOf(obstacles.size(), shift)) {
+        if (clearOf(obstacles.size(), shift)) {
             return shift;
         } else if (essentials > first && clearOf(essentials, shift)) {
             // A step's card leaves what she carries and the bowl in view before the bubbles.
@@ -388,12 +447,65 @@ private:
         return shift;
     }
 
-    bool ClearOfPaperAndStation(const Rect& box, const Obstacles& around, const Rect& room, Vec2 effort,
-                                Vec2& shift) const {
-        std::vector<Rect> those(around.all.begin() + around.first, around.all.begin() + around.essentials);
-        if (around.paper) those.push_back(around.all.front());
-        shift = ClearingShift(box, those, room, effort);
-        return !Meets({box.min + shift, box.size}, those);
+    /// A widget beside a station stays by it, where it is watched, and clear of the paper, the station, the buttons and
+    /// her head. Where no place does all that, the least bad, in this order: near the station, it gives up the bubbles,
+    /// then her figure below her head; then it goes further from the station, clear of her and then of her head only;
+    /// then, near again, it stands over her head, never over the paper, the station or the buttons, which it would
+    /// hide or take the presses of; then anywhere clear of those; last, off the paper alone.
+    Vec2 BesideTheStation(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
+                          Clearance& clear) const {
+        const WidgetObstacles around = WidgetObstaclesAround(paper, scale);
+        const std::optional<Rect> shown = StationShown();
+        const std::optional<Rect> station =
+            shown ? std::optional(Rect{shown->min / scale, shown->size / scale}) : std::nullopt;
+        const Rect room{Vec2(kScreenMargin), screen - kClearAboveRight - Vec2(kScreenMargin)};
+        // Within its reach of the station, on the screen: a widget wholly in it is near.
+        const Rect nearRoom = station ? Overlap(room, {station->min - kNearStationUnits - box.size,
+                                                       station->size + 2.0f * (kNearStationUnits + box.size)})
+                                      : room;
+        const auto clearOf = [&](std::size_t count, bool nearOnly) {
+            return NearestClearMove(box, std::span(around.all).first(count), nearOnly ? nearRoom : room, station);
+        };
+        const struct {
+            std::size_t count;
+            bool nearOnly;
+            Clearance level;
+        } tiers[] = {
+            {around.all.size(), true, Clearance::All},       {around.her, true, Clearance::Essentials},
+            {around.head, true, Clearance::OverHer},         {around.her, false, Clearance::AwayOffHer},
+            {around.head, false, Clearance::AwayOffHerHead}, {around.kept, true, Clearance::OverHerHead},
+            {around.kept, false, Clearance::None},
+        };
+        for (const auto& tier : tiers)
+            if (const std::optional<Vec2> move = clearOf(tier.count, tier.nearOnly)) return clear = tier.level, *move;
+        clear = Clearance::None;
+        return clearOf(paper ? 1 : 0, false).value_or(Vec2(0));
+    }
+
+    /// The shortest move of `box` to a place clear of `those` within `room`: straight off them from where it stands,
+    /// or from beside the station on any side, where the way straight off is blocked.
+    static std::optional<Vec2> NearestClearMove(const Rect& box, std::span<const Rect> those, const Rect& room,
+                                                const std::optional<Rect>& station) {
+        std::vector<Vec2> starts{box.min};
+        if (station) {
+            const Vec2 gap(kBesideStationUnits);
+            const Vec2 low = station->min - gap - box.size;
+            const Vec2 middle = station->Center() - box.size / 2.0f;
+            const Vec2 high = station->Max() + gap;
+            for (const float x : {low.x, middle.x, high.x})
+                for (const float y : {low.y, middle.y, high.y})
+                    if (x != middle.x || y != middle.y) starts.push_back({x, y});
+        }
+        std::optional<Vec2> best;
+        for (const Vec2& start : starts) {
+            Rect at{start, box.size};
+            at.min += IntoArea(at, room.min, room.Max());
+            at.min += ClearingShift(at, those, room);
+            if (!ClearIn(at, those, room)) continue;
+            const Vec2 move = at.min - box.min;
+            if (!best || Length(move) < Length(*best)) best = move;
+        }
+        return best;
     }
 
     /// What shows of the instruction paper, in canvas units and with a margin, unless it is put away.
@@ -411,6 +523,19 @@ private:
         return Rect{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
     }
 
+    /// The top of her as drawn, hair and all, in canvas units and with a margin.
+    std::optional<Rect> HeadOnScreen(float scale) const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        if (!player || !player->object || !follow || !follow->MainCamera) return std::nullopt;
+        // What she draws, which fits her closer than her figure's round box seen from near and above.
+        std::optional<Rect> seen = DrawnOnScreen(*follow->MainCamera, *player->object);
+        if (!seen) seen = BodyOnScreen(*follow->MainCamera, *player);
+        if (!seen) return std::nullopt;
+        const float tall = seen->size.y * kHeadShare;
+        const Rect head{{seen->min.x, seen->Max().y - tall}, {seen->size.x, tall}};
+        return Rect{head.min / scale - kScreenMargin, head.size / scale + 2 * kScreenMargin};
+    }
+
     Ref<UiRect> card;
     Vec2 beside;
     std::optional<UIFollowTransform::Body> player;
@@ -423,6 +548,7 @@ private:
     std::optional<Rect> settled;    // this frame's place, in pixels
     std::optional<Vec2> kept;       // a step card's place on the canvas, where it stays while that is clear
     float shownAt = 0;              // game seconds
+    float shrink = 1;               // of its full size, as a widget last shown
     std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`
 };
 

@@ -911,7 +911,8 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
     const Vec2 size = Vec2(Use<Screen>().size);
     const Rect screen{{}, size};
     const float depth = Camera::Main()->WorldToScreen(mixer.Owner().Position()).z;
-    // Where it has room, the dial stands at the mixer's left, level with it; elsewhere it is only kept in sight.
+    // Where it has room, the dial stands beside the mixer, level with it; elsewhere it is only kept in sight. With room
+    // on both sides it takes the one away from her, who may step in front of the other.
     for (const auto& [spot, roomy] : {std::pair{Vec2(0.5f, 0.45f) * size, true},
                                       {Vec2(0.8f, 0.3f) * size, true},
                                       {paper.Center(), false},
@@ -923,8 +924,9 @@ TEST_F(RecipeRun, TheMixersDialStandsBesideItOnTheScreenAndClearOfTheRecipeCard)
         EXPECT_FALSE(Covers(at, paper)) << spot.x << ", " << spot.y;
         EXPECT_EQ(Overlap(at, screen), at) << spot.x << ", " << spot.y;
         if (!roomy) continue;
-        EXPECT_LT(at.Max().x, spot.x) << spot.x << ", " << spot.y;
-        EXPECT_LT(spot.x - at.Max().x, size.x / 5) << spot.x << ", " << spot.y;
+        const float gap = at.min.x > spot.x ? at.min.x - spot.x : spot.x - at.Max().x;
+        EXPECT_GT(gap, 0) << spot.x << ", " << spot.y;
+        EXPECT_LT(gap, size.x / 5) << spot.x << ", " << spot.y;
         EXPECT_TRUE(at.min.y < spot.y && spot.y < at.Max().y) << spot.x << ", " << spot.y;
     }
     // Where she stands at the dial's usual place, it goes round her, but not onto the bowl that it is there to time.
@@ -955,8 +957,27 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlSetOnIt) {
     }
 }
 
+// The top of her as drawn, hair and all: a dial there hides her face as she whisks.
+Rect HeadOnScreen(const Camera& camera, SceneObject& her) {
+    constexpr float kHeadShare = 0.35f;  // of her height on the screen
+    const Rect seen = DrawnOnScreen(camera, her).value();
+    const float tall = seen.size.y * kHeadShare;
+    return {{seen.min.x, seen.Max().y - tall}, {seen.size.x, tall}};
+}
+
+// The touch buttons that show, Jump among them, which a dial over them would take the presses of.
+std::vector<std::pair<std::string, Rect>> TouchButtonsShown() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const SceneObject* part : MireloGlobal::controlHUD()->Touch->Children()) {
+        const auto* box = part->Get<UiRect>();
+        if (part->name != "Touch Glass" && box && box->Shown()) shown.emplace_back(part->name, box->ScreenRect());
+    }
+    return shown;
+}
+
 // Wherever she stands to the mixer, the view shows it somewhere else, near or far: the dial keeps off the bowl on it
-// there, though the mixer seen close reaches off the screen's edge or she stands where the dial would go.
+// there, her head and the buttons on the screen, though the mixer seen close reaches off the screen's edge or she
+// stands where the dial would go, and stays by the mixer.
 TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
     FoodMixer& mixer = MixingWithTheBowlOn();
     const Camera& camera = *Camera::Main();
@@ -964,7 +985,7 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
     const Vec2 size = Vec2(Use<Screen>().size);
     const Rect screen{{}, size};
     const float depth = camera.WorldToScreen(mixer.Owner().Position()).z;
-    const SceneObject& her = MireloGlobal::player()->Owner();
+    SceneObject& her = MireloGlobal::player()->Owner();
     const Vec2 chest = Vec2(camera.WorldToScreen(her.Position() + kUp * her.WorldScale().y));
     const struct {
         Vec2 spot;        // shares of the screen, or off her chest
@@ -976,7 +997,12 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
         {{-0.15f, 0}, 1, true},       {{0.22f, 0}, 1, true},        {{-0.26f, 0}, 1, true},
         {{0.3f, 0.05f}, 1, true},     {{0.85f, 0.5f}, 0.4f, false}, {{0.9f, 0.3f}, 0.3f, false},
         {{0.15f, 0.5f}, 0.4f, false}, {{0.5f, 0.35f}, 0.4f, false}, {{0.25f, -0.1f}, 0.4f, true},
+        {{0.9f, 0.15f}, 0.4f, false}, {{0.8f, 0.2f}, 0.3f, false},  {{0.18f, -0.05f}, 0.3f, true},
+        {{0.97f, 0.3f}, 1, false},
     };
+    MireloGlobal::controlHUD()->GoTouch();
+    RunFrames(1);
+    ASSERT_FALSE(TouchButtonsShown().empty());
     for (const auto& view : views) {
         const std::string where = fmt::format("{}, {}{} at {} of the way", view.spot.x, view.spot.y,
                                               view.besideHer ? " off her" : "", view.nearShare);
@@ -986,7 +1012,17 @@ TEST_F(RecipeRun, TheMixersDialKeepsOffTheBowlWhereverSheStands) {
         RunFrames(2);
         const std::optional<Rect> seen = DrawnOnScreen(camera, *mixer.mixTarget);
         ASSERT_TRUE(seen) << where;
-        EXPECT_FALSE(Covers(dial.ScreenRect(), Overlap(*seen, screen))) << where;
+        const Rect drawn = dial.ScreenRect();
+        EXPECT_FALSE(Covers(drawn, Overlap(*seen, screen))) << where;
+        EXPECT_FALSE(Covers(drawn, HeadOnScreen(camera, her))) << where;
+        for (const auto& [name, button] : TouchButtonsShown())
+            EXPECT_FALSE(Covers(drawn, button)) << name << ", " << where;
+        // Near enough to read as the mixer's, a third of a dial off it at most; further only to keep off her too.
+        const Rect mixerSeen = Overlap(DrawnOnScreen(camera, mixer.Owner()).value(), screen);
+        const Vec2 apart = glm::max(glm::max(mixerSeen.min - drawn.Max(), drawn.min - mixerSeen.Max()), Vec2(0));
+        if (std::max(apart.x, apart.y) > drawn.size.x / 3) {
+            EXPECT_FALSE(Covers(drawn, DrawnOnScreen(camera, her).value())) << "far from the mixer, " << where;
+        }
     }
 }
 
