@@ -699,7 +699,59 @@ function step_card_side(thing)
 end
 
 -- `edges` also walks up to the bowl from two sides, checking that a pour is offered only where it lands.
-function bake_cookies(shots, edges)
+-- The top of her on the screen, hair and all: a dial over it hides her face as she whisks.
+local HEAD_SHARE = 0.35
+
+local function head_box()
+    local her = drawn_box "Player"
+    her.bottom = her.top - (her.top - her.bottom) * HEAD_SHARE
+    return her
+end
+
+-- From each side of the mixer and seen ever closer, the dial stands by the mixer, clear of the bowl it times, her head
+-- and the buttons round the edges.
+local function expect_dial_clear_round_the_mixer(picture)
+    local mixer, view = find "Mixer", camera().zoom
+    local near = (screen_box("HUD").top - screen_box("HUD").bottom) / 8
+    -- Each device's buttons and hints round the edges; those that show, by the time the view is close.
+    local function buttons()
+        local shown = {}
+        for _, part in ipairs(children "Play Controls/Touch") do
+            if part.active and part.name ~= "Touch Glass" and find(part.path).opacity > 0.05 then
+                shown[#shown + 1] = part.path
+            end
+        end
+        for _, part in ipairs { "Touch Glass/Base", "Prompts", "Menu Prompts" } do
+            if active(part) and find(part).opacity > 0.05 then shown[#shown + 1] = part end
+        end
+        return shown
+    end
+    -- She stands still at the mixer while it runs: the view goes round her, which puts the mixer each side of her.
+    local yaw = camera().yaw
+    for index, turn in ipairs { 0, 35, -35, 70 } do
+        turn_camera(yaw + turn)
+        for _, share in ipairs { 1, 0.6, 0.35 } do
+            zoom_camera(view * share)
+            frames(10)
+            local dial, where = screen_box "Mixer Dial/Dial", ("view %d at %.2f of the zoom"):format(index, share)
+            for _, part in ipairs { "Recipe/Bowl", "Mixer/Whisk" } do
+                expect(not boxes_overlap(dial, drawn_box(part)), ("the dial clear of %s, %s"):format(part, where))
+            end
+            expect(not boxes_overlap(dial, head_box()), "the dial clear of her head, " .. where)
+            for _, row in ipairs(buttons()) do
+                expect(not boxes_overlap(dial, screen_box(row)), ("the dial clear of the %s, %s"):format(row, where))
+            end
+            local across, up = boxes_apart(dial, drawn_box "Mixer")
+            expect(math.max(across, up) < near, ("the dial %.0f pixels off the mixer, %s"):format(math.max(across, up), where))
+            if picture then shot(("%s_%d_%d"):format(picture, index, math.floor(share * 100))) end
+        end
+        zoom_camera(view)
+    end
+    turn_camera(yaw)
+end
+
+-- `close`: the view goes round her at the mixer and in close, which takes longer than a good run allows.
+function bake_cookies(shots, edges, close)
     local function picture(name) return shots and name or nil end
     local jar = find "Flour Jar"
     lift_from_beside("Flour Jar", picture "beside_jar")
@@ -786,6 +838,7 @@ function bake_cookies(shots, edges)
         expect(math.max(across, up) < near, ("the dial %.0f pixels off the mixer"):format(math.max(across, up)))
         frames(1)
     end
+    if close then expect_dial_clear_round_the_mixer(picture "dial_close") end
     if shots then strip("dial_still", 6, 5) end
     local before_mixing = cooking().points
     -- A new cook pressing on each mark fills the bar in a dozen or so pushes.
