@@ -326,11 +326,9 @@ private:
     }
 
     /// A card over the bowl would otherwise hide her as she stands at it, or the bubbles over the jars, from some way
-    /// round. She and the paper come first where the card cannot keep off the bubbles too. A widget beside a station
-    /// keeps off all of the station as well, such as the mixer and the bowl under its dial, which a widget pushed off
-    /// her would otherwise hide: she, the paper and the station come before the bubbles.
-    /// In canvas units, what a place keeps off: the paper and her first, then what she carries and what it stands
-    /// beside, then the rest.
+    /// round. She and the paper come first where the card cannot keep off the bubbles too.
+    /// In canvas units, what a step's card keeps off: the paper and her first, then what she carries and what it
+    /// stands beside, then the rest.
     struct Obstacles {
         std::vector<Rect> all;
         std::size_t first = 0;       // the paper and her
