@@ -49,6 +49,8 @@ constexpr float kBesideReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the side reach is measured round
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
+// A piece offered already counts as faced this much further round, about 6 degrees.
+constexpr float kKeptFacingCosine = 0.4f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
 constexpr float kKeptBesideMetres = 0.15f;
 constexpr float kStandingMetresPerSecond = 0.3f;
@@ -510,7 +512,22 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const bool wentFor = &other.Owner() == walkedUpTo && facedWay && distance < Length(*facedWay);
     if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
     const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
+    if (PieceAsideOnCounter(other, kept)) tier = Tier::Yielding;
     return {tier, kept ? cost * keepShare : cost};
+}
+
+// Shrunk on the counter, a piece at her side or back, however close it presses, gives way to one she faces: with the
+// cheese at her face she means the cheese, not the egg at her elbow. Which way it lies is told by its middle, as she
+// sees it: the corner of an egg at her side is as near her face as the cheese. One offered already keeps a little more
+// of the turn, so that it does not blink as she wavers at the edge.
+bool ContextPrompt::PieceAsideOnCounter(const Collider& other, bool kept) const {
+    const bool piece = other.Owner().tag == tag::kFood || other.Owner().tag == tag::kGrabObject;
+    if (!player->tiny || !piece) return false;
+    const Vec3 way = Flat(other.WorldBounds().Center() - player->Owner().Position());
+    const float metres = Length(way);
+    if (metres <= 0) return false;
+    const float facing = Dot(way / metres, Normalized(Flat(player->Owner().Forward())));
+    return facing < (kept ? kKeptFacingCosine : kFacingCosine);
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) const {

@@ -163,6 +163,8 @@ private:
         bool operator<(const Rank& other) const { return tier != other.tier ? tier < other.tier : cost < other.cost; }
     };
     Rank RankOf(const Collider& other) const;
+    /// Shrunk, a piece she does not face, which one she faces comes before.
+    bool PieceAsideOnCounter(const Collider& other, bool kept) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
     std::optional<Offer> OfferAnimal(SceneObject& thing) const;

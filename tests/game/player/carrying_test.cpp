@@ -453,6 +453,53 @@ TEST_F(Carrying, WhatIsAStepAheadOrBesideHerIsOfferedAndLifted) {
     }
 }
 
+// Shrunk on the counter, the piece she faces is the one named and lifted, though another presses closer at her side or
+// back and was offered as she walked along with it; with nothing before her, the one at her side is still offered.
+TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
+    player->Owner().Require<TinyPlayer>().Smol();
+    const float size = player->Owner().WorldScale().y;
+    const auto addPiece = [&](Vec3 middle, Vec3 across) -> SceneObject& {  // in her metres from her feet
+        return Build([&](SceneObject& object) {
+            object.SetLocalPose(Position() + middle * size, Quat());
+            object.Add<BoxCollider>().size = across * size;
+            MakeCarryable(object).Owner().Require<Rigidbody>().isKinematic = true;
+            object.tag = tag::kFood;
+            object.layer = layer::kIngredient;
+        });
+    };
+    const Vec3 egg{0.46f, 0.6f, 0.46f};
+    const Vec3 cheese{0.62f, 0.36f, 0.5f};
+    const struct {
+        const char* layout;
+        Vec3 aside;                  // an egg pressed to her
+        std::optional<Vec3> before;  // a cheese a little further off, before her face
+    } cases[] = {
+        {"an egg pressed to her right side, the cheese at her face", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 0.52f)},
+        {"an egg at her left elbow, a little ahead, the cheese before her",
+         {-0.47f, 0.3f, 0.12f},
+         Vec3(0.1f, 0.18f, 0.6f)},
+        {"an egg at her heels, the cheese a step ahead", {0, 0.3f, -0.47f}, Vec3(0, 0.18f, 0.8f)},
+        {"an egg beside her and nothing before her", {0.47f, 0.3f, 0}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        SceneObject& aside = addPiece(c.aside, egg);
+        RunFrames(4);
+        SceneObject* before = c.before ? &addPiece(*c.before, cheese) : nullptr;
+        SceneObject* meant = before ? before : &aside;
+        RunFrames(4);
+        EXPECT_EQ(player->prompt->currentTarget, meant);
+        Tap(Grab);
+        RunSeconds(2);
+        EXPECT_EQ(player->m_Holding, meant);
+        player->Drop_Immediate();
+        RunSeconds(0.5f);
+        Destroy(aside);
+        if (before) Destroy(*before);
+        RunSeconds(0.5f);
+    }
+}
+
 // Her reach for things is longer than for a talk: someone before her is greeted only as close as ever.
 TEST_F(Carrying, SomeoneAheadIsGreetedOnlyWithinTalkingReach) {
     SceneObject& someone = Build([&](SceneObject& object) {
