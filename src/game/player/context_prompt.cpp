@@ -43,10 +43,11 @@ constexpr float kLiftReachMetres = 1;
 constexpr float kStepBesideMetres = 1.5f;
 // Within 45 degrees of straight behind her.
 constexpr float kAtHerBackCosine = -0.7f;
-// Shrunk on the counter and seen from above, a piece at her side looks within reach further off than her arms reach
-// ahead: from her middle to its nearest side, in her metres, as far as a jar's middle about 1.7 off.
-constexpr float kBesideReachMetres = 1.4f;
-constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the side reach is measured round
+// Shrunk on the counter and seen from above and behind, a piece at her side or before her looks within reach further
+// off than her arms reach: from her middle to its nearest side, in her metres, as far as a jar's middle about 1.7 off.
+// The next piece of a row before her, drawn just over her head, seems to touch her face.
+constexpr float kCounterReachMetres = 1.4f;
+constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counter reach is measured round
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
 // A piece offered already counts as faced this much further round, about 6 degrees.
@@ -135,7 +136,7 @@ void ContextPrompt::OnPhysicsStep() {
     chosenTalk = Rank();
     OfferTalkRoundHer();
     OfferAnimalRoundHer();
-    OfferPiecesBesideHer();
+    OfferPiecesRoundHer();
 }
 
 // A thing offered as she walks straight at it is what she came for, while she stops by it; not once she heads rather
@@ -173,12 +174,12 @@ void ContextPrompt::OfferAnimalRoundHer() {
     if ((standing || kept || ahead) && inReach) Consider(*body);
 }
 
-// Each is counted as one more thing in reach; what lies ahead or at her back is left to the trigger before her.
-void ContextPrompt::OfferPiecesBesideHer() {
+// Each is counted as one more thing in reach; what lies at her back is left to the trigger before her.
+void ContextPrompt::OfferPiecesRoundHer() {
     if (!player->tiny || !playerAvailable) return;
     const SceneObject& her = player->Owner();
     const float scale = her.WorldScale().y;
-    const float reach = kBesideReachMetres * scale;
+    const float reach = kCounterReachMetres * scale;
     const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
     const Vec3 facing = Normalized(Flat(her.Forward()));
     for (Collider* piece : Use<Physics>().OverlapSphere(middle, reach, QueryFilter(LayerBit(layer::kIngredient)))) {
@@ -186,8 +187,7 @@ void ContextPrompt::OfferPiecesBesideHer() {
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
         if (metres <= 0 || metres > reach) continue;
-        const float ahead = Dot(way / metres, facing);
-        if (ahead < kFacingCosine && ahead > kAtHerBackCosine) Consider(*piece);
+        if (Dot(way / metres, facing) > kAtHerBackCosine) Consider(*piece);
     }
 }
 

@@ -129,8 +129,9 @@ private:
     /// the trigger.
     void OfferAnimalRoundHer();
     void OfferTalkRoundHer();
-    /// Shrunk on the counter, a piece at her side is offered as far off as it looks within reach from behind her.
-    void OfferPiecesBesideHer();
+    /// Shrunk on the counter, a piece at her side or before her is offered as far off as it looks within reach from
+    /// behind her.
+    void OfferPiecesRoundHer();
     enum class Placing { Before, AtHand, OutOfReach };
 
     Vec3 WayTo(const Collider& other) const;

@@ -453,8 +453,9 @@ TEST_F(Carrying, WhatIsAStepAheadOrBesideHerIsOfferedAndLifted) {
     }
 }
 
-// Shrunk on the counter, the piece she faces is the one named and lifted, though another presses closer at her side or
-// back and was offered as she walked along with it; with nothing before her, the one at her side is still offered.
+// Shrunk on the counter, the piece she faces is the one named and lifted, as far off as the next one of a row looks
+// within reach, though another presses closer at her side or back and was offered as she walked along with it; with
+// nothing before her within that reach, the one at her side is still offered.
 TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
     player->Owner().Require<TinyPlayer>().Smol();
     const float size = player->Owner().WorldScale().y;
@@ -472,21 +473,23 @@ TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
     const struct {
         const char* layout;
         Vec3 aside;                  // an egg pressed to her
-        std::optional<Vec3> before;  // a cheese a little further off, before her face
+        std::optional<Vec3> before;  // a cheese further off, before her face
     } cases[] = {
         {"an egg pressed to her right side, the cheese at her face", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 0.52f)},
         {"an egg at her left elbow, a little ahead, the cheese before her",
          {-0.47f, 0.3f, 0.12f},
          Vec3(0.1f, 0.18f, 0.6f)},
         {"an egg at her heels, the cheese a step ahead", {0, 0.3f, -0.47f}, Vec3(0, 0.18f, 0.8f)},
+        {"an egg pressed to her side, the cheese a pantry's row ahead", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 1.5f)},
         {"an egg beside her and nothing before her", {0.47f, 0.3f, 0}, std::nullopt},
+        {"an egg beside her and the cheese two rows ahead", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 3.2f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         SceneObject& aside = addPiece(c.aside, egg);
         RunFrames(4);
         SceneObject* before = c.before ? &addPiece(*c.before, cheese) : nullptr;
-        SceneObject* meant = before ? before : &aside;
+        SceneObject* meant = before && c.before->z < 2 ? before : &aside;
         RunFrames(4);
         EXPECT_EQ(player->prompt->currentTarget, meant);
         Tap(Grab);
