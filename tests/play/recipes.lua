@@ -70,6 +70,8 @@ walk_to(BY_THE_COOKBOOK)
 open_cookbook_page "Savory"
 start_recipe "Pizza Toss"
 toss_dough()
+walk_past_to("Cheese", "Egg", "past_the_egg")
+put_down()
 throw_in("Cheese", "Pizza Base")
 pick_up "Tomato Sauce Jar"
 press "Pause"

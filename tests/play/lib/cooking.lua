@@ -318,6 +318,59 @@ function expect_marked_offered_before_one_behind(name, picture)
     if picture then shot(picture) end
 end
 
+-- Walking up the cloth pressed along a piece of `beside` at her side, then on to the nearest piece of `name` beyond it,
+-- as a player with keys does: once that one is at her face it is what the prompt names and the grab button lifts,
+-- though the one she brushed past is nearer. That one lies where it lay. Leaves her holding what she lifted.
+function walk_past_to(name, beside, picture)
+    local wanted, past
+    for _, piece in ipairs(children "Pantry") do
+        for _, other in ipairs(children "Pantry") do
+            if piece.active and other.active and piece.name == name and other.name == beside and
+                (not past or flat_distance(piece, other) < flat_distance(wanted, past)) then
+                wanted, past = piece, other
+            end
+        end
+    end
+    local along = away_from(wanted, past)
+    local aside = { -along[2], along[1] }
+    -- Her side a hair's breadth from the one she passes.
+    local box, size = drawn_bounds(past), find("Player").scale
+    local lane = math.max(box.max.x - box.min.x, box.max.z - box.min.z) / 2 + 0.26 * size
+    local function on_lane(ahead)
+        return { past.x + aside[1] * lane + along[1] * ahead, past.y, past.z + aside[2] * lane + along[2] * ahead }
+    end
+    walk_to(on_lane(-0.12), 0.005)
+    face(on_lane(1))
+    wait(0.3)
+    wait_until("she walks along the " .. beside, function()
+        steer_to(on_lane(0))
+        return flat_distance(player(), on_lane(0)) < 0.01
+    end, 3)
+    let_go()
+    wait(0.3)
+    expect_equal(player().target, name, "what the prompt names with the " .. beside .. " at her side, the " .. name .. " ahead")
+    if picture then shot(picture .. "_alongside") end
+    local held_off = 0
+    wait_until("she walks on till the " .. name .. " is at her face", function()
+        steer_to(wanted)
+        held_off = player().speed < 0.02 * size and held_off + 1 or 0
+        return held_off > 10
+    end, 3)
+    let_go()
+    wait(0.3)
+    -- Pieces of a kind share a name: the one of them nearest where it lay.
+    local moved = math.huge
+    for _, piece in ipairs(children "Pantry") do
+        if piece.name == beside then moved = math.min(moved, flat_distance(piece, past)) end
+    end
+    expect(moved < 0.002, "the " .. beside .. " she brushed past lies where it lay")
+    expect_equal(player().target, name, "what the prompt names with the " .. name .. " at her face, the " .. beside .. " at her side")
+    if picture then shot(picture) end
+    press "Grab"
+    wait_until("the player lifts something", function() return player().holding end, 2)
+    expect_equal(player().holding, name, "what the grab button lifts")
+end
+
 -- A piece put down at the back of the counter, by the jars, can be walked up to from the front and lifted again.
 function expect_reachable_at_the_back(name, jar, picture)
     local piece = nearest_piece(name)
