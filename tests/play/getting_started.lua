@@ -46,8 +46,7 @@ local function pick_up_from_beside(name, metres)
         local length = math.sqrt(way.x ^ 2 + way.z ^ 2)
         way.x, way.z = way.x / length, way.z / length
         local stop = { cat.x - way.z * metres, here.y, cat.z + way.x * metres }
-        -- The yard's chairs and tables are solid: a spot behind one is given up for another try.
-        pcall(walk_to, stop, 0.2)
+        walk_to(stop, 0.2)
         face { stop[1] + way.x * 3, here.y, stop[3] + way.z * 3 }
         beside = try_until(function() return player().target == name and flat_distance(name, player()) > 1.1 end, 0.5)
         if beside then break end
