@@ -40,7 +40,7 @@ constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
-constexpr std::array kRingReaches{1.f, 1.5f, 2.f, 3.f};
+constexpr std::array kRingReaches{1.f, 1.5f, 2.f, 3.f, 4.f, 5.f};
 // Nearer the lens than this, in her size, a point swings across the picture as the camera sways: it counts as out of
 // sight.
 constexpr float kLeastSightMetres = 2;
