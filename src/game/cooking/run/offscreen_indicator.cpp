@@ -291,6 +291,30 @@ std::optional<Vec2> RestRoundTip(const SceneObject& bubble, float scale, Vec3 ti
     return std::nullopt;
 }
 
+/// Moves the bubble to the place round its thing that `RestRoundTip` finds, pointing to it; whether there was one.
+bool RestRoundTipIfFound(const SceneObject& bubble, float scale, Vec3 tip, float reach, Pose& pose,
+                         const std::vector<std::vector<Rect>>& tiers, const Clearance& clear) {
+    const std::optional<Vec2> found = RestRoundTip(bubble, scale, tip, reach, pose.rest, tiers, clear);
+    if (!found) return false;
+    pose.rest = *found;
+    pose.heading = HeadingTo(tip, pose.rest);
+    return true;
+}
+
+/// At the screen's edge: the shift off everything it keeps clear of; where that leaves it on a panel or the news, the
+/// shift off those alone, if it clears them, since those it must never cover.
+Vec2 ShiftClearOfPanels(const SceneObject& bubble, float scale, const Pose& pose, const Clearance& clear,
+                        const std::vector<Rect>& panels) {
+    const auto meetsPanels = [&](Vec2 shift) {
+        return MeetsAny(Reach(bubble, scale, pose.rest + shift, pose.heading, clear.sway), panels);
+    };
+    const Vec2 shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
+    if (!meetsPanels(shift)) return shift;
+    const Clearance offPanels{panels, clear.room, clear.habit, clear.sway};
+    const Vec2 offThem = ShiftClear(bubble, scale, pose.rest, pose.heading, offPanels);
+    return meetsPanels(offThem) ? shift : offThem;
+}
+
 /// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
 /// gate, it shows the same face or house as over the thing, so that the player follows the one mark for one goal; and
 /// without the name, which there reads as if they stood on the stairs.
@@ -445,25 +469,15 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
         if (MeetsAny(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), panels)) {
             std::vector<Rect> offAll = overIt.obstacles;
             offAll.insert(offAll.end(), figures.begin(), figures.end());
-            const auto found = RestRoundTip(bubble, scale, tip, reach, pose.rest,
-                                            {offAll, overIt.obstacles, clear.obstacles, panels}, clear);
-            if (found) {
-                shift = *found - resting;
-                pose.rest = *found;
-                pose.heading = HeadingTo(tip, pose.rest);
-            }
+            if (RestRoundTipIfFound(bubble, scale, tip, reach, pose,
+                                    {offAll, overIt.obstacles, clear.obstacles, panels}, clear))
+                shift = pose.rest - resting;
         }
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
         const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
         pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), margin, bob);
-        shift = ShiftClear(bubble, scale, pose.rest, pose.heading, clear);
-        // Off the other bubbles too there may be no room: off the panels and the news it must be.
-        if (MeetsAny(Reach(bubble, scale, pose.rest + shift, pose.heading, clear.sway), panels)) {
-            const Clearance offPanels{panels, clear.room, clear.habit, clear.sway};
-            const Vec2 offThem = ShiftClear(bubble, scale, pose.rest, pose.heading, offPanels);
-            if (!MeetsAny(Reach(bubble, scale, pose.rest + offThem, pose.heading, clear.sway), panels)) shift = offThem;
-        }
+        shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
         pose.rest += shift;
     }
     movedAside = shift + Vec2(pose.aside, 0);
