@@ -338,6 +338,98 @@ void Show(SceneObject& bubble, Vec2 at, float heading) {
         name->Require<UiRect>().anchoredPosition = {0, NameSide(heading) * kLabelOffsetUnits};
 }
 
+/// Where a bubble over its thing goes this frame: where its thing shows, and the room it rests in.
+struct Hover {
+    Vec3 top, low;  // on the screen: where it points first, and the lowest it may point on its figure
+    float reach = 0;
+    float bob = 0;
+    bool inSight = false;
+    Rect inset;         // the screen less the margins a bubble keeps from its edges
+    float highest = 0;  // where it rests, as high as its disc and name stay on the screen as it bobs
+
+    /// Rests over its thing, or a pointer's length to `side` of it, no higher than `under`; `tip` is where it points.
+    Pose Beside(float side, float under, Vec3& tip) const {
+        tip = top;
+        return Hovering(tip, low, reach, bob, inSight, inset, under, side);
+    }
+};
+
+Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
+    const float sway = kBobUnits * scale;
+    const Rect screen = camera.PixelRect();
+    const float margin = reach * kEdgeMargins;
+    Hover hover;
+    hover.top = camera.WorldToScreen(figure.top);
+    hover.low = camera.WorldToScreen(figure.low);
+    hover.reach = reach;
+    hover.bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
+    hover.inSight = hover.top.z > LeastSight() && screen.Contains(Vec2(hover.top));
+    hover.inset = {screen.min + margin / 2, screen.size - margin};
+    // A pixel to spare.
+    const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
+    hover.highest = std::min(hover.inset.Max().y, screen.Max().y - overRest);
+    return hover;
+}
+
+/// What a bubble keeps clear of this frame, and where it may go.
+Clearance ClearanceFor(std::vector<Rect> obstacles, bool over, Vec2 movedAside, const Rect& screen, float scale) {
+    const float sway = kBobUnits * scale;
+    // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
+    // Over its thing it bobs on the screen; at the edge, in and out of it.
+    const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
+    const Rect room = over ? screen : Rect{screen.min - swaying, screen.size + 2.0f * swaying};
+    return {std::move(obstacles), room, Normalized(movedAside) * kHabitUnits * scale, swaying};
+}
+
+/// Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not. With no
+/// room over its thing, as just under the paper's edge, it stands close beside it, slanting down to it, rather than
+/// further off.
+void TakeRoomBeside(const SceneObject& bubble, float scale, const Hover& hover, float side, const Clearance& clear,
+                    Pose& pose, Vec3& tip) {
+    if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
+        Vec3 otherTip;
+        const Pose other = hover.Beside(-side, hover.highest, otherTip);
+        if (!Crowded(bubble, scale, other, clear)) pose = other, tip = otherTip;
+    }
+    if (!hover.inSight || pose.aside != 0 || !Crowded(bubble, scale, pose, clear)) return;
+    for (const float slant : {kLeastSlant, kFlattestSlant, kNearlyLevelSlant}) {
+        for (const float way : {side, -side}) {
+            Vec3 besideTip;
+            const Pose there = hover.Beside(way, std::min(hover.highest, hover.top.y + hover.reach * slant), besideTip);
+            if (Crowded(bubble, scale, there, clear)) continue;
+            pose = there, tip = besideTip;
+            return;
+        }
+    }
+}
+
+/// Over its thing, it moves aside off what it keeps clear of, pointer and all, leaving its thing in sight and not
+/// going under it where it can. Returns the whole move.
+Vec2 MoveAsideOverThing(const SceneObject& bubble, float scale, Vec3 tip, float reach, Pose& pose, Clearance clear,
+                        const std::vector<Rect>& figures, const std::vector<Rect>& panels) {
+    const Vec2 resting = pose.rest;
+    const std::vector<Rect> firm = clear.obstacles;
+    clear.obstacles.push_back(AroundTip(tip, reach, scale));
+    // Where there is no room over it or beside it, as under a panel at the top, it may go under after all.
+    Clearance overIt = clear;
+    overIt.obstacles.push_back(UnderTip(bubble, scale, tip, reach, clear));
+    Pose tried = pose;
+    Vec2 shift = MoveAsideOffFigures(bubble, scale, tip, tried, overIt, figures, firm);
+    if (ClearIn(DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway), overIt.obstacles, clear.room))
+        pose = tried;
+    else
+        shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, figures, firm);
+    // Its pointer turned to its thing may still reach into a panel or the news, with no move aside left.
+    if (MeetsAny(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), panels)) {
+        std::vector<Rect> offAll = overIt.obstacles;
+        offAll.insert(offAll.end(), figures.begin(), figures.end());
+        if (RestRoundTipIfFound(bubble, scale, tip, reach, pose, {offAll, overIt.obstacles, clear.obstacles, panels},
+                                clear))
+            shift = pose.rest - resting;
+    }
+    return shift;
+}
+
 }  // namespace
 
 void OffScreenIndicator::OnLateFrame() {
@@ -390,99 +482,48 @@ void OffScreenIndicator::OnDisable() {
 Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
                                const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
-    const float sway = kBobUnits * scale;
-    const float bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
-    const float reach = pointerLength * scale;
-    const float margin = reach * kEdgeMargins;
-    const Rect screen = camera.PixelRect();
     const std::optional<HouseWay> way = onTheWay ? marker.Way() : std::nullopt;
     const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
-    const Vec3 top = camera.WorldToScreen(figure.top), low = camera.WorldToScreen(figure.low);
     Write(bubble, marker, way.has_value());
     Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
-
-    const Rect inset{screen.min + margin / 2, screen.size - margin};
-    const float nearest = LeastSight();
-    const bool inSight = top.z > nearest && screen.Contains(Vec2(top));
-    // As high as its disc and name stay on the screen as it bobs, a pixel to spare.
-    const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
-    const float highest = std::min(inset.Max().y, screen.Max().y - overRest);
-    const auto hover = [&](float side, Vec3& tip, float under) {
-        tip = top;
-        return Hovering(tip, low, reach, bob, inSight, inset, under, side);
-    };
-    const float side = SideFor(movedAside, top, screen);
+    const Hover hover = HoverFor(bubble, camera, figure, pointerLength * scale, scale);
+    const float side = SideFor(movedAside, hover.top, camera.PixelRect());
     Vec3 tip;
-    Pose pose = hover(side, tip, highest);
-    const bool over = inSight || (top.z > nearest && inset.Contains(pose.rest));
-    // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
-    // Over its thing it bobs on the screen; at the edge, in and out of it.
-    const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);
-    const Rect room = over ? screen : Rect{screen.min - swaying, screen.size + 2.0f * swaying};
-    // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
-    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
-    // Over a cheese beside the tomato it marks, a bubble would seem the cheese's.
-    if (!way) {
-        const std::vector<Rect> others = OtherThingsOnScreen(marker, reach, scale);
-        obstacles.insert(obstacles.end(), others.begin(), others.end());
-    }
-    Clearance clear{std::move(obstacles), room, Normalized(movedAside) * kHabitUnits * scale, swaying};
-    // Beside its thing, as under the menu buttons, it takes the other side where that is clear and this is not.
-    if (pose.aside != 0 && Crowded(bubble, scale, pose, clear)) {
-        Vec3 otherTip;
-        const Pose other = hover(-side, otherTip, highest);
-        if (!Crowded(bubble, scale, other, clear)) pose = other, tip = otherTip;
-    }
-    // With no room over its thing, as just under the paper's edge, it stands close beside it, slanting down to it,
-    // rather than further off.
-    const auto standBeside = [&] {
-        for (const float slant : {kLeastSlant, kFlattestSlant, kNearlyLevelSlant}) {
-            for (const float way : {side, -side}) {
-                Vec3 besideTip;
-                const Pose there = hover(way, besideTip, std::min(highest, top.y + reach * slant));
-                if (Crowded(bubble, scale, there, clear)) continue;
-                pose = there, tip = besideTip;
-                return;
-            }
-        }
-    };
-    if (inSight && pose.aside == 0 && Crowded(bubble, scale, pose, clear)) standBeside();
-    const Vec2 resting = pose.rest;
+    Pose pose = hover.Beside(side, hover.highest, tip);
+    const bool over = hover.inSight || (hover.top.z > LeastSight() && hover.inset.Contains(pose.rest));
+    Clearance clear = ClearanceFor(ObstaclesFor(marker, way.has_value(), drawnBefore, scale), over, movedAside,
+                                   camera.PixelRect(), scale);
+    TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
     Vec2 shift;
     if (over) {
-        const std::vector<Rect> firm = clear.obstacles;
-        clear.obstacles.push_back(AroundTip(tip, reach, scale));
-        const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
-        // Where there is no room over it or beside it, as under a panel at the top, it may go under after all.
-        Clearance overIt = clear;
-        overIt.obstacles.push_back(UnderTip(bubble, scale, tip, reach, clear));
-        Pose tried = pose;
-        shift = MoveAsideOffFigures(bubble, scale, tip, tried, overIt, figures, firm);
-        if (ClearIn(DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway), overIt.obstacles, room))
-            pose = tried;
-        else
-            shift = MoveAsideOffFigures(bubble, scale, tip, pose, clear, figures, firm);
-        // Its pointer turned to its thing may still reach into a panel or the news, with no move aside left.
-        if (MeetsAny(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), panels)) {
-            std::vector<Rect> offAll = overIt.obstacles;
-            offAll.insert(offAll.end(), figures.begin(), figures.end());
-            if (RestRoundTipIfFound(bubble, scale, tip, reach, pose,
-                                    {offAll, overIt.obstacles, clear.obstacles, panels}, clear))
-                shift = pose.rest - resting;
-        }
+        shift =
+            MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels);
     } else {
         TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
         const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
-        pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), margin, bob);
+        pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), hover.reach * kEdgeMargins,
+                      hover.bob);
         shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
         pose.rest += shift;
     }
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
+}
+
+std::vector<Rect> OffScreenIndicator::ObstaclesFor(const TargetMarker& marker, bool onTheWay,
+                                                   const std::vector<Rect>& drawnBefore, float scale) const {
+    // Two things side by side, as an egg and the butter, or a villager and a cat, have bubbles side by side.
+    std::vector<Rect> obstacles = VisibleAreas(keepClearOf, kBubbleClearance * scale);
+    obstacles.insert(obstacles.end(), drawnBefore.begin(), drawnBefore.end());
+    // Over a cheese beside the tomato it marks, a bubble would seem the cheese's.
+    if (!onTheWay) {
+        const std::vector<Rect> others = OtherThingsOnScreen(marker, pointerLength * scale, scale);
+        obstacles.insert(obstacles.end(), others.begin(), others.end());
+    }
+    return obstacles;
 }
 
 }  // namespace mirelo
