@@ -524,6 +524,15 @@ protected:
 
     Vec2 Tip() const { return Vec2(Camera::Main()->WorldToScreen(marker->Point())); }
 
+    /// Pixels on the screen from the end of the bubble's pointer to the jar's top.
+    float PointerTipOff(const SceneObject& bubble) const {
+        const auto& pins = *FindComponent<OffScreenIndicator>();
+        const float reach = pins.pointerLength * pins.Owner().GetInParents<Canvas>()->Scale();
+        const Vec2 middle = bubble.Require<UiRect>().ScreenRect().Center();
+        const Rect pointer = bubble.Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect();
+        return Distance(middle + Normalized(pointer.Center() - middle) * reach, Tip());
+    }
+
     /// How nearly the bubble's pointer aims at the jar on the screen: the cosine of the angle between.
     float AimAtTip(const SceneObject& bubble) const {
         const Vec2 middle = bubble.Require<UiRect>().ScreenRect().Center();
@@ -648,12 +657,14 @@ TEST_F(PinnedJar, APinOverAThingBehindHerStandsAsideOffHer) {
     }
 }
 
-// A thing just under news at the top of the screen, with panels on either side over it, as the yard's gate under
-// "Quest complete!" between the purse and the menu buttons: raised over the news, the bubble's pointer would reach back
-// into it, with no move aside left. It stands round its thing instead, pointer and all clear of every one.
-TEST_F(PinnedJar, APinWedgedUnderNewsBetweenPanelsKeepsClearOfThemAll) {
+// A thing just under news at the top of the screen, as the yard's gate under "Quest complete!", with or without
+// panels on either side over it, as the purse and the menu buttons: raised over the news, the bubble's pointer would
+// reach back into it, with no move aside left. It stands round its thing instead, pointer and all clear of every one,
+// pointing at it from as near as that room allows.
+TEST_F(PinnedJar, APinWedgedUnderNewsKeepsClearOfItAndNearItsThing) {
     auto& pins = *FindComponent<OffScreenIndicator>();
     const float scale = pins.Owner().GetInParents<Canvas>()->Scale();
+    const float reach = pins.pointerLength * scale;
     const float gap = kBubbleClearance * scale;
     const Vec2 screen = Vec2(Use<Screen>().size);
     const Vec2 discSize = FindObject("Arrow Bubble")->Require<UiRect>().ScreenRect().size;
@@ -665,26 +676,45 @@ TEST_F(PinnedJar, APinWedgedUnderNewsBetweenPanelsKeepsClearOfThemAll) {
         pins.keepClearOf.emplace_back(box);
         return box;
     };
-    // Room over the news for the disc as it bobs, not for its pointer as well.
-    const float newsTop = screen.y - gap - discSize.y - 2 * 9 * scale - 2;
-    const Vec2 newsMin(screen.x / 2 - 135 * scale, newsTop - 48 * scale);
-    const Vec2 newsMax(screen.x / 2 + 135 * scale, newsTop);
-    const UiRect& news = panel("News", newsMin, newsMax);
-    const UiRect& left = panel("Purse", {0, newsTop}, {newsMin.x - 5, screen.y});
-    const UiRect& right = panel("Menu", {newsMax.x + 5, newsTop}, screen);
-    const SceneObject* bubble = MoveJarTo({screen.x / 2, newsMin.y - 60 * scale});
-    ASSERT_TRUE(bubble);
-    for (int frame = 0; frame < 10; ++frame) {
-        RunFrames(1);
-        const UiRect* disc = &bubble->Require<UiRect>();
-        const UiRect* pointer = &bubble->Require("Pointer").Children()[0]->Require<UiRect>();
-        for (const UiRect* part : {disc, pointer})
-            for (const UiRect* other : {&news, &left, &right}) {
-                const Rect near{other->ScreenRect().min - (gap - 1), other->ScreenRect().size + 2 * (gap - 1)};
-                EXPECT_FALSE(Covers(part->ScreenRect(), near)) << other->Owner().name << ", frame " << frame;
-            }
+    // How far off its thing the end of its pointer may stand, in pointer lengths: about as near as the news and the
+    // panels leave a place clear of them all, pointer included.
+    const struct {
+        const char* layout;
+        float newsHalfWidth, underNews;  // canvas units
+        bool panelsBeside;
+        float mostOff;
+    } cases[] = {
+        {"between panels", 135, 60, true, 1},
+        {"alone", 100, 60, false, 2.25f},
+        {"alone and wide", 190, 80, false, 3.25f},
+    };
+    for (const auto& wedged : cases) {
+        // Room over the news for the disc as it bobs, not for its pointer as well.
+        const float newsTop = screen.y - gap - discSize.y - 2 * 9 * scale - 2;
+        const Vec2 newsMin(screen.x / 2 - wedged.newsHalfWidth * scale, newsTop - 48 * scale);
+        const Vec2 newsMax(screen.x / 2 + wedged.newsHalfWidth * scale, newsTop);
+        std::vector<UiRect*> panels{&panel("News", newsMin, newsMax)};
+        if (wedged.panelsBeside) {
+            panels.push_back(&panel("Purse", {0, newsTop}, {newsMin.x - 5, screen.y}));
+            panels.push_back(&panel("Menu", {newsMax.x + 5, newsTop}, screen));
+        }
+        const SceneObject* bubble = MoveJarTo({screen.x / 2, newsMin.y - wedged.underNews * scale});
+        ASSERT_TRUE(bubble);
+        for (int frame = 0; frame < 10; ++frame) {
+            RunFrames(1);
+            const UiRect* disc = &bubble->Require<UiRect>();
+            const UiRect* pointer = &bubble->Require("Pointer").Children()[0]->Require<UiRect>();
+            for (const UiRect* part : {disc, pointer})
+                for (const UiRect* other : panels) {
+                    const Rect near{other->ScreenRect().min - (gap - 1), other->ScreenRect().size + 2 * (gap - 1)};
+                    EXPECT_FALSE(Covers(part->ScreenRect(), near))
+                        << wedged.layout << ": " << other->Owner().name << ", frame " << frame;
+                }
+        }
+        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(20))) << wedged.layout;
+        EXPECT_LT(PointerTipOff(*bubble), wedged.mostOff * reach) << wedged.layout;
+        for (UiRect* other : panels) Destroy(other->Owner());
     }
-    EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(20)));
 }
 
 /// What a short instruction shows of the paper: it tears off about a quarter of the way down the screen.

@@ -271,13 +271,14 @@ Vec2 MoveAsideOffFigures(const SceneObject& bubble, float scale, Vec3 tip, Pose&
 }
 
 /// Where no move aside takes it, pointer and all, off the panels and the news, as with its thing just under
-/// "Quest complete!" at the top: the place round its thing nearest `near`, pointing to it, clear of the first of
-/// `tiers` that leaves one. The last tier should be what it must never cover.
+/// "Quest complete!" at the top: the place round its thing clear of the first of `tiers` that leaves one, pointing to
+/// it, as near its thing as that leaves room for, and of those the nearest `near`. The last tier should be what it
+/// must never cover.
 std::optional<Vec2> RestRoundTip(const SceneObject& bubble, float scale, Vec3 tip, float reach, Vec2 near,
                                  const std::vector<std::vector<Rect>>& tiers, const Clearance& clear) {
     for (const std::vector<Rect>& obstacles : tiers) {
-        std::optional<Vec2> best;
         for (const float reaches : kRingReaches) {
+            std::optional<Vec2> best;
             for (float degrees = 0; degrees < 360; degrees += kRingStepDegrees) {
                 const float turn = Radians(degrees);
                 const Vec2 rest = Vec2(tip) + Vec2(std::cos(turn), std::sin(turn)) * (reaches * reach);
@@ -285,8 +286,8 @@ std::optional<Vec2> RestRoundTip(const SceneObject& bubble, float scale, Vec3 ti
                 if (!ClearIn(box, obstacles, clear.room)) continue;
                 if (!best || Length(rest - near) < Length(*best - near)) best = rest;
             }
+            if (best) return best;
         }
-        if (best) return best;
     }
     return std::nullopt;
 }
