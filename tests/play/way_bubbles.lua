@@ -69,3 +69,33 @@ expect_on_screen(box, "the bubble with him behind")
 -- By the foot of the screen, over the Camera button of a touch screen, when it stands there.
 expect(box.top < middle, "the bubble at the foot of the screen, with him behind")
 shot "behind"
+
+step "by the cat she may lift, the prompt stands aside for the bubble, which still points at the cat"
+start_from { hour = 12, position = { 311, 48.6, -52 }, quests = { ["Getting Started"] = { state = "active",
+    entries = { ["1"] = "active" } } } }
+walk_to("Marmalade", 0.8)
+local function offered() return player().target == "Marmalade" end
+face_past("Marmalade", 90)
+if not try_until(offered, 1) then face_past("Marmalade", -90) end
+wait_until("the prompt offers the cat", offered, 1)
+-- The prompt moves off the bubble, not the bubble off the prompt as well, which took it up over the prompt or off past
+-- her other side. Moved aside, as off her, the bubble's pointer (its box) stays within two of its lengths of the
+-- cat's point, where it rests over the cat.
+for yaw = -60, 60, 20 do
+    turn_camera(yaw)
+    tilt_camera(14)
+    wait(0.5)
+    local point = on_screen(bubble_point "Marmalade")
+    for _, bubble in ipairs(find_all "Arrow Bubble") do
+        if bubble.active then
+            local pointer = screen_box(children(bubble.path .. "/Pointer")[1])
+            local across = math.max(pointer.left - point.x, point.x - pointer.right, 0)
+            local up = math.max(pointer.bottom - point.y, point.y - pointer.top, 0)
+            local length = math.max(pointer.right - pointer.left, pointer.top - pointer.bottom)
+            expect(math.sqrt(across ^ 2 + up ^ 2) < 2 * length,
+                ("the pointer's end by the cat, not %.0f by %.0f pixels off, at a turn of %d"):format(across, up, yaw))
+        end
+    end
+    expect_bubbles_off(screen_box(GRAB_PROMPT), "the prompt clear of the bubble")
+    if yaw == 0 then shot "by-the-cat" end
+end

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "content/audio/emitters.h"
 #include "content/characters/player.h"
 #include "content/kit/building.h"
@@ -181,9 +184,14 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     indicator.bubbleTemplate = {"Arrow Bubble", BuildBubble};
     // A villager under a stall's awning or a porch is pointed at under it, not at the roof.
     indicator.hiders = layer::kCameraBlockers | LayerBit(layer::kRoof);
-    // Out in the village they point past the same corners as the barks.
+    // Out in the village they point past the same corners as the barks, but for the prompts, which move off them:
+    // moving off a prompt too, one over the thing offered would be pushed over the prompt, far from its thing.
     if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
-        indicator.keepClearOf = barks->keepClearOf;
+        std::ranges::copy_if(barks->keepClearOf, std::back_inserter(indicator.keepClearOf),
+                             [](const Ref<UiRect>& part) {
+                                 const auto* follow = part ? part->Owner().Get<UIFollowTransform>() : nullptr;
+                                 return !follow || !follow->clearOfMarkers;
+                             });
     indicator.keepClearOf.emplace_back(manager.paperShown);
     // Over a piece at her feet, or one behind her, a bubble would hide her as she reaches it.
     indicator.keepClearOfFigures = {PlayerFigure(*world.hub.m_Player)};
