@@ -431,6 +431,18 @@ Vec2 MoveAsideOverThing(const SceneObject& bubble, float scale, Vec3 tip, float 
     return shift;
 }
 
+/// Off the screen, or too near its edge: it rests at the edge on the way to `point`, turning there at a steady pace,
+/// and moves aside along it. Returns the move aside.
+Vec2 WaitAtEdge(const SceneObject& bubble, float scale, TargetMarker& marker, bool onTheWay, const Camera& camera,
+                Vec3 point, const Hover& hover, const Clearance& clear, const std::vector<Rect>& panels, Pose& pose) {
+    TargetMarker::EdgeHeading& last = onTheWay ? marker.wayEdgeHeading : marker.edgeHeading;
+    const TargetMarker::EdgeHeading& other = onTheWay ? marker.edgeHeading : marker.wayEdgeHeading;
+    pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, point)), hover.reach * kEdgeMargins, hover.bob);
+    const Vec2 shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
+    pose.rest += shift;
+    return shift;
+}
+
 }  // namespace
 
 void OffScreenIndicator::OnLateFrame() {
@@ -497,18 +509,9 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
     TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    Vec2 shift;
-    if (over) {
-        shift =
-            MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels);
-    } else {
-        TargetMarker::EdgeHeading& last = way ? marker.wayEdgeHeading : marker.edgeHeading;
-        const TargetMarker::EdgeHeading& other = way ? marker.edgeHeading : marker.wayEdgeHeading;
-        pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, figure.top)), hover.reach * kEdgeMargins,
-                      hover.bob);
-        shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
-        pose.rest += shift;
-    }
+    const Vec2 shift =
+        over ? MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels)
+             : WaitAtEdge(bubble, scale, marker, way.has_value(), camera, figure.top, hover, clear, panels, pose);
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
