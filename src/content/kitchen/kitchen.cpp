@@ -15,6 +15,7 @@
 #include "content/world/world_scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "game/cooking/book/dish_in_view.h"
 #include "game/cooking/book/display_case_furniture.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
@@ -289,6 +290,9 @@ void AddKitchen(World& world) {
     food.ingredientManager = AddIngredientManager(world);
     food.cookBook = AddCookbook(world, kitchen, food);
     food.cookBook->recipeManager = AddRecipeManager(world, counter);
+    auto& dishInView = kitchen.Require("Display Case").Add<DishInView>();
+    dishInView.cookbook = food.cookBook;
+    dishInView.tiny = food.tiny;
     AddPractice(world, counter, food);
     AddPauseButtons(world, *food.cookBook->recipeManager, food);
     kitchen.Add<KitchenwareManager>().kitchenObjects = {{Kitchenware::MixBowl, world.scene.Require("practice_bowl")}};

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/talk/talk.h"
 #include "content/things/fixtures.h"
 #include "content/world/scenery_models.h"
@@ -795,6 +797,34 @@ TEST_F(Cameras, GrowingBackGivesBackTheViewSheHadBeforeShrinking) {
         EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 0, 1) << (automatic ? "automatic" : "follow");
         EXPECT_NEAR(Pitch(), pitch, 1) << (automatic ? "automatic" : "follow");
     }
+}
+
+// Seen from an orbit 4 m round a head 1 m up, looking north and 30 degrees down, with her feet and one thing in.
+TEST_F(Cameras, TheNearestViewShowingAThingTiltsBeforeItTurnsAndTurnsNoFurtherThanItMust) {
+    const ViewAngles from{0, 30};
+    const Vec3 centre{0, 1, 0};
+    struct Case {
+        const char* what;
+        Vec3 thing;
+        bool tilted;
+        float leastTurn, mostTurn;  // degrees
+    };
+    for (const Case& one : {Case{"ahead of her", {0, 0, 3}, false, 0, 0},
+                            Case{"high up far ahead, over the picture's top", {0, 4, 12}, true, 0, 0},
+                            Case{"behind the lens", {0, 0, -8}, false, 90, 180},
+                            Case{"off to her right, past the picture's side", {6, 0, 0}, false, 5, 60}}) {
+        const std::array<Vec3, 2> points{Vec3{0, 0, 0}, one.thing};
+        const ViewAngles view = NearestViewShowing(from, centre, 4, *cam->cam, points);
+        const float turn = std::abs(DeltaAngle(from.yaw, view.yaw));
+        EXPECT_GE(turn, one.leastTurn) << one.what;
+        EXPECT_LE(turn, one.mostTurn) << one.what;
+        EXPECT_EQ(std::abs(view.pitch - from.pitch) > 1, one.tilted) << one.what;
+    }
+    // No view shows two things 80 m apart on either side of her: the view is left as it was.
+    const std::array<Vec3, 2> apart{Vec3{0, 0, 40}, Vec3{0, 0, -40}};
+    const ViewAngles kept = NearestViewShowing(from, centre, 4, *cam->cam, apart);
+    EXPECT_FLOAT_EQ(kept.yaw, from.yaw);
+    EXPECT_FLOAT_EQ(kept.pitch, from.pitch);
 }
 
 TEST_F(Cameras, TheAutomaticCameraSwingsRoundToTheWayThePlayerFacesNotToASlide) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <span>
+
+#include "engine/math/math.h"
+
 namespace mirelo {
 
+class Camera;
 class my_Cam;
 
 /// The heading and tilt of the view in degrees, as the camera in use orbits: kept to give a player the view she had
@@ -15,5 +20,10 @@ struct ViewAngles {
 ViewAngles ViewAnglesOf(const my_Cam& cam);
 /// Turns both cameras to those angles at once.
 void TurnViewTo(my_Cam& cam, ViewAngles angles);
+/// The view nearest `from` in which a lens orbiting `centre` at `distance` has every one of `points` well inside its
+/// picture: turned no further than it must, and tilted rather than turned where tilting will do. `from` itself when no
+/// view shows them all.
+ViewAngles NearestViewShowing(ViewAngles from, Vec3 centre, float distance, const Camera& lens,
+                              std::span<const Vec3> points);
 
 }  // namespace mirelo
