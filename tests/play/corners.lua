@@ -1024,3 +1024,56 @@ expect(distance(camera(), { her.x, her.y + HEAD, her.z }) > OVER_HER_HEAD, "the 
 from_before_her()
 strip("automatic-camera-round-by-the-north-wall", 12, 8)
 let_go()
+
+-- Coming round from before her to behind her at each of those walls, either way and with either camera, the lens
+-- went in low over her head as the wall pulled it in: for some frames it was in her hair, or so near it that the
+-- picture was all hair. On every frame of the way round it keeps clear of her head as drawn, her face and hair.
+local HAIR_ROOM = 0.45 -- metres: nearer, her hair fills the picture
+local function head_bounds()
+    local box = drawn_bounds "Player/body/Face"
+    local low, high = { box.min.x, box.min.y, box.min.z }, { box.max.x, box.max.y, box.max.z }
+    for _, part in ipairs(children "Player/body") do
+        for _, piece in ipairs(children(part)) do
+            if piece.name == "Hair" and piece.box then
+                local min, max = piece.box.min, piece.box.max
+                low = { math.min(low[1], min.x), math.min(low[2], min.y), math.min(low[3], min.z) }
+                high = { math.max(high[1], max.x), math.max(high[2], max.y), math.max(high[3], max.z) }
+            end
+        end
+    end
+    return low, high
+end
+local function off_her_head(lens)
+    local low, high = head_bounds()
+    local sum = 0
+    for i, at in ipairs { lens.x, lens.y, lens.z } do
+        local out = math.max(low[i] - at, 0, at - high[i])
+        sum = sum + out * out
+    end
+    return math.sqrt(sum)
+end
+
+step "coming round behind her at a shop's wall, either camera keeps its lens clear of her head on every frame"
+for _, automatic in ipairs { true, false } do
+    start_from { hour = 10, position = { BACKS_TO_WALLS[1][2][1], GROUND + 0.05, BACKS_TO_WALLS[1][2][2] } }
+    if camera().automatic ~= automatic then choose_automatic_camera(automatic) end
+    local camera_name = automatic and "automatic camera" or "view"
+    for _, spot in ipairs(BACKS_TO_WALLS) do
+        local what, at, away = table.unpack(spot)
+        for _, way in ipairs { 0.8, -0.8 } do
+            start_from { hour = 10, position = { at[1], GROUND + 0.05, at[2] } }
+            face { at[1] + math.sin(math.rad(away)), GROUND, at[2] + math.cos(math.rad(away)) }
+            turn_camera(away + 180)
+            wait(1)
+            axis("Camera Horizontal", way)
+            local nearest = math.huge
+            for _ = 1, 3 * FRAMES_PER_SECOND do
+                frames(1)
+                nearest = math.min(nearest, off_her_head(camera()))
+            end
+            let_go()
+            expect(nearest >= HAIR_ROOM, ("the %s's lens %.2f m or more from her head coming round by %s, turned %s, but "
+                .. "%.2f m"):format(camera_name, HAIR_ROOM, what, way > 0 and "right" or "left", nearest))
+        end
+    end
+end

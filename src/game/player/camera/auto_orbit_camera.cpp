@@ -22,6 +22,10 @@ constexpr float kFreshZoneSeconds = 3;
 // and the view glides rather than jumps.
 constexpr float kLeanSeconds = 0.1f;
 constexpr float kLeaningInDegrees = 5;  // of pitch past the steepest she may tilt it, over which the lean comes in
+// The room behind is measured where the view will have turned to a moment on too, so that coming round behind her at a
+// wall it has begun to rise before the wall pulls it in: rising only once there, it swept in low over her head, and
+// for some frames the picture was all hair.
+constexpr float kTurnAheadSeconds = 0.15f;
 
 }  // namespace
 
@@ -62,6 +66,9 @@ void AutoOrbitCamera::OnLateFrame() {
     } else {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
+    const float viewYaw = YawOf(lookRotation * kForward);
+    turning = Time::Delta() > 0 && lastViewYaw ? DeltaAngle(*lastViewYaw, viewYaw) / Time::Delta() : 0;
+    lastViewYaw = viewYaw;
     if (checkObstacle) {
         LeanOverHerHead(lookRotation);
         lookRotation = SwungUp(lookRotation);
@@ -176,7 +183,11 @@ void AutoOrbitCamera::ConstrainAngles() {
 
 // It only rises: it turns and tilts itself, which a dip under a roof would fight.
 Quat AutoOrbitCamera::SwungUp(Quat view) {
-    const auto room = [&](float degrees) { return RoomBehind(view * AngleAxis(degrees, kRight), lean); };
+    const Quat later = AngleAxis(turning * kTurnAheadSeconds, kUp) * view;
+    const auto room = [&](float degrees) {
+        const Quat tipped = AngleAxis(degrees, kRight);
+        return std::min(RoomBehind(view * tipped, lean), RoomBehind(later * tipped, lean));
+    };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     return view * AngleAxis(rise.Update(room, pitch, pitch, cam->yMaxLimit, goalDistance, Time::Delta()), kRight);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "game/player/camera/lens_room.h"
@@ -91,6 +92,8 @@ private:
     bool overHerHead = false;  ///< pressed onto her hair, it leans out over her
     float lean = 0;            ///< share of the lean out over her
     float leanSpeed = 0;
+    float turning = 0;  ///< degrees a second that the view turned round her last frame
+    std::optional<float> lastViewYaw;
 };
 
 }  // namespace mirelo

@@ -42,7 +42,7 @@ constexpr int kSightHalvings = 7;
 // Of itself the camera rises no steeper than this: from higher it sees the top of her head, or looks down past the
 // eaves of a roof over the wall behind her, which hide her.
 constexpr float kSteepestRiseDegrees = 55;
-constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on
+constexpr float kRiseAheadSeconds = 0.15f;  // of her walking on, and of the view turning round her
 constexpr float kFramingMarginDegrees = 2;  // inside the picture's edge, so that her feet are plainly in it
 // Seen from right over her, her feet are kept this share of the picture's height up from its foot, brought in over
 // these degrees of pitch past the usual steepest rise.
@@ -334,6 +334,8 @@ void my_Cam::UpdateTransform(float deltaTime) {
         if (put) Settle();
         walking = put || deltaTime <= 0 ? Vec3{} : Flat(followed - last) / deltaTime;
     }
+    const std::optional<float> yawBefore = std::exchange(lastYaw, x);
+    turning = yawBefore && deltaTime > 0 ? DeltaAngle(*yawBefore, x) / deltaTime : 0;
     // What eases comes to rest at once.
     float easing = deltaTime;
     if (std::exchange(settling, false)) {
@@ -505,11 +507,15 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     if (rise.Degrees() < 0 && LookInput().y != 0) return view * AngleAxis(rise.Degrees(), kRight);
     // Measured where she will be a moment on too, so that walking round a corner into a tight place it has begun to
     // rise before it is hemmed in: rising only once there, it rose and tipped down to her feet in the same frames.
+    // Likewise where the view will have turned to: coming round behind her at a wall, it swept in low over her head,
+    // and for some frames the picture was all hair.
     const Vec3 ahead = AheadOfHer(kRiseAheadSeconds);
+    const Quat later = AngleAxis(turning * kRiseAheadSeconds, kUp);
     const auto room = [&](float degrees) {
         const Quat tipped = view * AngleAxis(degrees, kRight);
-        const float here = RoomBehind(tipped);
-        return ahead == Vec3{} ? here : std::min(here, RoomBehind(tipped, ahead));
+        float here = RoomBehind(tipped);
+        if (ahead != Vec3{}) here = std::min(here, RoomBehind(tipped, ahead));
+        return turning == 0 ? here : std::min(here, RoomBehind(later * tipped));
     };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     const float usual = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));

@@ -199,6 +199,8 @@ private:
     AboveGround aboveGround;
     Vec3 lastFollowed{kInfinity};  // where the target was last frame, to know when it was put somewhere else
     Vec3 walking{};                // metres a second on the level, since then
+    std::optional<float> lastYaw;  // the orbit's, last frame
+    float turning = 0;             // degrees a second that the orbit turned round her, since then
     bool settling = false;
     TurnLog turnLog;
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
