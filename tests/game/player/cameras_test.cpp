@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "content/talk/talk.h"
 #include "content/things/fixtures.h"
@@ -797,6 +798,17 @@ TEST_F(Cameras, GrowingBackGivesBackTheViewSheHadBeforeShrinking) {
         EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 0, 1) << (automatic ? "automatic" : "follow");
         EXPECT_NEAR(Pitch(), pitch, 1) << (automatic ? "automatic" : "follow");
     }
+}
+
+TEST(TurningSpeed, CountsTurnsAcrossNorthAndNoneForAViewPutAfresh) {
+    std::optional<float> last;
+    struct Frame {
+        float yaw, degreesPerSecond;
+    };
+    // A tenth of a second a frame.
+    for (const Frame& frame :
+         {Frame{350, 0}, Frame{355, 50}, Frame{5, 100}, Frame{2, -30}, Frame{182, 0}, Frame{180, -20}})
+        EXPECT_NEAR(TurningSpeed(last, frame.yaw, 0.1f), frame.degreesPerSecond, 0.01f) << frame.yaw;
 }
 
 // Seen from an orbit 4 m round a head 1 m up, looking north and 30 degrees down, with her feet and one thing in.

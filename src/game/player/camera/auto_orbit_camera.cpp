@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/view_angles.h"
 
 namespace mirelo {
 namespace {
@@ -66,9 +67,7 @@ void AutoOrbitCamera::OnLateFrame() {
     } else {
         lookRotation = AtLeastLeastPitch(lookRotation);
     }
-    const float viewYaw = YawOf(lookRotation * kForward);
-    turning = Time::Delta() > 0 && lastViewYaw ? DeltaAngle(*lastViewYaw, viewYaw) / Time::Delta() : 0;
-    lastViewYaw = viewYaw;
+    turning = TurningSpeed(lastViewYaw, YawOf(lookRotation * kForward), Time::Delta());
     if (checkObstacle) {
         LeanOverHerHead(lookRotation);
         lookRotation = SwungUp(lookRotation);

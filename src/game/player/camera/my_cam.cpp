@@ -16,6 +16,7 @@
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/see_through.h"
+#include "game/player/camera/view_angles.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
@@ -334,8 +335,7 @@ void my_Cam::UpdateTransform(float deltaTime) {
         if (put) Settle();
         walking = put || deltaTime <= 0 ? Vec3{} : Flat(followed - last) / deltaTime;
     }
-    const std::optional<float> yawBefore = std::exchange(lastYaw, x);
-    turning = yawBefore && deltaTime > 0 ? DeltaAngle(*yawBefore, x) / deltaTime : 0;
+    turning = TurningSpeed(lastYaw, x, deltaTime);
     // What eases comes to rest at once.
     float easing = deltaTime;
     if (std::exchange(settling, false)) {
@@ -508,14 +508,16 @@ Quat my_Cam::SwungUp(Quat view, float deltaTime) {
     // Measured where she will be a moment on too, so that walking round a corner into a tight place it has begun to
     // rise before it is hemmed in: rising only once there, it rose and tipped down to her feet in the same frames.
     // Likewise where the view will have turned to: coming round behind her at a wall, it swept in low over her head,
-    // and for some frames the picture was all hair.
+    // and for some frames the picture was all hair. Dipped under a roof it looks only at the roof over her now:
+    // turning beneath a stall's awning, it slid out into the awning's edge.
     const Vec3 ahead = AheadOfHer(kRiseAheadSeconds);
+    const bool turnsAhead = turning != 0 && rise.Degrees() >= 0;
     const Quat later = AngleAxis(turning * kRiseAheadSeconds, kUp);
     const auto room = [&](float degrees) {
         const Quat tipped = view * AngleAxis(degrees, kRight);
         float here = RoomBehind(tipped);
         if (ahead != Vec3{}) here = std::min(here, RoomBehind(tipped, ahead));
-        return turning == 0 ? here : std::min(here, RoomBehind(later * tipped));
+        return turnsAhead && degrees >= 0 ? std::min(here, RoomBehind(later * tipped)) : here;
     };
     const float pitch = DeltaAngle(0, EulerAngles(view).x);
     const float usual = std::max(pitch, std::min(yMaxLimit, kSteepestRiseDegrees));

@@ -1,6 +1,7 @@
 #include "game/player/camera/view_angles.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +15,8 @@ constexpr float kYawStepDegrees = 5;
 constexpr float kPitchStepDegrees = 5;
 constexpr float kFlattestPitch = 10;  // degrees down: flatter, the café's far wall fills the picture
 constexpr float kSteepestPitch = 60;
+// Turned further in one frame, the view was put there.
+constexpr float kPutDegrees = 30;
 constexpr float kMarginDegrees = 2;  // inside the picture's edges, so that all of it is plainly in
 
 bool ShowsAll(ViewAngles view, Vec3 centre, float distance, const Camera& lens, std::span<const Vec3> points) {
@@ -44,6 +47,12 @@ void TurnViewTo(my_Cam& cam, ViewAngles angles) {
     if (cam.autoCam) cam.autoCam->orbitAngles = {angles.pitch, angles.yaw};
     // The automatic camera keeps its present view until something turns it.
     cam.Owner().SetRotation(Euler(angles.pitch, angles.yaw, 0));
+}
+
+float TurningSpeed(std::optional<float>& lastYaw, float yaw, float seconds) {
+    const std::optional<float> before = std::exchange(lastYaw, yaw);
+    const float turned = before ? DeltaAngle(*before, yaw) : 0;
+    return seconds > 0 && std::abs(turned) <= kPutDegrees ? turned / seconds : 0;
 }
 
 ViewAngles NearestViewShowing(ViewAngles from, Vec3 centre, float distance, const Camera& lens,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/math/math.h"
@@ -20,6 +21,9 @@ struct ViewAngles {
 ViewAngles ViewAnglesOf(const my_Cam& cam);
 /// Turns both cameras to those angles at once.
 void TurnViewTo(my_Cam& cam, ViewAngles angles);
+/// Degrees a second that a view turned round her since the yaw it had last frame, which `yaw` takes the place of. A
+/// view put somewhere afresh, as by a hand-over, turned nothing.
+float TurningSpeed(std::optional<float>& lastYaw, float yaw, float seconds);
 /// The view nearest `from` in which a lens orbiting `centre` at `distance` has every one of `points` well inside its
 /// picture: turned no further than it must, and tilted rather than turned where tilting will do. `from` itself when no
 /// view shows them all.
