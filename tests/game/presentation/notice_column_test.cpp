@@ -81,6 +81,43 @@ TEST_F(NoticeColumnTest, ShrinksToEndAboveWhatStandsBelowIt) {
     EXPECT_EQ(column->Owner().LocalScale().x, 1);
 }
 
+// Below a shop's window, the row in the corner ends short of the shop's prompts at the foot, as small as it must; where
+// even the smallest row would run into them, the oldest notices make way for the newest.
+TEST_F(NoticeColumnTest, InTheCornerTheRowEndsShortOfThePromptsAtTheFoot) {
+    auto& notices = column->Owner().Require<NoticeColumn>();
+    // As the creator fades the HUD, so that the notices stand in the corner whatever the window's width.
+    group->alpha = 0;
+    SceneObject& shop = OpenWindow(
+        [](SceneObject& window) {
+            kit::Box(kit::Panel(*window.Parent(), kFooterName, {300, 60})).Pin(Anchor::BottomRight, {-36, 12});
+        },
+        400);
+    const Rect footer = kit::Box(shop.Require(kFooterName)).ScreenRect();
+    const float scale = column->GetCanvas()->Scale();
+    const struct {
+        int notices;
+        bool allShown;
+        float size;  // of the notices' own, 0 for any smaller
+    } cases[] = {{3, true, 1}, {4, true, 0}, {9, false, 0}};
+    for (const auto& c : cases) {
+        while (std::ssize(column->Owner().Children()) < c.notices) kit::Panel(column->Owner(), "Notice", {420, 100});
+        RunFrames(3);
+        const Rect row = column->ScreenRect();
+        const auto& all = column->Owner().Children();
+        const auto shown = std::ranges::count_if(all, &SceneObject::ActiveSelf);
+        const float size = column->Owner().LocalScale().x;
+        EXPECT_LE(row.Max().x, footer.min.x - notices.overGap * scale + 1) << c.notices << " notices";
+        EXPECT_NEAR(row.min.x, kCornerMargin.x * scale, 1) << c.notices << " notices";
+        EXPECT_EQ(shown == std::ssize(all), c.allShown) << c.notices << " notices";
+        EXPECT_TRUE(all.back()->ActiveSelf()) << "the newest shows";
+        if (c.size > 0) {
+            EXPECT_NEAR(size, c.size, 0.01f) << c.notices << " notices";
+        } else {
+            EXPECT_LT(size, 1) << c.notices << " notices";
+        }
+    }
+}
+
 using NoticesBetweenTest = UiTest;
 
 TEST_F(NoticesBetweenTest, TheNoticesNarrowForWhatReachesDownBesideThemButNotForTheButtonsAbove) {

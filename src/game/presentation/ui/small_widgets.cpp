@@ -1,6 +1,9 @@
 #include "game/presentation/ui/small_widgets.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -58,8 +61,18 @@ void GivesWayToWindows::OnLateFrame() {
 
 namespace {
 
-constexpr float kSmallestNotices = 0.6f;  // of their size, in a corner with little room
+// Of their size, in a corner with little room: their smallest lines still read.
+constexpr float kSmallestNotices = 0.75f;
 constexpr float kShrinkStep = 0.05f;
+
+/// The rows of prompts at the foot of the screen in front, such as a shop's "Buy" and "Back", in pixels.
+std::vector<Rect> FootersInFront() {
+    std::vector<Rect> footers;
+    if (const UiFocusScope* front = Use<UiSystem>().FrontScope())
+        for (const UiRect* part : front->Owner().GetAllInChildren<UiRect>())
+            if (part->Owner().name == kFooterName && part->Shown()) footers.push_back(part->ScreenRect());
+    return footers;
+}
 
 }  // namespace
 
@@ -99,11 +112,44 @@ void NoticeColumn::StandInCorner(UiRect& box, float scale) {
     box.pivot = Anchor::BottomLeft;
     const Vec2 corner = cornerMargin * scale;
     box.screenPosition = corner;
-    // The whole row, as last laid out, so that a second notice does not run in under the window.
-    const Vec2 row(std::max(box.Size().x, room.x), room.y);
-    float shrink = 1;
-    while (shrink > kSmallestNotices && WindowInFrontCovers({corner, row * scale * shrink})) shrink -= kShrinkStep;
+    const float right = RightOfRow(corner, scale);
+    // The whole row as it will be laid out, so that a new notice does not run in under the window or the prompts.
+    const auto shrinkToFit = [&] {
+        const Vec2 row = Vec2(std::max(RowWidth(), room.x), room.y) * scale;
+        float shrink = 1;
+        while (shrink > kSmallestNotices &&
+               (WindowInFrontCovers({corner, row * shrink}) || corner.x + row.x * shrink > right))
+            shrink -= kShrinkStep;
+        return std::pair(shrink, corner.x + row.x * shrink <= right);
+    };
+    auto [shrink, fits] = shrinkToFit();
+    // Where even the smallest row would run into the prompts, the oldest notices, already read, make way early.
+    for (SceneObject* oldest : Owner().Children()) {
+        if (fits || Owner().Children().back() == oldest) break;
+        if (!oldest->ActiveSelf()) continue;
+        oldest->SetActive(false);
+        std::tie(shrink, fits) = shrinkToFit();
+    }
     Owner().SetLocalScale(shrink);
+}
+
+// Measured afresh rather than as last laid out, so that a notice just shown or hidden counts at once.
+float NoticeColumn::RowWidth() const {
+    float width = 0;
+    int shown = 0;
+    for (SceneObject* notice : Owner().Children())
+        if (notice->ActiveSelf()) width += notice->Require<UiRect>().MeasureWidth(), ++shown;
+    const auto& stack = Owner().Require<UiStack>();
+    return width + std::max(shown - 1, 0) * stack.spacing + stack.padding.Total().x;
+}
+
+float NoticeColumn::RightOfRow(Vec2 corner, float scale) const {
+    const Rect screen = Owner().Parent()->Require<UiRect>().ScreenRect();
+    float right = screen.Max().x - corner.x;
+    const float top = corner.y + room.y * scale;
+    for (const Rect& footer : FootersInFront())
+        if (footer.min.y < top) right = std::min(right, footer.min.x - overGap * scale);
+    return right;
 }
 
 // Measured as a column whichever way it stands, so that it does not flick between the two.
@@ -167,9 +213,7 @@ std::vector<Rect> NoticesBetween::PartsAtFoot(float footTop) const {
         if (part && part->Shown() && part->ScreenRect().size.y > 0 && part->ScreenRect().min.y < footTop)
             parts.push_back(part->ScreenRect());
     // The prompts of the screen in front stand at the foot too, level with the notices.
-    if (const UiFocusScope* front = Use<UiSystem>().FrontScope())
-        for (const UiRect* footer : front->Owner().GetAllInChildren<UiRect>())
-            if (footer->Owner().name == kFooterName && footer->Shown()) parts.push_back(footer->ScreenRect());
+    std::ranges::copy(FootersInFront(), std::back_inserter(parts));
     return parts;
 }
 

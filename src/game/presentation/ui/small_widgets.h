@@ -44,7 +44,7 @@ public:
 
 /// Hangs a column of notices below a part of the HUD, such as the clock's corner. While a window in front would cover
 /// it there, or that part is faded out, the notices stand in a row in the screen's bottom left corner instead, below
-/// any window, and shrink if the window leaves too little room.
+/// any window and short of the prompts at its foot, and shrink if they leave too little room.
 class NoticeColumn : public Component {
 public:
     void OnLateFrame() override;
@@ -60,6 +60,11 @@ public:
 private:
     void StandAtHome(UiRect& box, Vec2 home, float scale);
     void StandInCorner(UiRect& box, float scale);
+    /// Pixels from the screen's left edge that the row in the corner ends short of: the prompts at the foot of the
+    /// screen in front, such as a shop's "Buy", or the screen's edge.
+    float RightOfRow(Vec2 corner, float scale) const;
+    /// Canvas units of the notices shown, side by side.
+    float RowWidth() const;
 };
 
 /// Stands a column of hints in a corner, such as the first moments' Move and Jump, in a row along the screen's edge
