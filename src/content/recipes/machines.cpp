@@ -101,12 +101,14 @@ void AddDial(FoodMixer& mixer) {
     auto& follow = column.Add<UIFollowTransform>();
     follow.WorldTransform = mixer.Owner();
     follow.worldOffset = kUp * kMixerMiddle * kKitchenScale;
-    KeepInView(column, kit::Box(column), kBesideMixer);
+    // Seen close on a small screen, the dial and the hint to wait show smaller, each in a room that shrinks with it;
+    // the word to press keeps its size, key and all, so that it still reads.
+    UiRect& dialRoom = AddRect(column, "Dial Room");
     // The plate stays solid while a spent press fades the face on it, so the kitchen never shows through the dial.
-    UiImage& plate = kit::Shape(column, "Plate", kit::kCream);
+    UiImage& plate = kit::Shape(dialRoom.Owner(), "Plate", kit::kCream);
     plate.borderWidth = 10;
     plate.borderColor = kit::kLilac;
-    plate.Box().Sized(kDialSize, kDialSize);
+    plate.Box().Pin(Anchor::Center).Sized(kDialSize, kDialSize);
     UiImage& face = kit::Shape(plate.Owner(), "Face", kit::kCream);
     face.Box().Sized(kDialSize, kDialSize);
     // Under the marks, the slices of the face where a press pushes: the timing can be seen, not only felt.
@@ -135,12 +137,15 @@ void AddDial(FoodMixer& mixer) {
     // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
     kit::Prompt(column, InputAction::Jump, "Press to whisk!", "kitchen/whisk");
     // Kept in the column while hidden, so that the dial does not jump when it shows.
-    SceneObject& hint = kit::Pill(column, "Wait Hint");
+    UiRect& hintRoom = AddRect(column, "Wait Hint Room");
+    SceneObject& hint = kit::Pill(hintRoom.Owner(), "Wait Hint");
+    kit::Box(hint).Pin(Anchor::Center);
     mixer.waitHint = hint.Add<CanvasGroup>();
     mixer.waitHint->alpha = 0;
     kit::Icon(hint, "kitchen/gold", kWaitHintTextSize + 10);
     // Wrapped to about the dial's width, so that the column fits beside a mixer near the screen's edge.
     kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize).Box().maxWidth = kWaitHintWidth;
+    KeepInView(column, kit::Box(column), kBesideMixer, {dialRoom, hintRoom});
     canvas.SetActive(false);
 }
 

@@ -141,6 +141,7 @@ public:
 
     void OnLateFrame() override {
         settled.reset();
+        FitRooms();
         // Laid out at once, so that it is in its place from the frame it shows, not one after.
         if (std::exchange(justShown, false) && !card->Shown()) Use<UiSystem>().UpdateLayout();
         UiRect& self = kit::Box(*this);
@@ -153,11 +154,11 @@ public:
         // The card's place about the pivot, as the last layout left it, and the same on the other side.
         const Rect laid = card->ScreenRect();
         const Vec2 pivot = self.LocalToScreen(self.pivot * self.Size());
-        // At its full size, its place about the pivot as it would be laid.
-        const Rect whole{(laid.min - pivot) / scale / shrink, laid.size / scale / shrink};
+        // Its place about the pivot, on the canvas, as the last layout left it.
+        const Rect now{(laid.min - pivot) / scale, laid.size / scale};
         const std::optional<Rect> paper = PaperOnCanvas(scale);
         if (stepCard) {
-            const Rect placed{whole.min + beside, whole.size};
+            const Rect placed{now.min + beside, now.size};
             if (const std::optional<Vec2> spot = StillPlace(placed.size, followed.x, paper, screen, scale))
                 return Put({*spot, placed.size}, placed, scale);
         }
@@ -166,21 +167,71 @@ public:
         const auto sizes =
             stepCard || beside == Vec2(0) ? std::span<const float>(kFullSize) : std::span<const float>(kWidgetSizes);
         for (const float size : sizes) {
-            const Rect placed{whole.min * size + beside, whole.size * size};
+            const Rect sized = AtSize(now, size);
+            const Rect placed{sized.min + beside, sized.size};
             const auto [place, other] = Chosen(placed, followed, paper, screen, scale);
             if (size != sizes.back() && place.clear < Clearance::OverHer) continue;
             onOtherSide = other;
             sideKept = true;
             Put(place.box, placed, scale);
             if (stepCard) kept = place.box.min;
-            if (size != shrink) Owner().SetLocalScale(Owner().LocalScale() * (size / shrink));
-            shrink = size;
+            if (size != shrink) ShowAt(size);
             return;
         }
     }
 
+    /// The parts that show smaller where there is little room, such as the dial, each alone in a room of the card's
+    /// column that shrinks with it: the rest of the card keeps its size, so that its words, such as a key's name,
+    /// still read. Without any, the whole card shows smaller.
+    void ShrinkOnly(std::vector<Ref<UiRect>> rooms) { shrinking = std::move(rooms); }
+
 private:
     struct Placement;
+
+    /// The card about its pivot at `size` of its full size, from `now`, as it stands at the size last shown.
+    Rect AtSize(const Rect& now, float size) const {
+        if (size == shrink) return now;
+        if (shrinking.empty()) return {now.min * (size / shrink), now.size * (size / shrink)};
+        float others = 0;
+        for (const SceneObject* part : card->Owner().Children()) {
+            const auto* box = part->Get<UiRect>();
+            const bool room = std::ranges::any_of(shrinking, [box](const UiRect* kept) { return kept == box; });
+            if (box && !room && part->ActiveSelf()) others = std::max(others, box->Size().x);
+        }
+        Vec2 sized{others, now.size.y};
+        for (const UiRect* room : shrinking) {
+            const Vec2 full = FullSize(*room);
+            sized.x = std::max(sized.x, full.x * size);
+            sized.y += full.y * (size - shrink);
+        }
+        return {now.min * (sized / glm::max(now.size, Vec2(1))), sized};
+    }
+
+    /// Canvas units of what a shrinking room holds, at its full size.
+    static Vec2 FullSize(const UiRect& room) {
+        UiRect& part = room.Owner().Children().front()->Require<UiRect>();
+        const float width = part.MeasureWidth();
+        return {width, part.MeasureHeight(width)};
+    }
+
+    void ShowAt(float size) {
+        if (shrinking.empty()) Owner().SetLocalScale(Owner().LocalScale() * (size / shrink));
+        shrink = size;
+        FitRooms();
+    }
+
+    /// Sizes the shrinking rooms to their parts at the size shown, as their words may change with the language; laid
+    /// out at once on a change, so that the parts and their rooms change together.
+    void FitRooms() {
+        bool changed = false;
+        for (UiRect* room : shrinking) {
+            const Vec2 sized = FullSize(*room) * shrink;
+            changed = changed || sized != room->sizeDelta;
+            room->Sized(sized.x, sized.y);
+            room->Owner().Children().front()->SetLocalScale(shrink);
+        }
+        if (changed) Use<UiSystem>().UpdateLayout();
+    }
 
     /// Where it stands this frame from `placed` about what it follows, and whether on the other side of it.
     std::pair<Placement, bool> Chosen(const Rect& placed, Vec2 followed, const std::optional<Rect>& paper, Vec2 screen,
@@ -543,11 +594,12 @@ private:
     bool onOtherSide = false;  // of what it follows, mirrored
     bool sideKept = false;     // a side has been chosen since it showed
     bool justShown = false;
-    std::optional<Rect> settled;    // this frame's place, in pixels
-    std::optional<Vec2> kept;       // a step card's place on the canvas, where it stays while that is clear
-    float shownAt = 0;              // game seconds
-    float shrink = 1;               // of its full size, as a widget last shown
-    std::optional<Rect> thingSeen;  // this frame's `ThingOnScreen`
+    std::optional<Rect> settled;         // this frame's place, in pixels
+    std::optional<Vec2> kept;            // a step card's place on the canvas, where it stays while that is clear
+    float shownAt = 0;                   // game seconds
+    float shrink = 1;                    // of its full size, as a widget last shown
+    std::optional<Rect> thingSeen;       // this frame's `ThingOnScreen`
+    std::vector<Ref<UiRect>> shrinking;  // see `ShrinkOnly`
 };
 
 /// A step's card, which keeps off the widgets where they stand this frame: so after they have settled.
@@ -633,8 +685,9 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
     return step;
 }
 
-void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside) {
+void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside, std::vector<Ref<UiRect>> shrinking) {
     AddKeeper(follower, card, beside, false);
+    follower.Require<InViewKeeper>().ShrinkOnly(std::move(shrinking));
 }
 
 void InAnyOrder(FoodStep& one, FoodStep& other) {

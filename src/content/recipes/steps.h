@@ -38,7 +38,9 @@ FoodStep& AddStep(SceneObject& root, const std::string& name, SceneObject& targe
                   std::vector<Ref<FoodStep>> after = {});
 /// Keeps an element that follows something in the kitchen on the screen, clear of the instruction paper and the
 /// timer. `card` is the part of it that must stay in sight; `beside` moves it off what it follows, in canvas units.
-void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside = {});
+/// Where there is little room beside it, the card shows smaller; or, given `shrinking`, rooms in the card's column that
+/// each hold one part, only those parts, while the rest keeps its size.
+void KeepInView(SceneObject& follower, UiRect& card, Vec2 beside = {}, std::vector<Ref<UiRect>> shrinking = {});
 /// For two steps that run side by side: the paper turns to the one that is left.
 void InAnyOrder(FoodStep& one, FoodStep& other);
 /// Moves the step's hints onto the instruction paper, and opens the pantry for it.

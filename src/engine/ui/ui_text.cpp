@@ -73,6 +73,11 @@ void UiText::Fit() {
     }
 }
 
+float UiText::FittedSize() {
+    Fit();
+    return fittedSize;
+}
+
 bool UiText::Overflows() {
     Fit();
     return overflows && !letters.empty();

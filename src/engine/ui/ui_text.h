@@ -14,6 +14,8 @@ public:
     int CharacterCount();
     /// Even at its smallest size it does not fit.
     bool Overflows();
+    /// The font size it is drawn at, in its own units, once shrunk to fit.
+    float FittedSize();
     /// The middle of the gap before that character, as a local point.
     Vec2 CaretPosition(int index);
 

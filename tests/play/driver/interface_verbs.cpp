@@ -354,6 +354,19 @@ Value ClippedTexts(Play&, const Value&) {
     return texts;
 }
 
+/// Each text that can be read, with the pixels of its letters' size on the screen, as shrunk to fit and as scaled.
+Value TextSizes(Play&, const Value& args) {
+    std::vector<Value> sizes;
+    for (UiText* text : ReadableTexts(args[0])) {
+        const float laid = text->Box().Size().y;
+        const float onScreen = laid > 0 ? text->Box().ScreenRect().size.y / laid : 0;
+        sizes.push_back(Value::Table({{"text", AsRead(text->ShownText())},
+                                      {"path", text->Owner().Path()},
+                                      {"pixels", text->FittedSize() * onScreen}}));
+    }
+    return sizes;
+}
+
 bool Inside(const Rect& box, const Rect& room) {
     constexpr float kPixelSlack = 1;
     return box.min.x >= room.min.x - kPixelSlack && box.min.y >= room.min.y - kPixelSlack &&
@@ -464,6 +477,7 @@ const Verbs kVerbs{
     {"selected", Selected},
     {"texts", Texts},
     {"clipped_texts", ClippedTexts},
+    {"text_sizes", TextSizes},
     {"layout_faults", LayoutFaults},
     {"has_touch_button", OffersAction},
     {"screen_box",

@@ -762,7 +762,7 @@ local function head_box()
 end
 
 -- From each side of the mixer and seen ever closer, the dial stands by the mixer, clear of the bowl it times, her head
--- and the buttons round the edges.
+-- and the buttons round the edges, and its words still read.
 local function expect_dial_clear_round_the_mixer(picture)
     local mixer, view = find "Mixer", camera().zoom
     local near = (screen_box("HUD").top - screen_box("HUD").bottom) / 8
@@ -796,6 +796,9 @@ local function expect_dial_clear_round_the_mixer(picture)
             end
             local across, up = boxes_apart(dial, drawn_box "Mixer")
             expect(math.max(across, up) < near, ("the dial %.0f pixels off the mixer, %s"):format(math.max(across, up), where))
+            -- However small the dial shows, its word to press still reads.
+            expect(sees("Press to whisk", "Mixer Dial"), "the word to press by the dial, " .. where)
+            expect_texts_readable("Mixer Dial", where)
             if picture then shot(("%s_%d_%d"):format(picture, index, math.floor(share * 100))) end
         end
         zoom_camera(view)

@@ -226,6 +226,22 @@ function set_language(name)
     back()
 end
 
+-- Canvas units of the smallest letters that read at a glance, such as a key's name on its cap: 12 pixels at 720p, and
+-- as much more or less as the HUD is drawn larger or smaller.
+READABLE_TEXT = 18
+-- The screen that the HUD is laid out for, in canvas units.
+local CANVAS = { 1920, 1080 }
+
+-- Fails on a text on and below `within` whose letters are drawn smaller than a player reads at a glance.
+function expect_texts_readable(within, where)
+    local hud = screen_box "HUD"
+    local least = READABLE_TEXT * math.min((hud.right - hud.left) / CANVAS[1], (hud.top - hud.bottom) / CANVAS[2])
+    for _, text in ipairs(text_sizes(within)) do
+        expect(text.pixels >= least - 0.5,
+            ("%q %.1f px high, under the %.1f px that reads, %s"):format(text.text, text.pixels, least, where or ""))
+    end
+end
+
 -- What a player meets: the smallest window, 4:3, 21:9 and 4K.
 SCREEN_SIZES = { { 960, 540 }, { 1280, 720 }, { 1024, 768 }, { 2560, 1080 }, { 3840, 2160 } }
 
