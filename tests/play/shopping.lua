@@ -93,6 +93,33 @@ expect(sees "No potions yet. Sorrel sells them", "an empty potion tab says where
 shot "no-potions"
 close_screen()
 
+-- Below a shop's window, the notices of what was bought, the refusal and the shop's prompts share the foot of the
+-- screen: none covers another, and each still reads.
+local function expect_foot_shared(shop, where)
+    local notices = {}
+    for _, notice in ipairs(children "New Items") do
+        if notice.active then notices[#notices + 1] = notice end
+    end
+    expect(#notices > 0, "a notice of what was bought, " .. where)
+    local prompts = {}
+    for _, prompt in ipairs(children(shop .. "/Footer")) do
+        if prompt.active then prompts[#prompts + 1] = prompt end
+    end
+    expect(#prompts > 0, "the shop's prompts, " .. where)
+    for _, notice in ipairs(notices) do
+        for _, prompt in ipairs(prompts) do
+            expect(not overlap(notice, prompt), ("the notice %s clear of %s, %s"):format(notice.name, prompt.name, where))
+        end
+        if active "Alert Line/Alert" then
+            expect(not overlap("Alert Line/Alert", notice), ("the alert clear of the notice %s, %s"):format(notice.name, where))
+        end
+    end
+    if active "Alert Line/Alert" then
+        expect(not overlap("Alert Line/Alert", shop .. "/Footer"), "the alert clear of the shop's prompts, " .. where)
+    end
+    for _, part in ipairs { "New Items", "Alert Line", shop .. "/Footer" } do expect_texts_readable(part, where) end
+end
+
 step "short of money just after buying, the refusal stands clear of the notices of what was bought"
 do
     open_shop "general"
@@ -103,33 +130,37 @@ do
         if (a.type == "Recipe") ~= (b.type == "Recipe") then return a.type == "Recipe" end
         return a.price < b.price
     end)
-    local first, second = wares[1], wares[2]
-    local dear = wares[3]
-    for i = 3, #wares do
+    local first, second, third = wares[1], wares[2], wares[3]
+    local dear = wares[4]
+    for i = 4, #wares do
         if wares[i].price > dear.price then dear = wares[i] end
     end
-    start_from { money = first.price + second.price + dear.price - 1, hour = 13, position = SQUARE }
-    open_shop "general"
-    buy(first.name)
-    wait(0.3)
-    buy(second.name)
-    wait(0.3)
-    local purse = money()
-    choose_item(dear.name)
-    wait_for_alert "Not enough moneys"
-    expect_equal(money(), purse, "the money after asking for " .. dear.name)
-    wait(0.4)
-    for _, notice in ipairs(children "New Items") do
-        if notice.active then
-            if overlap("Alert Line/Alert", notice) then shot "poor-after-buying" end
-            expect(not overlap("Alert Line/Alert", notice), "the alert clear of the notice " .. notice.name)
+    local SHOP = "Store general/Shop Screen"
+    -- A phone held upright, as well as the usual window.
+    for _, size in ipairs { { 1280, 720 }, { 720, 1280 } } do
+        local at = ("at %dx%d"):format(size[1], size[2])
+        start_from { money = first.price + second.price + third.price + dear.price - 1, hour = 13, position = SQUARE }
+        resize(size[1], size[2])
+        open_shop "general"
+        for _, ware in ipairs { first, second, third } do
+            buy(ware.name)
+            wait(0.3)
         end
+        expect_foot_shared(SHOP, "with three wide notices " .. at)
+        shot(("three-notices-%d"):format(size[1]))
+        local purse = money()
+        choose_item(dear.name)
+        wait_for_alert "Not enough moneys"
+        expect_equal(money(), purse, "the money after asking for " .. dear.name)
+        -- Frame by frame from the moment the refusal shows, as it pops in and settles.
+        for _ = 1, 30 do
+            expect_foot_shared(SHOP, "as the refusal shows " .. at)
+            frames(1)
+        end
+        shot(("poor-after-buying-%d"):format(size[1]))
+        close_screen()
     end
-    for _, part in ipairs { "Store general/Shop Screen/Footer" } do
-        expect(not overlap("Alert Line/Alert", part), "the alert clear of " .. part)
-    end
-    shot "poor-after-buying"
-    close_screen()
+    resize(1280, 720)
 end
 
 step "with a full bag"
