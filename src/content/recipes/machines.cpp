@@ -36,9 +36,9 @@ constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measu
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
-constexpr float kWaitHintWidth = 200;   // canvas units of its words
-constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
-constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
+constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
+constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
+constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
 constexpr Color kStarWindow = Color::Hex(0xffe6a6);
 constexpr Color kScoringWindow = Color::Hex(0xffc43d);

@@ -183,7 +183,10 @@ public:
     /// The parts that show smaller where there is little room, such as the dial, each alone in a room of the card's
     /// column that shrinks with it: the rest of the card keeps its size, so that its words, such as a key's name,
     /// still read. Without any, the whole card shows smaller.
-    void ShrinkOnly(std::vector<Ref<UiRect>> rooms) { shrinking = std::move(rooms); }
+    void ShrinkOnly(std::vector<Ref<UiRect>> rooms) {
+        shrinking = std::move(rooms);
+        if (const auto* column = card->Owner().Get<UiStack>()) fullSpacing = column->spacing;
+    }
 
 private:
     struct Placement;
@@ -198,7 +201,8 @@ private:
             const bool room = std::ranges::any_of(shrinking, [box](const UiRect* kept) { return kept == box; });
             if (box && !room && part->ActiveSelf()) others = std::max(others, box->Size().x);
         }
-        Vec2 sized{others, now.size.y};
+        const auto gaps = std::ranges::count_if(card->Owner().Children(), &SceneObject::ActiveSelf) - 1;
+        Vec2 sized{others, now.size.y + std::max(gaps, 0L) * fullSpacing * (size - shrink)};
         for (const UiRect* room : shrinking) {
             const Vec2 full = FullSize(*room);
             sized.x = std::max(sized.x, full.x * size);
@@ -220,10 +224,14 @@ private:
         FitRooms();
     }
 
-    /// Sizes the shrinking rooms to their parts at the size shown, as their words may change with the language; laid
-    /// out at once on a change, so that the parts and their rooms change together.
+    /// Sizes the shrinking rooms to their parts at the size shown, as their words may change with the language, and
+    /// the gaps between the parts with them; laid out at once on a change, so that the parts and their rooms change
+    /// together.
     void FitRooms() {
-        bool changed = false;
+        if (shrinking.empty()) return;
+        auto& column = card->Owner().Require<UiStack>();
+        bool changed = column.spacing != fullSpacing * shrink;
+        column.spacing = fullSpacing * shrink;
         for (UiRect* room : shrinking) {
             const Vec2 sized = FullSize(*room) * shrink;
             changed = changed || sized != room->sizeDelta;
@@ -600,6 +608,7 @@ private:
     float shrink = 1;                    // of its full size, as a widget last shown
     std::optional<Rect> thingSeen;       // this frame's `ThingOnScreen`
     std::vector<Ref<UiRect>> shrinking;  // see `ShrinkOnly`
+    float fullSpacing = 0;               // canvas units between the parts of the card's column, at full size
 };
 
 /// A step's card, which keeps off the widgets where they stand this frame: so after they have settled.

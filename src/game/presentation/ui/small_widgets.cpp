@@ -1,8 +1,8 @@
 #include "game/presentation/ui/small_widgets.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -61,8 +61,10 @@ void GivesWayToWindows::OnLateFrame() {
 
 namespace {
 
-// Of their size, in a corner with little room: their smallest lines still read.
-constexpr float kSmallestNotices = 0.75f;
+// Of their size, where there is little room: the smallest at which their smallest lines still read; and the last
+// resort of a lone notice that has no more room, rather than cover what stands below it.
+constexpr float kReadableNotices = 0.75f;
+constexpr float kSmallestNotices = 0.6f;
 constexpr float kShrinkStep = 0.05f;
 
 /// The rows of prompts at the foot of the screen in front, such as a shop's "Buy" and "Back", in pixels.
@@ -95,13 +97,16 @@ void NoticeColumn::StandAtHome(UiRect& box, Vec2 home, float scale) {
     stack.align = Anchor::Left;
     box.pivot = Anchor::TopLeft;
     box.screenPosition = home;
-    // The whole column, as last laid out, ends above what stands below it.
+    // The whole column ends above what stands below it.
     float lowest = -kInfinity;
     for (const UiRect* part : over)
         if (part && part->Shown()) lowest = std::max(lowest, part->ScreenRect().Max().y + overGap * scale);
-    const float tall = box.Size().y * scale;
-    const float shrink = tall > 0 ? std::clamp((home.y - lowest) / tall, kSmallestNotices, 1.f) : 1.f;
-    Owner().SetLocalScale(shrink);
+    const auto shrinkToFit = [&] {
+        const float tall = Measured(UiStack::Direction::Column) * scale;
+        return tall > 0 ? std::min((home.y - lowest) / tall, 1.f) : 1.f;
+    };
+    MakeWayUntil([&] { return shrinkToFit() >= kReadableNotices; });
+    Owner().SetLocalScale(std::max(shrinkToFit(), kSmallestNotices));
 }
 
 // In a row, since a column would climb up under the window.
@@ -114,33 +119,39 @@ void NoticeColumn::StandInCorner(UiRect& box, float scale) {
     box.screenPosition = corner;
     const float right = RightOfRow(corner, scale);
     // The whole row as it will be laid out, so that a new notice does not run in under the window or the prompts.
-    const auto shrinkToFit = [&] {
-        const Vec2 row = Vec2(std::max(RowWidth(), room.x), room.y) * scale;
+    const auto shrinkToFit = [&](float least) {
+        const Vec2 row = Vec2(std::max(Measured(UiStack::Direction::Row), room.x), room.y) * scale;
         float shrink = 1;
-        while (shrink > kSmallestNotices &&
-               (WindowInFrontCovers({corner, row * shrink}) || corner.x + row.x * shrink > right))
+        while (shrink > least && (WindowInFrontCovers({corner, row * shrink}) || corner.x + row.x * shrink > right))
             shrink -= kShrinkStep;
         return std::pair(shrink, corner.x + row.x * shrink <= right);
     };
-    auto [shrink, fits] = shrinkToFit();
-    // Where even the smallest row would run into the prompts, the oldest notices, already read, make way early.
+    MakeWayUntil([&] { return shrinkToFit(kReadableNotices).second; });
+    Owner().SetLocalScale(shrinkToFit(kSmallestNotices).first);
+}
+
+// Where even the smallest that reads would not fit, the oldest notices, already read, make way early.
+void NoticeColumn::MakeWayUntil(const std::function<bool()>& fits) {
     for (SceneObject* oldest : Owner().Children()) {
-        if (fits || Owner().Children().back() == oldest) break;
-        if (!oldest->ActiveSelf()) continue;
+        if (fits() || Owner().Children().back() == oldest) return;
         oldest->SetActive(false);
-        std::tie(shrink, fits) = shrinkToFit();
     }
-    Owner().SetLocalScale(shrink);
 }
 
 // Measured afresh rather than as last laid out, so that a notice just shown or hidden counts at once.
-float NoticeColumn::RowWidth() const {
-    float width = 0;
+float NoticeColumn::Measured(UiStack::Direction along) const {
+    float length = 0;
     int shown = 0;
-    for (SceneObject* notice : Owner().Children())
-        if (notice->ActiveSelf()) width += notice->Require<UiRect>().MeasureWidth(), ++shown;
+    for (SceneObject* notice : Owner().Children()) {
+        if (!notice->ActiveSelf()) continue;
+        auto& box = notice->Require<UiRect>();
+        const float width = box.MeasureWidth();
+        length += along == UiStack::Direction::Row ? width : box.MeasureHeight(width);
+        ++shown;
+    }
     const auto& stack = Owner().Require<UiStack>();
-    return width + std::max(shown - 1, 0) * stack.spacing + stack.padding.Total().x;
+    const Vec2 padding = stack.padding.Total();
+    return length + std::max(shown - 1, 0) * stack.spacing + (along == UiStack::Direction::Row ? padding.x : padding.y);
 }
 
 float NoticeColumn::RightOfRow(Vec2 corner, float scale) const {

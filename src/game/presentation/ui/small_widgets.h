@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/layout.h"
 
 namespace mirelo {
 
@@ -63,8 +65,10 @@ private:
     /// Pixels from the screen's left edge that the row in the corner ends short of: the prompts at the foot of the
     /// screen in front, such as a shop's "Buy", or the screen's edge.
     float RightOfRow(Vec2 corner, float scale) const;
-    /// Canvas units of the notices shown, side by side.
-    float RowWidth() const;
+    /// Canvas units of the notices shown, end to end along a row or a column.
+    float Measured(UiStack::Direction along) const;
+    /// Hides the oldest notices shown, never the newest, until `fits` holds.
+    void MakeWayUntil(const std::function<bool()>& fits);
 };
 
 /// Stands a column of hints in a corner, such as the first moments' Move and Jump, in a row along the screen's edge
