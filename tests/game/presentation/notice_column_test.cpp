@@ -116,6 +116,11 @@ TEST_F(NoticeColumnTest, InTheCornerTheRowEndsShortOfThePromptsAtTheFoot) {
             EXPECT_LT(size, 1) << c.notices << " notices";
         }
     }
+    // Once the shop closes, those that made way show again for the rest of their time.
+    const auto shownInShop = std::ranges::count_if(column->Owner().Children(), &SceneObject::ActiveSelf);
+    shop.SetActive(false);
+    RunFrames(3);
+    EXPECT_GT(std::ranges::count_if(column->Owner().Children(), &SceneObject::ActiveSelf), shownInShop);
 }
 
 using NoticesBetweenTest = UiTest;

@@ -61,9 +61,9 @@ void GivesWayToWindows::OnLateFrame() {
 
 namespace {
 
-// Of their size, where there is little room: the smallest at which their smallest lines still read; and the last
-// resort of a lone notice that has no more room, rather than cover what stands below it.
-constexpr float kReadableNotices = 0.75f;
+// Of their size, where there is little room: the smallest at which their smallest lines still read, in a row in the
+// corner; and the smallest they go to at all, rather than cover what stands below them.
+constexpr float kReadableNotices = 0.7f;
 constexpr float kSmallestNotices = 0.6f;
 constexpr float kShrinkStep = 0.05f;
 
@@ -101,12 +101,10 @@ void NoticeColumn::StandAtHome(UiRect& box, Vec2 home, float scale) {
     float lowest = -kInfinity;
     for (const UiRect* part : over)
         if (part && part->Shown()) lowest = std::max(lowest, part->ScreenRect().Max().y + overGap * scale);
-    const auto shrinkToFit = [&] {
-        const float tall = Measured(UiStack::Direction::Column) * scale;
-        return tall > 0 ? std::min((home.y - lowest) / tall, 1.f) : 1.f;
-    };
-    MakeWayUntil([&] { return shrinkToFit() >= kReadableNotices; });
-    Owner().SetLocalScale(std::max(shrinkToFit(), kSmallestNotices));
+    // Here every notice shows, those that made way in a shop's corner too, as small as the room asks.
+    ShowNewestThatFit([](std::size_t) { return true; });
+    const float tall = Measured(UiStack::Direction::Column, 0) * scale;
+    Owner().SetLocalScale(tall > 0 ? std::clamp((home.y - lowest) / tall, kSmallestNotices, 1.f) : 1.f);
 }
 
 // In a row, since a column would climb up under the window.
@@ -119,32 +117,36 @@ void NoticeColumn::StandInCorner(UiRect& box, float scale) {
     box.screenPosition = corner;
     const float right = RightOfRow(corner, scale);
     // The whole row as it will be laid out, so that a new notice does not run in under the window or the prompts.
-    const auto shrinkToFit = [&](float least) {
-        const Vec2 row = Vec2(std::max(Measured(UiStack::Direction::Row), room.x), room.y) * scale;
+    const auto shrinkToFit = [&](std::size_t from, float least) {
+        const Vec2 row = Vec2(std::max(Measured(UiStack::Direction::Row, from), room.x), room.y) * scale;
         float shrink = 1;
         while (shrink > least && (WindowInFrontCovers({corner, row * shrink}) || corner.x + row.x * shrink > right))
             shrink -= kShrinkStep;
         return std::pair(shrink, corner.x + row.x * shrink <= right);
     };
-    MakeWayUntil([&] { return shrinkToFit(kReadableNotices).second; });
-    Owner().SetLocalScale(shrinkToFit(kSmallestNotices).first);
+    const std::size_t from =
+        ShowNewestThatFit([&](std::size_t from) { return shrinkToFit(from, kReadableNotices).second; });
+    Owner().SetLocalScale(shrinkToFit(from, kSmallestNotices).first);
 }
 
-// Where even the smallest that reads would not fit, the oldest notices, already read, make way early.
-void NoticeColumn::MakeWayUntil(const std::function<bool()>& fits) {
-    for (SceneObject* oldest : Owner().Children()) {
-        if (fits() || Owner().Children().back() == oldest) return;
-        oldest->SetActive(false);
-    }
+// Where even the smallest that reads would not fit, the oldest notices, already read, make way early; they show again
+// for the rest of their time once there is room, as when the window in front closes.
+std::size_t NoticeColumn::ShowNewestThatFit(const std::function<bool(std::size_t from)>& fits) {
+    const std::vector<SceneObject*>& notices = Owner().Children();
+    std::size_t from = 0;
+    while (from + 1 < notices.size() && !fits(from)) ++from;
+    for (std::size_t index = 0; index < notices.size(); ++index)
+        if (notices[index]->ActiveSelf() != (index >= from)) notices[index]->SetActive(index >= from);
+    return from;
 }
 
 // Measured afresh rather than as last laid out, so that a notice just shown or hidden counts at once.
-float NoticeColumn::Measured(UiStack::Direction along) const {
+float NoticeColumn::Measured(UiStack::Direction along, std::size_t from) const {
     float length = 0;
     int shown = 0;
-    for (SceneObject* notice : Owner().Children()) {
-        if (!notice->ActiveSelf()) continue;
-        auto& box = notice->Require<UiRect>();
+    const std::vector<SceneObject*>& notices = Owner().Children();
+    for (std::size_t index = from; index < notices.size(); ++index) {
+        auto& box = notices[index]->Require<UiRect>();
         const float width = box.MeasureWidth();
         length += along == UiStack::Direction::Row ? width : box.MeasureHeight(width);
         ++shown;

@@ -65,10 +65,11 @@ private:
     /// Pixels from the screen's left edge that the row in the corner ends short of: the prompts at the foot of the
     /// screen in front, such as a shop's "Buy", or the screen's edge.
     float RightOfRow(Vec2 corner, float scale) const;
-    /// Canvas units of the notices shown, end to end along a row or a column.
-    float Measured(UiStack::Direction along) const;
-    /// Hides the oldest notices shown, never the newest, until `fits` holds.
-    void MakeWayUntil(const std::function<bool()>& fits);
+    /// Canvas units of the notices from the `from`th on, end to end along a row or a column.
+    float Measured(UiStack::Direction along, std::size_t from) const;
+    /// Shows the notices from the first `from` on for which `fits` holds, never fewer than the newest, and hides the
+    /// older ones; returns that `from`.
+    std::size_t ShowNewestThatFit(const std::function<bool(std::size_t from)>& fits);
 };
 
 /// Stands a column of hints in a corner, such as the first moments' Move and Jump, in a row along the screen's edge
