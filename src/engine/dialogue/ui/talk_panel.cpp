@@ -45,6 +45,7 @@ void TalkPanel::ShowLine(const DialogueLine& line) {
     lineFrame = Time::Frame();
     secondsSinceTyped = 0;
     lookedForResponses = false;
+    shownByPress = false;
 }
 
 void TalkPanel::ShowResponses() {
@@ -88,9 +89,13 @@ void TalkPanel::Close() {
 
 void TalkPanel::Advance() {
     if (!Dialogue().Line() || lineFrame == Time::Frame() || Time::Scale() == 0) return;
-    if (typewriter->IsTyping()) return typewriter->Finish();
+    // The first press shows the whole line, the next moves on, however quick.
+    if (typewriter->IsTyping()) {
+        shownByPress = true;
+        return typewriter->Finish();
+    }
     // A press meant to hurry a line that finished by itself a moment before must not skip the next one unread.
-    if (!lookedForResponses) return;
+    if (!lookedForResponses && !shownByPress) return;
     Dialogue().Continue();
 }
 

@@ -58,6 +58,7 @@ private:
     std::int64_t lineFrame = -1;
     float secondsSinceTyped = 0;
     bool lookedForResponses = false;
+    bool shownByPress = false;  // the line's typing was finished by a press, not by itself
     bool responsesShown = false;
 };
 
