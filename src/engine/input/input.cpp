@@ -190,6 +190,15 @@ void Input::IgnoreRecentPresses(int frames) {
     }
 }
 
+void Input::GuardRecentPresses(std::string_view action, int frames, float realSeconds) {
+    for (const Binding& binding : bindings) {
+        const auto found = binding.action == action ? controls.find(ControlOf(binding)) : controls.end();
+        if (found == controls.end() || IsStick(found->first)) continue;
+        Control& control = found->second;
+        if (control.pressedFrame >= Time::Frame() - frames) control.guardedUntil = Time::RealNow() + realSeconds;
+    }
+}
+
 bool Input::CategoryEnabled(std::string_view category) const {
     return category.empty() || enabledCategories.contains(category);
 }
@@ -290,10 +299,11 @@ void Input::AdvanceControls() {
 void Input::NoticePress(const std::string& name, Control& control) {
     NoticeDevice(DeviceOf(name));
     if (IsStick(name)) return;
+    control.pressedFrame = Time::Frame();
     // What else went down in the frame the wait took its control belongs to that answer: an Escape with it must not
     // go on to close the screen that waited.
     control.swallowed = capture || captureTookPress || (mouseOverInterface && name.starts_with("mouse:")) ||
-                        (typing && !WorksWhileTyping(name));
+                        (typing && !WorksWhileTyping(name)) || Time::RealNow() < control.guardedUntil;
     if (!capture) return;
     captureTookPress = true;
     std::exchange(capture, nullptr)(name);

@@ -78,6 +78,9 @@ constexpr const char* kTooSmallToRideLabel = "Too small to ride";
 constexpr const char* kTooSmallToRideNamedLabel = "{name} is too small to ride";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
+// After a screen or a talk has gone, as long as a hurried second press of the button that closed it takes; a press
+// after this is a new one, made with the world in view again.
+constexpr float kScreenGuardSeconds = 0.5f;
 constexpr float kClickSeconds = 0.3f;  // from the press of a click to its letting go
 // Longer than a lift takes, short of a press long forgotten.
 constexpr float kStoreKeptSeconds = 1.5f;
@@ -171,7 +174,11 @@ void CharInput::KeepScreenPresses(bool inScreen) {
     // The press that closed it may have come in this very frame, before the screen went.
     Input& input = Use<Input>();
     if (const int buttons = TalkButtonsPressed(input, Dialogue().IsBusy())) TakeScreenPress(buttons);
-    input.IgnoreRecentPresses(std::exchange(screenFrames, 0) + 1);
+    const int frames = std::exchange(screenFrames, 0) + 1;
+    input.IgnoreRecentPresses(frames);
+    // Pressed again at once, the buttons that moved it on are still its own: on a pad the confirm also jumps.
+    for (const char* action : {InputAction::UISubmit, InputAction::Grab})
+        input.GuardRecentPresses(action, frames, kScreenGuardSeconds);
 }
 
 // A tap on an on-screen button, and the action it gives a frame later, are one press.

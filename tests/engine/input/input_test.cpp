@@ -141,6 +141,27 @@ TEST_F(InputTest, AClosingScreenKeepsItsPressesUntilTheyAreLetGo) {
     EXPECT_TRUE(input.Pressed("Jump"));
 }
 
+TEST_F(InputTest, AClosedScreensConfirmPressedAgainAtOnceIsStillItsOwn) {
+    constexpr float kGuardSeconds = 0.5f;
+    input.SetBindings({{"UISubmit", "pad:a"}, {"Jump", "pad:a"}, {"Jump", "key:Space"}});
+    Set("key:Space", 1);
+    Set("key:Space", 0);
+    RunFrames(10);
+    Set("pad:a", 1);
+    Set("pad:a", 0);
+    input.GuardRecentPresses("UISubmit", 5, kGuardSeconds);
+    Set("pad:a", 1);
+    EXPECT_FALSE(input.Pressed("UISubmit") || input.Pressed("Jump")) << "the hurried second press";
+    Set("key:Space", 1);
+    EXPECT_TRUE(input.Pressed("Jump")) << "a button the screen did not take in its last frames";
+    Set("key:Space", 0);
+    RunSeconds(kGuardSeconds);
+    EXPECT_FALSE(input.Held("Jump")) << "swallowed until let go";
+    Set("pad:a", 0);
+    Set("pad:a", 1);
+    EXPECT_TRUE(input.Pressed("UISubmit") && input.Pressed("Jump")) << "a new press after the guard";
+}
+
 TEST_F(InputTest, UnpluggingThePadLetsGoAndReturnsToTheKeyboard) {
     input.FeedPads(1, PadBrand::Xbox);
     Set("pad:a", 1);
