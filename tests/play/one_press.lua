@@ -1,0 +1,118 @@
+-- One press does one thing. The first press on a line still typing shows it whole and the next moves on, however
+-- quick; the press that ends a talk or uses something from the Bag is that screen's alone, and so is the same button
+-- pressed again at once; a new press once she has the world in view again is hers.
+
+local RAMBLER, SORREL = "Rambler", "Sorrel"
+local AT_ONCE = 0.1   -- seconds: a hurried second press
+local A_NEW_PRESS = 0.8 -- seconds: a press made on seeing the world again, after letting go
+local AIRBORNE = 0.3  -- metres above where she stood: a jump
+
+-- The highest she gets above `ground` within `seconds`.
+local function rise_within(seconds, ground)
+    local top = ground
+    local stop = now() + seconds
+    while now() < stop do
+        top = math.max(top, player().y)
+        frames(1)
+    end
+    return top - ground
+end
+
+local function the_line_typing()
+    return wait_until("the line typing", function() return line() and line().typing end, 2)
+end
+
+start_from { hour = 9.5 }
+
+step "a one-line talk: the first press shows the whole line, the second closes it, however quick"
+for _, gap in ipairs { AT_ONCE, 0.4 } do
+    greet(RAMBLER)
+    the_line_typing()
+    press "UISubmit"
+    frames(1)
+    expect(talking() and line() and not line().typing, "the whole line shown at the first press")
+    if gap == AT_ONCE then shot "line-shown-whole" end
+    wait(gap)
+    press "UISubmit"
+    wait_until(("the talk closed by the second press, %.1f s after the first"):format(gap), function()
+        return not talking()
+    end, 0.5)
+    wait(1.5)
+end
+
+-- Space confirms and jumps, and so does A on a pad; on touch the jump is a button of its own, away from the talk.
+step "the press that ends a talk, pressed again at once, does not also jump"
+local closer = device() == "touch" and "UISubmit" or "Jump"
+greet(RAMBLER)
+wait_until("the line typed out", function() return line() and not line().typing end, 4)
+wait(0.5)
+local ground = player().y
+press(closer)
+wait_until("the talk closed", function() return not talking() end, 0.5)
+if device() ~= "touch" then
+    wait(AT_ONCE)
+    press "Jump"
+    expect(rise_within(0.8, ground) < AIRBORNE, "no jump from the press run on from the talk's end")
+    shot "no-jump-after-talk"
+end
+-- Beside someone the jump button would greet them, or wait for the talk bubble: a few steps off it is a jump again.
+local here, them = player(), position(RAMBLER)
+walk_to({ here.x + (here.x - them.x) * 3, here.y, here.z + (here.z - them.z) * 3 }, 0.5, 10)
+wait_until("nobody offered", function() return not talk_target() end, 5)
+ground = player().y
+press "Jump"
+expect(rise_within(0.8, ground) > AIRBORNE, "a jump from a new press once the talk is gone")
+wait(1)
+
+step "beside Sorrel, the confirm that used a potion from the Bag greets her only as a new press"
+start_from { hour = 19, position = { 315.7, 48.5, -81.6 }, friends = { Sorrel = 5 },
+    records = bag_records { "Dreamer Potion", "Dreamer Potion", "Dreamer Potion" } }
+walk_to(SORREL, 0.95, 60)
+face(SORREL)
+wait_until("the talk prompt names Sorrel", function() return talk_target() == SORREL end, 3)
+
+-- The Bag's last press, then the same button again; on touch a tap on a slot, then the talk bubble, another button.
+local function use_then_confirm(case)
+    open_bag "Potions"
+    point_at_item "Dreamer Potion"
+    if device() ~= "touch" and grid_cursor().awaits_choice then
+        press "UISubmit"
+        frames(2)
+    end
+    local used = now()
+    if case.held then
+        hold "UISubmit"
+        wait(case.held)
+        release "UISubmit"
+    elseif device() == "touch" then
+        click(("%s/%d"):format(grid_cursor().grid, grid_cursor().slot + 1))
+    else
+        press "UISubmit"
+    end
+    wait_until("the bag closes on the bottle", function() return not active "Inventory Screen" and magic().bottle end, 2)
+    if case.after then
+        wait(math.max(0, case.after - (now() - used)))
+        press "UISubmit"
+    end
+    frames(10)
+    return talking()
+end
+
+for _, case in ipairs {
+    { how = "pressed again at once", after = AT_ONCE, talks = device() == "touch" },
+    { how = "held on after the use", held = 1.2, talks = false, keys = true },
+    { how = "a new press after letting go", after = A_NEW_PRESS, talks = true },
+} do
+    if not (case.keys and device() == "touch") then
+        local talked = use_then_confirm(case)
+        expect(talked == case.talks, ("%s: %s"):format(case.how, case.talks and "she greets Sorrel" or "no talk"))
+        if not talked then shot("bag-closed-" .. case.how:gsub(" ", "-")) end
+        if talked then
+            press "UICancel"
+            wait_until("the talk ends", function() return not talking() end, 2)
+        end
+        press "Store"
+        wait_until("the bottle put away", function() return not magic().bottle end, 2)
+        wait(1.5)
+    end
+end
