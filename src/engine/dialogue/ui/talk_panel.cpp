@@ -17,6 +17,8 @@ namespace {
 
 // Long enough that a press meant to hurry the line neither picks a response nor goes on to the next line.
 constexpr float kResponseDelaySeconds = 0.25f;
+// A second press closer than this behind the one that showed the line whole is the same hurried press, not a new one.
+constexpr float kHardOnSeconds = 0.15f;
 
 bool MouseClicked(const Input& input) {
     return std::ranges::any_of(input.Pointers(),
@@ -45,7 +47,7 @@ void TalkPanel::ShowLine(const DialogueLine& line) {
     lineFrame = Time::Frame();
     secondsSinceTyped = 0;
     lookedForResponses = false;
-    shownByPress = false;
+    shownByPressAt.reset();
 }
 
 void TalkPanel::ShowResponses() {
@@ -89,13 +91,15 @@ void TalkPanel::Close() {
 
 void TalkPanel::Advance() {
     if (!Dialogue().Line() || lineFrame == Time::Frame() || Time::Scale() == 0) return;
-    // The first press shows the whole line, the next moves on, however quick.
+    // The first press shows the whole line, the next moves on at once.
     if (typewriter->IsTyping()) {
-        shownByPress = true;
+        shownByPressAt = Time::RealNow();
         return typewriter->Finish();
     }
-    // A press meant to hurry a line that finished by itself a moment before must not skip the next one unread.
-    if (!lookedForResponses && !shownByPress) return;
+    // A press meant to hurry a line that finished by itself a moment before must not skip the next one unread, nor
+    // may one hard on the press that showed it whole.
+    const bool newPressAfterShowing = shownByPressAt && Time::RealNow() - *shownByPressAt >= kHardOnSeconds;
+    if (!lookedForResponses && !newPressAfterShowing) return;
     Dialogue().Continue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -58,7 +59,7 @@ private:
     std::int64_t lineFrame = -1;
     float secondsSinceTyped = 0;
     bool lookedForResponses = false;
-    bool shownByPress = false;  // the line's typing was finished by a press, not by itself
+    std::optional<float> shownByPressAt;  // real seconds; when a press, not the typing itself, showed the line whole
     bool responsesShown = false;
 };
 
