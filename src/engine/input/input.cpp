@@ -191,11 +191,13 @@ void Input::IgnoreRecentPresses(int frames) {
 }
 
 void Input::GuardRecentPresses(std::string_view action, int frames, float realSeconds) {
+    const float now = Time::RealNow();
     for (const Binding& binding : bindings) {
         const auto found = binding.action == action ? controls.find(ControlOf(binding)) : controls.end();
         if (found == controls.end() || IsStick(found->first)) continue;
         Control& control = found->second;
-        if (control.pressedFrame >= Time::Frame() - frames) control.guardedUntil = Time::RealNow() + realSeconds;
+        const bool recent = control.pressedFrame >= Time::Frame() - frames && now - control.pressedAt <= realSeconds;
+        if (recent) control.guardedUntil = now + realSeconds;
     }
 }
 
@@ -300,6 +302,7 @@ void Input::NoticePress(const std::string& name, Control& control) {
     NoticeDevice(DeviceOf(name));
     if (IsStick(name)) return;
     control.pressedFrame = Time::Frame();
+    control.pressedAt = Time::RealNow();
     // What else went down in the frame the wait took its control belongs to that answer: an Escape with it must not
     // go on to close the screen that waited.
     control.swallowed = capture || captureTookPress || (mouseOverInterface && name.starts_with("mouse:")) ||

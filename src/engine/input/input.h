@@ -92,9 +92,9 @@ public:
     /// The buttons and keys pressed within the last `frames` frames that are down still feed no action until they are
     /// let go; the sticks go on. So what a screen took as it closed acts no more.
     void IgnoreRecentPresses(int frames);
-    /// The controls of `action` pressed within the last `frames` frames are pressed again in vain for `realSeconds`:
-    /// a new press then feeds no action until it is let go. So a hurried second confirm after a screen has closed
-    /// stays that screen's, and does not also act in the world.
+    /// The controls of `action` pressed within the last `frames` frames, and no longer than `realSeconds` ago, are
+    /// pressed again in vain for `realSeconds`: a new press then feeds no action until it is let go. So a hurried
+    /// second confirm after a screen has closed stays that screen's, and does not also act in the world.
     void GuardRecentPresses(std::string_view action, int frames, float realSeconds);
     /// "swapAB" trades the pad's confirm and cancel buttons; "default" does not.
     void SetLayout(std::string_view layout);
@@ -179,7 +179,8 @@ private:
     struct Control : Source {
         Button button;
         std::int64_t pressedFrame = -1;
-        float guardedUntil = -kInfinity;  // real seconds
+        float pressedAt = -kInfinity;  // real seconds, as is the next
+        float guardedUntil = -kInfinity;
     };
 
     struct Action {

@@ -169,16 +169,20 @@ bool CharInput::ScreenUp() {
 }
 
 void CharInput::KeepScreenPresses(bool inScreen) {
-    if (inScreen) return void(++screenFrames);
+    if (inScreen) {
+        talkInScreen |= Dialogue().IsBusy();
+        return void(++screenFrames);
+    }
     if (screenFrames == 0) return;
     // The press that closed it may have come in this very frame, before the screen went.
     Input& input = Use<Input>();
     if (const int buttons = TalkButtonsPressed(input, Dialogue().IsBusy())) TakeScreenPress(buttons);
     const int frames = std::exchange(screenFrames, 0) + 1;
     input.IgnoreRecentPresses(frames);
-    // Pressed again at once, the buttons that moved it on are still its own: on a pad the confirm also jumps.
-    for (const char* action : {InputAction::UISubmit, InputAction::Grab})
-        input.GuardRecentPresses(action, frames, kScreenGuardSeconds);
+    // Pressed again at once, the buttons that moved it on are still its own: on a pad the confirm also jumps. The
+    // grab button pages a talk, but in the Bag its key turns the tabs.
+    input.GuardRecentPresses(InputAction::UISubmit, frames, kScreenGuardSeconds);
+    if (std::exchange(talkInScreen, false)) input.GuardRecentPresses(InputAction::Grab, frames, kScreenGuardSeconds);
 }
 
 // A tap on an on-screen button, and the action it gives a frame later, are one press.

@@ -103,6 +103,7 @@ private:
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
     int screenFrames = 0;              // how long the screen or talk now closing has been up
+    bool talkInScreen = false;         // a talk was on while it was up
     float screenPressAt = -kInfinity;  // real seconds; the last press a screen took, or that ran on from one
     std::int64_t screenPressFrame = -2;
     int screenButtons = 0;            // the talk buttons of that press

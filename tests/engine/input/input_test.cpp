@@ -143,17 +143,22 @@ TEST_F(InputTest, AClosingScreenKeepsItsPressesUntilTheyAreLetGo) {
 
 TEST_F(InputTest, AClosedScreensConfirmPressedAgainAtOnceIsStillItsOwn) {
     constexpr float kGuardSeconds = 0.5f;
-    input.SetBindings({{"UISubmit", "pad:a"}, {"Jump", "pad:a"}, {"Jump", "key:Space"}});
+    constexpr int kScreenFrames = 1000;
+    input.SetBindings({{"UISubmit", "pad:a"}, {"UISubmit", "key:Return"}, {"Jump", "pad:a"}, {"Jump", "key:Space"}});
+    Set("key:Return", 1);
+    Set("key:Return", 0);
+    RunSeconds(kGuardSeconds * 2);
     Set("key:Space", 1);
     Set("key:Space", 0);
-    RunFrames(10);
     Set("pad:a", 1);
     Set("pad:a", 0);
-    input.GuardRecentPresses("UISubmit", 5, kGuardSeconds);
+    input.GuardRecentPresses("UISubmit", kScreenFrames, kGuardSeconds);
     Set("pad:a", 1);
     EXPECT_FALSE(input.Pressed("UISubmit") || input.Pressed("Jump")) << "the hurried second press";
     Set("key:Space", 1);
-    EXPECT_TRUE(input.Pressed("Jump")) << "a button the screen did not take in its last frames";
+    EXPECT_TRUE(input.Pressed("Jump")) << "a button that is not the screen's confirm";
+    Set("key:Return", 1);
+    EXPECT_TRUE(input.Pressed("UISubmit")) << "a confirm the screen took long before it closed";
     Set("key:Space", 0);
     RunSeconds(kGuardSeconds);
     EXPECT_FALSE(input.Held("Jump")) << "swallowed until let go";
