@@ -4,6 +4,7 @@
 
 local RAMBLER, SORREL = "Rambler", "Sorrel"
 local AT_ONCE = 0.1   -- seconds: a hurried second press
+local QUICK = 0.12    -- seconds after the first press's end: a quick second press, yet one of its own
 local A_NEW_PRESS = 0.8 -- seconds: a press made on seeing the world again, after letting go
 local AIRBORNE = 0.3  -- metres above where she stood: a jump
 
@@ -24,14 +25,14 @@ end
 
 start_from { hour = 9.5 }
 
-step "a one-line talk: the first press shows the whole line, the second closes it, however quick"
-for _, gap in ipairs { AT_ONCE, 0.4 } do
+step "a one-line talk: the first press shows the whole line, the second closes it, quick as it may be"
+for _, gap in ipairs { QUICK, 0.4 } do
     greet(RAMBLER)
     the_line_typing()
     press "UISubmit"
     frames(1)
     expect(talking() and line() and not line().typing, "the whole line shown at the first press")
-    if gap == AT_ONCE then shot "line-shown-whole" end
+    if gap == QUICK then shot "line-shown-whole" end
     wait(gap)
     press "UISubmit"
     wait_until(("the talk closed by the second press, %.1f s after the first"):format(gap), function()
