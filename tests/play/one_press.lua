@@ -35,7 +35,7 @@ for _, gap in ipairs { QUICK, 0.4 } do
     if gap == QUICK then shot "line-shown-whole" end
     wait(gap)
     press "UISubmit"
-    wait_until(("the talk closed by the second press, %.1f s after the first"):format(gap), function()
+    wait_until(("the talk closed by the second press, %.2f s after the first"):format(gap), function()
         return not talking()
     end, 0.5)
     wait(1.5)
@@ -67,7 +67,7 @@ wait(1)
 
 step "beside Sorrel, the confirm that used a potion from the Bag greets her only as a new press"
 start_from { hour = 19, position = { 315.7, 48.5, -81.6 }, friends = { Sorrel = 5 },
-    records = bag_records { "Dreamer Potion", "Dreamer Potion", "Dreamer Potion" } }
+    records = bag_records { { "Dreamer Potion", 2 } } }
 walk_to(SORREL, 0.95, 60)
 face(SORREL)
 wait_until("the talk prompt names Sorrel", function() return talk_target() == SORREL end, 3)
@@ -99,8 +99,8 @@ local function use_then_confirm(case)
     return talking()
 end
 
+-- The confirm pressed again at once is in potions.lua.
 for _, case in ipairs {
-    { how = "pressed again at once", after = AT_ONCE, talks = device() == "touch" },
     { how = "held on after the use", held = 1.2, talks = false, keys = true },
     { how = "a new press after letting go", after = A_NEW_PRESS, talks = true },
 } do
