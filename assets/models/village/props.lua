@@ -185,6 +185,8 @@ local chair = group { color = "white", sides = 8,
     cylinder { .23, .06, at = { 0, .39, 0 }, color = "blossom", round = .02, sides = 10 },
     group { rot = 45, ring(4, .17, cylinder { .02, .38, on = { 0, 0, 0 }, sides = 4 }) },
     tube { points = map(heart(.42), function(p) return { p[1], p[2] + .62, -.21 } end), r = .018, closed = true, sides = 3 },
+    -- Round, out to the seat's rim and the heart's edges, so that she stops at a chair or walks round it.
+    s.post(.28, 1),
 }
 
 -- The parasol's cloth, stretched over ten ribs: between two it sags a little and its edge curves in and up, and a
@@ -245,7 +247,11 @@ s.model "parasol_table" { lods = { .35 },
         cylinder { .12, .09, on = { 0, 0, 0 }, color = "fff3c9" }, cylinder { .125, .03, on = { 0, .09, 0 }, color = "blossom" },
         ball { .025, at = { 0, .14, 0 }, color = "berry", sides = 6 } },
     group { chair, at = { .95, 0, 0 }, rot = -90, mirror = true },
-    s.post(.55, 1.1),
+    s.post(.62, 1.1), -- just past the top's rim, which she presses a little into
+    -- Walkers keep off the top out to its rim, and off each chair.
+    s.footprint(1.2, 1.2, .75),
+    s.footprint(.5, .5, 1, { .95, 0, 0 }),
+    s.footprint(.5, .5, 1, { -.95, 0, 0 }),
 }
 
 s.model "menu_board" {
@@ -255,8 +261,10 @@ s.model "menu_board" {
         group { s.paw("blossom"), at = { 0, .79, .026 }, scale = .22 },
         row(3, { 0, .54, .026 }, { 0, .34, .026 }, function(i) return quad { .44 - i * .06, .025, color = "cream" } end),
     },
-    -- Round, so that she who walks into its side slides round it instead of crawling along a flat face.
-    s.post(.35, 1.05),
+    -- Round, so that she who walks into its side slides round it instead of crawling along a flat face, and out to the
+    -- corners of its feet, so that she never walks into them.
+    s.post(.44, 1.05),
+    s.footprint(.7, .6, 1.05),
 }
 
 s.model "mailbox" {

@@ -55,10 +55,13 @@ protected:
     WaysRoundProps() { EnterWorld(); }
 };
 
-TEST_F(WaysRoundProps, EveryLampPlanterAndBenchIsWalkedRoundAsDrawn) {
+TEST_F(WaysRoundProps, EveryLampPlanterBenchAndYardTableAndBoardIsWalkedRoundAsDrawn) {
     SceneObject& village = Use<Scenes>().Active().Require("Heart Village");
     const std::vector<Footprint> footprints = FootprintsIn(village);
-    for (const char* kind : {"lamp", "planter", "Bench"}) {
+    // A garden table marks its top and its two chairs.
+    const std::pair<const char*, std::size_t> kinds[] = {
+        {"lamp", 1}, {"planter", 1}, {"Bench", 1}, {"parasol_table", 3}, {"menu_board", 1}};
+    for (const auto& [kind, each] : kinds) {
         std::size_t props = 0, marked = 0;
         village.Search(
             [&](SceneObject& prop) {
@@ -69,7 +72,7 @@ TEST_F(WaysRoundProps, EveryLampPlanterAndBenchIsWalkedRoundAsDrawn) {
             },
             Inactive::Include);
         EXPECT_GT(props, 0u) << kind;
-        EXPECT_EQ(marked, props) << "each " << kind << " marks its footprint once";
+        EXPECT_EQ(marked, props * each) << "each " << kind << " marks its footprints";
     }
     for (const Footprint& footprint : footprints) {
         const auto inside = MeshWithin(footprint, kClearMetres);
