@@ -1,9 +1,12 @@
--- Bodies keep out of solid things: jumping at a bed she never ends up in it; sat on a bench her hair is clear of its
--- backrest; petting a big cat her head is clear of its head; and Malcolm keeps shop with his crates out past his elbow.
+-- Bodies keep out of solid things: walking into the café yard's garden chairs, tables and menu board she stops at a
+-- chair's seat, a table's rim and the board's feet, or slides round them, never into them; jumping at a bed she never
+-- ends up in it; sat on a bench her hair is clear of its backrest; petting a big cat her head is clear of its head; and
+-- Malcolm keeps shop with his crates out past his elbow.
 
 local GROUND, UPPER = 48.5, 51.85
 local HER_RADIUS = 0.24 -- her capsule's
 local GIVE = 0.03 -- metres that a capsule may press into a collider's skin
+local NEAR = 0.2 -- metres: nearer than this to what is drawn, she has come up to it
 
 local function heading_of(from, to) return math.deg(math.atan(to.x - from.x, to.z - from.z)) end
 
@@ -14,7 +17,68 @@ local function local_of(point, centre, yaw)
     return dx * c - dz * s, dx * s + dz * c
 end
 
+-- How far a point lies outside a footprint: a box `half` wide each way, or round when `half` is one number.
+local function gap_to(point, thing)
+    local x, z = local_of(point, thing.centre, thing.yaw)
+    if type(thing.half) == "number" then return math.sqrt(x * x + z * z) - thing.half end
+    local dx, dz = math.max(math.abs(x) - thing.half[1], 0), math.max(math.abs(z) - thing.half[2], 0)
+    return math.sqrt(dx * dx + dz * dz)
+end
+
+-- Walks straight at the thing from `from` metres off along `heading`, pushing on; the least gap between her capsule
+-- and its footprint on the way. The picture is of her pressed against it.
+local function least_gap_walking_into(thing, heading, from, picture)
+    local TOUCHING = 0.05 -- metres
+    local PRESSED = 10 -- frames after she touches it
+    local way = { math.sin(math.rad(heading)), math.cos(math.rad(heading)) }
+    start_from { hour = 10, position = { thing.centre.x - way[1] * from, GROUND + 0.1, thing.centre.z - way[2] * from } }
+    turn_camera(heading)
+    wait(0.5)
+    move(0, 1)
+    local least, touched = math.huge, nil
+    for frame = 1, 2 * FRAMES_PER_SECOND do
+        frames(1)
+        least = math.min(least, gap_to(player(), thing) - HER_RADIUS)
+        touched = touched or least < TOUCHING and frame
+        if frame == (touched or -1) + PRESSED then shot(picture) end
+    end
+    let_go()
+    return least
+end
+
+-- From each of `turns` degrees round the thing's front, straight at its middle.
+local function expect_kept_out(what, thing, turns, from)
+    for _, turn in ipairs(turns) do
+        step(("walking into %s from %d degrees round it"):format(what, turn))
+        local picture = ("into-%s-%d"):format(what:gsub(" ", "-"), turn)
+        local least = least_gap_walking_into(thing, thing.yaw + 180 + turn, from, picture)
+        expect(least < NEAR, ("her to come up to %s, but she kept %.2f m off"):format(what, least))
+        expect(least > -GIVE, ("her kept out of %s, but she was %.2f m into it"):format(what, -least))
+    end
+end
+
+local SEAT = 0.23 -- metres round, a garden chair's seat
+local CHAIR_OUT = 0.95 -- metres from a table's middle to each chair's
+local RIM = 0.6 -- metres round, a table's top
+
 start_from { hour = 10 }
+local board = find_all("menu_board")[1]
+-- Its feet stand out to these, either side and before and behind; the corners lie between.
+expect_kept_out("the menu board", { centre = board, yaw = board.yaw, half = { 0.33, 0.28 } },
+    { 0, 40, 90, 140, 180, 220, 270, 320 }, 1.6)
+
+for i, table_set in ipairs(find_all("parasol_table")) do
+    -- Between the chairs, from before and behind.
+    expect_kept_out("table " .. i, { centre = table_set, yaw = table_set.yaw, half = RIM }, { 0, 180 }, 2)
+    local right = { math.cos(math.rad(table_set.yaw)), -math.sin(math.rad(table_set.yaw)) }
+    for _, side in ipairs { 1, -1 } do
+        local chair = { x = table_set.x + right[1] * CHAIR_OUT * side, z = table_set.z + right[2] * CHAIR_OUT * side }
+        -- From out beyond it, straight and at a slant either way.
+        local out = table_set.yaw + 90 * side
+        expect_kept_out(("chair %d%s"):format(i, side > 0 and "a" or "b"), { centre = chair, yaw = out, half = SEAT },
+            { -40, 0, 40 }, 1.3)
+    end
+end
 
 step "jumping at the bed, she never ends up in its boards and posts"
 local bed = find "House/Furniture/Upper Floor Furniture/Basic Bed"
