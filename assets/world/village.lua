@@ -140,10 +140,10 @@ end
 -- The mailbox and the lamps either side of the arch stand out by the lane, leaving room to slide along the fence.
 put("mailbox", 310.4, -59.6, 180)
 put("menu_board", 305.4, -51.2, 160)
--- The tables stand in the nooks between the café's hedge and the blossom trees, off the ways from the door to the
--- gates and to Kiva's bench, and clear of the lawn before the door, where chairs from the bag are put down.
-put("parasol_table", 318.1, -50, 10, { clear = 2 })
-put("parasol_table", 298.8, -49.5, 0, { clear = 2 })
+-- The tables stand off the ways from the door to the gates and round the café's sides: one by the flowers along the
+-- front fence, clear of the lawn before the door where chairs are put down, the other beside the café's east hedge.
+put("parasol_table", 318.4, -50.5, 60, { clear = 2 })
+put("parasol_table", 303.6, -55.85, -15, { clear = 2 })
 -- Kiva's seat in the yard, in sight through the gate at the front's eastern end, and from the gate in its side.
 bench(317.5, -52.8, 225)
 tree("blossom", 297.2, -46.5, 1.35)

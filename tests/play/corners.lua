@@ -209,19 +209,24 @@ local function parasol_cleared(where)
     expect(pole, "the pole under the shade to go with it " .. where)
 end
 
--- Walking past a parasol, its shade is beside the lens; looking down over one, the shade is under it.
+-- Walking past a parasol, its shade is beside the lens; looking down over one, the shade is under it. She looks north,
+-- standing that far across and north of the westmost table's middle: beside its top, or beyond it.
+local parasol = find_all("parasol_table")[1]
+for _, other in ipairs(find_all("parasol_table")) do
+    if other.x < parasol.x then parasol = other end
+end
 local PARASOL_VIEWS = {
-    { "walking past a parasol", { 312, -52.15 }, 10, { 312, -45 }, "parasol" },
-    { "looking down over a parasol", { 313.2, -51.2 }, 30, { 313.2, -47 }, "parasol-from-above" },
+    { "walking past a parasol", { -1.3, 0.6 }, 10, "parasol" },
+    { "looking down over a parasol", { 0, 1.4 }, 30, "parasol-from-above" },
 }
 for _, view in ipairs(PARASOL_VIEWS) do
     step(view[1] .. ", its shade clears away with the pole under it, and the table and its chairs stay")
-    start_from { hour = 15, position = { view[2][1], GROUND + 0.05, view[2][2] } }
+    start_from { hour = 15, position = { parasol.x + view[2][1], GROUND + 0.05, parasol.z + view[2][2] } }
     tilt_camera(view[3])
     zoom_camera(4)
-    look_towards { view[4][1], GROUND, view[4][2] }
+    look_towards { parasol.x, GROUND, parasol.z + 7 }
     parasol_cleared(view[1])
-    shot(view[5])
+    shot(view[4])
 end
 
 -- Just inside the café's yard gate, looking north with the lamp-posts, their banners and the rose arch right beside

@@ -69,7 +69,7 @@ expect_kept_out("the menu board", { centre = board, yaw = board.yaw, half = { 0.
 
 for i, table_set in ipairs(find_all("parasol_table")) do
     -- Between the chairs, from before and behind.
-    expect_kept_out("table " .. i, { centre = table_set, yaw = table_set.yaw, half = RIM }, { 0, 180 }, 2)
+    expect_kept_out("table " .. i, { centre = table_set, yaw = table_set.yaw, half = RIM }, { 0, 180 }, 1.6)
     local right = { math.cos(math.rad(table_set.yaw)), -math.sin(math.rad(table_set.yaw)) }
     for _, side in ipairs { 1, -1 } do
         local chair = { x = table_set.x + right[1] * CHAIR_OUT * side, z = table_set.z + right[2] * CHAIR_OUT * side }
