@@ -248,8 +248,8 @@ s.model "parasol_table" { lods = { .35 },
         ball { .025, at = { 0, .14, 0 }, color = "berry", sides = 6 } },
     group { chair, at = { .95, 0, 0 }, rot = -90, mirror = true },
     s.post(.62, 1.1), -- just past the top's rim, which she presses a little into
-    -- Walkers keep off the top out to its rim, and off each chair.
-    s.footprint(1.2, 1.2, .75),
+    -- Walkers keep off the top, whose round solid holds them off its rim, and off each chair.
+    s.footprint(.85, .85, .75),
     s.footprint(.5, .5, 1, { .95, 0, 0 }),
     s.footprint(.5, .5, 1, { -.95, 0, 0 }),
 }
