@@ -94,7 +94,8 @@ end
 local function step_round(name, turn)
     local them, here = position(name), player()
     local away = math.atan(here.z - them.z, here.x - them.x) + math.rad(turn)
-    walk_to({ them.x + 0.85 * math.cos(away), here.y, them.z + 0.85 * math.sin(away) }, 0.15, 30)
+    -- A spot behind a counter or a case is come up to as near as she gets, and the next way round tried from there.
+    pcall(walk_to, { them.x + 0.85 * math.cos(away), here.y, them.z + 0.85 * math.sin(away) }, 0.15, 30)
 end
 
 -- Walks up to someone, who may be on the move, and starts a conversation.
