@@ -530,6 +530,10 @@ function mix(early, picture)
                 expect_equal(paw_swollen(), near_star, ("the paw swollen at %.0f degrees"):format(run.dial))
             end
             press "Jump"
+            frames(1)
+            local rest = find("Mixer Dial/Needle").scale
+            local leaped = find("Mixer Dial/Star Mark").scale > 1.5 * rest or find("Mixer Dial/Lower Mark").scale > 1.5 * rest
+            expect(leaped, ("a press that pushes at %.0f degrees makes its mark leap"):format(run.dial))
             wait(0.25)
             presses = presses + 1
             -- Spent or not, the paw and the marks stay solid while it turns.
@@ -544,14 +548,18 @@ function mix(early, picture)
             end
             if picture and presses == 4 then shot(picture) end
             if presses == 4 then
-                -- Near the star but too far from it for a word, a press is told of as a miss.
+                -- Near the star but too far from it for a push, a press says to wait for the marks, and earns no
+                -- word that could read as nearly right.
                 wait_until("the paw nears the star, too far off for a push", function()
                     local dial = cooking().dial
                     return dial and ((dial > 40 and dial < 52) or (dial > 308 and dial < 320))
                 end, 5)
                 expect(not paw_swollen(), "the paw at its own size where a press earns no word")
+                local points, word_before = cooking().points, sees("Almost!", "Feedback")
                 press "Jump"
-                wait_for_text("Almost!", 0.5)
+                wait_for_text("Wait for the star", 0.5)
+                expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
+                    "a press too far off earns no word and no points")
                 if picture then shot(picture .. "_missed") end
                 -- Made short of the star, that press spent the push of the half turn it reaches.
                 wait_until("the paw passes a side", function()
@@ -708,10 +716,31 @@ function ice_along(points, tool)
     frames(2)
 end
 
+-- The left half of the results: the dish of the recipe, alone, on its frame and backdrop, which fill that half.
+local function expect_dish_on_show()
+    local screen = screen_box "Results"
+    local middle = (screen.left + screen.right) / 2
+    local backdrop = drawn_box "Dish Stage/backdrop"
+    expect(backdrop.left <= screen.left and backdrop.right >= middle and backdrop.bottom <= screen.bottom
+        and backdrop.top >= screen.top, "the backdrop behind the whole left half of the results")
+    local shown = {}
+    for _, dish in ipairs { "cookie", "pizza", "berry_tart", "latte" } do
+        local found = find("Turntable/" .. dish)
+        if found and found.active then shown[#shown + 1] = found end
+    end
+    expect_equal(#shown, 1, "dishes on the results' turntable")
+    local dish, box = shown[1], drawn_box(shown[1].path)
+    local width = screen.right - screen.left
+    expect(dish.opacity > 0.99 and find("Dish Stage/backdrop").opacity > 0.99, "the " .. dish.name .. " and its backdrop drawn opaque")
+    expect((box.left + box.right) / 2 < middle and box.right - box.left > width / 4,
+        ("the %s in the left half, %.0f px wide"):format(dish.name, box.right - box.left))
+end
+
 function wait_for_results()
     wait_until("the results show", function() return active "Results" end, 12)
     wait(1)
     expect_texts_fit()
+    expect_dish_on_show()
 end
 
 -- The results' "Time taken" is the time the cook took since `started` (a `now()`), short only of the moments between
