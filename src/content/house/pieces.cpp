@@ -75,7 +75,7 @@ void AddBed(SceneObject& root, Vec3 sleeper, const Bounds& box) {
     pointer.showsTheWay = true;
     pointer.relevant = [wanted = PointedTo("Bed"), bed = Ref(&object)] {
         const char_controller* player = MireloGlobal::player();
-        return player && player->Roaming() && player->prompt->currentTarget != bed && wanted();
+        return player && player->Roaming() && !OfferedByPrompt(*bed) && wanted();
     };
     bed.OnUse.Wire(bed, [](SceneObject& sleeper) {
         constexpr float kDozeSeconds = 3;

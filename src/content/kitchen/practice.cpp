@@ -75,7 +75,7 @@ void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager
     for (std::size_t index = 0; index < recipe.ingredients.size(); ++index) {
         IngredientObject& piece = AddPiece(table, recipe.ingredients[index], places[index]);
         AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
-                 [&piece] { return !piece.collected && !HandsFull(); });
+                 [&piece] { return !piece.collected && !HandsFull() && !OfferedByPrompt(piece.Owner()); });
     }
     SceneObject& bowl = AddGoal(table, "Practice Bowl", kClothPlace, 1.6f, food).Owner();
     AddArrow(bowl, "icons/throw", [&food] { return food.playingGame && HandsFull(); });

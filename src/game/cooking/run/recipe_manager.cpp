@@ -226,7 +226,7 @@ void RecipeManager::AddArrow(IngredientObject& piece) {
     piece.arrow = piece.Owner().Add<TargetMarker>();
     piece.arrow->worldOffset = shape->ClosestPoint(centre + kUp * kArrowProbeMetres) - centre;
     piece.arrow->icon = IngredientIcon(piece.ingredient);
-    piece.arrow->relevant = [] { return !MireloGlobal::player()->m_Holding; };
+    piece.arrow->relevant = [&piece] { return !MireloGlobal::player()->m_Holding && !OfferedByPrompt(piece.Owner()); };
     piece.arrow->SetEnabled(false);
 }
 

@@ -11,6 +11,8 @@
 #include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/enter_house.h"
 #include "game/layers.h"
+#include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -85,6 +87,11 @@ void TargetMarker::OnEnable() {
 
 void TargetMarker::OnDisable() {
     std::erase(Use<TargetMarkers>().all, this);
+}
+
+bool OfferedByPrompt(const SceneObject& thing) {
+    const char_controller* player = MireloGlobal::player();
+    return player && player->prompt && player->prompt->currentTarget == &thing;
 }
 
 }  // namespace mirelo

@@ -88,4 +88,8 @@ public:
     std::vector<Drawn> drawnFor;
 };
 
+/// Whether the player's prompt offers the thing now: its label marks it then, and a bubble as well would only crowd
+/// the bubbles of what lies round it.
+bool OfferedByPrompt(const SceneObject& thing);
+
 }  // namespace mirelo
