@@ -120,6 +120,7 @@ void AddDial(FoodMixer& mixer) {
         AddWindow(face.Owner(), "Scoring Window", kScoringWindow, 0, FoodMixer::ScoringWindowDegrees());
     UiImage& star = kit::Icon(face.Owner(), "kitchen/gold", 96);
     star.Box().Pin(Anchor::Top, {0, 8});
+    star.Owner().name = "Star Mark";
     mixer.upperMark = star.Owner();
     UiImage& dot = kit::Shape(face.Owner(), "Lower Mark", kit::kMint);
     // Ringed, so that it still shows on its own slice when that is at its brightest.
@@ -370,6 +371,8 @@ void AddMixing(FoodStep& step, const Vessel& bowl, int turns, Color mixed, Vec3 
     });
 
     FoodHint& hint = AddTask(step, "Mix", "kitchen/whisk", static_cast<float>(turns * kQuartersPerTurn));
+    // Counted, a quarter turn at a time, so that how far there is to go reads as a number and not a bar's length.
+    hint.useBar = false;
     hint.OnCollectNum.Wire(bowl.liquid, [bowl, mixed](float progress) {
         bowl.liquid.SetLiquidColor(Lerp(bowl.kind.contents, mixed, progress));
         for (SceneObject* topping : Toppings(bowl.object)) {

@@ -678,8 +678,9 @@ TEST_F(Stations, APressPushesJustWhereTheDialsWindowsAreDrawnAndTheyPaleOnlyWhil
     EXPECT_GT(mixer.upperWindow->color.a, 0.8f) << "armed again";
 }
 
-// Near the star every press is graded; one too early or too late for a word is told of as a miss, as a late beat is.
-TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoWordIsToldOfAsAMiss) {
+// Near the star every press is graded, but one too early or too late for a grade shows no word and makes no sound:
+// the dial's hint to wait is what tells of it.
+TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoGradeShowsNoWord) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
     RunSeconds(0.5f);
     auto& mixer = *FindComponent<FoodMixer>();
@@ -687,10 +688,7 @@ TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoWordIsToldOfAsAMiss) {
     mixer.StartPause();
     mixer.step->totalProgress = 1;
     // Degrees from the star either way: right on it, a weak push, and no push at all.
-    for (const auto& [off, word, missed] : {std::tuple{0.0f, "PERFECT!", false},
-                                            {33.0f, "Almost!", true},
-                                            {-33.0f, "Almost!", true},
-                                            {45.0f, "Almost!", true}}) {
+    for (const auto& [off, word] : {std::pair{0.0f, "PERFECT!"}, {33.0f, ""}, {-33.0f, ""}, {45.0f, ""}}) {
         mixer.Owner().Require("Whisk").SetRotation(Euler(0, -off, 0));
         mixer.mixer->angularVelocity = kUp * 1.0f;
         mixer.pressed = false;
@@ -700,9 +698,10 @@ TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoWordIsToldOfAsAMiss) {
         const int points = manager->currentPoints;
         Tap(InputAction::Jump);
         RunFrames(1);
-        EXPECT_EQ(verdict.text, Translate(word)) << off;
-        EXPECT_EQ(Use<Audio>().TimesStarted("cook_miss"), misses + (missed ? 1 : 0)) << off;
-        EXPECT_EQ(manager->currentPoints > points, !missed) << off;
+        const bool graded = *word != 0;
+        EXPECT_EQ(verdict.text, graded ? Translate(word) : "") << off;
+        EXPECT_EQ(Use<Audio>().TimesStarted("cook_miss"), misses) << off;
+        EXPECT_EQ(manager->currentPoints > points, graded) << off;
     }
 }
 
@@ -766,6 +765,27 @@ TEST_F(Stations, TheMarksInviteTheFirstPressAndThenSwellOnlyWhereAPressWouldPush
         RunFrames(1);
         EXPECT_EQ(scaleOf(mixer.upperMark) > 1, upper) << dial << (pressed ? " spent" : "");
         EXPECT_EQ(scaleOf(mixer.lowerMark) > 1, lower) << dial << (pressed ? " spent" : "");
+    }
+}
+
+// Each press that pushes makes the mark it was made at leap and then settle; one that pushes nothing leaves it be.
+TEST_F(Stations, APressThatPushesMakesItsMarkLeapAndSettle) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    mixer.StartPause();
+    for (const auto& [dial, top, pushes] :
+         {std::tuple{5.0f, true, true}, {185.0f, false, true}, {50.0f, true, false}}) {
+        SceneObject& mark = top ? *mixer.upperMark : *mixer.lowerMark;
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
+        mixer.mixer->angularVelocity = kUp * 1.0f;
+        mixer.pressed = false;
+        RunFrames(1);
+        Tap(InputAction::Jump);
+        RunFrames(1);
+        EXPECT_EQ(mark.LocalScale().x > 1.5f, pushes) << dial;
+        RunSeconds(0.5f);
+        EXPECT_LT(mark.LocalScale().x, 1.5f) << dial << " settled";
     }
 }
 

@@ -108,8 +108,10 @@ void FeedbackPopup::Pogo(float quality) {
     GradeOrMiss(quality, kPogoPoints, nullptr);
 }
 
+// Below the lowest grade a whisk press earns no word at all: "Almost!" there would read as nearly right beside the
+// dial's own hint to wait for the marks.
 void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
-    GradeOrMiss(quality, kMixPoints, mixer);
+    if (quality >= kLowest.from) ScoreQuality(quality, kMixPoints, mixer);
 }
 
 void FeedbackPopup::GradeOrMiss(float quality, int points, SceneObject* target) {

@@ -33,6 +33,8 @@ constexpr float kSpentWindowOpacity = 0.25f;
 constexpr float kReadyMarkScale = 1.3f;
 constexpr float kReadyPulsesPerSecond = 1.5f;
 constexpr float kReadyPawScale = 1.45f;
+constexpr float kPushedMarkScale = 1.7f;
+constexpr float kPushFlashSeconds = 0.35f;
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -70,7 +72,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 
 void FoodMixer::StartMixing() {
     active = true;
-    refusedAt = -1;
+    refusedAt = pushedAt = -1;
     canvas->Owner().SetActive(true);
     mixer->Owner().SetRotation({});
     PointTo(*this, false);
@@ -166,6 +168,11 @@ void FoodMixer::ShowReadyMarks() {
     };
     swell(upperMark, nearTop);
     swell(lowerMark, !nearTop);
+    // A press that pushed makes its mark leap and settle, so that each one that counts is seen to.
+    const float sincePush = Time::Now() - pushedAt;
+    SceneObject* pushed = pushedAtTop ? upperMark.Get() : lowerMark.Get();
+    if (pushed && pushedAt >= 0 && sincePush < kPushFlashSeconds)
+        pushed->SetLocalScale(Lerp(kPushedMarkScale, 1.0f, sincePush / kPushFlashSeconds));
 }
 
 // The eye follows the paw, so the paw itself says when: it swells while a press would earn a word on the star.
@@ -191,6 +198,10 @@ void FoodMixer::CheckInput() {
     lastHit = angle = PushNow();
     // The hint belongs to this press alone: one that pushes takes back what an earlier one said.
     refusedAt = lastHit == 0 ? Time::Now() : -1;
+    if (lastHit > 0) {
+        pushedAt = Time::Now();
+        pushedAtTop = std::abs(DeltaAngle(0, dial)) < 90;
+    }
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
     if (step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees)

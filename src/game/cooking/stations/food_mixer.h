@@ -63,7 +63,9 @@ public:
     float dial = 0;        ///< degrees, 0 to 360
     float angle = 0;       ///< 1 upright, 0 at the sides
     float lastHit = 0;
-    float refusedAt = -1;  ///< game time of the last press that could not push
+    float refusedAt = -1;      ///< game time of the last press that could not push
+    float pushedAt = -1;       ///< game time of the last press that pushed
+    bool pushedAtTop = false;  ///< whether that press was made on the star's side rather than the dot's
     float spins = 0;
     Vec3 vel;
 
