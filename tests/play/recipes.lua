@@ -264,6 +264,14 @@ wait(1)
 expect(sees("Stop cooking", "Checklist") and not sees("Menu"), "the checklist names the one way to stop")
 expect(not sees "Recipe", "no recipe paper to offer in practice")
 if device() == "keyboard" then expect(sees("Esc", "Checklist"), "the checklist names the key") end
+local bubbles = 0
+for _, bubble in ipairs(find_all "Arrow Bubble") do
+    if bubble.active then
+        bubbles = bubbles + 1
+        expect(not overlap(bubble, "Checklist Panel"), "the pieces' bubbles clear of the checklist")
+    end
+end
+expect(bubbles > 0, "bubbles over the pieces to fetch")
 shot "practice_checklist"
 press "Pause"
 wait(0.3)

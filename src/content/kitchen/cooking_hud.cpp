@@ -203,13 +203,15 @@ void AddCookingHud(World& world, RecipeManager& manager) {
 FoodGameUI& AddChecklist(SceneObject& parent) {
     SceneObject& canvas = Layer(parent.AddChild("Checklist"), Order::Activity);
     auto& list = canvas.Add<FoodGameUI>();
-    SceneObject& panel = Panel(canvas, "Checklist Panel", {520, 0});
+    SceneObject& panel = Panel(canvas, "Checklist Panel");
     Box(panel).Pin(Anchor::TopLeft, {kScreenMargin, -kScreenMargin});
     list.ingredientsUI = Column(panel, "Ingredients", 4);
     list.recipeName = Text(*list.ingredientsUI, "Dish", {}, 42);
     list.progressPrefab = {"Line", [](SceneObject& line) { line.Add<UiRect>(), line.Add<UiText>().color = kSoftInk; }};
     list.finishUI = Label(panel, "Deliver the dish").Owner();
-    list.exitControl = Row(panel, "Exit");
+    // In the corner where a recipe keeps its menu, so that the list alone stands over the pantry, clear of its bubbles.
+    list.exitControl = Row(canvas, "Exit");
+    Box(*list.exitControl).Pin(Anchor::TopRight, {-kScreenMargin, -kScreenMargin});
     Prompt(*list.exitControl, InputAction::Pause, "Stop cooking", "door");
     canvas.SetActive(false);
     return list;

@@ -17,6 +17,7 @@
 #include "game/cooking/pieces/ingredient_manager.h"
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/practice_offer.h"
+#include "game/cooking/run/offscreen_indicator.h"
 #include "game/cooking/run/recipe_manager.h"
 #include "game/player/char_controller.h"
 #include "game/player/parts/target_marker.h"
@@ -119,6 +120,9 @@ void AddPractice(World& world, SceneObject& counter, FoodManager& food) {
     AddIngredientsAndBowl(table, recipe, food);
     AddServing(table, food);
     food.gameUI = AddChecklist(food.Owner());
+    // The pantry lies below the checklist's corner as the camera first looks at it: the pieces' bubbles stand clear.
+    if (auto* bubbles = world.scene.Root().GetInChildren<OffScreenIndicator>(Inactive::Include))
+        bubbles->keepClearOf.emplace_back(kit::Box(*food.gameUI->Owner().Find("Checklist Panel")));
 
     SceneObject& clock = world.scene.Require("Clock Corner");
     UseObject& use = AddUsable(counter.AddChild("Practice Start", {-3.5f, -4, -5}), "Practice", {12, 6, 4});
