@@ -534,6 +534,7 @@ function mix(early, picture)
             local rest = find("Mixer Dial/Needle").scale
             local leaped = find("Mixer Dial/Star Mark").scale > 1.5 * rest or find("Mixer Dial/Lower Mark").scale > 1.5 * rest
             expect(leaped, ("a press that pushes at %.0f degrees makes its mark leap"):format(run.dial))
+            if picture and presses == 2 then shot(picture .. "_push") end
             wait(0.25)
             presses = presses + 1
             -- Spent or not, the paw and the marks stay solid while it turns.
