@@ -53,12 +53,13 @@ local function night(from) return { at(from, 24, "", "Sleep"), at(0, 6, "", "Sle
 local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter", more) end
 
 -- A keeper sets off for her shop the hour before it opens, so that she is behind it when its sign says.
--- The counter serves one at a time, so no two plans buy in the same hour. People start the game at their `post`.
+-- The counter serves one at a time, so no two plans buy in the same hour; and every hour from 8 to 20 somebody does,
+-- so that she who waits in her café by day sees a sale within the hour or so. People start the game at their `post`.
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { 2.8, 4.1 }, turn = -60 },
         plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
-            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(20) },
+            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20) },
     },
     {
         name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",
@@ -67,7 +68,7 @@ local villagers = {
     },
     {
         name = "Oliver", color = "e07b26", voice = "talk_tiny", home = "Oliver's Toadstool", post = "Toy Stall",
-        plan = { night(22), at(6, 7, "Toy Stall"), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15, { days = WEEKDAYS }) },
+        plan = { night(22), at(6, 7, "Toy Stall"), at(7, 18, "Toy Stall", "Keep Shop"), at(18, 22, "Village Square"), buys(10), buys(15) },
     },
     {
         name = "Sorrel", color = "6d5bb0", voice = "talk_mid", home = "Sorrel's Teapot", post = "Potion Stall",
@@ -75,7 +76,7 @@ local villagers = {
     },
     {
         name = "Tansy", color = "4f9f62", voice = "talk_mid", home = "Tansy's Farm", post = "Flower Stall",
-        plan = { night(21), at(6, 7, "Garden"), at(7, 8, "Flower Stall"), at(8, 18, "Flower Stall", "Keep Shop"), at(18, 21, "Garden"), buys(9), buys(16, { friendship = 30 }) },
+        plan = { night(21), at(6, 7, "Garden"), at(7, 8, "Flower Stall"), at(8, 18, "Flower Stall", "Keep Shop"), at(18, 21, "Garden"), buys(9), buys(16) },
     },
     {
         name = "Zuzu", color = "b03f78", voice = "talk_high", home = "Zuzu's House", post = "Boutique",

@@ -422,6 +422,26 @@ TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     EXPECT_EQ(nav.targetLocation, plan.Home);
 }
 
+// However new the friendships, every hour of the café's day sends exactly one customer: none is a wait in vain, and two
+// would meet at the counter, which serves one at a time.
+TEST_F(TownsfolkTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
+    constexpr int kFirstCustomerHour = 8;
+    constexpr int kLastCustomerHour = 20;
+    const auto& everybody = MireloGlobal::npc()->characters;
+    for (const auto& npc : everybody) Story().SetFriendship(npc->character, 1);
+    for (const char* day : TimeDateManager::dayNames) {
+        for (int hour = kFirstCustomerHour; hour <= kLastCustomerHour; ++hour) {
+            std::vector<std::string> customers;
+            for (const auto& npc : everybody) {
+                const NPCSchedule::Appointment* row = npc->nav->schedule->InForce(hour, day);
+                if (row && row->location == "Cat Cafe" && row->activity == "Counter")
+                    customers.push_back(npc->character);
+            }
+            EXPECT_THAT(customers, testing::SizeIs(1)) << day << " at " << hour;
+        }
+    }
+}
+
 // Her rows for 7 o'clock: the square, and then the yard, which wins.
 TEST_F(TownsfolkTest, SomeoneAlreadyWhereTheHoursPlanPutsHerStaysThere) {
     NPC_Character& kiva = Villager("Kiva");
