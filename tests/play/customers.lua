@@ -172,3 +172,37 @@ end
 expect(active "Barks/Bark" and not sees "Nothing in the case?", "no bubble while he is out of sight")
 shot "empty-aside"
 expect_equal(money(), 0, "the takings")
+
+-- She comes in from her errands and waits by her case: within the hour a customer walks in where she can see, stands
+-- at the counter to pay, and goes on to a seat and, at the next hour, out again.
+step "waiting in her café, she watches a customer come in, buy and go"
+local GAME_MINUTE = 60 / 50 -- of play, at the clock's own pace
+start_from { hour = 12.1, day = 2, position = OUTSIDE, friends = { Kiva = 5, Malcolm = 5, Oliver = 5 },
+    variables = { dishesSold = 1 }, records = { Food = cookies(4) } }
+walk_to(IN_THE_CAFE)
+face "Counter"
+look_towards "Counter"
+local came_in, purse, door = clock().hour, money(), position "Cafe Door/Door Bell"
+local inside = flat_distance(door, "Counter")
+local function in_the_cafe(name) return flat_distance(name, "Counter") < inside end
+local function in_view(name)
+    local at, screen = on_screen(name .. "/Head"), screen_box "HUD"
+    return at.ahead > 0 and at.x > screen.left and at.x < screen.right and at.y > screen.bottom and at.y < screen.top
+end
+wait_until("Malcolm comes in", function() return in_the_cafe "Malcolm" end, 60 * GAME_MINUTE)
+expect(in_view "Malcolm", "Malcolm seen in the doorway")
+shot "customer-comes-in"
+wait_until("Malcolm is at the counter", function() return flat_distance("Malcolm", "Counter") < 0.3 end, 30)
+wait_until("Malcolm pays", function() return money() > purse end, 10)
+expect((clock().hour - came_in) * 60 < 60, "the sale within the hour she waits")
+wait_until("the sale's notice", function() return sees("Cookie sold", "Sale Notices") end, 1)
+expect_sale_seen("Malcolm", money() - purse)
+wait(1)
+expect(flat_distance("Malcolm", "Counter") < 0.5 and sees("Cookie sold", "Sale Notices"),
+    "Malcolm standing at the counter still as the notice shows")
+shot "customer-pays"
+wait_until("Malcolm leaves the counter", function() return flat_distance("Malcolm", "Counter") > 1.5 end, 30)
+wait_until("Malcolm heads for the door", function() return flat_distance("Malcolm", door) < 2 end, 80 * GAME_MINUTE)
+shot "customer-goes"
+wait_until("Malcolm goes out", function() return not in_the_cafe "Malcolm" end, 10)
+expect_equal(money() - purse, 16, "one sale for one customer")
