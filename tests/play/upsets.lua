@@ -1,5 +1,5 @@
 -- On every screen the window changes size, loses focus and, on a pad, loses the pad for a moment. The screen stays as it
--- was, fits the new window, and the next steps go on with the same hands.
+-- was, or is paused until she goes on, fits the new window, and the next steps go on with the same hands.
 
 local SIZES = { { 960, 540 }, { 1680, 720 }, { 1024, 768 }, { 1280, 720 } }
 
@@ -23,6 +23,27 @@ local function missing_texts(before, passing)
     return gone
 end
 
+-- Away from the window nothing goes on unseen: the clock stands, and where play ran, its pause menu shows and stays
+-- on coming back, until she goes on herself. Icing or drawing on a latte waits for her by itself.
+local function away(here)
+    local drawing = active "Decorator" or active "Latte Station/Decorator"
+    local running = here == WORLD and time_scale() > 0 and (player().tiny or not player().paused) and not talking()
+        and not drawing
+    local menu = here == WORLD and player().tiny and "Cooking Pause Menu" or "Pause Menu"
+    lose_focus()
+    frames(3)
+    if running then expect(active(menu), "the " .. menu:lower() .. " on losing the window") end
+    local hour = here == WORLD and clock().hour
+    wait(2)
+    if hour then expect_equal(clock().hour, hour, "the clock while away") end
+    regain_focus()
+    frames(3)
+    if not running then return end
+    expect(active(menu) and time_scale() == 0, "still paused on coming back")
+    choose "Continue"
+    wait_until("play goes on", function() return not active(menu) and time_scale() > 0 end, 2)
+end
+
 local function upset(screen)
     step("upsetting " .. screen)
     let_go()
@@ -39,8 +60,7 @@ local function upset(screen)
         frames(2)
         expect_texts_fit()
     end
-    lose_focus()
-    frames(3)
+    away(here)
     if device() == "pad" then
         plug_pad(false)
         frames(5)

@@ -35,6 +35,10 @@ public:
     /// Pictures a second; 0 for no limit below the logic's own rate.
     int pictureRateLimit = 0;
     std::optional<Wish> wish;
+    /// Whether the window has the keyboard, and how often it has lost it: a loss and a return within one frame
+    /// still count.
+    bool focused = true;
+    int focusLosses = 0;
 };
 
 }  // namespace mirelo

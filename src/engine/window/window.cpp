@@ -157,8 +157,12 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Describe(Use<Screen>());
+    Screen& screen = Use<Screen>();
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Describe(screen);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) screen.focused = true;
     if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    screen.focused = false;
+    ++screen.focusLosses;
     mouseDown = false;
     for (const Device device : {Device::Keyboard, Device::Pad, Device::Touch}) Use<Input>().FeedReleaseAll(device);
 }

@@ -124,6 +124,10 @@ void PointAt(Play& play, const Value& args) {
 void LoseFocus(Play& play, const Value&) {
     play.hands.LoseFocus();
 }
+
+void RegainFocus(Play& play, const Value&) {
+    play.hands.RegainFocus();
+}
 /// Runs the frame in which the game hears of it; the game then wants to quit, and only `restart` goes on.
 void CloseWindow(Play& play, const Value&) {
     play.hands.CloseWindow();
@@ -152,6 +156,7 @@ const Verbs kVerbs{
     {"point_at", Doing<PointAt>},
     {"plug_pad", Doing<SetPadPlugged>},
     {"lose_focus", Doing<LoseFocus>},
+    {"regain_focus", Doing<RegainFocus>},
     {"close_window", Doing<CloseWindow>},
     {"resize", Doing<Resize>},
     {"restart", Doing<Restart>},

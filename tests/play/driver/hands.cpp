@@ -122,6 +122,11 @@ void Hands::LoseFocus() {
     SDL_PushEvent(&event);
 }
 
+void Hands::RegainFocus() {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}};
+    SDL_PushEvent(&event);
+}
+
 void Hands::CloseWindow() {
     SDL_Event event{.quit = {.type = SDL_QUIT}};
     SDL_PushEvent(&event);

@@ -28,6 +28,7 @@ public:
     void PlugPad();
     void UnplugPad();
     void LoseFocus();
+    void RegainFocus();
     /// As the desktop asks a window to close.
     void CloseWindow();
     void LetGoOfEverything();

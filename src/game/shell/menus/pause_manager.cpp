@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
+#include "engine/window/screen.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
@@ -107,7 +108,9 @@ void PauseManager::OnFrame() {
     if (kDevelopmentBuild && Use<Input>().ControlPressed("mouse:left")) DetectUIHits();
     DetectMouseMenu();
     KeepSelection();
+    NoteFocus();
     if (Shown(loadMenu) || MireloGlobal::UIReserved() || controlMapper->Asking()) return;
+    if (!isMainMenu && pauseWhenAble && PauseForAbsence()) pauseWhenAble = false;
     if (!isMainMenu) HandlePauseInput();
     if (Use<Input>().Pressed(InputAction::UICancel) && (Shown(vidPanel) || Shown(audioPanel))) CloseSubMenu();
 }
@@ -162,6 +165,31 @@ void PauseManager::HandlePauseInput() {
     } else if (creatorOpen) {
         LeaveCreator();
     }
+}
+
+void PauseManager::NoteFocus() {
+    const Screen& screen = Use<Screen>();
+    if (screen.focusLosses != focusLossesSeen) {
+        focusLossesSeen = screen.focusLosses;
+        pauseWhenAble = true;
+    } else if (screen.focused) {
+        pauseWhenAble = false;
+    }
+}
+
+bool PauseManager::PauseForAbsence() {
+    const char_controller* player = MireloGlobal::player();
+    if (!player || (startingNew && !player->tiny)) return false;
+    if (Shown(pauseMenu) || Shown(foodPause) || OptionsPageShown()) return true;
+    // A recipe's own screens, such as the latte's jug, hold time still themselves.
+    if (player->tiny) {
+        if (Time::Scale() != 0) CookingPause();
+        return true;
+    }
+    // Talking, shopping, the bag and decorating keep the clock still; play stops once they end.
+    if (player->paused || Dialogue().IsConversationActive()) return false;
+    Pause();
+    return true;
 }
 
 void PauseManager::LeaveCreator() {

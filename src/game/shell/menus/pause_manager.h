@@ -128,6 +128,10 @@ private:
     void NoteEntryLeft(const SceneObject* next);
     void ReturnToEntry(const SceneObject* panel);
     void HandlePauseInput();
+    /// While the window is away, play stops at the first moment it can, as a phone stops an app sent to the back.
+    void NoteFocus();
+    /// True once play is stopped: the pause menu opened, or already still.
+    bool PauseForAbsence();
     void Freeze(bool frozen);
     void HidePanelsForPlay();
     void SetHiddenHudCamera(bool shown);
@@ -138,6 +142,8 @@ private:
     static void Stored(int slot, bool saved);
 
     Ref<SceneObject> entryLeft;  ///< the menu entry whose page is open
+    int focusLossesSeen = 0;
+    bool pauseWhenAble = false;  ///< the window went away while play could not stop yet
 };
 
 }  // namespace mirelo
