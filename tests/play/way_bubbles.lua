@@ -99,3 +99,17 @@ for yaw = -60, 60, 20 do
     expect_bubbles_off(screen_box(GRAB_PROMPT), "the prompt clear of the bubble")
     if yaw == 0 then shot "by-the-cat" end
 end
+
+step "up the stairs to bed, the bubble leads to their head, and once the upper floor shows, stands over the bed"
+local TO_BED = {}
+for entry = 1, 6 do TO_BED[tostring(entry)] = "success" end
+TO_BED["7"] = "active"
+start_from { hour = 19, position = { 308.2, 48.6, -43.6 }, quests = { ["Getting Started"] = { state = "active", entries = TO_BED } } }
+walk_to("Cafe/Stairs/Foot", 0.5, 20)
+wait(0.5)
+expect(flat_distance(bubble_point "Basic Bed", "Cafe/Stairs/Head") < 1, "at the foot, the bubble at the stairs' head")
+-- Stopped on the top steps, short of the landing, as she sees the room above.
+walk_to("Cafe/Stairs/Head", 1.3, 20)
+wait(0.5)
+expect(flat_distance(bubble_point "Basic Bed", "Basic Bed/Sleeper") < 0.1, "on the top steps, the bubble over the bed")
+shot "top-of-the-stairs"
