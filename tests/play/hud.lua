@@ -209,6 +209,26 @@ for _, size in ipairs {{1280, 720, "notices-under-cards"}, {800, 600, "notices-u
 end
 resize(1280, 720)
 
+step "in the café, every hint of the first moments shows whole at every size the window takes, upright too"
+-- The screens' row at the top, and how to get about: the keys' or the pad's list, or on touch the buttons themselves.
+local TOP = device() == "touch" and "Touch Menus" or "Menu Prompts"
+local WAYS = { keyboard = { "Move", "Camera", "Jump", "Sprint" }, pad = { "Move", "Camera", "Jump", "Sprint" },
+    touch = { "Camera" } }
+start_from { hour = 10, position = { 308.2, 48.6, -43.6 } }
+wait_for_text("Decorate", 8)
+for _, size in ipairs { { 800, 600 }, { 1024, 768 }, { 1280, 720 }, { 1920, 1080 }, { 720, 1280 } } do
+    resize(size[1], size[2])
+    wait(0.3)
+    local at = (" at %dx%d"):format(size[1], size[2])
+    for _, word in ipairs { "Decorate", "Wardrobe", "Bag", "Menu" } do expect(sees(word, TOP), word .. " at the top" .. at) end
+    for _, word in ipairs(WAYS[device()]) do expect(sees(word, "Play Controls"), word .. " among the hints" .. at) end
+    expect(device() ~= "touch" or (has_touch_button "Jump" and has_touch_button "Speed"), "the buttons to get about" .. at)
+    expect(not overlap(TOP, "Purse") and not overlap(TOP, "Clock"), "the row clear of the clock and the purse" .. at)
+    expect_texts_fit()
+    shot(("cafe-%dx%d"):format(size[1], size[2]))
+end
+resize(1280, 720)
+
 step "Decorate and Done stand with the screens' buttons, leaving the café's near corner to the room"
 start_from { hour = 10, position = { 308.2, 48.6, -43.6 } }
 wait_for_text("Decorate", 8)
