@@ -113,3 +113,18 @@ walk_to("Cafe/Stairs/Head", 1.3, 20)
 wait(0.5)
 expect(flat_distance(bubble_point "Basic Bed", "Basic Bed/Sleeper") < 0.1, "on the top steps, the bubble over the bed")
 shot "top-of-the-stairs"
+-- Held straight at it from there, the stick takes her off the stairs and round the rail to the bed, until the bed is
+-- offered and the bubble goes.
+local stalled, before = 0, player()
+for _ = 1, 12 * FRAMES_PER_SECOND do
+    local at = bubble_point "Basic Bed"
+    if not at then break end
+    steer_to(at)
+    frames(1)
+    stalled = flat_distance(player(), before) * FRAMES_PER_SECOND < 0.5 and stalled + 1 or 0
+    expect(stalled < FRAMES_PER_SECOND, ("nothing to hold her up on her way to the bed, but she stands at %.1f, %.1f")
+        :format(player().x, player().z))
+    before = player()
+end
+let_go()
+expect(flat_distance(player(), "Basic Bed/Sleeper") < 2, "her by the bed")

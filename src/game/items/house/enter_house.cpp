@@ -129,12 +129,13 @@ constexpr float kOnTheStairsMetres = 1;
 
 const SceneObject* EnterHouse::WayOnStairs(bool toUpstairs) const {
     // Anywhere on the flight she is on her way: a bubble at the end she came from would sit on her or behind her. At
-    // the end she makes for she is off them, and once the floor she makes for is the one shown, the thing is in sight
-    // and the bubble stands over it rather than on the landing.
+    // the end she makes for she is off them. Climbing, once the upper floor shows, what she climbs to is in sight and
+    // the bubble stands over it rather than on the landing; going down, the foot is still to be reached before the way
+    // out turns from it.
     const Vec3 her = playerchar->Owner().Position();
     const SceneObject* end = toUpstairs ? stairsHead : stairsFoot;
     if (Distance(her, end->Position()) <= kOnTheStairsMetres) return nullptr;
-    if (OnTheFlight()) return upstairs == toUpstairs ? nullptr : end;
+    if (OnTheFlight()) return toUpstairs && upstairs ? nullptr : end;
     if (upstairs == toUpstairs) return nullptr;
     return toUpstairs ? stairsFoot : stairsHead;
 }

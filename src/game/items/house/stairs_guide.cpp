@@ -137,6 +137,15 @@ std::optional<Vec3> StairsGuide::AtTheGallery(const Spot& at, Vec3 feet, Vec3 pu
     return {};
 }
 
+std::optional<Vec3> StairsGuide::AlongTheBanister(const Spot& at, Vec3 push) const {
+    const float headHeight = head->Position().y - foot->Position().y;
+    const bool high = at.height > headHeight / 2 && at.along < newelMetres;
+    const Vec3 way = Normalized(push);
+    // Leaning well back down the flight, she means down.
+    if (!high || !OnTheFlight(at) || Dot(way, -wallSide) < kIntoSide || Dot(way, wayUp) < -kBackAlongRail) return {};
+    return Along(push, wayUp);
+}
+
 std::optional<Vec3> StairsGuide::AtTheWalls(Vec3 feet, Vec3 push) {
     const float strength = Length(push);
     const Vec3 fromHead = feet - head->Position();
@@ -170,6 +179,7 @@ void StairsGuide::OnFrame() {
     if (!guided) guided = AtTheWalls(feet, push);
     if (!guided) guided = BesideTheFlight(at, feet, push);
     if (!guided && Dot(Normalized(push), wayUp) > kRoughly) guided = AtTheFoot(at, feet, push);
+    if (!guided) guided = AlongTheBanister(at, push);
     if (!guided) guided = AtTheGallery(at, feet, push);
     if (guided) walker.m_Move = *guided;
 }

@@ -16,6 +16,8 @@ class BoxCollider;
 /// - upstairs, a push into the gallery's rail takes her along it to the way down, and by the way down one that leans
 ///   back along the flight takes her in past the newel and down; one into the guard at the far end of the stairwell
 ///   takes her out of the nook behind it;
+/// - high on the flight, a push into the banister, towards the room above, takes her on up to the head, where the way
+///   into the room is;
 /// - at the head, a push into the walls, where they stop her, takes her along the stairs, as a player means who pushes
 ///   towards the way down from the landing while the stairs run across the view. The corner at their head is no place
 ///   to stand; a push straight back from it is left alone.
@@ -50,6 +52,7 @@ private:
     std::optional<Vec3> BesideTheFlight(const Spot& at, Vec3 feet, Vec3 push);
     std::optional<Vec3> UpTheFlight(const Spot& at, Vec3 push);
     std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const;
+    std::optional<Vec3> AlongTheBanister(const Spot& at, Vec3 push) const;
     std::optional<Vec3> AtTheWalls(Vec3 feet, Vec3 push);
 
     enum class Guiding { No, Up, Down };
