@@ -181,7 +181,7 @@ bool PauseManager::PauseForAbsence() {
     const char_controller* player = MireloGlobal::player();
     if (!player || (startingNew && !player->tiny)) return false;
     if (Shown(pauseMenu) || Shown(foodPause) || OptionsPageShown()) return true;
-    // A recipe's own screens, such as the latte's jug, hold time still themselves.
+    // A recipe whose own screen has stopped time already is left as it stands.
     if (player->tiny) {
         if (Time::Scale() != 0) CookingPause();
         return true;
