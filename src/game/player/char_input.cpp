@@ -21,6 +21,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/menus/pause_manager.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo {
@@ -164,6 +165,12 @@ void CharInput::OnLateFrame() {
     if (screenFrames > 0 && !ScreenUp()) KeepScreenPresses(false);
 }
 
+bool CharInput::PauseMenuUp() {
+    const Ref<PauseManager> menus = MireloGlobal::pauseMenu();
+    const auto up = [](const Ref<SceneObject>& menu) { return menu && menu->ActiveInHierarchy(); };
+    return menus && (up(menus->pauseMenu) || up(menus->foodPause));
+}
+
 bool CharInput::ScreenUp() {
     return Time::Scale() != 1 || Dialogue().IsBusy();
 }
@@ -171,6 +178,7 @@ bool CharInput::ScreenUp() {
 void CharInput::KeepScreenPresses(bool inScreen) {
     if (inScreen) {
         talkInScreen |= Dialogue().IsBusy();
+        pauseMenuInScreen |= PauseMenuUp();
         return void(++screenFrames);
     }
     if (screenFrames == 0) return;
@@ -181,7 +189,10 @@ void CharInput::KeepScreenPresses(bool inScreen) {
     input.IgnoreRecentPresses(frames);
     // Pressed again at once, the buttons that moved it on are still its own: on a pad the confirm also jumps. The
     // grab button pages a talk, but in the Bag its key turns the tabs.
-    input.GuardRecentPresses(InputAction::UISubmit, frames, kScreenGuardSeconds);
+    // A pause menu's Continue goes back to what she was doing, where the same button may be held at once (a pad's
+    // bellows): only the Bag and talks are pressed through in a hurry.
+    if (!std::exchange(pauseMenuInScreen, false))
+        input.GuardRecentPresses(InputAction::UISubmit, frames, kScreenGuardSeconds);
     if (std::exchange(talkInScreen, false)) input.GuardRecentPresses(InputAction::Grab, frames, kScreenGuardSeconds);
 }
 

@@ -79,6 +79,7 @@ private:
     /// screen's until it is let go.
     void KeepScreenPresses(bool inScreen);
     static bool ScreenUp();
+    static bool PauseMenuUp();
     /// Whether this frame's press of the talk buttons runs on from presses a screen or a talk took: the same button
     /// hard on the heels of the last, so that it is theirs and does nothing in the world.
     bool RunsOnFromScreen(const Input& input);
@@ -104,6 +105,7 @@ private:
     float turnedToTalkAt = 0;          // game seconds
     int screenFrames = 0;              // how long the screen or talk now closing has been up
     bool talkInScreen = false;         // a talk was on while it was up
+    bool pauseMenuInScreen = false;    // it was a pause menu, whose Continue is no hurried second press
     float screenPressAt = -kInfinity;  // real seconds; the last press a screen took, or that ran on from one
     std::int64_t screenPressFrame = -2;
     int screenButtons = 0;            // the talk buttons of that press
