@@ -1,7 +1,7 @@
 -- The layers of the player's face: for each choice a mask of the whole face, and a small picture for its button.
 -- Shapes are in millimetres from the middle of the head, y up. shaders/include/face.glsl knows where the eyes are.
 local EYE_X, EYE_Y, EYE_WIDTH, MOUTH_Y = 98, -34, 53, -109
-local LIP, TONGUE = "#5e1a30", "#ff8f99"
+local LIP, TONGUE = "#4a1226", "#ff8f99"
 
 local function sin(degrees) return math.sin(math.rad(degrees)) end
 local function cos(degrees) return math.cos(math.rad(degrees)) end

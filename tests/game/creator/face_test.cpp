@@ -1,6 +1,8 @@
 #include "content/characters/human.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/script/data.h"
 #include "game/creator/blend_shape_sync.h"
+#include "game/creator/face/feature_ink.h"
 #include "game/creator/face/painted_face.h"
 #include "game/creator/face/texture_combine.h"
 #include "game/creator/panels/character_creator.h"
@@ -62,6 +64,51 @@ TEST_F(FaceBaking, LashesDrawAndOpenTheFaceEvenAsItsLastLayer) {
     ExpectFace(kInk);
     baker.MouthTex = Texel(kWhite);
     ExpectFace(kWhite);
+}
+
+// A dark line that the baked face and the live creator draw must stand out from every skin the creator offers, in
+// the colour the slot starts with: a brow or a lash the same shade as the face is lost at any quality.
+TEST_F(FaceBaking, DarkLinesStandOutFromEveryOfferedSkin) {
+    constexpr float kLeastContrast = 2;
+    const Data looks = Data::Load("creator/looks.lua");
+    const auto slotColor = [&looks](std::string_view name) {
+        for (const Data& slot : looks["slots"].Items())
+            if (slot["name"].Text() == name) return slot["color"].Colour();
+        ADD_FAILURE() << "no slot " << name;
+        return kBlack;
+    };
+    const Color brow = slotColor("Eyebrow"), lash = slotColor("Eyelash"), liner = slotColor("Eyeline");
+    baker.EyebrowColor = brow;
+    baker.EyebrowTex = Texel({0, 0, 0, 1});
+    for (const Data& offered : looks["skins"].Items()) {
+        const Color skin = offered.Colour();
+        baker.skinColor = skin;
+        baker.CombineFace();
+        const auto* texel = baker.Output->Pixels().data();
+        const Color baked{texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f};
+        EXPECT_GE(LightnessContrast(baked, skin), kLeastContrast) << "baked brow on " << offered.Text();
+        baker.UpdateFace();
+        EXPECT_EQ(baker.FaceMaterial->GetColor("_ColorEyebrow"), FeatureInkOn(skin, brow)) << "live brow";
+        for (const Color ink : {lash, liner})
+            EXPECT_GE(LightnessContrast(FeatureInkOn(skin, ink), skin), kLeastContrast) << "on " << offered.Text();
+    }
+}
+
+TEST(FeatureInk, KeptWhileItStandsOutElseDeepenedOrOnTheDarkestSkinLightened) {
+    constexpr Color kBrow = Color::Hex(0x63404e);
+    struct Case {
+        Color skin;
+        bool kept, lighter;
+    };
+    for (const auto& [skin, kept, lighter] : {Case{Color::Hex(0xffdfc9), true, false},
+                                              {Color::Hex(0x7d4e39), false, false},
+                                              {Color::Hex(0x2a1a16), false, true}}) {
+        const Color ink = FeatureInkOn(skin, kBrow.WithAlpha(0.5f));
+        EXPECT_EQ(ink == kBrow.WithAlpha(0.5f), kept);
+        EXPECT_EQ(ink.a, 0.5f) << "the layer's own cover";
+        EXPECT_EQ(ink.r + ink.g + ink.b > skin.r + skin.g + skin.b, lighter);
+        EXPECT_GE(LightnessContrast(ink, skin), 2);
+    }
 }
 
 TEST_F(FaceBaking, EyesStartClearAndTheShineLiesOnTop) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/meshes/mesh_renderer.h"
+#include "game/creator/face/feature_ink.h"
 #include "game/creator/face/texture_combine.h"
 
 namespace mirelo {
@@ -20,7 +21,7 @@ void PaintedFace::OnLateFrame() {
     };
     const float talk = weight("Talk"), smile = weight("Smile");
     Properties& face = head->properties;
-    face.SetColor("_ColorEyelash", baker->EyelashColor);
+    face.SetColor("_ColorEyelash", FeatureInkOn(baker->skinColor, baker->EyelashColor));
     face.SetVector("_Lids", Vec3(weight("BlinkL"), weight("BlinkR"), weight("Joy")));
     face.SetVector("_Mouth", Vec3(std::max({talk, smile, weight("Surprised")}), std::max(smile, talk * kTalkWidth),
                                   std::max(weight("Sad"), weight("Angry"))));

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/creator/face/feature_ink.h"
+
 namespace mirelo {
 namespace {
 
@@ -65,13 +67,14 @@ void TextureCombine::AddTex(Image& out, const TexturePtr& layer, Color color) {
 
 void TextureCombine::Eyelashes(Image& face) const {
     if (!EyelashTex) return;
-    BlendTexels(face, EyelashTex->Pixels(), [rgb = EyelashColor.Rgba()](std::uint8_t* texel, const std::uint8_t* lash) {
-        if (lash[kRed] == 0 && lash[kGreen] == 0) return;
-        const float ink = Share(lash[kRed]);
-        for (const int channel : {kRed, kGreen, kBlue})
-            texel[channel] = Byte(Lerp(Share(texel[channel]), rgb[channel] * ink, ink));
-        texel[kAlpha] = Byte(Share(texel[kAlpha]) - Share(lash[kGreen]) * Share(lash[kAlpha]));
-    });
+    BlendTexels(face, EyelashTex->Pixels(),
+                [rgb = FeatureInkOn(skinColor, EyelashColor).Rgba()](std::uint8_t* texel, const std::uint8_t* lash) {
+                    if (lash[kRed] == 0 && lash[kGreen] == 0) return;
+                    const float ink = Share(lash[kRed]);
+                    for (const int channel : {kRed, kGreen, kBlue})
+                        texel[channel] = Byte(Lerp(Share(texel[channel]), rgb[channel] * ink, ink));
+                    texel[kAlpha] = Byte(Share(texel[kAlpha]) - Share(lash[kGreen]) * Share(lash[kAlpha]));
+                });
 }
 
 void TextureCombine::CombineFace() {
@@ -81,9 +84,9 @@ void TextureCombine::CombineFace() {
     AddTex(face, baseTex);
     AddTex(face, baseTex);
     AddTex(face, BlushTex, BlushColor);
-    AddTex(face, EyebrowTex, EyebrowColor);
+    AddTex(face, EyebrowTex, FeatureInkOn(skinColor, EyebrowColor));
     Eyelashes(face);
-    AddTex(face, EyelinerTex, EyelinerColor);
+    AddTex(face, EyelinerTex, FeatureInkOn(skinColor, EyelinerColor));
     AddTex(face, EyeshadowTex, EyeshadowColor);
     AddTex(face, AccTex, AccColor);
     AddTex(face, FrecklesTex, FrecklesColor);
@@ -108,9 +111,9 @@ void TextureCombine::UpdateFace() const {
     };
     show(*FaceMaterial, "_BaseTex", baseTex, "_BaseColor", skinColor);
     show(*FaceMaterial, "_TexBlush", BlushTex, "_ColorBlush", BlushColor);
-    show(*FaceMaterial, "_TexEyebrow", EyebrowTex, "_ColorEyebrow", EyebrowColor);
-    show(*FaceMaterial, "_TexEyelash", EyelashTex, "_ColorEyelash", EyelashColor);
-    show(*FaceMaterial, "_TexEyeliner", EyelinerTex, "_ColorEyeliner", EyelinerColor);
+    show(*FaceMaterial, "_TexEyebrow", EyebrowTex, "_ColorEyebrow", FeatureInkOn(skinColor, EyebrowColor));
+    show(*FaceMaterial, "_TexEyelash", EyelashTex, "_ColorEyelash", FeatureInkOn(skinColor, EyelashColor));
+    show(*FaceMaterial, "_TexEyeliner", EyelinerTex, "_ColorEyeliner", FeatureInkOn(skinColor, EyelinerColor));
     show(*FaceMaterial, "_TexEyeshadow", EyeshadowTex, "_ColorEyeshadow", EyeshadowColor);
     show(*FaceMaterial, "_TexAcc", AccTex, "_ColorAcc", AccColor);
     show(*FaceMaterial, "_TexFreckles", FrecklesTex, "_ColorFreckles", FrecklesColor);

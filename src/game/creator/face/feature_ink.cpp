@@ -1,0 +1,55 @@
+#include "game/creator/face/feature_ink.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelo {
+namespace {
+
+// Below this a thin line blurs into the face once it is a few pixels wide.
+constexpr float kLeastFeatureContrast = 2.0f;
+// Aimed a little above, so that the line still stands out once baked into bytes.
+constexpr float kAimedContrast = kLeastFeatureContrast + 0.06f;
+// The darkest a line goes: a warm near-black, so brown brows stay brown-ish.
+constexpr Color kDeepestInk = Color::Hex(0x140a0e);
+// The line on the darkest skins: a warm rosy light, like the light catching a brow.
+constexpr Color kLightInk = Color::Hex(0xf2c2b0);
+// Mixes are searched in this many halvings, finer than a byte.
+constexpr int kSearchSteps = 10;
+
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float Lightness(Color color) {
+    return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b);
+}
+
+/// The least mix from `ink` towards `toward` that stands out enough from `skin`, or all of it.
+Color LeastMixThatStandsOut(Color skin, Color ink, Color toward) {
+    if (LightnessContrast(skin, toward) < kAimedContrast) return toward;
+    float low = 0, high = 1;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (low + high) / 2;
+        if (LightnessContrast(skin, Lerp(ink, toward, middle)) >= kAimedContrast)
+            high = middle;
+        else
+            low = middle;
+    }
+    return Lerp(ink, toward, high);
+}
+
+}  // namespace
+
+float LightnessContrast(Color a, Color b) {
+    const float first = Lightness(a) + 0.05f, second = Lightness(b) + 0.05f;
+    return std::max(first, second) / std::min(first, second);
+}
+
+Color FeatureInkOn(Color skin, Color ink) {
+    if (LightnessContrast(skin, ink) >= kAimedContrast) return ink;
+    const Color toward = LightnessContrast(skin, kDeepestInk) >= kAimedContrast ? kDeepestInk : kLightInk;
+    return LeastMixThatStandsOut(skin, ink, toward).WithAlpha(ink.a);
+}
+
+}  // namespace mirelo
