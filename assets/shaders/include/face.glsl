@@ -8,7 +8,10 @@ uniform vec3 _Mouth;  // how open, how wide, how sad
 uniform vec4 _ColorEyelash;
 uniform vec4 _EyeGlow;  // the light that the eyes shine with, and how fully
 
-const vec3 kLip = vec3(0.37, 0.1, 0.19);
+const vec3 kLip = vec3(0.29, 0.07, 0.15);
+// Millimetres a pixel covers where an eye is only a few pixels tall, and the glint that keeps it looking open there.
+const vec2 kFewPixelsEye = vec2(8.0, 16.0);
+const float kGlintMillimetres = 10.0;
 
 // The picture is squeezed in places, which must not blur it.
 mat2 faceSlopes;
@@ -62,7 +65,12 @@ void Paint(inout Surface s) {
     vec4 face = Face(FaceUv(q));
     vec4 eyes = Eyes(FaceUv(p));
     vec3 eye = mix(vec3(1.0), eyes.rgb / max(eyes.a, 0.004), eyes.a);
-    eye *= mix(vec3(1.0), vec3(0.84, 0.8, 0.93), Face(FaceUv(q + vec2(0.0, 11.0))).a);
+    // A few pixels tall, the lid's shadow and the dark lashes would read as a half-shut eye: the shadow goes and
+    // a glint at least a pixel wide stays, up by the nose side of the pupil as the shines are drawn.
+    float fewPixels = smoothstep(kFewPixelsEye.x, kFewPixelsEye.y, pixel);
+    eye *= mix(vec3(1.0), vec3(0.84, 0.8, 0.93), Face(FaceUv(q + vec2(0.0, 11.0))).a * (1.0 - fewPixels));
+    vec2 glint = vec2(p.x > 0.0 ? 81.0 : -109.0, -17.0);
+    eye = mix(eye, vec3(1.0), fewPixels * Inside(distance(p, glint) - max(kGlintMillimetres, pixel), pixel));
     vec2 fromPupil = abs(vec2(abs(p.x), p.y) - vec2(98.0, -34.0));
     float star = step(sqrt(fromPupil.x) + sqrt(fromPupil.y * 0.8), 6.2 + 0.4 * sin(_Time * 5.0));
     eye = mix(eye, mix(sqrt(_EyeGlow.rgb), vec3(1.0), star), _EyeGlow.a * eyes.a);
