@@ -109,6 +109,52 @@ TEST_F(Cookbook, ASalePaysByGradeAndSatisfactionUntilTheDishIsStale) {
     EXPECT_EQ(Entry(2).stock, 0);
 }
 
+// The details panel's price line is the price a sale starts from; only the customer's mood is left to multiply.
+TEST_F(Cookbook, ASalePaysThePanelsSalesPriceTimesTheCustomersMood) {
+    struct Case {
+        int recipe;
+        bool made;
+        int grade, stock;
+        float satisfaction;
+        const char* shown;  ///< bonus and sales price
+        int money, noticeGrade;
+        bool stale;
+    };
+    // Cookie 8, Pizza 14, Latte 12.
+    const Case cases[] = {
+        {0, true, kGold, 3, 2, "x2 16", 32, kGold, false},
+        {0, true, kBronze, 2, 2, "x1.25 10", 20, kBronze, false},
+        {0, true, kBronze, 1, 1.25f, "x1.25 10", 12, kBronze, true},
+        {0, true, kGold, 0, 2, "x1 8", 16, kStale, false},
+        {0, false, kNotGraded, 0, 1, "x1 8", 8, kStale, false},
+        // The half goes before the mood: 17 twice, not 17.5 twice.
+        {1, true, kBronze, 5, 2, "x1.25 17.5", 34, kBronze, false},
+        {3, true, kSilver, 4, 1.25f, "x1.5 18", 22, kSilver, false},
+    };
+    book->LoadDisplayCase({0, 1, 2, 3});
+    CookbookDetails& details = *book->recipeDetails;
+    int paid = 0, grade = 0;
+    bool stale = false;
+    book->OnSold.Listen(
+        *book, [&](const Recipe&, const std::string&, int amount, int notice) { paid = amount, grade = notice; });
+    book->OnStale.Listen(*book, [&] { stale = true; });
+    for (const Case& sale : cases) {
+        BookRecipe& entry = Entry(sale.recipe);
+        entry.made = sale.made, entry.currentGrade = sale.grade, entry.stock = sale.stock;
+        details.SetRecipe(Dish(sale.recipe), entry);
+        EXPECT_EQ(details.bonus->text + " " + details.salesPrice->text, sale.shown) << sale.shown;
+
+        paid = -1, grade = -1, stale = false;
+        const float before = DialogueBridge::Money();
+        book->BuyFood(Dish(sale.recipe), sale.satisfaction, "Kiva");
+        EXPECT_EQ(DialogueBridge::Money() - before, sale.money) << sale.shown;
+        EXPECT_EQ(paid, sale.money) << sale.shown;
+        EXPECT_EQ(grade, sale.noticeGrade) << sale.shown;
+        EXPECT_EQ(stale, sale.stale) << sale.shown;
+        EXPECT_EQ(entry.stock, std::max(sale.stock - 1, 0)) << sale.shown;
+    }
+}
+
 TEST_F(Cookbook, CompletingTheBookIsReportedOnce) {
     std::vector<int> reports;
     AchievementTracker::AT()->OnUnlock.Listen(*book, [&](int number) { reports.push_back(number); });

@@ -44,7 +44,8 @@ void CookbookDetails::ShowPrice(const Recipe& recipe, const BookRecipe& entry) {
     const int grade = entry.made && entry.stock > 0 ? entry.currentGrade : kStale;
     price->text = std::to_string(recipe.price);
     bonus->text = fmt::format("x{}", PriceFactor(grade));
-    salesPrice->text = std::to_string(GradedPrice(recipe.price, grade));
+    // Unrounded, so 22.5 shows: the sale drops the half only after the customer's mood.
+    salesPrice->text = fmt::format("{}", recipe.price * PriceFactor(grade));
     current_Grade->sprite = StarFor(grade);
     if (staleNote) staleNote->SetActive(entry.made && entry.stock < 1);
 }
