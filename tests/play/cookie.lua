@@ -108,6 +108,7 @@ end
 expect_equal(dishes_on_show(), 1, "dishes in the case after baking")
 open_cookbook()
 expect(sees "4 fresh!", "the book shows the batch")
+expect_equal(table.concat(texts "Details/Price", " "), "Price 8 x2 = 16", "a gold batch sells at twice the price")
 put_on_display({ { 1, 0 }, { 0, -1 } }, "Case Slot 5", "case_menu")
 expect(active "Cookbook Screen" and not player().tiny, "placing a dish starts no recipe")
 press "UICancel"

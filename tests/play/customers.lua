@@ -1,12 +1,12 @@
 -- Villagers come into the café: one buys from the display case, another finds it empty.
 
-local GOLD = 0
+local GOLD, BRONZE = 0, 2
 local IN_THE_CAFE = { 308.2, 48.6, -43.6 }
 local OUTSIDE = { 300, 48.6, -56 }
 
-local function cookies(stock)
+local function cookies(stock, grade)
     return { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { stock }, highScore = { 150 },
-        bestTime = { 60 }, bestGrade = { GOLD }, currentGrade = { GOLD } }
+        bestTime = { 60 }, bestGrade = { GOLD }, currentGrade = { grade or GOLD } }
 end
 
 local function wait_at_counter(name)
@@ -31,7 +31,7 @@ wait_at_counter "Oliver"
 -- 8 for a cookie, twice that for gold, and a quarter more from a sweet tooth.
 expect_equal(money(), 20, "the takings")
 expect(sees("+20", "Sale Notices") and sees("Cookie sold", "Sale Notices"), "the sale's notice names the dish")
-expect(sees("No fresh Cookie left. It now sells stale, at its plain price", "Sale Notices"),
+expect(sees("No fresh Cookie left. Until you cook more, it sells stale at its base price", "Sale Notices"),
     "the next notice says which dish has no fresh stock left, and what that means")
 -- The notice says what the case still shows: the cookie stays on, stale.
 local cookie_on_show = false
@@ -82,6 +82,18 @@ wait_until("she takes her favourite calmly", function()
     expect(not sees "What a treat!", "no surprise the second time")
 end, 5)
 shot "favourite-again"
+
+-- The book's price line is what a sale starts from: a sweet tooth adds a quarter, and the half dollar goes.
+step "the book's sales price is what Oliver pays"
+start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, records = { Food = cookies(3, BRONZE) } }
+open_cookbook()
+expect_equal(table.concat(texts "Details/Price", " "), "Price 8 x1.25 = 10", "the bronze cookie's price line")
+shot "price_line"
+press "UICancel"
+wait_until_free()
+wait_at_counter "Oliver"
+expect_equal(money(), 12, "10 times a quarter more, without the half")
+expect(sees("+12", "Sale Notices") and not sees("No fresh", "Sale Notices"), "the notice pays it, with stock left")
 
 -- From upstairs the counter lies under her floor: what Kiva says there, and the mark of her talking, show nowhere in
 -- the bedroom.

@@ -105,9 +105,9 @@ TEST_F(CafeSalesTest, TheSaleAndTheLastFreshOneNameTheDishInHerLanguage) {
         const char* what;
     } cases[] = {
         {"en", false, "Cookie sold"},
-        {"en", true, "No fresh Cookie left. It now sells stale, at its plain price"},
+        {"en", true, "No fresh Cookie left. Until you cook more, it sells stale at its base price"},
         {"de", false, "Keks verkauft"},
-        {"ja", true, "できたての クッキーは うりきれ。いまは つくりおきを もとの ねだんで うるよ"},
+        {"ja", true, "できたての クッキーは うりきれ。また つくるまで、つくりおきを もとの ねだんで うるよ"},
     };
     EnterWorld();
     auto& notices = *FindComponent<FoodSoldDisplay>();

@@ -25,7 +25,7 @@ const char* AwayLine(SaleView seen) {
 
 // Each notice names the dish, so that she knows what went without knowing its picture.
 constexpr const char* kSoldField = "{name} sold";
-constexpr const char* kStaleField = "No fresh {name} left. It now sells stale, at its plain price";
+constexpr const char* kStaleField = "No fresh {name} left. Until you cook more, it sells stale at its base price";
 
 void SayWhat(SceneObject& slot, const char* field, const Recipe& recipe) {
     slot.Require("What").Require<UiText>().text = TranslateNamed(field, Translate(recipe.name));
