@@ -155,6 +155,19 @@ TEST_F(Cookbook, ASalePaysThePanelsSalesPriceTimesTheCustomersMood) {
     }
 }
 
+TEST_F(Cookbook, ASaleWhileTheBookIsOpenRepricesTheChosenDish) {
+    Finish(60, 0, kGold);
+    Entry().stock = 1;
+    book->OpenCookbook();
+    RunFrames(2);
+    CookbookDetails& details = *book->recipeDetails;
+    EXPECT_EQ(details.bonus->text + " " + details.salesPrice->text, "x2 16");
+    book->BuyFood(Dish(), 1, "Kiva");
+    EXPECT_EQ(details.bonus->text + " " + details.salesPrice->text, "x1 8");
+    EXPECT_TRUE(details.staleNote->ActiveSelf());
+    EXPECT_EQ(details.current_Grade->sprite, details.none);
+}
+
 TEST_F(Cookbook, CompletingTheBookIsReportedOnce) {
     std::vector<int> reports;
     AchievementTracker::AT()->OnUnlock.Listen(*book, [&](int number) { reports.push_back(number); });

@@ -120,6 +120,8 @@ void FoodCookbook::ShowStock() {
         }
         pageNewNotify[index]->SetActive(anyUnmade);
     }
+    // Customers still buy while the book is open: the panel prices what is left, not what was there.
+    if (currentRecipe) recipeDetails->SetRecipe(*currentRecipe, *Entry(currentRecipe->name));
 }
 
 void FoodCookbook::SetPage(int newPage) {
