@@ -63,6 +63,24 @@ bool CoversScreen(const Camera* camera) {
     return paints && !camera->targetTexture && camera->viewport.size == Vec2(1);
 }
 
+/// One camera's share of a warm-up that helpers draw, worked out beforehand on the main thread.
+struct CameraWarmUp {
+    Camera* camera;
+    Stage stage;
+    DrawList looks;
+    /// As `Pipeline::LooksApart` gives them.
+    std::vector<DrawList> apart;
+    bool ownTargets;
+    CommandList effects;
+};
+
+/// One look of a camera's, by day or by night, for whichever helper comes free.
+struct Piece {
+    CameraWarmUp* plan;
+    std::size_t look;
+    bool night;
+};
+
 /// The software driver takes and frees megabytes for every draw, which the system would have to map afresh each time.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
@@ -131,43 +149,67 @@ void Graphics::WarmUpNewScenes() {
     Quality quality = CurrentQuality();
     if (globals.GetFloat("SHADOWS_DISABLED") != 0) quality.shadowMapSize = 0;
     const SunLight* shining = suns.empty() ? nullptr : suns.back();
-    const Vec2i screenSize = Use<Screen>().size;
-    std::optional<DrawList> overlay(Pipeline::CollectOverlay(renderers));
-    const auto warmUp = [&](Camera& camera, const std::vector<Renderer*>& seen, const SunLight* sun) {
-        const Stage stage =
-            camera.plainDaylight ? Stage{seen, nullptr, {}, quality} : Stage{seen, sun, lamps, quality, rooms};
-        DrawList looks = pipeline->CollectLooks(camera, stage);
-        if (!helpers) return pipeline->WarmUp(camera, stage, std::move(looks));
-        const std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
-        // The helpers ask nothing of the game's objects, whose caches fill as they are asked.
-        Pipeline::SettlePlaces(camera, stage);
-        const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
-        const CommandList effects = pipeline->RecordEffects(camera);
-        // Every look by day before any by night, so that a look's night finds in the driver's cache what it shares
-        // with its day, rather than another core translating that at the same time. The commands alone by day, the
-        // last piece, are the main thread's, as it plays them again for the effects.
-        const std::size_t byDay = apart.size() - 1, byNight = Pipeline::SeenByNight(stage) ? apart.size() : 0;
-        helpers->Start(byDay + byNight, [&](Pipeline& own, std::size_t piece) {
-            const bool night = piece >= byDay;
-            own.WarmUpApart(camera, stage, apart[night ? piece - byDay : piece], night, ownTargets);
-        });
-        // Only the main thread can ready the overlay, which it draws on the screen, and the effects, which the game
-        // records: first, while the helpers begin.
-        if (overlay) pipeline->WarmUpOverlay(*std::exchange(overlay, std::nullopt), screenSize);
-        pipeline->WarmUpEffects(camera, stage, effects, ownTargets);
-        // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
-        helpers->Finish(pipeline.get());
-        pipeline->WarmUpAllButEffects(camera, stage, std::move(looks));
-        driverNote->Keep();
-    };
-    for (Camera* camera : CamerasToDraw()) warmUp(*camera, warmed, shining);
+    std::vector<CameraView> views;
+    for (Camera* camera : CamerasToDraw()) views.push_back({camera, warmed, shining});
     for (const Ref<Camera>& camera : std::exchange(standbyCameras, {})) {
         if (!camera || camera->ActiveAndEnabled()) continue;
         const SunLight* waitingSun = SunWaitingBeside(*camera);
-        if (const auto waiting = WaitingBeside(*camera); !waiting.empty())
-            warmUp(*camera, waiting, waitingSun ? waitingSun : shining);
+        if (auto waiting = WaitingBeside(*camera); !waiting.empty())
+            views.push_back({camera.Get(), std::move(waiting), waitingSun ? waitingSun : shining});
     }
-    if (overlay) pipeline->WarmUpOverlay(*std::move(overlay), screenSize);
+    DrawList overlay = Pipeline::CollectOverlay(renderers);
+    helpers ? WarmUpAlongsideHelpers(views, quality, std::move(overlay))
+            : WarmUpAlone(views, quality, std::move(overlay));
+}
+
+Stage Graphics::StageOf(const CameraView& view, const Quality& quality) const {
+    if (view.camera->plainDaylight) return {view.seen, nullptr, {}, quality};
+    return {view.seen, view.sun, lamps, quality, rooms};
+}
+
+void Graphics::WarmUpAlone(const std::vector<CameraView>& views, const Quality& quality, DrawList overlay) {
+    for (const CameraView& view : views) pipeline->WarmUp(*view.camera, StageOf(view, quality));
+    pipeline->WarmUpOverlay(std::move(overlay), Use<Screen>().size);
+}
+
+void Graphics::WarmUpAlongsideHelpers(const std::vector<CameraView>& views, const Quality& quality, DrawList overlay) {
+    // Every camera's pieces in one round, so that a stage's long pieces are drawn beside the village's rather than
+    // after them, while the other cores wait.
+    std::vector<CameraWarmUp> plans;
+    for (const CameraView& view : views) {
+        Camera& camera = *view.camera;
+        const Stage stage = StageOf(view, quality);
+        DrawList looks = pipeline->CollectLooks(camera, stage);
+        std::vector<DrawList> apart = Pipeline::LooksApart(camera, stage, looks);
+        // The helpers ask nothing of the game's objects, whose caches fill as they are asked.
+        Pipeline::SettlePlaces(camera, stage);
+        const bool ownTargets = Pipeline::NeedsOwnTargets(camera);
+        plans.push_back(
+            {&camera, stage, std::move(looks), std::move(apart), ownTargets, pipeline->RecordEffects(camera)});
+    }
+    // Every look by day before any by night, so that a look's night finds in the driver's cache what it shares with
+    // its day, rather than another core translating that at the same time. A camera's commands alone by day, its last
+    // piece, are the main thread's, as it plays them again for the effects.
+    std::vector<Piece> pieces;
+    for (CameraWarmUp& plan : plans)
+        for (std::size_t look = 0; look + 1 < plan.apart.size(); ++look) pieces.push_back({&plan, look, false});
+    for (CameraWarmUp& plan : plans)
+        if (Pipeline::SeenByNight(plan.stage))
+            for (std::size_t look = 0; look < plan.apart.size(); ++look) pieces.push_back({&plan, look, true});
+    helpers->Start(pieces.size(), [&](Pipeline& own, std::size_t index) {
+        const Piece& piece = pieces[index];
+        own.WarmUpApart(*piece.plan->camera, piece.plan->stage, piece.plan->apart[piece.look], piece.night,
+                        piece.plan->ownTargets);
+    });
+    // Only the main thread can ready the overlay, which it draws on the screen, and the effects, which the game
+    // records: first, while the helpers begin.
+    pipeline->WarmUpOverlay(std::move(overlay), Use<Screen>().size);
+    for (const CameraWarmUp& plan : plans)
+        pipeline->WarmUpEffects(*plan.camera, plan.stage, plan.effects, plan.ownTargets);
+    // The main thread shares the pieces, then finds each in the driver's cache as the whole picture draws it.
+    helpers->Finish(pipeline.get());
+    for (CameraWarmUp& plan : plans) pipeline->WarmUpAllButEffects(*plan.camera, plan.stage, std::move(plan.looks));
+    if (!plans.empty()) driverNote->Keep();
 }
 
 bool Graphics::DrawPicture() {

@@ -13,6 +13,7 @@ namespace mirelo {
 
 class Camera;
 class CommandList;
+class DrawList;
 class DriverCacheNote;
 class Pipeline;
 class PointLight;
@@ -20,6 +21,7 @@ class Renderer;
 class Room;
 class SunLight;
 class WarmUpHelpers;
+struct Stage;
 
 /// What one quality level draws.
 struct Quality {
@@ -106,8 +108,18 @@ private:
     void Remove(Renderer& renderer);
     /// The cameras that the picture shows, in the order they are drawn.
     std::vector<Camera*> CamerasToDraw() const;
+    /// A camera to warm up, with what it will see and the sun that will light it.
+    struct CameraView {
+        Camera* camera;
+        std::vector<Renderer*> seen;
+        const SunLight* sun;
+    };
+
     /// Readies the programs of the scenes loaded since the last picture, which then stays on screen a little longer.
     void WarmUpNewScenes();
+    Stage StageOf(const CameraView& view, const Quality& quality) const;
+    void WarmUpAlone(const std::vector<CameraView>& views, const Quality& quality, DrawList overlay);
+    void WarmUpAlongsideHelpers(const std::vector<CameraView>& views, const Quality& quality, DrawList overlay);
     /// Null without a context.
     Pipeline* ReadyPipeline();
 
