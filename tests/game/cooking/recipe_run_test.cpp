@@ -545,23 +545,27 @@ protected:
 };
 
 // A bubble that would sit on the paper moves off it, leaves its thing in sight, and still points at it; for a thing a
-// couple of pointers' lengths under the paper's edge, from close beside it.
+// couple of pointers' lengths under the paper's edge, from close beside it. So all through its bob, whatever its phase.
 TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing) {
     const Rect paper = manager->paperShown->ScreenRect();
     const float reach = FindComponent<OffScreenIndicator>()->pointerLength *
                         FindComponent<OffScreenIndicator>()->Owner().GetInParents<Canvas>()->Scale();
+    const int bobFrames = CeilToInt(Time::kFramesPerSecond / OffScreenIndicator::kBobsPerSecond);
     const Vec2 underEdge(paper.Center().x, paper.min.y - 2 * reach);
     for (const Vec2& spot : {paper.Center(), Vec2(paper.Center().x, paper.min.y - 10),
                              Vec2(paper.Max().x - 5, paper.Center().y), underEdge}) {
         const SceneObject* bubble = MoveJarTo(spot);
         ASSERT_TRUE(bubble);
-        const Rect disc = bubble->Require<UiRect>().ScreenRect();
-        EXPECT_FALSE(Covers(disc, paper)) << spot.x << ", " << spot.y;
-        EXPECT_FALSE(disc.Contains(Tip())) << spot.x << ", " << spot.y;
-        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << spot.x << ", " << spot.y;
-        EXPECT_GT(disc.min.y, Tip().y) << "over or beside it, pointing down, " << spot.x << ", " << spot.y;
-        if (spot == underEdge) {
-            EXPECT_LT(Distance(disc.Center(), Tip()), 1.5f * reach) << "close beside it";
+        for (int frame = 0; frame <= bobFrames && !HasFailure(); RunFrames(1), ++frame) {
+            const Rect disc = bubble->Require<UiRect>().ScreenRect();
+            const std::string at = fmt::format("{}, {}, frame {} of the bob", spot.x, spot.y, frame);
+            EXPECT_FALSE(Covers(disc, paper)) << at;
+            EXPECT_FALSE(disc.Contains(Tip())) << at;
+            EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << at;
+            EXPECT_GT(disc.min.y, Tip().y) << "over or beside it, pointing down, " << at;
+            if (spot == underEdge) {
+                EXPECT_LT(Distance(disc.Center(), Tip()), 1.5f * reach) << "close beside it, " << at;
+            }
         }
     }
 }

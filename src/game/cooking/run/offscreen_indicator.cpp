@@ -22,9 +22,9 @@ namespace mirelo {
 namespace {
 
 constexpr float kBobUnits = 9;
-constexpr float kBobsPerSecond = 1.3f;
 constexpr float kEdgeMargins = 1.3f;     // pointer lengths
 constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kSparePixels = 1;        // between a bubble beside its thing and the sight of it
 constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and her, as it moves aside off her
 constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
 constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
@@ -347,11 +347,25 @@ struct Hover {
     bool inSight = false;
     Rect inset;         // the screen less the margins a bubble keeps from its edges
     float highest = 0;  // where it rests, as high as its disc and name stay on the screen as it bobs
+    // Beside its thing, how far over it and to its side a bubble rests for its disc, at the lowest of its bob, to stay
+    // over the tip and off the sight of it.
+    Vec2 clearOfTip;
 
     /// Rests over its thing, or a pointer's length to `side` of it, no higher than `under`; `tip` is where it points.
     Pose Beside(float side, float under, Vec3& tip) const {
         tip = top;
         return Hovering(tip, low, reach, bob, inSight, inset, under, side);
+    }
+
+    /// To `side` of its thing and over it whatever the bob, slanting down to it, as close as that leaves it: the
+    /// pointer may then stop short of the tip by a few pixels, which reads better than a disc dipping past it.
+    Pose BesideOver(float side, Vec3& tip) const {
+        Pose pose = Beside(side, std::min(highest, top.y + std::max(reach * kLeastSlant, clearOfTip.y)), tip);
+        if (pose.aside != 0 && std::abs(pose.aside) < clearOfTip.x) {
+            pose.aside = side * clearOfTip.x;
+            pose.rest.x = pose.bobbed.x = tip.x + pose.aside;
+        }
+        return pose;
     }
 };
 
@@ -363,12 +377,14 @@ Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& fi
     hover.top = camera.WorldToScreen(figure.top);
     hover.low = camera.WorldToScreen(figure.low);
     hover.reach = reach;
-    hover.bob = sway * std::sin(2 * kPi * kBobsPerSecond * Time::Now());
+    hover.bob = sway * std::sin(2 * kPi * OffScreenIndicator::kBobsPerSecond * Time::Now());
     hover.inSight = hover.top.z > LeastSight() && screen.Contains(Vec2(hover.top));
     hover.inset = {screen.min + margin / 2, screen.size - margin};
     // A pixel to spare.
     const float overRest = DiscAndName(bubble, scale, Vec2(0), kPointingDown, Vec2(0, sway)).Max().y + 1;
     hover.highest = std::min(hover.inset.Max().y, screen.Max().y - overRest);
+    const Vec2 disc = bubble.Require<UiRect>().ScreenRect().size / 2.0f;
+    hover.clearOfTip = Vec2(kTipClearUnits * scale + disc.x, disc.y + sway) + kSparePixels;
     return hover;
 }
 
@@ -393,15 +409,19 @@ void TakeRoomBeside(const SceneObject& bubble, float scale, const Hover& hover, 
         if (!Crowded(bubble, scale, other, clear)) pose = other, tip = otherTip;
     }
     if (!hover.inSight || pose.aside != 0 || !Crowded(bubble, scale, pose, clear)) return;
-    for (const float slant : {kLeastSlant, kFlattestSlant, kNearlyLevelSlant}) {
-        for (const float way : {side, -side}) {
-            Vec3 besideTip;
-            const Pose there = hover.Beside(way, std::min(hover.highest, hover.top.y + hover.reach * slant), besideTip);
-            if (Crowded(bubble, scale, there, clear)) continue;
-            pose = there, tip = besideTip;
-            return;
-        }
-    }
+    Vec3 besideTip;  // where the pose tried points
+    const auto takeIfRoom = [&](const Pose& there) {
+        if (Crowded(bubble, scale, there, clear)) return false;
+        pose = there, tip = besideTip;
+        return true;
+    };
+    for (const float way : {side, -side})
+        if (takeIfRoom(hover.BesideOver(way, besideTip))) return;
+    // Where even that leaves no room, as just under the paper's edge, flatter, its disc lower than the tip.
+    for (const float slant : {kFlattestSlant, kNearlyLevelSlant})
+        for (const float way : {side, -side})
+            if (takeIfRoom(hover.Beside(way, std::min(hover.highest, hover.top.y + hover.reach * slant), besideTip)))
+                return;
 }
 
 /// Over its thing, it moves aside off what it keeps clear of, pointer and all, leaving its thing in sight and not

@@ -17,6 +17,8 @@ class OffScreenIndicator : public Component {
 public:
     /// After the cameras have moved.
     static constexpr int kPriority = 900;
+    /// Up and down over its thing, or in and out at the screen's edge.
+    static constexpr float kBobsPerSecond = 1.3f;
 
     void OnLateFrame() override;
     void OnDisable() override;
