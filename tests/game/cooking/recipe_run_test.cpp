@@ -571,18 +571,25 @@ TEST_F(PinnedJar, APinUnderTheInstructionPaperMovesAsideStillPointingAtItsThing)
 }
 
 // A thing in plain sight at the screen's edge, as a far goal at the top under a camera that looks down, keeps its
-// bubble beside it on the screen, pointing at it, rather than at the edge pointing away.
+// bubble beside it on the screen, pointing at it, rather than at the edge pointing away: resting at most three pointer
+// lengths off, and so all through its bob.
 TEST_F(PinnedJar, APinInSightAtTheScreensEdgeStaysBesideItsThing) {
     const Rect screen = Camera::Main()->PixelRect();
     const auto& bubbles = *FindComponent<OffScreenIndicator>();
-    const float near = 3 * bubbles.pointerLength * bubbles.Owner().GetInParents<Canvas>()->Scale();
+    const float scale = bubbles.Owner().GetInParents<Canvas>()->Scale();
+    // A pixel to spare.
+    const float near = (3 * bubbles.pointerLength + OffScreenIndicator::kBobUnits) * scale + 1;
+    const int bobFrames = CeilToInt(Time::kFramesPerSecond / OffScreenIndicator::kBobsPerSecond);
     for (const Vec2& share : {Vec2(0.55f, 0.98f), Vec2(0.9f, 0.97f), Vec2(0.02f, 0.5f), Vec2(0.98f, 0.6f)}) {
         const SceneObject* bubble = MoveJarTo(screen.min + share * screen.size);
         ASSERT_TRUE(bubble);
-        const Vec2 middle = bubble->Require<UiRect>().ScreenRect().Center();
-        EXPECT_TRUE(screen.Contains(middle)) << share.x << ", " << share.y;
-        EXPECT_LT(Distance(middle, Tip()), near) << share.x << ", " << share.y;
-        EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << share.x << ", " << share.y;
+        for (int frame = 0; frame <= bobFrames && !HasFailure(); RunFrames(1), ++frame) {
+            const Vec2 middle = bubble->Require<UiRect>().ScreenRect().Center();
+            const std::string at = fmt::format("{}, {}, frame {} of the bob", share.x, share.y, frame);
+            EXPECT_TRUE(screen.Contains(middle)) << at;
+            EXPECT_LT(Distance(middle, Tip()), near) << at;
+            EXPECT_GT(AimAtTip(*bubble), std::cos(Radians(10))) << at;
+        }
     }
 }
 
@@ -604,8 +611,10 @@ TEST_F(PinnedJar, APinWithNoRoomOverItsFigureStandsBesideItPointingDown) {
         const Vec2 aim =
             Normalized(bubble->Require("Pointer").Children()[0]->Require<UiRect>().ScreenRect().Center() - middle);
         const Vec2 top = Tip(), low(camera.WorldToScreen(marker->Point() - kUp * marker->figureMetres));
+        // Under a pixel apart down a figure the screen's height, so that the steps between them miss no aim.
+        constexpr float kAlongStep = 0.001f;
         float nearest = 1;
-        for (float along = 0; along <= 1; along += 0.05f)
+        for (float along = 0; along <= 1; along += kAlongStep)
             nearest = std::min(nearest, 1 - glm::dot(aim, Normalized(glm::mix(top, low, along) - middle)));
         const std::string at = fmt::format("{}, {}", share.x, share.y);
         EXPECT_LT(aim.y, -0.3f) << at;

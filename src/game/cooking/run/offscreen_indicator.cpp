@@ -21,7 +21,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kBobUnits = 9;
 constexpr float kEdgeMargins = 1.3f;     // pointer lengths
 constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
 constexpr float kSparePixels = 1;        // between a bubble beside its thing and the sight of it
@@ -370,7 +369,7 @@ struct Hover {
 };
 
 Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
-    const float sway = kBobUnits * scale;
+    const float sway = OffScreenIndicator::kBobUnits * scale;
     const Rect screen = camera.PixelRect();
     const float margin = reach * kEdgeMargins;
     Hover hover;
@@ -390,7 +389,7 @@ Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& fi
 
 /// What a bubble keeps clear of this frame, and where it may go.
 Clearance ClearanceFor(std::vector<Rect> obstacles, bool over, Vec2 movedAside, const Rect& screen, float scale) {
-    const float sway = kBobUnits * scale;
+    const float sway = OffScreenIndicator::kBobUnits * scale;
     // It keeps clear from where it rests and as far as it bobs, so that it keeps still beside what it keeps clear of.
     // Over its thing it bobs on the screen; at the edge, in and out of it.
     const Vec2 swaying = over ? Vec2(0, sway) : Vec2(sway);

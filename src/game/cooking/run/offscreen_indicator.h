@@ -17,8 +17,9 @@ class OffScreenIndicator : public Component {
 public:
     /// After the cameras have moved.
     static constexpr int kPriority = 900;
-    /// Up and down over its thing, or in and out at the screen's edge.
+    /// Up and down over its thing, or in and out at the screen's edge: how often, and how far each way in canvas units.
     static constexpr float kBobsPerSecond = 1.3f;
+    static constexpr float kBobUnits = 9;
 
     void OnLateFrame() override;
     void OnDisable() override;
