@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/dialogue_trigger.h"
@@ -176,19 +177,23 @@ void ContextPrompt::OfferAnimalRoundHer() {
 
 // Each is counted as one more thing in reach; what lies at her back is left to the trigger before her.
 void ContextPrompt::OfferPiecesRoundHer() {
+    otherPieceFaced = false;
     if (!player->tiny || !playerAvailable) return;
     const SceneObject& her = player->Owner();
     const float scale = her.WorldScale().y;
     const float reach = kCounterReachMetres * scale;
     const Vec3 middle = her.Position() + kUp * kPieceReachHeightMetres * scale;
     const Vec3 facing = Normalized(Flat(her.Forward()));
+    std::vector<Collider*> offered;
     for (Collider* piece : Use<Physics>().OverlapSphere(middle, reach, QueryFilter(LayerBit(layer::kIngredient)))) {
         if (piece->isTrigger || piece->Owner().tag != tag::kFood) continue;
         const Vec3 way = WayTo(*piece);
         const float metres = Length(way);
-        if (metres <= 0 || metres > reach) continue;
-        if (Dot(way / metres, facing) > kAtHerBackCosine) Consider(*piece);
+        if (metres <= 0 || metres > reach || Dot(way / metres, facing) <= kAtHerBackCosine) continue;
+        offered.push_back(piece);
+        if (&piece->Owner() != lastChoice && FacingMiddleOf(*piece) >= kFacingCosine) otherPieceFaced = true;
     }
+    for (Collider* piece : offered) Consider(*piece);
 }
 
 void ContextPrompt::OfferTalkRoundHer() {
@@ -519,15 +524,20 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
 // Shrunk on the counter, a piece at her side or back, however close it presses, gives way to one she faces: with the
 // cheese at her face she means the cheese, not the egg at her elbow. Which way it lies is told by its middle, as she
 // sees it: the corner of an egg at her side is as near her face as the cheese. One offered already keeps a little more
-// of the turn, so that it does not blink as she wavers at the edge.
+// of the turn, so that it does not blink as she wavers at the edge; but not against another she faces plainly, as
+// when keys steer her a little off the way she walks and the egg she brushed past sits just past the edge.
 bool ContextPrompt::PieceAsideOnCounter(const Collider& other, bool kept) const {
     const bool piece = other.Owner().tag == tag::kFood || other.Owner().tag == tag::kGrabObject;
     if (!player->tiny || !piece) return false;
-    const Vec3 way = Flat(other.WorldBounds().Center() - player->Owner().Position());
+    const bool keepsTheTurn = kept && !otherPieceFaced;
+    return FacingMiddleOf(other) < (keepsTheTurn ? kKeptFacingCosine : kFacingCosine);
+}
+
+float ContextPrompt::FacingMiddleOf(const Collider& piece) const {
+    const Vec3 way = Flat(piece.WorldBounds().Center() - player->Owner().Position());
     const float metres = Length(way);
-    if (metres <= 0) return false;
-    const float facing = Dot(way / metres, Normalized(Flat(player->Owner().Forward())));
-    return facing < (kept ? kKeptFacingCosine : kFacingCosine);
+    if (metres <= 0) return 1;
+    return Dot(way / metres, Normalized(Flat(player->Owner().Forward())));
 }
 
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferOf(SceneObject& thing) const {

@@ -166,6 +166,8 @@ private:
     Rank RankOf(const Collider& other) const;
     /// Shrunk, a piece she does not face, which one she faces comes before.
     bool PieceAsideOnCounter(const Collider& other, bool kept) const;
+    /// How squarely she faces a piece's middle, as the cosine of the turn to it.
+    float FacingMiddleOf(const Collider& piece) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;
     std::optional<Offer> OfferToFreeHands(SceneObject& thing) const;
     std::optional<Offer> OfferAnimal(SceneObject& thing) const;
@@ -183,6 +185,8 @@ private:
     Rank chosenTalk;
     /// The way to the nearest one she faces within talking reach in this step, if anyone.
     std::optional<Vec3> facedWay;
+    /// Shrunk, whether a piece in reach other than the one offered already lies before her face in this step.
+    bool otherPieceFaced = false;
     Ref<SceneObject> lastChoice;
     Ref<SceneObject> lastTalk;
     /// The thing offered as she walked towards it, while it is offered still.

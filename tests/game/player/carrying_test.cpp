@@ -480,6 +480,10 @@ TEST_F(Carrying, ShrunkThePieceSheFacesIsOfferedBeforeOneAtHerSideOrBack) {
          {-0.47f, 0.3f, 0.12f},
          Vec3(0.1f, 0.18f, 0.6f)},
         {"an egg at her heels, the cheese a step ahead", {0, 0.3f, -0.47f}, Vec3(0, 0.18f, 0.8f)},
+        // Keys steer her 40 degrees off the cloth she walks along: the egg she passes sits just past her face's edge.
+        {"an egg at her right, a little ahead, the cheese before her and to her left",
+         {0.49f, 0.3f, 0.24f},
+         Vec3(-0.56f, 0.18f, 1.45f)},
         {"an egg pressed to her side, the cheese a pantry's row ahead", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 1.5f)},
         {"an egg beside her and nothing before her", {0.47f, 0.3f, 0}, std::nullopt},
         {"an egg beside her and the cheese two rows ahead", {0.47f, 0.3f, 0}, Vec3(0, 0.18f, 3.2f)},
