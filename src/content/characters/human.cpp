@@ -39,7 +39,8 @@ std::vector<Expression> Expressions() {
         {"Laugh", {{"BlinkL", 100}, {"BlinkR", 100}, {"Joy", 100}, {"Smile", 100}}},
         {"Smile", {{"Smile", 100}}},
         {"Talk", {{"Talk", 100}}},
-        {"Sad", {{"Sad", 100}, {"BlinkL", 18}, {"BlinkR", 18}}},
+        // The brows and the mouth carry it: lowered lids would stop her blinking for as long as it lasts.
+        {"Sad", {{"Sad", 100}}},
         {"Angry", {{"Angry", 100}, {"BlinkL", 25}, {"BlinkR", 25}}},
         {"Surprised", {{"Surprised", 100}}},
         {"Wink", {{"BlinkL", 100}, {"Smile", 70}}},

@@ -137,6 +137,31 @@ TEST_F(FaceBaking, APaintedFaceBlinksAndSmiles) {
     EXPECT_EQ(face.head->properties.GetVector("_Mouth").x, 1);
 }
 
+class TalkFaces : public SceneTest {};
+
+// What a talk line's face looks like over the few seconds it is read: a smile or a frown keeps the eyes open, and they
+// go on blinking.
+TEST_F(TalkFaces, EyesStayOpenAndBlinkThroughAnyFaceALineMayAsk) {
+    constexpr float kLineSeconds = 6;
+    constexpr float kLongestShutSeconds = 0.4f;  // a blink, or a short squint
+    constexpr float kShut = SkinnedMeshRenderer::kFullWeight / 2;
+    SceneObject& person = Build([](SceneObject& root) { AddHuman(root, {"people/kiva", {}}); });
+    auto& face = *person.GetInChildren<BlendShapeAnimator>();
+    for (const char* expression : {"Happy", "Sad", "Surprised", "Smile", "Talk", "Default"}) {
+        face.SetExpression(expression);
+        float shutFor = 0, longestShut = 0;
+        int blinks = 0;
+        for (float seconds = 0; seconds < kLineSeconds; seconds += Time::kFrameSeconds, RunFrames()) {
+            const bool shut = face.current.mesh->BlendShapeWeight(face.eyeLBlinkShape) > kShut;
+            if (shut && shutFor == 0) ++blinks;
+            shutFor = shut ? shutFor + Time::kFrameSeconds : 0;
+            longestShut = std::max(longestShut, shutFor);
+        }
+        EXPECT_LT(longestShut, kLongestShutSeconds) << expression;
+        EXPECT_GE(blinks, 1) << expression;
+    }
+}
+
 class BodyShape : public SceneTest {
 protected:
     static constexpr int kBelly = 2;
