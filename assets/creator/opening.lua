@@ -6,8 +6,9 @@ return {
         { 308.4, 53.8, -76 }, { 308, 52, -70 }, { 308, 51.3, -65.5 }, { 308, 51.2, -62.5 },
     },
     flight_seconds = 10,
-    -- Where Kiva waits: in sight as the player lands, and out of the way to the door.
-    kiva = { at = { 310.1, -51.6 }, yaw = 232 },
+    -- Where Kiva waits: in sight as the player lands, out of the way to the door, and ahead of her, so that turned to
+    -- her she shows her face to the view, which holds still through the welcome, above the choices at its question.
+    kiva = { at = { 309.4, -50.3 }, yaw = 205 },
     -- Who waves along the way.
     greeters = {
         { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },

@@ -31,14 +31,6 @@ local function looks_aside(part)
     return (at.yaw - towards + 540) % 360 - 180
 end
 
--- What of the talk's own, if anything, covers where a head shows: the choices, or the box and the prompts below it.
-local function panel_over(head)
-    local at, list, box = on_screen(head), screen_box "Responses", screen_box "Talk Panel"
-    if at.ahead <= 0 then return "the back of the lens" end
-    if at.x > list.left and at.x < list.right and at.y > list.bottom and at.y < list.top then return "the choices" end
-    if at.y < box.top then return "the talk box" end
-end
-
 local function look_at_talk(name, where)
     greet(name)
     wait(SETTLE)
@@ -68,7 +60,7 @@ local function look_at_talk(name, where)
             choices_moved[#choices_moved + 1] = string.format("%s %s at %.0f,%.0f", name, where, box.left, box.bottom)
         end
         for _, head in ipairs { name .. "/Head", "Player/Head" } do
-            local over = panel_over(head)
+            local over = talk_panel_over(head)
             if over then under_panels[#under_panels + 1] = string.format("%s %s: %s under %s", name, where, head, over) end
         end
         shot(name .. "-" .. where .. "-choices")

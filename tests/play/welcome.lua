@@ -3,6 +3,7 @@
 local QUEST = "Getting Started"
 local LINES_BEFORE_QUESTION = 4
 local FACING_DEGREES = 25 -- how far aside from the player Kiva may look as she welcomes her
+local LENS_DEGREES = 35 -- how far aside from the opening's fixed view her face may turn, which shows it from the side
 local ANSWERED = "It's been a very quiet cat café." -- the line her question's answers reply to
 
 -- Reads on past that many of her lines, as a player presses on.
@@ -17,6 +18,17 @@ local function read_on(lines)
             return not line() or line().text ~= said
         end, 5)
     end
+end
+
+-- The opening's view stays put through the welcome: where she stands is what shows her face.
+local function expect_her_face_shown(where)
+    local head, view = find "Kiva/Head", camera()
+    local aside = (head.yaw - math.deg(math.atan(view.x - head.x, view.z - head.z)) + 540) % 360 - 180
+    expect(math.abs(aside) < LENS_DEGREES, string.format("her face turned to the view %s, not %.0f degrees aside", where, aside))
+    local cover = in_the_way "Kiva"
+    expect(not cover, string.format("her face in sight %s, not behind %s", where, cover))
+    local over = talk_panel_over "Kiva/Head"
+    expect(not over, string.format("her face clear of the talk %s, not under %s", where, over))
 end
 
 local function take_leave(where)
@@ -135,3 +147,25 @@ expect_equal(table.concat(cards, " > "), "Getting Started > The Welcome Committe
 wait_for_text("Greet Oliver, Sorrel, Tansy and Zuzu (4 to go)", 3)
 expect(not sees("Need a hand?", "Quest Tracker"), "no card of quest givers")
 shot "next-list"
+
+step "through the whole welcome as the game opens, her face shows, turned to the view and clear of the choices"
+forget_saved_games()
+restart()
+new_game_until_welcome()
+local lines = 0
+while #responses() == 0 do
+    wait_until("a line to read", function() return line() ~= nil or #responses() > 0 end, 5)
+    if #responses() > 0 then break end
+    lines = lines + 1
+    local said = line().text
+    wait(0.8)
+    expect_her_face_shown("at line " .. lines)
+    wait_until("the next line or the question", function()
+        press "UISubmit"
+        wait(0.35)
+        return not line() or line().text ~= said or #responses() > 0
+    end, 5)
+end
+wait(0.5)
+expect_her_face_shown "at the question"
+shot "welcome-question"

@@ -2,6 +2,17 @@
 
 function money() return variable("PlayerMoney") end
 
+-- What of the talk's own, if anything, covers where a head shows: the choices, or the box and the prompts below it.
+function talk_panel_over(head)
+    local at, box = on_screen(head), screen_box "Talk Panel"
+    if at.ahead <= 0 then return "the back of the lens" end
+    if #responses() > 0 then
+        local list = screen_box "Responses"
+        if at.x > list.left and at.x < list.right and at.y > list.bottom and at.y < list.top then return "the choices" end
+    end
+    if at.y < box.top then return "the talk box" end
+end
+
 function wait_for_alert(text, seconds)
     wait_until('the alert "' .. text .. '" shows', function() return reads(alert() or "", text) end, seconds)
 end
