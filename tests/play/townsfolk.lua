@@ -220,7 +220,12 @@ local under = false
 -- café's counter, which a quicker walk round the village may not have waited for.
 wait_until("Malcolm back at his crates",
     function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 60)
-wait(2)
+-- Her place is taken from his, so not while he still steps about his crates.
+wait_until("Malcolm standing still", function()
+    local was = position "Malcolm"
+    wait(0.5)
+    return flat_distance(was, position "Malcolm") < 0.02
+end, 20)
 local keeper = position "Malcolm"
 walk_to({ keeper.x + 0.65, keeper.y, keeper.z + 0.1 }, 0.1, 60)
 walk_to("Malcolm", 0.95, 60)
