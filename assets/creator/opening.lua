@@ -8,7 +8,7 @@ return {
     flight_seconds = 10,
     -- Where Kiva waits: in sight as the player lands, out of the way to the door, and ahead of her, so that turned to
     -- her she shows her face to the view, which holds still through the welcome, above the choices at its question.
-    kiva = { at = { 309.4, -50.3 }, yaw = 205 },
+    kiva = { at = { 309.3, -50.6 }, yaw = 205 },
     -- Who waves along the way.
     greeters = {
         { "human/example_gardener", at = { 305, -104 }, yaw = 200, does = "Wave" },
