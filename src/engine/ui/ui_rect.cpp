@@ -165,22 +165,42 @@ Vec2 ShortestWayOff(Rect box, Rect obstacle) {
 
 }  // namespace
 
-Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort, Vec2 habit) {
-    const auto clear = [&](Vec2 shift) { return ClearIn({box.min + shift, box.size}, obstacles, room); };
-    if (clear(Vec2(0))) return {};
-    std::vector<Vec2> shifts;
+Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort, Vec2 habit, std::size_t firm) {
+    const auto at = [&](Vec2 shift) { return Rect{box.min + shift, box.size}; };
+    const auto met = [&](Vec2 shift) {
+        return std::ranges::count_if(obstacles, [&](Rect obstacle) { return Meet(at(shift), obstacle); });
+    };
+    if (ClearIn(box, obstacles, room)) return {};
+    std::vector<Vec2> shifts{Vec2(0)};
     for (const Rect& obstacle : obstacles) {
         const std::array<Vec2, 4> ways = WaysOff(box, obstacle);
         shifts.insert(shifts.end(), ways.begin(), ways.end());
     }
-    // Each move is along one axis, so one the habit's way shares its axis and its sign.
+    // One that goes the habit's way at all is let off the habit's length.
     const auto cost = [&](Vec2 shift) {
         return Length(shift * effort) - (glm::dot(shift, habit) > 0 ? Length(habit) : 0.0f);
     };
-    std::optional<Vec2> best;
-    for (const Vec2& shift : shifts)
-        if (clear(shift) && (!best || cost(shift) < cost(*best))) best = shift;
-    return best.value_or(Vec2(0));
+    // Where nothing clears it of all, the firm ones still never give way, and it lies on as few of the rest as it can.
+    const std::span<const Rect> held = obstacles.first(std::min(firm, obstacles.size()));
+    const auto best = [&] {
+        std::optional<Vec2> found;
+        for (const Vec2& shift : shifts)
+            if (ClearIn(at(shift), held, room) &&
+                (!found || std::pair(met(shift), cost(shift)) < std::pair(met(*found), cost(*found))))
+                found = shift;
+        return found;
+    };
+    if (const auto once = best(); once && met(*once) == 0) return *once;
+    // Wedged where every move off one thing lands on another, as between a panel and someone's head, a second move
+    // off that may clear it.
+    const std::size_t once = shifts.size();
+    for (std::size_t first = 1; first < once; ++first)
+        for (const Rect& obstacle : obstacles)
+            if (Meet(at(shifts[first]), obstacle))
+                for (const Vec2& then : WaysOff(at(shifts[first]), obstacle)) shifts.push_back(shifts[first] + then);
+    const auto twice = best();
+    if (!twice || (firm == 0 && met(*twice) > 0)) return {};
+    return *twice;
 }
 
 std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach) {

@@ -398,6 +398,29 @@ TEST(ClearingShift, WeighsEachAxisAndMayLandRightOnAnEdge) {
     }
 }
 
+TEST(ClearingShift, APromptWedgedBetweenAPanelAndABubbleNeverGoesUnderThePanel) {
+    // The quest panel down the left of a narrow screen; the bubble over whom the prompt names just right of it.
+    const Rect screen{{0, 0}, {560, 720}};
+    const Rect panel{{20, 0}, {280, 700}};
+    const Rect prompt{{200, 550}, {240, 40}};
+    const Vec2 effort{1, 1.5f};
+    const struct {
+        Rect bubble;
+        std::size_t firm;
+        Vec2 shift;
+    } cases[] = {
+        // Off the panel it lands on the bubble, and off the bubble back on the panel or off the screen: two moves
+        // take it off both, over the bubble.
+        {{{300, 520}, {60, 80}}, 0, {100, 50}},
+        {{{300, 520}, {60, 80}}, 1, {100, 50}},
+        // A bubble filling the room beside the panel leaves nowhere clear of both: the panel wins, as it is firm.
+        {{{300, 0}, {60, 720}}, 1, {100, 0}},
+        {{{300, 0}, {60, 720}}, 0, {0, 0}},
+    };
+    for (const auto& [bubble, firm, shift] : cases)
+        EXPECT_EQ(ClearingShift(prompt, std::vector{panel, bubble}, screen, effort, Vec2(0), firm), shift);
+}
+
 TEST(ClearingShift, KeepsToTheWayItWentWhileThatIsNearlyAsShort) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect pin{{500, 300}, {60, 100}};

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
+#include "game/player/parts/target_marker.h"
 #include "support/ui_test.h"
 
 namespace mirelo {
@@ -110,6 +111,38 @@ TEST_F(FollowTest, MovesOffAPanelWhileItShowsAndStaysOnTheScreen) {
     panel.Owner().SetActive(false);
     RunFrames(2);
     EXPECT_THAT(Vec3(CentreOf(*follow), 0), Near({place, 0}, 0.5f));
+}
+
+// A prompt by the quest panel moves off the bubbles as well, but never onto the panel: where no place is clear of
+// both, the panel wins.
+TEST_F(FollowTest, APromptWedgedBetweenAPanelAndBubblesStaysOffThePanel) {
+    const Rect screen{{}, {1280, 720}};
+    UiRect& panel = AddRect(kit::Layer(NewObject(), 0), "Quest Panel").Sized(400, 250).Pin(Anchor::TopLeft);
+    follow->keepClearOfPanels = {panel};
+    follow->clearOfMarkers = true;
+    RunFrames(1);
+    const Rect card = panel.ScreenRect();
+    // Its place is over the panel's right edge, by the top of the screen.
+    const Vec2 place{card.Max().x - 5, 700};
+    follow->SetTransform(&NewObject("Villager", Camera::Main()->ScreenToWorld({place, 8})));
+    std::vector<Rect>& bubbles = Use<TargetMarkers>().drawnAt;
+    const auto box = [&] { return kit::Box(*follow).ScreenRect(); };
+    const auto meets = [](Rect a, Rect b) { return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(0))); };
+    // A row of bubbles along the top right of the panel and more all below it: off the panel it lands on one, and off
+    // that one back on the panel or off the screen, so it steps off both, by the corner.
+    const float right = card.Max().x;
+    bubbles = {{{right, 640}, {1280 - right, 80}}, {{0, 0}, {1280, card.min.y - 10}}};
+    RunFrames(2);
+    EXPECT_FALSE(meets(box(), card));
+    for (const Rect& bubble : bubbles) EXPECT_FALSE(meets(box(), bubble));
+    EXPECT_LT(Distance(CentreOf(*follow), place), 100);
+    // With bubbles over all the room beside the panel, it stands on them, off the panel.
+    bubbles = {{{right, 0}, {1280 - right, 720}}};
+    RunFrames(2);
+    EXPECT_FALSE(meets(box(), card));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(box().min, screen.min)) &&
+                glm::all(glm::lessThanEqual(box().Max(), screen.Max())));
+    bubbles.clear();
 }
 
 // Over a thing while nothing is in the way; with someone just behind it, beside it and not off at their side.

@@ -353,6 +353,10 @@ std::vector<Rect> UIFollowTransform::ObstaclesOnScreen(float scale, bool withBod
     return obstacles;
 }
 
+std::size_t UIFollowTransform::PanelsShown() const {
+    return std::ranges::count_if(keepClearOfPanels, [](const Ref<UiRect>& part) { return part && part->Visible(); });
+}
+
 std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) const {
     // Hidden behind her, it has nothing of itself to be left in sight.
     if (!clearOfTarget || !WorldTransform || usePos || behindBody) return std::nullopt;
@@ -367,7 +371,7 @@ std::optional<Rect> UIFollowTransform::TargetOnScreen(float gap, Vec2 screen) co
 
 Vec2 UIFollowTransform::Clearing::From(Vec2 start, Vec2 taken) const {
     const Rect moved{box.min + start, box.size};
-    return start + ClearingShift(moved, obstacles, {{}, screen}, effort, Normalized(taken) * habitUnits);
+    return start + ClearingShift(moved, obstacles, {{}, screen}, effort, Normalized(taken) * habitUnits, panels);
 }
 
 Vec2 UIFollowTransform::Clearing::OnScreen(Vec2 shift) const {
@@ -388,8 +392,13 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     ForgetHeldPlaceOnResize(size, screen);
     const Rect box{pixel - rect->pivot * size, size};
     // Where what it names is hidden behind her, it stands on her where that is, not off beside something else.
-    Clearing clearing{box, ObstaclesOnScreen(scale, !behindBody), screen, kHabitUnits * scale,
-                      standingIn ? kStandInEffort : kShiftEffort};
+    // Under a panel it would hide what the panel shows, and itself: the panels never give way.
+    Clearing clearing{box,
+                      ObstaclesOnScreen(scale, !behindBody),
+                      screen,
+                      kHabitUnits * scale,
+                      standingIn ? kStandInEffort : kShiftEffort,
+                      PanelsShown()};
     const float gap = clearGap * scale;
     const auto target = TargetOnScreen(gap, screen);
     if (!target || standingIn) {
@@ -415,7 +424,8 @@ Vec2 UIFollowTransform::ClearingShiftAt(Vec2 pixel) {
     // Kept off her, it would name something else: it stands by its own over her rather, where that is nearer.
     const auto chosen = std::tuple(sideTaken, besideTarget, shownAt);
     std::tie(sideTaken, besideTarget, shownAt) = before;
-    Clearing yielding{box, ObstaclesOnScreen(scale, false), screen, clearing.habitUnits, clearing.effort};
+    Clearing yielding{
+        box, ObstaclesOnScreen(scale, false), screen, clearing.habitUnits, clearing.effort, clearing.panels};
     const Vec2 over = yielding.OnScreen(ShiftByTarget(yielding, named, pixel, scale));
     if (off(over) < off(kept)) return over;
     std::tie(sideTaken, besideTarget, shownAt) = chosen;

@@ -130,14 +130,17 @@ private:
         Rect box;
         std::vector<Rect> obstacles;  ///< its target's box last, when it keeps clear of one
         Vec2 screen;
-        float habitUnits = 0;  ///< how much the way it went last counts, in pixels
-        Vec2 effort{1};        ///< what a pixel's move costs across and up
+        float habitUnits = 0;    ///< how much the way it went last counts, in pixels
+        Vec2 effort{1};          ///< what a pixel's move costs across and up
+        std::size_t panels = 0;  ///< the first obstacles, which never give way
         /// The least shift from `start` that clears the obstacles and keeps it on the screen, `taken` a little first.
         Vec2 From(Vec2 start, Vec2 taken) const;
         /// The shift, or where its place is off the screen, as over a head at the top, the nearest clear one on it.
         Vec2 OnScreen(Vec2 shift) const;
     };
+    /// The panels first, as many as `PanelsShown`.
     std::vector<Rect> ObstaclesOnScreen(float scale, bool withBodies, bool withOthers = true) const;
+    std::size_t PanelsShown() const;
     /// Its target's figure lies behind one of the bodies it keeps clear of, as a cat at her feet seen past her.
     bool HiddenByBody(SceneObject& figure) const;
     /// The shift by its target, off the other obstacles; it remembers the place it chose.
