@@ -190,17 +190,17 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
                 found = shift;
         return found;
     };
-    if (const auto once = best(); once && met(*once) == 0) return *once;
-    // Wedged where every move off one thing lands on another, as between a panel and someone's head, a second move
-    // off that may clear it.
+    const auto one = best();
+    if (one && met(*one) == 0) return *one;
+    if (firm == 0) return {};
+    // Wedged by a panel where every move off one thing lands on another, as on someone's head, a second move off that
+    // may clear it.
     const std::size_t once = shifts.size();
     for (std::size_t first = 1; first < once; ++first)
         for (const Rect& obstacle : obstacles)
             if (Meet(at(shifts[first]), obstacle))
                 for (const Vec2& then : WaysOff(at(shifts[first]), obstacle)) shifts.push_back(shifts[first] + then);
-    const auto twice = best();
-    if (!twice || (firm == 0 && met(*twice) > 0)) return {};
-    return *twice;
+    return best().value_or(Vec2(0));
 }
 
 std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach) {

@@ -144,11 +144,11 @@ Rect Around(Rect a, Rect b);
 /// Whether `box` lies inside `room` and meets none of the obstacles but at their edges.
 bool ClearIn(Rect box, std::span<const Rect> obstacles, Rect room);
 /// The shortest move, along one axis to an obstacle's edge, that takes `box` off all the obstacles and keeps it in
-/// `room`, or where no one move does, two such moves one after the other; none when it is clear already or nothing
-/// would do. A pixel along each axis counts as `effort` of them. A move the way `habit` points, such as the one a box
-/// took last frame, counts as the habit's length shorter, so that a box between two almost equal places does not flit
-/// from one to the other. The first `firm` obstacles, such as the panels round the screen, never give way: where
-/// nothing clears it of all, it still moves off those, onto as few of the rest as it can.
+/// `room`; none when it is clear already or nothing would do. A pixel along each axis counts as `effort` of them.
+/// A move the way `habit` points, such as the one a box took last frame, counts as the habit's length shorter, so
+/// that a box between two almost equal places does not flit from one to the other. The first `firm` obstacles, such
+/// as the panels round the screen, never give way: with some, where no one move does, two such moves one after the
+/// other may, and where nothing clears it of all it still moves off those, onto as few of the rest as it can.
 Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 effort = Vec2(1), Vec2 habit = Vec2(0),
                    std::size_t firm = 0);
 /// The small move that pushes `box` off the obstacles it has come to overlap, such as a label whose neighbour has

@@ -410,9 +410,9 @@ TEST(ClearingShift, APromptWedgedBetweenAPanelAndABubbleNeverGoesUnderThePanel) 
         Vec2 shift;
     } cases[] = {
         // Off the panel it lands on the bubble, and off the bubble back on the panel or off the screen: two moves
-        // take it off both, over the bubble.
-        {{{300, 520}, {60, 80}}, 0, {100, 50}},
+        // take it off both, over the bubble, while the panel is firm.
         {{{300, 520}, {60, 80}}, 1, {100, 50}},
+        {{{300, 520}, {60, 80}}, 0, {0, 0}},
         // A bubble filling the room beside the panel leaves nowhere clear of both: the panel wins, as it is firm.
         {{{300, 0}, {60, 720}}, 1, {100, 0}},
         {{{300, 0}, {60, 720}}, 0, {0, 0}},
