@@ -77,7 +77,7 @@ void AnimalMotor::Activate(State next) {
         body->velocity.y = std::sqrt(2 * Gravity() * jumpHeight * std::sqrt(Scale()));
     }
     if (next == State::Fly && !canFly) return;
-    if (next != state) stateSeconds = 0;
+    if (next != state) stateSeconds = heldUpSeconds = 0;
     state = next;
 }
 
@@ -270,9 +270,12 @@ void AnimalMotor::Fall(float heading) {
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
     body->velocity += Flat(input) * (kAirControl * Time::Delta());
     // Caught by the belly on a fence or on someone's head, or hung on a crate's edge that its feet miss while pushed
-    // along it, it stops sinking; it wriggles off, away from the edge.
-    if (state == State::Fall && stateSeconds > kPerchedSeconds && std::abs(body->velocity.y) < kWriggleSpeed / 2) {
-        const Vec3 off = stateSeconds < kOffEdgeSeconds ? OffPerch(forward) : forward;
+    // along it, it stops sinking; it wriggles off, away from the edge. Only a stop that lasts counts: at the top of a
+    // throw it hangs still for a moment too, and a wriggle there sent it off sideways, along its own nose.
+    const bool heldUp = std::abs(body->velocity.y) < kWriggleSpeed / 2;
+    heldUpSeconds = heldUp ? heldUpSeconds + Time::Delta() : 0;
+    if (state == State::Fall && heldUpSeconds > kPerchedSeconds) {
+        const Vec3 off = heldUpSeconds < kOffEdgeSeconds ? OffPerch(forward) : forward;
         if (Dot(body->velocity, off) < kWriggleSpeed / 2) body->velocity += off * kWriggleSpeed;
     }
     speed = Dot(body->velocity, forward);

@@ -144,6 +144,7 @@ private:
     float speed = 0;
     float turning = 0;  ///< degrees a second
     float stateSeconds = 0;
+    float heldUpSeconds = 0;  ///< falling, how long it has sunk no faster than a wriggle
     float restSeconds = 0;
     float actionSeconds = 0;
     std::string actionPose;
