@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
@@ -83,7 +84,13 @@ void kitty_AI::FindParts() {
 
 void kitty_AI::OnFrame() {
     if (autoLOD && !isStored) LOD();
-    if (isMount && (isStored || is_Held || !mAI->Enabled())) DisableMountTriggers();
+    const bool inFlight = InFlight();
+    const bool landed = std::exchange(wasInFlight, inFlight) && !inFlight;
+    if (isMount && (isStored || is_Held || !mAI->Enabled() || inFlight)) {
+        DisableMountTriggers();
+    } else if (landed && inRangeClose) {
+        TryMountTriggers();
+    }
     if (m_Type == Animal_Type::Raccoon) Anim->SetInteger("Stance", Stance);
     if (m_Stored) m_Stored->Owner().SetLocalPose(m_Stored->centerMass, Euler(0, -90, 0));
 
@@ -362,9 +369,13 @@ void kitty_AI::DisableMountTriggers() {
     ClearMountTrigger();
 }
 
+bool kitty_AI::InFlight() const {
+    return mAI && mAI->Falling();
+}
+
 void kitty_AI::TryMountTriggers() {
     const bool carried = is_Held || (charplayer && Owner().IsWithin(charplayer->Owner()));
-    if (isMount && sizeClass == kBig && !carried) mountTriggers->SetActive(true);
+    if (isMount && sizeClass == kBig && !carried && !InFlight()) mountTriggers->SetActive(true);
 }
 
 void kitty_AI::ClearMountTrigger() {

@@ -109,6 +109,8 @@ public:
     // Riding
 
     bool Mounted() const;
+    /// Thrown or dropped from overhead and not yet down: nobody lifts or rides it in the air.
+    bool InFlight() const;
     void DisableMountTriggers();
     void TryMountTriggers();
     void ClearMountTrigger();
@@ -183,6 +185,7 @@ public:
     bool tempDisable = false;  ///< out of the world
     bool inRangeClose = true;
     bool inRangeFar = true;
+    bool wasInFlight = false;
     float e_Excitement = 0;  ///< 0 to 3
     Vec3 hold_offset;
     float headScale = 1;

@@ -591,8 +591,10 @@ bool ContextPrompt::FacesAnimalPast(const SceneObject& thing) const {
 std::optional<ContextPrompt::Offer> ContextPrompt::OfferAnimal(SceneObject& thing) const {
     const kitty_AI* animal = thing.Get<kitty_AI>();
     // One on the player's own head is taken down with another button; one beyond a wall is not to be reached, nor one
-    // she cannot see, as under a table: the prompt would name what is not there.
-    if (!animal || &thing == player->m_Stored_1 || !player->NothingBetween(*animal) || !player->Sees(*animal))
+    // she cannot see, as under a table: the prompt would name what is not there. One still in the air from a throw
+    // is caught by nobody.
+    if (!animal || &thing == player->m_Stored_1 || animal->InFlight() || !player->NothingBetween(*animal) ||
+        !player->Sees(*animal))
         return {};
     if (player->potionObject) return UsePotionOn(thing, animal->animalName);
     if (!player->tiny && !animal->DisablePickup) return PickUp(thing, animal->animalName);

@@ -61,6 +61,7 @@ public:
     void SettleGrownBody();
     /// Let go in the air: where it lands off the floor it walks, it gets down.
     void LetFall() { falling = true; }
+    bool Falling() const { return falling; }
 
     void OnCreate() override;
     void OnFirstFrame() override { UnpauseAnimal(); }
