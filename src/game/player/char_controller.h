@@ -142,6 +142,8 @@ public:
     kitty_AI* StoredAnimal() const;
     /// The animal that her hands could reach, to pet, lift or spray.
     kitty_AI* AnimalInReach() const;
+    /// The animal in reach that she faces, which waits for her as she comes up to it.
+    kitty_AI* AnimalComingUpTo() const;
     /// The one in reach while her hands are free to pet it.
     kitty_AI* AnimalToPet() const;
     /// No wall or shut door stands between her, `fromMetres` over her feet, and that point.

@@ -60,6 +60,8 @@ constexpr float kEyesMetres = 1.2f;
 constexpr LayerMask kHidesAnimals = (layer::kScenery & ~MaskOf(layer::kTerrain)) | MaskOf(layer::kDoor);
 // Within this of straight ahead her arms reach an animal as they are.
 constexpr float kLiftAheadDegrees = 25;
+// Within this of straight ahead, she is taken to be coming up to an animal that the pet hint names.
+constexpr float kComingUpDegrees = 35;
 constexpr float kTurnDegreesPerSecond = 900;
 // A turn that has not come round by then acts from where she stands.
 constexpr float kLongestTurnSeconds = 0.4f;
@@ -116,15 +118,19 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
 }
 
 /// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
-/// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
-/// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
+/// one farther off that a building hides on the screen, though she could see it from where she stands, nor one at the
+/// picture's very edge, half out of it, which looks far off whatever its distance. One within a step of her is hers
+/// to lift or pet whatever stands between it and the camera, as a table she stands beside.
 bool InView(const kitty_AI& animal, float metres) {
     constexpr float kAtHandMetres = 2;
+    constexpr float kEdgeShare = 0.1f;  // of the picture's width and height, on each side
     const Camera* camera = Camera::Main();
     if (!camera) return true;
     const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
-    if (seen.z <= 0 || !Rect{{}, Vec2(1)}.Contains(Vec2(seen))) return false;
-    return metres <= kAtHandMetres || SeenByCamera(*camera, animal);
+    const bool atHand = metres <= kAtHandMetres;
+    const Rect picture = atHand ? Rect{{}, Vec2(1)} : Rect{Vec2(kEdgeShare), Vec2(1 - 2 * kEdgeShare)};
+    if (seen.z <= 0 || !picture.Contains(Vec2(seen))) return false;
+    return atHand || SeenByCamera(*camera, animal);
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
@@ -466,7 +472,7 @@ kitty_AI* char_controller::AnimalInReach() const {
         return nullptr;
     kitty_AI* animal =
         animals && animals->closestDistance < kPettingReachMetres ? animals->closestAnimal.Get() : nullptr;
-    if (!animal || !animal->Petter || !animal->Owner().ActiveInHierarchy() ||
+    if (!animal || !animal->Petter || animal->InFlight() || !animal->Owner().ActiveInHierarchy() ||
         !InView(*animal, animals->closestDistance))
         return nullptr;
     const bool sameStorey = std::abs(animal->Owner().Position().y - Owner().Position().y) < kSameStoreyMetres;
@@ -501,6 +507,14 @@ void char_controller::StopPetting() {
     for (const int motor : {0, 1}) Use<Input>().SetRumble(motor, 0);
 }
 
+// One roaming the village that the pet hint names, which she faces, she means to reach: it waits for her, or she would
+// chase it round the trees it wanders among. Her party comes to her of itself; a café one keeps to its rounds.
+kitty_AI* char_controller::AnimalComingUpTo() const {
+    kitty_AI* animal = AnimalInReach();
+    if (!animal || animal->is_Held || animal->m_Team != kitty_AI::Animal_Team::Free) return nullptr;
+    return std::abs(TurnTo(Owner(), animal->Owner())) <= kComingUpDegrees ? animal : nullptr;
+}
+
 /// Animals stop to greet a player who comes close, and go about their business again when left.
 void char_controller::AttendToAnimals() {
     // In furniture mode she is hidden at the cursor, where no animal should stop to greet her.
@@ -510,6 +524,7 @@ void char_controller::AttendToAnimals() {
     // greeting reach, and it would walk off under her hands.
     kitty_AI* offered = prompt && prompt->currentTarget ? prompt->currentTarget->GetInParents<kitty_AI>() : nullptr;
     if (offered && (offered->is_Held || FurnitureCursorOn())) offered = nullptr;
+    if (!offered) offered = AnimalComingUpTo();
     const float metres = closest ? GreetingMetres(*closest, Owner().Position(), animals->closestDistance) : kInfinity;
     // Remembered, and not read off the manager's last frame, so that none is left waiting by a frame spent otherwise.
     const bool stillBy = greeted && greeted == closest && metres <= kPartMetres && !offered;
