@@ -85,6 +85,108 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         ("she waits with both offered, reached from %d degrees round"):format(side))
 end
 
+-- A big cat out roaming is named by the pet hint from a few steps off. Heading for it, she does not chase it round the
+-- trees: it waits while she comes up to it. From there, holding Pet pets it, as the hint says, and the grab button
+-- says to step up; a step or two on, it is hers to lift.
+step "a roaming big cat waits for her as she heads for it, and the pet hint's offer holds from where it shows"
+-- On the green off the strollers' way, where the grab button is the cat's and nobody's to greet, with the animals
+-- that roam there off elsewhere: the pet hint names the nearest.
+local roaming = {
+    ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 302, y = 48.6, z = -69 } },
+    ["Animal Biscuit"] = { team = 2, position = { x = 312, y = 48.6, z = -50 } },
+    ["Animal Bandit"] = { team = 2, position = { x = 284, y = 48.6, z = -74 } },
+}
+start_from { position = { 302, 48.58, -65 }, records = roaming }
+face { 302, 48.5, -55 }
+wait_until("it roams off, away from her", function()
+    local cat, her = find "Wisteria", player()
+    local away = { x = cat.x - her.x, z = cat.z - her.z }
+    local metres = math.sqrt(away.x ^ 2 + away.z ^ 2)
+    local heading_off = (cat.forward.x * away.x + cat.forward.z * away.z) / metres
+    -- Come close, it would stop to greet her: she keeps her distance.
+    if metres < 3.5 then steer_to { her.x - away.x, her.y, her.z - away.z } else let_go() end
+    return animal("Wisteria").speed > 0.5 and heading_off > 0.5 and metres < 5
+end, 60)
+look_towards "Wisteria"
+-- The touch screen's Pet button names nobody: it is for the animal nearest her.
+local function nearest_animal()
+    local nearest, name = math.huge, nil
+    for _, found in ipairs(tagged "Animal") do
+        if flat_distance(found, player()) < nearest then nearest, name = flat_distance(found, player()), found.name end
+    end
+    return name
+end
+local function pet_offered()
+    if device() == "touch" then return has_touch_button "Pet" and nearest_animal() == "Wisteria" end
+    return sees "Hold to Pet Wisteria"
+end
+local named_at
+wait_until("the pet hint names it", function()
+    steer_to "Wisteria"
+    if pet_offered() then named_at = position "Wisteria" end
+    return named_at
+end, 15)
+wait_until("it is offered to lift", function()
+    steer_to "Wisteria"
+    return sees "Pick up Wisteria"
+end, 5)
+let_go()
+expect(flat_distance("Wisteria", named_at) < 1, "it to have waited for her, not walked on")
+shot "roaming-cat-waits"
+local cat, her = position "Wisteria", player()
+local back = math.atan(her.x - cat.x, her.z - cat.z)
+walk_to({ cat.x + 3.5 * math.sin(back), her.y, cat.z + 3.5 * math.cos(back) }, 0.3, 6)
+face "Wisteria"
+wait(0.3)
+expect(pet_offered() and not sees "Pick up Wisteria", "a few steps off, only petting offered")
+if device() ~= "touch" or has_touch_button "Grab" then
+    press "Grab"
+    wait_for_alert("Step up to Wisteria to pick them up", 1)
+end
+hold "Pet"
+wait_until("holding Pet pets it from there", function() return animal("Wisteria").petted end, 5)
+release "Pet"
+wait(0.5)
+
+-- Thrown from overhead, she flies the way the player faces, whichever way that is. In the air nothing offers to lift
+-- or ride her, nor does a press do either; once down she is offered again.
+step "a thrown big cat flies where the player faces, and is neither lifted nor ridden in the air"
+local ON_HEADING = 12 -- degrees either side of her heading that the landing may lie
+for _, heading in ipairs { 0, 120, 240 } do
+    start_from { position = { 300, 48.58, -58 },
+        records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 300, y = 48.6, z = -61 } } } }
+    wait(1)
+    pick_up "Wisteria"
+    local here = player()
+    face { here.x + math.sin(math.rad(heading)), here.y, here.z + math.cos(math.rad(heading)) }
+    wait(0.3)
+    here = player()
+    press "Grab"
+    local flying = 0
+    repeat
+        frames(1)
+        flying = flying + 1
+        expect(not sees "Pick up Wisteria" and not sees "Ride" and not has_touch_button "Mount",
+            "nothing offered for her while she flies")
+        if flying == 15 then
+            for _, action in ipairs { "Grab", "Mount" } do
+                if device() ~= "touch" or has_touch_button(action) then press(action) end
+            end
+        end
+    until flying > 15 and animal("Wisteria").pose ~= "Fall" or flying > 240
+    expect(not player().holding and not ride(), "no press in the air lifts or mounts her")
+    local cat = position "Wisteria"
+    local landed = math.deg(math.atan(cat.x - here.x, cat.z - here.z))
+    local off = math.abs((landed - here.yaw + 540) % 360 - 180)
+    expect(flat_distance(cat, here) > 2 and off < ON_HEADING,
+        ("thrown facing %d degrees, she lands %.1f m off, %.0f degrees from it"):format(heading, flat_distance(cat, here), off))
+    wait_until("down, she is offered again", function()
+        steer_to "Wisteria"
+        return sees "Pick up Wisteria" and sees "Ride"
+    end, 8)
+    let_go()
+end
+
 step "a cat rides on the mount's head and is taken down again"
 start_from { position = { 318, 48.58, -58 } }
 get_on "Wisteria"

@@ -105,6 +105,23 @@ wait_until_free()
 expect(not toy().tug and not toy().in_mouth_of and distance(toy(), "Player/HandR") < 0.2, "the ball is back in the hand")
 put_away()
 
+-- Thrown, the ball flies the way she faces, whichever way she has turned, and not off to one side of it.
+step "the yarn ball flies the way she faces"
+local ON_HEADING = 15 -- degrees either side of her heading; it leaves from the hand at her side
+for _, heading in ipairs { 0, 120, 240 } do
+    local here = player()
+    face { here.x + math.sin(math.rad(heading)), here.y, here.z + math.cos(math.rad(heading)) }
+    take_toy_out()
+    here = player()
+    press "Grab"
+    wait_until("the ball is off", function() return flat_distance(toy(), here) > 1.2 end, 2)
+    local ball = position(toy())
+    local off = math.abs((math.deg(math.atan(ball.x - here.x, ball.z - here.z)) - here.yaw + 540) % 360 - 180)
+    expect(off < ON_HEADING, ("thrown facing %d degrees, the ball flies %.0f degrees off it"):format(heading, off))
+    wait(1)
+    put_away()
+end
+
 equip "Squeaky Bone"
 take_toy_out()
 expect_sound("toy_squeak", function() press "Grab" end, 12)
