@@ -403,14 +403,15 @@ void AnimalAI::SettleGrownBody() {
     animal->Teleport(RoomBeside(filled.front()->Owner(), *feet, away).value_or(*feet));
 }
 
-// Thrown onto the hedge, a table or a fence, it would sit up there out of her reach, and often out of her sight. The
-// nearest floor may be the wrong one, as the café's upper floor beyond the hedge, so it comes down beside her.
+// Thrown onto the hedge, a table or a fence, it would sit or hang up there out of her reach, and often out of her
+// sight. The nearest floor may be the wrong one, as the café's upper floor beyond the hedge, so it comes down beside
+// her.
 void AnimalAI::GetDownWhereLanded() {
     constexpr float kFloorWithinMetres = 4;  // as high as a throw from overhead may leave it
     constexpr float kPerchMetres = 0.5f;     // higher than its floor by more than this, it is up on something
     constexpr float kBesideHerMetres = 1;
     constexpr float kThrowReachMetres = 8;  // farther off, she did not throw it there, and it gets down where it is
-    if (!animal->Grounded()) return;
+    if (!animal->Grounded() && !animal->Perched()) return;
     falling = false;
     const Vec3 feet = Owner().Position();
     const auto floor = Use<Navigation>().SamplePosition(feet, kFloorWithinMetres, agent->areaMask);

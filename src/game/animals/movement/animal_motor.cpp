@@ -77,7 +77,7 @@ void AnimalMotor::Activate(State next) {
         body->velocity.y = std::sqrt(2 * Gravity() * jumpHeight * std::sqrt(Scale()));
     }
     if (next == State::Fly && !canFly) return;
-    if (next != state) stateSeconds = heldUpSeconds = 0;
+    if (next != state) stateSeconds = perchedSeconds = 0;
     state = next;
 }
 
@@ -270,15 +270,24 @@ void AnimalMotor::Fall(float heading) {
     const Vec3 forward = AngleAxis(heading, kUp) * kForward;
     body->velocity += Flat(input) * (kAirControl * Time::Delta());
     // Caught by the belly on a fence or on someone's head, or hung on a crate's edge that its feet miss while pushed
-    // along it, it stops sinking; it wriggles off, away from the edge. Only a stop that lasts counts: at the top of a
-    // throw it hangs still for a moment too, and a wriggle there sent it off sideways, along its own nose.
-    const bool heldUp = std::abs(body->velocity.y) < kWriggleSpeed / 2;
-    heldUpSeconds = heldUp ? heldUpSeconds + Time::Delta() : 0;
-    if (state == State::Fall && heldUpSeconds > kPerchedSeconds) {
-        const Vec3 off = heldUpSeconds < kOffEdgeSeconds ? OffPerch(forward) : forward;
+    // along it, it stops sinking; it wriggles off, away from the edge. At the top of a throw it hangs still for a
+    // moment too, but falls ever faster: a wriggle there sent it off sideways, along its own nose.
+    const bool freeFalling = lastRise - body->velocity.y > Gravity() * Time::Delta() / 2;
+    lastRise = body->velocity.y;
+    const bool heldUp = std::abs(body->velocity.y) < kWriggleSpeed / 2 && !freeFalling;
+    perchedSeconds = heldUp ? perchedSeconds + Time::Delta() : 0;
+    if (state == State::Fall && stateSeconds > kPerchedSeconds && heldUp) {
+        const Vec3 off = stateSeconds < kOffEdgeSeconds ? OffPerch(forward) : forward;
         if (Dot(body->velocity, off) < kWriggleSpeed / 2) body->velocity += off * kWriggleSpeed;
     }
     speed = Dot(body->velocity, forward);
+}
+
+// Long after wriggling should have freed it: one lying along a fence's rail, as a throw straight at the fence leaves
+// it, slides along the rail however it wriggles.
+bool AnimalMotor::Perched() const {
+    constexpr float kStuckPerchedSeconds = 1.5f;
+    return state == State::Fall && perchedSeconds > kStuckPerchedSeconds;
 }
 
 // The way off what holds it up: away from the ground felt around it above its feet, else on ahead.

@@ -81,6 +81,8 @@ public:
 
     State ActiveState() const { return state; }
     bool Grounded() const { return state == State::Idle || state == State::Locomotion; }
+    /// Held up off the ground, falling no further, for long enough that it will not wriggle free by itself.
+    bool Perched() const;
     /// It is being asked to go somewhere.
     bool Moving() const { return input != Vec3(); }
     /// A jump needs ground or water underfoot.
@@ -144,7 +146,9 @@ private:
     float speed = 0;
     float turning = 0;  ///< degrees a second
     float stateSeconds = 0;
-    float heldUpSeconds = 0;  ///< falling, how long it has sunk no faster than a wriggle
+    float lastRise = 0;        ///< metres a second upwards, falling, at the step before
+    float perchedSeconds = 0;  ///< falling, how long it has been held up
+    float heldUpSeconds = 0;   ///< falling, how long it has sunk no faster than a wriggle
     float restSeconds = 0;
     float actionSeconds = 0;
     std::string actionPose;
