@@ -118,19 +118,15 @@ bool SeenByCamera(const Camera& camera, const kitty_AI& animal) {
 }
 
 /// Only an animal that the player can see is offered for petting: one beside, under or behind the camera is not, nor
-/// one farther off that a building hides on the screen, though she could see it from where she stands, nor one at the
-/// picture's very edge, half out of it, which looks far off whatever its distance. One within a step of her is hers
-/// to lift or pet whatever stands between it and the camera, as a table she stands beside.
+/// one farther off that a building hides on the screen, though she could see it from where she stands. One within a
+/// step of her is hers to lift or pet whatever stands between it and the camera, as a table she stands beside.
 bool InView(const kitty_AI& animal, float metres) {
     constexpr float kAtHandMetres = 2;
-    constexpr float kEdgeShare = 0.1f;  // of the picture's width and height, on each side
     const Camera* camera = Camera::Main();
     if (!camera) return true;
     const Vec3 seen = camera->WorldToViewport(animal.Owner().Position() + kUp * kAnimalMiddleMetres);
-    const bool atHand = metres <= kAtHandMetres;
-    const Rect picture = atHand ? Rect{{}, Vec2(1)} : Rect{Vec2(kEdgeShare), Vec2(1 - 2 * kEdgeShare)};
-    if (seen.z <= 0 || !picture.Contains(Vec2(seen))) return false;
-    return atHand || SeenByCamera(*camera, animal);
+    if (seen.z <= 0 || !Rect{{}, Vec2(1)}.Contains(Vec2(seen))) return false;
+    return metres <= kAtHandMetres || SeenByCamera(*camera, animal);
 }
 
 /// An animal on the player's head takes the place of the hat, and puts on one like it if it has none.
