@@ -133,9 +133,13 @@ TEST_F(HandlingTest, ABigAnimalIsThrownOrSetDownAndCanBeRiddenAgain) {
         PickUp(giant);
         EXPECT_TRUE(player->holdingOverhead && giant.HasProps(preset::kFlop) && !giant.mount->canBeMounted);
         (player->*letGo)();
+        RunFrames(20);
+        EXPECT_TRUE(giant.InFlight() && !giant.mountTriggers->ActiveSelf() && player->AnimalInReach() != &giant)
+            << "neither ridden nor lifted nor petted in the air";
         RunSeconds(3);
         ExpectFree(giant);
-        EXPECT_TRUE(giant.mount->canBeMounted);
+        EXPECT_TRUE(giant.mount->canBeMounted && !giant.InFlight());
+        EXPECT_EQ(giant.mountTriggers->ActiveSelf(), giant.inRangeClose) << "once down, to be ridden from beside it";
     }
 }
 
@@ -335,20 +339,22 @@ TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins)
     EXPECT_TRUE(cat.Petter->Petting);
 }
 
-// A player who sees the pet hint stops a few steps off to press; one roaming the village must not walk on meanwhile.
+// A player who sees the pet hint stops a few steps off to press, or heads for the animal it names; one roaming the
+// village must not walk on meanwhile.
 TEST_F(HandlingTest, ASmallAnimalOutRoamingWaitsForHerAFewStepsOffUntilSheLeaves) {
     kitty_AI& animal = NewAnimal({0, 0, 20}, "", "Pipit");
     AddManager();
     struct Case {
         const char* who;
         Team team;
-        float metres;
+        float metres;  // ahead of her; behind her when less than nought
         bool waits;
     };
     const Case cases[] = {
         {"roaming, a few steps off", Team::Free, 2.6f, true},
         {"roaming, kept as she backs off a step", Team::Free, 3.6f, true},
-        {"roaming, once she has gone", Team::Free, 4.5f, false},
+        {"roaming, named by the pet hint before her", Team::Free, 4.5f, true},
+        {"roaming, once she has turned from it and gone", Team::Free, -4.5f, false},
         {"roaming, far off", Team::Free, 6, false},
         {"a café one, on its rounds", Team::Cafe, 2.6f, false},
         {"one of her party, which comes to her", Team::Party, 2.6f, false},
