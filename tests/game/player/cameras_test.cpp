@@ -413,6 +413,42 @@ TEST_F(Cameras, ATalkOnASeatLooksForTheSpeakersFacePastTheNeighbourBesideHer) {
         EXPECT_EQ(framing.Shows(speaker, yaw, kPitch, 1, TalkFraming::Care::Faces), shown) << "at " << yaw;
 }
 
+// A bystander sitting by the speaker leans his head into the line to their face while his body's collider keeps clear
+// of it: what of him is drawn stands in the way as much as his body does.
+TEST_F(Cameras, ATalksViewLooksPastWhatOfABystanderIsDrawnNotOnlyPastHisBody) {
+    constexpr float kPitch = 20, kAngle = 55;  // degrees
+    constexpr float kBodyAsideMetres = 0.45f, kBodyRadiusMetres = 0.2f, kDrawnMetres = 1.0f;
+    auto& framing = Build([](SceneObject&) {}, "Talk").Add<TalkFraming>();
+    framing.cam = cam;
+    framing.obstacles = layer::kScenery;
+    framing.people = LayerBit(layer::kNpc);
+    SceneObject& zuzu = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); }, "Zuzu");
+    zuzu.AddChild("Head").SetPosition(zuzu.Position() + kUp * cam->offset.y);
+    const SceneObject& speaker = zuzu.AddChild("Talk Trigger");
+    const float line = YawOf(speaker.Position() - Position());
+    const float hidden = line + kAngle, open = line - kAngle;
+    const Quat view = Euler(kPitch, hidden, 0);
+    const Vec3 eye = Position() + view * cam->offset - view * kForward * cam->GetDistance();
+    const Vec3 face = zuzu.Require("Head").Position();
+    const Vec3 halfway = Lerp(eye, face, 0.6f), across = Normalized(Cross(kUp, face - eye));
+    Build(
+        [&](SceneObject& made) {
+            made.SetPosition({halfway.x + across.x * kBodyAsideMetres, 0, halfway.z + across.z * kBodyAsideMetres});
+            made.layer = layer::kNpc;
+            auto& body = made.Add<CapsuleCollider>();
+            body.radius = kBodyRadiusMetres;
+            body.height = 2 * halfway.y;
+            body.center = kUp * halfway.y;
+            // His head and arms, drawn past his body across the line.
+            made.AddChild("Drawn").Add<MeshRenderer>(CubeMesh()).Owner().SetLocalPosition(kUp * halfway.y);
+            made.Require("Drawn").SetLocalScale(Vec3(kDrawnMetres));
+        },
+        "Malcolm");
+    RunFrames();
+    for (const auto& [yaw, shown] : {std::pair{hidden, false}, std::pair{open, true}})
+        EXPECT_EQ(framing.Shows(speaker, yaw, kPitch, 1, TalkFraming::Care::Faces), shown) << "at " << yaw;
+}
+
 // In the café's yard the view swung to the side that left the speaker's face behind the answers, at the right of the
 // picture. Either side shows both faces past the heads; only the one with her face clear of the talk's panels is taken.
 TEST_F(Cameras, ATalksViewKeepsBothFacesClearOfTheTalksBoxAndAnswers) {

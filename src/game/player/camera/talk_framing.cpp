@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kSightMetres = 0.1f;    // radius of the sight line, so that it does not slip through a gap in a fence
 constexpr float kLensMetres = 0.2f;     // the camera's own reach, where a wall behind stops it
 constexpr float kFaceGapMetres = 0.2f;  // the sight stops short of the face, which may stand against a counter
+// How far past their body's collider a bystander's drawing may reach, hair, hat and arms: one sitting beside the
+// speaker leans his head into the line to their face though his collider keeps clear of it.
+constexpr float kDrawnReachMetres = 0.8f;
 // Degrees off the line from the player to the speaker, the best first: far enough round that the speaker's face clears
 // the player's head, near enough that the player's own face shows a little too. Past a right angle, the speaker, who
 // turns to the player, would show the back of their head.
@@ -254,8 +258,26 @@ bool TalkFraming::Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
     if (reach <= 0) return true;
     const SceneObject& body = BodyOf(speaker);
     const auto hits = Use<Physics>().SphereCastAll(eye, kSightMetres, Normalized(way), reach, obstacles | people);
-    return std::ranges::all_of(
-        hits, [&](const RaycastHit& hit) { return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body); });
+    const auto theirs = [&](const RaycastHit& hit) {
+        return hit.collider->isTrigger || hit.collider->Owner().IsWithin(body);
+    };
+    return std::ranges::all_of(hits, theirs) && !BystanderDrawnBetween(eye, eye + Normalized(way) * reach, body);
+}
+
+// A bystander is drawn broader than the collider that the sight is cast against: what of them is drawn, taken as the
+// box round it, must stand off the line too.
+bool TalkFraming::BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const {
+    if (!people) return false;
+    const Vec3 way = point - eye;
+    const auto near = Use<Physics>().SphereCastAll(eye, kDrawnReachMetres, Normalized(way), Length(way), people);
+    return std::ranges::any_of(near, [&](const RaycastHit& hit) {
+        SceneObject& one = hit.collider->Owner();
+        if (hit.collider->isTrigger || one.IsWithin(speaker)) return false;
+        Bounds drawn;
+        for (const MeshRenderer* renderer : one.GetAllInChildren<MeshRenderer>())
+            drawn.Include(renderer->WorldBounds());
+        return !drawn.Empty() && SegmentMeetsBox(eye, point, drawn);
+    });
 }
 
 float TalkFraming::Pitch() const {

@@ -60,6 +60,7 @@ private:
     bool Tidy(float yaw, float pitch, Vec3 eye, Vec3 head, Vec3 face) const;
     bool PostBehind(Vec3 eye, Vec3 head) const;
     bool Seen(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
+    bool BystanderDrawnBetween(Vec3 eye, Vec3 point, const SceneObject& speaker) const;
     /// Where the picture taken from there shows a point stands clear of the talk's panels and within the picture.
     bool ClearOfPanels(Quat view, Vec3 eye, Vec3 point) const;
     /// The villager whose part, such as the trigger talked to, the speaker is.
