@@ -50,7 +50,12 @@ end
 
 local function upset_the_machine()
     local upset = math.random(3)
-    if upset == 1 then lose_focus() end
+    -- A window away from its player hears no keys or touches: she comes back to it before she plays on.
+    if upset == 1 then
+        lose_focus()
+        frames(math.random(120))
+        regain_focus()
+    end
     if upset == 2 then resize(table.unpack(any { { 960, 540 }, { 1024, 768 }, { 1680, 720 }, { 1280, 720 } })) end
     if upset == 3 and device() == "pad" then plug_pad(false) frames(5) plug_pad(true) end
 end
