@@ -593,18 +593,22 @@ TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
     const float line = YawOf(kForward);
     struct Case {
         const char* what;
+        float startsSeconds;  // after the talk begins
         float turningSeconds;
         bool framed;
     };
     for (const Case& turn :
-         {Case{"a turn carried into the talk", 0.7f, true}, Case{"looking round through the talk", 2.5f, false}}) {
+         {Case{"a turn carried into the talk", 0, 0.7f, true}, Case{"a turn begun as the talk did", 0.2f, 0.5f, true},
+          Case{"looking round through the talk", 0, 2.5f, false}}) {
         SCOPED_TRACE(turn.what);
         cam->x = line + kStartDegrees, cam->y = 20;
         RunSeconds(0.5f);
-        Hold(CameraHorizontal, kTurnPush);
+        if (turn.startsSeconds == 0) Hold(CameraHorizontal, kTurnPush);
         RunFrames();
         Dialogue().StartConversation("Hello");
         framing.Frame(speaker);
+        RunSeconds(turn.startsSeconds);
+        Hold(CameraHorizontal, kTurnPush);
         RunSeconds(turn.turningSeconds);
         Hold(CameraHorizontal, 0);
         RunFrames();
@@ -616,6 +620,51 @@ TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
             EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
         } else {
             EXPECT_NEAR(DeltaAngle(letGo, Yaw()), 0, kStillDegrees) << "kept where she turned it";
+        }
+        Dialogue().StopConversation();
+        framing.Release();
+        RunSeconds(1.5f);
+    }
+}
+
+// The speaker may still be stepping to a stop once the view has swung round, or step on: where that takes her face
+// behind the player's head, the view swings again; where it still shows it, it stays.
+TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
+    constexpr float kMetres = 1.5f, kStepSeconds = 0.5f;
+    constexpr float kNearestDegrees = 20, kFurthestDegrees = 90;  // of the view off the line from her to the speaker
+    constexpr float kStillDegrees = 1;
+    TalkFraming& framing = AddTalkFraming();
+    SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * kMetres); });
+    struct Case {
+        const char* what;
+        float furtherMetres;  // along the line from her, to where the view looks
+        bool behindHead;
+    };
+    for (const Case& step : {Case{"round behind her head", 0, true}, Case{"further off, still in view", 1, false}}) {
+        SCOPED_TRACE(step.what);
+        speaker.SetPosition(Position() + kForward * kMetres);
+        cam->x = YawOf(kForward) + 10, cam->y = 20;
+        RunSeconds(0.5f);
+        Dialogue().StartConversation("Hello");
+        framing.Frame(speaker);
+        RunSeconds(1.5f);
+        const float framed = Yaw();
+        const Vec3 from = speaker.Position();
+        const Vec3 to = step.behindHead ? Position() + Euler(0, framed, 0) * kForward * kMetres
+                                        : from + Normalized(Flat(from - Position())) * step.furtherMetres;
+        ASSERT_EQ(framing.Shows(speaker, framed, cam->y, 1, TalkFraming::Care::Faces), true) << "framed at first";
+        for (float time = 0; time < kStepSeconds; time += Time::Delta()) {
+            speaker.SetPosition(Lerp(from, to, time / kStepSeconds));
+            RunFrames();
+        }
+        speaker.SetPosition(to);
+        RunSeconds(1.5f);
+        const float off = std::abs(DeltaAngle(YawOf(to - Position()), Yaw()));
+        if (step.behindHead) {
+            EXPECT_GT(off, kNearestDegrees) << "the speaker's face past her head";
+            EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
+        } else {
+            EXPECT_NEAR(DeltaAngle(framed, Yaw()), 0, kStillDegrees) << "kept as framed";
         }
         Dialogue().StopConversation();
         framing.Release();

@@ -58,6 +58,10 @@ constexpr float kPictureMargin = 0.06f;
 constexpr float kCarriedTurnSeconds = 1.5f;
 constexpr float kStillSeconds = 0.1f;
 
+// A speaker still stepping to a stop as the talk begins, or her own step back from them, leaves the view framed for
+// where they stood; once either has gone this far, a view that no longer shows the face is framed afresh.
+constexpr float kMovedMetres = 0.3f;
+
 // With the view looking at her face, the tidiest framing may lie on the far side of her, a swing right round past her
 // back, where she loses her bearings; a framing on the near side, a little less tidy, is taken first. Any framing
 // within this swing, which leaves a right angle's framing on the near side in reach from any view.
@@ -71,7 +75,9 @@ constexpr Care kCares[] = {Care::Tidy, Care::Lens, Care::Faces};
 
 void TalkFraming::OnFrame() {
     if (LookingAround()) lookedAt = Time::Now();
+    WaitOnTurnJustAfterStart();
     FrameOnceStill();
+    FrameAgainOnceMoved();
     // Her own view is the one to keep, in a talk or on the swing back from it.
     if (LookingAround()) {
         viewBefore.reset();
@@ -112,9 +118,10 @@ bool TalkFraming::LookingAround() const {
 // right behind her head.
 void TalkFraming::Frame(const SceneObject& speaker) {
     toFrame = nullptr;
+    viewBefore.reset();
+    talkBegan = Time::Now();
     if (!StillLooking()) return FrameNow(speaker);
     swing.Stop();
-    viewBefore.reset();
     toFrame = &speaker;
     toFrameSince = Time::Now();
 }
@@ -129,6 +136,36 @@ void TalkFraming::FrameOnceStill() {
     FrameNow(speaker);
 }
 
+// A turn begun as the talk does, such as towards the speaker as she stops to greet her, is no looking round yet: the
+// framing waits for it as for one carried into the talk, rather than leave the view where that turn ends.
+void TalkFraming::WaitOnTurnJustAfterStart() {
+    if (!framed || toFrame || !LookingAround() || Time::Now() - talkBegan > kCarriedTurnSeconds) return;
+    swing.Stop();
+    toFrame = framed;
+    toFrameSince = Time::Now();
+    framed = nullptr;
+}
+
+// The view she turned herself during the talk stays hers, wherever the two step.
+void TalkFraming::FrameAgainOnceMoved() {
+    if (!framed) return;
+    if (!Dialogue().IsConversationActive() || lookedAt > framedAt) return void(framed = nullptr);
+    if (toFrame || Time::Now() < swungUntil || !LetBe() || !cam->target) return;
+    const SceneObject& speaker = *framed;
+    const bool moved = Distance(BodyOf(speaker).Position(), speakerWhere) > kMovedMetres ||
+                       Distance(cam->target->Position(), playerWhere) > kMovedMetres;
+    if (!moved) return;
+    if (Shows(speaker, YawOf(cam->Owner().Forward()), Pitch(), kLeastMetres, Care::Faces)) return Remember(speaker);
+    FrameNow(speaker);
+}
+
+void TalkFraming::Remember(const SceneObject& speaker) {
+    framed = &speaker;
+    framedAt = Time::Now();
+    speakerWhere = BodyOf(speaker).Position();
+    playerWhere = cam->target->Position();
+}
+
 bool TalkFraming::StillLooking() const {
     return LookingAround() || Time::Now() - lookedAt < kStillSeconds;
 }
@@ -137,7 +174,8 @@ void TalkFraming::FrameNow(const SceneObject& speaker) {
     // A scripted shot is left as it is; a held one, as in a shop, gives way until the talk ends.
     if (!cam->target || cam->fixedCam || cam->swapMoveCam) return;
     swing.Stop();
-    viewBefore.reset();
+    // Tried afresh only once they have moved on, whether or not a view was found here.
+    Remember(speaker);
     const float pitch = Pitch();
     // A view within a short swing first, then full room, so that the camera is not pushed onto her head and swung off
     // by the wall behind; at each pitch, the tidiest view there.
@@ -166,7 +204,8 @@ bool TalkFraming::TurnTo(const SceneObject& speaker, Search search) {
             if (cam->freezeAngle) {
                 cam->talkRotation = Euler(search.pitch, line + way * degrees, 0);
             } else {
-                viewBefore = ViewAnglesOf(*cam);
+                // Framed again as they step, the view to give back is still the one from before the talk.
+                if (!viewBefore) viewBefore = ViewAnglesOf(*cam);
                 swing = StartRoutine(Swing(turn, search.pitch - Pitch()));
             }
             return true;

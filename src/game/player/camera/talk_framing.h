@@ -47,6 +47,12 @@ private:
     /// Frames the talk put off by her turn once it is over; one that goes on keeps the view hers.
     void FrameOnceStill();
     bool StillLooking() const;
+    /// Puts off the framing until a turn of hers begun as the talk did is over.
+    void WaitOnTurnJustAfterStart();
+    /// Frames the talk again where the speaker or she has stepped on and the view no longer shows the face.
+    void FrameAgainOnceMoved();
+    /// Keeps where the two stood as the talk was framed, to tell when either has stepped on.
+    void Remember(const SceneObject& speaker);
     /// What a framing is looked for with: the pitch, the least room behind her, the care and the longest swing there.
     struct Search {
         float pitch = 0;  // degrees
@@ -80,6 +86,10 @@ private:
     float lookedAt = -kInfinity;     // game seconds: when she last turned the view herself
     Ref<const SceneObject> toFrame;  // the speaker of a talk whose framing waits on her turn
     float toFrameSince = 0;          // game seconds
+    Ref<const SceneObject> framed;   // the speaker of the talk on now, as last framed
+    float framedAt = 0;              // game seconds
+    float talkBegan = 0;             // game seconds
+    Vec3 speakerWhere, playerWhere;  // where the two stood then
     RoutineHandle swing;
     std::optional<ViewAngles> viewBefore;  // the view the talk swung away from, to give back when it ends
     /// The yaws of the follow and the automatic camera, in degrees, that a talk on now keeps.
