@@ -50,6 +50,27 @@ protected:
         framing.obstacles = layer::kScenery;
         return framing;
     }
+
+    /// Where a talk is framed, the speaker's face stands past her head and towards the view, seen along `line` from
+    /// her; where it is not, the view stays at `kept`.
+    void ExpectFramedOrKept(bool framed, float line, float kept) const {
+        constexpr float kNearestDegrees = 20, kFurthestDegrees = 90;  // of the view off the line to the speaker
+        constexpr float kStillDegrees = 1;
+        if (!framed) {
+            EXPECT_NEAR(DeltaAngle(kept, Yaw()), 0, kStillDegrees) << "kept where it was";
+            return;
+        }
+        const float off = std::abs(DeltaAngle(line, Yaw()));
+        EXPECT_GT(off, kNearestDegrees) << "the speaker's face past her head";
+        EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
+    }
+
+    /// Ends the talk and lets the view swing back.
+    void EndTalk(TalkFraming& framing) {
+        Dialogue().StopConversation();
+        framing.Release();
+        RunSeconds(1.5f);
+    }
 };
 
 TEST_F(Cameras, PitchStaysWithinItsLimitsWhichSwappedControlsWiden) {
@@ -586,8 +607,6 @@ TEST_F(Cameras, ATalkBegunFacingHerFramesItOnTheNearSideRatherThanSwingRightRoun
 TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
     constexpr float kTurnPush = -0.5f;
     constexpr float kStartDegrees = 10;  // off the line to the speaker, the other way from her turn
-    constexpr float kNearestDegrees = 20, kFurthestDegrees = 90;  // of the view off the line from her to the speaker
-    constexpr float kStillDegrees = 1;
     TalkFraming& framing = AddTalkFraming();
     const SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * 1.5f); });
     const float line = YawOf(kForward);
@@ -614,16 +633,8 @@ TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
         RunFrames();
         const float letGo = Yaw();
         RunSeconds(1.5f);
-        const float off = std::abs(DeltaAngle(line, Yaw()));
-        if (turn.framed) {
-            EXPECT_GT(off, kNearestDegrees) << "the speaker's face past her head";
-            EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
-        } else {
-            EXPECT_NEAR(DeltaAngle(letGo, Yaw()), 0, kStillDegrees) << "kept where she turned it";
-        }
-        Dialogue().StopConversation();
-        framing.Release();
-        RunSeconds(1.5f);
+        ExpectFramedOrKept(turn.framed, line, letGo);
+        EndTalk(framing);
     }
 }
 
@@ -631,8 +642,6 @@ TEST_F(Cameras, ATalkBegunWhileSheTurnsTheViewIsFramedOnceSheLetsItBe) {
 // behind the player's head, the view swings again; where it still shows it, it stays.
 TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
     constexpr float kMetres = 1.5f, kStepSeconds = 0.5f;
-    constexpr float kNearestDegrees = 20, kFurthestDegrees = 90;  // of the view off the line from her to the speaker
-    constexpr float kStillDegrees = 1;
     TalkFraming& framing = AddTalkFraming();
     SceneObject& speaker = Build([&](SceneObject& made) { made.SetPosition(Position() + kForward * kMetres); });
     struct Case {
@@ -659,16 +668,8 @@ TEST_F(Cameras, ASpeakerSteppingOnBehindHerHeadIsFramedAfresh) {
         }
         speaker.SetPosition(to);
         RunSeconds(1.5f);
-        const float off = std::abs(DeltaAngle(YawOf(to - Position()), Yaw()));
-        if (step.behindHead) {
-            EXPECT_GT(off, kNearestDegrees) << "the speaker's face past her head";
-            EXPECT_LT(off, kFurthestDegrees) << "the speaker's face towards the view";
-        } else {
-            EXPECT_NEAR(DeltaAngle(framed, Yaw()), 0, kStillDegrees) << "kept as framed";
-        }
-        Dialogue().StopConversation();
-        framing.Release();
-        RunSeconds(1.5f);
+        ExpectFramedOrKept(step.behindHead, YawOf(to - Position()), framed);
+        EndTalk(framing);
     }
 }
 
