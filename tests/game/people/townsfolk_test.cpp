@@ -1186,6 +1186,33 @@ TEST_F(TownsfolkTest, SomeoneSeatedTurnsOnTheSeatToFaceThePlayerAndBackAfterTheT
     EXPECT_TRUE(kiva.nav->Seated());
 }
 
+// Her turn to the player aims at where the player is through the talk, not where she was as it began.
+TEST_F(TownsfolkTest, ASpeakerKeepsTurnedToThePlayerThoughEitherStepsAfterTheTalkBegins) {
+    const Vec3 spot{308, 48.6f, -62};
+    const struct {
+        const char* what;
+        Vec3 herStep;
+        Vec3 playerStep;
+    } cases[] = {
+        {"the last step of her walk carrying her on", kRight * 0.6f, {}},
+        {"the player put back to one side of her", {}, kRight * 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutPlayerAt(spot);
+        NPC_Character& oliver = Villager("Oliver");
+        SceneObject& body = IdleVillagerAt("Oliver", spot + kForward).Owner();
+        oliver.OnDialogue();
+        RunFrames(2);
+        body.SetPosition(body.Position() + c.herStep);
+        PutPlayerAt(spot + c.playerStep);
+        RunSeconds(1.5f);
+        const Vec3 toPlayer = Normalized(Flat(MireloGlobal::player()->Owner().Position() - body.Position()));
+        EXPECT_LT(Angle(body.Forward(), toPlayer), 12);
+        oliver.OnStopDialogue();
+    }
+}
+
 TEST_F(TownsfolkTest, ASceneCanSendAVillagerHomeHideThemOrMoveTheirGoal) {
     NPC_Character& kiva = Villager("Kiva");
     NPCNav& nav = *kiva.nav;

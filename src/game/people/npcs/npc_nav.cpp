@@ -195,6 +195,7 @@ void NPCNav::OnFrame() {
     agent->SetNextPosition(Owner().Position());
     Walking() && !paused ? TravelStep() : StopMovementAnimation(*anim);
     if (wandering && agent->Status() == PathStatus::Partial) PickWanderPoint();
+    KeepFacing();
     if (rotating) TurnStep();
 }
 
@@ -372,13 +373,25 @@ bool NPCNav::Keeps(const std::string& location, const std::string& activityName)
 }
 
 void NPCNav::Rotate(const SceneObject& towards) {
-    const Vec3 direction = Normalized(Flat(towards.Position() - Owner().Position()));
-    if (direction != Vec3()) Rotate(LookRotation(direction));
+    faced = &towards;
+    KeepFacing();
 }
 
 void NPCNav::Rotate(Quat rotation) {
+    faced = nullptr;
     rotateTarget = rotation;
     rotating = true;
+}
+
+// The way to whom she stands for is aimed at anew each frame: her own last step on, or the player stepped back to
+// talking distance, would leave her turned to where they were as the talk began.
+void NPCNav::KeepFacing() {
+    if (!paused) faced = nullptr;
+    if (!faced) return;
+    const Vec3 direction = Normalized(Flat(faced->Position() - Owner().Position()));
+    if (direction == Vec3()) return;
+    rotateTarget = LookRotation(direction);
+    if (Angle(Owner().Rotation(), rotateTarget) >= kTurnDoneDegrees) rotating = true;
 }
 
 void NPCNav::TurnStep() {

@@ -88,6 +88,7 @@ public:
     bool Keeps(const std::string& location, const std::string& activityName) const;
     /// Walking to a place, or to something to do or a spot to stand at there.
     bool OnTheWay() const { return Walking(); }
+    /// Turns to them, and keeps turned to them for as long as she stands paused.
     void Rotate(const SceneObject& towards);
     void Rotate(Quat rotation);
 
@@ -126,6 +127,7 @@ private:
     void ApplyRootMotion();
     void FaceAlong(Vec3 heading);
     void SetSeen(bool seen);
+    void KeepFacing();
     void TurnStep();
 
     void CheckPath();
@@ -148,6 +150,7 @@ private:
     bool pathGood = false;
     Vec3 moveVec;
     Quat rotateTarget;
+    Ref<const SceneObject> faced;
     float wait = 0;
 
     Ref<SceneObject> wanderAnchor;
