@@ -109,6 +109,8 @@ local function step_round(name, turn)
     pcall(walk_to, { them.x + 0.85 * math.cos(away), here.y, them.z + 0.85 * math.sin(away) }, 0.15, 30)
 end
 
+local TALK_OPENS_SECONDS = 1 -- her turn to face them and the greeting after it
+
 -- Walks up to someone, who may be on the move, and starts a conversation.
 function greet(name)
     local ways = { "across", "across" }
@@ -124,7 +126,13 @@ function greet(name)
             end
             face(name)
             frames(4)
-            if talk_target() == name then press("UISubmit") else wait(1) end
+            if talk_target() == name then
+                press("UISubmit")
+                -- She turns to them before she greets them: a talk that is opening is waited for, not pressed again.
+                try_until(talking, TALK_OPENS_SECONDS)
+            else
+                wait(1)
+            end
             if talking() then return end
         end
     end
