@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/creator/face/feature_ink.h"
 #include "job.h"
 
 namespace mirelo::bake {
@@ -76,6 +77,34 @@ int RunSource(lua_State* state) {
 int Noise(lua_State* state) {
     const auto argument = [&](int index) { return static_cast<float>(luaL_optnumber(state, index, 0.37)); };
     lua_pushnumber(state, stb_perlin_noise3(argument(1), argument(2), argument(3), 0, 0, 0));
+    return 1;
+}
+
+/// The colour `{ r, g, b, a }` at `index`, channels from 0 to 1.
+Color ColorArgument(lua_State* state, int index) {
+    luaL_checktype(state, index, LUA_TTABLE);
+    float channels[4] = {0, 0, 0, 1};
+    for (int channel = 0; channel < 4; ++channel) {
+        lua_rawgeti(state, index, channel + 1);
+        channels[channel] = static_cast<float>(luaL_optnumber(state, -1, channels[channel]));
+        lua_pop(state, 1);
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+void PushColor(lua_State* state, Color color) {
+    lua_createtable(state, 4, 0);
+    const float channels[4] = {color.r, color.g, color.b, color.a};
+    for (int channel = 0; channel < 4; ++channel) {
+        lua_pushnumber(state, channels[channel]);
+        lua_rawseti(state, -2, channel + 1);
+    }
+}
+
+/// `feature_ink(skin, ink)` and `faintest_ink(skin, ink)`: the shades of a line on a face, as the game draws them.
+template <Color (*rule)(Color, Color)>
+int InkOnSkin(lua_State* state) {
+    PushColor(state, rule(ColorArgument(state, 1), ColorArgument(state, 2)));
     return 1;
 }
 
@@ -209,6 +238,8 @@ Script::Script(Job& job) : job(job), state(luaL_newstate()) {
     for (const luaL_Reg& library : libraries) luaL_requiref(state, library.name, library.func, 1);
     lua_settop(state, 0);
     lua_register(state, "noise", Noise);
+    lua_register(state, "feature_ink", InkOnSkin<FeatureInkOn>);
+    lua_register(state, "faintest_ink", InkOnSkin<FaintestInkOn>);
     PushChunk(state, kSandbox, "sandbox");
     lua_pushlightuserdata(state, &job);
     lua_pushcclosure(state, RunSource, 1);

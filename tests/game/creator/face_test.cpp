@@ -111,6 +111,27 @@ TEST(FeatureInk, KeptWhileItStandsOutElseDeepenedOrOnTheDarkestSkinLightened) {
     }
 }
 
+TEST(FeatureInk, OnAFewPixelsADarkLineLightensOnlyAsFarAsItStillStandsOut) {
+    constexpr Color kLash = Color::Hex(0x45263a);
+    struct Case {
+        Color skin, ink;
+        bool lifted;
+    };
+    for (const auto& [skin, ink, lifted] : {Case{Color::Hex(0xffdcc4), kLash, true},
+                                            {Color::Hex(0xc98a62), kLash, true},
+                                            {Color::Hex(0xc98a62), kBlack, false},
+                                            {Color::Hex(0x8f5f48), Color::Hex(0x8f7899), false},
+                                            {Color::Hex(0x2a1a16), kLash, false}}) {
+        const Color deep = FeatureInkOn(skin, ink), faint = FaintestInkOn(skin, ink);
+        EXPECT_EQ(faint != deep, lifted) << "on " << skin.r;
+        EXPECT_GE(LightnessContrast(faint, skin), 2) << "still seen on " << skin.r;
+        if (!lifted) continue;
+        EXPECT_NEAR(LightnessContrast(faint, skin), 3, 0.05f) << "lifted as far as it goes on " << skin.r;
+        EXPECT_GE(faint.r, deep.r);
+        EXPECT_GE(faint.b, deep.b);
+    }
+}
+
 TEST_F(FaceBaking, EyesStartClearAndTheShineLiesOnTop) {
     baker.CombineEyes();
     ExpectTexel(baker.EyeOutput, {0, 0, 0, 0});

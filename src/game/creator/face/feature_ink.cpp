@@ -10,10 +10,14 @@ namespace {
 constexpr float kLeastFeatureContrast = 2.0f;
 // Aimed a little above, so that the line still stands out once baked into bytes.
 constexpr float kAimedContrast = kLeastFeatureContrast + 0.06f;
+// A lash a pixel wide, on an eye a few pixels tall, is lightened no further than this: it still shows plainly there.
+constexpr float kFaintContrast = 3;
 // The darkest a line goes: a warm near-black, so brown brows stay brown-ish.
 constexpr Color kDeepestInk = Color::Hex(0x140a0e);
 // The line on the darkest skins: a warm rosy light, like the light catching a brow.
 constexpr Color kLightInk = Color::Hex(0xf2c2b0);
+// A line whose brightest channel is darker than this has no hue to lift.
+constexpr float kLeastChannel = 0.02f;
 // Mixes are searched in this many halvings, finer than a byte.
 constexpr int kSearchSteps = 10;
 
@@ -39,6 +43,12 @@ Color LeastMixThatStandsOut(Color skin, Color ink, Color toward) {
     return Lerp(ink, toward, high);
 }
 
+/// `ink` with its channels lifted by `share` of the way to `1 / most` times themselves, none past 1.
+Color Lifted(Color ink, float most, float share) {
+    const float scale = 1 + (1 / most - 1) * share;
+    return {std::min(ink.r * scale, 1.0f), std::min(ink.g * scale, 1.0f), std::min(ink.b * scale, 1.0f), ink.a};
+}
+
 }  // namespace
 
 float LightnessContrast(Color a, Color b) {
@@ -50,6 +60,23 @@ Color FeatureInkOn(Color skin, Color ink) {
     if (LightnessContrast(skin, ink) >= kAimedContrast) return ink;
     const Color toward = LightnessContrast(skin, kDeepestInk) >= kAimedContrast ? kDeepestInk : kLightInk;
     return LeastMixThatStandsOut(skin, ink, toward).WithAlpha(ink.a);
+}
+
+Color FaintestInkOn(Color skin, Color ink) {
+    const Color deep = FeatureInkOn(skin, ink);
+    if (Lightness(deep) > Lightness(skin) || LightnessContrast(skin, deep) <= kFaintContrast) return deep;
+    // Lifted as far as white would go, its hue kept; a line of no colour at all has none to lift.
+    const float most = std::max({deep.r, deep.g, deep.b});
+    if (most < kLeastChannel) return deep;
+    float low = 0, high = 1;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (low + high) / 2;
+        if (LightnessContrast(skin, Lifted(deep, most, middle)) >= kFaintContrast)
+            low = middle;
+        else
+            high = middle;
+    }
+    return Lifted(deep, most, low);
 }
 
 }  // namespace mirelo

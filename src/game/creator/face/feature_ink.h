@@ -11,4 +11,9 @@ float LightnessContrast(Color a, Color b);
 /// out, else deepened until it does, and on skin too dark for that a warm light line.
 Color FeatureInkOn(Color skin, Color ink);
 
+/// The lightest that a dark line over `skin` is drawn on an eye only a few pixels tall, where its full depth would
+/// read as a heavy lid: `ink` lightened, its hue kept, no further than it still plainly stands out. A light line, or a
+/// black one, is kept as it is.
+Color FaintestInkOn(Color skin, Color ink);
+
 }  // namespace mirelo
