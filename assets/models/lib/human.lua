@@ -54,7 +54,7 @@ local function to_mesh(piece, slot, color)
         offsets = offsets_of(piece),
         colors = map(piece.points, function(_, i)
             local tint = piece.colors and piece.colors[i] or WHITE
-            return { color[1] * tint[1], color[2] * tint[2], color[3] * tint[3] }
+            return { color[1] * tint[1], color[2] * tint[2], color[3] * tint[3], color[4] * (tint[4] or 1) }
         end),
     }
 end
@@ -89,7 +89,7 @@ local PERSON_SLOTS = { Face = "Skin", Iris = "decal", Brows = "decal", Blush = "
 function human.person(name)
     return function(t)
         local skin = { "Skin", t.skin }
-        local face = with({ eyes = "cocoa", brows = "cocoa", blush = mix(t.skin, "ff6f8c", .38) }, t.face)
+        local face = with({ eyes = "cocoa", brows = "cocoa", blush = mix(t.skin, "ff6f8c", .38), skin = t.skin }, t.face)
         local all = { human.body.build(skin, { torso = true, feet = true }), human.head.build(skin, skin),
             human.face.build(face), t }
         local made = { skeleton = rig.bones, shapes = rig.shapes, materials = soft_outlines(), lods = PERSON_LODS }

@@ -1,6 +1,7 @@
 // A painted face that blinks and smiles. Include this and write `vec4 Face(vec2 uv)`, whose alpha opens onto
 // `vec4 Eyes(vec2 uv)`. Places are millimetres from the middle of the head, as in images/face/layers.svg.lua.
 #include "include/surface.glsl"
+#include "include/small_eyes.glsl"
 
 #if defined(FRAGMENT) && defined(PAINTED)
 uniform vec3 _Lids;   // how shut the left and the right eye are, and how happily
@@ -9,9 +10,6 @@ uniform vec4 _ColorEyelash;
 uniform vec4 _EyeGlow;  // the light that the eyes shine with, and how fully
 
 const vec3 kLip = vec3(0.29, 0.07, 0.15);
-// Millimetres a pixel covers where an eye is only a few pixels tall, and the glint that keeps it looking open there.
-const vec2 kFewPixelsEye = vec2(8.0, 16.0);
-const float kGlintMillimetres = 10.0;
 
 // The picture is squeezed in places, which must not blur it.
 mat2 faceSlopes;
@@ -53,7 +51,7 @@ vec3 OpenMouth(vec3 color, vec2 p, float pixel) {
 
 void Paint(inout Surface s) {
     vec2 p = vec2(-s.local.x, s.local.y - 1.19) * 1000.0;
-    float pixel = max(length(fwidth(p)) * 0.7, 0.5);
+    float pixel = MillimetresPerPixel(p);
     float shut = p.x > 0.0 ? _Lids.x : _Lids.y;
 
     // The lids squeeze the picture of the eye towards the line that they shut on.
@@ -67,8 +65,8 @@ void Paint(inout Surface s) {
     vec3 eye = mix(vec3(1.0), eyes.rgb / max(eyes.a, 0.004), eyes.a);
     // A few pixels tall, the lid's shadow and the dark lashes would read as a half-shut eye: the shadow goes and
     // a glint at least a pixel wide stays, up by the nose side of the pupil as the shines are drawn.
-    float fewPixels = smoothstep(kFewPixelsEye.x, kFewPixelsEye.y, pixel);
-    eye *= mix(vec3(1.0), vec3(0.84, 0.8, 0.93), Face(FaceUv(q + vec2(0.0, 11.0))).a * (1.0 - fewPixels));
+    float fewPixels = FewPixels(pixel);
+    eye *= LidShadow(Face(FaceUv(q + vec2(0.0, 11.0))).a, pixel);
     vec2 glint = vec2(p.x > 0.0 ? 81.0 : -109.0, -17.0);
     eye = mix(eye, vec3(1.0), fewPixels * Inside(distance(p, glint) - max(kGlintMillimetres, pixel), pixel));
     vec2 fromPupil = abs(vec2(abs(p.x), p.y) - vec2(98.0, -34.0));

@@ -1,12 +1,16 @@
 #include "content/characters/human.h"
 
+#include <fmt/format.h>
+
 #include "content/characters/human_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/animation/look_at.h"
 #include "engine/animation/spring_bones.h"
 #include "engine/math/random.h"
+#include "engine/render/graphics.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/render/shader.h"
 #include "game/creator/blend_shape_sync.h"
 #include "game/presentation/animation/blend_shape_animator.h"
 #include "game/presentation/animation/simple_anim.h"
@@ -101,6 +105,18 @@ void JoinOutlines(SceneObject& spawned, const SceneObject& humanModel) {
     }
 }
 
+/// A face made of patches keeps an eye only a few pixels tall looking open, as the painted face does.
+void DrawFeaturesAwake(const SceneObject& spawned) {
+    for (MeshRenderer* piece : spawned.Require<ModelInstance>().Slot("decal")) {
+        const MaterialPtr plain = piece->material;
+        piece->material = Use<Graphics>().SharedMaterial(fmt::format("features {}", fmt::ptr(plain.get())), [&] {
+            MaterialPtr features = plain->Clone();
+            features->shader = Shader::Find("features");
+            return features;
+        });
+    }
+}
+
 BlendShapeAnimator* AddFace(SceneObject& spawned, const char* slot = "decal") {
     const std::vector<MeshRenderer*> features = spawned.Require<ModelInstance>().Slot(slot);
     auto* mesh = features.empty() ? nullptr : dynamic_cast<SkinnedMeshRenderer*>(features.front());
@@ -137,6 +153,7 @@ void AddBodyShape(SceneObject& root, SkinnedMeshRenderer& body) {
 Human AddHuman(SceneObject& root, const HumanLook& look) {
     SceneObject& model = SpawnModel(root, look.body);
     JoinOutlines(model, model);
+    DrawFeaturesAwake(model);
     model.GetInChildren<SkinnedMeshRenderer>(Inactive::Include)->blobShadowWidth = kShadowMetres;
     BlendShapeAnimator* face = AddFace(model);
     for (const std::string& name : look.worn) {
@@ -180,6 +197,7 @@ std::vector<std::string> HumanModels(const HumanLook& look) {
 SceneObject& Wear(SceneObject& humanModel, const std::string& model) {
     SceneObject& worn = SpawnSkin(humanModel, model);
     JoinOutlines(worn, humanModel);
+    DrawFeaturesAwake(worn);
     return worn;
 }
 

@@ -8,6 +8,15 @@ local face = {}
 local LAYER_GAP = .0011
 local FEATURES = { "decal", "ffffff" }
 local WHITE, INK, LIP, TONGUE = vec(1, 1, 1), vec(.27, .15, .22), vec(.48, .13, .22), vec(1, .56, .6)
+local BROW_TINT = vec(.62, .55, .6)
+-- A colour's alpha is the share of its colour on an eye only a few pixels tall that it keeps on a larger one: there
+-- the game lifts the lid's shadow and the lashes' depth, as a dark band over the eye would read as a heavy lid.
+local function few_pixels(color, lifted)
+    local brightest = max(color[1], color[2], color[3])
+    local channel = brightest == color[1] and 1 or brightest == color[2] and 2 or 3
+    return { color[1], color[2], color[3], min(1, color[channel] / max(lifted[channel], 1e-3)) }
+end
+local LID_SHADE = few_pixels(vec(.84, .8, .93), vec(1.05, 1, 1.16)) -- lifted just past white, to lose its tint too
 
 -- A patch on the face. `point(row, u)` gives x, y and a colour; each of `moves` maps (x, y, row, u) to where an
 -- expression takes that corner.
@@ -66,22 +75,27 @@ local function eyeball(eye, side, iris)
         end, moves)
     end
     local function grey(level) return vec(level, level * .97, min(1, level * 1.08)) end
+    -- The top of the iris is darker, in the lid's shadow, than it is at its middle.
+    local function shaded(middle, fall)
+        local function at(up) return grey(min(1, middle - fall * up)) end
+        return function(up) return few_pixels(at(up), at(min(up, 0))) end
+    end
     local shine_y = min(eye.y + eye.height * .42, eye.top(0) - .018)
     return {
         patch(FEATURES, 1, 2, 12, function(row, u)
             local across = -cos(180 * u)
             return eye.at(across), lerp(eye.bottom(across), eye.top(across), row / 2),
-            row == 2 and vec(.84, .8, .93) or WHITE
+            row == 2 and LID_SHADE or WHITE
         end, moves),
-        oval(iris, 2, .045, eye.height, 0, 1, function(up) return grey(.44 - .16 * up) end),
-        oval(iris, 3, .039, eye.height * .87, -.001, 1, function(up) return grey(min(1, .74 - .46 * up)) end),
+        oval(iris, 2, .045, eye.height, 0, 1, shaded(.44, .16)),
+        oval(iris, 3, .039, eye.height * .87, -.001, 1, shaded(.74, .46)),
         oval(iris, 4, .019, eye.height * .46, .005, 1, function() return grey(.24) end),
         disc(FEATURES, 5, iris_x + .015, shine_y, .0145, .0155, 10, WHITE, moves),
         disc(FEATURES, 5, iris_x - .016, eye.y - eye.height * .46, .007, .007, 6, WHITE, moves),
     }
 end
 
-local function lashes(eye, side, style)
+local function lashes(eye, side, style, ink)
     local moves = {
         [eye.blink] = function(x, y)
             local across = eye.across(x)
@@ -95,7 +109,7 @@ local function lashes(eye, side, style)
     local line = patch(FEATURES, 6, 1, 14, function(row, u)
         local across = lid(u)
         local out = row * thickness(u)
-        return eye.at(across) + side * out * across ^ 3, eye.top(across) - .002 + out * (1 - .6 * across ^ 4), INK
+        return eye.at(across) + side * out * across ^ 3, eye.top(across) - .002 + out * (1 - .6 * across ^ 4), ink
     end, {
         [eye.blink] = function(x, _, row, u) return x, eye.shut(lid(u)) + row * thickness(u) * .8 end,
         Joy = function(x, y, _, u) return x, y + eye.arch(lid(u)) end,
@@ -105,9 +119,9 @@ local function lashes(eye, side, style)
         local from, to = 1.12 - .2 * i, .92 - .2 * i
         local tip_x, tip_y = eye.at(from) + side * .024, eye.top(from) + .012 + .005 * i
         table.insert(pieces, patch(FEATURES, 6, 1, 1, function(row, u)
-            if row == 1 then return tip_x, tip_y, INK end
+            if row == 1 then return tip_x, tip_y, ink end
             local across = lerp(from, to, u)
-            return eye.at(across), eye.top(across) + .003 * u, INK
+            return eye.at(across), eye.top(across) + .003 * u, ink
         end, {
             [eye.blink] = function(x, y, row)
                 if row == 1 then return x, eye.shut(from) + .012 - .011 * i end
@@ -119,13 +133,13 @@ local function lashes(eye, side, style)
     return pieces
 end
 
-local function brow(eye, style, material)
+local function brow(eye, style, material, color)
     local function raised(inner, outer)
         return function(x, y, _, u) return x, y + lerp(inner, outer, u) end
     end
     return patch(material, 2, 1, 5, function(row, u)
         local thickness = style.brow * (.35 + .65 * sin(180 * u))
-        return eye.at(lerp(-.65, .8, u)), 1.238 + .01 * sin(180 * u) + (row - .5) * thickness, vec(.62, .55, .6)
+        return eye.at(lerp(-.65, .8, u)), 1.238 + .01 * sin(180 * u) + (row - .5) * thickness, color
     end, { Sad = raised(.016, -.012), Angry = raised(-.02, .008), Surprised = raised(.018, .014),
         Smile = raised(.005, .003) })
 end
@@ -166,15 +180,25 @@ local STYLES = {
     sly = { size = .9, open = .72, tilt = .009, lash = .012, flicks = 2, brow = .006, grin = 0 },
 }
 
--- options: style (bright, gentle, bold, sleepy, sly), eyes, brows and blush (colours), freckles (true).
+-- options: style (bright, gentle, bold, sleepy, sly), eyes, brows and blush (colours), freckles (true), and the skin
+-- that it is drawn on, when the model's own.
 function face.build(options)
     local style = assert(STYLES[options.style or "bright"], "unknown face style")
     local iris, blush = { "Iris", options.eyes }, { "Blush", options.blush }
+    -- On a skin known here, the lines are drawn in shades that stand out from it, by the rule the game draws the
+    -- player's with; the lashes lighten on an eye a few pixels tall no further than they still do.
+    local brows, brow_color, lash_ink = { "Brows", options.brows }, BROW_TINT, INK
+    if options.skin then
+        local skin, tinted = rgb(options.skin), rgb(options.brows)
+        brows = { "Brows", "ffffff" }
+        brow_color = feature_ink(skin, { tinted[1] * BROW_TINT[1], tinted[2] * BROW_TINT[2], tinted[3] * BROW_TINT[3] })
+        lash_ink = few_pixels(feature_ink(skin, INK), faintest_ink(skin, INK))
+    end
     local pieces = { mouth(style), disc(blush, 1, 0, 1.115, .007, .0045, 6, vec(.95, .88, .86)) }
     for side = -1, 1, 2 do
         local eye = eye_outline(side, style)
         table.insert(pieces, {
-            eyeball(eye, side, iris), lashes(eye, side, style), brow(eye, style, { "Brows", options.brows }),
+            eyeball(eye, side, iris), lashes(eye, side, style, lash_ink), brow(eye, style, brows, brow_color),
             disc(blush, .8, .138 * side, 1.087, .031, .016, 12),
         })
         for i = 1, options.freckles and 3 or 0 do
