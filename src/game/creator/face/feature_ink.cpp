@@ -29,18 +29,28 @@ float Lightness(Color color) {
     return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b);
 }
 
+/// The shares, from 0 to 1, either side of where `turned(share)` becomes true, found in halvings; 1 if it never does.
+struct Turn {
+    float before, after;
+};
+
+template <class Turned>
+Turn WhereItTurns(const Turned& turned) {
+    Turn turn{0, 1};
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (turn.before + turn.after) / 2;
+        (turned(middle) ? turn.after : turn.before) = middle;
+    }
+    return turn;
+}
+
 /// The least mix from `ink` towards `toward` that stands out enough from `skin`, or all of it.
 Color LeastMixThatStandsOut(Color skin, Color ink, Color toward) {
     if (LightnessContrast(skin, toward) < kAimedContrast) return toward;
-    float low = 0, high = 1;
-    for (int step = 0; step < kSearchSteps; ++step) {
-        const float middle = (low + high) / 2;
-        if (LightnessContrast(skin, Lerp(ink, toward, middle)) >= kAimedContrast)
-            high = middle;
-        else
-            low = middle;
-    }
-    return Lerp(ink, toward, high);
+    const auto standsOut = [&](float share) {
+        return LightnessContrast(skin, Lerp(ink, toward, share)) >= kAimedContrast;
+    };
+    return Lerp(ink, toward, WhereItTurns(standsOut).after);
 }
 
 /// `ink` with its channels lifted by `share` of the way to `1 / most` times themselves, none past 1.
@@ -68,15 +78,10 @@ Color FaintestInkOn(Color skin, Color ink) {
     // Lifted as far as white would go, its hue kept; a line of no colour at all has none to lift.
     const float most = std::max({deep.r, deep.g, deep.b});
     if (most < kLeastChannel) return deep;
-    float low = 0, high = 1;
-    for (int step = 0; step < kSearchSteps; ++step) {
-        const float middle = (low + high) / 2;
-        if (LightnessContrast(skin, Lifted(deep, most, middle)) >= kFaintContrast)
-            low = middle;
-        else
-            high = middle;
-    }
-    return Lifted(deep, most, low);
+    const auto tooFaint = [&](float share) {
+        return LightnessContrast(skin, Lifted(deep, most, share)) < kFaintContrast;
+    };
+    return Lifted(deep, most, WhereItTurns(tooFaint).before);
 }
 
 }  // namespace mirelo
