@@ -218,3 +218,25 @@ wait_until("Malcolm heads for the door", function() return flat_distance("Malcol
 shot "customer-goes"
 wait_until("Malcolm goes out", function() return not in_the_cafe "Malcolm" end, 10)
 expect_equal(money() - purse, 16, "one sale for one customer")
+
+-- A game continued at 1:27 finds Zuzu setting off from her boutique, the far end of the village: she reaches the
+-- counter after the hour strikes, buys all the same, and only then goes back to her shop, with no seat on the way.
+step "the hour strikes as Zuzu walks to the counter"
+start_from { hour = 13.45, position = IN_THE_CAFE, friends = { Zuzu = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+expect_equal(shown_clock(), 1 * 60 + 27, "the clock as the game goes on")
+face "Counter"
+look_towards "Counter"
+wait_until("Zuzu is at the counter", function() return flat_distance("Zuzu", "Counter") < 0.3 end, 70)
+expect(clock().hour >= 14, "the next hour begun before she got there")
+wait_until("Zuzu pays", function() return money() > 0 end, 10)
+expect_sale_seen("Zuzu", money())
+wait(0.4)
+shot "paid-after-the-hour"
+wait_until("Zuzu leaves the counter", function() return flat_distance("Zuzu", "Counter") > 1.5 end, 30)
+strip("back-to-her-shop", 6, 20)
+wait_until("Zuzu goes out", function() return flat_distance("Zuzu", "Counter") > 12 end, 60)
+expect(actor_field("Zuzu", "CurrentLocation") ~= "Cafe Tables", "no seat on the way back to her shop")
+wait_until("Zuzu is back at her boutique", function() return actor_field("Zuzu", "CurrentLocation") == "Boutique" end, 120)
+expect_equal(money(), 16, "one sale for one customer")
+

@@ -18,6 +18,8 @@
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/waypoint.h"
+#include "game/cooking/book/food_cookbook.h"
+#include "game/cooking/sales/cafe_sales.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/people/npcs/npc_character.h"
@@ -440,6 +442,37 @@ TEST_F(TownsfolkTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
             EXPECT_THAT(customers, testing::SizeIs(1)) << day << " at " << hour;
         }
     }
+}
+
+// The hour strikes as he walks to the counter: he buys first, and only then goes where the new hour sends him.
+TEST_F(TownsfolkTest, ACustomerOnHisWayToBuyBuysBeforeTheNextHourTakesHimOn) {
+    auto& counter = *FindComponent<CafeSales>();
+    counter.open = [] { return true; };
+    counter.cookBook->LoadDisplayCase({0});
+    int sales = 0;
+    counter.cookBook->OnSold.Listen(counter, [&sales](const Recipe&, const std::string&, int, int) { ++sales; });
+    NPCNav& nav = *Villager("Oliver").nav;
+    NPCSchedule& plan = *nav.schedule;
+    Story().SetFriendship("Oliver", 5);
+    plan.Appointments = {{.location = "Cat Cafe", .StartHour24 = 13, .activity = "Counter"},
+                         {.location = "Village Square", .StartHour24 = 14}};
+    plan.CheckSchedule(13, "Monday");
+    RunSeconds(2);
+    ASSERT_TRUE(nav.OnErrand());
+    plan.CheckSchedule(14, "Monday");
+    RunSeconds(2);
+    EXPECT_EQ(nav.targetLocation, "Cat Cafe") << "still bound for the counter";
+    ASSERT_TRUE(RunUntil([&] { return sales > 0; }, 120)) << "he buys";
+    EXPECT_TRUE(RunUntil([&] { return nav.targetLocation == "Village Square"; }, 10)) << "then the new hour's plan";
+    EXPECT_EQ(sales, 1);
+
+    // Bound anywhere else, the new hour turns him at once.
+    plan.Appointments.front().location = "Garden";
+    plan.Appointments.front().activity = "";
+    plan.CheckSchedule(13, "Monday");
+    RunSeconds(2);
+    plan.CheckSchedule(14, "Monday");
+    EXPECT_EQ(nav.targetLocation, "Village Square");
 }
 
 // Her rows for 7 o'clock: the square, and then the yard, which wins.

@@ -372,6 +372,12 @@ bool NPCNav::Keeps(const std::string& location, const std::string& activityName)
     return activity && activity->Owner().name == activityName && (shortWalk || UsesNow(activity));
 }
 
+bool NPCNav::OnErrand() const {
+    const auto doneOnce = [](const UseObject* use) { return use && use->doNextActivity; };
+    if (traveling) return !targetActivity.empty() && doneOnce(reserved);
+    return doneOnce(activity) && (shortWalk || UsesNow(activity));
+}
+
 void NPCNav::Rotate(const SceneObject& towards) {
     faced = &towards;
     KeepFacing();

@@ -88,6 +88,9 @@ public:
     bool Keeps(const std::string& location, const std::string& activityName) const;
     /// Walking to a place, or to something to do or a spot to stand at there.
     bool OnTheWay() const { return Walking(); }
+    /// Bound for something done once and then left, as a purchase at a counter, or doing it still: until it sends
+    /// them on.
+    bool OnErrand() const;
     /// Turns to them, and keeps turned to them for as long as she stands paused.
     void Rotate(const SceneObject& towards);
     void Rotate(Quat rotation);

@@ -1,6 +1,7 @@
 #include "game/people/npcs/npc_schedule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_system.h"
@@ -33,6 +34,12 @@ void NPCSchedule::OnDisable() {
     if (timeDate) timeDate->RemoveSchedule(this);
 }
 
+void NPCSchedule::OnFrame() {
+    if (!heldOver || Nav().OnErrand()) return;
+    const Tick tick = *std::exchange(heldOver, std::nullopt);
+    CheckSchedule(tick.hour, tick.day);
+}
+
 float NPCSchedule::CheckFriendship() const {
     return Story().Friendship(character);
 }
@@ -47,9 +54,16 @@ void NPCSchedule::CheckSchedule(int hour, std::string_view day) {
         if (debug) LogDebug("Appointment {} {} {} {}", a.location, a.activity, a.daysOfWeek, a.StartHour24);
         if (Due(a, hour, today, friendship)) due.push_back(&a);
     }
+    if (due.empty()) return;
     // Someone already where the hour's plan puts her stays put: an earlier row would only get her up from her seat and
     // send her back to it.
-    if (due.empty() || Nav().Keeps(PlaceOf(*due.back()), due.back()->activity)) return;
+    if (Nav().Keeps(PlaceOf(*due.back()), due.back()->activity)) return heldOver.reset();
+    // A customer who set off to buy buys before going on, rather than turning round at the counter.
+    if (Nav().OnErrand()) {
+        heldOver = Tick{hour, std::string(day)};
+        return;
+    }
+    heldOver.reset();
     for (const Appointment* a : due) {
         StartAppointment(*a);
         Nav().speed = a->run ? NPCNav::MoveSpeed::Run : NPCNav::MoveSpeed::Walk;

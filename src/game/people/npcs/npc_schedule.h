@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,12 +59,21 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
 
 private:
+    struct Tick {
+        int hour = 0;
+        std::string day;
+    };
+
     NPCNav& Nav() const;
     static bool Due(const Appointment& a, int hour, int today, float friendship);
     /// Where an appointment sends the townsperson: an empty place is home.
     const std::string& PlaceOf(const Appointment& appointment) const;
+
+    /// An hour that struck while an errand was under way, kept once it is done.
+    std::optional<Tick> heldOver;
 };
 
 /// Sends townsfolk somewhere when a quest's event calls for it.
