@@ -453,23 +453,34 @@ TEST_F(TownsfolkTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
     }
 }
 
-// The hour strikes as he walks to the counter: he buys first, and only then goes where the new hour sends him.
-TEST_F(TownsfolkTest, ACustomerOnHisWayToBuyBuysBeforeTheNextHourTakesHimOn) {
-    auto& counter = *FindComponent<CafeSales>();
-    counter.open = [] { return true; };
-    counter.cookBook->LoadDisplayCase({0});
+/// The café's counter, open and with a cookie on show, counting its sales; a customer's plan sends her to it at 1
+/// and to the square at 2, and the hour strikes as she walks there.
+class ErrandTest : public TownsfolkTest {
+protected:
+    NPCSchedule& OnHerWayAsTheHourStrikes(const char* name) {
+        auto& counter = *FindComponent<CafeSales>();
+        counter.open = [] { return true; };
+        counter.cookBook->LoadDisplayCase({0});
+        counter.cookBook->OnSold.Listen(counter, [this](const Recipe&, const std::string&, int, int) { ++sales; });
+        NPCSchedule& plan = *Villager(name).nav->schedule;
+        Story().SetFriendship(name, 5);
+        plan.Appointments = {{.location = "Cat Cafe", .StartHour24 = 13, .activity = "Counter"},
+                             {.location = "Village Square", .StartHour24 = 14}};
+        plan.CheckSchedule(13, "Monday");
+        RunSeconds(2);
+        EXPECT_TRUE(Villager(name).nav->OnErrand());
+        plan.CheckSchedule(14, "Monday");
+        RunSeconds(2);
+        return plan;
+    }
+
     int sales = 0;
-    counter.cookBook->OnSold.Listen(counter, [&sales](const Recipe&, const std::string&, int, int) { ++sales; });
+};
+
+// He buys first, and only then goes where the new hour sends him.
+TEST_F(ErrandTest, ACustomerOnHisWayToBuyBuysBeforeTheNextHourTakesHimOn) {
+    NPCSchedule& plan = OnHerWayAsTheHourStrikes("Oliver");
     NPCNav& nav = *Villager("Oliver").nav;
-    NPCSchedule& plan = *nav.schedule;
-    Story().SetFriendship("Oliver", 5);
-    plan.Appointments = {{.location = "Cat Cafe", .StartHour24 = 13, .activity = "Counter"},
-                         {.location = "Village Square", .StartHour24 = 14}};
-    plan.CheckSchedule(13, "Monday");
-    RunSeconds(2);
-    ASSERT_TRUE(nav.OnErrand());
-    plan.CheckSchedule(14, "Monday");
-    RunSeconds(2);
     EXPECT_EQ(nav.targetLocation, "Cat Cafe") << "still bound for the counter";
     ASSERT_TRUE(RunUntil([&] { return sales > 0; }, 120)) << "he buys";
     EXPECT_TRUE(RunUntil([&] { return nav.targetLocation == "Village Square"; }, 10)) << "then the new hour's plan";
@@ -482,6 +493,17 @@ TEST_F(TownsfolkTest, ACustomerOnHisWayToBuyBuysBeforeTheNextHourTakesHimOn) {
     RunSeconds(2);
     plan.CheckSchedule(14, "Monday");
     EXPECT_EQ(nav.targetLocation, "Village Square");
+}
+
+// Called meanwhile to be the café's first customer, she sits down with her dish as that ends: the hour that waited
+// on her errand is the quest's to drop.
+TEST_F(ErrandTest, AQuestTakesACustomerFromTheHourThatWaitedOnHerErrand) {
+    NPCSchedule& plan = OnHerWayAsTheHourStrikes("Kiva");
+    plan.QuestAppointment({.location = "Cat Cafe", .activity = "Counter", .run = true});
+    NPCNav& nav = *Villager("Kiva").nav;
+    ASSERT_TRUE(RunUntil([&] { return sales > 0 && !nav.OnErrand(); }, 120));
+    RunSeconds(1);
+    EXPECT_EQ(nav.targetLocation, "Cafe Tables");
 }
 
 // Her rows for 7 o'clock: the square, and then the yard, which wins.

@@ -96,6 +96,8 @@ void NPCSchedule::StartAppointment(Appointment a) {
 void NPCSchedule::QuestAppointment(Appointment appointment) {
     Nav().ResumeNav();
     questOverride = true;
+    // The quest has her now, and the plan takes her back only at a whole hour.
+    heldOver.reset();
     StartAppointment(std::move(appointment));
 }
 
