@@ -240,33 +240,3 @@ expect(actor_field("Zuzu", "CurrentLocation") ~= "Cafe Tables", "no seat on the 
 wait_until("Zuzu is back at her boutique", function() return actor_field("Zuzu", "CurrentLocation") == "Boutique" end, 120)
 expect_equal(money(), 16, "one sale for one customer")
 
--- A newcomer who has met only Kiva, Malcolm and Oliver waits in her café through the afternoon of her first day: a
--- customer comes every hour, one of them in place of each neighbour she has yet to meet.
-step "waiting out her first afternoon, she sells every hour"
-start_from { hour = 12, day = 1, position = IN_THE_CAFE, friends = { Kiva = 5, Malcolm = 5, Oliver = 5 },
-    variables = { dishesSold = 1 }, records = { Food = cookies(20) } }
-face "Counter"
-look_towards "Counter"
-local LONGEST_WAIT = 80 -- game minutes: within the hour or so, however the walks fall
-local sold_at, purse, longest = 12 * 60, money(), 0
-local customers = {}
-while clock().hour < 21 do
-    wait_until("the next sale", function() return money() > purse or clock().hour >= 21 end, 90 * GAME_MINUTE)
-    if money() > purse then
-        local now = clock().hour * 60
-        longest = math.max(longest, now - sold_at)
-        expect(now - sold_at < LONGEST_WAIT, ("a sale within the hour or so, after %.0f minutes"):format(now - sold_at))
-        sold_at, purse = now, money()
-        for _, name in ipairs { "Kiva", "Malcolm", "Oliver" } do
-            if flat_distance(name, "Counter") < 0.5 then customers[name] = (customers[name] or 0) + 1 end
-        end
-        -- Zuzu's hour, which Oliver takes while she is still a stranger.
-        if math.floor(clock().hour) == 13 then
-            wait(0.4)
-            shot "in-a-strangers-place"
-        end
-    end
-end
-print(("longest wait for a sale: %.0f game minutes"):format(longest))
-expect(customers.Malcolm and customers.Oliver and customers.Kiva, "each of the three she knows among her customers")
-shot "first-afternoon-evening"

@@ -18,9 +18,7 @@ int NPCSchedule::DayFlag(std::string_view day) {
 }
 
 bool NPCSchedule::Due(const Appointment& a, int hour, int today, float friendship) {
-    const bool neededInPlace = a.standsInFor.empty() || Story().Friendship(a.standsInFor) == 0;
-    return (a.daysOfWeek & today) && static_cast<int>(a.StartHour24) == hour && friendship > a.friendThreshold &&
-           neededInPlace;
+    return (a.daysOfWeek & today) && static_cast<int>(a.StartHour24) == hour && friendship > a.friendThreshold;
 }
 
 NPCNav& NPCSchedule::Nav() const {
