@@ -375,8 +375,14 @@ if device() == "touch" then
 else
     press "Furniture Mode"
     frames(3)
-    expect(not furniture_cursor(), "no entry again just after leaving")
+    expect(not furniture_cursor(), "no entry again on the leaving press hurried twice")
 end
+step "a new press a moment after leaving goes straight back in"
+wait(0.4)
+expect(sees "Decorate", "Decorate offered again a moment after leaving")
+press "Furniture Mode"
+wait_until("furniture mode begins again at once", furniture_cursor, 0.3)
+stop_decorating()
 -- Looking back at her face, so that she would come out of the mode facing the camera if nothing turned her.
 turn_camera(player().yaw + 160)
 local walking_pitch = camera().pitch

@@ -176,8 +176,11 @@ public:
     void ToggleInventory();
     bool InventoryOpen() const;
     bool FurnitureCursorOn() const;
-    /// Within 3 s of entering furniture mode or of leaving it.
+    /// Within 3 s of entering furniture mode, or a double press of leaving it.
     bool CantFurnitureTransition() const;
+    /// Within 3 s of entering furniture mode.
+    bool RestsFromFurnitureEntry() const;
+    bool LeftFurnitureJustNow() const;
     /// Enters furniture mode; false when it is refused.
     bool FurnitureMode();
 

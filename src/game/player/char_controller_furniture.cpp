@@ -9,9 +9,16 @@
 namespace mirelo {
 
 bool char_controller::CantFurnitureTransition() const {
+    return LeftFurnitureJustNow() || RestsFromFurnitureEntry();
+}
+
+bool char_controller::LeftFurnitureJustNow() const {
     const my_cursor* cursor = MireloGlobal::furniture();
-    const bool leftJustNow = cursor && cursor->inputs && cursor->inputs->CantFurnitureTransition();
-    return leftJustNow || lastFurnitureTransition + kFurnitureModeRestSeconds > Time::RealNow();
+    return cursor && cursor->inputs && cursor->inputs->LeftJustNow();
+}
+
+bool char_controller::RestsFromFurnitureEntry() const {
+    return lastFurnitureTransition + kFurnitureModeRestSeconds > Time::RealNow();
 }
 
 bool char_controller::FurnitureCursorOn() const {

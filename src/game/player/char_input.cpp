@@ -379,13 +379,25 @@ void CharInput::UpdateLiftHint() {
     if (charplayer->prompt->Offers() || charplayer->m_Holding) Use<Alerts>().Withdraw(std::exchange(liftHint, {}));
 }
 
+void CharInput::PressDecorate() {
+    const bool hurried = charplayer->LeftFurnitureJustNow();
+    decorateKept = !charplayer->FurnitureMode() && !hurried && charplayer->RestsFromFurnitureEntry();
+}
+
+void CharInput::DecorateOnceRested() {
+    if (!decorateKept || charplayer->RestsFromFurnitureEntry()) return;
+    decorateKept = false;
+    if (charplayer->m_House) charplayer->FurnitureMode();
+}
+
 void CharInput::ReadFreePlay(const Input& input) {
     if (pressRunsOn) {
         GreetOnceTurned();
     } else if (!ReadTalkAndGrab(input)) {
         return;
     }
-    if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return void(charplayer->FurnitureMode());
+    if (input.Pressed(InputAction::FurnitureMode) && charplayer->m_House) return PressDecorate();
+    DecorateOnceRested();
     if (input.Pressed(InputAction::Store)) PressStore();
     if (input.Pressed(InputAction::Mount)) HintWhyNoRide();
     StoreOnceInArms();

@@ -47,6 +47,10 @@ public:
 private:
     void ReadReleases(const Input& input);
     void ReadFreePlay(const Input& input);
+    /// A press of Decorate in the rest after the last entry is kept, and goes in once the rest is over: the press
+    /// that left, hurried twice, is dropped.
+    void PressDecorate();
+    void DecorateOnceRested();
     /// Talking and the grab button: false once she has greeted someone, which ends the frame's reading.
     bool ReadTalkAndGrab(const Input& input);
     void EndPetting();
@@ -111,6 +115,7 @@ private:
     int screenButtons = 0;            // the talk buttons of that press
     std::int64_t tapRanOnFrame = -1;  // a tap ran on from it then
     bool pressRunsOn = false;         // this frame's press is one of them
+    bool decorateKept = false;        // a press of Decorate waits out the rest after the last entry
 };
 
 }  // namespace mirelo

@@ -876,18 +876,23 @@ TEST_F(House, OnTheStairsTheCutRisesWithHerTheWallAlongThemStandsToTheLensAndThe
     EXPECT_LT(along.height, kUpstairs.y) << "the upper floor's wall cut away again";
 }
 
-TEST_F(House, LeavingAnswersAtOnceAndEnteringAgainNeedsARest) {
+TEST_F(House, LeavingAnswersAtOnceAndEnteringAgainWaitsOnlyForTheRestAfterEntering) {
     GoTo(kIndoors);
     RunSeconds(3);
-    // In, out at once, refused within the rests after entering and after leaving, in, and out again at once.
+    // In, out, the same press hurried twice dropped for good; in, out after a while and in again at once; out at
+    // once, and a press in the rest after that entry, which is kept and goes in once the rest is over.
     const std::pair<float, bool> presses[] = {{0, true},     {0, false}, {0, false},   {3.1f, true},
-                                              {2.5f, false}, {1, false}, {2.2f, true}, {0.2f, false}};
+                                              {2.5f, false}, {1, true},  {0.2f, false}, {0.6f, false}};
     for (const auto& [wait, on] : presses) {
         RunSeconds(wait);
         Tap(InputAction::FurnitureMode);
         EXPECT_EQ(cursor.m_CursorEnabled, on) << "after " << wait << " s";
         EXPECT_EQ(player->paused, on);
     }
+    RunSeconds(2.5f);
+    EXPECT_TRUE(cursor.m_CursorEnabled) << "the kept press goes in once the rest is over";
+    Tap(InputAction::FurnitureMode);
+    EXPECT_FALSE(cursor.m_CursorEnabled);
     // A piece taken from the bag opens the mode at any time, and "Done" still answers.
     cursor.OpenCursor();
     RunFrames(2);

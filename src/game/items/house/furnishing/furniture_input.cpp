@@ -19,6 +19,10 @@ bool FurnitureInput::CantFurnitureTransition() const {
     return lastFurnitureTransition + char_controller::kFurnitureModeRestSeconds > Time::RealNow();
 }
 
+bool FurnitureInput::LeftJustNow() const {
+    return lastFurnitureTransition + kDoublePressSeconds > Time::RealNow();
+}
+
 void FurnitureInput::OnPhysicsStep() {
     const Input& input = Use<Input>();
     if (MireloGlobal::player()->InventoryOpen() || cursor->EditorShown()) return cursor->DoMove(0, 0);
@@ -37,8 +41,8 @@ void FurnitureInput::OnFrame() {
         firstFrame = true;
         return;
     }
-    // The rest after a leave holds back the next entry instead (`char_controller`), so that "Done" always answers:
-    // first, too, as the player may have moved it onto the colour key, and would else never get out.
+    // Only the press that left, hurried twice, is held back from going in again (`char_controller`), so that "Done"
+    // always answers: first, too, as the player may have moved it onto the colour key, and would else never get out.
     if (input.Pressed(InputAction::FurnitureMode) && !SteersDesigner(input)) {
         lastFurnitureTransition = Time::RealNow();
         return cursor->CloseCursor();

@@ -13,8 +13,14 @@ public:
     /// After the player's own input, or the press that leaves the mode would enter it again.
     static constexpr int kPriority = 10;
 
+    /// Seconds after leaving in which a second press of the mode's button is the same one hurried, such as a key
+    /// tapped twice, and does not go back in.
+    static constexpr float kDoublePressSeconds = 0.5f;
+
     /// Within the rest after the mode was last left.
     bool CantFurnitureTransition() const;
+    /// Within a double press of leaving the mode.
+    bool LeftJustNow() const;
 
     void OnCreate() override;
     void OnEnable() override { enabledFrame = true; }
