@@ -84,6 +84,19 @@ face(CAN)
 expect(flat_distance(CAT, player()) < 1.5, "the cat at her heels")
 wait_until("the can offered", function() return player().target == "Watering Can" end, 1)
 
+step "the can at her feet, the cat steps beyond it"
+cat_by_the_can { 3, 0 }
+pcall(walk_to, { CAN[1] - 0.7, CAN[2], CAN[3] }, 0.1, 10)
+face(CAT)
+look_towards(CAT)
+expect(flat_distance(CAT, player()) > 3, "the cat steps off beyond the can")
+wait_until("the can offered", function() return player().target == "Watering Can" end, 1)
+expect(sees "Pick up Watering Can", "the grab prompt to name the can at her feet")
+if device() ~= "touch" then expect(sees("Hold to Pet " .. CAT), "the pet hint still naming the cat") end
+shot "can-at-her-feet-cat-beyond"
+press "Grab"
+wait_until("she holds the can", function() return player().holding == "Watering Can" end, 3)
+
 step "Domino a few steps ahead by the boutique, hidden by her in the view"
 start_from { hour = 9, day = 2, position = { 319, 48.6, -75 } }
 wait(0.5)

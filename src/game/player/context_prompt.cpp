@@ -51,6 +51,8 @@ constexpr float kCounterReachMetres = 1.4f;
 constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counter reach is measured round
 // A thing right in line with an animal beyond it is faced as squarely as the animal, give or take this.
 constexpr float kAsSquarelyDegrees = 10;
+// From a thing's middle to that of an animal curled up against it, big or small.
+constexpr float kAgainstAnimalMetres = 0.8f;
 // A piece offered already counts as faced this much further round, about 6 degrees.
 constexpr float kKeptFacingCosine = 0.4f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
@@ -572,9 +574,10 @@ std::optional<ContextPrompt::Offer> ContextPrompt::OfferToFreeHands(SceneObject&
     return {};
 }
 
-// A can or a ball nearer her than the animal she faces, which the pet hint names, is not what she came for: the grab
-// button waits for the animal, and says to step up to it until it is in reach. Facing the thing rather, or where a
-// marker points to it, she means the thing.
+// A can or a ball nearer her than the animal she faces, with the animal within a step of her or lying against the
+// thing, is not what she came for: the grab button waits for the animal, and says to step up to it until it is in
+// reach. Facing the thing rather, or where a marker points to it, she means the thing; and a thing at her feet with the
+// animal steps beyond it is hers, while the pet hint goes on naming the animal for its own button.
 bool ContextPrompt::FacesAnimalPast(const SceneObject& thing) const {
     const kitty_AI* animal = player->AnimalInReach();
     if (!animal || animal->DisablePickup || player->potionObject) return false;
@@ -583,6 +586,8 @@ bool ContextPrompt::FacesAnimalPast(const SceneObject& thing) const {
     const Vec3 toAnimal = Flat(animal->Owner().Position() - feet);
     const Vec3 toThing = Flat(thing.Position() - feet);
     if (!Before(toAnimal) || Length(toThing) <= 0 || Length(toThing) >= Length(toAnimal)) return false;
+    const bool byHer = Length(toAnimal) <= kStepBesideMetres;
+    if (!byHer && Length(toAnimal - toThing) > kAgainstAnimalMetres) return false;
     const Vec3 facing = Normalized(Flat(player->Owner().Forward()));
     const auto offFacing = [&](Vec3 way) { return std::acos(std::clamp(Dot(Normalized(way), facing), -1.0f, 1.0f)); };
     return offFacing(toAnimal) <= offFacing(toThing) + Radians(kAsSquarelyDegrees);

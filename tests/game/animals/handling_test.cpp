@@ -270,8 +270,9 @@ TEST_F(HandlingTest, TheGrabButtonDoesWhatItsPromptSaysBesideACat) {
 }
 
 // A can napped against by the cat she faces is in her way to it, not what she came for: the grab button waits for the
-// cat, short of it saying to step up. Facing the can with the cat at her heels or side, the can is hers.
-TEST_F(HandlingTest, ALooseThingOnHerWayToTheCatSheFacesLeavesTheGrabButtonToTheCat) {
+// cat, short of it saying to step up. Facing the can with the cat at her heels or side, or with the cat steps beyond
+// it, the can is hers.
+TEST_F(HandlingTest, ALooseThingTheCatSheFacesLiesAgainstLeavesTheGrabButtonToTheCat) {
     kitty_AI& cat = NewAnimal({0, 0, 3}, "", "Pipit");
     AddManager();
     SceneObject& can = Build([](SceneObject& object) {
@@ -285,7 +286,9 @@ TEST_F(HandlingTest, ALooseThingOnHerWayToTheCatSheFacesLeavesTheGrabButtonToThe
         const SceneObject* offered;
     };
     const Case cases[] = {
-        {"the cat a few steps off beyond the can", {0, 0, 2.2f}, {0, 0.12f, 0.8f}, nullptr},
+        {"the cat against the can, out of reach beyond it", {0, 0, 1.8f}, {0, 0.12f, 1.2f}, nullptr},
+        {"the can at her feet, the cat a few steps off beyond it", {0, 0, 2.2f}, {0, 0.12f, 0.5f}, &can},
+        {"the can at her feet, the cat at the edge of petting reach", {1.5f, 0, 4.6f}, {0, 0.12f, 0.5f}, &can},
         {"the cat a step off beyond the can", {0.1f, 0, 1.2f}, {0, 0.12f, 0.6f}, &cat.Owner()},
         {"the cat before her, the can at her elbow", {0, 0, 0.9f}, {0.4f, 0.12f, 0.4f}, &cat.Owner()},
         {"the cat before her, the can by her side", {0, 0, 1.1f}, {0.45f, 0.12f, 0.05f}, &cat.Owner()},
@@ -301,8 +304,8 @@ TEST_F(HandlingTest, ALooseThingOnHerWayToTheCatSheFacesLeavesTheGrabButtonToThe
         ASSERT_EQ(player->AnimalToPet(), &cat);
         EXPECT_EQ(player->prompt->currentTarget.Get(), offered);
     }
-    cat.m_Animal->Teleport({0, 0, 2.2f});
-    can.SetPosition({0, 0.12f, 0.8f});
+    cat.m_Animal->Teleport({0, 0, 1.8f});
+    can.SetPosition({0, 0.12f, 1.2f});
     RunFrames(4);
     Tap(InputAction::Grab);
     RunFrames(2);
