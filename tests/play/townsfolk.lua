@@ -216,6 +216,7 @@ local function would_cover(spot, prompt)
         bottom = spot.y - half_height, top = spot.y + half_height }, panel)
 end
 local under = false
+local NEAR_HIM = 60  -- pixels from what is drawn of him to the prompt's nearest edge
 -- From before his crates, east of him, wherever the last talk left her: once he is back from his noon visit to the
 -- café's counter, which a quicker walk round the village may not have waited for.
 wait_until("Malcolm back at his crates",
@@ -235,18 +236,21 @@ look_towards "Malcolm"
 local facing = camera().yaw
 -- Close behind her and looking up, with him at her left, his head is seen in the top left.
 tilt_camera(-15)
--- The nearer the camera, the farther out his head: the pad's camera keeps a little more room.
+-- The nearer the camera, the farther out his head: the pad's camera keeps a little more room. Every view is tried.
 for _, view in ipairs { { 1.2, 90 }, { 1.2, 100 }, { 1.2, 110 }, { 1.2, 120 }, { 1.2, 130 },
     { 0.9, 100 }, { 0.9, 110 }, { 0.9, 120 }, { 0.7, 110 }, { 0.7, 120 } } do
-    if under then break end
     zoom_camera(view[1])
     turn_camera(facing + view[2])
     frames(2)
     if talk_target() == "Malcolm" and active(TALK_PROMPT) then
         local feet = position "Malcolm"
         local prompt = screen_box(TALK_PROMPT)
-        under = would_cover(on_screen { feet.x, feet.y + 1.75, feet.z }, prompt)
+        under = would_cover(on_screen { feet.x, feet.y + 1.75, feet.z }, prompt) or under
         expect(not overlap(TALK_PROMPT, "Clock Corner"), "the talk prompt to keep clear of the quest panel")
+        -- Kept off the panel and his bubble, it still stands by him, not off by the markers across the picture.
+        local across, up = boxes_apart(prompt, drawn_box "Malcolm")
+        expect(across <= NEAR_HIM and up <= NEAR_HIM,
+            ("the talk prompt by him, not %.0f px across and %.0f up from him"):format(across, up))
         expect(not overlap(TALK_MARKER, "Clock Corner"), "the bubble over him to keep clear of it, tail and all")
         expect_bubbles_clear_of_hud()
         expect(prompt.left >= screen.left and prompt.bottom >= screen.bottom and prompt.right <= screen.right
@@ -255,6 +259,20 @@ for _, view in ipairs { { 1.2, 90 }, { 1.2, 100 }, { 1.2, 110 }, { 1.2, 120 }, {
 end
 shot "prompt-by-panel"
 expect(under, "his prompt to have had its place over the panel")
+-- With the view held, once it has eased to a stop, it stays where it is frame after frame, not flitting between two
+-- places by him.
+wait(1.5)
+if talk_target() == "Malcolm" and active(TALK_PROMPT) then
+    local before = screen_box(TALK_PROMPT)
+    for _ = 1, 40 do
+        frames(1)
+        local now = screen_box(TALK_PROMPT)
+        expect(math.abs(now.left - before.left) < 3 and math.abs(now.bottom - before.bottom) < 3,
+            ("the talk prompt steady by the panel, not jumping from %.0f, %.0f to %.0f, %.0f"):format(before.left,
+                before.bottom, now.left, now.bottom))
+        before = now
+    end
+end
 
 step "Zuzu's errand"
 expect(talk_to("Malcolm"):find("Pink"), "Malcolm to own up")

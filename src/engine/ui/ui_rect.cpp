@@ -137,6 +137,9 @@ namespace {
 
 // Moved onto an obstacle's edge, a box may cross it by a rounding error, one frame and not the next.
 constexpr float kTouchingPixels = 0.01f;
+// Two moves off things are taken over the one that clears them all only when they go less than this share as far: else
+// a box between two about as good places would go round about for nothing.
+constexpr float kTwoMovesShare = 0.5f;
 
 bool Meet(Rect a, Rect b) {
     return glm::all(glm::greaterThan(Overlap(a, b).size, Vec2(kTouchingPixels)));
@@ -177,9 +180,8 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
         shifts.insert(shifts.end(), ways.begin(), ways.end());
     }
     // One that goes the habit's way at all is let off the habit's length.
-    const auto cost = [&](Vec2 shift) {
-        return Length(shift * effort) - (glm::dot(shift, habit) > 0 ? Length(habit) : 0.0f);
-    };
+    const auto letOff = [&](Vec2 shift) { return glm::dot(shift, habit) > 0 ? Length(habit) : 0.0f; };
+    const auto cost = [&](Vec2 shift) { return Length(shift * effort) - letOff(shift); };
     // Where nothing clears it of all, the firm ones still never give way, and it lies on as few of the rest as it can.
     const std::span<const Rect> held = obstacles.first(std::min(firm, obstacles.size()));
     const auto best = [&] {
@@ -191,16 +193,21 @@ Vec2 ClearingShift(Rect box, std::span<const Rect> obstacles, Rect room, Vec2 ef
         return found;
     };
     const auto one = best();
-    if (one && met(*one) == 0) return *one;
+    const bool oneClears = one && met(*one) == 0;
+    if (oneClears && firm == 0) return *one;
     if (firm == 0) return {};
     // Wedged by a panel where every move off one thing lands on another, as on someone's head, a second move off that
-    // may clear it.
+    // may clear it; and where the one move that clears it goes far, as across the screen, two short ones that keep it
+    // by its place are better.
     const std::size_t once = shifts.size();
     for (std::size_t first = 1; first < once; ++first)
         for (const Rect& obstacle : obstacles)
             if (Meet(at(shifts[first]), obstacle))
                 for (const Vec2& then : WaysOff(at(shifts[first]), obstacle)) shifts.push_back(shifts[first] + then);
-    return best().value_or(Vec2(0));
+    const auto two = best();
+    if (!oneClears) return two.value_or(Vec2(0));
+    const bool nearer = two && met(*two) == 0 && cost(*two) < kTwoMovesShare * Length(*one * effort) - letOff(*one);
+    return nearer ? *two : *one;
 }
 
 std::optional<Vec2> NudgeClear(Rect box, std::span<const Rect> obstacles, Rect room, float reach) {

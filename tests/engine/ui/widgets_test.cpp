@@ -421,6 +421,33 @@ TEST(ClearingShift, APromptWedgedBetweenAPanelAndABubbleNeverGoesUnderThePanel) 
         EXPECT_EQ(ClearingShift(prompt, std::vector{panel, bubble}, screen, effort, Vec2(0), firm), shift);
 }
 
+TEST(ClearingShift, ByAPanelTwoShortMovesBeatOneFarAcrossTheScreen) {
+    // The quest panel at the left, the bubble over whom the prompt names beside it, and past that a row of heads and
+    // bubbles: the one move clearing all goes past the row; two, off the panel and then up off the bubble, stay by it.
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect panel{{20, 0}, {280, 700}};
+    const Rect bubble{{300, 520}, {60, 80}};
+    const Rect prompt{{200, 550}, {240, 40}};
+    const Vec2 effort{1, 1.5f};
+    const struct {
+        float rowEnd;  // pixels
+        Vec2 habit;
+        Vec2 shift;
+    } cases[] = {
+        {960, {}, {100, 50}},
+        // Whichever way it went last frame.
+        {960, {24, 0}, {100, 50}},
+        // Past a short row the one move is about as near, and kept.
+        {400, {}, {200, 0}},
+        {400, {0, 24}, {200, 0}},
+    };
+    for (const auto& [rowEnd, habit, shift] : cases) {
+        const Rect row{{360, 500}, {rowEnd - 360, 100}};
+        EXPECT_EQ(ClearingShift(prompt, std::vector{panel, bubble, row}, screen, effort, habit, 1), shift)
+            << "a row to " << rowEnd;
+    }
+}
+
 TEST(ClearingShift, KeepsToTheWayItWentWhileThatIsNearlyAsShort) {
     const Rect screen{{0, 0}, {1280, 720}};
     const Rect pin{{500, 300}, {60, 100}};
