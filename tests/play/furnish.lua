@@ -380,6 +380,7 @@ end
 step "a new press a moment after leaving goes straight back in"
 wait(0.4)
 expect(sees "Decorate", "Decorate offered again a moment after leaving")
+shot "6-decorate-offered-again"
 press "Furniture Mode"
 wait_until("furniture mode begins again at once", furniture_cursor, 0.3)
 stop_decorating()

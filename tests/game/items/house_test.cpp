@@ -881,7 +881,7 @@ TEST_F(House, LeavingAnswersAtOnceAndEnteringAgainWaitsOnlyForTheRestAfterEnteri
     RunSeconds(3);
     // In, out, the same press hurried twice dropped for good; in, out after a while and in again at once; out at
     // once, and a press in the rest after that entry, which is kept and goes in once the rest is over.
-    const std::pair<float, bool> presses[] = {{0, true},     {0, false}, {0, false},   {3.1f, true},
+    const std::pair<float, bool> presses[] = {{0, true},     {0, false}, {0, false},    {3.1f, true},
                                               {2.5f, false}, {1, true},  {0.2f, false}, {0.6f, false}};
     for (const auto& [wait, on] : presses) {
         RunSeconds(wait);
