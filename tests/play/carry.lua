@@ -130,3 +130,42 @@ if device() ~= "touch" or has_touch_button "Store" then
     press "Store"
     wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 2)
 end
+
+-- Lifted from between her and the lens, as the first cat of a new game often is, the cat turns her to face it and so
+-- stays before her: it is drawn whole in her arms, through the ring of teams and on her head, as the rest of her is.
+step "a cat lifted from before the lens is drawn whole in her arms and on her head"
+start_from { hour = 10 }
+local cat, eye = find "Marmalade", camera()
+local run = math.sqrt((cat.x - eye.x) ^ 2 + (cat.z - eye.z) ^ 2)
+local away = { x = (cat.x - eye.x) / run, z = (cat.z - eye.z) / run }
+pcall(walk_to, { cat.x + away.x * 0.9, cat.y, cat.z + away.z * 0.9 }, 0.2, 10)
+face { cat.x + away.x * 5, cat.y, cat.z + away.z * 5 }
+wait_until("the cat behind her offered", function() return player().target == "Marmalade" end, 2)
+press "Grab"
+wait_until("she holds the cat", function() return player().holding == "Marmalade" end, 3)
+wait_until_free()
+-- However the view came round as she turned, it looks her in the face, over the cat.
+watch_from(180)
+wait(1)
+local function expect_whole(where)
+    expect(distance(camera(), "Marmalade") < distance(camera(), "Player"), "the cat between her and the lens " .. where)
+    expect_near(find("Marmalade").opacity, 1, 0.01, "the opacity of the cat " .. where)
+end
+expect_whole "in her arms"
+shot "cat_before_the_lens"
+press "Animal Menu"
+wait_until("the ring of teams shows", function() return active "Team Menu" end, 1)
+wait(0.5)
+expect_whole "behind the ring of teams"
+shot "cat_behind_the_ring"
+press "UICancel"
+wait_until("the ring of teams gone", function() return not active "Team Menu" end, 1)
+wait_until_free()
+expect_equal(player().holding, "Marmalade", "what she holds once the ring is gone")
+if device() ~= "touch" or has_touch_button "Store" then
+    press "Store"
+    wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 2)
+    wait(1)
+    expect_near(find("Marmalade").opacity, 1, 0.01, "the opacity of the cat on her head")
+    shot "cat_on_her_head"
+end

@@ -2012,6 +2012,54 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     }
 }
 
+// A cat in her arms or on her head is drawn as the rest of her is, though it stands right between her and the lens;
+// loose there, it fades as anyone does, and picked up while faded it is whole at once.
+TEST_F(SceneryAtTheLens, AnAnimalSheHoldsOrWearsStaysSolidBeforeHer) {
+    constexpr float kCatMetres = 0.4f;
+    const Way way = RestFourMetresOff();
+    enum class Held { Loose, InHerArms, OnHerHead };
+    struct Case {
+        const char* where;
+        Held held;
+        float share, height;  // of the way to her; metres over her feet
+        float opacity;
+    };
+    const Case cases[] = {
+        {"loose, before her face", Held::Loose, 0.93f, 1.1f, 0.2f},
+        {"in her arms", Held::InHerArms, 0.93f, 0.7f, 1},
+        {"on her head, seen from before her", Held::OnHerHead, 0.97f, 1.1f, 1},
+    };
+    for (const auto& [where, held, share, height, opacity] : cases) {
+        SCOPED_TRACE(where);
+        MeshRenderer* look = nullptr;
+        SceneObject& cat = Build([&](SceneObject& made) {
+            made.layer = layer::kDefault;
+            made.SetPosition(way.Spot(share, 0, Position().y + height));
+            auto& body = made.Add<CapsuleCollider>();
+            body.radius = kCatMetres / 2;
+            body.height = kCatMetres;
+            body.center = kUp * (kCatMetres / 2);
+            SceneObject& part = made.AddChild("Fur", kUp * (kCatMetres / 2));
+            part.SetLocalScale(Vec3(kCatMetres));
+            look = &part.Add<MeshRenderer>(CubeMesh(), Material::Toon());
+            AddView(made, {}).people.emplace_back(made);
+        });
+        const MaterialPtr solid = look->material;
+        RunSeconds(0.5f);
+        if (held == Held::InHerArms) player->m_Holding = cat;
+        if (held == Held::OnHerHead) player->m_Stored_1 = cat;
+        RunFrames();
+        if (held != Held::Loose) {
+            EXPECT_EQ(look->material, solid) << "just picked up";
+        }
+        RunSeconds(0.5f);
+        EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
+        player->m_Holding = player->m_Stored_1 = nullptr;
+        Destroy(cat);
+        RunFrames();
+    }
+}
+
 TEST_F(Cameras, TheDevelopersKeysFlyTheHiddenPlayerAndParkTheCamera) {
     const auto tap = [this](std::string_view key) {
         for (const float value : {1.0f, 0.0f}) Use<Input>().FeedControl(key, value), RunFrames();

@@ -205,7 +205,7 @@ void SeeThrough::OnLateFrame() {
         // The camera can swing into something within a few frames, so this is looked at in every one.
         FindWhatIsAtTheLens(eye);
     }
-    ShowWhoSheTalksWith();
+    ShowWhoIsWithHer();
     FadeFigures();
     // A room's old mesh may go before the room is looked over again.
     std::erase_if(veiled, [](const Veiled& cut) { return !cut.part->renderer; });

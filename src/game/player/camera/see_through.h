@@ -53,7 +53,8 @@ public:
 
     /// Villagers, each with a body's collider, who walk about. One who stands between the camera and the player, as in
     /// a doorway, fades whole; one who walks close past the lens, crowding the view, who stands a few steps from it
-    /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid.
+    /// well before her, or whom the camera comes up against clears away. The one she talks to stays solid, and so
+    /// does an animal in her arms or on her head.
     std::vector<Ref<SceneObject>> people;
     /// Whom the talk prompt offers, if anyone. About to talk to her, they stay solid where others beside them fade;
     /// standing right before her, or crowding the lens, they fade or clear away as anyone else does.
@@ -307,7 +308,9 @@ private:
     template <class Meets>
     bool CoversHerStanding(const Bounds& body, Vec3 eye, const Meets& meets) const;
     static void MeasureReach(Figure& one, const Bounds& body);
-    void ShowWhoSheTalksWith();
+    /// Of an animal: she holds it, in her arms or overhead, or has it on her head.
+    bool WithHer(const Figure& one) const;
+    void ShowWhoIsWithHer();
     /// What she holds overhead to throw, if anything.
     SceneObject* LoadOverhead() const;
     void FollowTheLoad();

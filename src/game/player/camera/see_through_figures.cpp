@@ -25,7 +25,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         if (!near || !one.body || !one.object->ActiveInHierarchy()) continue;
         const Bounds box = one.body->WorldBounds();
         MeasureReach(one, box);
-        if (!box.Overlaps(looked) || TalksWithHer(one)) continue;
+        if (!box.Overlaps(looked) || TalksWithHer(one) || WithHer(one)) continue;
         Bounds body;
         for (const MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
             body.Include(renderer->WorldBounds());
@@ -67,11 +67,20 @@ bool SeeThrough::TalksWithHer(const Figure& one) {
     return talking && one.object && talking->IsWithin(*one.object);
 }
 
-// The looks come round only now and then, and a faded figure lingers and comes back by degrees: the one she talks to is
-// seen whole from the first frame of the talk instead.
-void SeeThrough::ShowWhoSheTalksWith() {
+// An animal that she holds or wears on her head is drawn as the rest of her is, however much of her it covers: only
+// lifted overhead, as a load, does it fade while it hides her from above.
+bool SeeThrough::WithHer(const Figure& one) const {
+    const auto* her = player ? player->Get<char_controller>() : nullptr;
+    if (!her || !one.object || one.carried) return false;
+    const auto within = [&](const SceneObject* held) { return held && held->IsWithin(*one.object); };
+    return within(her->m_Holding.Get()) || within(her->m_Stored_1.Get());
+}
+
+// The looks come round only now and then, and a faded figure lingers and comes back by degrees: the one she talks to,
+// or the animal she has just picked up, is seen whole from that very frame instead.
+void SeeThrough::ShowWhoIsWithHer() {
     for (Figure& one : crowd) {
-        if (!TalksWithHer(one)) continue;
+        if (!TalksWithHer(one) && !WithHer(one)) continue;
         one.hides = one.crowds = one.atLens = false;
         one.hidUntil = one.crowdedUntil = 0;
         one.opacity = one.ink = 1;
