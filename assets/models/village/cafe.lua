@@ -17,10 +17,14 @@ local function planks(y, x0, x1, z0, z1)
     end)
 end
 
--- The frame runs through the wall, and the inside has its own pane and curtains.
+-- The frame runs through the wall, and the inside has its own pane and curtains, and a sill: seen along the wall from
+-- in the room, a tall frame with nothing under it read as a glass door. The sill is thin, so that she walks along the
+-- wall under it.
+local SILL_DEPTH = .07
 local function two_sided(t)
     return { s.window(with(t, { through = WALL })), s.window { t[1], t[2], arched = t.arched, curtain = not t.arched and "blossom",
-        rot = 180, pane = "Night Sky", frame = false, at = { t.at[1], t.at[2], -WALL } } }
+        rot = 180, pane = "Night Sky", frame = false, at = { t.at[1], t.at[2], -WALL } },
+        not t.arched and box { t[1] + .3, .07, SILL_DEPTH, at = { t.at[1], t.at[2] - .06, -WALL - SILL_DEPTH / 2 }, color = "white" } }
 end
 
 -- A stretch of wall whose outer face is z = 0.
@@ -130,7 +134,8 @@ local front = side("WallFront", 0, W, D, 0, {
     cylinder { 1.22, .1, at = { 0, -.005, .1 }, arc = 200, color = "fbe6cf", sides = 16 },
     map({ -3.6, 3.6 }, function(x)
         return {
-            two_sided { 2.6, 1.45, at = { x, 1, 0 }, trim = "lilac", curtain = "white", flowers = "wood" },
+            -- Framed like the awnings, not in the door's lilac, so that the door is the one way out that the front shows.
+            two_sided { 2.6, 1.45, at = { x, 1, 0 }, trim = "mint", curtain = "white", flowers = "wood" },
             s.awning(3.7, 1.1, { "mint", "white" }, { at = { x, 3.2, 0 } }),
         }
     end),
