@@ -30,7 +30,10 @@
 namespace mirelo {
 namespace {
 
-constexpr int kQuartersPerTurn = 4;
+// The count goes by strokes, a half turn each, as the player presses once a half turn, on the star or the dot; each
+// quarter turn the whisk makes is half of one.
+constexpr int kStrokesPerTurn = 2;
+constexpr float kStrokePerQuarterTurn = 0.5f;
 constexpr float kDialSize = 280;
 constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measure
 const Vec2 kBesideMixer{-480, 0};     // canvas units
@@ -370,8 +373,9 @@ void AddMixing(FoodStep& step, const Vessel& bowl, int turns, Color mixed, Vec3 
         object.tag = kUntagged;
     });
 
-    FoodHint& hint = AddTask(step, "Mix", "kitchen/whisk", static_cast<float>(turns * kQuartersPerTurn));
-    // Counted, a quarter turn at a time, so that how far there is to go reads as a number and not a bar's length.
+    mixer.progressSpeed = kStrokePerQuarterTurn;
+    FoodHint& hint = AddTask(step, "Mix", "kitchen/whisk", static_cast<float>(turns * kStrokesPerTurn));
+    // Counted in strokes, so that how far there is to go reads as the presses left, not a bar's length.
     hint.useBar = false;
     hint.OnCollectNum.Wire(bowl.liquid, [bowl, mixed](float progress) {
         bowl.liquid.SetLiquidColor(Lerp(bowl.kind.contents, mixed, progress));

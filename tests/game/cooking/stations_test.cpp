@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/hud/modes.h"
 #include "content/kitchen/kitchen.h"
 #include "content/kitchen/pieces.h"
@@ -18,6 +20,7 @@
 #include "game/cooking/pieces/ingredient_object.h"
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/food_hint.h"
 #include "game/cooking/run/multi_collect.h"
 #include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/cooking_manager.h"
@@ -609,6 +612,29 @@ TEST_F(Stations, TheWhiskCountsQuartersPushesByTheDialCanAlwaysBeRestartedAndSay
         mixer.mixer->angularVelocity = kUp * before;
         mixer.RestPos();
         EXPECT_EQ(mixer.mixer->angularVelocity.y, after) << "only a slow whisk is nudged";
+    }
+}
+
+// The card counts strokes, a half turn each as the player presses once a half turn: a quarter turn goes half way to
+// the next, which the count shows only once it is whole, and the count is full just as the mixing is done.
+TEST_F(Stations, TheMixCountGoesByHalfTurnsAndIsFullJustAsTheMixingIsDone) {
+    Ref<FoodStep> step;
+    Cook([&](SceneObject& root) {
+        step = AddStep(root, "Step", root);
+        AddMixing(*step, Bowl(root), 2, kWhite, kRight * 6.0f);
+    });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    FoodHint* hint = nullptr;
+    for (FoodHint* row : FindComponents<FoodHint>())
+        if (row->overrideName == "Mix") hint = row;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->countLabel->text, "0/4");
+    for (int quarter = 1; quarter <= 8; ++quarter) {
+        mixer.dial = 45.0f + 90.0f * static_cast<float>(quarter);  // the middle of the next quarter
+        mixer.GetAngle();
+        EXPECT_EQ(hint->countLabel->text, fmt::format("{}/4", quarter / 2)) << quarter;
+        EXPECT_EQ(hint->finished, quarter == 8) << quarter;
     }
 }
 

@@ -514,16 +514,33 @@ function paw_swollen()
     return find("Mixer Dial/Paw").scale > find("Mixer Dial/Needle").scale * 1.1
 end
 
+-- The Mix row's count on the step's card: the strokes done and those needed.
+function mix_count()
+    for _, text in ipairs(texts "Mix Hint") do
+        local done, needed = text:match "^(%d+)/(%d+)$"
+        if done then return tonumber(done), tonumber(needed) end
+    end
+end
+
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
--- push, as a player mashing does, is refused with a hint. Returns the presses that it took, the refused one left out.
+-- push, as a player mashing does, is refused with a hint. Each push moves the count on the card before the next, and
+-- the mixing ends as the count is full. Returns the presses that it took, the refused one left out, and the count.
 function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
     local presses = 0
+    local done, needed = mix_count()
+    expect_equal(done, 0, "the Mix count before the first press")
+    local at_push
     wait_until("the mixing is done", function()
-        local run = cooking()
+        local run, now_done = cooking(), mix_count()
+        if now_done then done = now_done end
         if not run.dial then return true end
         if run.whisk < 0.1 or run.dial % 180 < early then
+            if at_push then
+                expect(done > at_push, ("the Mix count moved on from %d after the push before"):format(at_push))
+            end
+            at_push = done
             -- Just past the star, the paw swells to say a press now scores; at the dot it keeps its size.
             local near_star = run.whisk >= 0.1 and run.dial < early and cooking().points > 0
             if run.whisk >= 0.1 then
@@ -571,7 +588,8 @@ function mix(early, picture)
             if picture and presses == 6 then strip(picture .. "_strip", 6, 8) end
         end
     end, 60)
-    return presses
+    expect_equal(done, needed, "the Mix count as the mixing ends")
+    return presses, needed
 end
 
 -- Degrees from the star or the dot, whichever is nearer.
@@ -928,8 +946,10 @@ function bake_cookies(shots, edges, close)
     if shots then strip("dial_still", 6, 5) end
     local before_mixing = cooking().points
     -- A new cook pressing on each mark fills the bar in a dozen or so pushes.
-    local presses = mix(9, picture "mixing")
-    expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix bar in 10 to 15 presses, not %d"):format(presses))
+    local presses, strokes = mix(9, picture "mixing")
+    expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix count in 10 to 15 presses, not %d"):format(presses))
+    -- The count reads as the presses it takes, give or take the kick that starts the whisk and the one that missed.
+    expect(math.abs(presses - strokes) <= 2, ("%d presses to fill a Mix count of %d"):format(presses, strokes))
     expect(cooking().points > before_mixing, "whisks on the star to score as she mixes")
     -- The bowl goes and the tray comes in small puffs that leave the counter to be seen. Looked at with the edges
     -- alone: waiting for the picture moves on the day that other plays go on with.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
@@ -127,7 +129,8 @@ void FoodHint::Accept(float amount, bool scoresPour) {
 void FoodHint::ShowAmount() {
     // A bar that may overfill is read against its faint tick, so it shows the amount as it is.
     slider->SetValue(overfillable || finished ? progress : progress * kBarShareBeforeDone);
-    countLabel->text = fmt::format("{}/{}", amountCurrent, amountNeeded);
+    // Whole ones only: a count that has gone half way to the next still reads as the last one done.
+    countLabel->text = fmt::format("{}/{}", std::floor(amountCurrent), amountNeeded);
 }
 
 void FoodHint::Finish() {
