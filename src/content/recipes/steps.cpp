@@ -163,14 +163,15 @@ public:
                 return Put({*spot, placed.size}, placed, scale);
         }
         // A widget beside a station shows smaller where the screen has no room near the station for it whole, clear
-        // of her head and the buttons, as seen very close on a small screen; at the least, wherever the rest allows.
+        // of her and the buttons, as seen very close on a small screen; at the least, wherever the rest allows.
         const auto sizes =
             stepCard || beside == Vec2(0) ? std::span<const float>(kFullSize) : std::span<const float>(kWidgetSizes);
         for (const float size : sizes) {
             const Rect sized = AtSize(now, size);
             const Rect placed{sized.min + beside, sized.size};
             const auto [place, other] = Chosen(placed, followed, paper, screen, scale);
-            if (size != sizes.back() && place.clear < Clearance::OverHer) continue;
+            // Smaller, beside the station, rather than over any of her.
+            if (size != sizes.back() && place.clear < Clearance::Essentials) continue;
             onOtherSide = other;
             sideKept = true;
             Put(place.box, placed, scale);
@@ -285,7 +286,7 @@ private:
 
     /// How much a place keeps clear of: the most, then her and what the widget stands beside, then nothing. A widget
     /// beside a station has more steps between, in the order `BesideTheStation` tries them.
-    enum class Clearance { None, OverHerHead, AwayOffHerHead, AwayOffHer, OverHer, Essentials, All };
+    enum class Clearance { None, OverHerHead, AwayOffHerHead, OverHer, AwayOffHer, OverStation, Essentials, All };
 
     struct Placement {
         Rect box;
@@ -354,14 +355,16 @@ private:
     }
 
     /// What `thing` draws, in pixels, and with it, by a mixer, the bowl set on it: the widget beside it keeps off both.
+    /// Seen so close that the mixer reaches behind the view, the bowl still counts.
     std::optional<Rect> StationAndWhatItHolds(const Camera& camera, SceneObject& thing) const {
         const std::optional<Rect> seen = DrawnOnScreen(camera, thing);
         const auto* mixer = Owner().GetInParents<FoodMixer>();
-        if (!seen || stepCard || !mixer || !mixer->mixTarget || !mixer->bowlTrigger) return seen;
+        if (stepCard || !mixer || !mixer->mixTarget || !mixer->bowlTrigger) return seen;
         // Its trigger is off while a bowl is set on it.
         const bool setOn = mixer->active && !mixer->bowlTrigger->Enabled();
         const std::optional<Rect> held = setOn ? DrawnOnScreen(camera, *mixer->mixTarget) : std::nullopt;
-        return held ? Around(*seen, *held) : seen;
+        if (!seen || !held) return seen ? seen : held;
+        return Around(*seen, *held);
     }
 
     /// Its usual place beside the bowl or the mixer is made for one seen close; seen from further, so much smaller,
@@ -402,6 +405,9 @@ private:
         std::size_t kept = 0;  // the paper, the station and the buttons
         std::size_t head = 0;  // and her head
         std::size_t her = 0;   // and all of her
+        /// The paper, what the station holds in place of all of it, the buttons and her: a place over the station's
+        /// body that hides neither what it works on nor her. Empty where it holds nothing.
+        std::vector<Rect> overStation;
     };
 
     WidgetObstacles WidgetObstaclesAround(const std::optional<Rect>& paper, float scale) const {
@@ -411,15 +417,34 @@ private:
             obstacles.push_back({pixels.min / scale - kBubbleGap, pixels.size / scale + 2 * kBubbleGap});
         };
         if (paper) obstacles.push_back(*paper);
-        if (const std::optional<Rect> thing = StationShown(); beside != Vec2(0) && thing) add(*thing);
+        std::optional<std::size_t> stationAt;
+        if (const std::optional<Rect> thing = StationShown(); beside != Vec2(0) && thing)
+            stationAt = obstacles.size(), add(*thing);
         for (const Rect& button : ButtonsShown()) add(button);
         around.kept = obstacles.size();
         if (const std::optional<Rect> head = HeadOnScreen(scale)) obstacles.push_back(*head);
         around.head = obstacles.size();
         if (const std::optional<Rect> figure = FigureOnScreen(scale)) obstacles.push_back(*figure);
         around.her = obstacles.size();
+        if (const std::optional<Rect> held = HeldShown(); stationAt && held) {
+            around.overStation = obstacles;
+            around.overStation[*stationAt] = {held->min / scale - kBubbleGap, held->size / scale + 2 * kBubbleGap};
+        }
         for (const Rect& bubble : Use<TargetMarkers>().drawnAt) add(bubble);
         return around;
+    }
+
+    /// In pixels, what the station works on, as the bowl set on the mixer and the whisk in it, as far as it shows.
+    std::optional<Rect> HeldShown() const {
+        const auto* follow = Owner().Get<UIFollowTransform>();
+        const auto* mixer = Owner().GetInParents<FoodMixer>();
+        if (stepCard || !follow || !follow->MainCamera || !mixer || !mixer->active || !mixer->mixTarget ||
+            !mixer->mixer || !mixer->bowlTrigger || mixer->bowlTrigger->Enabled())
+            return std::nullopt;
+        const std::optional<Rect> bowl = DrawnOnScreen(*follow->MainCamera, *mixer->mixTarget);
+        const std::optional<Rect> whisk = DrawnOnScreen(*follow->MainCamera, mixer->mixer->Owner());
+        if (!bowl || !whisk) return bowl ? bowl : whisk;
+        return Around(*bowl, *whisk);
     }
 
     /// In pixels, the buttons and prompts round the edges that show, which the bubbles keep off too; not the cards
@@ -505,10 +530,11 @@ private:
     }
 
     /// A widget beside a station stays by it, where it is watched, and clear of the paper, the station, the buttons and
-    /// her head. Where no place does all that, the least bad, in this order: near the station, it gives up the bubbles,
-    /// then her figure below her head; then it goes further from the station, clear of her and then of her head only;
-    /// then, near again, it stands over her head, never over the paper, the station or the buttons, which it would
-    /// hide or take the presses of; then anywhere clear of those; last, off the paper alone.
+    /// her. Where no place does all that, the least bad, in this order: near the station, it gives up the bubbles; then
+    /// it stands over the station's body, clear of what the station works on, as the bowl under the whisk; then it
+    /// goes further from the station, still clear of her; only then over her below her head, near and then further
+    /// off; then, near again, over her head, never over the paper, the station or the buttons, which it would hide or
+    /// take the presses of; then anywhere clear of those; last, off the paper alone.
     Vec2 BesideTheStation(const Rect& box, const std::optional<Rect>& paper, Vec2 screen, float scale,
                           Clearance& clear) const {
         const WidgetObstacles around = WidgetObstaclesAround(paper, scale);
@@ -520,30 +546,40 @@ private:
         const Rect nearRoom = station ? Overlap(room, {station->min - kNearStationUnits - box.size,
                                                        station->size + 2.0f * (kNearStationUnits + box.size)})
                                       : room;
-        const auto clearOf = [&](std::size_t count, bool nearOnly) {
-            return NearestClearMove(box, std::span(around.all).first(count), nearOnly ? nearRoom : room, station);
+        const auto clearOf = [&](std::span<const Rect> those, bool nearOnly, bool over = false) {
+            return NearestClearMove(box, those, nearOnly ? nearRoom : room, station, over);
         };
+        const std::span<const Rect> all = around.all;
         const struct {
-            std::size_t count;
+            std::span<const Rect> those;
             bool nearOnly;
             Clearance level;
         } tiers[] = {
-            {around.all.size(), true, Clearance::All},       {around.her, true, Clearance::Essentials},
-            {around.head, true, Clearance::OverHer},         {around.her, false, Clearance::AwayOffHer},
-            {around.head, false, Clearance::AwayOffHerHead}, {around.kept, true, Clearance::OverHerHead},
-            {around.kept, false, Clearance::None},
+            {all, true, Clearance::All},
+            {all.first(around.her), true, Clearance::Essentials},
+            {around.overStation, true, Clearance::OverStation},
+            {all.first(around.her), false, Clearance::AwayOffHer},
+            {all.first(around.head), true, Clearance::OverHer},
+            {all.first(around.head), false, Clearance::AwayOffHerHead},
+            {all.first(around.kept), true, Clearance::OverHerHead},
+            {all.first(around.kept), false, Clearance::None},
         };
-        for (const auto& tier : tiers)
-            if (const std::optional<Vec2> move = clearOf(tier.count, tier.nearOnly)) return clear = tier.level, *move;
+        for (const auto& tier : tiers) {
+            if (tier.level == Clearance::OverStation && tier.those.empty()) continue;
+            const bool over = tier.level == Clearance::OverStation;
+            if (const std::optional<Vec2> move = clearOf(tier.those, tier.nearOnly, over))
+                return clear = tier.level, *move;
+        }
         clear = Clearance::None;
-        return clearOf(paper ? 1 : 0, false).value_or(Vec2(0));
+        return clearOf(all.first(paper ? 1 : 0), false).value_or(Vec2(0));
     }
 
     /// The shortest move of `box` to a place clear of `those` within `room`: straight off them from where it stands,
-    /// or from beside the station on any side, where the way straight off is blocked.
+    /// or from beside the station on any side, where the way straight off is blocked; or, `over` it, from its top.
     static std::optional<Vec2> NearestClearMove(const Rect& box, std::span<const Rect> those, const Rect& room,
-                                                const std::optional<Rect>& station) {
+                                                const std::optional<Rect>& station, bool over) {
         std::vector<Vec2> starts{box.min};
+        if (station && over) starts.push_back({station->Center().x - box.size.x / 2, station->Max().y - box.size.y});
         if (station) {
             const Vec2 gap(kBesideStationUnits);
             const Vec2 low = station->min - gap - box.size;

@@ -800,25 +800,18 @@ function step_card_side(thing)
 end
 
 -- `edges` also walks up to the bowl from two sides, checking that a pour is offered only where it lands.
--- The top of her on the screen, hair and all: a dial over it hides her face as she whisks.
-local HEAD_SHARE = 0.35
-
-local function head_box()
-    local her = drawn_box "Player"
-    her.bottom = her.top - (her.top - her.bottom) * HEAD_SHARE
-    return her
-end
-
--- From each side of the mixer and seen ever closer, the dial stands by the mixer, clear of the bowl it times, her head
--- and the buttons round the edges, and its words still read.
+-- From each side of the mixer and seen from further and ever closer, the dial stands by the mixer, clear of the bowl
+-- it times, of her and of the buttons round the edges, and its words still read.
 local function expect_dial_clear_round_the_mixer(picture)
     local mixer, view = find "Mixer", camera().zoom
     local near = (screen_box("HUD").top - screen_box("HUD").bottom) / 8
-    -- Each device's buttons and hints round the edges; those that show, by the time the view is close.
+    -- Each device's buttons and hints round the edges; those that show, by the time the view is close. A prompt with
+    -- its button hidden takes no room.
     local function buttons()
         local shown = {}
         for _, part in ipairs(children "Play Controls/Touch") do
-            if part.active and part.name ~= "Touch Glass" and find(part.path).opacity > 0.05 then
+            local box = part.active and screen_box(part.path)
+            if box and box.right > box.left and part.name ~= "Touch Glass" and find(part.path).opacity > 0.05 then
                 shown[#shown + 1] = part.path
             end
         end
@@ -829,16 +822,17 @@ local function expect_dial_clear_round_the_mixer(picture)
     end
     -- She stands still at the mixer while it runs: the view goes round her, which puts the mixer each side of her.
     local yaw = camera().yaw
-    for index, turn in ipairs { 0, 35, -35, 70 } do
+    for index, turn in ipairs { 0, 35, -35, 70, 110 } do
         turn_camera(yaw + turn)
-        for _, share in ipairs { 1, 0.6, 0.35 } do
+        for _, share in ipairs { 1.4, 1, 0.6, 0.35 } do
             zoom_camera(view * share)
             frames(10)
             local dial, where = screen_box "Mixer Dial/Dial", ("view %d at %.2f of the zoom"):format(index, share)
+            if picture then shot(("%s_%d_%d"):format(picture, index, math.floor(share * 100))) end
             for _, part in ipairs { "Recipe/Bowl", "Mixer/Whisk" } do
                 expect(not boxes_overlap(dial, drawn_box(part)), ("the dial clear of %s, %s"):format(part, where))
             end
-            expect(not boxes_overlap(dial, head_box()), "the dial clear of her head, " .. where)
+            expect(not boxes_overlap(dial, drawn_box "Player"), "the dial clear of her, " .. where)
             for _, row in ipairs(buttons()) do
                 expect(not boxes_overlap(dial, screen_box(row)), ("the dial clear of the %s, %s"):format(row, where))
             end
@@ -847,7 +841,6 @@ local function expect_dial_clear_round_the_mixer(picture)
             -- However small the dial shows, its word to press still reads.
             expect(sees("Press to whisk", "Mixer Dial"), "the word to press by the dial, " .. where)
             expect_texts_readable("Mixer Dial", where)
-            if picture then shot(("%s_%d_%d"):format(picture, index, math.floor(share * 100))) end
         end
         zoom_camera(view)
     end
