@@ -530,7 +530,6 @@ function mix(early, picture)
     wait(0.3)
     local presses = 0
     local done, needed = mix_count()
-    expect_equal(done, 0, "the Mix count before the first press")
     local at_push
     wait_until("the mixing is done", function()
         local run, now_done = cooking(), mix_count()
@@ -938,6 +937,7 @@ function bake_cookies(shots, edges, close)
     if close then expect_dial_clear_round_the_mixer(picture "dial_close") end
     if shots then strip("dial_still", 6, 5) end
     local before_mixing = cooking().points
+    expect_equal(mix_count(), 0, "the Mix count before the first press")
     -- A new cook pressing on each mark fills the bar in a dozen or so pushes.
     local presses, strokes = mix(9, picture "mixing")
     expect(presses >= 10 and presses <= 15, ("a push on each mark fills the Mix count in 10 to 15 presses, not %d"):format(presses))
