@@ -18,6 +18,10 @@ void DialogueTrigger::OnCreate() {
     relay(Dialogue().OnConversationEnd, OnConversationEnd);
     // Nobody says hello straight after saying goodbye.
     OnConversationEnd.Wire(*this, [this] { nextBarkTime = Time::Now() + secondsBetweenBarks; });
+    // Nor calls out hello over what they have just said, as a customer paying at a counter.
+    Dialogue().OnBark.Wire(*this, [this](const DialogueLine& line) {
+        if (line.speaker && Owner().IsWithin(*line.speaker)) nextBarkTime = Time::Now() + secondsBetweenBarks;
+    });
 }
 
 void DialogueTrigger::OnUse(SceneObject* user) {

@@ -176,6 +176,24 @@ TEST_F(DialogueTest, ThePressThatEndsATalkDoesNotStartItAgain) {
     EXPECT_TRUE(Dialogue().IsConversationActive());
 }
 
+// A customer who has just said her line at the counter does not call out hello over it as the player turns to her;
+// somebody else still does.
+TEST_F(DialogueTest, WhoHasJustSpokenDoesNotCallOutHelloOverIt) {
+    Write("== Hello\nAnn: Yoo-hoo!\n== Paid\nAnn: Lovely, thanks!\n");
+    SceneObject& ann = NewObject("Ann");
+    auto& annTalk = NewObject("Talk").Add<DialogueTrigger>();
+    annTalk.Owner().SetParent(&ann);
+    auto& bob = NewObject("Bob").Add<DialogueTrigger>();
+    for (DialogueTrigger* trigger : {&annTalk, &bob}) trigger->bark = "Hello";
+    std::vector<std::string> said;
+    Dialogue().OnBark.Listen(
+        ann, [&said](const DialogueLine& line) { said.push_back(line.speaker->name + ": " + line.text.Plain()); });
+    Dialogue().Bark("Paid", ann);
+    annTalk.Select();
+    bob.Select();
+    EXPECT_THAT(said, ElementsAre("Ann: Lovely, thanks!", "Bob: Yoo-hoo!"));
+}
+
 // Leaving a talk early keeps what it gives before its next question, and chooses nothing there.
 TEST_F(DialogueTest, SkippingToTheEndRunsTheScriptsOnTheWayButSaysNothing) {
     Write(R"(== Gift
