@@ -25,6 +25,19 @@ local function expect_sale_seen(name, takings)
     expect(not sees("while you were", "Sale Notices"), "no word of her being away")
 end
 
+-- Frame by frame from now: the money goes up, and the sale's notice shows with it, within a second.
+local CARD_WITHIN = 1 -- seconds
+local function watch_sale(purse, seconds)
+    local paid_at
+    wait_until("the money to go up and the notice to show", function()
+        local card = sees("Cookie sold", "Sale Notices")
+        expect(not card or paid_at or money() > purse, "no notice before the money")
+        if not paid_at and money() > purse then paid_at = now() end
+        if paid_at then expect(now() - paid_at <= CARD_WITHIN, "the notice within a second of the money") end
+        return paid_at and card
+    end, seconds)
+end
+
 step "Oliver buys the last gold cookie"
 start_from { hour = 10, position = IN_THE_CAFE, friends = { Oliver = 5 }, records = { Food = cookies(1) } }
 wait_at_counter "Oliver"
@@ -144,7 +157,7 @@ expect_equal(money(), 0, "the takings with nobody there to see")
 expect_equal(quest_state("Getting Started", 5), "active", "the sale step")
 walk_to(IN_THE_CAFE)
 face "Counter"
-wait_until("Kiva buys", function() return money() > 0 end, 60)
+watch_sale(0, 60)
 expect_sale_seen("Kiva", 32)
 wait(0.4)
 shot "first-sale-seen"
@@ -158,6 +171,25 @@ expect(active "Barks/Bark" and overlap("Barks/Bark", "Bag Window"), "the bubble 
 expect(not sees "my favourite!", "the bubble to give way to the bag")
 shot "favourite-bag"
 close_screen()
+
+-- She opens her bag as Kiva comes in to buy: Kiva waits at the counter, and pays as the bag closes, where she sees it,
+-- rather than leaving only a notice for her to find.
+step "a customer waits to pay while her bag is open"
+start_from { hour = 13.98, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+face "Counter"
+look_towards "Counter"
+wait_until("Kiva comes in to buy", function() return clock().hour >= 14 and flat_distance("Kiva", "Counter") < 4 end, 90)
+open_bag()
+wait_until("Kiva at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 20)
+wait(3)
+expect(money() == 0 and flat_distance("Kiva", "Counter") < 0.3, "Kiva waiting at the counter, unpaid, behind the bag")
+press "UICancel"
+watch_sale(0, 5)
+expect_sale_seen("Kiva", 32)
+wait(0.4)
+expect(sees "Oh, my favourite! What a treat!", "her own line as she pays, not a hello over it")
+shot "paid-after-the-bag"
 
 step "Malcolm finds the case empty"
 start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
@@ -205,9 +237,8 @@ wait_until("Malcolm comes in", function() return in_the_cafe "Malcolm" end, 60 *
 expect(in_view "Malcolm", "Malcolm seen in the doorway")
 shot "customer-comes-in"
 wait_until("Malcolm is at the counter", function() return flat_distance("Malcolm", "Counter") < 0.3 end, 30)
-wait_until("Malcolm pays", function() return money() > purse end, 10)
+watch_sale(purse, 10)
 expect((clock().hour - came_in) * 60 < 60, "the sale within the hour she waits")
-wait_until("the sale's notice", function() return sees("Cookie sold", "Sale Notices") end, 1)
 expect_sale_seen("Malcolm", money() - purse)
 wait(1)
 expect(flat_distance("Malcolm", "Counter") < 0.5 and sees("Cookie sold", "Sale Notices"),
@@ -229,7 +260,7 @@ face "Counter"
 look_towards "Counter"
 wait_until("Zuzu is at the counter", function() return flat_distance("Zuzu", "Counter") < 0.3 end, 70)
 expect(clock().hour >= 14, "the next hour begun before she got there")
-wait_until("Zuzu pays", function() return money() > 0 end, 10)
+watch_sale(0, 10)
 expect_sale_seen("Zuzu", money())
 wait(0.4)
 shot "paid-after-the-hour"

@@ -130,6 +130,9 @@ CafeSales& AddCounter(World& world, FoodCookbook& book) {
     counter.open = [view = WhereSheIs(world)] {
         return Story().GetVariable(kSalesVariable).AsFloat() > 0 || view() == SaleView::Seen;
     };
+    // In the café with a screen or a talk in front, she would find the money gone up and the customer gone: the
+    // customer waits at the counter and pays once she is free to see it.
+    counter.waitToPay = [view = WhereSheIs(world)] { return view() == SaleView::Busy; };
     counter.DoAnimation = "Talk";
     counter.doNextActivity = counter.moveToPosition = true;
 

@@ -132,6 +132,31 @@ TEST_F(CafeSalesTest, AClosedCounterSellsNothing) {
     EXPECT_EQ(sales, 1);
 }
 
+// She had the bag open as the customer came: the customer stands at the counter, and pays once she can see it, or
+// nothing if her plan takes her on meanwhile.
+TEST_F(CafeSalesTest, ACustomerWaitsAtTheCounterToPayUntilSheIsFree) {
+    EnterWorld();
+    Story().SetVariable("dishesSold", 1);
+    auto& counter = *FindComponent<CafeSales>();
+    SceneObject& customer = *MireloGlobal::npc()->GetNPC("Oliver")->NPCRoot;
+    int sales = 0;
+    counter.cookBook->OnSold.Listen(counter, [&sales](const Recipe&, const std::string&, int, int) { ++sales; });
+    counter.cookBook->LoadDisplayCase({0});
+    bool busy = true;
+    counter.waitToPay = [&busy] { return busy; };
+    for (const bool takenOn : {true, false}) {
+        busy = true;
+        counter.Use(customer);
+        RunSeconds(2);
+        EXPECT_EQ(sales, 0) << "while she is busy";
+        EXPECT_TRUE(counter.inUse) << "the counter kept for the one waiting";
+        if (takenOn) counter.Stop(customer);
+        busy = false;
+        RunFrames(2);
+        EXPECT_EQ(sales, takenOn ? 0 : 1) << (takenOn ? "taken on unserved" : "once she is free");
+    }
+}
+
 TEST_F(CafeSalesTest, ANoticeWaitsBehindTheCookbookUntilItCanBeSeen) {
     EnterWorld();
     auto& notices = *FindComponent<FoodSoldDisplay>();

@@ -1,6 +1,7 @@
 #include "game/cooking/sales/cafe_sales.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dialogue/dialogue_system.h"
 #include "game/cooking/book/food_cookbook.h"
@@ -26,10 +27,39 @@ SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player) {
 }
 
 void CafeSales::Use(SceneObject& user) {
-    UseObject::Use(user);
     const auto* nav = user.Get<NPCNav>();
+    if (nav && waitToPay && waitToPay()) {
+        if (!waiting) HoldForPayment(user);
+        return;
+    }
+    UseObject::Use(user);
     if (!nav || (open && !open())) return;
     character = nav->character;
+    Sell();
+}
+
+void CafeSales::HoldForPayment(SceneObject& customer) {
+    inUse = true;
+    savedUser = waiting = customer;
+    moving = moveToPosition;
+}
+
+void CafeSales::OnFrame() {
+    UseObject::OnFrame();
+    // Whoever ended her use while she waited, as her plan taking her on, has sent her off unserved.
+    if (waiting && !inUse) waiting = nullptr;
+    if (!waiting || (waitToPay && waitToPay())) return;
+    SceneObject& customer = *std::exchange(waiting, nullptr);
+    inUse = false;
+    Use(customer);
+}
+
+void CafeSales::Stop(SceneObject& user) {
+    waiting = nullptr;
+    UseObject::Stop(user);
+}
+
+void CafeSales::Sell() {
     const std::vector<const Recipe*> display = cookBook->GetDisplayCase();
     if (display.empty()) return;
 

@@ -30,13 +30,24 @@ public:
     Ref<NPC_Character> character;
     /// While set and false, a customer is sent on with nothing, as from an empty case.
     std::function<bool()> open;
+    /// While set and true, a customer at the counter waits there to pay, as while a screen hides the café from her.
+    std::function<bool()> waitToPay;
 
     void Use(SceneObject& user) override;
+    void Stop(SceneObject& user) override;
     void BuyFood(const Recipe& recipe, float satisfaction);
 
+    void OnFrame() override;
+
 private:
+    /// Holds the counter for her, so that nobody steps up before her and her plan waits on her purchase.
+    void HoldForPayment(SceneObject& customer);
+    /// Sells the last customer the dish on display that suits her best.
+    void Sell();
     /// The first of the best grade in stock, if that is silver or better.
     const Recipe* FinestOf(const std::vector<const Recipe*>& display) const;
+
+    Ref<SceneObject> waiting;
 };
 
 }  // namespace mirelo
