@@ -758,6 +758,15 @@ TEST_F(House, FromUpstairsBothStoreysOpenBeforeTheCameraAndNothingOutsideStandsB
     EXPECT_FALSE(drawn(Lerp(eye, oblique.plane->Position(), 0.9f))) << "what stands before the plane";
     EXPECT_GT(Dot(house.houseBounds->Owner().Position() - oblique.plane->Position(), -oblique.plane->Forward()), 0);
 
+    // A menu in the world, such as a dish on the results, stands just before the lens.
+    ASSERT_TRUE(cam.uiCam);
+    cam.WorldUI(true);
+    RunFrames(2);
+    EXPECT_TRUE(drawn(camera.Owner().Position() + camera.Owner().Forward() * 0.5f)) << "the menu before the plane";
+    cam.WorldUI(false);
+    RunFrames(2);
+    EXPECT_TRUE(oblique.clipping) << "the plane back once the menu is gone";
+
     cam.SetDistance(1);
     RunSeconds(2);
     EXPECT_FALSE(oblique.clipping) << "from within the house";

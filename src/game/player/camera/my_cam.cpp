@@ -221,6 +221,7 @@ void my_Cam::TeleportCam(Vec3 oldPos) {
 
 void my_Cam::WorldUI(bool tog) {
     if (!uiCam) return;
+    showsWorldUI = tog;
     uiCam->SetActive(!tog);
     cam->cullingMask = tog ? LayerBit(layer::kUi) : cullMask;
     Time::SetScale(tog ? screen_time::kMenu : 1);

@@ -52,6 +52,8 @@ public:
     void TeleportCam(Vec3 oldPos);
     /// Draws only the interface that stands in the world, as a menu.
     void WorldUI(bool tog);
+    /// Whether it draws only that interface, which stands just before the lens.
+    bool ShowsWorldUI() const { return showsWorldUI; }
     /// Hands the screen and the ears to another camera, or takes them back.
     void TempToggle(bool tog);
     /// The zoom of whichever camera is in use.
@@ -202,6 +204,7 @@ private:
     std::optional<float> lastYaw;  // the orbit's, last frame
     float turning = 0;             // degrees a second that the orbit turned round her, since then
     bool settling = false;
+    bool showsWorldUI = false;
     TurnLog turnLog;
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
     std::optional<float> loggedViewYaw;  // the view's

@@ -8,6 +8,7 @@
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/cutaway/indoor_view.h"
 #include "game/items/house/enter_house.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/shell/mirelo_global.h"
 
@@ -50,8 +51,11 @@ float DistanceTo(const BoxCollider& box, Vec3 eye, Vec3 facing) {
 }  // namespace
 
 void CutawayNearPlane::OnLateFrame() {
-    // It stays while the house closes, as the other planes slide away.
-    const bool opened = view->open || view->house->cutplanes->ActiveTransition < 1;
+    // It stays while the house closes, as the other planes slide away. A menu drawn in the world stands nearer the lens
+    // than the house, and the plane would cut it away.
+    const my_Cam* follow = MireloGlobal::cam();
+    const bool menu = follow && follow->ShowsWorldUI();
+    const bool opened = !menu && (view->open || view->house->cutplanes->ActiveTransition < 1);
     oblique->SetEnabled(opened);
     const auto plane = opened ? PlaneBeforeTheHouse(oblique->Owner().Require<Camera>()) : std::nullopt;
     oblique->clipping = plane.has_value();
