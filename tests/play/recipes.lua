@@ -65,8 +65,25 @@ wait(0.5)
 expect(player().target ~= "Practice Start", "no practice before the first dish from the book")
 expect(pointed_to "Cookbook", "an arrow leads to the cookbook")
 
-step "a pizza, skipped half-way"
+-- Skipped as soon as it starts, the results show while she stands at full size by the book, the camera outside the
+-- café's wall.
+step "a pizza, skipped at once"
 walk_to(BY_THE_COOKBOOK)
+turn_camera(-97)
+open_cookbook_page "Savory"
+start_recipe "Pizza Toss"
+press "Pause"
+wait_until("the recipe's menu shows", function() return active "Cooking Pause Menu" end, 1)
+wait(0.3)
+choose "Skip recipe"
+wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
+choose "Yes"
+wait_for_results()
+shot "skipped_at_once"
+close_results()
+expect_back_to_normal()
+
+step "a pizza, skipped half-way"
 open_cookbook_page "Savory"
 start_recipe "Pizza Toss"
 toss_dough()

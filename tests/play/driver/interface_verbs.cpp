@@ -452,6 +452,12 @@ Bounds DrawnBounds(const Value& thing) {
 }
 
 /// The pixels round all that a thing and what it holds draw.
+/// Whether the camera's near or far plane, as it draws, leaves the point out of the picture.
+bool CutOff(const Camera& camera, Vec3 point) {
+    const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(point, 1);
+    return clip.w <= 0 || std::abs(clip.z) > clip.w;
+}
+
 Value DrawnBox(Play&, const Value& args) {
     const Bounds drawn = DrawnBounds(args[0]);
     Vec2 low(kInfinity), high(-kInfinity);
@@ -490,8 +496,10 @@ const Verbs kVerbs{
      }},
     {"on_screen",
      [](Play&, const Value& args) -> Value {
-         const Vec3 pixel = Camera::Main()->WorldToScreen(PlaceOf(args[0]));
-         return Value::Table({{"x", pixel.x}, {"y", pixel.y}, {"ahead", pixel.z}});
+         const Camera& camera = *Camera::Main();
+         const Vec3 place = PlaceOf(args[0]);
+         const Vec3 pixel = camera.WorldToScreen(place);
+         return Value::Table({{"x", pixel.x}, {"y", pixel.y}, {"ahead", pixel.z}, {"cut", CutOff(camera, place)}});
      }},
     {"cursor",
      [](Play&, const Value&) -> Value {

@@ -741,6 +741,7 @@ local function expect_dish_on_show()
     local backdrop = drawn_box "Dish Stage/backdrop"
     expect(backdrop.left <= screen.left and backdrop.right >= middle and backdrop.bottom <= screen.bottom
         and backdrop.top >= screen.top, "the backdrop behind the whole left half of the results")
+    expect(not on_screen("Dish Stage/backdrop").cut, "the backdrop in the picture, not cut away by the camera's near plane")
     local shown = {}
     for _, dish in ipairs { "cookie", "pizza", "berry_tart", "latte" } do
         local found = find("Turntable/" .. dish)
@@ -752,6 +753,7 @@ local function expect_dish_on_show()
     expect(dish.opacity > 0.99 and find("Dish Stage/backdrop").opacity > 0.99, "the " .. dish.name .. " and its backdrop drawn opaque")
     expect((box.left + box.right) / 2 < middle and box.right - box.left > width / 4,
         ("the %s in the left half, %.0f px wide"):format(dish.name, box.right - box.left))
+    expect(not on_screen(dish.path).cut, "the " .. dish.name .. " in the picture, not cut away by the camera's near plane")
 end
 
 function wait_for_results()
