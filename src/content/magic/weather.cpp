@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "content/audio/emitters.h"
 #include "content/magic/magic.h"
 #include "content/things/fixtures.h"
@@ -179,6 +181,24 @@ FollowSpline& AddDrift(SceneObject& weather, SceneObject& cloud, const Data& pla
     return drift;
 }
 
+/// All the ground its path and its puddles lie on, and as far again as its rain falls beside them.
+LevelArea RegionOf(const Data& row, float rainReachMetres) {
+    LevelArea area{.min = Vec2(std::numeric_limits<float>::max()), .max = Vec2(std::numeric_limits<float>::lowest())};
+    const auto take = [&area](Vec2 from, Vec2 to) {
+        area.min = glm::min(area.min, from);
+        area.max = glm::max(area.max, to);
+    };
+    for (const Data& place : row["path"].Items())
+        take({place[0].Float(), place[1].Float()}, {place[0].Float(), place[1].Float()});
+    for (const Data& zone : row["zones"].Items()) {
+        const Vec2 middle(zone[0].Float(), zone[1].Float()), half = Vec2(zone[2].Float(), zone[3].Float()) / 2.0f;
+        take(middle - half, middle + half);
+    }
+    area.min -= rainReachMetres;
+    area.max += rainReachMetres;
+    return area;
+}
+
 RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
     constexpr float kWidthMetres = 10;
     constexpr float kOverGroundMetres = 0.045f;
@@ -198,6 +218,7 @@ RainCloud& AddRegionCloud(SceneObject& weather, const Data& row) {
     });
     rings.shape.kind = EmitterShape::Kind::Point;
     cloud.spline = AddDrift(weather, object, row["path"]);
+    cloud.region = RegionOf(row, kWidthMetres / 2);
     AddPuddles(weather, cloud, row["zones"]);
     return cloud;
 }

@@ -16,6 +16,8 @@ constexpr float kAbovePlayerMetres = 4;
 constexpr float kGone = 0.001f;
 constexpr float kPuddlesWithinMetres = 60;
 constexpr float kPuddleSpacingMetres = 3;
+/// She must step this far past a region's edge to leave its shower, so that standing on the edge does not flicker it.
+constexpr float kRegionLeaveMetres = 3;
 
 float LevelDistance(Vec3 a, Vec3 b) {
     return Length(Flat(a - b));
@@ -73,6 +75,7 @@ void RainCloud::OnFrame() {
     Owner().SetLocalScale(defaultScale * std::max(t, kGone));
     if (!precipitating && t <= kGone) SetShown(false);
     if (!player) return;
+    if (!playerCloud) KeepOverPlayer();
     if (precipitating && audio) {
         const Vec3 cloud = Owner().Position();
         audio->Owner().SetPosition({cloud.x, std::min(cloud.y, player->Position().y), cloud.z});
@@ -80,6 +83,15 @@ void RainCloud::OnFrame() {
     if (playerCloud) return;
     CheckCollisions();
     if (spawnPuddles && !puddles.empty() && !puddleZones.empty()) CheckPuddles();
+}
+
+// Showers come and go as the clock's rolls say; a shower over her region must not drift off her in between.
+void RainCloud::KeepOverPlayer() {
+    if (region.Empty()) return;
+    const Vec3 her = player->Position();
+    playerInRegion = region.Holds(her, playerInRegion ? kRegionLeaveMetres : 0);
+    if (spline) spline->SetEnabled(!playerInRegion);
+    if (playerInRegion) Owner().SetPosition({her.x, Owner().Position().y, her.z});
 }
 
 void RainCloud::CheckCollisions() {

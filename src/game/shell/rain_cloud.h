@@ -12,6 +12,18 @@ class BoxCollider;
 class FollowSpline;
 class LeafPile;
 
+/// Ground on the level: x from `min.x` to `max.x`, z from `min.y` to `max.y`.
+struct LevelArea {
+    Vec2 min{0}, max{0};
+
+    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+    /// With the edge moved out by `margin` metres.
+    bool Holds(Vec3 place, float margin = 0) const {
+        return place.x >= min.x - margin && place.x <= max.x + margin && place.z >= min.y - margin &&
+               place.z <= max.y + margin;
+    }
+};
+
 /// A cloud that grows in to rain or snow, and shrinks away. Its object is inactive in between.
 class RainCloud : public Component {
 public:
@@ -23,8 +35,11 @@ public:
     bool Snowing() const { return precipitating && snow && snow->IsEmitting(); }
     /// Full size: only now does what it lets fall reach the ground, as a smaller cloud lets its drops fall slower.
     bool Grown() const { return t >= 1; }
-    /// Whether what it lets fall comes down within `metres` of the player; the player's own cloud always does.
-    bool FallsWithin(float metres) const { return playerCloud || distanceToPlayer <= metres; }
+    /// Whether what it lets fall comes down on the player: her own cloud's always does, a region's shower wherever she
+    /// is in that region, and any other cloud's within `metres` of her.
+    bool FallsWithin(float metres) const {
+        return playerCloud || (region.Empty() ? distanceToPlayer <= metres : playerInRegion);
+    }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -38,7 +53,11 @@ public:
     float collisionDistance = 10;  ///< metres, on the level
     float distanceToPlayer = 999;
     Ref<AudioSource> audio;
-    Ref<FollowSpline> spline;  ///< optional; shown and hidden with the cloud
+    Ref<FollowSpline> spline;  ///< optional; shown and hidden with the cloud; it rests while the cloud keeps over her
+    /// Where a shower of this cloud falls: on all of it, so the cloud keeps over the player while she is there. Empty
+    /// for a cloud that rains only where it drifts.
+    LevelArea region;
+    bool playerInRegion = false;
 
     bool spawnPuddles = false;
     std::vector<Ref<LeafPile>> puddles;
@@ -50,6 +69,7 @@ public:
 private:
     void Start(ParticleSystem& wanted, ParticleSystem* other);
     void SetShown(bool shown);
+    void KeepOverPlayer();
     void CheckCollisions();
     void CheckPuddles();
     void SpawnPuddle();

@@ -14,6 +14,7 @@
 #include "game/player/tiny_player.h"
 #include "game/presentation/rendering/pp_compute_multipass.h"
 #include "game/shell/dialogue_bridge.h"
+#include "game/shell/local_weather.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/patch_fixes.h"
 #include "game/shell/rain_cloud.h"
@@ -166,10 +167,40 @@ TEST_F(Magic, ACloudCollidesNearThePlayerAndLeavesPuddlesApart) {
     EXPECT_TRUE(goal.finished && cloud.rain->collision.enabled);
     EXPECT_TRUE(cloud.puddles[0]->Owner().ActiveSelf() && !cloud.puddles[2]->Owner().ActiveSelf());
 
+    // Away from the square, where its shower no longer keeps over her.
+    Player().SetPosition(Player().Position() + kForward * 80.0f);
     cloud.collisionDistance = 1;
+    RunSeconds(0.1f);
     cloud.StartRain();
     RunSeconds(3);
     EXPECT_FALSE(cloud.rain->collision.enabled || cloud.Owner().ActiveSelf());
+}
+
+// A shower lasts from one roll of the clock to another, so it must not drift off her while she is under it, nor the
+// clock's picture and the light with it.
+TEST_F(Magic, AShowerRainsOnHerWhereverSheWalksInItsRegionAndNowhereElse) {
+    auto& cloud = The<RainCloud>("Village Cloud");
+    const LocalWeather& weather = *Player().GetScene().Root().GetInChildren<LocalWeather>();
+    const auto flatDistance = [&cloud] { return Length(Flat(cloud.Owner().Position() - Player().Position())); };
+    const LevelArea& region = cloud.region;
+    const Vec3 inside{region.max.x - 1, Player().Position().y, region.max.y - 1};
+    const Vec3 outside = inside + Vec3(0, 0, 12);
+    cloud.StartRain();
+    for (const auto& [place, what, rains] : std::vector<std::tuple<Vec3, const char*, bool>>{
+             {inside, "in a corner of the square", true},
+             {inside - Vec3(region.max.x - region.min.x - 2, 0, 0), "across it", true},
+             {outside, "past its edge", false},
+             {inside, "back in it", true}}) {
+        Player().SetPosition(place);
+        RunSeconds(3);
+        EXPECT_EQ(cloud.FallsWithin(0), rains) << what;
+        EXPECT_EQ(flatDistance() < 0.1f, rains) << what;
+        EXPECT_NEAR(weather.rain, rains ? 1 : 0, 0.01f) << what;
+    }
+    // Standing on the edge is under the shower or not, not both by turns.
+    Player().SetPosition(inside + Vec3(0, 0, 2));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(cloud.FallsWithin(0));
 }
 
 TEST_F(Magic, TheStartRepairsAStalledQuestAndGivesWhatNoShopOffers) {
