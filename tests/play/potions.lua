@@ -433,6 +433,31 @@ take_potion "Clear Sky"
 wait_until("the small cloud goes", function() return not active "Pet Cloud" end, 2)
 portrait("clear-sky", 9)
 
+step "a shower from the clock"
+-- Each region's cloud, and places across the ground it rains on. A shower lasts from one roll of the clock to another:
+-- it must not drift off her as she walks under it, nor the clock's sky show sun while it rains on her.
+local REGIONS = { ["Village Cloud"] = { { 308, 48.5, -66 }, { 296, 48.5, -62 }, { 318, 48.5, -62 } },
+    ["Meadow Cloud"] = { { 308, 48.5, -103 }, { 299, 48.5, -103 }, { 314, 48.5, -105 } } }
+start_from { position = { 308, 48.58, -63 }, records = every_potion() }
+take_potion "Fast Time"
+local shower = wait_until("the clock's roll to bring a shower", function()
+    for name in pairs(REGIONS) do if falling_from(name) == "rain" then return name end end
+end, 900)
+take_potion "Fast Time"
+for i, place in ipairs(REGIONS[shower]) do
+    walk_to(place, 0.6, 30)
+    clock_shows "rain"
+    expect(flat_distance(find(shower), player()) < 1, "the shower over her at stop " .. i)
+    if i == 2 then strip("potion-shower-walk", 4, 12) end
+end
+shot "potion-shower"
+take_potion "Fast Time"
+wait_until("the clock's roll to end the shower", function() return falling_from(shower) ~= "rain" end, 900)
+clock_shows "sun"
+take_potion "Fast Time"
+wait(1.5)
+shot "potion-after-the-shower"
+
 step "flying lessons"
 local BIRD = "Pipit"
 start_from { position = { 313, 48.6, -80 }, friends = { Sorrel = 5, Malcolm = 5 }, records = bag_records({ "Dance Potion", "Animal Size Potion" }, {
