@@ -48,6 +48,23 @@ local function expect_the_list(where)
     shot("list-" .. where)
 end
 
+step "the letter, hurried just as it finishes"
+wait_for_title()
+choose "New Game"
+wait_until("a name is asked for", function() return active "Name Entry" end, 20)
+wait(0.3)
+type_into("Your name", "Pip")
+choose "Confirm Name/Yes"
+-- A press meant to hurry the letter as it types its last words only shows it whole, as in a talk.
+wait_until("the letter's last words", function() return shows "say hello" end, 15)
+choose "Continue"
+wait(0.3)
+expect(active "Letter" and not active "Character Creator", "the letter still up after the press that hurried it")
+shot "letter-whole"
+choose "Continue"
+wait_until("the creator opens at the next press", function() return active "Character Creator" end, 1)
+restart()
+
 step "leaving at her very first line, as the game opens"
 new_game_until_welcome()
 expect(line() and reads(line().text, "You're here!"), "the welcome to begin")

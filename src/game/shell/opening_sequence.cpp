@@ -80,7 +80,8 @@ void OpeningSequence::ReadInput() {
     if (nameEntry->ActiveInHierarchy()) {
         ReadNameEntry();
     } else if (creatorTransition->ActiveInHierarchy()) {
-        if (input.Pressed(InputAction::UISubmit)) typewriter->IsTyping() ? typewriter->Finish() : PassTransition();
+        // As in a talk: the first press shows the whole letter, and only a later one turns to the creator.
+        if (input.Pressed(InputAction::UISubmit) && typewriter->PressMovesOn()) PassTransition();
     } else if (charCreator->Owner().ActiveInHierarchy() && !confirmCreator->ActiveInHierarchy()) {
         if (!cc_New->overidden && cc_New->PausePressedToLeave()) AskToFinishCreator();
     }

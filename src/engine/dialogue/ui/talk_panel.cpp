@@ -15,10 +15,8 @@
 namespace mirelo {
 namespace {
 
-// Long enough that a press meant to hurry the line neither picks a response nor goes on to the next line.
-constexpr float kResponseDelaySeconds = 0.25f;
-// A second press closer than this behind the one that showed the line whole is the same hurried press, not a new one.
-constexpr float kHardOnSeconds = 0.15f;
+// Long enough that a press meant to hurry the line does not pick a response.
+constexpr float kResponseDelaySeconds = TypewriterEffect::kSettleSeconds;
 
 bool MouseClicked(const Input& input) {
     return std::ranges::any_of(input.Pointers(),
@@ -47,7 +45,6 @@ void TalkPanel::ShowLine(const DialogueLine& line) {
     lineFrame = Time::Frame();
     secondsSinceTyped = 0;
     lookedForResponses = false;
-    shownByPressAt.reset();
 }
 
 void TalkPanel::ShowResponses() {
@@ -91,16 +88,8 @@ void TalkPanel::Close() {
 
 void TalkPanel::Advance() {
     if (!Dialogue().Line() || lineFrame == Time::Frame() || Time::Scale() == 0) return;
-    // The first press shows the whole line, the next moves on at once.
-    if (typewriter->IsTyping()) {
-        shownByPressAt = Time::RealNow();
-        return typewriter->Finish();
-    }
-    // A press meant to hurry a line that finished by itself a moment before must not skip the next one unread, nor
-    // may one hard on the press that showed it whole.
-    const bool newPressAfterShowing = shownByPressAt && Time::RealNow() - *shownByPressAt >= kHardOnSeconds;
-    if (!lookedForResponses && !newPressAfterShowing) return;
-    Dialogue().Continue();
+    // The first press shows the whole line, the next moves on.
+    if (typewriter->PressMovesOn()) Dialogue().Continue();
 }
 
 void TalkPanel::Leave() {

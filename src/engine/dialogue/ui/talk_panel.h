@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -59,7 +58,6 @@ private:
     std::int64_t lineFrame = -1;
     float secondsSinceTyped = 0;
     bool lookedForResponses = false;
-    std::optional<float> shownByPressAt;  // real seconds; when a press, not the typing itself, showed the line whole
     bool responsesShown = false;
 };
 

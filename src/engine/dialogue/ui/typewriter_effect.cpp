@@ -34,11 +34,23 @@ void TypewriterEffect::StartTyping(std::string text) {
     label.visibleCharacters = 0;
     typed = nextSoundAt = 0;
     typing = true;
+    wholeAt.reset();
+    wholeByPress = false;
 }
 
 void TypewriterEffect::Finish() {
+    if (typing) wholeAt = Time::RealNow();
     typing = false;
     Owner().Require<UiText>().visibleCharacters = -1;
+}
+
+bool TypewriterEffect::PressMovesOn() {
+    if (typing) {
+        Finish();
+        wholeByPress = true;
+        return false;
+    }
+    return !wholeAt || Time::RealNow() - *wholeAt >= (wholeByPress ? kHardOnSeconds : kSettleSeconds);
 }
 
 void TypewriterEffect::SetVoice(std::vector<AudioClipPtr> voice) {

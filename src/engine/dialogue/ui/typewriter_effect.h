@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ std::string ToMarkup(const FormattedText& text, Color emphasis);
 /// Types the UiText of its object letter by letter, in real time, and babbles while it does.
 class TypewriterEffect : public Component {
 public:
+    /// Long enough that a press meant to hurry a text that has just finished by itself does not also move on.
+    static constexpr float kSettleSeconds = 0.25f;
+    /// A second press closer than this behind the one that showed the text whole is the same hurried press.
+    static constexpr float kHardOnSeconds = 0.15f;
+
     float charactersPerSecond = 45;
     /// Types the text anew whenever it is shown.
     bool playOnEnable = false;
@@ -29,6 +35,9 @@ public:
     bool IsTyping() const { return typing; }
     /// Shows the rest at once.
     void Finish();
+    /// A press on the text: while it types, the press shows it whole and does no more. Once whole, whether the press
+    /// moves on past it; not when it was meant to hurry it.
+    bool PressMovesOn();
     /// The first clip is the main one; with none it types in silence.
     void SetVoice(std::vector<AudioClipPtr> voice);
 
@@ -39,6 +48,8 @@ private:
     void Babble();
 
     bool typing = false;
+    std::optional<float> wholeAt;  // real seconds
+    bool wholeByPress = false;
     float typed = 0;  // characters
     float nextSoundAt = 0;
 };
