@@ -158,7 +158,7 @@ wait(1.5)
 picture "asleep"
 wait_until("morning", function() return clock().day == day + 1 end, 3)
 wait_until("the new day's banner", function() return active "New Day Banner" end, 2)
-expect(not overlap("Alert Line/Alert", "New Day Banner"), "the new day's banner clear of the note that the game saved")
+expect(not active "Alert Line/Alert", "the new day's banner alone, after the note that the game saved")
 expect_equal(sounds_started "fanfare_morning", 1, "tunes for the new day")
 wait(2)
 picture "morning"

@@ -125,12 +125,16 @@ expect(on_the_floor_by_the_bed(), "the cat on the floor beside the bed")
 step "falling asleep, the screen fades to dark, the day turns in the dark, and it fades up on the morning"
 strip("9-falling-asleep", 8, 8)
 local dark_at_dawn
-local notices_together = false
--- The alert that the game saved and the new day's banner come together, and must both be read.
+local seen = {}
+-- The alert that the game saved and the new day's banner come together, and must both be read: one after the other,
+-- never one over or under the other.
 local function watch_the_notices()
-    if active "New Day Banner" and active "Alert Line/Alert" then
-        notices_together = true
-        expect(not overlap("Alert Line/Alert", "New Day Banner"), "the new day's banner clear of the saved game's note")
+    local saved, banner = active "Alert Line/Alert" and reads(alert() or "", "Game Saved!"), active "New Day Banner"
+    expect(not (active "Alert Line/Alert" and banner), "one notice at a time, not the new day's banner with another")
+    if saved then seen.saved = true end
+    if banner then
+        expect(seen.saved, "the saved game's note before the new day's banner")
+        seen.banner = true
     end
 end
 wait_until("the morning", function()
@@ -148,7 +152,10 @@ wait_until("light again", function()
     watch_the_notices()
     return not active "Sleep Fade/Veil"
 end, 2)
-expect(notices_together, "the saved game's note and the new day's banner shown together")
+wait_until("the new day's banner in its turn", function()
+    watch_the_notices()
+    return seen.banner
+end, 3)
 wait_until("offered to get up once it is light", function() return sees_label "Stand up" end, 0.5)
 expect(on_the_floor_by_the_bed() and animal(CAT).pose == "Sleep", "the cat asleep where she set it down")
 shot "11-morning-with-the-cat"

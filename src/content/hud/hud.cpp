@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/talk/talk.h"
 #include "content/world/world_scene.h"
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/ui/quest_tracker.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
@@ -226,6 +227,7 @@ void AddNewDayBanner(SceneObject& notices, TimeDateManager& clock) {
     kit::PopIn(banner);
     clock.uiNewDay = banner;
     banner.SetActive(false);
+    Use<Alerts>().heldWhile = [shown = Ref<SceneObject>(banner)] { return shown && shown->ActiveInHierarchy(); };
 }
 
 /// Keeps a pop-up, which lies on a canvas in front of the menus, against a part of the HUD that changes its size.

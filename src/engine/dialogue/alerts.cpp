@@ -1,6 +1,7 @@
 #include "engine/dialogue/alerts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dialogue/localization.h"
 #include "engine/scene/time.h"
@@ -34,7 +35,9 @@ bool Alerts::Holds(std::string_view text) const {
 }
 
 void Alerts::Update() {
-    if (queue.empty() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
+    const bool held = Held();
+    if (std::exchange(wasHeld, held) != held && !queue.empty()) OnChanged.Raise();
+    if (held || queue.empty() || (queue.front().secondsLeft -= Time::RealDelta()) > 0) return;
     queue.pop_front();
     OnChanged.Raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,11 @@ public:
     /// It shows or waits to.
     bool Holds(std::string_view text) const;
     /// Empty when nothing shows.
-    std::string_view Current() const { return queue.empty() ? std::string_view() : queue.front().text; }
+    std::string_view Current() const { return queue.empty() || Held() ? std::string_view() : queue.front().text; }
+
+    /// While it answers true, another notice stands in the alert line's place: the alerts wait, and each shows for its
+    /// whole time after it, so that only one notice stands at a time.
+    std::function<bool()> heldWhile;
 
     /// Another alert, or none, is showing.
     Event<> OnChanged;
@@ -35,8 +40,10 @@ private:
     };
 
     void Update();
+    bool Held() const { return heldWhile && heldWhile(); }
 
     std::deque<Alert> queue;
+    bool wasHeld = false;
 };
 
 /// Shows the translation of a text field on the alert line; a text that is no field shows as it stands.

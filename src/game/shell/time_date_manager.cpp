@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
@@ -159,6 +160,8 @@ void TimeDateManager::FixNewDay() {
 }
 
 Routine TimeDateManager::ShowNewDay() {
+    // One notice at a time: the banner waits for the alert line, as "Game Saved!" from the bed, and holds it after.
+    co_await Until([] { return Use<Alerts>().Current().empty(); });
     // The banner plays its animation whenever it is shown.
     newDayParent->SetActive(true);
     uiNewDay->SetActive(true);
