@@ -142,6 +142,25 @@ TEST_F(DialogueTest, AlertsTakeTurnsWhileTimeStandsStill) {
     EXPECT_EQ(Use<Alerts>().Current(), "");
 }
 
+// Such as the new day's banner, which stands in the alert line's place: what comes meanwhile waits its whole turn.
+TEST_F(DialogueTest, AlertsWaitWhileAnotherNoticeHoldsTheLineAndThenShowForTheirWholeTime) {
+    bool held = true;
+    Use<Alerts>().heldWhile = [&held] { return held; };
+    int changes = 0;
+    Use<Alerts>().OnChanged.Listen(NewObject("Line"), [&changes] { ++changes; });
+    ShowAlert("Saved", 1);
+    RunSeconds(2);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    EXPECT_TRUE(Use<Alerts>().Holds("Saved"));
+    held = false;
+    RunSeconds(0.9f);
+    EXPECT_EQ(Use<Alerts>().Current(), "Saved");
+    EXPECT_GE(changes, 1) << "the line is told when it may show again";
+    RunSeconds(0.2f);
+    EXPECT_EQ(Use<Alerts>().Current(), "");
+    Use<Alerts>().heldWhile = nullptr;
+}
+
 TEST_F(DialogueTest, AWithdrawnAlertGoesAtOnceWhetherShowingOrWaiting) {
     Time::SetScale(0);
     for (const char* text : {"One", "Two", "Three"}) ShowAlert(text, 5);
