@@ -117,3 +117,44 @@ for _, case in ipairs {
         wait(1.5)
     end
 end
+
+step "in the Bag, one press of a tab's key moves one tab, and the ends wrap round"
+-- The Bag's order is Furniture, Potions, Toys. In the café it opens on Furniture, whichever tab it was left on.
+local TABS = { "Furniture", "Potions", "Toys" }
+local function tab_shown()
+    local open
+    for _, tab in ipairs(TABS) do
+        if active("Tab Buttons/" .. tab .. "/Open") then
+            expect(not open, ("one tab open, not %s and %s"):format(open, tab))
+            open = tab
+        end
+    end
+    return open
+end
+local function index_of(tab)
+    for i, each in ipairs(TABS) do if each == tab then return i end end
+end
+start_from { hour = 9.5, position = { 308, 48.58, -46 }, records = bag_records { "Teleport to Cafe Potion" } }
+for round = 1, 2 do
+    open_bag()
+    expect_equal(tab_shown(), "Furniture", "the tab the Bag opens on in the café")
+    for _, way in ipairs { -1, -1, -1, 1, 1, 1 } do
+        local wanted = TABS[(index_of(tab_shown()) - 1 + way) % #TABS + 1]
+        if device() == "touch" then
+            choose("Tab Buttons/" .. wanted)
+        else
+            -- Held as a player holds a key, short of its repeat.
+            local key = way < 0 and "UITabLeft" or "UITabRight"
+            hold(key)
+            wait(QUICK)
+            release(key)
+        end
+        wait(0.3)
+        expect_equal(tab_shown(), wanted, "the tab after one press " .. (way < 0 and "left" or "right"))
+        if round == 1 and way > 0 and wanted == "Toys" then shot "bag-one-tab-on" end
+    end
+    -- Left on Potions, it still opens on Furniture in the café.
+    if device() == "touch" then choose "Tab Buttons/Potions" else press "UITabRight" end
+    wait(0.3)
+    close_screen()
+end
