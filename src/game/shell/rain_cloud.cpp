@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "game/activities/leaf_pile.h"
+#include "game/items/house/enter_house.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/follow_spline.h"
 #include "game/shell/mirelo_global.h"
@@ -89,8 +90,11 @@ void RainCloud::OnFrame() {
 void RainCloud::KeepOverPlayer() {
     if (region.Empty()) return;
     const Vec3 her = player->Position();
-    playerInRegion = region.Holds(her, playerInRegion ? kRegionLeaveMetres : 0);
-    if (spline) spline->SetEnabled(!playerInRegion);
+    // Indoors she is out of it, though the house stands on its ground.
+    const EnterHouse* house = MireloGlobal::house();
+    const bool indoors = house && house->insideHouse;
+    playerInRegion = !indoors && region.Holds(her, playerInRegion ? kRegionLeaveMetres : 0);
+    if (spline) spline->placesTarget = !playerInRegion;
     if (playerInRegion) Owner().SetPosition({her.x, Owner().Position().y, her.z});
 }
 

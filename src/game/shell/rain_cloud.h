@@ -53,9 +53,9 @@ public:
     float collisionDistance = 10;  ///< metres, on the level
     float distanceToPlayer = 999;
     Ref<AudioSource> audio;
-    Ref<FollowSpline> spline;  ///< optional; shown and hidden with the cloud; it rests while the cloud keeps over her
-    /// Where a shower of this cloud falls: on all of it, so the cloud keeps over the player while she is there. Empty
-    /// for a cloud that rains only where it drifts.
+    Ref<FollowSpline> spline;  ///< optional; shown and hidden with the cloud; it lets go while the cloud keeps over her
+    /// Where a shower of this cloud falls: on all of it out of doors, so the cloud keeps over the player while she is
+    /// there. Empty for a cloud that rains only where it drifts.
     LevelArea region;
     bool playerInRegion = false;
 

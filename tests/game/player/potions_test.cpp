@@ -185,12 +185,14 @@ TEST_F(Magic, AShowerRainsOnHerWhereverSheWalksInItsRegionAndNowhereElse) {
     const LevelArea& region = cloud.region;
     const Vec3 inside{region.max.x - 1, Player().Position().y, region.max.y - 1};
     const Vec3 outside = inside + Vec3(0, 0, 12);
+    const Vec3 kInTheDoorway{308, 48.55f, -47};
     cloud.StartRain();
     for (const auto& [place, what, rains] : std::vector<std::tuple<Vec3, const char*, bool>>{
              {inside, "in a corner of the square", true},
              {inside - Vec3(region.max.x - region.min.x - 2, 0, 0), "across it", true},
              {outside, "past its edge", false},
-             {inside, "back in it", true}}) {
+             {inside, "back in it", true},
+             {kInTheDoorway, "just inside the café's door, which stands on its ground", false}}) {
         Player().SetPosition(place);
         RunSeconds(3);
         EXPECT_EQ(cloud.FallsWithin(0), rains) << what;
@@ -198,6 +200,8 @@ TEST_F(Magic, AShowerRainsOnHerWhereverSheWalksInItsRegionAndNowhereElse) {
         EXPECT_NEAR(weather.rain, rains ? 1 : 0, 0.01f) << what;
     }
     // Standing on the edge is under the shower or not, not both by turns.
+    Player().SetPosition(inside);
+    RunSeconds(0.5f);
     Player().SetPosition(inside + Vec3(0, 0, 2));
     RunSeconds(0.5f);
     EXPECT_TRUE(cloud.FallsWithin(0));

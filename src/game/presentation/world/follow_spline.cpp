@@ -29,7 +29,7 @@ Vec3 FollowSpline::StartRot() {
 
 void FollowSpline::OnFrame() {
     Advance();
-    if (!animal && target) PlaceFollower();
+    if (!animal && target && placesTarget) PlaceFollower();
 }
 
 void FollowSpline::OnLateFrame() {

@@ -36,6 +36,9 @@ public:
     /// The target keeps its own height where the path is close to it.
     bool forceY = false;
     bool running = true;  ///< only for an animal
+    /// Else it only keeps time along the path, while something else holds the target, which then goes on from where
+    /// its drift has come to.
+    bool placesTarget = true;
     bool useCurve = false;
     Curve curve;
     Spline::Sample sample;
