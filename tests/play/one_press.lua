@@ -158,3 +158,33 @@ for round = 1, 2 do
     wait(0.3)
     close_screen()
 end
+
+step "behind the Bag the view stands still, whatever the mouse, a finger or the stick does, and after it too"
+-- The potion's picture turns by itself; a drag or a push made over the Bag is the Bag's, and the world's camera keeps
+-- it neither then nor once the Bag closes.
+start_from { hour = 9.5, position = { 308, 48.58, -46 }, records = bag_records { "Teleport to Cafe Potion" } }
+wait(0.5)
+local still = camera().yaw
+open_bag "Potions"
+if device() == "pad" then
+    axis("Camera Horizontal", 0.8)
+    axis("Camera Vertical", 0.5)
+    wait(1)
+    axis("Camera Horizontal", 0)
+    axis("Camera Vertical", 0)
+else
+    -- The mouse swept across as it turns the view in play, then over the potion's picture and on past the Bag's edge,
+    -- as a player tries to turn it.
+    if device() == "keyboard" then
+        for share = 0.2, 0.8, 0.1 do point_at(share, 0.4) frames(2) end
+    end
+    point_at_item "Teleport to Cafe Potion"
+    frames(4)
+    drag("Preview", 260, -60)
+end
+wait(0.5)
+shot "bag-after-a-drag"
+expect_near(camera().yaw, still, 0.5, "the view's heading behind the Bag")
+close_screen()
+wait(0.8)
+expect_near(camera().yaw, still, 0.5, "the view's heading once the Bag closes")
