@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
@@ -92,10 +93,15 @@ void Scenes::AdvanceLoads() {
 bool Scenes::Build(Request& request) {
     const Definition& definition = definitions.find(request.name)->second;
     if (!request.scene) request.scene = std::make_unique<Scene>(request.name, definition.buildIndex);
+    const auto started = std::chrono::steady_clock::now();
     while (request.nextStep < definition.steps.size()) {
         GuardedForScene(request.name, [&] { definition.steps[request.nextStep++](*request.scene); });
         request.status->progress = SceneLoad::kBuilt * (float(request.nextStep) / definition.steps.size());
-        if (request.kind == Request::Kind::LoadInBackground) return false;
+        // A scene comes alive on a frame after its last step, as waking it takes a while of its own.
+        const bool last = request.nextStep == definition.steps.size();
+        if (request.kind == Request::Kind::LoadInBackground &&
+            (last || std::chrono::steady_clock::now() - started >= kStepsShare))
+            return false;
     }
     request.status->progress = SceneLoad::kBuilt;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -63,6 +64,10 @@ struct SceneLoad {
 /// Knows the game's scenes by name, and loads and unloads them. Requests are carried out in order, between frames.
 class Scenes : public Service {
 public:
+    /// Of a frame, for a scene loading in the background: most of one at the logic's rate, leaving the rest for its
+    /// picture. One step a frame left a loading screen waiting on the clock for most of each.
+    static constexpr std::chrono::milliseconds kStepsShare{12};
+
     Scenes();
 
     /// A scene's build index is its place in the order of definition.
@@ -71,7 +76,7 @@ public:
 
     /// Loads the whole scene at the start of the next frame. An unknown name is logged, and done at once.
     std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// Builds one step each frame, so that the game keeps moving.
+    /// Builds steps each frame until they have taken `kStepsShare`, so that the game keeps moving.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneLoad> Unload(std::string_view name);
     bool Busy() const { return !requests.empty(); }

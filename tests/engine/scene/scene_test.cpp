@@ -1,5 +1,7 @@
 #include "support/scene_test.h"
 
+#include <thread>
+
 namespace mirelo {
 namespace {
 
@@ -88,7 +90,7 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
                            [&](Scene& scene) { scene.Add("b").Add<EarlyWitness>(diary); }});
     scenes.OnSceneLoaded.Listen(scenes, [&] { diary.push_back("loaded"); });
     const auto load = scenes.LoadInBackground("Room");
-    RunFrames(2);
+    RunFrames();
     EXPECT_THAT(diary, IsEmpty());
     EXPECT_EQ(FindObject("a", Inactive::Include), nullptr);
     RunFrames();
@@ -98,6 +100,17 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
     scenes.Unload("Room");
     RunFrames();
     EXPECT_THAT(Taken(), ElementsAre("b disabled", "a disabled", "a destroyed", "b destroyed"));
+}
+
+TEST_F(SceneTest, LoadingInTheBackgroundLeavesTheNextStepsForTheNextFrameOnceTheShareIsTaken) {
+    // As soon as a step ends past the share; quick steps after it share a frame.
+    const auto slow = [](Scene&) { std::this_thread::sleep_for(Scenes::kStepsShare); };
+    const auto quick = [](Scene&) {};
+    Use<Scenes>().Define("Hall", {quick, slow, quick, quick, slow, quick});
+    const auto load = Use<Scenes>().LoadInBackground("Hall");
+    int frames = 0;
+    for (; !load->done && frames < 10; ++frames) RunFrames();
+    EXPECT_EQ(frames, 4) << "quick and slow, the two quick and the slow, the quick, then opening";
 }
 
 class StepCounter : public Component {
