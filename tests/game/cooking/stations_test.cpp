@@ -34,6 +34,7 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/my_cam.h"
+#include "game/player/camera/view_angles.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
@@ -986,13 +987,27 @@ TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
 TEST_F(Stations, ASpawnedPieceFallsWhereItIsPutAndThenStandsFastWhenWalkedInto) {
     Cook([](SceneObject& root) { WaterStep(root, 1); });
     SceneObject& player = MireloGlobal::player()->Owner();
+    my_Cam& cam = *MireloGlobal::cam();
     const Vec3 start = player.Position();
-    const Vec3 ahead = start + Normalized(Flat(MireloGlobal::cam()->Owner().Forward())) * 0.08f + kUp * 0.1f;
+    const ViewAngles view = ViewAnglesOf(cam);
+    constexpr float kGap = 0.08f;  // metres from her to the piece's middle
+    constexpr float kSettleSeconds = 3;
+    const Vec3 ahead = start + Normalized(Flat(cam.Owner().Forward())) * kGap + kUp * 0.1f;
     for (int round = 0; round < 2; ++round) {  // the second takes the same piece from the pool
         IngredientObject& piece = *manager->ingredientSpawner->SpawnObject(Egg, ahead, Quat());
         RunSeconds(1.5f);
+        // It may rock a while on landing, and a rocking piece is hers to push: she walks into it once it is still.
+        const Rigidbody& body = *piece.Owner().Get<Rigidbody>();
+        for (float seconds = kSettleSeconds; seconds > 0 && !body.IsSleeping(); seconds -= Time::kFrameSeconds)
+            RunFrames();
+        EXPECT_TRUE(body.IsSleeping()) << "it comes to rest";
         const Vec3 rest = piece.Owner().Position();
         EXPECT_LT(rest.y, ahead.y - 0.05f) << "it falls";
+        // It lands turned a little by chance, and she would slide along a turned face of its many-sided solid: she
+        // walks at its middle with the view turned as the piece was, so she meets it as square on as it was put.
+        TurnViewTo(cam, {view.yaw + EulerAngles(piece.Owner().Rotation()).y, view.pitch});
+        const Vec3 heading = Normalized(Flat(cam.Owner().Forward()));
+        player.SetPosition(Flat(rest - heading * kGap) + kUp * start.y);
         Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
         RunSeconds(1);
         Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
@@ -1000,6 +1015,7 @@ TEST_F(Stations, ASpawnedPieceFallsWhereItIsPutAndThenStandsFastWhenWalkedInto) 
         EXPECT_THAT(piece.Owner().Position(), Near(rest, 0.002f)) << "it is not shoved";
         piece.Owner().SetActive(false);
         player.SetPosition(start);
+        TurnViewTo(cam, view);
         RunSeconds(0.5f);
     }
 }
