@@ -38,6 +38,11 @@ local function toss_dough(picture)
         expect(screen_box("Card Start").bottom >= screen_box("Card Keys").top, "the toss above the keys that stretch")
         if device() == "keyboard" then expect_equal(#texts "Card Start", 2, "the toss's key and its name") end
     end
+    -- Come up to, the board stops her at its rim, not up on the dough, and from there the card's key tosses it.
+    approach "Dough Ball"
+    expect(player().y < find("Pizza Base").y + 0.005, "the board stops her beside it, not on the dough")
+    expect_equal(player().target, "Dough Ball", "what the prompt offers beside the board")
+    if picture then shot(picture .. "_beside") end
     begin_test "Dough Ball"
     expect(not active "Card Start", "the card no longer asks for the toss once it is done")
     -- On keys, at a steady two taps a second, left and right in turn.
@@ -142,7 +147,7 @@ set_down_on("Pizza Base", "Oven Mouth", "Put on Belt", "put_on_belt")
 wait(0.5)
 expect(cooking().belt, "the pizza is on the belt")
 expect(sees "until the bar fills", "the card says how long to run")
-enter_wheel()
+run_right_from_behind_the_mouth "from_behind_the_mouth"
 run_wheel(0.45)
 wait_for_text("Burning!", 10)
 wait(2)

@@ -4,6 +4,7 @@
 #include "content/kitchen/pieces.h"
 #include "content/kitchen/screens.h"
 #include "content/recipes/stations.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
@@ -33,7 +34,11 @@ constexpr float kFullMarkSize = 36;
 constexpr float kCardKeysGap = 8;
 constexpr float kCardStartIcon = 40;  // canvas units, as big as a key's glyph
 constexpr float kCardStartText = 28;  // canvas units, as a prompt's label
-const Vec2 kPipingWidget{240, 400};   // the ring, the cream's swing above it and the prompt below
+// In the counter's measure. She tosses from beside the board, not on the dough: it is solid to above her knees,
+// though its rim is lower than her step, and the toss is in reach from a step off its rim.
+constexpr float kBoardBlockHeight = 0.6f;
+constexpr float kTossReachPastRim = 0.5f;
+const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideDish{300, 0};
 
 /// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
@@ -183,7 +188,8 @@ void AddTossing(FoodStep& step, const Vessel& board) {
     SceneObject& dough = board.object.Require("Dough");
     SceneObject& crust = board.object.Require("Crust");
     crust.SetActive(false);
-    const float reach = 2 * board.kind.radius + 0.4f;
+    board.object.Require<MeshCollider>().mesh = DrumHull(board.kind.radius, kBoardBlockHeight);
+    const float reach = 2 * (board.kind.radius + kTossReachPastRim);
     UseObject& use = AddControls(step, board.object.AddChild("Dough Ball"), "Toss", {reach, 1, reach}, "icons/hand");
     use.DoAnimation = "Cheer";
 
