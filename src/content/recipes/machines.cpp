@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "content/audio/emitters.h"
@@ -10,6 +12,9 @@
 #include "engine/render/meshes/spawn_model.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/cooking/run/feedback_popup.h"
+#include "game/cooking/run/offscreen_indicator.h"
+#include "game/cooking/run/recipe_manager.h"
+#include "game/cooking/run/recipe_root.h"
 #include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/food_collect.h"
 #include "game/cooking/stations/food_mixer.h"
@@ -54,6 +59,13 @@ constexpr float kWheelRadius = 1.12f;
 constexpr float kWheelDegreesPerSecond = 170;
 constexpr float kSlatSpacing = 8.6f / 15;  // of the oven model's sixteen slats
 constexpr float kBeltDepth = 2.1f;
+// Solid from the belt back to the counter's back railing, so that no way runs behind the belt: there a run right, as
+// the card says, would pass the wheel by.
+constexpr float kBlockBehindBelt = 1.2f;
+constexpr float kBlockLength = 9.4f;
+constexpr float kBlockDepth = kBeltDepth + kBlockBehindBelt;
+constexpr float kMouthGuardReach = 2;  // left of the belt's end, at the back
+constexpr float kMouthGuardThickness = 0.4f;
 constexpr float kWheelAxleOut = 3.6f;  // from the belt's middle line, towards the front of the counter
 constexpr float kTreadLength = 1.6f;   // along the way she runs
 constexpr float kTreadWidth = 1.2f;
@@ -68,6 +80,20 @@ constexpr Color kEmber = Color::Hex(0xff4f2e);
 
 void AddBlock(SceneObject& parent, Vec3 centre, Vec3 size) {
     parent.AddChild("Solid", centre).Add<BoxCollider>().size = size;
+}
+
+/// Slants back from the belt's front corner at its mouth, so that she, having put the pan on from its end or behind,
+/// and running right as the card says, slides along it to the front and on to the wheel, rather than stand stuck.
+void AddMouthGuard(SceneObject& oven) {
+    const Vec2 corner{-kBlockLength / 2, -kBeltDepth / 2};
+    const Vec2 back{corner.x - kMouthGuardReach, corner.y + kBlockDepth};
+    const Vec2 along = back - corner;
+    const float length = glm::length(along);
+    const Vec2 inwards = Vec2(-along.y, along.x) / -length;
+    const Vec2 middle = (corner + back) / 2.0f + inwards * kMouthGuardThickness / 2.0f;
+    SceneObject& guard = oven.AddChild("Mouth Guard", {middle.x, -kBeltHeight / 2, middle.y},
+                                       Euler(0, Degrees(std::atan2(along.x, along.y)), 0));
+    guard.Add<BoxCollider>().size = {kMouthGuardThickness, kBeltHeight, length};
 }
 
 /// A body that only turns, and touches nothing.
@@ -246,9 +272,9 @@ void AddBakeBar(FoodOven& oven) {
     oven.uiSize = kBakeBarLength;
 }
 
-/// Hands the wheel to the camera's see-through, as a room's furniture is, so that where it stands between the camera
-/// and her, as she walks along the belt, it fades rather than hides her. Only once it shows: a hidden one is not
-/// looked over.
+/// Hands the wheel or the oven to the camera's see-through, as a room's furniture is, so that where it stands between
+/// the camera and her, as she walks along the belt, it fades rather than hides her. Only once it shows: a hidden one is
+/// not looked over.
 class FadesWhereItHidesHer : public Component {
 public:
     void OnEnable() override {
@@ -266,6 +292,29 @@ public:
 
 private:
     bool handedOver = false;
+};
+
+/// While the oven shows, the bubbles pointing to the wheel move aside off its bar and its card, as they do off the
+/// recipe's paper: at the screen's lower edge, the way in would be drawn under the bar.
+class MarkersKeepClear : public Component {
+public:
+    explicit MarkersKeepClear(std::vector<Ref<UiRect>> panels) : panels(std::move(panels)) {}
+    void OnEnable() override {
+        auto* root = Owner().GetInParents<RecipeRoot>();
+        indicator = root ? root->Manager().Owner().GetInChildren<OffScreenIndicator>(Inactive::Include) : nullptr;
+        if (indicator) std::ranges::copy(panels, std::back_inserter(indicator->keepClearOf));
+    }
+    void OnDisable() override {
+        if (!indicator) return;
+        std::erase_if(indicator->keepClearOf, [this](const Ref<UiRect>& part) {
+            return !part || std::ranges::any_of(panels, [&part](const Ref<UiRect>& own) { return own == part.Get(); });
+        });
+        indicator = nullptr;
+    }
+
+private:
+    std::vector<Ref<UiRect>> panels;
+    Ref<OffScreenIndicator> indicator;
 };
 
 /// Carries the belt's slats along with the pan, so that the belt is seen running from her first step in the wheel;
@@ -315,7 +364,10 @@ HamsterWheel& AddWheel(FoodOven& oven) {
 FoodOven& AddOven(SceneObject& root, Vec3 place) {
     SceneObject& object = root.AddChild("Oven", place + kUp * kBeltHeight);
     SceneObject& model = SpawnModel(object, "kitchen/oven");
-    AddBlock(object, -kUp * kBeltHeight / 2.0f, {9.4f, kBeltHeight, kBeltDepth});
+    model.Add<FadesWhereItHidesHer>();
+    AddBlock(object, -kUp * kBeltHeight / 2.0f + kForward * kBlockBehindBelt / 2.0f,
+             {kBlockLength, kBeltHeight, kBlockDepth});
+    AddMouthGuard(object);
     auto& oven = object.Add<FoodOven>();
     object.Add<RunningBelt>(oven, model.Require("Slats"));
     // The oven stands a pan on its edge, so the belt lies on its side.
@@ -411,6 +463,8 @@ void AddBaking(FoodStep& step, const Vessel& pan, Vec3 place, const char* browni
         step.feedback->keepAbove.emplace_back(*wheel.Owner().Parent());
         step.feedback->keepClearOf.emplace_back(kit::Box(*step.substepUI));
     });
+    oven.Owner().Add<MarkersKeepClear>(
+        std::vector<Ref<UiRect>>{kit::Box(*step.substepUI), oven.canvas->Require("Belt").Require<UiRect>()});
     // At its open side, the one way in, rather than over its middle, where a runner heading for it passes the rims by.
     SceneObject& wayIn = wheel.Owner().AddChild("Way In", -kRight * kWayInOffset);
     PointTo(step, wayIn, 1.2f, "icons/run", [&oven, &wheel] { return oven.baking && !wheel.HoldsPlayer(); });

@@ -21,6 +21,7 @@
 #include "game/cooking/pieces/ingredient_spawner.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_hint.h"
+#include "game/cooking/run/food_qte.h"
 #include "game/cooking/run/multi_collect.h"
 #include "game/cooking/stations/bake_display.h"
 #include "game/cooking/stations/cooking_manager.h"
@@ -842,6 +843,28 @@ protected:
         RunFrames(2);
         return seconds;
     }
+    // In the wheel's space the belt's side lies 2.55 off its middle line, to +z: a little short of where the wheel's
+    // mouth begins, a hand's width off the belt.
+    static constexpr Vec3 kHuggingTheBelt{-3, 0, 2.3f};
+    // Holding right with the camera square to the wheel, from `start` in its space, for a few seconds at most.
+    bool RunsRightIntoTheWheel(Vec3 start) {
+        HamsterWheel& wheel = *FindComponent<HamsterWheel>();
+        wheel.SetEnabled(true);
+        char_controller& player = *MireloGlobal::player();
+        player.Owner().SetPosition(wheel.Owner().LocalToWorld(start) + kUp * 0.05f * player.Owner().WorldScale().y);
+        player.rigidbody->velocity = {};
+        MireloGlobal::cam()->x = YawOf(wheel.Owner().Forward());
+        RunFrames(2);
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 1);
+        bool wentIn = false;
+        for (int frame = 0; frame < 6 * Time::kFramesPerSecond && !wentIn; ++frame) {
+            RunFrames();
+            wentIn = wheel.HoldsPlayer();
+        }
+        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
+        RunSeconds(0.3f);
+        return wentIn;
+    }
     // A word popped up over the kitchen, whether or not its canvas is drawn here.
     static bool Says(std::string_view words) {
         return std::ranges::any_of(FindComponents<UiText>(Inactive::Include), [&](const UiText* text) {
@@ -884,35 +907,28 @@ TEST_F(Oven, APanPutDownAStepShortOfTheBeltGoesOnIt) {
 // the belt the wheel draws her in from there; before, she runs on past it, as one who only walks to the belt's end.
 TEST_F(Oven, RunningAlongTheBeltGoesIntoTheWheelOnlyWithThePanOnIt) {
     FoodOven& oven = Ready();
-    HamsterWheel& wheel = *FindComponent<HamsterWheel>();
-    wheel.SetEnabled(true);
-    char_controller& player = *MireloGlobal::player();
-    my_Cam& cam = *MireloGlobal::cam();
-    const auto runAlongTheBelt = [&] {
-        // In the wheel's space the belt's side lies 2.55 off its middle line, to +z; she starts a little short of
-        // where the mouth begins, a hand's width off the belt.
-        constexpr float kAlongTheBelt = 2.3f;
-        const Vec3 start{-(wheel.size.x / 2 + wheel.mouth.x + 0.4f), 0, kAlongTheBelt};
-        player.Owner().SetPosition(wheel.Owner().LocalToWorld(start) + kUp * 0.05f * player.Owner().WorldScale().y);
-        player.rigidbody->velocity = {};
-        cam.x = YawOf(wheel.Owner().Forward());
-        RunFrames(2);
-        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 1);
-        bool wentIn = false;
-        for (int frame = 0; frame < 3 * Time::kFramesPerSecond && !wentIn; ++frame) {
-            RunFrames();
-            wentIn = wheel.HoldsPlayer();
-        }
-        Use<Input>().SetActionValue(InputAction::MoveHorizontal, 0);
-        RunSeconds(0.3f);
-        return wentIn;
-    };
-    EXPECT_FALSE(runAlongTheBelt()) << "drawn in with nothing on the belt";
+    EXPECT_FALSE(RunsRightIntoTheWheel(kHuggingTheBelt)) << "drawn in with nothing on the belt";
     oven.StartBaking(*oven.bakeTarget);
     RunSeconds(1);
     ASSERT_TRUE(oven.baking);
-    EXPECT_TRUE(runAlongTheBelt()) << "run past the wheel with the pan on the belt";
+    EXPECT_TRUE(RunsRightIntoTheWheel(kHuggingTheBelt)) << "run past the wheel with the pan on the belt";
 }
+
+// Having put the pan on from the belt's end, or from behind its mouth, a run right takes her round to the front and
+// in: no way runs behind the belt and past the wheel, nor does the end stop her.
+class RunningRightFromTheMouth : public Oven, public testing::WithParamInterface<Vec3> {};
+
+TEST_P(RunningRightFromTheMouth, GoesIntoTheWheel) {
+    FoodOven& oven = Ready();
+    oven.StartBaking(*oven.bakeTarget);
+    RunSeconds(1);
+    ASSERT_TRUE(oven.baking);
+    EXPECT_TRUE(RunsRightIntoTheWheel(GetParam()));
+}
+
+// In the wheel's space: against the belt's end, which is 7.1 to the left, and behind its mouth, past its back side at
+// 4.65.
+INSTANTIATE_TEST_SUITE_P(Oven, RunningRightFromTheMouth, testing::Values(Vec3{-8.4f, 0, 3.6f}, Vec3{-9.4f, 0, 5.1f}));
 
 TEST_F(Oven, OneSteadyRunBakesThroughForFullPoints) {
     FoodOven& oven = Load();
@@ -982,6 +998,31 @@ TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
     EXPECT_GT(oven.burnCount, 1);
     EXPECT_EQ(manager->currentPoints, oven.pointsScored);
     EXPECT_TRUE(oven.step->finished);
+}
+
+// Walking straight at the dough, she is stopped at the board's rim rather than climb onto it, and from there the
+// toss is offered and begins: what the step's card says of it holds wherever she meets the board.
+TEST_F(Stations, WalkedIntoTheBoardSheTossesTheDoughFromBesideIt) {
+    Ref<SceneObject> board;
+    Cook([&](SceneObject& root) {
+        const Vessel vessel = AddVessel(root, "Board", {"pizza_board", 1.1f, 0.24f, kWhite}, {});
+        board = vessel.object;
+        AddTossing(AddStep(root, "Step", root), vessel);
+    });
+    SceneObject& player = MireloGlobal::player()->Owner();
+    const Vec3 ahead = Normalized(Flat(MireloGlobal::cam()->Owner().Forward()));
+    board->SetPosition(Vec3(player.Position().x, board->Position().y, player.Position().z) + ahead * 0.4f);
+    RunSeconds(0.5f);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 1);
+    RunSeconds(2.5f);
+    Use<Input>().SetActionValue(InputAction::MoveVertical, 0);
+    RunSeconds(0.3f);
+    EXPECT_LT(player.Position().y, board->Position().y + 0.005f) << "up on the dough";
+    EXPECT_LT(Distance(Flat(player.Position()), Flat(board->Position())), 0.2f) << "walked up to it";
+    EXPECT_EQ(MireloGlobal::player()->prompt->currentTarget, board->Find("Dough Ball"));
+    Tap(InputAction::Grab);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(FindComponent<FoodQTE>()->playing) << "the toss begins";
 }
 
 TEST_F(Stations, ASpawnedPieceFallsWhereItIsPutAndThenStandsFastWhenWalkedInto) {

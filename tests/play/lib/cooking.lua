@@ -621,6 +621,13 @@ function watch_one_push()
     expect(not sees "Wait for the star", "no word to wait for a whisk that a press has started")
 end
 
+-- The wheel's bubble stands at its open side, the way in, rather than over its middle.
+local function expect_bubble_at_the_way_in(wheel, right)
+    local point = bubble_point "Wheel"
+    local along = (point.x - wheel.x) * right[1] + (point.z - wheel.z) * right[2]
+    expect(along < -0.1, ("the wheel's bubble %.2f m along it from its middle, not at its way in"):format(along))
+end
+
 -- Comes at the wheel as the card says, running right from its left and a hand's width off its middle line, where its
 -- rims would turn her aside; it draws her in. `picture` is a strip of her going in.
 function enter_wheel(picture)
@@ -629,10 +636,7 @@ function enter_wheel(picture)
     local wheel = find "Wheel"
     local yaw = math.rad(wheel.yaw)
     local right, across = { math.cos(yaw), -math.sin(yaw) }, { math.sin(yaw), math.cos(yaw) }
-    -- The bubble stands at its open side, the way in, rather than over its middle.
-    local point = bubble_point "Wheel"
-    local along = (point.x - wheel.x) * right[1] + (point.z - wheel.z) * right[2]
-    expect(along < -0.1, ("the wheel's bubble %.2f m along it from its middle, not at its way in"):format(along))
+    expect_bubble_at_the_way_in(wheel, right)
     walk_to({ wheel.x - right[1] * 0.3 + across[1] * 0.09, wheel.y, wheel.z - right[2] * 0.3 + across[2] * 0.09 }, 0.01)
     local function run_right()
         local here = player()
@@ -668,6 +672,54 @@ function run_along_the_belt_into_wheel(picture)
         steer_to(goal)
         return flat_distance(player(), wheel) < 0.02
     end, 4)
+end
+
+local WHEEL_REACH = 0.16  -- metres from its middle to past its rims
+
+-- As a newcomer may who came along the back of the counter: from behind the belt's mouth she holds right, as the card
+-- says, and is turned round the belt's end to its front and on into the wheel; no way runs behind the belt, past the
+-- wheel. All the way she stays in view, and the wheel's bubble keeps clear of the oven's bar and card. `picture` is a
+-- strip of her on the way.
+function run_right_from_behind_the_mouth(picture)
+    wait_until("the pan is on the belt", function() return cooking().belt end, 3)
+    expect_arrow "Wheel"
+    local wheel, start, finish = find "Wheel", find "Belt Start", find "Belt End"
+    local function unit(x, z)
+        local length = math.sqrt(x ^ 2 + z ^ 2)
+        return { x / length, z / length }
+    end
+    local along = unit(finish.x - start.x, finish.z - start.z)
+    local across = unit(wheel.x - (start.x + finish.x) / 2, wheel.z - (start.z + finish.z) / 2)
+    local function measured(here)
+        local x, z = here.x - start.x, here.z - start.z
+        return x * along[1] + z * along[2], x * across[1] + z * across[2]
+    end
+    walk_to({ start.x - along[1] * 0.35 - across[1] * 0.15, wheel.y, start.z - along[2] * 0.35 - across[2] * 0.15 }, 0.05, 8)
+    expect_bubble_at_the_way_in(wheel, along)
+    turn_camera(wheel.yaw)
+    move(1, 0)
+    local frame = 0
+    wait_until("running right, the wheel takes her in", function()
+        frame = frame + 1
+        local here = player()
+        local a, c = measured(here)
+        expect(not (a > 0.05 and c < 0), ("she runs behind the belt, %.2f m along it"):format(a))
+        -- Till she runs in between its rims.
+        if flat_distance(here, wheel) > WHEEL_REACH then
+            expect_equal(in_the_way(), nil, ("what hides her %.2f m along the belt"):format(a))
+        end
+        local bubble = bubble_box "Wheel"
+        if bubble then
+            for _, panel in ipairs { "Bake Bar/Belt", "Anchor/Hints" } do
+                if active(panel) then
+                    expect(not boxes_overlap(bubble, screen_box(panel)), "the wheel's bubble clear of " .. panel)
+                end
+            end
+        end
+        if picture and frame == 20 then strip(picture, 6, 8) end
+        return flat_distance(here, wheel) < 0.02
+    end, 8)
+    let_go()
 end
 
 -- Runs in the wheel until the belt has come that far, or the pan is done.
