@@ -704,9 +704,14 @@ function run_right_from_behind_the_mouth(picture)
         local here = player()
         local a, c = measured(here)
         expect(not (a > 0.05 and c < 0), ("she runs behind the belt, %.2f m along it"):format(a))
-        -- Till she runs in between its rims.
-        if flat_distance(here, wheel) > WHEEL_REACH then
-            expect_equal(in_the_way(), nil, ("what hides her %.2f m along the belt"):format(a))
+        -- In the picture all the way, the oven never between her and the camera, as it was behind the belt.
+        local seen = on_screen(here)
+        expect(seen.ahead > 0 and seen.x > 0 and seen.x < screen_box("HUD").right and seen.y > 0,
+            ("her off the screen %.2f m along the belt"):format(a))
+        local hider = in_the_way()
+        if hider and flat_distance(here, wheel) > WHEEL_REACH then
+            expect(not hider:find("Oven/oven/", 1, true) or hider:find("/Glow", 1, true) or find(hider).opacity < 1,
+                ("%s hides her %.2f m along the belt"):format(hider, a))
         end
         local bubble = bubble_box "Wheel"
         if bubble then
