@@ -696,6 +696,21 @@ function run_right_from_behind_the_mouth(picture)
     end
     walk_to({ start.x - along[1] * 0.35 - across[1] * 0.15, wheel.y, start.z - along[2] * 0.35 - across[2] * 0.15 }, 0.05, 8)
     expect_bubble_at_the_way_in(wheel, along)
+    local function expect_bubble_clear_of_panels(where)
+        local bubble = bubble_box "Wheel"
+        if not bubble then return end
+        for _, panel in ipairs { "Bake Bar/Belt", "Anchor/Hints" } do
+            if active(panel) then
+                expect(not boxes_overlap(bubble, screen_box(panel)), ("the wheel's bubble clear of %s, %s"):format(panel, where))
+            end
+        end
+    end
+    -- Looked round from there, with the wheel behind her, its bubble at the screen's edge moves aside off the panels.
+    for _, turn in ipairs { 120, 270, 300 } do
+        turn_camera(wheel.yaw + turn)
+        wait(0.6)
+        expect_bubble_clear_of_panels(("the camera turned %d degrees"):format(turn))
+    end
     turn_camera(wheel.yaw)
     move(1, 0)
     local frame = 0
@@ -713,14 +728,7 @@ function run_right_from_behind_the_mouth(picture)
             expect(not hider:find("Oven/oven/", 1, true) or hider:find("/Glow", 1, true) or find(hider).opacity < 1,
                 ("%s hides her %.2f m along the belt"):format(hider, a))
         end
-        local bubble = bubble_box "Wheel"
-        if bubble then
-            for _, panel in ipairs { "Bake Bar/Belt", "Anchor/Hints" } do
-                if active(panel) then
-                    expect(not boxes_overlap(bubble, screen_box(panel)), "the wheel's bubble clear of " .. panel)
-                end
-            end
-        end
+        expect_bubble_clear_of_panels(("%.2f m along the belt"):format(a))
         if picture and frame == 20 then strip(picture, 6, 8) end
         return flat_distance(here, wheel) < 0.02
     end, 8)
