@@ -1,11 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
-#include "engine/scene/time.h"
 
 namespace mirelo {
 namespace {
@@ -93,14 +91,15 @@ void Scenes::AdvanceLoads() {
 bool Scenes::Build(Request& request) {
     const Definition& definition = definitions.find(request.name)->second;
     if (!request.scene) request.scene = std::make_unique<Scene>(request.name, definition.buildIndex);
-    const auto started = std::chrono::steady_clock::now();
+    const auto& workClock = Runtime::Current().options.workClock;
+    const double started = workClock ? workClock() : 0;
     while (request.nextStep < definition.steps.size()) {
         GuardedForScene(request.name, [&] { definition.steps[request.nextStep++](*request.scene); });
         request.status->progress = SceneLoad::kBuilt * (float(request.nextStep) / definition.steps.size());
         // A scene comes alive on a frame after its last step, as waking it takes a while of its own.
         const bool last = request.nextStep == definition.steps.size();
         if (request.kind == Request::Kind::LoadInBackground &&
-            (last || std::chrono::steady_clock::now() - started >= kStepsShare))
+            (last || !workClock || workClock() - started >= kStepsShareSeconds))
             return false;
     }
     request.status->progress = SceneLoad::kBuilt;
@@ -111,8 +110,6 @@ void Scenes::Open(std::unique_ptr<Scene> opening, LoadMode mode) {
     while (mode == LoadMode::Single && !loaded.empty()) Close(*loaded.back());
     Scene& scene = *loaded.emplace_back(std::move(opening));
     if (mode == LoadMode::Single) active = &scene;
-    // Physics time left over from the frames the load took would decide how many steps the first moments get.
-    Time::RestartPhysicsSteps();
     scene.Awaken();
     GuardedForScene(scene.Name(), [&] { OnSceneLoaded.Raise(scene, mode); });
 }

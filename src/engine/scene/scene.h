@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -66,7 +65,7 @@ class Scenes : public Service {
 public:
     /// Of a frame, for a scene loading in the background: most of one at the logic's rate, leaving the rest for its
     /// picture. One step a frame left a loading screen waiting on the clock for most of each.
-    static constexpr std::chrono::milliseconds kStepsShare{12};
+    static constexpr double kStepsShareSeconds = 0.012;
 
     Scenes();
 
@@ -76,7 +75,8 @@ public:
 
     /// Loads the whole scene at the start of the next frame. An unknown name is logged, and done at once.
     std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// Builds steps each frame until they have taken `kStepsShare`, so that the game keeps moving.
+    /// Builds steps each frame until they have taken `kStepsShareSeconds` by the runtime's work clock (one a frame
+    /// without one), so that the game keeps moving.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<SceneLoad> Unload(std::string_view name);
     bool Busy() const { return !requests.empty(); }

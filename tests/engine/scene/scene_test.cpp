@@ -1,7 +1,5 @@
 #include "support/scene_test.h"
 
-#include <thread>
-
 namespace mirelo {
 namespace {
 
@@ -90,7 +88,7 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
                            [&](Scene& scene) { scene.Add("b").Add<EarlyWitness>(diary); }});
     scenes.OnSceneLoaded.Listen(scenes, [&] { diary.push_back("loaded"); });
     const auto load = scenes.LoadInBackground("Room");
-    RunFrames();
+    RunFrames(2);
     EXPECT_THAT(diary, IsEmpty());
     EXPECT_EQ(FindObject("a", Inactive::Include), nullptr);
     RunFrames();
@@ -103,43 +101,21 @@ TEST_F(SceneLife, LoadingCreatesAllThenTellsThenRunsFirstFrames) {
 }
 
 TEST_F(SceneTest, LoadingInTheBackgroundLeavesTheNextStepsForTheNextFrameOnceTheShareIsTaken) {
-    // As soon as a step ends past the share; quick steps after it share a frame.
-    const auto slow = [](Scene&) { std::this_thread::sleep_for(Scenes::kStepsShare); };
+    // As soon as a step ends past the share; quick steps after it share a frame. Without a work clock, a step a frame.
+    double seconds = 0;
+    const auto slow = [&seconds](Scene&) { seconds += Scenes::kStepsShareSeconds; };
     const auto quick = [](Scene&) {};
     Use<Scenes>().Define("Hall", {quick, slow, quick, quick, slow, quick});
-    const auto load = Use<Scenes>().LoadInBackground("Hall");
-    int frames = 0;
-    for (; !load->done && frames < 10; ++frames) RunFrames();
-    EXPECT_EQ(frames, 4) << "quick and slow, the two quick and the slow, the quick, then opening";
-}
-
-class StepCounter : public Component {
-public:
-    explicit StepCounter(int& steps) : steps(steps) {}
-
-private:
-    void OnPhysicsStep() override { ++steps; }
-    int& steps;
-};
-
-TEST_F(SceneTest, AnOpenedSceneStepsTheSameHoweverManyFramesCameBefore) {
-    // Five frames, a short tap, hold four steps or five at 60 frames and 50 a second, by what is left over.
-    constexpr int kTapFrames = 5;
-    for (const LoadMode mode : {LoadMode::Single, LoadMode::Additive}) {
-        std::vector<int> stepsInATap;
-        for (int framesBefore = 0; framesBefore < 6; ++framesBefore) {
-            Restart();
-            int steps = 0;
-            Use<Scenes>().Define("Room", {[&](Scene& scene) { scene.Add("counter").Add<StepCounter>(steps); }});
-            RunFrames(framesBefore);
-            const auto load = Use<Scenes>().LoadInBackground("Room", mode);
-            while (!load->done) RunFrames();
-            steps = 0;
-            RunFrames(kTapFrames);
-            stepsInATap.push_back(steps);
-        }
-        EXPECT_THAT(stepsInATap, testing::Each(stepsInATap.front())) << "mode " << static_cast<int>(mode);
-    }
+    const auto framesToOpen = [this] {
+        const auto load = Use<Scenes>().LoadInBackground("Hall");
+        int frames = 0;
+        for (; !load->done && frames < 10; ++frames) RunFrames();
+        return frames;
+    };
+    Runtime::Current().options.workClock = [&seconds] { return seconds; };
+    EXPECT_EQ(framesToOpen(), 4) << "quick and slow, the two quick and the slow, the quick, then opening";
+    Runtime::Current().options.workClock = nullptr;
+    EXPECT_EQ(framesToOpen(), 7) << "each of six steps, then opening";
 }
 
 TEST_F(SceneLife, ActivationRunsHooksAtOnceAndDestructionWaitsForTheFramesEnd) {
