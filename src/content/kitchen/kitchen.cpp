@@ -49,7 +49,8 @@ namespace {
 constexpr float kFloor = 48.55f;
 constexpr float kFacingWall = 90;
 const Vec3 kCounterTop{313.1f, 49.5f, -40.25f};
-const Vec3 kBookStand{313.1f, kFloor, -42.7f};
+// Out from the wall by more than she is wide: walking along the wall she passes behind it, rather than wedging there.
+const Vec3 kBookStand{312.8f, kFloor, -42.7f};
 const Vec3 kDisplayCase{311.2f, kFloor, -45};
 const Vec3 kSalesCounter{311.2f, kFloor, -46.5f};
 const Vec3 kFullSizeSpawn{311.7f, kFloor + 0.02f, -42.4f};
