@@ -130,6 +130,54 @@ end
 step "a strip of frames as she leaves by the latch's side, at a slant"
 strip_from("out-at-the-latch", { 305.6, FLOOR, -46.9 }, 135)
 
+-- Leaving the café as a player does, holding the stick one way and then another, she is out of the door in a few
+-- seconds, sliding on by whatever she brushes: from the cookbook straight at the door past the display case, from the
+-- stair foot, and along the east wall behind the cookbook and then the front wall.
+local OUT_WITHIN = 6 -- seconds
+local COOKBOOK_SIDE = { 312.2, FLOOR, -42.6 } -- where she stands to read it
+local BEHIND_COOKBOOK = { 313.45, FLOOR, -42.15 } -- between it, the kitchen counter's end and the wall
+local STAIR_FOOT = { 309.1, FLOOR, -39.45 }
+local FRONT_CORNER_Z = -47.3 -- past the sales counter, where the front wall turns her way
+
+local function heading_to(from, to) return math.deg(math.atan(to[1] - from[1], to[3] - from[3])) end
+local function outside(me) return me.z < DOOR_Z - 0.6 end
+
+-- Each leg holds one way until its `done` holds of her; the last ends outside.
+local function walks_out(where, from, legs)
+    stand_at(from, legs[1].heading)
+    local frame, crawl, longest, before = 0, 0, 0, player()
+    for _, leg in ipairs(legs) do
+        local dx, dz = along(leg.heading, 20)
+        wait_until(("her %s, leaving %s"):format(leg.until_what, where), function()
+            local me = player()
+            local slow = flat_distance(me, before) * FRAMES_PER_SECOND < CRAWL
+            frame = frame + 1
+            crawl = (slow and frame > FIRST_STRIDE * FRAMES_PER_SECOND) and crawl + 1 or 0
+            longest, before = math.max(longest, crawl / FRAMES_PER_SECOND), me
+            steer_to { me.x + dx, me.y, me.z + dz }
+            return leg.done(me)
+        end, OUT_WITHIN)
+    end
+    let_go()
+    expect(frame <= OUT_WITHIN * FRAMES_PER_SECOND, ("her out within %d s, leaving %s"):format(OUT_WITHIN, where))
+    return longest
+end
+
+step "out of the café in a few seconds: from the cookbook, from the stair foot, and along the walls behind the cookbook"
+local DOOR = { 308, FLOOR, DOOR_Z }
+slides_by("the display case, from the cookbook", walks_out("from the cookbook", COOKBOOK_SIDE,
+    { { heading = heading_to(COOKBOOK_SIDE, DOOR), until_what = "outside", done = outside } }))
+shot "out-from-the-cookbook"
+slides_by("the stair foot's corners", walks_out("from the stair foot", STAIR_FOOT,
+    { { heading = heading_to(STAIR_FOOT, DOOR), until_what = "outside", done = outside } }))
+slides_by("the cookbook, along the east wall", walks_out("along the walls", BEHIND_COOKBOOK, {
+    { heading = 165, until_what = "past the cookbook to the front wall", done = function(me) return me.z < FRONT_CORNER_Z end },
+    { heading = 250, until_what = "outside", done = outside },
+}))
+
+step "a strip of frames as she walks along the east wall behind the cookbook"
+strip_from("behind-the-cookbook", BEHIND_COOKBOOK, 165)
+
 -- In the square, a planter stands well clear of the end of the bench beside it, so she walks between them at a slant.
 local SQUARE, PLANTER_RADIUS, BENCH_HALF = { 308, GROUND, -75 }, 0.65, 0.8
 
