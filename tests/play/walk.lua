@@ -527,7 +527,7 @@ for _, sprint in ipairs { false, true } do
         { "from the west", { 309.5, -45 }, { 312, -45 } }, { "from behind", { 312.3, -45 }, { 310, -45 } },
         { "from the north", { 311.2, -43.3 }, { 311.2, -47 } }, { "at the north-west corner", { 309.8, -43.6 }, { 312, -46 } },
         { "at the south-west corner", { 309.6, -46.3 }, { 312, -43.8 } }, { "along its front", { 310.3, -43.3 }, { 310.3, -47 } },
-        { "from the door to the cookbook", { 308, -47.6 }, { 313.1, -42.7 } },
+        { "from the door to the cookbook", { 308, -47.6 }, { 312.8, -42.7 } },
     } do
         local where, from, to = table.unpack(way)
         start_from { hour = 10, position = { from[1], 48.6, from[2] } }
