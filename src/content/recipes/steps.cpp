@@ -608,11 +608,15 @@ private:
         return Rect{shown.min / scale - kScreenMargin, shown.size / scale + 2 * kScreenMargin};
     }
 
+    /// All of her, in canvas units and with a margin: her round box, and what she draws where that reaches past it, as
+    /// an arm raised to the side or her hair.
     std::optional<Rect> FigureOnScreen(float scale) const {
         const auto* follow = Owner().Get<UIFollowTransform>();
         if (!player || !player->object || !follow || !follow->MainCamera) return std::nullopt;
-        const std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
+        std::optional<Rect> seen = BodyOnScreen(*follow->MainCamera, *player);
         if (!seen) return std::nullopt;
+        if (const std::optional<Rect> drawn = DrawnOnScreen(*follow->MainCamera, *player->object))
+            seen = Around(*seen, *drawn);
         return Rect{seen->min / scale - kScreenMargin, seen->size / scale + 2 * kScreenMargin};
     }
 
