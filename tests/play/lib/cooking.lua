@@ -1,6 +1,6 @@
 -- Cooking by hand. Each helper first checks that an arrow shows a newcomer the same way.
 
-BY_THE_COOKBOOK = { 311.3, 48.58, -43 }
+BY_THE_COOKBOOK = { 311.3, 48.58, -42.7 }
 
 function open_cookbook()
     use "Cookbook"
