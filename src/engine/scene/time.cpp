@@ -42,6 +42,9 @@ void SetPhysicsStep(float seconds) {
 float PhysicsBlend() {
     return std::min(static_cast<float>(GameClock().unsimulated) / PhysicsStep(), 1.0f);
 }
+void RestartPhysicsSteps() {
+    GameClock().unsimulated = 0;
+}
 std::int64_t WallClock() {
     return Runtime::Current().options.wallClock();
 }

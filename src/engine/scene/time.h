@@ -28,6 +28,9 @@ float PhysicsStep();
 void SetPhysicsStep(float seconds);
 /// How far game time has run past the last physics step, as a share of a step: for interpolation.
 float PhysicsBlend();
+/// Drops the game time physics has yet to cover, this frame's with it, so that the steps fall the same way from here
+/// on however long what came before took.
+void RestartPhysicsSteps();
 
 /// The calendar time, in seconds since 1970.
 std::int64_t WallClock();

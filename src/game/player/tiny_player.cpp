@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -72,6 +73,8 @@ void TinyPlayer::Smol() {
     // Shrinking twice keeps the view she had at full size.
     if (!player->tiny) fullSizeView = ViewAnglesOf(*MireloGlobal::cam());
     Resize(kTiny, SmolSpawn);
+    // Left-over game time would decide how many steps her first moves on the counter get.
+    Time::RestartPhysicsSteps();
     player->thirp->m_MoveSpeedMultiplier = speedMultiplier;
     player->thirp->m_AnimSpeedMultiplier = animationSpeed;
     player->thirp->momentum = rampSeconds > 0;

@@ -111,6 +111,33 @@ TEST_F(Player, ShrunkHerStepsBuildUpSoATapIsAShortStep) {
     EXPECT_FALSE(player->thirp->momentum);
 }
 
+class StepCounter : public Component {
+public:
+    explicit StepCounter(int& steps) : steps(steps) {}
+
+private:
+    void OnPhysicsStep() override { ++steps; }
+    int& steps;
+};
+
+// However the frames fell before she shrank, a tap just after it gets as many physics steps, so it takes her as far.
+TEST_F(Player, ATapAfterShrinkingStepsTheSameHoweverTheFramesFellBefore) {
+    constexpr int kTapFrames = 5;  // four steps or five at 60 frames and 50 steps a second, by what is left over
+    auto& size = player->Owner().Require<TinyPlayer>();
+    size.SmolSpawn = NewObject("Counter", {5, 0, 5});
+    int steps = 0;
+    NewObject("Steps").Add<StepCounter>(steps);
+    std::vector<int> stepsInATap;
+    for (int framesBefore = 0; framesBefore < 6; ++framesBefore) {
+        RunFrames(framesBefore);
+        size.Smol();
+        steps = 0;
+        RunFrames(kTapFrames);
+        stepsInATap.push_back(steps);
+    }
+    EXPECT_THAT(stepsInATap, testing::Each(stepsInATap.front()));
+}
+
 TEST_F(Player, OnlyAWholeNewSceneRestoresGravity) {
     player->Owner().Require<TinyPlayer>().Smol();
     Use<Scenes>().Define("Empty", {});
