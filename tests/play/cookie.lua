@@ -33,8 +33,7 @@ shot "empty_page"
 turn_to("Sweet", "UITabLeft")
 expect(sees "Cook!", "the way to cook back with the cookie")
 
-step "baking"
-local started = now()
+step "on the counter"
 start_recipe "Cookie Pour"
 expect(sees "Recipe" and sees "Menu", "the recipe and the menu are a button away")
 expect_near(gravity(), -1, 0.001, "gravity while tiny")
@@ -87,7 +86,13 @@ step "a jar she stands a comfortable step from, facing it, is offered"
 for _, metres in ipairs { 0.7, 0.5 } do
     expect_equal(offered_from("Flour Jar", metres), "Flour Jar", ("what is offered %.1f m from the flour"):format(metres))
 end
-walk_to(start, 0.03)
+
+-- Looking round the counter takes the time a good run has, so the gold is baked in a game begun afresh.
+step "baking, from a new cook's first look at the book"
+start_from { position = BY_THE_COOKBOOK }
+open_cookbook()
+local started = now()
+start_recipe "Cookie Pour"
 bake_cookies(true, true)
 expect_time_taken(started)
 shot "results"
