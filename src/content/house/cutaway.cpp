@@ -215,9 +215,6 @@ void AddCutaway(EnterHouse& house) {
     house.stairsHead = stairs.Require("Head");
     // The bell's mat lies across the doorway.
     house.doorway = scene.Require("Cafe Door/Door Bell");
-    SceneObject& doorstep = house.root->AddChild("Doorstep");
-    doorstep.SetPosition(VillageSpot("cafe.door").position);
-    house.doorstep = doorstep;
     AddPart(cafe.Require("UpperFloor"), planes).opening = {flight, VillageSpot("cafe.upstairs").position.y,
                                                            house.upstairsHeight->Position().y};
     AddPart(cafe.Require("Roof"), planes).aboveTopPlane = -kEavesDrop;

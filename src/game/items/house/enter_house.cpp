@@ -6,6 +6,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
@@ -95,18 +96,21 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     using Through = HouseWay::Through;
     const Vec3 place = thing.Position();
     const bool thingInYard = PointInBox(*yardBounds, place);
-    if (!insideHouse && !yardGates.empty() && insideYard != thingInYard) {
+    const bool thingInside = PointInBox(*houseBounds, place);
+    // Stepping into the doorway on her way out she is as good as out: the way goes on from there, rather than stand on
+    // her in the door.
+    const bool indoors = insideHouse && (thingInside || !InTheDoorway());
+    if (!indoors && !yardGates.empty() && insideYard != thingInYard) {
         if (const std::optional<Vec3> gate = ThroughGate(thing))
             return HouseWay{*gate + kUp * kOverWayMetres, Through::Gate};
         // In the gate she is as good as through it: the way goes on from its far side, to the door for a thing in the
         // house, rather than straight at the thing past the fence beside her.
         if (!thingInYard) return std::nullopt;
     }
-    const bool thingInside = PointInBox(*houseBounds, place);
     const bool thingUpstairs = place.y > upstairsHeight->Position().y;
     const SceneObject* way = nullptr;
     Through through = Through::Door;
-    if (!insideHouse) {
+    if (!indoors) {
         if (thingInside) way = doorway;
     } else if (!thingInside) {
         way = WayOnStairs(false);
@@ -114,7 +118,9 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
         if (way && !LowOnTheFlight()) {
             through = Through::Stairs;
         } else if (!way) {
-            way = doorstep ? doorstep : doorway;
+            // The door itself, which she sees from inside; a point past it, out on the doorstep, showed through the
+            // wall beside the door and led her into the wall.
+            way = doorway;
         }
     } else {
         way = WayOnStairs(thingUpstairs);
@@ -122,6 +128,13 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     }
     if (!way) return std::nullopt;
     return HouseWay{way->Position() + kUp * kOverWayMetres, through};
+}
+
+bool EnterHouse::InTheDoorway() const {
+    // Her feet this far before the wall's face: a step into the opening.
+    constexpr float kIntoDoorwayMetres = 0.3f;
+    const Doorway* opening = doorway->GetInParents<Doorway>();
+    return opening && opening->Holds(playerchar->Owner().Position(), kIntoDoorwayMetres);
 }
 
 // At an end of the stairs she is off them, at whichever end it is.

@@ -31,7 +31,7 @@ public:
     /// Where to lead the player on her way to the thing: to the stairs while it is on the other floor, to the door
     /// while one of them is in the house and the other is out, and through the gate that makes the shortest walk while
     /// one of them is in the yard and the other is out, round the fence's corners or the café where they stand between;
-    /// nothing while the way is open.
+    /// nothing while the way is open. A step into the doorway on her way out, she is led on as from outside.
     std::optional<HouseWay> WayTo(const SceneObject& thing) const;
     void ShowTop() { SetTopHidden(false); }
     void HideTop() { SetTopHidden(true); }
@@ -67,10 +67,7 @@ public:
     Ref<BoxCollider> yardBounds;
     Ref<BoxCollider> houseBounds;
     Ref<SceneObject> upstairsHeight;
-    Ref<SceneObject> doorway;  ///< the middle of the front door, on the floor
-    /// Outside the front door, past the house's bounds: the way out, so that she who holds the stick at it is out
-    /// before she reaches it, rather than stood under it in the doorway. The doorway when unset.
-    Ref<SceneObject> doorstep;
+    Ref<SceneObject> doorway;  ///< the middle of the front door, on the floor, under its opening
     /// The ways through the yard's fence, on its line and facing out of the yard.
     std::vector<Ref<SceneObject>> yardGates;
     Ref<SceneObject> stairsFoot;  ///< on the ground floor
@@ -83,6 +80,8 @@ private:
     /// On the stairs or a step off them.
     bool OnTheFlight() const;
     bool LowOnTheFlight() const;
+    /// A step into the front door's opening, or through it.
+    bool InTheDoorway() const;
     /// Nothing once she has reached a gate.
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
