@@ -39,8 +39,6 @@ local function bubbles()
     return drawn - on_the_way, on_the_way
 end
 
--- The middle of the drawn box of the bubble named, in pixels.
-local function middle(box) return (box.left + box.right) / 2, (box.bottom + box.top) / 2 end
 
 step "watched from the square, Kiva's one bubble stands in the yard's gate while she is in the yard, in view or not"
 start_from { hour = 14.2, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
@@ -135,57 +133,6 @@ start_from { hour = 10, day = 2, position = { 308, GROUND + 0.1, -52 },
     quests = { ["Getting Started"] = { state = "active", entries = CHAIR_TO_BUY } } }
 wait_until("Malcolm keeps shop", function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 30)
 local FOLLOW_SECONDS = 25 -- at a walk, the way round by the gate takes about ten
-local LEAP = 0.3 -- of the screen's diagonal, between two looks a tenth of a second apart
-local EDGE = 0.15 -- of the screen's width or height, from its edge
-local function at_the_edge(x, y, screen)
-    local w, h = screen.right - screen.left, screen.top - screen.bottom
-    return x < screen.left + EDGE * w or x > screen.right - EDGE * w or y < screen.bottom + EDGE * h or y > screen.top - EDGE * h
-end
-local TALK_MARK = "Townsfolk Markers/Talk Marker" -- over him once he notices her, in the bubble's place
-
--- Holds the stick the way the bubble to `name` points on the screen, then at the mark over them or at them, until they
--- notice her or `seconds` pass; `each_look`, if given, is called with the look's number after every look. Returns the
--- seconds taken.
-local function follow_the_marks(name, seconds, shots, each_look)
-    local started, last, looks = now(), nil, 0
-    while talk_target() ~= name and now() - started < seconds do
-        local box, screen = bubble_box(name), screen_box "HUD"
-        if not box and active(TALK_MARK) and boxes_overlap(screen_box(TALK_MARK), screen) then box = screen_box(TALK_MARK) end
-        -- Near, in plain view with the mark held off the screen's edge, she goes by the sight of them.
-        local head = on_screen(name .. "/Head")
-        local in_view = head.ahead > 0 and head.x > screen.left and head.x < screen.right and head.y > screen.bottom
-            and head.y < screen.top
-        if not box and in_view and find(name).opacity > 0.9 then
-            box = { left = head.x, right = head.x, bottom = head.y, top = head.y }
-        end
-        expect(box, "a bubble, the talk mark or the sight of " .. name .. " to lead to them all the way")
-        local x, y = middle(box)
-        -- On the way, as at a gate just past her, it leads from her feet to where its pointer reaches on the screen: its
-        -- disc stands aside, off her.
-        local dx, dy = x - (screen.left + screen.right) / 2, y - (screen.bottom + screen.top) / 2
-        local way = bubble_box(name) and way_point(name)
-        local tip, feet = way and on_screen(way), on_screen(player())
-        if tip and tip.ahead > 0 and tip.x > screen.left and tip.x < screen.right and tip.y > screen.bottom and tip.y < screen.top then
-            dx, dy = tip.x - feet.x, tip.y - feet.y
-        end
-        local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
-        local at_edge = at_the_edge(x, y, screen)
-        if last and last.at_edge and at_edge then
-            local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
-            expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
-                :format(moved, player().x, player().z))
-        end
-        last = { x = x, y = y, at_edge = at_edge }
-        local length = math.sqrt(dx * dx + dy * dy)
-        if length > 1 then move(dx / length, dy / length) end
-        looks = looks + 1
-        if each_look then each_look(looks) end
-        if looks % 10 == 1 then shot(("%s-%02d"):format(shots, looks // 10)) end
-        wait(0.1)
-    end
-    let_go()
-    return now() - started
-end
 follow_the_marks("Malcolm", FOLLOW_SECONDS, "following-malcolm")
 expect_equal(talk_target(), "Malcolm", "whom she reached by following the bubble")
 wait(0.5)
@@ -196,7 +143,7 @@ shot "following-malcolm-reached"
 -- she has reached it, it is passed, for the next or for the one it leads to, and never stands there behind her again.
 -- Following only what shows, she is out of the café's door and through the yard's gate to Malcolm, and in from the
 -- square to Kiva, soon.
-local DOOR_WAYS = { { 308, -49.94 }, { 308, -48.3 } } -- the doorstep outside, and the doorway from the yard
+local DOOR_WAYS = { { 308, -48.3 } } -- the doorway, from in the café or the yard
 local AT_THE_STOP = 0.3 -- metres from the door's or a gate's middle to where the bubble on the way stands, flat
 local SOON = 15 -- seconds; at a walk either way takes about nine
 local function at_a_stop(way)

@@ -1,0 +1,80 @@
+-- Just after cooking, sent to buy a chair from Malcolm, a player inside the café finds the way out by the bubble alone:
+-- it stands at the door itself, in whichever way the camera looks across the room, not on the wall beside it, and once
+-- she is through it leads on. Holding the stick along the front wall at a slant, she slides into the doorway and out.
+
+local FLOOR = 48.55
+local DOOR_Z = -48.28 -- the front wall, with the door from x 307.15 to 308.85
+local OUT_WITHIN = 5 -- seconds from the cookbook; at a walk it takes about three
+local SLIDE_OUT_WITHIN = 4 -- seconds from beside the door
+local TIP_SLACK = 12 -- pixels round the door's drawn box that the bubble's tip may stand in
+local CHAIR_TO_BUY = { ["Getting Started"] = { state = "active", entries = {
+    ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success", ["6"] = "active" } } }
+
+local function outside(me) return me.z < DOOR_Z - 0.6 end
+
+local function in_box(at, box)
+    return at.x > box.left - TIP_SLACK and at.x < box.right + TIP_SLACK and at.y > box.bottom - TIP_SLACK
+        and at.y < box.top + TIP_SLACK
+end
+
+-- The views a player has by the cookbook: looking across the room with the door on the side wall, as the camera turns
+-- there after cooking, from nearer the door's side, facing the door, and with the door behind the lens.
+local VIEWS = {
+    { name = "across-the-room", yaw = 270, zoom = 9, door_in_view = true },
+    { name = "across-from-the-stairs", yaw = 300, zoom = 9, door_in_view = true },
+    { name = "across-from-the-front", yaw = 240, zoom = 7, door_in_view = true },
+    { name = "facing-the-door", yaw = 180, zoom = 8, door_in_view = true },
+    { name = "door-behind", yaw = 0, zoom = 8, door_in_view = false },
+}
+
+for _, view in ipairs(VIEWS) do
+    step(("from the cookbook, looking %s, Malcolm's bubble stands at the door and following it she is out soon")
+        :format(view.name:gsub("-", " ")))
+    start_from { hour = 14.5, position = BY_THE_COOKBOOK, quests = CHAIR_TO_BUY }
+    turn_camera(view.yaw)
+    zoom_camera(view.zoom)
+    wait(0.5)
+    expect_equal(way_sign "Malcolm", "door", "what the bubble to Malcolm stands at")
+    if view.door_in_view then
+        local tip, door = on_screen(way_point "Malcolm"), drawn_box "Cafe Door"
+        expect(in_box(tip, door), ("the bubble's tip on the door, at %.0f, %.0f, not on the wall beside it (%.0f-%.0f, %.0f-%.0f)")
+            :format(tip.x, tip.y, door.left, door.right, door.bottom, door.top))
+    end
+    shot(view.name)
+    local took = follow_the_marks("Malcolm", OUT_WITHIN, view.name, function() return outside(player()) end)
+    expect(outside(player()), ("her out of the door within %d s, looking %s, but she stands at %.1f, %.1f")
+        :format(OUT_WITHIN, view.name, player().x, player().z))
+    print(("out of the café in %.1f s, looking %s"):format(took, view.name))
+    -- Through the door, the bubble leads on by the yard's gate.
+    wait(0.2)
+    expect_equal(way_sign "Malcolm", "gate", "what the bubble stands at once she is out of the door")
+    shot(view.name .. "-out")
+end
+
+-- Holding two keys, or the stick between them, along the front wall at a slant towards the door, she slides along the
+-- wall into the doorway rather than stop at its jamb.
+step "holding the stick along the front wall at a slant, from either side, she slides into the doorway and out"
+for _, pass in ipairs {
+    { "from the counter's end, up and left", { 310.5, -47.6 }, 270, { -0.7071, 0.7071 } },
+    { "from the counter's end, looking over the stairs", { 310.5, -47.6 }, 300, { -0.7071, 0.7071 } },
+    { "from behind the counter, up and left", { 312.5, -46 }, 270, { -0.7071, 0.7071 } },
+    { "from the lemon tree's side, up and right", { 304.5, -47.6 }, 90, { 0.7071, 0.7071 } },
+    { "from by the table in the corner, up and right", { 304, -46 }, 90, { 0.7071, 0.7071 } },
+} do
+    local where, from, yaw, stick = pass[1], pass[2], pass[3], pass[4]
+    start_from { hour = 10, position = { from[1], FLOOR + 0.05, from[2] } }
+    turn_camera(yaw)
+    wait(0.2)
+    move(stick[1], stick[2])
+    wait_until("her out of the door " .. where, function() return outside(player()) end, SLIDE_OUT_WITHIN)
+    let_go()
+end
+
+step "a strip of frames as she walks out at the bubble on the door"
+start_from { hour = 14.5, position = { 308.6, FLOOR + 0.05, -45.8 }, quests = CHAIR_TO_BUY }
+turn_camera(270)
+zoom_camera(9)
+wait(0.3)
+steer_to(way_point "Malcolm")
+strip("out-at-the-door", 8, 12)
+let_go()
