@@ -199,9 +199,9 @@ steer_to "Cafe/Stairs/Foot"
 wait_until("the ground floor", function() return player().y < FLOOR + 0.1 end, 12)
 let_go()
 wait(0.5)
--- Over the step before the door, or over Kiva herself once she waits in the doorway.
+-- On the door, or over Kiva herself once she waits in the doorway.
 local in_the_doorway = flat_distance("Kiva", "Cafe Door/Door Bell") < 1
-expect(leads_to "House/Doorstep" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
+expect(leads_to "Cafe Door/Door Bell" or in_the_doorway and leads_to "Kiva", "the bubble to lead to the door downstairs")
 -- Come down into the café and standing still, she is in the picture, not under the hints; the view stays as she holds
 -- it, and the bubble shows the way out.
 expect(camera().frames_player, "her in the picture downstairs")
@@ -211,8 +211,9 @@ for _, hints in ipairs(find_all "Beginner Hints") do
 end
 picture "to the door"
 follow_bubble(0.4)
-face "House/Doorstep"
-steer_to "House/Doorstep"
+-- On out to the step before the door.
+face "Home Pointer"
+steer_to "Home Pointer"
 wait_until("the bubble to point at Kiva once out of the door", function() return leads_to "Kiva" end, 5)
 expect(sees_label "Kiva", "the bubble over Kiva to carry her name")
 let_go()

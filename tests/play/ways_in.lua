@@ -320,18 +320,18 @@ for _, x in ipairs { 306.1, 306.6, 309.4, 309.9 } do
     if x == 309.9 then shot "in-past-the-shrub" end
 end
 
--- From indoors the bubble over someone outside leads out by the door. It waits on the step outside rather than in the
--- doorway, so that she who holds the stick at it is out of the café before she reaches it, and it moves on to them,
--- by a gate where the yard's fence stands between;
+-- From indoors the bubble over someone outside leads out by the door. It stands on the door itself, which she sees
+-- from inside, and moves on as she steps into the doorway, so that she who holds the stick at it is never stood under
+-- it, on to them, by a gate where the yard's fence stands between;
 -- beside the door, held a little off straight at the wall, she is not stopped short of it on the way.
-local DOOR_STEP = { 308, GROUND, -49.94 }
+local DOORWAY = { 308, GROUND, -48.28 }
 
 step "from in the café, holding the stick at the bubble over someone outside, she goes out and it moves on to them"
 for _, pass in ipairs { { 306.4, -47.8, 180 }, { 310.6, -47.9, 150 }, { 308, -45.5, 210 } } do
     start_from { hour = 10, position = { pass[1], RIM - 0.4, pass[2] }, quests = BUYING_A_CHAIR }
     turn_camera(pass[3])
     wait_until("a bubble to lead the way to Malcolm", function() return pointed_to "Malcolm" end, 3)
-    expect(flat_distance(way_point "Malcolm", DOOR_STEP) < 0.3, "indoors, the bubble to lead out of the door")
+    expect(flat_distance(way_point "Malcolm", DOORWAY) < 0.3, "indoors, the bubble to lead out of the door")
     local where = ("from %.1f, %.1f"):format(pass[1], pass[2])
     local stalled, before = 0, player()
     wait_until("the bubble over Malcolm once she is out " .. where, function()
