@@ -1,5 +1,7 @@
 -- Standing against a cat, before her, at either side or at her back, the grab button lifts it: she is never told to step
--- up to one she touches.
+-- up to one she touches. The first cat of a new game a little off her, at her left, her right or just behind her
+-- shoulder, within her arms, is lifted too, as she stands or walks by it, and she turns to it; two metres off, the
+-- button says to step up to it.
 
 local CAT = "Domino"
 local TOUCHING_METRES = 0.6 -- between middles: her body against the cat's
@@ -51,3 +53,88 @@ for _, case in ipairs(SIDES) do
     wait(1)
     let_down()
 end
+
+local FIRST_CAT = "Marmalade"
+local CAN = { 310.2, 48.6, -53.8 } -- the front yard's watering can, which the cat keeps clear of
+local CAT_AT = { CAN[1] + 2.2, CAN[2], CAN[3] - 1.6 }
+local YAW = 90 -- along the yard
+local STEP_UP = "Step up to " .. FIRST_CAT .. " to pick them up"
+-- Degrees round from the way she faces, to her right, and metres between middles. Just behind her shoulder a step off,
+-- out of her sight, the prompt does not name it.
+local ROUND_HER = {
+    { side = "at her left", degrees = -85, metres = 1.0 },
+    { side = "at her right", degrees = 80, metres = 1.15 },
+    { side = "just behind her shoulder", degrees = 150, metres = 1.3, unnamed = true },
+}
+
+-- A new game's first step, coming into the yard with the cat that many degrees round from the way she faces.
+local function first_cat_round_her(degrees, metres)
+    local way = math.rad(YAW + degrees)
+    start_from {
+        hour = 13,
+        money = 150,
+        yaw = YAW,
+        position = { CAT_AT[1] - math.sin(way) * metres, CAT_AT[2], CAT_AT[3] - math.cos(way) * metres },
+        quests = { ["Getting Started"] = { state = "active", entries = { ["1"] = "active" } } },
+        records = { ["Animal " .. FIRST_CAT] = { team = 2, size = 1, hasBeenMet = true,
+            position = { x = CAT_AT[1], y = CAT_AT[2], z = CAT_AT[3] } } },
+    }
+    wait(0.5)
+end
+
+-- How far round from the way she faces the cat lies, or where it lay, to her right, in degrees.
+local function bearing_of_cat(spot)
+    local me, cat = player(), spot or find(FIRST_CAT)
+    return (math.deg(math.atan(cat.x - me.x, cat.z - me.z)) - me.yaw + 540) % 360 - 180
+end
+
+local function expect_cat_round_her(case)
+    local metres = flat_distance(FIRST_CAT, player())
+    expect(math.abs(bearing_of_cat() - case.degrees) < 20 and math.abs(metres - case.metres) < 0.15,
+        ("%s %s: %.0f degrees round, %.2f m off"):format(FIRST_CAT, case.side, bearing_of_cat(), metres))
+    if case.unnamed then expect(player().target ~= FIRST_CAT, FIRST_CAT .. " not named " .. case.side) end
+end
+
+-- She turns to it as the lift begins; walking on with it in her arms, she turns to the way she steers.
+local function lift_with_a_press(what)
+    local spot = find(FIRST_CAT)
+    press "Grab"
+    local turned
+    wait_until(FIRST_CAT .. " in her arms, " .. what, function()
+        turned = turned or (player().holding == FIRST_CAT and bearing_of_cat(spot))
+        return turned
+    end, 3)
+    expect(math.abs(turned) < 35, ("turned to where %s lay, %s"):format(FIRST_CAT, what))
+    expect(alert() ~= STEP_UP, ("no word to step up to %s, %s"):format(FIRST_CAT, what))
+    wait_until_free()
+end
+
+for _, case in ipairs(ROUND_HER) do
+    step(("%s %s, within her arms"):format(FIRST_CAT, case.side))
+    first_cat_round_her(case.degrees, case.metres)
+    expect_cat_round_her(case)
+    shot(("first-cat-%s"):format(case.side:gsub(" ", "-")))
+    lift_with_a_press(case.side)
+    shot(("first-cat-%s-lifted"):format(case.side:gsub(" ", "-")))
+end
+
+step(FIRST_CAT .. " at her side as she walks by")
+first_cat_round_her(-15, 3)
+local beside_her = { CAT_AT[1], CAT_AT[2], CAT_AT[3] + 0.9 }
+local goal = { beside_her[1] + 4 * math.sin(math.rad(YAW)), beside_her[2], beside_her[3] + 4 * math.cos(math.rad(YAW)) }
+look_towards(goal)
+steer_to(goal)
+local beside = try_until(function() return bearing_of_cat() < -60 and flat_distance(FIRST_CAT, player()) < 1.3 end, 4)
+expect(beside, FIRST_CAT .. " at her side as she walks by")
+lift_with_a_press "as she walks by"
+let_go()
+
+step(FIRST_CAT .. " two metres before her")
+first_cat_round_her(0, 2)
+expect_cat_round_her { side = "two metres before her", degrees = 0, metres = 2 }
+expect(not player().target, ("nothing offered two metres before %s: %s"):format(FIRST_CAT, tostring(player().target)))
+press "Grab"
+wait(0.3)
+expect_equal(alert(), STEP_UP, "the word two metres off")
+expect(not player().holding, "nothing lifted two metres off")
+shot "first-cat-two-metres"

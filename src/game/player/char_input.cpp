@@ -334,7 +334,7 @@ void CharInput::HintHowToSleep() {
 }
 
 // The pet hint names an animal from further off than her arms reach: the grab button there says to step up to it,
-// rather than doing nothing.
+// rather than doing nothing. One within them at her side or back it turns her to and lifts, with no word.
 void CharInput::HintHowToLift() {
     liftHint = LiftHintText();
     if (!liftHint.empty()) Use<Alerts>().Show(liftHint, kDefaultAlertSeconds);
@@ -344,7 +344,7 @@ std::string CharInput::LiftHintText() const {
     const char_controller& her = *charplayer;
     if (her.m_Holding || her.tiny || her.Riding() || her.prompt->Offers() || her.BesideSomeone()) return {};
     const kitty_AI* animal = her.AnimalInReach();
-    if (!animal || (animal->DisablePickup && !her.potionObject)) return {};
+    if (!animal || (animal->DisablePickup && !her.potionObject) || her.prompt->LiftedOnTurning()) return {};
     const std::string& name = animal->animalName;
     if (her.potionObject) return Named(kStepUpToSprayLabel, kStepUpToSprayNamedLabel, name);
     return Named(kStepUpToLiftLabel, kStepUpToLiftNamedLabel, name);

@@ -163,18 +163,30 @@ void ContextPrompt::OfferAnimalRoundHer() {
     // One offered already is kept a little further, and as she steps, so that it does not blink.
     const bool kept = &animal->Owner() == lastChoice;
     const bool standing = Length(Flat(player->rigidbody->velocity)) <= kStandingMetresPerSecond;
+    // One she walks up to is offered on the way; one beside or behind her waits till she stands.
+    const bool ahead = Dot(WayTo(*body), Flat(player->Owner().Forward())) > 0;
+    if ((standing || kept || ahead) && InLiftReach(*animal, *body, kept, false)) Consider(*body);
+}
+
+bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bool kept, bool faced) const {
     const float reach = kept ? kLiftReachMetres / keepShare : kLiftReachMetres;
     const float beside = kept ? kStepBesideMetres + kKeptBesideMetres : kStepBesideMetres;
-    // One she walks up to is offered on the way; one beside or behind her waits till she stands.
-    const Vec3 way = WayTo(*body);
-    const bool ahead = Dot(way, Flat(player->Owner().Forward())) > 0;
-    const float middle = Length(Flat(animal->Owner().Position() - player->Owner().Position()));
+    const Vec3 way = WayTo(body);
+    const float middle = Length(Flat(animal.Owner().Position() - player->Owner().Position()));
     // A step off only about her side: one at her back is out of her sight, and within her arms' reach or not at all.
-    const bool atHerBack =
-        Length(way) > 0 && Dot(Normalized(way), Normalized(Flat(player->Owner().Forward()))) < kAtHerBackCosine;
-    const bool stepBeside = animal->sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
-    const bool inReach = Length(way) <= reach || stepBeside;
-    if ((standing || kept || ahead) && inReach) Consider(*body);
+    const bool atHerBack = !faced && Length(way) > 0 &&
+                           Dot(Normalized(way), Normalized(Flat(player->Owner().Forward()))) < kAtHerBackCosine;
+    const bool stepBeside = animal.sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
+    return Length(way) <= reach || stepBeside;
+}
+
+SceneObject* ContextPrompt::LiftedOnTurning() const {
+    if (shownTarget || player->Turning()) return nullptr;
+    kitty_AI* animal = player->AnimalInReach();
+    const Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
+    if (!body || !body->ActiveAndEnabled() || !InLiftReach(*animal, *body, false, true)) return nullptr;
+    const std::optional<Offer> offer = OfferOf(animal->Owner());
+    return offer && offer->target == &animal->Owner() ? &animal->Owner() : nullptr;
 }
 
 // Each is counted as one more thing in reach; what lies at her back is left to the trigger before her.
@@ -416,7 +428,7 @@ void ContextPrompt::ShowChoice() {
 // What she sees named is what the button does: stopping, say, may bring a cat at her heels into reach in the very step
 // that she presses for the seat before her.
 void ContextPrompt::PressShown() {
-    currentTarget = shownTarget;
+    currentTarget = shownTarget ? shownTarget.Get() : LiftedOnTurning();
     useAnimal = shownForAnimal;
 }
 

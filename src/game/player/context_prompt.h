@@ -12,6 +12,7 @@ namespace mirelo {
 class NPC_Character;
 
 class char_controller;
+class kitty_AI;
 class UIControl;
 class UIFollowTransform;
 
@@ -56,8 +57,12 @@ public:
     bool Offers() const { return lastChoice != nullptr; }
     /// What the grab prompt names on screen, which a choice made in this step has not yet replaced.
     SceneObject* ShownTarget() const { return shownTarget; }
-    /// The grab button is to act on what the prompt shows, though something else was chosen since.
+    /// The grab button is to act on what the prompt shows, though something else was chosen since; with nothing
+    /// shown, on the animal that it lifts on turning.
     void PressShown();
+    /// With nothing shown, the animal at her side or back that the prompt would offer were she to face it: the grab
+    /// button turns her to it and lifts it, as it would once she had turned.
+    SceneObject* LiftedOnTurning() const;
     /// Someone she could talk to were she to turn to them or step up, while nobody is offered.
     struct TalkHint {
         SceneObject* someone = nullptr;
@@ -128,6 +133,9 @@ private:
     /// An animal she could pet, and someone she could talk to, beside or behind her, are offered as if they stood in
     /// the trigger.
     void OfferAnimalRoundHer();
+    /// Within her arms' reach, or for a small one a step off at her side; one offered already a little further.
+    /// Faced, one at her back is as near her side.
+    bool InLiftReach(const kitty_AI& animal, const Collider& body, bool kept, bool faced) const;
     void OfferTalkRoundHer();
     /// Shrunk on the counter, a piece at her side or before her is offered as far off as it looks within reach from
     /// behind her.

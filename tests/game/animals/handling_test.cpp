@@ -332,6 +332,49 @@ TEST_F(HandlingTest, ACatAheadIsOfferedWhileSheWalksAndOneAtHerHeelsOnceSheStand
     EXPECT_TRUE(near({0, 0, -0.35f}, {0.6f, 0, 0})) << "at her heels, once she stands";
 }
 
+// A cat at her side or back within her arms, which the prompt leaves unnamed as she walks or as it lies out of her
+// sight, is lifted by the grab button all the same: she turns to it. Beyond her arms the button says to step up.
+TEST_F(HandlingTest, TheGrabButtonTurnsHerToACatBesideHerThatThePromptLeavesUnnamed) {
+    kitty_AI& cat = NewAnimal({0, 0, 3}, "", "Pipit");
+    AddManager();
+    struct Case {
+        const char* where;
+        float right, forward;  // metres from her middle, by her facing
+        bool walking;
+        bool lifts;
+    };
+    const Case cases[] = {
+        {"at her heels as she walks", 0.6f, -0.35f, true, true},
+        {"at her right, a little behind, as she walks", 0.8f, -0.2f, true, true},
+        {"a step behind her, out of her sight", 0.1f, -1.3f, false, true},
+        {"behind her left shoulder", -0.6f, -0.6f, false, true},
+        {"a long step off her side", 2, 0.2f, false, false},
+    };
+    for (const auto& [where, right, forward, walking, lifts] : cases) {
+        SCOPED_TRACE(where);
+        cat.m_Animal->Teleport(player->Owner().Position() + kRight * 3.0f);
+        Hold(InputAction::MoveVertical, walking ? 1 : 0);
+        RunSeconds(0.5f);
+        const SceneObject& her = player->Owner();
+        const Vec3 toCat = Flat(her.Forward()) * forward + Flat(her.Right()) * right;
+        cat.m_Animal->Teleport(Flat(her.Position()) + toCat);
+        RunFrames(2);
+        ASSERT_EQ(player->AnimalToPet(), &cat);
+        ASSERT_EQ(player->prompt->ShownTarget(), nullptr);
+        Tap(InputAction::Grab);
+        RunFrames(2);
+        EXPECT_EQ(Use<Alerts>().Holds("Step up to Pipit to pick them up"), !lifts);
+        Hold(InputAction::MoveVertical, 0);
+        RunSeconds(1.5f);
+        ASSERT_EQ(player->HeldAnimal(), lifts ? &cat : nullptr);
+        if (!lifts) continue;
+        EXPECT_GT(Dot(Flat(player->Owner().Forward()), Normalized(toCat)), 0.9f) << "turned to it";
+        Tap(InputAction::Grab);
+        RunSeconds(1.5f);
+        ASSERT_EQ(player->HeldAnimal(), nullptr);
+    }
+}
+
 TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins) {
     kitty_AI& cat = NewAnimal({0, 0, 1.9f});
     AddManager();

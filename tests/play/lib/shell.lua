@@ -129,8 +129,8 @@ function write_save(slot, records)
     write_file("save_" .. slot .. ".dat", json.encode { m_sceneName = WORLD, m_list = list })
 end
 
--- The records of a small saved game: `name`, `position`, `money`, `hour`, `day`, `variables`, `quests`, `friends`, and any other
--- `records` by key.
+-- The records of a small saved game: `name`, `position`, `yaw` (degrees, which she and the view face), `money`, `hour`,
+-- `day`, `variables`, `quests`, `friends`, and any other `records` by key.
 function small_save(game)
     local at = game.position or { 308, 48.58, -52 }
     local variables = game.variables or {}
@@ -138,6 +138,11 @@ function small_save(game)
     local records = game.records or {}
     records.Player = { playerName = game.name or "Pip", position = { x = at[1], y = at[2], z = at[3] }, saveSlot = 0,
         saveDate = "2026-05-09T10:00:00.0000000+00:00" }
+    if game.yaw then
+        local half = math.rad(game.yaw) / 2
+        local turned = { x = 0, y = math.sin(half), z = 0, w = math.cos(half) }
+        records.Player.rotation, records.Player.view = turned, turned
+    end
     records.Clock = { Hour24 = game.hour or 10, Day = game.day or 1, Season = 1 }
     local friends
     for name, value in pairs(game.friends or {}) do
