@@ -47,19 +47,24 @@ local places = {
 -- over an earlier one.
 local function at(from, to, place, activity, more)
     more = more or {}
-    return { from = from, to = to, place = place, activity = activity, days = more.days, friendship = more.friendship }
+    return { from = from, to = to, place = place, activity = activity, days = more.days, friendship = more.friendship,
+        stands_in_for = more.stands_in_for }
 end
 local function night(from) return { at(from, 24, "", "Sleep"), at(0, 6, "", "Sleep"), at(6, 7, "") } end
 local function buys(hour, more) return at(hour, hour + 1, "Cat Cafe", "Counter", more) end
 
 -- A keeper sets off for her shop the hour before it opens, so that she is behind it when its sign says.
 -- The counter serves one at a time, so no two plans buy in the same hour; and every hour from 8 to 20 somebody does,
--- so that she who waits in her café by day sees a sale within the hour or so. People start the game at their `post`.
+-- so that she who waits in her café by day sees a sale within the hour or so. Only those she has met keep a plan, so
+-- Kiva, who keeps no shop, buys `stands_in_for` the neighbours met last, in their hours, until she has met them: no
+-- keeper leaves her counter for another's hour. People start the game at their `post`.
 local villagers = {
     {
         name = "Kiva", color = "e0567c", voice = "talk_high", home = "Kiva's Cottage", post = { spot = "cafe.door", offset = { 2.8, 4.1 }, turn = -60 },
         plan = { night(22), at(7, 21, "Village Square"), at(6, 8, "Cafe Yard"), at(12, 13, "Cafe Yard"), at(21, 22, ""), at(9, 11, "Flower Stall", nil, { days = WEEKEND }),
-            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20) },
+            at(19, 20, "Cafe Yard"), buys(8), buys(11), buys(14), buys(17), buys(19, { days = WEEKDAYS }), buys(20),
+            buys(9, { stands_in_for = "Tansy" }), buys(13, { stands_in_for = "Zuzu" }), buys(16, { stands_in_for = "Tansy" }),
+            buys(18, { stands_in_for = "Sorrel" }), buys(19, { days = WEEKEND, stands_in_for = "Zuzu" }) },
     },
     {
         name = "Malcolm", color = "a8603c", voice = "talk_low", home = "Malcolm's Tower", post = "General Store",

@@ -83,8 +83,9 @@ for _ = 1, 10 do
     frames(3)
 end
 
+-- Zuzu's hour, which she takes while Zuzu is still a stranger.
 step "Kiva comes back for more"
-wait_until("Kiva is back at the counter", function() return clock().hour >= 14 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
+wait_until("Kiva is back at the counter", function() return clock().hour >= 13 and flat_distance("Kiva", "Counter") < 0.3 end, 300)
 wait(0.6)
 expect_equal(money(), 64, "the takings of two visits")
 local AGAIN = { "My favourite again? You spoil me!", "Mm, my usual. You know me well.", "Just like last time. Lovely!" }
@@ -172,14 +173,14 @@ expect(not sees "my favourite!", "the bubble to give way to the bag")
 shot "favourite-bag"
 close_screen()
 
--- She opens her bag as Kiva comes in to buy: Kiva waits at the counter, and pays as the bag closes, where she sees it,
--- rather than leaving only a notice for her to find.
+-- She opens her bag as Kiva comes in from the yard to buy: Kiva waits at the counter, and pays as the bag closes, where
+-- she sees it, rather than leaving only a notice for her to find.
 step "a customer waits to pay while her bag is open"
-start_from { hour = 13.98, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+start_from { hour = 7.98, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
     records = { Food = cookies(4) } }
 face "Counter"
 look_towards "Counter"
-wait_until("Kiva comes in to buy", function() return clock().hour >= 14 and flat_distance("Kiva", "Counter") < 4 end, 90)
+wait_until("Kiva comes in to buy", function() return clock().hour >= 8 and flat_distance("Kiva", "Counter") < 4 end, 90)
 open_bag()
 wait_until("Kiva at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 20)
 wait(3)
@@ -271,3 +272,66 @@ expect(actor_field("Zuzu", "CurrentLocation") ~= "Cafe Tables", "no seat on the 
 wait_until("Zuzu is back at her boutique", function() return actor_field("Zuzu", "CurrentLocation") == "Boutique" end, 120)
 expect_equal(money(), 16, "one sale for one customer")
 
+
+-- She waits in her café until 9 in the evening, and a customer comes within `longest` game minutes of the last;
+-- `each_sale` looks on at each.
+local WALKS = 30 -- game minutes: the walk in from the square, however it falls
+local function wait_out_the_day(longest_wait, each_sale)
+    face "Counter"
+    look_towards "Counter"
+    local sold_at, purse, longest, sales = clock().hour * 60, money(), 0, 0
+    while clock().hour < 21 do
+        wait_until("the next sale", function() return money() > purse or clock().hour >= 21 end,
+            (longest_wait + WALKS) * GAME_MINUTE)
+        if money() > purse then
+            local at = clock().hour * 60
+            expect(at - sold_at <= longest_wait, ("a sale within %d minutes, after %.0f"):format(longest_wait, at - sold_at))
+            longest, sold_at, purse, sales = math.max(longest, at - sold_at), at, money(), sales + 1
+            each_sale(math.floor(clock().hour))
+        end
+    end
+    print(("longest wait for a sale: %.0f game minutes, %d sales"):format(longest, sales))
+    return sales
+end
+
+-- A newcomer who has met only Kiva waits in her café through her first day: Kiva comes in her own hours and in those
+-- of Tansy and Zuzu, whom she has yet to meet, so that the wait is two hours at most.
+step "waiting out her first day with only Kiva met, she sells every two hours at most"
+start_from { hour = 8, day = 1, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(40) } }
+local sales = wait_out_the_day(120 + WALKS, function(hour)
+    expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva the customer at " .. hour)
+    -- Zuzu's hour, which Kiva takes while she is a stranger.
+    if hour == 13 then
+        wait(0.4)
+        shot "in-a-strangers-place"
+    end
+end)
+expect(sales >= 10, "a sale in each of Kiva's hours and her stand-ins' from 8 to 20")
+
+-- Having met Malcolm and Oliver too, on her second day: Kiva takes the hours of the three she has yet to meet, and the
+-- two keepers she knows stay behind their counters through them.
+step "on her second day the shopkeepers she knows keep their shops"
+start_from { hour = 12, day = 2, position = IN_THE_CAFE, friends = { Kiva = 5, Malcolm = 5, Oliver = 5 },
+    variables = { dishesSold = 1 }, records = { Food = cookies(40) } }
+local KEEPERS = { Malcolm = { "General Store", 19 }, Oliver = { "Toy Stall", 18 } }
+local STRANGERS_HOURS = { [13] = "Zuzu", [16] = "Tansy", [18] = "Sorrel" }
+local customers = {}
+wait_out_the_day(60 + WALKS, function(hour)
+    for name in pairs { Kiva = 1, Malcolm = 1, Oliver = 1 } do
+        if flat_distance(name, "Counter") < 0.5 then customers[name] = (customers[name] or 0) + 1 end
+    end
+    if not STRANGERS_HOURS[hour] then return end
+    expect(flat_distance("Kiva", "Counter") < 0.5, "Kiva in " .. STRANGERS_HOURS[hour] .. "'s hour")
+    if hour == 13 then
+        wait(0.4)
+        shot "kiva-in-zuzus-hour"
+    end
+    -- Late in the hour, long enough for one who bought the hour before to be back.
+    wait_until("late in " .. STRANGERS_HOURS[hour] .. "'s hour", function() return clock().hour >= hour + 0.75 end, 60)
+    for name, shop in pairs(KEEPERS) do
+        if hour < shop[2] then expect_equal(actor_field(name, "CurrentLocation"), shop[1], name .. " at his shop") end
+    end
+end)
+expect(customers.Kiva and customers.Malcolm and customers.Oliver, "each of the three she knows among her customers")
+shot "second-day-evening"

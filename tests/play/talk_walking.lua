@@ -91,7 +91,9 @@ local function talk(name)
     wait_until_free()
 end
 
-start_from { hour = 9.5, friends = { Kiva = 5 } }
+-- Tansy and Zuzu met, so that their hours at the café are their own, and Kiva walks about the square meanwhile.
+local ON_THE_SQUARE = { hour = 9.5, friends = { Kiva = 5, Tansy = 5, Zuzu = 5 } }
+start_from(ON_THE_SQUARE)
 walk_to("Kiva", 4, 60)
 
 step "walking up to Kiva as she comes towards her"
@@ -148,7 +150,7 @@ shot "stroller-goes-on"
 
 -- From as far off as someone notices her and calls out, they stop for her once she turns to them, not only once she
 -- is nearly up to them: by then they would have walked on.
-start_from { hour = 9.5, friends = { Kiva = 5 } }
+start_from(ON_THE_SQUARE)
 walk_to("Kiva", 4, 60)
 
 step "Kiva notices her from a few steps off as she comes her way, and stops for her there"

@@ -195,6 +195,9 @@ void ReadPlan(const Data& row, const LocationsManager& places, NPCSchedule& sche
     appointment.location = row["place"].Text();
     appointment.activity = row["activity"].Text("");
     appointment.friendThreshold = row["friendship"].Float(0);
+    appointment.standsInFor = row["stands_in_for"].Text("");
+    if (!appointment.standsInFor.empty() && !Dialogue().database.FindActor(appointment.standsInFor))
+        row["stands_in_for"].Fail("there is no such person");
     if (!appointment.location.empty() && !places.GetLocation(appointment.location)) row.Fail("there is no such place");
     if (row["days"]) appointment.daysOfWeek = 0;
     for (const Data& day : row["days"].Items()) {

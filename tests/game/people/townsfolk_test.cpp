@@ -424,22 +424,57 @@ TEST_F(TownsfolkTest, APlanNeedsFriendshipAndYieldsToAQuest) {
     EXPECT_EQ(nav.targetLocation, plan.Home);
 }
 
-// However new the friendships, every hour of the café's day sends exactly one customer: none is a wait in vain, and two
-// would meet at the counter, which serves one at a time.
-TEST_F(TownsfolkTest, EveryHourOfTheCafesDaySendsOneCustomerToTheCounter) {
+// However new the friendships, no hour of the café's day sends two customers, who would meet at the counter, which
+// serves one at a time; and the wait between them stays short. Until she meets the neighbours met last, Kiva comes in
+// their hours instead, and only one who is free then: a keeper comes in her own hours alone, never in a stranger's.
+TEST_F(TownsfolkTest, EveryHourOrSoOfTheCafesDaySendsOneCustomerToTheCounter) {
     constexpr int kFirstCustomerHour = 8;
     constexpr int kLastCustomerHour = 20;
     const auto& everybody = MireloGlobal::npc()->characters;
-    for (const auto& npc : everybody) Story().SetFriendship(npc->character, 1);
-    for (const char* day : TimeDateManager::dayNames) {
-        for (int hour = kFirstCustomerHour; hour <= kLastCustomerHour; ++hour) {
-            std::vector<std::string> customers;
-            for (const auto& npc : everybody) {
-                const NPCSchedule::Appointment* row = npc->nav->schedule->InForce(hour, day);
-                if (row && row->location == "Cat Cafe" && row->activity == "Counter")
+    const auto meetOnly = [&](const std::vector<std::string>& met) {
+        for (const auto& npc : everybody)
+            Story().SetFriendship(npc->character, std::ranges::count(met, npc->character) ? 1 : 0);
+    };
+    const auto buying = [](const NPCSchedule::Appointment* row) {
+        return row && row->location == "Cat Cafe" && row->activity == "Counter";
+    };
+    struct Case {
+        std::vector<std::string> met;
+        int longestWaitHours;
+    };
+    const std::vector<Case> cases = {
+        {{"Kiva"}, 2},
+        {{"Kiva", "Malcolm", "Oliver"}, 1},
+        {{"Kiva", "Malcolm", "Oliver", "Tansy"}, 1},
+        {{"Kiva", "Malcolm", "Oliver", "Sorrel", "Tansy", "Zuzu"}, 1},
+    };
+    for (const Case& c : cases) {
+        for (const char* day : TimeDateManager::dayNames) {
+            int lastSale = kFirstCustomerHour;
+            for (int hour = kFirstCustomerHour; hour <= kLastCustomerHour; ++hour) {
+                meetOnly(c.met);
+                std::vector<std::string> customers;
+                std::vector<const NPC_Character*> standIns;
+                for (const auto& npc : everybody) {
+                    const NPCSchedule::Appointment* row = npc->nav->schedule->InForce(hour, day);
+                    if (!buying(row)) continue;
                     customers.push_back(npc->character);
+                    if (!row->standsInFor.empty()) standIns.push_back(&*npc);
+                }
+                const std::string when = fmt::format("{} at {} with {} met", day, hour, c.met.size());
+                EXPECT_THAT(customers, testing::SizeIs(testing::Le(1))) << when;
+                if (customers.empty()) continue;
+                EXPECT_LE(hour - lastSale, c.longestWaitHours) << when;
+                lastSale = hour;
+                // What each stand-in's own plan has her do then, once the town is known.
+                for (const auto& npc : everybody) Story().SetFriendship(npc->character, 1);
+                for (const NPC_Character* standIn : standIns) {
+                    const NPCSchedule::Appointment* own = standIn->nav->schedule->InForce(hour, day);
+                    EXPECT_TRUE(!own || own->activity != "Keep Shop")
+                        << standIn->character << " left the shop they keep for another's hour, " << when;
+                }
             }
-            EXPECT_THAT(customers, testing::SizeIs(1)) << day << " at " << hour;
+            EXPECT_LE(kLastCustomerHour - lastSale, c.longestWaitHours) << day << " with " << c.met.size() << " met";
         }
     }
 }

@@ -18,7 +18,9 @@ int NPCSchedule::DayFlag(std::string_view day) {
 }
 
 bool NPCSchedule::Due(const Appointment& a, int hour, int today, float friendship) {
-    return (a.daysOfWeek & today) && static_cast<int>(a.StartHour24) == hour && friendship > a.friendThreshold;
+    const bool neededInPlace = a.standsInFor.empty() || Story().Friendship(a.standsInFor) == 0;
+    return (a.daysOfWeek & today) && static_cast<int>(a.StartHour24) == hour && friendship > a.friendThreshold &&
+           neededInPlace;
 }
 
 NPCNav& NPCSchedule::Nav() const {

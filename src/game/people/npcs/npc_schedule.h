@@ -35,6 +35,8 @@ public:
         std::string activity;   ///< empty lets the location choose
         bool run = false;
         float friendThreshold = 0;  ///< the friendship must be above it
+        /// Someone whose place this takes while the player has yet to meet her; empty for always.
+        std::string standsInFor;
     };
 
     /// 0 for anything but one of the clock's day names.
