@@ -85,6 +85,33 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         ("she waits with both offered, reached from %d degrees round"):format(side))
 end
 
+-- The pet hint names a big cat from a few steps further off than the ride is offered from: the ride button there says
+-- to step up, rather than nothing. On touch the ride button shows only once it would ride.
+step "a few steps from a big cat that the pet hint names, the ride button says to step up"
+start_from { hour = 17, position = { 320, 48.58, -58 } }
+wait(1)
+offered_from("Wisteria", 2.5)
+look_towards "Wisteria"
+wait(0.5)
+expect(device() == "touch" and has_touch_button "Pet" or sees "Hold to Pet Wisteria", "the pet hint names the cat")
+if device() == "touch" then
+    expect(not has_touch_button "Mount", "no ride button short of the ride")
+else
+    expect(not sees "Ride", "no ride offered yet")
+    press "Mount"
+    wait_for_alert("Step up to Wisteria to ride", 1)
+    expect(not ride(), "not ridden from there")
+    shot "ride-step-up"
+end
+wait_until("a step or two on, the ride is offered", function()
+    steer_to "Wisteria"
+    return device() == "touch" and has_touch_button "Mount" or sees "Ride"
+end, 6)
+let_go()
+press "Mount"
+wait_until("the player is seated", function() return ride() and ride().seated end, 2)
+get_off()
+
 -- A big cat out roaming is named by the pet hint from a few steps off. Heading for it, she does not chase it round the
 -- trees: it waits while she comes up to it. From there, holding Pet pets it, as the hint says, and the grab button
 -- says to step up; a step or two on, it is hers to lift.

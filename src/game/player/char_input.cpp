@@ -77,6 +77,8 @@ constexpr const char* kLiftFirstLabel = "Pick it up first";
 constexpr const char* kLiftFirstNamedLabel = "Pick up {name} first";
 constexpr const char* kTooSmallToRideLabel = "Too small to ride";
 constexpr const char* kTooSmallToRideNamedLabel = "{name} is too small to ride";
+constexpr const char* kStepUpToRideLabel = "Step up to it to ride";
+constexpr const char* kStepUpToRideNamedLabel = "Step up to {name} to ride";
 // Presses closer together than this are one hurried player pressing on through a talk.
 constexpr float kTalkPressesApartSeconds = 0.6f;
 // After a screen or a talk has gone, as long as a hurried second press of the button that closed it takes; a press
@@ -350,11 +352,21 @@ std::string CharInput::LiftHintText() const {
     return Named(kStepUpToLiftLabel, kStepUpToLiftNamedLabel, name);
 }
 
-const kitty_AI* CharInput::SmallAnimalBeside() const {
+const kitty_AI* CharInput::AnimalBesideFreeHanded() const {
     const char_controller& her = *charplayer;
     if (her.m_Stored_1 || her.potionObject || her.Riding() || her.MountingOrDismounting()) return nullptr;
-    const kitty_AI* animal = her.AnimalInReach();
+    return her.AnimalInReach();
+}
+
+const kitty_AI* CharInput::SmallAnimalBeside() const {
+    const kitty_AI* animal = AnimalBesideFreeHanded();
     return animal && animal->sizeClass == kitty_AI::kSmall && !animal->DisablePickup ? animal : nullptr;
+}
+
+// The ride is offered only from the animal's close band, and the pet hint names it from further off.
+const kitty_AI* CharInput::MountShortOfReach() const {
+    const kitty_AI* animal = AnimalBesideFreeHanded();
+    return animal && animal->isMount && animal->sizeClass == kitty_AI::kBig && !animal->inRangeClose ? animal : nullptr;
 }
 
 // The head button puts the animal in her arms on her head: with her arms empty, it says to lift the one beside her.
@@ -363,12 +375,16 @@ void CharInput::HintHowToStore() {
         Use<Alerts>().Show(Named(kLiftFirstLabel, kLiftFirstNamedLabel, animal->animalName), kDefaultAlertSeconds);
 }
 
-// Only a big animal is ridden; a small one beside her is lifted instead.
+// Only a big animal is ridden; a small one beside her is lifted instead, and a big one that the pet hint names a few
+// steps off is ridden from beside it.
 void CharInput::HintWhyNoRide() {
     const Rider* rider = charplayer->m_Rider.Get();
     if (rider && (rider->CanMount() || rider->Mounted())) return;
     if (const kitty_AI* animal = SmallAnimalBeside())
-        Use<Alerts>().Show(Named(kTooSmallToRideLabel, kTooSmallToRideNamedLabel, animal->animalName),
+        return Use<Alerts>().Show(Named(kTooSmallToRideLabel, kTooSmallToRideNamedLabel, animal->animalName),
+                                  kDefaultAlertSeconds);
+    if (const kitty_AI* animal = MountShortOfReach())
+        Use<Alerts>().Show(Named(kStepUpToRideLabel, kStepUpToRideNamedLabel, animal->animalName),
                            kDefaultAlertSeconds);
 }
 

@@ -73,8 +73,12 @@ private:
     /// why, rather than nothing.
     void HintHowToStore();
     void HintWhyNoRide();
+    /// The animal that the pet hint names, with her hands and her head free.
+    const kitty_AI* AnimalBesideFreeHanded() const;
     /// The small animal beside her, with her hands and her head free, as the grab button would lift.
     const kitty_AI* SmallAnimalBeside() const;
+    /// A big animal that the pet hint names but that is still too far off to offer the ride.
+    const kitty_AI* MountShortOfReach() const;
     /// The word the grab button gives now, if any.
     std::string LiftHintText() const;
     void UpdateTalkHint();
