@@ -11,6 +11,12 @@ end
 
 local function chosen(button) return active(button .. "/Chosen") end
 
+-- Nothing of the garden behind her sits on her outline: the arch's round sign read as a clip in her hair.
+local function shot_of_her(name)
+    expect(not boxes_overlap(drawn_box "Creator Stage/rose_arch", drawn_box "Preview"), ("the arch clear of her in the %s view"):format(name))
+    shot(name)
+end
+
 local function open_picker(button)
     choose(button)
     wait_until("the colour picker opens", function() return active "Colour Picker" end, 1)
@@ -115,25 +121,25 @@ if device() ~= "touch" then
     shot "skin-cursor"
     focus "Skin 7"
 end
-shot "skin"
+shot_of_her "skin"
 choose "Figure"
 set_option("Belly", 0.7)
 set_option("Cheeks", 1)
 local belly = option_value "Belly"
-shot "shape"
+shot_of_her "shape"
 choose "Poses"
 choose "Shy Pose"
 choose "Aeroplane Run"
 wait(0.6)
 expect(chosen "Shy Pose" and chosen "Aeroplane Run" and not chosen "Easy Pose", "the chosen styles to be marked")
-shot "poses"
+shot_of_her "poses"
 
 step "the face"
 next_tab()
 choose "Eyelash 2"
 choose "EyeBase 4"
 expect(chosen "Eyelash 2" and not chosen "Eyelash 1", "the new eyes to be marked")
-shot "eyes"
+shot_of_her "eyes"
 choose "Pupils"
 choose "Eye 4"
 choose "Smile"
@@ -162,7 +168,7 @@ expect(not active "Colour Picker" and chosen "Accessory1 2", "only the picker to
 step "the hair"
 next_tab()
 choose "Styles/Bob"
-shot "hair"
+shot_of_her "hair"
 choose "Hair Colour"
 choose "Hair 12"
 
@@ -180,6 +186,7 @@ if device() ~= "touch" then
     expect_equal(selected(), "Dye", "down again, past the tabs beside the clothes")
 end
 dress_up()
+shot_of_her "dressed"
 local dressed = outfit()
 
 step "ask to finish, think again, and finish"

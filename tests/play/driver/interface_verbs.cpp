@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/kit/theme.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -458,13 +459,25 @@ bool CutOff(const Camera& camera, Vec3 point) {
     return clip.w <= 0 || std::abs(clip.z) > clip.w;
 }
 
+/// The main camera, unless another one has the thing in view, such as the creator's stage camera.
+const Camera& CameraDrawing(const SceneObject& thing, const Bounds& drawn) {
+    const auto draws = [&](const Camera* camera) {
+        return camera && camera->ActiveAndEnabled() && MaskHas(camera->cullingMask, thing.layer) && camera->Sees(drawn);
+    };
+    if (draws(Camera::Main())) return *Camera::Main();
+    for (const Camera* camera : FindComponents<Camera>())
+        if (draws(camera)) return *camera;
+    return *Camera::Main();
+}
+
 Value DrawnBox(Play&, const Value& args) {
     const Bounds drawn = DrawnBounds(args[0]);
+    const Camera& camera = CameraDrawing(RequireThing(args[0]), drawn);
     Vec2 low(kInfinity), high(-kInfinity);
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
                          corner & 4 ? drawn.max.z : drawn.min.z};
-        const Vec2 seen(Camera::Main()->WorldToScreen(point));
+        const Vec2 seen(camera.WorldToScreen(point));
         low = glm::min(low, seen), high = glm::max(high, seen);
     }
     return BoxTable({low, high - low});
