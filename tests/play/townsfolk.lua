@@ -531,3 +531,19 @@ turn_camera(tansy.yaw)
 wait(1)
 expect_equal(in_the_way(), nil, "nothing between the camera and her with Tansy behind her")
 shot "tansy-behind-her"
+
+-- Once she has met all five, Kiva's list of them is out of date: she takes the report in the same talk instead.
+local ALL_MET = { Kiva = 5, Malcolm = 5, Oliver = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 }
+local REPORTED = { ["1"] = "success", ["2"] = "success", ["3"] = "success", ["4"] = "success", ["5"] = "success",
+    ["6"] = "success", ["7"] = "success", ["8"] = "active" }
+for _, case in ipairs {
+    { how = "reporting on the first list", quests = { ["Getting Started"] = { state = "active", entries = REPORTED } } },
+    { how = "offering a hand", quests = { ["Getting Started"] = { state = "success" } }, answer = "Need a hand?" },
+} do
+    step("Kiva's neighbours, all met already, " .. case.how)
+    start_from { hour = 10, position = { 308, 48.58, -48 }, friends = ALL_MET, quests = case.quests }
+    local said = talk_to("Kiva", case.answer)
+    expect(not said:find "dying to meet you", "no list of neighbours to meet, all of them met")
+    expect(said:find "All five", "the report taken in the same talk")
+    expect_equal(quest_state "The Welcome Committee", "success", "Kiva's quest")
+end
