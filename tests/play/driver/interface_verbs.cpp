@@ -459,10 +459,11 @@ bool CutOff(const Camera& camera, Vec3 point) {
     return clip.w <= 0 || std::abs(clip.z) > clip.w;
 }
 
-/// The main camera, unless another one has the thing in view, such as the creator's stage camera.
+/// The main camera, unless another that draws on the screen has the thing in view, such as the creator's stage camera.
 const Camera& CameraDrawing(const SceneObject& thing, const Bounds& drawn) {
     const auto draws = [&](const Camera* camera) {
-        return camera && camera->ActiveAndEnabled() && MaskHas(camera->cullingMask, thing.layer) && camera->Sees(drawn);
+        return camera && camera->ActiveAndEnabled() && !camera->targetTexture &&
+               MaskHas(camera->cullingMask, thing.layer) && camera->Sees(drawn);
     };
     if (draws(Camera::Main())) return *Camera::Main();
     for (const Camera* camera : FindComponents<Camera>())
