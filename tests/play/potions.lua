@@ -124,6 +124,32 @@ walk_to { 308, 48.5, -60 }
 take_potion "Teleport to Cafe"
 expect(flat_distance(player(), { 308, 48.58, -49.94 }) < 0.5, "the player is at the door")
 
+-- Shrunk to cook in the café, she grows back indoors: the view she walked in with is the one she goes out with, by the
+-- potion as by the door, rather than the café's tilt pressed in onto her head by the porch.
+step "after cooking in the café, the teleport keeps the view she had outdoors"
+start_from { hour = 10, position = LAWN, records = { Food = { unlocked = { true, true, true } } } }
+zoom_camera(6)
+wait(0.5)
+local outdoors = camera()
+walk_to(BY_THE_COOKBOOK, 0.1)
+open_cookbook()
+start_recipe "Cookie Pour"
+press "Pause"
+wait_until("the cooking menu shows", function() return sees "Skip recipe" end, 1)
+choose "Skip recipe"
+wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
+choose "Yes"
+wait_for_results()
+close_results()
+wait(1)
+take_potion "Teleport to Cafe"
+wait(1)
+local landed = camera()
+expect_near(landed.zoom, outdoors.zoom, 0.1, "the zoom she had outdoors")
+expect_near(landed.pitch, outdoors.pitch, 2, "the tilt she had outdoors")
+expect(landed.frames_player, "her whole figure in the picture")
+shot "potion-teleport-after-cooking"
+
 -- The Bag reopens on the potion last drunk: a confirm pressed in haste, meant for another tab, must not drink it.
 step "a hasty confirm on opening the Bag only selects the potion it opens on"
 walk_to { 308, 48.5, -62 }

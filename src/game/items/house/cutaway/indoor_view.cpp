@@ -70,12 +70,15 @@ void IndoorView::LetCameraIn() {
     my_Cam& cam = *MireloGlobal::cam();
     outdoorBlockers = std::exchange(cam.blockingLayers, kAllLayers);
     cam.autoCam->checkObstacle = false;
-    outdoorDistance = cam.GetDistance();
-    cam.SetDistance(std::max(outdoorDistance, leastDistance));
+    const float distance = cam.GetDistance();
+    const float pitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
+    if (!std::exchange(outdoorViewKept, false)) {
+        outdoorDistance = distance;
+        outdoorPitch = pitch - std::exchange(pitchToLower, 0);
+    }
+    cam.SetDistance(std::max(distance, leastDistance));
     outdoorPitchLimit = cam.yMinLimit;
-    outdoorPitch = DeltaAngle(0, EulerAngles(cam.Owner().Rotation()).x);
-    SetPitchLimit(std::min(outdoorPitch, leastPitch));
-    outdoorPitch -= std::exchange(pitchToLower, 0);
+    SetPitchLimit(std::min(pitch, leastPitch));
 }
 
 void IndoorView::Close(bool restoreZoom) {
@@ -83,6 +86,7 @@ void IndoorView::Close(bool restoreZoom) {
     StepOffStairs();
     house->cutplanes->Exit();
     if (!std::exchange(cameraIn, false)) return;
+    outdoorViewKept = !restoreZoom && house->insideHouse;
     my_Cam& cam = *MireloGlobal::cam();
     cam.blockingLayers = outdoorBlockers;
     cam.autoCam->checkObstacle = true;

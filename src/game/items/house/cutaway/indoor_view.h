@@ -52,6 +52,8 @@ private:
     float outdoorPitch = 0;
     float outdoorDistance = 0;
     float pitchToLower = 0;
+    /// Shrunk inside to cook, she grows back indoors: the view she came in with is still the one to go out with.
+    bool outdoorViewKept = false;
 };
 
 }  // namespace mirelo
