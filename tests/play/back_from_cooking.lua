@@ -11,18 +11,6 @@ local ZOOM = 4 -- metres
 
 local function turned(from, to) return math.abs((to - from + 540) % 360 - 180) end
 
-local function cook_and_skip()
-    open_cookbook()
-    start_recipe "Cookie Pour"
-    press "Pause"
-    wait_until("the cooking menu shows", function() return sees "Skip recipe" end, 1)
-    choose "Skip recipe"
-    wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
-    choose "Yes"
-    wait_for_results()
-    close_results()
-end
-
 local function practise_and_stop()
     use "Practice Start"
     wait_for_text "Egg 0/2"

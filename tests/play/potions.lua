@@ -132,15 +132,7 @@ zoom_camera(6)
 wait(0.5)
 local outdoors = camera()
 walk_to(BY_THE_COOKBOOK, 0.1)
-open_cookbook()
-start_recipe "Cookie Pour"
-press "Pause"
-wait_until("the cooking menu shows", function() return sees "Skip recipe" end, 1)
-choose "Skip recipe"
-wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
-choose "Yes"
-wait_for_results()
-close_results()
+cook_and_skip()
 wait(1)
 take_potion "Teleport to Cafe"
 wait(1)

@@ -821,6 +821,19 @@ local function expect_dish_on_show()
     expect(not on_screen(dish.path).cut, "the " .. dish.name .. " in the picture, not cut away by the camera's near plane")
 end
 
+-- From the café, a cookie booked from the book and skipped at once: back at full size, with the dish in the case.
+function cook_and_skip()
+    open_cookbook()
+    start_recipe "Cookie Pour"
+    press "Pause"
+    wait_until("the cooking menu shows", function() return sees "Skip recipe" end, 1)
+    choose "Skip recipe"
+    wait_until("skipping asks first", function() return sees "serve the dish as it is now" end, 1)
+    choose "Yes"
+    wait_for_results()
+    close_results()
+end
+
 function wait_for_results()
     wait_until("the results show", function() return active "Results" end, 12)
     wait(1)
