@@ -1,5 +1,7 @@
 #include "game/items/house/furnishing/furniture_input.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 #include "game/input_action.h"
 #include "game/items/house/furnishing/furniture_colors.h"
@@ -43,12 +45,24 @@ void FurnitureInput::OnFrame() {
     }
     // Only the press that left, hurried twice, is held back from going in again (`char_controller`), so that "Done"
     // always answers: first, too, as the player may have moved it onto the colour key, and would else never get out.
-    if (input.Pressed(InputAction::FurnitureMode) && !SteersDesigner(input)) {
-        lastFurnitureTransition = Time::RealNow();
-        return cursor->CloseCursor();
-    }
+    if (input.Pressed(InputAction::FurnitureMode) && !SteersDesigner(input)) return Leave();
+    const bool designerWasOpen = std::exchange(designerOpenBefore, cursor->DesignerOpen());
     if (TakeColorKey(input)) return cursor->CustomizeColors();
+    if (BacksOut(input, designerWasOpen)) return Leave();
     if (!cursor->DesignerOpen()) ReadPieceActions(input);
+}
+
+void FurnitureInput::Leave() {
+    lastFurnitureTransition = Time::RealNow();
+    designerOpenBefore = false;
+    cursor->CloseCursor();
+}
+
+// Escape backs out a level at a time: the designer first, then the mode, to the game. The press that closed the
+// designer, wherever it was taken, is not also the one that leaves.
+bool FurnitureInput::BacksOut(const Input& input, bool designerWasOpen) const {
+    return input.LastDevice() != Device::Pad && !designerWasOpen && !cursor->DesignerOpen() &&
+           input.Pressed(InputAction::Pause);
 }
 
 // On a pad the mode's button is a direction.
@@ -58,10 +72,10 @@ bool FurnitureInput::SteersDesigner(const Input& input) const {
 
 bool FurnitureInput::TakeColorKey(Input& input) const {
     const bool pad = input.LastDevice() == Device::Pad;
-    // Escape is both "Pause" and "UICancel", and the designer takes the latter to close its own pickers.
-    const bool pressed =
-        (pad || cursor->DesignerOpen() ? input.Pressed(InputAction::UICancel) : input.Pressed(InputAction::Pause)) ||
-        (!pad && input.Pressed(InputAction::UIOption));
+    // Escape is both "Pause" and "UICancel", and the designer takes the latter to close its own pickers; on a
+    // keyboard it never opens the designer, which would trap a player backing out.
+    const bool pressed = ((pad || cursor->DesignerOpen()) && input.Pressed(InputAction::UICancel)) ||
+                         (!pad && input.Pressed(InputAction::UIOption));
     if (pressed) input.Consume(InputAction::UICancel);
     return pressed;
 }

@@ -33,11 +33,14 @@ public:
 
 private:
     bool TakeColorKey(Input& input) const;
+    bool BacksOut(const Input& input, bool designerWasOpen) const;
+    void Leave();
     bool SteersDesigner(const Input& input) const;
     void ReadPieceActions(const Input& input);
 
     Ref<my_cursor> cursor;
     bool enabledFrame = true;
+    bool designerOpenBefore = false;  ///< as the last frame's look found it
 };
 
 }  // namespace mirelo
