@@ -244,6 +244,8 @@ void UIFollowTransform::Align() {
     standingIn = unseen;
     if (screenPos.z <= 0) return MoveTo(kOffScreen);
     if (maxDistance > 0 && !relativeDistance && canvas) canvas->SetEnabled(screenPos.z <= maxDistance);
+    // A rising pop is placed where it has risen to, and kept clear there.
+    if (anim && wiggle) return;
     const Vec2 pixel = Vec2(screenPos + screenOffset);
     const Vec2 shift = ClearingShiftAt(pixel);
     if (Length(shift) > farthestShift * (canvas ? canvas->Scale() : 1)) return MoveTo(kOffScreen);
@@ -510,7 +512,8 @@ void UIFollowTransform::StepPop() {
     animTime += Time::Delta();
     if (wiggle && screenPos.z > 0) {
         const float sway = wiggleAmplitude * std::sin(2 * kPi * (Time::Now() + wiggleFrequency + rando));
-        MoveTo(Vec2(screenPos + screenOffset) + Vec2(sway, animTime * riseSpeed));
+        const Vec2 risen = Vec2(screenPos + screenOffset) + Vec2(sway, animTime * riseSpeed);
+        MoveTo(risen + ClearingShiftAt(risen));
     }
     const float progress = animTime / animLength;
     if (graphic && progress > 0.5f) graphic->color.a = 1 - Clamp01((progress - 0.5f) * 2);
