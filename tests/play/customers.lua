@@ -71,6 +71,8 @@ step "Kiva pays double for her favourite"
 start_from { hour = 11, position = IN_THE_CAFE, friends = { Kiva = 5 }, records = { Food = cookies(4) } }
 wait_at_counter "Kiva"
 expect_equal(money(), 32, "the takings")
+-- The book says a gold cookie sells at 16: the notice says why she paid twice that.
+expect(sees("Their favourite: 16 x2", "Sale Notices"), "the notice to say the favourite paid double")
 -- Nobody told the player, so she cannot say that the player remembered.
 wait_for_text "Oh, my favourite! What a treat!"
 -- Where Kiva's bubble would lie under the notice.
@@ -96,6 +98,25 @@ wait_until("she takes her favourite calmly", function()
     expect(not sees "What a treat!", "no surprise the second time")
 end, 5)
 shot "favourite-again"
+
+-- Seen from the front of the café, the case stands before Kiva, and the takings rise from it into her bubble; they
+-- rise clear of her words, which say why they are so.
+step "the takings rise clear of the buyer's bubble"
+start_from { hour = 11, position = { 305.6, 48.6, -47.4 }, friends = { Kiva = 5 }, records = { Food = cookies(4, 1) } }
+face "Counter"
+wait_until("Kiva is at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 70)
+look_towards "Counter"
+expect(active "Sale Money" and sees("Their favourite: 12 x2", "Sale Notices"), "the takings and why they are so")
+local both = 0
+while active "Sale Money" do
+    if active "Barks/Bark" then
+        both = both + 1
+        expect(not overlap("Barks/Bark", "Sale Money"), "the takings to rise clear of her bubble")
+        if both == 20 then shot "takings-clear-of-her-words" end
+    end
+    frames(3)
+end
+expect(both > 20, "her bubble up while the takings rise")
 
 -- The book's price line is what a sale starts from: a sweet tooth adds a quarter, and the half dollar goes.
 step "the book's sales price is what Oliver pays"

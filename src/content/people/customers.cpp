@@ -16,6 +16,7 @@
 #include "game/people/npcs/npc_nav.h"
 #include "game/people/npcs/npc_schedule.h"
 #include "game/player/char_controller.h"
+#include "game/presentation/ui/bark_bubble.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/dialogue_bridge.h"
 #include "game/shell/hud/control_hud.h"
@@ -32,6 +33,7 @@ constexpr float kMoneySway = 4;        // pixels
 constexpr float kMoneySize = 52;
 constexpr Color kMoneyColor = Color::Hex(0x3f9f7f);
 constexpr float kWhatSize = 28;  // of the line naming the dish
+constexpr float kWhySize = 26;   // of the line saying why it paid more than the book's price
 // What the sale's lines are chosen by.
 constexpr const char* kCustomerVariable = "customer";
 constexpr const char* kDishVariable = "dishSold";
@@ -63,6 +65,9 @@ void BuildSale(SceneObject& slot) {
     AddPicture(row, "Grade", 56);
     kit::Text(row, "Money", "", 44).color = kMoneyColor;
     kit::Text(sale, "What", "", kWhatSize);
+    UiText& why = kit::Text(sale, "Why", "", kWhySize);
+    why.color = kMoneyColor;
+    why.Owner().SetActive(false);
     UiText& away = kit::Label(sale, "", 26);
     away.color = kit::kSoftInk;
     away.Owner().name = "Away";
@@ -84,6 +89,9 @@ void AddMoneyByTheCase(World& world, FoodSoldDisplay& notices) {
     follow.animLength = kMoneyRiseSeconds;
     follow.riseSpeed = kMoneyRiseSpeed;
     follow.wiggleAmplitude = kMoneySway;
+    // The customer's words over the counter are what say why she paid so: the money rises clear of them.
+    if (const auto* barks = world.scene.Root().GetInChildren<BarkBubble>(Inactive::Include))
+        follow.keepClearOfPanels.emplace_back(barks->follow->Owner().Require<UiRect>());
     money.SetActive(false);
     notices.byTheCase = follow;
 }

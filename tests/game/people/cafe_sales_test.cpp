@@ -21,6 +21,7 @@ using namespace RecipeGrade;
 
 constexpr int kSoldOut = kStale;
 
+// The notice says why a sale paid more than the book's price for its grade, in the book's terms.
 TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
     // On display: Cookie (Sweet, 8), Pizza (Savory, 14), Berry Tart (Fancy, 22).
     const struct {
@@ -28,12 +29,15 @@ TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
         const char* taste;
         std::array<int, 3> grades;
         const char* bought;
+        const char* why;
     } cases[] = {
-        {"Pizza", "Sweet", {kGold, kSoldOut, kGold}, "Pizza for 28"},
-        {"", "Fancy", {kSilver, kGold, kGold}, "Pizza for 28"},
-        {"", "Sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 15"},
-        {"", "sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 12"},
-        {"", "Fancy", {kBronze, kBronze, kSoldOut}, "Berry Tart for 27"},
+        {"Pizza", "Sweet", {kGold, kSoldOut, kGold}, "Pizza for 28", "Their favourite: 14 x2"},
+        {"Cookie", "Savory", {kSilver, kGold, kGold}, "Cookie for 24", "Their favourite: 12 x2"},
+        {"Cookie", "Savory", {kSoldOut, kGold, kGold}, "Cookie for 16", "Their favourite: 8 x2"},
+        {"", "Fancy", {kSilver, kGold, kGold}, "Pizza for 28", ""},
+        {"", "Sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 15", "Their kind of dish: 12 x1.25"},
+        {"", "sweet", {kSilver, kBronze, kSoldOut}, "Cookie for 12", ""},
+        {"", "Fancy", {kBronze, kBronze, kSoldOut}, "Berry Tart for 27", "Their kind of dish: 22 x1.25"},
     };
     EnterWorld();
     // The café opened with a first sale, so it serves with the player away.
@@ -41,6 +45,7 @@ TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
     auto& counter = *FindComponent<CafeSales>();
     SceneObject& customer = *MireloGlobal::npc()->GetNPC("Oliver")->NPCRoot;
     FoodCookbook& book = *counter.cookBook;
+    const auto& notices = *FindComponent<FoodSoldDisplay>();
     std::string bought;
     book.OnSold.Listen(counter, [&](const Recipe& dish, const std::string&, int money, int) {
         bought = fmt::format("{} for {}", dish.name, money);
@@ -58,6 +63,8 @@ TEST_F(CafeSalesTest, ACustomerBuysTheFavouriteThenTheFinestThenTheirTaste) {
         }
         counter.Use(customer);
         EXPECT_EQ(bought, sale.bought);
+        const SceneObject& why = notices.Owner().Children().back()->Require("Why");
+        EXPECT_EQ(why.ActiveSelf() ? why.Require<UiText>().text : "", sale.why) << sale.bought;
     }
 }
 

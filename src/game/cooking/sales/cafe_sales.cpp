@@ -11,13 +11,6 @@
 #include "game/player/char_controller.h"
 
 namespace mirelo {
-namespace {
-
-// What the price is multiplied by.
-constexpr float kFavouriteSatisfaction = 2;
-constexpr float kTasteSatisfaction = 1.25f;
-
-}  // namespace
 
 SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player) {
     if (!house.insideHouse) return SaleView::Out;

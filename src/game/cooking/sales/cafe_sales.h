@@ -12,6 +12,10 @@ class NPC_Character;
 class char_controller;
 struct Recipe;
 
+/// What a customer pays over the dish's price: double for their favourite, a quarter more for a dish of their taste.
+inline constexpr float kFavouriteSatisfaction = 2;
+inline constexpr float kTasteSatisfaction = 1.25f;
+
 /// Where the player is, as far as seeing a sale at the counter goes.
 enum class SaleView {
     Seen,      ///< free, in the café downstairs

@@ -1,5 +1,7 @@
 #include "game/cooking/sales/food_sold_display.h"
 
+#include <string>
+
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
@@ -26,6 +28,19 @@ const char* AwayLine(SaleView seen) {
 // Each notice names the dish, so that she knows what went without knowing its picture.
 constexpr const char* kSoldField = "{name} sold";
 constexpr const char* kStaleField = "No fresh {name} left. Until you cook more, it sells stale at its base price";
+
+// The book gives a dish's price by its grade; a customer who pays more for their favourite, or their kind of dish, has
+// the notice say so in the book's terms, so that the money never seems to be wrong.
+constexpr const char* kFavouriteField = "Their favourite: {price} x2";
+constexpr const char* kTasteField = "Their kind of dish: {price} x1.25";
+
+/// What made a sale pay more than the dish's price, by what was paid; none when it paid the price.
+const char* WhyPaidMore(int price, int money) {
+    const auto paid = [price](float satisfaction) { return static_cast<int>(price * satisfaction); };
+    if (money == price) return nullptr;
+    if (money == paid(kFavouriteSatisfaction)) return kFavouriteField;
+    return money == paid(kTasteSatisfaction) ? kTasteField : nullptr;
+}
 
 void SayWhat(SceneObject& slot, const char* field, const Recipe& recipe) {
     slot.Require("What").Require<UiText>().text = TranslateNamed(field, Translate(recipe.name));
@@ -58,10 +73,18 @@ void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character
     slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
     slot.Require("Money").Require<UiText>().text = MoneyChangeText(money);
     SayWhat(slot, kSoldField, recipe);
+    SayWhyPaidMore(slot, RecipeGrade::GradedPrice(recipe.price, grade), money);
     const SaleView seen = view ? view() : SaleView::Seen;
     SayWhereSheWas(slot, seen);
     // From upstairs or outside the case is hidden, and the money would rise over a wall or floor.
     if (seen != SaleView::Out && seen != SaleView::Upstairs) PopByTheCase(money);
+}
+
+void FoodSoldDisplay::SayWhyPaidMore(SceneObject& slot, int price, int money) {
+    SceneObject& line = slot.Require("Why");
+    const char* field = WhyPaidMore(price, money);
+    line.SetActive(field);
+    if (field) line.Require<UiText>().text = TranslateFilled(field, "{price}", std::to_string(price));
 }
 
 void FoodSoldDisplay::SayWhereSheWas(SceneObject& slot, SaleView seen) {

@@ -18,8 +18,8 @@ enum class SaleView;
 /// while a screen covers the HUD, so the first sale is not missed behind the cookbook.
 class FoodSoldDisplay : public Component {
 public:
-    /// Has the pictures "Portrait", "Dish" and "Grade", the texts "Money" and "What", and the line "Away", shown for a
-    /// sale that she could not have seen.
+    /// Has the pictures "Portrait", "Dish" and "Grade", the texts "Money" and "What", the line "Why", shown for a sale
+    /// that paid more than the dish's price, and the line "Away", shown for a sale that she could not have seen.
     Template slotTemplate;
     /// Has the picture "Dish" and the text "What".
     Template staleTemplate;
@@ -49,6 +49,8 @@ private:
     SceneObject& AddSlot(const Template& slot, const Recipe& recipe);
     /// A notice of a sale she was not there for says where she was, so that it never seems to come from nowhere.
     static void SayWhereSheWas(SceneObject& slot, SaleView seen);
+    /// `price` is the dish's, by its grade, before the customer's liking.
+    static void SayWhyPaidMore(SceneObject& slot, int price, int money);
     void PopByTheCase(int money);
 
     std::vector<Notice> notices;
