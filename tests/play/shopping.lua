@@ -268,6 +268,38 @@ for _, case in ipairs(MASHED) do
     close_screen()
 end
 
+-- Pressed on unevenly in a hurry, confirm keeps no beat but never stops to read: run on from Malcolm's talk into his
+-- shop, it may ask about the chair under the cursor but buys nothing. Once the button is left alone, a press buys.
+local UNEVEN = { 0.5, 1.2, 0.7, 1.6, 0.9, 2.0, 0.6, 1.3 }
+-- Longer than any gap of a run of pressing on (seconds).
+local RUN_LEFT = 3.1
+step "pressing on unevenly through Malcolm's talk and into his shop buys nothing"
+start_from { money = 5000, hour = 11, position = SQUARE }
+local purse = money()
+local SHOP = "Store general/Shop Screen"
+greet "Malcolm"
+local presses, in_shop, gives_up = 0, 0, now() + 40
+while in_shop < 8 and now() < gives_up do
+    if active(SHOP) then in_shop = in_shop + 1 end
+    confirm_once()
+    presses = presses + 1
+    wait(UNEVEN[(presses - 1) % #UNEVEN + 1])
+end
+expect(active(SHOP), "the shop that the pressing on asked for")
+expect_equal(money(), purse, "the purse after pressing on unevenly")
+shot "pressed-on-unevenly"
+wait(RUN_LEFT)
+if active "Purchase" then
+    expect_bought(1, ware_under_cursor "general", function()
+        confirm_once()
+        frames(2)
+    end)
+else
+    local ware = stacks("general Grid")[1]
+    expect_bought(1, ware, function() buy(ware.name) end)
+end
+close_screen()
+
 -- A player who has read the talk taps once, as soon as she sees the wares: the tap asks, the way back closes the
 -- question and then the shop, and the talk is over.
 for _, key in ipairs { "general", "oliver" } do

@@ -118,6 +118,8 @@ void CharInput::TimeTalkPaging(const Input& input) {
     const float apart = Time::RealNow() - pagedAt;
     paceBefore = talkPace;
     gapBefore = pageGap;
+    slowestBefore = slowestGap;
+    slowestGap = apart < kRunEndsSeconds ? std::max(slowestGap, apart) : 0;
     pageGap = apart;
     talkPace = apart < kLongestPaceSeconds ? apart : 0;
     pagedAt = talkPressedAt = Time::RealNow();
@@ -133,6 +135,7 @@ void CharInput::KeepPaceOverPick() {
     }
     talkPace = paceBefore;
     pageGap = gapBefore;
+    slowestGap = slowestBefore;
 }
 
 void CharInput::OnFrame() {

@@ -33,6 +33,10 @@ public:
     /// When she last paged a talk, and how long before that she had paged it (real seconds), however long.
     float PagedAt() const { return pagedAt; }
     float PageGap() const { return pageGap; }
+    /// The slowest gap between the presses that paged a talk in one run, however uneven their rhythm: the run ends
+    /// when she leaves the button alone for `kRunEndsSeconds` (real seconds).
+    float SlowestPageGap() const { return slowestGap; }
+    static constexpr float kRunEndsSeconds = 3;
     /// A press has just picked an answer that she stopped to read: her pace, and the gap a shop it opens goes by,
     /// stay those of her paging before it, which she may well go back to.
     void KeepPaceOverPick();
@@ -105,6 +109,7 @@ private:
     float talkPace = 0;                           // real seconds
     float pageGap = kInfinity;                    // real seconds
     float paceBefore = 0, gapBefore = kInfinity;  // as they were before the last press
+    float slowestGap = 0, slowestBefore = 0;      // real seconds
     std::int64_t keptPaceFrame = -1;
     std::string talkHint;  // as shown on the alert line
     std::string liftHint;  // as shown on the alert line

@@ -45,7 +45,10 @@ public:
     void SetSlot(int newSlot) override;
     void ClickButton() override;
     void ClickConfirm() { UseItem(); }
-    void ClickCancel() { confirm->SetActive(false); }
+    void ClickCancel() {
+        confirm->SetActive(false);
+        carriedOver.Chose();
+    }
 
     void OnCreate() override;
     void OnFrame() override;

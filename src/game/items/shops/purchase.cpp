@@ -57,6 +57,8 @@ void CarriedConfirm::Begin() {
     pressedOnTheBeat = false;
     carried = true;
     longestBeat = kLongestBeatSeconds;
+    slowestGap = inputs ? inputs->SlowestPageGap() : 0;
+    goesByRun = true;
 }
 
 bool CarriedConfirm::AskedInARun() {
@@ -77,12 +79,14 @@ void CarriedConfirm::BeginAnswers() {
     quietSeconds = kQuestionSeconds;
     quietUntil = Time::RealNow() + kQuestionSeconds;
     longestBeat = CharInput::kLongestPaceSeconds;
+    goesByRun = false;
 }
 
 float CarriedConfirm::SecondsUntilSettled() const {
     const float beat = lastPressAt - pressBeforeAt;
     const float beatOverAt = carried && beat <= longestBeat ? lastPressAt + beat * (1 + kBeatShare) : -kInfinity;
-    return std::max(0.0f, std::max(quietUntil, beatOverAt) - Time::RealNow());
+    const float runOverAt = RunWindow() > 0 ? lastPressAt + RunWindow() : -kInfinity;
+    return std::max(0.0f, std::max({quietUntil, beatOverAt, runOverAt}) - Time::RealNow());
 }
 
 bool CarriedConfirm::JustShown() const {
@@ -92,6 +96,14 @@ bool CarriedConfirm::JustShown() const {
 bool CarriedConfirm::OnTheBeat(float at) const {
     const float beat = lastPressAt - pressBeforeAt;
     return carried && beat <= longestBeat && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
+}
+
+float CarriedConfirm::RunWindow() const {
+    return goesByRun && carried ? std::min(slowestGap * kPaceMargin, longestBeat) : 0;
+}
+
+bool CarriedConfirm::InTheRun(float at) const {
+    return at - lastPressAt <= RunWindow();
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.
@@ -105,7 +117,9 @@ void CarriedConfirm::Notice() {
     const float now = Time::RealNow();
     // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
     if (std::exchange(noticedFrame, Time::Frame()) == Time::Frame() || now - lastPressAt < kOneGestureSeconds) return;
-    pressedOnTheBeat = OnTheBeat(now);
+    const bool inTheRun = InTheRun(now);
+    if (inTheRun) slowestGap = std::max(slowestGap, now - lastPressAt);
+    pressedOnTheBeat = OnTheBeat(now) || inTheRun;
     pressBeforeAt = std::exchange(lastPressAt, now);
 }
 

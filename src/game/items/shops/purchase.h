@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/math.h"
+#include "game/player/char_input.h"
 
 namespace mirelo {
 
@@ -43,6 +44,7 @@ public:
     static constexpr float kBeatShare = 0.25f;
     /// Presses further apart than this are a player who stopped to look, whatever their rhythm (real seconds).
     static constexpr float kLongestBeatSeconds = 3;
+    static_assert(kLongestBeatSeconds == CharInput::kRunEndsSeconds);
     /// Of real time after a question shows: a press with it is one that was on its way before it.
     static constexpr float kQuestionSeconds = 0.2f;
     /// Presses closer than this are one (real seconds).
@@ -65,7 +67,8 @@ public:
     void Heed(const Input& input);
     /// Whether a press may buy; one that comes too soon puts the moment off again.
     bool Settled();
-    /// She chose another ware: she is looking at the shop now, not paging on, whatever her rhythm.
+    /// She chose another ware, or said no to a question: she is looking at the shop now, not paging on, whatever her
+    /// rhythm.
     void Chose() { carried = false; }
     /// Whether the last press kept the beat of her paging.
     bool PressedOnTheBeat() const { return pressedOnTheBeat; }
@@ -74,6 +77,10 @@ public:
 
 private:
     bool OnTheBeat(float at) const;
+    /// In a shop, a press that comes no later after the last than the slowest of her presses run on from the talk, by
+    /// half as much again: paging on unevenly, in a hurry, keeps no beat, but it never stops to read either.
+    bool InTheRun(float at) const;
+    float RunWindow() const;
     /// Counts this frame's press among the last, once.
     void Notice();
 
@@ -84,7 +91,9 @@ private:
     // The last two presses of confirm, counting the talk's (real seconds).
     float lastPressAt = -kLongestBeatSeconds;
     float pressBeforeAt = -kInfinity;
-    bool pressedOnTheBeat = false;  // the last press
+    bool pressedOnTheBeat = false;  // the last press, or in the run
+    float slowestGap = 0;           // of the run carried over from the talk (real seconds)
+    bool goesByRun = false;         // a shop, where money is at stake, not a talk's answers
     bool carried = true;            // no press has been taken since the shop opened
     std::int64_t noticedFrame = -1;
 };
