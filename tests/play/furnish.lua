@@ -775,6 +775,33 @@ move(0, 0)
 shot "17-way-in-again"
 stop_decorating()
 
+-- The way back backs out one level at a time: the walls' colours, the pattern designer, then decorating, to the game.
+-- On a pad the back button is the colour key, and on touch there is no back key: the mode's own Done leaves.
+step "the way back closes the colours, then the pattern designer, then leaves decorating"
+start_from { hour = 10, position = { 308, FLOOR, -44.5 } }
+start_decorating()
+press_colour_key()
+expect(sees "Every room, upstairs and down", "the pattern designer open")
+choose "Background"
+wait_until("the walls' colours open", function() return active "Palette" end, 1)
+if device() == "touch" then choose "Palette/Actions/Done" else press "UICancel" end
+wait(0.4)
+expect(not active "Palette" and sees "Every room, upstairs and down", "only the colours to close")
+press "UICancel"
+wait(0.4)
+expect(not sees "Every room, upstairs and down" and furniture_cursor(), "the designer closed, still decorating")
+shot "20-designer-closed"
+if device() == "keyboard" then
+    press "UICancel"
+    wait(0.4)
+    expect(not sees "Every room, upstairs and down", "the designer not opened again by the way back")
+    wait_until("decorating left by the way back", function() return not furniture_cursor() end, 1)
+else
+    stop_decorating()
+end
+expect(not active "Pause Menu", "no pause menu on the way out")
+wait_until_free()
+
 -- Decorate moved onto the key that also opens the wallpaper's colours still says Done, so that she can always leave.
 if device() == "keyboard" then
     step "Decorate moved onto the colour key still leaves the mode"
@@ -874,30 +901,3 @@ stop_decorating()
 expect_equal(player().on_head, "Biscuit", "who is on her head after")
 expect(drawn_below "Biscuit", "the cat drawn again with her")
 shot "19-done-with-the-cat-on-her-head"
-
--- The way back backs out one level at a time: the walls' colours, the pattern designer, then decorating, to the game.
--- On a pad the back button is the colour key, and on touch there is no back key: the mode's own Done leaves.
-step "the way back closes the colours, then the pattern designer, then leaves decorating"
-start_from { hour = 10, position = { 308, FLOOR, -44.5 } }
-start_decorating()
-press_colour_key()
-expect(sees "Every room, upstairs and down", "the pattern designer open")
-choose "Background"
-wait_until("the walls' colours open", function() return active "Palette" end, 1)
-if device() == "touch" then choose "Palette/Actions/Done" else press "UICancel" end
-wait(0.4)
-expect(not active "Palette" and sees "Every room, upstairs and down", "only the colours to close")
-press "UICancel"
-wait(0.4)
-expect(not sees "Every room, upstairs and down" and furniture_cursor(), "the designer closed, still decorating")
-shot "20-designer-closed"
-if device() == "keyboard" then
-    press "UICancel"
-    wait(0.4)
-    expect(not sees "Every room, upstairs and down", "the designer not opened again by the way back")
-    wait_until("decorating left by the way back", function() return not furniture_cursor() end, 1)
-else
-    stop_decorating()
-end
-expect(not active "Pause Menu", "no pause menu on the way out")
-wait_until_free()
