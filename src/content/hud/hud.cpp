@@ -227,6 +227,7 @@ void AddNewDayBanner(SceneObject& notices, TimeDateManager& clock) {
     kit::PopIn(banner);
     clock.uiNewDay = banner;
     banner.SetActive(false);
+    KeepPromptsClearOf(notices.GetScene(), banner);
     Use<Alerts>().heldWhile = [shown = Ref<SceneObject>(banner)] { return shown && shown->ActiveInHierarchy(); };
 }
 

@@ -1,6 +1,7 @@
 #include "content/menus/pause_menu.h"
 
 #include "content/characters/human.h"
+#include "content/hud/hud.h"
 #include "content/kit/kit.h"
 #include "content/menus/options_menu.h"
 #include "content/talk/talk.h"
@@ -67,6 +68,8 @@ void AddAutoSaver(PauseManager& menu, char_controller& player) {
     kit::Label(badge, "Autosave", kit::kSmallSize);
     kit::PopIn(badge);
     badge.SetActive(false);
+    // It may come as a customer pays or a talk begins: what they say moves aside rather than hide under it.
+    KeepPromptsClearOf(badge.GetScene(), badge);
     auto& saver = menu.Owner().Add<AutoSaver>();
     saver.saveIcon = badge;
     saver.player = player;
