@@ -213,6 +213,30 @@ wait(0.4)
 expect(sees "Oh, my favourite! What a treat!", "her own line as she pays, not a hello over it")
 shot "paid-after-the-bag"
 
+-- She goes into Decorate as Kiva comes to the counter, which autosaves; Kiva waits, and pays as she comes out, with
+-- the autosave's notice still up where Kiva's bubble would rise.
+step "the customer's bubble keeps clear of the autosave's notice"
+local SAVES_APART = 62 -- seconds: no autosave comes sooner after the game begins
+start_from { hour = 7, position = IN_THE_CAFE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+    records = { Food = cookies(4) } }
+face "Counter"
+look_towards "Counter"
+local began = now()
+wait_until("Kiva comes up to the counter", function()
+    return now() - began > SAVES_APART and flat_distance("Kiva", "Counter") < 2
+end, 120)
+start_decorating()
+expect(active "Autosave Icon", "the autosave's notice")
+wait_until("Kiva at the counter", function() return flat_distance("Kiva", "Counter") < 0.3 end, 20)
+stop_decorating()
+wait_until("Kiva pays", function() return money() > 0 and active "Barks/Bark" end, 3)
+expect(active "Autosave Icon", "the autosave's notice still up as she speaks")
+shot "bubble-below-the-autosave"
+while active "Autosave Icon" do
+    expect(not (active "Barks/Bark" and overlap("Barks/Bark", "Autosave Icon")), "the bubble clear of the autosave's notice")
+    frames(2)
+end
+
 step "Malcolm finds the case empty"
 start_from { hour = 12, position = IN_THE_CAFE, friends = { Malcolm = 5 } }
 wait_at_counter "Malcolm"
