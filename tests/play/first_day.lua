@@ -108,6 +108,10 @@ expect(flat_distance(find "Kiva", player()) < 5, "Kiva buying where she sees it"
 wait(0.5)
 expect_bubbles_clear_of_hud()
 picture "sale"
+-- The list moves on with the sale, and the sale's notice stays while she reads the new step.
+local READING = 6 -- seconds
+wait(READING)
+expect(sees("Cookie sold", "Sale Notices"), "the sale's notice still up beside the list's next step")
 
 walk_to({ 308, FLOOR, -64 }, 1, 60)
 wait_for_text "from Malcolm, at the general store"

@@ -75,7 +75,7 @@ TEST_F(CafeSalesTest, ANoticeHasAStarForAnyGradeAndGoesByItself) {
         notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, grade);
         EXPECT_EQ(notices.Owner().Children().back()->Require("Grade").Require<UiImage>().sprite, notices.stars[3]);
     }
-    RunSeconds(notices.seconds + 0.1f);
+    RunSeconds(notices.saleSeconds + 0.1f);
     EXPECT_TRUE(notices.Owner().Children().empty());
 }
 
@@ -171,14 +171,14 @@ TEST_F(CafeSalesTest, ANoticeWaitsBehindTheCookbookUntilItCanBeSeen) {
     book.OpenCookbook();
     RunFrames(2);
     notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Kiva", 8, kGold);
-    RunSeconds(notices.seconds + 1);
+    RunSeconds(notices.saleSeconds + 1);
     ASSERT_EQ(notices.Owner().Children().size(), 1u);
     EXPECT_FALSE(notices.Owner().Children().back()->ActiveSelf());
 
     book.CloseCookbook();
     RunFrames(2);
     EXPECT_TRUE(notices.Owner().Children().back()->ActiveSelf());
-    RunSeconds(notices.seconds + 0.1f);
+    RunSeconds(notices.saleSeconds + 0.1f);
     EXPECT_TRUE(notices.Owner().Children().empty());
 }
 

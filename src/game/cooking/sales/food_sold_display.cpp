@@ -48,10 +48,10 @@ void SayWhat(SceneObject& slot, const char* field, const Recipe& recipe) {
 
 }  // namespace
 
-SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& recipe) {
+SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& recipe, float lasts) {
     SceneObject& slot = slotKind.Instantiate(&Owner());
     slot.Require("Dish").Require<UiImage>().sprite = recipe.sprite;
-    notices.push_back({slot, seconds});
+    notices.push_back({slot, lasts});
     return slot;
 }
 
@@ -67,7 +67,7 @@ void FoodSoldDisplay::OnFrame() {
 }
 
 void FoodSoldDisplay::NewItem(const Recipe& recipe, const std::string& character, int money, int grade) {
-    SceneObject& slot = AddSlot(slotTemplate, recipe);
+    SceneObject& slot = AddSlot(slotTemplate, recipe, saleSeconds);
     const Actor* actor = Dialogue().database.FindActor(character);
     if (actor) slot.Require("Portrait").Require<UiImage>().sprite = actor->portrait;
     slot.Require("Grade").Require<UiImage>().sprite = RecipeGrade::IsMedal(grade) ? stars[grade] : stars.back();
@@ -101,11 +101,11 @@ void FoodSoldDisplay::PopByTheCase(int money) {
 }
 
 void FoodSoldDisplay::StaleNotify(const Recipe& recipe) {
-    SayWhat(AddSlot(staleTemplate, recipe), kStaleField, recipe);
+    SayWhat(AddSlot(staleTemplate, recipe, seconds), kStaleField, recipe);
 }
 
 void FoodSoldDisplay::ShelvedNotify(const Recipe& recipe) {
-    AddSlot(shelvedTemplate, recipe);
+    AddSlot(shelvedTemplate, recipe, seconds);
 }
 
 }  // namespace mirelo

@@ -26,6 +26,9 @@ public:
     /// Has the picture "Dish".
     Template shelvedTemplate;
     float seconds = 5;
+    /// A sale's notice stays longer: it comes with the money, the customer's words and, the first time, the list moving
+    /// on, and she may be reading any of those first.
+    float saleSeconds = 9;
     /// By grade; the last stands for every grade that is no medal.
     std::array<Sprite, 4> stars;
     /// Where she was at the sale; unset, she saw it.
@@ -46,7 +49,7 @@ private:
         float secondsLeft = 0;
     };
 
-    SceneObject& AddSlot(const Template& slot, const Recipe& recipe);
+    SceneObject& AddSlot(const Template& slot, const Recipe& recipe, float lasts);
     /// A notice of a sale she was not there for says where she was, so that it never seems to come from nowhere.
     static void SayWhereSheWas(SceneObject& slot, SaleView seen);
     /// `price` is the dish's, by its grade, before the customer's liking.
