@@ -7,6 +7,6 @@
 #if defined(FRAGMENT) && defined(PAINTED)
 void Paint(inout Surface s) {
     float fewPixels = FewPixels(MillimetresPerPixel(s.local.xy * 1000.0));
-    s.color = vec4(min(s.color.rgb / mix(1.0, max(s.vertexColor.a, 0.05), fewPixels), 1.0), 1.0);
+    s.color = vec4(min(s.color.rgb / mix(1.0, max(s.vertexColor.a, 0.05), fewPixels), 1.0), _BaseColor.a);
 }
 #endif

@@ -84,6 +84,6 @@ void Paint(inout Surface s) {
     if (overMouth && _Mouth.z > 0.5) color = mix(_BaseColor.rgb, kLip, Frown(p, pixel));
     if (overMouth && _Mouth.x > 0.25) color = OpenMouth(_BaseColor.rgb, p, pixel);
     s.emission += eye * (_EyeGlow.a * (1.0 - face.a) * (1.0 - lid) * step(0.03, s.local.z) * (0.15 + 0.5 * _Night));
-    s.color = vec4(s.local.z > 0.03 ? color : _BaseColor.rgb, 1.0);
+    s.color = vec4(s.local.z > 0.03 ? color : _BaseColor.rgb, _BaseColor.a);
 }
 #endif

@@ -240,5 +240,22 @@ TEST_F(DrawingTest, ABadShaderOrTargetIsReportedAndTheRestIsDrawn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken"), testing::HasSubstr("lost")));
 }
 
+// A figure fades by its materials' opacity, so every shader that paints a figure, its face and eyes and hair among
+// them, keeps that opacity rather than drawing its own colour solid over the faded rest.
+TEST_F(DrawingTest, EveryPaintedShaderKeepsItsMaterialsOpacity) {
+    constexpr float kFaded = 0.3f;
+    MeshRenderer& cube = AddCube({0, 0, 4});
+    for (const char* shader : {"toon", "features", "face", "magic_hair", "makeover_hair"}) {
+        SCOPED_TRACE(shader);
+        cube.material->shader = Shader::Find(shader);
+        cube.material->state.blend = Blend::Alpha;
+        cube.material->SetMainColor(kWhite);
+        const Vec3 solid = Rgb(Picture());
+        ASSERT_GT(solid.r + solid.g + solid.b, 0.3f) << "drawn at all";
+        cube.material->SetMainColor(kWhite.WithAlpha(kFaded));
+        EXPECT_THAT(Rgb(Picture()), Near(solid * kFaded, 0.03f));
+    }
+}
+
 }  // namespace
 }  // namespace mirelo
