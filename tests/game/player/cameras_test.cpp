@@ -13,6 +13,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/meshes/primitives.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "game/animals/kitty_ai.h"
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/camera/auto_orbit_camera.h"
@@ -2012,12 +2013,13 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
     }
 }
 
-// A cat in her arms or on her head is drawn as the rest of her is, though it stands right between her and the lens;
-// loose there, it fades as anyone does, and picked up while faded it is whole at once.
-TEST_F(SceneryAtTheLens, AnAnimalSheHoldsOrWearsStaysSolidBeforeHer) {
+// A cat in her arms, on her head or under her as she rides it is drawn as the rest of her is, though it stands right
+// between her and the lens, and so is she, seated on it; loose there, it fades as anyone does, and picked up or got on
+// while faded it is whole at once.
+TEST_F(SceneryAtTheLens, AnAnimalSheHoldsWearsOrRidesStaysSolidBeforeHer) {
     constexpr float kCatMetres = 0.4f;
     const Way way = RestFourMetresOff();
-    enum class Held { Loose, InHerArms, OnHerHead };
+    enum class Held { Loose, InHerArms, OnHerHead, Ridden };
     struct Case {
         const char* where;
         Held held;
@@ -2028,7 +2030,12 @@ TEST_F(SceneryAtTheLens, AnAnimalSheHoldsOrWearsStaysSolidBeforeHer) {
         {"loose, before her face", Held::Loose, 0.93f, 1.1f, 0.2f},
         {"in her arms", Held::InHerArms, 0.93f, 0.7f, 1},
         {"on her head, seen from before her", Held::OnHerHead, 0.97f, 1.1f, 1},
+        {"ridden, with her on its back", Held::Ridden, 0.93f, 0.7f, 1},
     };
+    // Seated, she is carried below the mount, as a rider is.
+    SceneObject& her = player->Owner().AddChild("Her Look", kUp);
+    her.SetLocalScale({0.4f, 1.2f, 0.4f});
+    const MeshRenderer& herLook = her.Add<MeshRenderer>(CubeMesh(), Material::Toon());
     for (const auto& [where, held, share, height, opacity] : cases) {
         SCOPED_TRACE(where);
         MeshRenderer* look = nullptr;
@@ -2042,18 +2049,26 @@ TEST_F(SceneryAtTheLens, AnAnimalSheHoldsOrWearsStaysSolidBeforeHer) {
             SceneObject& part = made.AddChild("Fur", kUp * (kCatMetres / 2));
             part.SetLocalScale(Vec3(kCatMetres));
             look = &part.Add<MeshRenderer>(CubeMesh(), Material::Toon());
+            made.Add<kitty_AI>().SetEnabled(false);  // only named as her mount
             AddView(made, {}).people.emplace_back(made);
         });
         const MaterialPtr solid = look->material;
         RunSeconds(0.5f);
         if (held == Held::InHerArms) player->m_Holding = cat;
         if (held == Held::OnHerHead) player->m_Stored_1 = cat;
+        if (held == Held::Ridden) {
+            player->mountKitty = cat.Get<kitty_AI>();
+            player->Owner().SetParent(&cat);
+        }
         RunFrames();
         if (held != Held::Loose) {
             EXPECT_EQ(look->material, solid) << "just picked up";
         }
         RunSeconds(0.5f);
         EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
+        EXPECT_EQ(herLook.material->MainColor().a, 1) << "she is never faded";
+        player->Owner().SetParent(nullptr);
+        player->mountKitty = nullptr;
         player->m_Holding = player->m_Stored_1 = nullptr;
         Destroy(cat);
         RunFrames();

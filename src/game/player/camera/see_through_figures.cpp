@@ -1,3 +1,4 @@
+#include "game/animals/kitty_ai.h"
 #include "game/player/camera/see_through_shapes.h"
 
 namespace mirelo {
@@ -67,13 +68,15 @@ bool SeeThrough::TalksWithHer(const Figure& one) {
     return talking && one.object && talking->IsWithin(*one.object);
 }
 
-// An animal that she holds or wears on her head is drawn as the rest of her is, however much of her it covers: only
-// lifted overhead, as a load, does it fade while it hides her from above.
+// An animal that she holds, wears on her head or rides is drawn as the rest of her is, however much of her it covers:
+// only lifted overhead, as a load, does it fade while it hides her from above. A mount faded under her would leave her
+// sitting on air.
 bool SeeThrough::WithHer(const Figure& one) const {
     const auto* her = player ? player->Get<char_controller>() : nullptr;
     if (!her || !one.object || one.carried) return false;
     const auto within = [&](const SceneObject* held) { return held && held->IsWithin(*one.object); };
-    return within(her->m_Holding.Get()) || within(her->m_Stored_1.Get());
+    const kitty_AI* mount = her->mountKitty.Get();
+    return within(her->m_Holding.Get()) || within(her->m_Stored_1.Get()) || (mount && within(&mount->Owner()));
 }
 
 // The looks come round only now and then, and a faded figure lingers and comes back by degrees: the one she talks to,
@@ -135,6 +138,12 @@ float SeeThrough::GoalOf(const Figure& one) const {
     return one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
 }
 
+// She is never faded with a figure, though she sits on it as a rider does, nor is a renderer that only casts a shadow.
+bool SeeThrough::TakesTheFade(const MeshRenderer& renderer) const {
+    return renderer.material && renderer.shadows != ShadowCasting::ShadowsOnly &&
+           !(player && renderer.Owner().IsWithin(*player));
+}
+
 // A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
 // since been given another material, such as a villager's by a potion, keeps that.
 void SeeThrough::FadeFigures() {
@@ -143,7 +152,7 @@ void SeeThrough::FadeFigures() {
         if (one.looks.empty()) {
             if (goal >= 1 || !one.object) continue;
             for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
-                if (renderer->material && renderer->shadows != ShadowCasting::ShadowsOnly)
+                if (TakesTheFade(*renderer))
                     one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
         }
         const float seconds = one.atLens ? clearSeconds : fadeSeconds;
