@@ -1,6 +1,6 @@
 -- Nothing covers her: walking out past the square's lamp-posts and planters, or a mailbox, with the camera trailing,
 -- what comes between the camera and her fades or clears away; a cat grown big that stands behind her fades out of her
--- way; and upstairs in the café, zoomed out over its cut-down walls, a treetop filling a side of the picture clears.
+-- way; at the café's door, a villager or a big cat before the lens fades with its eyes and face; and upstairs in the café, zoomed out over its cut-down walls, a treetop filling a side of the picture clears.
 
 local GLIMPSE = 12 -- frames: a piece may hide her while it fades in
 local CAT = "Marmalade"
@@ -60,6 +60,59 @@ expect(animal(CAT).z < player().z, "the cat between the camera and her")
 expect(in_the_way() ~= CAT, "the big cat not to hide her")
 expect(find(CAT).opacity < 0.5, ("the big cat faded, but its opacity is %.2f"):format(find(CAT).opacity))
 shot "big-cat-behind-her"
+
+-- Every part that a figure draws, its eyes and face among them, as faded as the least faded of it.
+local function expect_faded_whole(name, what)
+    local least, most = math.huge, -math.huge
+    local function look_over(thing)
+        local parts = children(thing)
+        if #parts == 0 and thing.shown then least, most = math.min(least, thing.opacity), math.max(most, thing.opacity) end
+        for _, part in ipairs(parts) do
+            if part.active then look_over(part) end
+        end
+    end
+    look_over(find(name))
+    expect(most < 0.5, ("%s faded, but a part of it is drawn at %.2f"):format(what, most))
+    expect_near(most, least, 0.01, "the opacity of every part of " .. what)
+end
+
+-- She stands on the far side of someone from the camera, who faces the lens: they are between the lens and her.
+local function behind(name, metres)
+    local one = find(name)
+    local facing = math.rad(one.yaw)
+    return { one.x - math.sin(facing) * metres, one.y, one.z - math.cos(facing) * metres }
+end
+
+local function view_from_beyond(name)
+    local one = find(name)
+    turn_camera(heading_of(one, player()))
+    zoom_camera(7)
+    wait(1.5)
+end
+
+-- At the lowest quality and the highest, which draw with and without shadows, at coarse and fine detail.
+start_from { hour = 12.6 }
+local beyond_kiva = behind("Kiva", 1.5)
+for _, quality in ipairs { "Fastest", "Fantastic" } do
+    step("at the café's front door, Kiva between the lens and her fades whole, eyes and all, at " .. quality)
+    start_from { hour = 12.6, position = beyond_kiva }
+    choose_quality(quality)
+    view_from_beyond "Kiva"
+    expect_faded_whole("Kiva", "Kiva")
+    shot("kiva-at-the-door-" .. quality:lower())
+end
+choose_quality "Good"
+
+step "at the café's front door, a cat grown big between the lens and her fades whole, eyes and all"
+local door = { 308, 48.58, -50.6 }
+start_from { hour = 12.6, position = door, records = {
+    ["Animal " .. CAT] = { size = BIG, hasBeenMet = true, position = { x = door[1], y = door[2], z = door[3] - 1.6 } } } }
+wait(1)
+start_from { hour = 12.6, position = behind(CAT, 1.6), records = {
+    ["Animal " .. CAT] = { size = BIG, hasBeenMet = true, position = position(CAT) } } }
+view_from_beyond(CAT)
+expect_faded_whole(CAT, "the big cat")
+shot "big-cat-at-the-door"
 
 step "upstairs, zoomed out over the walls, a treetop by the lens clears out of the picture"
 start_from { hour = 10, position = { 312.8, 51.85, -47.2 } }

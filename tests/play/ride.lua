@@ -242,6 +242,31 @@ local off = math.abs((camera().yaw - find("Wisteria").yaw + 540) % 360 - 180)
 expect(off < 10, "the camera behind the mount, not in front of it (" .. off .. " degrees off)")
 get_off()
 
+-- Coming at the lens, the mount stands between it and her, but it is with her: neither it nor she fades.
+for _, case in ipairs {
+    { "in the café", "cafe", { 306, 48.58, -41.5 }, { x = 306, y = 48.6, z = -40 }, 0 },
+    { "in the yard", "yard", { 316, 48.58, -60.5 }, { x = 316, y = 48.6, z = -59 }, 180 },
+} do
+    local where, picture, at, cat, view = table.unpack(case)
+    step("a big Marmalade ridden towards the lens " .. where .. " stays whole, and so does she")
+    start_from { hour = 10, position = at,
+        records = { ["Animal Marmalade"] = { team = 1, size = 2, hasBeenMet = true, position = cat } } }
+    get_on "Marmalade"
+    turn_camera(view)
+    wait(0.5)
+    move(0, -1)
+    for frame = 1, 1.5 * FRAMES_PER_SECOND do
+        frames(1)
+        expect(find("Marmalade").opacity > 0.99, ("the mount solid %s, but it is drawn at %.2f"):format(where,
+            find("Marmalade").opacity))
+        expect(find("Player").opacity > 0.99, ("she is solid %s, but she is drawn at %.2f"):format(where,
+            find("Player").opacity))
+        if frame == FRAMES_PER_SECOND / 2 then shot("riding-at-the-lens-" .. picture) end
+    end
+    let_go()
+    get_off()
+end
+
 local function her_head()
     for _, seat in ipairs(find_all "Head Seat") do
         if seat.path:find("Player", 1, true) then return seat end

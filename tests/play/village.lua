@@ -79,18 +79,6 @@ tour("night", { "square", "cafe" })
 come_back_at(8.5, "cafe")
 tour("morning", { "cafe", "square" })
 
--- The quality of the pause menu's options, and back to play.
-local function choose_quality(name)
-    open_pause_menu()
-    choose "Options"
-    set_option("Quality", name)
-    expect_equal(option_value "Quality", name, "the quality")
-    press "UICancel"
-    wait(0.3)
-    press "UICancel"
-    wait_until("play goes on", function() return time_scale() == 1 end, 2)
-end
-
 step "at the finest qualities a soft lawn grows under the tufts"
 choose_quality "Beautiful"
 go_to "meadow"

@@ -100,6 +100,18 @@ function choose_automatic_camera(on)
     wait_until_free()
 end
 
+-- The quality of the pause menu's options, and back to play.
+function choose_quality(name)
+    open_pause_menu()
+    choose "Options"
+    set_option("Quality", name)
+    expect_equal(option_value "Quality", name, "the quality")
+    press "UICancel"
+    wait(0.3)
+    press "UICancel"
+    wait_until("play goes on", function() return time_scale() == 1 end, 2)
+end
+
 function save_and_quit()
     open_pause_menu()
     choose "Save and Quit"
