@@ -70,13 +70,14 @@ bool SeeThrough::TalksWithHer(const Figure& one) {
 
 // An animal that she holds, wears on her head or rides is drawn as the rest of her is, however much of her it covers:
 // only lifted overhead, as a load, does it fade while it hides her from above. A mount faded under her would leave her
-// sitting on air.
+// sitting on air, and so would one that rides on its head with her.
 bool SeeThrough::WithHer(const Figure& one) const {
     const auto* her = player ? player->Get<char_controller>() : nullptr;
     if (!her || !one.object || one.carried) return false;
     const auto within = [&](const SceneObject* held) { return held && held->IsWithin(*one.object); };
     const kitty_AI* mount = her->mountKitty.Get();
-    return within(her->m_Holding.Get()) || within(her->m_Stored_1.Get()) || (mount && within(&mount->Owner()));
+    const bool ridden = mount && one.object->IsWithin(mount->Owner());
+    return ridden || within(her->m_Holding.Get()) || within(her->m_Stored_1.Get());
 }
 
 // The looks come round only now and then, and a faded figure lingers and comes back by degrees: the one she talks to,
