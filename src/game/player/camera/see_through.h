@@ -317,7 +317,7 @@ private:
     bool LoadHidesHer(const Figure& load, Vec3 eye) const;
     static void GiveBack(Figure& one);
     float GoalOf(const Figure& one) const;
-    bool TakesTheFade(const MeshRenderer& renderer) const;
+    bool TakesTheFade(const Figure& one, const MeshRenderer& renderer) const;
     void FadeFigures();
     /// Whether what of the bunting is drawn comes within the reach of the eye.
     static bool DrawnWithin(Figure& bunting, Vec3 eye, float reach);

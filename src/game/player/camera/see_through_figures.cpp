@@ -140,9 +140,10 @@ float SeeThrough::GoalOf(const Figure& one) const {
 }
 
 // She is never faded with a figure, though she sits on it as a rider does, nor is a renderer that only casts a shadow.
-bool SeeThrough::TakesTheFade(const MeshRenderer& renderer) const {
-    return renderer.material && renderer.shadows != ShadowCasting::ShadowsOnly &&
-           !(player && renderer.Owner().IsWithin(*player));
+// What she carries, such as a load overhead, is below her, and fades by itself.
+bool SeeThrough::TakesTheFade(const Figure& one, const MeshRenderer& renderer) const {
+    const bool hers = player && renderer.Owner().IsWithin(*player) && !one.object->IsWithin(*player);
+    return renderer.material && renderer.shadows != ShadowCasting::ShadowsOnly && !hers;
 }
 
 // A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
@@ -153,7 +154,7 @@ void SeeThrough::FadeFigures() {
         if (one.looks.empty()) {
             if (goal >= 1 || !one.object) continue;
             for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
-                if (TakesTheFade(*renderer))
+                if (TakesTheFade(one, *renderer))
                     one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
         }
         const float seconds = one.atLens ? clearSeconds : fadeSeconds;
