@@ -470,6 +470,29 @@ TEST_F(PhysicsTest, FixedSpringAndConfigurableJointsHoldUntilTheyGo) {
     EXPECT_LT(load.Position().y, 7);
 }
 
+// A string's damper must see the hand that carries it moving, or it pulls what hangs on it back towards the hand.
+TEST_F(PhysicsTest, ASpringCarriedByAMovingKinematicBodyDampsOnlyTheirRelativeMotion) {
+    constexpr float kRise = 4;  // metres a second, both ends together
+    auto& hand = Crate({0, 10, 0}, 0.2f);
+    hand.isKinematic = true;
+    auto& load = Crate({0, 11.5f, 0}, 0.2f);
+    load.useGravity = false;
+    auto& string = hand.Owner().Add<SpringJoint>();
+    string.connectedBody = load;
+    string.autoConfigureConnectedAnchor = false;
+    string.spring = 0;
+    string.damper = 5;
+    string.maxDistance = 1;
+    Steps(2);
+    load.velocity = kUp * kRise;
+    for (int i = 0; i < 30; ++i) {
+        hand.MovePosition(hand.Owner().Position() + kUp * (kRise * Time::kFrameSeconds));
+        Steps(1);
+    }
+    EXPECT_NEAR(load.velocity.y, kRise, 0.1f);
+    EXPECT_NEAR(load.Owner().Position().y - hand.Owner().Position().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, TheSameHeapFallsTheSameWayTwice) {
     const auto tumble = [this] {
         Floor();

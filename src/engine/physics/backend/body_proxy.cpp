@@ -183,6 +183,13 @@ void BodyProxy::PushPose(float seconds) {
     bullet.setCenterOfMassTransform(to);
     bullet.setInterpolationWorldTransform(jumped ? to : from);
     bullet.activate(true);
+    // Springs pulled before the step read this; left at rest, a string's damper took a carried knot for a still one.
+    if (kinematic) {
+        btVector3 velocity, spin;
+        btTransformUtil::calculateVelocity(bullet.getInterpolationWorldTransform(), to, seconds, velocity, spin);
+        bullet.setLinearVelocity(velocity);
+        bullet.setAngularVelocity(spin);
+    }
 }
 
 void BodyProxy::PushMotion(const btVector3& gravity, float seconds) {
