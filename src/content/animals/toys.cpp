@@ -276,7 +276,8 @@ void BuildBalloon(Toy& toy, const Item& item) {
     auto& balloon = toy.Owner().Add<ToyBalloon>();
     balloon.balloon = body;
     balloon.floatForce = kUp * 0.6f;
-    balloon.centermass = kUp * 0.24f;
+    // Weighted at the knot, where the string pulls, so that her rise into it never tips it over and flings it aside.
+    balloon.centermass = {};
     toy.OnStartPlay.Wire(balloon, &ToyBalloon::Equip);
     toy.OnStopPlay.Wire(balloon, &ToyBalloon::Unequip);
     constexpr float kStringMetres = 1.25f;
