@@ -198,16 +198,32 @@ pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
 wait(0.5)
 shot "simmer_card"
+expect(active "Card Start" and not active "Card Keys", "the card names only the key that begins the test")
 begin_test "Bellows"
-local pumps = 0
+local pumps, overheated = 0, false
 while cooking().testing do
     hold "Jump"
+    if not overheated and cooking().progress > 0.5 then
+        -- Burnt and let go cold with the bar nearly full: it waits for the green, and says so in its own colour.
+        wait_until("the flame burns", function() return (cooking().heat or 0) > 0.85 end, 5)
+        release "Jump"
+        wait_until("the flame is cold", function() return (cooking().heat or 1) < 0.3 end, 5)
+        expect(cooking().testing and cooking().progress < 1, "the bar waits short of full out of the green")
+        expect(sees_label("Back to the green!", "Skill Test"), "the prompt says to bring the flame back")
+        wait(1)
+        expect_equal(cooking().step, "Tart Simmer", "the step waits for the green")
+        shot "simmer_waits"
+        overheated = true
+        hold "Jump"
+    end
     wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
+    expect(not sees_label("Back to the green!", "Skill Test"), "in the green the prompt is the key's own")
     release "Jump"
     pumps = pumps + 1
     if pumps == 3 then shot "simmering" end
     wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
 end
+expect(overheated, "the flame was let burn once")
 wait_for_step "Tart Berries"
 expect_bubbles_clear_of_paper()
 -- The berries lie in the pantry's far row: the player walks straight through the lanes between the pieces to them.

@@ -40,6 +40,7 @@ constexpr float kBoardBlockHeight = 0.6f;
 constexpr float kTossReachPastRim = 0.5f;
 const Vec2 kPipingWidget{240, 400};  // the ring, the cream's swing above it and the prompt below
 const Vec2 kBesideDish{300, 0};
+constexpr Color kWaitingFill = Color::Hex(0xcbbfd6);  // a progress bar that stands still
 
 /// Shows a quick-time event's state on the things in the kitchen, every frame that it is played.
 class Puppeteer : public Component {
@@ -55,15 +56,15 @@ private:
     std::function<void()> pose;
 };
 
-/// Under the test's row on the step's card, the keys or pad buttons that play it, from the moment the step starts: not
-/// only once the test begins. An axis shows both its ends, which a pad draws as one stick. Touch has its own button.
-void AddCardKeys(FoodStep& step, const std::string& action, const std::string& label, bool axis) {
+/// Under the test's row on the step's card, the two ends of the stick that plays it, from the moment the step starts:
+/// not only once the test begins. A pad draws them as one stick; touch has its own.
+void AddCardStick(FoodStep& step, const std::string& action, const std::string& label) {
     SceneObject& keys = kit::Row(*step.substepUI, "Card Keys", kCardKeysGap);
-    for (const float end : axis ? std::vector{-1.0f, 1.0f} : std::vector{0.0f}) {
+    for (const bool right : {false, true}) {
         UIControl& glyph = kit::Hint(keys, action, label);
         kit::ShowGlyphOnly(glyph);
-        if (end != 0) (end > 0 ? glyph.axisPos : glyph.axisNeg) = true;
-        if (end > 0) glyph.Owner().Add<ShowOnKeyboard>();
+        (right ? glyph.axisPos : glyph.axisNeg) = true;
+        if (right) glyph.Owner().Add<ShowOnKeyboard>();
     }
     keys.Add<ShowOnTouch>(false);
 }
@@ -101,7 +102,9 @@ FoodQTE& AddQte(FoodStep& step, UseObject& use, const char* action, const char* 
     hint.qte = qte;
     hint.labelOnly = true;
     hint.label->Box().anchoredPosition.y = 0;
-    AddCardKeys(step, action, label, std::string_view(action) == InputAction::MoveHorizontal);
+    // A held or pressed key does nothing until the start's key begins the test, so the card names only the start:
+    // with both on it, the player holds the wrong one. The stick that stretches is shown from the start.
+    if (std::string_view(action) == InputAction::MoveHorizontal) AddCardStick(step, action, label);
 
     for (Event<>* idle : {&step.OnActivate, &qte.OnFinish}) idle->Wire(qte.Owner(), &SceneObject::SetActive, false);
     use.OnUse.Wire(qte, &FoodQTE::StartQTE);
@@ -234,6 +237,7 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     qte.riseRate = 0.42f;
     qte.fallRate = 0.32f;
     qte.rangeMid = 0.68f;
+    qte.belowRangeLabel = "Back to the green!";
     AddHeatGauge(qte);
 
     ReactiveAudio& sound = AddEmitter(hob, "Kitchen");
@@ -242,12 +246,15 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     qte.OnFirst.Wire(sound, [&sound] { sound.StartLoop("Boil"); });
     qte.OnFinish.Wire(sound, &ReactiveAudio::StopLoop);
     qte.OnFinish.Wire(step, &FoodStep::ScorePoints, kSkillPoints);
+    UiImage& progressFill = qte.meter->fill->Owner().Require<UiImage>();
     pot.object.Add<Puppeteer>(qte, [&, pot, cooked] {
         const float heat = Clamp01(qte.currentRange);
         flames.SetLocalScale({1, 0.2f + 1.6f * heat, 1});
         bag.SetLocalScale({1, 1.1f - 0.6f * heat, 1});
         steam.rate = 24 * heat * heat;
         pot.liquid.SetLiquidColor(Lerp(pot.kind.contents, cooked, qte.progress));
+        // The bar stands still out of the green: in its own colour then, so a nearly full bar is not taken for done.
+        progressFill.color = qte.InRange() ? kit::kMint : kWaitingFill;
     });
 }
 

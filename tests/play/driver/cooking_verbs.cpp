@@ -46,7 +46,8 @@ Value DescribeRun(Play&, const Value&) {
                          {"belt", baking ? Value(oven->conveyorProgress) : Value()},
                          {"testing", testing},
                          {"heat", testing ? Value(qte->currentRange) : Value()},
-                         {"beat", testing ? Value(qte->playback) : Value()}});
+                         {"beat", testing ? Value(qte->playback) : Value()},
+                         {"progress", testing ? Value(qte->progress) : Value()}});
 }
 
 Value DescribeEntry(Play&, const Value& args) {

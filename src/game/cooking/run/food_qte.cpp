@@ -57,6 +57,7 @@ void FoodQTE::Activate() {
 }
 
 void FoodQTE::BindPrompt() {
+    belowRangeShown = false;
     control->SetAction(buttonName);
     control->SetLabel(buttonLabel, true);
 }
@@ -114,13 +115,25 @@ void FoodQTE::PlayRange() {
     }
     if (currentRange > rangeMid + range / 2) {
         step->Burned();
-    } else if (currentRange >= rangeMid - range / 2) {
+    } else if (InRange()) {
         if (timeInRange == 0) OnFirst.Raise();
         timeInRange += Time::Delta();
     }
     rangeMeter3->SetValue(currentRange);
     ShowProgress(timeInRange / rangeTime);
-    if (timeInRange >= rangeTime) FinishQTE();
+    if (timeInRange >= rangeTime) return FinishQTE();
+    ShowRangeLabel();
+}
+
+bool FoodQTE::InRange() const {
+    return currentRange >= rangeMid - range / 2 && currentRange <= rangeMid + range / 2;
+}
+
+void FoodQTE::ShowRangeLabel() {
+    const bool below = !belowRangeLabel.empty() && timeInRange > 0 && currentRange < rangeMid - range / 2;
+    if (below == belowRangeShown) return;
+    belowRangeShown = below;
+    control->SetLabel(below ? belowRangeLabel : buttonLabel, true);
 }
 
 // Pressing in rhythm

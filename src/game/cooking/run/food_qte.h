@@ -28,6 +28,7 @@ public:
     void FinishRange() { FinishQTE(); }
     void FinishTiming();
     void FinishSpin() { FinishQTE(); }
+    bool InRange() const;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -46,6 +47,9 @@ public:
     float riseRate = 0, fallRate = 0;                     ///< a second
     float rangeMid = 0.75f;
     float range = 0.25f;
+    /// The prompt's label while the value has fallen below the band with time still owed: the bar waits there, and
+    /// a nearly full bar would otherwise read as done.
+    std::string belowRangeLabel;
 
     bool timing = false;
     Ref<FoodPogo> pogo;
@@ -83,6 +87,7 @@ private:
     void BindPrompt();
     void ShowProgress(float value);
     void PlayRange();
+    void ShowRangeLabel();
     void PlayTiming();
     void CountBeat();
     void PlaySpin();
@@ -90,6 +95,7 @@ private:
     bool StickTurns(Vec2 stick);
 
     bool firstPressed = false;
+    bool belowRangeShown = false;
     bool freeze = false;
     RoutineHandle hitStop;
     bool kbRight = false;
