@@ -235,8 +235,34 @@ release "Grab"
 wait(0.5)
 shot "tea"
 expect(cooking().step == "Tart Tea" and not pointed_to "Cup 1", "one full cup is not enough")
+-- On past the second cup, so that the first goes off the screen: its bar, kept in view at the edge, stays off the
+-- second's.
+local function expect_cup_bars_apart()
+    local bars = {}
+    for _, bar in ipairs(find_all "Cup Hint") do
+        for _, part in ipairs(bar.active and children(bar) or {}) do
+            if part.name == "Card" then bars[#bars + 1] = screen_box(part) end
+        end
+    end
+    expect_equal(#bars, 2, "a bar for each cup")
+    expect(not boxes_overlap(bars[1], bars[2]), "each cup's bar, paper and all, clear of the other's")
+end
+expect_cup_bars_apart()
+local first, second = position "Cup 1", position "Cup 2"
+walk_to({ 2 * second.x - first.x, second.y, 2 * second.z - first.z }, 0.05)
+wait(0.5)
+expect_cup_bars_apart()
+shot "tea_walked_on"
 pour("Tea Jar", "Cup 2")
 wait_for_step "Tart Pipe"
+wait(0.6)
+shot "pipe_card"
+for _, card in ipairs(find_all "Hints") do
+    if card.active and card.parent == "Anchor" then
+        expect(not boxes_overlap(screen_box(card), drawn_box "Recipe/Tart"), "the card leaves the tart in view")
+    end
+end
+expect(active "Card Start" and not active "Card Keys", "the card names only the key that gets her on the pogo")
 begin_test "Pogo"
 press "Jump"
 for hop = 1, 6 do

@@ -43,6 +43,7 @@ const Vec2 kRowSize{420, 72};
 constexpr float kScreenMargin = 12;
 const Vec2 kClearAboveRight{36, 165};  // the timer and the menu buttons along the top
 constexpr float kBubbleGap = 6;        // canvas units between the card and a bubble that points to something
+constexpr float kWidgetGap = 24;       // canvas units between two widgets' boxes: past the paper that rims each
 // Moved up or down off the pins beside its bowl, a step's card floats over what stands behind; it goes round them.
 const Vec2 kBesideEffort{1, 3};
 // Between a station and a widget beside it, such as the mixer's dial: what the station takes, as a bowl sliding under
@@ -421,6 +422,13 @@ private:
         if (const std::optional<Rect> thing = StationShown(); beside != Vec2(0) && thing)
             stationAt = obstacles.size(), add(*thing);
         for (const Rect& button : ButtonsShown()) add(button);
+        // The widgets shown before it, such as the first cup's bar by the second's: the later one moves aside, so
+        // that neither hides the other and they do not push each other to and fro.
+        for (const InViewKeeper* widget : Use<KeptWidgets>().all) {
+            if (widget == this) break;
+            if (const std::optional<Rect> drawn = widget->Drawn())
+                obstacles.push_back({drawn->min / scale - kWidgetGap, drawn->size / scale + 2 * kWidgetGap});
+        }
         around.kept = obstacles.size();
         if (const std::optional<Rect> head = HeadOnScreen(scale)) obstacles.push_back(*head);
         around.head = obstacles.size();
@@ -483,10 +491,11 @@ private:
         return around;
     }
 
-    /// What the widget keeps off of what it follows, in pixels: all of it while seen whole; a widget beside a station,
-    /// as the mixer's dial, keeps off the part on the screen too, seen so close that its head reaches off the top.
+    /// What the widget keeps off of what it follows, in pixels: all of it while seen whole, else the part on the
+    /// screen, as the mixer's dial keeps off the mixer seen so close that its head reaches off the top, and a step's
+    /// card off the tart that reaches off the bottom.
     std::optional<Rect> StationShown() const {
-        if (thingSeen || stepCard) return thingSeen;
+        if (thingSeen) return thingSeen;
         const auto* follow = Owner().Get<UIFollowTransform>();
         if (!follow || !follow->MainCamera || !follow->WorldTransform) return std::nullopt;
         const std::optional<Rect> seen = StationAndWhatItHolds(*follow->MainCamera, *follow->WorldTransform);
