@@ -22,6 +22,8 @@ constexpr float kGridMargin = 30;
 constexpr float kScrollbarRoom = 22;
 constexpr Color kSlotColor = Color::Hex(0xf9e9d8);
 constexpr Color kCursorColor = Color::Hex(0xffe3ec);
+constexpr Color kChosenColor = Color::Hex(0xffbfd3);
+constexpr float kChosenBorder = 6;
 constexpr float kMostZoom = 2;  // times the usual slot, for a grid of very few
 
 constexpr float kPanelWidth = 430;
@@ -32,15 +34,27 @@ constexpr float kPreviewPixelsPerOutline = 400;
 constexpr float kPreviewCrop = 0.13f;  // of each edge: the camera leaves much room round the model
 const Vec3 kStudioPlace{0, 1200, 0};   // beyond the sight of every other camera
 
-void DressSlot(SceneObject& slot, bool underCursor) {
+void DressSlot(SceneObject& slot, bool underCursor, bool chosen = false) {
     auto& face = slot.Require<UiImage>();
-    face.color = underCursor ? kCursorColor : kSlotColor;
-    face.borderWidth = underCursor ? 4 : 0;
+    face.color = chosen ? kChosenColor : underCursor ? kCursorColor : kSlotColor;
+    face.borderWidth = chosen ? kChosenBorder : underCursor ? 4 : 0;
     face.borderColor = kit::kRose;
     face.shadowColor = underCursor ? kit::kShadow : kClear;
     face.shadowOffset = {0, -3};
     face.shadowBlur = 5;
 }
+
+/// The slot that a first confirm selected looks pressed in, so that the next confirm, which uses it, is expected.
+class ChosenSlotLook : public Component {
+public:
+    void OnLateFrame() override {
+        if (!cursor->inv->Owner().ActiveInHierarchy()) return;
+        SceneObject& slot = *cursor->inv->Slots().at(cursor->m_CurSlot);
+        DressSlot(slot, true, !cursor->AwaitsChoice());
+    }
+
+    Ref<SlotCursor> cursor;
+};
 
 void BuildSlot(SceneObject& slot) {
     slot.tag = "Slot";
@@ -200,6 +214,10 @@ void StyleCursor(SlotCursor& cursor) {
         if (view && kit::Box(slot).Shown()) view->ScrollTo(kit::Box(slot));
     });
     kit::WireSound(cursor.OnMove, cursor, "Move");
+}
+
+void ShowChoice(SlotCursor& cursor) {
+    cursor.Owner().Add<ChosenSlotLook>().cursor = cursor;
 }
 
 ItemDescriptionUI& AddDetailPanel(SceneObject& parent) {

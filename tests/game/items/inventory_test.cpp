@@ -112,9 +112,9 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
         event->Listen(*bag, [&used](const Item& item) { used.push_back(item.itemID); });
     for (const int id : {kPotion, kBall}) bag->addItemToInventory(Row(id), false);
     player->m_House = nullptr;
-    // The Bag opens on the potion, which the first confirm selects; the toy is chosen with its tab.
-    for (const char* action :
-         {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit, InputAction::UITabRight})
+    // The Bag opens on the potion, and the toy's tab on the toy, each selected by the first confirm.
+    for (const char* action : {InputAction::Inventory, InputAction::UISubmit, InputAction::UISubmit,
+                               InputAction::UITabRight, InputAction::UISubmit})
         Tap(action);
     EXPECT_TRUE(player->paused);
     Tap(InputAction::UISubmit);
@@ -126,7 +126,8 @@ TEST_F(Bag, PotionsAndToysAreUsedButKeptAndAToyClosesTheScreen) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// The Bag reopens on the tab and slot last used, so a hasty confirm would drink a potion she has not looked at.
+// The Bag reopens on the tab and slot last used, so a hasty confirm would drink a potion she has not looked at; and the
+// same key must do the same on every visit, whichever way the tab came to show.
 TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
     int drunk = 0;
     bag->OnUsePotion.Listen(*bag, [&drunk](const Item&) { ++drunk; });
@@ -141,16 +142,23 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
     struct Choice {
         const char* name;
         std::function<void(Inv_Controller&)> choose;
-        int drinks;  // a pointer's press plainly means this potion
+        int drinks;  // a mouse's click plainly means this potion
+        bool chosen;
     };
     const Choice choices[]{
-        {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }, 0},
-        {"a step away and back", [](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0); }, 0},
+        {"a confirm", [this](Inv_Controller&) { Tap(InputAction::UISubmit); }, 0, true},
+        {"a step away and back", [](Inv_Controller& cursor) { cursor.Move(1, 0), cursor.Move(-1, 0); }, 0, false},
         {"a tab away and back", [this](Inv_Controller&) { Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft); },
-         0},
-        {"a pointer pressing the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1},
+         0, false},
+        {"a confirm, then a tab away and back",
+         [this](Inv_Controller&) {
+             Tap(InputAction::UISubmit), Tap(InputAction::UITabRight), Tap(InputAction::UITabLeft);
+         },
+         0, false},
+        {"a finger's tap on the slot", [](Inv_Controller& cursor) { cursor.FingerTap(true); }, 0, true},
+        {"a mouse's click on the slot", [](Inv_Controller& cursor) { cursor.PointerPress(); }, 1, true},
     };
-    for (const auto& [choice, choose, drinks] : choices) {
+    for (const auto& [choice, choose, drinks, chosen] : choices) {
         Tap(InputAction::Inventory);  // closes,
         Tap(InputAction::Inventory);  // and opens again on the Potions tab
         ASSERT_TRUE(bag->inventoryActive) << choice;
@@ -158,9 +166,9 @@ TEST_F(Bag, APotionIsDrunkOnlyOnceChosenOnThatShowingOfTheBag) {
         const int before = drunk;
         choose(*bag->potionControl);
         EXPECT_EQ(drunk, before + drinks) << choice;
-        EXPECT_FALSE(bag->potionControl->AwaitsChoice()) << choice;
+        EXPECT_EQ(bag->potionControl->AwaitsChoice(), !chosen) << choice;
         Tap(InputAction::UISubmit);
-        EXPECT_EQ(drunk, before + drinks + 1) << "a confirm after " << choice;
+        EXPECT_EQ(drunk, before + drinks + (chosen ? 1 : 0)) << "a confirm after " << choice;
     }
 }
 

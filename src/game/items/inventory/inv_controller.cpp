@@ -1,7 +1,5 @@
 #include "game/items/inventory/inv_controller.h"
 
-#include <utility>
-
 #include "engine/dialogue/alerts.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -55,22 +53,23 @@ void UsingCursor::ClickButton() {
 }
 
 void Inv_Controller::ClickButton() {
-    if (std::exchange(chosen, true)) UsingCursor::ClickButton();
+    if (!AwaitsChoice()) return UsingCursor::ClickButton();
+    if (Current()) chosenSlot = m_CurSlot;
 }
 
 void Inv_Controller::PointerPress() {
-    chosen = true;
+    chosenSlot = m_CurSlot;
     ClickButton();
 }
 
-void Inv_Controller::OnCreate() {
-    OnMove.Wire(*this, [this] { chosen = true; });
+void Inv_Controller::FingerTap(bool) {
+    ClickButton();
 }
 
 void Inv_Controller::OnEnable() {
     HookSlots(*inv);
     BeginInput();
-    chosen = false;
+    chosenSlot = kNoSlot;
 }
 
 void Inv_Controller::OpenInv() {

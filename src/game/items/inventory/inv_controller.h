@@ -22,20 +22,21 @@ public:
     void CloseInv();
     void ToggleInv() { ActiveAndEnabled() ? CloseInv() : OpenInv(); }
 
-    /// The Bag reopens on the slot last used: until she moves the cursor, points at a slot, switches to this tab or
-    /// confirms once, a hasty confirm only picks what it shows, so that no potion is drunk unseen.
+    /// The Bag reopens on the slot last used, so the same key must not drink a potion on one visit and only show it on
+    /// the next: a tab that shows, on opening or on a switch, has nothing chosen. A first confirm, or a finger's tap,
+    /// selects the slot under the cursor, and the next one on that slot uses it.
     void ClickButton() override;
+    /// A mouse's click: the hover has shown the slot, and the click uses it.
     void PointerPress() override;
-    bool AwaitsChoice() const override { return !chosen; }
-    /// She switched to this tab herself, and sees what the cursor is on.
-    void TabChosen() { chosen = true; }
+    void FingerTap(bool onCursor) override;
+    bool AwaitsChoice() const override { return chosenSlot != m_CurSlot; }
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 
 private:
-    bool chosen = false;
+    static constexpr int kNoSlot = -1;
+    int chosenSlot = kNoSlot;
 };
 
 }  // namespace mirelo

@@ -94,7 +94,6 @@ void InventorySwitcher::OpenTab(int num) {
     for (const Inventory* grid : {Furniture, Potions, Toys, Clothes}) grid->Owner().SetActive(false);
     currentControl = std::array{furnControl, potionControl, toyControl}[num];
     OpenInventory();
-    currentControl->TabChosen();
     Time::SetScale(screen_time::kNotice);
 }
 

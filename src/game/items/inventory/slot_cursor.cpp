@@ -91,11 +91,11 @@ void MouseOverHighlight::Enter() {
 }
 
 void MouseOverHighlight::Click() {
-    const bool chosen = cursor->inv == grid && cursor->m_CurSlot == slotIndex;
-    const bool finger = Use<Input>().LastDevice() == Device::Touch;
-    if (!chosen) cursor->PointAt(*grid, slotIndex);
+    const bool onCursor = cursor->inv == grid && cursor->m_CurSlot == slotIndex;
+    if (!onCursor) cursor->PointAt(*grid, slotIndex);
+    if (Use<Input>().LastDevice() == Device::Touch) return cursor->FingerTap(onCursor);
     // A mouse has already shown the slot by hovering, whether or not the hover was noticed: its click acts.
-    if (chosen || !finger) cursor->PointerPress();
+    cursor->PointerPress();
 }
 
 }  // namespace mirelo

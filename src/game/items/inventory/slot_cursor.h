@@ -23,6 +23,11 @@ public:
     virtual void ClickButton() = 0;
     /// A pointer pressed the cursor's slot, plainly choosing what it shows.
     virtual void PointerPress() { ClickButton(); }
+    /// A finger cannot hover, so its first tap on a slot only moves the cursor there, and one on the cursor's slot
+    /// acts.
+    virtual void FingerTap(bool onCursor) {
+        if (onCursor) PointerPress();
+    }
     /// Confirming would only pick the slot, not act on it yet.
     virtual bool AwaitsChoice() const { return false; }
     /// A pointer is over a slot of one of the screen's grids.
@@ -66,7 +71,6 @@ private:
 class MouseOverHighlight : public Component {
 public:
     void Enter();
-    /// A finger cannot hover, so its first tap on a slot only moves the cursor there; a mouse's click also acts.
     void Click();
 
     int slotIndex = -1;
