@@ -75,11 +75,7 @@ wait_until("the talk prompt names Sorrel", function() return talk_target() == SO
 -- The Bag's last press, then the same button again; on touch a tap on a slot, then the talk bubble, another button.
 local function use_then_confirm(case)
     open_bag "Potions"
-    point_at_item "Dreamer Potion"
-    if device() ~= "touch" and grid_cursor().awaits_choice then
-        press "UISubmit"
-        frames(2)
-    end
+    select_item "Dreamer Potion"
     local used = now()
     if case.held then
         hold "UISubmit"

@@ -102,11 +102,7 @@ sinks_after("the confirm that leaves the pause menu stays in it", function()
 end)
 sinks_after("the confirm that drinks from the Bag stays in it", function()
     open_bag "Potions"
-    local slot = point_at_item "Broomstick Potion"
-    if device() ~= "touch" and grid_cursor().awaits_choice then
-        press "UISubmit"
-        frames(2)
-    end
+    local slot = select_item "Broomstick Potion"
     confirm_held(("%s/%d"):format(grid_cursor().grid, slot + 1))
     expect(not active "Inventory Screen", "the Bag closed")
 end)
@@ -158,6 +154,43 @@ choose "Use"
 wait_until("the bag closes", function() return not active "Inventory Screen" end, 1)
 wait_until("her to land at the door", function() return flat_distance(player(), { 308, 48.58, -49.94 }) < 1 end, 2)
 wait_until_free()
+
+-- However the Potions tab comes to show, by the tab keys, on opening, or first after a restart, the first confirm only
+-- selects what the cursor rests on, and the prompt says so: the same key does the same on every visit. The mouse,
+-- resting where looking round left it over the potion's slot as the Bag opens, chooses nothing.
+step "on every showing of the Potions tab, the first confirm selects and the next drinks"
+local DOOR = { 308, 48.58, -49.94 }
+local slot_at
+local function selects_then_drinks(how, show)
+    walk_to { 308, 48.5, -62 }
+    show()
+    expect(active "Inventory Screen" and grid_cursor().grid == "Potions Grid", how .. ": the Potions tab")
+    expect(grid_cursor().awaits_choice and sees "Select", how .. ": nothing chosen, and the prompt says Select")
+    slot_at = slot_at or screen_box "Potions Grid/1"
+    shot("bag-select-" .. how:gsub(" ", "-"))
+    confirm_slot()
+    wait(0.4)
+    expect(active "Inventory Screen" and flat_distance(player(), DOOR) > 5, how .. ": nothing drunk at the first confirm")
+    expect(not grid_cursor().awaits_choice, how .. ": the potion selected")
+    confirm_slot()
+    wait_until(how .. ": the bag closes", function() return not active "Inventory Screen" end, 1)
+    wait_until(how .. ": her to land at the door", function() return flat_distance(player(), DOOR) < 1 end, 2)
+    wait_until_free()
+end
+selects_then_drinks("by the tab keys", function()
+    open_bag "Toys"
+    open_tab "Potions"
+end)
+selects_then_drinks("on opening", open_bag)
+save_and_restart()
+selects_then_drinks("first after a restart", open_bag)
+if device() == "keyboard" then
+    selects_then_drinks("under a resting mouse", function()
+        point_at((slot_at.left + slot_at.right) / 2 / 1280, (slot_at.bottom + slot_at.top) / 2 / 720)
+        frames(2)
+        open_bag()
+    end)
+end
 
 -- Right before the door, the chair stands where she lands and in her way in.
 step "the teleport lands her beside a chair standing on the doormat, with the way in clear"

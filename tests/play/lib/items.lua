@@ -52,18 +52,27 @@ function point_at_item(name, grid)
     error("the cursor does not reach " .. name, 2)
 end
 
-function choose_item(name, grid)
+-- Confirms on the cursor's slot: a tap on it on touch, else the confirm button.
+function confirm_slot()
+    local at = grid_cursor()
+    if device() == "touch" then click(("%s/%d"):format(at.grid, at.slot + 1)) else press "UISubmit" end
+end
+
+-- Moves the cursor to an item and, where the screen asks for it first, selects it: the Bag has nothing chosen when a
+-- tab shows, and she reads "Select" before "Use".
+function select_item(name, grid)
     local slot = point_at_item(name, grid)
-    if device() == "touch" then
-        click(("%s/%d"):format(grid_cursor().grid, slot + 1))
-    else
-        -- A Bag that opened on this very slot first asks her to select it: she reads "Select", and confirms twice.
-        if grid_cursor().awaits_choice then
-            press "UISubmit"
-            frames(2)
-        end
-        press "UISubmit"
+    if grid_cursor().awaits_choice then
+        confirm_slot()
+        frames(2)
+        expect(not grid_cursor().awaits_choice, name .. " selected")
     end
+    return slot
+end
+
+function choose_item(name, grid)
+    select_item(name, grid)
+    confirm_slot()
     frames(4)
 end
 
