@@ -552,8 +552,26 @@ end
 choose "Delete 3"
 expect(sees "DELETE Moss", "the question")
 look "en-delete"
-choose "No"
-wait(0.3)
+if device() == "keyboard" then
+    -- Asked again by the keys, under the mouse left resting where Yes shows: the mouse takes no focus, and Enter
+    -- answers the No that the keys start on.
+    local yes = screen_box "Confirm/Yes"
+    choose "No"
+    wait(0.3)
+    point_at((yes.left + yes.right) / 2 / 1280, (yes.bottom + yes.top) / 2 / 720)
+    frames(2)
+    go_to("Slot 3", "key:Down")
+    press "UIOption"
+    wait(0.3)
+    expect(sees "DELETE Moss", "the question, asked by the keys")
+    expect_equal(selected(), "No", "the answer under the keys, with the mouse resting over Yes")
+    control("key:Return", 1) frames(2) control("key:Return", 0)
+    wait(0.3)
+    expect(not sees "DELETE Moss", "the question answered by Enter")
+else
+    choose "No"
+    wait(0.3)
+end
 expect(read_file "save_2.dat", "the slot to be kept")
 choose "Delete 3"
 wait(0.3)
