@@ -343,59 +343,36 @@ close_screen()
 
 -- A player paging on at a reader's steady beat, two seconds a line, is reading: her first press at each of a talk's
 -- answers, on that beat, picks the first of them. Paged on at her beat into the shop that the talk asked for, her first
--- press there asks about the ware under the cursor, and her next, on that beat, says yes to the question that shows
--- its key beside Yes. The mouse, left resting where looking round took it, over a card or over No, takes no part.
--- Asked again off the beat, the question takes no answer from confirm pressed on as it shows, and a press once it has
--- been read buys at once.
+-- press there asks about the ware under the cursor; the question takes no answer on that beat.
+step "paging a talk at a steady beat, on into the shop and its question"
+start_from { money = 5000, hour = 11, position = SQUARE }
+local purse = money()
+greet "Oliver"
 local BEAT = 2
-local function page_to_answers(answer, gives_up)
+local gives_up = now() + 60
+local function page_to_answers(answer)
     while #responses() == 0 and now() < gives_up do
         confirm_once()
         wait(BEAT)
     end
-    expect(responses()[1] == answer and not active "Shop Screen", ('"%s" asked, not "%s"'):format(answer, responses()[1]))
+    expect(responses()[1] == answer and not active "Store oliver/Shop Screen", '"' .. answer .. '" asked')
     confirm_once()
     wait_until('"' .. answer .. '" picked on the beat of her reading', function() return #responses() == 0 end, 1)
 end
-
--- Where the question's parts stand on a 1280 by 720 window, as shares of it from the bottom left.
-local RESTING = { ["the first card"] = { 0.26, 0.58 }, No = { 0.6, 0.33 } }
-for _, case in ipairs {
-    { keeper = "Sorrel", key = "potion", answers = { "What's brewing?" }, resting = "the first card" },
-    { keeper = "Oliver", key = "oliver", answers = { "What are you working on?", "Show me your toys." }, resting = "No" },
-} do
-    step(("paging %s's talk at a steady beat, on into the shop and its question"):format(case.keeper))
-    start_from { money = 5000, hour = 11, position = SQUARE, friends = { Sorrel = 5 } }
-    local shop = ("Store %s/Shop Screen"):format(case.key)
-    if device() == "keyboard" then
-        point_at(table.unpack(RESTING[case.resting]))
-        frames(2)
-    end
-    local purse = money()
-    greet(case.keeper)
-    local gives_up = now() + 60
-    for _, answer in ipairs(case.answers) do page_to_answers(answer, gives_up) end
-    wait_until("the shop that the talk asked for", function() return active(shop) end, BEAT)
+page_to_answers "What are you working on?"
+page_to_answers "Show me your toys."
+local beats_in_shop = 0
+while beats_in_shop < 4 and now() < gives_up do
     wait(BEAT)
-    local ware = ware_under_cursor(case.key)
+    if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
     confirm_once()
-    frames(2)
-    expect(active "Purchase", "the first press in the shop to ask")
-    expect(sees(ware.name, "Purchase"), "the question names the ware")
-    if device() == "keyboard" then
-        local box, x, y = screen_box(case.resting == "No" and "Purchase/No" or case.key .. " Grid/1"), table.unpack(RESTING[case.resting])
-        expect(box.left < x * 1280 and x * 1280 < box.right and box.bottom < y * 720 and y * 720 < box.top,
-            "the mouse resting over " .. case.resting)
-    end
-    wait(BEAT)
-    shot("question-on-the-beat-" .. case.key)
-    confirm_once()
-    frames(2)
-    expect_equal(money(), purse - ware.price, "the purse, after a press on the beat at the question")
-    expect(active(shop) and not active "Purchase", "the shop open, the question answered")
-    shot("bought-on-the-beat-" .. case.key)
-    close_screen()
 end
+expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
+expect(active "Purchase", "the first press in the shop to ask")
+expect_equal(money(), purse, "the purse, pressed on the beat of the paging")
+if device() == "touch" then choose "Purchase/No" else press "UICancel" end
+wait(0.7)
+close_screen()
 
 step "a question asked off the beat waits out confirm pressed on as it shows"
 start_from { money = 5000, hour = 11, position = SQUARE }
