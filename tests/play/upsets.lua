@@ -149,6 +149,27 @@ upset "a conversation"
 converse()
 wait_until_free()
 
+step "a talk's answers pressed beside, then chosen at the same rhythm"
+-- Presses made at the answers after she stopped paging set no beat that turns her choice down for ever.
+start_from { position = { 301, 48.6, -81 } }
+greet "Oliver"
+listen()
+expect(#responses() > 0, "his answers")
+wait(1)
+for _ = 1, 2 do
+    -- The grab button, or a tap on the sky, pages a talk but picks no answer.
+    if device() == "touch" then
+        point_at(0.5, 0.9, true)
+        frames(2)
+        point_at(0.5, 0.9, false)
+    else
+        press "Grab"
+    end
+    wait(0.65)
+end
+converse()
+wait_until_free()
+
 step "a dye editor"
 start_from { records = bag_records { "Sun Hat" } }
 press "CharacterCreator"

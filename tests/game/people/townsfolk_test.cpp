@@ -789,6 +789,32 @@ TEST_F(TownsfolkTest, TheAnswersTakeAReadersFirstPressAndNoneCarriedOverFromQuic
     }
 }
 
+// Pressing at the answers, off the beat of her paging, she has stopped paging: her clicks at an answer after that are
+// meant, even when they keep the rhythm of those presses, and are not turned down for ever.
+TEST_F(TownsfolkTest, AnAnswerIsTakenOnceShePressedOffTheBeatOfHerPaging) {
+    Dialogue().database.MergeConversations("== Three Lines\nKiva: Hi.\nKiva: Nice day.\nKiva: Which?\n* One.\n* Two.\n",
+                                           "test.talk");
+    constexpr float kPageSeconds = 0.2f;
+    constexpr float kOwnBeatSeconds = 0.65f;
+    const auto answersShown = [] { return !Dialogue().Responses().empty(); };
+    ASSERT_TRUE(Dialogue().StartConversation("Three Lines"));
+    while (!answersShown() && Dialogue().IsConversationActive()) {
+        Tap(InputAction::UISubmit);
+        RunUntil(answersShown, kPageSeconds);
+    }
+    ASSERT_TRUE(answersShown());
+    // The grab button pages a talk but picks no answer: two presses, the first long after her last page.
+    for (const float gap : {1.0f, kOwnBeatSeconds}) {
+        RunSeconds(gap);
+        Tap(InputAction::Grab);
+        ASSERT_TRUE(answersShown());
+    }
+    RunSeconds(kOwnBeatSeconds);
+    Tap(InputAction::UISubmit);
+    EXPECT_FALSE(answersShown()) << "a press on the beat of her presses at the answers was turned down";
+    Dialogue().StopConversation();
+}
+
 // Turning to someone a step off at her side, or with them walking up, she faces them a moment before the prompt offers
 // them: the talk button says nothing then, never to step up to one she is next to.
 TEST_F(TownsfolkTest, NoWordToStepUpToSomeoneAStepBeforeHerNotYetOffered) {

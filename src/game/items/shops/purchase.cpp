@@ -120,6 +120,9 @@ void CarriedConfirm::Notice() {
     const bool inTheRun = InTheRun(now);
     if (inTheRun) slowestGap = std::max(slowestGap, now - lastPressAt);
     pressedOnTheBeat = OnTheBeat(now) || inTheRun;
+    // At a talk's answers a press off the beat of her paging is one who has stopped paging: the presses she makes from
+    // then on keep her own rhythm, not a run, and one at an answer is meant.
+    if (!goesByRun && !pressedOnTheBeat) carried = false;
     pressBeforeAt = std::exchange(lastPressAt, now);
 }
 
