@@ -105,7 +105,7 @@ if device() ~= "pad" then
     }
     for _, miss in ipairs(misses) do
         local what, x, y = table.unpack(miss)
-        local share_x, share_y = (x - screen.left) / width, 1 - (y - screen.bottom) / height
+        local share_x, share_y = (x - screen.left) / width, (y - screen.bottom) / height
         point_at(share_x, share_y, true)
         frames(2)
         point_at(share_x, share_y, false)
