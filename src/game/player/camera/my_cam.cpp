@@ -136,12 +136,14 @@ void my_Cam::LogWhatTurned(float unturned, float looked) {
                              : updateShadersOnly ? Cause::AutomaticCamera
                                                  : Cause::HeldView;
         const float hers = holder == Cause::AutomaticCamera ? lookedWithAutomatic : 0;
+        handTurned += hers;
         turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, hers);
         turnLog.Add(holder, viewTurn - hers);
         turnLog.ForgetTold();
     } else {
         const bool riding = p_Control && p_Control->Mounted();
         turnLog.AddOthers(othersTurn, talking ? Cause::TalkFraming : riding ? Cause::Mounting : Cause::OtherTurners);
+        handTurned += DeltaAngle(unturned, looked);
         turnLog.Add(mouseLooks ? Cause::Mouse : Cause::KeysPadTouch, DeltaAngle(unturned, looked));
         turnLog.Add(Cause::FollowCameraItself, DeltaAngle(looked, x));
     }

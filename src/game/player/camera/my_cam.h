@@ -36,6 +36,9 @@ public:
     void TurnTowardsYaw(float yaw, float maxDegrees, TurnLog::Cause cause = TurnLog::Cause::OtherTurners);
     /// For the debug log: whoever turns the orbit's yaw `x` by hand says what they are.
     void TellTurn(TurnLog::Cause cause, float degrees) { turnLog.Tell(cause, degrees); }
+    /// Degrees of yaw that the player's look input turned the view by since this was last taken, whichever camera is
+    /// in use.
+    float TakeHandTurn() { return std::exchange(handTurned, 0.0f); }
     /// Turns the view to that heading at once, whichever camera is in use, keeping its tilt.
     void LookAlong(float yaw);
     void SetPos();
@@ -206,6 +209,7 @@ private:
     bool settling = false;
     bool showsWorldUI = false;
     TurnLog turnLog;
+    float handTurned = 0;                // degrees, by the look input, until taken
     std::optional<float> loggedYaw;      // the orbit's, at the end of the last frame
     std::optional<float> loggedViewYaw;  // the view's
 };

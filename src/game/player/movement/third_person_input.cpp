@@ -3,19 +3,26 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/movement/third_person_character.h"
 #include "game/player/movement/walk_round.h"
+#include "game/shell/mirelo_global.h"
 
 namespace mirelo {
 
-Vec3 CameraRelativeMove() {
+Vec3 CameraRelativeMove(HeldHeading* held) {
     const Input& input = Use<Input>();
+    const Vec2 axes(input.Axis(InputAction::MoveHorizontal), input.Axis(InputAction::MoveVertical));
     const Camera* camera = Camera::Main();
-    const Vec3 forward = camera ? Normalized(Flat(camera->Owner().Forward())) : kForward;
-    const Vec3 right = camera ? camera->Owner().Right() : kRight;
-    return forward * input.Axis(InputAction::MoveVertical) + right * input.Axis(InputAction::MoveHorizontal);
+    float heading = camera ? YawOf(camera->Owner().Forward()) : 0;
+    if (const Ref<my_Cam> follow = MireloGlobal::cam(); held && follow)
+        heading = held->Heading(axes, heading, follow->TakeHandTurn(), follow->viewsPut);
+    constexpr float kQuarterTurnDegrees = 90;
+    const Vec3 forward = AngleAxis(heading, kUp) * kForward;
+    const Vec3 right = AngleAxis(heading + kQuarterTurnDegrees, kUp) * kForward;
+    return forward * axes.y + right * axes.x;
 }
 
 void MThirdPersonInput::OnCreate() {
@@ -37,7 +44,7 @@ void MThirdPersonInput::OnFrame() {
     if (!input.Held(InputAction::Pet) && !player->sitting) {
         ReadJump();
         if (input.Pressed(InputAction::Speed) || input.Pressed(InputAction::PlayerSpeed)) sprint = !sprint;
-        m_Move = ClampLength(CameraRelativeMove(), 1);
+        m_Move = ClampLength(CameraRelativeMove(&heldHeading), 1);
         if (guide) m_Move = guide->Steer(m_Move, m_Jump);
     }
     m_Character->m_Move = m_Move;

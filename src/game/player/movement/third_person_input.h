@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/movement/held_heading.h"
 
 namespace mirelo {
 
@@ -8,8 +9,9 @@ class char_controller;
 class MThirdPersonCharacter;
 class WalkRound;
 
-/// The movement axes as a level direction in the world, as seen from the main camera.
-Vec3 CameraRelativeMove();
+/// The movement axes as a level direction in the world, as seen from the main camera; given a `held` heading, a
+/// direction held steady keeps its way in the world while the view swings of itself.
+Vec3 CameraRelativeMove(HeldHeading* held = nullptr);
 
 /// Reads moving, jumping and sprinting for the character on the same object.
 class MThirdPersonInput : public Component {
@@ -29,6 +31,7 @@ private:
     Ref<MThirdPersonCharacter> m_Character;
     Ref<char_controller> player;
     Ref<WalkRound> guide;  ///< optional
+    HeldHeading heldHeading;
 };
 
 }  // namespace mirelo
