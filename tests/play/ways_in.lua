@@ -259,22 +259,20 @@ for i, jamb in ipairs { { 307.05, DOOR[2] }, { 308.95, DOOR[2] } } do
     if i == 1 then shot "in-from-the-landing" end
 end
 
--- The teleport moves her and the camera together: the view keeps its way and she her heading, so that the stick held
--- after it leads where it led before.
+-- The teleport lands her facing the café's door with the view behind her, whichever way either looked before, so that
+-- forward on the stick takes her in.
 local function off_by(a, b) return math.abs((a - b + 540) % 360 - 180) end
-step "the teleport keeps the camera's way, and forward on the stick still leads that way"
+step "the teleport turns her and the view to the café's door, and forward on the stick takes her in"
 for _, yaw in ipairs { 60, 200 } do
     start_from { hour = 10, position = { 308, GROUND + 0.05, -64 }, records = every_potion() }
     face { 308 + 10 * math.sin(math.rad(yaw)), GROUND, -64 + 10 * math.cos(math.rad(yaw)) }
     turn_camera(yaw)
-    local view = camera().yaw
     take_potion "Teleport to Cafe"
-    expect(off_by(camera().yaw, view) < 6, ("the camera to look the same way after the teleport, not %.0f degrees off")
-        :format(off_by(camera().yaw, view)))
+    expect(off_by(player().yaw, 0) < 6, ("her to face the door after the teleport, not %.0f degrees off"):format(off_by(player().yaw, 0)))
+    expect(off_by(camera().yaw, 0) < 6, ("the camera to look at the door after the teleport, not %.0f degrees off")
+        :format(off_by(camera().yaw, 0)))
     move(0, 1)
-    wait(1)
-    expect(off_by(player().yaw, view) < 20, ("forward to lead her the way the camera looks, but she heads %.0f degrees off")
-        :format(off_by(player().yaw, view)))
+    wait_until("her in the café by forward alone", function() return in_the_cafe(player()) end, 3)
     let_go()
 end
 

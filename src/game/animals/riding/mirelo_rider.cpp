@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "engine/animation/interaction_system.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/animals/ragdoll/muscle_presets.h"
 #include "game/animals/riding/mount.h"
-#include "game/input_action.h"
 #include "game/player/camera/auto_orbit_camera.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
@@ -18,11 +16,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kSwingSeconds = 1.5f;  // the longest the camera keeps coming round
-constexpr float kSwingDegreesPerSecond = 200;
-constexpr float kSwingEaseDegrees = 40;  // within this of behind, it slows to a stop
-constexpr float kSwingDoneDegrees = 0.5f;
-constexpr float kLookDeadZone = 0.001f;
 // The follow camera looks past her this far to her right, so that the way ahead shows beside her head and not
 // through it. Raised over her head instead, it rose into parasols and awnings that she rides under.
 constexpr float kBesideHerMetres = 0.8f;
@@ -50,7 +43,7 @@ void MireloRider::MountAnimal() {
         camControl->SetTarget(&Montura->Owner());
         LookBesideHer();
     }
-    swingLeft = kSwingSeconds;
+    swing.Start();
     if (Montura->input) Montura->input->jumpEnabled = !player->inNPCTrigger;
 }
 
@@ -61,28 +54,12 @@ void MireloRider::DismountAnimal() {
 }
 
 void MireloRider::OnLateFrame() {
-    if (swingLeft > 0) SwingBehindMount();
+    if (swing.Swinging()) SwingBehindMount();
 }
 
 void MireloRider::SwingBehindMount() {
-    swingLeft -= Time::Delta();
-    const Input& input = Use<Input>();
-    const bool looking = std::abs(input.Axis(InputAction::CameraHorizontal)) > kLookDeadZone ||
-                         std::abs(input.Axis(InputAction::CameraVertical)) > kLookDeadZone;
-    // The player's own turn, or a view that something else holds, wins.
-    if (looking || !Mounted() || !Montura || !camControl || camControl->freezeAngle || camControl->fixedCam) {
-        swingLeft = 0;
-        return;
-    }
-    const float behind = YawOf(Montura->Owner().Forward());
-    const float off = std::abs(DeltaAngle(camControl->x, behind));
-    if (off < kSwingDoneDegrees) {
-        swingLeft = 0;
-        return;
-    }
-    const float ease = std::min(1.0f, off / kSwingEaseDegrees);
-    camControl->TurnTowardsYaw(behind, kSwingDegreesPerSecond * std::max(ease, 0.1f) * Time::Delta(),
-                               TurnLog::Cause::Mounting);
+    if (!Mounted() || !Montura || !camControl) return swing.Stop();
+    swing.Step(*camControl, YawOf(Montura->Owner().Forward()), TurnLog::Cause::Mounting);
 }
 
 // The follow camera looks at the mount from where it looks at her on foot, which on the saddle is her head. The

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/animals/riding/rider.h"
+#include "game/player/camera/swing_behind.h"
 
 namespace mirelo {
 
@@ -31,7 +32,7 @@ private:
 
     std::optional<Vec3> walkingOffset;  ///< the follow camera's, while she rides
 
-    float swingLeft = 0;  ///< seconds
+    SwingBehind swing;
 };
 
 }  // namespace mirelo

@@ -7,6 +7,7 @@
 #include "game/items/house/cutaway/cut_planes_control.h"
 #include "game/items/house/furnishing/mesh_combiner_runtime.h"
 #include "game/player/camera/doorway.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
@@ -76,6 +77,13 @@ void EnterHouse::OnFrame() {
     upstairs ? Downstairs() : Upstairs();
 }
 
+void EnterHouse::OnLateFrame() {
+    if (!viewOut.Swinging()) return;
+    const Ref<my_Cam> camera = MireloGlobal::cam();
+    if (!camera || insideHouse || !playerchar->Roaming()) return viewOut.Stop();
+    viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::OtherTurners);
+}
+
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
     const Vec3 place = animal.Position();
     return !upstairs && place.y > upstairsHeight->Position().y && PointInBox(*houseBounds, place);
@@ -135,6 +143,13 @@ bool EnterHouse::InTheDoorway() const {
     constexpr float kIntoDoorwayMetres = 0.3f;
     const Doorway* opening = doorway->GetInParents<Doorway>();
     return opening && opening->Holds(playerchar->Owner().Position(), kIntoDoorwayMetres);
+}
+
+bool EnterHouse::WalkingOutOfTheDoor() const {
+    // The teleport's mat lies further out than this, and she lands there facing in.
+    constexpr float kJustOutMetres = 1.3f;
+    const Vec3 out = Flat(playerchar->Owner().Position() - doorway->Position());
+    return Length(out) < kJustOutMetres && Dot(playerchar->Owner().Forward(), out) > 0;
 }
 
 // At an end of the stairs she is off them, at whichever end it is.
@@ -243,6 +258,7 @@ void EnterHouse::EnterHouseBounds() {
 void EnterHouse::ExitHouseBounds() {
     if (m_Fog) m_Fog->Play();
     insideHouse = false;
+    if (WalkingOutOfTheDoor()) viewOut.Start();
     Furniture = YardFurniture;
     OnExitHouse.Raise();
 }

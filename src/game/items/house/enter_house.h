@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/player/camera/swing_behind.h"
 
 namespace mirelo {
 
@@ -45,6 +46,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     bool insideYard = false;
     bool insideHouse = false;
@@ -82,10 +84,13 @@ private:
     bool LowOnTheFlight() const;
     /// A step into the front door's opening, or through it.
     bool InTheDoorway() const;
+    /// Just out of the front door, heading away from it, as on foot rather than put there.
+    bool WalkingOutOfTheDoor() const;
     /// Nothing once she has reached a gate.
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
     Ref<char_controller> playerchar;
+    SwingBehind viewOut;  // walked out of the door, the view comes round behind her to the way ahead
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.

@@ -33,6 +33,8 @@ namespace mirelo {
 namespace {
 
 const Vec3 kCafeDoor{308, 48.58f, -49.94f};
+// From the mat, the café's door stands straight ahead along +z: she lands facing it, the view behind her.
+constexpr float kFacingTheCafeDoorYaw = 0;
 constexpr float kNightHour = 20;
 constexpr float kDayHour = 8;
 constexpr float kFastTimeSpeed = 500;
@@ -165,10 +167,12 @@ void UsePotion::TeleportPlayer() {
         landing = OutOfFurniture(
             {kCafeDoor, BodyBox(*player->playerCapsule), camera ? camera->Owner().Forward() : Owner().Forward()});
         Owner().SetPosition(landing);
+        Owner().SetRotation(AngleAxis(kFacingTheCafeDoorYaw, kUp));
     }
     // Left behind, it would be flung across the village by its pull.
     if (currentFloaty) currentFloaty->m_Animal->Teleport(currentFloaty->Owner().Position() + landing - from);
     MireloGlobal::cam()->SkipSmooth(landing);
+    MireloGlobal::cam()->LookAlong(kFacingTheCafeDoorYaw);
 }
 
 // The player's looks

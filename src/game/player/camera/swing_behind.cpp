@@ -1,0 +1,29 @@
+#include "game/player/camera/swing_behind.h"
+
+#include "engine/input/input.h"
+#include "game/input_action.h"
+#include "game/player/camera/my_cam.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kLookDeadZone = 0.001f;
+constexpr float kSlowestShare = 0.1f;  // of full speed, at the end of the ease
+
+bool PlayerLooks() {
+    const Input& input = Use<Input>();
+    return std::abs(input.Axis(InputAction::CameraHorizontal)) > kLookDeadZone ||
+           std::abs(input.Axis(InputAction::CameraVertical)) > kLookDeadZone;
+}
+
+}  // namespace
+
+void SwingBehind::Step(my_Cam& camera, float heading, TurnLog::Cause cause) {
+    left -= Time::Delta();
+    const float off = std::abs(DeltaAngle(camera.x, heading));
+    if (PlayerLooks() || camera.freezeAngle || camera.fixedCam || off < kDoneDegrees) return Stop();
+    const float ease = std::min(1.0f, off / kEaseDegrees);
+    camera.TurnTowardsYaw(heading, kDegreesPerSecond * std::max(ease, kSlowestShare) * Time::Delta(), cause);
+}
+
+}  // namespace mirelo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/player/camera/turn_log.h"
+
+namespace mirelo {
+
+class my_Cam;
+
+/// Eases the follow camera round behind a heading for a while, as when a ride starts or she walks out of a door, so
+/// that the way ahead is in view. The player's own turn, or a view that something else holds, ends it.
+class SwingBehind {
+public:
+    static constexpr float kSeconds = 1.5f;  ///< the longest it keeps coming round
+    static constexpr float kDegreesPerSecond = 200;
+    static constexpr float kEaseDegrees = 40;  ///< within this of behind, it slows to a stop
+    static constexpr float kDoneDegrees = 0.5f;
+
+    void Start() { left = kSeconds; }
+    void Stop() { left = 0; }
+    bool Swinging() const { return left > 0; }
+    /// Once a frame while it swings: brings the view on towards looking along `heading`, a yaw in degrees.
+    void Step(my_Cam& camera, float heading, TurnLog::Cause cause);
+
+private:
+    float left = 0;  // seconds
+};
+
+}  // namespace mirelo
