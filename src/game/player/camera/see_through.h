@@ -84,6 +84,11 @@ public:
     Ref<SceneObject> player;
     /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
+    /// She fades this far while she stands between the lens and the face of whom she talks to, or whom the talk prompt
+    /// offers, so that they are seen through her; no further, as she is still the one played.
+    float herOpacity = 0.4f;
+    /// Metres round her head, hair and all, that hide a face seen past it.
+    float herHeadRadius = 0.3f;
     /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
     /// hides her, so that she stays in sight under it, and is given back solid at once when she lets it go.
     float loadOpacity = 0.35f;
@@ -295,6 +300,8 @@ private:
     static std::optional<std::size_t> StringOf(const Part& part, std::size_t piece);
     void FindWhatIsAtTheLens(Vec3 eye);
     void FindWhoHidesThePlayer(Vec3 eye);
+    /// Whether she stands between the lens and the face of whom she talks to or is offered a talk with.
+    bool SheHidesTheirFace(Vec3 eye) const;
     static bool TalksWithHer(const Figure& one);
     bool Offered(const Figure& one) const;
     /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.
@@ -319,6 +326,7 @@ private:
     float GoalOf(const Figure& one) const;
     bool TakesTheFade(const Figure& one, const MeshRenderer& renderer) const;
     void FadeFigures();
+    void Fade(Figure& one);
     /// Whether what of the bunting is drawn comes within the reach of the eye.
     static bool DrawnWithin(Figure& bunting, Vec3 eye, float reach);
     /// Whether `meets` holds for a line from the eye to her waist or face, in the middle or at a shoulder.
@@ -381,6 +389,7 @@ private:
     std::map<const SceneObject*, std::size_t> piecesIn;  ///< how many things stand in each room, as last looked over
     std::vector<Veiled> veiled;
     std::vector<Figure> crowd;
+    Figure herself;  // faded by herself, never with whoever she hides
 };
 
 }  // namespace mirelo

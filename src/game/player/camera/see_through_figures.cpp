@@ -45,6 +45,27 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         one.crowds = !one.hides && CrowdsTheLens(body, eye);
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
+    herself.object = player;
+    herself.hides = near && SheHidesTheirFace(eye);
+    if (herself.hides) herself.hidUntil = Time::RealNow() + lingerSeconds;
+}
+
+// Their head, or where a head would be on one without, on a line from the lens that passes her head or her body.
+bool SeeThrough::SheHidesTheirFace(Vec3 eye) const {
+    const SceneObject* them = Dialogue().IsConversationActive() ? Dialogue().Conversant() : nullptr;
+    if (!them && offeredTalk) them = offeredTalk();
+    const auto* her = player->Get<char_controller>();
+    if (!them || !her || !her->playerCapsule) return false;
+    const auto theirs = std::ranges::find_if(
+        crowd, [&](const Figure& one) { return one.body && one.object && them->IsWithin(*one.object); });
+    if (theirs == crowd.end()) return false;
+    const SceneObject* head = theirs->object->Find("Head");
+    const Vec3 face = head ? head->Position() : theirs->body->WorldBounds().Center();
+    const SceneObject* hers = player->Find("Head");
+    const Bounds body = her->playerCapsule->WorldBounds();
+    const bool pastHerHead = !hers || Distance(ClosestPointOnSegment(hers->Position(), eye, face), hers->Position()) >
+                                          herHeadRadius * HerSize();
+    return !pastHerHead || SegmentMeetsBox(eye, face, body);
 }
 
 // Within a step of her and no nearer the lens than the seat next to hers, whichever way the camera looks: seen along
@@ -135,6 +156,7 @@ void SeeThrough::GiveBack(Figure& one) {
 // One who only crowds the view clears away, as scenery does; a ghost of them would be a pale band.
 float SeeThrough::GoalOf(const Figure& one) const {
     if (one.carried) return one.hides ? loadOpacity : 1;
+    if (&one == &herself) return Time::RealNow() < one.hidUntil ? herOpacity : 1;
     const float now = Time::RealNow();
     return one.atLens ? 0 : now < one.hidUntil ? leastOpacity : now < one.crowdedUntil ? 0 : 1;
 }
@@ -149,27 +171,30 @@ bool SeeThrough::TakesTheFade(const Figure& one, const MeshRenderer& renderer) c
 // A figure's own renderers are drawn faded in place, and given back their materials once solid again; one that has
 // since been given another material, such as a villager's by a potion, keeps that.
 void SeeThrough::FadeFigures() {
-    for (Figure& one : crowd) {
-        const float goal = GoalOf(one);
-        if (one.looks.empty()) {
-            if (goal >= 1 || !one.object) continue;
-            for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
-                if (TakesTheFade(one, *renderer))
-                    one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
-        }
-        const float seconds = one.atLens ? clearSeconds : fadeSeconds;
-        one.opacity = MoveTowards(one.opacity, goal, Step(seconds));
-        const bool solidAgain = one.opacity >= 1 && goal >= 1;
-        one.ink = solidAgain ? MoveTowards(one.ink, 1, Step(inkSeconds)) : 0;
-        const bool done = one.ink >= 1;
-        for (Look& look : one.looks) {
-            if (!look.renderer) continue;
-            if (look.renderer->material != look.faded) look.solid = look.renderer->material;
-            Tint(*look.faded, *look.solid, one.opacity, solidAgain, one.ink);
-            look.renderer->material = done ? look.solid : look.faded;
-        }
-        if (done) one.looks.clear();
+    for (Figure& one : crowd) Fade(one);
+    Fade(herself);
+}
+
+void SeeThrough::Fade(Figure& one) {
+    const float goal = GoalOf(one);
+    if (one.looks.empty()) {
+        if (goal >= 1 || !one.object) return;
+        for (MeshRenderer* renderer : one.object->GetAllInChildren<MeshRenderer>())
+            if (TakesTheFade(one, *renderer))
+                one.looks.push_back(Look{renderer, renderer->material, renderer->material->Clone()});
     }
+    const float seconds = one.atLens ? clearSeconds : fadeSeconds;
+    one.opacity = MoveTowards(one.opacity, goal, Step(seconds));
+    const bool solidAgain = one.opacity >= 1 && goal >= 1;
+    one.ink = solidAgain ? MoveTowards(one.ink, 1, Step(inkSeconds)) : 0;
+    const bool done = one.ink >= 1;
+    for (Look& look : one.looks) {
+        if (!look.renderer) continue;
+        if (look.renderer->material != look.faded) look.solid = look.renderer->material;
+        Tint(*look.faded, *look.solid, one.opacity, solidAgain, one.ink);
+        look.renderer->material = done ? look.solid : look.faded;
+    }
+    if (done) one.looks.clear();
 }
 
 // The string sags little, and its pennants fill the box around it. It is looked at every frame, and the camera is
