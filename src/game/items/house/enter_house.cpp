@@ -152,6 +152,13 @@ bool EnterHouse::WalkingOutOfTheDoor() const {
     return Length(out) < kJustOutMetres && Dot(playerchar->Owner().Forward(), out) > 0;
 }
 
+bool EnterHouse::ViewFacesHer() const {
+    // Nearer her way than this, the view is the one the player turned, and stays.
+    constexpr float kTurnedHerWayDegrees = 60;
+    const Ref<my_Cam> camera = MireloGlobal::cam();
+    return camera && std::abs(DeltaAngle(camera->x, YawOf(playerchar->Owner().Forward()))) > kTurnedHerWayDegrees;
+}
+
 // At an end of the stairs she is off them, at whichever end it is.
 constexpr float kOnTheStairsMetres = 1;
 
@@ -258,7 +265,7 @@ void EnterHouse::EnterHouseBounds() {
 void EnterHouse::ExitHouseBounds() {
     if (m_Fog) m_Fog->Play();
     insideHouse = false;
-    if (WalkingOutOfTheDoor()) viewOut.Start();
+    if (WalkingOutOfTheDoor() && ViewFacesHer()) viewOut.Start();
     Furniture = YardFurniture;
     OnExitHouse.Raise();
 }

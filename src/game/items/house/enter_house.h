@@ -86,11 +86,13 @@ private:
     bool InTheDoorway() const;
     /// Just out of the front door, heading away from it, as on foot rather than put there.
     bool WalkingOutOfTheDoor() const;
+    /// The view looks at her face or her side rather than the way she goes.
+    bool ViewFacesHer() const;
     /// Nothing once she has reached a gate.
     std::optional<Vec3> ThroughGate(const SceneObject& thing) const;
 
     Ref<char_controller> playerchar;
-    SwingBehind viewOut;  // walked out of the door, the view comes round behind her to the way ahead
+    SwingBehind viewOut;  // walked out of the door towards the lens, the view comes round behind her to the way ahead
     /// The gate each thing's way last led through, by the thing; only compared, never followed.
     mutable std::unordered_map<const SceneObject*, const SceneObject*> gateTo;
     /// The gate each thing's way has reached and not yet left behind, by the thing; only compared.
