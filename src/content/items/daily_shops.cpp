@@ -7,6 +7,7 @@
 #include "content/kit/building.h"
 #include "content/world/world_scene.h"
 #include "engine/dialogue/localization.h"
+#include "engine/ui/canvas.h"
 #include "game/input_action.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/item.h"
@@ -147,7 +148,10 @@ void AddConfirmation(SceneObject& screen, InventoryStore& store) {
     store.confirmPrice = kit::Text(tag, "Price", {}, 42);
     SceneObject& answers = kit::Row(window, "Answers", 28);
     answers.Require<UiStack>().padding = {0, 14, 0, 0};
-    AddAnswer(answers, InputAction::UISubmit, "Yes", "check").OnClick.Wire(store, &InventoryStore::ClickConfirm);
+    UiButton& yes = AddAnswer(answers, InputAction::UISubmit, "Yes", "check");
+    yes.OnClick.Wire(store, &InventoryStore::ClickConfirm);
+    store.confirmYes = yes.Owner();
+    yes.Owner().Add<CanvasGroup>();
     AddAnswer(answers, InputAction::UICancel, "No", "cross").OnClick.Wire(store, &InventoryStore::ClickCancel);
 }
 

@@ -48,10 +48,6 @@ constexpr int kMostAnswers = 4;       // the most that a talk offers at once
 constexpr float kClearOfPanels = 60;  // canvas units round the box and the choices that a face keeps out of
 constexpr float kPortraitSize = 230;
 constexpr float kLineSize = 40;
-/// The answers come clear over this, ending as a press would be taken; one that would not dims them again.
-constexpr float kAnswersFadeSeconds = 0.2f;
-/// Dimmed, the answers can still be read, and a click or a tap still finds them.
-constexpr float kDimmedAnswers = 0.35f;  // opacity
 constexpr float kTrackerWidth = 414;
 constexpr Color kEmphasis = Color::Hex(0xd4507a);
 constexpr const char* kLeaveLabel = "Goodbye";
@@ -109,9 +105,7 @@ void GuardAnswers(TalkPanel& talk) {
         guard->Heed(Use<Input>());
     };
     talk.whileResponsesShow = [guard] { guard->Heed(Use<Input>()); };
-    talk.responsesOpacity = [guard] {
-        return Lerp(1.0f, kDimmedAnswers, guard->SecondsUntilSettled() / kAnswersFadeSeconds);
-    };
+    talk.responsesOpacity = [guard] { return guard->Opacity(); };
     talk.mayChoose = [guard] {
         if (!guard->Settled()) return false;
         const char_controller* player = MireloGlobal::player();

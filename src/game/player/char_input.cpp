@@ -106,22 +106,18 @@ void CharInput::OnCreate() {
     });
 }
 
+// Every press, since a shop opens a moment after the talk that asked for it, and presses on through the wait.
 void CharInput::WatchTalkPresses(const Input& input) {
-    if (!leftTalk) return;
     if (TalkPressed(input)) talkPressedAt = Time::RealNow();
-    if (Time::RealNow() - talkPressedAt >= kTalkPressesApartSeconds) leftTalk = nullptr;
+    if (leftTalk && Time::RealNow() - talkPressedAt >= kTalkPressesApartSeconds) leftTalk = nullptr;
 }
 
 // Only presses while a talk is on: the one that greets her may follow a walk of any length.
 void CharInput::TimeTalkPaging(const Input& input) {
     if (!Dialogue().IsBusy() || !TalkPressed(input)) return;
     const float apart = Time::RealNow() - pagedAt;
-    paceBefore = talkPace;
     gapBefore = pageGap;
-    slowestBefore = slowestGap;
-    slowestGap = apart < kRunEndsSeconds ? std::max(slowestGap, apart) : 0;
     pageGap = apart;
-    talkPace = apart < kLongestPaceSeconds ? apart : 0;
     pagedAt = talkPressedAt = Time::RealNow();
     if (keptPaceFrame == Time::Frame()) KeepPaceOverPick();
 }
@@ -133,9 +129,7 @@ void CharInput::KeepPaceOverPick() {
         keptPaceFrame = Time::Frame();
         return;
     }
-    talkPace = paceBefore;
     pageGap = gapBefore;
-    slowestGap = slowestBefore;
 }
 
 void CharInput::OnFrame() {

@@ -25,20 +25,13 @@ public:
     bool JustTalkedTo(const SceneObject& npc) const { return &npc == leftTalk.Get(); }
     /// What moves a talk on: the confirm button, a click on the world, or a tap anywhere.
     static bool TalkPressed(const Input& input);
-    /// When a talk was last pressed on, ended, or was pressed on after it ended (real seconds).
+    /// When a talk ended, or the talk buttons were last pressed, in a talk or out of one (real seconds).
     float TalkPressedAt() const { return talkPressedAt; }
-    /// How long she took between the last two presses that paged a talk (real seconds); 0 when they were too far
-    /// apart to be one run of pressing on.
-    float TalkPace() const { return talkPace; }
     /// When she last paged a talk, and how long before that she had paged it (real seconds), however long.
     float PagedAt() const { return pagedAt; }
     float PageGap() const { return pageGap; }
-    /// The slowest gap between the presses that paged a talk in one run, however uneven their rhythm: the run ends
-    /// when she leaves the button alone for `kRunEndsSeconds` (real seconds).
-    float SlowestPageGap() const { return slowestGap; }
-    static constexpr float kRunEndsSeconds = 3;
-    /// A press has just picked an answer that she stopped to read: her pace, and the gap a shop it opens goes by,
-    /// stay those of her paging before it, which she may well go back to.
+    /// A press has just picked an answer that she stopped to read: her pace stays that of her paging before it,
+    /// which she may well go back to.
     void KeepPaceOverPick();
     /// Presses further apart than this are a player reading, not pressing on (real seconds).
     static constexpr float kLongestPaceSeconds = 1.6f;
@@ -104,12 +97,10 @@ private:
 
     float petPressedAt = 0;  // game seconds
     Ref<SceneObject> leftTalk;
-    float talkPressedAt = 0;                      // real seconds
-    float pagedAt = -kLongestPaceSeconds;         // real seconds
-    float talkPace = 0;                           // real seconds
-    float pageGap = kInfinity;                    // real seconds
-    float paceBefore = 0, gapBefore = kInfinity;  // as they were before the last press
-    float slowestGap = 0, slowestBefore = 0;      // real seconds
+    float talkPressedAt = 0;               // real seconds
+    float pagedAt = -kLongestPaceSeconds;  // real seconds
+    float pageGap = kInfinity;             // real seconds
+    float gapBefore = kInfinity;           // as it was before the last press
     std::int64_t keptPaceFrame = -1;
     std::string talkHint;  // as shown on the alert line
     std::string liftHint;  // as shown on the alert line

@@ -1,6 +1,8 @@
+#include "content/kit/kit.h"
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/cooking/book/food_cookbook.h"
 #include "game/cooking/food_manager.h"
 #include "game/input_action.h"
@@ -34,7 +36,7 @@ protected:
     }
 
     /// A shop opens from a talk, and takes confirm a moment later.
-    void LetConfirmSettle() { RunSeconds(CarriedConfirm::kQuietSeconds + 0.05f); }
+    void LetConfirmSettle() { RunSeconds(CarriedConfirm::kReadingPauseSeconds + 0.05f); }
     /// Presses confirm as a player who has read what the screen shows.
     void Confirm() {
         RunSeconds(kReadingSeconds);
@@ -132,31 +134,56 @@ TEST_F(Shops, ConfirmPressedOnAfterTheLastOfAWareBuysNothingElse) {
     EXPECT_FALSE(store.confirm->ActiveSelf());
 }
 
-// The press that ended the talk, as the shop shows, does nothing there. Every later press acts: the first asks about
-// the ware; but a question asked in a run of presses from the talk takes no answer until the button has been left
-// alone, at whatever pace the player presses on.
-TEST_F(Shops, ConfirmPressedOnThroughTheTalkThatOpenedTheShopAsksButBuysNothing) {
-    for (const float apart : {0.1f, 0.35f, 0.6f}) {
-        SCOPED_TRACE(apart);
-        store.SetStock({Record(kBall, 2)});
-        SetMoney(20);
-        store.OpenStore(player->Owner());
-        RunFrames(2);
-        Tap(InputAction::UISubmit);
-        EXPECT_FALSE(store.confirm->ActiveSelf()) << "the talk's press, as the shop shows";
-        RunSeconds(CarriedConfirm::kOpeningSeconds);
-        Tap(InputAction::UISubmit);
-        EXPECT_TRUE(store.confirm->ActiveSelf()) << "the first press of the shop asks";
-        for (int press = 0; press < 8; ++press) {
-            RunSeconds(apart);
-            Tap(InputAction::UISubmit);
+// Confirm pressed on through the talk that opens the shop runs on into it. The first press there asks about the
+// ware; the question takes a press only once the button has been left alone long enough to read it, however
+// unevenly she hurried, while a reader's steady beat is answered on its first press at the question. A mouse is aimed,
+// and its click on Yes always buys; a finger's tap there may be one more of the run.
+TEST_F(Shops, PressesRunOnFromTheTalkIntoTheShopUntilTheButtonIsLeftAloneToRead) {
+    Dialogue().database.MergeConversations("== Shop Talk\nKiva: Hi.\nKiva: Have a look.\ndo OpenStore(\"general\")\n",
+                                           "test.talk");
+    enum class Last { Key, MouseOnYes, FingerOnYes };
+    const struct {
+        const char* player;
+        std::vector<float> gaps;  // before each press of confirm, from the talk's start (seconds)
+        Last last;
+        bool bought;
+    } cases[] = {
+        {"mashing", std::vector<float>(16, 0.1f), Last::Key, false},
+        {"hurried at a steady beat", std::vector<float>(10, 0.35f), Last::Key, false},
+        {"skimming", std::vector<float>(8, 0.6f), Last::Key, false},
+        {"hurried, unevenly", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.4f, 0.6f, 1.3f, 0.8f}, Last::Key, false},
+        {"hurried, then stopping to read", {0.5f, 1.2f, 0.3f, 1.5f, 0.9f, 1.9f}, Last::Key, true},
+        {"reading at a steady beat", {2, 2, 2, 2}, Last::Key, true},
+        {"reading the shop, then quick to say yes", {0.5f, 0.5f, 2, 0.3f}, Last::Key, true},
+        {"hurried, clicking Yes", {0.5f, 1.2f, 0.3f, 0.6f, 0.6f, 0.5f}, Last::MouseOnYes, true},
+        {"hurried, tapping Yes", {0.5f, 1.2f, 0.3f, 0.6f, 0.6f, 0.5f}, Last::FingerOnYes, false},
+    };
+    for (const auto& [who, gaps, last, bought] : cases) {
+        SCOPED_TRACE(who);
+        store.SetStock({Record(kBall, 5)});
+        SetMoney(1000);
+        ASSERT_TRUE(Dialogue().StartConversation("Shop Talk"));
+        for (std::size_t press = 0; press < gaps.size(); ++press) {
+            RunSeconds(gaps[press]);
+            if (press + 1 < gaps.size() || last == Last::Key) {
+                Tap(InputAction::UISubmit);
+                continue;
+            }
+            ASSERT_TRUE(store.confirm->ActiveSelf()) << "the question to click";
+            const Vec2 yes = kit::Box(*store.confirmYes).ScreenRect().Center();
+            for (const bool down : {true, false}) {
+                Use<Input>().FeedPointer(last == Last::MouseOnYes ? Pointer::kMouse : 0, yes, down);
+                RunFrames();
+            }
         }
-        EXPECT_EQ(DialogueBridge::Money(), 20);
-        ASSERT_TRUE(store.confirm->ActiveSelf()) << "the question still waits";
-        LetConfirmSettle();
-        Tap(InputAction::UISubmit);
-        EXPECT_EQ(DialogueBridge::Money(), 10) << "once the button has been left alone";
-        Tap(InputAction::UICancel);
+        ASSERT_TRUE(store.isOpen);
+        EXPECT_EQ(DialogueBridge::Money(), bought ? 1000 - Row(kBall).price : 1000);
+        if (!bought) {
+            EXPECT_TRUE(store.confirm->ActiveSelf()) << "the question asked, and still waiting";
+            EXPECT_LT(store.confirmYes->Require<CanvasGroup>().alpha, 1) << "Yes faded while it waits";
+        }
+        Tap(InputAction::UICancel), Tap(InputAction::UICancel);
+        RunSeconds(CarriedConfirm::kReadingPauseSeconds);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -38,6 +39,14 @@ int CeilDivide(int amount, int by) {
 bool HasRoomFor(const Item& item) {
     const Inventory* grid = MireloGlobal::inventory()->GetInventoryType(item.itemType);
     return !grid || grid->HasRoomFor(item.itemID);
+}
+
+/// Whether she can pay for the ware and has room for it; when not, she is told.
+bool MayTake(const Item& item) {
+    if (!CheckMoney(item)) return false;
+    if (HasRoomFor(item)) return true;
+    AlertNoRoom();
+    return false;
 }
 
 }  // namespace
@@ -158,9 +167,12 @@ void InventoryStore::CloseStore() {
     if (thingOnClose) OnGleamItemTaken.Raise();
 }
 
+// The presses of the frame it opens in are heeded too: they are the talk's, and may run on.
 void InventoryStore::OnFrame() {
-    if (!isOpen || JustOpened()) return;
+    if (!isOpen) return;
     carriedOver.Heed(Use<Input>());
+    confirmYes->Require<CanvasGroup>().alpha = carriedOver.Opacity();
+    if (JustOpened()) return;
     const int before = m_CurSlot;
     if (!Asking()) ReadMovement();
     if (m_CurSlot != before) carriedOver.Chose();
@@ -178,11 +190,21 @@ const Item* InventoryStore::SoldOutAt(int slot) const {
     return found != soldOut.end() ? &found->ware : nullptr;
 }
 
-// A tap on another card chooses it, unless it is one more tap on the beat of paging on, which only lands there.
+// A tap or the mouse choosing another card has moved the selection, as the keys do.
 void InventoryStore::SetSlot(int newSlot) {
     if (Asking()) return;
-    if (newSlot != m_CurSlot && !carriedOver.PressedOnTheBeat()) carriedOver.Chose();
+    if (newSlot != m_CurSlot) carriedOver.Chose();
     SlotCursor::SetSlot(newSlot);
+}
+
+// A mouse is aimed: its click on Yes is meant, however soon it comes. A finger may be tapping on where it tapped.
+void InventoryStore::ClickConfirm() {
+    const auto mouseClicked = [](const Pointer& pointer) { return pointer.id == Pointer::kMouse && pointer.released; };
+    if (Asking() && std::ranges::any_of(Use<Input>().Pointers(), mouseClicked)) {
+        carriedOver.Chose();
+        return Answer();
+    }
+    UseItem();
 }
 
 void InventoryStore::ClickButton() {
@@ -192,21 +214,28 @@ void InventoryStore::ClickButton() {
 // The first press on a ware asks, unless it is the talk's own; it is the answer that waits out a run of presses from
 // the talk.
 void InventoryStore::UseItem() {
-    if (!Current() || (!Asking() && carriedOver.JustShown())) return;
-    const bool inARun = Asking() ? !carriedOver.Settled() : carriedOver.AskedInARun();
-    if (Asking() && inARun) return;
+    if (!Current()) return;
+    if (Asking()) {
+        if (carriedOver.Settled()) Answer();
+        return;
+    }
+    if (carriedOver.JustShown()) return;
     const std::shared_ptr<Item> item = Current()->item;
-    if (!CheckMoney(*item)) return;
-    if (!HasRoomFor(*item)) return AlertNoRoom();
-    Asking() ? Buy(*item) : Ask(*item, inARun);
+    if (MayTake(*item)) Ask(*item);
 }
 
-void InventoryStore::Ask(const Item& item, bool inARun) {
+void InventoryStore::Answer() {
+    if (!Current()) return;
+    const std::shared_ptr<Item> item = Current()->item;
+    if (MayTake(*item)) Buy(*item);
+}
+
+void InventoryStore::Ask(const Item& item) {
     confirmLine->text = BuyLabel(item);
     confirmPrice->text = MoneyText(item.price);
     confirmIcon->sprite = item.itemIcon;
     confirm->SetActive(true);
-    carriedOver.Ask(inARun);
+    carriedOver.Ask();
 }
 
 void InventoryStore::Buy(const Item& item) {

@@ -44,7 +44,8 @@ public:
     void UseItem();
     void SetSlot(int newSlot) override;
     void ClickButton() override;
-    void ClickConfirm() { UseItem(); }
+    /// Yes, clicked or tapped.
+    void ClickConfirm();
     void ClickCancel() {
         confirm->SetActive(false);
         carriedOver.Chose();
@@ -71,6 +72,8 @@ public:
     Ref<UiText> confirmLine;
     Ref<UiText> confirmPrice;
     Ref<UiImage> confirmIcon;
+    /// Faded while a press at it would be held back.
+    Ref<SceneObject> confirmYes;
 
     int gleamItemID = -1;
     /// The screen closes, and `gleamItemID` has been bought.
@@ -83,7 +86,9 @@ private:
     void Display(Item record);
     void FitGrid(int wares);
     bool Asking() const { return confirm->ActiveSelf(); }
-    void Ask(const Item& item, bool inARun);
+    void Ask(const Item& item);
+    /// Buys what the question asks about, if she still can.
+    void Answer();
     void Buy(const Item& item);
 
     Ref<char_controller> player;

@@ -43,50 +43,54 @@ void TellBought(const Item& item) {
                                                                : "In your Bag");
 }
 
-// Counted from the last press that paged the talk, as well as from the opening: the talk's last line and the
-// shop's own opening moment may already have been a pause.
-void CarriedConfirm::Begin() {
+namespace {
+
+const CharInput* PlayerInputs() {
     const char_controller* player = MireloGlobal::player();
-    const CharInput* inputs = player ? player->inputs.Get() : nullptr;
-    const float talkPressedAt = inputs ? inputs->TalkPressedAt() : -kInfinity;
-    quietSeconds = std::max(kQuietSeconds, (inputs ? inputs->TalkPace() : 0) * kPaceMargin);
+    return player ? player->inputs.Get() : nullptr;
+}
+
+}  // namespace
+
+// Counted from the last press that paged the talk, or ended it, or came after it ended: a shop that opens a moment
+// after its talk may still be pressed on through.
+void CarriedConfirm::Begin() {
+    const CharInput* inputs = PlayerInputs();
     shownAt = Time::RealNow();
-    quietUntil = std::max(shownAt + kOpeningSeconds, talkPressedAt + quietSeconds);
-    lastPressAt = inputs ? inputs->PagedAt() : -kLongestBeatSeconds;
-    pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
+    quietUntil = shownAt + kOpeningSeconds;
+    lastPressAt = inputs ? std::max(inputs->PagedAt(), inputs->TalkPressedAt()) : -kReadingPauseSeconds;
+    pressBeforeAt = -kInfinity;
     pressedOnTheBeat = false;
     carried = true;
-    longestBeat = kLongestBeatSeconds;
-    slowestGap = inputs ? inputs->SlowestPageGap() : 0;
     goesByRun = true;
 }
 
-bool CarriedConfirm::AskedInARun() {
+void CarriedConfirm::Ask() {
     Notice();
-    const bool inARun = Time::RealNow() < quietUntil || pressedOnTheBeat;
-    // Her beat still tells a press that answers from one that only pages on.
-    if (!inARun) carried = false;
-    return inARun;
-}
-
-void CarriedConfirm::Ask(bool inARun) {
-    if (!inARun) quietSeconds = kQuestionSeconds;
-    quietUntil = std::max(quietUntil, Time::RealNow() + quietSeconds);
+    quietUntil = std::max(quietUntil, Time::RealNow() + kQuestionSeconds);
 }
 
 void CarriedConfirm::BeginAnswers() {
-    Begin();
-    quietSeconds = kQuestionSeconds;
-    quietUntil = Time::RealNow() + kQuestionSeconds;
-    longestBeat = CharInput::kLongestPaceSeconds;
+    const CharInput* inputs = PlayerInputs();
+    shownAt = Time::RealNow();
+    quietUntil = shownAt + kQuestionSeconds;
+    lastPressAt = inputs ? inputs->PagedAt() : -kInfinity;
+    pressBeforeAt = inputs ? lastPressAt - inputs->PageGap() : -kInfinity;
+    pressedOnTheBeat = false;
+    carried = true;
     goesByRun = false;
 }
 
 float CarriedConfirm::SecondsUntilSettled() const {
     const float beat = lastPressAt - pressBeforeAt;
-    const float beatOverAt = carried && beat <= longestBeat ? lastPressAt + beat * (1 + kBeatShare) : -kInfinity;
-    const float runOverAt = RunWindow() > 0 ? lastPressAt + RunWindow() : -kInfinity;
+    const bool keepsBeat = !goesByRun && carried && beat <= CharInput::kLongestPaceSeconds;
+    const float beatOverAt = keepsBeat ? lastPressAt + beat * (1 + kBeatShare) : -kInfinity;
+    const float runOverAt = goesByRun && carried ? lastPressAt + kReadingPauseSeconds : -kInfinity;
     return std::max(0.0f, std::max({quietUntil, beatOverAt, runOverAt}) - Time::RealNow());
+}
+
+float CarriedConfirm::Opacity() const {
+    return Lerp(1.0f, kHeldBackOpacity, SecondsUntilSettled() / kClearingSeconds);
 }
 
 bool CarriedConfirm::JustShown() const {
@@ -95,21 +99,13 @@ bool CarriedConfirm::JustShown() const {
 
 bool CarriedConfirm::OnTheBeat(float at) const {
     const float beat = lastPressAt - pressBeforeAt;
-    return carried && beat <= longestBeat && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
-}
-
-float CarriedConfirm::RunWindow() const {
-    return goesByRun && carried ? std::min(slowestGap * kPaceMargin, longestBeat) : 0;
-}
-
-bool CarriedConfirm::InTheRun(float at) const {
-    return at - lastPressAt <= RunWindow();
+    return carried && beat <= CharInput::kLongestPaceSeconds && std::abs(at - lastPressAt - beat) <= beat * kBeatShare;
 }
 
 // A tap that only chooses a card is pressing on as much as one that asks for it.
 void CarriedConfirm::Heed(const Input& input) {
     if (!CharInput::TalkPressed(input)) return;
-    if (Time::RealNow() < quietUntil) quietUntil = Time::RealNow() + quietSeconds;
+    if (Time::RealNow() < quietUntil) quietUntil = Time::RealNow() + kQuestionSeconds;
     Notice();
 }
 
@@ -117,12 +113,14 @@ void CarriedConfirm::Notice() {
     const float now = Time::RealNow();
     // A tap on a prompt is pressed twice over: by the finger, then by the action that it feeds.
     if (std::exchange(noticedFrame, Time::Frame()) == Time::Frame() || now - lastPressAt < kOneGestureSeconds) return;
-    const bool inTheRun = InTheRun(now);
-    if (inTheRun) slowestGap = std::max(slowestGap, now - lastPressAt);
-    pressedOnTheBeat = OnTheBeat(now) || inTheRun;
-    // At a talk's answers a press off the beat of her paging is one who has stopped paging: the presses she makes from
-    // then on keep her own rhythm, not a run, and one at an answer is meant.
-    if (!goesByRun && !pressedOnTheBeat) carried = false;
+    if (goesByRun) {
+        if (now - lastPressAt >= kReadingPauseSeconds) carried = false;
+    } else {
+        // At a talk's answers a press off the beat of her paging is one who has stopped paging: the presses she makes
+        // from then on keep her own rhythm, and one at an answer is meant.
+        pressedOnTheBeat = OnTheBeat(now);
+        if (!pressedOnTheBeat) carried = false;
+    }
     pressBeforeAt = std::exchange(lastPressAt, now);
 }
 
@@ -130,11 +128,11 @@ void CarriedConfirm::Notice() {
 bool CarriedConfirm::Settled() {
     Notice();
     if (Time::RealNow() < quietUntil) {
-        quietUntil = Time::RealNow() + quietSeconds;
+        quietUntil = Time::RealNow() + kQuestionSeconds;
         return false;
     }
+    if (goesByRun) return !carried;
     if (pressedOnTheBeat) return false;
-    // Once one press has been taken she is choosing here, and her own rhythm is nothing carried over.
     carried = false;
     return true;
 }
