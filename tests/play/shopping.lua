@@ -274,34 +274,42 @@ for _, case in ipairs(MASHED) do
 end
 
 -- Pressed on unevenly in a hurry, confirm keeps no beat but never stops to read: run on from Malcolm's talk into his
--- shop, it may ask about the chair under the cursor but buys nothing. Once the button is left alone, a press buys.
-local UNEVEN = { 0.5, 1.2, 0.7, 1.6, 0.9, 2.0, 0.6, 1.3 }
--- Longer than any gap of a run of pressing on (seconds).
-local RUN_LEFT = 3.1
+-- shop, it asks about the chair under the cursor but buys nothing, and the question's Yes stays faded while the presses
+-- run on. A mouse's click on Yes buys at once; else, once the button is left alone to read, Yes comes clear and a press
+-- buys.
+local UNEVEN = { 0.5, 1.2, 0.3, 1.5, 0.9, 1.4, 0.6, 1.3 }
+-- Longer than any gap of a run of pressing on, as long as a reader takes (seconds).
+local RUN_LEFT = 2
 step "pressing on unevenly through Malcolm's talk and into his shop buys nothing"
 start_from { money = 5000, hour = 11, position = SQUARE }
 local purse = money()
 local SHOP = "Store general/Shop Screen"
 greet "Malcolm"
-local presses, in_shop, gives_up = 0, 0, now() + 40
-while in_shop < 8 and now() < gives_up do
-    if active(SHOP) then in_shop = in_shop + 1 end
+local presses, at_question, gives_up = 0, 0, now() + 40
+while at_question < 8 and now() < gives_up do
+    if active "Purchase" then at_question = at_question + 1 end
     confirm_once()
     presses = presses + 1
     wait(UNEVEN[(presses - 1) % #UNEVEN + 1])
 end
-expect(active(SHOP), "the shop that the pressing on asked for")
+expect(active(SHOP) and active "Purchase", "the shop that the pressing on asked for, asking about a chair")
 expect_equal(money(), purse, "the purse after pressing on unevenly")
+expect(find("Purchase/Yes").opacity < 0.9,
+    ("Yes faded while the presses run on, at %.2f"):format(find("Purchase/Yes").opacity))
 shot "pressed-on-unevenly"
-wait(RUN_LEFT)
-if active "Purchase" then
+if device() == "keyboard" then
+    expect_bought(1, ware_under_cursor "general", function()
+        click "Purchase/Yes"
+        frames(2)
+    end)
+else
+    wait(RUN_LEFT)
+    expect(find("Purchase/Yes").opacity > 0.99, "Yes clear once the button has been left alone")
+    shot "pressed-on-unevenly-read"
     expect_bought(1, ware_under_cursor "general", function()
         confirm_once()
         frames(2)
     end)
-else
-    local ware = stacks("general Grid")[1]
-    expect_bought(1, ware, function() buy(ware.name) end)
 end
 close_screen()
 
@@ -341,42 +349,45 @@ if device() == "touch" then choose "Purchase/No" else press "UICancel" end
 wait(0.2)
 close_screen()
 
--- A player paging on at a reader's steady beat, two seconds a line, is reading: her first press at each of a talk's
--- answers, on that beat, picks the first of them. Paged on at her beat into the shop that the talk asked for, her first
--- press there asks about the ware under the cursor; the question takes no answer on that beat.
-step "paging a talk at a steady beat, on into the shop and its question"
-start_from { money = 5000, hour = 11, position = SQUARE }
-local purse = money()
-greet "Oliver"
-local BEAT = 2
-local gives_up = now() + 60
-local function page_to_answers(answer)
-    while #responses() == 0 and now() < gives_up do
+-- A reader presses every two seconds at Sorrel's question, whether she read her talk at that beat or hurried through
+-- it: the first press in the stall asks about the potion under the cursor, and her first press at the question buys
+-- it, the one potion.
+local READER = 2
+for _, talk_gaps in ipairs { { READER }, UNEVEN } do
+    step(("paging Sorrel's talk %s, then pressing every %d s at her stall's question"):format(
+        #talk_gaps == 1 and "at a reader's beat" or "unevenly in a hurry", READER))
+    start_from { money = 5000, hour = 11, position = SQUARE, friends = { Sorrel = 5 } }
+    local SHOP = "Store potion/Shop Screen"
+    greet "Sorrel"
+    local presses, gives_up = 0, now() + 40
+    while not active(SHOP) and now() < gives_up do
         confirm_once()
-        wait(BEAT)
+        presses = presses + 1
+        wait(talk_gaps[(presses - 1) % #talk_gaps + 1])
     end
-    expect(responses()[1] == answer and not active "Store oliver/Shop Screen", '"' .. answer .. '" asked')
+    expect(active(SHOP), "Sorrel's stall, that her first answer asks for")
+    local purse = money()
+    wait(READER)
     confirm_once()
-    wait_until('"' .. answer .. '" picked on the beat of her reading', function() return #responses() == 0 end, 1)
+    frames(2)
+    expect(active "Purchase" and money() == purse, "the first press in the stall to ask, and buy nothing")
+    local asked = ware_under_cursor "potion"
+    wait(READER)
+    expect(find("Purchase/Yes").opacity > 0.99, "Yes clear for a reader")
+    if #talk_gaps == 1 then shot "question-read-at-a-beat" end
+    expect_bought(1, asked, function()
+        confirm_once()
+        frames(2)
+    end)
+    expect(not active "Purchase", "the question answered")
+    close_screen()
 end
-page_to_answers "What are you working on?"
-page_to_answers "Show me your toys."
-local beats_in_shop = 0
-while beats_in_shop < 4 and now() < gives_up do
-    wait(BEAT)
-    if active "Store oliver/Shop Screen" then beats_in_shop = beats_in_shop + 1 end
-    confirm_once()
-end
-expect(active "Store oliver/Shop Screen", "the shop that the talk asked for")
-expect(active "Purchase", "the first press in the shop to ask")
-expect_equal(money(), purse, "the purse, pressed on the beat of the paging")
-if device() == "touch" then choose "Purchase/No" else press "UICancel" end
-wait(0.7)
-close_screen()
 
 step "a question asked off the beat waits out confirm pressed on as it shows"
 start_from { money = 5000, hour = 11, position = SQUARE }
 open_shop "oliver"
+-- She takes in the stall before she asks.
+wait(RUN_LEFT)
 local purse = money()
 confirm_once()
 wait_until("a question off the beat", function() return active "Purchase" end, 1)

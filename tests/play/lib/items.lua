@@ -113,8 +113,8 @@ end
 
 function open_shop(key)
     talk_into_shop(key)
-    -- A player takes in the shop before choosing.
-    wait(0.6)
+    -- A player takes in the shop before choosing, long enough that her presses are no more of the talk's.
+    wait(2)
 end
 
 -- In an open daily shop.
