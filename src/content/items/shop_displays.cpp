@@ -7,6 +7,7 @@
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/dialogue/localization.h"
 #include "engine/render/meshes/spawn_model.h"
+#include "engine/ui/canvas.h"
 #include "game/input_action.h"
 #include "game/items/item_database.h"
 #include "game/items/oscillator.h"
@@ -17,6 +18,7 @@
 #include "game/player/camera/see_through.h"
 #include "game/presentation/audio/sound_banks.h"
 #include "game/shell/hud/offered_prompts.h"
+#include "game/shell/hud/ui_control.h"
 #include "game/shell/time_date_manager.h"
 
 namespace mirelo {
@@ -146,8 +148,10 @@ SceneObject& AddCounterScreen(Scene& scene, ShopManager& shop) {
         PlayInterfaceSound("Move");
     });
     SceneObject& footer = kit::Footer(screen);
-    footer.Add<OfferedPrompts>().Offer(kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin"),
-                                       [&shop] { return shop.CurrentPiece() != nullptr; });
+    UIControl& buy = kit::Prompt(footer, InputAction::UISubmit, "Buy", "coin");
+    footer.Add<OfferedPrompts>().Offer(buy, [&shop] { return shop.CurrentPiece() != nullptr; });
+    shop.buyPrompt = buy.Owner();
+    buy.Owner().Add<CanvasGroup>();
     kit::PromptButton(footer, InputAction::UICancel, "Close");
     return screen;
 }

@@ -5,6 +5,7 @@
 #include "engine/dialogue/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/input_action.h"
@@ -178,6 +179,7 @@ void ShopInput::OnFrame() {
     auto& shop = Owner().Require<ShopManager>();
     if (!shop.inShop) return;
     shop.carriedOver.Heed(Use<Input>());
+    if (shop.buyPrompt) shop.buyPrompt->Require<CanvasGroup>().alpha = shop.carriedOver.Opacity();
     if (Use<UiSystem>().TakeCancel()) return void(shop.StartRoutine(shop.ExitShop()));
     if (const float h = RepeatedStep(InputAction::MoveHorizontal); h != 0) shop.Select(h);
     if (Use<Input>().Pressed(InputAction::UISubmit)) shop.Buy();

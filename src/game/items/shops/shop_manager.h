@@ -36,6 +36,8 @@ public:
     std::string ShopName;
     Ref<DialogueTrigger> ShopKeep;
     Ref<SceneObject> Shop;  ///< the prompts, shown while shopping
+    /// Faded while a press would be held back.
+    Ref<SceneObject> buyPrompt;
     bool inShop = false;
     /// Presses carried over from the talk that opened it buy nothing.
     CarriedConfirm carriedOver;
