@@ -183,6 +183,20 @@ local function slab(x0, x1, z0, z1)
 end
 
 -- The post where the flight's banister meets the gallery's; round, so that she slides by it.
+-- A step's side, facing the room (0) or the back wall (180), with a darker edge round it. The wall's side keeps a
+-- little inside the wall's face, edge and all.
+local function step_side(top, riser, yaw)
+    local riser_end = (yaw == 0 and -1 or 1) * (STEP_RUN - STEP_EDGE_W) / 2
+    local face = STAIR_W / 2 - (yaw == 0 and 0 or .008)
+    return group { rot = yaw,
+        quad { STEP_RUN, top, at = { 0, top / 2, face }, color = STAIR_SIDE },
+        group { at = { 0, 0, face + .003 }, color = STEP_EDGE,
+            quad { STEP_RUN, STEP_EDGE_W, at = { 0, top - STEP_EDGE_W / 2, 0 } },
+            riser and quad { STEP_EDGE_W, RISE, at = { riser_end, top - RISE / 2, 0 } },
+        },
+    }
+end
+
 local function newel(foot, top)
     return group { at = foot, color = "white",
         box { .12, top - foot[2], .12, on = { 0, 0, 0 } },
@@ -242,11 +256,9 @@ s.model "cafe" { lods = { .35 },
                 riser and quad { STAIR_W, RISE, at = { -STEP_RUN / 2, top - RISE / 2, 0 }, rot = -90, color = RISER },
                 quad { STEP_RUN, RUNNER_W, at = { 0, top + .004, 0 }, rot = { -90, 0, 0 }, color = RUNNER },
                 riser and quad { RUNNER_W, RISE, at = { -STEP_RUN / 2 - .004, top - RISE / 2, 0 }, rot = -90, color = RUNNER_RISER },
-                quad { STEP_RUN, top, at = { 0, top / 2, STAIR_W / 2 }, color = STAIR_SIDE },
-                group { at = { 0, 0, STAIR_W / 2 + .003 }, color = STEP_EDGE,
-                    quad { STEP_RUN, STEP_EDGE_W, at = { 0, top - STEP_EDGE_W / 2, 0 } },
-                    riser and quad { STEP_EDGE_W, RISE, at = { STEP_EDGE_W / 2 - STEP_RUN / 2, top - RISE / 2, 0 } },
-                },
+                step_side(top, riser, 0),
+                -- Seen over the back wall cut down, a flight with no side there was a row of floating treads.
+                step_side(top, riser, 180),
             }
         end),
         -- The stringer: a board along the steps' open side, from under the floor to the newel, below the steps' notches
