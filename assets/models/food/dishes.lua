@@ -36,8 +36,9 @@ local dishes = {
             k.tart_case(), cylinder { 1.4, .26, on = { 0, .12, 0 }, color = "ffe9a0", sides = 20 },
             -- Where the player's icing shows.
             part "Icing" { at = { 0, .385, 0 }, scale = { 2.4, 1, 2.4 } },
-            ring(6, 1, k.dollop { at = { 0, .38, 0 } }),
-            ring(3, .3, k.strawberry { at = { 0, .66, 0 }, rot = { 195, 0, 0 }, scale = 1.25 }),
+            -- Cream round the rim and berries heaped in the middle, clear of the band where icing is drawn.
+            ring(8, 1.16, k.dollop { at = { 0, .38, 0 }, scale = .6 }),
+            ring(3, .17, k.strawberry { at = { 0, .6, 0 }, rot = { 195, 0, 0 }, scale = .85 }),
         },
     },
     latte = {

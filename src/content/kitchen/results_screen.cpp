@@ -18,10 +18,16 @@ namespace {
 
 using namespace kit;
 
-/// Sways to and fro, to show a dish off.
+/// Sways to and fro, to show a dish off. It leans well towards the camera, so that the art on a latte's foam or a
+/// tart's icing is seen nearly face on; at a shallower lean the cup's rim hid half of it.
 class Turntable : public Component {
+    static constexpr float kLeanDegrees = -52;
+    static constexpr float kTurnedDegrees = -20;
+    static constexpr float kSwayDegrees = 25;
+
     void OnFrame() override {
-        Owner().SetLocalRotation(Euler(-34, -20, 0) * Euler(0, 180 + 25 * std::sin(Time::RealNow()), 0));
+        Owner().SetLocalRotation(Euler(kLeanDegrees, kTurnedDegrees, 0) *
+                                 Euler(0, 180 + kSwayDegrees * std::sin(Time::RealNow()), 0));
     }
 };
 
