@@ -86,7 +86,7 @@ for _, side in ipairs { 0, 90, 180, 270 } do
 end
 
 -- The pet hint names a big cat from a few steps further off than the ride is offered from: the ride button there says
--- to step up, rather than nothing. On touch the ride button shows only once it would ride.
+-- to step up, rather than nothing, on a touch screen too, where the button shows there for it.
 step "a few steps from a big cat that the pet hint names, the ride button says to step up"
 start_from { hour = 17, position = { 320, 48.58, -58 } }
 wait(1)
@@ -95,20 +95,32 @@ look_towards "Wisteria"
 wait(0.5)
 expect(device() == "touch" and has_touch_button "Pet" or sees "Hold to Pet Wisteria", "the pet hint names the cat")
 if device() == "touch" then
-    expect(not has_touch_button "Mount", "no ride button short of the ride")
+    expect(has_touch_button "Mount", "the ride button a few steps short of the ride")
 else
     expect(not sees "Ride", "no ride offered yet")
-    press "Mount"
-    wait_for_alert("Step up to Wisteria to ride", 1)
-    expect(not ride(), "not ridden from there")
-    shot "ride-step-up"
 end
-wait_until("a step or two on, the ride is offered", function()
-    steer_to "Wisteria"
-    return device() == "touch" and has_touch_button "Mount" or sees "Ride"
-end, 6)
-let_go()
 press "Mount"
+wait_for_alert("Step up to Wisteria to ride", 1)
+expect(not ride(), "not ridden from there")
+shot "ride-step-up"
+if device() == "touch" then
+    -- The button is the same either side of the ride's reach: she steps closer and presses again.
+    for _ = 1, 12 do
+        if ride() then break end
+        steer_to "Wisteria"
+        wait(0.25)
+        let_go()
+        press "Mount"
+        wait(0.5)
+    end
+else
+    wait_until("a step or two on, the ride is offered", function()
+        steer_to "Wisteria"
+        return sees "Ride"
+    end, 6)
+    let_go()
+    press "Mount"
+end
 wait_until("the player is seated", function() return ride() and ride().seated end, 2)
 get_off()
 

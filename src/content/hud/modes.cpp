@@ -15,6 +15,7 @@
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
+#include "game/player/char_input.h"
 #include "game/shell/mirelo_global.h"
 
 namespace mirelo::hud {
@@ -63,6 +64,10 @@ bool PourLands(const char_controller& player) {
 
 bool MountInReach(const char_controller& player) {
     return player.m_Rider->CanMount();
+}
+
+bool MountShortOfReach(const char_controller& player) {
+    return !MountInReach(player) && player.inputs && player.inputs->MountShortOfReach();
 }
 
 bool MountHasGears(const char_controller& player) {

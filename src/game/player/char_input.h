@@ -36,6 +36,10 @@ public:
     /// Presses further apart than this are a player reading, not pressing on (real seconds).
     static constexpr float kLongestPaceSeconds = 1.6f;
 
+    /// A big animal that the pet hint names but that is still too far off to offer the ride: the ride button says to
+    /// step up.
+    const kitty_AI* MountShortOfReach() const;
+
     Ref<char_controller> charplayer;
     Ref<CharCreatorMain> characterCreator;
     /// Swallows the first frame after a menu, whose closing press is still down.
@@ -74,8 +78,6 @@ private:
     const kitty_AI* AnimalBesideFreeHanded() const;
     /// The small animal beside her, with her hands and her head free, as the grab button would lift.
     const kitty_AI* SmallAnimalBeside() const;
-    /// A big animal that the pet hint names but that is still too far off to offer the ride.
-    const kitty_AI* MountShortOfReach() const;
     /// The word the grab button gives now, if any.
     std::string LiftHintText() const;
     void UpdateTalkHint();
