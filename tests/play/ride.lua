@@ -174,10 +174,15 @@ expect(flat_distance("Wisteria", named_at) < 1, "it to have waited for her, not 
 shot "roaming-cat-waits"
 local cat, her = position "Wisteria", player()
 local back = math.atan(her.x - cat.x, her.z - cat.z)
-walk_to({ cat.x + 3.5 * math.sin(back), her.y, cat.z + 3.5 * math.cos(back) }, 0.3, 6)
-face "Wisteria"
-wait(0.3)
-expect(pet_offered() and not sees "Pick up Wisteria", "a few steps off, only petting offered")
+-- A few steps off on her side, or round it where a plaything lying there would be the grab button's.
+for _, round in ipairs { 0, 90, -90, 180 } do
+    local way = back + math.rad(round)
+    walk_to({ cat.x + 3.5 * math.sin(way), her.y, cat.z + 3.5 * math.cos(way) }, 0.3, 8)
+    face "Wisteria"
+    wait(0.3)
+    if not player().target then break end
+end
+expect(pet_offered() and not player().target, "a few steps off, only petting offered")
 if device() ~= "touch" or has_touch_button "Grab" then
     press "Grab"
     wait_for_alert("Step up to Wisteria to pick them up", 1)

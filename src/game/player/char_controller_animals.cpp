@@ -31,6 +31,7 @@
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
+#include "game/player/movement/third_person_character.h"
 #include "game/shell/hud/radial_menu.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
@@ -505,10 +506,16 @@ void char_controller::StopPetting() {
 
 // One roaming the village that the pet hint names, which she faces, she means to reach: it waits for her, or she would
 // chase it round the trees it wanders among. Her party comes to her of itself; a café one keeps to its rounds.
+// Heading for it counts from the push towards it, before she has turned round to it: a roaming one went on by a
+// metre or more while she turned.
 kitty_AI* char_controller::AnimalComingUpTo() const {
     kitty_AI* animal = AnimalInReach();
     if (!animal || animal->is_Held || animal->m_Team != kitty_AI::Animal_Team::Free) return nullptr;
-    return std::abs(TurnTo(Owner(), animal->Owner())) <= kComingUpDegrees ? animal : nullptr;
+    const Vec3 way = Flat(animal->Owner().Position() - Owner().Position());
+    const Vec3 push = thirp ? Flat(thirp->m_Move) : Vec3();
+    const bool headsFor =
+        push != Vec3() && way != Vec3() && std::abs(DeltaAngle(YawOf(push), YawOf(way))) <= kComingUpDegrees;
+    return headsFor || std::abs(TurnTo(Owner(), animal->Owner())) <= kComingUpDegrees ? animal : nullptr;
 }
 
 /// Animals stop to greet a player who comes close, and go about their business again when left.
