@@ -200,6 +200,8 @@ if device() == "keyboard" then
     wait(0.3)
     expect(not active "Confirm Creator" and selected() == "Figure", "Escape to go back to the sections first")
     expect(not sees_label "Back", "Escape named on Done once it leaves")
+    expect(sees("Esc", "Creator Tabs/Done") and not sees("P", "Creator Tabs/Done"), "Done to show Escape, which leaves")
+    shot "shape-on-the-tabs"
     press "Pause"
     wait(0.4)
     expect(active "Confirm Creator", "the second Escape to ask to finish")

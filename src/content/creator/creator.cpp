@@ -101,16 +101,19 @@ CharCreatorMain& AddHub(World& world) {
 
 /// Keys and pads reach it through "Pause", whose glyph it shows while one press would leave: its own key, such as P,
 /// leaves from anywhere, while the key it shares with the way back first steps back from inside a tab to the tabs,
-/// and says so.
+/// and says so. On the tabs that shared key leaves too, and Done names it there, so that the bar always says what
+/// it does.
 UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UiButton& done = kit::Button(footer, "Done", "check");
     done.navigation = Selectable::Navigation::None;
     done.colors.normal = Lerp(kit::kMint, kWhite, 0.35f);
     auto& offered = footer.Add<OfferedPrompts>();
     const auto leaves = [&main] { return main.PauseLeaves(); };
+    const auto wayBackLeaves = [&main] { return main.WayBackLeaves(); };
     UIControl& key = AddGlyph(done.Owner(), InputAction::Pause);
     key.apartFrom = InputAction::UICancel;
-    offered.Offer(key, [leaves] { return leaves() || CC_Main::PauseHasOwnKey(); });
+    offered.Offer(key, [=] { return !wayBackLeaves() && (leaves() || CC_Main::PauseHasOwnKey()); });
+    offered.Offer(AddGlyph(done.Owner(), InputAction::UICancel), wayBackLeaves);
     UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
     back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
     offered.Offer(back, [leaves] { return !leaves(); });

@@ -70,6 +70,14 @@ bool CC_Main::PauseLeaves() const {
     return MouseMenu() || (uinav->onTabs && !uinav->tabFrame);
 }
 
+bool CC_Main::WayBackLeaves() const {
+    const Input& input = Use<Input>();
+    const Device device = input.LastDevice();
+    const bool shared = input.OwnBindingsOf(InputAction::UICancel, InputAction::Pause, device).size() <
+                        input.BindingsOf(InputAction::UICancel, device).size();
+    return MireloGlobal::controlHUD()->keyboard && shared && PauseLeaves();
+}
+
 bool CC_Main::PausePressedToLeave() const {
     const Input& input = Use<Input>();
     return input.Pressed(InputAction::Pause) && (PauseLeaves() || !input.Pressed(InputAction::UICancel));

@@ -18,6 +18,8 @@ public:
     void CamControl();
     /// Whether a press of "Pause" means leaving now. On a keyboard the same key first backs out to the tabs.
     bool PauseLeaves() const;
+    /// Whether the way back's key, which is also one of "Pause"'s, leaves now: on a keyboard, from the tabs.
+    bool WayBackLeaves() const;
     /// Whether this frame's press of "Pause" leaves: also from inside a tab, by a key that is not the way back too.
     bool PausePressedToLeave() const;
     /// Whether "Pause" has a key or button that leaves from anywhere, which is the one to show on Done.
