@@ -45,8 +45,9 @@ const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
 constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
-constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
-constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
+constexpr float kTimingHintWidth = 1.3f * kDialSize;
+constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
+constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
 constexpr Color kStarWindow = Color::Hex(0xffe6a6);
 constexpr Color kScoringWindow = Color::Hex(0xffc43d);
@@ -166,15 +167,30 @@ void AddDial(FoodMixer& mixer) {
     mixer.paw = paw.Owner();
     // Whisking is a key or a button, not a click: the word says to press it, so that the pill is not taken for one.
     kit::Prompt(column, InputAction::Jump, "Press to whisk!", "kitchen/whisk");
-    // Kept in the column while hidden, so that the dial does not jump when it shows.
+    // Kept in the column while hidden, so that the dial does not jump when it shows. The hint to wait and the one on
+    // timing share it, one at a time.
     UiRect& hintRoom = AddRect(column, "Wait Hint Room");
-    SceneObject& hint = kit::Pill(hintRoom.Owner(), "Wait Hint");
-    kit::Box(hint).Pin(Anchor::Center);
-    mixer.waitHint = hint.Add<CanvasGroup>();
-    mixer.waitHint->alpha = 0;
-    kit::Icon(hint, "kitchen/gold", kWaitHintTextSize + 10);
+    const auto addHint = [&hintRoom](const char* name, const char* icon) -> SceneObject& {
+        SceneObject& hint = kit::Pill(hintRoom.Owner(), name);
+        kit::Box(hint).Pin(Anchor::Center);
+        hint.Add<CanvasGroup>().alpha = 0;
+        kit::Icon(hint, icon, kWaitHintTextSize + 10);
+        return hint;
+    };
     // Wrapped to about the dial's width, so that the column fits beside a mixer near the screen's edge.
-    kit::Label(hint, "Wait for the star or the dot!", kWaitHintTextSize).Box().maxWidth = kWaitHintWidth;
+    const auto addWords = [](SceneObject& hint, const char* field, float width) -> SceneObject& {
+        UiText& words = kit::Label(hint, field, kWaitHintTextSize);
+        words.Box().maxWidth = width;
+        return words.Owner();
+    };
+    // A little wider, so that the longer rule takes no more lines than the word to wait.
+    SceneObject& timing = addHint("Timing Hint", "paw");
+    addWords(timing, "Whisk timing", kTimingHintWidth);
+    mixer.timingHint = timing.Require<CanvasGroup>();
+    SceneObject& wait = addHint("Wait Hint", "kitchen/gold");
+    mixer.waitHint = wait.Require<CanvasGroup>();
+    mixer.spentWords = addWords(wait, "Whisk already turning", kWaitHintWidth);
+    mixer.offMarkWords = addWords(wait, "Wait for the star or the dot!", kWaitHintWidth);
     KeepInView(column, kit::Box(column), kBesideMixer, {dialRoom, hintRoom});
     canvas.SetActive(false);
 }

@@ -24,6 +24,8 @@ constexpr float kFastestSpin = 50;
 constexpr float kSlowSpin = 0.333f;
 constexpr float kStoppedSpin = 0.1f;
 constexpr float kWaitHintSeconds = 1.2f;
+/// Pushes on a turning whisk after which the player is taken to have the rhythm, and the timing hint goes.
+constexpr int kTaughtPushes = 3;
 
 constexpr float kSideAngle = 0.1f;
 constexpr float kKickStart = 2;
@@ -73,6 +75,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 void FoodMixer::StartMixing() {
     active = true;
     refusedAt = pushedAt = -1;
+    followedPushes = 0;
     canvas->Owner().SetActive(true);
     mixer->Owner().SetRotation({});
     PointTo(*this, false);
@@ -118,7 +121,17 @@ void FoodMixer::OnFrame() {
     ShowReadyMarks();
     ShowPawReady();
     ShowWindows();
-    if (waitHint) waitHint->alpha = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds ? 1 : 0;
+    ShowHints();
+}
+
+// One word at a time beside the dial: why the last press pushed nothing, or else, until the rhythm is taken up, how a
+// press drives the paw.
+void FoodMixer::ShowHints() {
+    const bool refused = refusedAt >= 0 && Time::Now() - refusedAt < kWaitHintSeconds;
+    if (waitHint) waitHint->alpha = refused ? 1 : 0;
+    if (spentWords) spentWords->SetActive(refusedSpent);
+    if (offMarkWords) offMarkWords->SetActive(!refusedSpent);
+    if (timingHint) timingHint->alpha = !refused && followedPushes < kTaughtPushes ? 1 : 0;
 }
 
 void FoodMixer::GetAngle() {
@@ -192,15 +205,19 @@ void FoodMixer::CheckInput() {
     if (!Use<Input>().Pressed(InputAction::Jump)) return;
     if (pressed) {
         refusedAt = Time::Now();
+        refusedSpent = true;
         return;
     }
     pressed = true;
+    const bool turning = std::abs(vel.y) >= kStoppedSpin;
     lastHit = angle = PushNow();
     // The hint belongs to this press alone: one that pushes takes back what an earlier one said.
     refusedAt = lastHit == 0 ? Time::Now() : -1;
+    refusedSpent = false;
     if (lastHit > 0) {
         pushedAt = Time::Now();
         pushedAtTop = std::abs(DeltaAngle(0, dial)) < 90;
+        if (turning) ++followedPushes;
     }
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();

@@ -51,6 +51,12 @@ public:
     Ref<UiImage> scoringWindow;             ///< within the star's, where a press earns a word
     Ref<SceneObject> paw;                   ///< swells while a press now would earn a word
     Ref<CanvasGroup> waitHint;              ///< shown a moment after a press that could not push
+    /// Within the wait hint, the words for a press made while this half turn's push is spent, and for one made too far
+    /// from the marks: each says why it pushed nothing.
+    Ref<SceneObject> spentWords, offMarkWords;
+    /// From the start, how a press drives the paw, until pushes have followed it a few times; it makes way for the wait
+    /// hint.
+    Ref<CanvasGroup> timingHint;
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
     Event<> OnButton;
     Event<> OnSpin;
@@ -63,9 +69,11 @@ public:
     float dial = 0;        ///< degrees, 0 to 360
     float angle = 0;       ///< 1 upright, 0 at the sides
     float lastHit = 0;
-    float refusedAt = -1;      ///< game time of the last press that could not push
-    float pushedAt = -1;       ///< game time of the last press that pushed
-    bool pushedAtTop = false;  ///< whether that press was made on the star's side rather than the dot's
+    float refusedAt = -1;       ///< game time of the last press that could not push
+    bool refusedSpent = false;  ///< that press came while this half turn's push was spent
+    int followedPushes = 0;     ///< pushes on a turning whisk since the mixing started
+    float pushedAt = -1;        ///< game time of the last press that pushed
+    bool pushedAtTop = false;   ///< whether that press was made on the star's side rather than the dot's
     float spins = 0;
     Vec3 vel;
 
@@ -79,6 +87,7 @@ private:
     void ShowPawReady();
     void ShowReadyMarks();
     void ShowWindows();
+    void ShowHints();
 };
 
 }  // namespace mirelo
