@@ -43,6 +43,11 @@ wait_until("the jug is out", function() return active "Latte Station/Decorator" 
 wait(0.3)
 shot "latte_start"
 expect(camera().zoom < 0.8, "the camera close over the cup")
+-- The colour buttons say that they switch what pours, and the way out says what it does, its key being the menu's
+-- everywhere else.
+for _, label in ipairs { "Switch to milk", "Switch to chocolate", "Finish the art" } do
+    expect(sees_label(label, "Latte Controls"), "the prompt " .. label)
+end
 if device() == "touch" then
     expect(not has_touch_button "Grab", "only the art's own buttons")
     expect(sees("Touch the cup to pour", "Latte Controls"), "a finger is told that it pours")

@@ -419,10 +419,11 @@ void AddLattePrompts(SceneObject& canvas) {
     AddMoveKeys(column, "Tilt");
     ToolPrompt(column, "", "", CameraHorizontal, false, "Tilt", "icons/move");
     ToolPrompt(column, "", "", MoveVertical, false, "Move", "icons/move");
-    ToolPrompt(column, UIOption, UIOption, UIOption, false, "Milk", "icons/cup");
-    ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Chocolate", "icons/drop");
+    ToolPrompt(column, UIOption, UIOption, UIOption, false, "Switch to milk", "icons/cup");
+    ToolPrompt(column, UIOption2, UIOption2, UIOption2, false, "Switch to chocolate", "icons/drop");
     ToolPrompt(column, Mount, Mount, Mount, false, "Scrape", "icons/reset");
-    ToolPrompt(column, Pause, Pause, Pause, false, "Done", "icons/check");
+    // Its key is the menu's everywhere else, so the word says what it does here.
+    ToolPrompt(column, Pause, Pause, Pause, false, "Finish the art", "icons/check");
 }
 
 SceneObject& AddLatteDecorator(SceneObject& station, LatteArtInput& input) {

@@ -109,7 +109,7 @@ TEST(TalkTexts, StepsNameButtonsAndThingsAsTheScreensDo) {
         {"Pizza Sauce", {"Pour"}},
         {"Tart Pour", {"Pour"}},
         {"Latte Pour", {"Pour"}},
-        {"Latte Art", {"Done"}},
+        {"Latte Art", {"Finish the art"}},
         {"Tart Icing", {"Draw", "Pour", "Swirl", "Done"}},
         {"Use the Animal Size Potion on the bird", {"Animal Size Potion Name"}},
     };
