@@ -164,6 +164,41 @@ TEST_F(Icing, APictureThatCannotBeWrittenIsToldOfAndTheOldOneKept) {
     EXPECT_EQ(ReadFile(fluid.PicturePath()), kept);
 }
 
+// The art of a cup finished while the disk refuses it still shows on the dish and the next visit carries on from it,
+// and the game's next save writes it once the disk takes it again.
+TEST_F(Icing, APictureTheDiskRefusedIsShownFromMemoryAndWrittenAtTheNextSave) {
+    Fluid& made = NewFluid("later/cup");
+    Draw(made, {0, 0.2f});
+    logLines.clear();
+    EXPECT_FALSE(made.SaveTexture());
+    EXPECT_EQ(std::ranges::count_if(logLines,
+                                    [&made](const std::string& line) {
+                                        return line.find("could not be written to " + made.PicturePath()) !=
+                                               std::string::npos;
+                                    }),
+              1)
+        << "the failure is told plainly, with its path";
+
+    Fluid& resumed = NewFluid("later/cup");
+    resumed.LoadTexture();
+    EXPECT_EQ(resumed.Picture().rgba, made.Picture().rgba);
+    EXPECT_TRUE(NewFluid("later/cup", true).LoadStatic());
+    EXPECT_FALSE(WriteUnwrittenDecorations()) << "the disk still refuses it";
+
+    std::filesystem::create_directory(dataFolder.Path() + "/later");
+    EXPECT_TRUE(WriteUnwrittenDecorations());
+    const auto written = ReadFile(made.PicturePath());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(DecodePng(*written)->rgba, made.Picture().rgba);
+
+    // A new game in the slot forgets a picture that was never written, as it does the files.
+    Fluid& lost = NewFluid(DecorationPrefix("gone/cup"));
+    Draw(lost, {0.1f, 0});
+    EXPECT_FALSE(lost.SaveTexture());
+    ForgetDecorations(1);
+    EXPECT_FALSE(NewFluid(DecorationPrefix("gone/cup"), true).LoadStatic());
+}
+
 TEST_F(Icing, TheScreenPointOverThePictureIsItsPlaceAndAnyOtherIsOffIt) {
     SceneObject& eye = NewObject("Eye", {0, 2, 0});
     eye.SetRotation(Euler(90, 0, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -351,7 +352,49 @@ Vec2 Fluid::WorldToUV(Vec2 screenPoint) const {
 namespace {
 constexpr std::string_view kDecorationMark = "_icing";
 constexpr std::string_view kPictureEnding = ".png";
+
+/// Pictures whose file could not be written, by path: shown from here and written again at the next save, so that a
+/// failing disk costs no art. They go with the running game.
+class UnwrittenDecorations : public Service {
+public:
+    std::map<std::string, Image> pictures;
+};
+
+std::map<std::string, Image>& UnwrittenPictures() {
+    return Use<UnwrittenDecorations>().pictures;
+}
+
+/// The newest picture at `path`: one still waiting to be written, or the file's.
+std::optional<Image> ReadPicture(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    if (const auto waiting = UnwrittenPictures().find(path); waiting != UnwrittenPictures().end())
+        return waiting->second;
+    // The first decoration of a slot has no file yet; only one that is there and cannot be read is a fault.
+    if (!FileExists(path)) return std::nullopt;
+    const auto bytes = ReadFile(path);
+    const auto image = bytes ? DecodePng(*bytes) : std::nullopt;
+    if (!image) LogWarning("The decoration in {} cannot be read, and is started afresh", path);
+    return image;
+}
+
+bool WritePicture(const std::string& path, const Image& picture) {
+    if (WriteFileAtomically(path, EncodePng(picture))) {
+        UnwrittenPictures().erase(path);
+        return true;
+    }
+    UnwrittenPictures()[path] = picture;
+    LogWarning("The decoration could not be written to {}; it is kept until the next save writes it", path);
+    return false;
+}
+
 }  // namespace
+
+bool WriteUnwrittenDecorations() {
+    std::vector<std::pair<std::string, Image>> waiting(UnwrittenPictures().begin(), UnwrittenPictures().end());
+    bool all = true;
+    for (const auto& [path, picture] : waiting) all = WritePicture(path, picture) && all;
+    return all;
+}
 
 std::string DecorationPrefix(std::string_view dish) {
     return std::string(dish) + std::string(kDecorationMark);
@@ -361,6 +404,7 @@ void ForgetDecorations(int slot) {
     const std::string& folder = Runtime::Current().options.dataFolder;
     if (folder.empty() || slot < 0) return;
     const std::string ending = std::string(kDecorationMark) + std::to_string(slot) + std::string(kPictureEnding);
+    std::erase_if(UnwrittenPictures(), [&ending](const auto& waiting) { return waiting.first.ends_with(ending); });
     for (const std::string& name : ListFiles(folder, ending)) {
         if (name.find('/') != std::string::npos) continue;
         if (!DeleteFile(folder + "/" + name)) LogWarning("The old decoration {} could not be deleted", name);
@@ -376,8 +420,7 @@ std::string Fluid::PicturePath() const {
 bool Fluid::SaveTexture() {
     const std::string path = PicturePath();
     if (path.empty()) return false;
-    if (WriteFileAtomically(path, EncodePng(picture))) return true;
-    LogWarning("The decoration could not be saved to {}", path);
+    if (WritePicture(path, picture)) return true;
     AlertUnlessSaved(false);
     return false;
 }
@@ -385,17 +428,13 @@ bool Fluid::SaveTexture() {
 void Fluid::LoadTexture() {
     const std::string path = PicturePath();
     ShowOnRenderer(texture);
-    const auto bytes = path.empty() ? std::nullopt : ReadFile(path);
-    if (!bytes) return LogInfo("Texture not found: {}", path);
-    const auto image = DecodePng(*bytes);
-    if (!image) return LogWarning("The decoration in {} cannot be read, and is started afresh", path);
-    SetColorField(*image);
+    const auto image = ReadPicture(path);
+    if (image) return SetColorField(*image);
+    if (!path.empty() && !FileExists(path)) LogInfo("No decoration saved yet at {}: this one starts plain", path);
 }
 
 bool Fluid::LoadStatic() {
-    const std::string path = PicturePath();
-    const auto bytes = path.empty() ? std::nullopt : ReadFile(path);
-    const auto image = bytes ? DecodePng(*bytes) : std::nullopt;
+    const auto image = ReadPicture(PicturePath());
     if (image) ShowOnRenderer(Texture::FromImage(*image));
     return image.has_value();
 }

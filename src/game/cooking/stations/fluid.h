@@ -17,6 +17,8 @@ class Renderer;
 std::string DecorationPrefix(std::string_view dish);
 /// Deletes every dish's decoration picture of a save slot, so that a game begun in it starts undecorated.
 void ForgetDecorations(int slot);
+/// Writes again the pictures whose files could not be written; false while any still cannot be.
+bool WriteUnwrittenDecorations();
 
 /// Icing on a cake: a small two-dimensional fluid that carries a picture. The player's input pushes it and drops dye
 /// into it, and the picture is kept as a file for each save slot. It runs on the processor, in logic time, so the same
@@ -79,7 +81,8 @@ public:
     void ResetCake();
     void FreezeIcing();
 
-    /// False, with a warning, when the file could not be written.
+    /// False, with a warning, when the file could not be written; the picture is then kept, shown from memory and
+    /// written at the next save.
     bool SaveTexture();
     /// Carries on from the saved picture, if there is one.
     void LoadTexture();

@@ -11,6 +11,7 @@
 #include "engine/scene/switches.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
+#include "game/cooking/stations/fluid.h"
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/player/camera/my_cam.h"
@@ -408,7 +409,8 @@ void PauseManager::AutoSave(int slot, bool immediate) {
 }
 
 void PauseManager::Stored(int slot, bool saved) {
-    AlertUnlessSaved(saved);
+    // A decoration that the disk refused goes with the game's next save, so that the saved game and its art agree.
+    AlertUnlessSaved(saved && WriteUnwrittenDecorations());
     if (saved) SaveManager::Find().Rewritten(slot);
 }
 
