@@ -45,9 +45,8 @@ const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
 constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
-constexpr float kTimingHintWidth = 1.3f * kDialSize;
-constexpr float kBowlHintReach = 7;     // from the mixer's middle: a step or two off it
-constexpr float kBowlHintCarry = 0.5f;  // towards it, from where she lifted the bowl
+constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
+constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
 constexpr float kWindowAlpha = 0.85f;
 constexpr Color kStarWindow = Color::Hex(0xffe6a6);
 constexpr Color kScoringWindow = Color::Hex(0xffc43d);
@@ -178,19 +177,18 @@ void AddDial(FoodMixer& mixer) {
         return hint;
     };
     // Wrapped to about the dial's width, so that the column fits beside a mixer near the screen's edge.
-    const auto addWords = [](SceneObject& hint, const char* field, float width) -> SceneObject& {
+    const auto addWords = [](SceneObject& hint, const char* field) -> SceneObject& {
         UiText& words = kit::Label(hint, field, kWaitHintTextSize);
-        words.Box().maxWidth = width;
+        words.Box().maxWidth = kWaitHintWidth;
         return words.Owner();
     };
-    // A little wider, so that the longer rule takes no more lines than the word to wait.
     SceneObject& timing = addHint("Timing Hint", "paw");
-    addWords(timing, "Whisk timing", kTimingHintWidth);
+    addWords(timing, "Whisk timing");
     mixer.timingHint = timing.Require<CanvasGroup>();
     SceneObject& wait = addHint("Wait Hint", "kitchen/gold");
     mixer.waitHint = wait.Require<CanvasGroup>();
-    mixer.spentWords = addWords(wait, "Whisk already turning", kWaitHintWidth);
-    mixer.offMarkWords = addWords(wait, "Wait for the star or the dot!", kWaitHintWidth);
+    mixer.spentWords = addWords(wait, "Whisk already turning");
+    mixer.offMarkWords = addWords(wait, "Wait for the star or the dot!");
     KeepInView(column, kit::Box(column), kBesideMixer, {dialRoom, hintRoom});
     canvas.SetActive(false);
 }

@@ -529,7 +529,7 @@ function mix(early, picture)
     wait_until("the mixer starts", function() return cooking().dial end, 3)
     wait(0.3)
     -- Before any press, beside the dial, how a press drives the paw.
-    expect(sees("One press, one spin", "Mixer Dial"), "the whisk's timing told from the start")
+    expect(sees("Press again at the star", "Mixer Dial"), "the whisk's timing told from the start")
     local presses = 0
     local done, needed = mix_count()
     local at_push
@@ -563,8 +563,8 @@ function mix(early, picture)
                 press "Jump"
                 wait(0.1)
                 expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
-                expect(sees "Already spinning", "and that the paw is already on its way")
-                expect(not sees "One press, one spin", "one word at a time by the dial")
+                expect(sees "Spinning!", "and that the paw is already on its way")
+                expect(not sees "Press again at the star", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
             if picture and presses == 4 then shot(picture) end
@@ -579,7 +579,7 @@ function mix(early, picture)
                 local points, word_before = cooking().points, sees("Almost!", "Feedback")
                 press "Jump"
                 wait_for_text("Wait for the star", 0.5)
-                expect(not sees "Already spinning", "a press off the marks is not told the paw is on its way")
+                expect(not sees "Spinning!", "a press off the marks is not told the paw is on its way")
                 expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
                     "a press too far off earns no word and no points")
                 if picture then shot(picture .. "_missed") end
