@@ -78,10 +78,19 @@ void EnterHouse::OnFrame() {
 }
 
 void EnterHouse::OnLateFrame() {
-    if (!viewOut.Swinging()) return;
     const Ref<my_Cam> camera = MireloGlobal::cam();
-    if (!camera || insideHouse || !playerchar->Roaming()) return viewOut.Stop();
-    viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::OtherTurners);
+    if (viewOut.Swinging()) {
+        if (!camera || insideHouse || !playerchar->Roaming())
+            viewOut.Stop();
+        else
+            viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::OtherTurners);
+    }
+    if (viewUp.Swinging()) {
+        if (!camera || !insideHouse || !upstairs || !playerchar->Roaming())
+            viewUp.Stop();
+        else
+            viewUp.Step(*camera, AcrossTheRoomYaw(), TurnLog::Cause::OtherTurners);
+    }
 }
 
 bool EnterHouse::AnimalUpstairs(const SceneObject& animal) const {
@@ -157,6 +166,18 @@ bool EnterHouse::ViewFacesHer() const {
     constexpr float kTurnedHerWayDegrees = 60;
     const Ref<my_Cam> camera = MireloGlobal::cam();
     return camera && std::abs(DeltaAngle(camera->x, YawOf(playerchar->Owner().Forward()))) > kTurnedHerWayDegrees;
+}
+
+bool EnterHouse::LensOutside() const {
+    const Ref<my_Cam> camera = MireloGlobal::cam();
+    if (!camera) return false;
+    Vec3 lens = camera->Owner().Position();
+    lens.y = playerchar->Owner().Position().y;
+    return !PointInBox(*houseBounds, lens);
+}
+
+float EnterHouse::AcrossTheRoomYaw() const {
+    return YawOf(Flat(playerchar->Owner().Position() - houseBounds->WorldBounds().Center()));
 }
 
 // At an end of the stairs she is off them, at whichever end it is.
@@ -276,6 +297,8 @@ void EnterHouse::Upstairs() {
     OnStorey.Raise(true);
     Furniture = TopFurniture;
     cutplanes->InitiateStairs(playerchar->Owner());
+    // Seen from beyond the walls, the upper floor is half lawn and she is lost in a corner.
+    if (OnTheFlight() && LensOutside()) viewUp.Start();
 }
 
 void EnterHouse::Downstairs() {

@@ -46,6 +46,11 @@ constexpr float kUpstairsMetres = 0.3f;    // under the head, where her feet are
 constexpr float kBeforeNewelMetres = 1.0f;
 constexpr float kWayInPastNewelMetres = 0.35f;
 constexpr float kWayInAcrossMetres = 0.3f;  // from the middle line, on the room's side
+// Climbed past the newel, the push she climbed with turns her out into the room, leaning off the newel at first.
+constexpr float kOffNewelLean = 0.5f;    // of one along the way up, for each of one into the room
+constexpr float kOffNewelMetres = 0.5f;  // beyond the open side, where she is clear of the newel
+// Against the wall beyond the head, from the landing or the room beside it, where a push into it means down.
+constexpr float kEndWallBesideMetres = 1.6f;  // beyond the open side, short of the bed against that wall
 
 Vec3 Along(Vec3 push, Vec3 way) {
     return way * Length(push);
@@ -163,6 +168,53 @@ std::optional<Vec3> StairsGuide::AtTheWalls(Vec3 feet, Vec3 push) {
     return Along(push, guiding == Guiding::Up ? wayUp : -wayUp);
 }
 
+float StairsGuide::HeadHeight() const {
+    return head->Position().y - foot->Position().y;
+}
+
+float StairsGuide::HeadAlong() const {
+    return Dot(Flat(head->Position() - foot->Position()), wayUp);
+}
+
+void StairsGuide::NoteClimb(const Spot& at, Vec3 push) {
+    const Vec3 way = Normalized(push);
+    if (climbedWith && Dot(way, *climbedWith) < kSamePush) climbedWith.reset();
+    const bool climbing = OnTheFlight(at) && at.height > kFloorMetres && at.height < HeadHeight() - kOnTopMetres;
+    if (climbing && (ledOnBy || Dot(way, wayUp) > kRoughly)) climbedWith = way;
+}
+
+std::optional<Vec3> StairsGuide::IntoTheRoom(const Spot& at, Vec3 push) const {
+    const bool upstairs = std::abs(at.height - HeadHeight()) < kUpstairsMetres;
+    const bool pastNewel = at.along > newelMetres + kPastNewelMetres || at.across > sideWallMetres;
+    if (!climbedWith || !upstairs || !pastNewel) return {};
+    const float lean = at.across < sideWallMetres + kOffNewelMetres ? kOffNewelLean : 0;
+    return Along(push, Normalized(-wallSide + wayUp * lean));
+}
+
+void StairsGuide::NoteEndWallPush(const Spot& at, Vec3 push) {
+    const bool upstairs = std::abs(at.height - HeadHeight()) < kUpstairsMetres;
+    const bool atEnd = at.along > HeadAlong() + endWallMetres - kAgainstMetres;
+    const bool byLanding = at.across < sideWallMetres + kEndWallBesideMetres;
+    const Vec3 way = Normalized(push);
+    if (!climbedWith && upstairs && atEnd && byLanding && Dot(way, wayUp) > kIntoWall) ledDownBy = way;
+}
+
+std::optional<Vec3> StairsGuide::LedDown(const Spot& at, Vec3 feet, Vec3 push) {
+    if (!ledDownBy) return {};
+    if (Dot(Normalized(push), *ledDownBy) < kSamePush) {
+        ledDownBy.reset();
+        return {};
+    }
+    const bool upstairs = std::abs(at.height - HeadHeight()) < kUpstairsMetres;
+    if (upstairs && at.along > newelMetres && at.across > sideWallMetres - kOnTheFlight) {
+        // Beside the landing, onto it first: straight for the head she would catch on the newel.
+        const Vec3 landing = head->Position() + wayUp * (endWallMetres / 2);
+        return Along(push, Normalized(Flat(landing - feet)));
+    }
+    if (!OnTheFlight(at)) return Along(push, -wayUp);
+    return Along(push, Normalized(-wayUp + wallSide * (at.across * kToTheMiddle)));
+}
+
 void StairsGuide::OnFrame() {
     const char_controller& player = *MireloGlobal::player();
     if (!player.thirp) return;
@@ -171,11 +223,17 @@ void StairsGuide::OnFrame() {
     if (Length(push) < kLeastPush) {
         guiding = Guiding::No;
         ledOnBy.reset();
+        climbedWith.reset();
+        ledDownBy.reset();
         return;
     }
     const Vec3 feet = player.Owner().Position();
     const Spot at = SpotOf(feet);
-    std::optional<Vec3> guided = UpTheFlight(at, push);
+    NoteClimb(at, push);
+    NoteEndWallPush(at, push);
+    std::optional<Vec3> guided = LedDown(at, feet, push);
+    if (!guided) guided = IntoTheRoom(at, push);
+    if (!guided) guided = UpTheFlight(at, push);
     if (!guided) guided = AtTheWalls(feet, push);
     if (!guided) guided = BesideTheFlight(at, feet, push);
     if (!guided && Dot(Normalized(push), wayUp) > kRoughly) guided = AtTheFoot(at, feet, push);

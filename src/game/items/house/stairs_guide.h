@@ -21,6 +21,10 @@ class BoxCollider;
 /// - at the head, a push into the walls, where they stop her, takes her along the stairs, as a player means who pushes
 ///   towards the way down from the landing while the stairs run across the view. The corner at their head is no place
 ///   to stand; a push straight back from it is left alone.
+/// - climbing on up past the head, the push she climbed with turns her into the room beside the landing, rather than
+///   into the corner beyond it;
+/// - upstairs, any other push into the wall beyond the head, from the landing or the room beside it, takes her onto the
+///   landing and down, and held on, on past the foot the way the stairs go down.
 class StairsGuide : public Component {
 public:
     /// After the player's input.
@@ -54,10 +58,18 @@ private:
     std::optional<Vec3> AtTheGallery(const Spot& at, Vec3 feet, Vec3 push) const;
     std::optional<Vec3> AlongTheBanister(const Spot& at, Vec3 push) const;
     std::optional<Vec3> AtTheWalls(Vec3 feet, Vec3 push);
+    void NoteClimb(const Spot& at, Vec3 push);
+    std::optional<Vec3> IntoTheRoom(const Spot& at, Vec3 push) const;
+    void NoteEndWallPush(const Spot& at, Vec3 push);
+    std::optional<Vec3> LedDown(const Spot& at, Vec3 feet, Vec3 push);
+    float HeadHeight() const;
+    float HeadAlong() const;
 
     enum class Guiding { No, Up, Down };
     Guiding guiding = Guiding::No;
-    std::optional<Vec3> ledOnBy;  ///< the push that led her onto the flight from beside it, while she holds it
+    std::optional<Vec3> ledOnBy;      ///< the push that led her onto the flight from beside it, while she holds it
+    std::optional<Vec3> climbedWith;  ///< the push that took her up the flight, while she holds it
+    std::optional<Vec3> ledDownBy;    ///< the push into the wall beyond the head that took her down, while she holds it
 };
 
 }  // namespace mirelo
