@@ -165,6 +165,8 @@ std::optional<Vec3> StairsGuide::AtTheWalls(Vec3 feet, Vec3 push) {
     }
     // Once on her way, the same push keeps her on it, though it leans the other way along the flight.
     if (guiding == Guiding::No) guiding = !onLanding && lean > 0 ? Guiding::Up : Guiding::Down;
+    // Down by the wall, off it, the push would lean her back up: held on, it takes her all the way down.
+    if (guiding == Guiding::Down) ledDownBy = Normalized(push);
     return Along(push, guiding == Guiding::Up ? wayUp : -wayUp);
 }
 
