@@ -76,7 +76,7 @@ Routine FoodManager::FrameDish() {
     my_Cam& cam = *MireloGlobal::cam();
     const float heading = YawOf(foodSpawn->Forward());
     while (spawnedFood && MireloGlobal::player()->tiny && std::abs(DeltaAngle(cam.x, heading)) > kFramedDegrees) {
-        cam.TurnTowardsYaw(heading, kFramingDegreesPerSecond * Time::Delta());
+        cam.TurnTowardsYaw(heading, kFramingDegreesPerSecond * Time::Delta(), TurnLog::Cause::Cooking);
         co_await NextFrame();
     }
 }

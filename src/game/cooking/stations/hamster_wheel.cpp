@@ -47,7 +47,8 @@ float HamsterWheel::DrawStep(Vec3 local, const char_controller& player) const {
 }
 
 void HamsterWheel::TurnCamera() const {
-    MireloGlobal::cam()->TurnTowardsYaw(YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta());
+    MireloGlobal::cam()->TurnTowardsYaw(YawOf(Owner().Forward()), kCameraDegreesPerSecond * Time::Delta(),
+                                        TurnLog::Cause::Cooking);
 }
 
 void HamsterWheel::OnFrame() {

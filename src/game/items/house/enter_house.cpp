@@ -83,13 +83,13 @@ void EnterHouse::OnLateFrame() {
         if (!camera || insideHouse || !playerchar->Roaming())
             viewOut.Stop();
         else
-            viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::OtherTurners);
+            viewOut.Step(*camera, YawOf(playerchar->Owner().Forward()), TurnLog::Cause::Arriving);
     }
     if (viewUp.Swinging()) {
         if (!camera || !insideHouse || !upstairs || !playerchar->Roaming())
             viewUp.Stop();
         else
-            viewUp.Step(*camera, AcrossTheRoomYaw(), TurnLog::Cause::OtherTurners);
+            viewUp.Step(*camera, AcrossTheRoomYaw(), TurnLog::Cause::Arriving);
     }
 }
 

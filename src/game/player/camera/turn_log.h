@@ -21,10 +21,12 @@ public:
         HeldView,            // a shop or a cooking station holds a view of its own
         FollowCameraItself,  // its swings round walls and corners
         // Something outside the follow camera with no talk or ride on: a door brought into view, someone offered a talk
-        // swung into view, a station framing itself.
+        // swung into view.
         OtherTurners,
+        Cooking,   // a station or the dish framing itself in the kitchen
+        Arriving,  // come out of the door or up the stairs, the view comes round to the way ahead or into the room
     };
-    static constexpr int kCauses = 8;
+    static constexpr int kCauses = 10;
     static constexpr float kSeconds = 1;       // between lines
     static constexpr float kLeastDegrees = 1;  // told from
 
