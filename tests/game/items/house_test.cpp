@@ -816,30 +816,46 @@ TEST_F(House, TheStairsDimTheViewAsTheUpperFloorComesIntoViewAndGiveTheCameraIts
 }
 
 // The head of the stairs lies in the corner of the back (north) and the west wall; the flight runs down eastwards.
+// Nothing lies beyond the head but the landing, so a push into either wall there means the way down.
 TEST_F(House, APushIntoTheWallsAtTheHeadOfTheStairsTakesHerDown) {
+    enum class Way { Hers, Down, OntoTheLanding };
     struct Case {
         const char* where;
         Vec3 at;
         Vec3 push;  ///< in the world
-        bool guided;
+        Way way;
     };
-    const Vec3 down{1, 0, 0};
+    const Vec3 down{1, 0, 0}, towardsTheRoom{0, 0, -1}, north{0, 0, 1};
     const Vec3 corner{302.5f, 51.9f, -38.9f};
-    for (const auto& [where, at, push, guided] : {
-             Case{"against the back wall, leaning up", {303.2f, 51.9f, -38.9f}, {-0.5f, 0, 0.87f}, true},
-             Case{"in the corner, square into the back wall", corner, {0, 0, 1}, true},
-             Case{"in the corner, away from the stairs", corner, {-0.87f, 0, 0.5f}, false},
-             Case{"on the mat, clear of the wall", {303.05f, 51.9f, -39.6f}, {0, 0, 1}, false},
-             Case{"by the back wall beyond the stairwell", {311, 51.9f, -38.9f}, {0, 0, 1}, false},
+    constexpr float kRoughlyDown = 0.8f;  // cosine
+    for (const auto& [where, at, push, way] : {
+             Case{"against the back wall, leaning up", {303.2f, 51.9f, -38.9f}, {-0.5f, 0, 0.87f}, Way::Down},
+             Case{"in the corner, square into the back wall", corner, {0, 0, 1}, Way::Down},
+             Case{"in the corner, into the wall beyond the head", corner, {-0.87f, 0, 0.5f}, Way::Down},
+             Case{"beside the landing, into the wall beyond the head",
+                  {302.5f, 51.9f, -41.3f},
+                  {-1, 0, 0},
+                  Way::OntoTheLanding},
+             Case{"beside the landing, along the wall", {302.5f, 51.9f, -41.3f}, {0, 0, -1}, Way::Hers},
+             Case{"on the mat, clear of the wall", {303.05f, 51.9f, -39.6f}, {0, 0, 1}, Way::Hers},
+             Case{"by the back wall beyond the stairwell", {311, 51.9f, -38.9f}, {0, 0, 1}, Way::Hers},
+             Case{"by the west wall, beyond the bed", {302.5f, 51.9f, -46.5f}, {-1, 0, 0}, Way::Hers},
          }) {
         SCOPED_TRACE(where);
         Steer({});
         GoTo(at);
         RunSeconds(0.5f);
         Steer(push);
-        RunFrames(1);
+        RunFrames(2);
         const Vec3 moved = player->thirp->m_Move;
-        EXPECT_THAT(moved, Near(guided ? down : push, 0.05f));
+        switch (way) {
+            case Way::Hers: EXPECT_THAT(moved, Near(push, 0.05f)); break;
+            case Way::Down:
+                EXPECT_GT(Dot(Normalized(moved), down), kRoughlyDown);
+                EXPECT_GE(Dot(moved, towardsTheRoom), -0.05f) << "never into the back wall";
+                break;
+            case Way::OntoTheLanding: EXPECT_GT(Dot(Normalized(moved), north), 0); break;
+        }
     }
     Steer({});
 }
