@@ -173,6 +173,7 @@ void AddTabs(SceneObject& window, CC_Main& main, SceneObject& framing) {
     SceneObject& face = kit::Tab(tabs, "Face", "face");
     SceneObject& hair = kit::Tab(tabs, "Hairdo", "hair");
     AddClothesTab(kit::Tab(tabs, wardrobe_way::kClothes, "shirt"), main);
+    main.clothesTab = tabs.Tabs().back().button;
     AddFaceTab(face, main);
     AddHairTab(hair, main);
 

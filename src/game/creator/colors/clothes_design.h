@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/creator/colors/motifs.h"
@@ -76,6 +77,9 @@ public:
     void Unlock(int category, int slot);
     /// A development command.
     void UnlockAll();
+    /// Whether a motif has been announced since the wardrobe last asked, so that it opens where the notice's way
+    /// starts. Asking forgets it.
+    bool TakeNews() { return std::exchange(unopenedNews, false); }
 
     GradientPtr current = std::make_shared<MireloGradient>();
     std::string lockedTexture;
@@ -107,6 +111,7 @@ public:
 
 private:
     int shownCategory = -1;
+    bool unopenedNews = false;
 
     MireloGradient& Record() const override { return *current; }
     void Push() override { UpdateDesign(); }

@@ -98,7 +98,7 @@ void ClothesDesign::UnlockWhere(int category, const std::function<bool(const Des
 void ClothesDesign::Unlock(int category, int slot) {
     DesignTexture& motif = categories.at(category).at(slot);
     if (std::exchange(motif.unlocked, true) || Time::Now() - loadedAt < kSilentSecondsAfterLoad) return;
-    motif.fresh = true;
+    motif.fresh = unopenedNews = true;
     MarkNewMotifs();
     if (NewItemDisplay* notify = MireloGlobal::newItem()) notify->NewDesign(motif.image, WayToMotifs(category));
 }

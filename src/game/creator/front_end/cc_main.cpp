@@ -7,6 +7,7 @@
 #include "engine/scene/switches.h"
 #include "engine/ui/widgets/button.h"
 #include "game/creator/char_creator_main.h"
+#include "game/creator/colors/clothes_design.h"
 #include "game/creator/colors/hsv_picker.h"
 #include "game/creator/front_end/color_manager.h"
 #include "game/creator/front_end/ui_nav_highlight.h"
@@ -41,6 +42,12 @@ void CC_Main::OnEnable() {
     MireloGlobal::controlHUD()->ToggleVisible(false);
     worldSpacePreview->SetActive(true);
     if (auto* bloom = cam.Owner().Get<BloomEffect>()) worldBloom = std::exchange(bloom->intensity, 0);
+    OpenOnNews();
+}
+
+void CC_Main::OpenOnNews() {
+    ClothesDesign* motifs = colorManager ? colorManager->design.Get() : nullptr;
+    if (motifs && clothesTab && motifs->TakeNews()) clothesTab->OnClick.Raise();
 }
 
 void CC_Main::OnDisable() {

@@ -42,6 +42,8 @@ public:
     std::vector<Ref<SceneObject>> overrideObjects;
     /// The tabs.
     std::vector<Ref<UiButton>> buttons;
+    /// Where the way to a newly announced motif starts.
+    Ref<UiButton> clothesTab;
     int active = 0;
     /// Stays set for one frame more, so that the press which closed an editor closes nothing else.
     bool overidden = false;
@@ -51,6 +53,8 @@ public:
 
 private:
     void ReadTabActions();
+    /// After a new motif's notice, opens on the tab its way starts from.
+    void OpenOnNews();
 
     float worldBloom = 0;
 };
