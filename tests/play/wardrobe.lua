@@ -223,7 +223,8 @@ shot "new-design"
 close_screen()
 press "CharacterCreator"
 wait(0.5)
-open_outfit()
+expect(active "Outfit Page", "the wardrobe to open on the clothes, where the pop-up's way starts")
+shot "opens-on-clothes"
 dye("Top", "Pattern")
 expect(active "Choices/Motif/New", "the Motif button sparkles")
 shot "new-motif-button"
@@ -250,6 +251,29 @@ expect_texts_fit()
 shot "motif-name"
 back_out_of("Motif Grid", "Back")
 expect(not active "Choices/Motif/New", "nor does the Motif button")
+-- The key the wardrobe's Done shows, which leaves it from anywhere, finishes the pattern as its Done does; a finger taps
+-- that Done.
+if device() == "keyboard" then
+    control("key:P", 1) frames(3) control("key:P", 0)
+elseif device() == "pad" then
+    press "Pause"
+else
+    choose "Pattern Designer/Actions/Done"
+end
+wait(0.3)
+expect(not active "Pattern Designer" and active "Character Creator", "the pattern finished, the wardrobe still open")
+expect_equal(worn "Top".dye, "pattern", "the pattern kept on her")
+
+step "with the news followed, the wardrobe opens where it was left"
+if device() == "touch" then choose "Body" else press "UITabRight" end
+wait(0.3)
+leave_creator()
+wait_until_free()
+press "CharacterCreator"
+wait(0.5)
+expect(active "Body Page" and not active "Outfit Page", "the body's tab, as it was left")
+leave_creator()
+wait_until_free()
 
 -- Lit as in the wardrobe: with the low sun at her side, her front is in one light, not split down the middle.
 step "out in the morning sun, her front seen"

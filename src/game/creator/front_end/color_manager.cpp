@@ -28,7 +28,7 @@ void ColorManager::OnFrame() {
 
     colorPicker->controllerCursor = !MouseMenu();
     if (shown) CurrentButton().Select();
-    if (input.Pressed(InputAction::UICancel)) Cancel();
+    if (input.Pressed(InputAction::UICancel) || (input.Pressed(InputAction::Pause) && DesignOnTop())) Cancel();
     if (!colorPicker->Shown()) return;
     if (input.Pressed(InputAction::UISubmit)) {
         input.Consume(InputAction::UISubmit);
@@ -36,6 +36,12 @@ void ColorManager::OnFrame() {
     }
     ReadPresetActions();
     Pulse();
+}
+
+// The wardrobe's Done names the key that finishes from anywhere, so it finishes the pattern too, as its Done does. The
+// others' way back cancels, which that key must not do unasked.
+bool ColorManager::DesignOnTop() const {
+    return !colorPicker->Shown() && design->Shown() && !design->designPicker->ActiveInHierarchy();
 }
 
 void ColorManager::Cancel() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void Cancel();
+    bool DesignOnTop() const;
 };
 
 }  // namespace mirelo
