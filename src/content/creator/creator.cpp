@@ -117,6 +117,10 @@ UiButton& AddDoneButton(SceneObject& footer, const CC_Main& main) {
     UIControl& back = kit::Hint(footer, InputAction::Pause, "Back");
     back.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
     offered.Offer(back, [leaves] { return !leaves(); });
+    // A pad's way back is not "Pause", which leaves at once there.
+    UIControl& padBack = kit::Hint(footer, InputAction::UICancel, "Back");
+    padBack.Owner().SetSiblingIndex(done.Owner().SiblingIndex());
+    offered.Offer(padBack, [&main] { return Use<Input>().LastDevice() == Device::Pad && main.InsideTab(); });
     return done;
 }
 

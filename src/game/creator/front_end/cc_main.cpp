@@ -72,9 +72,13 @@ void CC_Main::OnLateFrame() {
     ReadTabActions();
 }
 
+bool CC_Main::InsideTab() const {
+    if (!uinav || !uinav->Owner().ActiveInHierarchy() || MouseMenu()) return false;
+    return !uinav->onTabs || uinav->tabFrame;
+}
+
 bool CC_Main::PauseLeaves() const {
-    if (!MireloGlobal::controlHUD()->keyboard || !uinav || !uinav->Owner().ActiveInHierarchy()) return true;
-    return MouseMenu() || (uinav->onTabs && !uinav->tabFrame);
+    return !MireloGlobal::controlHUD()->keyboard || !InsideTab();
 }
 
 bool CC_Main::WayBackLeaves() const {

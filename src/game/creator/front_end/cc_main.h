@@ -16,6 +16,8 @@ class UiRect;
 class CC_Main : public Component {
 public:
     void CamControl();
+    /// Whether the focus is inside a tab, or came out of it in this frame: the way back steps out to the tabs first.
+    bool InsideTab() const;
     /// Whether a press of "Pause" means leaving now. On a keyboard the same key first backs out to the tabs.
     bool PauseLeaves() const;
     /// Whether the way back's key, which is also one of "Pause"'s, leaves now: on a keyboard, from the tabs.
