@@ -88,6 +88,11 @@ for _, hat in ipairs { { "Lily Crown", "For animals, with a Royal Flower Potion"
     expect_texts_fit()
     if hat[1] == "Sundae Hat" then shot "where-from-sundae" end
 end
+-- Only pointed at, with no click, one not owned says where it comes from as well.
+focus "Garments/Lily Crown"
+wait(0.4)
+expect(sees("Lily Crown", "Where Sold") and sees("For animals, with a Royal Flower Potion", "Where Sold"),
+       "the line to say of the crown pointed at")
 expect(not can_choose "Colouring/Dye", "a bare head cannot be dyed")
 wear("Head", "Sun Hat")
 wear("OuterWear", "Cosy Cardigan")

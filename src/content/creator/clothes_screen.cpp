@@ -78,8 +78,8 @@ void AddGarmentButton(SceneObject& grid, CC_Clothes& screen, const Item& item, c
     screen.buttons.emplace_back(button);
 }
 
-// Every garment for sale is sold at the boutique; one not owned yet, clicked or focused, is named there, or the note
-// says where one that is not sold comes from.
+// Every garment for sale is sold at the boutique; one not owned yet, pointed at or focused, is named there, or the
+// note says where one that is not sold comes from.
 void AddSoldNote(SceneObject& page, ClothesTab& tab) {
     SceneObject& note = Row(page, "Where Sold", 10);
     tab.noteIcon = Icon(note, "shop", 36);
@@ -139,10 +139,14 @@ UiButton& AddSlotTab(UiTabs& tabs, SceneObject& buttons, CC_Clothes& screen, Ite
     const MaterialPtr dye = Material::Create("dyed_icon");
     for (const Item& item : garments) AddGarmentButton(grid, screen, item, dye);
     AddSoldNote(page, marker);
-    for (CC_ClothesItem* button : screen.buttons)
-        if (button->thisItem.itemSubType == slot)
-            button->Owner().Require<UiButton>().OnPointerClick.Wire(
-                screen, [&screen, button = Ref(button)] { screen.TellWhereFrom(*button); });
+    // A mouse only passing over one not owned learns where it comes from too, as keys do by focusing it.
+    for (CC_ClothesItem* button : screen.buttons) {
+        if (button->thisItem.itemSubType != slot) continue;
+        const auto tell = [&screen, button = Ref(button)] { screen.TellWhereFrom(*button); };
+        UiButton& control = button->Owner().Require<UiButton>();
+        control.OnPointerClick.Wire(screen, tell);
+        control.OnPointerEnter.Wire(screen, tell);
+    }
     AddDyeButton(Row(page, "Colouring"), screen);
     tabs.Add({tab.button, page, tab.cursor});
     return tab.button;
