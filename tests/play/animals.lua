@@ -65,6 +65,8 @@ start_petting(CAT)
 wait_until("it purrs", function() return hearing "cat_purr" end, 2)
 wait(1.5)
 expect(animal(CAT).met, "the cat to be met")
+-- Her motif is earned by the first pet.
+expect(sees "New design in the Wardrobe!" and sees "Clothes › Dye › Pattern › Motif › Animals", "the notice and its way")
 expect_equal(animal(CAT).pose, "Petted", "its pose")
 for _ = 1, 12 do
     frames(1)
@@ -77,6 +79,13 @@ shot "petted"
 release "Pet"
 wait_until("the purr dies away", function() return not hearing "cat_purr" end, 3)
 expect_equal(rumble(), 0, "the rumble afterwards")
+
+step "the wardrobe opens where the notice's way to the cat's motif starts"
+press "CharacterCreator"
+wait(0.5)
+expect(active "Outfit Page", "the wardrobe on the clothes")
+leave_creator()
+wait_until_free()
 
 step "a tap on Pet says to hold it"
 press "Pet"
