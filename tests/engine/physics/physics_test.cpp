@@ -264,6 +264,76 @@ TEST_F(PhysicsTest, ASphereSweptPastABoxMeetsItOnlyWithinItsRadius) {
     }
 }
 
+// The follow camera's sight line runs under and beside the stalls' awning boxes, which are turned and stretched. A line
+// that keeps clear of such a box meets nothing, however near it passes; one that reaches it meets it on the face it
+// reaches, at the distance where it does.
+TEST_F(PhysicsTest, ARayMeetsATurnedStretchedBoxJustWhereItReachesIt) {
+    const Vec3 middle{300, 48, -60};
+    const Vec3 half = Vec3{2.9f, 0.55f, 1.3f} * 0.5f;  // metres
+    SceneObject& shade = NewObject("Shade", middle);
+    shade.SetRotation(Euler(-14, 37, 0));
+    shade.SetLocalScale(half * 2.0f);
+    const Collider& box = shade.Add<BoxCollider>();
+    const Quat turn = shade.Rotation();
+    // `onBox` runs from -1 to 1 across the box along each of its own axes.
+    const auto onBoxInWorld = [&](Vec3 onBox) { return middle + turn * (onBox * half); };
+
+    struct Clear {
+        Vec3 onBox, outwards, heading;  // the line runs along `heading`, less its share along `outwards`
+    };
+    constexpr Clear kClear[] = {
+        {{0.2f, -1, 0}, {0, -1, 0}, {1, 0, 0.6f}},        // under the underside
+        {{0, 0.3f, 1}, {0, 0, 1}, {1, 0.2f, 0}},          // along the long face
+        {{1, 0, 0}, {1, 0, 0}, {0, 0.3f, 1}},             // across the short end
+        {{0.4f, -1, 1}, {0, -1, 1}, {1, 0, 0}},           // along the lower front edge
+        {{0.4f, -1, 1}, {0, -1, 1}, {0.3f, 1, 1}},        // across it, slanting
+        {{1, -1, 1}, {1, -1, 1}, {0, 1, 1}},              // past the lower front corner
+        {{-1, 1, -1}, {-1, 1.5f, -0.5f}, {1, 0.2f, -1}},  // past the upper back corner
+        // Slanting past a long edge, where the sight line runs from under an awning out past its lip.
+        {{-0.12f, -1, -1}, {0, -0.82f, -1.24f}, {0.72f, -0.58f, 0.38f}},
+        {{-0.33f, 1, -1}, {0, 0.86f, -0.63f}, {-0.81f, -0.35f, -0.48f}},
+        {{0.52f, 1, -1}, {0, 0.63f, -0.53f}, {0.95f, -0.19f, -0.23f}},
+        {{-0.34f, -1, 1}, {0, -1, 1.19f}, {-0.98f, 0.17f, 0.14f}},
+        {{-1, 1, -0.44f}, {-0.48f, 0.44f, 0}, {-0.67f, -0.74f, 0.08f}},
+    };
+    constexpr float kGaps[] = {0.15f, 0.02f};           // metres between the line and the box
+    constexpr float kBefore[] = {0.4f, 1.2f, 2.5f, 4};  // metres of line before its nearest point
+    constexpr float kAfter = 2;                         // and after it
+    for (const auto& [onBox, outwards, heading] : kClear)
+        for (const float gap : kGaps)
+            for (const float before : kBefore) {
+                SCOPED_TRACE(testing::Message() << "clear of " << testing::PrintToString(onBox) << " by " << gap
+                                                << ", from " << before << " before");
+                const Vec3 out = Normalized(turn * outwards);
+                const Vec3 way = Normalized(turn * heading - out * Dot(turn * heading, out));
+                const Vec3 from = onBoxInWorld(onBox) + out * gap - way * before;
+                const auto hit = Use<Physics>().Raycast(from, way, before + kAfter);
+                EXPECT_FALSE(hit) << "met at " << (hit ? hit->distance : 0);
+            }
+
+    struct Touch {
+        Vec3 onBox, normal, heading;  // `onBox` lies on the face with `normal`; `heading` goes into it
+    };
+    constexpr Touch kTouch[] = {
+        {{0.3f, -1, 0.4f}, {0, -1, 0}, {0.2f, 1, -0.3f}},     // up into the underside
+        {{0.95f, -1, 0.9f}, {0, -1, 0}, {-0.1f, 0.15f, -1}},  // grazing the underside by its corner
+        {{-0.5f, 0.2f, 1}, {0, 0, 1}, {0.6f, -0.1f, -0.2f}},  // slantwise into the long face
+        {{1, 0.9f, -0.9f}, {1, 0, 0}, {-0.05f, -1, 0.3f}},    // grazing the short end along its edge
+    };
+    constexpr float kReach = 2.5f;  // metres from the line's start to the box
+    for (const auto& [onBox, normal, heading] : kTouch) {
+        SCOPED_TRACE(testing::Message() << "touching at " << testing::PrintToString(onBox));
+        const Vec3 way = Normalized(turn * heading);
+        const Vec3 from = onBoxInWorld(onBox) - way * kReach;
+        const auto hit = Use<Physics>().Raycast(from, way, 2 * kReach);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, &box);
+        EXPECT_NEAR(hit->distance, kReach, 2e-3f);
+        EXPECT_THAT(hit->point, Near(onBoxInWorld(onBox), 2e-3f));
+        EXPECT_THAT(hit->normal, Near(turn * normal, 0.01f));
+    }
+}
+
 /// A box of triangles, with its corners at plus and minus half of `size`.
 std::shared_ptr<Mesh> BoxMesh(Vec3 size) {
     auto mesh = std::make_shared<Mesh>();

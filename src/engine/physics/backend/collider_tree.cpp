@@ -42,8 +42,37 @@ RaycastHit MakeHit(ColliderProxy& collider, const btVector3& point, const btVect
     return {&collider.owner, FromBullet(point), Normalized(FromBullet(normal)), float(distance)};
 }
 
+// The library's ray test closes in on a convex shape by steps, and on a turned, stretched box it met lines that pass
+// a hand's breadth beside it. A box is met exactly between the planes of its faces. A line that starts inside it meets
+// nothing, as with any other shape.
+std::optional<RaycastHit> RayIntoBox(ColliderProxy& collider, const btBoxShape& box, const btVector3& from,
+                                     const btVector3& travel) {
+    const btTransform toBox = collider.pose.inverse();
+    const btVector3 start = toBox * from, way = toBox.getBasis() * travel;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = 0, leave = 1;  // shares of the travel
+    int face = -1;                  // the axis of the face it enters by
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) > half[axis]) return {};
+            continue;
+        }
+        btScalar near = (-half[axis] - start[axis]) / way[axis], far = (half[axis] - start[axis]) / way[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) enter = near, face = axis;
+        leave = std::min(leave, far);
+        if (enter > leave) return {};
+    }
+    if (face < 0) return {};
+    btVector3 normal(0, 0, 0);
+    normal[face] = way[face] > 0 ? -1 : 1;
+    return MakeHit(collider, from + travel * enter, collider.pose.getBasis() * normal, travel.length() * enter);
+}
+
 std::optional<RaycastHit> CastAgainst(ColliderProxy& collider, const btConvexShape* shape, const btTransform& start,
                                       const btVector3& travel, AtStart atStart) {
+    if (!shape && collider.Shape().getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return RayIntoBox(collider, static_cast<const btBoxShape&>(collider.Shape()), start.getOrigin(), travel);
     const btTransform end(start.getBasis(), start.getOrigin() + travel);
     btCollisionObject target;
     target.setWorldTransform(collider.pose);
