@@ -85,7 +85,8 @@ public:
     /// Of a ghost: whatever hides her, scenery or a villager, fades this far.
     float leastOpacity = 0.2f;
     /// She fades this far while she stands between the lens and the face of whom she talks to, or whom the talk prompt
-    /// offers, so that they are seen through her; no further, as she is still the one played.
+    /// offers, or the animal she pets or the grab prompt offers, so that they are seen through her; no further, as she
+    /// is still the one played.
     float herOpacity = 0.4f;
     /// Metres round her head, hair and all, that hide a face seen past it.
     float herHeadRadius = 0.3f;
@@ -302,6 +303,7 @@ private:
     void FindWhoHidesThePlayer(Vec3 eye);
     /// Whether she stands between the lens and the face of whom she talks to or is offered a talk with.
     bool SheHidesTheirFace(Vec3 eye) const;
+    bool SheHidesTheAnimal(Vec3 eye) const;
     static bool TalksWithHer(const Figure& one);
     bool Offered(const Figure& one) const;
     /// Whether `meets` holds for the lines from the eye to the middle of both her waist and her face.

@@ -1,5 +1,8 @@
+#include "engine/physics/collider.h"
+#include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/player/camera/see_through_shapes.h"
+#include "game/player/context_prompt.h"
 
 namespace mirelo {
 
@@ -46,7 +49,7 @@ void SeeThrough::FindWhoHidesThePlayer(Vec3 eye) {
         if (one.crowds) one.crowdedUntil = Time::RealNow() + lingerSeconds;
     }
     herself.object = player;
-    herself.hides = near && SheHidesTheirFace(eye);
+    herself.hides = near && (SheHidesTheirFace(eye) || SheHidesTheAnimal(eye));
     if (herself.hides) herself.hidUntil = Time::RealNow() + lingerSeconds;
 }
 
@@ -66,6 +69,19 @@ bool SeeThrough::SheHidesTheirFace(Vec3 eye) const {
     const bool pastHerHead = !hers || Distance(ClosestPointOnSegment(hers->Position(), eye, face), hers->Position()) >
                                           herHeadRadius * HerSize();
     return !pastHerHead || SegmentMeetsBox(eye, face, body);
+}
+
+// A small animal at her feet is hidden by her body from a camera behind her: petting it or about to lift it, the
+// player would see only her crouch.
+bool SeeThrough::SheHidesTheAnimal(Vec3 eye) const {
+    const auto* her = player->Get<char_controller>();
+    if (!her || !her->playerCapsule || her->m_Holding) return false;
+    const kitty_AI* animal = her->currentPetting ? her->currentPetting->kittyAI.Get() : nullptr;
+    const SceneObject* offered = her->prompt ? her->prompt->ShownTarget() : nullptr;
+    if (!animal && offered) animal = offered->Get<kitty_AI>();
+    const Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
+    if (!body) return false;
+    return SegmentMeetsBox(eye, body->WorldBounds().Center(), her->playerCapsule->WorldBounds());
 }
 
 // Within a step of her and no nearer the lens than the seat next to hers, whichever way the camera looks: seen along
