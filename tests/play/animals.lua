@@ -94,15 +94,15 @@ shot "pet-tap"
 expect(not animal(CAT).petted, "a tap does not pet")
 
 step "Pet is offered only for an animal in sight"
--- A few steps away with her back to the cat, and the camera close: the cat lies under it, out of the picture.
+-- Within a step of the cat with her back to it, and the camera close: the cat lies under it, out of the picture.
 local me, cat = player(), animal(CAT)
 local away = { me.x - cat.x, me.z - cat.z }
 local length = math.sqrt(away[1] ^ 2 + away[2] ^ 2)
-walk_to({ me.x + away[1] / length * 1.5, me.y, me.z + away[2] / length * 1.5 }, 0.4)
+walk_to({ me.x + away[1] / length * 0.85, me.y, me.z + away[2] / length * 0.85 }, 0.1)
 zoom_camera(4)
 turn_camera(player().yaw)
 wait(0.5)
-expect(flat_distance(CAT, player()) < 4.5, "the cat to be within reach")
+expect(flat_distance(CAT, player()) < 1.5, "the cat to be within reach")
 local seen = on_screen(CAT)
 expect(seen.ahead < 0 or seen.y < 0, "the cat to be out of the picture")
 local PET = device() == "touch" and "Pet" or "Hold to Pet " .. CAT

@@ -12,7 +12,7 @@ wait(1)
 turn_camera(290)
 wait(0.5)
 local seen = on_screen "Domino"
-expect(flat_distance("Domino", player()) < 5, "Domino within petting reach")
+expect(flat_distance("Domino", player()) < 5, "Domino a few steps off")
 expect(seen and seen.ahead > 0 and seen.x > 0 and seen.x < 1280 and seen.y > 0, "Domino's place within the picture")
 expect(((in_the_way "Domino") or ""):find "Shop clothes", "the Boutique between the camera and Domino")
 expect(not pet_offered "Domino", "no offer to pet a cat the picture does not show")
@@ -26,6 +26,8 @@ if device() ~= "touch" then
 end
 turn_camera(240)
 wait(0.5)
+-- In the picture but a few steps off, she is offered it once she steps up.
+walk_to("Domino", 1.2, 5)
 wait_until("the offer to pet Domino, now in the picture", function() return pet_offered "Domino" end, 1)
 shot "cat_in_view"
 hold "Pet"

@@ -144,8 +144,13 @@ public:
     kitty_AI* AnimalInReach() const;
     /// The animal in reach that she faces, which waits for her as she comes up to it.
     kitty_AI* AnimalComingUpTo() const;
-    /// The one in reach while her hands are free to pet it.
+    /// The one in reach while her hands are free to pet it, near enough for her hand: what the pet hint names and the
+    /// pet button strokes.
     kitty_AI* AnimalToPet() const;
+    /// The one her free hands would pet were she a little nearer: the pet button says to step up to it.
+    kitty_AI* AnimalShortOfPetting() const;
+    /// Near enough to pet: a small one by its middle, a big one by its flank, as her hand meets its side.
+    bool InPetReach(const kitty_AI& animal) const;
     /// No wall or shut door stands between her, `fromMetres` over her feet, and that point.
     bool NothingBetween(Vec3 there, float fromMetres) const;
     /// ...from her waist to the animal's middle.

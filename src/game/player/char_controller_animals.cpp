@@ -40,6 +40,9 @@ namespace mirelo {
 namespace {
 
 constexpr float kPettingReachMetres = 5;
+// A step off, from her middle: to a small one's middle, and to a big one's flank, which keeps her further off.
+constexpr float kPetSmallMetres = 1.5f;
+constexpr float kPetBigFlankMetres = 1.2f;
 constexpr float kSameStoreyMetres = 2;
 constexpr float kGreetMetres = 1;
 // A big one greets her this far from its flank to her middle: a step or two off, with her own body's breadth, where a
@@ -461,7 +464,20 @@ void char_controller::TurnInAnimal(SceneObject& newOwner) {
 
 // Both hands hold a potion bottle as much as a load: it is sprayed or put away before she can pet.
 kitty_AI* char_controller::AnimalToPet() const {
-    return potionObject ? nullptr : AnimalInReach();
+    kitty_AI* animal = potionObject ? nullptr : AnimalInReach();
+    return animal && InPetReach(*animal) ? animal : nullptr;
+}
+
+kitty_AI* char_controller::AnimalShortOfPetting() const {
+    kitty_AI* animal = potionObject ? nullptr : AnimalInReach();
+    return animal && !InPetReach(*animal) ? animal : nullptr;
+}
+
+bool char_controller::InPetReach(const kitty_AI& animal) const {
+    const Vec3 feet = Owner().Position();
+    const auto* body = animal.sizeClass == kitty_AI::kBig ? animal.Owner().Get<Collider>() : nullptr;
+    if (!body) return Length(Flat(animal.Owner().Position() - feet)) <= kPetSmallMetres;
+    return Length(Flat(body->ClosestPoint(feet) - feet)) <= kPetBigFlankMetres;
 }
 
 kitty_AI* char_controller::AnimalInReach() const {

@@ -71,6 +71,8 @@ constexpr const char* kGoRoundLabel = "Go round to them to talk";
 constexpr const char* kGoRoundNamedLabel = "Go round to {name} to talk";
 constexpr const char* kStepUpToLiftLabel = "Step up to it to pick it up";
 constexpr const char* kStepUpToLiftNamedLabel = "Step up to {name} to pick them up";
+constexpr const char* kStepUpToPetLabel = "Step up to it to pet it";
+constexpr const char* kStepUpToPetNamedLabel = "Step up to {name} to pet them";
 constexpr const char* kStepUpToSprayLabel = "Step up to it to use the potion";
 constexpr const char* kStepUpToSprayNamedLabel = "Step up to {name} to use the potion";
 constexpr const char* kLiftFirstLabel = "Pick it up first";
@@ -241,6 +243,15 @@ void CharInput::EndPetting() {
     if (!tapped) return;
     if (name.empty()) return ShowAlert("Hold to Pet");
     Use<Alerts>().Show(TranslateNamed("Hold to pet {name}", name), kDefaultAlertSeconds);
+}
+
+// Held out of her reach, the pet button says to step up rather than nothing.
+void CharInput::PressPet() {
+    petPressedAt = Time::Now();
+    if (const kitty_AI* far = charplayer->currentPetting ? nullptr : charplayer->AnimalShortOfPetting())
+        return Use<Alerts>().Show(Named(kStepUpToPetLabel, kStepUpToPetNamedLabel, far->animalName),
+                                  kDefaultAlertSeconds);
+    charplayer->StartPetting();
 }
 
 void CharInput::PressStore() {
@@ -414,10 +425,7 @@ void CharInput::ReadFreePlay(const Input& input) {
     if (input.Pressed(InputAction::Store)) PressStore();
     if (input.Pressed(InputAction::Mount)) HintWhyNoRide();
     StoreOnceInArms();
-    if (input.Pressed(InputAction::Pet)) {
-        petPressedAt = Time::Now();
-        charplayer->StartPetting();
-    }
+    if (input.Pressed(InputAction::Pet)) PressPet();
     if (input.Pressed(InputAction::UseToy) && !charplayer->EquippedToy() && !charplayer->tiny)
         ShowAlert("Choose a toy in your Bag, under Toys");
     // A talk that has only just begun does not hold the player yet.

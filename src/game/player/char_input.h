@@ -54,6 +54,7 @@ private:
     void DecorateOnceRested();
     /// Talking and the grab button: false once she has greeted someone, which ends the frame's reading.
     bool ReadTalkAndGrab(const Input& input);
+    void PressPet();
     void EndPetting();
     void Greet(SceneObject& npc);
     /// One offered at her elbow or back is turned to first, as one a step off is, so that she talks face to face.
