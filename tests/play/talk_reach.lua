@@ -311,3 +311,64 @@ if device() ~= "touch" then
         wait(1)
     end
 end
+
+-- Beyond arm's length but within a step, at her side or her back, the talk button turns her to them and greets them,
+-- on every device where there is a button for it.
+local function expect_turned_and_greeted(someone, where)
+    step(where)
+    press "UISubmit"
+    wait_until("she turns to " .. someone .. " and the talk begins, " .. where, talking, 3)
+    local said = alert() or ""
+    expect(not (said:find "Step up" or said:find "Turn to face"), "no word to come nearer, " .. where)
+    converse()
+    wait_until_free()
+    wait(1)
+end
+
+local STANDING = "Oliver" -- in the square, about his own business
+start_from { hour = 11, friends = { Oliver = 5 } }
+wait(2)
+for _, case in ipairs { { side = "at her side", degrees = 90 }, { side = "at her back", degrees = 180 } } do
+    local apart
+    for _, round in ipairs { 120, 60, 180, 240 } do -- he may step about, or something may hold her off
+        stand_around(STANDING, round, 1.3)
+        face_past(STANDING, case.degrees)
+        wait(0.5)
+        apart = flat_distance(STANDING, player())
+        if apart > 1.1 and apart < STEP_METRES then break end
+    end
+    local where = ("%s %s, %.2f m apart"):format(STANDING, case.side, apart)
+    expect(apart > 1.1 and apart < STEP_METRES, where .. ": beyond arm's length, within a step")
+    shot(("standing-%s"):format(case.side:gsub(" ", "-")))
+    -- Touch has a talk button only while the prompt names him in the picture.
+    if device() ~= "touch" or sees("Talk to " .. STANDING) then expect_turned_and_greeted(STANDING, where) end
+end
+
+-- A stroller on their round, walking past at her side or coming up behind her: one press turns her to them and they
+-- talk, before they have walked on out of reach.
+do
+    local STROLLER = "Rambler"
+    start_from { hour = 9.5 }
+    walk_to(STROLLER, 5, 120)
+    local greeted = false
+    for _ = 1, 6 do
+        -- Ahead of them on their way, a little to one side, turned the way they walk: they come past her shoulder.
+        local them = find(STROLLER)
+        local ahead, across = them.forward, { x = them.forward.z, z = -them.forward.x }
+        pcall(walk_to, { them.x + ahead.x * 3 + across.x * 1, player().y, them.z + ahead.z * 3 + across.z * 1 }, 0.2, 4)
+        local me = player()
+        face { me.x + ahead.x, me.y, me.z + ahead.z }
+        local beside = try_until(function()
+            local off = flat_distance(STROLLER, player())
+            return off < 1.4 and turn_to(STROLLER) > 60 and off
+        end, 5)
+        if beside then
+            shot "stroller-passing"
+            expect_turned_and_greeted(STROLLER, ("%s passing %.2f m off, %.0f degrees round"):format(STROLLER, beside,
+                turn_to(STROLLER)))
+            greeted = true
+            break
+        end
+    end
+    expect(greeted, STROLLER .. " to pass by her within a step")
+end

@@ -73,8 +73,8 @@ if device() == "keyboard" then
     expect(not talking(), "a click on Goodbye to end the talk")
 end
 
--- A step behind her nobody is offered, and the talk button says whom to turn to; right at her back, with nobody
--- before her, it turns her round to them and they talk.
+-- Further than a step behind her nobody is offered, and the talk button says to step up to them, as a turn alone would
+-- not do; right at her back, with nobody before her, it turns her round to them and they talk.
 local function greet_from_behind(name)
     -- On touch there is no talk button to press while nobody is offered, and on the pad it is the jump button: a jump
     -- does something, so it says nothing.
@@ -83,9 +83,10 @@ local function greet_from_behind(name)
         face_past(name, 180)
         wait(1)
         expect_equal(talk_target(), nil, "whom the prompt offers a step behind her")
-        local hint = "Turn to face " .. name .. " to talk"
+        expect(flat_distance(name, player()) > 1.5, "further off than a step")
+        local hint = "Step up to " .. name .. " to talk"
         press "UISubmit"
-        wait_until("a word on whom to turn to", function() return sees(hint) end, 1)
+        wait_until("a word to step up to them", function() return sees(hint) end, 1)
         shot "turn-to-talk"
         expect(not talking(), "no talk begun with her back turned")
         -- Once she is offered, the prompt says it all: the word goes with the prompt's first frame, though still on its
@@ -95,7 +96,7 @@ local function greet_from_behind(name)
         wait_until("the prompt to offer her", function() return talk_target() == name end, 1)
         frames(2)
         expect(now() - told_at < ALERT_SECONDS, "the word still on its time")
-        expect(not sees(hint), "the word on whom to turn to gone once the prompt offers her")
+        expect(not sees(hint), "the word to step up gone once the prompt offers her")
     end
     for _ = 1, 4 do
         walk_to(name, 0.8, 120)

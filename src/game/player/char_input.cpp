@@ -18,6 +18,7 @@
 #include "game/creator/char_creator_main.h"
 #include "game/input_action.h"
 #include "game/items/house/bed.h"
+#include "game/people/npcs/npc_manager.h"
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/shell/dialogue_bridge.h"
@@ -285,6 +286,8 @@ void CharInput::GreetFacing(SceneObject& npc) {
 bool CharInput::TurnToTalk(SceneObject* greeted) {
     const char_controller& her = *charplayer;
     if (!greeted || her.Turning()) return false;
+    // One walking past would be out of reach by the time she has turned.
+    NPCManager::HoldFor(*greeted);
     charplayer->TurnToFace(*greeted, [this](SceneObject& someone) {
         turnedToTalk = someone;
         turnedToTalkAt = Time::Now();
@@ -313,8 +316,10 @@ std::string CharInput::TalkHintText() const {
     const std::string name = ContextPrompt::TalkName(*hint->someone);
     // Told to step up with a planter in the way, she would walk into it and stay out of reach.
     const bool round = hint->before && hint->roundAbout;
-    const char* plain = round ? kGoRoundLabel : hint->before ? kStepUpToTalkLabel : kTurnToTalkLabel;
-    const char* named = round ? kGoRoundNamedLabel : hint->before ? kStepUpNamedLabel : kTurnToNamedLabel;
+    // Only within reach is a turn all she needs; further off, at any side, she must step up.
+    const bool turnOnly = !hint->before && hint->inReach;
+    const char* plain = round ? kGoRoundLabel : turnOnly ? kTurnToTalkLabel : kStepUpToTalkLabel;
+    const char* named = round ? kGoRoundNamedLabel : turnOnly ? kTurnToNamedLabel : kStepUpNamedLabel;
     return Named(plain, named, name);
 }
 

@@ -124,6 +124,10 @@ bool NPCManager::WaitsNow(const SceneObject& talkTrigger) {
     return stroller && stroller->WaitingForPlayer();
 }
 
+void NPCManager::HoldFor(SceneObject& talkTrigger) {
+    AskToWait(talkTrigger, true);
+}
+
 NPC_Character* NPCManager::GetNPC(std::string_view name) const {
     const auto found = npcNames.find(name);
     return found == npcNames.end() ? nullptr : found->second.Get();

@@ -41,6 +41,8 @@ public:
 
     /// Whether the villager or stroller whose talk trigger it is has stopped on their way for the player.
     static bool WaitsNow(const SceneObject& talkTrigger);
+    /// Asks the one whose talk trigger it is to stop on their way, as the player turns to them to talk.
+    static void HoldFor(SceneObject& talkTrigger);
     /// Null for a name that nobody has.
     NPC_Character* GetNPC(std::string_view name) const;
     void UnhideAll();
