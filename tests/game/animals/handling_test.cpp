@@ -5,6 +5,7 @@
 #include "engine/dialogue/alerts.h"
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/animals/care/grab_kitty.h"
 #include "game/animals/care/petbutton.h"
@@ -160,7 +161,13 @@ TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
     kitty_AI &small = NewAnimal({0, 0, 3}), &big = NewAnimal({20, 0, 3}, "big = true");
     AddManager();
     for (kitty_AI* animal : {&small, &big}) {
-        Place(animal->Owner().Position() - kForward * 3.0f);
+        SCOPED_TRACE(animal->sizeClass == kitty_AI::kBig ? "big" : "small");
+        // A step off: from the small one's middle, from the big one's flank.
+        Place(animal->Owner().Position() - kForward * 5.0f);
+        RunFrames(1);
+        const Collider& body = animal->Owner().Require<Collider>();
+        const float flank = animal == &big ? 5 - Length(Flat(body.ClosestPoint(Position()) - Position())) : 0;
+        Place(animal->Owner().Position() - kForward * (1.1f + flank));
         RunFrames(2);
         Hold(InputAction::Pet);
         RunSeconds(4);
@@ -179,6 +186,49 @@ TEST_F(HandlingTest, PettingWalksThePlayerToAFlankAndEndsCleanly) {
     }
 }
 
+// The pet hint names only what a hold strokes: a small one a step from its middle, a big one a step from its flank.
+// Held further off, the button says to step up, and nothing is petted.
+TEST_F(HandlingTest, PetIsOfferedOnlyWhereAHoldPetsAndFurtherOffItSaysToStepUp) {
+    kitty_AI& small = NewAnimal({0, 0, 30}, "", "Pipit");
+    kitty_AI& big = NewAnimal({30, 0, 30}, "big = true", "Bramble");
+    AddManager();
+    // From the big one's middle to its flank, as she stands before it.
+    big.m_Animal->Teleport(kForward * 5.0f);
+    RunFrames(1);
+    const Collider& body = big.Owner().Require<Collider>();
+    const float bigHalf = 5 - Length(Flat(body.ClosestPoint({})));
+    struct Case {
+        const char* where;
+        kitty_AI* animal;
+        float metres;  // ahead of her: to a small one's middle, to a big one's flank
+        bool pets;
+    };
+    const Case cases[] = {
+        {"a small one a step off", &small, 1.3f, true},
+        {"a small one a few steps off", &small, 2.5f, false},
+        {"a big one a step from its flank", &big, 1.0f, true},
+        {"a big one a few steps from its flank", &big, 2.5f, false},
+    };
+    for (const auto& [where, animal, metres, pets] : cases) {
+        SCOPED_TRACE(where);
+        small.m_Animal->Teleport({0, 0, 30});
+        big.m_Animal->Teleport({30, 0, 30});
+        Place({});
+        player->Owner().SetRotation(AngleAxis(0, kUp));
+        animal->m_Animal->Teleport(kForward * (metres + (animal == &big ? bigHalf : 0)));
+        RunFrames(3);
+        EXPECT_EQ(player->AnimalToPet() == animal, pets);
+        Hold(InputAction::Pet);
+        RunFrames(2);
+        const std::string word = "Step up to " + animal->animalName + " to pet them";
+        EXPECT_EQ(Use<Alerts>().Holds(word), !pets);
+        RunSeconds(3);
+        EXPECT_EQ(animal->Petter->Petting, pets);
+        Hold(InputAction::Pet, 0);
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(HandlingTest, OnlyAnAnimalInViewAndInTheOpenIsOfferedForPetting) {
     kitty_AI& cat = NewAnimal({0, 0, 3});
     AddManager();
@@ -186,8 +236,8 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewAndInTheOpenIsOfferedForPetting) {
     cam->SetDistance(cam->minDistance);
     RunSeconds(1);
     const CatSpot cases[] = {
-        {"ahead", {0, 0, 3}, true},
-        {"beside her", {1.5f, 0, 1}, true},
+        {"ahead", {0, 0, 1.4f}, true},
+        {"beside her", {1.2f, 0, 0.6f}, true},
         {"out of the picture on the right", {4.5f, 0, 0}, false},
         {"out of the picture on the left", {-4.5f, 0, 0}, false},
         {"under the camera", {0, 0, -2}, false},
@@ -200,8 +250,8 @@ TEST_F(HandlingTest, OnlyAnAnimalInViewAndInTheOpenIsOfferedForPetting) {
         EXPECT_EQ(player->AnimalToPet() == &cat, offered);
     }
     // Seen from above over the wall of a room, but not to be walked up to.
-    cat.m_Animal->Teleport({0, 0, 3});
-    SceneObject& wall = AddBlock({0, 1.5f, 2}, {6, 3, 0.2f});
+    cat.m_Animal->Teleport({0, 0, 1.4f});
+    SceneObject& wall = AddBlock({0, 1.5f, 0.9f}, {6, 3, 0.2f});
     RunFrames(2);
     EXPECT_EQ(player->AnimalToPet(), nullptr) << "behind a wall";
     Destroy(wall);
@@ -225,7 +275,7 @@ TEST_F(HandlingTest, AnAnimalBesideHerIsOfferedAndLiftedOnceSheFacesIt) {
         SCOPED_TRACE(where);
         cat.m_Animal->Teleport(position);
         RunFrames(3);
-        ASSERT_EQ(player->AnimalToPet(), &cat) << "Pet is offered";
+        ASSERT_EQ(player->AnimalInReach(), &cat);
         EXPECT_EQ(player->prompt->currentTarget == &cat.Owner(), offered);
     }
     // Within reach ahead, but beyond a wall.
@@ -301,7 +351,7 @@ TEST_F(HandlingTest, ALooseThingTheCatSheFacesLiesAgainstLeavesTheGrabButtonToTh
         cat.m_Animal->Teleport(catAt);
         can.SetPosition(canAt);
         RunFrames(4);
-        ASSERT_EQ(player->AnimalToPet(), &cat);
+        ASSERT_EQ(player->AnimalInReach(), &cat);
         EXPECT_EQ(player->prompt->currentTarget.Get(), offered);
     }
     cat.m_Animal->Teleport({0, 0, 1.8f});
@@ -359,7 +409,7 @@ TEST_F(HandlingTest, TheGrabButtonTurnsHerToACatBesideHerThatThePromptLeavesUnna
         const Vec3 toCat = Flat(her.Forward()) * forward + Flat(her.Right()) * right;
         cat.m_Animal->Teleport(Flat(her.Position()) + toCat);
         RunFrames(2);
-        ASSERT_EQ(player->AnimalToPet(), &cat);
+        ASSERT_EQ(player->AnimalInReach(), &cat);
         ASSERT_EQ(player->prompt->ShownTarget(), nullptr);
         Tap(InputAction::Grab);
         RunFrames(2);
@@ -376,11 +426,11 @@ TEST_F(HandlingTest, TheGrabButtonTurnsHerToACatBesideHerThatThePromptLeavesUnna
 }
 
 TEST_F(HandlingTest, ThePlayerCatchesUpWithAnAnimalThatDriftsOffAsPettingBegins) {
-    kitty_AI& cat = NewAnimal({0, 0, 1.9f});
+    kitty_AI& cat = NewAnimal({0, 0, 1.4f});
     AddManager();
     Hold(InputAction::Pet);
     RunFrames(2);
-    cat.m_Animal->Teleport({0, 0, 2.6f});
+    cat.m_Animal->Teleport({0, 0, 2.1f});
     RunSeconds(4);
     EXPECT_TRUE(cat.Petter->Petting);
 }
@@ -422,7 +472,7 @@ TEST_F(HandlingTest, TheGrabButtonAFewStepsFromAnAnimalSaysToStepUpToIt) {
     kitty_AI& animal = NewAnimal({0, 0, 2.6f}, "", "Pipit");
     AddManager();
     RunFrames(3);
-    ASSERT_EQ(player->AnimalToPet(), &animal);
+    ASSERT_EQ(player->AnimalInReach(), &animal);
     ASSERT_EQ(player->prompt->ShownTarget(), nullptr);
     Tap(InputAction::Grab);
     RunFrames(2);

@@ -892,7 +892,8 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
     }
 }
 
-// The word on how to talk follows her: turned to him it says to step up, and once he is offered it goes.
+// The word on how to talk follows her: two steps off at her side it says to step up, as a turn alone would not do;
+// turned to him it says so still, and once he is offered it goes.
 TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
@@ -901,16 +902,17 @@ TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
     IdleVillagerAt("Oliver", spot + kRight * 2.1f);
     RunSeconds(1);
     Tap(InputAction::UISubmit);
-    ASSERT_EQ(Use<Alerts>().Current(), "Turn to face Oliver to talk");
+    ASSERT_EQ(Use<Alerts>().Current(), "Step up to Oliver to talk");
     player.SetRotation(LookRotation(kRight));
     RunSeconds(0.3f);
-    EXPECT_EQ(Use<Alerts>().Current(), "Step up to Oliver to talk") << "not to turn to him, whom she faces";
+    EXPECT_EQ(Use<Alerts>().Current(), "Step up to Oliver to talk") << "turned to him";
     PutPlayerAt(spot + kRight * 0.9f);
     RunSeconds(0.3f);
     EXPECT_EQ(Use<Alerts>().Current(), "") << "nothing once he is offered";
 }
 
-// Facing someone a few steps off, the talk button tells her to step up; one as far off at her side is not meant.
+// Facing someone a few steps off, or two steps off at her side, the talk button tells her to step up; one three steps
+// off at her side is not meant.
 TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
@@ -921,7 +923,7 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     } cases[] = {
         {"three steps ahead", {0, 0, 3.2f}, "Step up to Oliver to talk"},
         {"three steps ahead, a little to one side", {1, 0, 3.2f}, "Step up to Oliver to talk"},
-        {"two steps to her side", {2.1f, 0, 0}, "Turn to face Oliver to talk"},
+        {"two steps to her side", {2.1f, 0, 0}, "Step up to Oliver to talk"},
         {"three steps to her side", {3.2f, 0, 0}, ""},
         {"far ahead", {0, 0, 6}, ""},
     };
