@@ -99,7 +99,7 @@ local me, cat = player(), animal(CAT)
 local away = { me.x - cat.x, me.z - cat.z }
 local length = math.sqrt(away[1] ^ 2 + away[2] ^ 2)
 walk_to({ me.x + away[1] / length * 0.85, me.y, me.z + away[2] / length * 0.85 }, 0.1)
-zoom_camera(4)
+zoom_camera(2.5)
 turn_camera(player().yaw)
 wait(0.5)
 expect(flat_distance(CAT, player()) < 1.5, "the cat to be within reach")

@@ -331,7 +331,7 @@ wait(2)
 for _, case in ipairs { { side = "at her side", degrees = 90 }, { side = "at her back", degrees = 180 } } do
     local apart
     for _, round in ipairs { 120, 60, 180, 240 } do -- he may step about, or something may hold her off
-        stand_around(STANDING, round, 1.3)
+        stand_around(STANDING, round, 1.4)
         face_past(STANDING, case.degrees)
         wait(0.5)
         apart = flat_distance(STANDING, player())
