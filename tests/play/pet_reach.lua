@@ -57,10 +57,10 @@ local function expect_told_to_step_up(name, metres, big)
     step("out of reach of " .. where)
     wait(0.3)
     expect(not pet_shown(name), "no pet hint for " .. where)
-    shot(("pet-far-%s"):format(name))
     if device() == "touch" then return end -- no Pet button to hold
     hold "Pet"
     wait_for_alert("Step up to " .. name .. " to pet them", 1)
+    shot(("pet-far-%s"):format(name))
     wait(1)
     expect(not animal(name).petted, "nothing petted from " .. where)
     release "Pet"
