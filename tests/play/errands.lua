@@ -188,7 +188,7 @@ wait_for_text "Carry a bird to Sorrel"
 local meadow = position(BIRD)
 walk_to({ meadow.x + 2, meadow.y, meadow.z + 7 }, 1, 60)
 look_towards(BIRD)
--- Stopped a few steps short, where the pet hint names it, as a player does to press.
+-- Stopped a few steps short, as a player does to press: too far to pet it or lift it.
 for _ = 1, 6 * FRAMES_PER_SECOND do
     if flat_distance(player(), BIRD) < 2.8 then break end
     steer_to(BIRD)
@@ -197,7 +197,7 @@ end
 let_go()
 wait(0.5)
 local pet_offered = device() == "touch" and has_touch_button "Pet" or sees("Hold to Pet " .. BIRD)
-expect(pet_offered and not sees("Pick up " .. BIRD), "Pet, but not the lift, offered a few steps off")
+expect(not pet_offered and not sees("Pick up " .. BIRD), "neither Pet nor the lift offered a few steps off")
 press "Grab"
 wait_for_text("Step up to " .. BIRD .. " to pick them up")
 turn_camera(player().yaw + 50)

@@ -92,7 +92,7 @@ look_towards(CAT)
 expect(flat_distance(CAT, player()) > 3, "the cat steps off beyond the can")
 wait_until("the can offered", function() return player().target == "Watering Can" end, 1)
 expect(sees "Pick up Watering Can", "the grab prompt to name the can at her feet")
-if device() ~= "touch" then expect(sees("Hold to Pet " .. CAT), "the pet hint still naming the cat") end
+if device() ~= "touch" then expect(not sees("Hold to Pet " .. CAT), "no pet hint for the cat steps off") end
 shot "can-at-her-feet-cat-beyond"
 press "Grab"
 wait_until("she holds the can", function() return player().holding == "Watering Can" end, 3)

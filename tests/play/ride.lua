@@ -85,15 +85,15 @@ for _, side in ipairs { 0, 90, 180, 270 } do
         ("she waits with both offered, reached from %d degrees round"):format(side))
 end
 
--- The pet hint names a big cat from a few steps further off than the ride is offered from: the ride button there says
--- to step up, rather than nothing, on a touch screen too, where the button shows there for it.
-step "a few steps from a big cat that the pet hint names, the ride button says to step up"
+-- A few steps from a big cat, further off than the ride and the pet are offered from, the ride button says to step up,
+-- rather than nothing, on a touch screen too, where the button shows there for it.
+step "a few steps from a big cat, the ride button says to step up"
 start_from { hour = 17, position = { 320, 48.58, -58 } }
 wait(1)
 offered_from("Wisteria", 2.5)
 look_towards "Wisteria"
 wait(0.5)
-expect(device() == "touch" and has_touch_button "Pet" or sees "Hold to Pet Wisteria", "the pet hint names the cat")
+expect(not (device() == "touch" and has_touch_button "Pet" or sees "Hold to Pet Wisteria"), "no pet hint so far off")
 if device() == "touch" then
     expect(has_touch_button "Mount", "the ride button a few steps short of the ride")
 else
@@ -127,7 +127,7 @@ get_off()
 -- A big cat out roaming is named by the pet hint from a few steps off. Heading for it, she does not chase it round the
 -- trees: it waits while she comes up to it. From there, holding Pet pets it, as the hint says, and the grab button
 -- says to step up; a step or two on, it is hers to lift.
-step "a roaming big cat waits for her as she heads for it, and the pet hint's offer holds from where it shows"
+step "a roaming big cat waits for her as she heads for it, and a few steps off says to step up"
 -- On the green off the strollers' way, where the grab button is the cat's and nobody's to greet, with the animals
 -- that roam there off elsewhere: the pet hint names the nearest.
 local roaming = {
@@ -182,11 +182,20 @@ for _, round in ipairs { 0, 90, -90, 180 } do
     wait(0.3)
     if not player().target then break end
 end
-expect(pet_offered() and not player().target, "a few steps off, only petting offered")
+expect(not pet_offered() and not player().target, "a few steps off, neither petting nor the lift offered")
 if device() ~= "touch" or has_touch_button "Grab" then
     press "Grab"
     wait_for_alert("Step up to Wisteria to pick them up", 1)
+    hold "Pet"
+    wait_for_alert("Step up to Wisteria to pet them", 4) -- after the word before it
+    expect(not animal("Wisteria").petted, "not petted from a few steps off")
+    release "Pet"
 end
+wait_until("the pet hint names it as she steps up", function()
+    steer_to "Wisteria"
+    return pet_offered()
+end, 5)
+let_go()
 hold "Pet"
 wait_until("holding Pet pets it from there", function() return animal("Wisteria").petted end, 5)
 release "Pet"
