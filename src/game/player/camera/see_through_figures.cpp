@@ -1,4 +1,3 @@
-#include "engine/physics/collider.h"
 #include "game/animals/care/petbutton.h"
 #include "game/animals/kitty_ai.h"
 #include "game/player/camera/see_through_shapes.h"
@@ -71,6 +70,10 @@ bool SeeThrough::SheHidesTheirFace(Vec3 eye) const {
     return !pastHerHead || SegmentMeetsBox(eye, face, body);
 }
 
+namespace {
+constexpr float kAnimalMiddleMetres = 0.2f;  // over its feet, at its normal size
+}  // namespace
+
 // A small animal at her feet is hidden by her body from a camera behind her: petting it or about to lift it, the
 // player would see only her crouch.
 bool SeeThrough::SheHidesTheAnimal(Vec3 eye) const {
@@ -79,9 +82,10 @@ bool SeeThrough::SheHidesTheAnimal(Vec3 eye) const {
     const kitty_AI* animal = her->currentPetting ? her->currentPetting->kittyAI.Get() : nullptr;
     const SceneObject* offered = her->prompt ? her->prompt->ShownTarget() : nullptr;
     if (!animal && offered) animal = offered->Get<kitty_AI>();
-    const Collider* body = animal ? animal->Owner().Get<Collider>() : nullptr;
-    if (!body) return false;
-    return SegmentMeetsBox(eye, body->WorldBounds().Center(), her->playerCapsule->WorldBounds());
+    if (!animal) return false;
+    // Its middle is measured from where it stands, not from its body's box, which shifts as it rolls under her hand.
+    const Vec3 middle = animal->Owner().Position() + kUp * kAnimalMiddleMetres * animal->Owner().WorldScale().y;
+    return SegmentMeetsBox(eye, middle, her->playerCapsule->WorldBounds());
 }
 
 // Within a step of her and no nearer the lens than the seat next to hers, whichever way the camera looks: seen along
