@@ -186,6 +186,9 @@ expect(not pet_offered() and not player().target, "a few steps off, neither pett
 if device() ~= "touch" or has_touch_button "Grab" then
     press "Grab"
     wait_for_alert("Step up to Wisteria to pick them up", 1)
+end
+-- A touch screen shows no Pet button out of reach, so there is nothing to hold there.
+if device() ~= "touch" then
     hold "Pet"
     wait_for_alert("Step up to Wisteria to pet them", 4) -- after the word before it
     expect(not animal("Wisteria").petted, "not petted from a few steps off")
