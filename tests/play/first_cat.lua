@@ -19,6 +19,16 @@ local function cat_by_the_can(side)
     wait(0.5)
 end
 
+-- The quest's paw bubble points just over the cat's head, as one over a villager points just over their hair: not
+-- half a cat higher, where it reads as the fence's or the mailbox's behind it.
+local function expect_paw_just_over(cat)
+    local tip, body = on_screen(bubble_point(cat)), drawn_box(cat)
+    local tall = body.top - body.bottom
+    expect(tip.x > body.left and tip.x < body.right, ("the paw bubble over %s, at %.0f px beside it"):format(cat, tip.x))
+    expect(tip.y > body.top - 0.1 * tall and tip.y < body.top + 0.4 * tall,
+        ("the paw bubble just over %s's head, %.0f px over it for a body %.0f px tall"):format(cat, tip.y - body.top, tall))
+end
+
 local function grab_button_shown() return device() ~= "touch" or has_touch_button "Grab" end
 
 -- Looks at the cat and presses on towards it with the stick, a short step at a time, trying the grab button after each
@@ -65,6 +75,22 @@ for _, case in ipairs {
     pcall(walk_to, case.from, 0.2, 10)
     expect(flat_distance("Watering Can", player()) < flat_distance(CAT, player()), "the can between her and the cat")
     press_on_towards(CAT, ("beyond-the-can-%.1f-%.1f"):format(case.side[1], case.side[2]))
+end
+
+for _, size in ipairs { 1, 2 } do
+    step(("the paw bubble over the cat, at size %d"):format(size))
+    start_from {
+        hour = 9,
+        position = { CAN[1] - 3.5, CAN[2], CAN[3] - 1.4 },
+        quests = { [QUEST] = { state = "active", entries = { ["1"] = "active" } } },
+        records = { ["Animal " .. CAT] = { team = 2, size = size, hasBeenMet = true } },
+    }
+    wait(0.5)
+    face(CAT)
+    look_towards(CAT)
+    wait(0.5)
+    expect_paw_just_over(CAT)
+    shot(("paw-bubble-size-%d"):format(size))
 end
 
 step "at the cat, the can at her elbow"

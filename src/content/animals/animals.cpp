@@ -107,13 +107,17 @@ void KeepLiftPromptOff(SceneObject& animal, const char_controller& player) {
 /// A quest that asks for an animal by its name leads to it from afar, by the doors and gates as to a villager, until
 /// it is in her arms or on a head.
 void AddQuestPointer(kitty_AI& kitty) {
-    constexpr float kOverEarsMetres = 0.35f;
+    // At the animal's own scale, from the top of its head: a little over a cat's ears, as over a villager's hair.
+    constexpr float kOverHeadMetres = 0.2f;
+    constexpr float kDownToChinMetres = 0.15f;
     auto& marker = kitty.item->head->AddChild("Quest Pointer").Add<TargetMarker>();
-    marker.worldOffset = kUp * kOverEarsMetres;
+    marker.sizedBy = &kitty.Owner();
+    marker.worldOffset = kUp * kOverHeadMetres;
     marker.icon = "icons/paw";
     marker.label = kitty.Owner().name;
     marker.showsTheWay = true;
-    marker.overHeadMetres = kOverEarsMetres;
+    marker.overHeadMetres = kOverHeadMetres;
+    marker.figureMetres = kOverHeadMetres + kDownToChinMetres;
     marker.relevant = [wanted = PointedTo(kitty.Owner().name), kitty = Ref(&kitty)] {
         const char_controller* player = MireloGlobal::player();
         const bool loose = !kitty->is_Held && !kitty->isStored && !kitty->tempDisable;

@@ -115,13 +115,14 @@ struct Figure {
 /// them, at the highest point that the camera sees.
 Figure PointedAt(const TargetMarker& marker, const Camera& camera, LayerMask hiders) {
     const Vec3 point = marker.ThingPoint();
-    const Vec3 low = point - kUp * marker.figureMetres;
+    const float size = marker.Size();
+    const Vec3 low = point - kUp * (marker.figureMetres * size);
     if (hiders == 0) return {point, low};
     Physics& physics = Use<Physics>();
     const Vec3 eye = camera.Owner().Position();
     const bool roofed =
         marker.overHeadMetres > 0 && physics.Linecast(eye, point + kUp * kRoofLookMetres, hiders).has_value();
-    const Vec3 top = roofed ? point - kUp * marker.overHeadMetres : point;
+    const Vec3 top = roofed ? point - kUp * (marker.overHeadMetres * size) : point;
     const int steps = static_cast<int>(std::max(top.y - low.y, 0.f) / kFigureStepMetres);
     for (int step = 0; step <= steps; ++step) {
         const Vec3 at = top - kUp * (static_cast<float>(step) * kFigureStepMetres);

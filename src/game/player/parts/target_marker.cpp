@@ -37,7 +37,11 @@ Vec3 TargetMarker::Point() const {
 }
 
 Vec3 TargetMarker::ThingPoint() const {
-    return Owner().Position() + worldOffset;
+    return Owner().Position() + worldOffset * Size();
+}
+
+float TargetMarker::Size() const {
+    return sizedBy ? sizedBy->WorldScale().y : 1;
 }
 
 std::optional<Vec3> TargetMarker::WayPoint() const {
@@ -71,7 +75,7 @@ bool TargetMarker::WalledOff(const Camera& camera) const {
         return !solid.GetInParents<CutDoor>() && !(cut && hit.point.y > cut->height);
     };
     const Vec3 point = ThingPoint();
-    return std::ranges::all_of(std::array{point, point - kUp * figureMetres}, [&](Vec3 seen) {
+    return std::ranges::all_of(std::array{point, point - kUp * (figureMetres * Size())}, [&](Vec3 seen) {
         const Vec3 way = seen - lens;
         return std::ranges::any_of(Use<Physics>().RaycastAll(lens, way, Length(way), kWalls), hides);
     });

@@ -28,6 +28,8 @@ public:
     Vec3 Point() const;
     /// The point over the thing itself.
     Vec3 ThingPoint() const;
+    /// How many times its own size `sizedBy` stands, by which its offsets and heights grow; 1 without it.
+    float Size() const;
     /// Where it points on the way, by the stairs, the door or a yard gate, rather than at the thing.
     std::optional<Vec3> WayPoint() const;
     /// The stairs, door or gate on the way to it while the way is not open.
@@ -72,6 +74,9 @@ public:
     /// Metres below its point that are still the one it marks, as down to a villager's waist: where the camera sees
     /// its point only through something, its bubble points at the highest of them that it sees.
     float figureMetres = 0;
+    /// Whose size its offsets and heights are given at, as an animal's that a potion grows or shrinks: over a cat
+    /// shrunk small, a bubble pointing as high as over a big one would seem to mark what is behind it.
+    Ref<SceneObject> sizedBy;
 };
 
 /// The markers that are enabled.
