@@ -5,6 +5,8 @@ local STEP_METRES = 1.5     -- between middles, within which anyone she faces is
 local PROMPT_SECONDS = 2    -- the prompt holds this long at least, for a player who is not in a hurry
 local WAIT_SECONDS = 4      -- how long they stand for her before they go on
 local FACING_COSINE = 0.8   -- turned to her, within about 35 degrees
+local WALK_UP_METRES = 3    -- at the least, between her and one coming her way as she sets off to them
+local CLEAR_METRES = 3      -- nobody else this near her or the one she means as she sets off, to take the prompt
 
 local function moved_in(name, seconds)
     local before = position(name)
@@ -20,9 +22,21 @@ local function heading_to_player(name)
     return (them.forward.x * way.x + them.forward.z * way.z) / length
 end
 
+-- Whom else the talk prompt may offer before long: anyone within that many metres of her or of the one she means.
+local function someone_else_near(name, metres)
+    for _, talk in ipairs(tagged "NPC") do
+        local near = flat_distance(talk, player()) < metres or flat_distance(talk, name) < metres
+        if talk.active and talk.parent ~= name and near then return talk.parent end
+    end
+end
+
+-- As a player would, she waits for a moment when nobody else is about to come by and take the prompt.
 local function on_her_way(name, across)
     wait_until(name .. " on her way " .. (across and "across" or "towards") .. " the player", function()
-        if moved_in(name, 0.2) < 0.05 or flat_distance(name, player()) > 7 then return false end
+        -- Coming her way, far enough off that she has a walk up to them, not so close that they are nearly upon her.
+        local apart = flat_distance(name, player())
+        if moved_in(name, 0.2) < 0.05 or apart > 7 or (not across and apart < WALK_UP_METRES) then return false end
+        if someone_else_near(name, CLEAR_METRES) then return false end
         local cosine = heading_to_player(name)
         if across then return math.abs(cosine) < 0.5 end
         return cosine > 0.6
@@ -59,8 +73,9 @@ local function walk_up_to(name)
         steer_to(name)
         grab_shown = grab_shown or player().target ~= nil
         expect_no_wrong_hint(name)
-        -- Asked on the way, the talk button says to step up; the word goes once the prompt offers the talk.
-        if device() == "keyboard" and not asked and flat_distance(name, player()) < 2.3 then
+        -- Asked on the way, the talk button says to step up; the word goes once the prompt offers the talk. With
+        -- someone else offered, as one passing close by, she holds off, as a player reading the prompt would.
+        if device() == "keyboard" and not asked and not talk_target() and flat_distance(name, player()) < 2.3 then
             press "UISubmit"
             asked = true
         end
@@ -110,9 +125,10 @@ expect_waits_for_her("Kiva", "from-the-side")
 talk "Kiva"
 
 -- How far she moves while the prompt offers her for that long; nothing if something else took the prompt meanwhile, or
--- on the way up, as a cat wandering up nearer may, which rightly ends her wait.
+-- on the way up, as a cat wandering up nearer may, which rightly ends her wait; nothing too if she had turned off on
+-- her round by the time the prompt offered her, so that she was not met coming but caught up with from behind.
 local function moved_while_offered(name, seconds)
-    if grab_shown then return nil end
+    if grab_shown or heading_to_player(name) < 0 then return nil end
     local before, from = position(name), now()
     while now() - from < seconds do
         if talk_target() ~= name then return nil end
