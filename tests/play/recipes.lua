@@ -129,6 +129,7 @@ end
 expect_kitchen_follows_language("Deutsch", "in_german")
 expect_kitchen_follows_language("Default")
 expect_bubbles_clear_of_paper()
+walk_round_the_marked("Pantry", "among_the_toppings")
 throw_at("Pizza Base", frontmost_piece "Egg", towards_camera())
 wait(2)
 expect_equal(cooking().points, 20, "the score after a wrong ingredient")
@@ -226,6 +227,8 @@ end
 expect(overheated, "the flame was let burn once")
 wait_for_step "Tart Berries"
 expect_bubbles_clear_of_paper()
+-- A walk round the pieces here would cost the run its grade: the berries' bubbles are looked at from where she stands.
+expect_bubbles_over_their_own "as the berries are wanted"
 -- The berries lie in the pantry's far row: the player walks straight through the lanes between the pieces to them.
 for _ = 1, 3 do throw_in("Strawberry", "Recipe/Tart") end
 wait_for_step "Tart Tea"
@@ -337,6 +340,7 @@ for _, bubble in ipairs(find_all "Arrow Bubble") do
 end
 expect(bubbles > 0, "bubbles over the pieces to fetch")
 shot "practice_checklist"
+walk_round_the_marked("Practice", "among_the_practice_pieces")
 press "Pause"
 wait(0.3)
 expect(active "Cooking Pause Menu" and time_scale() == 0, "the pause button opens the menu, as in any recipe")

@@ -37,11 +37,12 @@ bool HandsFull() {
     return MireloGlobal::player()->m_Holding;
 }
 
-void AddArrow(SceneObject& object, Sprite icon, std::function<bool()> relevant) {
+TargetMarker& AddArrow(SceneObject& object, Sprite icon, std::function<bool()> relevant) {
     auto& marker = object.AddChild("Arrow").Add<TargetMarker>();
     marker.worldOffset = kUp * 0.6f * kKitchenScale;
     marker.icon = std::move(icon);
     marker.relevant = std::move(relevant);
+    return marker;
 }
 
 FoodTrigger& AddGoal(SceneObject& table, const char* name, Vec3 place, float width, FoodManager& food) {
@@ -75,8 +76,13 @@ void AddIngredientsAndBowl(SceneObject& table, const Recipe& recipe, FoodManager
     const std::vector<Vec3> places = PantryPlaces(recipe.ingredients);
     for (std::size_t index = 0; index < recipe.ingredients.size(); ++index) {
         IngredientObject& piece = AddPiece(table, recipe.ingredients[index], places[index]);
-        AddArrow(piece.Owner(), IngredientIcon(piece.ingredient),
-                 [&piece] { return !piece.collected && !HandsFull() && !OfferedByPrompt(piece.Owner()); });
+        TargetMarker& marker = AddArrow(piece.Owner(), IngredientIcon(piece.ingredient), [&piece] {
+            return !piece.collected && !HandsFull() && !OfferedByPrompt(piece.Owner());
+        });
+        // Over the top of it, as in a recipe from the book: over a short egg, as high as over the bag of flour, it
+        // would seem to mark the bag beside it.
+        marker.worldOffset = piece.TopOffset();
+        marker.LayOutWithOthers();
     }
     SceneObject& bowl = AddGoal(table, "Practice Bowl", kClothPlace, 1.6f, food).Owner();
     AddArrow(bowl, "icons/throw", [&food] { return food.playingGame && HandsFull(); });

@@ -427,8 +427,8 @@ TEST_F(House, SomeoneTheWayIsShutToHasOneBubblePointingOffToThem) {
         camera.Owner().SetRotation(Euler({pitch, towards, 0}));
         bubbles.OnLateFrame();
         std::vector<bool> onTheWay;
-        for (const auto& [drawnMarker, forWay] : Use<TargetMarkers>().drawnFor)
-            if (drawnMarker == &marker) onTheWay.push_back(forWay);
+        for (const TargetMarkers::Drawn& mark : Use<TargetMarkers>().drawnFor)
+            if (mark.marker == &marker) onTheWay.push_back(mark.onTheWay);
         return onTheWay;
     };
     // Looking down till only their feet are in the picture, the point over their head above its top edge.

@@ -104,12 +104,20 @@ Value BubbleBox(Play&, const Value& args) {
     const SceneObject& thing = RequireThing(args[0]);
     std::optional<Rect> found;
     for (std::size_t drawn = 0; drawn < markers.drawnFor.size(); ++drawn) {
-        const auto& [marker, onTheWay] = markers.drawnFor[drawn];
-        if (!marker || !marker->Owner().IsWithin(thing)) continue;
-        if (!onTheWay) return BoxTable(markers.drawnAt[drawn]);
+        const TargetMarkers::Drawn& mark = markers.drawnFor[drawn];
+        if (!mark.marker || !mark.marker->Owner().IsWithin(thing)) continue;
+        if (!mark.onTheWay) return BoxTable(markers.drawnAt[drawn]);
         found = markers.drawnAt[drawn];
     }
     return found ? BoxTable(*found) : Value();
+}
+
+// The pixel that the pointer of its bubble over it reached last frame, if one was drawn there.
+Value BubbleTip(Play&, const Value& args) {
+    const SceneObject& thing = RequireThing(args[0]);
+    for (const auto& [marker, onTheWay, pointerEnd] : Use<TargetMarkers>().drawnFor)
+        if (marker && !onTheWay && marker->Owner().IsWithin(thing)) return Value(pointerEnd);
+    return {};
 }
 
 // The bubbles drawn last frame for the thing, if given, else for all: whether each stands on the way rather than over
@@ -117,9 +125,9 @@ Value BubbleBox(Play&, const Value& args) {
 Value BubblesDrawn(Play&, const Value& args) {
     const SceneObject* thing = args[0].IsNil() ? nullptr : &RequireThing(args[0]);
     std::vector<Value> drawn;
-    for (const auto& [marker, onTheWay] : Use<TargetMarkers>().drawnFor)
-        if (marker && (!thing || marker->Owner().IsWithin(*thing)))
-            drawn.push_back(Value::Table({{"on_the_way", onTheWay}}));
+    for (const TargetMarkers::Drawn& mark : Use<TargetMarkers>().drawnFor)
+        if (mark.marker && (!thing || mark.marker->Owner().IsWithin(*thing)))
+            drawn.push_back(Value::Table({{"on_the_way", mark.onTheWay}}));
     return drawn;
 }
 
@@ -129,11 +137,17 @@ Value Gathered(Play&, const Value& args) {
 }
 
 const Verbs kCookingVerbs{
-    {"cooking", DescribeRun},  {"book_entry", DescribeEntry},
-    {"pointed_to", PointedTo}, {"bubble_point", BubblePoint},
-    {"bubble_box", BubbleBox}, {"bubbles_drawn", BubblesDrawn},
-    {"way_point", WayPointOf}, {"way_sign", WaySignOf},
-    {"gathered", Gathered},    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
+    {"cooking", DescribeRun},
+    {"book_entry", DescribeEntry},
+    {"pointed_to", PointedTo},
+    {"bubble_point", BubblePoint},
+    {"bubble_box", BubbleBox},
+    {"bubbles_drawn", BubblesDrawn},
+    {"bubble_tip", BubbleTip},
+    {"way_point", WayPointOf},
+    {"way_sign", WaySignOf},
+    {"gathered", Gathered},
+    {"gravity", [](Play&, const Value&) { return Value(Use<Physics>().gravity.y); }},
 };
 
 }  // namespace

@@ -962,6 +962,7 @@ function bake_cookies(shots, edges, close)
     if shots then shot "gathering" end
     if edges then
         local view = camera().yaw
+        walk_round_the_marked("Pantry", picture "among_the_pieces")
         expect_marked_offered_before_one_behind("Egg", picture "marked_before_behind")
         expect_reachable_at_the_back("Butter", "Milk Jar", picture "butter_at_the_back")
         turn_camera(view)
@@ -1130,5 +1131,61 @@ function expect_card_steady_walking(ways, picture)
     end
     let_go()
     expect(moves <= 3, ("the step's card to keep its place as she walks about, not to move %d times"):format(moves))
+    if picture then shot(picture) end
+end
+
+local function middle_of(box)
+    return { x = (box.left + box.right) / 2, y = (box.bottom + box.top) / 2 }
+end
+
+-- Pixels from a point on the screen to a box there, nought inside it.
+local function gap_to_box(point, box)
+    local dx = math.max(box.left - point.x, 0, point.x - box.right)
+    local dy = math.max(box.bottom - point.y, 0, point.y - box.top)
+    return math.sqrt(dx * dx + dy * dy)
+end
+
+-- Each bubble over a piece laid out `within` the pantry, or the practice's table, ends its pointer nearer that piece,
+-- as it shows on the screen, than any piece of another kind: ending over the cheese behind the egg it marks, it reads
+-- as the cheese's.
+function expect_bubbles_over_their_own(where, within)
+    local shown, screen = {}, screen_box "HUD"
+    for _, piece in ipairs(children(within or "Pantry")) do
+        local ok, box = pcall(drawn_box, piece)
+        if piece.active and ok and box then shown[#shown + 1] = { piece = piece, box = box } end
+    end
+    for _, own in ipairs(shown) do
+        -- Off the screen, its bubble waits at the edge on the way to it.
+        local tip = gap_to_box(middle_of(own.box), screen) == 0 and bubble_tip(own.piece)
+        if tip then
+            local mine, top = gap_to_box(tip, own.box), on_screen(bubble_point(own.piece))
+            -- Its top hidden behind another piece, any bubble to it points at that one too.
+            local function hides_it(other)
+                return gap_to_box(top, other.box) == 0 and on_screen(other.piece).ahead < top.ahead
+            end
+            for _, other in ipairs(shown) do
+                if other.piece.name ~= own.piece.name and not hides_it(other) then
+                    local theirs = gap_to_box(tip, other.box)
+                    expect(mine <= theirs, ("the %s's bubble ends %.0f px from it and %.0f px from a %s, %s"):format(
+                        own.piece.name, mine, theirs, other.piece.name, where))
+                end
+            end
+        end
+    end
+end
+
+-- Standing right beside each marked piece on each side in turn, as a cook among them does, the bubbles each end over
+-- their own piece, her figure hiding it or not.
+function walk_round_the_marked(within, picture)
+    local BESIDE_METRES = 0.1 -- from a piece's middle: the pieces lie 0.16 m apart
+    for _, piece in ipairs(children(within or "Pantry")) do
+        if piece.active and pointed_to(piece) then
+            for _, way in ipairs { { 0, 1 }, { 0, -1 }, { 1, 0 }, { -1, 0 } } do
+                pcall(walk_to, { piece.x + way[1] * BESIDE_METRES, piece.y, piece.z + way[2] * BESIDE_METRES }, 0.03, 4)
+                wait(0.4)
+                expect_bubbles_over_their_own(("beside a %s, on its %d, %d side"):format(piece.name, way[1], way[2]), within)
+            end
+        end
+    end
     if picture then shot(picture) end
 end

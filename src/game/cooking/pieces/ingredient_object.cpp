@@ -22,12 +22,19 @@ constexpr float kAttractMetres = 3;
 constexpr float kGatherMetres = 0.5f;
 constexpr float kFlightRate = 8;             // of the distance, a second
 constexpr float kMissedThrowSeconds = 0.5f;  // after landing, for one that hit a rim to fall in
+constexpr float kOverAnyPieceMetres = 0.5f;  // above its middle, higher than any piece is tall
 
 }  // namespace
 
 void IngredientObject::OnCreate() {
     scale = Owner().LocalScale();
     Initialize();
+}
+
+Vec3 IngredientObject::TopOffset() const {
+    const Vec3 centre = Owner().Position();
+    const auto* shape = Owner().GetInChildren<Collider>(Inactive::Include);
+    return shape ? shape->ClosestPoint(centre + kUp * kOverAnyPieceMetres) - centre : Vec3();
 }
 
 void IngredientObject::Initialize() {

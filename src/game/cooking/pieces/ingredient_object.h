@@ -57,6 +57,8 @@ public:
     void PogoScaleIn(SceneObject& target);
     void SetGlobalScale(float worldScale);
     Vec3 DecorPosition() const { return (decorPoint ? *decorPoint : Owner()).Position(); }
+    /// From where it lies to the top of its shape, where a bubble marking it points.
+    Vec3 TopOffset() const;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -21,20 +21,22 @@
 namespace mirelo {
 namespace {
 
-constexpr float kEdgeMargins = 1.3f;     // pointer lengths
-constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
-constexpr float kSparePixels = 1;        // between a bubble beside its thing and the sight of it
-constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and her, as it moves aside off her
-constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
-constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
-constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
-constexpr float kLongestNameUnits = 200;    // across; a longer one shrinks to fit
-constexpr float kFigureStepMetres = 0.1f;   // down a figure, between the points looked at past what may hide them
-constexpr float kRoofLookMetres = 1;        // over a marker's point, about where its bubble is seen
-constexpr float kLeastSlant = 0.5f;         // the sine of the angle below level of a pointer from beside its thing
-constexpr float kFlattestSlant = 0.3f;      // and where that leaves no room, as under the paper's edge
-constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as over a piece just below its edge
-constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
+constexpr float kEdgeMargins = 1.3f;  // pointer lengths
+constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kSparePixels = 1;     // between a bubble beside its thing and the sight of it
+constexpr float kOwnByUnits =
+    12;  // a pointer ends at least this much nearer its own thing than any other, to read as its
+constexpr float kFigureGapUnits = 8;       // between a bubble over its thing and her, as it moves aside off her
+constexpr float kHabitUnits = 24;          // a move aside the way it went last frame is let off, so that it keeps still
+constexpr float kPointingDown = -90;       // degrees on the screen, as a bubble rests over its thing
+constexpr float kLabelOffsetUnits = 66;    // from a bubble's middle to its name's, past the disc's rim
+constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fit
+constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
+constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
+constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
+constexpr float kFlattestSlant = 0.3f;     // and where that leaves no room, as under the paper's edge
+constexpr float kNearlyLevelSlant = 0.05f;        // and where even that does not, as over a piece just below its edge
+constexpr float kLeastFlatAhead = 0.3f;           // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
@@ -339,6 +341,32 @@ void Show(SceneObject& bubble, Vec2 at, float heading) {
         name->Require<UiRect>().anchoredPosition = {0, NameSide(heading) * kLabelOffsetUnits};
 }
 
+/// The pixel its pointer reaches, as the bubble is shown moved by `shift`.
+Vec2 PointerEnd(const Pose& pose, Vec2 shift, float reach) {
+    const float turn = Radians(pose.heading);
+    return pose.bobbed + shift + Vec2(std::cos(turn), std::sin(turn)) * reach;
+}
+
+/// Pixels from `point` to a thing as it shows, taken as the line down it from the point over it.
+float GapTo(Vec2 point, const OffScreenIndicator::Shown& thing) {
+    const Vec3 nearest = ClosestPointOnSegment(Vec3(point, 0), Vec3(thing.top, 0), Vec3(thing.bottom, 0));
+    return Length(point - Vec2(nearest));
+}
+
+/// Whether a pointer ending at `end` ends about as near one of `others` as its own thing, or nearer.
+bool EndsNearAnother(Vec2 end, const OffScreenIndicator::Shown& own,
+                     const std::vector<OffScreenIndicator::Shown>& others, float scale) {
+    const float gap = GapTo(end, own) + kOwnByUnits * scale;
+    return std::ranges::any_of(others, [&](const auto& other) { return GapTo(end, other) < gap; });
+}
+
+/// As far below its middle, where the marker stands, as the point over it is above.
+OffScreenIndicator::Shown ShownOn(const Camera& camera, const TargetMarker& marker) {
+    const Vec2 top(camera.WorldToScreen(marker.ThingPoint()));
+    const Vec2 middle(camera.WorldToScreen(marker.Owner().Position()));
+    return {top, 2.0f * middle - top};
+}
+
 /// Where a bubble over its thing goes this frame: where its thing shows, and the room it rests in.
 struct Hover {
     Vec3 top, low;  // on the screen: where it points first, and the lowest it may point on its figure
@@ -473,8 +501,9 @@ void OffScreenIndicator::OnLateFrame() {
     markers.drawnFor.clear();
     const auto draw = [&](TargetMarker& marker, bool onTheWay) {
         if (used == bubbles.size()) bubbles.emplace_back(bubbleTemplate.Instantiate(&Owner()));
-        markers.drawnAt.push_back(Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt));
-        markers.drawnFor.push_back({&marker, onTheWay});
+        const Placed placed = Point(*bubbles[used++], marker, onTheWay, *camera, markers.drawnAt);
+        markers.drawnAt.push_back(placed.reach);
+        markers.drawnFor.push_back({&marker, onTheWay, placed.pointerEnd});
     };
     thingsPointedAt.clear();
     for (const TargetMarker* marker : markers.all)
@@ -507,13 +536,26 @@ std::vector<Rect> OffScreenIndicator::OtherThingsOnScreen(const TargetMarker& ma
     return seen;
 }
 
+std::vector<OffScreenIndicator::Shown> OffScreenIndicator::OthersOnScreen(const TargetMarker& marker,
+                                                                          const Camera& camera) const {
+    std::vector<Shown> seen;
+    const auto add = [&](const TargetMarker& other) {
+        if (camera.WorldToScreen(other.ThingPoint()).z > LeastSight()) seen.push_back(ShownOn(camera, other));
+    };
+    for (const auto& pointed : thingsPointedAt)
+        if (pointed.first != &marker) add(*pointed.first);
+    for (const TargetMarker* other : Use<TargetMarkers>().laidOut)
+        if (other && other != &marker && other->Owner().ActiveInHierarchy() && !other->PointsNow()) add(*other);
+    return seen;
+}
+
 void OffScreenIndicator::OnDisable() {
     Use<TargetMarkers>().drawnAt.clear();
     Use<TargetMarkers>().drawnFor.clear();
 }
 
-Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
-                               const std::vector<Rect>& drawnBefore) const {
+OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay,
+                                                     const Camera& camera, const std::vector<Rect>& drawnBefore) const {
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const std::optional<HouseWay> way = onTheWay ? marker.Way() : std::nullopt;
     const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
@@ -529,12 +571,28 @@ Rect OffScreenIndicator::Point(SceneObject& bubble, TargetMarker& marker, bool o
     TakeRoomBeside(bubble, scale, hover, side, clear, pose, tip);
     // What it must never cover, whatever else gives way: the panels and the news.
     const std::vector<Rect> panels = VisibleAreas(keepClearOf, kBubbleClearance * scale);
-    const Vec2 shift =
+    const Pose unmoved = pose;
+    Vec2 shift =
         over ? MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels)
              : WaitAtEdge(bubble, scale, marker, way.has_value(), camera, figure.top, hover, clear, panels, pose);
+    // Moved aside so far that its pointer ends about as near another piece as its own, as off her onto the cheese
+    // behind the egg it marks, it would be read as the other's: it moves aside off what it must keep clear of alone;
+    // where even that leaves it so, it stays where it first rested, and last of all straight over its own thing,
+    // though it hides her, a panel or another bubble.
+    if (over && !way) {
+        const std::vector<Shown> others = OthersOnScreen(marker, camera);
+        const Shown own = ShownOn(camera, marker);
+        const auto astray = [&] { return EndsNearAnother(PointerEnd(pose, shift, hover.reach), own, others, scale); };
+        if (astray()) {
+            pose = unmoved;
+            shift = MoveAsideOver(bubble, scale, tip, pose, clear);
+        }
+        if (astray()) pose = unmoved, shift = Vec2(0);
+        if (astray()) pose = hover.Beside(side, hover.highest, tip);
+    }
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
-    return Reach(bubble, scale, pose.rest, pose.heading, clear.sway);
+    return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, shift, hover.reach)};
 }
 
 std::vector<Rect> OffScreenIndicator::ObstaclesFor(const TargetMarker& marker, bool onTheWay,

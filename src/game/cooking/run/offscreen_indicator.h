@@ -39,11 +39,21 @@ public:
     /// for if empty.
     LayerMask hiders = 0;
 
+    /// A thing as it shows on the screen: the pixels of the point over it and of its foot.
+    struct Shown {
+        Vec2 top, bottom;
+    };
+
 private:
-    /// Returns the pixels the bubble may take as it bobs, pointer and all, moved aside off those drawn before it. On
-    /// the way, it points at the stairs, door or gate rather than at its thing.
-    Rect Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
-               const std::vector<Rect>& drawnBefore) const;
+    /// Where a bubble is drawn: the pixels it may take as it bobs, pointer and all, and where its pointer ends.
+    struct Placed {
+        Rect reach;
+        Vec2 pointerEnd;
+    };
+    /// Places the bubble, moved aside off those drawn before it. On the way, it points at the stairs, door or gate
+    /// rather than at its thing.
+    Placed Point(SceneObject& bubble, TargetMarker& marker, bool onTheWay, const Camera& camera,
+                 const std::vector<Rect>& drawnBefore) const;
     /// What a bubble keeps clear of besides the screen's edges: `keepClearOf`, those drawn before it and, over its
     /// thing, the other marked things in sight.
     std::vector<Rect> ObstaclesFor(const TargetMarker& marker, bool onTheWay, const std::vector<Rect>& drawnBefore,
@@ -52,6 +62,9 @@ private:
     std::vector<Rect> FiguresOnScreen(const Camera& camera, float scale) const;
     /// Where every other marked thing in sight shows, which a bubble keeps off so as not to seem to point at it.
     std::vector<Rect> OtherThingsOnScreen(const TargetMarker& marker, float reach, float scale) const;
+    /// Where the other marked things in sight show, and the pieces laid out round it that are not marked now, as a
+    /// cheese beside the egg it marks.
+    std::vector<Shown> OthersOnScreen(const TargetMarker& marker, const Camera& camera) const;
 
     std::vector<Ref<SceneObject>> bubbles;
     /// The markers pointing this frame, and where their things show on the screen.

@@ -36,7 +36,6 @@
 namespace mirelo {
 namespace {
 
-constexpr float kArrowProbeMetres = 0.5f;
 constexpr float kArrowReturnMetres = 0.5f;
 // Shares of the paper's length that are torn off.
 constexpr float kPlainCutoff = 0.65f;
@@ -221,12 +220,11 @@ void RecipeManager::ToggleInstructions() {
 
 void RecipeManager::AddArrow(IngredientObject& piece) {
     piece.Initialize();
-    const Vec3 centre = piece.Owner().Position();
-    const auto* shape = piece.Owner().GetInChildren<Collider>(Inactive::Include);
     piece.arrow = piece.Owner().Add<TargetMarker>();
-    piece.arrow->worldOffset = shape->ClosestPoint(centre + kUp * kArrowProbeMetres) - centre;
+    piece.arrow->worldOffset = piece.TopOffset();
     piece.arrow->icon = IngredientIcon(piece.ingredient);
     piece.arrow->relevant = [&piece] { return !MireloGlobal::player()->m_Holding && !OfferedByPrompt(piece.Owner()); };
+    piece.arrow->LayOutWithOthers();
     piece.arrow->SetEnabled(false);
 }
 

@@ -85,6 +85,12 @@ bool TargetMarker::PointsNow() const {
     return ActiveAndEnabled() && (!relevant || relevant());
 }
 
+void TargetMarker::LayOutWithOthers() {
+    std::vector<Ref<TargetMarker>>& laidOut = Use<TargetMarkers>().laidOut;
+    std::erase_if(laidOut, [](const Ref<TargetMarker>& marker) { return !marker; });
+    laidOut.emplace_back(this);
+}
+
 void TargetMarker::OnEnable() {
     Use<TargetMarkers>().all.emplace_back(this);
 }

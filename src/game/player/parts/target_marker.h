@@ -74,6 +74,9 @@ public:
     /// Metres below its point that are still the one it marks, as down to a villager's waist: where the camera sees
     /// its point only through something, its bubble points at the highest of them that it sees.
     float figureMetres = 0;
+    /// Marks one of things laid out side by side, as a piece on the kitchen's cloth: marked or not, the bubbles over
+    /// the others keep off its top, which they would seem to mark. Call once.
+    void LayOutWithOthers();
     /// Whose size its offsets and heights are given at, as an animal's that a potion grows or shrinks: over a cat
     /// shrunk small, a bubble pointing as high as over a big one would seem to mark what is behind it.
     Ref<SceneObject> sizedBy;
@@ -89,8 +92,11 @@ public:
     struct Drawn {
         Ref<TargetMarker> marker;
         bool onTheWay = false;
+        Vec2 pointerEnd;  ///< the pixel its pointer reaches, as last drawn
     };
     std::vector<Drawn> drawnFor;
+    /// Those laid out side by side with others, enabled or not.
+    std::vector<Ref<TargetMarker>> laidOut;
 };
 
 /// Whether the player's prompt offers the thing now: its label marks it then, and a bubble as well would only crowd
