@@ -21,23 +21,23 @@
 namespace mirelo {
 namespace {
 
-constexpr float kEdgeMargins = 1.3f;  // pointer lengths
-constexpr float kTipClearUnits = 20;  // beside the point a bubble points to, which it never covers as it moves aside
-constexpr float kSparePixels = 1;     // between a bubble beside its thing and the sight of it
-constexpr float kOwnByUnits =
-    12;  // a pointer ends at least this much nearer its own thing than any other, to read as its
-constexpr float kFigureGapUnits = 8;       // between a bubble over its thing and her, as it moves aside off her
-constexpr float kHabitUnits = 24;          // a move aside the way it went last frame is let off, so that it keeps still
-constexpr float kPointingDown = -90;       // degrees on the screen, as a bubble rests over its thing
-constexpr float kLabelOffsetUnits = 66;    // from a bubble's middle to its name's, past the disc's rim
-constexpr float kLongestNameUnits = 200;   // across; a longer one shrinks to fit
-constexpr float kFigureStepMetres = 0.1f;  // down a figure, between the points looked at past what may hide them
-constexpr float kRoofLookMetres = 1;       // over a marker's point, about where its bubble is seen
-constexpr float kLeastSlant = 0.5f;        // the sine of the angle below level of a pointer from beside its thing
-constexpr float kFlattestSlant = 0.3f;     // and where that leaves no room, as under the paper's edge
-constexpr float kNearlyLevelSlant = 0.05f;        // and where even that does not, as over a piece just below its edge
-constexpr float kLeastFlatAhead = 0.3f;           // of the camera's forward along the ground, under which it looks down
+constexpr float kEdgeMargins = 1.3f;     // pointer lengths
+constexpr float kTipClearUnits = 20;     // beside the point a bubble points to, which it never covers as it moves aside
+constexpr float kSparePixels = 1;        // between a bubble beside its thing and the sight of it
+constexpr float kFigureGapUnits = 8;     // between a bubble over its thing and her, as it moves aside off her
+constexpr float kHabitUnits = 24;        // a move aside the way it went last frame is let off, so that it keeps still
+constexpr float kPointingDown = -90;     // degrees on the screen, as a bubble rests over its thing
+constexpr float kLabelOffsetUnits = 66;  // from a bubble's middle to its name's, past the disc's rim
+constexpr float kLongestNameUnits = 200;    // across; a longer one shrinks to fit
+constexpr float kFigureStepMetres = 0.1f;   // down a figure, between the points looked at past what may hide them
+constexpr float kRoofLookMetres = 1;        // over a marker's point, about where its bubble is seen
+constexpr float kLeastSlant = 0.5f;         // the sine of the angle below level of a pointer from beside its thing
+constexpr float kFlattestSlant = 0.3f;      // and where that leaves no room, as under the paper's edge
+constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as over a piece just below its edge
+constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
+// A pointer ends at least this much nearer its own thing than any other, to read as its.
+constexpr float kOwnByUnits = 12;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
