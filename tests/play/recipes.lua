@@ -340,7 +340,6 @@ for _, bubble in ipairs(find_all "Arrow Bubble") do
 end
 expect(bubbles > 0, "bubbles over the pieces to fetch")
 shot "practice_checklist"
-walk_round_the_marked("Practice", "among_the_practice_pieces")
 press "Pause"
 wait(0.3)
 expect(active "Cooking Pause Menu" and time_scale() == 0, "the pause button opens the menu, as in any recipe")

@@ -37,7 +37,7 @@ constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as 
 constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // A pointer ends at least this much nearer its own thing than any other, to read as its.
-constexpr float kOwnByUnits = 12;
+constexpr float kOwnByUnits = 0;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -397,6 +397,23 @@ struct Hover {
     }
 };
 
+/// A place a pointer's length from its thing, at its level or over it, whose pointer reaches the thing, clear of all
+/// it keeps clear of: of those, the nearest `near`.
+std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec3 tip, const Hover& hover, Vec2 near,
+                                     const Clearance& clear) {
+    std::optional<Pose> best;
+    for (float degrees = 0; degrees <= 180; degrees += kRingStepDegrees) {
+        const float turn = Radians(degrees);
+        Pose pose;
+        pose.rest = Vec2(tip) + Vec2(std::cos(turn), std::sin(turn)) * hover.reach;
+        pose.bobbed = pose.rest + Vec2(0, hover.bob);
+        pose.heading = HeadingTo(tip, pose.rest);
+        if (!ClearIn(Reach(bubble, scale, pose.rest, pose.heading, clear.sway), clear.obstacles, clear.room)) continue;
+        if (!best || Length(pose.rest - near) < Length(best->rest - near)) best = pose;
+    }
+    return best;
+}
+
 Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
     const float sway = OffScreenIndicator::kBobUnits * scale;
     const Rect screen = camera.PixelRect();
@@ -575,20 +592,43 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     Vec2 shift =
         over ? MoveAsideOverThing(bubble, scale, tip, hover.reach, pose, clear, FiguresOnScreen(camera, scale), panels)
              : WaitAtEdge(bubble, scale, marker, way.has_value(), camera, figure.top, hover, clear, panels, pose);
-    // Moved aside so far that its pointer ends about as near another piece as its own, as off her onto the cheese
-    // behind the egg it marks, it would be read as the other's: it moves aside off what it must keep clear of alone;
-    // where even that leaves it so, it stays where it first rested, and last of all straight over its own thing,
-    // though it hides her, a panel or another bubble.
+    // Moved aside so far that its pointer ends nearer another piece than its own, as off her onto the cheese behind
+    // the egg it marks, it would be read as the other's. It tries moving aside off what it must keep clear of alone,
+    // then resting where it first rested, each clear of all it keeps clear of; then, with another thing's top so close
+    // to its own that nothing is clear of both, a pointer's length round its own, and last straight over it, though
+    // that hides her; never onto another bubble or a panel, nor with its disc over another thing's top.
     if (over && !way) {
         const std::vector<Shown> others = OthersOnScreen(marker, camera);
         const Shown own = ShownOn(camera, marker);
-        const auto astray = [&] { return EndsNearAnother(PointerEnd(pose, shift, hover.reach), own, others, scale); };
-        if (astray()) {
-            pose = unmoved;
-            shift = MoveAsideOver(bubble, scale, tip, pose, clear);
+        const auto astray = [&](const Pose& tried, Vec2 moved) {
+            return EndsNearAnother(PointerEnd(tried, moved, hover.reach), own, others, scale);
+        };
+        Clearance firm = clear;
+        firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale);
+        // Moved aside, a pose rests where it was moved to.
+        const auto clearIn = [&](const Pose& tried, const Clearance& of) {
+            return ClearIn(Reach(bubble, scale, tried.rest, tried.heading, of.sway), of.obstacles, of.room);
+        };
+        const auto offOtherTops = [&](const Pose& tried) {
+            const Rect disc = DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway);
+            return std::ranges::none_of(others, [&](const Shown& other) { return disc.Contains(other.top); });
+        };
+        if (astray(pose, shift)) {
+            Pose firmOnly = unmoved;
+            const Vec2 firmShift = MoveAsideOver(bubble, scale, tip, firmOnly, clear);
+            Vec3 overTip;
+            const Pose straight = hover.Beside(side, hover.highest, overTip);
+            const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, pose.rest, firm);
+            const auto take = [&](const Pose& tried, Vec2 moved, bool fits) {
+                if (!fits || astray(tried, moved)) return false;
+                pose = tried, shift = moved;
+                return true;
+            };
+            const bool taken = take(firmOnly, firmShift, clearIn(firmOnly, clear)) ||
+                               take(unmoved, Vec2(0), clearIn(unmoved, clear)) ||
+                               (round && take(*round, Vec2(0), offOtherTops(*round)));
+            if (!taken) take(straight, Vec2(0), clearIn(straight, firm) && offOtherTops(straight));
         }
-        if (astray()) pose = unmoved, shift = Vec2(0);
-        if (astray()) pose = hover.Beside(side, hover.highest, tip);
     }
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
