@@ -37,7 +37,7 @@ constexpr float kNearlyLevelSlant = 0.05f;  // and where even that does not, as 
 constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the ground, under which it looks down
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // A pointer ends at least this much nearer its own thing than any other, to read as its.
-constexpr float kOwnByUnits = 0;
+constexpr float kOwnByUnits = 12;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -341,10 +341,10 @@ void Show(SceneObject& bubble, Vec2 at, float heading) {
         name->Require<UiRect>().anchoredPosition = {0, NameSide(heading) * kLabelOffsetUnits};
 }
 
-/// The pixel its pointer reaches, as the bubble is shown moved by `shift`.
-Vec2 PointerEnd(const Pose& pose, Vec2 shift, float reach) {
+/// The pixel its pointer reaches as the bubble rests, its bob aside, which would have it dip in and out of another.
+Vec2 PointerEnd(const Pose& pose, float reach) {
     const float turn = Radians(pose.heading);
-    return pose.bobbed + shift + Vec2(std::cos(turn), std::sin(turn)) * reach;
+    return pose.rest + Vec2(std::cos(turn), std::sin(turn)) * reach;
 }
 
 /// Pixels from `point` to a thing as it shows, taken as the line down it from the point over it.
@@ -556,8 +556,10 @@ std::vector<Rect> OffScreenIndicator::OtherThingsOnScreen(const TargetMarker& ma
 std::vector<OffScreenIndicator::Shown> OffScreenIndicator::OthersOnScreen(const TargetMarker& marker,
                                                                           const Camera& camera) const {
     std::vector<Shown> seen;
+    // One of the same kind, as another egg, it may point by: it reads as the same.
     const auto add = [&](const TargetMarker& other) {
-        if (camera.WorldToScreen(other.ThingPoint()).z > LeastSight()) seen.push_back(ShownOn(camera, other));
+        if (other.icon != marker.icon && camera.WorldToScreen(other.ThingPoint()).z > LeastSight())
+            seen.push_back(ShownOn(camera, other));
     };
     for (const auto& pointed : thingsPointedAt)
         if (pointed.first != &marker) add(*pointed.first);
@@ -595,13 +597,13 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     // Moved aside so far that its pointer ends nearer another piece than its own, as off her onto the cheese behind
     // the egg it marks, it would be read as the other's. It tries moving aside off what it must keep clear of alone,
     // then resting where it first rested, each clear of all it keeps clear of; then, with another thing's top so close
-    // to its own that nothing is clear of both, a pointer's length round its own, and last straight over it, though
-    // that hides her; never onto another bubble or a panel, nor with its disc over another thing's top.
+    // to its own that nothing is clear of both, a pointer's length round its own, off other bubbles, the panels and
+    // other things' tops; and last straight over it, whatever it hides there.
     if (over && !way) {
         const std::vector<Shown> others = OthersOnScreen(marker, camera);
         const Shown own = ShownOn(camera, marker);
-        const auto astray = [&](const Pose& tried, Vec2 moved) {
-            return EndsNearAnother(PointerEnd(tried, moved, hover.reach), own, others, scale);
+        const auto astray = [&](const Pose& tried) {
+            return EndsNearAnother(PointerEnd(tried, hover.reach), own, others, scale);
         };
         Clearance firm = clear;
         firm.obstacles = ObstaclesFor(marker, true, drawnBefore, scale);
@@ -613,26 +615,26 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             const Rect disc = DiscAndName(bubble, scale, tried.rest, tried.heading, clear.sway);
             return std::ranges::none_of(others, [&](const Shown& other) { return disc.Contains(other.top); });
         };
-        if (astray(pose, shift)) {
+        if (astray(pose)) {
             Pose firmOnly = unmoved;
             const Vec2 firmShift = MoveAsideOver(bubble, scale, tip, firmOnly, clear);
             Vec3 overTip;
             const Pose straight = hover.Beside(side, hover.highest, overTip);
             const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, pose.rest, firm);
             const auto take = [&](const Pose& tried, Vec2 moved, bool fits) {
-                if (!fits || astray(tried, moved)) return false;
+                if (!fits || astray(tried)) return false;
                 pose = tried, shift = moved;
                 return true;
             };
             const bool taken = take(firmOnly, firmShift, clearIn(firmOnly, clear)) ||
                                take(unmoved, Vec2(0), clearIn(unmoved, clear)) ||
                                (round && take(*round, Vec2(0), offOtherTops(*round)));
-            if (!taken) take(straight, Vec2(0), clearIn(straight, firm) && offOtherTops(straight));
+            if (!taken) take(straight, Vec2(0), true);
         }
     }
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
-    return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, shift, hover.reach)};
+    return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, hover.reach)};
 }
 
 std::vector<Rect> OffScreenIndicator::ObstaclesFor(const TargetMarker& marker, bool onTheWay,

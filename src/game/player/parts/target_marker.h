@@ -92,7 +92,7 @@ public:
     struct Drawn {
         Ref<TargetMarker> marker;
         bool onTheWay = false;
-        Vec2 pointerEnd;  ///< the pixel its pointer reaches, as last drawn
+        Vec2 pointerEnd;  ///< the pixel its pointer reaches as it rests, as last drawn
     };
     std::vector<Drawn> drawnFor;
     /// Those laid out side by side with others, enabled or not.
