@@ -57,6 +57,12 @@ expect_equal(actor_field("Oliver", "CurrentLocation"), "Cafe Tables", "where Oli
 look_towards "Oliver"
 shot "seated"
 expect_equal(money(), 20, "the takings after one visit")
+-- In the book the case says the cookie sells on stale, where the count of fresh ones stood.
+approach "Cookbook"
+open_cookbook()
+expect(sees("Stale", "Case Slot 1"), "the case to say the cookie is stale")
+shot "stale-in-the-case"
+close_screen()
 
 step "the cookbook says what stale means"
 open_cookbook()

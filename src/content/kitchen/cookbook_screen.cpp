@@ -137,6 +137,11 @@ DisplayCaseItem& AddSlot(SceneObject& grid, int index) {
     item.stockLabel = slot.count;
     item.starImage = Icon(item.Owner(), "", 46);
     item.starImage->Box().Pin(Anchor::TopLeft, {-8, 8});
+    UiText& stale = Outlined(Label(item.Owner(), "stale", kSmallSize));
+    stale.wrap = false;
+    stale.Box().Pin(Anchor::Bottom, {0, 4});
+    stale.Owner().name = "Stale Mark";
+    item.staleMark = stale.Owner();
     item.ClearFood();
     return item;
 }

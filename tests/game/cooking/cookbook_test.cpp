@@ -130,6 +130,8 @@ TEST_F(Cookbook, ASalePaysThePanelsSalesPriceTimesTheCustomersMood) {
         // The half goes before the mood: 17 twice, not 17.5 twice.
         {1, true, kBronze, 5, 2, "x1.25 17.5", 34, kBronze, false},
         {3, true, kSilver, 4, 1.25f, "x1.5 18", 22, kSilver, false},
+        // A silver cookie for a favourite: the book says 8 x1.5 = 12, and the sale pays 12 twice.
+        {0, true, kSilver, 4, 2, "x1.5 12", 24, kSilver, false},
     };
     book->LoadDisplayCase({0, 1, 2, 3});
     CookbookDetails& details = *book->recipeDetails;
@@ -152,6 +154,8 @@ TEST_F(Cookbook, ASalePaysThePanelsSalesPriceTimesTheCustomersMood) {
         EXPECT_EQ(grade, sale.noticeGrade) << sale.shown;
         EXPECT_EQ(stale, sale.stale) << sale.shown;
         EXPECT_EQ(entry.stock, std::max(sale.stock - 1, 0)) << sale.shown;
+        // Slot i holds recipe i; with nothing fresh the case says the dish sells on stale.
+        EXPECT_EQ(book->displayCaseItems[sale.recipe]->staleMark->ActiveSelf(), entry.stock < 1) << sale.shown;
     }
 }
 

@@ -16,6 +16,7 @@ void DisplayCaseItem::SetFood(const Recipe& dish, const BookRecipe& entry, const
     stockLabel->SetEnabled(fresh);
     starImage->sprite = fresh ? details.StarFor(entry.currentGrade) : details.none;
     starImage->SetEnabled(true);
+    if (staleMark) staleMark->SetActive(!fresh);
 }
 
 void DisplayCaseItem::ClearFood() {
@@ -23,6 +24,7 @@ void DisplayCaseItem::ClearFood() {
     foodImage->color = kClear;
     stockLabel->SetEnabled(false);
     starImage->SetEnabled(false);
+    if (staleMark) staleMark->SetActive(false);
 }
 
 }  // namespace mirelo

@@ -24,6 +24,9 @@ public:
     Ref<UiButton> button;
     Ref<UiText> stockLabel;
     Ref<UiImage> starImage;
+    /// Says that the dish sells on without fresh stock, where the count of fresh ones would be, so that a faded
+    /// picture with no number never looks like an empty plate.
+    Ref<SceneObject> staleMark;
 };
 
 }  // namespace mirelo
