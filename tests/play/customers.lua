@@ -173,6 +173,26 @@ expect(not active "Sale Money", "no money rising over a case out of sight")
 wait(0.6)
 shot "sold-while-out"
 
+-- She hides the HUD to look at her town: a sale's notice made then waits for the HUD to come back. A touch screen has
+-- no way to hide it.
+if device() ~= "touch" then
+    step "a sale made while the HUD is hidden keeps its notice for her"
+    start_from { hour = 11, position = OUTSIDE, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+        records = { Food = cookies(4) } }
+    press "Hide UI"
+    wait_until("Kiva buys", function() return money() > 0 end, 90)
+    local LONGER_THAN_A_NOTICE = 12 -- seconds
+    wait(LONGER_THAN_A_NOTICE)
+    -- Once hides the panels, again hides all, and a third time brings it all back.
+    press "Hide UI"
+    wait(0.3)
+    press "Hide UI"
+    wait(0.5)
+    expect(sees("Cookie sold", "Sale Notices") and sees("Sold while you were out", "Sale Notices"),
+        "the sale's notice, once the HUD is back")
+    shot "sold-while-hidden"
+end
+
 -- Before the café's first sale nobody buys unseen: Kiva's own visit finds no one serving, and she comes back to buy
 -- once the player is in.
 step "the first sale waits for her"

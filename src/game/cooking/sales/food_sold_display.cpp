@@ -5,6 +5,7 @@
 #include "engine/dialogue/dialogue_system.h"
 #include "engine/dialogue/localization.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/cooking/recipe.h"
@@ -55,13 +56,21 @@ SceneObject& FoodSoldDisplay::AddSlot(const Template& slotKind, const Recipe& re
     return slot;
 }
 
+bool FoodSoldDisplay::InSight() const {
+    // Drawn at the last layout, on a canvas still shown, and not faded out with the HUD.
+    const auto* list = Owner().Get<UiRect>();
+    return !list || list->Visible();
+}
+
 void FoodSoldDisplay::OnFrame() {
     const bool covered = Use<UiSystem>().InScreen();
+    // Hidden with the HUD, the notices stay up, so that the list keeps its size and shows when the HUD does.
+    const bool counting = !covered && InSight();
     for (Notice& notice : notices) {
         if (!notice.slot) continue;
         // Shown again when the screen goes, so that it pops in where it can be seen.
         notice.slot->SetActive(!covered);
-        if (!covered && (notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
+        if (counting && (notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
     }
     std::erase_if(notices, [](const Notice& notice) { return !notice.slot || notice.secondsLeft <= 0; });
 }

@@ -15,7 +15,7 @@ struct Recipe;
 enum class SaleView;
 
 /// The HUD's short notices of a sale, of a dish that has run out, and of one that went on show. A notice waits, unseen,
-/// while a screen covers the HUD, so the first sale is not missed behind the cookbook.
+/// while a screen covers the HUD or the HUD is hidden, so that no sale is missed behind the cookbook or a hidden HUD.
 class FoodSoldDisplay : public Component {
 public:
     /// Has the pictures "Portrait", "Dish" and "Grade", the texts "Money" and "What", the line "Why", shown for a sale
@@ -49,6 +49,9 @@ private:
         float secondsLeft = 0;
     };
 
+    /// The HUD may be faded out or switched off with no screen in front, as when she hides it to look round: a notice
+    /// then waits, as behind a screen, or it would run out unseen.
+    bool InSight() const;
     SceneObject& AddSlot(const Template& slot, const Recipe& recipe, float lasts);
     /// A notice of a sale she was not there for says where she was, so that it never seems to come from nowhere.
     static void SayWhereSheWas(SceneObject& slot, SaleView seen);
