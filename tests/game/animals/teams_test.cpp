@@ -382,5 +382,35 @@ TEST_F(TeamsTest, ARecordRestoresAMetAnimalEvenWhenItsSizeIsFixed) {
         EXPECT_THROW(source.ApplyData(bad), RecordError);
 }
 
+// One saved while on a head comes back on the ground at its carrier's side, clear of its body: the head's own place
+// would drop it into the carrier, hidden and out of reach.
+TEST_F(TeamsTest, OneSavedOnAHeadIsPutBesideItsCarrier) {
+    kitty_AI &mount = NewAnimal({3, 0, 4}, "big = true"), &rider = NewAnimal({2, 0, 1}),
+             &worn = NewAnimal({0, 0, 0.7f}), &twin = NewAnimal({-5, 0, 0});
+    PickUp(rider);
+    player->Store_Mount(mount);
+    PickUp(worn);
+    player->Store_Object();
+    RunSeconds(1);
+    const struct {
+        const char* name;
+        kitty_AI& passenger;
+        const SceneObject& carrier;
+        float clearMetres;
+    } cases[] = {
+        {"on a big animal", rider, mount.Owner(), 0.6f},
+        {"on the player", worn, player->Owner(), 0.35f},
+    };
+    for (const auto& [name, passenger, carrier, clearMetres] : cases) {
+        ASSERT_TRUE(passenger.isStored) << name;
+        passenger.MeetAnimal();
+        twin.Owner().Require<SaveAnimal>().ApplyData(passenger.Owner().Require<SaveAnimal>().RecordData());
+        const Vec3 kept = PlaceOf(twin), under = carrier.Position();
+        EXPECT_NEAR(kept.y, under.y, 0.05f) << name << ": on the ground, not at the head";
+        EXPECT_GT(Length(Flat(kept - under)), clearMetres) << name << ": clear of the carrier's body";
+        EXPECT_LT(Length(Flat(kept - under)), 1.5f) << name << ": beside the carrier";
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -2,9 +2,38 @@
 
 #include "game/animals/care/animal_item.h"
 #include "game/items/item_database.h"
+#include "game/player/char_controller.h"
+#include "game/shell/mirelo_global.h"
 #include "game/shell/records/saved_place.h"
 
 namespace mirelo {
+namespace {
+
+constexpr float kCarrierHalfWidthMetres = 0.3f;  // an animal's body beside its middle, at scale 1
+constexpr float kPlayerHalfWidthMetres = 0.3f;   // hers, arms and hair included
+constexpr float kPassengerHalfWidthMetres = 0.2f;
+
+/// Where one that sits on a head is kept in a save: on the ground at its carrier's side, clear of its body. A record
+/// of the head itself would load it in mid-air over the carrier, to fall into its body, hidden and out of reach.
+std::optional<Vec3> SpotBesideCarrier(const kitty_AI& passenger) {
+    if (!passenger.isStored) return std::nullopt;
+    const SceneObject* seat = passenger.Owner().Parent();
+    const kitty_AI* carrier = seat ? seat->GetInParents<kitty_AI>() : nullptr;
+    const SceneObject* under = carrier ? &carrier->Owner() : nullptr;
+    float width = kCarrierHalfWidthMetres;
+    if (!under) {
+        const char_controller* player = MireloGlobal::player();
+        if (!player || player->StoredAnimal() != &passenger) return std::nullopt;
+        under = &player->Owner();
+        width = kPlayerHalfWidthMetres;
+    }
+    const float scale = under->WorldScale().x;
+    const float gap = width * scale + kPassengerHalfWidthMetres * passenger.Owner().WorldScale().x;
+    return under->Position() + Normalized(Flat(under->Right())) * gap;
+}
+
+}  // namespace
+
 void AnimalData::Describe(RecordFields& field) {
     field("team", team);
     field("animalName", animalName);
@@ -26,7 +55,7 @@ std::string SaveAnimal::RecordData() {
     m_data.animalName = kitty.animalName;
     m_data.team = kitty.m_Team;
     m_data.size = kitty.sizeClass;
-    m_data.position = Owner().Position();
+    m_data.position = SpotBesideCarrier(kitty).value_or(Owner().Position());
     m_data.rotation = Owner().Rotation();
     m_data.hasBeenMet = kitty.hasBeenMet;
     m_data.item = -1;
