@@ -131,6 +131,41 @@ if device() ~= "touch" or has_touch_button "Store" then
     wait_until("the cat on her head", function() return player().on_head == "Marmalade" end, 2)
 end
 
+-- A big animal overhead lies on her raised hands with its belly over her head, which shows whole below it.
+local BELLY_METRES = 0.35 -- from a big animal's spine down to its belly, at its size
+local HANDS_METRES = 0.18 -- raised, a hand is no lower than this under her head's top: as high as her arms reach
+for _, name in ipairs { "Wisteria", "Barnaby" } do
+    step("big " .. name .. " carried overhead rests on her hands, clear of her head")
+    start_from { position = { 318, 48.58, -58 },
+        records = { ["Animal " .. name] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -61 } } } }
+    wait(1)
+    pick_up(name)
+    wait(1)
+    expect(player().overhead, name .. " overhead")
+    local spine, head
+    for _, bone in ipairs(find_all "Spine") do
+        if bone.path:find(name, 1, true) then spine = bone end
+    end
+    for _, seat in ipairs(find_all "Head Seat") do
+        -- Held, the animal is under her too: her own seat is the one not in it.
+        if seat.path:find("Player", 1, true) and not seat.path:find(name, 1, true) then head = seat end
+    end
+    expect(spine.y - BELLY_METRES > head.y, ("%s's belly %.2f m over her head, not through it"):format(name,
+        spine.y - BELLY_METRES - head.y))
+    for _, hand in ipairs { "HandL", "HandR" } do
+        local up = find("Player/" .. hand).y
+        expect(up > head.y - HANDS_METRES and up < spine.y - BELLY_METRES,
+            ("%s raised to her head, under %s's belly (%.2f m under her head)"):format(hand, name, head.y - up))
+    end
+    for _, view in ipairs { { 180, "front" }, { 90, "side" }, { 0, "back" } } do
+        watch_from(view[1])
+        wait(0.5)
+        shot("overhead-" .. name .. "-" .. view[2])
+    end
+    press "Grab"
+    wait(1)
+end
+
 -- Lifted from between her and the lens, as the first cat of a new game often is, the cat turns her to face it and so
 -- stays before her: it is drawn whole in her arms, through the ring of teams and on her head, as the rest of her is.
 step "a cat lifted from before the lens is drawn whole in her arms and on her head"

@@ -39,7 +39,8 @@ namespace {
 constexpr float kSmallScale = 0.8f;
 constexpr float kBigScale = 2.2f;
 constexpr float kMass = 12;
-constexpr float kBodyRadius = 0.16f;  // at scale 1
+constexpr float kBodyRadius = 0.16f;                  // at scale 1
+constexpr float kDrapedBellyUnderRootMetres = 0.07f;  // draped over the hands, at scale 1
 constexpr float kPlayerRadius = 0.24f;
 constexpr float kShadowMetres = 0.55f;
 constexpr float kShakeNewtonsInArms = 58;    // it hangs with 46, drawn to the lap
@@ -144,7 +145,8 @@ void AddGrips(kitty_AI& kitty, const SceneObject& model) {
 
     auto& pickup = root.Add<PickupObject>();
     pickup.localEuler = {0, 90, 0};
-    pickup.localOffset = -kUp * 0.09f;
+    // Only a big one is carried overhead: its belly rests at the hold point, over her head, and not through it.
+    pickup.localOffset = kUp * kDrapedBellyUnderRootMetres * kitty.bigScale;
     pickup.forceMultiplier = kMass * 0.8f;
     pickup.catapultable = false;
 }

@@ -55,6 +55,7 @@ constexpr float kThrowNewtons = 220;
 const Vec3 kOverhead{0, 1.52f, 0.28f};
 /// The hands hold a load by its lower sides, left and right of its middle.
 const Vec3 kOverheadGrip{0.22f, -0.22f, -0.04f};
+const Vec3 kAnimalOverheadGrip{0.24f, -0.02f, -0.04f};  // at a big animal's flanks, as high as its belly
 const Vec3 kCameraOffset{0, 1.15f, 0};
 /// What her swinging arms are drawn in against: all that stands, but the ground they never swing down into.
 constexpr LayerMask kArmsKeepOff = (layer::kScenery & ~LayerBit(layer::kTerrain)) | LayerBit(layer::kDoor);
@@ -155,6 +156,10 @@ void AddCarrying(SceneObject& root, char_controller& player) {
     overhead.obj->AddTarget(Effector::LeftHand, kOverheadGrip * Vec3(-1, 1, 1));
     overhead.obj->AddTarget(Effector::RightHand, kOverheadGrip);
     overhead.obj->reachSeconds = 0.15f;
+    overhead.animalGrip = overhead.movePoint->AddChild("Animal Grip").Add<InteractionObject>();
+    overhead.animalGrip->AddTarget(Effector::LeftHand, kAnimalOverheadGrip * Vec3(-1, 1, 1));
+    overhead.animalGrip->AddTarget(Effector::RightHand, kAnimalOverheadGrip);
+    overhead.animalGrip->reachSeconds = overhead.obj->reachSeconds;
     overhead.pickUpTime = 0.2f;
     overhead.letGoDelay = 0.1f;
     overhead.throwForce = kThrowNewtons;

@@ -78,7 +78,7 @@ void PickupOverhead::ChooseFacing() {
 }
 
 void PickupOverhead::TakeGrip() {
-    InteractionObject& grip = pickup->overheadGrip ? *pickup->overheadGrip : *obj;
+    InteractionObject& grip = pickup->overheadGrip ? *pickup->overheadGrip : kitty && animalGrip ? *animalGrip : *obj;
     for (const Effector hand : {Effector::LeftHand, Effector::RightHand}) {
         player->int_sys->StopInteraction(hand);
         player->int_sys->StartInteraction(hand, grip);

@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> holdPoint;  ///< where the load rests
     Ref<SceneObject> movePoint;  ///< below the hold point; the load hangs under it
     Ref<InteractionObject> obj;  ///< the grip on the move point, for loads without their own
+    /// A big animal lies on the hands raised beside her head, its belly clear over it; unset, it takes `obj`.
+    Ref<InteractionObject> animalGrip;
     Vec3 pourEuler;
     Vec3 pourOffset;
     float pourTiltSpeed = 5;   ///< degrees a frame
