@@ -243,6 +243,54 @@ for _, heading in ipairs { 0, 120, 240 } do
     let_go()
 end
 
+-- The offer to ride stands at the animal, as the offer to talk stands at the person, not under her feet.
+step "the ride is offered at the capybara, beside the offer to lift him"
+start_from { position = { 318, 48.58, -58 },
+    records = { ["Animal Barnaby"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+wait(1)
+wait_until("both offered", function()
+    steer_to "Barnaby"
+    return sees "Ride" and sees "Pick up Barnaby"
+end, 6)
+let_go()
+turn_camera(player().yaw + 120)
+wait(0.5)
+-- On touch the ride is a button of its own, among the others.
+if device() ~= "touch" then
+    local function middle(box) return { x = (box.left + box.right) / 2, y = (box.bottom + box.top) / 2 } end
+    local ride_at, lift_at = middle(screen_box "Animal Offers/Mount Prompt"), middle(screen_box(GRAB_PROMPT))
+    local capybara, feet = on_screen "Barnaby", on_screen(player())
+    local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2) end
+    expect(apart(ride_at, capybara) < apart(ride_at, feet), ("Ride %.0f px from him, %.0f px from her feet"):format(
+        apart(ride_at, capybara), apart(ride_at, feet)))
+    expect(apart(ride_at, lift_at) < apart(ride_at, feet), "Ride beside the offer to lift him")
+    expect(not overlap(GRAB_PROMPT, "Animal Offers/Mount Prompt"), "the two offers stand apart")
+end
+shot "ride-offered-at-the-capybara"
+
+-- In the saddle with an animal in her arms, the list keeps to the ride's own and what the held animal is for there;
+-- the keys it leaves out still work.
+step "riding while holding the red panda lists only the ride's hints and Give a Ride"
+start_from { position = { 318, 48.58, -58 },
+    records = { ["Animal Maple"] = { team = 2, size = 1, hasBeenMet = true, position = { x = 316, y = 48.6, z = -59 } },
+        ["Animal Barnaby"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
+wait(1)
+pick_up "Maple"
+get_on "Barnaby"
+wait(0.5)
+if device() ~= "touch" then
+    for _, hint in ipairs { "Give a Ride", "Get Off" } do expect(sees_label(hint), hint .. " listed in the saddle") end
+    for _, hint in ipairs { "On Head", "Team", "Flip", "Wiggle" } do
+        expect(not sees_label(hint), hint .. " left out of the list in the saddle")
+    end
+end
+shot "riding-holding-the-red-panda"
+if device() ~= "touch" or has_touch_button "Store" then
+    press "Store"
+    wait_until("the unlisted key still puts her on Nell's head", function() return player().on_head == "Maple" end, 2)
+end
+get_off()
+
 step "a cat rides on the mount's head and is taken down again"
 start_from { position = { 318, 48.58, -58 } }
 get_on "Wisteria"
@@ -553,7 +601,7 @@ wait_until("a ride is offered", function()
 end, 6)
 if device() ~= "touch" then
     local shown = 0
-    for _, glyph in ipairs(children "Animal Offers/Offers/Mount Prompt/Hint/Glyphs") do
+    for _, glyph in ipairs(children "Animal Offers/Mount Prompt/Hint/Glyphs") do
         if glyph.active then shown = shown + 1 end
     end
     expect_equal(shown, 1, "the hint's buttons in its first moment")

@@ -1,6 +1,7 @@
 #include "content/animals/animal_handling.h"
 
 #include "content/audio/emitters.h"
+#include "content/characters/player.h"
 #include "content/kit/building.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/animation/spring_bones.h"
@@ -15,12 +16,16 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
+#include "game/player/context_prompt.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/radial_menu.h"
 #include "game/shell/hud/ui_control.h"
 
 namespace mirelo {
 namespace {
+
+constexpr float kRideOfferMetres = 0.3f;  // over the animal's back, as the grab prompt stands over what it names
 
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
@@ -141,10 +146,20 @@ void AddAnimalHandling(char_controller& player) {
 void AddAnimalScreens(Scene& scene, char_controller& player) {
     player.TeamUI = AddTeamRing(scene, player);
 
-    SceneObject& offers = kit::Column(kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers), "Offers");
-    kit::Box(offers).Pin(Anchor::Bottom, {0, 120});
+    // The offer to ride stands at the animal it is for, beside what the grab prompt offers there, as the offer to talk
+    // stands at the person.
+    SceneObject& offers = kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers);
     player.mountText = kit::Hint(offers, InputAction::Mount, "Ride").Owner();
     player.mountText->SetActive(false);
+    auto& follow = player.mountText->Add<UIFollowTransform>();
+    follow.worldOffset = kUp * kRideOfferMetres;
+    follow.clearOfTarget = follow.clearOfMarkers = true;
+    follow.keepClearOf = {PlayerFigure(player)};
+    const ContextPrompt& prompt = player.Owner().Require("Reach").Require<ContextPrompt>();
+    if (prompt.UIFollow) {
+        follow.clearOfNamedBy = {prompt.UIFollow};
+        follow.keepClearOfPanels.emplace_back(prompt.UIFollow->Owner().Require<UiRect>());
+    }
 }
 
 }  // namespace mirelo

@@ -51,14 +51,15 @@ constexpr Action kModeHints[] = {
     Action{Do::Grab, "Give a Ride", "", Mounted}.When(MountTakesPassenger),
     Action{Do::Grab, "Throw", "", HoldBig | HoldThrow}.When(NobodyBeside),
     Action{Do::Grab, "Pour", "", HoldPour}.When(PourLands),
-    Action{Do::Store, "On Head", "", HoldSmall}.When(HeadIsFree),
+    // In the saddle the list keeps to the ride's own and what the held animal is for there; the other keys still work.
+    Action{Do::Store, "On Head", "", HoldSmall, Furniture | Mounted}.When(HeadIsFree),
     {Do::Store, "Put Down", "", kHoldingThing},
     Action{Do::Store, "Take Down", "", kAlways, Furniture | kHolding | Tiny}.When(WearsAnimal),
     // With an animal on her head too, the key would seem to take it down.
     Action{Do::Store, "Put Potion Away", "", kAlways, Furniture | kHolding}.When(HoldsBottle),
-    {Do::AnimalMenu, "Team", "", kHoldingAnimal},
-    {Do::Flip, "Flip", "", HoldSmall},
-    {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse},
+    {Do::AnimalMenu, "Team", "", kHoldingAnimal, Furniture | Mounted},
+    {Do::Flip, "Flip", "", HoldSmall, Furniture | Mounted},
+    {Do::HoldToMoveObject, "Wiggle", "", HoldSmall | HoldUse, Furniture | Mounted},
     {Do::Jump, "Fly Up", "", Fly},
     Action{Do::Speed, "Change Pace", "", Mounted}.When(MountHasGears),
     {Do::Mount, "Get Off", "", Mounted},
@@ -367,9 +368,6 @@ void KeepMarkersClearOfControls(const World& world, const ControlHUD& control, c
         KeepMarkersClearOf(world.scene, controls.Require(part));
     for (const SceneObject* part : control.Touch->Children())
         if (part->name != "Touch Glass") KeepMarkersClearOf(world.scene, *part);
-    // The offer to ride shows under her while the prompt over the animal may come down to it: the two stand apart.
-    if (const SceneObject* ride = world.hub.m_Player ? world.hub.m_Player->mountText.Get() : nullptr)
-        KeepPromptsClearOf(world.scene, *ride);
 }
 
 /// The change to her money stands beside the purse, and the notices of new things in a column under the clock.

@@ -69,7 +69,7 @@ void char_controller::OnLateFrame() {
     ForgetLostLoad();
     m_HurtBox->SetEnabled(!paused && !m_Holding);
     KeepUpMount();
-    if (mountText) mountText->SetActive(RideOffered());
+    ShowRideOffer();
     if (!tiny) LookAtClosest();
     CheckMode();
     UpdateArmPose();

@@ -163,6 +163,8 @@ public:
     bool MountingOrDismounting() const;
     /// The ride button would climb on now.
     bool RideOffered() const;
+    /// The offer to ride, at the animal it is for.
+    void ShowRideOffer();
     bool HoldsAnimalInArms() const;
     /// Has an animal in hand that is still being lifted into her arms.
     bool LiftingAnimal() const { return HeldAnimal() && !HoldsAnimalInArms(); }

@@ -32,6 +32,7 @@
 #include "game/player/char_controller.h"
 #include "game/player/context_prompt.h"
 #include "game/player/movement/third_person_character.h"
+#include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/radial_menu.h"
 #include "game/shell/mirelo_global.h"
 #include "game/shell/screen_time.h"
@@ -392,6 +393,17 @@ bool char_controller::Mounted() const {
 // As the rider's input reads the button, and as climbing on allows: no press counts while a menu or notice holds time.
 bool char_controller::RideOffered() const {
     return minput && minput->Enabled() && m_Rider && m_Rider->CanMount() && !holdingOverhead && Time::Scale() == 1;
+}
+
+void char_controller::ShowRideOffer() {
+    if (!mountText) return;
+    const bool offered = RideOffered();
+    mountText->SetActive(offered);
+    auto* follow = mountText->Get<UIFollowTransform>();
+    if (!offered || !follow) return;
+    SceneObject& mount = m_Rider->Montura->Owner();
+    kitty_AI* animal = mount.GetInParents<kitty_AI>();
+    follow->SetTransform(animal ? &animal->Owner() : &mount);
 }
 
 bool char_controller::MountingOrDismounting() const {
