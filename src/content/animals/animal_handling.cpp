@@ -16,7 +16,6 @@
 #include "game/input_action.h"
 #include "game/layers.h"
 #include "game/player/char_controller.h"
-#include "game/player/context_prompt.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 #include "game/shell/hud/input_mode_widgets.h"
 #include "game/shell/hud/radial_menu.h"
@@ -146,8 +145,8 @@ void AddAnimalHandling(char_controller& player) {
 void AddAnimalScreens(Scene& scene, char_controller& player) {
     player.TeamUI = AddTeamRing(scene, player);
 
-    // The offer to ride stands at the animal it is for, beside what the grab prompt offers there, as the offer to talk
-    // stands at the person.
+    // The offer to ride stands at the animal it is for, as the offer to talk stands at the person; the grab prompt
+    // over the animal moves aside for it.
     SceneObject& offers = kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers);
     player.mountText = kit::Hint(offers, InputAction::Mount, "Ride").Owner();
     player.mountText->SetActive(false);
@@ -155,11 +154,6 @@ void AddAnimalScreens(Scene& scene, char_controller& player) {
     follow.worldOffset = kUp * kRideOfferMetres;
     follow.clearOfTarget = follow.clearOfMarkers = true;
     follow.keepClearOf = {PlayerFigure(player)};
-    const ContextPrompt& prompt = player.Owner().Require("Reach").Require<ContextPrompt>();
-    if (prompt.UIFollow) {
-        follow.clearOfNamedBy = {prompt.UIFollow};
-        follow.keepClearOfPanels.emplace_back(prompt.UIFollow->Owner().Require<UiRect>());
-    }
 }
 
 }  // namespace mirelo

@@ -368,6 +368,9 @@ void KeepMarkersClearOfControls(const World& world, const ControlHUD& control, c
         KeepMarkersClearOf(world.scene, controls.Require(part));
     for (const SceneObject* part : control.Touch->Children())
         if (part->name != "Touch Glass") KeepMarkersClearOf(world.scene, *part);
+    // The offer to ride stands at the animal, where the prompt over it might cover it: the two stand apart.
+    if (const SceneObject* ride = world.hub.m_Player ? world.hub.m_Player->mountText.Get() : nullptr)
+        KeepPromptsClearOf(world.scene, *ride);
 }
 
 /// The change to her money stands beside the purse, and the notices of new things in a column under the clock.
