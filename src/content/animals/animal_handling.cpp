@@ -148,6 +148,8 @@ void AddAnimalScreens(Scene& scene, char_controller& player) {
     // The offer to ride stands at the animal it is for, as the offer to talk stands at the person; the grab prompt
     // over the animal moves aside for it.
     SceneObject& offers = kit::Layer(scene.Add("Animal Offers"), kit::Order::WorldMarkers);
+    // On touch the ride has a button of its own among the others.
+    offers.Add<ShowOnTouch>(false);
     player.mountText = kit::Hint(offers, InputAction::Mount, "Ride").Owner();
     player.mountText->SetActive(false);
     auto& follow = player.mountText->Add<UIFollowTransform>();
