@@ -16,10 +16,7 @@ local function kept_beside(carrier, what)
 end
 
 step "a red panda riding on a capybara's head is beside him after a save and Continue"
-start_from { position = { 318, 48.58, -58 },
-    records = { ["Animal Maple"] = { team = 2, size = 1, hasBeenMet = true, position = { x = 316, y = 48.6, z = -59 } },
-        ["Animal Barnaby"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
-wait(1)
+start_in_the_yard_with_maple_and_barnaby()
 pick_up "Maple"
 get_on "Barnaby"
 press "Grab"

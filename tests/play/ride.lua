@@ -271,10 +271,7 @@ shot "ride-offered-at-the-capybara"
 -- In the saddle with an animal in her arms, the list keeps to the ride's own and what the held animal is for there;
 -- the keys it leaves out still work.
 step "riding while holding the red panda lists only the ride's hints and Give a Ride"
-start_from { position = { 318, 48.58, -58 },
-    records = { ["Animal Maple"] = { team = 2, size = 1, hasBeenMet = true, position = { x = 316, y = 48.6, z = -59 } },
-        ["Animal Barnaby"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -62 } } } }
-wait(1)
+start_in_the_yard_with_maple_and_barnaby()
 pick_up "Maple"
 get_on "Barnaby"
 wait(0.5)
