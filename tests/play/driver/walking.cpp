@@ -38,6 +38,27 @@ constexpr int kFramesPerProgressCheck = 45;
 constexpr float kLeastProgressMetres = 0.12f;
 constexpr float kCameraToleranceDegrees = 2;
 constexpr float kFacingToleranceDegrees = 6;
+constexpr float kAstrayDegrees = 10;  // how far her way may swing from the one steered before a player corrects
+
+/// The way as the game reads it: keys split the circle into eight.
+Vec2 WayPressed(Device device, Vec2 push) {
+    constexpr float kKeyShare = 0.38f;
+    const auto key = [](float axis) { return std::abs(axis) > kKeyShare ? Sign(axis) : 0.0f; };
+    return device == Device::Keyboard ? Vec2(key(push.x), key(push.y)) : push;
+}
+
+/// The way last pressed, and the view's heading then, which the game keeps walking it against.
+struct HeldWay {
+    Vec2 way{};
+    float viewYaw = 0;
+
+    bool Holds(Device device, Vec2 push) const {
+        constexpr float kLetGo = 0.2f, kSteadyDegrees = 12;
+        const Vec2 now = WayPressed(device, push);
+        return Length(way) >= kLetGo && Length(now) >= kLetGo && Angle(Vec3(now, 0), Vec3(way, 0)) <= kSteadyDegrees;
+    }
+};
+HeldWay heldWay;
 
 char_controller& Player() {
     return *MireloGlobal::player();
@@ -496,7 +517,15 @@ void Steer(Play& play, Vec3 direction) {
     const Vec3 seen = AngleAxis(-ViewYaw(), kUp) * direction;
     // Keys are all or nothing, so they get the whole push.
     const Vec2 stick(seen.x, seen.z);
-    play.Move(play.device == Device::Keyboard ? Normalized(stick) : stick);
+    const Vec2 push = play.device == Device::Keyboard ? Normalized(stick) : stick;
+    // A way held keeps the heading it was pressed on while the view swings of itself; a player who sees her go
+    // astray of where she steers lets go a moment and presses again.
+    if (heldWay.Holds(play.device, push) && std::abs(DeltaAngle(heldWay.viewYaw, ViewYaw())) > kAstrayDegrees) {
+        heldWay = {};
+        return play.Move({});
+    }
+    if (!heldWay.Holds(play.device, push)) heldWay = {WayPressed(play.device, push), ViewYaw()};
+    play.Move(push);
 }
 
 void WalkTo(Play& play, const std::function<Vec3()>& goal, float reach, float seconds,
