@@ -521,8 +521,9 @@ void Steer(Play& play, Vec3 direction) {
     // A way held keeps the heading it was pressed on while the view swings of itself; a player who sees her go
     // astray of where she steers lets go a moment and presses again.
     if (heldWay.Holds(play.device, push) && std::abs(DeltaAngle(heldWay.viewYaw, ViewYaw())) > kAstrayDegrees) {
+        play.Move({});
+        play.RunFrames(1);
         heldWay = {};
-        return play.Move({});
     }
     if (!heldWay.Holds(play.device, push)) heldWay = {WayPressed(play.device, push), ViewYaw()};
     play.Move(push);
