@@ -492,6 +492,8 @@ void LookTowards(Play& play, const Value& args) {
     TurnCamera(play, YawOf(PlaceOf(args[0]) - Here()));
 }
 void SteerTowards(Play& play, const Value& args) {
+    // A script's own steer is a press it means as made, held as long as it says.
+    heldWay = {};
     Steer(play, Normalized(Flat(PlaceOf(args[0]) - Here())));
 }
 
@@ -521,9 +523,8 @@ void Steer(Play& play, Vec3 direction) {
     // A way held keeps the heading it was pressed on while the view swings of itself; a player who sees her go
     // astray of where she steers lets go a moment and presses again.
     if (heldWay.Holds(play.device, push) && std::abs(DeltaAngle(heldWay.viewYaw, ViewYaw())) > kAstrayDegrees) {
-        play.Move({});
-        play.RunFrames(1);
         heldWay = {};
+        return play.Move({});
     }
     if (!heldWay.Holds(play.device, push)) heldWay = {WayPressed(play.device, push), ViewYaw()};
     play.Move(push);
