@@ -24,7 +24,7 @@ public:
         // swung into view.
         OtherTurners,
         Cooking,   // a station or the dish framing itself in the kitchen
-        Arriving,  // come out of the door or up the stairs, the view comes round to the way ahead or into the room
+        Arriving,  // come up the stairs with the lens outside the walls, the view comes round into the room
     };
     static constexpr int kCauses = 10;
     static constexpr float kSeconds = 1;       // between lines
