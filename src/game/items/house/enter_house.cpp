@@ -9,6 +9,7 @@
 #include "game/player/camera/doorway.h"
 #include "game/player/camera/my_cam.h"
 #include "game/player/char_controller.h"
+#include "game/player/movement/third_person_character.h"
 #include "game/presentation/world/extension_methods.h"
 #include "game/shell/mirelo_global.h"
 
@@ -80,7 +81,7 @@ void EnterHouse::OnFrame() {
 void EnterHouse::OnLateFrame() {
     const Ref<my_Cam> camera = MireloGlobal::cam();
     if (viewUp.Swinging()) {
-        if (!camera || !insideHouse || !upstairs || !playerchar->Roaming())
+        if (!camera || !insideHouse || !upstairs || !playerchar->Roaming() || HeadingDownTheFlight())
             viewUp.Stop();
         else
             viewUp.Step(*camera, AcrossTheRoomYaw(), TurnLog::Cause::Arriving);
@@ -180,6 +181,15 @@ bool EnterHouse::OnTheFlight() const {
     const Vec3 her = playerchar->Owner().Position();
     const Vec3 flight = ClosestPointOnSegment(her, stairsHead->Position(), stairsFoot->Position());
     return Distance(her, flight) <= kOnTheStairsMetres;
+}
+
+// Pushed back down the stairs, she is leaving the room that the view was coming round into: the push tells it before
+// she has turned.
+bool EnterHouse::HeadingDownTheFlight() const {
+    const Vec3 down = Flat(stairsFoot->Position() - stairsHead->Position());
+    const Vec3 pushed = playerchar->thirp ? Flat(playerchar->thirp->m_Move) : Vec3{};
+    const Vec3 way = Length(pushed) > 0 ? pushed : Flat(playerchar->Owner().Forward());
+    return OnTheFlight() && Dot(way, down) > 0;
 }
 
 bool EnterHouse::LowOnTheFlight() const {

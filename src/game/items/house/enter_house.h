@@ -82,6 +82,7 @@ private:
     /// On the stairs or a step off them.
     bool OnTheFlight() const;
     bool LowOnTheFlight() const;
+    bool HeadingDownTheFlight() const;
     /// A step into the front door's opening, or through it.
     bool InTheDoorway() const;
     /// The lens stands beyond the house's walls, at her height.
