@@ -28,8 +28,7 @@ constexpr float kRideOfferMetres = 0.3f;  // over the animal's back, as the grab
 
 void AddArms(SceneObject& root) {
     auto& arms = root.Add<GrabKitty>();
-    // On her right hip rather than hugged to her chest, so that the follow lens behind her sees what she carries.
-    arms.holdPoint = root.AddChild("Animal Hold Point", {0.3f, 0.8f, 0.2f});
+    arms.holdPoint = root.AddChild("Animal Hold Point", {0, 0.88f, 0.38f});
     arms.pickUpTime = 0.11f;
     arms.letGoDelay = 0.2f;
     arms.JiggleSpeed = 2.4f;
