@@ -2,6 +2,7 @@
 -- climbs the cat tree, and sees a bunny sit.
 
 local CAT, LODGER, GIANT = "Marmalade", "Biscuit", "Wisteria"
+local GIANT_TREE = { 325, 48.5, -65.5 } -- the blossom over its home
 local ANIMALS = { CAT, LODGER, GIANT, "Domino", "Meringue", "Pepper", "Quilt", "Waffles", "Clover", "Pipit", "Bandit", "Ember",
     "Truffle", "Maple", "Barnaby" }
 local WATER_LEVEL = 47.9
@@ -193,6 +194,10 @@ end, 90)
 step "a big one is lifted overhead and thrown"
 pick_up(GIANT)
 expect(player().overhead, "it to be overhead")
+-- Turned from the trunk of the tree it lives under, as a player would throw it into the open: it stopped dead
+-- against the trunk, which the camera, looking at her face from beyond it, had faded out of the picture.
+local me = player()
+face { 2 * me.x - GIANT_TREE[1], me.y, 2 * me.z - GIANT_TREE[3] }
 stock = animal(GIANT).stock
 look_from_the_front(165, 5)
 wait(1)
