@@ -42,24 +42,16 @@ std::vector<MeshRenderer*> MeshesOf(SceneObject& target) {
 void MagicPoofer::PoofRadius(SceneObject& target, bool tog, float radius) {
     MagicPoofer* main = Main();
     if (!main) return;
-    main->Puff(target.Position(), target.WorldScale().x, radius);
-    main->SoundAndToggle(target, tog);
-}
-
-void MagicPoofer::PuffAt(Vec3 point, float scale) {
-    if (MagicPoofer* main = Main()) main->Puff(point, scale, kBigRadius);
-}
-
-void MagicPoofer::Puff(Vec3 point, float scale, float radius) {
-    ParticleSystem& puff = CheckPool();
-    puff.Owner().SetPosition(point);
+    ParticleSystem& puff = main->CheckPool();
+    puff.Owner().SetPosition(target.Position());
     // A village-sized puff would hide half the tiny kitchen; shrunk as much as its things are, it would be lost there.
-    const float world = std::sqrt(std::abs(scale));
+    const float world = std::sqrt(std::abs(target.WorldScale().x));
     puff.Owner().SetLocalScale((radius > kLargestSmallRadius ? kBigPuffScale : 1) * world);
     EmitterShape dome;
     dome.kind = EmitterShape::Kind::Hemisphere;
     dome.radius = radius;
     Release(puff, dome);
+    main->SoundAndToggle(target, tog);
 }
 
 void MagicPoofer::PoofOne(SceneObject& target, bool tog) {
