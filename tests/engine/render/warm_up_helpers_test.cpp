@@ -230,6 +230,23 @@ TEST_F(SunWarmUpTest, ACameraThatIsOffIsReadiedForTheSunSwitchedOffWithIt) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(SunWarmUpTest, AtNightWhatNoLampReachesIsReadiedUnlit) {
+    camera.clear = CameraClear::Sky;
+    DefineCubeScene("Night", [](Scene& scene) {
+        auto& sun = scene.Add("Sun").Add<SunLight>();
+        sun.sky = Material::Create("sky");
+        SetSunHeight(sun, -30);
+        auto& lamp = scene.Add("Lamp", {0, 1, 4}).Add<PointLight>();
+        lamp.onlyAtNight = true;
+        lamp.range = 2;
+        scene.Add("Far Cube", {2, 0, 14}).Add<MeshRenderer>(CubeMesh(), Material::Toon());
+    });
+    ProgramsWarmedFor("Night");
+    Picture();
+    EXPECT_EQ(Use<Graphics>().Stats().programsCompiled, 0) << "the cube out of the lamp's reach was not readied";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyLitAndUnlitThenTheCommandsAlone) {
     auto& sun = NewObject("Sun").Add<SunLight>();
     sun.sky = Material::Toon(kWhite);
@@ -246,17 +263,18 @@ TEST_F(DrawingTest, EachLookIsWarmedApartWithTheSkyLitAndUnlitThenTheCommandsAlo
     };
     ASSERT_EQ(apart.size(), 7u);
     for (std::size_t piece = 0; piece < 6; ++piece) EXPECT_EQ(count(apart[piece]), 1u);
-    // The sky as the lamps light it, first, and after every look as at night with none in view, which is a variant
-    // of its own by night but often the same program by day.
+    // The sky as the lamps light it, first, and after every look as with none in view: variants of their own at any
+    // hour, as its stars are.
     for (const std::size_t piece : {0u, 5u}) EXPECT_EQ(apart[piece].opaque[0].material, sun.sky.get());
     for (std::size_t piece = 1; piece < 5; ++piece) {
         const DrawList& list = apart[piece];
         EXPECT_TRUE(list.opaque.empty() || list.opaque[0].material != sun.sky.get()) << "piece " << piece;
     }
-    EXPECT_EQ(apart[0].opaque[0].properties, nullptr);
-    ASSERT_NE(apart[5].opaque[0].properties, nullptr);
-    ASSERT_NE(apart[5].opaque[0].properties->Find("LAMPS"), nullptr);
-    EXPECT_EQ(apart[5].opaque[0].properties->GetFloat("LAMPS"), 0);
+    for (const auto& [piece, lamps] : {std::pair(0u, 1.0f), std::pair(5u, 0.0f)}) {
+        const Properties* own = apart[piece].opaque[0].properties;
+        ASSERT_TRUE(own && own->Find("LAMPS")) << "piece " << piece;
+        EXPECT_EQ(own->GetFloat("LAMPS"), lamps) << "piece " << piece;
+    }
     // The camera's commands alone.
     EXPECT_EQ(count(apart[6]), 0u);
 }

@@ -60,14 +60,16 @@ bool AnyLampReaches(std::span<const DrawItem> batch, const std::vector<LampReach
     });
 }
 
-/// At night with no lamp in view the sky is drawn with stars but without lamplight, a variant of its own.
-const Properties* WithoutLamps() {
-    static const Properties values = [] {
-        Properties made;
-        made.SetFloat(kLamps, 0);
-        return made;
-    }();
-    return &values;
+/// The sky is readied both lit by lamps and not, whatever the hour: by day the warm-up draws the rest unlit, and by
+/// night lit, but the sky's stars are a variant too, and at night with no lamp in view it has stars without lamplight.
+const Properties* LampsSetTo(bool lit) {
+    static const auto made = [](bool on) {
+        Properties values;
+        values.SetFloat(kLamps, on);
+        return values;
+    };
+    static const Properties unlit = made(false), lamplit = made(true);
+    return lit ? &lamplit : &unlit;
 }
 
 /// Items with equal keys can be drawn in one call.
@@ -148,14 +150,15 @@ std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& st
     const auto addAlone = [&](const DrawItem& item, std::vector<DrawItem> DrawList::*pass) {
         (apart.emplace_back(none).*pass).push_back(item);
     };
-    // The sky as DrawScene draws it: lit first and unlit after every look, for by day the two are often one program,
-    // which a core then finds in the driver's cache rather than translating it alongside another.
+    // The sky as DrawScene draws it while warming: lit by lamps first, and unlit after every look.
     const bool drawsSky = camera.clear == CameraClear::Sky && stage.sun && stage.sun->sky;
-    if (drawsSky) addAlone({FullscreenTriangle(), stage.sun->sky.get()}, &DrawList::opaque);
+    if (drawsSky)
+        addAlone({.mesh = FullscreenTriangle(), .material = stage.sun->sky.get(), .properties = LampsSetTo(true)},
+                 &DrawList::opaque);
     for (const auto pass : {&DrawList::opaque, &DrawList::transparent, &DrawList::shadowCasters})
         for (const DrawItem& item : looks.*pass) addAlone(item, pass);
     if (drawsSky)
-        addAlone({.mesh = FullscreenTriangle(), .material = stage.sun->sky.get(), .properties = WithoutLamps()},
+        addAlone({.mesh = FullscreenTriangle(), .material = stage.sun->sky.get(), .properties = LampsSetTo(false)},
                  &DrawList::opaque);
     apart.push_back(std::move(none));
     return apart;
@@ -235,8 +238,9 @@ void Pipeline::DrawCamera(Camera& camera, const Stage& stage, Warming warming, s
     }
 
     lampReaches = daylight.PublishLamps(device.view, stage.lamps, camera);
-    // Only the variant matters: this picture is never shown.
-    if (warming == Warming::Night) device.view.SetFloat("LAMPS", 1);
+    // Only the variant matters: this picture is never shown. By night a thing that no lamp reaches is drawn without
+    // lamplight, as by day, so the day's warm-up is unlit even when it runs at night.
+    if (warming != Warming::No) device.view.SetFloat(kLamps, warming == Warming::Night);
     if (warming != Warming::No) lampReaches.clear();
     PublishCamera(camera);
     const Surface surface = indirect ? SceneSurface(camera) : FinalSurface(camera);
@@ -301,9 +305,10 @@ void Pipeline::DrawScene(const Camera& camera, DrawList& list, const Surface& su
 
     device.Bind(surface);
     DrawBatched(list.opaque, 0);
-    const DrawItem dome{FullscreenTriangle(), sky};
+    const DrawItem dome{
+        .mesh = FullscreenTriangle(), .material = sky, .properties = warming ? LampsSetTo(true) : nullptr};
     if (sky) device.Draw({&dome, 1});
-    const DrawItem unlitDome{.mesh = dome.mesh, .material = sky, .properties = WithoutLamps()};
+    const DrawItem unlitDome{.mesh = dome.mesh, .material = sky, .properties = LampsSetTo(false)};
     if (sky && warming) device.Draw({&unlitDome, 1});
     PlayCommands(camera, CameraEvent::BeforeTransparent);
 
