@@ -193,9 +193,16 @@ void Graphics::WarmUpAlongsideHelpers(const std::vector<CameraView>& views, cons
     std::vector<Piece> pieces;
     for (CameraWarmUp& plan : plans)
         for (std::size_t look = 0; look + 1 < plan.apart.size(); ++look) pieces.push_back({&plan, look, false});
+    const auto dayPieces = static_cast<std::ptrdiff_t>(pieces.size());
     for (CameraWarmUp& plan : plans)
         if (Pipeline::SeenByNight(plan.stage))
             for (std::size_t look = 0; look < plan.apart.size(); ++look) pieces.push_back({&plan, look, true});
+    // The longest first, of any camera, so that no core is left translating one long program after all the rest.
+    const auto longestFirst = [](const Piece& piece) {
+        return -static_cast<std::ptrdiff_t>(Pipeline::TranslationWeight(piece.plan->apart[piece.look]));
+    };
+    std::ranges::stable_sort(pieces.begin(), pieces.begin() + dayPieces, {}, longestFirst);
+    std::ranges::stable_sort(pieces.begin() + dayPieces, pieces.end(), {}, longestFirst);
     helpers->Start(pieces.size(), [&](Pipeline& own, std::size_t index) {
         const Piece& piece = pieces[index];
         own.WarmUpApart(*piece.plan->camera, piece.plan->stage, piece.plan->apart[piece.look], piece.night,

@@ -164,6 +164,13 @@ std::vector<DrawList> Pipeline::LooksApart(const Camera& camera, const Stage& st
     return apart;
 }
 
+std::size_t Pipeline::TranslationWeight(const DrawList& look) {
+    std::size_t weight = 0;
+    for (const std::vector<DrawItem>* items : {&look.opaque, &look.transparent, &look.shadowCasters})
+        for (const DrawItem& item : *items) weight += item.material->shader->source.size();
+    return weight;
+}
+
 void Pipeline::WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night, bool ownTargets) {
     const bool none = look.opaque.empty() && look.transparent.empty() && look.shadowCasters.empty();
     std::optional<DrawList> list(std::move(look));

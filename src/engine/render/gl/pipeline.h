@@ -38,6 +38,9 @@ public:
     /// Each look alone, between the sky lit and unlit, then none for the camera's commands alone: for helper threads to
     /// draw by day and, if `SeenByNight`, by night, in any order.
     static std::vector<DrawList> LooksApart(const Camera& camera, const Stage& stage, const DrawList& looks);
+    /// How long a helper may take to ready one of those, as the length of its programs' text, which the driver's time
+    /// to translate them follows.
+    static std::size_t TranslationWeight(const DrawList& look);
     /// Draws one of those by day or by night, without the camera's effects, which are the game's own code: for a
     /// helper thread, which is told whether the camera draws into targets of its own.
     void WarmUpApart(Camera& camera, const Stage& stage, DrawList look, bool night, bool ownTargets);
