@@ -401,6 +401,32 @@ wait(0.3)
 shot "potion-grown-by-the-bench"
 
 -- Sprayed from afar, the cat was never held or petted, and came back small after Continue, offered to be lifted.
+-- Sprayed while the view looks at her face, the animal beyond her would stay hidden behind her as it changes.
+step "a potion on an animal behind her from the view brings it round beside her, under a puff"
+start_from { position = { 318, 48.58, -58 }, records = bag_records({ "Animal Size Potion" }, {
+    ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 318, y = 48.6, z = -61 } } }) }
+wait(1)
+take_potion "Animal Size"
+approach "Wisteria"
+turn_camera(player().yaw + 180)
+wait(0.5)
+expect(not active "Magic Poofer/Puff", "no puff yet")
+press "Grab"
+wait_until("a puff over the cat", function() return active "Magic Poofer/Puff" end, 2)
+shot "potion-puff-over-the-cat"
+wait_until("the bottle is put away", function() return not magic().bottle end, 2)
+wait(1)
+expect(not animal("Wisteria").big, "the cat has shrunk")
+local HER_HALF_METRES = 0.3 -- her hair and skirt either side of her middle
+local at, yaw = player(), math.rad(camera().yaw)
+local her = on_screen(at)
+local aside = on_screen { at.x + math.cos(yaw) * HER_HALF_METRES, at.y, at.z - math.sin(yaw) * HER_HALF_METRES }
+local cat = on_screen "Wisteria"
+expect(cat.ahead > 0 and math.abs(cat.x - her.x) > math.abs(aside.x - her.x),
+    ("the small cat in the picture beside her, not behind her (%.0f px from her middle, her half %.0f px)"):format(
+        math.abs(cat.x - her.x), math.abs(aside.x - her.x)))
+shot "potion-shrunk-beside-her"
+
 step "a cat grown by the potion is still big after Save and Quit and Continue, and offers a ride"
 for _, case in ipairs {
     { "sprayed from afar", function(cat) spray("Animal Size", cat) end },

@@ -42,16 +42,24 @@ std::vector<MeshRenderer*> MeshesOf(SceneObject& target) {
 void MagicPoofer::PoofRadius(SceneObject& target, bool tog, float radius) {
     MagicPoofer* main = Main();
     if (!main) return;
-    ParticleSystem& puff = main->CheckPool();
-    puff.Owner().SetPosition(target.Position());
+    main->Puff(target.Position(), target.WorldScale().x, radius);
+    main->SoundAndToggle(target, tog);
+}
+
+void MagicPoofer::PuffAt(Vec3 point, float scale) {
+    if (MagicPoofer* main = Main()) main->Puff(point, scale, kBigRadius);
+}
+
+void MagicPoofer::Puff(Vec3 point, float scale, float radius) {
+    ParticleSystem& puff = CheckPool();
+    puff.Owner().SetPosition(point);
     // A village-sized puff would hide half the tiny kitchen; shrunk as much as its things are, it would be lost there.
-    const float world = std::sqrt(std::abs(target.WorldScale().x));
+    const float world = std::sqrt(std::abs(scale));
     puff.Owner().SetLocalScale((radius > kLargestSmallRadius ? kBigPuffScale : 1) * world);
     EmitterShape dome;
     dome.kind = EmitterShape::Kind::Hemisphere;
     dome.radius = radius;
     Release(puff, dome);
-    main->SoundAndToggle(target, tog);
 }
 
 void MagicPoofer::PoofOne(SceneObject& target, bool tog) {

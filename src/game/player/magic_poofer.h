@@ -25,6 +25,8 @@ public:
     void PoofOutSmall(SceneObject& target) { PoofRadius(target, false, kSmallRadius); }
     /// Shows the target when `tog` is set, else hides it.
     void PoofRadius(SceneObject& target, bool tog, float radius);
+    /// Only a big puff at that point, for a thing of that size, neither shown nor hidden by it.
+    void PuffAt(Vec3 point, float scale);
     /// Puffs from the surface of the target's first mesh.
     void PoofOne(SceneObject& target, bool tog);
     /// Puffs from all its meshes, out of this poofer's own pool.
@@ -40,6 +42,7 @@ public:
 private:
     MagicPoofer* Main();
     ParticleSystem& CheckPool();
+    void Puff(Vec3 point, float scale, float radius);
     void SoundAndToggle(SceneObject& target, bool tog);
 };
 

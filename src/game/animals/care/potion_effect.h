@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/items/item.h"
+#include "game/player/camera/swing_behind.h"
 
 namespace mirelo {
 
@@ -28,8 +29,16 @@ public:
 
     void Spray(const Item& item, SceneObject& target);
 
+    void OnLateFrame() override;
+
 private:
     Routine SpraySequence(Ref<SceneObject> target);
+    /// The view comes round to her side, so that the animal is seen beside her and not hidden behind her.
+    void SwingToTheSide(const SceneObject& target);
+    static void PuffOver(SceneObject& target);
+
+    SwingBehind swing;
+    float sideOnYaw = 0;  ///< degrees
 };
 
 }  // namespace mirelo
