@@ -578,5 +578,36 @@ TEST_F(PhysicsTest, TheSameHeapFallsTheSameWayTwice) {
     EXPECT_EQ(tumble(), first);
 }
 
+// As tall as she is and as thin, landing from a broom's height: each step of the fall is longer than the body's radius.
+TEST_F(PhysicsTest, ATallBodyFallingFastStopsOnTheGroundWhereverItsStepEnds) {
+    constexpr float kGround = 48.5f;
+    NewObject("Ground").Add<TerrainCollider>().terrain =
+        SteppedTerrain({300, 0, -70}, {20, kGround, 20}, {21, 21}, 30, kGround, kGround);
+    SceneObject& walker = NewObject("Walker");
+    auto& capsule = walker.Add<CapsuleCollider>();
+    capsule.radius = 0.24f;
+    capsule.height = 1.4f;
+    capsule.center = kUp * 0.7f;
+    auto& body = walker.Add<Rigidbody>();
+    body.mass = 30;
+    body.continuous = true;
+    body.constraints = freeze::kRotation;
+    // The speeds of falls from 3 to 20 m, each met at many heights above the ground as its last step begins.
+    for (const float speed : {10.0f, 16.0f, 22.0f}) {
+        for (float lift = 0.02f; lift < speed * Time::kFrameSeconds; lift += 0.02f) {
+            walker.SetPosition({309.5f, kGround + lift, -61.4f});
+            body.velocity = {0, -speed, 0};
+            float lowest = kInfinity;
+            for (int i = 0; i < 60; ++i) {
+                RunFrames();
+                lowest = std::min(lowest, walker.Position().y);
+            }
+            const std::string fall = testing::PrintToString(std::pair(speed, lift));
+            EXPECT_GT(lowest, kGround - 0.1f) << fall;
+            EXPECT_NEAR(walker.Position().y, kGround, 0.01f) << fall;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -1,6 +1,7 @@
 #include "engine/physics/backend/body_proxy.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/physics/backend/physics_world.h"
 
@@ -41,6 +42,16 @@ btVector3 MiddleOfSolids(const std::vector<ColliderProxy*>& colliders) {
         volume += own;
     }
     return volume > 0 ? sum / volume : sum;
+}
+
+/// A ball inside the collider, but for a capsule one as long as it is: a tall body landing fast is swept by its middle
+/// alone no more, which let its feet sink past a floor's face, and the floor then pushed it on through.
+std::unique_ptr<btConvexShape> SweptCore(const ColliderProxy& core) {
+    const btScalar radius = core.geometry.innerRadius * kSweptShare;
+    const btCollisionShape& shape = *core.geometry.shape;
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+        return std::make_unique<btCapsuleShape>(radius, 2 * static_cast<const btCapsuleShape&>(shape).getHalfHeight());
+    return std::make_unique<btSphereShape>(radius);
 }
 
 }  // namespace
@@ -222,7 +233,8 @@ void BodyProxy::AfterSimulation() {
     owner.angularVelocity = reportedSpin = FromBullet(bullet.getAngularVelocity());
 }
 
-/// Bullet sweeps only plain convex bodies, so a fast small one is swept here: a ball from inside its thickest collider.
+/// Bullet sweeps only plain convex bodies, so a fast small one is swept here: a shape from inside its thickest
+/// collider.
 void BodyProxy::StopAtScenery() {
     const ColliderProxy* core = nullptr;
     for (const ColliderProxy* collider : colliders)
@@ -232,11 +244,11 @@ void BodyProxy::StopAtScenery() {
 
     const btVector3 travel = bullet.getWorldTransform().getOrigin() - poseBeforeStep.getOrigin();
     if (travel.length() < core->geometry.innerRadius * (1 - kSweptShare)) return;
-    const btSphereShape ball(core->geometry.innerRadius * kSweptShare);
-    const btTransform start(btQuaternion::getIdentity(),
+    const std::unique_ptr<btConvexShape> swept = SweptCore(*core);
+    const btTransform start(poseBeforeStep.getBasis() * core->poseInBody.getBasis(),
                             poseBeforeStep * (core->poseInBody.getOrigin() - centerOfMass));
     const auto hits = world->tree.Cast(
-        &ball, start, travel,
+        swept.get(), start, travel,
         [&](const ColliderProxy& other) {
             return !other.trigger && other.body != this && (!other.body || owner.continuous) &&
                    world->Meet(*core, other);
