@@ -1,5 +1,6 @@
 #include "content/audio/emitters.h"
 #include "content/magic/magic.h"
+#include "content/world/village.h"
 #include "content/world/world_scene.h"
 #include "engine/animation/interaction_system.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,7 @@
 #include "game/creator/face/painted_face.h"
 #include "game/items/inventory/inventory_switcher.h"
 #include "game/items/item_database.h"
+#include "game/player/back_to_land.h"
 #include "game/player/char_controller.h"
 #include "game/player/potions/float_target.h"
 #include "game/player/potions/potion_id.h"
@@ -223,6 +225,11 @@ void AddPotions(World& world) {
     world.hub.m_Inventory->OnUsePotion.Wire(potions, &UsePotion::use);
     player.Owner().Require<TinyPlayer>().OnResized.Wire(
         potions, [&potions](bool tiny) { tiny ? potions.HideFloaty() : potions.UnhideFloaty(); });
+
+    auto& rescue = player.Owner().Add<BackToLand>();
+    rescue.player = player;
+    rescue.potion = potions;
+    rescue.underLand = UnderTheLand;
 }
 
 }  // namespace mirelo

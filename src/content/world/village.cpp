@@ -221,14 +221,17 @@ void AddCullZones(SceneObject& village) {
 
 }  // namespace
 
-bool WithinVillage(Vec3 point) {
+bool UnderTheLand(Vec3 point) {
     constexpr float kDeepestFootingMetres = 0.5f;
+    return point.y - OnGround(point.x, point.z).y <= -kDeepestFootingMetres;
+}
+
+bool WithinVillage(Vec3 point) {
     const Data edge = VillageData()["edge"];
     const Vec2 share{(point.x - edge["x"].Float()) / edge["wide"].Float(),
                      (point.z - edge["z"].Float()) / edge["deep"].Float()};
-    if (Length(share) >= 1) return false;
-    const float height = point.y - OnGround(point.x, point.z).y;
-    return height > -kDeepestFootingMetres && height < kEdgeHeightMetres / 2;
+    if (Length(share) >= 1 || UnderTheLand(point)) return false;
+    return point.y - OnGround(point.x, point.z).y < kEdgeHeightMetres / 2;
 }
 
 void AddLand(Scene& scene) {

@@ -31,6 +31,8 @@ Spot VillageSpot(std::string_view name);
 std::vector<Spot> VillageSpots(std::string_view name);
 /// The point of the terrain's surface there.
 Vec3 OnGround(float x, float z);
+/// Deeper under the terrain's surface than feet may stand in it.
+bool UnderTheLand(Vec3 point);
 /// Inside the village's edge, and not under its ground.
 bool WithinVillage(Vec3 point);
 

@@ -154,6 +154,30 @@ TEST_F(Magic, TheSceneCanWiggleLinesConjureAnItemFetchThePlayerAndCompleteTheKit
     EXPECT_TRUE(Story().GetVariable("achieve_CompleteKitchen").AsBool());
 }
 
+// However she got there, she is not left to fall on under the land; standing on it, or hidden in a screen, she stays.
+TEST_F(Magic, APlayerUnderTheLandIsTakenToTheCafeDoor) {
+    Potions().TeleportPlayer();
+    const Vec3 door = Player().Position();
+    char_controller& player = *MireloGlobal::player();
+    player.UnPause();
+    struct Case {
+        const char* what;
+        Vec3 place;
+        bool paused, taken;
+    };
+    for (const auto& [what, place, paused, taken] :
+         {Case{"on the square", {309.5f, 48.5f, -61.4f}, false, false},
+          Case{"under the square", {309.5f, 47.5f, -61.4f}, false, true},
+          Case{"under it while paused", {309.5f, 47.5f, -61.4f}, true, false},
+          Case{"far under it", {309.5f, -30, -61.4f}, false, true}}) {
+        paused ? player.Pause() : player.UnPause();
+        Player().SetPosition(place);
+        player.rigidbody->velocity = {};
+        RunFrames();
+        EXPECT_EQ(Distance(Player().Position(), door) < 0.5f, taken) << what;
+    }
+}
+
 TEST_F(Magic, ACloudCollidesNearThePlayerAndLeavesPuddlesApart) {
     auto& cloud = The<RainCloud>("Village Cloud");
     cloud.StartSnow();

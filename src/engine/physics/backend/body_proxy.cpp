@@ -233,8 +233,7 @@ void BodyProxy::AfterSimulation() {
     owner.angularVelocity = reportedSpin = FromBullet(bullet.getAngularVelocity());
 }
 
-/// Bullet sweeps only plain convex bodies, so a fast small one is swept here: a shape from inside its thickest
-/// collider.
+/// Bullet sweeps only plain convex bodies, so a fast small one is swept here, inside its thickest collider.
 void BodyProxy::StopAtScenery() {
     const ColliderProxy* core = nullptr;
     for (const ColliderProxy* collider : colliders)
