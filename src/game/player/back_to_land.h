@@ -9,8 +9,8 @@ namespace mirelo {
 class char_controller;
 class UsePotion;
 
-/// On the player's object: found on foot under the land, however she got there, she is taken to the café's door as the
-/// teleport potion takes her, rather than left to fall on below the sea's floor.
+/// On the player's object: found under the land, however she or her mount got there, she is taken to the café's door as
+/// the teleport potion takes her, with whatever she rides, rather than left to fall on below the sea's floor.
 class BackToLand : public Component {
 public:
     void OnLateFrame() override;

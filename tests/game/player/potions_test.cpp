@@ -1,9 +1,11 @@
 #include "engine/dialogue/dialogue_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/activities/leaf_pile.h"
 #include "game/animals/care/animal_item.h"
 #include "game/animals/kitty_ai.h"
+#include "game/animals/movement/animal_motor.h"
 #include "game/creator/clothes/clothes_manager.h"
 #include "game/items/item_database.h"
 #include "game/items/shops/inventory_store.h"
@@ -176,6 +178,20 @@ TEST_F(Magic, APlayerUnderTheLandIsTakenToTheCafeDoor) {
         RunFrames();
         EXPECT_EQ(Distance(Player().Position(), door) < 0.5f, taken) << what;
     }
+
+    // On a mount, it is the mount that must not sink, and it comes along.
+    auto& cat = The<kitty_AI>("Wisteria");
+    Player().SetPosition(cat.Owner().Position() - kRight * 1.2f);
+    RunSeconds(0.3f);
+    Use<Input>().SetActionValue("Mount", 1);
+    RunFrames(2);
+    Use<Input>().SetActionValue("Mount", 0);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(player.Riding());
+    cat.m_Animal->Teleport(cat.Owner().Position() - kUp * 2.0f);
+    RunFrames(2);
+    EXPECT_LT(Distance(Flat(cat.Owner().Position()), Flat(door)), 1);
+    EXPECT_TRUE(player.Riding());
 }
 
 TEST_F(Magic, ACloudCollidesNearThePlayerAndLeavesPuddlesApart) {
