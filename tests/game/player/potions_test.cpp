@@ -165,18 +165,22 @@ TEST_F(Magic, APlayerUnderTheLandIsTakenToTheCafeDoor) {
     struct Case {
         const char* what;
         Vec3 place;
+        float fall;  // metres a second
         bool paused, taken;
     };
-    for (const auto& [what, place, paused, taken] :
-         {Case{"on the square", {309.5f, 48.5f, -61.4f}, false, false},
-          Case{"under the square", {309.5f, 47.5f, -61.4f}, false, true},
-          Case{"under it while paused", {309.5f, 47.5f, -61.4f}, true, false},
-          Case{"far under it", {309.5f, -30, -61.4f}, false, true}}) {
+    for (const auto& [what, place, fall, paused, taken] :
+         {Case{"on the square", {309.5f, 48.5f, -61.4f}, 0, false, false},
+          Case{"under the square", {309.5f, 47.5f, -61.4f}, 0, false, true},
+          Case{"under it while paused", {309.5f, 47.5f, -61.4f}, 0, true, false},
+          Case{"falling fast far under it", {309.5f, -30, -61.4f}, 40, false, true}}) {
         paused ? player.Pause() : player.UnPause();
         Player().SetPosition(place);
-        player.rigidbody->velocity = {};
+        player.rigidbody->velocity = -kUp * fall;
         RunFrames();
         EXPECT_EQ(Distance(Player().Position(), door) < 0.5f, taken) << what;
+        if (taken) {
+            EXPECT_LT(Length(player.rigidbody->velocity), 1) << what << ", and falls no more";
+        }
     }
 
     // On a mount, it is the mount that must not sink, and it comes along.

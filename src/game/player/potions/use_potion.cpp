@@ -168,6 +168,8 @@ void UsePotion::TeleportPlayer() {
             {kCafeDoor, BodyBox(*player->playerCapsule), camera ? camera->Owner().Forward() : Owner().Forward()});
         Owner().SetPosition(landing);
         Owner().SetRotation(AngleAxis(kFacingTheCafeDoorYaw, kUp));
+        // She arrives standing: the speed of a fall, carried to the door, would drive her down through its ground.
+        player->rigidbody->velocity = {};
     }
     // Left behind, it would be flung across the village by its pull.
     if (currentFloaty) currentFloaty->m_Animal->Teleport(currentFloaty->Owner().Position() + landing - from);
