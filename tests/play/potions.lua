@@ -113,7 +113,31 @@ take_potion "Teleport to Cafe"
 wait(0.4)
 expect(flat_distance(ride(), { 308, 48.58, -49.94 }) < 1, "broom and rider are at the café's door")
 shot "potion-teleport"
-get_off()
+
+-- Every step of so long a drop is longer than she is thick: she must still stop on the ground's face, not sink into it.
+step "hopping off the broom high over the square, she lands on the paving and stands on it"
+hold "Jump"
+wait_until("the broom climbs high over the square", function()
+    steer_to { 304, 48.5, -71 }
+    return ride().y > 54.5 and flat_distance(ride(), { 304, 48.5, -71 }) < 2
+end, 10)
+release "Jump"
+let_go()
+press "Mount"
+wait_until("she drops", function() return not ride() and not player().grounded end, 2)
+local lowest = math.huge
+wait_until("she lands", function()
+    lowest = math.min(lowest, player().y)
+    return not ride() and player().grounded
+end, 5)
+for _ = 1, 30 do
+    frames(1)
+    lowest = math.min(lowest, player().y)
+end
+local stands = player().y
+expect_near(stands, 48.5, 0.15, "her feet on the square")
+expect(lowest > stands - 0.1, ("her feet sunk no deeper than 0.1 m into the paving, not %.2f m"):format(stands - lowest))
+expect(logged "under the land" == 0, "she was never taken back from under the land")
 take_potion "Broomstick"
 expect(not active "Broomstick", "the broom has gone")
 walk_to { 308, 48.5, -60 }
