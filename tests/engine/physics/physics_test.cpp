@@ -592,7 +592,7 @@ TEST_F(PhysicsTest, ATallBodyFallingFastStopsOnTheGroundWhereverItsStepEnds) {
     body.mass = 30;
     body.continuous = true;
     body.constraints = freeze::kRotation;
-    // The speeds of falls from 3 to 20 m, each met at many heights above the ground as its last step begins.
+    // Falls of 10 to 22 m a second, each met at many heights above the ground as its last step begins.
     for (const float speed : {10.0f, 16.0f, 22.0f}) {
         for (float lift = 0.02f; lift < speed * Time::kFrameSeconds; lift += 0.02f) {
             walker.SetPosition({309.5f, kGround + lift, -61.4f});

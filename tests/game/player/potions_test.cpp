@@ -156,7 +156,7 @@ TEST_F(Magic, TheSceneCanWiggleLinesConjureAnItemFetchThePlayerAndCompleteTheKit
     EXPECT_TRUE(Story().GetVariable("achieve_CompleteKitchen").AsBool());
 }
 
-// However she got there, she is not left to fall on under the land; standing on it, or hidden in a screen, she stays.
+// However she got there, she is not left to fall on under the land; standing on it, or paused in a screen, she stays.
 TEST_F(Magic, APlayerUnderTheLandIsTakenToTheCafeDoor) {
     Potions().TeleportPlayer();
     const Vec3 door = Player().Position();
