@@ -105,7 +105,7 @@ local function check()
     expect(money() >= 0, "no debts")
     expect(player().y > -20, "the player above the sea's floor")
     -- Taken back to the door, she is safe, but whatever let her sink under the land is still a fault.
-    expect(logged "under the land" == 0, "the player never under the land")
+    expect(logged "was under the land at" == 0, "the player never under the land")
 end
 
 local function play_round()

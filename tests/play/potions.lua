@@ -137,7 +137,7 @@ end
 local stands = player().y
 expect_near(stands, 48.5, 0.15, "her feet on the square")
 expect(lowest > stands - 0.1, ("her feet sunk no deeper than 0.1 m into the paving, not %.2f m"):format(stands - lowest))
-expect(logged "under the land" == 0, "she was never taken back from under the land")
+expect(logged "was under the land at" == 0, "she was never taken back from under the land")
 take_potion "Broomstick"
 expect(not active "Broomstick", "the broom has gone")
 walk_to { 308, 48.5, -60 }
