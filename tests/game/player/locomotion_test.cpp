@@ -263,6 +263,45 @@ TEST_F(Locomotion, WalkingAtTheWallBetweenADoorwayAndWhatFlanksItLeadsHerThrough
     ExpectLedThroughBesideEachJamb(kDoor.x, kWallZ, {0.55f, 1.05f}, 4);
 }
 
+// Pushed along a hedge at a slant, she slides on along its face at the share of her pace that the slant gives, from
+// any angle short of head-on; and so she does once she has let go against it for a moment, her feet gripping there.
+// Whether a grip outlasts her letting go hangs on a hair of where she meets the hedge, so many slants are tried.
+TEST_F(Locomotion, SlidesAlongAHedgeAtASlantEvenAfterLettingGoAgainstIt) {
+    constexpr float kHedgeZ = 2, kDepth = 0.46f, kHeight = 0.8f, kLength = 12;
+    AddBlock({0, kHeight / 2, kHedgeZ + kDepth / 2}, {kLength, kHeight, kDepth});
+    constexpr float kWalkingSpeed = 2.9f, kPushSeconds = 1, kLeastShare = 0.5f;
+    constexpr float kFirstSlant = 16, kLastSlant = 70, kSlantStep = 2;  // degrees off head-on
+    constexpr float kStartBack = 1.87f, kStartOut = 0.6f;               // metres along the hedge and out from it
+    constexpr float kRestSeconds = 0.5f, kWalkUpSeconds = 0.6f;
+    for (const int letGoFrames : {1, 3, 6}) {
+        for (const float aside : {0.0f, 0.2f}) {
+            for (const float side : {1.0f, -1.0f}) {
+                for (float degrees = kFirstSlant; degrees <= kLastSlant; degrees += kSlantStep) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees off head-on, towards " << side << ", from "
+                                                    << aside << " m aside, let go for " << letGoFrames << " frames");
+                    const float across = std::sin(Radians(degrees)) * side, into = std::cos(Radians(degrees));
+                    const auto push = [&](float share) {
+                        Hold(MoveHorizontal, across * share);
+                        Hold(MoveVertical, into * share);
+                    };
+                    Place({-side * kStartBack + aside, 0, kHedgeZ - kStartOut});
+                    RunSeconds(kRestSeconds);
+                    push(1);
+                    RunSeconds(kWalkUpSeconds);
+                    push(0);
+                    RunFrames(letGoFrames);
+                    const float before = Position().x;
+                    push(1);
+                    RunSeconds(kPushSeconds);
+                    push(0);
+                    EXPECT_GT((Position().x - before) * side,
+                              kLeastShare * std::abs(across) * kWalkingSpeed * kPushSeconds);
+                }
+            }
+        }
+    }
+}
+
 // Someone standing in her way is walked round as a post is, not pressed against: in the open, and by a stall's crates,
 // which stand in line with him as a wall would.
 TEST_F(Locomotion, SomeoneStandingInHerWayIsWalkedRound) {

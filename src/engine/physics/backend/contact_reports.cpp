@@ -48,14 +48,6 @@ std::vector<Touch> FindOverlaps(PhysicsWorld& world) {
     return found;
 }
 
-/// The contact hook leaves each collider's serial in the point.
-const ColliderProxy* ColliderAt(const btCollisionObject& object, int serial) {
-    if (!btRigidBody::upcast(&object)) return static_cast<const ColliderProxy*>(object.getUserPointer());
-    const auto& colliders = static_cast<const BodyProxy*>(object.getUserPointer())->colliders;
-    const auto found = std::ranges::find(colliders, std::uint32_t(serial), &ColliderProxy::serial);
-    return found == colliders.end() ? nullptr : *found;
-}
-
 btVector3 VelocityOf(const ColliderProxy& collider) {
     return collider.body ? collider.body->velocityBeforeStep : btVector3(0, 0, 0);
 }

@@ -53,13 +53,17 @@ void SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* side) {
     btPlaneSpace1(point.m_normalWorldOnB, point.m_lateralFrictionDir1, point.m_lateralFrictionDir2);
 }
 
-bool FinishContact(btManifoldPoint& point, const btCollisionObjectWrapper* sideA, int, int,
-                   const btCollisionObjectWrapper* sideB, int, int) {
-    const ColliderProxy &a = ColliderOf(sideA), &b = ColliderOf(sideB);
+void MixMaterials(btManifoldPoint& point, const ColliderProxy& a, const ColliderProxy& b) {
     const PhysicsMaterial &first = a.owner.material, &second = b.owner.material;
     point.m_combinedFriction = Combined(first.friction, second.friction, first.frictionCombine, second.frictionCombine);
     point.m_combinedRestitution =
         Combined(first.bounciness, second.bounciness, first.bounceCombine, second.bounceCombine);
+}
+
+bool FinishContact(btManifoldPoint& point, const btCollisionObjectWrapper* sideA, int, int,
+                   const btCollisionObjectWrapper* sideB, int, int) {
+    const ColliderProxy &a = ColliderOf(sideA), &b = ColliderOf(sideB);
+    MixMaterials(point, a, b);
     point.m_index0 = int(a.serial);
     point.m_index1 = int(b.serial);
     SmoothSeam(point, sideA);
@@ -90,6 +94,13 @@ BodyProxy* BodyAbove(const Collider& collider) {
 }
 
 }  // namespace
+
+const ColliderProxy* ColliderAt(const btCollisionObject& object, int serial) {
+    if (!btRigidBody::upcast(&object)) return static_cast<const ColliderProxy*>(object.getUserPointer());
+    const auto& colliders = static_cast<const BodyProxy*>(object.getUserPointer())->colliders;
+    const auto found = std::ranges::find(colliders, std::uint32_t(serial), &ColliderProxy::serial);
+    return found == colliders.end() ? nullptr : *found;
+}
 
 btPersistentManifold* PatientDispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
     constexpr btScalar kSmallestBreakingGap = 0.002;  // metres
@@ -257,12 +268,28 @@ void PhysicsWorld::Step(Vec3 gravity, float bounceThreshold, float seconds) {
     for (BodyProxy* body : bodies) body->BeforeSimulation(ToBullet(gravity), seconds);
     for (JointProxy* joint : joints) joint->BeforeSimulation(seconds);
     simulation.getSolverInfo().m_restitutionVelocityThreshold = bounceThreshold;
+    KeepMaterialsCurrent();
     simulation.stepSimulation(seconds, 0);
     for (JointProxy* joint : joints) joint->AfterSimulation();
     for (BodyProxy* body : bodies) body->AfterSimulation();
     for (BodyProxy* body : bodies) body->Show(1);
     for (BodyProxy* body : bodies) body->ShowAgainIfDragged();
     reports.Report(*this);
+}
+
+// Bullet mixes two materials only as it makes a contact point, and the points of a lasting touch outlive the moment: a
+// body that changes its material while touching, as the player's feet grip when she stands and let go as she walks,
+// would go on with the old feel, held fast to the hedge she let go against.
+void PhysicsWorld::KeepMaterialsCurrent() {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            btManifoldPoint& point = manifold.getContactPoint(p);
+            const ColliderProxy* a = ColliderAt(*manifold.getBody0(), point.m_index0);
+            const ColliderProxy* b = ColliderAt(*manifold.getBody1(), point.m_index1);
+            if (a && b) MixMaterials(point, *a, *b);
+        }
+    }
 }
 
 void PhysicsWorld::Interpolate(float blend) {

@@ -13,6 +13,9 @@ namespace mirelo {
 constexpr int kMovingGroup = 1;
 constexpr int kStillGroup = 2;
 
+/// The collider of one side of a contact, by the serial that the contact hook leaves in the point.
+const ColliderProxy* ColliderAt(const btCollisionObject& object, int serial);
+
 /// Keeps the contacts of small things from being dropped at the slightest gap.
 class PatientDispatcher : public btCollisionDispatcher {
 public:
@@ -64,6 +67,8 @@ private:
     void Detach(ColliderProxy& collider);
     void PlaceInBody(ColliderProxy& collider, BodyProxy& body);
     void PlaceAsScenery(ColliderProxy& collider);
+    /// Brings what touches up to date with the materials of its colliders.
+    void KeepMaterialsCurrent();
 
     std::vector<ColliderProxy*> touched;
     std::uint32_t lastSerial = 0;
