@@ -62,6 +62,10 @@ constexpr LayerMask kArmsKeepOff = (layer::kScenery & ~LayerBit(layer::kTerrain)
 constexpr float kCameraPitch = 14;
 constexpr float kCameraDistance = 4.5f;
 constexpr float kCameraTurnSpeed = 150;
+// Of the turn speed, for each unit of look axis: a mouse turns the view half round in about 450 px, a finger in about
+// 1000 canvas units.
+constexpr float kMouseLookShare = 0.027f;
+constexpr float kDragLookShare = 0.012f;
 
 void AddCapsule(SceneObject& root) {
     auto& body = root.Add<Rigidbody>();
@@ -322,7 +326,8 @@ my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
     follow.smoothFollow = true;
     follow.followSpeed = 12;
     follow.rotationSensitivity = kCameraTurnSpeed;
-    follow.mouseMultiplier = 0.012f;
+    follow.mouseMultiplier = kMouseLookShare;
+    follow.dragMultiplier = kDragLookShare;
     follow.distance = kCameraDistance;
     follow.minDistance = 1;
     follow.maxDistance = 10;

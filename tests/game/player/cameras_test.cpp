@@ -205,6 +205,37 @@ TEST_F(Cameras, TheDebugLogTellsOnceASecondWhatTurnedTheView) {
     }
 }
 
+// Players found mouse look slow, a half turn taking a long sweep of the desk; a stick and a finger turn as they did.
+TEST_F(Cameras, EachDeviceTurnsTheViewAtItsOwnPace) {
+    struct Case {
+        const char* what;
+        std::function<void(Input&)> eachFrame;  // for one second
+        float degrees, within;
+    };
+    constexpr float kMousePixelsPerFrame = 450.0f / Time::kFramesPerSecond;
+    constexpr float kFingerUnitsPerFrame = 100.0f / Time::kFramesPerSecond;
+    Use<Input>().SetBindings({{CameraHorizontal, "mouse:x", 0.1f}});
+    for (const Case& turn : {
+             Case{"450 px of mouse, about half round", [](Input& in) { in.FeedDelta("mouse:x", kMousePixelsPerFrame); },
+                  180, 15},
+             Case{"a stick held over", [this](Input&) { Hold(CameraHorizontal); }, 150, 5},
+             Case{"a finger dragging 1000 units, half round",
+                  [](Input& in) {
+                      in.FeedPointer(1, {640, 360}, true);
+                      in.AddActionDelta(CameraHorizontal, kFingerUnitsPerFrame);
+                  },
+                  180, 15},
+         }) {
+        Input& input = Use<Input>();
+        const float before = cam->x;
+        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) turn.eachFrame(input), RunFrames(1);
+        Hold(CameraHorizontal, 0);
+        input.FeedPointer(1, {640, 360}, false);
+        RunFrames(1);
+        EXPECT_NEAR(std::abs(cam->x - before), turn.degrees, turn.within) << turn.what;
+    }
+}
+
 TEST_F(Cameras, LookingDownAtAPlayerWhoFacesAWallDoesNotCrossIt) {
     AddBlock({0, 5, 0.4f}, {20, 10, 0.2f});
     cam->y = 60;

@@ -128,7 +128,7 @@ bool AutoOrbitCamera::ManualRotation() {
     const Vec2 turn{cam->invertY ? tilt : -tilt, input.Axis(InputAction::CameraHorizontal)};
     if (std::abs(turn.x) <= kLeastTurnInput && std::abs(turn.y) <= kLeastTurnInput) return false;
 
-    const float amount = my_Cam::LookIsRelative() ? cam->mouseMultiplier : Time::RealDelta();
+    const float amount = my_Cam::LookIsRelative() ? cam->LookScale() : Time::RealDelta();
     const Vec2 turned = turn * cam->sensSetting * rotationSpeed * amount;
     orbitAngles += turned;
     lookedYaw += turned.y;

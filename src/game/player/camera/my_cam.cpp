@@ -269,6 +269,11 @@ bool my_Cam::LookIsRelative() {
     return !input.IsAbsolute(InputAction::CameraHorizontal) || !input.IsAbsolute(InputAction::CameraVertical);
 }
 
+float my_Cam::LookScale() const {
+    if (!LookIsRelative()) return Time::Delta();
+    return Use<Input>().LastDevice() == Device::Touch ? dragMultiplier : mouseMultiplier;
+}
+
 void my_Cam::UpdateCursor(bool following) {
     Input& input = Use<Input>();
     if (!following || input.LastDevice() != Device::Keyboard) return input.SetCursorMode(CursorMode::Free);
@@ -290,8 +295,7 @@ void my_Cam::UpdateInput() {
     UpdateCursor(static_cast<bool>(target));
     if (p_Control && p_Control->m_Holding && Use<Input>().Held(InputAction::HoldToMoveObject)) return;
 
-    if ((rotateAlways || TurnButtonHeld()) && !freezeAngle)
-        Turn(LookInput() * sensitivity * (LookIsRelative() ? mouseMultiplier : Time::Delta()), yMaxLimit);
+    if ((rotateAlways || TurnButtonHeld()) && !freezeAngle) Turn(LookInput() * sensitivity * LookScale(), yMaxLimit);
     Zoom();
 }
 

@@ -81,6 +81,9 @@ public:
     static float GetAxisRelative(const char* action, float absoluteToRelMult);
     /// The camera axes come from a mouse or a drag.
     static bool LookIsRelative();
+    /// What the look axes are multiplied by this frame to give the turn at full speed: the frame's time for a stick,
+    /// the mouse's or the finger's own share for movement.
+    float LookScale() const;
     /// Holds the mouse to turn the view in play; shows it for menus and conversations.
     static void UpdateCursor(bool following);
 
@@ -126,7 +129,8 @@ public:
     float x = 0;                       ///< yaw
     float y = 0;                       ///< pitch
     float rotationSensitivity = 3.5f;  ///< degrees a second
-    float mouseMultiplier = 1;
+    float mouseMultiplier = 1;         ///< of the look axis from a mouse, in place of the frame's time
+    float dragMultiplier = 1;          ///< likewise from a finger dragging on the screen
     float yMinLimit = -20;
     float yMaxLimit = 80;
     bool rotateAlways = true;
