@@ -569,6 +569,8 @@ shot "9-restarted"
 -- Last, since the cat's walk above goes by the moment it starts.
 step "the café's front wall, cut down to the knee in view, stops the cursor with a knock"
 walk_to({ 310.5, 48.5, -51.5 }, 0.4, 40)
+-- Facing the wall, so that on keys too the push is straight at it: at a slant it slides along to the door.
+turn_camera(0)
 start_decorating()
 slide_to { 310.5, 48.5, -50 }
 local north = math.rad(camera().yaw)
