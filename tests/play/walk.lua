@@ -602,6 +602,29 @@ for _, walk in ipairs { { "walking aside to her left", { -1, 0 } }, { "walking a
 end
 expect(player().z > -47, "her in the café, but she is at " .. player().z)
 
+-- Players found the mouse slow to turn the view: half round takes about 450 pixels of it. A quick flick turns it on as
+-- evenly as the hand moves, and there it stays.
+step "a quick flick of the mouse turns the view a third of the way round, evenly, frame by frame"
+if device() == "keyboard" then
+    local FLICK, FLICK_FRAMES, PIXELS_PER_HALF_TURN = 300, 6, 450
+    start_from { hour = 10, position = LANE_WEST }
+    turn_camera(0)
+    wait(1)
+    local from, before, turns = camera().yaw, camera().yaw, {}
+    for frame = 1, FLICK_FRAMES + 2 do
+        if frame <= FLICK_FRAMES then control("mouse:x", FLICK / FLICK_FRAMES) end
+        frames(1)
+        if frame % 2 == 0 then shot(("mouse-flick-%d"):format(frame)) end
+        turns[frame], before = turned_since(before), camera().yaw
+    end
+    local wanted = 180 * FLICK / PIXELS_PER_HALF_TURN
+    expect_near(turned_since(from), wanted, wanted / 8, "the view turned a third round by the flick")
+    for frame = 1, FLICK_FRAMES do
+        expect_near(turns[frame], wanted / FLICK_FRAMES, wanted / FLICK_FRAMES / 4, "the view turning evenly in frame " .. frame)
+    end
+    expect_near(turns[FLICK_FRAMES + 2], 0, 0.1, "the view to stay once the flick is over")
+end
+
 step "choose the automatic camera"
 choose_automatic_camera(true)
 expect(camera().automatic, "the automatic camera")
