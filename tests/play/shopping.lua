@@ -564,11 +564,15 @@ step "Zuzu keeps the Boutique from behind its counter, where a shopper who walks
 -- Before the counter, facing her across it.
 local BOUTIQUE_COUNTER = { 325.6, 48.6, -74 }
 start_from { money = 5000, hour = 10, position = SQUARE }
+wait(0.5)
+expect(sees("Camera", "Play Controls"), "the way to turn the view named in the square")
 walk_to("Walk-in clothes", 1)
 walk_to(BOUTIQUE_COUNTER, 0.2, 20)
 wait(0.5)
 expect(flat_distance("Zuzu", "Walk-in clothes") < 2.5, "Zuzu inside her shop")
 expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to")
+-- Inside, the view holds one angle so the shop is seen whole: no hint may offer to turn it.
+expect(not sees("Camera", "Play Controls"), "no way to turn the view named while it holds still in the shop")
 shot "boutique-counter"
 -- A game saved at her counter goes on with her behind it, not stepping out front and back in.
 start_from { hour = 10, position = BOUTIQUE_COUNTER, friends = { Zuzu = 10 } }

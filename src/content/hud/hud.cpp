@@ -116,11 +116,17 @@ SceneObject& AddHintList(SceneObject& parent, const char* name, Vec2 corner) {
     return list;
 }
 
+/// Shows the way to turn the view only while it turns: inside a walk-in shop it holds one angle.
+void OfferWhileViewTurns(SceneObject& hint) {
+    hint.GetScene().Require<HudDriver>().offers.push_back({hint, ViewTurns});
+}
+
 /// How to turn the camera, where no button of the device's own says it.
 void AddLookHint(SceneObject& list, const char* glyph) {
     SceneObject& look = kit::Pill(list, "Look");
     kit::Icon(look, glyph, 50);
     kit::Label(look, "Camera", 28);
+    OfferWhileViewTurns(look);
 }
 
 /// How to steer the furniture cursor: the mode's prompts name only what the buttons do, and the beginner's hints are
@@ -146,7 +152,7 @@ SceneObject& AddBeginnerHints(SceneObject& parent, Device device) {
     list.Add<StepsAside>();
     if (device == Device::Pad) {
         kit::Hint(list, Do::MoveVertical, "Move");
-        kit::Hint(list, Do::CameraHorizontal, "Camera");
+        OfferWhileViewTurns(kit::Hint(list, Do::CameraHorizontal, "Camera").Owner());
     } else {
         kit::MoveKeys(list, "Move");
         AddLookHint(list, "glyphs/mouse_move");

@@ -12,6 +12,7 @@
 #include "game/cooking/stations/pour_aim.h"
 #include "game/input_action.h"
 #include "game/items/house/my_cursor.h"
+#include "game/player/camera/my_cam.h"
 #include "game/player/carry/pickup_object.h"
 #include "game/player/carry/pickup_overhead.h"
 #include "game/player/char_controller.h"
@@ -34,6 +35,11 @@ bool ToyStaysOut(const char_controller& player) {
 
 bool ToyCanComeOut(const char_controller& player) {
     return HasToy(player) && !ToyStaysOut(player);
+}
+
+bool ViewTurns(const char_controller&) {
+    const my_Cam* cam = MireloGlobal::cam();
+    return !cam || !(cam->freezeAngle || cam->fixedCam);
 }
 
 bool Tugging(const char_controller& player) {

@@ -58,6 +58,8 @@ bool MountCarriesAnimal(const char_controller& player);
 /// An animal in the arms of a rider whose mount has nothing on its head: the grab button seats it there.
 bool MountTakesPassenger(const char_controller& player);
 bool CanDecorate(const char_controller& player);
+/// The view turns to the mouse, stick or drag: not while it holds one angle, as inside a walk-in shop.
+bool ViewTurns(const char_controller& player);
 /// The furniture cursor is out and free to steer: no screen lies over it.
 bool SteersCursor(const char_controller& player);
 bool CanDressRooms(const char_controller& player);
