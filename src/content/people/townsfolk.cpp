@@ -169,6 +169,10 @@ void AddQuestPointer(SceneObject& root, NPCNav& nav, DialogueTrigger& trigger, N
     marker.icon = "portraits/" + ToLower(root.name);
     marker.label = root.name;
     marker.showsTheWay = true;
+    for (const char* shop : kWalkInShops) {
+        const Spot room = VillageSpot(shop);
+        marker.openFronts.push_back({room.position, room.Rotation(), room.size / 2.0f});
+    }
     marker.overHeadMetres = kPointerHeight - kHairHeight;
     marker.figureMetres = kPointerHeight - kWaistHeight;
     // Near enough to be noticed, the talk marker over them takes over, but only where it can be seen: behind a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ struct Spot {
     /// From the spot's own space, in which it faces +z.
     Vec3 ToWorld(Vec3 offset) const { return position + Rotation() * offset; }
 };
+
+/// The shops walked into, by their spots: rooms open along their fronts.
+inline constexpr std::array<const char*, 2> kWalkInShops{"shop.general", "shop.clothes"};
 
 /// From floor to ceiling in the village's rooms.
 inline constexpr float kRoomHeight = 3;

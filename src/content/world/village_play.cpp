@@ -235,7 +235,9 @@ void AddCafeDoor(Scene& scene) {
 /// In a room the camera looks from the door towards the back wall.
 void AddCameraZones(Scene& scene) {
     SceneObject& zones = scene.Add("Camera Zones");
-    for (const char* name : {"cafe", "shop.general", "shop.clothes"}) {
+    std::vector<const char*> rooms{"cafe"};
+    rooms.insert(rooms.end(), kWalkInShops.begin(), kWalkInShops.end());
+    for (const char* name : rooms) {
         const Spot room = VillageSpot(name);
         SceneObject& zone = zones.AddChild(name, room.position, AngleAxis(room.yaw + 180, kUp));
         AddCameraZone(zone, {room.size.x, kRoomHeight, room.size.y}).bigOnly = true;

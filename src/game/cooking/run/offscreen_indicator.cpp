@@ -190,9 +190,16 @@ bool AtEdgeLastFrame(const TargetMarker::EdgeHeading& heading) {
 /// Turns from where it pointed in the frame before at a steady pace; one that was not at the edge then points at once,
 /// unless it takes over from the other bubble of the same marker, as the one on the way gives way to the one over the
 /// thing once she reaches the gate: then it turns on from where that one pointed, as one mark.
-float EasedHeading(TargetMarker::EdgeHeading& last, const TargetMarker::EdgeHeading& other, Vec2 way) {
+/// One that stood inside the screen in the frame before turns on from the side where it stood, as a bubble over a gate
+/// near the edge goes to the edge once the gate slips out of the picture.
+float EasedHeading(TargetMarker::EdgeHeading& last, const TargetMarker::EdgeHeading& other,
+                   const TargetMarker::Rested& inside, Vec2 centre, Vec2 way) {
     const float wanted = Degrees(std::atan2(way.y, way.x));
     if (!AtEdgeLastFrame(last) && AtEdgeLastFrame(other)) last = other;
+    if (!AtEdgeLastFrame(last) && Time::Frame() - inside.frame <= 1 && inside.at != centre) {
+        const Vec2 from = inside.at - centre;
+        last = {Degrees(std::atan2(from.y, from.x)), Time::Frame() - 1};
+    }
     const bool turning = AtEdgeLastFrame(last);
     last.degrees =
         turning ? MoveTowardsAngle(last.degrees, wanted, kEdgeTurnDegreesPerSecond * Time::RealDelta()) : wanted;
@@ -502,7 +509,9 @@ Vec2 WaitAtEdge(const SceneObject& bubble, float scale, TargetMarker& marker, bo
                 Vec3 point, const Hover& hover, const Clearance& clear, const std::vector<Rect>& panels, Pose& pose) {
     TargetMarker::EdgeHeading& last = onTheWay ? marker.wayEdgeHeading : marker.edgeHeading;
     const TargetMarker::EdgeHeading& other = onTheWay ? marker.edgeHeading : marker.wayEdgeHeading;
-    pose = AtEdge(camera, EasedHeading(last, other, WayOnScreen(camera, point)), hover.reach * kEdgeMargins, hover.bob);
+    const float heading =
+        EasedHeading(last, other, marker.restedInside, camera.PixelRect().Center(), WayOnScreen(camera, point));
+    pose = AtEdge(camera, heading, hover.reach * kEdgeMargins, hover.bob);
     const Vec2 shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
     pose.rest += shift;
     return shift;
@@ -632,6 +641,7 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             if (!taken) take(straight, Vec2(0), true);
         }
     }
+    if (over) marker.restedInside = {pose.rest + shift, Time::Frame()};
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, hover.reach)};

@@ -50,8 +50,15 @@ std::optional<Vec3> TargetMarker::WayPoint() const {
 }
 
 std::optional<HouseWay> TargetMarker::Way() const {
-    const EnterHouse* house = showsTheWay ? MireloGlobal::house().Get() : nullptr;
-    return house ? house->WayTo(Owner()) : std::nullopt;
+    if (!showsTheWay) return std::nullopt;
+    if (const EnterHouse* house = MireloGlobal::house().Get())
+        if (std::optional<HouseWay> way = house->WayTo(Owner())) return way;
+    const char_controller* her = MireloGlobal::player().Get();
+    if (!her) return std::nullopt;
+    for (const OpenFront& room : openFronts)
+        if (const std::optional<Vec3> point = WayInByFront(room, her->Owner().Position(), Owner().Position()))
+            return HouseWay{*point, HouseWay::Through::Door};
+    return std::nullopt;
 }
 
 bool TargetMarker::InView(const Camera& camera) const {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/sprite.h"
+#include "game/people/quests/open_front.h"
 
 namespace mirelo {
 
@@ -65,9 +66,19 @@ public:
     EdgeHeading edgeHeading;
     /// The same, for the bubble on the way.
     EdgeHeading wayEdgeHeading;
+    /// Where on the screen its bubble rested when last drawn off the edge, over its thing or on the way, and in which
+    /// frame: come to the edge from there, it turns on from that side rather than leap to the far one.
+    struct Rested {
+        Vec2 at{0};
+        std::int64_t frame = -2;
+    };
+    Rested restedInside;
     /// It leads by the stairs, the door and the yard's gates to a thing on the other floor, indoors or out, or
     /// beyond the yard's fence.
     bool showsTheWay = false;
+    /// Rooms open only at the front, as the walk-in shops: with the thing inside one and her outside, off its front, it
+    /// leads her round by the front.
+    std::vector<OpenFront> openFronts;
     /// Metres that its point stands over the top of the one it marks, as over a villager's hair; under a roof or an
     /// awning its bubble points that much lower.
     float overHeadMetres = 0;

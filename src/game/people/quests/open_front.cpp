@@ -1,0 +1,54 @@
+#include "game/people/quests/open_front.h"
+
+#include <cmath>
+
+namespace mirelo {
+namespace {
+
+// Round a corner she is led this far out from both walls, wider than she is, so as not to scrape along them.
+constexpr float kRoundCornerMetres = 1.2f;
+// And in by the front from this far out before its middle.
+constexpr float kBeforeFrontMetres = 1.5f;
+// A straight walk in passes the front this far inside either front post, well clear of it and of what stands there.
+constexpr float kInsidePostMetres = 1.2f;
+
+/// In the room's own space: x across, y from the middle towards the front.
+Vec2 Local(const OpenFront& room, Vec3 point) {
+    const Vec3 local = glm::inverse(room.facing) * (point - room.middle);
+    return {local.x, local.z};
+}
+
+Vec3 World(const OpenFront& room, Vec2 local, float y) {
+    Vec3 point = room.middle + room.facing * Vec3(local.x, 0, local.y);
+    point.y = y;
+    return point;
+}
+
+float SideOf(float x) {
+    return x < 0 ? -1.f : 1.f;
+}
+
+}  // namespace
+
+bool Within(const OpenFront& room, Vec3 point) {
+    const Vec2 at = Local(room, point);
+    return std::abs(at.x) < room.half.x && std::abs(at.y) < room.half.y;
+}
+
+std::optional<Vec3> WayInByFront(const OpenFront& room, Vec3 from, Vec3 to) {
+    if (!Within(room, to) || Within(room, from)) return std::nullopt;
+    const Vec2 her = Local(room, from);
+    const Vec2 goal = Local(room, to);
+    const Vec2 half = room.half;
+    const float out = kRoundCornerMetres;
+    if (her.y < -half.y && std::abs(her.x) < half.x)
+        return World(room, {SideOf(her.x) * (half.x + out), -half.y - out}, from.y);
+    if (her.y <= half.y) return World(room, {SideOf(her.x) * (half.x + out), half.y + out}, from.y);
+    // Out before the front: straight in from before it, so that the view behind her looks in past neither post.
+    const float across = her.x + (goal.x - her.x) * (her.y - half.y) / (her.y - goal.y);
+    const float clear = half.x - kInsidePostMetres;
+    if (std::abs(her.x) < clear && std::abs(across) < clear) return std::nullopt;
+    return World(room, {0, half.y + kBeforeFrontMetres}, from.y);
+}
+
+}  // namespace mirelo

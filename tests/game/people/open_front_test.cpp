@@ -1,0 +1,64 @@
+#include "game/people/quests/open_front.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kHerRadius = 0.3f;
+constexpr float kStepMetres = 0.05f;
+constexpr int kMostLegs = 4;
+
+/// A shop turned as the boutique is, its front to the west.
+const OpenFront kShop{{325, 48.5f, -74}, Euler(0, 270, 0), {3.25f, 2.75f}};
+
+/// Whether a point is within her radius of the side or back walls.
+bool Scrapes(Vec3 point) {
+    const Vec3 local = Inverse(kShop.facing) * (point - kShop.middle);
+    const Vec2 half = kShop.half;
+    const bool alongSide = local.z > -half.y - kHerRadius && local.z < half.y + kHerRadius;
+    const bool atSide = std::abs(std::abs(local.x) - half.x) < kHerRadius && alongSide;
+    const bool atBack = std::abs(local.z + half.y) < kHerRadius && std::abs(local.x) < half.x + kHerRadius;
+    return atSide || atBack;
+}
+
+bool LegScrapes(Vec3 from, Vec3 to) {
+    const int steps = static_cast<int>(Length(to - from) / kStepMetres) + 1;
+    for (int step = 0; step <= steps; ++step)
+        if (Scrapes(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)))) return true;
+    return false;
+}
+
+// Walking straight at each point she is led to in turn, from all round the shop, she comes in by the front to the
+// keeper behind the counter, and no leg takes her into a side or the back wall.
+TEST(OpenFront, LedFromAllRoundSheComesInByTheFrontWithoutMeetingAWall) {
+    const Vec3 keeper = kShop.middle + kShop.facing * Vec3(0, 0, -2);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        for (const float metres : {4.5f, 8.f, 15.f}) {
+            const Vec3 start = kShop.middle + Euler(0, static_cast<float>(degrees), 0) * Vec3(0, 0, metres);
+            Vec3 at = start;
+            int legs = 0;
+            std::optional<Vec3> way = WayInByFront(kShop, at, keeper);
+            for (; legs < kMostLegs; ++legs) {
+                const Vec3 next = way.value_or(keeper);
+                EXPECT_FALSE(LegScrapes(at, next)) << "from " << degrees << "° at " << metres << " m, leg " << legs;
+                at = next;
+                if (!way) break;
+                way = WayInByFront(kShop, at, keeper);
+            }
+            EXPECT_LT(legs, kMostLegs) << "from " << degrees << "° at " << metres << " m, still led on";
+        }
+    }
+}
+
+// Inside the shop, or with the one she looks for outside it, nothing leads her round.
+TEST(OpenFront, NoWayWhenEitherIsOutsideOrBothAreIn) {
+    const Vec3 keeper = kShop.middle + kShop.facing * Vec3(0, 0, -2);
+    const Vec3 inside = kShop.middle + kShop.facing * Vec3(1, 0, 1);
+    const Vec3 behind = kShop.middle + kShop.facing * Vec3(0, 0, -8);
+    EXPECT_FALSE(WayInByFront(kShop, inside, keeper));
+    EXPECT_FALSE(WayInByFront(kShop, behind, behind + Vec3(1, 0, 0)));
+    EXPECT_TRUE(WayInByFront(kShop, behind, keeper));
+}
+
+}  // namespace
+}  // namespace mirelo
