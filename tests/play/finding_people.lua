@@ -188,3 +188,58 @@ for _, walk in ipairs(WALKS) do
     expect_equal(talk_target(), walk.who, "whom she reached by what shows")
     expect(stops >= 2, "a bubble at the door and one in the gate on the way")
 end
+
+-- While anyone is still to be greeted, one bubble leads to the nearest of them who can be met, standing over them on
+-- the screen, not aside on a wall; following it out of the café's door she meets them, on the first afternoon and on
+-- the next morning, Sorrel at her stall among them.
+local MAT = { 308, GROUND + 0.05, -49.94 }
+local OVER_THEM = 0.12 -- of the screen's width, from the bubble's middle to their head, in plain view
+local INSET = 0.2 -- of the screen's width or height, from its edge to a head with room for a bubble over it
+local MEET_WITHIN = 40 -- seconds; at a walk the stall or the boutique is about twenty away
+local function met_only(names)
+    local friends = {}
+    for name in pairs(FRIENDS) do friends[name] = 5 end
+    for _, name in ipairs(names) do friends[name] = nil end
+    return friends
+end
+local GREETINGS = {
+    { when = "on the first afternoon", day = 1, hour = 14.5, unmet = { "Sorrel", "Zuzu" } },
+    { when = "on the next morning", day = 2, hour = 8.5, unmet = { "Sorrel", "Zuzu" } },
+    { when = "on the first afternoon", day = 1, hour = 14.5, unmet = { "Sorrel" } },
+    { when = "on the next morning", day = 2, hour = 8.5, unmet = { "Sorrel" } },
+    { when = "on the next morning", day = 2, hour = 9, unmet = { "Zuzu", "Malcolm", "Tansy" } },
+}
+for _, case in ipairs(GREETINGS) do
+    local names = table.concat(case.unmet, ", ")
+    step(("%s, with %s to greet, the bubble from the café's door leads to the nearest, over them, and she meets them")
+        :format(case.when, names))
+    start_from { day = case.day, hour = case.hour, position = MAT, friends = met_only(case.unmet), quests = GREETING }
+    face { 308, GROUND, -70 }
+    look_towards { 308, GROUND, -70 }
+    wait(1)
+    local nearest, metres = nil, math.huge
+    for _, name in ipairs(case.unmet) do
+        if flat_distance(player(), name) < metres then nearest, metres = name, flat_distance(player(), name) end
+    end
+    wait_until("a bubble to lead to " .. nearest, function() return pointed_to(nearest) end, 3)
+    for _, name in ipairs(case.unmet) do
+        if name ~= nearest then expect(not pointed_to(name), "one bubble, to the nearest, not to " .. name .. " too") end
+    end
+    local shown_over, slid_aside = 0, 0
+    follow_the_marks(nearest, MEET_WITHIN, ("greet-%s-day%d"):format(nearest:lower(), case.day), function()
+        local box, screen = bubble_box(nearest), screen_box "HUD"
+        local head = on_screen(nearest .. "/Head")
+        local w, h = screen.right - screen.left, screen.top - screen.bottom
+        local well_in_view = head.ahead > 0 and head.x > screen.left + INSET * w and head.x < screen.right - INSET * w
+            and head.y > screen.bottom + INSET * h and head.y < screen.top - INSET * h
+        if box and not way_point(nearest) and well_in_view then
+            local aside = math.abs((box.left + box.right) / 2 - head.x) / (screen.right - screen.left)
+            if aside < OVER_THEM then shown_over = shown_over + 1 else slid_aside = slid_aside + 1 end
+        end
+    end)
+    expect_equal(talk_target(), nearest, "whom she met by following the bubble")
+    print(("%s: %s reached, the bubble over them %d looks and aside %d"):format(case.when, nearest, shown_over, slid_aside))
+    expect(slid_aside <= shown_over // 4, ("the bubble over %s while they were in view, not aside (%d looks of %d)")
+        :format(nearest, slid_aside, shown_over + slid_aside))
+    shot(("greet-%s-day%d-reached"):format(nearest:lower(), case.day))
+end
