@@ -205,8 +205,9 @@ end
 for i, place in ipairs { { 1.3, .5 }, { 1.3, 2 }, { -1.3, .5 }, { -1.3, 2 } } do
     spot_beside("shop.general.display." .. i, plan.shops.general, place[1], place[2], 0)
 end
--- The mannequins stand a metre out from the counter, wide enough a way for Zuzu round its ends to her place behind.
-for i, place in ipairs { { 1.75, .55, -15 }, { 1.75, 2.15, -15 }, { -1.75, .55, 15 }, { -1.75, 2.15, 15 } } do
+-- The mannequins stand along the walls, one in each front corner, one before the rack and one by the pouf, so that from
+-- anywhere across the open front the floor lies clear to Zuzu's counter, with no aisle beside them to walk into.
+for i, place in ipairs { { 2.6, 2.35, -30 }, { 1.95, .45, -30 }, { -2.6, 2.35, 30 }, { -2.6, .15, 30 } } do
     spot_beside("shop.clothes.display." .. i, plan.shops.clothes, place[1], place[2], place[3])
 end
 spot("chest", 311.4, -49.95, 180)

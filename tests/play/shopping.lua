@@ -574,6 +574,21 @@ expect_equal(talk_target(), "Zuzu", "who a shopper at the counter may talk to")
 -- Inside, the view holds one angle so the shop is seen whole: no hint may offer to turn it.
 expect(not sees("Camera", "Play Controls"), "no way to turn the view named while it holds still in the shop")
 shot "boutique-counter"
+-- From anywhere across the open front, Zuzu is in view and the floor to her counter is clear: walking straight in from
+-- either corner, she comes to the counter past nothing for sale, to talk to Zuzu, not round the back.
+for _, corner in ipairs { { "the middle", 0 }, { "the north corner", 2.8 }, { "the south corner", -2.8 } } do
+    start_from { hour = 10, position = { 318.5, 48.6, -74 + corner[2] } }
+    face "Zuzu"
+    wait(0.3)
+    local head = on_screen "Zuzu/Head"
+    expect(head.ahead > 0 and find("Zuzu").opacity > 0.9, "Zuzu in plain view from " .. corner[1] .. " of the front")
+    walk_to(BOUTIQUE_COUNTER, 0.3, 12)
+    wait(0.3)
+    expect(flat_distance(player(), BOUTIQUE_COUNTER) < 0.5, "her at the counter, walked in from " .. corner[1])
+    expect_equal(talk_target(), "Zuzu", "whom she may talk to at the counter, come from " .. corner[1])
+    expect(not sees "Buy ", "no ware offered at the counter, come from " .. corner[1])
+end
+shot "boutique-walked-in"
 -- A game saved at her counter goes on with her behind it, not stepping out front and back in.
 start_from { hour = 10, position = BOUTIQUE_COUNTER, friends = { Zuzu = 10 } }
 wait(3)
