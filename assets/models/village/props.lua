@@ -141,22 +141,6 @@ local function on_arch(t)
     return vec(1.5 * cos(clamp(angle, 0, 180)), 2.1 + 1.5 * sin(angle), 0)
 end
 
--- The arch's feet stand out past the fence that it is set in: in the corner between them, she who slides along the
--- fence towards the way through would stop. Unseen slopes run from each foot back to the fence's face, gently enough
--- that she slides on round the foot even pushing at the fence at a slant.
-local FENCE_FACE, FOOT, FOOT_FACE = FENCE_DEPTH / 2, { 1.525, .275 }, 10
-local function arch_ramps()
-    local thick, sunk, rise = .1, .35, FOOT[2] - FENCE_FACE -- sunk well into the fence, leaving no lip
-    local long = rise / sin(FOOT_FACE)
-    local run = rise / sin(FOOT_FACE) * cos(FOOT_FACE)
-    -- The middle of the slab under the slope from the foot's corner to the fence, sunk past it into the fence.
-    local x = FOOT[1] + (run + sunk * cos(FOOT_FACE)) / 2 - thick / 2 * sin(FOOT_FACE)
-    local z = FENCE_FACE + (rise - sunk * sin(FOOT_FACE)) / 2 - thick / 2 * cos(FOOT_FACE)
-    return map({ { 1, 1 }, { -1, 1 }, { 1, -1 }, { -1, -1 } }, function(side)
-        return s.solid { long + sunk, 1, thick, at = { side[1] * x, .5, side[2] * z }, rot = FOOT_FACE * side[1] * side[2] }
-    end)
-end
-
 s.model "rose_arch" { lods = { .3 },
     box { .09, 1.4, .09, on = { 1.5, 0, .2 }, color = "white", mirror = "xz" },
     row(3, { 0, .3, 0 }, { 0, .9, 0 }, box { .05, .05, .4, at = { 1.5, 0, 0 }, color = "white", mirror = true }),
@@ -178,7 +162,6 @@ s.model "rose_arch" { lods = { .3 },
     },
     -- Its sides stop her, but the camera passes them as it does a lamp-post, and they clear away by the lens.
     s.fitting { .15, 2, .55, on = { 1.45, 0, 0 }, mirror = true },
-    arch_ramps(),
 }
 
 local chair = group { color = "white", sides = 8,
