@@ -78,3 +78,26 @@ wait(0.3)
 steer_to(way_point "Malcolm")
 strip("out-at-the-door", 8, 12)
 let_go()
+
+-- Teleported home, she turns round on the mat and sets off at the fountain that shows through the arch, or a little
+-- to either side of it as a view turned by hand lands: she walks out of the yard, not into its fence.
+local GROUND = 48.55
+local YARD_FRONT = -58 -- the fence's line, with the arch in its middle
+local FOUNTAIN = { 308, GROUND, -75 }
+local LEAVE_WITHIN = 6 -- seconds; at a walk the arch is about four away
+local function out_of_the_yard(me) return me.z < YARD_FRONT - 0.6 end
+for _, off in ipairs { 0, -15, 15 } do
+    step(("teleported to the mat, she sets off %s and leaves the yard"):format(
+        off == 0 and "at the fountain" or ("%d° beside the fountain"):format(off)))
+    start_from { hour = 10, position = { 300, GROUND + 0.05, -70 }, records = every_potion() }
+    take_potion "Teleport to Cafe"
+    wait(0.5)
+    local me = player()
+    local ahead = math.deg(math.atan(FOUNTAIN[1] - me.x, FOUNTAIN[3] - me.z)) + off
+    turn_camera(ahead)
+    wait(0.3)
+    move(0, 1)
+    wait_until("her out of the yard", function() return out_of_the_yard(player()) end, LEAVE_WITHIN)
+    let_go()
+    if off ~= 0 then shot(("out-of-the-yard-%d"):format(off)) end
+end
