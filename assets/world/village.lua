@@ -119,7 +119,7 @@ local GATE, WIDE_GATE = 1.05, 1.7
 local WEST_GATE, EAST_GATE = -56, -54.85
 -- The arch stands in an opening wider than itself, so that from the door, setting off anywhere towards the square
 -- that shows beyond it, she walks out of the yard rather than into the fence beside it.
-local ARCH_OPENING = 3.5 -- metres from the arch's middle to either end of the fence
+local ARCH_OPENING = 3.2 -- metres from the arch's middle to either end of the fence
 fence("fence", { { 308 - ARCH_OPENING, -58 }, { 298.5 + GATE, -58 } })
 fence("fence", { { 298.5 - GATE, -58 }, { 295, -58 }, { 295, WEST_GATE - WIDE_GATE } }, "fence_corner")
 fence("fence", { { 295, WEST_GATE + WIDE_GATE }, { 295, -35 }, { 321, -35 }, { 321, EAST_GATE + WIDE_GATE } }, "fence_corner")
@@ -153,8 +153,8 @@ tree("blossom", 297.2, -46.5, 1.35)
 tree("blossom", 318.2, -45.5, 1.3)
 tree("lilac", 298, -38, 1.15)
 tree("apple", 318.4, -37.8, 1.05)
-flower_bed("tulips", { 300.4, -57.1 }, { 303.9, -57.1 })
-flower_bed("tulips", { 312.1, -57.1 }, { 315.6, -57.1 })
+flower_bed("tulips", { 300.4, -57.1 }, { 305.4, -57.1 })
+flower_bed("tulips", { 310.6, -57.1 }, { 315.6, -57.1 })
 -- With its walls cut down to the knee, the café would read as a low platform to step onto: a hedge round it says
 -- that the way in is the door, between the potted shrubs that end it there.
 fence("box_hedge", { { 305.5, -48.7 }, { 301.7, -48.7 }, { 301.7, -38.1 }, { 314.3, -38.1 }, { 314.3, -48.7 }, { 310.5, -48.7 } })
