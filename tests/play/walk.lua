@@ -228,14 +228,15 @@ end
 
 step "sliding along the yard's fence, her swinging hands keep out of its rails"
 local FENCE_Z, RAILS, HAND = -58, 0.06, 0.04
+local FENCE_END = 304.8 -- where the fence gives way to the opening round the arch
 start_from { hour = 10, position = { 300.3, 48.55, -57 } }
 local closest = math.huge
-wait_until("she slides along to the arch", function()
+wait_until("she slides along to the opening by the arch", function()
     steer_to { 307, 48.5, -60.5 }
     for _, hand in ipairs { "Player/HandL", "Player/HandR" } do
-        closest = math.min(closest, math.abs(position(hand).z - FENCE_Z))
+        if position(hand).x < FENCE_END then closest = math.min(closest, math.abs(position(hand).z - FENCE_Z)) end
     end
-    return player().x > 305.5
+    return player().x > FENCE_END
 end, 6)
 let_go()
 shot "along-the-fence"

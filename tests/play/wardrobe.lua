@@ -6,7 +6,12 @@ start_from { hour = 11, money = 200, position = BEFORE_THE_BOUTIQUE, records = b
 
 step "buy something from Zuzu"
 open_shop "clothes"
-local bought = stacks("clothes Grid")[1].name
+-- Not one of the hats that the wardrobe is later to say are not owned.
+local UNOWNED = { Beret = true, ["Bobble Hat"] = true }
+local bought
+for _, ware in ipairs(stacks "clothes Grid") do
+    if not bought and not UNOWNED[ware.name] then bought = ware.name end
+end
 buy(bought)
 wait(0.5)
 close_screen()

@@ -207,7 +207,7 @@ end
 -- holding the stick at it takes her in by a gate: with the cookbook in view over the fence, a second pin over it led
 -- her straight into the fence.
 local BAKE = { ["Getting Started"] = { state = "active", entries = entries_done_before(3) } }
-local GATE_HALF_WIDTHS = { 1.05, 1.05, 1.05, 1.7, 1.7 } -- metres, of each of GATES: the arch, the garden gates, the wide ones
+local GATE_HALF_WIDTHS = { 3.2, 1.05, 1.05, 1.7, 1.7 } -- metres, of each of GATES: the arch's opening, the garden gates, the wide ones
 local function in_a_gate(p)
     for i, gate in ipairs(GATES) do
         if flat_distance(p, { gate[1], GROUND, gate[2] }) < GATE_HALF_WIDTHS[i] then return true end
