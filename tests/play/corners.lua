@@ -15,7 +15,7 @@ local ROOMS = {
         corners = { { 288.55, -71.8 }, { 288.55, -76.2 }, { 293.3, -76.8 }, { 293.3, -71.2 } } },
     -- The clothes shop's front corners hold mannequins, which she stands beside.
     { "the clothes shop", { 325, GROUND, -74 }, held = true,
-        corners = { { 322.6, -72.2 }, { 322.6, -75.8 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
+        corners = { { 322.55, -72.8 }, { 322.55, -75.2 }, { 327.3, -76.8 }, { 327.3, -71.2 } } },
 }
 -- Places behind the clothes shop's mirror and rack, each with a step towards the back wall.
 local FITTINGS = {
