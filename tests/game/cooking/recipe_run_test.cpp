@@ -1235,5 +1235,49 @@ TEST_F(QuickTime, KeysTappedInTurnStretchTheDoughTheSoonerTheQuickerTheTaps) {
     EXPECT_EQ(secondsToStretch(Time::kFramesPerSecond / 4, false), kNever) << "tapping one key only";
 }
 
+// A bubble at the screen's edge stops short of a panel in the corner, as the money counter, along its way from the
+// middle: it rests against the panel and, as its way turns past the corner, slides round the panel's rim without a hop.
+TEST(EdgeBubble, StopsShortOfACornerPanelAndSlidesRoundItsRim) {
+    const Vec2 middle(640, 360);
+    const Rect corner{{0, 560}, {300, 160}};
+    const Rect reach{{-40, -40}, {80, 80}};
+    const std::vector panels{corner};
+    const auto stop = [&](Vec2 rest) { return RestShortOfPanels(middle, rest, reach, panels); };
+    const auto meets = [&](Vec2 at) {
+        const Rect box{at + reach.min, reach.size};
+        const Rect shared = Overlap(box, corner);
+        return shared.size.x > 0.01f && shared.size.y > 0.01f;
+    };
+    struct Case {
+        const char* what;
+        Vec2 rest;
+        bool stopped;
+    };
+    for (const Case& c : {Case{"top edge clear of it", {900, 680}, false}, Case{"left edge under it", {40, 400}, false},
+                          Case{"into the corner", {40, 680}, true}, Case{"top edge just past it", {320, 680}, true}}) {
+        const Vec2 at = stop(c.rest);
+        EXPECT_FALSE(meets(at)) << c.what;
+        EXPECT_EQ(at != c.rest, c.stopped) << c.what;
+        // On the way from the middle, and against the panel where it stopped.
+        EXPECT_NEAR(std::abs((at.x - middle.x) * (c.rest.y - middle.y) - (at.y - middle.y) * (c.rest.x - middle.x)), 0,
+                    1)
+            << c.what;
+        if (c.stopped) {
+            EXPECT_TRUE(meets(at + Normalized(c.rest - middle) * 2.0f)) << c.what;
+        }
+    }
+    // Along the top edge leftwards, then down the left edge, a few pixels at a time: along the rim it moves faster
+    // where its way grazes it, but never hops across the panel.
+    constexpr float kMostPixelsPerStep = 40;
+    std::vector<Vec2> rests;
+    for (float x = 1240; x >= 40; x -= 4) rests.emplace_back(x, 680);
+    for (float y = 680; y >= 360; y -= 4) rests.emplace_back(40, y);
+    for (std::size_t step = 1; step < rests.size(); ++step)
+        EXPECT_LT(Length(stop(rests[step]) - stop(rests[step - 1])), kMostPixelsPerStep)
+            << "at " << rests[step].x << ", " << rests[step].y;
+    EXPECT_EQ(RestShortOfPanels(middle, {40, 680}, reach, std::vector{Rect{{500, 300}, {300, 200}}}), Vec2(40, 680))
+        << "a panel over the middle is no edge";
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -178,6 +178,35 @@ Vec2 WayOnScreen(const Camera& camera, Vec3 point) {
     return Normalized(Vec2(lens.WorldToLocal(point)));
 }
 
+}  // namespace
+
+Vec2 RestShortOfPanels(Vec2 middle, Vec2 rest, const Rect& reach, std::span<const Rect> panels) {
+    const Vec2 way = rest - middle;
+    float nearest = 1;
+    for (const Rect& panel : panels) {
+        // Where the bubble's middle may not go for its reach to stay off the panel.
+        const Vec2 low = panel.min - reach.Max(), high = panel.Max() - reach.min;
+        float enter = 0, leave = 1;
+        bool missed = false;
+        for (int axis = 0; axis < 2 && !missed; ++axis) {
+            if (way[axis] == 0) {
+                missed = middle[axis] <= low[axis] || middle[axis] >= high[axis];
+                continue;
+            }
+            float in = (low[axis] - middle[axis]) / way[axis], out = (high[axis] - middle[axis]) / way[axis];
+            if (in > out) std::swap(in, out);
+            enter = std::max(enter, in), leave = std::min(leave, out);
+            missed = enter >= leave;
+        }
+        // One the middle of the screen already lies in is no edge to stop at.
+        const bool fromInside = enter <= 0;
+        if (!missed && !fromInside) nearest = std::min(nearest, enter);
+    }
+    return middle + way * nearest;
+}
+
+namespace {
+
 float LeastSight() {
     const char_controller* her = MireloGlobal::player().Get();
     return her ? kLeastSightMetres * her->Owner().WorldScale().y : 0;
@@ -512,9 +541,14 @@ Vec2 WaitAtEdge(const SceneObject& bubble, float scale, TargetMarker& marker, bo
     const float heading =
         EasedHeading(last, other, marker.restedInside, camera.PixelRect().Center(), WayOnScreen(camera, point));
     pose = AtEdge(camera, heading, hover.reach * kEdgeMargins, hover.bob);
+    // A panel in a corner, as the money counter, is edge too: it slides along the panel's rim as it turns, rather than
+    // hopping from one side of the panel to the other.
+    const Rect reach = Reach(bubble, scale, Vec2(0), pose.heading, clear.sway);
+    const Vec2 shortOf = RestShortOfPanels(camera.PixelRect().Center(), pose.rest, reach, panels) - pose.rest;
+    pose.rest += shortOf;
     const Vec2 shift = ShiftClearOfPanels(bubble, scale, pose, clear, panels);
     pose.rest += shift;
-    return shift;
+    return shortOf + shift;
 }
 
 }  // namespace
@@ -641,7 +675,8 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
             if (!taken) take(straight, Vec2(0), true);
         }
     }
-    if (over) marker.restedInside = {pose.rest + shift, Time::Frame()};
+    // Over its thing, the move aside is in its rest already.
+    if (over) marker.restedInside = {pose.rest, Time::Frame()};
     movedAside = shift + Vec2(pose.aside, 0);
     Show(bubble, pose.bobbed + shift, pose.heading);
     return {Reach(bubble, scale, pose.rest, pose.heading, clear.sway), PointerEnd(pose, hover.reach)};

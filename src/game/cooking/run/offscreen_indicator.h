@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
@@ -11,6 +12,10 @@ namespace mirelo {
 class Camera;
 class TargetMarker;
 class UiRect;
+
+/// Where a bubble on its way from the screen's `middle` to `rest` at the edge stops, for `reach`, the pixels it takes
+/// round its middle, to stay off the panels: as far along as they leave it.
+Vec2 RestShortOfPanels(Vec2 middle, Vec2 rest, const Rect& reach, std::span<const Rect> panels);
 
 /// Draws a bubble for each target marker: bobbing over its object, or at the screen's edge and pointing to it.
 class OffScreenIndicator : public Component {
