@@ -3,7 +3,8 @@
 -- straight at them, she stops.
 
 local GROUND, FLOOR = 48.5, 48.55
-local FENCE_Z = -58 -- the yard's front fence, with the arch's way through from x 306.6 to 309.4
+local FENCE_Z = -58 -- the yard's front fence, open from x 304.8 to 311.2 round the arch, whose feet leave a way
+-- through from x 306.6 to 309.4
 local BOARD, BOARD_CLEAR = { 305.4, GROUND, -51.2 }, 0.45 -- metres from its middle that her middle keeps
 local DOOR_Z = -48.28 -- the café's front wall, with the door from x 307.15 to 308.85
 local TREE = { 306.3, -47.1, half = 0.24 } -- the lemon tree's pot by the door, half as wide as it is
@@ -63,7 +64,7 @@ end
 
 step "pushed straight at the fence beside the arch, she stays on her side"
 for _, side in ipairs { 1, -1 } do
-    stand_at({ 305.8, GROUND, FENCE_Z - side * 1.2 }, side > 0 and 0 or 180)
+    stand_at({ 304.2, GROUND, FENCE_Z - side * 1.2 }, side > 0 and 0 or 180)
     push(side > 0 and 0 or 180, 1.5, function(now)
         expect((FENCE_Z - now.z) * side > 0.2, "her to keep out of the fence")
     end)
