@@ -141,29 +141,32 @@ end) }
 -- Hedges are too soft and round to stand on: above the solid, an unseen one up to where a jump reaches keeps her from
 -- landing on top and walking along it, and the camera passes it as it does a lamp-post.
 local JUMP_REACH = 2.2
-local function hedge_top(top, depth) return s.fitting { 2, JUMP_REACH - top, depth, on = { 0, top, 0 } } end
+local function hedge_top(length, top, depth) return s.fitting { length, JUMP_REACH - top, depth, on = { 0, top, 0 } } end
 
--- Two metres along x.
+-- Two metres along x from one piece's middle to the next; its round ends reach a little past, and its solid with them,
+-- or she would walk into the leaves at a hedge's end.
+local HEDGE_LENGTH = 2.3
 s.model "hedge" { lods = { .3 },
     blob { color = shaded("86d490", 0, 1), blend = .12, tris = 110, grain = .06,
         row(3, { -.68, .42, 0 }, { .68, .42, 0 }, ball { .5, .55, .42 }) },
     group { lod = 0, mirror = "z", row(3, { -.68, .68, .37 }, { .68, .6, .4 }, function(i)
         return s.bloom(.1, pick({ "white", "blossom" }, i), { rot = { -28, 0, i * 30 } })
     end) },
-    s.solid { 2, .9, .7, on = { 0, 0, 0 } },
-    hedge_top(.9, .7),
+    s.solid { HEDGE_LENGTH, .9, .7, on = { 0, 0, 0 } },
+    hedge_top(HEDGE_LENGTH, .9, .7),
 }
 
--- Two metres along x, clipped low and square, to edge a building: knee-high to waist-high, so that it reads as
--- something to walk round rather than step over.
+-- Two metres along x as the hedge is, clipped low and square, to edge a building: knee-high to waist-high, so that it
+-- reads as something to walk round rather than step over.
+local BOX_HEDGE_LENGTH = 2.27
 s.model "box_hedge" { lods = { .3 },
     blob { color = shaded("7fcf8c", 0, .75), blend = .09, tris = 120, grain = .04,
         row(3, { -.68, .38, 0 }, { .68, .38, 0 }, ball { .46, .42, .25 }) },
     group { lod = 0, mirror = "z", row(4, { -.75, .64, .24 }, { .75, .56, .25 }, function(i)
         return s.floret(.075, pick({ "white", "butter", "blossom" }, i), { rot = { -20, 0, i * 40 } })
     end) },
-    s.solid { 2, .8, .46, on = { 0, 0, 0 } },
-    hedge_top(.8, .46),
+    s.solid { BOX_HEDGE_LENGTH, .8, .46, on = { 0, 0, 0 } },
+    hedge_top(BOX_HEDGE_LENGTH, .8, .46),
 }
 
 s.model "sunflower" { material = "Leaves",

@@ -33,14 +33,14 @@ for name, opening in pairs { garden_gate = 1.9, wide_gate = 3.2 } do
     }
 end
 
--- Its solid is as deep as the rails, and each post stops her on its own, so that she walks right up to them. A ridden
--- sheep stops further off, its wool clear of them.
-local RAIL_DEPTH, RAIL_POST_RADIUS, RAIL_POST_HEIGHT = .06, .09, 1.4
+-- Its solid is as long and as deep as the rails, and each post stops her on its own, so that she walks right up to
+-- them. A ridden sheep stops further off, its wool clear of them.
+local RAIL_LENGTH, RAIL_DEPTH, RAIL_POST_RADIUS, RAIL_POST_HEIGHT = 2.05, .06, .09, 1.4
 local RAIL_FENCE_JUMP_REACH = 2.9
 s.model "rail_fence" { color = "f7e0c0",
     cylinder { RAIL_POST_RADIUS, RAIL_POST_HEIGHT, on = { -1, -.4, 0 }, sides = 4, crease = 100 },
-    row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { 2.05, .12, RAIL_DEPTH }),
-    s.solid { 2, .9, RAIL_DEPTH, on = { 0, 0, 0 } },
+    row(2, { 0, .4, 0 }, { 0, .78, 0 }, box { RAIL_LENGTH, .12, RAIL_DEPTH }),
+    s.solid { RAIL_LENGTH, .9, RAIL_DEPTH, on = { 0, 0, 0 } },
     s.post(RAIL_POST_RADIUS, RAIL_POST_HEIGHT, { -1, -.4, 0 }),
     -- It rings the village, and just past it stands the unseen edge: the sheep jumped over the solid and hung there
     -- with its wool in the rails. Up to where a jump reaches, the camera passing it as it does a lamp-post.

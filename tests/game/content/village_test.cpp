@@ -6,6 +6,7 @@
 #include "engine/assets/terrain_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/script/data.h"
 #include "game/layers.h"
 #include "game/people/biome.h"
@@ -49,6 +50,33 @@ TEST_F(VillageTest, PeopleCanStandAtTheirSpotsAndTheEdgeHasNoGap) {
     for (float yaw = 0; yaw < 360; yaw += 0.5f) {
         ASSERT_TRUE(physics.Raycast(VillageSpot("square").position + kUp * 20.0f, Euler(0, yaw, 0) * kForward, 60,
                                     MaskOf(layer::kPlayerBlocker)));
+    }
+}
+
+// Pieces of a fence stand end to end, and where one ends by an opening she must be stopped right up to its last picket
+// or leaf, not walk through the end of it.
+TEST_F(VillageTest, EveryFenceAndHedgePieceStopsHerFromEndToEndOfWhatIsDrawn) {
+    constexpr float kWaist = 0.4f;     // metres over the piece's foot, through its rails and leaves
+    constexpr float kInside = 0.03f;   // metres within a drawn end, where she is still stopped,
+    constexpr float kOutside = 0.04f;  // and past it, where she is not
+    auto& physics = Use<Physics>();
+    for (SceneObject* piece : FindObject("Fences")->Children()) {
+        const Mat4 toPiece = glm::inverse(piece->WorldMatrix());
+        float first = INFINITY, last = -INFINITY;  // along the piece, in the world
+        for (const MeshRenderer* drawn : piece->GetAllInChildren<MeshRenderer>()) {
+            const Bounds own = drawn->mesh->bounds.Transformed(toPiece * drawn->Owner().WorldMatrix());
+            first = std::min(first, own.min.x * piece->LocalScale().x);
+            last = std::max(last, own.max.x * piece->LocalScale().x);
+        }
+        const auto stops = [&](float along) {
+            const Vec3 before = piece->Position() + piece->Right() * along + kUp * kWaist - piece->Forward();
+            return std::ranges::any_of(physics.RaycastAll(before, piece->Forward(), 2, layer::kScenery),
+                                       [&](const RaycastHit& hit) { return hit.collider->Owner().IsWithin(*piece); });
+        };
+        const std::string where =
+            fmt::format("{} at {:.1f}, {:.1f}", piece->name, piece->Position().x, piece->Position().z);
+        EXPECT_TRUE(stops(first + kInside) && stops(last - kInside)) << where;
+        EXPECT_FALSE(stops(first - kOutside) || stops(last + kOutside)) << where;
     }
 }
 
