@@ -3,8 +3,9 @@
 -- straight at them, she stops.
 
 local GROUND, FLOOR = 48.5, 48.55
-local FENCE_Z = -58 -- the yard's front fence, open from x 304.8 to 311.2 round the arch, whose feet leave a way
--- through from x 306.6 to 309.4
+local FENCE_Z, FENCE_END = -58, 304.8 -- the yard's front fence, open from its end to x 311.2 round the arch, whose
+-- feet leave a way through from x 306.6 to 309.4
+local FENCE_END_REACH = 0.9 -- metres: walking straight at a fence that close to its end, she is led round it
 local BOARD, BOARD_CLEAR = { 305.4, GROUND, -51.2 }, 0.45 -- metres from its middle that her middle keeps
 local DOOR_Z = -48.28 -- the café's front wall, with the door from x 307.15 to 308.85
 local TREE = { 306.3, -47.1, half = 0.24 } -- the lemon tree's pot by the door, half as wide as it is
@@ -48,7 +49,7 @@ local function slides_by(where, longest)
     expect(longest <= LONGEST_CRAWL, ("her to slide on by %s, but she caught for %.2f s"):format(where, longest))
 end
 
--- Each hits the fence a little outside the way through, heading for it at a slant; `side` is 1 into the yard.
+-- Each brushes an arch's foot a little outside the way under it, heading for it at a slant; `side` is 1 into the yard.
 step "through the yard's gate at a slant, beside the arch's feet, in and out and from either hand"
 for _, pass in ipairs {
     { "in from the west", 306.3, 1, 45 }, { "in from the east", 309.7, 1, 315 },
@@ -62,12 +63,18 @@ for _, pass in ipairs {
     expect((player().z - FENCE_Z) * pass[3] > 0.8, "her to be through the gate, " .. where)
 end
 
-step "pushed straight at the fence beside the arch, she stays on her side"
+-- Further from its end she stops; a step from it, she goes round the end and through the opening, never into it.
+step "pushed straight at the fence beside the arch, she stays on her side, or a step from its end goes round it"
 for _, side in ipairs { 1, -1 } do
-    stand_at({ 304.2, GROUND, FENCE_Z - side * 1.2 }, side > 0 and 0 or 180)
-    push(side > 0 and 0 or 180, 1.5, function(now)
-        expect((FENCE_Z - now.z) * side > 0.2, "her to keep out of the fence")
-    end)
+    for _, from_end in ipairs { FENCE_END_REACH + 0.5, FENCE_END_REACH - 0.3 } do
+        stand_at({ FENCE_END - from_end, GROUND, FENCE_Z - side * 1.2 }, side > 0 and 0 or 180)
+        push(side > 0 and 0 or 180, 2, function(now)
+            if now.x < FENCE_END then expect((FENCE_Z - now.z) * side > 0.2, "her to keep out of the fence") end
+        end)
+        local through = (player().z - FENCE_Z) * side > 0.5
+        expect(through == (from_end < FENCE_END_REACH), ("her %s, %.1f m from the fence's end"):format(
+            from_end < FENCE_END_REACH and "led round the end and through" or "stopped on her side", from_end))
+    end
 end
 
 step "a strip of frames as she slides in past the arch's foot"
