@@ -323,6 +323,7 @@ my_Cam& AddPlayerCameras(SceneObject& camera, SceneObject& player) {
     auto& follow = camera.Add<my_Cam>();
     follow.target = player;
     follow.offset = kCameraOffset;
+    follow.headMetres = kHumanHeight + kHairMetres;
     follow.smoothFollow = true;
     follow.followSpeed = 12;
     follow.rotationSensitivity = kCameraTurnSpeed;

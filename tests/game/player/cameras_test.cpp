@@ -767,11 +767,12 @@ TEST_F(Cameras, BesideAWallEitherKeepsBackFromTheHeadWhicheverWayItTurns) {
     }
 }
 
-// Walking along a building with the view turned into its wall, the camera comes in along the wall from the first
-// frames at its corner, rather than go into it or look steeply down from close over her head, and the view stays the
-// way she turned it. Steeper, it stands well up over her head.
+// Walking along a building 0.6 m off its wall with the view turned into it, the camera comes in along the wall from the
+// first frames at its corner, rather than go into it, into her hair or look steeply down from close over her head, and
+// the view stays the way she turned it. Steeper, it stands well up over her head.
 TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAndKeepsTheView) {
-    constexpr float kLeastMetres = 0.75f;  // from the head
+    constexpr float kLeastMetres = 0.75f;  // from where it orbits
+    constexpr float kHairSlackMetres = 0.01f;
     constexpr float kSteepestDegrees = 60;
     constexpr float kOverHeadMetres = 1;
     constexpr float kStepMetres = 0.04f;  // a frame, at a brisk walk
@@ -779,9 +780,12 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
     constexpr float kWallFaceX = -1;
     // As tall as a shop's walls, which the camera could rise over.
     SceneObject& shop = AddBlock({-3, 1.75f, 0}, {4, 3.5f, 6});
-    for (const float yaw : {128.0f, 100.0f, 150.0f}) {
-        SCOPED_TRACE(yaw);
-        cam->x = yaw, cam->y = 30;
+    // Degrees round and down. Risen, or tilted low, the corner pulled the camera in at once, and into her hair.
+    constexpr std::array<Vec2, 5> kViews{{{128, 30}, {100, 30}, {150, 30}, {100, 45}, {95, 14}}};
+    for (const Vec2& view : kViews) {
+        const float yaw = view.x;
+        SCOPED_TRACE(std::to_string(yaw) + " degrees round, " + std::to_string(view.y) + " down");
+        cam->x = yaw, cam->y = view.y;
         Place({kWallFaceX + kOffWallMetres, 0, 5});
         RunSeconds(1);
         for (float z = 5; z > -3; z -= kStepMetres) {
@@ -790,6 +794,9 @@ TEST_F(Cameras, PastTheCornerOfABuildingTheFollowingCameraComesInAlongItsWallAnd
             const Vec3 head = Position() + kUp * cam->offset.y;
             const Vec3 lens = cam->Owner().Position();
             EXPECT_GT(Distance(lens, head), kLeastMetres) << z << " m along";
+            const Vec3 top = Position() + kUp * cam->headMetres;
+            EXPECT_GT(Distance(lens, top), my_Cam::kNearestToHerHeadMetres - kHairSlackMetres)
+                << z << " m along, in her hair";
             EXPECT_FALSE(lens.x < kWallFaceX && std::abs(lens.z) < 3 && lens.y < 3.5f) << z << " m along, in the wall";
             EXPECT_FALSE(Use<Physics>().Linecast(head, lens, cam->blockingLayers))
                 << z << " m along, the shop hides her";

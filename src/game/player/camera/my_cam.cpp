@@ -56,6 +56,14 @@ constexpr float kFeetTiltDegreesPerSecond = 90;
 // grass and shrinks with her.
 constexpr float kGroundClearanceHeights = 0.3f;
 
+// How far a lens `off` her head must rise to stand `least` from it: none where it stands that far off already, or as
+// far off beside her.
+float LiftOffHerHead(Vec3 off, float least) {
+    const float across = Length(Flat(off));
+    if (Length(off) >= least || across >= least) return 0;
+    return std::sqrt(least * least - across * across) - off.y;
+}
+
 Vec2 LookInput() {
     const Input& input = Use<Input>();
     return {input.Axis(InputAction::CameraHorizontal), input.Axis(InputAction::CameraVertical)};
@@ -441,6 +449,7 @@ void my_Cam::Follow(float deltaTime) {
                                         : distance);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
+    if (blocked && !freezeAngle) position = KeptOffHerHead(position);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
@@ -454,6 +463,19 @@ float my_Cam::LeastPitchOffTheGround(Vec3 head, float yaw, float zoom) const {
 
 Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
     return AboveGround::Lifted(lens, GroundClearance(), Ground());
+}
+
+// Pulled in at once, as where a shop's corner comes between them, the lens came nearer her head than the rise had yet
+// taken it over it, and the picture was all hair: it stands up over her head instead, as far as a roof over it lets it.
+Vec3 my_Cam::KeptOffHerHead(Vec3 lens) const {
+    const Vec3 head = target->Position() + kUp * (headMetres * HerSize());
+    const float lift = LiftOffHerHead(lens - head, kNearestToHerHeadMetres * HerSize());
+    if (lift <= 0) return lens;
+    Physics& physics = Use<Physics>();
+    const LayerMask layers = blockingLayers | roofs;
+    const auto roof = physics.SphereCast(lens, blockingRadius, kUp, lift, layers);
+    const Vec3 lifted = lens + kUp * (roof ? roof->distance : lift);
+    return physics.Linecast(head, lifted, blockingLayers) ? lens : lifted;
 }
 
 float my_Cam::HerSize() const {

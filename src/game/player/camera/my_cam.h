@@ -27,6 +27,8 @@ public:
     /// either camera rises on over her head, until there is `kHairRoomMetres` of room without that.
     static constexpr float kHairMetres = 1.25f;
     static constexpr float kHairRoomMetres = 1.75f;
+    /// Never nearer her head than this, at her full size: the lens stands up over it instead.
+    static constexpr float kNearestToHerHeadMetres = 0.8f;
 
     void SetTarget(SceneObject* t);
     /// Adopts the present view as the orbit's angles, after a scripted turn.
@@ -121,6 +123,7 @@ public:
     UpdateMode updateMode = UpdateMode::LateFrame;
     bool smoothFollow = false;
     Vec3 offset{0, 1.5f, 0.5f};  ///< turns with the camera
+    float headMetres = 1.5f;     ///< the top of her head over her feet, at her full size
     Vec3 cafeOffset;
     float followSpeed = 10;
     float focus = 0;  ///< weight of the house in the followed point
@@ -185,6 +188,7 @@ private:
     /// `ahead` of where she is, as she will be.
     Vec3 OnTargetsSide(Vec3 centre, Vec3 ahead = {}) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
+    Vec3 KeptOffHerHead(Vec3 lens) const;
     float InSightOfHerHead(Vec3 centre, Vec3 back) const;
     Quat SwungUp(Quat view, float deltaTime);
     Vec3 AheadOfHer(float seconds) const;
