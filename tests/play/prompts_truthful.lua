@@ -148,16 +148,27 @@ for _, at in ipairs { { 306.5, 48.55, -44.5 }, { 307.5, 48.55, -45.5 }, { 305.5,
 end
 stop_decorating()
 wait_until("Kiva sits at the café's tables", function() return actor_field("Kiva", "CurrentLocation") == "Cafe Tables" end, 200)
-wait_until("she is seated", function() return still_for(1) end, 20)
-local seat
-for _, chair in ipairs(pieces_named "Cute Chair") do
-    if flat_distance(chair, "Kiva") < 0.5 then seat = chair end
+local function her_chair()
+    for _, chair in ipairs(pieces_named "Cute Chair") do
+        if flat_distance(chair, "Kiva") < 0.5 then return chair end
+    end
 end
-expect(seat, "Kiva on one of the chairs the player put down")
-walk_to("Kiva", 1.4, 20)
-let_go()
-face "Kiva"
-wait_until("her hour to leave", function() return clock().hour >= 21 end, 300)
+local function stand_before_her()
+    wait_until("she is seated", function() return still_for(1) end, 20)
+    expect(her_chair(), "Kiva on one of the chairs the player put down")
+    walk_to("Kiva", 1.4, 20)
+    let_go()
+    face "Kiva"
+end
+stand_before_her()
+-- Before her hour to leave she may get up and take another of the chairs: the player goes and
+-- stands before her there, so that she rises before the player.
+local hour_to_leave = try_until(function()
+    if clock().hour >= 21 then return true end
+    if flat_distance("Kiva", player()) > 1.6 and still_for(0.5) and her_chair() then stand_before_her() end
+    return false
+end, 300)
+expect(hour_to_leave, "her hour to leave")
 wait_until("she gets up", function() return not still_for(0.1) end, 5)
 wait_until("the talk prompt names her as she rises", function() return sees "Talk to Kiva" end, 2)
 shot "rising_from_the_chair"
