@@ -449,7 +449,7 @@ void my_Cam::Follow(float deltaTime) {
                                         : distance);
     // Lifted rather than brought in, which would tip the view down onto her feet and undo her looking up.
     if (blocked) position = LiftedOffTheGround(position);
-    if (blocked && !freezeAngle) position = KeptOffHerHead(position);
+    if (blocked && !freezeAngle) position = KeptOffHerHead(position, centre + back * distanceTarget);
     position.y = std::max(position.y, seaLevel);
     Owner().SetPosition(position);
 }
@@ -467,9 +467,11 @@ Vec3 my_Cam::LiftedOffTheGround(Vec3 lens) const {
 
 // Pulled in at once, as where a shop's corner comes between them, the lens came nearer her head than the rise had yet
 // taken it over it, and the picture was all hair: it stands up over her head instead, as far as a roof over it lets it.
-Vec3 my_Cam::KeptOffHerHead(Vec3 lens) const {
+// Zoomed in that close herself, she chose the picture.
+Vec3 my_Cam::KeptOffHerHead(Vec3 lens, Vec3 chosen) const {
     const Vec3 head = target->Position() + kUp * (headMetres * HerSize());
-    const float lift = LiftOffHerHead(lens - head, kNearestToHerHeadMetres * HerSize());
+    const float least = std::min(kNearestToHerHeadMetres * HerSize(), Distance(chosen, head));
+    const float lift = LiftOffHerHead(lens - head, least);
     if (lift <= 0) return lens;
     Physics& physics = Use<Physics>();
     const LayerMask layers = blockingLayers | roofs;

@@ -27,7 +27,7 @@ public:
     /// either camera rises on over her head, until there is `kHairRoomMetres` of room without that.
     static constexpr float kHairMetres = 1.25f;
     static constexpr float kHairRoomMetres = 1.75f;
-    /// Never nearer her head than this, at her full size: the lens stands up over it instead.
+    /// Held in by a wall, never nearer her head than this at her full size: the lens stands up over it instead.
     static constexpr float kNearestToHerHeadMetres = 0.8f;
 
     void SetTarget(SceneObject* t);
@@ -188,7 +188,8 @@ private:
     /// `ahead` of where she is, as she will be.
     Vec3 OnTargetsSide(Vec3 centre, Vec3 ahead = {}) const;
     void AvoidObstacles(Vec3 centre, Vec3 back, float deltaTime);
-    Vec3 KeptOffHerHead(Vec3 lens) const;
+    /// `chosen`: where the lens would stand at her zoom, with nothing in the way.
+    Vec3 KeptOffHerHead(Vec3 lens, Vec3 chosen) const;
     float InSightOfHerHead(Vec3 centre, Vec3 back) const;
     Quat SwungUp(Quat view, float deltaTime);
     Vec3 AheadOfHer(float seconds) const;
