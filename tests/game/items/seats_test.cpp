@@ -242,5 +242,30 @@ TEST_P(SeatShare, HerLegsStayOutOfEveryPieceToSitOn) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, SeatShare, testing::Range(0, kShares));
 
+// A chair turned to the café's table, with no room before it: from beside it she is led to its front edge, nearer
+// its side than she fits, and sits from as near as she comes rather than standing pressed against it and giving up.
+TEST_F(Seats, FromBesideAChairTurnedToTheTableSheSitsFromAsNearAsSheFits) {
+    constexpr float kFloor = 48.55f;
+    constexpr float kTurnedToTheTable = -90;  // degrees: facing the table's side, along -x
+    const Vec3 kChairAt{305.78f, kFloor, -46.04f}, kBeside{305.69f, kFloor, -45.15f};
+    my_cursor& cursor = *MireloGlobal::furniture();
+    cursor.OpenCursor();
+    cursor.item_Spawn(ItemDatabase().getItemByName("Basic Chair").value());
+    RunSeconds(0.3f);
+    ASSERT_TRUE(cursor.heldPickup);
+    SceneObject& piece = cursor.heldPickup->Owner();
+    cursor.Selection();
+    cursor.CloseCursor();
+    piece.SetPose(kChairAt, AngleAxis(kTurnedToTheTable, kUp));
+    RunFrames(3);
+    Chair& seat = *piece.GetInChildren<Chair>();
+    StandAt(seat.Owner(), kBeside);
+    std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
+    ASSERT_TRUE(way && !way->empty()) << "beside it, she walks round";
+    player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
+    RunSeconds(3);
+    EXPECT_TRUE(seat.sitting && player->sitting);
+}
+
 }  // namespace
 }  // namespace mirelo

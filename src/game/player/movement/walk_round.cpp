@@ -13,6 +13,8 @@ constexpr float kLeastPace = 0.3f;
 constexpr float kSlowingMetres = 0.3f;
 /// The cosine of how far the held stick may turn from the way it was pushed as she asked: 45 degrees.
 constexpr float kSameWay = 0.7f;
+/// Closing on the last spot by less than this, she is held up there.
+constexpr float kCloserMetres = 0.01f;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void WalkRound::Begin(UseObject& usable, std::vector<Vec3> points) {
     way = std::move(points);
     began = Time::Now();
     askedWith.reset();
+    nearest = kInfinity;
 }
 
 void WalkRound::Cancel() {
@@ -38,12 +41,22 @@ Vec3 WalkRound::Steer(Vec3 stick, bool jumped) {
     while (way.size() > 1 && Length(Flat(way.front() - at)) <= passMetres) way.erase(way.begin());
     const Vec3 ahead = Flat(way.front() - at);
     const float left = Length(ahead);
-    if (way.size() == 1 && left <= arriveMetres) {
+    if (way.size() == 1 && (left <= arriveMetres || HeldUpBeside(left))) {
         Arrive();
         return {};
     }
     const float slowing = way.size() == 1 ? std::clamp(left / kSlowingMetres, kLeastPace, 1.0f) : 1.0f;
     return ahead / left * pace * slowing;
+}
+
+// Beside a seat whose last spot she cannot quite reach, as between its side and a table before it, she sits from
+// as near as she fits rather than pressing on.
+bool WalkRound::HeldUpBeside(float left) {
+    if (left < nearest - kCloserMetres) {
+        nearest = left;
+        nearestSince = Time::Now();
+    }
+    return left <= heldUpMetres && Time::Now() - nearestSince > heldUpSeconds;
 }
 
 // Walking up to a seat, she asks for it before she lets go of the stick.

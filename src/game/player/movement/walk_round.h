@@ -24,16 +24,23 @@ public:
     float longestSeconds = 4;
     float passMetres = 0.2f;    ///< how near she comes to a turning point on the way
     float arriveMetres = 0.1f;  ///< and to the end
-    float pace = 0.6f;          ///< share of the stick's full push: a walk
+    /// Held up this near the end for this long, as her body meets the piece or its neighbour, she has come as far as
+    /// she fits.
+    float heldUpMetres = 0.25f;
+    float heldUpSeconds = 0.25f;
+    float pace = 0.6f;  ///< share of the stick's full push: a walk
 
 private:
     void Arrive();
     bool HandedBack(Vec3 stick);
+    bool HeldUpBeside(float left);
 
     Ref<UseObject> target;
     std::vector<Vec3> way;
     float began = 0;
     std::optional<Vec3> askedWith;  ///< the stick as she asked; zero once let go
+    float nearest = kInfinity;      ///< the closest she has come to the end, in metres
+    float nearestSince = 0;         ///< when she came that close
 };
 
 }  // namespace mirelo
