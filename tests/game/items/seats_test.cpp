@@ -242,12 +242,20 @@ TEST_P(SeatShare, HerLegsStayOutOfEveryPieceToSitOn) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, SeatShare, testing::Range(0, kShares));
 
-// A chair turned to the café's table, with no room before it: from beside it she is led to its front edge, nearer
-// its side than she fits, and sits from as near as she comes rather than standing pressed against it and giving up.
-TEST_F(Seats, FromBesideAChairTurnedToTheTableSheSitsFromAsNearAsSheFits) {
+// A chair turned to the café's table, with no room before it, asked for from beside it: on one side she is led to
+// its front edge, nearer its side than she fits, and sits from as near as she comes; on the other, where the table's
+// stool leaves no way in, she crosses behind the chair to its far side rather than walking into it.
+TEST_F(Seats, FromBesideAChairTurnedToTheTableSheWalksRoundAndSits) {
     constexpr float kFloor = 48.55f;
     constexpr float kTurnedToTheTable = -90;  // degrees: facing the table's side, along -x
-    const Vec3 kChairAt{305.78f, kFloor, -46.04f}, kBeside{305.69f, kFloor, -45.15f};
+    constexpr float kLongestWalkSeconds = 3;
+    const struct {
+        const char* side;
+        Vec3 chair, her;
+    } kCases[] = {
+        {"the stairs' side", {305.78f, kFloor, -46.04f}, {305.69f, kFloor, -45.15f}},
+        {"the door's side", {305.79f, kFloor, -46.12f}, {305.83f, kFloor, -46.80f}},
+    };
     my_cursor& cursor = *MireloGlobal::furniture();
     cursor.OpenCursor();
     cursor.item_Spawn(ItemDatabase().getItemByName("Basic Chair").value());
@@ -256,15 +264,20 @@ TEST_F(Seats, FromBesideAChairTurnedToTheTableSheSitsFromAsNearAsSheFits) {
     SceneObject& piece = cursor.heldPickup->Owner();
     cursor.Selection();
     cursor.CloseCursor();
-    piece.SetPose(kChairAt, AngleAxis(kTurnedToTheTable, kUp));
-    RunFrames(3);
     Chair& seat = *piece.GetInChildren<Chair>();
-    StandAt(seat.Owner(), kBeside);
-    std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
-    ASSERT_TRUE(way && !way->empty()) << "beside it, she walks round";
-    player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
-    RunSeconds(3);
-    EXPECT_TRUE(seat.sitting && player->sitting);
+    for (const auto& [side, chair, her] : kCases) {
+        SCOPED_TRACE(side);
+        piece.SetPose(chair, AngleAxis(kTurnedToTheTable, kUp));
+        RunFrames(3);
+        StandAt(seat.Owner(), her);
+        std::optional<std::vector<Vec3>> way = seat.WayToUse(player->Owner().Position());
+        ASSERT_TRUE(way && !way->empty()) << "beside it, she walks round";
+        player->Owner().Require<WalkRound>().Begin(seat, std::move(*way));
+        RunSeconds(kLongestWalkSeconds);
+        EXPECT_TRUE(seat.sitting && player->sitting);
+        seat.Stop(player->Owner());
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

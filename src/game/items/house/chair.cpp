@@ -178,21 +178,31 @@ std::optional<std::vector<Vec3>> Chair::WayToUse(Vec3 from) const {
     const Bounds piece = PieceBox();
     const float front =
         std::clamp(piece.max.z + bodyRadius, beforeSeat.min.z + kWellInside, beforeSeat.max.z - kWellInside);
+    // To the far side from beside the piece, she crosses behind it, from its corner on her side, where there is room;
+    // else along her own depth, as before a bench whose back stands against a hedge.
+    const float crossing = std::min(at.z, piece.min.z - bodyRadius);
+    const float nearSide = at.x >= 0 ? piece.max.x + bodyRadius : piece.min.x - bodyRadius;
     // Her own side first; the straight way in first, then beside the front edge, as at a stool pushed under a table.
     for (const float out : {at.x >= 0 ? 1.0f : -1.0f, at.x >= 0 ? -1.0f : 1.0f}) {
         const float side = out > 0 ? piece.max.x + bodyRadius : piece.min.x - bodyRadius;
         const float edge = std::clamp(side, beforeSeat.min.x + kWellInside, beforeSeat.max.x - kWellInside);
+        const bool across = out * at.x < out * side;
+        const bool mayGoBehind = across && out * at.x < 0 && at.z > crossing;
         for (const Vec3& end : {Vec3(0, 0, front), Vec3(edge, 0, beforeSeat.min.z + kWellInside)}) {
-            std::vector<Vec3> way;
-            if (at.z < end.z && (out * at.x < out * side)) way.push_back({side, 0, at.z});
-            if (at.z < end.z) way.push_back({side, 0, end.z});
-            way.push_back(end);
-            if (!std::ranges::all_of(way, [&](Vec3 point) { return RoomAt(point, from.y); })) continue;
-            for (Vec3& point : way) {
-                point = Owner().LocalToWorld(point);
-                point.y = from.y;
+            for (const bool behind : {true, false}) {
+                if (behind && !(mayGoBehind && at.z < end.z)) continue;
+                std::vector<Vec3> way;
+                if (behind) way.push_back({nearSide, 0, crossing});
+                if (at.z < end.z && across) way.push_back({side, 0, behind ? crossing : at.z});
+                if (at.z < end.z) way.push_back({side, 0, end.z});
+                way.push_back(end);
+                if (!std::ranges::all_of(way, [&](Vec3 point) { return RoomAt(point, from.y); })) continue;
+                for (Vec3& point : way) {
+                    point = Owner().LocalToWorld(point);
+                    point.y = from.y;
+                }
+                return way;
             }
-            return way;
         }
     }
     return std::nullopt;
