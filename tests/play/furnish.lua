@@ -401,6 +401,9 @@ expect_walks_on "she walks straight on, not into the fountain"
 
 step "Done, with the cursor pushed into the front fence, leaves her inside it"
 local FRONT_FENCE_Z = -58
+-- Looking square at the fence, so that even the keys push straight at it rather than along it into the arch's opening.
+local view_before = camera().yaw
+turn_camera(180)
 start_decorating()
 local view = math.rad(camera().yaw)
 move(math.sin(view), -math.cos(view))
@@ -412,7 +415,6 @@ stop_decorating()
 expect(position(player()).z > FRONT_FENCE_Z + 0.35, ("she stands inside the fence and clear of it, not at z %.2f"):format(position(player()).z))
 shot "6-done-by-the-fence"
 -- Facing the fence, she could only walk along it or back: turned towards the yard, she walks on into it.
-local view_before = camera().yaw
 turn_camera(0)
 expect_walks_on "she walks on into the yard"
 turn_camera(view_before)
@@ -479,8 +481,10 @@ expect(back_chair, "the chair just put down")
 expect_equal(veils_near(back_chair), 0, "faded pieces of the chair just put down, under the cursor")
 shot "7-chair-back-to-the-view"
 stop_decorating()
+-- Where the table's stool leaves no way in on her side, she walks round behind the chair, at a walk.
 use(back_chair.path .. "/Seat")
-wait(1.5)
+wait_until("she sits", function() return player().sitting end, 4)
+wait(0.5)
 expect(player().sitting, "sitting on it")
 expect_equal(veils_near(back_chair), 0, "faded pieces of the chair she sits on")
 shot "7-sitting-back-to-the-view"
@@ -488,8 +492,10 @@ press "Jump"
 wait(1)
 
 step "sit"
+-- Offered from a step or so away, the one press walks her up to the seat.
 use "Cute Chair/Seat"
-wait(1)
+wait_until("she sits", function() return player().sitting end, 3)
+wait(0.5)
 expect(player().sitting, "sitting")
 shot "7-sitting"
 press "Jump"
@@ -569,8 +575,8 @@ shot "9-restarted"
 -- Last, since the cat's walk above goes by the moment it starts.
 step "the café's front wall, cut down to the knee in view, stops the cursor with a knock"
 walk_to({ 310.5, 48.5, -51.5 }, 0.4, 40)
--- Facing the wall, so that on keys too the push is straight at it: at a slant it slides along to the door.
-turn_camera(0)
+-- Square to the wall, so that even the keys push straight at it rather than along it to the door, which leads a piece in.
+turn_camera(math.abs((camera().yaw + 180) % 360 - 180) < 90 and 0 or 180)
 start_decorating()
 slide_to { 310.5, 48.5, -50 }
 local north = math.rad(camera().yaw)
