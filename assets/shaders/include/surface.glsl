@@ -25,6 +25,7 @@ uniform float _Wind;      // metres of sway for each metre of height
 uniform float _Cutoff;
 uniform float _Outline;  // = 1
 uniform float _Ink;      // = 1: how strongly the lines found on it are inked, as on a faded thing that comes back
+uniform float _Opacity;  // = 1: a fade of the material, which a renderer's own colour leaves as it is
 uniform float _Unlit;
 uniform float _layer;  // where two garments meet, the higher layer is the one seen
 uniform float _FaceViewer;  // on people: the share of the way that their light swings round towards the viewer
@@ -103,7 +104,7 @@ void main() {
     color = mix(color, _NightGlow.rgb, _NightGlow.a * Darkness()) + s.emission;
     WriteOpaque(color, s.normal, vDepth, vInstance.x, s.outline);
 #ifdef HAS_TRANSPARENT
-    outColor.a = s.color.a;
+    outColor.a = s.color.a * _Opacity;
 #else
     outColor.a = _Ink;
 #endif

@@ -21,6 +21,10 @@ MaterialPtr Material::Toon(Color color, TexturePtr texture) {
     return Painted("toon", color, std::move(texture), color.a < 1 ? Blend::Alpha : Blend::Opaque);
 }
 
+float Material::Opacity() const {
+    return MainColor().a * (Find(kOpacity) ? GetFloat(kOpacity) : 1);
+}
+
 MaterialPtr Material::Unlit(Color color, TexturePtr texture, Blend blend) {
     return Painted("unlit", color, std::move(texture), blend);
 }

@@ -15,6 +15,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// A shader with its values. Whoever holds the same pointer shares every change.
 class Material : public Properties {
 public:
+    static constexpr PropertyId kOpacity = "_Opacity";
+
     explicit Material(ShaderPtr shader) : shader(std::move(shader)), state(this->shader->state) {}
 
     /// From a shader's name, such as "toon", "unlit" or "water".
@@ -30,6 +32,9 @@ public:
 
     Color MainColor() const { return GetColor("_BaseColor"); }
     void SetMainColor(Color color) { SetColor("_BaseColor", color); }
+    /// How much of it shows: its colour's alpha times `_Opacity`, a fade that no renderer's own colour overrides.
+    float Opacity() const;
+    void SetOpacity(float opacity) { SetFloat(kOpacity, opacity); }
     void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
 
     std::string name;

@@ -1162,7 +1162,7 @@ TEST_F(SceneryAtTheLens, ATrunkHidingHerByTheLensClearsAwayWhileOneNearHerFadesT
         ASSERT_NE(veil, nullptr);
         const auto& faded = veil->Require<MeshRenderer>();
         EXPECT_EQ(faded.Enabled(), !trunk.cleared);
-        EXPECT_EQ(faded.material->MainColor().a > 0.1f, !trunk.cleared);
+        EXPECT_EQ(faded.material->Opacity() > 0.1f, !trunk.cleared);
         Destroy(block);
         RunFrames();
     }
@@ -1471,7 +1471,7 @@ TEST_F(SceneryAtTheLens, BuntingFromWallToWallClearsAwayWholeRightOverTheLens) {
         });
         const MaterialPtr solid = drawn->material;
         RunSeconds(0.5f);
-        EXPECT_NEAR(drawn->material->MainColor().a, bunting.opacity, 0.01f);
+        EXPECT_NEAR(drawn->material->Opacity(), bunting.opacity, 0.01f);
         EXPECT_EQ(drawn->material == solid, bunting.opacity == 1);
         Destroy(made);
         RunFrames();
@@ -1801,7 +1801,7 @@ TEST_F(SceneryAtTheLens, APieceOfARoomFadesWhateverMeshDrawsItButNotWhileTheRoom
     EXPECT_FLOAT_EQ(veil.material->GetFloat("_CutHeight"), 3);
     EXPECT_FLOAT_EQ(veil.properties.GetFloat("_Tint"), 1);
     EXPECT_FLOAT_EQ(veil.instanceValues.x, 5);
-    EXPECT_LT(veil.material->MainColor().a, 1);
+    EXPECT_LT(veil.material->Opacity(), 1);
 
     struct Case {
         const char* what;
@@ -1990,7 +1990,7 @@ TEST_F(SceneryAtTheLens, AVillagerInTheWayOrCrowdingTheLensFadesWholeAndIsGivenB
         for (const MeshRenderer* look : looks) solid.push_back(look->material);
         if (stands.talking) Dialogue().StartConversation("Hello", nullptr, &villager);
         RunSeconds(0.5f);
-        for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->MainColor().a, stands.opacity, 0.01f);
+        for (const MeshRenderer* look : looks) EXPECT_NEAR(look->material->Opacity(), stands.opacity, 0.01f);
         if (stands.thenTalks) {
             Dialogue().StartConversation("Hello", nullptr, &villager);
             RunFrames();
@@ -2044,7 +2044,7 @@ TEST_F(SceneryAtTheLens, SomeoneBesideHerStaysSolid) {
             AddView(made, {}).people.emplace_back(made);
         });
         RunSeconds(0.5f);
-        EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
+        EXPECT_NEAR(look->material->Opacity(), opacity, 0.01f);
         Destroy(villager);
         player->sitting = false;
         RunFrames();
@@ -2103,8 +2103,8 @@ TEST_F(SceneryAtTheLens, AnAnimalSheHoldsWearsOrRidesStaysSolidBeforeHer) {
             EXPECT_EQ(look->material, solid) << "just picked up";
         }
         RunSeconds(0.5f);
-        EXPECT_NEAR(look->material->MainColor().a, opacity, 0.01f);
-        EXPECT_EQ(herLook.material->MainColor().a, 1) << "she is never faded";
+        EXPECT_NEAR(look->material->Opacity(), opacity, 0.01f);
+        EXPECT_EQ(herLook.material->Opacity(), 1) << "she is never faded";
         player->Owner().SetParent(nullptr);
         player->mountKitty = nullptr;
         player->m_Holding = player->m_Stored_1 = nullptr;

@@ -320,7 +320,7 @@ TEST_F(Carrying, ALoadThatHidesHerFromTheCameraIsSeenThrough) {
          {std::pair{feet + kUp * 6.0f + kForward * 1.5f, true}, {feet + kRight * 6.0f + kUp * 0.5f, false}}) {
         camera.Owner().SetPosition(eye);
         RunSeconds(0.5f);
-        EXPECT_EQ(drawn.material->MainColor().a < 1, seenThrough) << eye.y;
+        EXPECT_EQ(drawn.material->Opacity() < 1, seenThrough) << eye.y;
         EXPECT_EQ(drawn.material == solid, !seenThrough) << eye.y;
     }
     camera.Owner().SetPosition(feet + kUp * 6.0f + kForward * 1.5f);

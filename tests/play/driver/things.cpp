@@ -65,7 +65,7 @@ const Verbs kVerbs{
 // picture of the interface by its group.
 float LeastOpacity(const SceneObject& object) {
     const auto* drawn = object.Get<MeshRenderer>();
-    float least = drawn && drawn->material ? drawn->material->MainColor().a : 1;
+    float least = drawn && drawn->material ? drawn->material->Opacity() : 1;
     if (const auto* group = object.Get<CanvasGroup>()) least = std::min(least, group->alpha);
     for (const SceneObject* child : object.Children())
         if (child->ActiveInHierarchy()) least = std::min(least, LeastOpacity(*child));

@@ -174,7 +174,7 @@ inline void Tint(Material& material, const Material& solid, float opacity, bool 
     if (solidAgain) return material.SetFloat(kInk, ink);
     material.state.blend = Blend::Alpha;
     material.state.depthFirst = true;
-    material.SetMainColor(solid.MainColor().WithAlpha(opacity));
+    material.SetOpacity(opacity);
 }
 
 }  // namespace see_through

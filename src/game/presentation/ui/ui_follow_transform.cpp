@@ -113,7 +113,7 @@ bool InSight(const Camera& camera, SceneObject& figure, bool ghosts) {
     const auto shown = [](const Renderer* renderer) { return renderer->ActiveAndEnabled(); };
     const auto faded = [&](const Renderer* renderer) {
         const float least = ghosts ? kGhostAlpha : kSolidAlpha;
-        return shown(renderer) && renderer->material && renderer->material->MainColor().a < least;
+        return shown(renderer) && renderer->material && renderer->material->Opacity() < least;
     };
     // Hidden, as indoors, or fading out of the camera's way, which a figure does whole: a jar's glass is see-through
     // of itself, its lid is not.
