@@ -71,7 +71,9 @@ DrawItem DrawList::ItemFor(const Renderer& renderer, MeshPtr mesh, const Bounds&
 
 void DrawList::Add(DrawItem item, Sight sight) {
     const bool solid = item.material->state.blend == Blend::Opaque;
-    if (sight.shadow && solid && item.material->shader->castsShadows)
+    // A solid thing faded for the view, such as someone the lens looks past, is still there to cast its shadow.
+    const bool castsAsSolid = solid || item.material->state.depthFirst;
+    if (sight.shadow && castsAsSolid && item.material->shader->castsShadows)
         shadowCasters.emplace_back(item).rough = sight.roughShadow;
     if (sight.picture) (solid && camera ? opaque : transparent).push_back(std::move(item));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct RenderState {
     Cull cull = Cull::Back;
     /// Blended, but showing only its nearest surface, as a solid thing fading shows no inside: its depth is laid first.
     bool depthFirst = false;
+    /// Depth-first things of one group, such as the parts of one figure, are drawn together and lay all their depth
+    /// before any colour, so that no part shows through another, as a body does through its clothes. Nought: alone.
+    std::uint32_t depthGroup = 0;
 };
 
 class Shader;

@@ -60,6 +60,52 @@ TEST_F(DrawingTest, ABlendedMeshDrawnDepthFirstShowsOnlyItsNearestSurface) {
     EXPECT_THAT(Rgb(Picture()), Near({0.9f, 0, 0}, 0.03f));
 }
 
+/// Faded for the view as one figure: its parts blended at that opacity, their depth laid together first.
+void FadeAsOneFigure(std::initializer_list<MeshRenderer*> parts, float opacity) {
+    constexpr std::uint32_t kFigure = 7;
+    for (MeshRenderer* part : parts) {
+        part->material->state.blend = Blend::Alpha;
+        part->material->state.depthFirst = true;
+        part->material->state.depthGroup = kFigure;
+        part->material->SetOpacity(opacity);
+    }
+}
+
+// A body coloured by its renderer, as a skin tint is, standing in a dress and out above and below it: faded, each
+// shows its own colour at the fade's opacity, and the body does not show through the dress, whichever is listed first.
+TEST_F(DrawingTest, AFadedFigureKeepsItsOwnColoursAndShowsOnlyWhatIsOutermost) {
+    constexpr float kFaded = 0.4f;
+    constexpr int kAboveTheDress = kMiddle + 16;
+    MeshRenderer& body = AddCube({0, 0, 4});
+    body.properties.SetColor("_BaseColor", kRed);
+    body.Owner().SetLocalScale({0.6f, 3, 0.6f});
+    MeshRenderer& dress = AddCube({0, 0, 4}, kGreen);
+    ASSERT_THAT(Rgb(Picture()), Near({0, 1, 0}, kShade));
+    ASSERT_THAT(Rgb(Picture(), kMiddle, kAboveTheDress), Near({1, 0, 0}, kShade));
+
+    FadeAsOneFigure({&body, &dress}, kFaded);
+    for (const bool bodyFirst : {true, false}) {
+        SCOPED_TRACE(bodyFirst ? "body listed first" : "dress listed first");
+        body.Owner().SetPosition({0, 0, bodyFirst ? 4.01f : 3.99f});
+        const Image faded = Picture();
+        EXPECT_THAT(Rgb(faded), Near({0, kFaded, 0}, 0.03f));
+        EXPECT_THAT(Rgb(faded, kMiddle, kAboveTheDress), Near({kFaded, 0, 0}, 0.03f));
+    }
+}
+
+TEST_F(DrawingTest, AFadedSolidThingStillCastsItsShadow) {
+    camera.Owner().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    NewObject().Add<Terrain>(FlatMeadow());
+    NewObject("Sun").Add<SunLight>().Owner().SetRotation(Euler(45, 0, 0));
+    const float lit = Rgb(Picture()).g;
+    MeshRenderer& cube = AddCube({0, 5, -5});
+    cube.Owner().SetLocalScale(3);
+    const float shaded = Rgb(Picture()).g;
+    ASSERT_LT(shaded, lit - 0.1f);
+    FadeAsOneFigure({&cube}, 0.4f);
+    EXPECT_NEAR(Rgb(Picture()).g, shaded, 0.02f);
+}
+
 TEST_F(DrawingTest, AFarMeshUsesItsCoarserLevel) {
     auto& ball = NewObject("Ball", {0, 0, 0.9f}).Add<MeshRenderer>(SphereMesh());
     ball.lods = {CubeMesh()};

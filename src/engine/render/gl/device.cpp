@@ -124,11 +124,12 @@ const PropertyValue* Device::Find(PropertyId name, const Material& material, con
 
 const Program& Device::ProgramFor(const Material& material, const Properties* own, int pass) {
     const auto& variants = material.shader->variants;
+    // A shadow is the same whether what casts it is faded or not.
+    const bool blended = material.state.blend != Blend::Opaque && pass != kShadowPass;
     std::uint32_t chosen = 0;
     for (std::size_t bit = 0; bit < variants.size(); ++bit) {
         const PropertyId name = variants[bit].first;
-        if (name == kTransparent ? material.state.blend != Blend::Opaque : IsOn(Find(name, material, own)))
-            chosen |= 1u << bit;
+        if (name == kTransparent ? blended : IsOn(Find(name, material, own))) chosen |= 1u << bit;
     }
     const std::tuple key(material.shader.get(), pass, chosen);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;
@@ -158,18 +159,19 @@ bool Device::UseProgram(const Material& material, const Properties* own, int pas
     return true;
 }
 
-void Device::SetState(const DrawItem& item) {
+void Device::SetState(const DrawItem& item, int pass) {
     const RenderState& state = item.material->state;
     const bool tested = !item.ignoresDepth && state.depthTest != DepthTest::Always;
+    const bool blended = state.blend != Blend::Opaque && pass != kShadowPass;
     Switch(GL_DEPTH_TEST, tested);
     glDepthFunc(state.depthTest == DepthTest::Greater ? GL_GREATER : GL_LEQUAL);
-    glDepthMask(state.depthWrite && state.blend == Blend::Opaque);
+    glDepthMask(state.depthWrite && !blended);
     Switch(GL_CULL_FACE, state.cull != Cull::Off);
     glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
     glFrontFace(glm::determinant(Mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
     SetScissor(item.scissor.value_or(bound.area));
 
-    Switch(GL_BLEND, state.blend != Blend::Opaque);
+    Switch(GL_BLEND, blended);
     if (state.blend == Blend::Alpha)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, alphaIsUncovered ? GL_ZERO : GL_ONE,
                             GL_ONE_MINUS_SRC_ALPHA);
@@ -214,24 +216,35 @@ void Device::SetInstances(std::span<const DrawItem> items) {
     glVertexAttribDivisor(kRecord, 1);
 }
 
-void Device::Draw(std::span<const DrawItem> items, int pass) {
-    if (items.empty()) return;
+int Device::Prepare(std::span<const DrawItem> items, int pass) {
+    if (items.empty()) return 0;
     const DrawItem& first = items.front();
-    const int instanceCount = items.size() * first.copies;
-    if (first.mesh->indices.empty() || instanceCount <= 0 || !UseProgram(*first.material, first.properties, pass))
-        return;
-    SetState(first);
+    if (first.mesh->indices.empty() || first.copies <= 0 || !UseProgram(*first.material, first.properties, pass))
+        return 0;
+    SetState(first, pass);
     Switch(GL_POLYGON_OFFSET_FILL, pass == kShadowPass);
     const int indexCount = SetVertices(first);
     SetInstances(items);
-    if (first.material->state.depthFirst && first.material->state.blend != Blend::Opaque)
-        LayDepth(indexCount, instanceCount);
+    return indexCount;
+}
+
+void Device::Draw(std::span<const DrawItem> items, int pass) {
+    const int indexCount = Prepare(items, pass);
+    if (!indexCount) return;
+    const int instanceCount = items.size() * items.front().copies;
+    const RenderState& state = items.front().material->state;
+    if (pass != kShadowPass && state.depthFirst && state.blend != Blend::Opaque && !state.depthGroup)
+        DrawDepth(indexCount, instanceCount);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats.drawCalls;
     stats.triangles += indexCount / 3 * instanceCount;
 }
 
-void Device::LayDepth(int indexCount, int instanceCount) {
+void Device::LayDepth(std::span<const DrawItem> items) {
+    if (const int indexCount = Prepare(items, 0)) DrawDepth(indexCount, items.size() * items.front().copies);
+}
+
+void Device::DrawDepth(int indexCount, int instanceCount) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);

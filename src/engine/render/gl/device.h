@@ -36,6 +36,8 @@ public:
     void Clear(std::optional<Color> color, bool depth);
     /// The items differ only in their matrices and instance values.
     void Draw(std::span<const DrawItem> items, int pass = 0);
+    /// Their depth alone, laid for a group of depth-first things before any of them is drawn.
+    void LayDepth(std::span<const DrawItem> items);
     /// Between textures of one size and format.
     void Copy(const TexturePtr& source, const TexturePtr& destination);
     void Dispatch(const Material& material, const TexturePtr& destination, Vec2i groups);
@@ -60,13 +62,15 @@ private:
     void SettleVertexArray();
     const PropertyValue* Find(PropertyId name, const Material& material, const Properties* own) const;
     bool UseProgram(const Material& material, const Properties* own, int pass);
-    void SetState(const DrawItem& item);
+    /// Readies the program, state and vertices of the items; gives the number of indices, nought if none is drawn.
+    int Prepare(std::span<const DrawItem> items, int pass);
+    void SetState(const DrawItem& item, int pass);
     void SetScissor(const Rect& area);
     /// Gives the number of indices.
     int SetVertices(const DrawItem& item);
     void SetInstances(std::span<const DrawItem> items);
     /// The depth alone of what is bound, for a blended thing whose far surfaces stay hidden behind its near ones.
-    void LayDepth(int indexCount, int instanceCount);
+    void DrawDepth(int indexCount, int instanceCount);
     GpuTexture& Ready(const TexturePtr& texture);
 
     const Properties& globals;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -77,6 +78,38 @@ auto BatchKey(const DrawItem& item) {
     const bool mirrored = glm::determinant(Mat3(item.matrix)) < 0;
     return std::tuple(item.mesh.get(), item.material, item.properties, item.deformed.get(), item.records.get(),
                       item.copies, item.order, mirrored);
+}
+
+std::uint32_t DepthGroupOf(const DrawItem& item) {
+    const RenderState& state = item.material->state;
+    return state.depthFirst && state.blend != Blend::Opaque ? state.depthGroup : 0;
+}
+
+/// Far to near, each depth group as one thing where its farthest part is, so that its parts stay together.
+void SortFarToNear(std::vector<DrawItem>& items) {
+    std::map<std::pair<int, std::uint32_t>, float> farthest;
+    for (const DrawItem& item : items)
+        if (const std::uint32_t group = DepthGroupOf(item)) {
+            float& distance = farthest.try_emplace({item.order, group}, item.distance).first->second;
+            distance = std::max(distance, item.distance);
+        }
+    const auto place = [&](const DrawItem& item) {
+        const std::uint32_t group = DepthGroupOf(item);
+        return std::tuple(item.order, -(group ? farthest.at({item.order, group}) : item.distance), group);
+    };
+    std::ranges::stable_sort(items, {}, place);
+}
+
+/// Neighbours that differ only in place share a call, whose copies are drawn in the same order.
+template <class Act>
+void ForEachCall(std::span<const DrawItem> items, Act act) {
+    const auto key = [](const DrawItem& item) { return std::tuple(BatchKey(item), item.scissor, item.ignoresDepth); };
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end =
+            std::find_if(first, items.end(), [&](const DrawItem& item) { return key(item) != key(*first); });
+        act(std::span(first, end));
+        first = end;
+    }
 }
 
 }  // namespace
@@ -351,13 +384,14 @@ void Pipeline::DrawBatched(std::vector<DrawItem>& items, int pass) {
 }
 
 void Pipeline::DrawInOrder(std::vector<DrawItem>& items) {
-    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
-    // Neighbours that differ only in place share a call, whose copies are drawn in the same order.
-    const auto key = [](const DrawItem& item) { return std::tuple(BatchKey(item), item.scissor, item.ignoresDepth); };
+    SortFarToNear(items);
     for (auto first = items.begin(); first != items.end();) {
+        const std::uint32_t group = DepthGroupOf(*first);
         const auto end =
-            std::find_if(first, items.end(), [&](const DrawItem& item) { return key(item) != key(*first); });
-        device.Draw({first, end});
+            std::find_if(first, items.end(), [group](const DrawItem& item) { return DepthGroupOf(item) != group; });
+        const std::span<const DrawItem> run(first, end);
+        if (group) ForEachCall(run, [this](auto call) { device.LayDepth(call); });
+        ForEachCall(run, [this](auto call) { device.Draw(call); });
         first = end;
     }
 }

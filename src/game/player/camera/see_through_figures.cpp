@@ -208,10 +208,13 @@ void SeeThrough::Fade(Figure& one) {
     const bool solidAgain = one.opacity >= 1 && goal >= 1;
     one.ink = solidAgain ? MoveTowards(one.ink, 1, Step(inkSeconds)) : 0;
     const bool done = one.ink >= 1;
+    // Faded whole: her skin does not show through her clothes, nor her head through her hair.
+    const std::uint32_t group = one.object ? one.object->Id().slot + 1 : 0;
     for (Look& look : one.looks) {
         if (!look.renderer) continue;
         if (look.renderer->material != look.faded) look.solid = look.renderer->material;
         Tint(*look.faded, *look.solid, one.opacity, solidAgain, one.ink);
+        look.faded->state.depthGroup = group;
         look.renderer->material = done ? look.solid : look.faded;
     }
     if (done) one.looks.clear();
