@@ -87,7 +87,7 @@ public:
     /// She fades this far while she stands between the lens and the face of whom she talks to, or whom the talk prompt
     /// offers, or the animal she pets or the grab prompt offers, so that they are seen through her; no further, as she
     /// is still the one played.
-    float herOpacity = 0.4f;
+    float herOpacity = 0.55f;
     /// Metres round her head, hair and all, that hide a face seen past it.
     float herHeadRadius = 0.3f;
     /// A load that she holds overhead to throw, such as a broad pizza or tray seen from above, fades this far while it
