@@ -390,8 +390,11 @@ FoodOven& AddOven(SceneObject& root, Vec3 place) {
     oven.conveyorEnd = oven.endPos = belt.AddChild("Belt End", kRight * kBeltTravel / 2.0f);
     oven.bakingScale = Vec3(0.85f);
     oven.downForce = 2;
-    // One steady run bakes a pan through; standing still under the heater burns it.
-    oven.wheelMoveSpeed = 0.12f;
+    // One steady run bakes a pan through with a little to spare, so a blink's pause in the wheel costs nothing;
+    // standing still under the heater for a second burns it.
+    oven.wheelMoveSpeed = 0.1f;
+    oven.heatingSpeed = 0.8f;
+    oven.burnLimit = 0.2f;
     oven.heatFalloff = {0.25f, 1.2f};
     oven.panFalloff = {0.2f, 0.24f};
     oven.audioOven = AddEmitter(object, "Cooking");

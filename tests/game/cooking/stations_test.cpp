@@ -1000,6 +1000,33 @@ TEST_F(Oven, StandingUnderTheHeaterBurnsAndForfeitsTheBonus) {
     EXPECT_TRUE(oven.step->finished);
 }
 
+// A pause in the wheel burns by its length, not by chance: a blink's anywhere under the heater costs nothing, a
+// second's burns the tray. Where the pan stands on the belt, how long she stops, and whether it burns.
+struct OvenPause {
+    float at, seconds;
+    bool burns;
+};
+
+class PausingInTheWheel : public Oven, public testing::WithParamInterface<OvenPause> {};
+
+TEST_P(PausingInTheWheel, BurnsByTheLengthOfThePause) {
+    const auto [at, pause, burns] = GetParam();
+    FoodOven& oven = Load();
+    oven.Spin(1);
+    while (oven.baking && oven.conveyorProgress < at) RunFrames();
+    oven.Spin(0);
+    RunSeconds(pause);
+    oven.Spin(1);
+    RunUntilBaked(oven, 12);
+    EXPECT_FALSE(oven.baking) << "never baked through";
+    EXPECT_EQ(oven.burnCount > 0, burns) << pause << " s at " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Oven, PausingInTheWheel,
+                         testing::Values(OvenPause{0.45f, 0.3f, false}, OvenPause{0.5f, 0.3f, false},
+                                         OvenPause{0.55f, 0.3f, false}, OvenPause{0.6f, 0.3f, false},
+                                         OvenPause{0.45f, 1.0f, true}, OvenPause{0.5f, 1.0f, true}));
+
 // Walking straight at the dough, she is stopped at the board's rim rather than climb onto it, and from there the
 // toss is offered and begins: what the step's card says of it holds wherever she meets the board.
 TEST_F(Stations, WalkedIntoTheBoardSheTossesTheDoughFromBesideIt) {
