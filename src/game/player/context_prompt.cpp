@@ -53,6 +53,10 @@ constexpr float kPieceReachHeightMetres = 0.5f;  // her middle, which the counte
 constexpr float kAsSquarelyDegrees = 10;
 // From a thing's middle to that of an animal curled up against it, big or small.
 constexpr float kAgainstAnimalMetres = 0.8f;
+// On the counter the piece a marker points to is the one she came for, wherever it lies in reach, but for one she faces
+// within this, about 20 degrees, and nearer than this, in her metres: that one her hand is already on.
+constexpr float kSquarelyCosine = 0.94f;
+constexpr float kUnderHandMetres = 0.6f;
 // A piece offered already counts as faced this much further round, about 6 degrees.
 constexpr float kKeptFacingCosine = 0.4f;
 // One offered already is kept this much further, so that it does not blink as it shifts about.
@@ -514,16 +518,17 @@ Vec3 ContextPrompt::WayTo(const Collider& other) const {
 }
 
 // The nearest, counted so that what she faces comes before what is beside or behind, and a marked thing before one
-// about as near; anyone before her before one at her back. What lies nearer her hand is what she expects named, though
-// a marker points past it.
+// about as near; anyone before her before one at her back. Among the pieces on the counter the marked one is what the
+// recipe asks for and what she walked to, so it comes first, but for a piece her hand is on.
 ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     const Vec3 way = WayTo(other);
     const float distance = Length(way);
     const float facing = distance > 0 ? Dot(way / distance, Normalized(Flat(player->Owner().Forward()))) : 1;
     float cost = distance * (1 + turnCost * (1 - facing) / 2);
     Tier tier = Tier::Ordinary;
-    if (const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>(); marker && marker->PointsNow())
-        cost *= markedShare;
+    const TargetMarker* marker = other.Owner().GetInParents<TargetMarker>();
+    const bool marked = marker && marker->PointsNow();
+    if (marked) cost *= markedShare;
     if (other.Owner().tag == tag::kNpc && TalkPlacing(other) == Placing::AtHand) tier = Tier::AtHerBack;
     // A cat or a ball at her feet or in her way is not who she came up to talk to; she turns to it to lift it. But one
     // she walked up to keeps the prompt from someone beyond it who came within a step.
@@ -532,7 +537,21 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
     if (underfoot && facedWay && !wentFor) tier = Tier::Yielding;
     const bool kept = &other.Owner() == lastChoice || &other.Owner() == lastTalk;
     if (PieceAsideOnCounter(other, kept)) tier = Tier::Yielding;
+    if (PieceOnCounter(other)) {
+        if (marked && FacingMiddleOf(other) > kAtHerBackCosine) tier = Tier::Marked;
+        if (PieceUnderHerHand(other)) tier = Tier::UnderHerHand;
+    }
     return {tier, kept ? cost * keepShare : cost};
+}
+
+bool ContextPrompt::PieceOnCounter(const Collider& other) const {
+    return player->tiny && (other.Owner().tag == tag::kFood || other.Owner().tag == tag::kGrabObject);
+}
+
+// By its middle, as she sees it, as for which way it lies.
+bool ContextPrompt::PieceUnderHerHand(const Collider& other) const {
+    const float metres = Length(Flat(other.WorldBounds().Center() - player->Owner().Position()));
+    return metres < kUnderHandMetres * player->Owner().WorldScale().y && FacingMiddleOf(other) >= kSquarelyCosine;
 }
 
 // Shrunk on the counter, a piece at her side or back, however close it presses, gives way to one she faces: with the
@@ -541,8 +560,7 @@ ContextPrompt::Rank ContextPrompt::RankOf(const Collider& other) const {
 // of the turn, so that it does not blink as she wavers at the edge; but not against another she faces plainly, as
 // when keys steer her a little off the way she walks and the egg she brushed past sits just past the edge.
 bool ContextPrompt::PieceAsideOnCounter(const Collider& other, bool kept) const {
-    const bool piece = other.Owner().tag == tag::kFood || other.Owner().tag == tag::kGrabObject;
-    if (!player->tiny || !piece) return false;
+    if (!PieceOnCounter(other)) return false;
     const bool keepsTheTurn = kept && !otherPieceFaced;
     return FacingMiddleOf(other) < (keepsTheTurn ? kKeptFacingCosine : kFacingCosine);
 }

@@ -165,7 +165,7 @@ private:
     /// far as she greets a shopper.
     float TalkReachOf(const SceneObject& someone) const;
     static const NPC_Character* CharacterOf(const SceneObject& npc);
-    enum class Tier { Ordinary, Yielding, AtHerBack };
+    enum class Tier { UnderHerHand, Marked, Ordinary, Yielding, AtHerBack };
     struct Rank {
         Tier tier = Tier::AtHerBack;
         float cost = kInfinity;
@@ -174,6 +174,10 @@ private:
     Rank RankOf(const Collider& other) const;
     /// Shrunk, a piece she does not face, which one she faces comes before.
     bool PieceAsideOnCounter(const Collider& other, bool kept) const;
+    /// Shrunk, she takes food or a thing to carry from the counter.
+    bool PieceOnCounter(const Collider& other) const;
+    /// Shrunk, a piece she faces squarely with her hand all but on it.
+    bool PieceUnderHerHand(const Collider& other) const;
     /// How squarely she faces a piece's middle, as the cosine of the turn to it.
     float FacingMiddleOf(const Collider& piece) const;
     std::optional<Offer> OfferOf(SceneObject& thing) const;

@@ -485,9 +485,9 @@ TEST_F(Stations, AJarAtHerSideIsOfferedAsFarAsItLooksWithinReach) {
     }
 }
 
-// The piece nearest her hand, counting what she faces as nearer, is the one offered, marked or not: a marked one wins
-// only over one about as near. Positions as on the counter, a hand's width being 0.1 m.
-TEST_F(Stations, TheNearestPieceSheFacesIsOfferedAMarkedOneOnlyWhenAboutAsNear) {
+// The piece a marker points to is offered wherever it lies in her reach, over any nearer one, but for one she faces
+// squarely with her hand all but on it. Positions as on the counter, a hand's width being 0.1 m.
+TEST_F(Stations, TheMarkedPieceInReachIsOfferedButForOneUnderHerHand) {
     Cook([](SceneObject& root) { WaterStep(root, 1); });
     SceneObject& player = MireloGlobal::player()->Owner();
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
@@ -503,9 +503,13 @@ TEST_F(Stations, TheNearestPieceSheFacesIsOfferedAMarkedOneOnlyWhenAboutAsNear) 
         bool markedOffered;
         const char* label;
     } cases[] = {
-        {"butter a step on, an egg nearer ahead", Butter, Egg, -5, 1.4f, 10, 0.7f, false, "Pick up Egg"},
-        {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, false, "Pick up Egg"},
+        {"butter a step on, an egg nearer ahead", Butter, Egg, -5, 1.4f, 10, 0.7f, true, "Pick up Butter"},
+        {"cheese at her side of ahead, an egg nearer", Cheese, Egg, -45, 1.1f, 10, 0.7f, true, "Pick up Cheese"},
+        {"butter at her elbow, a strawberry ahead", Butter, Strawberry, 80, 1, 0, 0.8f, true, "Pick up Butter"},
+        {"tomato ahead, a strawberry close but off to her side", Tomato, Strawberry, 0, 1, 40, 0.4f, true,
+         "Pick up Tomato"},
         {"cheese at her elbow, an egg at her toes ahead", Cheese, Egg, 90, 0.9f, 10, 0.5f, false, "Pick up Egg"},
+        {"butter a step on, an egg right under her hand", Butter, Egg, 0, 1.3f, 0, 0.35f, false, "Pick up Egg"},
         {"cheese at her back, an egg ahead", Cheese, Egg, 180, 0.8f, 0, 1, false, "Pick up Egg"},
         {"two tomatoes ahead, the marked one a little further", Tomato, Tomato, -10, 0.85f, 15, 0.8f, true,
          "Pick up Tomato"},
