@@ -200,14 +200,19 @@ wait_for_step "Tart Simmer"
 wait(0.5)
 shot "simmer_card"
 expect(active "Card Start" and not active "Card Keys", "the card names only the key that begins the test")
+-- The card's key is the one held at the bellows: the same key by the same name, card and prompt.
+local card_words = texts "Card Start"
 begin_test "Bellows"
+if device() == "keyboard" then
+    expect(sees(card_words[1], "Skill Test"), ("the bellows held by the card's key %q"):format(card_words[1] or ""))
+end
 local pumps, overheated = 0, false
 while cooking().testing do
-    hold "Jump"
+    hold "Grab"
     if not overheated and cooking().progress > 0.5 then
         -- Burnt and let go cold with the bar nearly full: it waits for the green, and says so in its own colour.
         wait_until("the flame burns", function() return (cooking().heat or 0) > 0.85 end, 5)
-        release "Jump"
+        release "Grab"
         wait_until("the flame is cold", function() return (cooking().heat or 1) < 0.3 end, 5)
         expect(cooking().testing and cooking().progress < 1, "the bar waits short of full out of the green")
         expect(sees_label("Back to the green!", "Skill Test"), "the prompt says to bring the flame back")
@@ -215,11 +220,11 @@ while cooking().testing do
         expect_equal(cooking().step, "Tart Simmer", "the step waits for the green")
         shot "simmer_waits"
         overheated = true
-        hold "Jump"
+        hold "Grab"
     end
     wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
     expect(not sees_label("Back to the green!", "Skill Test"), "in the green the prompt is the key's own")
-    release "Jump"
+    release "Grab"
     pumps = pumps + 1
     if pumps == 3 then shot "simmering" end
     wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
@@ -328,7 +333,7 @@ step "stopping a practice as the checklist says"
 use "Practice Start"
 wait_for_text "Egg 0/2"
 wait(1)
-expect(sees("Stop cooking", "Checklist") and not sees("Menu"), "the checklist names the one way to stop")
+expect(sees("Menu", "Checklist") and not sees("Stop cooking"), "the checklist names what its button opens")
 expect(not sees "Recipe", "no recipe paper to offer in practice")
 if device() == "keyboard" then expect(sees("Esc", "Checklist"), "the checklist names the key") end
 local bubbles = 0
@@ -344,7 +349,7 @@ press "Pause"
 wait(0.3)
 expect(active "Cooking Pause Menu" and time_scale() == 0, "the pause button opens the menu, as in any recipe")
 expect(sees "Stop cooking" and sees "Options" and not sees "Skip recipe", "practice has nothing to skip to")
-if device() ~= "touch" then expect_equal(selected(), "Stop cooking", "the button that the checklist named") end
+if device() ~= "touch" then expect_equal(selected(), "Stop cooking", "the menu opens on the way out") end
 shot "practice_paused"
 choose "Continue"
 wait(0.3)

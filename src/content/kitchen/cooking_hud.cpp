@@ -210,9 +210,10 @@ FoodGameUI& AddChecklist(SceneObject& parent) {
     list.progressPrefab = {"Line", [](SceneObject& line) { line.Add<UiRect>(), line.Add<UiText>().color = kSoftInk; }};
     list.finishUI = Label(panel, "Deliver the dish").Owner();
     // In the corner where a recipe keeps its menu, so that the list alone stands over the pantry, clear of its bubbles.
+    // It names what the button opens, as the recipe's own does: the menu, whose first choice is to stop.
     list.exitControl = Row(canvas, "Exit");
     Box(*list.exitControl).Pin(Anchor::TopRight, {-kScreenMargin, -kScreenMargin});
-    Prompt(*list.exitControl, InputAction::Pause, "Stop cooking", "door");
+    Prompt(*list.exitControl, InputAction::Pause, "Menu", "pause");
     canvas.SetActive(false);
     return list;
 }

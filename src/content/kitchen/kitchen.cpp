@@ -244,8 +244,7 @@ void AddPauseButtons(World& world, RecipeManager& manager, FoodManager& food) {
     UiButton& skip = kit::Button(column, "Skip recipe", "chevron_right");
     skip.OnClick.Wire(question.root, &SceneObject::SetActive, true);
     SceneObject& stop = addEnding("Stop cooking", "door", [&food] { food.StopCooking(); });
-    // Practice has nothing to skip to; and while its checklist names the pause button as the way to stop, the menu
-    // opens on that.
+    // Practice has nothing to skip to; and as the menu is its only way out, it opens on stopping.
     SceneObject& resume = *menu.foodPauseDefault;
     menu.OnPause.Wire(column, [&menu, &manager, &food, &skip = skip.Owner(), &stop, &resume, &asked = question.root] {
         asked.SetActive(false);

@@ -91,6 +91,13 @@ void BuildFloatingHint(SceneObject& row) {
     KeepInView(row, row.Require<UiRect>());
 }
 
+// Whether the bar's end lies under the tick that marks it full, as the player sees them.
+bool UnderTheTick(const FoodHint& hint) {
+    const float fullPixels = hint.slider->Box().sizeDelta.x / hint.slider->maxValue;
+    const float tickHalfPixels = hint.finishIcon->Box().sizeDelta.x / 2;
+    return hint.progress >= 1 - tickHalfPixels / fullPixels;
+}
+
 }  // namespace
 
 void AddPouring(FoodStep& step, const Vessel& vessel, Ingredients kind, float amount, Vec3 jarPlace, Stream stream) {
@@ -106,8 +113,10 @@ void AddMeasuring(FoodStep& step, const Vessel& vessel, Ingredients kind, float 
     const Pour pour = AddPour(step, vessel, kind, amount, jarPlace);
     AllowOverfill(pour.hint);
     SceneObject& jar = pour.spout.Owner();
-    // A moment later, as the player is still in the middle of tipping it back.
+    // The card says to let go at the tick: let go with the bar under the tick as drawn, the measure is full. The jar
+    // goes a moment later, as the player is still in the middle of tipping it back.
     jar.Require<PickupObject>().OnStopPour.Wire(step, [&step, &jar, &hint = pour.hint] {
+        if (!hint.finished && UnderTheTick(hint)) hint.SetProgress(hint.amountNeeded);
         if (hint.finished) step.After(kTipBackSeconds, [&jar] { Dismiss(jar); });
     });
     step.delayFinish = kOverfillSeconds;

@@ -231,7 +231,8 @@ void AddSimmering(FoodStep& step, const Vessel& pot, Color cooked) {
     UseObject& use = AddControls(step, bellows, "Pump", {1.2f, 0.7f, 1.2f}, "kitchen/flame");
     use.DoAnimation = "Work";
 
-    FoodQTE& qte = AddQte(step, use, InputAction::Jump, "Hold to heat", "kitchen/flame");
+    // The key that starts the bellows is held to work them: the card names one key, and the player keeps it down.
+    FoodQTE& qte = AddQte(step, use, InputAction::Grab, "Hold to heat", "kitchen/flame");
     qte.stayRange = true;
     qte.rangeTime = 5;
     qte.riseRate = 0.42f;
