@@ -44,6 +44,7 @@ constexpr float kMixerMiddle = 1.2f;  // half its height, in the counter's measu
 const Vec2 kBesideMixer{-480, 0};     // canvas units
 const Vec2 kOverMixer{0, 70};
 constexpr float kWaitHintTextSize = 30;
+constexpr float kPressWordSize = 48;
 constexpr float kWaitHintWidth = kDialSize;  // canvas units of its words
 constexpr float kBowlHintReach = 7;          // from the mixer's middle: a step or two off it
 constexpr float kBowlHintCarry = 0.5f;       // towards it, from where she lifted the bowl
@@ -157,6 +158,11 @@ void AddDial(FoodMixer& mixer) {
     dot.borderColor = kit::kCream;
     dot.Box().Pin(Anchor::Bottom, {0, 16}).Sized(48, 48);
     mixer.lowerMark = dot.Owner();
+    // Just over the dial, where the eye follows the paw: what each press did.
+    UiText& word = kit::Outlined(kit::Text(plate.Owner(), "Press Word", {}, kPressWordSize));
+    word.Box().Pin(Anchor::Top, {0, kPressWordSize});
+    word.Owner().SetActive(false);
+    mixer.pressWord = word;
 
     mixer.uiSpinner = AddRect(face.Owner(), "Needle").Sized(kDialSize, kDialSize).Owner();
     kit::Shape(*mixer.uiSpinner, "Arm", kit::kRose).Box().Sized(16, 110).anchoredPosition = {0, 47};

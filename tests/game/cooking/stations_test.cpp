@@ -738,6 +738,35 @@ TEST_F(Stations, AWhiskPressNearTheStarThatEarnsNoGradeShowsNoWord) {
 }
 
 // The paw is what the eye follows: it swells just where a press would earn a word, and the gold slice under the star
+// Beside the dial a word tells what each press on a turning whisk did: a push on the star or the dot by its grade, a
+// weak one as nearly right, one between the marks as a miss, and a second in the same half turn as spinning still.
+TEST_F(Stations, TheDialTellsWhatEachPressDid) {
+    Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });
+    RunSeconds(0.5f);
+    auto& mixer = *FindComponent<FoodMixer>();
+    const UiText& word = *mixer.pressWord;
+    mixer.StartPause();
+    mixer.step->totalProgress = 1;
+    // Degrees round the dial from the star, whether this half turn's push is spent already, and the word.
+    for (const auto& [dial, spent, said] : {std::tuple{0.0f, false, "PERFECT!"},
+                                            {180.0f, false, "PERFECT!"},
+                                            {200.0f, false, "Almost!"},
+                                            {33.0f, false, "Almost!"},
+                                            {45.0f, false, "Whisk missed"},
+                                            {0.0f, true, "Whisk spinning"}}) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
+        mixer.mixer->angularVelocity = kUp * 1.0f;
+        mixer.pressed = spent;
+        RunFrames(1);
+        Tap(InputAction::Jump);
+        RunFrames(1);
+        EXPECT_TRUE(word.Owner().ActiveInHierarchy()) << dial;
+        EXPECT_EQ(word.text, Translate(said)) << dial << (spent ? " spent" : "");
+        RunSeconds(1);
+        EXPECT_FALSE(word.Owner().ActiveInHierarchy()) << dial << " gone by the next half turn";
+    }
+}
+
 // is drawn as wide as that, inside the pale one where a press only pushes.
 TEST_F(Stations, ThePawSwellsJustWhereAPressOnTheStarWouldScore) {
     Cook([](SceneObject& root) { AddMixing(AddStep(root, "Step", root), Bowl(root), 99, kWhite, kRight * 6.0f); });

@@ -318,6 +318,24 @@ function expect_marked_offered_before_one_behind(name, picture)
     if picture then shot(picture) end
 end
 
+-- Walking straight to the marked `name`, as a player who goes to its bubble does: once it is in her reach the prompt
+-- names it, whatever other pieces lie nearer her on the way.
+function expect_marked_offered_on_the_way(name, picture)
+    local marked
+    for _, piece in ipairs(children "Pantry") do
+        if piece.active and piece.name == name and pointed_to(piece) then marked = piece end
+    end
+    expect(marked, "a bubble marks a " .. name)
+    wait_until("the marked " .. name .. " within her reach", function()
+        steer_to(marked)
+        return flat_distance(player(), marked) < 0.12
+    end, 10)
+    let_go()
+    wait(0.2)
+    expect_equal(player().target, name, "what is offered on the way to the marked " .. name)
+    if picture then shot(picture) end
+end
+
 -- Walking up the cloth pressed along a piece of `beside` at her side, then on to the nearest piece of `name` beyond it,
 -- as a player with keys does: once that one is at her face it is what the prompt names and the grab button lifts,
 -- though the one she brushed past is nearer. That one lies where it lay. Leaves her holding what she lifted.
@@ -522,6 +540,9 @@ function mix_count()
     end
 end
 
+-- The words by the dial for a press that pushed.
+local PUSH_WORDS = { ["PERFECT!"] = true, ["AMAZING!"] = true, ["GREAT!"] = true, ["Good!"] = true, ["Almost!"] = true }
+
 -- Presses "Jump" whenever the dial is about `early` degrees short of upright. Once, a second press straight after a
 -- push, as a player mashing does, is refused with a hint. Each push moves the count on the card before the next, and
 -- the mixing ends as the count is full. Returns the presses that it took, the refused one left out, and the count.
@@ -549,6 +570,12 @@ function mix(early, picture)
             end
             press "Jump"
             frames(1)
+            -- By the dial, a word for what the press did: a push on either mark is graded, pushes too weak for a
+            -- grade read as nearly right.
+            if run.whisk >= 0.1 then
+                local word = texts("Mixer Dial/Press Word")[1] or ""
+                expect(PUSH_WORDS[word], ("a push at %.0f degrees told by the dial, not %q"):format(run.dial, word))
+            end
             local rest = find("Mixer Dial/Needle").scale
             local leaped = find("Mixer Dial/Star Mark").scale > 1.5 * rest or find("Mixer Dial/Lower Mark").scale > 1.5 * rest
             expect(leaped, ("a press that pushes at %.0f degrees makes its mark leap"):format(run.dial))
@@ -564,6 +591,7 @@ function mix(early, picture)
                 wait(0.1)
                 expect(sees "Wait for the star", "a press too soon says why it pushed nothing")
                 expect(sees "Spinning!", "and that the paw is already on its way")
+                expect(sees("Still spinning!", "Mixer Dial/Press Word"), "the press while it spins told by the dial")
                 expect(not sees "Press again at the star", "one word at a time by the dial")
                 if picture then shot(picture .. "_too_soon") end
             end
@@ -580,6 +608,7 @@ function mix(early, picture)
                 press "Jump"
                 wait_for_text("Wait for the star", 0.5)
                 expect(not sees "Spinning!", "a press off the marks is not told the paw is on its way")
+                expect(sees("Missed!", "Mixer Dial/Press Word"), "a press off the marks told by the dial as a miss")
                 expect((word_before or not sees("Almost!", "Feedback")) and cooking().points == points,
                     "a press too far off earns no word and no points")
                 if picture then shot(picture .. "_missed") end
@@ -967,6 +996,7 @@ function bake_cookies(shots, edges, close)
         expect_reachable_at_the_back("Butter", "Milk Jar", picture "butter_at_the_back")
         turn_camera(view)
     end
+    expect_marked_offered_on_the_way("Butter", picture "to_the_marked_butter")
     throw_past("Butter", "Recipe/Bowl", picture "missed")
     -- From right against the bowl, from the middle distance, and from further than a plain throw goes.
     for index, throw in ipairs { { "Egg", 0.13 }, { "Egg", 0.36 }, { "Butter", 0.55 } } do

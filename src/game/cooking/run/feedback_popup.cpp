@@ -114,6 +114,21 @@ void FeedbackPopup::Mix(float quality, SceneObject* mixer) {
     if (quality >= kLowest.from) ScoreQuality(quality, kMixPoints, mixer);
 }
 
+void FeedbackPopup::MixPressWord(UiText& word, float push, bool spent, bool sounded) {
+    if (spent || push <= 0) {
+        word.text = Translate(spent ? "Whisk spinning" : "Whisk missed");
+        word.color = negativeColor;
+        word.outlineColor = kLowest.edge;
+        return;
+    }
+    // A push too weak for a grade still pushed: it reads as nearly right.
+    const float quality = std::max(push, kLowest.from);
+    const Verdict& verdict =
+        *std::ranges::find_if(kVerdicts, [quality](const Verdict& v) { return quality >= v.from; });
+    ShowWord(word, verdict);
+    if (!sounded) uiAudio->PlayClip(verdict.sound);
+}
+
 void FeedbackPopup::GradeOrMiss(float quality, int points, SceneObject* target) {
     quality < kLowest.from ? ShowMiss() : ScoreQuality(quality, points, target);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/cooking/run/feedback_popup.h"
 #include "game/cooking/run/food_step.h"
 #include "game/cooking/stations/food_collect.h"
@@ -37,6 +38,9 @@ constexpr float kReadyPulsesPerSecond = 1.5f;
 constexpr float kReadyPawScale = 1.45f;
 constexpr float kPushedMarkScale = 1.7f;
 constexpr float kPushFlashSeconds = 0.35f;
+// The word by the dial stays as long as a half turn at a steady pace, so each press's word makes way for the next.
+constexpr float kPressWordSeconds = 0.7f;
+constexpr float kPressWordLeap = 1.4f;
 
 void PointTo(const Component& thing, bool on) {
     if (auto* marker = thing.Owner().Get<TargetMarker>()) marker->SetEnabled(on);
@@ -74,7 +78,7 @@ void FoodMixer::AddBowl(SceneObject& target) {
 
 void FoodMixer::StartMixing() {
     active = true;
-    refusedAt = pushedAt = -1;
+    refusedAt = pushedAt = toldAt = -1;
     followedPushes = 0;
     canvas->Owner().SetActive(true);
     mixer->Owner().SetRotation({});
@@ -122,6 +126,25 @@ void FoodMixer::OnFrame() {
     ShowPawReady();
     ShowWindows();
     ShowHints();
+    ShowPressWord();
+}
+
+void FoodMixer::TellPress(float push, bool spent, bool sounded) {
+    if (!pressWord || !step || !step->feedback) return;
+    step->feedback->MixPressWord(*pressWord, push, spent, sounded);
+    toldAt = Time::Now();
+}
+
+// It leaps as it comes and fades as it goes, as the grade's word over the kitchen does.
+void FoodMixer::ShowPressWord() {
+    if (!pressWord) return;
+    const float since = Time::Now() - toldAt;
+    const bool shown = toldAt >= 0 && since < kPressWordSeconds;
+    pressWord->Owner().SetActive(shown);
+    if (!shown) return;
+    const float share = since / kPressWordSeconds;
+    pressWord->Owner().SetLocalScale(Lerp(kPressWordLeap, 1.0f, Clamp01(share * 4)));
+    pressWord->color.a = 1 - share * share;
 }
 
 // One word at a time beside the dial: why the last press pushed nothing, or else, until the rhythm is taken up, how a
@@ -206,6 +229,7 @@ void FoodMixer::CheckInput() {
     if (pressed) {
         refusedAt = Time::Now();
         refusedSpent = true;
+        TellPress(0, true, false);
         return;
     }
     pressed = true;
@@ -221,8 +245,10 @@ void FoodMixer::CheckInput() {
     }
     mixer->AddTorque(spinSpeed * lastHit, forceMode);
     OnButton.Raise();
-    if (step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees)
-        step->feedback->Mix(lastHit, &mixer->Owner());
+    const bool scored = step->totalProgress > 0 && std::abs(DeltaAngle(0, dial)) < kScoringDegrees;
+    if (scored) step->feedback->Mix(lastHit, &mixer->Owner());
+    // The kick that starts a still whisk is no timing to grade.
+    if (turning) TellPress(lastHit, false, scored && lastHit >= FeedbackPopup::LowestGrade());
 }
 
 }  // namespace mirelo

@@ -10,6 +10,7 @@ class Collider;
 class FoodCollect;
 class FoodStep;
 class UiImage;
+class UiText;
 
 /// The stand mixer. Presses of "Jump" push its whisk, hardest when the dial points straight up or down, and every
 /// quarter turn counts towards the step. A press that pushes nothing says why.
@@ -58,6 +59,7 @@ public:
     /// hint.
     Ref<CanvasGroup> timingHint;
     Ref<SceneObject> upperMark, lowerMark;  ///< swell while a press there would push
+    Ref<UiText> pressWord;                  ///< by the dial, what the last press did
     Event<> OnButton;
     Event<> OnSpin;
 
@@ -74,6 +76,7 @@ public:
     int followedPushes = 0;     ///< pushes on a turning whisk since the mixing started
     float pushedAt = -1;        ///< game time of the last press that pushed
     bool pushedAtTop = false;   ///< whether that press was made on the star's side rather than the dot's
+    float toldAt = -1;          ///< game time of the last press that the word by the dial tells of
     float spins = 0;
     Vec3 vel;
 
@@ -88,6 +91,9 @@ private:
     void ShowReadyMarks();
     void ShowWindows();
     void ShowHints();
+    /// Puts what a press did by the dial: `push` as it pushed, or spent.
+    void TellPress(float push, bool spent, bool sounded);
+    void ShowPressWord();
 };
 
 }  // namespace mirelo
