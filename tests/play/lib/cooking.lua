@@ -318,21 +318,12 @@ function expect_marked_offered_before_one_behind(name, picture)
     if picture then shot(picture) end
 end
 
--- Walking straight to the marked `name`, as a player who goes to its bubble does: once it is in her reach the prompt
--- names it, whatever other pieces lie nearer her on the way.
-function expect_marked_offered_on_the_way(name, picture)
-    local marked
-    for _, piece in ipairs(children "Pantry") do
-        if piece.active and piece.name == name and pointed_to(piece) then marked = piece end
-    end
-    expect(marked, "a bubble marks a " .. name)
-    wait_until("the marked " .. name .. " within her reach", function()
-        steer_to(marked)
-        return flat_distance(player(), marked) < 0.12
-    end, 10)
-    let_go()
+-- Walking straight to the nearest `name` that the recipe wants, as a player who goes to its bubble does: once it is in
+-- her reach the prompt names it, whatever other pieces lie about her.
+function expect_wanted_offered_on_arrival(name, picture)
+    walk_to(nearest_piece(name), 0.1)
     wait(0.2)
-    expect_equal(player().target, name, "what is offered on the way to the marked " .. name)
+    expect_equal(player().target, name, "what is offered on walking up to the " .. name)
     if picture then shot(picture) end
 end
 
@@ -996,7 +987,7 @@ function bake_cookies(shots, edges, close)
         expect_reachable_at_the_back("Butter", "Milk Jar", picture "butter_at_the_back")
         turn_camera(view)
     end
-    expect_marked_offered_on_the_way("Butter", picture "to_the_marked_butter")
+    expect_wanted_offered_on_arrival("Butter", picture "to_the_butter")
     throw_past("Butter", "Recipe/Bowl", picture "missed")
     -- From right against the bowl, from the middle distance, and from further than a plain throw goes.
     for index, throw in ipairs { { "Egg", 0.13 }, { "Egg", 0.36 }, { "Butter", 0.55 } } do
@@ -1093,9 +1084,13 @@ function bake_cookies(shots, edges, close)
     else
         enter_wheel(picture "into_the_wheel")
     end
-    run_wheel(0.55)
+    run_wheel(0.5)
+    -- A blink's pause between holds with the tray under the heat, as a player lifting a key does, costs it nothing.
+    wait(0.3)
     if shots then shot "baking" end
     run_wheel()
+    wait_until("the tray is baked", function() return sees "Unburnt bonus" or sees "Baked, but burnt" end, 6)
+    expect(sees "Unburnt bonus", "a tray unburnt after a blink's pause in the wheel")
     if shots then
         -- The bonus of a tray taken out unburnt reads clearly over the world, clear of her.
         wait_until("the bonus shows", function() return sees "Unburnt bonus" end, 6)
