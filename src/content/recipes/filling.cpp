@@ -91,11 +91,12 @@ void BuildFloatingHint(SceneObject& row) {
     KeepInView(row, row.Require<UiRect>());
 }
 
-// Whether the bar's end lies under the tick that marks it full, as the player sees them.
+// Whether the bar's end lies under the tick that marks it full, as the player sees them: under the mark itself, the
+// middle half of its icon.
 bool UnderTheTick(const FoodHint& hint) {
     const float fullPixels = hint.slider->Box().sizeDelta.x / hint.slider->maxValue;
-    const float tickHalfPixels = hint.finishIcon->Box().sizeDelta.x / 2;
-    return hint.progress >= 1 - tickHalfPixels / fullPixels;
+    const float markHalfPixels = hint.finishIcon->Box().sizeDelta.x / 4;
+    return hint.progress >= 1 - markHalfPixels / fullPixels;
 }
 
 }  // namespace

@@ -294,6 +294,23 @@ TEST_F(Stations, APourScoresAsItLandsAndOneBesideTheBowlIsToldAsSpilt) {
 }
 
 // Put down at the bowl, a jar comes down beside her rather than into it, where it would stand out of sight; put down
+// A measure is full once the pour is let go with the bar's end under its tick, as the card asks; one let go well short
+// of the tick waits for more.
+TEST_F(Stations, AMeasureLetGoAtTheTickIsFull) {
+    const auto [step, vessel] = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
+        AddMeasuring(step, bowl, Milk, 10, {-4, 0, -3});
+    });
+    FoodHint& hint = *step->hints.at(0);
+    PickupObject& jar = FindComponent<PourAim>()->Owner().Require<PickupObject>();
+    for (const auto& [share, full] : {std::pair{0.8f, false}, {0.97f, true}}) {
+        hint.SetProgress(share * hint.amountNeeded);
+        ASSERT_FALSE(hint.finished) << share;
+        jar.OnStopPour.Raise();
+        RunFrames(2);
+        EXPECT_EQ(hint.finished, full) << share;
+    }
+}
+
 // with the bowl well aside, it goes down ahead of her as anywhere.
 TEST_F(Stations, AJarPutDownAtTheBowlStandsBesideItNotInIt) {
     SceneObject* vessel = CookAtBowl([](FoodStep& step, const Vessel& bowl) {
