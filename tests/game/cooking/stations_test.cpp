@@ -148,6 +148,16 @@ protected:
         return AddVessel(root, "Bowl", {"bowl", 0.95f, 0.7f, kWhite}, place);
     }
     /// A kitchen of one step at a bowl, which `add` gives its work; the step and the bowl.
+    /// A press on a whisk turning slowly with its dial at `dial` degrees from the star, its half turn's push `spent`.
+    void PressWhiskAt(FoodMixer& mixer, float dial, bool spent = false) {
+        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
+        mixer.mixer->angularVelocity = kUp * 1.0f;
+        mixer.pressed = spent;
+        RunFrames(1);
+        Tap(InputAction::Jump);
+        RunFrames(1);
+    }
+
     std::pair<FoodStep*, SceneObject*> CookAtBowl(const std::function<void(FoodStep&, const Vessel&)>& add) {
         Ref<FoodStep> step;
         Ref<SceneObject> vessel;
@@ -771,12 +781,7 @@ TEST_F(Stations, TheDialTellsWhatEachPressDid) {
                                             {33.0f, false, "Almost!"},
                                             {45.0f, false, "Whisk missed"},
                                             {0.0f, true, "Whisk spinning"}}) {
-        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
-        mixer.mixer->angularVelocity = kUp * 1.0f;
-        mixer.pressed = spent;
-        RunFrames(1);
-        Tap(InputAction::Jump);
-        RunFrames(1);
+        PressWhiskAt(mixer, dial, spent);
         EXPECT_TRUE(word.Owner().ActiveInHierarchy()) << dial;
         EXPECT_EQ(word.text, Translate(said)) << dial << (spent ? " spent" : "");
         RunSeconds(1);
@@ -855,12 +860,7 @@ TEST_F(Stations, APressThatPushesMakesItsMarkLeapAndSettle) {
     for (const auto& [dial, top, pushes] :
          {std::tuple{5.0f, true, true}, {185.0f, false, true}, {50.0f, true, false}}) {
         SceneObject& mark = top ? *mixer.upperMark : *mixer.lowerMark;
-        mixer.Owner().Require("Whisk").SetRotation(Euler(0, -dial, 0));
-        mixer.mixer->angularVelocity = kUp * 1.0f;
-        mixer.pressed = false;
-        RunFrames(1);
-        Tap(InputAction::Jump);
-        RunFrames(1);
+        PressWhiskAt(mixer, dial);
         EXPECT_EQ(mark.LocalScale().x > 1.5f, pushes) << dial;
         RunSeconds(0.5f);
         EXPECT_LT(mark.LocalScale().x, 1.5f) << dial << " settled";
