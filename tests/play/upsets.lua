@@ -259,10 +259,11 @@ pour("Sugar Jar", "Pot")
 wait_for_step "Tart Simmer"
 begin_test "Bellows"
 upset "simmering"
+-- The bellows are worked with the key that starts them.
 while cooking().testing do
-    hold "Jump"
+    hold "Grab"
     wait_until("the heat rises", function() return (cooking().heat or 1) > 0.76 end, 5)
-    release "Jump"
+    release "Grab"
     wait_until("the heat falls", function() return (cooking().heat or 0) < 0.6 end, 5)
 end
 wait_for_step "Tart Berries"
