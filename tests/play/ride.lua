@@ -209,8 +209,9 @@ wait(0.5)
 step "a thrown big cat flies where the player faces, and is neither lifted nor ridden in the air"
 local ON_HEADING = 12 -- degrees either side of her heading that the landing may lie
 for _, heading in ipairs { 0, 120, 240 } do
-    start_from { position = { 300, 48.58, -58 },
-        records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 300, y = 48.6, z = -61 } } } }
+    -- In the west gate of the yard's front fence, clear of the fence's end, so that she can walk to wherever the cat lands.
+    start_from { position = { 299.3, 48.58, -58 },
+        records = { ["Animal Wisteria"] = { team = 2, size = 2, hasBeenMet = true, position = { x = 299.3, y = 48.6, z = -61 } } } }
     wait(1)
     pick_up "Wisteria"
     local here = player()
@@ -219,17 +220,20 @@ for _, heading in ipairs { 0, 120, 240 } do
     here = player()
     press "Grab"
     local flying = 0
+    local down
     repeat
         frames(1)
         flying = flying + 1
-        expect(not sees "Pick up Wisteria" and not sees "Ride" and not has_touch_button "Mount",
+        -- The frame she lands she may be offered at once: only the flight is checked.
+        down = flying > 15 and animal("Wisteria").pose ~= "Fall"
+        expect(down or not sees "Pick up Wisteria" and not sees "Ride" and not has_touch_button "Mount",
             "nothing offered for her while she flies")
         if flying == 15 then
             for _, action in ipairs { "Grab", "Mount" } do
                 if device() ~= "touch" or has_touch_button(action) then press(action) end
             end
         end
-    until flying > 15 and animal("Wisteria").pose ~= "Fall" or flying > 240
+    until down or flying > 240
     expect(not player().holding and not ride(), "no press in the air lifts or mounts her")
     local cat = position "Wisteria"
     local landed = math.deg(math.atan(cat.x - here.x, cat.z - here.z))
