@@ -31,6 +31,9 @@ constexpr float kStopwatchSize = 58;
 /// The stopwatch picture's face, of 36 of its 64 units, has its middle 4 units below the picture's.
 constexpr float kStopwatchFace = kStopwatchSize * 36 / 64;
 const Vec2 kStopwatchFaceOffset{0, -kStopwatchSize * 4 / 64};
+// A way bubble's badge, with the face it leads to, on the rim of its 92-unit disc at the top right.
+constexpr float kBadgeUnits = 44;
+constexpr float kBadgeOffsetUnits = 32;
 
 void AddPaper(RecipeManager& manager, SceneObject& canvas) {
     UiImage& paper = Icon(canvas, "kitchen/paper");
@@ -145,6 +148,12 @@ void BuildBubble(SceneObject& bubble) {
     disc.borderColor = kRose;
     disc.Box().Fill();
     Icon(bubble, "", 64).Owner().name = "Picture";
+    UiImage& badge = Shape(bubble, OffScreenIndicator::kBadge, kPaper);
+    badge.borderWidth = 4;
+    badge.borderColor = kRose;
+    badge.Box().Sized(kBadgeUnits, kBadgeUnits).anchoredPosition = {kBadgeOffsetUnits, kBadgeOffsetUnits};
+    Icon(badge.Owner(), "", kBadgeUnits - 8).Owner().name = "Picture";
+    badge.Owner().SetActive(false);
     UiText& name = Outlined(Text(bubble, OffScreenIndicator::kLabel, {}, 26));
     name.Box().Sized(200, 34);
     name.Owner().SetActive(false);
@@ -182,6 +191,7 @@ void AddCookingHud(World& world, RecipeManager& manager) {
     arrows.Require<Canvas>().takesPointers = false;
     auto& indicator = arrows.Add<OffScreenIndicator>();
     indicator.bubbleTemplate = {"Arrow Bubble", BuildBubble};
+    indicator.waySigns = {IconSprite("stairs"), IconSprite("door"), IconSprite("gate"), IconSprite("shop")};
     // A villager under a stall's awning or a porch is pointed at under it, not at the roof.
     indicator.hiders = layer::kCameraBlockers | LayerBit(layer::kRoof);
     // Out in the village they point past the same corners as the barks, but for the prompts, which move off them:

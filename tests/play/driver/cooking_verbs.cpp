@@ -94,6 +94,7 @@ Value WaySignOf(Play&, const Value& args) {
         case HouseWay::Through::Stairs: return Value("stairs");
         case HouseWay::Through::Door: return Value("door");
         case HouseWay::Through::Gate: return Value("gate");
+        case HouseWay::Through::Front: return Value("front");
     }
     return {};
 }

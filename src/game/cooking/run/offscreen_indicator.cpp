@@ -38,6 +38,10 @@ constexpr float kLeastFlatAhead = 0.3f;     // of the camera's forward along the
 constexpr float kEdgeTurnDegreesPerSecond = 270;  // of a bubble at the screen's edge, round to a new way
 // A pointer ends at least this much nearer its own thing than any other, to read as its.
 constexpr float kOwnByUnits = 12;
+// A pointer over its thing that stops further short of it than this seems to mark what it stops at.
+constexpr float kShortOfTipUnits = 12;
+// Down its figure from over it, the points a bubble beside it may reach, as its head when a panel covers over it.
+constexpr int kFigureTips = 6;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -354,15 +358,22 @@ Vec2 ShiftClearOfPanels(const SceneObject& bubble, float scale, const Pose& pose
     return meetsPanels(offThem) ? shift : offThem;
 }
 
-/// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door or a
-/// gate, it shows the same face or house as over the thing, so that the player follows the one mark for one goal; and
-/// without the name, which there reads as if they stood on the stairs.
-void Write(SceneObject& bubble, const TargetMarker& marker, bool onTheWay) {
+/// Before it is placed, as its name takes room that it keeps clear too. On the way, over the stairs, the door, a gate
+/// or a shop's corner, it shows what it leads through, with the same face or house as over the thing on its badge, so
+/// that the player follows the one mark for one goal and never takes the way for where they stand; and without the
+/// name, which there reads as if they stood on the stairs.
+void Write(SceneObject& bubble, const TargetMarker& marker, const std::optional<HouseWay>& way,
+           const std::array<Sprite, 4>& signs) {
     const Sprite own = marker.icon ? marker.icon : "icons/paw";
-    bubble.Require("Picture").Require<UiImage>().sprite = own;
+    const Sprite sign = way ? signs[static_cast<std::size_t>(way->through)] : Sprite{};
+    bubble.Require("Picture").Require<UiImage>().sprite = sign ? sign : own;
+    if (SceneObject* badge = bubble.Find(OffScreenIndicator::kBadge)) {
+        badge->SetActive(static_cast<bool>(sign));
+        badge->Require("Picture").Require<UiImage>().sprite = own;
+    }
     SceneObject* name = bubble.Find(OffScreenIndicator::kLabel);
     if (!name) return;
-    name->SetActive(!marker.label.empty() && !onTheWay);
+    name->SetActive(!marker.label.empty() && !way);
     auto& text = name->Require<UiText>();
     text.text = marker.label;
     // As wide as it is written, so as to keep clear of no more than it takes.
@@ -448,6 +459,20 @@ std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec
         if (!best || Length(pose.rest - near) < Length(best->rest - near)) best = pose;
     }
     return best;
+}
+
+/// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: at the
+/// point over it where that leaves room, else lower down it, as beside the head of someone under a panel.
+template <typename Astray>
+std::optional<Pose> BesideDownFigure(const SceneObject& bubble, float scale, const Hover& hover, Vec2 near,
+                                     const Clearance& clear, const Astray& astray) {
+    for (int step = 0; step <= kFigureTips; ++step) {
+        const Vec3 tip = glm::mix(hover.top, hover.low, static_cast<float>(step) / kFigureTips);
+        if (const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, near, clear);
+            round && !astray(*round))
+            return round;
+    }
+    return std::nullopt;
 }
 
 Hover HoverFor(const SceneObject& bubble, const Camera& camera, const Figure& figure, float reach, float scale) {
@@ -621,7 +646,7 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
     const float scale = Owner().GetInParents<Canvas>()->Scale();
     const std::optional<HouseWay> way = onTheWay ? marker.Way() : std::nullopt;
     const Figure figure = way ? Figure{way->point, way->point} : PointedAt(marker, camera, hiders);
-    Write(bubble, marker, way.has_value());
+    Write(bubble, marker, way, waySigns);
     Vec2& movedAside = way ? marker.wayBubbleMovedAside : marker.bubbleMovedAside;
     const Hover hover = HoverFor(bubble, camera, figure, pointerLength * scale, scale);
     const float side = SideFor(movedAside, hover.top, camera.PixelRect());
@@ -674,6 +699,12 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
                                (round && take(*round, Vec2(0), offOtherTops(*round)));
             if (!taken) take(straight, Vec2(0), true);
         }
+        // Moved aside so far that its pointer stops short of its thing, as off the quest panel over someone under it,
+        // it would seem to mark what it stops at, the stairs behind them: it stands a pointer's length beside them
+        // instead, reaching them, where that is clear of the panels and the other bubbles.
+        if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale)
+            if (const std::optional<Pose> beside = BesideDownFigure(bubble, scale, hover, pose.rest, firm, astray))
+                pose = *beside, shift = Vec2(0);
     }
     // Over its thing, the move aside is in its rest already.
     if (over) marker.restedInside = {pose.rest, Time::Frame()};

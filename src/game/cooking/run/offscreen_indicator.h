@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
 #include "game/presentation/ui/ui_follow_transform.h"
 
 namespace mirelo {
@@ -31,6 +33,8 @@ public:
 
     /// The child of a bubble that writes its marker's label, if the bubble has one.
     static constexpr const char* kLabel = "Label";
+    /// The child of a bubble with a "Picture" of its own, small on the rim: on the way, whom or what it leads to.
+    static constexpr const char* kBadge = "Badge";
 
     /// A rectangle with a "Picture", and a "Pointer" that rests pointing down, its picture the one child of it.
     Template bubbleTemplate;
@@ -43,6 +47,10 @@ public:
     /// What may stand between the camera and a marker's point, such as an awning, for it to point under; none looked
     /// for if empty.
     LayerMask hiders = 0;
+    /// On the way, what its bubble shows in the middle, by what it leads through: the stairs, a door, a gate and a
+    /// shop's open front, in that order. The face it leads to goes on the badge, so that a corner of the way is never
+    /// read as where they stand.
+    std::array<Sprite, 4> waySigns;
 
     /// A thing as it shows on the screen: the pixels of the point over it and of its foot.
     struct Shown {

@@ -123,7 +123,9 @@ std::optional<HouseWay> EnterHouse::WayTo(const SceneObject& thing) const {
     const SceneObject* way = nullptr;
     Through through = Through::Door;
     if (!indoors) {
-        if (thingInside) way = doorway;
+        // On the doorstep she walks straight in to someone downstairs, whom a bubble at her feet would seem to stand
+        // beside.
+        if (thingInside && (thingUpstairs || !OnTheDoorstep())) way = doorway;
     } else if (!thingInside) {
         way = WayOnStairs(false);
         // On their lower half the stairs are behind her: their sign at the foot read as "go up" to her there.
@@ -147,6 +149,13 @@ bool EnterHouse::InTheDoorway() const {
     constexpr float kIntoDoorwayMetres = 0.3f;
     const Doorway* opening = doorway->GetInParents<Doorway>();
     return opening && opening->Holds(playerchar->Owner().Position(), kIntoDoorwayMetres);
+}
+
+bool EnterHouse::OnTheDoorstep() const {
+    // Her feet this far before the wall's face: across the mat.
+    constexpr float kDoorstepMetres = 1.4f;
+    const Doorway* opening = doorway->GetInParents<Doorway>();
+    return opening && opening->Holds(playerchar->Owner().Position(), kDoorstepMetres);
 }
 
 bool EnterHouse::LensOutside() const {

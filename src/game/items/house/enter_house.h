@@ -16,7 +16,8 @@ class ParticleSystem;
 
 /// What the player is led through on her way to a thing that the house or the yard's fence stands before.
 struct HouseWay {
-    enum class Through { Stairs, Door, Gate };
+    /// `Front`: round a walk-in shop's walls to its open front.
+    enum class Through { Stairs, Door, Gate, Front };
     Vec3 point;
     Through through = Through::Door;
 };
@@ -85,6 +86,8 @@ private:
     bool HeadingDownTheFlight() const;
     /// A step into the front door's opening, or through it.
     bool InTheDoorway() const;
+    /// On the doorstep before the front door, or in it: the room beyond is a straight walk in.
+    bool OnTheDoorstep() const;
     /// The lens stands beyond the house's walls, at her height.
     bool LensOutside() const;
     /// Looking from the middle of the house towards her: the view across the room at her.

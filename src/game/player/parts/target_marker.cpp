@@ -57,7 +57,7 @@ std::optional<HouseWay> TargetMarker::Way() const {
     if (!her) return std::nullopt;
     for (const OpenFront& room : openFronts)
         if (const std::optional<Vec3> point = WayInByFront(room, her->Owner().Position(), Owner().Position()))
-            return HouseWay{*point, HouseWay::Through::Door};
+            return HouseWay{*point, HouseWay::Through::Front};
     return std::nullopt;
 }
 
