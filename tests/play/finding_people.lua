@@ -243,3 +243,80 @@ for _, case in ipairs(GREETINGS) do
         :format(nearest, slid_aside, shown_over + slid_aside))
     shot(("greet-%s-day%d-reached"):format(nearest:lower(), case.day))
 end
+
+-- The bubble over someone ends its pointer on them wherever they are now: on the column from the point over their hair
+-- down to their feet, and on their head where it has room, as they walk, sit or pass under the quest panel at the top
+-- of the screen, where a bubble slid off the panel would point at the stairs beside them or the stall behind them.
+local ON_THEM_PX = 14 -- pixels from its pointer's end to that column; beside them it may stop a few short of it
+local function pixels_off_them(name)
+    local tip, point = bubble_tip(name), bubble_point(name)
+    if not tip or way_point(name) then return nil end
+    local head, feet = position(name .. "/Head"), position(name)
+    expect(flat_distance(point, head) < 0.15 and point.y > head.y,
+        ("the bubble to %s to point over their head, at %.1f, %.1f, %.1f"):format(name, point.x, point.y, point.z))
+    local over, under = on_screen(point), on_screen { head.x, feet.y, head.z }
+    local dx, dy = under.x - over.x, under.y - over.y
+    local along = math.max(0, math.min(1, ((tip.x - over.x) * dx + (tip.y - over.y) * dy) / math.max(dx * dx + dy * dy, 1)))
+    local off = math.sqrt((tip.x - over.x - dx * along) ^ 2 + (tip.y - over.y - dy * along) ^ 2)
+    return off, on_screen(head).y - tip.y
+end
+
+step "the bubble to Kiva walking about the café ends on her head, as she passes under the quest panel too"
+start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
+wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
+walk_to({ 308, GROUND, -49.4 }, 0.3, 30)
+local looks, moved, worst, last = 0, 0, 0, position "Kiva"
+for i = 1, 60 do
+    look_towards "Kiva"
+    wait(0.25)
+    local off, under_head = pixels_off_them "Kiva"
+    if off then
+        looks, worst = looks + 1, math.max(worst, off)
+        expect(off <= ON_THEM_PX and under_head <= ON_THEM_PX,
+            ("the bubble's pointer to end on Kiva's head, not %.0f px off and %.0f px under it"):format(off, under_head))
+        if flat_distance(last, "Kiva") > 0.05 then moved = moved + 1 end
+    end
+    last = position "Kiva"
+    if i % 10 == 0 then shot(("kiva-head-%02d"):format(i // 10)) end
+end
+print(("Kiva in the café: the bubble on her head in %d looks, %d of them walking, at most %.1f px off"):format(looks,
+    moved, worst))
+expect(looks >= 20 and moved >= 8, ("Kiva watched walking under a bubble (%d looks, %d walking)"):format(looks, moved))
+
+-- Seen from off the toy stall with the view turned, so that Oliver comes beside and under the quest panel at the top
+-- left, under the money; a head against the panel's very edge leaves no room for a pointer clear of it.
+local PANEL_GAP = 30 -- pixels from the panel to a head with room for a pointer beside it
+local BESIDE_PANEL = 150 -- pixels from the panel, to its right or under it
+step "the bubble to Oliver ends on him wherever he shows, beside and under the quest panel too"
+start_from { hour = 11, day = 2, position = { 306, GROUND + 0.05, -75 }, quests = GREETING,
+    friends = { Kiva = 5, Malcolm = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 } }
+wait(1)
+local by_panel = 0
+looks, worst = 0, 0
+for _, pitch in ipairs { 15, 25 } do
+    for turn = -40, 40, 5 do
+        look_towards "Oliver"
+        turn_camera(camera().yaw + turn)
+        tilt_camera(pitch)
+        wait(0.3)
+        local head, panel = on_screen "Oliver/Head", screen_box "Quest Tracker"
+        local right_of = head.x - panel.right
+        local under = panel.bottom - head.y
+        local against = (right_of > -PANEL_GAP and right_of < PANEL_GAP and under < BESIDE_PANEL)
+            or (under > -PANEL_GAP and under < PANEL_GAP and head.x < panel.right + PANEL_GAP)
+            or (right_of < 0 and under < 0)
+        local off = pixels_off_them "Oliver"
+        if off and not against then
+            looks, worst = looks + 1, math.max(worst, off)
+            expect(off <= ON_THEM_PX, ("turned %d° at a pitch of %d°, the bubble's pointer to end on Oliver, not %.0f px off")
+                :format(turn, pitch, off))
+            if right_of < BESIDE_PANEL and under < BESIDE_PANEL then
+                by_panel = by_panel + 1
+                shot(("oliver-by-the-panel-%d"):format(by_panel))
+            end
+        end
+    end
+end
+print(("Oliver: the bubble on him in %d looks, %d of them by the quest panel, at most %.1f px off"):format(looks,
+    by_panel, worst))
+expect(looks >= 10 and by_panel >= 2, ("Oliver watched under a bubble (%d looks, %d by the panel)"):format(looks, by_panel))

@@ -41,7 +41,14 @@ constexpr float kOwnByUnits = 12;
 // A pointer over its thing that stops further short of it than this seems to mark what it stops at.
 constexpr float kShortOfTipUnits = 12;
 // Down its figure from over it, the points a bubble beside it may reach, as its head when a panel covers over it.
-constexpr int kFigureTips = 6;
+constexpr int kFigureTips = 8;
+// As far down as this many times from over it to its waist: about to the feet, as of someone whose head and middle the
+// quest panel covers.
+constexpr float kPastWaistShare = 1.8f;
+// And how far under the level of the point it reaches a bubble beside it may stand, where it has no room level with it.
+constexpr float kBesideBelowDegrees = 45;
+// Last, straight under it, pointing up at it, as at the waist of someone whose head the panels cover.
+constexpr float kUnderDegrees = 90;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -444,12 +451,12 @@ struct Hover {
     }
 };
 
-/// A place a pointer's length from its thing, at its level or over it, whose pointer reaches the thing, clear of all
-/// it keeps clear of: of those, the nearest `near`.
+/// A place a pointer's length from its thing, at its level or over it, or as far as `below` degrees under its level to
+/// either side, whose pointer reaches the thing, clear of all it keeps clear of: of those, the nearest `near`.
 std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec3 tip, const Hover& hover, Vec2 near,
-                                     const Clearance& clear) {
+                                     const Clearance& clear, float below = 0) {
     std::optional<Pose> best;
-    for (float degrees = 0; degrees <= 180; degrees += kRingStepDegrees) {
+    for (float degrees = -below; degrees <= 180 + below; degrees += kRingStepDegrees) {
         const float turn = Radians(degrees);
         Pose pose;
         pose.rest = Vec2(tip) + Vec2(std::cos(turn), std::sin(turn)) * hover.reach;
@@ -462,16 +469,20 @@ std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec
 }
 
 /// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: at the
-/// point over it where that leaves room, else lower down it, as beside the head of someone under a panel.
+/// point over it where that leaves room, else lower down it, as beside the head of someone under a panel; and where
+/// the panels leave no room at its level either, as in the corner under the clock and the money, a little below it,
+/// and last under it; down past its waist where the panels cover the rest.
 template <typename Astray>
 std::optional<Pose> BesideDownFigure(const SceneObject& bubble, float scale, const Hover& hover, Vec2 near,
                                      const Clearance& clear, const Astray& astray) {
-    for (int step = 0; step <= kFigureTips; ++step) {
-        const Vec3 tip = glm::mix(hover.top, hover.low, static_cast<float>(step) / kFigureTips);
-        if (const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, near, clear);
-            round && !astray(*round))
-            return round;
-    }
+    for (const float below : {0.f, kBesideBelowDegrees, kUnderDegrees})
+        for (int step = 0; step <= kFigureTips; ++step) {
+            const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
+            const Vec3 tip = hover.top + (hover.low - hover.top) * down;
+            if (const std::optional<Pose> round = RoundTipReaching(bubble, scale, tip, hover, near, clear, below);
+                round && !astray(*round))
+                return round;
+        }
     return std::nullopt;
 }
 
