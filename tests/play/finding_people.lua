@@ -248,6 +248,8 @@ end
 -- down to their feet, and on their head where it has room, as they walk, sit or pass under the quest panel at the top
 -- of the screen, where a bubble slid off the panel would point at the stairs beside them or the stall behind them.
 local ON_THEM_PX = 14 -- pixels from its pointer's end to that column; beside them it may stop a few short of it
+local PANEL_GAP = 30 -- pixels from the panel to a head with room for a pointer beside it
+local BESIDE_PANEL = 150 -- pixels from the panel, to its right or under it
 local function pixels_off_them(name)
     local tip, point = bubble_tip(name), bubble_point(name)
     if not tip or way_point(name) then return nil end
@@ -265,9 +267,10 @@ step "the bubble to Kiva walking about the café ends on her head, as she passes
 start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
 wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
 walk_to({ 308, GROUND, -49.4 }, 0.3, 30)
-local looks, moved, worst, last = 0, 0, 0, position "Kiva"
+-- Looking in from the doorstep and holding the view, she walks off to the sofa under the panel.
+look_towards "Kiva"
+local looks, moved, under_panel, worst, last = 0, 0, 0, 0, position "Kiva"
 for i = 1, 60 do
-    look_towards "Kiva"
     wait(0.25)
     local off, under_head = pixels_off_them "Kiva"
     if off then
@@ -275,18 +278,21 @@ for i = 1, 60 do
         expect(off <= ON_THEM_PX and under_head <= ON_THEM_PX,
             ("the bubble's pointer to end on Kiva's head, not %.0f px off and %.0f px under it"):format(off, under_head))
         if flat_distance(last, "Kiva") > 0.05 then moved = moved + 1 end
+        local head, panel = on_screen "Kiva/Head", screen_box "Quest Tracker"
+        if head.x < panel.right and head.y < panel.bottom and head.y > panel.bottom - BESIDE_PANEL then
+            under_panel = under_panel + 1
+        end
     end
     last = position "Kiva"
     if i % 10 == 0 then shot(("kiva-head-%02d"):format(i // 10)) end
 end
-print(("Kiva in the café: the bubble on her head in %d looks, %d of them walking, at most %.1f px off"):format(looks,
-    moved, worst))
-expect(looks >= 20 and moved >= 8, ("Kiva watched walking under a bubble (%d looks, %d walking)"):format(looks, moved))
+print(("Kiva in the café: the bubble on her head in %d looks, %d of them walking and %d under the panel, at most %.1f px off")
+    :format(looks, moved, under_panel, worst))
+expect(looks >= 20 and moved >= 8 and under_panel >= 4,
+    ("Kiva watched walking under a bubble (%d looks, %d walking, %d under the panel)"):format(looks, moved, under_panel))
 
 -- Seen from off the toy stall with the view turned, so that Oliver comes beside and under the quest panel at the top
 -- left, under the money; a head against the panel's very edge leaves no room for a pointer clear of it.
-local PANEL_GAP = 30 -- pixels from the panel to a head with room for a pointer beside it
-local BESIDE_PANEL = 150 -- pixels from the panel, to its right or under it
 step "the bubble to Oliver ends on him wherever he shows, beside and under the quest panel too"
 start_from { hour = 11, day = 2, position = { 306, GROUND + 0.05, -75 }, quests = GREETING,
     friends = { Kiva = 5, Malcolm = 5, Sorrel = 5, Tansy = 5, Zuzu = 5 } }
