@@ -269,6 +269,8 @@ wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
 walk_to({ 308, GROUND, -49.4 }, 0.3, 30)
 -- Looking in from the doorstep and holding the view, she walks off to the sofa under the panel.
 look_towards "Kiva"
+wait(0.3)
+expect(not way_point "Kiva", "from the doorstep, no bubble at the door, at her feet, for Kiva a straight walk in")
 local looks, moved, under_panel, worst, last = 0, 0, 0, 0, position "Kiva"
 for i = 1, 60 do
     wait(0.25)
