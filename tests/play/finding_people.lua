@@ -244,40 +244,33 @@ for _, case in ipairs(GREETINGS) do
     shot(("greet-%s-day%d-reached"):format(nearest:lower(), case.day))
 end
 
--- The bubble over someone ends its pointer on them wherever they are now: on the column from the point over their hair
--- down to their feet, and on their head where it has room, as they walk, sit or pass under the quest panel at the top
--- of the screen, where a bubble slid off the panel would point at the stairs beside them or the stall behind them.
-local ON_THEM_PX = 14 -- pixels from its pointer's end to that column; beside them it may stop a few short of it
+-- The bubble over someone ends its pointer on them wherever they are now (`pointer_off_figure`), and on their head
+-- where it has room, as they walk, sit or pass under the quest panel at the top of the screen, where a bubble slid off
+-- the panel would point at the stairs beside them or the stall behind them.
 local PANEL_GAP = 30 -- pixels from the panel to a head with room for a pointer beside it
-local BESIDE_PANEL = 150 -- pixels from the panel, to its right or under it
-local function pixels_off_them(name)
-    local tip, point = bubble_tip(name), bubble_point(name)
-    if not tip or way_point(name) then return nil end
-    local head, feet = position(name .. "/Head"), position(name)
-    expect(flat_distance(point, head) < 0.15 and point.y > head.y,
-        ("the bubble to %s to point over their head, at %.1f, %.1f, %.1f"):format(name, point.x, point.y, point.z))
-    local over, under = on_screen(point), on_screen { head.x, feet.y, head.z }
-    local dx, dy = under.x - over.x, under.y - over.y
-    local along = math.max(0, math.min(1, ((tip.x - over.x) * dx + (tip.y - over.y) * dy) / math.max(dx * dx + dy * dy, 1)))
-    local off = math.sqrt((tip.x - over.x - dx * along) ^ 2 + (tip.y - over.y - dy * along) ^ 2)
-    return off, on_screen(head).y - tip.y
+local ACROSS_THE_CAFE = { 309.5, GROUND + 0.5, -43.5 } -- seen from the doorstep, with the sofa under the panel
+local EDGE_GAP = 40 -- pixels from the screen's edge to a head with room for a bubble beside it
+local function head_in_picture(name)
+    local head, screen = on_screen(name .. "/Head"), screen_box "HUD"
+    return head.ahead > 0 and head.x > screen.left + EDGE_GAP and head.x < screen.right - EDGE_GAP
+        and head.y > screen.bottom + EDGE_GAP and head.y < screen.top - EDGE_GAP
 end
-
+local BESIDE_PANEL = 150 -- pixels from the panel, to its right or under it
 step "the bubble to Kiva walking about the café ends on her head, as she passes under the quest panel too"
 start_from { hour = 14.6, day = 2, position = SQUARE, friends = FRIENDS, quests = REPORT }
 wait_until("Kiva in the café", function() return find("Kiva").z > -48 end, 40)
 walk_to({ 308, GROUND, -49.4 }, 0.3, 30)
--- Looking in from the doorstep and holding the view, she walks off to the sofa under the panel.
-look_towards "Kiva"
+-- Looking in from the doorstep past the tree and holding the view, she walks off to the sofa under the panel.
+look_towards(ACROSS_THE_CAFE)
 wait(0.3)
 expect(not way_point "Kiva", "from the doorstep, no bubble at the door, at her feet, for Kiva a straight walk in")
 local looks, moved, under_panel, worst, last = 0, 0, 0, 0, position "Kiva"
 for i = 1, 60 do
     wait(0.25)
-    local off, under_head = pixels_off_them "Kiva"
-    if off then
+    local off, under_head = pointer_off_figure "Kiva"
+    if off and head_in_picture "Kiva" then
         looks, worst = looks + 1, math.max(worst, off)
-        expect(off <= ON_THEM_PX and under_head <= ON_THEM_PX,
+        expect(off <= POINTER_ON_PX and under_head <= POINTER_ON_PX,
             ("the bubble's pointer to end on Kiva's head, not %.0f px off and %.0f px under it"):format(off, under_head))
         if flat_distance(last, "Kiva") > 0.05 then moved = moved + 1 end
         local head, panel = on_screen "Kiva/Head", screen_box "Quest Tracker"
@@ -313,10 +306,10 @@ for _, pitch in ipairs { 15, 25 } do
         local against = (right_of > -PANEL_GAP and right_of < PANEL_GAP and under < BESIDE_PANEL)
             or (under > -PANEL_GAP and under < PANEL_GAP and head.x < panel.right + PANEL_GAP)
             or (right_of < 0 and under < 0)
-        local off = pixels_off_them "Oliver"
-        if off and not against then
+        local off = pointer_off_figure "Oliver"
+        if off and not against and head_in_picture "Oliver" then
             looks, worst = looks + 1, math.max(worst, off)
-            expect(off <= ON_THEM_PX, ("turned %d° at a pitch of %d°, the bubble's pointer to end on Oliver, not %.0f px off")
+            expect(off <= POINTER_ON_PX, ("turned %d° at a pitch of %d°, the bubble's pointer to end on Oliver, not %.0f px off")
                 :format(turn, pitch, off))
             if right_of < BESIDE_PANEL and under < BESIDE_PANEL then
                 by_panel = by_panel + 1

@@ -11,6 +11,22 @@ local function at_the_edge(x, y, screen)
 end
 local TALK_MARK = "Townsfolk Markers/Talk Marker" -- over him once he notices her, in the bubble's place
 
+-- How many pixels the pointer of the bubble over someone ends from them, from the column down from the point over
+-- their hair to their feet, and how far under their head; nothing while no bubble stands over them.
+function pointer_off_figure(name)
+    local tip, point = bubble_tip(name), bubble_point(name)
+    if not tip or way_point(name) then return nil end
+    local head, feet = position(name .. "/Head"), position(name)
+    expect(flat_distance(point, head) < 0.15 and point.y > head.y,
+        ("the bubble to %s to point over their head, at %.1f, %.1f, %.1f"):format(name, point.x, point.y, point.z))
+    local over, under = on_screen(point), on_screen { head.x, feet.y, head.z }
+    local dx, dy = under.x - over.x, under.y - over.y
+    local along = math.max(0, math.min(1, ((tip.x - over.x) * dx + (tip.y - over.y) * dy) / math.max(dx * dx + dy * dy, 1)))
+    local off = math.sqrt((tip.x - over.x - dx * along) ^ 2 + (tip.y - over.y - dy * along) ^ 2)
+    return off, on_screen(head).y - tip.y
+end
+POINTER_ON_PX = 14 -- a pointer this near them ends on them; beside them it may stop a few short
+
 -- Holds the stick the way the bubble to `name` points on the screen, then at the mark over them or at them, until they
 -- notice her or `seconds` pass; `each_look`, if given, is called with the look's number after every look, and ends the
 -- walk by returning true. Returns the seconds taken.
@@ -37,7 +53,9 @@ function follow_the_marks(name, seconds, shots, each_look)
             dx, dy = tip.x - feet.x, tip.y - feet.y
         end
         local across = math.sqrt((screen.right - screen.left) ^ 2 + (screen.top - screen.bottom) ^ 2)
-        local at_edge = at_the_edge(x, y, screen)
+        -- Beside them near the edge, its pointer on them, it waits there no longer.
+        local off = bubble_box(name) and pointer_off_figure(name)
+        local at_edge = at_the_edge(x, y, screen) and not (off and off <= POINTER_ON_PX)
         if last and last.at_edge and at_edge then
             local moved = math.sqrt((x - last.x) ^ 2 + (y - last.y) ^ 2) / across
             expect(moved < LEAP, ("the bubble to slide along the screen's edge, not leap %.2f of the screen across it at %.1f, %.1f")
