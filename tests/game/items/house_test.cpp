@@ -317,6 +317,10 @@ TEST_F(House, TheWayInOrOutOfTheYardLeadsThroughTheNearestGateAndRoundTheFence) 
          {308.2f, kGround, -47.4f},
          store,
          Vec2(308, -48.3f)},
+        {"on the doorstep, to someone in the café: straight in to them", door, kIndoors, std::nullopt},
+        {"on the doorstep, to the bed upstairs: still in by the door", door, kUpstairs + kForward * 2.0f,
+         Vec2(308, -48.3f)},
+        {"from the lawn to someone in the café: in by the door", kLawn, kIndoors, Vec2(308, -48.3f)},
         {"from the lawn to the door: no fence between", kLawn, door, std::nullopt},
         {"from the lane to the store: no fence between", kLane, store, std::nullopt},
     };

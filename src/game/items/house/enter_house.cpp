@@ -153,7 +153,7 @@ bool EnterHouse::InTheDoorway() const {
 
 bool EnterHouse::OnTheDoorstep() const {
     // Her feet this far before the wall's face: across the mat.
-    constexpr float kDoorstepMetres = 1.4f;
+    constexpr float kDoorstepMetres = 1.8f;
     const Doorway* opening = doorway->GetInParents<Doorway>();
     return opening && opening->Holds(playerchar->Owner().Position(), kDoorstepMetres);
 }
