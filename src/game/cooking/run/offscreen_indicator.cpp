@@ -712,10 +712,16 @@ OffScreenIndicator::Placed OffScreenIndicator::Point(SceneObject& bubble, Target
         }
         // Moved aside so far that its pointer stops short of its thing, as off the quest panel over someone under it,
         // it would seem to mark what it stops at, the stairs behind them: it stands a pointer's length beside them
-        // instead, reaching them, where that is clear of the panels and the other bubbles.
-        if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale)
-            if (const std::optional<Pose> beside = BesideDownFigure(bubble, scale, hover, pose.rest, firm, astray))
+        // instead, reaching them, where that is clear of the panels, the other bubbles and her, whom a move aside off
+        // her leaves in sight.
+        if (Length(PointerEnd(pose, hover.reach) - Vec2(tip)) > kShortOfTipUnits * scale) {
+            Clearance besideThem = firm;
+            const std::vector<Rect> figures = FiguresOnScreen(camera, scale);
+            besideThem.obstacles.insert(besideThem.obstacles.end(), figures.begin(), figures.end());
+            if (const std::optional<Pose> beside =
+                    BesideDownFigure(bubble, scale, hover, pose.rest, besideThem, astray))
                 pose = *beside, shift = Vec2(0);
+        }
     }
     // Over its thing, the move aside is in its rest already.
     if (over) marker.restedInside = {pose.rest, Time::Frame()};
