@@ -47,8 +47,6 @@ constexpr int kFigureTips = 8;
 constexpr float kPastWaistShare = 1.8f;
 // And how far under the level of the point it reaches a bubble beside it may stand, where it has no room level with it.
 constexpr float kBesideBelowDegrees = 45;
-// Last, straight under it, pointing up at it, as at the waist of someone whose head the panels cover.
-constexpr float kUnderDegrees = 90;
 // Round its thing, where the usual places leave it over a panel: the ways looked along, and how far, in pointer
 // lengths.
 constexpr float kRingStepDegrees = 15;
@@ -470,12 +468,13 @@ std::optional<Pose> RoundTipReaching(const SceneObject& bubble, float scale, Vec
 
 /// A place a pointer's length beside its thing, reaching it, clear of all it keeps clear of and not `astray`: at the
 /// point over it where that leaves room, else lower down it, as beside the head of someone under a panel; and where
-/// the panels leave no room at its level either, as in the corner under the clock and the money, a little below it,
-/// and last under it; down past its waist where the panels cover the rest.
+/// the panels leave no room at its level either, as in the corner under the clock and the money, a little below it;
+/// down past its waist where the panels cover the rest. Never straight under it, pointing up, which would seem to mark
+/// what is above it.
 template <typename Astray>
 std::optional<Pose> BesideDownFigure(const SceneObject& bubble, float scale, const Hover& hover, Vec2 near,
                                      const Clearance& clear, const Astray& astray) {
-    for (const float below : {0.f, kBesideBelowDegrees, kUnderDegrees})
+    for (const float below : {0.f, kBesideBelowDegrees})
         for (int step = 0; step <= kFigureTips; ++step) {
             const float down = kPastWaistShare * static_cast<float>(step) / kFigureTips;
             const Vec3 tip = hover.top + (hover.low - hover.top) * down;
