@@ -6,9 +6,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "game/animals/kitty_ai.h"
 #include "game/animals/movement/animal_motor.h"
 #include "game/layers.h"
+#include "game/player/camera/doorway.h"
 #include "game/player/char_controller.h"
 #include "game/player/movement/third_person_input.h"
 #include "game/presentation/audio/reactive_audio.h"
@@ -57,6 +59,14 @@ constexpr float kFenceEndReach = 0.9f;   ///< metres from her middle to the fenc
 constexpr float kFlushMetres = 0.01f;    ///< by which a post within a fence's end may stand past it
 /// The unseen slopes that lead her into a doorway from beside it.
 constexpr LayerMask kGuides = MaskOf(layer::kPlayerBlocker);
+
+// Pushed at a wall beside a doorway in it, or at the hedge before it, as by the café's door when she heads for the
+// yard from anywhere in the room, she is led along it to the opening rather than held there.
+constexpr float kDoorwayReach = 5;      ///< metres along the wall from the jamb: the café's front either side
+constexpr float kBeforeTheWall = 1.2f;  ///< metres from the wall's face, to her middle: the hedge, with her width
+constexpr float kWallsOwnFace = 0.95f;  ///< cosine between the face she meets and the wall's
+constexpr float kSameFloor = 1;         ///< metres above or below the doorway's sill
+constexpr float kSlantAway = 0.26f;     ///< sine of how far aside of square, away from the opening, she may head
 
 constexpr float kLeastMove = 0.1f;
 constexpr float kRunMultiplier = 2;
@@ -239,8 +249,36 @@ Vec3 MThirdPersonCharacter::SlideRound(Vec3 velocity) {
     const bool own = hit->collider->Owner().IsWithin(Owner());
     if (own || Dot(probe.along, face) >= 0 || StepBefore(probe.along, hit->distance) || Ramp(*hit->collider))
         return NotRounding(velocity);
-    const std::optional<Vec3> round = WayRound(probe, *hit, face);
+    std::optional<Vec3> round = WayRound(probe, *hit, face);
+    if (!round) round = TowardsDoorway(probe, face);
     return round ? Vec3{0, velocity.y, 0} + *round * speed : NotRounding(velocity);
+}
+
+std::optional<Vec3> MThirdPersonCharacter::TowardsDoorway(const Probe& probe, Vec3 face) {
+    if (!doorwaysSought) {
+        for (Doorway* doorway : FindComponents<Doorway>()) doorways.emplace_back(doorway);
+        doorwaysSought = true;
+    }
+    for (const Ref<Doorway>& doorway : doorways) {
+        if (!doorway) continue;
+        const SceneObject& jamb = doorway->Owner();
+        if (std::abs(Dot(face, Normalized(Flat(jamb.Forward())))) < kWallsOwnFace) continue;
+        const Vec3 at = jamb.WorldToLocal(Owner().Position());
+        const bool atTheWall = std::abs(at.z) <= doorway->wallDepth / 2 + kBeforeTheWall * scaler;
+        if (!atTheWall || std::abs(at.y) > kSameFloor * scaler) continue;
+        const float beside = at.x < 0 ? -at.x : at.x - doorway->size.x;
+        if (beside <= 0 || beside > kDoorwayReach * scaler) continue;
+        const Vec3 way = Normalized(Flat(jamb.Right())) * (at.x < 0 ? 1.0f : -1.0f);
+        if (Dot(way, probe.along) < -kSlantAway) continue;
+        // ...where nothing stands in the way along the wall.
+        const auto inTheWay =
+            Use<Physics>().BoxCast(probe.middle, probe.half, LookRotation(way), way, beside, m_Mask | roundMask);
+        if (inTheWay && Dot(Flat(inTheWay->normal), way) < -kLeastGroundNormalY) continue;
+        roundingCollider = nullptr;
+        roundingSide = 0;
+        return way;
+    }
+    return std::nullopt;
 }
 
 MThirdPersonCharacter::Probe MThirdPersonCharacter::ProbeAhead(Vec3 along, float speed) const {

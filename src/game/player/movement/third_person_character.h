@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -11,6 +12,7 @@
 namespace mirelo {
 
 class Animator;
+class Doorway;
 class char_controller;
 class MThirdPersonInput;
 class ReactiveAudio;
@@ -159,6 +161,8 @@ private:
     Probe ProbeAhead(Vec3 along, float speed) const;
     /// Along the face of a small thing met about square, the way round it that is open, if any.
     std::optional<Vec3> WayRound(const Probe& probe, const RaycastHit& hit, Vec3 face);
+    /// Along the wall to a doorway in it a few steps off, met square at that wall; none elsewhere.
+    std::optional<Vec3> TowardsDoorway(const Probe& probe, Vec3 face);
     float PastItsSide(const Probe& probe, const CapsuleCollider& thing, float way) const;
     float PastItsEnd(const Probe& probe, const Collider& fence, float way) const;
     static Vec2 SpanAcross(const Probe& probe, const Collider& thing);
@@ -176,8 +180,10 @@ private:
     float stepHeight = 0;   ///< where the feet are held while stepping up
     float stepSeconds = 0;  ///< left of that
     Vec3 swimVector;
-    Ref<Collider> roundingCollider;  ///< the thing she last went round square on
-    float roundingSide = 0;          ///< and the way she took, so that she keeps to it
+    Ref<Collider> roundingCollider;      ///< the thing she last went round square on
+    std::vector<Ref<Doorway>> doorways;  ///< found in the scene the first time she meets a wall
+    bool doorwaysSought = false;
+    float roundingSide = 0;  ///< and the way she took, so that she keeps to it
 };
 
 }  // namespace mirelo
