@@ -101,3 +101,36 @@ for _, off in ipairs { 0, -15, 15 } do
     let_go()
     if off ~= 0 then shot(("out-of-the-yard-%d"):format(off)) end
 end
+
+-- Holding the way to the yard as the screen shows it, from anywhere in the room she meets the front wall or the hedge
+-- before it and is led along it to the door and through, however far aside of the door she set off; and so coming in.
+local HOLD_OUT_WITHIN = 4 -- seconds; the farthest corner is about three away
+local function inside(me) return me.z > DOOR_Z + 0.5 end
+for _, pass in ipairs {
+    { "out, from the table by the window", { 303, -47.2 }, outside, -1 },
+    { "out, from beside the lemon tree", { 305, -46 }, outside, -1 },
+    { "out, from the middle of the room", { 308, -41 }, outside, -1 },
+    { "out, from before the display case", { 310.5, -44 }, outside, -1 },
+    { "out, from the corner by the counter", { 313, -47.2 }, outside, -1 },
+    { "in, from the path", { 308, -55 }, inside, 1 },
+    { "in, from the lavender on the left", { 303, -51 }, inside, 1 },
+    { "in, from the lawn on the left", { 304, -53 }, inside, 1 },
+    { "in, from the lawn on the right", { 312, -53 }, inside, 1 },
+    { "in, from the lavender on the right", { 313.5, -51 }, inside, 1 },
+} do
+    local what, from, there, up = pass[1], pass[2], pass[3], pass[4]
+    step("holding the way " .. what)
+    start_from { hour = 10, position = { from[1], FLOOR + 0.05, from[2] } }
+    if up > 0 then turn_camera(0) end
+    wait(0.4)
+    move(0, up)
+    wait_until("her " .. what, function() return there(player()) end, HOLD_OUT_WITHIN)
+    let_go()
+end
+
+step "a strip of frames as she holds towards the yard from the corner by the window"
+start_from { hour = 10, position = { 303, FLOOR + 0.05, -47.2 } }
+wait(0.4)
+move(0, -1)
+strip("held-out-from-the-corner", 8, 10)
+let_go()
