@@ -134,3 +134,19 @@ wait(0.4)
 move(0, -1)
 strip("held-out-from-the-corner", 8, 10)
 let_go()
+
+-- Pushed at one of the yard's side hedges a step from its end, she is led round the end, as at a fence's.
+step "pushed straight at a side hedge a step from its end, she goes round it"
+for _, pass in ipairs {
+    { "the west hedge's end by the café", { 291.2, -50.6 }, -1, function(me) return me.x < 289.4 end },
+    { "the east hedge's end by the lane", { 325.6, -52.8 }, 1, function(me) return me.x > 327.2 end },
+} do
+    local what, from, east, round = pass[1], pass[2], pass[3], pass[4]
+    start_from { hour = 10, position = { from[1], FLOOR + 0.05, from[2] } }
+    wait(0.4)
+    local yaw = math.rad(camera().yaw)
+    -- The stick that heads her straight along x, with the camera as it stands.
+    move(east * math.cos(yaw), east * math.sin(yaw))
+    wait_until("her round " .. what, function() return round(player()) end, 3)
+    let_go()
+end
