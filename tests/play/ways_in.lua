@@ -72,6 +72,9 @@ for i, from in ipairs(FROM) do
 end
 
 -- She walks at the café's side from the yard: the hedge stops her short of the wall, and stands above the cut wall.
+-- At the front it leads her along to the door and in; aside of the door she is still never nearer the wall than that.
+local DOORWAY = { x = 308, half = 0.85 }
+local function aside_of_the_door(p) return math.abs(p.x - DOORWAY.x) > DOORWAY.half + 0.3 end
 step "the hedge round the café stops her, and stands higher than the cut-down wall"
 for _, pass in ipairs {
     { "the west wall", { 299.5, -44 }, 90, function(p) return WALLS.west - p.x end },
@@ -85,12 +88,25 @@ for _, pass in ipairs {
     local ahead = { from[1] + 10 * math.sin(math.rad(heading)), GROUND, from[2] + 10 * math.cos(math.rad(heading)) }
     face(ahead)
     steer_to(ahead)
-    wait(2.5)
+    -- Where she first stops closing on the wall, over a fifth of a second, is where what she met stands.
+    local WINDOW = FRAMES_PER_SECOND // 5
+    local closest, last, closing, at = math.huge, math.huge, false, nil
+    for frame = 1, math.ceil(2.5 * FRAMES_PER_SECOND) do
+        frames(1)
+        local me = player()
+        local off = off_wall(me)
+        if aside_of_the_door(me) then closest = math.min(closest, off) end
+        if frame % WINDOW == 0 then
+            if off < last - 0.05 then closing = true elseif closing and not at then at = me end
+            last = off
+        end
+    end
+    at = at or player()
     let_go()
-    expect(off_wall(player()) > 0.6, "the hedge to stop her short of " .. where)
+    expect(closest > 0.6, ("the hedge to stop her short of %s, but she came within %.2f m of it"):format(where, closest))
     local hedge, nearest = nil, math.huge
     for _, piece in ipairs(find_all "box_hedge") do
-        if flat_distance(piece, player()) < nearest then hedge, nearest = piece, flat_distance(piece, player()) end
+        if flat_distance(piece, at) < nearest then hedge, nearest = piece, flat_distance(piece, at) end
     end
     expect(nearest < 1.4, "a hedge where she stops by " .. where) -- within half a piece, and her width
     local drawn = find(hedge.path .. "/Mesh")
@@ -98,7 +114,8 @@ for _, pass in ipairs {
     shot("hedge-" .. where:gsub(" ", "-"))
 end
 
--- Running at a hedge and jumping full height again and again, she never lands on its top to walk along it.
+-- Running at a hedge and jumping full height again and again, she never lands on its top to walk along it; led along
+-- the café's to its door, she may go in and jump on what stands there.
 step "running and jumping at a hedge, she never stands on top of it"
 for _, pass in ipairs {
     { "the café's hedge beside the door", { 303.6, -50.1 }, 0 },
@@ -117,7 +134,8 @@ for _, pass in ipairs {
         for frame = 1, FRAMES_PER_SECOND do
             if frame == FRAMES_PER_SECOND // 2 then release "Jump" end
             frames(1)
-            if player().grounded then highest = math.max(highest, player().y) end
+            local me = player()
+            if me.grounded and me.z < WALLS.front then highest = math.max(highest, me.y) end
         end
     end
     press "Speed"

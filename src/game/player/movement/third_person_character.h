@@ -181,9 +181,9 @@ private:
     float stepSeconds = 0;  ///< left of that
     Vec3 swimVector;
     Ref<Collider> roundingCollider;      ///< the thing she last went round square on
+    float roundingSide = 0;              ///< and the way she took, so that she keeps to it
     std::vector<Ref<Doorway>> doorways;  ///< found in the scene the first time she meets a wall
     bool doorwaysSought = false;
-    float roundingSide = 0;  ///< and the way she took, so that she keeps to it
 };
 
 }  // namespace mirelo
