@@ -92,6 +92,8 @@ constexpr float kClickSeconds = 0.3f;  // from the press of a click to its letti
 constexpr float kStoreKeptSeconds = 1.5f;
 // Once she has turned to someone, the prompt offers them within a step or two if they are in reach at all.
 constexpr float kOfferAfterTurnSeconds = 0.2f;
+// About the time from reading the prompt to the press landing.
+constexpr float kJustOfferedSeconds = 0.75f;
 
 }  // namespace
 
@@ -304,8 +306,24 @@ void CharInput::GreetOnceTurned() {
     HintHowToTalk();
 }
 
+// She is held for the press, and greeted once the prompt offers her again; if it does not, the word says to step up.
+bool CharInput::TalkToJustOffered() {
+    if (!lastOffered || Time::Now() - lastOfferedAt > kJustOfferedSeconds || !lastOffered->ActiveInHierarchy() ||
+        JustTalkedTo(*lastOffered))
+        return false;
+    const Vec3 way = Flat(lastOffered->Position() - charplayer->Owner().Position());
+    if (Length(way) > ContextPrompt::kStepUpHintMetres) return false;
+    NPCManager::HoldFor(*lastOffered);
+    turnedToTalk = lastOffered;
+    turnedToTalkAt = Time::Now();
+    lastOffered = nullptr;
+    return true;
+}
+
 // The talk button with nobody offered says why, rather than nothing, when someone is only turned from or a step off.
 void CharInput::HintHowToTalk() {
+    // Told to step up to someone on their way, she finds them still there as she comes.
+    if (const auto hint = charplayer->prompt->WordToTalk()) NPCManager::HoldFor(*hint->someone);
     talkHint = TalkHintText();
     if (!talkHint.empty()) Use<Alerts>().Show(talkHint, kDefaultAlertSeconds);
 }
@@ -454,7 +472,12 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     const bool clickGreets = charplayer->BesideSomeone() && !charplayer->m_Holding && !charplayer->ToyShown() &&
                              !charplayer->prompt->ShownTarget() && MouseClicked(input);
     const bool greets = GreetPressed(input) || clickGreets;
-    if (SceneObject* npc = charplayer->prompt->TalkOffer(); npc && greets) {
+    SceneObject* npc = charplayer->prompt->TalkOffer();
+    if (npc) {
+        lastOffered = npc;
+        lastOfferedAt = Time::Now();
+    }
+    if (npc && greets) {
         GreetFacing(*npc);
         return false;
     }
@@ -462,7 +485,8 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
     // someone at her back, whom it turns her to.
     const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
-    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()))
+    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()) &&
+        !TalkToJustOffered())
         HintHowToTalk();
     return true;
 }

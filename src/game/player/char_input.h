@@ -67,6 +67,8 @@ private:
     void PressStore();
     void StoreOnceInArms();
     void HintHowToTalk();
+    /// A press just after the talk prompt went, as when the one it offered set off, is taken as meant for them.
+    bool TalkToJustOffered();
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
     void HintHowToSleep();
@@ -110,6 +112,8 @@ private:
     Ref<SceneObject> turnedToTalk;
     std::optional<float> storeKeptAt;  // game seconds
     float turnedToTalkAt = 0;          // game seconds
+    Ref<SceneObject> lastOffered;      // whom the talk prompt offered last
+    float lastOfferedAt = -kInfinity;  // game seconds
     int screenFrames = 0;              // how long the screen or talk now closing has been up
     bool talkInScreen = false;         // a talk was on while it was up
     bool pauseMenuInScreen = false;    // it was a pause menu, whose Continue is no hurried second press

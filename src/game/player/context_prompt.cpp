@@ -89,7 +89,6 @@ constexpr float kFarthestTalkMetres = 4;
 // Asked to talk with nobody offered, she is told whom to turn to as far off as this; whom she faces, to step up to,
 // further: a few steps off, she plainly means them.
 constexpr float kTalkHintMetres = kOverThingsMetres;
-constexpr float kStepUpHintMetres = 4;
 // What holds her off on her way to someone, as her body meets it: scenery such as a crate, a stall or a counter, the
 // posts and fittings about them, a door, the furniture she puts down, a big animal or somebody else. Not a loose
 // thing, such as a ball, which she walks up to for itself and would push aside.
@@ -378,7 +377,7 @@ std::optional<ContextPrompt::TalkHint> ContextPrompt::WordToTalk() const {
 
 SceneObject* ContextPrompt::TalkOfferOrNearly() const {
     if (SceneObject* offered = TalkOffer()) return offered;
-    const std::optional<TalkHint> hint = HintToTalk();
+    const std::optional<TalkHint> hint = WordToTalk();
     return hint && hint->before ? hint->someone : nullptr;
 }
 

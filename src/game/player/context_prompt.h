@@ -98,6 +98,8 @@ public:
 
     /// Within 60 degrees of straight ahead: what she faces.
     static constexpr float kFacingCosine = 0.5f;
+    /// Whom she faces this far off she is told to step up to, and they wait for her.
+    static constexpr float kStepUpHintMetres = 4;
 
     Vec3 worldOffset;  ///< of the prompt over its target, at normal size
     Ref<UIFollowTransform> UIFollow;

@@ -940,6 +940,96 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     }
 }
 
+// The talk button pressed with someone a few steps before her, told to step up, stops one on their way, wherever
+// bound, and turns them to her for the wait; then they go on and still get where their plan sends them. One seated, or
+// keeping her shop, stays as she is.
+TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayForTheWait) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    enum class Doing { WalkingBy, HeadingHome, Sitting, KeepingShop };
+    const struct {
+        const char* doing;
+        const char* who;
+        Doing what;
+        bool stops;
+    } cases[] = {
+        {"walking by", "Oliver", Doing::WalkingBy, true},
+        {"heading home", "Oliver", Doing::HeadingHome, true},
+        {"sitting on a bench", "Kiva", Doing::Sitting, false},
+        {"keeping shop", "Malcolm", Doing::KeepingShop, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doing);
+        NPCNav& nav = *Villager(c.who).nav;
+        Story().SetFriendship(c.who, 5);
+        if (c.what == Doing::WalkingBy) {
+            PutPlayerAt(spot);
+            IdleVillagerAt(c.who, spot + Vec3{-1.5f, 0, 3});
+            nav.WalkTo(spot + Vec3{9, 0, 3});
+        } else if (c.what == Doing::HeadingHome) {
+            IdleVillagerAt(c.who, spot);
+            nav.SetDestination(nav.schedule->Home, "");
+        } else if (c.what == Doing::Sitting) {
+            nav.SetDestination("Cafe Yard", "");
+            ASSERT_TRUE(RunUntil([&] { return nav.Seated(); }, 40));
+        } else {
+            nav.SetDestination("General Store", "Keep Shop");
+            ASSERT_TRUE(RunUntil([&] { return !nav.OnTheWay() && nav.activity && nav.activity->inUse; }, 40));
+        }
+        RunSeconds(0.5f);
+        const SceneObject& them = nav.Owner();
+        if (c.what != Doing::WalkingBy) {
+            // Three steps before them, facing them.
+            const Vec3 ahead = Normalized(Flat(them.Forward()));
+            PutPlayerAt(them.Position() + ahead * 3.0f);
+        }
+        player.SetRotation(LookRotation(Flat(them.Position() - player.Position())));
+        RunSeconds(0.3f);
+        const Vec3 was = them.Position();
+        const std::string target = nav.targetLocation;
+        Tap(InputAction::UISubmit);
+        RunSeconds(0.3f);
+        if (c.stops) {
+            EXPECT_EQ(Use<Alerts>().Current(), fmt::format("Step up to {} to talk", c.who));
+        }
+        RunSeconds(0.7f);
+        const Vec3 toHer = Normalized(Flat(player.Position() - them.Position()));
+        if (c.stops) {
+            EXPECT_TRUE(nav.paused) << "stopped for her";
+            EXPECT_LT(Length(Flat(them.Position() - was)), 0.5f) << "on the spot";
+            EXPECT_GT(Dot(Normalized(Flat(them.Forward())), toHer), 0.7f) << "turned to her";
+            EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, TalkPatience::kWaitSeconds)) << "going on after the wait";
+            EXPECT_EQ(nav.targetLocation, target) << "still bound where she was";
+            EXPECT_TRUE(RunUntil([&] { return !nav.OnTheWay(); }, 60)) << "gets there";
+        } else {
+            EXPECT_THAT(them.Position(), Near(was, 0.05f)) << "stays as she is";
+            EXPECT_TRUE(nav.activity && nav.activity->inUse);
+        }
+        Use<Alerts>().Withdraw(std::string(Use<Alerts>().Current()));
+    }
+}
+
+// A press that lands just after the talk prompt went, as the one it offered set off, holds them: it is not lost.
+TEST_F(TownsfolkTest, APressJustAfterThePromptWentAsTheySetOffHoldsThem) {
+    const Vec3 spot{308, 48.6f, -62};
+    SceneObject& player = MireloGlobal::player()->Owner();
+    player.SetRotation({});
+    PutPlayerAt(spot);
+    const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
+    NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 1.2f);
+    RunSeconds(0.5f);
+    ASSERT_NE(prompt.TalkOffer(), nullptr);
+    // Gone beyond reach in a stride, as one setting off from beside her a moment before the press.
+    nav.Teleport(NewObject("Off", spot + kForward * 1.2f + kRight * 2.4f));
+    nav.WalkTo(spot + kForward * 1.2f + kRight * 12.0f);
+    RunFrames(3);
+    ASSERT_EQ(prompt.TalkOffer(), nullptr);
+    Tap(InputAction::UISubmit);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(nav.paused) << "held by the press";
+    EXPECT_TRUE(RunUntil([&] { return !nav.paused; }, TalkPatience::kWaitSeconds)) << "going on after the wait";
+}
+
 // Walking straight at someone beyond a low planter, she is held against it: from there, over it, she is offered the
 // talk as far off as a wide planter keeps her, and told to go round one wider still; in the open she is only told to
 // step up.

@@ -137,6 +137,17 @@ void NPC_Character::WaitForPlayer() {
     const Vec3 player = npcManager->playerHead->Position();
     if (nav->activity && Length(Flat(nav->activity->Owner().Position() - player)) < kComingAnywayMetres) return;
     patience.Begin(now);
+    StandFor();
+}
+
+void NPC_Character::CallOver() {
+    if (!nav || !nav->OnTheWay() || npcManager->currentTalking == NPCRoot) return;
+    if (nav->paused && !patience.Waiting()) return;
+    patience.Call(Time::Now());
+    StandFor();
+}
+
+void NPC_Character::StandFor() {
     nav->PauseNav();
     nav->Rotate(*npcManager->playerHead);
 }

@@ -52,6 +52,9 @@ public:
     /// needs no chase. She waits once, then goes on until she has been let be for a while. Called each frame while the
     /// player comes up to her.
     void WaitForPlayer();
+    /// The talk button pressed with her a few steps off stops her and turns her to the player for the wait, wherever
+    /// she is bound. Seated, or at her shop, she stays as she is.
+    void CallOver();
     /// The player went off before the wait ran out.
     void StopWaiting();
     bool WaitingForPlayer() const { return patience.Waiting(); }
@@ -80,6 +83,7 @@ private:
 
     /// Unless a talk began while she waited, which keeps her.
     void GoOn();
+    void StandFor();
 
     RoutineHandle relaxing;
     TalkPatience patience;

@@ -63,6 +63,7 @@ void NPCManager::OnCreate() {
 void NPCManager::OnFrame() {
     HoldOffered();
     HoldNoticed();
+    HoldCalled();
     if (characters.empty()) return;
     if (characters[count]) SetDetail(*characters[count]);
     count = (count + 1) % characters.size();
@@ -124,8 +125,20 @@ bool NPCManager::WaitsNow(const SceneObject& talkTrigger) {
     return stroller && stroller->WaitingForPlayer();
 }
 
+void NPCManager::HoldCalled() {
+    if (!called || called == offered || called == noticed) return;
+    AskToWait(*called, true);
+    if (!WaitsNow(*called)) called = nullptr;
+}
+
 void NPCManager::HoldFor(SceneObject& talkTrigger) {
-    AskToWait(talkTrigger, true);
+    if (auto* villager = talkTrigger.Get<NPC_Character>()) {
+        villager->CallOver();
+    } else if (auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>()) {
+        stroller->CallOver();
+    }
+    if (const Ref<NPCManager> manager = MireloGlobal::npc(); manager && WaitsNow(talkTrigger))
+        manager->called = &talkTrigger;
 }
 
 NPC_Character* NPCManager::GetNPC(std::string_view name) const {

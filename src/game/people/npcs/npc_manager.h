@@ -41,7 +41,8 @@ public:
 
     /// Whether the villager or stroller whose talk trigger it is has stopped on their way for the player.
     static bool WaitsNow(const SceneObject& talkTrigger);
-    /// Asks the one whose talk trigger it is to stop on their way, as the player turns to them to talk.
+    /// Asks the one whose talk trigger it is to stop on their way, as the player turns to them to talk or presses the
+    /// talk button a few steps off, and keeps them for the wait.
     static void HoldFor(SceneObject& talkTrigger);
     /// Null for a name that nobody has.
     NPC_Character* GetNPC(std::string_view name) const;
@@ -59,9 +60,12 @@ private:
     /// Lets one on their way who has noticed her, and greeted her, stop and turn to her for a moment once she turns to
     /// them, while she stays where they noticed her, so that she can come up and talk.
     void HoldNoticed();
+    /// Lets the wait of one called over run its course, while she is not yet up to them.
+    void HoldCalled();
 
     Ref<SceneObject> offered;  ///< the talk trigger of the one waited for
     Ref<SceneObject> noticed;  ///< the talk trigger of the one nearest her within their greeting
+    Ref<SceneObject> called;   ///< the talk trigger of the one she pressed the talk button for
 
     std::size_t count = 0;
     int biomesUnlocked = 0;

@@ -81,6 +81,16 @@ void SimpleNPCNav::WaitForPlayer() {
     if (patience.Waiting()) return LookAtPlayer();
     if (inDialogue || !traveling || !patience.CanWait(now)) return;
     patience.Begin(now);
+    StandFor();
+}
+
+void SimpleNPCNav::CallOver() {
+    if (inDialogue || !traveling) return;
+    patience.Call(Time::Now());
+    StandFor();
+}
+
+void SimpleNPCNav::StandFor() {
     agent->isStopped = true;
     PlayClip(kIdleClip);
     LookAtPlayer();

@@ -41,6 +41,8 @@ public:
     void WaitForPlayer();
     /// The player went off before the wait ran out.
     void StopWaiting();
+    /// The talk button pressed with them a few steps off stops them for the wait.
+    void CallOver();
     bool WaitingForPlayer() const { return patience.Waiting(); }
     void OnDialogue();
     void OnStopDialogue();
@@ -64,6 +66,7 @@ private:
     void PlayClip(const char* clip);
     /// Unless a talk began while it waited, which keeps it.
     void GoOn();
+    void StandFor();
     /// Back on the agent's path from where the body stood.
     void Resume();
 

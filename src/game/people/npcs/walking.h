@@ -35,6 +35,8 @@ public:
     bool Waiting() const { return state == State::Waiting; }
     bool CanWait(float now) const { return state == State::Ready && now >= waitsAgainAt; }
     void Begin(float now);
+    /// A press of the talk button asks anew, though they waited in vain or have just talked: she means it.
+    void Call(float now) { Begin(now); }
     /// True once, as the wait runs out; they are then let be until she goes.
     bool RunsOut(float now);
     /// She went off: whether a wait was on.
