@@ -181,3 +181,50 @@ look_towards "Kiva" -- for the picture: on touch the view stays where it was
 shot "noticed"
 walk_up_to "Kiva"
 talk "Kiva"
+
+-- A few steps off, facing her as she comes, the talk button tells her to step up, and Kiva stops there for her: she is
+-- still there to talk to once she has come up.
+local STEP_UP_METRES = 4 -- between middles, within which the one she faces is told to step up
+step "pressing the talk button a few steps off, Kiva stops for her"
+wait(10)
+on_her_way("Kiva", false)
+face "Kiva"
+local pressed = try_until(function()
+    face "Kiva"
+    if flat_distance("Kiva", player()) < STEP_UP_METRES - 0.5 and not talk_target() then
+        press "UISubmit"
+        return true
+    end
+    return false
+end, 8)
+expect(pressed, "Kiva a few steps off to press for")
+expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva")
+wait(0.5)
+expect(moved_in("Kiva", 1) < 0.1, "Kiva to stand for her")
+expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
+shot "called-over"
+walk_up_to "Kiva"
+talk "Kiva"
+
+-- She waited in vain and set off; the prompt that offered her a moment ago went as she did. A press that lands then is
+-- not lost: she stops again and the talk is hers to have.
+step "a press just as the one offered sets off holds her"
+local caught
+for _ = 1, 4 do
+    wait(10)
+    on_her_way("Kiva", false)
+    walk_up_to "Kiva"
+    -- Not pressing while she waits, as a player reading the prompt; she goes on once her patience runs out.
+    local left = try_until(function() return talk_target() ~= "Kiva" end, WAIT_SECONDS + 2)
+    if left and flat_distance("Kiva", player()) < STEP_UP_METRES and not grab_shown then
+        press "UISubmit"
+        caught = true
+        break
+    end
+end
+expect(caught, "Kiva to set off from before her")
+wait(0.5)
+expect(moved_in("Kiva", 1) < 0.1, "Kiva held by the press")
+shot "held-by-the-press"
+walk_up_to "Kiva"
+talk "Kiva"
