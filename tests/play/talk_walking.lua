@@ -198,7 +198,8 @@ local pressed = try_until(function()
     return false
 end, 8)
 expect(pressed, "Kiva a few steps off to press for")
-expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva")
+-- On a pad the talk button is the jump button too: with nobody offered it jumps, and says nothing.
+if device() ~= "pad" then expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva") end
 wait(0.5)
 expect(moved_in("Kiva", 1) < 0.1, "Kiva to stand for her")
 expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
@@ -225,6 +226,7 @@ end
 expect(caught, "Kiva to set off from before her")
 wait(0.5)
 expect(moved_in("Kiva", 1) < 0.1, "Kiva held by the press")
+expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
 shot "held-by-the-press"
 walk_up_to "Kiva"
 talk "Kiva"

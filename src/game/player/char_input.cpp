@@ -485,10 +485,18 @@ bool CharInput::ReadTalkAndGrab(const Input& input) {
     // A press that also jumps did something, and is most likely meant as a jump; but not while the talk prompt names
     // someone at her back, whom it turns her to.
     const bool jumps = input.Pressed(InputAction::Jump) && !charplayer->prompt->GreetedOnTurning();
-    if (input.Pressed(InputAction::UISubmit) && !jumps && !TurnToTalk(charplayer->prompt->GreetedOnTurning()) &&
-        !TalkToJustOffered())
-        HintHowToTalk();
+    if (input.Pressed(InputAction::UISubmit)) PressTalkWithNobodyOffered(input, jumps);
     return true;
+}
+
+void CharInput::PressTalkWithNobodyOffered(const Input& input, bool jumps) {
+    if (!jumps && TurnToTalk(charplayer->prompt->GreetedOnTurning())) return;
+    // Space only jumps: the keys have a talk button of their own.
+    if (jumps && TalkHasAButtonOfItsOwn(input)) return;
+    if (TalkToJustOffered()) return;
+    if (!jumps) return HintHowToTalk();
+    // Where the jump button is the talk button too, the one she faces a few steps off still stands for her.
+    if (const auto hint = charplayer->prompt->WordToTalk(); hint && hint->before) NPCManager::HoldFor(*hint->someone);
 }
 
 }  // namespace mirelo

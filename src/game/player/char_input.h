@@ -69,6 +69,8 @@ private:
     void HintHowToTalk();
     /// A press just after the talk prompt went, as when the one it offered set off, is taken as meant for them.
     bool TalkToJustOffered();
+    /// Turns her to whom the prompt names at her back, or holds whom it offered a moment ago, or says how to talk.
+    void PressTalkWithNobodyOffered(const Input& input, bool jumps);
     /// The word the talk button gives now, if any.
     std::string TalkHintText() const;
     void HintHowToSleep();

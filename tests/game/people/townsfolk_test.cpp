@@ -1191,6 +1191,13 @@ TEST(TalkPatienceTest, WaitsOnceForAPlayerWhoStaysAndAgainSoonAfterSheGoes) {
     patience.Left(80.2f);
     EXPECT_FALSE(patience.CanWait(80 + TalkPatience::kAfterLeavingSeconds + 0.5f)) << "let be after a talk";
     EXPECT_TRUE(patience.CanWait(80 + TalkPatience::kAfterTalkSeconds));
+
+    // Stood for from a few steps off, the wait starts over once she is up to them, but only the once.
+    patience.Call(100);
+    patience.SteppedUp(103);
+    EXPECT_FALSE(patience.RunsOut(100 + TalkPatience::kWaitSeconds)) << "waiting anew for her press";
+    patience.SteppedUp(105);
+    EXPECT_TRUE(patience.RunsOut(103 + TalkPatience::kWaitSeconds));
 }
 
 // A cat at her feet, in her arms or on her head never stands in for the one she faces: the talk is offered and the

@@ -152,6 +152,10 @@ void NPC_Character::StandFor() {
     nav->Rotate(*npcManager->playerHead);
 }
 
+void NPC_Character::PlayerSteppedUp() {
+    patience.SteppedUp(Time::Now());
+}
+
 void NPC_Character::StopWaiting() {
     if (patience.Left(Time::Now())) GoOn();
 }

@@ -58,6 +58,7 @@ public:
     /// The player went off before the wait ran out.
     void StopWaiting();
     bool WaitingForPlayer() const { return patience.Waiting(); }
+    void PlayerSteppedUp();
 
     /// Writes the actor field "CurrentLocation"; an empty name clears it.
     void SetLocation(const std::string& name);

@@ -44,6 +44,11 @@ bool CallsOut(const SceneObject& talkTrigger) {
     return villager && villager->nav && !villager->nav->HomeBound() && trigger && !trigger->bark.empty();
 }
 
+void SteppedUpTo(SceneObject& talkTrigger) {
+    if (auto* villager = talkTrigger.Get<NPC_Character>()) return villager->PlayerSteppedUp();
+    if (auto* stroller = talkTrigger.GetInParents<SimpleNPCNav>()) stroller->PlayerSteppedUp();
+}
+
 void AskToWait(SceneObject& talkTrigger, bool wait) {
     if (auto* villager = talkTrigger.Get<NPC_Character>())
         return wait ? villager->WaitForPlayer() : villager->StopWaiting();
@@ -97,6 +102,7 @@ void NPCManager::HoldOffered() {
     }
     // Also one who sets off while she stands before them.
     if (now) AskToWait(*now, true);
+    if (now && now == prompt->TalkOffer()) SteppedUpTo(*now);
 }
 
 // They wait once she turns to them or heads their way, from as far as they notice her and call out: by the time she is

@@ -100,6 +100,10 @@ void SimpleNPCNav::LookAtPlayer() {
     lookRot = Flat(npcManager->playerHead->Position() - Owner().Position());
 }
 
+void SimpleNPCNav::PlayerSteppedUp() {
+    patience.SteppedUp(Time::Now());
+}
+
 void SimpleNPCNav::StopWaiting() {
     if (patience.Left(Time::Now())) GoOn();
 }

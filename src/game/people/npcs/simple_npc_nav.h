@@ -44,6 +44,7 @@ public:
     /// The talk button pressed with them a few steps off stops them for the wait.
     void CallOver();
     bool WaitingForPlayer() const { return patience.Waiting(); }
+    void PlayerSteppedUp();
     void OnDialogue();
     void OnStopDialogue();
     void WalkIdle();

@@ -12,6 +12,13 @@ namespace mirelo {
 void TalkPatience::Begin(float now) {
     state = State::Waiting;
     waitedFrom = now;
+    steppedUp = false;
+}
+
+void TalkPatience::SteppedUp(float now) {
+    if (!Waiting() || steppedUp) return;
+    steppedUp = true;
+    waitedFrom = now;
 }
 
 bool TalkPatience::RunsOut(float now) {

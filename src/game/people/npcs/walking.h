@@ -37,6 +37,8 @@ public:
     void Begin(float now);
     /// A press of the talk button asks anew, though they waited in vain or have just talked: she means it.
     void Call(float now) { Begin(now); }
+    /// Stood for from a few steps off, they wait anew once she is up to them, for her to read the prompt and press.
+    void SteppedUp(float now);
     /// True once, as the wait runs out; they are then let be until she goes.
     bool RunsOut(float now);
     /// She went off: whether a wait was on.
@@ -48,6 +50,7 @@ private:
     State state = State::Ready;
     float waitedFrom = 0;    // game seconds
     float waitsAgainAt = 0;  // game seconds
+    bool steppedUp = false;
 };
 
 /// Someone squeezing past the player, who gives no way, passes through them instead of shoving them aside, until the
