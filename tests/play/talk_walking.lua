@@ -185,6 +185,17 @@ talk "Kiva"
 -- A few steps off, facing her as she comes, the talk button tells her to step up, and Kiva stops there for her: she is
 -- still there to talk to once she has come up.
 local STEP_UP_METRES = 4 -- between middles, within which the one she faces is told to step up
+
+-- Pressed for, they stand turned to her, and are there to talk to once she comes up.
+local function expect_stands_then_talks(name, picture)
+    wait(0.5)
+    expect(moved_in(name, 1) < 0.1, name .. " to stand for her")
+    expect(heading_to_player(name) > FACING_COSINE, name .. " turned to her")
+    shot(picture)
+    walk_up_to(name)
+    talk(name)
+end
+
 step "pressing the talk button a few steps off, Kiva stops for her"
 wait(10)
 on_her_way("Kiva", false)
@@ -200,12 +211,7 @@ end, 8)
 expect(pressed, "Kiva a few steps off to press for")
 -- On a pad the talk button is the jump button too: with nobody offered it jumps, and says nothing.
 if device() ~= "pad" then expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva") end
-wait(0.5)
-expect(moved_in("Kiva", 1) < 0.1, "Kiva to stand for her")
-expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
-shot "called-over"
-walk_up_to "Kiva"
-talk "Kiva"
+expect_stands_then_talks("Kiva", "called-over")
 
 -- She waited in vain and set off; the prompt that offered her a moment ago went as she did. A press that lands then is
 -- not lost: she stops again and the talk is hers to have.
@@ -224,9 +230,4 @@ for _ = 1, 4 do
     end
 end
 expect(caught, "Kiva to set off from before her")
-wait(0.5)
-expect(moved_in("Kiva", 1) < 0.1, "Kiva held by the press")
-expect(heading_to_player "Kiva" > FACING_COSINE, "Kiva turned to her")
-shot "held-by-the-press"
-walk_up_to "Kiva"
-talk "Kiva"
+expect_stands_then_talks("Kiva", "held-by-the-press")
