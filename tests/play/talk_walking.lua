@@ -191,11 +191,15 @@ local function expect_stands_then_talks(name, picture)
     wait(0.5)
     expect(moved_in(name, 1) < 0.1, name .. " to stand for her")
     expect(heading_to_player(name) > FACING_COSINE, name .. " turned to her")
+    look_towards(name) -- for the picture: on touch and pad the view stays where it was
     shot(picture)
     walk_up_to(name)
     talk(name)
 end
 
+-- A touch screen shows its talk button only with someone offered, so there is no press from afar, nor one that lands
+-- late as the button goes with the prompt.
+if device() == "touch" then return end
 step "pressing the talk button a few steps off, Kiva stops for her"
 wait(10)
 on_her_way("Kiva", false)
@@ -210,7 +214,7 @@ local pressed = try_until(function()
 end, 8)
 expect(pressed, "Kiva a few steps off to press for")
 -- On a pad the talk button is the jump button too: with nobody offered it jumps, and says nothing.
-if device() ~= "pad" then expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva") end
+if device() == "keyboard" then expect((alert() or ""):find("Step up to Kiva") ~= nil, "the word to step up to Kiva") end
 expect_stands_then_talks("Kiva", "called-over")
 
 -- She waited in vain and set off; the prompt that offered her a moment ago went as she did. A press that lands then is
