@@ -218,7 +218,7 @@ if device() == "keyboard" then expect((alert() or ""):find("Step up to Kiva") ~=
 expect_stands_then_talks("Kiva", "called-over")
 
 -- She waited in vain and set off; the prompt that offered her a moment ago went as she did. A press that lands then is
--- not lost: she stops again and the talk is hers to have.
+-- not lost: she stops again and the talk is had.
 step "a press just as the one offered sets off holds her"
 local caught
 for _ = 1, 4 do
@@ -234,4 +234,11 @@ for _ = 1, 4 do
     end
 end
 expect(caught, "Kiva to set off from before her")
-expect_stands_then_talks("Kiva", "held-by-the-press")
+-- Still within reach, she is greeted as soon as the prompt offers her again; a step further off she stands for her.
+if try_until(talking, 1) then
+    shot "held-by-the-press"
+    converse()
+    wait_until_free()
+else
+    expect_stands_then_talks("Kiva", "held-by-the-press")
+end
