@@ -182,5 +182,33 @@ TEST_F(CafeSalesTest, ANoticeWaitsBehindTheCookbookUntilItCanBeSeen) {
     EXPECT_TRUE(notices.Owner().Children().empty());
 }
 
+// A sale made during a talk is shown after it; read, and then covered by the next talk, it must not come back as if a
+// second sale had been made. Glimpsed for a moment only, it is still owed to her.
+TEST_F(CafeSalesTest, ANoticeReadBeforeAScreenDoesNotComeBackAfterIt) {
+    const struct {
+        float secondsShown;
+        size_t afterTheScreen;
+    } cases[] = {{0.5f, 1}, {3, 0}};
+    EnterWorld();
+    auto& notices = *FindComponent<FoodSoldDisplay>();
+    FoodCookbook& book = *MireloGlobal::food()->cookBook;
+    for (const auto& sale : cases) {
+        book.OpenCookbook();
+        RunFrames(2);
+        notices.NewItem(*Use<ScriptableRecipes>().Find("Cookie"), "Oliver", 20, kGold);
+        book.CloseCookbook();
+        RunSeconds(sale.secondsShown);
+        ASSERT_EQ(notices.Owner().Children().size(), 1u);
+
+        book.OpenCookbook();
+        RunSeconds(1);
+        book.CloseCookbook();
+        RunFrames(2);
+        EXPECT_EQ(notices.Owner().Children().size(), sale.afterTheScreen) << sale.secondsShown << " s shown";
+        RunSeconds(notices.saleSeconds + 0.1f);
+        EXPECT_TRUE(notices.Owner().Children().empty());
+    }
+}
+
 }  // namespace
 }  // namespace mirelo

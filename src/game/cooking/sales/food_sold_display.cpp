@@ -43,6 +43,9 @@ const char* WhyPaidMore(int price, int money) {
     return money == paid(kTasteSatisfaction) ? kTasteField : nullptr;
 }
 
+// Long enough on screen to have been read: a notice covered after that would only come back as the same news.
+constexpr float kReadSeconds = 2;
+
 void SayWhat(SceneObject& slot, const char* field, const Recipe& recipe) {
     slot.Require("What").Require<UiText>().text = TranslateNamed(field, Translate(recipe.name));
 }
@@ -68,9 +71,16 @@ void FoodSoldDisplay::OnFrame() {
     const bool counting = !covered && InSight();
     for (Notice& notice : notices) {
         if (!notice.slot) continue;
+        if (covered && notice.secondsSeen >= kReadSeconds) {
+            Destroy(*notice.slot);
+            notice.secondsLeft = 0;
+            continue;
+        }
         // Shown again when the screen goes, so that it pops in where it can be seen.
         notice.slot->SetActive(!covered);
-        if (counting && (notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
+        if (!counting) continue;
+        notice.secondsSeen += Time::Delta();
+        if ((notice.secondsLeft -= Time::Delta()) <= 0) Destroy(*notice.slot);
     }
     std::erase_if(notices, [](const Notice& notice) { return !notice.slot || notice.secondsLeft <= 0; });
 }

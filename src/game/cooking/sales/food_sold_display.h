@@ -16,6 +16,7 @@ enum class SaleView;
 
 /// The HUD's short notices of a sale, of a dish that has run out, and of one that went on show. A notice waits, unseen,
 /// while a screen covers the HUD or the HUD is hidden, so that no sale is missed behind the cookbook or a hidden HUD.
+/// One that she has had the time to read is done once a screen covers it: it never comes back as a second sale.
 class FoodSoldDisplay : public Component {
 public:
     /// Has the pictures "Portrait", "Dish" and "Grade", the texts "Money" and "What", the line "Why", shown for a sale
@@ -47,6 +48,7 @@ private:
     struct Notice {
         Ref<SceneObject> slot;
         float secondsLeft = 0;
+        float secondsSeen = 0;
     };
 
     /// The HUD may be faded out or switched off with no screen in front, as when she hides it to look round: a notice
