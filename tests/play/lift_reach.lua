@@ -138,3 +138,39 @@ wait(0.3)
 expect_equal(alert(), STEP_UP, "the word two metres off")
 expect(not player().holding, "nothing lifted two metres off")
 shot "first-cat-two-metres"
+
+-- A big cat's fur stands out past her body: wherever the pet hint names her, coming up to her head, her tail or her
+-- side, the grab button names her too and lifts her, as the census and Oliver's expert ask.
+local BIG_CAT = "Wisteria"
+local BIG_CAT_FROM = { 324, 48.6, -69 }
+local STEP_IN_METRES = 0.1
+local function pet_named(name)
+    if device() == "touch" then return has_touch_button "Pet" end
+    return sees("Hold to Pet " .. name) ~= nil
+end
+-- From a few steps off, that many degrees round the cat from the way she faces, a short step at a time until the pet
+-- hint names her.
+local function step_up_till_petting(degrees)
+    local at = find(BIG_CAT)
+    local way = math.rad(at.yaw + degrees)
+    for metres = 2.4, 0.3, -STEP_IN_METRES do
+        pcall(walk_to, { at.x + math.sin(way) * metres, player().y, at.z + math.cos(way) * metres }, 0.05, 5)
+        face(BIG_CAT)
+        wait(0.4)
+        if pet_named(BIG_CAT) then return true end
+    end
+end
+for _, case in ipairs { { side = "her head", degrees = 0 }, { side = "her side", degrees = 90 },
+    { side = "her tail", degrees = 180 }, { side = "her other side", degrees = -90 } } do
+    local where = ("coming up to %s's %s"):format(BIG_CAT, case.side:sub(5))
+    step(where)
+    start_from { hour = 7, position = BIG_CAT_FROM,
+        quests = { ["Quality Control"] = { state = "active", entries = { ["1"] = "active" } } } }
+    wait(1)
+    expect(step_up_till_petting(case.degrees), "the pet hint for " .. BIG_CAT .. ", " .. where)
+    expect_equal(player().target, BIG_CAT, "the grab prompt as soon as the pet hint, " .. where)
+    shot(("big-cat-%s"):format(case.side:gsub(" ", "-")))
+    press "Grab"
+    wait_until(BIG_CAT .. " in her arms, " .. where, function() return player().holding == BIG_CAT end, 3)
+    wait_until_free()
+end

@@ -180,7 +180,9 @@ bool ContextPrompt::InLiftReach(const kitty_AI& animal, const Collider& body, bo
     const bool atHerBack = !faced && Length(way) > 0 &&
                            Dot(Normalized(way), Normalized(Flat(player->Owner().Forward()))) < kAtHerBackCosine;
     const bool stepBeside = animal.sizeClass == kitty_AI::kSmall && !atHerBack && middle <= beside;
-    return Length(way) <= reach || stepBeside;
+    // A big one's fur stands out past its body: where her hand meets its side to pet it, it lifts it too.
+    const bool atBigSide = animal.sizeClass == kitty_AI::kBig && player->InPetReach(animal);
+    return Length(way) <= reach || stepBeside || atBigSide;
 }
 
 SceneObject* ContextPrompt::LiftedOnTurning() const {
