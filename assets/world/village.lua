@@ -249,7 +249,13 @@ end
 
 local garden = plan.garden
 area_spot("garden", garden)
-fence("fence", { { 280.8, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 }, { 287, -82 }, { 283.2, -82 } }, "fence_corner")
+-- A gate faces the café's way and another the lane along its east side, so that from either the way in is plain.
+local GARDEN_GATE, EAST_GARDEN_GATE = { 282, -82 }, { 287, -86 }
+fence("fence", { { GARDEN_GATE[1] - GATE, -82 }, { 277, -82 }, { 277, -90 }, { 287, -90 },
+    { 287, EAST_GARDEN_GATE[2] - GATE } }, "fence_corner")
+fence("fence", { { 287, EAST_GARDEN_GATE[2] + GATE }, { 287, -82 }, { GARDEN_GATE[1] + GATE, -82 } }, "fence_corner")
+put("garden_gate", GARDEN_GATE[1], GARDEN_GATE[2], 0)
+put("garden_gate", EAST_GARDEN_GATE[1], EAST_GARDEN_GATE[2], 90)
 put("furrows", garden[1], garden[2], 0, { shadows = false, clear = 0 })
 for x = 280.6, 285, .8 do put("cabbage", x, -88.8, x * 90, { small = true, clear = 0 }) end
 put("scarecrow", 286, -89, -35)
