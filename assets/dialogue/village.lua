@@ -29,7 +29,7 @@ end
 local function givenBy(name) return { to = name, when = 'QuestState("Getting Started") == "success"' } end
 
 return {
-    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0 },
+    variables = { PlayerMoney = 150, BiomesUnlocked = 0, Time = 12, daysPlayed = 0, dishesSold = 0, differentChairTypes = 0, neighboursMet = 0, justMet = "" },
 
     actors = {
         { Name = "Player" },
@@ -180,7 +180,9 @@ return {
             if CatsCounted() == 7 then AdvanceQuest("The Cat Census", 1) end
         end
 
+        -- A greeting goes on to whatever errand she has with them, but not to small talk as well.
         function Chat(name)
+            Variable.justMet = ""
             if Actor[name].LastChat == Variable.daysPlayed then return end
             Actor[name].LastChat = Variable.daysPlayed
             AddFriendship(name, math.max(0, math.min(5, 100 - Friendship(name))))
@@ -244,6 +246,9 @@ return {
         function Meet(name)
             Chat(name)
             CountNeighbours()
+            Variable.justMet = name
         end
+
+        function JustMet(name) return Variable.justMet == name end
     ]],
 }

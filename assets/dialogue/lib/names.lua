@@ -7,7 +7,7 @@ local function taking(kind, list) for name in list:gmatch("%w+") do functions[na
 taking("", [[PlayerName Random ShowAlert Translate GetVariable SetVariable AddRemoveMoney ChairTypes TurnInAnimal
     StoreCurios CallFirstCustomer FurnitureTypeCafe FurnitureTypeBag FurnitureTypeYard HaveAnimal AnimalInCafe
     UpdateTracker]])
-taking("actor", [[Friendship AddFriendship Meet Chat Whereabouts GetActorField SetActorField GetStatus SetStatus
+taking("actor", [[Friendship AddFriendship Meet JustMet Chat Whereabouts GetActorField SetActorField GetStatus SetStatus
     GetRelationship SetRelationship IncRelationship DecRelationship]])
 taking("quest", "StartQuest AdvanceQuest TurnIn FinishQuest AtEntry QuestState SetQuestState EntryState SetEntryState")
 taking("item", "PlayerHasItem GiveItemToPlayer GiveItems TakeItemFromPlayer FurnitureInCafe UsePotion")
