@@ -32,6 +32,13 @@ talk_to("Tansy", "Need a hand?")
 wait_for_text "Catch the bunny"
 wait_until("a bubble to lead to the bunny", function() return pointed_to "Clover" end, 3)
 shot "nibbler-led-to-the-bunny"
+-- The garden's fence has a gate onto the lane beside it: she walks in through it, as a player who sees it would.
+local LANE, THROUGH_GATE, IN_GARDEN = { 289.5, -86 }, { 287, -86 }, { 285, -86 }
+walk_to({ LANE[1], player().y, LANE[2] }, 0.3, 60)
+face { THROUGH_GATE[1], player().y, THROUGH_GATE[2] }
+shot "nibbler-garden-gate"
+walk_to({ IN_GARDEN[1], player().y, IN_GARDEN[2] }, 0.3, 10)
+expect(player().x < THROUGH_GATE[1] - 1, "her inside the garden's fence, through its gate")
 pick_up "Clover"
 wait_for_text "Carry the bunny to Tansy"
 expect(not pointed_to "Clover", "no bubble over the bunny in her arms")
@@ -146,6 +153,20 @@ for _, name in ipairs { "Malcolm", "Tansy", "Zuzu" } do
     talk_to(name)
 end
 expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest")
+
+-- Met for the first time, each answers in that same talk, after the greeting: nobody needs asking twice.
+step "Zuzu's second opinion, answered at first meetings"
+start_from { hour = 10, friends = { Zuzu = 5 } }
+talk_to("Zuzu", "Need a hand?")
+for _, asked in ipairs { { "Malcolm", "You're the café", "Brown" }, { "Tansy", "The tulips told me", "Mud, dear" } } do
+    local name, greeting, answer = table.unpack(asked)
+    expect_led_to(name)
+    local said = talk_to(name)
+    expect(said:find(greeting, 1, true) and said:find(answer, 1, true), name .. "'s greeting and answer in one talk")
+end
+wait_for_text "Bring Zuzu the news"
+talk_to "Zuzu"
+expect_equal(quest_state("A Second Opinion"), "success", "Zuzu's quest, asked at first meetings")
 
 -- One who has done Kiva's lists and Sorrel's first errand is led on to the flying lessons: the tracker names Sorrel
 -- under its question, a bubble leads there, and the birdwatcher, whom one who would ride a bird asks first, sends her
