@@ -2,7 +2,7 @@
 
 local GOLD, BRONZE = 0, 2
 local IN_THE_CAFE = { 308.2, 48.6, -43.6 }
-local OUTSIDE = { 300, 48.6, -56 }
+local OUTSIDE = { 300, 48.6, -62 } -- on the lane, beyond the yard's fence
 
 local function cookies(stock, grade)
     return { unlocked = { true }, made = { true }, displayCase = { 0 }, freshStock = { stock }, highScore = { 150 },
@@ -173,6 +173,21 @@ expect(not active "Sale Money", "no money rising over a case out of sight")
 wait(0.6)
 shot "sold-while-out"
 
+-- From the yard before the café its front is down and she looks in on the counter: a sale she watches from the
+-- doorstep or the lawn is seen.
+for _, from in ipairs { { "the doorstep", { 307.6, 48.6, -50.5 } }, { "the lawn", { 304, 48.6, -54.5 } } } do
+    local where, at = table.unpack(from)
+    step("a sale watched from " .. where .. " is seen")
+    start_from { hour = 11, position = at, yaw = 0, friends = { Kiva = 5 }, variables = { dishesSold = 1 },
+        records = { Food = cookies(4) } }
+    wait_until("Kiva buys", function() return money() > 0 end, 90)
+    expect(flat_distance(player(), at) < 0.6 and player().z < -49.94, "her still on " .. where .. ", outside")
+    wait(0.3)
+    expect(sees("Cookie sold", "Sale Notices"), "the sale's notice")
+    expect(not sees("while you were", "Sale Notices"), "no word of her being away, on " .. where)
+    shot("sold-seen-from-" .. where:gsub("the ", ""))
+end
+
 -- She hides the HUD to look at her town: a sale's notice made then waits for the HUD to come back. A touch screen has
 -- no way to hide it.
 if device() ~= "touch" then
@@ -194,7 +209,7 @@ if device() ~= "touch" then
 end
 
 -- Before the café's first sale nobody buys unseen: Kiva's own visit finds no one serving, and she comes back to buy
--- once the player is in.
+-- once the player looks in, from the yard's lawn before the open front.
 step "the first sale waits for her"
 start_from { hour = 11, position = OUTSIDE, friends = { Kiva = 5 }, records = { Food = cookies(4) },
     quests = { ["Getting Started"] = { state = "active",
@@ -203,7 +218,11 @@ wait_until("Kiva at the counter", function() return flat_distance("Kiva", "Count
 wait(3)
 expect_equal(money(), 0, "the takings with nobody there to see")
 expect_equal(quest_state("Getting Started", 5), "active", "the sale step")
-walk_to(IN_THE_CAFE)
+local BY_THE_GATE, ON_THE_LAWN = { 298.5, 48.6, -60.5 }, { 304, 48.6, -53 }
+walk_to(BY_THE_GATE, 0.3, 30)
+wait(1)
+expect_equal(money(), 0, "the takings from beyond the fence")
+walk_to(ON_THE_LAWN, 0.3, 30)
 face "Counter"
 watch_sale(0, 60)
 expect_sale_seen("Kiva", 32)

@@ -10,6 +10,7 @@
 #include "game/cooking/food_manager.h"
 #include "game/cooking/sales/cafe_sales.h"
 #include "game/cooking/sales/food_sold_display.h"
+#include "game/items/house/cutaway/cutaway_part.h"
 #include "game/items/house/enter_house.h"
 #include "game/people/npcs/npc_character.h"
 #include "game/people/npcs/npc_location.h"
@@ -40,8 +41,12 @@ constexpr const char* kDishVariable = "dishSold";
 constexpr const char* kSalesVariable = "dishesSold";
 
 std::function<SaleView()> WhereSheIs(World& world) {
-    return [house = Ref<EnterHouse>(world.hub.m_House), player = Ref(world.hub.m_Player)] {
-        return ViewOfCounter(*house, *player);
+    const Ref<SceneObject> wall = world.scene.Require("Cafe").Require("WallFront");
+    return [house = Ref<EnterHouse>(world.hub.m_House), player = Ref(world.hub.m_Player), wall] {
+        // From the yard before the café its front is down, and she looks in on the counter.
+        const auto* front = wall->Get<CutawayPart>();
+        const bool looksIn = house->insideYard && front && front->InTheWay();
+        return ViewOfCounter(*house, *player, looksIn);
     };
 }
 

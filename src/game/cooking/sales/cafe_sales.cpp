@@ -12,8 +12,8 @@
 
 namespace mirelo {
 
-SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player) {
-    if (!house.insideHouse) return SaleView::Out;
+SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player, bool looksIn) {
+    if (!house.insideHouse && !looksIn) return SaleView::Out;
     if (house.upstairs) return SaleView::Upstairs;
     if (player.tiny) return SaleView::Cooking;
     return player.Roaming() ? SaleView::Seen : SaleView::Busy;

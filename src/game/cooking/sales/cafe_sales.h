@@ -18,13 +18,14 @@ inline constexpr float kTasteSatisfaction = 1.25f;
 
 /// Where the player is, as far as seeing a sale at the counter goes.
 enum class SaleView {
-    Seen,      ///< free, in the café downstairs
-    Busy,      ///< in the café downstairs, with a talk or a screen in front
+    Seen,      ///< free, in the café downstairs or looking in on it from the yard
+    Busy,      ///< as seen, with a talk or a screen in front
     Cooking,   ///< shrunk on the kitchen counter
     Upstairs,  ///< in the bedroom, over the counter
     Out,       ///< out of the house
 };
-SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player);
+/// `looksIn`: out of the house, she sees in on the counter, as from the yard through the café's open front.
+SaleView ViewOfCounter(const EnterHouse& house, const char_controller& player, bool looksIn);
 
 /// The café's counter. A townsperson who uses it buys the dish on display that suits them best.
 class CafeSales : public UseObject {

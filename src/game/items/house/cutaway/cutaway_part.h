@@ -68,8 +68,10 @@ public:
     /// pressed onto her head.
     std::vector<Ref<SceneObject>> solids;
 
-private:
+    /// It stands between the camera or her and what it walls in: a wall then sinks to the bottom plane.
     bool InTheWay() const;
+
+private:
     bool HidesHerBelow() const;
     /// Where its cut stands while it is not in the way.
     float StandingHeight() const;
