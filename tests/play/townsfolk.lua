@@ -151,7 +151,9 @@ for count, name in ipairs(NEIGHBOURS) do
     wait(2)
     expect_texts_fit()
     shot(name:lower())
-    if name == "Zuzu" then converse "Need a hand?" else converse() end
+    local said = name == "Zuzu" and converse "Need a hand?" or converse()
+    -- Met last, with Zuzu's question for him under way, he answers it as they meet: nobody needs asking twice.
+    if name == "Malcolm" then expect(said:find("Pink", 1, true), "Malcolm to own up as they meet") end
     expect(friendship(name) > 0, name .. " to be a friend now")
     expect_equal(variable("neighboursMet"), count, "the neighbours met")
     for i, left in ipairs(STILL_TO_GREET) do
@@ -276,7 +278,6 @@ if talk_target() == "Malcolm" and active(TALK_PROMPT) then
 end
 
 step "Zuzu's errand"
-expect(talk_to("Malcolm"):find("Pink"), "Malcolm to own up")
 expect(talk_to("Tansy"):find("Mud"), "Tansy to answer")
 wait_for_text "Bring Zuzu the news"
 local purse = money()
