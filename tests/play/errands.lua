@@ -161,7 +161,19 @@ talk_to("Zuzu", "Need a hand?")
 for _, asked in ipairs { { "Malcolm", "You're the café", "Brown" }, { "Tansy", "The tulips told me", "Mud, dear" } } do
     local name, greeting, answer = table.unpack(asked)
     expect_led_to(name)
-    local said = talk_to(name)
+    greet(name)
+    local said = listen()
+    local offered = responses()
+    choose_answer(offered[#offered], offered)
+    for _ = 1, 30 do
+        local shown = line()
+        if not shown or shown.text:find(answer, 1, true) then break end
+        press "UISubmit"
+        wait(0.35)
+    end
+    wait(1.5)
+    shot("first-meeting-answer-" .. name:lower())
+    said = said .. "\n" .. converse()
     expect(said:find(greeting, 1, true) and said:find(answer, 1, true), name .. "'s greeting and answer in one talk")
 end
 wait_for_text "Bring Zuzu the news"
