@@ -144,10 +144,6 @@ shot "first-cat-two-metres"
 local BIG_CAT = "Wisteria"
 local BIG_CAT_FROM = { 324, 48.6, -69 }
 local STEP_IN_METRES = 0.1
-local function pet_named(name)
-    if device() == "touch" then return has_touch_button "Pet" end
-    return sees("Hold to Pet " .. name) ~= nil
-end
 -- From a few steps off, that many degrees round the cat from the way she faces, a short step at a time until the pet
 -- hint names her.
 local function step_up_till_petting(degrees)
@@ -157,7 +153,7 @@ local function step_up_till_petting(degrees)
         pcall(walk_to, { at.x + math.sin(way) * metres, player().y, at.z + math.cos(way) * metres }, 0.05, 5)
         face(BIG_CAT)
         wait(0.4)
-        if pet_named(BIG_CAT) then return true end
+        if pet_shown(BIG_CAT) then return true end
     end
 end
 for _, case in ipairs { { side = "her head", degrees = 0 }, { side = "her side", degrees = 90 },

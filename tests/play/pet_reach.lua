@@ -9,11 +9,6 @@ local YAW = 90 -- along the yard
 local BIG = "Barnaby"
 local BIG_AT = { 331, 48.6, -84 }
 
-local function pet_shown(name)
-    if device() == "touch" then return has_touch_button "Pet" end
-    return sees("Hold to Pet " .. name) ~= nil
-end
-
 -- Metres from her middle to the nearest side of what the animal draws, on the ground.
 local function to_flank(name)
     local box, me = drawn_bounds(name), player()

@@ -2,6 +2,12 @@
 
 local RING = { Party = { 0, 1 }, Cafe = { 1, -0.6 }, Free = { -1, -0.6 } }
 
+-- Whether the pet hint names the animal; on touch, whether the Pet button shows.
+function pet_shown(name)
+    if device() == "touch" then return has_touch_button "Pet" end
+    return sees("Hold to Pet " .. name) ~= nil
+end
+
 -- Walks up until it is the nearest animal, and returns once the hand is stroking. "Pet" stays held.
 function start_petting(name)
     approach(name)
