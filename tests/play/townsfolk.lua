@@ -221,9 +221,12 @@ end
 local under = false
 local NEAR_HIM = 60  -- pixels from what is drawn of him to the prompt's nearest edge
 -- From before his crates, east of him, wherever the last talk left her: once he is back from his noon visit to the
--- café's counter, which a quicker walk round the village may not have waited for.
-wait_until("Malcolm back at his crates",
-    function() return actor_field("Malcolm", "CurrentLocation") == "General Store" end, 60)
+-- café's counter, which a quicker walk round the village may not have waited for. His noon hour over, at one he
+-- takes up his shop again, stepping out to it and back, so not before.
+local SHOP_AGAIN_HOUR = 13
+wait_until("Malcolm back at his crates", function()
+    return clock().hour >= SHOP_AGAIN_HOUR and actor_field("Malcolm", "CurrentLocation") == "General Store"
+end, 60)
 -- Her place is taken from his, so not while he still steps about his crates.
 wait_until("Malcolm standing still", function()
     local was = position "Malcolm"
