@@ -61,6 +61,12 @@ protected:
         RunFrames(12);
     }
 
+    /// There, facing the way the village's forward is, as most of these cases start her.
+    void PutPlayerFacingForwardAt(Vec3 position) {
+        MireloGlobal::player()->Owner().SetRotation({});
+        PutPlayerAt(position);
+    }
+
     /// The way that the forward key walks her from there, as the camera makes it.
     Vec3 WayForwardWalks(Vec3 from) {
         char_controller& her = *MireloGlobal::player();
@@ -290,8 +296,7 @@ TEST_F(TownsfolkTest, TheSlotBetweenSomeoneAndAPlanterNeverHoldsThePlayerFast) {
 TEST_F(TownsfolkTest, SomeoneOnHerWayWaitsAWhileForAPlayerWhoStopsFacingHer) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
-    player.SetRotation({});
-    PutPlayerAt(spot);
+    PutPlayerFacingForwardAt(spot);
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 0.8f - kRight * 0.4f);
     nav.WalkTo(spot + kForward * 0.8f + kRight * 6.0f);
@@ -351,8 +356,7 @@ TEST_F(TownsfolkTest, SomeoneWhoGreetsHerThroughAFloorOrAWallGoesOnHerWay) {
         SCOPED_TRACE(what);
         SceneObject& block = NewObject("Between", spot + blockMiddle);
         block.Add<BoxCollider>().size = blockSize;
-        player.SetRotation({});
-        PutPlayerAt(spot + herRise);
+        PutPlayerFacingForwardAt(spot + herRise);
         const Vec3 start = spot + kForward * aheadMetres - kRight * 0.5f;
         NPCNav& nav = IdleVillagerAt("Oliver", start);
         nav.WalkTo(start + kRight * 8.0f);
@@ -821,8 +825,7 @@ TEST_F(TownsfolkTest, NoWordToStepUpToSomeoneAStepBeforeHerNotYetOffered) {
     const Vec3 spot{308, 48.6f, -62};
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     SceneObject& player = MireloGlobal::player()->Owner();
-    player.SetRotation({});
-    PutPlayerAt(spot);
+    PutPlayerFacingForwardAt(spot);
     IdleVillagerAt("Oliver", spot + kRight * 1.3f);
     RunSeconds(1);
     ASSERT_EQ(prompt.TalkOffer(), nullptr) << "a step off at her side";
@@ -870,8 +873,7 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
         SCOPED_TRACE(where);
         IdleVillagerAt("Oliver", spot + oliver);
         IdleVillagerAt("Malcolm", malcolm ? spot + *malcolm : spot + Vec3{12, 0, 0});
-        player.SetRotation({});
-        PutPlayerAt(spot);
+        PutPlayerFacingForwardAt(spot);
         RunSeconds(1);  // past the moment a prompt lingers
         const bool turns = expected == kTurnsTo;
         const bool nobody = turns || std::string_view(expected).ends_with("to talk");
@@ -897,8 +899,7 @@ TEST_F(TownsfolkTest, TheOneBeforeHerIsOfferedAndOneAtHerBackOnlyWhenNobodyIs) {
 TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
     const Vec3 spot{308, 48.6f, -62};
     SceneObject& player = MireloGlobal::player()->Owner();
-    player.SetRotation({});
-    PutPlayerAt(spot);
+    PutPlayerFacingForwardAt(spot);
     IdleVillagerAt("Oliver", spot + kRight * 2.1f);
     RunSeconds(1);
     Tap(InputAction::UISubmit);
@@ -915,7 +916,6 @@ TEST_F(TownsfolkTest, TheWordOnHowToTalkChangesAsSheTurnsAndGoesOnceSheCan) {
 // off at her side is not meant.
 TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     const Vec3 spot{308, 48.6f, -62};
-    SceneObject& player = MireloGlobal::player()->Owner();
     const struct {
         const char* where;
         Vec3 oliver;  // from her, facing +z
@@ -930,8 +930,7 @@ TEST_F(TownsfolkTest, TheTalkButtonNamesWhomSheFacesAFewStepsOff) {
     for (const auto& [where, from, word] : cases) {
         SCOPED_TRACE(where);
         Use<Alerts>().Withdraw(std::string(Use<Alerts>().Current()));
-        player.SetRotation({});
-        PutPlayerAt(spot);
+        PutPlayerFacingForwardAt(spot);
         IdleVillagerAt("Oliver", spot + from);
         RunSeconds(1);
         Tap(InputAction::UISubmit);
@@ -1012,9 +1011,7 @@ TEST_F(TownsfolkTest, TheTalkButtonAFewStepsOffStopsOneOnTheirWayForTheWait) {
 // A press that lands just after the talk prompt went, as the one it offered set off, holds them: it is not lost.
 TEST_F(TownsfolkTest, APressJustAfterThePromptWentAsTheySetOffHoldsThem) {
     const Vec3 spot{308, 48.6f, -62};
-    SceneObject& player = MireloGlobal::player()->Owner();
-    player.SetRotation({});
-    PutPlayerAt(spot);
+    PutPlayerFacingForwardAt(spot);
     const ContextPrompt& prompt = *MireloGlobal::player()->prompt;
     NPCNav& nav = IdleVillagerAt("Oliver", spot + kForward * 1.2f);
     RunSeconds(0.5f);
